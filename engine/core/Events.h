@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+struct TimerEvent {
+    std::uint64_t count = 0;  // 1 at the first firing
+    double timeMs = 0;        // the runtime clock when the timer fired
+};
+
+struct FrameEvent {
+    std::uint64_t frame = 0;
+    double timeMs = 0;
+    double frameDeltaMs = 0;  // since the previous frame
+};
+
+enum class SystemEventType { ApplicationStart, ApplicationSuspend, ApplicationResume, ApplicationExit, Orientation };
+
+// The event names the app's code compares against.
+const char* systemEventName(SystemEventType type);
+
+struct SystemEvent {
+    SystemEventType type = SystemEventType::ApplicationStart;
+    std::string orientation;  // for Orientation: "portrait", "landscapeRight", "faceUp", ...
+};
+
+enum class KeyPhase { Down, Up };
+
+struct KeyEvent {
+    std::string keyName;  // "back" for the device back key (Escape in the window)
+    KeyPhase phase = KeyPhase::Down;
+};
+
+struct ErrorEvent {
+    std::string name = "unhandledError";
+    std::string errorMessage;
+    std::string stackTrace;  // where it was caught: the kind of callback
+};
+
+}  // namespace engine

@@ -1,0 +1,464 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <queue>
+#include <thread>
+#include <unordered_map>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/IoPump.h"
+#include "engine/core/ListenerList.h"
+#include "engine/core/Log.h"
+#include "engine/core/TimeFormat.h"
+
+namespace engine {
+namespace {
+
+constexpr std::int64_t kUsPerMs = 1000;
+constexpr std::int64_t kUsPerSecond = 1000000;
+// 2026-01-01T00:00:00Z: the device clock of a fresh test runtime.
+constexpr std::int64_t kTestEpochSeconds = 1767225600;
+// The real driver drops frames rather than replaying a long stall.
+constexpr int kMaxLateFrames = 4;
+
+std::int64_t frameOffsetUs(std::uint64_t frames) {
+    return static_cast<std::int64_t>((frames * kUsPerSecond + Runtime::kFramesPerSecond / 2) / Runtime::kFramesPerSecond);
+}
+
+struct Timer {
+    Runtime::TimerFn fn;
+    std::int64_t dueUs = 0;
+    std::int64_t delayUs = 0;
+    std::int64_t remainingUs = 0;  // while paused
+    int iterations = 1;            // <= 0: endless
+    std::uint64_t count = 0;
+    std::uint64_t generation = 0;
+    bool paused = false;
+    bool firing = false;
+};
+
+struct QueueEntry {
+    std::int64_t dueUs;
+    std::uint64_t seq;
+    std::uint64_t id;
+    std::uint64_t generation;
+    bool operator>(const QueueEntry& o) const { return dueUs != o.dueUs ? dueUs > o.dueUs : seq > o.seq; }
+};
+
+}  // namespace
+
+struct Runtime::State {
+    std::int64_t nowUs = 0;
+    std::int64_t lastFrameUs = 0;
+    std::int64_t frameOriginUs = 0;
+    std::uint64_t framesSinceOrigin = 0;
+    std::int64_t nextFrameUs = frameOffsetUs(1);
+    std::uint64_t frame = 0;
+    std::int64_t deviceBaseUs = kTestEpochSeconds * kUsPerSecond;
+
+    std::unordered_map<std::uint64_t, Timer> timers;
+    std::priority_queue<QueueEntry, std::vector<QueueEntry>, std::greater<>> queue;
+    std::uint64_t seq = 0;
+
+    ListenerList<FrameFn> frameListeners;
+    std::map<int, ListenerList<FrameFn>> stages;
+    ListenerList<SystemFn> systemListeners;
+    ListenerList<KeyFn> keyListeners;
+    ListenerList<std::function<void()>> trimHooks;
+    ListenerList<std::function<void()>> resetHooks;
+    ErrorFn errorListener;
+    std::vector<ErrorEvent> errors;
+    EventDispatcher events;
+
+    bool exitRequested = false;
+    int exitCode = 0;
+    Random random;
+    DeviceProfile device;
+    SystemUiRequests systemUi;
+    std::vector<IoPump*> pumps;
+
+    void schedule(std::uint64_t id, Timer& timer) {
+        ++timer.generation;
+        queue.push({timer.dueUs, ++seq, id, timer.generation});
+    }
+};
+
+Runtime::Runtime() : s_(std::make_unique<State>()) {}
+Runtime::~Runtime() = default;
+
+Runtime& runtime() {
+    static Runtime instance;
+    return instance;
+}
+
+// --- Clocks ------------------------------------------------------------------
+
+double Runtime::getTimer() const { return static_cast<double>(s_->nowUs) / kUsPerMs; }
+std::int64_t Runtime::nowUs() const { return s_->nowUs; }
+std::int64_t Runtime::deviceTime() const { return (s_->deviceBaseUs + s_->nowUs) / kUsPerSecond; }
+void Runtime::setDeviceTime(std::int64_t epochSeconds) { s_->deviceBaseUs = epochSeconds * kUsPerSecond - s_->nowUs; }
+void Runtime::useSystemDeviceClock() {
+    auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    s_->deviceBaseUs = std::chrono::duration_cast<std::chrono::microseconds>(sinceEpoch).count() - s_->nowUs;
+}
+
+std::uint64_t Runtime::frameCount() const { return s_->frame; }
+
+// --- Timers ------------------------------------------------------------------
+
+Handle Runtime::performWithDelay(std::int64_t delayMs, TimerFn fn, int iterations) {
+    Handle handle = nextHandle();
+    Timer timer;
+    timer.fn = std::move(fn);
+    timer.delayUs = std::max<std::int64_t>(0, delayMs) * kUsPerMs;
+    timer.iterations = iterations;
+    timer.dueUs = timer.delayUs == 0 ? s_->nextFrameUs : s_->nowUs + timer.delayUs;
+    auto [it, inserted] = s_->timers.emplace(handle.id, std::move(timer));
+    s_->schedule(handle.id, it->second);
+    return handle;
+}
+
+bool Runtime::cancelTimer(Handle timer) { return s_->timers.erase(timer.id) > 0; }
+
+bool Runtime::pauseTimer(Handle handle) {
+    auto it = s_->timers.find(handle.id);
+    if (it == s_->timers.end() || it->second.paused) return false;
+    Timer& timer = it->second;
+    timer.paused = true;
+    timer.remainingUs = std::max<std::int64_t>(0, timer.dueUs - s_->nowUs);
+    ++timer.generation;  // drops the queued entry
+    return true;
+}
+
+bool Runtime::resumeTimer(Handle handle) {
+    auto it = s_->timers.find(handle.id);
+    if (it == s_->timers.end() || !it->second.paused) return false;
+    Timer& timer = it->second;
+    timer.paused = false;
+    if (!timer.firing) {
+        timer.dueUs = s_->nowUs + timer.remainingUs;
+        s_->schedule(handle.id, timer);
+    }
+    return true;
+}
+
+bool Runtime::isTimerActive(Handle handle) const { return s_->timers.count(handle.id) > 0; }
+
+void Runtime::cancelAllTimers() { s_->timers.clear(); }
+
+std::size_t Runtime::timerCount() const { return s_->timers.size(); }
+
+void Runtime::fireTimersThrough(std::int64_t limitUs) {
+    State& s = *s_;
+    while (!s.queue.empty() && s.queue.top().dueUs <= limitUs) {
+        QueueEntry entry = s.queue.top();
+        s.queue.pop();
+        auto it = s.timers.find(entry.id);
+        if (it == s.timers.end() || it->second.generation != entry.generation || it->second.paused) continue;
+
+        s.nowUs = std::max(s.nowUs, entry.dueUs);
+        Timer& timer = it->second;
+        ++timer.count;
+        TimerEvent event{timer.count, getTimer()};
+        // The callback may cancel, pause or re-arm timers, this one included:
+        // it runs from a local copy of the function, and the timer is looked
+        // up again afterwards.
+        TimerFn fn = std::move(timer.fn);
+        bool last = timer.iterations > 0 && timer.count >= static_cast<std::uint64_t>(timer.iterations);
+        if (last) {
+            s.timers.erase(it);
+            guard("timer", [&] { fn(event); });
+            continue;
+        }
+        timer.firing = true;
+        guard("timer", [&] { fn(event); });
+
+        auto again = s.timers.find(entry.id);
+        if (again == s.timers.end()) continue;  // cancelled by its own callback
+        Timer& repeat = again->second;
+        repeat.firing = false;
+        repeat.fn = std::move(fn);
+        std::int64_t next = entry.dueUs + repeat.delayUs;
+        // At most one firing per frame: a period shorter than a frame means
+        // "every frame", never a burst of catch-up calls.
+        if (next <= s.nextFrameUs) next = s.nextFrameUs + std::max<std::int64_t>(repeat.delayUs, 1);
+        repeat.dueUs = next;
+        if (repeat.paused) {
+            repeat.remainingUs = std::max<std::int64_t>(0, next - s.nowUs);
+        } else {
+            s.schedule(entry.id, repeat);
+        }
+    }
+}
+
+// --- Frames ------------------------------------------------------------------
+
+Handle Runtime::addFrameListener(FrameFn fn) { return s_->frameListeners.add(std::move(fn)); }
+bool Runtime::removeFrameListener(Handle listener) { return s_->frameListeners.remove(listener); }
+
+Handle Runtime::addFrameStage(FrameStage stage, FrameFn fn) {
+    return s_->stages[static_cast<int>(stage)].add(std::move(fn));
+}
+
+bool Runtime::removeFrameStage(Handle handle) {
+    for (auto& [order, list] : s_->stages) {
+        if (list.remove(handle)) return true;
+    }
+    return false;
+}
+
+void Runtime::runFrame() {
+    State& s = *s_;
+    ++s.frame;
+    FrameEvent event{s.frame, static_cast<double>(s.nextFrameUs) / kUsPerMs,
+                     static_cast<double>(s.nextFrameUs - s.lastFrameUs) / kUsPerMs};
+    s.nowUs = std::max(s.nowUs, s.nextFrameUs);
+    s.lastFrameUs = s.nextFrameUs;
+    ++s.framesSinceOrigin;
+    s.nextFrameUs = s.frameOriginUs + frameOffsetUs(s.framesSinceOrigin + 1);
+
+    s.frameListeners.dispatch([&](FrameFn& fn) {
+        guard("enterFrame", [&] { fn(event); });
+        return false;
+    });
+    for (auto& [order, list] : s.stages) {
+        list.dispatch([&](FrameFn& fn) {
+            guard("frame stage", [&] { fn(event); });
+            return false;
+        });
+    }
+}
+
+void Runtime::advanceTo(std::int64_t targetUs) {
+    while (true) {
+        std::int64_t stop = std::min(targetUs, s_->nextFrameUs);
+        fireTimersThrough(stop);
+        s_->nowUs = std::max(s_->nowUs, stop);
+        if (stop == s_->nextFrameUs) runFrame();
+        if (stop >= targetUs) break;
+    }
+}
+
+void Runtime::advance(std::int64_t ms) {
+    if (ms <= 0) return;
+    advanceTo(s_->nowUs + ms * kUsPerMs);
+}
+
+void Runtime::stepFrame() { advanceTo(s_->nextFrameUs); }
+
+// --- System, key and error events --------------------------------------------
+
+const char* systemEventName(SystemEventType type) {
+    switch (type) {
+        case SystemEventType::ApplicationStart: return "applicationStart";
+        case SystemEventType::ApplicationSuspend: return "applicationSuspend";
+        case SystemEventType::ApplicationResume: return "applicationResume";
+        case SystemEventType::ApplicationExit: return "applicationExit";
+        case SystemEventType::Orientation: return "orientation";
+    }
+    return "";
+}
+
+Handle Runtime::addSystemListener(SystemFn fn) { return s_->systemListeners.add(std::move(fn)); }
+bool Runtime::removeSystemListener(Handle listener) { return s_->systemListeners.remove(listener); }
+
+void Runtime::dispatchSystemEvent(const SystemEvent& event) {
+    if (event.type == SystemEventType::Orientation && !event.orientation.empty()) {
+        s_->device.orientation = event.orientation;
+    }
+    s_->systemListeners.dispatch([&](SystemFn& fn) {
+        guard(systemEventName(event.type), [&] { fn(event); });
+        return false;
+    });
+}
+
+Handle Runtime::addKeyListener(KeyFn fn) { return s_->keyListeners.add(std::move(fn)); }
+bool Runtime::removeKeyListener(Handle listener) { return s_->keyListeners.remove(listener); }
+
+bool Runtime::dispatchKey(const KeyEvent& event) {
+    return s_->keyListeners.dispatchNewestFirst([&](KeyFn& fn) {
+        bool handled = false;
+        guard("key", [&] { handled = fn(event); });
+        return handled;
+    });
+}
+
+void Runtime::setUnhandledErrorListener(ErrorFn fn) { s_->errorListener = std::move(fn); }
+
+void Runtime::guard(std::string_view what, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        reportError(ErrorEvent{"unhandledError", e.what(), std::string(what)});
+    } catch (...) {
+        reportError(ErrorEvent{"unhandledError", "unknown exception", std::string(what)});
+    }
+}
+
+void Runtime::reportError(const ErrorEvent& event) {
+    s_->errors.push_back(event);
+    bool handled = false;
+    if (s_->errorListener) {
+        try {
+            handled = s_->errorListener(event);
+        } catch (...) {
+            log::error("the unhandled-error listener itself failed");
+        }
+    }
+    log::write(handled ? log::Level::Warn : log::Level::Error,
+               fmt::format("error in {}: {}", event.stackTrace, event.errorMessage));
+}
+
+const std::vector<ErrorEvent>& Runtime::errors() const { return s_->errors; }
+
+EventDispatcher& Runtime::events() { return s_->events; }
+
+// --- Process -------------------------------------------------------------------
+
+void Runtime::requestExit(int code) {
+    s_->exitRequested = true;
+    s_->exitCode = code;
+}
+bool Runtime::exitRequested() const { return s_->exitRequested; }
+int Runtime::exitCode() const { return s_->exitCode; }
+
+void Runtime::trimMemory() {
+    s_->trimHooks.dispatch([&](std::function<void()>& fn) {
+        guard("memory trim", fn);
+        return false;
+    });
+}
+
+Handle Runtime::addMemoryTrimHook(std::function<void()> fn) { return s_->trimHooks.add(std::move(fn)); }
+
+Random& Runtime::random() { return s_->random; }
+DeviceProfile& Runtime::device() { return s_->device; }
+SystemUiRequests& Runtime::systemUi() { return s_->systemUi; }
+
+// --- I/O -------------------------------------------------------------------------
+
+void Runtime::addPump(IoPump* pump) {
+    if (std::find(s_->pumps.begin(), s_->pumps.end(), pump) == s_->pumps.end()) s_->pumps.push_back(pump);
+}
+
+void Runtime::removePump(IoPump* pump) { std::erase(s_->pumps, pump); }
+
+void Runtime::pollIo() {
+    auto pumps = s_->pumps;  // a callback may add or remove pumps
+    for (IoPump* pump : pumps) {
+        if (std::find(s_->pumps.begin(), s_->pumps.end(), pump) == s_->pumps.end()) continue;
+        guard("I/O", [&] { pump->poll(); });
+    }
+}
+
+bool Runtime::ioPending() const {
+    return std::any_of(s_->pumps.begin(), s_->pumps.end(), [](IoPump* p) { return p->hasPending(); });
+}
+
+// --- Drivers ---------------------------------------------------------------------
+
+bool Runtime::runUntil(const std::function<bool()>& done, std::int64_t wallTimeoutMs) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto last = start;
+    const auto limit = std::chrono::milliseconds(wallTimeoutMs);
+    while (true) {
+        pollIo();
+        if (done()) return true;
+        auto now = Clock::now();
+        if (now - start >= limit) return false;
+        bool pending = ioPending();
+        std::int64_t nextDue = -1;
+        if (!pending) {
+            while (!s_->queue.empty()) {
+                const QueueEntry& top = s_->queue.top();
+                auto it = s_->timers.find(top.id);
+                if (it != s_->timers.end() && it->second.generation == top.generation && !it->second.paused) {
+                    nextDue = top.dueUs;
+                    break;
+                }
+                s_->queue.pop();
+            }
+        }
+        if (nextDue >= 0) {
+            advanceTo(std::max(nextDue, s_->nowUs));
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(pending ? 200 : 1000));
+            auto after = Clock::now();
+            auto wallUs = std::chrono::duration_cast<std::chrono::microseconds>(after - last).count();
+            advanceTo(s_->nowUs + wallUs);
+            last = after;
+            continue;
+        }
+        last = Clock::now();
+    }
+}
+
+int Runtime::runRealtime(std::int64_t runForMs) {
+    using Clock = std::chrono::steady_clock;
+    State& s = *s_;
+    const auto start = Clock::now();
+    const std::int64_t originUs = s.nowUs;
+    const std::int64_t frameUs = frameOffsetUs(1);
+    while (!s.exitRequested) {
+        pollIo();
+        auto elapsedUs = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+        if (runForMs >= 0 && elapsedUs >= runForMs * kUsPerMs) break;
+        std::int64_t wallUs = originUs + elapsedUs;
+        if (wallUs >= s.nextFrameUs) {
+            if (wallUs - s.nextFrameUs > kMaxLateFrames * frameUs) {
+                // Fell far behind (a stall, a debugger): fire the due timers,
+                // then restart the frame grid at the wall clock.
+                fireTimersThrough(wallUs);
+                s.nowUs = std::max(s.nowUs, wallUs);
+                s.frameOriginUs = wallUs - frameUs;
+                s.framesSinceOrigin = 0;
+                s.nextFrameUs = wallUs;
+            }
+            advanceTo(s.nextFrameUs);
+            continue;
+        }
+        std::int64_t waitUs = s.nextFrameUs - wallUs;
+        if (ioPending()) waitUs = std::min<std::int64_t>(waitUs, 1000);
+        std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
+    }
+    return s.exitCode;
+}
+
+void Runtime::reset() {
+    State& s = *s_;
+    s.resetHooks.dispatch([&](std::function<void()>& fn) {
+        guard("reset", fn);
+        return false;
+    });
+    s.timers.clear();
+    s.queue = {};
+    s.frameListeners.clear();
+    s.systemListeners.clear();
+    s.keyListeners.clear();
+    s.events.removeAllEventListeners();
+    s.errorListener = nullptr;
+    s.errors.clear();
+    s.exitRequested = false;
+    s.exitCode = 0;
+    s.nowUs = 0;
+    s.lastFrameUs = 0;
+    s.frameOriginUs = 0;
+    s.framesSinceOrigin = 0;
+    s.nextFrameUs = frameOffsetUs(1);
+    s.frame = 0;
+    s.deviceBaseUs = kTestEpochSeconds * kUsPerSecond;
+    s.random.seed(1);
+    s.device = DeviceProfile{};
+    s.systemUi = SystemUiRequests{};
+    setTimeZone("UTC");
+    log::resetOnceKeys();
+}
+
+Handle Runtime::addResetHook(std::function<void()> fn) { return s_->resetHooks.add(std::move(fn)); }
+
+}  // namespace engine

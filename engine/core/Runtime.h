@@ -1,0 +1,150 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/DeviceProfile.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Events.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Random.h"
+
+namespace engine {
+
+class IoPump;
+
+// Engine modules step once per frame in this order, after the app's own
+// frame listeners.
+enum class FrameStage { Transitions = 100, Scenes = 200, Render = 300 };
+
+// The single event loop: clocks, timers, frame listeners, system and key
+// events, app-wide named events and the I/O pumps. Every callback of the app
+// runs on it, one at a time, guarded so that an exception becomes an
+// unhandled-error event instead of ending the process.
+//
+// Time is counted in microseconds from the start of the run. Frames fall
+// every 1000/60 ms. Timers fire at their due time in due order between frames,
+// and the clock reads that due time while they run.
+class Runtime {
+public:
+    using TimerFn = std::function<void(const TimerEvent&)>;
+    using FrameFn = std::function<void(const FrameEvent&)>;
+    using SystemFn = std::function<void(const SystemEvent&)>;
+    using KeyFn = std::function<bool(const KeyEvent&)>;  // true: handled
+    using ErrorFn = std::function<bool(const ErrorEvent&)>;  // true: keep running
+
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // --- Clocks -----------------------------------------------------------
+    // Milliseconds since the start of the run.
+    double getTimer() const;
+    std::int64_t nowUs() const;
+    // Device time in whole seconds since the epoch; it moves with the runtime
+    // clock from a base the real driver takes from the system and tests set.
+    std::int64_t deviceTime() const;
+    void setDeviceTime(std::int64_t epochSeconds);
+    // The real driver's device clock: the system's time of day.
+    void useSystemDeviceClock();
+    std::uint64_t frameCount() const;
+    static constexpr int kFramesPerSecond = 60;
+
+    // --- Timers -----------------------------------------------------------
+    // Fires `fn` after `delayMs`, `iterations` times (0 or -1: endless). A delay
+    // of 0 fires at the next frame. A repeating timer fires at most once per
+    // frame: periods shorter than a frame mean "every frame", without catch-up.
+    Handle performWithDelay(std::int64_t delayMs, TimerFn fn, int iterations = 1);
+    bool cancelTimer(Handle timer);
+    bool pauseTimer(Handle timer);
+    bool resumeTimer(Handle timer);
+    bool isTimerActive(Handle timer) const;
+    void cancelAllTimers();
+    std::size_t timerCount() const;
+
+    // --- Frames -----------------------------------------------------------
+    Handle addFrameListener(FrameFn fn);
+    bool removeFrameListener(Handle listener);
+    // Engine modules' own per-frame work, kept across resets.
+    Handle addFrameStage(FrameStage stage, FrameFn fn);
+    bool removeFrameStage(Handle stage);
+
+    // --- System, key and error events ---------------------------------------
+    Handle addSystemListener(SystemFn fn);
+    bool removeSystemListener(Handle listener);
+    void dispatchSystemEvent(const SystemEvent& event);
+
+    Handle addKeyListener(KeyFn fn);
+    bool removeKeyListener(Handle listener);
+    // Returns whether some listener handled the key.
+    bool dispatchKey(const KeyEvent& event);
+
+    void setUnhandledErrorListener(ErrorFn fn);
+    // Runs `fn`, turning an exception into an unhandled-error event. `what`
+    // names the kind of callback for the report.
+    void guard(std::string_view what, const std::function<void()>& fn);
+    void reportError(const ErrorEvent& event);
+    const std::vector<ErrorEvent>& errors() const;
+
+    // App-wide named events ("onKeyboardHeightChanged", plug-in answers, ...).
+    EventDispatcher& events();
+
+    // --- Process ------------------------------------------------------------
+    void requestExit(int code = 0);
+    bool exitRequested() const;
+    int exitCode() const;
+    // Asks caches to give back memory; engine modules hook in here.
+    void trimMemory();
+    Handle addMemoryTrimHook(std::function<void()> fn);
+
+    Random& random();
+    DeviceProfile& device();
+    SystemUiRequests& systemUi();
+
+    // --- I/O ------------------------------------------------------------------
+    void addPump(IoPump* pump);
+    void removePump(IoPump* pump);
+    void pollIo();
+    bool ioPending() const;
+
+    // --- Drivers ----------------------------------------------------------------
+    // Virtual time: runs timers and frames up to exactly now + ms, without
+    // touching real I/O.
+    void advance(std::int64_t ms);
+    // Runs one frame's worth of virtual time (to the next frame boundary).
+    void stepFrame();
+    // Pumps real I/O until `done` is true or `wallTimeoutMs` of wall time has
+    // passed. While I/O is pending the virtual clock follows the wall clock,
+    // so time-outs cannot fire before a loopback answer can arrive; otherwise
+    // it jumps to the next due timer.
+    bool runUntil(const std::function<bool()>& done, std::int64_t wallTimeoutMs = 10000);
+    // The real driver: wall clock, 60 frames per second, until an exit is
+    // requested or `runForMs` of wall time has passed (negative: no limit).
+    int runRealtime(std::int64_t runForMs = -1);
+
+    // Clears everything the app registered (timers, listeners, events, errors,
+    // exit request, clock, profile, random seed) and runs the reset hooks of
+    // the engine modules. Frame stages, pumps and hooks themselves stay.
+    void reset();
+    Handle addResetHook(std::function<void()> fn);
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+
+    void advanceTo(std::int64_t targetUs);
+    void fireTimersThrough(std::int64_t limitUs);
+    void runFrame();
+};
+
+// The one runtime of the process.
+Runtime& runtime();
+
+}  // namespace engine

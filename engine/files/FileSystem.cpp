@@ -1,0 +1,225 @@
+#include "engine/files/FileSystem.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+constexpr const char* kAppFolder = "glimmora";
+
+fs::path envDir(const char* variable, const char* fallbackUnderHome) {
+    if (const char* value = std::getenv(variable); value && *value == '/') return fs::path(value);
+    const char* home = std::getenv("HOME");
+    return fs::path(home && *home ? home : "/tmp") / fallbackUnderHome;
+}
+
+// A name is safe when it is relative and no component climbs out.
+bool isContained(const fs::path& relative) {
+    if (relative.is_absolute() || relative.has_root_name()) return false;
+    for (const auto& part : relative) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const char* baseDirName(BaseDir base) {
+    switch (base) {
+        case BaseDir::Resource: return "resource";
+        case BaseDir::Documents: return "documents";
+        case BaseDir::Temporary: return "temporary";
+    }
+    return "";
+}
+
+FileSystem::FileSystem() { useDefaultFolders(); }
+
+void FileSystem::makePrivateFolder(const fs::path& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        log::error(fmt::format("cannot create the folder {}: {}", dir.string(), ec.message()));
+        return;
+    }
+    ::chmod(dir.c_str(), 0700);
+}
+
+void FileSystem::useDefaultFolders() {
+    documents_ = envDir("XDG_DATA_HOME", ".local/share") / kAppFolder / "documents";
+    temporary_ = envDir("XDG_CACHE_HOME", ".cache") / kAppFolder / "tmp";
+    // Created on first write, so merely starting a test does not touch $HOME.
+}
+
+void FileSystem::useDataDir(const fs::path& dataDir) {
+    documents_ = dataDir / "documents";
+    temporary_ = dataDir / "tmp";
+    makePrivateFolder(documents_);
+    makePrivateFolder(temporary_);
+}
+
+void FileSystem::setResourceDir(const fs::path& dir) { resource_ = dir; }
+
+const fs::path& FileSystem::folder(BaseDir base) const {
+    switch (base) {
+        case BaseDir::Resource: return resource_;
+        case BaseDir::Documents: return documents_;
+        case BaseDir::Temporary: return temporary_;
+    }
+    return resource_;
+}
+
+std::optional<fs::path> FileSystem::pathFor(std::string_view name, BaseDir base) const {
+    fs::path relative = fs::path(std::string(name)).lexically_normal();
+    if (!isContained(relative)) {
+        log::warn(fmt::format("refused the path \"{}\": it leaves the {} folder", name, baseDirName(base)));
+        return std::nullopt;
+    }
+    if (relative == ".") return folder(base);
+    return folder(base) / relative;
+}
+
+bool FileSystem::exists(std::string_view name, BaseDir base) const {
+    auto path = pathFor(name, base);
+    std::error_code ec;
+    return path && fs::exists(*path, ec);
+}
+
+std::optional<std::string> FileSystem::read(std::string_view name, BaseDir base) const {
+    auto path = pathFor(name, base);
+    if (!path) return std::nullopt;
+    return readPath(*path);
+}
+
+std::optional<std::string> FileSystem::readPath(const fs::path& path) const {
+    if (faults_.failRead && faults_.failRead(path)) {
+        log::warn(fmt::format("reading {} failed (injected)", path.string()));
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        log::warn(fmt::format("reading {} failed", path.string()));
+        return std::nullopt;
+    }
+    return data;
+}
+
+bool FileSystem::isWritable(const fs::path& path) const {
+    if (!resource_.empty()) {
+        auto rel = path.lexically_relative(resource_);
+        if (!rel.empty() && *rel.begin() != "..") {
+            log::error(fmt::format("refused to write {}: the resource folder is read-only", path.string()));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FileSystem::write(std::string_view name, std::string_view data, BaseDir base) {
+    if (base == BaseDir::Resource) {
+        log::error(fmt::format("refused to write \"{}\": the resource folder is read-only", name));
+        return false;
+    }
+    auto path = pathFor(name, base);
+    return path && writePath(*path, data);
+}
+
+bool FileSystem::writePath(const fs::path& path, std::string_view data) {
+    if (!isWritable(path)) return false;
+    if (faults_.failWrite && faults_.failWrite(path)) {
+        log::warn(fmt::format("writing {} failed (injected)", path.string()));
+        return false;
+    }
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    fs::path temporary = path;
+    temporary += fmt::format(".tmp{}", ::getpid());
+    {
+        std::FILE* out = std::fopen(temporary.c_str(), "wb");
+        if (!out) {
+            log::warn(fmt::format("cannot write {}", path.string()));
+            return false;
+        }
+        bool ok = std::fwrite(data.data(), 1, data.size(), out) == data.size();
+        ok = std::fflush(out) == 0 && ok;
+        ok = ::fsync(::fileno(out)) == 0 && ok;
+        ok = std::fclose(out) == 0 && ok;
+        if (!ok) {
+            fs::remove(temporary, ec);
+            log::warn(fmt::format("writing {} failed", path.string()));
+            return false;
+        }
+    }
+    if (faults_.interruptBeforeRename && faults_.interruptBeforeRename(path)) return false;
+    fs::rename(temporary, path, ec);
+    if (ec) {
+        fs::remove(temporary, ec);
+        log::warn(fmt::format("replacing {} failed", path.string()));
+        return false;
+    }
+    return true;
+}
+
+bool FileSystem::remove(std::string_view name, BaseDir base) {
+    if (base == BaseDir::Resource) return false;
+    auto path = pathFor(name, base);
+    std::error_code ec;
+    return path && *path != folder(base) && fs::remove(*path, ec);
+}
+
+bool FileSystem::makeFolder(std::string_view name, BaseDir base) {
+    if (base == BaseDir::Resource) return false;
+    auto path = pathFor(name, base);
+    if (!path) return false;
+    std::error_code ec;
+    fs::create_directories(*path, ec);
+    return !ec && fs::is_directory(*path, ec);
+}
+
+std::vector<std::string> FileSystem::list(std::string_view folderName, BaseDir base) const {
+    std::vector<std::string> names;
+    auto path = pathFor(folderName, base);
+    std::error_code ec;
+    if (!path || !fs::is_directory(*path, ec)) return names;
+    for (fs::directory_iterator it(*path, ec), end; !ec && it != end; it.increment(ec)) {
+        names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool FileSystem::removeTree(std::string_view folderName, BaseDir base) {
+    if (base == BaseDir::Resource) return false;
+    auto path = pathFor(folderName, base);
+    if (!path || *path == folder(base)) {
+        log::warn(fmt::format("refused to remove the tree \"{}\"", folderName));
+        return false;
+    }
+    std::error_code ec;
+    // A link named like the folder is removed itself; remove_all never
+    // follows links out of the tree.
+    fs::remove_all(*path, ec);
+    return !ec;
+}
+
+FileSystem& files() {
+    static FileSystem instance;
+    return instance;
+}
+
+}  // namespace engine

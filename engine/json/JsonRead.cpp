@@ -1,0 +1,106 @@
+#include "engine/json/JsonRead.h"
+
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace engine::json {
+namespace {
+
+const nlohmann::json& nullValue() {
+    static const nlohmann::json value;
+    return value;
+}
+
+const nlohmann::json* find(const nlohmann::json& j, std::string_view key) {
+    if (!j.is_object()) return nullptr;
+    auto it = j.find(key);
+    return it == j.end() ? nullptr : &*it;
+}
+
+void mistyped(std::string_view context, std::string_view key, const nlohmann::json& value, const char* wanted) {
+    std::string where = context.empty() ? std::string("record") : std::string(context);
+    log::once(log::Level::Warn, fmt::format("json:{}:{}", where, key),
+              fmt::format("{}: field \"{}\" is {} where {} was expected; using the default", where, key,
+                          value.type_name(), wanted));
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> parse(std::string_view text) {
+    nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (value.is_discarded()) return std::nullopt;
+    return value;
+}
+
+std::string getString(const nlohmann::json& j, std::string_view key, std::string_view fallback,
+                      std::string_view context) {
+    const nlohmann::json* v = find(j, key);
+    if (!v || v->is_null()) return std::string(fallback);
+    if (v->is_string()) return v->get<std::string>();
+    mistyped(context, key, *v, "a string");
+    return std::string(fallback);
+}
+
+std::int64_t getInt(const nlohmann::json& j, std::string_view key, std::int64_t fallback, std::string_view context) {
+    const nlohmann::json* v = find(j, key);
+    if (!v || v->is_null()) return fallback;
+    if (v->is_number_integer()) return v->get<std::int64_t>();
+    if (v->is_number_unsigned()) {
+        auto u = v->get<std::uint64_t>();
+        return u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                   ? std::numeric_limits<std::int64_t>::max()
+                   : static_cast<std::int64_t>(u);
+    }
+    if (v->is_number_float()) {
+        double d = v->get<double>();
+        if (std::isfinite(d) && std::fabs(d) < 9.2e18) return static_cast<std::int64_t>(d);
+    }
+    mistyped(context, key, *v, "a whole number");
+    return fallback;
+}
+
+double getNumber(const nlohmann::json& j, std::string_view key, double fallback, std::string_view context) {
+    const nlohmann::json* v = find(j, key);
+    if (!v || v->is_null()) return fallback;
+    if (v->is_number()) return v->get<double>();
+    mistyped(context, key, *v, "a number");
+    return fallback;
+}
+
+bool getBool(const nlohmann::json& j, std::string_view key, bool fallback, std::string_view context) {
+    const nlohmann::json* v = find(j, key);
+    if (!v || v->is_null()) return fallback;
+    if (v->is_boolean()) return v->get<bool>();
+    mistyped(context, key, *v, "true or false");
+    return fallback;
+}
+
+const nlohmann::json& getObject(const nlohmann::json& j, std::string_view key, std::string_view context) {
+    const nlohmann::json* v = find(j, key);
+    if (!v || v->is_null()) return nullValue();
+    if (v->is_object()) return *v;
+    mistyped(context, key, *v, "an object");
+    return nullValue();
+}
+
+const nlohmann::json& getArray(const nlohmann::json& j, std::string_view key, std::string_view context) {
+    const nlohmann::json* v = find(j, key);
+    if (!v || v->is_null()) return nullValue();
+    if (v->is_array()) return *v;
+    mistyped(context, key, *v, "a list");
+    return nullValue();
+}
+
+const nlohmann::json& field(const nlohmann::json& j, std::string_view key) {
+    const nlohmann::json* v = find(j, key);
+    return v ? *v : nullValue();
+}
+
+bool has(const nlohmann::json& j, std::string_view key) { return find(j, key) != nullptr; }
+
+}  // namespace engine::json

@@ -1,0 +1,213 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/IoPump.h"
+#include "engine/core/Runtime.h"
+#include "tests/support/AppTest.h"
+
+using engine::Handle;
+using engine::runtime;
+using engine::TimerEvent;
+
+namespace {
+
+class TimersTest : public AppTest {};
+
+TEST_F(TimersTest, FiresAtItsDueTimeAndReadsIt) {
+    std::vector<double> at;
+    runtime().performWithDelay(2000, [&](const TimerEvent&) { at.push_back(runtime().getTimer()); });
+    runtime().performWithDelay(5, [&](const TimerEvent&) { at.push_back(runtime().getTimer()); });
+
+    runtime().advance(1999);
+    EXPECT_EQ(at, (std::vector<double>{5}));
+    EXPECT_DOUBLE_EQ(runtime().getTimer(), 1999);
+    runtime().advance(2);
+    EXPECT_EQ(at, (std::vector<double>{5, 2000}));
+    EXPECT_DOUBLE_EQ(runtime().getTimer(), 2001);
+}
+
+TEST_F(TimersTest, EqualDueTimesFireInArmingOrder) {
+    std::string order;
+    runtime().performWithDelay(100, [&](const TimerEvent&) { order += 'a'; });
+    runtime().performWithDelay(50, [&](const TimerEvent&) { order += 'x'; });
+    runtime().performWithDelay(100, [&](const TimerEvent&) { order += 'b'; });
+    runtime().advance(100);
+    EXPECT_EQ(order, "xab");
+}
+
+TEST_F(TimersTest, IterationsCountAndEndless) {
+    std::vector<std::uint64_t> counts;
+    runtime().performWithDelay(100, [&](const TimerEvent& e) { counts.push_back(e.count); }, 3);
+    int endless = 0;
+    Handle forever = runtime().performWithDelay(100, [&](const TimerEvent&) { ++endless; }, -1);
+    int zero = 0;
+    runtime().performWithDelay(100, [&](const TimerEvent&) { ++zero; }, 0);
+
+    runtime().advance(1000);
+    EXPECT_EQ(counts, (std::vector<std::uint64_t>{1, 2, 3}));
+    EXPECT_EQ(endless, 10);
+    EXPECT_EQ(zero, 10);
+    EXPECT_TRUE(runtime().isTimerActive(forever));
+    EXPECT_TRUE(runtime().cancelTimer(forever));
+    runtime().advance(1000);
+    EXPECT_EQ(endless, 10);
+}
+
+TEST_F(TimersTest, ShorterThanAFrameFiresOncePerFrame) {
+    int fired = 0;
+    runtime().performWithDelay(1, [&](const TimerEvent&) { ++fired; }, -1);
+    runtime().advance(1000);
+    EXPECT_GE(fired, 59);
+    EXPECT_LE(fired, 61);
+    EXPECT_EQ(runtime().frameCount(), 60u);
+}
+
+TEST_F(TimersTest, ZeroDelayFiresWithTheNextFrame) {
+    double at = -1;
+    runtime().advance(5);
+    runtime().performWithDelay(0, [&](const TimerEvent&) { at = runtime().getTimer(); });
+    runtime().advance(10);
+    EXPECT_LT(at, 0);
+    runtime().advance(2);
+    EXPECT_NEAR(at, 1000.0 / 60, 0.001);
+}
+
+TEST_F(TimersTest, PauseKeepsTheRemainingTime) {
+    int fired = 0;
+    Handle t = runtime().performWithDelay(1000, [&](const TimerEvent&) { ++fired; });
+    runtime().advance(400);
+    ASSERT_TRUE(runtime().pauseTimer(t));
+    runtime().advance(5000);
+    EXPECT_EQ(fired, 0);
+    ASSERT_TRUE(runtime().resumeTimer(t));
+    runtime().advance(599);
+    EXPECT_EQ(fired, 0);
+    runtime().advance(1);
+    EXPECT_EQ(fired, 1);
+}
+
+// What a timer's callback does to the timer table takes effect at once.
+struct CallbackCase {
+    const char* name;
+    std::string expected;
+};
+
+class TimerCallbackTest : public AppTest, public ::testing::WithParamInterface<CallbackCase> {};
+
+TEST_P(TimerCallbackTest, ChangesTheTableSafely) {
+    std::string log;
+    Handle self, sibling;
+    const std::string what = GetParam().name;
+    self = runtime().performWithDelay(100, [&](const TimerEvent& e) {
+        log += "s" + std::to_string(e.count);
+        if (what == "cancels itself") runtime().cancelTimer(self);
+        if (what == "cancels a sibling") runtime().cancelTimer(sibling);
+        if (what == "arms a new one due in this frame")
+            runtime().performWithDelay(5, [&](const TimerEvent&) { log += "n@" + std::to_string(int(runtime().getTimer())); });
+        if (what == "cancels all") runtime().cancelAllTimers();
+        if (what == "pauses itself") runtime().pauseTimer(self);
+    }, 2);
+    sibling = runtime().performWithDelay(150, [&](const TimerEvent&) { log += "b"; });
+    runtime().advance(1000);
+    EXPECT_EQ(log, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TimerCallbackTest,
+                         ::testing::Values(CallbackCase{"nothing", "s1bs2"},
+                                           CallbackCase{"cancels itself", "s1b"},
+                                           CallbackCase{"cancels a sibling", "s1s2"},
+                                           CallbackCase{"arms a new one due in this frame", "s1n@105bs2n@205"},
+                                           CallbackCase{"cancels all", "s1"},
+                                           CallbackCase{"pauses itself", "s1b"}),
+                         [](const auto& param) {
+                             std::string n = param.param.name;
+                             for (char& c : n) if (c == ' ') c = '_';
+                             return n;
+                         });
+
+TEST_F(TimersTest, FrameListenersSeeASnapshot) {
+    std::string log;
+    Handle first, second;
+    first = runtime().addFrameListener([&](const engine::FrameEvent& e) {
+        log += "1";
+        if (e.frame == 1) {
+            runtime().removeFrameListener(second);
+            runtime().addFrameListener([&](const engine::FrameEvent&) { log += "n"; });
+        }
+    });
+    second = runtime().addFrameListener([&](const engine::FrameEvent&) { log += "2"; });
+    runtime().stepFrame();
+    runtime().stepFrame();
+    EXPECT_EQ(log, "11n");
+}
+
+TEST_F(TimersTest, ExceptionBecomesAnErrorEventAndTheLoopGoesOn) {
+    std::vector<std::string> seen;
+    runtime().setUnhandledErrorListener([&](const engine::ErrorEvent& e) {
+        seen.push_back(e.errorMessage);
+        return true;
+    });
+    int after = 0;
+    runtime().performWithDelay(10, [](const TimerEvent&) { throw std::runtime_error("boom"); });
+    runtime().performWithDelay(20, [&](const TimerEvent&) { ++after; });
+    runtime().advance(100);
+    EXPECT_EQ(seen, (std::vector<std::string>{"boom"}));
+    EXPECT_EQ(after, 1);
+}
+
+// A stand-in for a request in flight: pending until the wall clock passes
+// its answer time.
+class FakeRequest : public engine::IoPump {
+public:
+    explicit FakeRequest(int answerAfterWallMs) : answerAt_(std::chrono::steady_clock::now() + std::chrono::milliseconds(answerAfterWallMs)) {}
+    void poll() override {
+        if (!answered && std::chrono::steady_clock::now() >= answerAt_) answered = true;
+    }
+    bool hasPending() const override { return !answered; }
+    bool answered = false;
+
+private:
+    std::chrono::steady_clock::time_point answerAt_;
+};
+
+TEST_F(TimersTest, RunUntilKeepsVirtualTimeNoFasterThanTheWallWhileIoIsPending) {
+    FakeRequest request(150);
+    runtime().addPump(&request);
+    bool timedOut = false;
+    runtime().performWithDelay(100000, [&](const TimerEvent&) { timedOut = true; });
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(runtime().runUntil([&] { return request.answered; }, 5000));
+    auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    runtime().removePump(&request);
+    EXPECT_FALSE(timedOut);
+    EXPECT_LE(runtime().getTimer(), static_cast<double>(wallMs) + 1);
+}
+
+TEST_F(TimersTest, RunUntilJumpsToTheNextTimerWhenNothingIsPending) {
+    bool fired = false;
+    runtime().performWithDelay(600000, [&](const TimerEvent&) { fired = true; });
+    ASSERT_TRUE(runtime().runUntil([&] { return fired; }, 5000));
+    EXPECT_DOUBLE_EQ(runtime().getTimer(), 600000);
+}
+
+TEST_F(TimersTest, AdvanceNeverPollsIo) {
+    FakeRequest request(0);
+    runtime().addPump(&request);
+    runtime().advance(1000);
+    EXPECT_FALSE(request.answered);
+    runtime().removePump(&request);
+}
+
+TEST_F(TimersTest, LeftBehindTimerArmed) {
+    // Paired with the next test: a reset between tests drops this timer.
+    runtime().performWithDelay(10, [](const TimerEvent&) { ADD_FAILURE() << "a timer crossed into another test"; });
+}
+
+TEST_F(TimersTest, LeftBehindTimerDoesNotReachTheNextTest) {
+    EXPECT_EQ(runtime().timerCount(), 0u);
+    runtime().advance(100);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/files/FileSystem.h"
+#include "tests/support/AppTest.h"
+
+using engine::BaseDir;
+using engine::files;
+
+namespace {
+
+class FileSystemTest : public AppTest {};
+
+TEST_F(FileSystemTest, PrivateFoldersUnderTheDataDir) {
+    for (BaseDir base : {BaseDir::Documents, BaseDir::Temporary}) {
+        struct stat info{};
+        ASSERT_EQ(::stat(files().folder(base).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        EXPECT_EQ(files().folder(base).parent_path(), dataDir());
+    }
+}
+
+TEST_F(FileSystemTest, WriteReadListRemove) {
+    ASSERT_TRUE(files().write("tables/session.cfg", "{\"a\":1}", BaseDir::Documents));
+    ASSERT_TRUE(files().write("tables/autologin.cfg", "x", BaseDir::Documents));
+    EXPECT_EQ(files().read("tables/session.cfg", BaseDir::Documents), "{\"a\":1}");
+    EXPECT_EQ(files().list("tables", BaseDir::Documents), (std::vector<std::string>{"autologin.cfg", "session.cfg"}));
+    EXPECT_TRUE(files().remove("tables/session.cfg", BaseDir::Documents));
+    EXPECT_FALSE(files().exists("tables/session.cfg", BaseDir::Documents));
+    EXPECT_FALSE(files().read("missing", BaseDir::Documents));
+}
+
+TEST_F(FileSystemTest, NamesThatLeaveTheirFolderAreRefused) {
+    for (const char* name : {"../outside", "/etc/passwd", "a/../../b", "a/../../../x"}) {
+        EXPECT_FALSE(files().pathFor(name, BaseDir::Documents)) << name;
+        EXPECT_FALSE(files().write(name, "x", BaseDir::Documents)) << name;
+    }
+    EXPECT_TRUE(files().pathFor("a/../b", BaseDir::Documents));
+    EXPECT_FALSE(files().write("x.txt", "x", BaseDir::Resource));
+}
+
+TEST_F(FileSystemTest, InterruptedWriteLeavesTheOldFile) {
+    ASSERT_TRUE(files().write("localConfig.json", "old", BaseDir::Documents));
+    files().faults().interruptBeforeRename = [](const std::filesystem::path&) { return true; };
+    EXPECT_FALSE(files().write("localConfig.json", "new", BaseDir::Documents));
+    files().clearFaults();
+    EXPECT_EQ(files().read("localConfig.json", BaseDir::Documents), "old");
+
+    files().faults().failWrite = [](const std::filesystem::path& p) { return p.filename() == "localConfig.json"; };
+    EXPECT_FALSE(files().write("localConfig.json", "new", BaseDir::Documents));
+    EXPECT_TRUE(files().write("other.json", "ok", BaseDir::Documents));
+    files().clearFaults();
+    EXPECT_EQ(files().read("localConfig.json", BaseDir::Documents), "old");
+
+    files().faults().failRead = [](const std::filesystem::path&) { return true; };
+    EXPECT_FALSE(files().read("localConfig.json", BaseDir::Documents));
+}
+
+TEST_F(FileSystemTest, RemoveTreeStaysInsideItsBase) {
+    ASSERT_TRUE(files().write("packs/shop/a.png", "a", BaseDir::Temporary));
+    ASSERT_TRUE(files().write("keep.txt", "k", BaseDir::Temporary));
+    // A link inside the tree pointing outside must not take the outside with it.
+    std::filesystem::path outside = dataDir() / "outside";
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directory_symlink(outside, files().folder(BaseDir::Temporary) / "packs/shop/link");
+    std::ofstream(outside / "precious.txt") << "p";
+
+    EXPECT_FALSE(files().removeTree(".", BaseDir::Temporary));
+    EXPECT_FALSE(files().removeTree("..", BaseDir::Temporary));
+    EXPECT_TRUE(files().removeTree("packs", BaseDir::Temporary));
+    EXPECT_FALSE(files().exists("packs", BaseDir::Temporary));
+    EXPECT_TRUE(files().exists("keep.txt", BaseDir::Temporary));
+    EXPECT_TRUE(std::filesystem::exists(outside / "precious.txt"));
+}
+
+}  // namespace
