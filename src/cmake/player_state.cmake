@@ -1,0 +1,1 @@
+# Player state, settings, assets and texts
