@@ -1,0 +1,143 @@
+#include "reply_book.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "text_util.h"
+
+namespace testserver {
+
+using nlohmann::json;
+
+namespace {
+
+HttpReply errorReply(int http, const std::string& message) {
+  HttpReply r;
+  r.http = http;
+  r.body = json{{"status", http}, {"error", message}}.dump();
+  return r;
+}
+
+HttpReply defaultReply() {
+  HttpReply r;
+  r.body = R"({"status":200})";
+  return r;
+}
+
+std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+HttpReply replyFromStep(const json& step) {
+  if (!step.is_object()) throw json::type_error::create(302, "a reply step must be an object", &step);
+  HttpReply r;
+  r.http = step.value("http", 200);
+  r.drop = step.value("drop", false);
+  r.delayMs = step.value("delayMs", 0);
+  if (step.value("empty", false)) {
+    r.body.clear();
+  } else if (step.contains("text")) {
+    r.body = step.at("text").get<std::string>();
+    r.contentType = "text/plain; charset=UTF-8";
+  } else {
+    json body = step.contains("body") ? step.at("body") : json{{"status", 200}};
+    if (step.contains("status") && body.is_object()) body["status"] = step.at("status");
+    r.body = body.dump();
+  }
+  if (step.contains("contentType")) r.contentType = step.at("contentType").get<std::string>();
+  if (step.contains("headers")) {
+    for (const auto& [name, value] : step.at("headers").items()) {
+      r.headers.emplace_back(name, value.get<std::string>());
+    }
+  }
+  return r;
+}
+
+ReplyBook::ReplyBook(std::filesystem::path scenarioDir, LogFn log)
+    : dir_(std::move(scenarioDir)), log_(std::move(log)) {}
+
+void ReplyBook::setPlaceholders(std::map<std::string, std::string> values) {
+  placeholders_ = std::move(values);
+}
+
+HttpReply ReplyBook::next(std::string_view path) {
+  const auto key = normalizePath(path);
+  if (!key) return errorReply(400, "bad service path");
+  std::string overrideText;
+  {
+    std::lock_guard lock(mutex_);
+    const auto it = overrides_.find(*key);
+    if (it != overrides_.end()) overrideText = it->second;
+  }
+  if (!overrideText.empty()) return fromRuleText(*key, overrideText, "run-time rule", true);
+  return fromFile(*key);
+}
+
+HttpReply ReplyBook::fromFile(const std::string& key) {
+  const auto file = dir_ / (key + ".json");
+  std::error_code ec;
+  if (key.empty() || !std::filesystem::is_regular_file(file, ec)) {
+    log_(fmt::format("unlisted service path \"/{}\": default reply", key));
+    return defaultReply();
+  }
+  return fromRuleText(key, readFile(file), file.string(), false);
+}
+
+HttpReply ReplyBook::fromRuleText(const std::string& key, const std::string& text,
+                                  const std::string& origin, bool fromOverride) {
+  const json rule = json::parse(fillPlaceholders(text, placeholders_), nullptr, false);
+  if (rule.is_discarded()) {
+    log_(fmt::format("{} for \"/{}\" is not valid JSON: answering 500", origin, key));
+    return errorReply(500, "scenario reply is not valid JSON");
+  }
+  try {
+    if (!rule.is_object() || !rule.contains("@replies")) return replyFromStep(json{{"body", rule}});
+    const json& steps = rule.at("@replies");
+    if (!steps.is_array() || steps.empty()) {
+      throw json::type_error::create(302, "\"@replies\" must be a non-empty array", &steps);
+    }
+    const std::string after = rule.value("@after", "last");
+    std::size_t index = 0;
+    {
+      std::lock_guard lock(mutex_);
+      index = calls_[key]++;
+    }
+    if (index < steps.size()) return replyFromStep(steps[index]);
+    if (after == "cycle") return replyFromStep(steps[index % steps.size()]);
+    if (after == "fallback") return fromOverride ? fromFile(key) : defaultReply();
+    return replyFromStep(steps.back());
+  } catch (const json::exception& e) {
+    log_(fmt::format("{} for \"/{}\" is malformed ({}): answering 500", origin, key, e.what()));
+    return errorReply(500, "scenario reply is malformed");
+  }
+}
+
+void ReplyBook::setOverride(const std::string& path, const json& rule) {
+  const auto key = normalizePath(path).value_or(path);
+  std::lock_guard lock(mutex_);
+  overrides_[key] = rule.dump();
+  calls_.erase(key);
+}
+
+void ReplyBook::clearOverride(const std::string& path) {
+  const auto key = normalizePath(path).value_or(path);
+  std::lock_guard lock(mutex_);
+  overrides_.erase(key);
+  calls_.erase(key);
+}
+
+void ReplyBook::reset() {
+  std::lock_guard lock(mutex_);
+  overrides_.clear();
+  calls_.clear();
+}
+
+}  // namespace testserver

@@ -1,0 +1,48 @@
+// Picks the reply to a service call: a rule set at run time, else the scenario file of the path,
+// else the default {"status":200}. Sequences advance once per call.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "http_reply.h"
+#include "log.h"
+
+namespace testserver {
+
+class ReplyBook {
+ public:
+  ReplyBook(std::filesystem::path scenarioDir, LogFn log);
+
+  // Values for "${name}" in replies; set once before the server starts.
+  void setPlaceholders(std::map<std::string, std::string> values);
+
+  HttpReply next(std::string_view path);
+
+  void setOverride(const std::string& path, const nlohmann::json& rule);
+  void clearOverride(const std::string& path);
+  void reset();
+
+ private:
+  HttpReply fromRuleText(const std::string& key, const std::string& text, const std::string& origin,
+                         bool fromOverride);
+  HttpReply fromFile(const std::string& key);
+
+  std::filesystem::path dir_;
+  LogFn log_;
+  std::map<std::string, std::string> placeholders_;
+  std::mutex mutex_;
+  std::map<std::string, std::string> overrides_;  // key -> rule as JSON text
+  std::map<std::string, std::size_t> calls_;       // key -> sequence position
+};
+
+// The reply of one step of a rule: {"body"|"text"|"empty", "status", "http", "delayMs", "drop",
+// "headers", "contentType"}; throws nlohmann::json::exception on mistyped fields.
+HttpReply replyFromStep(const nlohmann::json& step);
+
+}  // namespace testserver

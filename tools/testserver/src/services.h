@@ -1,0 +1,44 @@
+// What every connection of one server shares: the reply book, content, records and sockets.
+#pragma once
+
+#include <filesystem>
+
+#include "content_store.h"
+#include "log.h"
+#include "reply_book.h"
+#include "request_log.h"
+#include "socket_hub.h"
+
+namespace testserver {
+
+struct Services {
+  Services(const std::filesystem::path& scenarioDir, const std::filesystem::path& contentDir, LogFn logFn,
+           int interval, int timeout)
+      : log(std::move(logFn)),
+        replies(scenarioDir, log),
+        content(contentDir, scenarioDir, log),
+        pingInterval(interval),
+        pingTimeout(timeout) {}
+
+  LogFn log;
+  ReplyBook replies;
+  ContentStore content;
+  RequestLog requests;
+  SocketHub sockets;
+  int pingInterval;
+  int pingTimeout;
+};
+
+}  // namespace testserver
+
+namespace testserver {
+
+// Back to the scenario as written: run-time rules, sequence positions, records, socket switches.
+inline void resetAll(Services& services) {
+  services.replies.reset();
+  services.content.reset();
+  services.requests.clear();
+  services.sockets.reset();
+}
+
+}  // namespace testserver

@@ -1,0 +1,199 @@
+#include "ws_session.h"
+
+#include <atomic>
+#include <deque>
+#include <random>
+
+#include <fmt/format.h>
+
+#include "socket_frames.h"
+#include "text_util.h"
+
+namespace testserver {
+
+namespace {
+
+std::string newSid() {
+  static std::atomic<unsigned> counter{0};
+  static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937 random{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof(kAlphabet) - 2);
+  std::string sid = fmt::format("{:04x}", ++counter);
+  while (sid.size() < 20) sid.push_back(kAlphabet[pick(random)]);
+  return sid;
+}
+
+// The client's offer names the one sub-protocol the app uses; echo it, or agree on none.
+std::string agreedProtocol(std::string_view offered) {
+  while (!offered.empty()) {
+    const auto comma = offered.find(',');
+    auto item = offered.substr(0, comma);
+    offered = comma == std::string_view::npos ? std::string_view{} : offered.substr(comma + 1);
+    while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+    while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+    if (item == "hixie-75") return std::string(item);
+  }
+  return {};
+}
+
+template <class Stream>
+class WsSession final : public PushSocket, public std::enable_shared_from_this<WsSession<Stream>> {
+ public:
+  WsSession(Stream&& stream, Request request, Services& services)
+      : ws_(std::move(stream)), request_(std::move(request)), services_(services) {
+    const auto target = splitTarget(toStd(request_.target()));
+    info_.target = std::string(request_.target());
+    info_.path = target.path;
+    const auto query = parseQuery(target.query);
+    if (const auto it = query.find("userId"); it != query.end()) info_.userId = it->second;
+    info_.protocol = agreedProtocol(toStd(request_[http::field::sec_websocket_protocol]));
+    info_.sid = newSid();
+    info_.tls = kIsTls<Stream>;
+  }
+
+  ~WsSession() override { services_.sockets.detach(this); }
+
+  void start() {
+    websocket::stream_base::timeout timeouts{};
+    timeouts.handshake_timeout = std::chrono::seconds(30);
+    timeouts.idle_timeout = websocket::stream_base::none();
+    timeouts.keep_alive_pings = false;
+    ws_.set_option(timeouts);
+    ws_.set_option(websocket::stream_base::decorator([protocol = info_.protocol](websocket::response_type& res) {
+      res.set(http::field::server, "testserver");
+      if (!protocol.empty()) res.set(http::field::sec_websocket_protocol, protocol);
+    }));
+    ws_.read_message_max(16 * 1024 * 1024);
+    ws_.async_accept(request_, [self = this->shared_from_this()](error_code ec) { self->onAccept(ec); });
+  }
+
+  [[nodiscard]] const SocketInfo& info() const override { return info_; }
+
+  void sendText(std::string text) override { post(Out{Out::Text, std::move(text)}); }
+  void sendBinary(std::string bytes) override { post(Out{Out::Binary, std::move(bytes)}); }
+
+  void close(CloseKind how) override {
+    switch (how) {
+      case CloseKind::Packet: post(Out{Out::Text, kCloseFrame}); break;
+      case CloseKind::Disconnect: post(Out{Out::Text, kDisconnectFrame}); break;
+      case CloseKind::WebSocket: post(Out{Out::CloseFrame, {}}); break;
+      case CloseKind::Drop:
+        net::post(ws_.get_executor(), [self = this->shared_from_this()] { self->drop(); });
+        break;
+    }
+  }
+
+ private:
+  struct Out {
+    enum Kind { Text, Binary, CloseFrame } kind;
+    std::string data;
+  };
+
+  void post(Out out) {
+    net::post(ws_.get_executor(), [self = this->shared_from_this(), out = std::move(out)]() mutable {
+      self->enqueue(std::move(out));
+    });
+  }
+
+  void onAccept(error_code ec) {
+    if (ec) {
+      services_.log(fmt::format("websocket handshake on \"{}\" failed: {}", info_.path, ec.message()));
+      return;
+    }
+    open_ = true;
+    services_.sockets.attach(this->shared_from_this());
+    services_.log(fmt::format("socket open: user \"{}\" on \"{}\"", info_.userId, info_.path));
+    const auto override = services_.sockets.openPacket();
+    const auto open = override ? *override : openFrame(info_.sid, services_.pingInterval, services_.pingTimeout);
+    if (!open.empty()) enqueue(Out{Out::Text, open});
+    read();
+  }
+
+  void read() {
+    ws_.async_read(buffer_, [self = this->shared_from_this()](error_code ec, std::size_t) { self->onRead(ec); });
+  }
+
+  void onRead(error_code ec) {
+    if (ec) {
+      if (!isDisconnect(ec)) services_.log(fmt::format("socket of user \"{}\": {}", info_.userId, ec.message()));
+      finish();
+      return;
+    }
+    SocketFrame frame{info_.userId, info_.sid, ws_.got_binary(), beast::buffers_to_string(buffer_.data()),
+                      Clock::now()};
+    buffer_.consume(buffer_.size());
+    // The client keeps the session alive with its own pings; the server only answers them.
+    if (!frame.binary && !frame.data.empty() && frame.data.front() == kPing &&
+        !services_.sockets.isSilent(info_.userId)) {
+      enqueue(Out{Out::Text, std::string(1, kPong) + frame.data.substr(1)});
+    }
+    services_.sockets.recordFrame(std::move(frame));
+    read();
+  }
+
+  void enqueue(Out out) {
+    if (!open_) return;
+    queue_.push_back(std::move(out));
+    writeNext();
+  }
+
+  void writeNext() {
+    if (writing_ || queue_.empty() || !open_) return;
+    writing_ = true;
+    auto self = this->shared_from_this();
+    const Out& out = queue_.front();
+    if (out.kind == Out::CloseFrame) {
+      ws_.async_close(websocket::close_code::normal, [self](error_code ec) { self->onWrite(ec); });
+      return;
+    }
+    ws_.text(out.kind == Out::Text);
+    ws_.async_write(net::buffer(out.data), [self](error_code ec, std::size_t) { self->onWrite(ec); });
+  }
+
+  void onWrite(error_code ec) {
+    writing_ = false;
+    if (!queue_.empty()) queue_.pop_front();
+    if (ec) {
+      finish();
+      return;
+    }
+    writeNext();
+  }
+
+  void drop() {
+    finish();  // first, so no one addresses a socket whose client already saw it go
+    error_code ignored;
+    auto& socket = beast::get_lowest_layer(ws_).socket();
+    socket.shutdown(tcp::socket::shutdown_both, ignored);
+    socket.close(ignored);
+  }
+
+  void finish() {
+    if (!open_) return;
+    open_ = false;
+    queue_.clear();
+    services_.sockets.detach(this);
+    services_.log(fmt::format("socket closed: user \"{}\" on \"{}\"", info_.userId, info_.path));
+  }
+
+  websocket::stream<Stream> ws_;
+  Request request_;
+  Services& services_;
+  SocketInfo info_;
+  beast::flat_buffer buffer_;
+  std::deque<Out> queue_;
+  bool writing_ = false;
+  bool open_ = false;
+};
+
+}  // namespace
+
+template <class Stream>
+void runWebSocket(Stream&& stream, Request request, Services& services) {
+  std::make_shared<WsSession<Stream>>(std::move(stream), std::move(request), services)->start();
+}
+
+template void runWebSocket<PlainStream>(PlainStream&&, Request, Services&);
+template void runWebSocket<TlsStream>(TlsStream&&, Request, Services&);
+
+}  // namespace testserver
