@@ -79,7 +79,7 @@ void ScriptedStore::handle(const StoreCall& call, const StoreReplies& replies) {
     if (queue.empty() || queue.front().timing.never) {
         if (!queue.empty()) queue.pop_front();
         // Only calls that expect an answer wait; the others are just recorded.
-        if (call.name != "finishTransaction" && call.name != "consumePurchase") pending_.push_back({call, replies});
+        if (call.name != "init" && call.name != "finishTransaction" && call.name != "consumePurchase") pending_.push_back({call, replies});
         return;
     }
     StoreAnswer answer = std::move(queue.front());

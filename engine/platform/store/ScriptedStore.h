@@ -27,7 +27,8 @@ struct StoreAnswer {
 
 // The stores in tests. Each call takes the next answer scripted for its name
 // ("purchase", "loadProducts", ...); a call with no answer left, or one
-// answered "never", stays pending until the test answers it.
+// answered "never", stays pending until the test answers it (init, finish
+// and consume expect no answer and are only recorded).
 class ScriptedStore : public StoreBackend {
 public:
     // Makes a scripted store the stand-in of all four stores until reset.
