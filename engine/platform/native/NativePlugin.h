@@ -102,7 +102,7 @@ public:
     void startOldApp();
 
     // The plug-in's own web view (iOS) and the slot page's script calls;
-    // pages post "onWebViewMessage".
+    // its pages post "onWebViewMessage" {msg, origin}.
     std::optional<std::int64_t> openWebViewHiddenWithPosition(const std::string& url, double x, double y, double width,
                                                               double height, const std::string& kind);
     void showWebView(std::int64_t id);

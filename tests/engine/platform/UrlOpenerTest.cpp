@@ -1,9 +1,16 @@
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Global.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/url/UrlOpener.h"
 #include "tests/engine/platform/TraceCapture.h"
 #include "tests/support/AppTest.h"
@@ -63,6 +70,40 @@ TEST_F(UrlOpenerTest, ReviewPromptAndStoreSheetAreRecordedNoOps) {
     EXPECT_EQ(urls().storeRequests(), (std::vector<std::string>{"reviewPrompt", "storeSheet:123456789"}));
     engine::resetApp();
     EXPECT_TRUE(urls().storeRequests().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A stand-in xdg-open on PATH that writes the argument it got into a file:
+// the URL must arrive as one argument, untouched by any shell.
+TEST_F(UrlOpenerTest, XdgOpenGetsTheUrlAsOneArgumentWithoutAShell) {
+    namespace fs = std::filesystem;
+    fs::path bin = dataDir() / "bin";
+    fs::create_directories(bin);
+    fs::path out = dataDir() / "argv.txt";
+    {
+        std::ofstream script(bin / "xdg-open");
+        script << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << out.string() << ".tmp' && mv '" << out.string()
+               << ".tmp' '" << out.string() << "'\n";
+    }
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+
+    urls().setLauncher(makeXdgOpenLauncher());
+    const std::string url = "https://example.com/$(touch${IFS}pwned)`id`;x";
+    EXPECT_TRUE(urls().openURL(url));
+    EXPECT_TRUE(urls().opened().back().launched);
+    for (int i = 0; i < 500 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ::setenv("PATH", oldPath.c_str(), 1);
+
+    std::ifstream in(out);
+    std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(got, "1|" + url);
+    EXPECT_FALSE(fs::exists(fs::current_path() / "pwned"));
+    engine::runtime().stepFrame();  // reaps the child
 }
 
 }  // namespace
