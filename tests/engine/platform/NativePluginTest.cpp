@@ -1,0 +1,129 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Global.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/native/FakeNativePlugin.h"
+#include "tests/support/AppTest.h"
+
+using namespace engine::platform;
+using engine::runtime;
+using nlohmann::json;
+
+namespace {
+
+class NativePluginTest : public AppTest {};
+
+TEST_F(NativePluginTest, AbsentPluginAnswersNothingAndTakesNoCall) {
+    NativePlugin& p = nativePlugin();
+    EXPECT_FALSE(p.present());
+    EXPECT_FALSE(p.offers("trackGoogleAnalyticsEvent"));
+    EXPECT_EQ(p.getBundleId(), "");
+    EXPECT_FALSE(p.getDeviceSize());
+    EXPECT_EQ(p.getTotalDeviceMemory(), -1);
+    EXPECT_FALSE(p.getDeviceId());
+    EXPECT_FALSE(p.getFCMToken());
+    EXPECT_TRUE(p.getStartingParams().is_null());
+    InstantAppCookie cookie = p.getInstantAppCookie();
+    EXPECT_FALSE(cookie.level);
+    EXPECT_FALSE(cookie.chips);
+    EXPECT_FALSE(p.openWebViewHiddenWithPosition("https://pay.example", 0, 40, 320, 500, "wkwebview"));
+    int vk = 0;
+    p.vkLogin([&](const VkAnswer&) { ++vk; }, true);
+    runtime().advance(1000);
+    EXPECT_EQ(vk, 0);
+}
+
+TEST_F(NativePluginTest, FakeAnswersDeviceFactsAndRecordsCallsWithTheirArguments) {
+    auto fake = FakeNativePlugin::install();
+    fake->setBundleId("de.vantrel.glimmora.edition");
+    fake->setDeviceSize(1080, 2340);
+    fake->setTotalDeviceMemory(2048);
+    fake->setPushToken("push-token");
+    fake->setStartingParams({{"dl", "abc"}, {"rewardId", "7"}});
+    fake->withhold("trackGoogleAnalyticsScreen");
+
+    NativePlugin& p = nativePlugin();
+    EXPECT_TRUE(p.present());
+    EXPECT_EQ(p.getBundleId(), "de.vantrel.glimmora.edition");
+    EXPECT_EQ(p.getDeviceSize(), std::make_pair(1080.0, 2340.0));
+    EXPECT_EQ(p.getTotalDeviceMemory(), 2048);
+    EXPECT_EQ(p.getFCMToken(), "push-token");
+    EXPECT_EQ(p.getStartingParams()["dl"], "abc");
+    p.deleteStartingParams();
+    EXPECT_TRUE(p.getStartingParams().is_null());
+    EXPECT_TRUE(p.offers("trackGoogleAnalyticsEvent"));
+    EXPECT_FALSE(p.offers("trackGoogleAnalyticsScreen"));
+
+    p.setDeviceId("device-9");
+    EXPECT_EQ(p.getDeviceId(), "device-9");
+    fake->setDeviceId(std::nullopt);
+    EXPECT_FALSE(p.getDeviceId());
+
+    LocalNotification n;
+    n.nativeId = 12;
+    n.type = 2;
+    n.title = "Bonus";
+    n.timeType = 2;
+    n.time = 3600;
+    p.createNotification(n);
+    p.showTextBubble("Tap here", 100, 200, 300, "left");
+    p.showParticleEffect(3, {1, 640, 360});
+    EXPECT_EQ(fake->argsOf("createNotification").at(0)[0], 12);
+    EXPECT_EQ(fake->argsOf("createNotification").at(0)[5], 3600);
+    EXPECT_EQ(fake->argsOf("showTextBubble").at(0), json::array({"Tap here", 100, 200, 300, "left"}));
+    EXPECT_EQ(fake->argsOf("showParticleEffect").at(0), json::array({3, 1, 640, 360}));
+
+    fake->setResult("getInstantAppCookie", json::array({12, nullptr}));
+    EXPECT_EQ(p.getInstantAppCookie().level, 12);
+    EXPECT_FALSE(p.getInstantAppCookie().chips);
+    fake->setResult("getAppsFlyerData", json::array({"organic", nullptr, nullptr, nullptr, nullptr, "true"}));
+    AppsFlyerData af = p.getAppsFlyerData();
+    EXPECT_EQ(af.mediaSource, "organic");
+    EXPECT_FALSE(af.campaign);
+    EXPECT_EQ(af.firstlaunch, "true");
+
+    // Answers of the wrong type read as "nothing", never as a crash.
+    fake->setResult("getDeviceSize", "wide");
+    fake->setResult("getTotalDeviceMemory", "lots");
+    EXPECT_FALSE(p.getDeviceSize());
+    EXPECT_EQ(p.getTotalDeviceMemory(), -1);
+
+    auto first = p.openWebViewHiddenWithPosition("https://pay.example", 0, 40, 320, 500, "wkwebview");
+    auto second = p.openWebViewHiddenWithPosition("https://pay.example", 0, 40, 320, 500, "wkwebview");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    EXPECT_EQ(fake->argsOf("openWebViewHiddenWithPosition").at(0)[6], nullptr);
+}
+
+TEST_F(NativePluginTest, FakeRaisesEventsAndSwitchesTheDeviceProfile) {
+    auto fake = FakeNativePlugin::install();
+    EXPECT_TRUE(runtime().device().isSimulator());
+    fake->useDeviceProfile("ios", "apple");
+    EXPECT_EQ(runtime().device().environment, "device");
+    EXPECT_EQ(runtime().device().platform, "ios");
+    EXPECT_EQ(runtime().device().targetStore, "apple");
+
+    std::vector<std::string> got;
+    runtime().events().addEventListener("onKeyboardHeightChanged", [&](const engine::NamedEvent& e) {
+        got.push_back("keyboard:" + std::to_string(e.fields.value("height", -1)));
+    });
+    runtime().events().addEventListener("onClickBubbleDialog", [&](const engine::NamedEvent& e) {
+        got.push_back("bubble:" + e.fields.value("returnValue", std::string()));
+    });
+    fake->raise("onKeyboardHeightChanged", {{"height", 640}});
+    fake->raiseAt(Timing::after(300), "onClickBubbleDialog", {{"returnValue", "btn2"}});
+    EXPECT_EQ(got, (std::vector<std::string>{"keyboard:640"}));
+    runtime().advance(300);
+    EXPECT_EQ(got, (std::vector<std::string>{"keyboard:640", "bubble:btn2"}));
+
+    // A reset brings back the absent plug-in and the simulator.
+    engine::resetApp();
+    EXPECT_FALSE(nativePlugin().present());
+    EXPECT_TRUE(runtime().device().isSimulator());
+}
+
+}  // namespace
