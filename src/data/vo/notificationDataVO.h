@@ -25,11 +25,16 @@ struct notificationDataVO {
     JsonBox p_notificationData;  // custom records only
 
     struct Fields {
-        std::string target, type, text, slug;
-        JsonBox param;
+        std::string target{};
+        std::string type{};
+        std::string text{};
+        std::string slug{};
+        JsonBox param{};
         double duration = 0;
-        std::string offerSlug, offerUrl;
-        JsonBox progress, textParams;
+        std::string offerSlug{};
+        std::string offerUrl{};
+        JsonBox progress{};
+        JsonBox textParams{};
     };
 
     // A banner record; a text without blanks (a text slug) has "-" read as "_".
