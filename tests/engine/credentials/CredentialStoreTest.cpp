@@ -138,12 +138,19 @@ TEST_F(CredentialStoreTest, ALiveBusWithoutSecretServiceFallsBackToTheFile) {
     char c;
     while (::read(addressPipe[0], &c, 1) == 1 && c != '\n') address += c;
     ::close(addressPipe[0]);
-    ASSERT_FALSE(address.empty());
+    if (address.empty()) {
+        ::kill(daemon, SIGTERM);
+        ::waitpid(daemon, nullptr, 0);
+        GTEST_SKIP() << "dbus-daemon gave no address";
+    }
 
     int resultPipe[2];
-    ASSERT_EQ(::pipe(resultPipe), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
+    pid_t child = ::pipe(resultPipe) == 0 ? ::fork() : -1;
+    if (child < 0) {
+        ::kill(daemon, SIGTERM);
+        ::waitpid(daemon, nullptr, 0);
+        FAIL() << "cannot start the probing process";
+    }
     if (child == 0) {
         ::setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
         std::string name = credentials().backendName();
