@@ -1,1 +1,10 @@
 # tests of the player state
+glimmora_add_test(NAME player_state_test
+  SOURCES
+    manager/StateTest.cpp
+    manager/PlayerStoreTest.cpp
+    manager/ServerConfigTest.cpp
+    manager/LocalSettingsTest.cpp
+    manager/EditionAndLocaleTest.cpp
+    manager/HeldValuesAndGamesTest.cpp
+  LIBS player_state)

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "utils/JsonBox.h"
+
+// One in-game banner record. Every record gets an id of its own from a
+// counter that runs for the whole process (0, 1, 2, ...).
+struct notificationDataVO {
+    std::int64_t p_id = 0;
+    int p_show = 1;
+    bool p_custom = false;
+    std::string p_notificationTarget;
+    std::string p_notificationType;
+    std::string p_notificationText;
+    std::string p_notificationSlug;
+    JsonBox p_notificationParam;
+    double p_duration = 0;
+    std::string p_offerSlug;
+    std::string p_offerUrl;
+    JsonBox p_progress;
+    JsonBox p_textParams;
+    bool p_hasInfoIcon = false;
+    JsonBox p_notificationData;  // custom records only
+
+    struct Fields {
+        std::string target{};
+        std::string type{};
+        std::string text{};
+        std::string slug{};
+        JsonBox param{};
+        double duration = 0;
+        std::string offerSlug{};
+        std::string offerUrl{};
+        JsonBox progress{};
+        JsonBox textParams{};
+    };
+
+    // A banner record; a text without blanks (a text slug) has "-" read as "_".
+    static notificationDataVO create(const Fields& fields);
+    // A custom banner of `type` carrying `data`.
+    static notificationDataVO newCustom(const std::string& type, const JsonBox& data);
+};

@@ -1,0 +1,10 @@
+#include "src/manager/adManager.h"
+
+#include "engine/core/Log.h"
+
+engine::Global<AdManager> adManager;
+
+void AdManager::checkGameSpinInterstitial() {
+    ++spinChecks;
+    engine::log::debug("adManager.checkGameSpinInterstitial");
+}

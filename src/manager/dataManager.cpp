@@ -1,0 +1,43 @@
+#include "src/manager/dataManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "src/manager/journeyManager.h"
+#include "src/manager/leagueManager.h"
+#include "src/manager/offerManager.h"
+#include "src/manager/scrapbookEventManager.h"
+#include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/view/ui/mainbar-v2/MainBarClass.h"
+
+engine::Global<DataManager> dataManager;
+
+DataManager::DataManager() = default;
+DataManager::~DataManager() = default;
+
+void DataManager::init() { loadSettings(); }
+
+void DataManager::resetData() {
+    resetPlayerFields();
+    resetConfigFields();
+    resetLocalFields();
+    resetGameFields();
+    resetHeldFields();
+    scrapbookEventManager->reset();
+    leagueManager->clear();
+    if (dbcManager.exists()) dbcManager->reset();
+}
+
+void DataManager::clear(std::optional<bool> clearSession) {
+    if (clearSession.value_or(true)) {
+        deleteTable("session");
+        deleteTable("autologin");
+        forgetFacebookToken();
+    }
+    deleteTable("pushnotification");
+    offerManager->reset();
+    clearNotifications();
+    setSessionField("dailyBonusData", nullptr);
+    journeyManager->clear();
+    leagueManager->clear();
+    mainBar->reset();
+}

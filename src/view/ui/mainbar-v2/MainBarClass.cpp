@@ -1,0 +1,10 @@
+#include "src/view/ui/mainbar-v2/MainBarClass.h"
+
+#include "engine/core/Log.h"
+
+engine::Global<MainBarClass> mainBar;
+
+void MainBarClass::reset() {
+    ++resets;
+    engine::log::debug("mainBar.reset");
+}
