@@ -26,7 +26,7 @@ struct DisplayMetrics {
     // inside letterbox margins).
     double screenOriginX = 0;
     double screenOriginY = 0;
-    SafeAreaInsets safeArea;
+    SafeAreaInsets safeArea = {};
     std::string orientation = "landscapeRight";
 };
 

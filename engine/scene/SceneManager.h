@@ -34,10 +34,10 @@ private:
 // "slideLeft/Right/Up/Down" push the old scene out as the new one comes in;
 // "fromLeft/Right/Top/Bottom" move the new one in over the old one.
 struct SceneOptions {
-    std::string effect;
+    std::string effect = {};
     std::int64_t timeMs = 500;
     // Passed to create() and show(); a JSON object or null.
-    std::shared_ptr<const nlohmann::json> params;
+    std::shared_ptr<const nlohmann::json> params = {};
 };
 
 // Opens and removes scenes. Every change is applied at the frame's scene

@@ -29,21 +29,24 @@ namespace engine::transition {
 using Callback = std::function<void(DisplayObject&)>;
 
 struct Params {
-    std::optional<double> x, y, alpha, xScale, yScale, rotation, width, height, anchorX, anchorY;
-    std::optional<double> maskX, maskY, maskScaleX, maskScaleY, maskRotation;
+    // Every member has an initializer so designated initializers may leave
+    // any of them out without warnings.
+    std::optional<double> x = {}, y = {}, alpha = {}, xScale = {}, yScale = {}, rotation = {};
+    std::optional<double> width = {}, height = {}, anchorX = {}, anchorY = {};
+    std::optional<double> maskX = {}, maskY = {}, maskScaleX = {}, maskScaleY = {}, maskRotation = {};
     // Properties without a field of their own (added by other kinds of object).
-    std::vector<std::pair<Prop, double>> more;
+    std::vector<std::pair<Prop, double>> more = {};
     // Fill-effect parameters by name ("intensity").
-    std::vector<std::pair<std::string, double>> effect;
+    std::vector<std::pair<std::string, double>> effect = {};
     // The values are offsets from those the target has when the transition
     // starts (after its delay), not absolute values.
     bool relative = false;
-    std::optional<std::int64_t> timeMs;  // 500 when absent
+    std::optional<std::int64_t> timeMs = {};  // 500 when absent
     std::int64_t delayMs = 0;
     easing::Fn easing = nullptr;  // linear when null
     int iterations = 1;           // 0 or -1: endless
-    std::string tag;
-    Callback onStart, onComplete, onCancel;
+    std::string tag = {};
+    Callback onStart = {}, onComplete = {}, onCancel = {};
 };
 
 // Animates from the current values to those given.
