@@ -67,11 +67,11 @@ double continuousLoop(double t) {
     return t < 0.5 ? 2 * t : 2 - 2 * t;
 }
 
-#define ENGINE_EASING_FAMILY(Name, in)                                   \
-    double in##Name(double t) { return in(clamp01(t)); }                 \
-    double out##Name(double t) { return outOf<in>(clamp01(t)); }         \
-    double inOut##Name(double t) { return inOutOf<in>(clamp01(t)); }     \
-    double outIn##Name(double t) { return outInOf<in>(clamp01(t)); }
+#define ENGINE_EASING_FAMILY(Name, curve)                                 \
+    double in##Name(double t) { return curve(clamp01(t)); }               \
+    double out##Name(double t) { return outOf<curve>(clamp01(t)); }       \
+    double inOut##Name(double t) { return inOutOf<curve>(clamp01(t)); }   \
+    double outIn##Name(double t) { return outInOf<curve>(clamp01(t)); }
 
 ENGINE_EASING_FAMILY(Quad, quad)
 ENGINE_EASING_FAMILY(Cubic, cubic)
