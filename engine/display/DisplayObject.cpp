@@ -1,0 +1,330 @@
+#include "engine/display/DisplayObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/ListenerList.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/display/DisplayExtras.h"
+#include "engine/display/Group.h"
+#include "engine/input/TouchEvent.h"
+
+namespace engine {
+namespace {
+
+std::uint64_t gDisplayRevision = 1;
+
+bool finite(double v, const char* what) {
+    if (std::isfinite(v)) return true;
+    log::once(log::Level::Warn, std::string("display-nonfinite-") + what,
+              fmt::format("ignored a non-finite {} on a display object", what));
+    return false;
+}
+
+}  // namespace
+
+std::uint64_t displayRevision() { return gDisplayRevision; }
+
+const char* propName(Prop prop) {
+    switch (prop) {
+        case Prop::X: return "x";
+        case Prop::Y: return "y";
+        case Prop::Alpha: return "alpha";
+        case Prop::XScale: return "xScale";
+        case Prop::YScale: return "yScale";
+        case Prop::Rotation: return "rotation";
+        case Prop::Width: return "width";
+        case Prop::Height: return "height";
+        case Prop::AnchorX: return "anchorX";
+        case Prop::AnchorY: return "anchorY";
+        case Prop::MaskX: return "maskX";
+        case Prop::MaskY: return "maskY";
+        case Prop::MaskScaleX: return "maskScaleX";
+        case Prop::MaskScaleY: return "maskScaleY";
+        case Prop::MaskRotation: return "maskRotation";
+    }
+    return "?";
+}
+
+struct DisplayObject::Listeners {
+    ListenerList<std::function<void()>> finalize;
+    ListenerList<std::function<bool(const TouchEvent&)>> touch;
+    ListenerList<std::function<bool(const TapEvent&)>> tap;
+    std::unique_ptr<EventDispatcher> events;
+};
+
+DisplayObject::DisplayObject() = default;
+DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::markChanged() {
+    ++revision_;
+    ++gDisplayRevision;
+}
+
+// --- Transform and look ---------------------------------------------------------
+
+void DisplayObject::setX(double v) {
+    if (x_ == v || !finite(v, "x")) return;
+    x_ = v;
+    markChanged();
+}
+
+void DisplayObject::setY(double v) {
+    if (y_ == v || !finite(v, "y")) return;
+    y_ = v;
+    markChanged();
+}
+
+void DisplayObject::setPosition(double px, double py) {
+    setX(px);
+    setY(py);
+}
+
+void DisplayObject::setAnchorX(double v) {
+    if (anchorX_ == v || !finite(v, "anchorX")) return;
+    anchorX_ = v;
+    markChanged();
+}
+
+void DisplayObject::setAnchorY(double v) {
+    if (anchorY_ == v || !finite(v, "anchorY")) return;
+    anchorY_ = v;
+    markChanged();
+}
+
+void DisplayObject::setAnchor(double ax, double ay) {
+    setAnchorX(ax);
+    setAnchorY(ay);
+}
+
+void DisplayObject::setXScale(double v) {
+    if (xScale_ == v || !finite(v, "xScale")) return;
+    xScale_ = v;
+    markChanged();
+}
+
+void DisplayObject::setYScale(double v) {
+    if (yScale_ == v || !finite(v, "yScale")) return;
+    yScale_ = v;
+    markChanged();
+}
+
+void DisplayObject::setScale(double sx, double sy) {
+    setXScale(sx);
+    setYScale(sy);
+}
+
+void DisplayObject::setRotation(double degrees) {
+    if (rotation_ == degrees || !finite(degrees, "rotation")) return;
+    rotation_ = degrees;
+    markChanged();
+}
+
+void DisplayObject::setAlpha(double v) {
+    if (!finite(v, "alpha")) return;
+    v = std::clamp(v, 0.0, 1.0);
+    if (alpha_ == v) return;
+    alpha_ = v;
+    markChanged();
+}
+
+void DisplayObject::setVisible(bool v) {
+    if (visible_ == v) return;
+    visible_ = v;
+    markChanged();
+}
+
+void DisplayObject::setHitTestable(bool v) { hitTestable_ = v; }
+
+void DisplayObject::setName(std::string n) { name_ = std::move(n); }
+
+std::optional<double> DisplayObject::property(Prop prop) const {
+    switch (prop) {
+        case Prop::X: return x_;
+        case Prop::Y: return y_;
+        case Prop::Alpha: return alpha_;
+        case Prop::XScale: return xScale_;
+        case Prop::YScale: return yScale_;
+        case Prop::Rotation: return rotation_;
+        case Prop::Width: return width();
+        case Prop::Height: return height();
+        case Prop::AnchorX: return anchorX_;
+        case Prop::AnchorY: return anchorY_;
+        case Prop::MaskX:
+        case Prop::MaskY:
+        case Prop::MaskScaleX:
+        case Prop::MaskScaleY:
+        case Prop::MaskRotation: {
+            if (!extras_ || !extras_->mask) return std::nullopt;
+            const Mask& m = *extras_->mask;
+            if (prop == Prop::MaskX) return m.x;
+            if (prop == Prop::MaskY) return m.y;
+            if (prop == Prop::MaskScaleX) return m.scaleX;
+            if (prop == Prop::MaskScaleY) return m.scaleY;
+            return m.rotation;
+        }
+    }
+    return std::nullopt;
+}
+
+bool DisplayObject::setProperty(Prop prop, double v) {
+    switch (prop) {
+        case Prop::X: setX(v); return true;
+        case Prop::Y: setY(v); return true;
+        case Prop::Alpha: setAlpha(v); return true;
+        case Prop::XScale: setXScale(v); return true;
+        case Prop::YScale: setYScale(v); return true;
+        case Prop::Rotation: setRotation(v); return true;
+        case Prop::Width: setWidth(v); return true;
+        case Prop::Height: setHeight(v); return true;
+        case Prop::AnchorX: setAnchorX(v); return true;
+        case Prop::AnchorY: setAnchorY(v); return true;
+        case Prop::MaskX:
+        case Prop::MaskY:
+        case Prop::MaskScaleX:
+        case Prop::MaskScaleY:
+        case Prop::MaskRotation: {
+            if (!extras_ || !extras_->mask || !finite(v, propName(prop))) return false;
+            Mask& m = *extras_->mask;
+            double& field = prop == Prop::MaskX        ? m.x
+                            : prop == Prop::MaskY      ? m.y
+                            : prop == Prop::MaskScaleX ? m.scaleX
+                            : prop == Prop::MaskScaleY ? m.scaleY
+                                                       : m.rotation;
+            if (field != v) {
+                field = v;
+                markChanged();
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- Tree -------------------------------------------------------------------------
+
+void DisplayObject::removeSelf() {
+    if (removed_) return;
+    // The parent may hold the last reference.
+    auto keep = shared_from_this();
+    if (parent_) parent_->detach(*this);
+    markRemoved();
+}
+
+void DisplayObject::markRemoved() {
+    if (removed_) return;
+    removed_ = true;
+    markChanged();
+    if (listeners_) {
+        auto& finalize = listeners_->finalize;
+        finalize.dispatch([&](std::function<void()>& fn) {
+            runtime().guard("finalize", fn);
+            return false;
+        });
+        // Removed objects take no more input and fire no more finalizers.
+        listeners_->finalize.clear();
+        listeners_->touch.clear();
+        listeners_->tap.clear();
+    }
+    onRemoved();
+}
+
+void DisplayObject::toFront() {
+    if (parent_) parent_->moveChild(*this, true);
+}
+
+void DisplayObject::toBack() {
+    if (parent_) parent_->moveChild(*this, false);
+}
+
+Handle DisplayObject::addFinalizeListener(std::function<void()> fn) {
+    if (removed_) return {};
+    if (!listeners_) listeners_ = std::make_unique<Listeners>();
+    return listeners_->finalize.add(std::move(fn));
+}
+
+// --- Geometry -----------------------------------------------------------------------
+
+Matrix DisplayObject::localTransform() const { return Matrix::compose(x_, y_, rotation_, xScale_, yScale_); }
+
+Matrix DisplayObject::worldTransform() const {
+    Matrix m = localTransform();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localTransform() * m;
+    return m;
+}
+
+Bounds DisplayObject::localBounds() const {
+    double w = width(), h = height();
+    double left = -anchorX_ * w, top = -anchorY_ * h;
+    return {left, top, left + w, top + h};
+}
+
+Bounds DisplayObject::contentBounds() const { return worldTransform().apply(localBounds()); }
+
+Point DisplayObject::localToContent(Point local) const { return worldTransform().apply(local); }
+
+Point DisplayObject::contentToLocal(Point content) const {
+    auto inverse = worldTransform().inverted();
+    return inverse ? inverse->apply(content) : Point{};
+}
+
+bool DisplayObject::hitsLocal(Point local) const { return localBounds().contains(local); }
+
+// --- Input and events -------------------------------------------------------------------
+
+Handle DisplayObject::addTouchListener(std::function<bool(const TouchEvent&)> fn) {
+    if (removed_) return {};
+    if (!listeners_) listeners_ = std::make_unique<Listeners>();
+    return listeners_->touch.add(std::move(fn));
+}
+
+Handle DisplayObject::addTapListener(std::function<bool(const TapEvent&)> fn) {
+    if (removed_) return {};
+    if (!listeners_) listeners_ = std::make_unique<Listeners>();
+    return listeners_->tap.add(std::move(fn));
+}
+
+bool DisplayObject::removeListener(Handle handle) {
+    if (!listeners_) return false;
+    return listeners_->touch.remove(handle) || listeners_->tap.remove(handle) || listeners_->finalize.remove(handle);
+}
+
+bool DisplayObject::hasTouchListeners() const { return listeners_ && !listeners_->touch.empty(); }
+bool DisplayObject::hasTapListeners() const { return listeners_ && !listeners_->tap.empty(); }
+
+bool DisplayObject::deliverTouch(const TouchEvent& event) {
+    if (!listeners_ || removed_) return false;
+    auto keep = shared_from_this();
+    return listeners_->touch.dispatch([&](std::function<bool(const TouchEvent&)>& fn) {
+        bool handled = false;
+        runtime().guard("touch", [&] { handled = fn(event); });
+        return handled;
+    });
+}
+
+bool DisplayObject::deliverTap(const TapEvent& event) {
+    if (!listeners_ || removed_) return false;
+    auto keep = shared_from_this();
+    return listeners_->tap.dispatch([&](std::function<bool(const TapEvent&)>& fn) {
+        bool handled = false;
+        runtime().guard("tap", [&] { handled = fn(event); });
+        return handled;
+    });
+}
+
+EventDispatcher& DisplayObject::events() {
+    if (!listeners_) listeners_ = std::make_unique<Listeners>();
+    if (!listeners_->events) listeners_->events = std::make_unique<EventDispatcher>();
+    return *listeners_->events;
+}
+
+DisplayExtras& DisplayObject::mutableExtras() {
+    if (!extras_) extras_ = std::make_unique<DisplayExtras>();
+    return *extras_;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Paint.h"
+#include "engine/display/TextMetrics.h"
+
+namespace engine {
+
+struct TextOptions {
+    std::string text = {};
+    double x = 0, y = 0;
+    std::string font = "Lato-Regular";
+    double fontSize = 14;
+    double width = 0;   // wrap width; 0: no wrapping
+    double height = 0;  // box height; 0: as high as the text
+    TextAlign align = TextAlign::Left;
+};
+
+// A text laid out by the installed TextMetrics. Its width and height are
+// the measured size and cannot be set; scale it instead.
+class Text : public DisplayObject {
+public:
+    static std::shared_ptr<Text> create(Group* parent, TextOptions options);
+    Text(Key, std::string text, TextStyle style);
+
+    DisplayKind kind() const override { return DisplayKind::Text; }
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    const TextStyle& style() const { return style_; }
+    void setStyle(const TextStyle& style);
+    void setFont(std::string font);
+    void setFontSize(double size);
+    void setAlign(TextAlign align);
+    void setWrapWidth(double width);
+    void setLetterSpacing(double spacing);
+
+    // A colour (white by default) or a linear gradient.
+    const Paint& fill() const { return fill_; }
+    void setFill(Paint paint);
+    void setFillColor(double r, double g, double b, double a = 1);
+
+    // Laid out again after a change of text, style or metrics.
+    const TextMeasure& measure() const;
+    double width() const override { return measure().width; }
+    double height() const override { return measure().height; }
+    void setWidth(double) override {}
+    void setHeight(double) override {}
+
+private:
+    std::string text_;
+    TextStyle style_;
+    Paint fill_ = Color{};
+    mutable TextMeasure measured_;
+    mutable const TextMetrics* measuredWith_ = nullptr;
+    mutable bool measureValid_ = false;
+
+    void changed();
+};
+
+}  // namespace engine
