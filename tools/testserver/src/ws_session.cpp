@@ -161,11 +161,11 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
   }
 
   void drop() {
+    finish();  // first, so no one addresses a socket whose client already saw it go
     error_code ignored;
     auto& socket = beast::get_lowest_layer(ws_).socket();
     socket.shutdown(tcp::socket::shutdown_both, ignored);
     socket.close(ignored);
-    finish();
   }
 
   void finish() {

@@ -72,7 +72,7 @@ class Server {
   [[nodiscard]] std::vector<RecordedRequest> requests() const;
   // Only those of one path; leading and trailing slashes do not matter ("config" == "/config").
   [[nodiscard]] std::vector<RecordedRequest> requests(std::string_view path) const;
-  // The first request of that path after the `after`-th one (0: the first ever recorded).
+  // Waits for the request of that path numbered `after` in arrival order (0: the first recorded).
   [[nodiscard]] std::optional<RecordedRequest> waitForRequest(
       std::string_view path, std::chrono::milliseconds timeout, std::size_t after = 0) const;
   void clearRequests();

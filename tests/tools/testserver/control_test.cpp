@@ -1,0 +1,95 @@
+// The HTTP control endpoints drive the same powers as the C++ API.
+#include "http_client.h"
+#include "server_fixture.h"
+#include "ws_client.h"
+
+namespace testserver::testing {
+namespace {
+
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+class Control : public ServerTest {
+ protected:
+  json control(const std::string& name, const json& body) {
+    const auto r = post(server().plainUrl("/__control/" + name), body.dump());
+    EXPECT_EQ(r.status, 200) << name << ": " << r.body;
+    return parse(r.body);
+  }
+  json list(const std::string& nameAndQuery) {
+    return parse(http({"GET", server().plainUrl("/__control/" + nameAndQuery), "", {}, {}}).body);
+  }
+};
+
+TEST_F(Control, SwitchRepliesAndInjectFaults) {
+  control("reply", {{"path", "greeting"}, {"reply", {{"status", 201}}}});
+  EXPECT_EQ(post(server().plainUrl("/greeting")).body, R"({"status":201})");
+  control("reply", {{"path", "greeting"}, {"reply", nullptr}});
+  EXPECT_TRUE(parse(post(server().plainUrl("/greeting")).body).contains("where"));
+
+  control("fault", {{"path", "/config"}, {"drop", true}, {"times", 1}});
+  EXPECT_EQ(post(server().plainUrl("/config")).code, CURLE_GOT_NOTHING);
+  EXPECT_EQ(post(server().plainUrl("/config")).body, R"({"status":200})");  // unlisted in this scenario
+
+  control("fault", {{"path", "/app_production/hello.txt"}, {"kind", "content"}, {"http", 500}});
+  EXPECT_EQ(http({"GET", server().plainUrl("/app_production/hello.txt"), "", {}, {}}).status, 500);
+  control("fault", {{"path", "/app_production/hello.txt"}, {"kind", "content"}, {"clear", true}});
+  control("content", {{"path", "/moved"}, {"rule", {{"location", "/app_production/hello.txt"}}}});
+  EXPECT_EQ(http({"GET", server().plainUrl("/moved"), "", {}, {}}).status, 302);
+  EXPECT_EQ(http({"GET", server().plainUrl("/app_production/hello.txt"), "", {}, {}}).status, 200);
+}
+
+TEST_F(Control, PushRawCloseAndSilenceSockets) {
+  WsClient client;
+  ASSERT_EQ(client.connect({server().plainPort(), "/socket.io/?EIO=4&transport=websocket&userId=42"}), "");
+  ASSERT_TRUE(client.next());  // open packet
+  ASSERT_TRUE(server().waitForSocket("42", 10s));
+  EXPECT_EQ(list("sockets")[0].value("userId", ""), "42");
+
+  EXPECT_EQ(control("push", {{"userId", 42}, {"event", "b"}, {"message", {{"type", "x"}}}}).value("sent", 0), 1);
+  EXPECT_EQ(client.next().value().data, R"(42["b","{\"type\":\"x\"}"])");
+  control("raw", {{"userId", "42"}, {"text", "6"}});
+  EXPECT_EQ(client.next().value().data, "6");
+  control("raw", {{"userId", "42"}, {"hex", "00ff"}});
+  EXPECT_EQ(client.next().value().data, std::string("\x00\xff", 2));
+
+  control("silence", {{"userId", "42"}, {"silent", true}});
+  client.send("2");
+  ASSERT_TRUE(server().waitForSocketFrame([](const SocketFrame& f) { return f.data == "2"; }, 10s));
+  EXPECT_EQ(list("frames")[0].value("data", ""), "2");
+  control("close", {{"userId", "42"}, {"how", "disconnect"}});
+  EXPECT_EQ(client.next().value().data, "41");
+}
+
+TEST_F(Control, ListAndResetRecordedRequests) {
+  post(server().plainUrl("/init"), R"({"uniqueId":"d-9"})");
+  post(server().plainUrl("/heartbeat"), "{}");
+  const auto inits = list("requests?path=init");
+  ASSERT_EQ(inits.size(), 1U);
+  EXPECT_EQ(inits[0]["json"], json({{"uniqueId", "d-9"}}));
+  EXPECT_EQ(list("requests").size(), 2U);  // control calls are not recorded
+
+  control("reset", json::object());
+  EXPECT_TRUE(list("requests").empty());
+}
+
+TEST_F(Control, RejectMalformedCalls) {
+  struct BadCase {
+    const char* name;
+    const char* body;
+    long http;
+  };
+  const BadCase cases[] = {
+      {"push", "{not json", 400},
+      {"push", R"({"userId":"1"})", 400},           // no message
+      {"close", R"({"how":"slam"})", 400},
+      {"nonsense", "{}", 404},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(post(server().plainUrl(std::string("/__control/") + c.name), c.body).status, c.http);
+  }
+}
+
+}  // namespace
+}  // namespace testserver::testing

@@ -1,0 +1,149 @@
+// Service calls: POST at the root answered from the scenario folder.
+#include <fmt/format.h>
+
+#include "http_client.h"
+#include "server_fixture.h"
+
+namespace testserver::testing {
+namespace {
+
+using nlohmann::json;
+
+struct ReplyCase {
+  const char* name;
+  const char* path;
+  CURLcode code;
+  long http;
+  const char* body;  // exact body; nullptr: checked by `check`
+  bool (*check)(const json&) = nullptr;
+};
+
+class ServiceReplies : public ServerTest {};
+
+TEST_F(ServiceReplies, AnswerEachPathFromItsScenarioFile) {
+  const ReplyCase cases[] = {
+      {"nested path as subfolders", "/purchase/playstore/open", CURLE_OK, 200, R"({"orderId":"order-1","status":200})"},
+      {"leading double slash", "//purchase/playstore/open", CURLE_OK, 200, R"({"orderId":"order-1","status":200})"},
+      {"query ignored", "/purchase/playstore/open?x=1", CURLE_OK, 200, R"({"orderId":"order-1","status":200})"},
+      {"unlisted path", "/no/such/service", CURLE_OK, 200, R"({"status":200})"},
+      {"invalid JSON in scenario", "/broken", CURLE_OK, 500, nullptr,
+       [](const json& j) { return j.value("status", 0) == 500; }},
+      {"HTTP 500 with a body that decodes", "/http500", CURLE_OK, 500, R"({"note":"decodes fine","status":200})"},
+      {"empty body", "/empty", CURLE_OK, 200, ""},
+      {"non-JSON body", "/text", CURLE_OK, 200, "<html>gateway says no</html>"},
+      {"status field shortcut", "/maintenance", CURLE_OK, 200, R"({"status":406})"},
+      {"delayed reply still arrives", "/slow", CURLE_OK, 200, R"({"slow":true,"status":200})"},
+      {"dropped connection", "/drop", CURLE_GOT_NOTHING, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result = post(server().url(c.path), "{}", ca());
+    EXPECT_EQ(result.code, c.code);
+    EXPECT_EQ(result.status, c.http);
+    if (c.body) {
+      EXPECT_EQ(result.body, c.body);
+    } else {
+      EXPECT_TRUE(c.check(parse(result.body))) << result.body;
+    }
+  }
+  EXPECT_TRUE(logged("unlisted service path \"/no/such/service\""));
+  EXPECT_TRUE(logged("broken"));
+}
+
+TEST_F(ServiceReplies, FillServerAddressIntoReplies) {
+  for (const bool tls : {true, false}) {
+    SCOPED_TRACE(tls ? "TLS" : "plain");
+    const auto result = post(tls ? server().url("/greeting") : server().plainUrl("/greeting"), "{}", ca());
+    const auto reply = parse(result.body);
+    EXPECT_EQ(reply.value("where", ""), fmt::format("127.0.0.1:{}", server().port()));
+    EXPECT_EQ(reply.value("plain", 0), server().plainPort());
+  }
+}
+
+TEST_F(ServiceReplies, SequencesAdvanceOncePerCall) {
+  struct Expect {
+    long http;
+    std::string body;
+  };
+  const std::vector<std::pair<const char*, std::vector<Expect>>> sequences = {
+      {"/sequence",
+       {{200, R"({"n":1,"status":200})"},
+        {200, R"({"errors":[{"code":6,"message":"session invalid"}],"status":403})"},
+        {504, ""},
+        {504, ""}}},  // the last step repeats
+      {"/cycle", {{200, R"({"n":1})"}, {200, R"({"n":2})"}, {200, R"({"n":1})"}}},
+  };
+  for (const auto& [path, steps] : sequences) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      SCOPED_TRACE(fmt::format("{} call {}", path, i + 1));
+      const auto result = post(server().plainUrl(path));
+      EXPECT_EQ(result.status, steps[i].http);
+      EXPECT_EQ(result.body, steps[i].body);
+    }
+  }
+}
+
+TEST_F(ServiceReplies, RunTimeRulesOverrideTheScenarioUntilCleared) {
+  server().setReply("greeting", json{{"status", 201}, {"at", "${host}"}});
+  EXPECT_EQ(post(server().plainUrl("/greeting")).body, R"({"at":"127.0.0.1","status":201})");
+
+  // Two faults, then the scenario file again.
+  server().setReply("/greeting", json{{"@replies", {{{"drop", true}}, {{"http", 502}, {"empty", true}}}},
+                                      {"@after", "fallback"}});
+  EXPECT_EQ(post(server().plainUrl("/greeting")).code, CURLE_GOT_NOTHING);
+  EXPECT_EQ(post(server().plainUrl("/greeting")).status, 502);
+  EXPECT_EQ(parse(post(server().plainUrl("/greeting")).body).value("plain", 0), server().plainPort());
+
+  server().setReply("greeting", json{{"status", 201}});
+  server().clearReply("greeting");
+  EXPECT_TRUE(parse(post(server().plainUrl("/greeting")).body).contains("where"));
+}
+
+TEST_F(ServiceReplies, RecordEveryRequestWithHeadersAndBody) {
+  const auto result = http({"POST", server().url("/init"), R"({"uniqueId":"d-1"})",
+                            {"Content-Type: application/json; charset=UTF-8", "X-Probe: yes"}, ca()});
+  ASSERT_EQ(result.code, CURLE_OK);
+  post(server().plainUrl("/heartbeat"), "null");
+
+  const auto init = server().waitForRequest("init", std::chrono::seconds(10));
+  ASSERT_TRUE(init);
+  EXPECT_EQ(init->method, "POST");
+  EXPECT_EQ(init->path, "/init");
+  EXPECT_EQ(init->body, R"({"uniqueId":"d-1"})");
+  EXPECT_EQ(init->header("content-type"), "application/json; charset=UTF-8");
+  EXPECT_EQ(init->header("X-PROBE"), "yes");
+  EXPECT_TRUE(init->tls);
+  EXPECT_LE(init->time, Clock::now());
+
+  const auto all = server().requests();
+  ASSERT_EQ(all.size(), 2U);
+  EXPECT_EQ(all[1].path, "/heartbeat");
+  EXPECT_FALSE(all[1].tls);
+  EXPECT_EQ(server().requests("/heartbeat/").size(), 1U);
+
+  server().clearRequests();
+  EXPECT_TRUE(server().requests().empty());
+}
+
+TEST_F(ServiceReplies, DefaultScenarioKeepsTheContentBaseOnTheServer) {
+  Options options;
+  options.log = [](std::string_view) {};
+  Server bundled(options);
+  bundled.start();
+  const auto config = parse(post(bundled.url("/config"), "null", ca()).body);
+  EXPECT_EQ(config.value("status", 0), 200);
+  EXPECT_EQ(config["cv"].value("cdn", ""), fmt::format("127.0.0.1:{}", bundled.port()));
+  EXPECT_TRUE(config["cv"].contains("checksum"));
+
+  const auto init = parse(post(bundled.url("/init"), R"({"uniqueId":"d"})", ca()).body);
+  EXPECT_EQ(init.value("status", 0), 200);
+  EXPECT_TRUE(init.contains("deviceId"));
+  EXPECT_TRUE(init["config"]["featureEnabled"].is_object());
+
+  const auto cv = http({"GET", bundled.url("/app_production/cv.json"), "", {}, ca()});
+  EXPECT_EQ(cv.status, 200);
+  EXPECT_TRUE(parse(cv.body).is_object());
+}
+
+}  // namespace
+}  // namespace testserver::testing
