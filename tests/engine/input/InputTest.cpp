@@ -77,6 +77,13 @@ TEST_F(InputTest, FocusTakesTheFingerWhereverItGoes) {
     log.clear();
     touchAt(200, 20, TouchPhase::Began);
     EXPECT_EQ(log, "Ob");
+
+    // A long press ends reliably: the hidden focus owner still hears it.
+    log.clear();
+    touchAt(20, 20, TouchPhase::Began, 2);
+    knob->setVisible(false);
+    touchAt(20, 20, TouchPhase::Cancelled, 2);
+    EXPECT_EQ(log, "KbKc");
 }
 
 TEST_F(InputTest, MovedEventsAreHitTestedAgainWithoutFocus) {
