@@ -63,7 +63,8 @@ std::shared_ptr<TrackEntry> AnimationState::makeEntry(int track, const std::stri
                                                       const std::shared_ptr<TrackEntry>& last) {
     const AnimationData* animation = data_ ? data_->findAnimation(name) : nullptr;
     if (!animation) {
-        log::warn(fmt::format("skeletal: no animation \"{}\"{}", name, data_ ? "" : " (the skeleton did not load)"));
+        log::once(log::Level::Warn, "skeletal-animation-" + name,
+                  fmt::format("skeletal: no animation \"{}\"{}", name, data_ ? "" : " (the skeleton did not load)"));
         return nullptr;
     }
     auto entry = std::make_shared<TrackEntry>();

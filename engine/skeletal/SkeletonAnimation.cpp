@@ -74,7 +74,10 @@ void SkeletonAnimation::update(double seconds) {
         group_->setVisible(true);
         draw();
     }
-    if (!paused_) state_->update(seconds);
+    if (paused_) return;
+    // A callback may destroy this skeleton while the state runs.
+    auto state = state_;
+    state->update(seconds);
 }
 
 void SkeletonAnimation::destroy() {

@@ -195,7 +195,7 @@ TEST_F(SkeletalTest, ACallbackMaySetTheNextAnimationAndDestroyTheSkeleton) {
     run(*raw, 0.8);
     ASSERT_TRUE(s);
     EXPECT_DOUBLE_EQ(s->state().current(0)->mixDuration(), 0.9);
-    run(*s, 1.0);
+    for (int i = 0; i < 40 && s; ++i) s->update(0.05);
     EXPECT_EQ(calls, (std::vector<std::string>{"walk", "idle"}));
     EXPECT_FALSE(s);
 }
