@@ -46,13 +46,14 @@ constexpr const char* kMemoryKey = "totalDeviceMemory";
 
 DeviceConfigManager::DeviceConfigManager() {
     std::weak_ptr<int> alive = alive_;
-    orientationListener_ = engine::runtime().addSystemListener([this, alive](const engine::SystemEvent& event) {
+    // Kept by the runtime until its reset; the token guards a late event.
+    engine::runtime().addSystemListener([this, alive](const engine::SystemEvent& event) {
         if (alive.expired() || event.type != engine::SystemEventType::Orientation) return;
         orientation_ = event.orientation;
     });
 }
 
-DeviceConfigManager::~DeviceConfigManager() { engine::runtime().removeSystemListener(orientationListener_); }
+DeviceConfigManager::~DeviceConfigManager() = default;
 
 bool DeviceConfigManager::isSimulator() const { return profile().isSimulator(); }
 

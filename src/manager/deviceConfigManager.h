@@ -8,7 +8,6 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
-#include "engine/core/Handle.h"
 
 namespace engine::platform {
 class Facebook;
@@ -74,7 +73,6 @@ private:
     std::int64_t memory_ = -1;
     std::unique_ptr<nlohmann::json> initReply_;
     std::string orientation_ = "landscapeRight";
-    engine::Handle orientationListener_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

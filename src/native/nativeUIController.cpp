@@ -8,18 +8,23 @@
 
 engine::Global<NativeUIController> nativeUIController;
 
+// The listeners stay with the runtime, which clears them at its reset; a tap
+// that comes after this object is gone finds the token expired.
 NativeUIController::NativeUIController() {
     auto& events = engine::runtime().events();
-    listeners_[0] = events.addEventListener("onClickTextBubble", [this](const engine::NamedEvent&) { onTextBubbleTap(); });
-    listeners_[1] =
-        events.addEventListener("onClickInfoPointerCircle", [this](const engine::NamedEvent&) { onPointerTap(); });
-    listeners_[2] = events.addEventListener("onClickBubbleDialog",
-                                            [this](const engine::NamedEvent& e) { onDialogTap(e.fields); });
+    std::weak_ptr<int> alive = alive_;
+    events.addEventListener("onClickTextBubble", [this, alive](const engine::NamedEvent&) {
+        if (!alive.expired()) onTextBubbleTap();
+    });
+    events.addEventListener("onClickInfoPointerCircle", [this, alive](const engine::NamedEvent&) {
+        if (!alive.expired()) onPointerTap();
+    });
+    events.addEventListener("onClickBubbleDialog", [this, alive](const engine::NamedEvent& e) {
+        if (!alive.expired()) onDialogTap(e.fields);
+    });
 }
 
-NativeUIController::~NativeUIController() {
-    for (auto& handle : listeners_) engine::runtime().events().removeEventListener(handle);
-}
+NativeUIController::~NativeUIController() = default;
 
 std::pair<double, double> NativeUIController::convertXYToNative(double x, double y) {
     auto [widthPx, heightPx] = nativeLibs->getDeviceSize();

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
-#include "engine/core/Handle.h"
 
 // The one place that shows and hides the native bubbles and the pointing
 // circle, drawn by the plug-in above everything (the slot's web view too).
@@ -43,7 +43,7 @@ private:
     TapCallback textBubbleTap_;
     TapCallback pointerTap_;
     DialogCallback dialogTap_;
-    engine::Handle listeners_[3];
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 
     void onTextBubbleTap();
     void onPointerTap();
