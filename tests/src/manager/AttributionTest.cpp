@@ -80,7 +80,8 @@ TEST_F(AttributionTest, TheFirstSpinAfterAGameStartIsReportedOnce) {
     EXPECT_EQ(attributionEvents(), (std::vector<std::string>{"gameClickedAndLoaded"}));
     std::vector<std::string> firebase;
     for (const auto& args : fake->argsOf("trackFirebaseEvent")) {
-        firebase.push_back(args[0].get<std::string>() + " " + json::parse(args[1].get<std::string>())["game_slug"].get<std::string>());
+        json params = json::parse(args[1].get<std::string>());
+        firebase.push_back(args[0].get<std::string>() + " " + params["game_slug"].get<std::string>());
     }
     EXPECT_EQ(firebase, (std::vector<std::string>{"game_start slot-a", "game_start slot-b",
                                                   "game_load_spin_success slot-b"}));

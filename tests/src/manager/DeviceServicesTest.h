@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +17,9 @@ protected:
                                                               const std::string& store = "google");
     static void givePlayer(std::int64_t level, std::int64_t chips);
     // The fake's calls of that name with their arguments.
-    std::vector<nlohmann::json> sent(const std::string& call) const { return fake_ ? fake_->argsOf(call) : std::vector<nlohmann::json>{}; }
+    std::vector<nlohmann::json> sent(const std::string& call) const {
+        return fake_ ? fake_->argsOf(call) : std::vector<nlohmann::json>{};
+    }
 
 private:
     std::shared_ptr<engine::platform::FakeNativePlugin> fake_;
