@@ -10,15 +10,11 @@ add_library(player_state STATIC
   ${PROJECT_SOURCE_DIR}/src/manager/datamanager/LocalSettingsStore.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/datamanager/PlayerStore.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/datamanager/ServerConfigStore.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/deviceConfigManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/localizationManager.cpp
   ${PROJECT_SOURCE_DIR}/utils/JsonBox.cpp
   ${PROJECT_SOURCE_DIR}/utils/loadsave.cpp
   # Neighbours that other subsystems fill in later; only what the store calls.
   ${PROJECT_SOURCE_DIR}/src/manager/adManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/appsflyerManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/apteligentManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/connectionManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/inventoryManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/journeyManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/leagueManager.cpp

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "engine/core/Global.h"
 
-// Crash-report breadcrumbs. For now a breadcrumb only goes to the debug log.
+// Crash-report breadcrumbs. No crash-report service is connected: a
+// breadcrumb goes to the debug log, and the most recent ones are kept in
+// memory for whoever reads them (a crash report, a test).
 class ApteligentManager {
 public:
-    void logBreadcrump(const std::string& text);
+    static constexpr std::size_t kKeptBreadcrumbs = 64;
 
-    // What was asked of it so far (tests read these).
-    std::vector<std::string> breadcrumbs;
+    int logBreadcrump(const std::string& text);
+    // After each login.
+    int loginComplete(const std::string& userId);
+
+    // The most recent breadcrumbs, oldest first.
+    std::deque<std::string> breadcrumbs;
 };
 
 extern engine::Global<ApteligentManager> apteligentManager;

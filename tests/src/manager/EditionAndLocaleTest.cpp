@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app_config.h"
 #include "engine/core/Runtime.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
@@ -52,9 +53,9 @@ TEST_F(EditionTest, PredicatesAndNamesFollowTheEdition) {
     dataManager->setDefaultBundleId("net.blumvale.vuzidi");
     EXPECT_TRUE(dataManager->isZentrixApp());
     EXPECT_EQ(dataManager->getAppName(), "appgeoinformation.appname_zentrix");
-    engine::runtime().device().platform = "android";
+    appConfig->defaultPlatform = "android";  // the simulator's platform
     EXPECT_TRUE(dataManager->isAlternativeShop());
-    engine::runtime().device().platform = "ios";
+    appConfig->defaultPlatform = "ios";
     EXPECT_FALSE(dataManager->isAlternativeShop());
 
     for (auto [id, check] : std::initializer_list<std::pair<const char*, bool (DataManager::*)() const>>{

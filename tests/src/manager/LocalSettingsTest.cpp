@@ -5,6 +5,7 @@
 #include "engine/core/TimeFormat.h"
 #include "engine/credentials/CredentialStore.h"
 #include "engine/files/FileSystem.h"
+#include "app_config.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "tests/src/manager/StateTest.h"
@@ -107,7 +108,7 @@ TEST_F(LocalSettingsTest, AStoreThatDoesNotAnswerIsNotWrittenOver) {
 }
 
 TEST_F(LocalSettingsTest, TheLocaleChainAndItsLongFormForTheServer) {
-    engine::runtime().device().language = "tr";
+    appConfig->simulatorCountry = "tr";  // the simulator's device locale
     EXPECT_EQ(dataManager->getLocale(), "tr");
     dataManager->setConfig(fixture("init_reply.json"));  // languages de, en
     EXPECT_EQ(dataManager->getLocale(), "en");
@@ -121,7 +122,7 @@ TEST_F(LocalSettingsTest, TheLocaleChainAndItsLongFormForTheServer) {
     dataManager->setLocale("de");
     EXPECT_EQ(dataManager->getLocale(), "de");
     dataManager->resetData();
-    engine::runtime().device().language = "de_AT";
+    appConfig->simulatorCountry = "de_AT";
     dataManager->setLocalConfigValue("locale", nullptr);
     EXPECT_EQ(dataManager->getLocale(), "en");  // "at" is no fallback language
 }

@@ -1,0 +1,3 @@
+#include "app_config.h"
+
+engine::Global<AppConfig> appConfig;

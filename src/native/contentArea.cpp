@@ -1,0 +1,3 @@
+#include "src/native/contentArea.h"
+
+engine::Global<ContentArea> contentArea;
