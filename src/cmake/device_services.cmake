@@ -15,7 +15,6 @@ add_library(device_services STATIC
   ${PROJECT_SOURCE_DIR}/src/manager/notificationManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/splitTestManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/stateChangeManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/native/contentArea.cpp
   ${PROJECT_SOURCE_DIR}/src/native/nativeLibs.cpp
   ${PROJECT_SOURCE_DIR}/src/native/nativeUIController.cpp
 )

@@ -17,7 +17,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/googleAnalyticsManager.h"
 #include "src/manager/localizationManager.h"
-#include "src/native/contentArea.h"
+#include "engine/scene/DisplayMetrics.h"
 #include "src/native/nativeLibs.h"
 
 engine::Global<DeviceConfigManager> deviceConfig;
@@ -102,7 +102,7 @@ bool DeviceConfigManager::isSG10() const { return !isSimulator() && contains(pro
 bool DeviceConfigManager::hasNotch() const {
     if (isIPhoneX()) return true;
     if (!isSimulator() && profile().platform == "android" && nativePlugin().hasNotch()) return true;
-    return contentArea->safeAreaLeftInset >= 1;
+    return engine::displayMetrics().safeArea.left >= 1;
 }
 
 std::int64_t DeviceConfigManager::totalDeviceMemory() {

@@ -18,7 +18,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/deviceConfigManager.h"
-#include "src/native/contentArea.h"
+#include "engine/scene/DisplayMetrics.h"
 
 engine::Global<NativeLibs> nativeLibs;
 
@@ -94,7 +94,7 @@ std::pair<double, double> NativeLibs::getDeviceSize() {
         engine::log::once(engine::log::Level::Warn, "nativeLibs.getDeviceSize",
                           "the native plug-in answered no screen size; the visible content size is used");
     }
-    return {contentArea->actualContentWidth, contentArea->actualContentHeight};
+    return {engine::displayMetrics().actualContentWidth, engine::displayMetrics().actualContentHeight};
 }
 
 bool NativeLibs::isUnusableDeviceId(const std::optional<std::string>& id, const std::string& bundleId) {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
-#include "src/native/contentArea.h"
+#include "engine/scene/DisplayMetrics.h"
 #include "src/native/nativeLibs.h"
 
 engine::Global<NativeUIController> nativeUIController;
@@ -28,15 +28,15 @@ NativeUIController::~NativeUIController() = default;
 
 std::pair<double, double> NativeUIController::convertXYToNative(double x, double y) {
     auto [widthPx, heightPx] = nativeLibs->getDeviceSize();
-    double contentWidth = contentArea->actualContentWidth;
-    double contentHeight = contentArea->actualContentHeight;
+    double contentWidth = engine::displayMetrics().actualContentWidth;
+    double contentHeight = engine::displayMetrics().actualContentHeight;
     double nx = contentWidth > 0 ? x * widthPx / contentWidth : x;
     double ny = contentHeight > 0 ? y * heightPx / contentHeight : y;
     return {nx, ny};
 }
 
 double NativeUIController::horizontalFactor() {
-    double contentWidth = contentArea->actualContentWidth;
+    double contentWidth = engine::displayMetrics().actualContentWidth;
     return contentWidth > 0 ? nativeLibs->getDeviceSize().first / contentWidth : 1;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/deviceConfigManager.h"
-#include "src/native/contentArea.h"
+#include "engine/scene/DisplayMetrics.h"
 #include "src/native/nativeLibs.h"
 #include "tests/src/manager/DeviceServicesTest.h"
 
@@ -111,9 +111,9 @@ TEST_F(DeviceServicesTest, TheDeviceRecordOfASwissDevice) {
 
 TEST_F(DeviceServicesTest, NotchRules) {
     EXPECT_FALSE(deviceConfig->hasNotch());
-    contentArea->safeAreaLeftInset = 1;
+    { auto m = engine::displayMetrics(); m.safeArea.left = 1; engine::setDisplayMetrics(m); }
     EXPECT_TRUE(deviceConfig->hasNotch());  // also in the simulator
-    contentArea->safeAreaLeftInset = 0.5;
+    { auto m = engine::displayMetrics(); m.safeArea.left = 0.5; engine::setDisplayMetrics(m); }
     EXPECT_FALSE(deviceConfig->hasNotch());
 
     auto fake = phone("android");

@@ -9,7 +9,7 @@
 #include "engine/platform/ads/ScriptedAds.h"
 #include "engine/platform/native/FakeNativePlugin.h"
 #include "src/manager/dataManager.h"
-#include "src/native/contentArea.h"
+#include "engine/scene/DisplayMetrics.h"
 #include "src/native/nativeLibs.h"
 #include "tests/src/manager/StateTest.h"
 
@@ -24,8 +24,8 @@ class NativeLibsTest : public StateTest {};
 
 TEST_F(NativeLibsTest, WithoutThePlugInEveryCallTakesItsFallBack) {
     engine::platform::ads().setBackend(engine::platform::makeAbsentAds());
-    contentArea->actualContentWidth = 480;
-    contentArea->actualContentHeight = 320;
+    { auto m = engine::displayMetrics(); m.actualContentWidth = 480; engine::setDisplayMetrics(m); }
+    { auto m = engine::displayMetrics(); m.actualContentHeight = 320; engine::setDisplayMetrics(m); }
     EXPECT_EQ(nativeLibs->getDeviceSize(), std::make_pair(480.0, 320.0));
     auto cookie = nativeLibs->getInstantAppCookie();
     EXPECT_FALSE(cookie.level);

@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/native/FakeNativePlugin.h"
-#include "src/native/contentArea.h"
+#include "engine/scene/DisplayMetrics.h"
 #include "src/native/nativeUIController.h"
 #include "tests/src/manager/StateTest.h"
 
@@ -15,8 +15,8 @@ class NativeUIControllerTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        contentArea->actualContentWidth = 360;
-        contentArea->actualContentHeight = 240;
+        { auto m = engine::displayMetrics(); m.actualContentWidth = 360; engine::setDisplayMetrics(m); }
+        { auto m = engine::displayMetrics(); m.actualContentHeight = 240; engine::setDisplayMetrics(m); }
     }
     std::shared_ptr<FakeNativePlugin> phone() {
         auto fake = FakeNativePlugin::install();

@@ -1,3 +1,0 @@
-#include "src/native/contentArea.h"
-
-engine::Global<ContentArea> contentArea;
