@@ -1,0 +1,74 @@
+#include "engine/text/FontNames.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace engine::fontnames {
+namespace {
+
+constexpr int kRegular = 400;
+constexpr int kBold = 700;
+constexpr int kBlack = 900;
+constexpr int kSemiCondensed = 87;
+
+FontFace face(const char* family, int weight, FontStyle style = FontStyle::Normal, int stretch = 100) {
+    FontFace f;
+    f.family = family;
+    f.weight = weight;
+    f.style = style;
+    f.stretch = stretch;
+    return f;
+}
+
+// Each name with its real face and, for machines without that face, a
+// substitute from the DejaVu families (fonts-dejavu-core, fonts-dejavu-extra)
+// of a similar weight, slope and width. Faces that no Debian package carries
+// (the display and script fonts) always draw as their substitute unless the
+// app's font folder holds their file.
+const std::array<Entry, 14>& table() {
+    static const std::array<Entry, 14> entries{{
+        {"Lato-Regular", face("Lato", kRegular), face("DejaVu Sans", kRegular)},
+        {"Lato-Black", face("Lato", kBlack), face("DejaVu Sans", kBold)},
+        {"Lato-BlackItalic", face("Lato", kBlack, FontStyle::Italic), face("DejaVu Sans", kBold, FontStyle::Oblique)},
+        {"Roboto-BoldCondensed", face("Roboto Condensed", kBold),
+         face("DejaVu Sans", kBold, FontStyle::Normal, kSemiCondensed)},
+        {"lobster-two.bold-italic", face("Lobster Two", kBold, FontStyle::Italic),
+         face("DejaVu Serif", kBold, FontStyle::Italic)},
+        {"LEDCalculator", face("LEDCalculator", kRegular), face("DejaVu Sans Mono", kBold)},
+        {"DigitalSeven", face("DigitalSeven", kRegular), face("DejaVu Sans Mono", kBold)},
+        {"Limelight", face("Limelight", kRegular), face("DejaVu Serif", kBold)},
+        {"ThirstyScriptRegular", face("Thirsty Script", kRegular),
+         face("DejaVu Serif", kRegular, FontStyle::Italic)},
+        {"TT-Hazelnuts ExtraBold", face("TT Hazelnuts", 800), face("DejaVu Sans", kBold)},
+        {"AzoSansUberW01-Regular", face("Azo Sans Uber", kRegular), face("DejaVu Sans", kBold)},
+        {"Marvex-Bold.otf", face("Marvex", kBold), face("DejaVu Sans", kBold)},
+        {"Marvex-BoldItalic.otf", face("Marvex", kBold, FontStyle::Italic),
+         face("DejaVu Sans", kBold, FontStyle::Oblique)},
+        {"Marvex-CondensedBold.otf", face("Marvex Condensed", kBold),
+         face("DejaVu Sans", kBold, FontStyle::Normal, kSemiCondensed)},
+    }};
+    return entries;
+}
+
+bool equalNoCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+}  // namespace
+
+const Entry* find(std::string_view name) {
+    for (const Entry& entry : table()) {
+        if (equalNoCase(entry.name, name)) return &entry;
+    }
+    return nullptr;
+}
+
+const FontFace& defaultFace() {
+    static const FontFace f = face("DejaVu Sans", kRegular);
+    return f;
+}
+
+}  // namespace engine::fontnames
