@@ -18,8 +18,8 @@ class DisplayObject;
 // "blurGaussian" {horizontal.blurSize, horizontal.sigma, vertical.blurSize,
 // vertical.sigma}, "vignette" {innerRadius, outerRadius}.
 struct FillEffect {
-    std::string name;
-    std::map<std::string, double, std::less<>> params;
+    std::string name = {};
+    std::map<std::string, double, std::less<>> params = {};
 };
 
 // The effect names known to the engine.

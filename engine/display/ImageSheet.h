@@ -24,7 +24,7 @@ struct SheetGrid {
     int numFrames = 0;
     // The sheet's size in content units when it differs from its pixel size
     // (a picture made at twice the size).
-    std::optional<Size> sheetContentSize;
+    std::optional<Size> sheetContentSize = {};
 };
 
 // One picture cut into frames. Frames are numbered from 1, as sequences and

@@ -14,9 +14,9 @@ class DisplayObject;
 // centre sits at the object's local origin moved by (x, y), then scaled and
 // rotated around that point; a negative scale mirrors it.
 struct Mask {
-    std::string file;
+    std::string file = {};
     BaseDir base = BaseDir::Resource;
-    std::filesystem::path path;
+    std::filesystem::path path = {};
     double naturalWidth = 0, naturalHeight = 0;  // pixels, from the file header
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0;
 };

@@ -20,8 +20,8 @@ enum class GradientDirection { Down, Up, Left, Right };
 GradientDirection gradientDirection(std::string_view name);
 
 struct LinearGradient {
-    Color color1;
-    Color color2;
+    Color color1 = {};
+    Color color2 = {};
     GradientDirection direction = GradientDirection::Down;
     friend bool operator==(const LinearGradient&, const LinearGradient&) = default;
 };
@@ -29,8 +29,8 @@ struct LinearGradient {
 // A radial gradient from color1 at the inner radius to color2 at the outer
 // one; the centre and radii are fractions of the object's box.
 struct RadialGradient {
-    Color color1;
-    Color color2;
+    Color color1 = {};
+    Color color2 = {};
     double centerX = 0.5, centerY = 0.5;
     double innerRadius = 0, outerRadius = 0.5;
     double aspectRatio = 1;
@@ -39,9 +39,9 @@ struct RadialGradient {
 
 // A picture stretched over the object's box.
 struct ImagePaint {
-    std::string file;
+    std::string file = {};
     BaseDir base = BaseDir::Resource;
-    std::filesystem::path path;  // resolved when created
+    std::filesystem::path path = {};  // resolved when created
     double naturalWidth = 0, naturalHeight = 0;
     friend bool operator==(const ImagePaint&, const ImagePaint&) = default;
 };
@@ -53,7 +53,7 @@ std::optional<ImagePaint> imagePaint(std::string_view file, BaseDir base = BaseD
 using Paint = std::variant<std::monostate, Color, LinearGradient, RadialGradient, ImagePaint>;
 
 struct Stroke {
-    Paint paint;  // monostate: no stroke
+    Paint paint = {};  // monostate: no stroke
     double width = 0;
     friend bool operator==(const Stroke&, const Stroke&) = default;
 };

@@ -15,10 +15,10 @@ namespace engine {
 // A named run of sheet frames: `count` frames from `start`, or an explicit
 // list (repeats allowed). Frame numbers count from 1.
 struct SpriteSequence {
-    std::string name;
+    std::string name = {};
     int start = 1;
     int count = 1;
-    std::vector<int> frames;  // used instead of start/count when not empty
+    std::vector<int> frames = {};  // used instead of start/count when not empty
     std::int64_t timeMs = 0;  // for the whole run; 0: one frame per display frame
     int loopCount = 0;        // 0: forever
 };
@@ -27,7 +27,7 @@ enum class SpritePhase { Began, Loop, Ended };
 
 struct SpriteEvent {
     SpritePhase phase = SpritePhase::Began;
-    std::shared_ptr<Sprite> target;
+    std::shared_ptr<Sprite> target = {};
 };
 
 // Plays sequences of an image sheet on the runtime clock.

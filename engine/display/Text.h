@@ -10,7 +10,7 @@
 namespace engine {
 
 struct TextOptions {
-    std::string text;
+    std::string text = {};
     double x = 0, y = 0;
     std::string font = "Lato-Regular";
     double fontSize = 14;

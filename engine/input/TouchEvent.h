@@ -17,13 +17,13 @@ struct TouchEvent {
     double x = 0, y = 0;
     double xStart = 0, yStart = 0;
     int id = 0;  // the finger
-    std::shared_ptr<DisplayObject> target;  // the object whose listener runs
+    std::shared_ptr<DisplayObject> target = {};  // the object whose listener runs
 };
 
 struct TapEvent {
     double x = 0, y = 0;
     int numTaps = 1;  // 2 for a double tap
-    std::shared_ptr<DisplayObject> target;
+    std::shared_ptr<DisplayObject> target = {};
 };
 
 }  // namespace engine

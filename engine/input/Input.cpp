@@ -1,0 +1,210 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/core/Runtime.h"
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Group.h"
+#include "engine/display/Stage.h"
+#include "engine/input/TouchTestHelpers.h"
+
+namespace engine {
+
+const char* touchPhaseName(TouchPhase phase) {
+    switch (phase) {
+        case TouchPhase::Began: return "began";
+        case TouchPhase::Moved: return "moved";
+        case TouchPhase::Ended: return "ended";
+        case TouchPhase::Cancelled: return "cancelled";
+    }
+    return "";
+}
+
+namespace input {
+namespace {
+
+using ObjectPtr = std::shared_ptr<DisplayObject>;
+
+struct Finger {
+    double xStart = 0, yStart = 0;
+    std::vector<std::weak_ptr<DisplayObject>> beganOver;  // tap candidates
+    std::weak_ptr<DisplayObject> focus;
+    bool focused = false;
+};
+
+struct LastTap {
+    double x = 0, y = 0;
+    std::int64_t atUs = -1;
+    int count = 0;
+};
+
+struct State {
+    std::map<int, Finger> fingers;
+    std::map<int, std::weak_ptr<DisplayObject>> pendingFocus;  // set before a finger is down
+    LastTap lastTap;
+};
+
+State& state() {
+    static State s;
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        runtime().addResetHook([] { state() = State{}; });
+    }
+    return s;
+}
+
+bool takesTouches(const DisplayObject& o) {
+    return !o.isRemoved() && ((o.isVisible() && o.alpha() > 0) || o.isHitTestable());
+}
+
+bool isGroup(const DisplayObject& o) {
+    return o.kind() == DisplayKind::Group || o.kind() == DisplayKind::Container;
+}
+
+bool collect(const ObjectPtr& o, const Matrix& parentWorld, Point p, std::vector<ObjectPtr>& out) {
+    if (!takesTouches(*o)) return false;
+    Matrix world = parentWorld * o->localTransform();
+    auto inverse = world.inverted();
+    if (!inverse) return false;
+    Point local = inverse->apply(p);
+    if (!isGroup(*o)) {
+        if (!o->hitsLocal(local)) return false;
+        out.push_back(o);
+        return true;
+    }
+    if (o->kind() == DisplayKind::Container && !o->localBounds().contains(local)) return false;
+    const auto& children = static_cast<const Group&>(*o).children();
+    bool any = false;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (collect(*it, world, p, out)) any = true;
+    }
+    if (any) out.push_back(o);
+    return any;
+}
+
+bool deliver(const ObjectPtr& o, TouchEvent event) {
+    if (!o || o->isRemoved() || !o->hasTouchListeners()) return false;
+    event.target = o;
+    return o->deliverTouch(event);
+}
+
+bool deliverToHits(const TouchEvent& event) {
+    for (auto& o : hitTest(event.x, event.y)) {
+        if (deliver(o, event)) return true;
+    }
+    return false;
+}
+
+bool contains(const std::vector<std::weak_ptr<DisplayObject>>& list, const DisplayObject* o) {
+    return std::any_of(list.begin(), list.end(), [o](const auto& w) { return w.lock().get() == o; });
+}
+
+bool deliverTap(const Finger& finger, double x, double y) {
+    if (std::hypot(x - finger.xStart, y - finger.yStart) > kTapSlop) return false;
+    State& s = state();
+    std::int64_t now = runtime().nowUs();
+    LastTap& last = s.lastTap;
+    bool again = last.atUs >= 0 && static_cast<double>(now - last.atUs) <= kMultiTapMs * 1000 &&
+                 std::hypot(x - last.x, y - last.y) <= kTapSlop * 2;
+    last = {x, y, now, again ? last.count + 1 : 1};
+    TapEvent event{x, y, last.count, nullptr};
+    for (auto& o : hitTest(x, y)) {
+        if (!o->hasTapListeners() || !contains(finger.beganOver, o.get())) continue;
+        event.target = o;
+        if (o->deliverTap(event)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<ObjectPtr> hitTest(double x, double y) {
+    std::vector<ObjectPtr> out;
+    collect(stage().root(), Matrix{}, {x, y}, out);
+    return out;
+}
+
+void setFocus(const ObjectPtr& object, int id) {
+    State& s = state();
+    auto it = s.fingers.find(id);
+    if (it == s.fingers.end()) {
+        if (object) {
+            s.pendingFocus[id] = object;
+        } else {
+            s.pendingFocus.erase(id);
+        }
+        return;
+    }
+    it->second.focus = object;
+    it->second.focused = object != nullptr;
+}
+
+ObjectPtr focus(int id) {
+    State& s = state();
+    auto it = s.fingers.find(id);
+    if (it == s.fingers.end() || !it->second.focused) return nullptr;
+    auto o = it->second.focus.lock();
+    return o && !o->isRemoved() ? o : nullptr;
+}
+
+bool touch(TouchPhase phase, double x, double y, int id) {
+    State& s = state();
+    if (phase == TouchPhase::Began || !s.fingers.count(id)) {
+        Finger finger;
+        finger.xStart = x;
+        finger.yStart = y;
+        if (auto pending = s.pendingFocus.find(id); pending != s.pendingFocus.end()) {
+            finger.focus = pending->second;
+            finger.focused = true;
+            s.pendingFocus.erase(pending);
+        }
+        if (phase == TouchPhase::Began) {
+            for (auto& o : hitTest(x, y)) finger.beganOver.push_back(o);
+        }
+        s.fingers[id] = std::move(finger);
+    }
+    TouchEvent event{phase, x, y, s.fingers[id].xStart, s.fingers[id].yStart, id, nullptr};
+
+    bool handled = false;
+    if (ObjectPtr focused = focus(id)) {
+        handled = deliver(focused, event);
+    } else {
+        if (s.fingers.count(id)) s.fingers[id].focused = false;
+        handled = deliverToHits(event);
+    }
+
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+        auto it = state().fingers.find(id);
+        if (it != state().fingers.end()) {
+            Finger finger = std::move(it->second);
+            state().fingers.erase(it);
+            if (phase == TouchPhase::Ended && deliverTap(finger, x, y)) handled = true;
+        }
+    }
+    return handled;
+}
+
+// --- Test helpers -------------------------------------------------------------------
+
+bool tap(const DisplayObject& object, int id) {
+    Bounds box = object.contentBounds();
+    double x = (box.xMin + box.xMax) / 2, y = (box.yMin + box.yMax) / 2;
+    bool began = touch(TouchPhase::Began, x, y, id);
+    bool ended = touch(TouchPhase::Ended, x, y, id);
+    return began || ended;
+}
+
+bool touchAt(double x, double y, TouchPhase phase, int id) { return touch(phase, x, y, id); }
+
+bool drag(const std::vector<Point>& path, int id) {
+    if (path.empty()) return false;
+    bool handled = touch(TouchPhase::Began, path.front().x, path.front().y, id);
+    for (std::size_t i = 1; i < path.size(); ++i) handled = touch(TouchPhase::Moved, path[i].x, path[i].y, id) || handled;
+    return touch(TouchPhase::Ended, path.back().x, path.back().y, id) || handled;
+}
+
+}  // namespace input
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/display/Forward.h"
+#include "engine/input/TouchEvent.h"
+
+// Touch delivery over the stage's display tree.
+//
+// A touch goes to the objects under it, top-most first (a group after its
+// children), and stops at the first listener that returns true. While an
+// object has the focus of a finger, that finger's later events go to it
+// alone, wherever they land; without focus each moved event is hit-tested
+// again. A began and an ended within a short distance over the same object
+// also make a tap, delivered to tap listeners the same way.
+//
+// Hit tests honour visibility: an invisible or alpha-0 object (or group)
+// takes touches only when it is hit-testable; any alpha above 0 counts as
+// visible. Containers clip hit tests to their box; a zero scale takes none.
+namespace engine::input {
+
+// Feeds one touch in content coordinates (the window driver and the test
+// helpers call it). Returns whether some listener handled it.
+bool touch(TouchPhase phase, double x, double y, int id = 0);
+
+// Gives `object` the later events of finger `id`; null releases it. The
+// focus ends with the finger's ended or cancelled event.
+void setFocus(const std::shared_ptr<DisplayObject>& object, int id = 0);
+std::shared_ptr<DisplayObject> focus(int id = 0);
+
+// What lies under a content point, top-most first.
+std::vector<std::shared_ptr<DisplayObject>> hitTest(double x, double y);
+
+// How far a finger may move between began and ended for a tap.
+constexpr double kTapSlop = 10;
+// Taps closer than this in time and place count as a double tap.
+constexpr double kMultiTapMs = 350;
+
+}  // namespace engine::input

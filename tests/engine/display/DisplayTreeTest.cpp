@@ -1,0 +1,202 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/Stage.h"
+#include "engine/display/Text.h"
+#include "tests/support/AppTest.h"
+
+using namespace engine;
+
+namespace {
+
+class DisplayTreeTest : public AppTest {};
+
+std::string names(const Group& g) {
+    std::string out;
+    for (auto& c : g.children()) out += c->name();
+    return out;
+}
+
+std::shared_ptr<Rect> named(Group* parent, const char* n) {
+    auto r = Rect::create(parent, 0, 0, 10, 10);
+    r->setName(n);
+    return r;
+}
+
+TEST_F(DisplayTreeTest, OrderInsertAtIndexFrontAndBack) {
+    auto g = Group::create();
+    auto a = named(g.get(), "a");
+    auto b = named(g.get(), "b");
+    auto c = Rect::create(nullptr, 0, 0, 1, 1);
+    c->setName("c");
+    g->insert(1, c);
+    EXPECT_EQ(names(*g), "acb");
+    a->toFront();
+    EXPECT_EQ(names(*g), "cba");
+    a->toBack();
+    EXPECT_EQ(names(*g), "acb");
+    g->insert(99, a);  // past the end: on top, moved not copied
+    EXPECT_EQ(names(*g), "cba");
+    EXPECT_EQ(g->numChildren(), 3u);
+    EXPECT_EQ(g->findByName("b"), b);
+}
+
+TEST_F(DisplayTreeTest, RemovalFinalizesTheSubtreeOnceAndLeavesItInert) {
+    auto outer = Group::create(stage().sceneLayer().get());
+    auto inner = Group::create(outer.get());
+    auto leaf = named(inner.get(), "leaf");
+    int outerFinal = 0, leafFinal = 0;
+    outer->addFinalizeListener([&] { ++outerFinal; });
+    leaf->addFinalizeListener([&] { ++leafFinal; });
+
+    outer->removeSelf();
+    outer->removeSelf();
+    EXPECT_EQ(outerFinal, 1);
+    EXPECT_EQ(leafFinal, 1);
+    EXPECT_TRUE(leaf->isRemoved());
+    EXPECT_EQ(stage().sceneLayer()->numChildren(), 0u);
+    // Inert, not freed: it can be read and changed, but no longer inserted.
+    leaf->setX(5);
+    EXPECT_EQ(leaf->x(), 5);
+    EXPECT_FALSE(stage().sceneLayer()->insert(leaf));
+}
+
+TEST_F(DisplayTreeTest, ReparentingKeepsTheObjectAliveWithoutFinalize) {
+    auto first = Group::create(), second = Group::create();
+    auto r = named(first.get(), "r");
+    int finalized = 0;
+    r->addFinalizeListener([&] { ++finalized; });
+    second->insert(r);
+    EXPECT_EQ(first->numChildren(), 0u);
+    EXPECT_EQ(r->parent(), second.get());
+    EXPECT_EQ(finalized, 0);
+    // Never into its own subtree.
+    auto inner = Group::create(second.get());
+    EXPECT_FALSE(inner->insert(second));
+}
+
+TEST_F(DisplayTreeTest, ChildOutlivingItsGroupHasNoParent) {
+    std::shared_ptr<Rect> r;
+    {
+        auto g = Group::create();
+        r = named(g.get(), "r");
+    }
+    EXPECT_EQ(r->parent(), nullptr);
+    EXPECT_FALSE(r->isRemoved());
+}
+
+TEST_F(DisplayTreeTest, TransformsAnchorsMirrorsAndZeroScale) {
+    auto g = Group::create();
+    g->setPosition(100, 50);
+    g->setRotation(90);
+    auto r = Rect::create(g.get(), 10, 0, 20, 10);
+    r->setAnchor(0, 6);  // far below its own top edge
+    r->setXScale(-2);
+
+    // Local top-left of the box is (0, -60); mirrored x, then rotated 90.
+    Bounds box = r->localBounds();
+    EXPECT_DOUBLE_EQ(box.yMin, -60);
+    Point p = r->localToContent({box.xMin, box.yMin});
+    EXPECT_NEAR(p.x, 100 + 60, 1e-9);
+    EXPECT_NEAR(p.y, 50 + 10, 1e-9);
+    Point back = r->contentToLocal(p);
+    EXPECT_NEAR(back.x, 0, 1e-9);
+    EXPECT_NEAR(back.y, -60, 1e-9);
+    // Mirrored: 5 local units to the right land 10 to the left of r's
+    // origin, which is the group's pivot.
+    Point pivot = r->localToContent({5, 0});
+    EXPECT_NEAR(pivot.x, 100, 1e-9);
+    EXPECT_NEAR(pivot.y, 50, 1e-9);
+
+    g->setXScale(0);
+    EXPECT_EQ(r->contentToLocal({3, 4}), (Point{0, 0}));
+}
+
+TEST_F(DisplayTreeTest, SettingAGroupsSizeRescalesItAndContentBoundsFollow) {
+    auto g = Group::create();
+    Rect::create(g.get(), 0, 0, 40, 20);  // spans -20..20 x -10..10
+    Rect::create(g.get(), 30, 0, 20, 20);  // spans 20..40
+    EXPECT_DOUBLE_EQ(g->width(), 60);
+    g->setWidth(120);
+    EXPECT_DOUBLE_EQ(g->xScale(), 2);
+    EXPECT_DOUBLE_EQ(g->width(), 120);
+    g->setXScale(-2);
+    g->setWidth(30);
+    EXPECT_DOUBLE_EQ(g->xScale(), -0.5);  // keeps the mirror
+
+    g->setXScale(1);
+    g->setPosition(100, 0);
+    Bounds b = g->contentBounds();
+    EXPECT_DOUBLE_EQ(b.xMin, 80);
+    EXPECT_DOUBLE_EQ(b.xMax, 140);
+
+    auto empty = Group::create();
+    empty->setWidth(50);  // nothing to scale
+    EXPECT_DOUBLE_EQ(empty->xScale(), 1);
+}
+
+TEST_F(DisplayTreeTest, RevisionsGrowOnVisibleChangesOnly) {
+    auto r = Rect::create(nullptr, 0, 0, 10, 10);
+    auto before = r->revision();
+    auto global = displayRevision();
+    r->setX(0);
+    r->setHitTestable(true);
+    EXPECT_EQ(r->revision(), before);
+    r->setFillColor(1, 0, 0);
+    r->setAlpha(2);  // clamped to 1: unchanged
+    EXPECT_EQ(r->revision(), before + 1);
+    EXPECT_GT(displayRevision(), global);
+}
+
+TEST_F(DisplayTreeTest, ObjectServesAsEventDispatcher) {
+    auto g = Group::create();
+    int heard = 0;
+    g->events().addEventListener("refresh", [&](const NamedEvent&) { ++heard; });
+    EXPECT_EQ(g->events().dispatchEvent("refresh"), 1);
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(DisplayTreeTest, StageLayersAndResetRemoveEverything) {
+    auto& s = stage();
+    ASSERT_EQ(s.root()->numChildren(), 3u);
+    EXPECT_EQ(s.root()->child(0), s.backgroundLayer());
+    EXPECT_EQ(s.root()->child(2), s.topLayer());
+    auto r = Rect::create(s.topLayer().get(), 0, 0, 1, 1);
+    int finalized = 0;
+    r->addFinalizeListener([&] { ++finalized; });
+    s.setVerticalOffset(-80);
+    EXPECT_DOUBLE_EQ(r->localToContent({0, 0}).y, -80);
+
+    runtime().reset();
+    EXPECT_EQ(finalized, 1);
+    EXPECT_TRUE(r->isRemoved());
+    EXPECT_EQ(stage().topLayer()->numChildren(), 0u);
+    EXPECT_DOUBLE_EQ(stage().verticalOffset(), 0);
+}
+
+TEST_F(DisplayTreeTest, TextIsMeasuredByTheInstalledMetrics) {
+    auto t = Text::create(nullptr, {.text = "ab cd", .fontSize = 10});
+    double oneLine = t->height();
+    EXPECT_GT(t->width(), 0);
+    EXPECT_EQ(t->measure().advances.size(), 5u);
+    t->setWrapWidth(t->width() * 0.6);  // "cd" moves to a second line
+    EXPECT_NEAR(t->height(), 2 * oneLine, 1e-9);
+
+    struct Fixed : TextMetrics {
+        TextMeasure measure(const std::string& s, const TextStyle&) override {
+            return {static_cast<double>(s.size()) * 100, 7, 5, {}};
+        }
+    } fixed;
+    setTextMetrics(&fixed);
+    EXPECT_DOUBLE_EQ(t->width(), 500);
+    setTextMetrics(nullptr);
+    EXPECT_LT(t->width(), 500);
+}
+
+}  // namespace
