@@ -13,7 +13,7 @@ namespace engine::input {
 // reaches whatever lies on top there, as a real finger would.
 bool tap(const DisplayObject& object, int id = 0);
 bool touchAt(double x, double y, TouchPhase phase, int id = 0);
-// Began at the first point, moved through the others, ended at the last.
+// Began at the first point, moved to each later one, ended at the last.
 bool drag(const std::vector<Point>& path, int id = 0);
 
 }  // namespace engine::input

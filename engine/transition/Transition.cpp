@@ -234,7 +234,8 @@ auto byHandle(Handle h) {
     return [h](const Tween& t) { return t.handle == h; };
 }
 auto byTarget(const DisplayObject& o) {
-    return [p = &o](const Tween& t) { return t.identity == p; };
+    // A freed target's address may be reused by a new object.
+    return [p = &o](const Tween& t) { return t.identity == p && !t.target.expired(); };
 }
 auto byTag(const std::string& tag) {
     return [&tag](const Tween& t) { return t.tag == tag; };
