@@ -53,7 +53,8 @@ public:
 
     // Draws `text` with its box's top left at the user-space origin of `cr`,
     // in content units. `deviceScale` is the pixels per content unit of the
-    // target, for the resolution of blurred layers.
+    // target, for the resolution of blurred layers. Lines beyond a box
+    // height are drawn too; clipping to the box is the caller's choice.
     void draw(_cairo* cr, const std::string& text, const TextStyle& style, const TextLook& look,
               double deviceScale = 1);
 
