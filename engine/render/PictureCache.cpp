@@ -70,6 +70,7 @@ struct PictureCache::Impl {
     std::unordered_map<std::string, std::list<Entry>::iterator> index;
     std::size_t budget;
     PictureCacheStats stats;
+    std::uint64_t generation = 0;
 
     static std::string keyFor(const std::string& path, int w, int h) { return fmt::format("{}|{}|{}", path, w, h); }
 
@@ -100,6 +101,7 @@ struct PictureCache::Impl {
     }
 
     void erase(std::list<Entry>::iterator it) {
+        ++generation;
         if (it->picture) stats.bytes -= it->picture->byteSize();
         index.erase(it->key);
         lru.erase(it);
@@ -167,7 +169,7 @@ std::shared_ptr<Picture> PictureCache::mask(const fs::path& file) {
     if (Impl::Entry* e = impl_->find(key)) return e->picture;
     auto source = impl_->decoded(file);
     if (!source) return nullptr;
-    auto out = Picture::create(source->width(), source->height());
+    auto out = Picture::createAlpha(source->width(), source->height());
     if (!out) return nullptr;
     bool useLuminance = source->isOpaque();
     const std::uint8_t* src = source->data();
@@ -180,8 +182,7 @@ std::shared_ptr<Picture> PictureCache::mask(const fs::path& file) {
             std::uint32_t cover = p >> 24;
             if (useLuminance)
                 cover = (((p >> 16) & 0xff) * 54 + ((p >> 8) & 0xff) * 183 + (p & 0xff) * 19 + 128) >> 8;
-            std::uint32_t v = cover << 24;
-            std::memcpy(d + 4 * x, &v, 4);
+            d[x] = static_cast<std::uint8_t>(cover);
         }
     }
     out->markDirty();
@@ -191,7 +192,10 @@ std::shared_ptr<Picture> PictureCache::mask(const fs::path& file) {
 
 void PictureCache::forget(const fs::path& path) { impl_->dropPath(path.string()); }
 
+std::uint64_t PictureCache::generation() const { return impl_->generation; }
+
 void PictureCache::clear() {
+    ++impl_->generation;
     impl_->lru.clear();
     impl_->index.clear();
     impl_->stats.bytes = 0;

@@ -51,6 +51,9 @@ public:
     void setByteBudget(std::size_t bytes);
     const PictureCacheStats& stats() const;
     void resetCounters();
+    // Grows whenever a picture leaves the cache, so that whoever keeps a
+    // picture it got from here knows when to ask again.
+    std::uint64_t generation() const;
 
 private:
     struct Impl;

@@ -122,6 +122,10 @@ std::optional<std::string> encodePng(const Picture& picture) {
 }
 
 std::optional<std::string> encodeJpeg(const Picture& picture, int quality) {
+    if (picture.isAlphaOnly()) {
+        log::warn("a coverage-only picture has no colours to write as JPEG");
+        return std::nullopt;
+    }
     initImageCodecs();
     // Premultiplied colour is the picture flattened over black.
     SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, picture.width(), picture.height(), 32, SDL_PIXELFORMAT_RGB888);

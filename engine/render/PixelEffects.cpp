@@ -98,6 +98,7 @@ void blur(Picture& picture, double sigmaX, double sigmaY) {
 }  // namespace
 
 void applyFillEffect(Picture& picture, const FillEffect& effect, double pixelsPerUnit) {
+    if (picture.isAlphaOnly()) return;
     const std::string& name = effect.name;
     if (name == "brightness") {
         double k = param(effect, "intensity", 0);
@@ -149,6 +150,7 @@ void applyFillEffect(Picture& picture, const FillEffect& effect, double pixelsPe
 }
 
 void applyTint(Picture& picture, const Color& tint) {
+    if (picture.isAlphaOnly()) return;
     eachPixel(picture, [&tint](Px& c, int, int) {
         c.r *= tint.r, c.g *= tint.g, c.b *= tint.b, c.a *= tint.a;
     });

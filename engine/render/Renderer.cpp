@@ -6,6 +6,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
+#include "engine/render/DirectTarget.h"
 #include "engine/render/Picture.h"
 #include "engine/render/TextImages.h"
 #include "engine/render/TreePainter.h"
@@ -65,7 +66,10 @@ void Renderer::render(const DisplayObject& root) {
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     Matrix parent = viewport_.contentToPixels();
     if (root.parent()) parent = parent * root.parent()->worldTransform();
-    paint::drawObject(cr, root, parent, 1);
+    {
+        paint::DirectTarget direct(cr, *frame_);
+        paint::drawObject(cr, root, parent, 1);
+    }
     cairo_destroy(cr);
     paint::endFrame();
     // Snapshots made during the draw count as changes; what is drawn now is
@@ -89,7 +93,10 @@ std::shared_ptr<Picture> renderToPicture(const DisplayObject& object, double pix
     auto picture = Picture::create(w, h);
     if (!picture) return nullptr;
     cairo_t* cr = cairo_create(picture->surface());
-    paint::drawObject(cr, object, Matrix::translation(-x0, -y0) * parent, alpha);
+    {
+        paint::DirectTarget direct(cr, *picture);
+        paint::drawObject(cr, object, Matrix::translation(-x0, -y0) * parent, alpha);
+    }
     cairo_destroy(cr);
     if (boxOut) *boxOut = {x0 / pixelsPerUnit, y0 / pixelsPerUnit, (x0 + w) / pixelsPerUnit, (y0 + h) / pixelsPerUnit};
     return picture;

@@ -15,11 +15,6 @@
 namespace engine::paint {
 namespace {
 
-void setMatrix(cairo_t* cr, const Matrix& m) {
-    cairo_matrix_t cm{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
-    cairo_set_matrix(cr, &cm);
-}
-
 void roundedRectPath(cairo_t* cr, const Bounds& b, double radius) {
     double r = std::clamp(radius, 0.0, std::min(b.width(), b.height()) / 2);
     if (r <= 0) {

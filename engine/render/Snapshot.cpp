@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include "engine/scene/DisplayMetrics.h"
+#include "engine/render/DirectTarget.h"
 #include "engine/render/Picture.h"
 #include "engine/render/TreePainter.h"
 
@@ -71,7 +72,10 @@ std::shared_ptr<Picture> Snapshot::picture(double pixelsPerUnit) {
     if (!picture) return baked_;
     cairo_t* cr = cairo_create(picture->surface());
     Matrix base = Matrix::scaling(w / width_, h / height_) * Matrix::translation(width_ / 2, height_ / 2);
-    if (width_ > 0 && height_ > 0) paint::drawObject(cr, *content_, base, 1);
+    if (width_ > 0 && height_ > 0) {
+        paint::DirectTarget direct(cr, *picture);
+        paint::drawObject(cr, *content_, base, 1);
+    }
     cairo_destroy(cr);
     baked_ = std::move(picture);
     bakedScale_ = pixelsPerUnit;

@@ -14,6 +14,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
+#include "engine/render/DirectTarget.h"
 #include "engine/render/Picture.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/PixelEffects.h"
@@ -108,7 +109,10 @@ void drawLayered(cairo_t* cr, const DisplayObject& object, const Matrix& m, doub
     Matrix shifted = Matrix::translation(-x0, -y0) * m;
 
     cairo_t* lcr = cairo_create(layer->surface());
-    drawContent(lcr, object, shifted, 1, Op::Over);
+    {
+        DirectTarget direct(lcr, *layer);
+        drawContent(lcr, object, shifted, 1, Op::Over);
+    }
     cairo_destroy(lcr);
 
     if (ex.tint && !isShapeKind(object.kind())) applyTint(*layer, *ex.tint);
@@ -145,7 +149,26 @@ void drawChildren(cairo_t* cr, const Group& group, const Matrix& m, double alpha
     for (const auto& child : group.children()) drawObject(cr, *child, m, alpha);
 }
 
+std::uint64_t gFrame = 0;
+
 }  // namespace
+
+void beginFrame() { ++gFrame; }
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+    cairo_matrix_t cm{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+    cairo_set_matrix(cr, &cm);
+}
+
+void setOperator(cairo_t* cr, Op op) { cairo_set_operator(cr, cairoOp(op)); }
+
+void endFrame() {
+    if (gFrame % 30 != 0) return;
+    pruneTextCache(gFrame);
+    pruneImageMemo(gFrame);
+}
+
+std::uint64_t frameNumber() { return gFrame; }
 
 double scaleOf(const Matrix& m) {
     return std::sqrt(std::max(std::abs(m.determinant()), 0.0));
@@ -182,7 +205,10 @@ void drawContent(cairo_t* cr, const DisplayObject& object, const Matrix& m, doub
             cairo_set_matrix(cr, &cm);
             cairo_rectangle(cr, box.xMin, box.yMin, box.width(), box.height());
             cairo_clip(cr);
-            drawChildren(cr, static_cast<const Group&>(object), m, alpha);
+            {
+                ClipScope clipped(cr);
+                drawChildren(cr, static_cast<const Group&>(object), m, alpha);
+            }
             cairo_restore(cr);
             break;
         }

@@ -29,6 +29,10 @@ void drawContent(_cairo* cr, const DisplayObject& object, const Matrix& toDevice
 // included in `toDevice`), with room for strokes and text looks.
 Bounds drawnBounds(const DisplayObject& object, const Matrix& toDevice);
 
+// Leaves set the state they draw with instead of saving and restoring it.
+void setMatrix(_cairo* cr, const Matrix& m);
+void setOperator(_cairo* cr, Op op);
+
 // Pixels per content unit along the matrix's axes.
 double scaleOf(const Matrix& m);
 bool isAxisAligned(const Matrix& m);
@@ -42,8 +46,13 @@ void drawText(_cairo* cr, const Text& text, const Matrix& m, double alpha, Op op
 // Extra room a text's look needs around its box, in content units.
 Bounds textInkBounds(const Text& text);
 
-// Frame bookkeeping of the per-object caches (texts).
+// Frame bookkeeping of the per-object caches: each frame has a number, and
+// every few frames what was not drawn for a while is let go.
 void beginFrame();
 void endFrame();
+std::uint64_t frameNumber();
+constexpr std::uint64_t kUnusedFrames = 120;
+void pruneTextCache(std::uint64_t frame);
+void pruneImageMemo(std::uint64_t frame);
 
 }  // namespace engine::paint

@@ -41,12 +41,18 @@ TEST_F(RenderTest, PicturesShownAtHalfSizeAreScaledOnceAndThenCopied) {
     const auto& stats = pictureCache().stats();
     EXPECT_EQ(stats.decodes, 1u);
     EXPECT_EQ(stats.scales, 1u);
-    image->setX(51);  // moved, same size: the cached copy again
+    image->setX(51);  // moved, same size: the same copy again
+    auto other = Image::create(&scene(), "pics/quad.png", BaseDir::Temporary, 40, 40);
+    other->setPosition(100, 100);  // another object of the file, at that size: found in the cache
     renderer.render(*stage().root());
     EXPECT_EQ(stats.decodes, 1u);
     EXPECT_EQ(stats.scales, 1u);
-    EXPECT_GE(stats.scaledHits, 1u);
+    EXPECT_EQ(stats.scaledHits, 1u);
     EXPECT_COLOR(renderer.frame(), 41, 40, 1, 0, 0, 1);
+    EXPECT_COLOR(renderer.frame(), 90, 90, 1, 0, 0, 1);
+    other->setWidth(20);  // a new size: scaled once more
+    renderer.render(*stage().root());
+    EXPECT_EQ(stats.scales, 2u);
 }
 
 TEST_F(RenderTest, PicturesMirrorTurnAndTint) {

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{"darkColor.r", 0}, {"darkColor.g", 0}, {"darkColor.b", 1},
                                   {"lightColor.r", 0}, {"lightColor.g", 0}, {"lightColor.b", 1}},
                                  {0, 0, 1, 1}}),
-    [](const auto& info) { return std::string(info.param.name) + std::to_string(info.index); });
+    [](const auto& param) { return std::string(param.param.name) + std::to_string(param.index); });
 
 TEST_F(RenderTest, EveryEffectDrawsWithoutHarmOnEveryKindOfObject) {
     for (const std::string& name : fillEffectNames()) {
