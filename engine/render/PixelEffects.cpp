@@ -6,6 +6,7 @@
 
 #include "engine/display/FillEffect.h"
 #include "engine/render/Picture.h"
+#include "engine/text/Blur.h"
 
 namespace engine {
 namespace {
@@ -53,48 +54,6 @@ void eachPixel(Picture& picture, Fn fn) {
     picture.markDirty();
 }
 
-// Three box blurs in a row approximate a Gaussian; outside counts as clear.
-void boxBlurLine(std::uint8_t* base, int count, std::ptrdiff_t step, int radius, std::vector<std::uint32_t>& line) {
-    line.resize(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) std::memcpy(&line[static_cast<std::size_t>(i)], base + i * step, 4);
-    int window = 2 * radius + 1;
-    std::uint32_t sum[4] = {0, 0, 0, 0};
-    auto add = [&](int i, int sign) {
-        if (i < 0 || i >= count) return;
-        std::uint32_t p = line[static_cast<std::size_t>(i)];
-        for (int c = 0; c < 4; ++c) sum[c] += static_cast<std::uint32_t>(sign) * ((p >> (8 * c)) & 0xff);
-    };
-    for (int i = -radius; i < radius; ++i) add(i, 1);
-    for (int i = 0; i < count; ++i) {
-        add(i + radius, 1);
-        std::uint32_t out = 0;
-        for (int c = 0; c < 4; ++c) out |= ((sum[c] + static_cast<std::uint32_t>(window / 2)) / static_cast<std::uint32_t>(window)) << (8 * c);
-        std::memcpy(base + i * step, &out, 4);
-        add(i - radius, -1);
-    }
-}
-
-void blur(Picture& picture, double sigmaX, double sigmaY) {
-    std::uint8_t* data = picture.data();
-    std::vector<std::uint32_t> line;
-    auto radiusFor = [](double sigma) {
-        // Three passes of width w have the variance of a Gaussian with
-        // sigma^2 = 3 (w^2 - 1) / 12.
-        return std::max(0, static_cast<int>(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)));
-    };
-    int rx = sigmaX >= 0.5 ? radiusFor(sigmaX) : 0;
-    int ry = sigmaY >= 0.5 ? radiusFor(sigmaY) : 0;
-    for (int pass = 0; pass < 3; ++pass) {
-        if (rx > 0)
-            for (int y = 0; y < picture.height(); ++y)
-                boxBlurLine(data + static_cast<std::ptrdiff_t>(y) * picture.stride(), picture.width(), 4, rx, line);
-        if (ry > 0)
-            for (int x = 0; x < picture.width(); ++x)
-                boxBlurLine(data + 4 * x, picture.height(), picture.stride(), ry, line);
-    }
-    picture.markDirty();
-}
-
 }  // namespace
 
 void applyFillEffect(Picture& picture, const FillEffect& effect, double pixelsPerUnit) {
@@ -133,9 +92,11 @@ void applyFillEffect(Picture& picture, const FillEffect& effect, double pixelsPe
             if (!(k > 0) || !(g > 0)) return 0.0;
             // A kernel cuts the Gaussian at its size: a much wider Gaussian
             // is a box of that size.
-            return std::min(g, k / std::sqrt(12.0)) * pixelsPerUnit;
+            return kernelSigma(k, g) * pixelsPerUnit;
         };
-        blur(picture, sigma("horizontal.blurSize", "horizontal.sigma"), sigma("vertical.blurSize", "vertical.sigma"));
+        blurArgb({picture.data(), picture.width(), picture.height(), picture.stride()},
+                 sigma("horizontal.blurSize", "horizontal.sigma"), sigma("vertical.blurSize", "vertical.sigma"));
+        picture.markDirty();
     } else if (name == "vignette") {
         double inner = param(effect, "innerRadius", 0.25), outer = param(effect, "outerRadius", 0.5);
         double w = picture.width(), h = picture.height();
