@@ -9,16 +9,33 @@ bool parseInt(const std::string& text, std::int64_t& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// "WxH" with both sides from 16 to 8192 pixels.
+bool parseSize(const std::string& text, int& width, int& height) {
+    auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    std::int64_t w = 0, h = 0;
+    if (!parseInt(text.substr(0, x), w) || !parseInt(text.substr(x + 1), h)) return false;
+    if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 }  // namespace
 
 const char* appUsage() {
     return "usage: glimmora [options]\n"
-           "  --headless           run without a window\n"
-           "  --run-for MS         quit after MS milliseconds of wall time\n"
-           "  --data-dir DIR       keep documents and temporary files under DIR\n"
-           "  --resource-dir DIR   read the app's resources from DIR\n"
-           "  --trace FILE         write what the app does as JSON lines to FILE\n"
-           "  --help               show this text\n";
+           "  --headless              run without a window (also when no display exists)\n"
+           "  --run-for MS            quit after MS milliseconds of wall time\n"
+           "  --data-dir DIR          keep documents and temporary files under DIR\n"
+           "  --resource-dir DIR      read the app's resources from DIR\n"
+           "  --trace FILE            write what the app does as JSON lines to FILE\n"
+           "  --size WxH              the device's pixel size (default 1280x720)\n"
+           "  --screenshot FILE       write the last frame to FILE (.png or .jpg) at exit\n"
+           "  --screenshot-dir DIR    write a frame into DIR every --screenshot-every MS\n"
+           "  --screenshot-every MS   milliseconds between the pictures of a series\n"
+           "  --dump-tree FILE        write the display tree as JSON to FILE at exit\n"
+           "  --help                  show this text\n";
 }
 
 std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error) {
@@ -50,10 +67,38 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             if (!value(options.resourceDir)) return std::nullopt;
         } else if (arg == "--trace") {
             if (!value(options.traceFile)) return std::nullopt;
+        } else if (arg == "--size") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            if (!parseSize(text, options.width, options.height)) {
+                error = "--size needs WIDTHxHEIGHT in pixels, each from 16 to 8192";
+                return std::nullopt;
+            }
+        } else if (arg == "--screenshot") {
+            if (!value(options.screenshotFile)) return std::nullopt;
+        } else if (arg == "--screenshot-dir") {
+            if (!value(options.screenshotDir)) return std::nullopt;
+        } else if (arg == "--screenshot-every") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            if (!parseInt(text, options.screenshotEveryMs) || options.screenshotEveryMs <= 0) {
+                error = "--screenshot-every needs a positive number of milliseconds";
+                return std::nullopt;
+            }
+        } else if (arg == "--dump-tree") {
+            if (!value(options.dumpTreeFile)) return std::nullopt;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;
         }
+    }
+    if (!options.screenshotDir.empty() && options.screenshotEveryMs <= 0) {
+        error = "--screenshot-dir needs --screenshot-every MS";
+        return std::nullopt;
+    }
+    if (options.screenshotEveryMs > 0 && options.screenshotDir.empty()) {
+        error = "--screenshot-every needs --screenshot-dir DIR";
+        return std::nullopt;
     }
     return options;
 }

@@ -12,6 +12,12 @@ struct AppOptions {
     std::string dataDir;
     std::string resourceDir;
     std::string traceFile;
+    int width = 1280;  // the device's pixel size: a landscape phone
+    int height = 720;
+    std::string screenshotFile;  // written at exit
+    std::string screenshotDir;   // a series, one picture every screenshotEveryMs
+    std::int64_t screenshotEveryMs = 0;
+    std::string dumpTreeFile;    // the display tree as JSON, written at exit
     bool help = false;
 };
 

@@ -1,16 +1,55 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include "app/AppOptions.h"
+#include "app/DisplaySetup.h"
+#include "app/TreeDump.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TimeFormat.h"
 #include "engine/core/Trace.h"
+#include "engine/display/Stage.h"
 #include "engine/files/FileSystem.h"
+#include "engine/render/Picture.h"
+#include "engine/render/PictureIo.h"
+#include "engine/render/RenderStage.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/DisplayMetrics.h"
+#include "engine/window/Window.h"
 
 #ifndef GLIMMORA_RESOURCE_DIR
 #define GLIMMORA_RESOURCE_DIR "assets"
 #endif
+
+namespace {
+
+// Pictures of a run taken every `everyMs` of app time into a folder.
+struct ScreenshotSeries {
+    std::string dir;
+    std::int64_t everyMs = 0;
+    double nextMs = 0;
+    int count = 0;
+
+    void onFrame(const engine::FrameEvent& event, engine::Renderer& renderer) {
+        if (everyMs <= 0 || event.timeMs < nextMs) return;
+        nextMs = event.timeMs + static_cast<double>(everyMs);
+        auto path = std::filesystem::path(dir) / fmt::format("shot-{:08d}.png", static_cast<long long>(event.timeMs));
+        if (engine::writePicture(*renderer.frame(), path)) ++count;
+    }
+};
+
+bool writeText(const std::string& path, const std::string& text) {
+    if (engine::files().writePath(path, text)) return true;
+    std::fprintf(stderr, "glimmora: cannot write %s\n", path.c_str());
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -33,8 +72,48 @@ int main(int argc, char** argv) {
     auto& rt = engine::runtime();
     rt.useSystemDeviceClock();
     engine::setTimeZone("");
+
+    engine::setDisplayMetrics(displayMetricsFor(options->width, options->height));
+    engine::Renderer renderer(engine::Viewport::fromMetrics(engine::displayMetrics()));
+
+    std::unique_ptr<engine::Window> window;
+    if (!options->headless) {
+        if (engine::displayAvailable()) {
+            window = engine::Window::open({"glimmora", options->width, options->height, true});
+        } else {
+            engine::log::info("no display: running headless");
+        }
+    }
+    if (window) {
+        window->setViewport(renderer.viewport());
+        window->setResizeListener([&renderer, &window](int w, int h) {
+            engine::setDisplayMetrics(displayMetricsFor(w, h));
+            renderer.setViewport(engine::Viewport::fromMetrics(engine::displayMetrics()));
+            window->setViewport(renderer.viewport());
+        });
+    }
+
+    ScreenshotSeries series{options->screenshotDir, options->screenshotEveryMs};
+    engine::RenderStage renderStage(
+        renderer, [&window] { if (window) window->pumpEvents(); },
+        [&](const engine::FrameEvent& event, bool drawn) {
+            if (drawn && window) window->present(*renderer.frame());
+            series.onFrame(event, renderer);
+        });
+    // Headless runs draw only for the pictures they were asked for.
+    renderStage.setDrawing(window || series.everyMs > 0);
+
     rt.dispatchSystemEvent({engine::SystemEventType::ApplicationStart, {}});
     int code = rt.runRealtime(options->runForMs);
+
+    if (!options->screenshotFile.empty()) {
+        renderer.renderIfChanged(*engine::stage().root());
+        if (!engine::writePicture(*renderer.frame(), options->screenshotFile) && code == 0) code = 1;
+    }
+    if (!options->dumpTreeFile.empty() &&
+        !writeText(options->dumpTreeFile, displayTreeJson(*engine::stage().root()).dump(2) + "\n") && code == 0)
+        code = 1;
+
     rt.dispatchSystemEvent({engine::SystemEventType::ApplicationExit, {}});
     engine::trace::close();
     return code;

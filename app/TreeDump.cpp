@@ -1,0 +1,49 @@
+#include "app/TreeDump.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "engine/display/Text.h"
+#include "engine/render/Snapshot.h"
+
+namespace {
+
+const char* typeName(const engine::DisplayObject& object) {
+    using engine::DisplayKind;
+    switch (object.kind()) {
+        case DisplayKind::Group:
+            return dynamic_cast<const engine::Snapshot*>(&object) ? "snapshot" : "group";
+        case DisplayKind::Container: return "container";
+        case DisplayKind::Rect: return "rect";
+        case DisplayKind::RoundedRect: return "roundedRect";
+        case DisplayKind::Circle: return "circle";
+        case DisplayKind::Ellipse: return "ellipse";
+        case DisplayKind::Line: return "line";
+        case DisplayKind::Polygon: return "polygon";
+        case DisplayKind::Image: return "image";
+        case DisplayKind::Sprite: return "sprite";
+        case DisplayKind::Text: return "text";
+    }
+    return "object";
+}
+
+}  // namespace
+
+nlohmann::json displayTreeJson(const engine::DisplayObject& object) {
+    nlohmann::json j;
+    j["type"] = typeName(object);
+    j["name"] = object.name();
+    if (object.kind() == engine::DisplayKind::Text) j["text"] = static_cast<const engine::Text&>(object).text();
+    j["x"] = object.x();
+    j["y"] = object.y();
+    j["width"] = object.width();
+    j["height"] = object.height();
+    j["visible"] = object.isVisible();
+    j["alpha"] = object.alpha();
+    auto children = nlohmann::json::array();
+    if (auto* group = dynamic_cast<const engine::Group*>(&object))
+        for (const auto& child : group->children()) children.push_back(displayTreeJson(*child));
+    if (auto* snapshot = dynamic_cast<const engine::Snapshot*>(&object)) j["group"] = displayTreeJson(*snapshot->group());
+    j["children"] = std::move(children);
+    return j;
+}

@@ -1,0 +1,73 @@
+#include "engine/render/DirectTarget.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <cairo.h>
+#include <pixman.h>
+
+#include "engine/render/Picture.h"
+
+namespace engine::paint {
+namespace {
+
+DirectTarget* gTarget = nullptr;
+
+pixman_op_t pixmanOp(Op op) {
+    switch (op) {
+        case Op::Add: return PIXMAN_OP_ADD;
+        case Op::Screen: return PIXMAN_OP_SCREEN;
+        case Op::Multiply: return PIXMAN_OP_MULTIPLY;
+        case Op::Over: break;
+    }
+    return PIXMAN_OP_OVER;
+}
+
+std::uint16_t channel(double v) { return static_cast<std::uint16_t>(std::lround(std::clamp(v, 0.0, 1.0) * 0xffff)); }
+
+}  // namespace
+
+DirectTarget::DirectTarget(cairo_t* cr, Picture& picture) : cr_(cr), picture_(picture), previous_(gTarget) {
+    cairo_surface_flush(picture.surface());
+    gTarget = this;
+}
+
+DirectTarget::~DirectTarget() {
+    cairo_surface_mark_dirty(picture_.surface());
+    gTarget = previous_;
+}
+
+ClipScope::ClipScope(cairo_t* cr) : target_(gTarget && gTarget->cr_ == cr ? gTarget : nullptr) {
+    if (target_) ++target_->clipDepth_;
+}
+
+ClipScope::~ClipScope() {
+    if (target_) --target_->clipDepth_;
+}
+
+bool compositeDirect(cairo_t* cr, const Picture& source, int sx, int sy, int dx, int dy, int w, int h, double alpha,
+                     Op op) {
+    if (!gTarget || gTarget->cr_ != cr || gTarget->clipDepth_ > 0 || source.isAlphaOnly()) return false;
+    pixman_image_t* mask = nullptr;
+    if (alpha < 1) {
+        pixman_color_t a{0, 0, 0, channel(alpha)};
+        mask = pixman_image_create_solid_fill(&a);
+    }
+    pixman_image_composite32(pixmanOp(op), source.pixmanImage(), mask, gTarget->picture_.pixmanImage(), sx, sy, 0, 0,
+                             dx, dy, w, h);
+    if (mask) pixman_image_unref(mask);
+    return true;
+}
+
+bool maskDirect(cairo_t* cr, const Picture& mask, const Color& color, int dx, int dy, double alpha, Op op) {
+    if (!gTarget || gTarget->cr_ != cr || gTarget->clipDepth_ > 0 || !mask.isAlphaOnly()) return false;
+    double a = std::clamp(color.a * alpha, 0.0, 1.0);
+    pixman_color_t c{channel(color.r * a), channel(color.g * a), channel(color.b * a), channel(a)};
+    pixman_image_t* solid = pixman_image_create_solid_fill(&c);
+    pixman_image_composite32(pixmanOp(op), solid, mask.pixmanImage(), gTarget->picture_.pixmanImage(), 0, 0, 0, 0, dx,
+                             dy, mask.width(), mask.height());
+    pixman_image_unref(solid);
+    return true;
+}
+
+}  // namespace engine::paint

@@ -1,0 +1,105 @@
+#include "engine/render/Renderer.h"
+
+#include <cmath>
+
+#include <cairo.h>
+
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Group.h"
+#include "engine/render/DirectTarget.h"
+#include "engine/render/Picture.h"
+#include "engine/render/TextImages.h"
+#include "engine/render/TreePainter.h"
+#include "engine/scene/DisplayMetrics.h"
+
+namespace engine {
+
+Matrix Viewport::contentToPixels() const {
+    return Matrix::scaling(scaleX, scaleY) * Matrix::translation(-originX, -originY);
+}
+
+Viewport Viewport::pixels(int width, int height) { return {width, height, 1, 1, 0, 0}; }
+
+Viewport Viewport::fromMetrics(const DisplayMetrics& m) {
+    return {m.pixelWidth, m.pixelHeight, m.contentScaleX, m.contentScaleY, m.screenOriginX, m.screenOriginY};
+}
+
+void installTextMetrics() { paint::installTextMetrics(); }
+
+Renderer::Renderer(const Viewport& viewport) {
+    installTextMetrics();
+    setViewport(viewport);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::setViewport(const Viewport& viewport) {
+    if (frame_ && viewport == viewport_) return;
+    viewport_ = viewport;
+    if (!frame_ || frame_->width() != viewport.pixelWidth || frame_->height() != viewport.pixelHeight)
+        frame_ = Picture::create(std::max(1, viewport.pixelWidth), std::max(1, viewport.pixelHeight));
+    dirty_ = true;
+}
+
+void Renderer::setBackground(Color color) {
+    if (color == background_) return;
+    background_ = color;
+    dirty_ = true;
+}
+
+bool Renderer::renderIfChanged(const DisplayObject& root) {
+    if (!dirty_ && drawnRevision_ == displayRevision()) {
+        ++stats_.skipped;
+        return false;
+    }
+    render(root);
+    return true;
+}
+
+void Renderer::render(const DisplayObject& root) {
+    if (!frame_) return;
+    paint::beginFrame();
+    cairo_t* cr = cairo_create(frame_->surface());
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, background_.r, background_.g, background_.b, background_.a);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    Matrix parent = viewport_.contentToPixels();
+    if (root.parent()) parent = parent * root.parent()->worldTransform();
+    {
+        paint::DirectTarget direct(cr, *frame_);
+        paint::drawObject(cr, root, parent, 1);
+    }
+    cairo_destroy(cr);
+    paint::endFrame();
+    // Snapshots made during the draw count as changes; what is drawn now is
+    // the display as it stands after them.
+    drawnRevision_ = displayRevision();
+    dirty_ = false;
+    ++stats_.frames;
+}
+
+std::shared_ptr<Picture> renderToPicture(const DisplayObject& object, double pixelsPerUnit, Bounds* boxOut) {
+    if (!(pixelsPerUnit > 0)) pixelsPerUnit = displayMetrics().contentScaleX;
+    if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) pixelsPerUnit = 1;
+    double alpha = 1;
+    Matrix parent = Matrix::scaling(pixelsPerUnit, pixelsPerUnit);
+    for (const Group* g = object.parent(); g; g = g->parent()) alpha *= g->alpha();
+    if (object.parent()) parent = parent * object.parent()->worldTransform();
+    Bounds box = paint::drawnBounds(object, parent * object.localTransform());
+    if (box.isEmpty()) return nullptr;
+    double x0 = std::floor(box.xMin), y0 = std::floor(box.yMin);
+    int w = static_cast<int>(std::ceil(box.xMax) - x0), h = static_cast<int>(std::ceil(box.yMax) - y0);
+    auto picture = Picture::create(w, h);
+    if (!picture) return nullptr;
+    cairo_t* cr = cairo_create(picture->surface());
+    {
+        paint::DirectTarget direct(cr, *picture);
+        paint::drawObject(cr, object, Matrix::translation(-x0, -y0) * parent, alpha);
+    }
+    cairo_destroy(cr);
+    if (boxOut) *boxOut = {x0 / pixelsPerUnit, y0 / pixelsPerUnit, (x0 + w) / pixelsPerUnit, (y0 + h) / pixelsPerUnit};
+    return picture;
+}
+
+}  // namespace engine

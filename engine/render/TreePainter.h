@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/display/Forward.h"
+#include "engine/display/Geometry.h"
+
+namespace engine {
+class Snapshot;
+}
+
+struct _cairo;
+
+// Drawing the display tree with cairo (internal to the drawing module).
+namespace engine::paint {
+
+// How a leaf's pixels combine with what lies below (cairo operators).
+enum class Op { Over, Add, Screen, Multiply };
+
+// Draws `object` with its own transform under `parentToDevice` (content
+// units of its parent to pixels of the target), at the alpha its ancestors
+// give it.
+void drawObject(_cairo* cr, const DisplayObject& object, const Matrix& parentToDevice, double parentAlpha);
+
+// The same without the object's own transform, for pictures of a group.
+void drawContent(_cairo* cr, const DisplayObject& object, const Matrix& toDevice, double alpha, Op op);
+
+// The pixel box of what `object` draws under `toDevice` (its own transform
+// included in `toDevice`), with room for strokes and text looks.
+Bounds drawnBounds(const DisplayObject& object, const Matrix& toDevice);
+
+// Leaves set the state they draw with instead of saving and restoring it.
+void setMatrix(_cairo* cr, const Matrix& m);
+void setOperator(_cairo* cr, Op op);
+
+// Pixels per content unit along the matrix's axes.
+double scaleOf(const Matrix& m);
+bool isAxisAligned(const Matrix& m);
+
+// Leaf painters (ShapePainter.cpp, PicturePainter.cpp, TextPainter.cpp).
+void drawShape(_cairo* cr, const Shape& shape, const Matrix& m, double alpha, Op op);
+void drawImage(_cairo* cr, const Image& image, const Matrix& m, double alpha, Op op);
+void drawSprite(_cairo* cr, const Sprite& sprite, const Matrix& m, double alpha, Op op);
+void drawSnapshot(_cairo* cr, const Snapshot& snapshot, const Matrix& m, double alpha, Op op);
+void drawText(_cairo* cr, const Text& text, const Matrix& m, double alpha, Op op);
+// Extra room a text's look needs around its box, in content units.
+Bounds textInkBounds(const Text& text);
+
+// Frame bookkeeping of the per-object caches: each frame has a number, and
+// every few frames what was not drawn for a while is let go.
+void beginFrame();
+void endFrame();
+std::uint64_t frameNumber();
+constexpr std::uint64_t kUnusedFrames = 120;
+void pruneTextCache(std::uint64_t frame);
+void pruneImageMemo(std::uint64_t frame);
+
+}  // namespace engine::paint

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Picture;
+
+struct WindowOptions {
+    std::string title = "glimmora";
+    int width = 1280;   // pixels
+    int height = 720;
+    bool resizable = true;
+};
+
+// Whether a window could be shown at all: an X11 or Wayland display is named
+// in the environment, or SDL is told to use some video driver.
+bool displayAvailable();
+
+// The SDL window. It shows the renderer's frames through one streaming
+// texture (SDL draws nothing itself) and turns SDL's events into the
+// engine's: the mouse is a finger (id 0) in content coordinates, Escape is
+// the device's "back" key, closing the window asks the runtime to exit, and
+// a new size goes to the resize listener.
+class Window {
+public:
+    // Null (logged) when SDL's video cannot start or the window cannot be made.
+    static std::unique_ptr<Window> open(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Shows the frame, scaled to the window when the sizes differ.
+    void present(const Picture& frame);
+    // Handles the events that have arrived.
+    void pumpEvents();
+
+    // Touches are mapped to content coordinates through this viewport.
+    void setViewport(const Viewport& viewport);
+    // Called with the new pixel size after the window was resized.
+    void setResizeListener(std::function<void(int width, int height)> fn);
+    int pixelWidth() const;
+    int pixelHeight() const;
+
+private:
+    struct Impl;
+    explicit Window(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
