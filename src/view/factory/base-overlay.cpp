@@ -48,6 +48,9 @@ void BaseOverlay::init(const OverlayParams& params) {
     view_ = engine::Group::create(engine::stage().topLayer().get());
     view_->setPosition(layoutManager->getCenterX(), layoutManager->getCenterY());
     view_->setAlpha(0);
+    // Transparent until present(), yet the darkener in it must already
+    // block the screen below.
+    view_->setHitTestable(true);
     content_ = engine::Group::create();
     tweenGroup_ = TWEEN->createTweenGroup();
 
