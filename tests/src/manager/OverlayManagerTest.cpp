@@ -221,6 +221,28 @@ TEST_F(OverlayManagerTest, AHideCallbackMayOpenTheNextOverlay) {
     EXPECT_TRUE(overlay("b")->view() && !overlay("b")->isDestroyed());
 }
 
+// An overlay whose init closes the current overlay at once.
+class ClosingOverlay : public RecordingOverlay {
+public:
+    ClosingOverlay() : RecordingOverlay("closing") {}
+    void init(const OverlayParams& params) override {
+        RecordingOverlay::init(params);
+        close();
+    }
+};
+
+TEST_F(OverlayManagerTest, AnOverlayClosedDuringItsInitIsNotLeftOnScreen) {
+    startInLobby();
+    uiManager->overlays().add("test.closing", [] { return std::make_shared<ClosingOverlay>(); });
+    EXPECT_EQ(uiManager->showOverlay("test.closing", {}, hidden("closing")), OverlayResult::Failed);
+    EXPECT_FALSE(uiManager->isOverlayOnTop());
+    EXPECT_FALSE(uiManager->isAnyOverlayShown());
+    EXPECT_EQ(overlayEvents(), (Events{"closing.init", "closing.hidden", "closing.destroy"}));
+    auto closing = std::dynamic_pointer_cast<RecordingOverlay>(uiManager->overlays().get("test.closing"));
+    EXPECT_TRUE(closing->isDestroyed());
+    EXPECT_EQ(closing->view(), nullptr);
+}
+
 TEST_F(OverlayManagerTest, CloseFromAReplacedOverlayClosesTheCurrentOne) {
     startInLobby();
     uiManager->showOverlay("test.a");
