@@ -35,6 +35,8 @@ const char* appUsage() {
            "  --screenshot-dir DIR    write a frame into DIR every --screenshot-every MS\n"
            "  --screenshot-every MS   milliseconds between the pictures of a series\n"
            "  --dump-tree FILE        write the display tree as JSON to FILE at exit\n"
+           "  --ca-file FILE          also trust the certificate authority in FILE (PEM)\n"
+           "  --alert-answer N        headless: answer every alert with button N (1 = first)\n"
            "  --help                  show this text\n";
 }
 
@@ -74,6 +76,17 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
                 error = "--size needs WIDTHxHEIGHT in pixels, each from 16 to 8192";
                 return std::nullopt;
             }
+        } else if (arg == "--ca-file") {
+            if (!value(options.caFile)) return std::nullopt;
+        } else if (arg == "--alert-answer") {
+            std::string text;
+            std::int64_t n = 0;
+            if (!value(text)) return std::nullopt;
+            if (!parseInt(text, n) || n < 1 || n > 16) {
+                error = "--alert-answer needs a button number from 1 to 16";
+                return std::nullopt;
+            }
+            options.alertAnswer = static_cast<int>(n);
         } else if (arg == "--screenshot") {
             if (!value(options.screenshotFile)) return std::nullopt;
         } else if (arg == "--screenshot-dir") {

@@ -9,12 +9,16 @@
 #include "app/AppOptions.h"
 #include "app/DisplaySetup.h"
 #include "app/TreeDump.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TimeFormat.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Stage.h"
 #include "engine/files/FileSystem.h"
+#include "engine/net/NetSettings.h"
+#include "engine/platform/alerts/Alerts.h"
+#include "engine/platform/url/UrlOpener.h"
 #include "engine/render/Picture.h"
 #include "engine/render/PictureIo.h"
 #include "engine/render/RenderStage.h"
@@ -69,6 +73,12 @@ int main(int argc, char** argv) {
     if (!options->dataDir.empty()) files.useDataDir(options->dataDir);
     if (!options->traceFile.empty() && !engine::trace::open(options->traceFile)) return 1;
 
+    if (!options->caFile.empty() && !engine::net::setExtraCaFile(options->caFile)) {
+        std::fprintf(stderr, "glimmora: %s holds no certificate\n", options->caFile.c_str());
+        return 2;
+    }
+    engine::platform::alerts().setHeadlessAnswer(options->alertAnswer);
+
     auto& rt = engine::runtime();
     rt.useSystemDeviceClock();
     engine::setTimeZone("");
@@ -84,7 +94,11 @@ int main(int argc, char** argv) {
             engine::log::info("no display: running headless");
         }
     }
+    // Sound and the system browser belong to a person at a window; a
+    // headless run records its sounds and opens nothing.
     if (window) {
+        if (!engine::useSystemAudio()) engine::log::info("no audio device: sounds are recorded, not played");
+        engine::platform::urls().setLauncher(engine::platform::makeXdgOpenLauncher());
         window->setViewport(renderer.viewport());
         window->setResizeListener([&renderer, &window](int w, int h) {
             engine::setDisplayMetrics(displayMetricsFor(w, h));

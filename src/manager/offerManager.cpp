@@ -1,15 +1,39 @@
 #include "src/manager/offerManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 
 engine::Global<OfferManager> offerManager;
 
+OfferManager::OfferManager() = default;
+OfferManager::~OfferManager() = default;
+
 void OfferManager::reset() {
     ++resets;
+    lastOfferData.reset();
     engine::log::debug("offerManager.reset");
 }
 
 void OfferManager::checkGameSpinOffer() {
     ++spinOfferChecks;
     engine::log::debug("offerManager.checkGameSpinOffer");
+}
+
+void OfferManager::setOfferForbidden(double seconds, const std::string& reason) { forbiddenFor[reason] = seconds; }
+
+void OfferManager::setOfferAllowed(const std::string& reason) { forbiddenFor.erase(reason); }
+
+void OfferManager::showOfferWithSlug(const std::string& slug, bool, const std::string&) {
+    slugRequests.push_back(slug);
+}
+
+bool OfferManager::showOfferWithURL(const std::string& url, const std::string&, bool, const std::string&) {
+    urlRequests.push_back(url);
+    return false;
+}
+
+const nlohmann::json& OfferManager::getLastOfferData() const {
+    static const nlohmann::json none;
+    return lastOfferData ? *lastOfferData : none;
 }

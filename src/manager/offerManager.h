@@ -1,17 +1,42 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Global.h"
 
-// Offer blocks and offer pages. For now only what the player-state store calls: both are recorded and do
-// nothing else until the offers are built.
+// Offer blocks and offer pages. Until the offers are built these are
+// recorded and do nothing else: no offer page opens, and no offer notice is
+// remembered unless a test sets one.
 class OfferManager {
 public:
+    OfferManager();
+    ~OfferManager();
+
     void reset();
     void checkGameSpinOffer();
 
-    // What was asked of it so far (tests read these).
+    // Blocks automatic offer layers for `seconds` under reason.
+    void setOfferForbidden(double seconds = 60, const std::string& reason = "default");
+    void setOfferAllowed(const std::string& reason = "default");
+    void showOfferWithSlug(const std::string& slug, bool ignoreDelay = false, const std::string& source = {});
+    // True when the page opened; never, until offers are built.
+    bool showOfferWithURL(const std::string& url, const std::string& layerId, bool resetDelay,
+                          const std::string& source);
+    // The remembered pushed offer {url, layerId, noticeEndTime, ...}, or null.
+    const nlohmann::json& getLastOfferData() const;
+
+    // What was asked of it so far (tests set and read these).
     int resets = 0;
     int spinOfferChecks = 0;
+    std::map<std::string, double> forbiddenFor;  // reason -> seconds, while blocked
+    std::vector<std::string> slugRequests;
+    std::vector<std::string> urlRequests;
+    std::unique_ptr<nlohmann::json> lastOfferData;
 };
 
 extern engine::Global<OfferManager> offerManager;

@@ -26,7 +26,8 @@ std::optional<AppOptions> parse(std::vector<std::string> args, std::string* erro
 TEST(AppOptionsTest, ReadsEveryOption) {
     auto o = parse({"--headless", "--run-for", "1000", "--size", "800x600", "--screenshot", "a.png",
                     "--screenshot-dir", "shots", "--screenshot-every", "250", "--dump-tree", "t.json", "--trace",
-                    "trace.jsonl", "--data-dir", "d", "--resource-dir", "r"});
+                    "trace.jsonl", "--data-dir", "d", "--resource-dir", "r", "--ca-file", "ca.pem",
+                    "--alert-answer", "2"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->runForMs, 1000);
@@ -37,6 +38,8 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->screenshotEveryMs, 250);
     EXPECT_EQ(o->dumpTreeFile, "t.json");
     EXPECT_EQ(o->traceFile, "trace.jsonl");
+    EXPECT_EQ(o->caFile, "ca.pem");
+    EXPECT_EQ(o->alertAnswer, 2);
     auto defaults = parse({});
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->width, 1280);
@@ -49,7 +52,8 @@ TEST(AppOptionsTest, RefusesBadValuesWithAReason) {
                                           {"--size", "800x600x2"}, {"--size", "99999x600"},
                                           {"--screenshot-every", "0", "--screenshot-dir", "d"},
                                           {"--screenshot-dir", "d"}, {"--screenshot-every", "100"},
-                                          {"--run-for", "-5"}, {"--dump-tree"}, {"--fullscreen"}}) {
+                                          {"--run-for", "-5"}, {"--dump-tree"}, {"--fullscreen"},
+                                          {"--alert-answer", "0"}, {"--alert-answer", "x"}, {"--ca-file"}}) {
         std::string error;
         EXPECT_FALSE(parse(args, &error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];

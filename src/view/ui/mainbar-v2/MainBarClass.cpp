@@ -8,3 +8,5 @@ void MainBarClass::reset() {
     ++resets;
     engine::log::debug("mainBar.reset");
 }
+
+void MainBarClass::hide(bool) { shown = false; }

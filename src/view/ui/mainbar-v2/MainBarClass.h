@@ -2,13 +2,21 @@
 
 #include "engine/core/Global.h"
 
-// The lobby's top bar. For now only `reset`, called when the player logs out.
+// The lobby's top bar. Until it is built: `reset` at logout, and the shown
+// and wait states the screen manager sets, recorded.
 class MainBarClass {
 public:
     void reset();
+    bool isInited() const { return inited; }
+    void show() { shown = true; }
+    void hide(bool atOnce = false);
+    void showWaitState(bool on) { waitState = on; }
 
-    // What was asked of it so far (tests read these).
+    // What was asked of it so far (tests set and read these).
     int resets = 0;
+    bool inited = false;
+    bool shown = false;
+    bool waitState = false;
 };
 
 extern engine::Global<MainBarClass> mainBar;

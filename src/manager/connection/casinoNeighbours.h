@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+// What the casino socket asks of its neighbours: the request core, the login
+// flag, the change notification, the slot page, the main bar's chip rain,
+// analytics, the theme's bold font, the loyalty rank, the banner queue and
+// the second road to vegas. Start-up wires the real ones; until then each has
+// a stand-in that logs (or, for the change notification, tells
+// connectionManager).
+struct CasinoNeighbours {
+    using Reply = std::function<void(const nlohmann::json& reply)>;
+    // Posts the service `path` with `fields`; exactly one answer runs.
+    using Poster =
+        std::function<void(const std::string& path, const nlohmann::json& fields, Reply onSuccess, Reply onError)>;
+
+    Poster post;
+    std::function<bool()> isLoggedOut;
+    // The running edition's display name (dataManager's getAppName).
+    std::function<std::string()> appName;
+    std::function<void(bool isSpinUpdate)> dispatchChangeEvent;
+    std::function<void()> reloadSlotCoins;
+    // Plays the chip rain with its parameters and calls onComplete when it ends.
+    std::function<void(const nlohmann::json& params, std::function<void()> onComplete)> bigChipRain;
+    std::function<void(const std::string& action, const nlohmann::json& data)> trackErrorWithData;
+    std::function<std::string()> boldFont;
+    // {percent, rank} while the loyalty record is known, else null.
+    std::function<nlohmann::json()> loyaltyBonus;
+    std::function<void()> showNotificationsDelayed;
+    std::function<bool()> isRoadToVegasEnabled;
+    std::function<void()> showGetStarNotificationBar;
+
+    // Every member set to its stand-in.
+    static CasinoNeighbours standIns();
+};

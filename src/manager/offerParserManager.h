@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Global.h"
+
+// The native offer layer. Until it is built: never visible unless a test
+// says so; hiding and raising are recorded.
+class OfferParserManager {
+public:
+    bool isOfferVisible() const { return offerVisible; }
+    void hideOffer();
+    void setOfferToFront();
+
+    // The stand-in's state (tests set and read these).
+    bool offerVisible = false;
+    int hides = 0;
+    int toFronts = 0;
+};
+
+extern engine::Global<OfferParserManager> offerParserManager;

@@ -1,0 +1,3 @@
+#include "src/manager/realVuzidiManager.h"
+
+engine::Global<RealVuzidiManager> realVuzidiManager;

@@ -1,0 +1,12 @@
+#include "src/manager/tutorialManager.h"
+
+#include "engine/core/Log.h"
+
+engine::Global<TutorialManager> tutorialManager;
+
+void TutorialManager::showSkipUI() {
+    ++skipQuestions;
+    engine::log::debug("tutorialManager.showSkipUI");
+}
+
+void TutorialManager::onUserEvent(int eventType) { userEvents.push_back(eventType); }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Global.h"
+
+// The welcome tutorial. Until it is built: never active, at step 0; the skip
+// question and the user events are only recorded.
+class TutorialManager {
+public:
+    static constexpr int STEP_PLAY_GAME_TASKS_SET_GO_BACK_TO_LOBBY = 10;
+    static constexpr int EVENT_LEVELUP = 1;
+    static constexpr int EVENT_LEVELUP_COMPLETE = 4;
+
+    bool isActive() const { return active; }
+    int getCurrentStep() const { return currentStep; }
+    void showSkipUI();
+    void onUserEvent(int eventType);
+
+    // The stand-in's state (tests set and read these).
+    bool active = false;
+    int currentStep = 0;
+    int skipQuestions = 0;
+    std::vector<int> userEvents;
+};
+
+extern engine::Global<TutorialManager> tutorialManager;

@@ -1,0 +1,3 @@
+#include "src/manager/uimanager/FrameLinks.h"
+
+engine::Global<FrameLinks> frameLinks;

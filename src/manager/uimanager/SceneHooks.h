@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Scene.h"
+
+// Optional operations of the app's scenes that the screen manager calls. A
+// scene offers them by deriving from these beside engine::Scene; the screen
+// manager asks for them with dynamic_cast and skips a scene without them.
+
+// The main lobby.
+class LobbySceneHooks {
+public:
+    virtual ~LobbySceneHooks() = default;
+    // The games list's low profile while something covers the lobby.
+    virtual void enableLowProfile() = 0;
+    virtual void disableLowProfile() = 0;
+    // Called once when the lobby's intro has played.
+    virtual void setIntroAnimationEndCallback(std::function<void()> callback) = 0;
+};
+
+// A scene holding a native web view.
+class WebViewSceneHooks {
+public:
+    virtual ~WebViewSceneHooks() = default;
+    virtual void hideWebView() = 0;
+    virtual void showWebView(bool overwriteHidden) = 0;
+};
+
+// The slot game's web view.
+class GameWebViewSceneHooks : public WebViewSceneHooks {
+public:
+    virtual void reloadContent() = 0;
+    virtual void reloadFullSceneWithUrl(const std::string& url, const std::string& gameSlug) = 0;
+};

@@ -1,0 +1,128 @@
+#include "src/socket/SocketServiceClass.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/dataManager.h"
+
+SocketServiceClass::SocketServiceClass(bool debug)
+    : debug_(debug), self_(std::make_shared<SocketServiceClass*>(this)) {}
+
+SocketServiceClass::~SocketServiceClass() {
+    self_.reset();
+    if (socketIO_) socketIO_->close();
+}
+
+void SocketServiceClass::debugLog(const std::string& line) const {
+    if (debug_) engine::log::debug(line);
+}
+
+void SocketServiceClass::connect(const std::string& socketURL, const std::string& entryPoint) {
+    if (socketIO_ && socketIO_->isConnected()) {
+        debugLog("[SOCKETIO] already connected");
+        return;
+    }
+    intentQueue_.clear();
+    socketURL_ = socketURL;
+    entryPoint_ = entryPoint;
+    // A socket still opening or reconnecting would go on by itself next to the
+    // new one, and every message would be handled twice.
+    if (socketIO_) {
+        socketIO_->close();
+        socketIO_.reset();
+    }
+    std::string uri = "wss://" + socketURL + "/" + entryPoint + "/?transport=websocket&userId=" +
+                      socketQueryValue(dataManager->userField("userId"));
+    std::weak_ptr<SocketServiceClass*> weak = self_;
+    SocketIOClass::Callbacks callbacks;
+    callbacks.onEvent = [weak](SocketIOEventType type, const nlohmann::json& data) {
+        if (auto self = weak.lock()) (*self)->onSocketEvent(type, data);
+    };
+    socketIO_ = SocketIOClass::create(std::move(uri), {"hixie-75"}, std::move(callbacks), false);
+}
+
+bool SocketServiceClass::isConnected() const { return socketIO_ && socketIO_->isConnected(); }
+
+void SocketServiceClass::onSocketEvent(SocketIOEventType type, const nlohmann::json& data) {
+    if (type == SocketIOEventType::Connected) {
+        callIntent("connect", nullptr);
+        return;
+    }
+    if (!data.is_object()) return;
+    const auto& channel = engine::json::field(data, "c");
+    if (!channel.is_string() || !subscribedChannels_.count(channel.get<std::string>())) {
+        debugLog("[SOCKETIO UNSUPSCRIBED CHANNEL] " + (channel.is_string() ? channel.get<std::string>() : channel.dump()));
+        return;
+    }
+    const auto& payload = engine::json::field(data, "p");
+    if (intentHandlerMode_ == INTENT_MODE_PAYLOADTYPE) {
+        if (payload.is_null()) return;
+        const auto& payloadType = engine::json::field(payload, "type");
+        callIntent(payloadType.is_string() ? payloadType.get<std::string>() : "unknown", payload);
+        return;
+    }
+    callIntent(engine::json::getString(data, "i", "", "channel message"), payload);
+}
+
+void SocketServiceClass::setIntent(const std::string& tag, IntentFn fn) { callbacks_[tag] = std::move(fn); }
+
+void SocketServiceClass::callIntent(const std::string& tag, const nlohmann::json& params) {
+    if (intentQueueEnabled_) {
+        intentQueue_.push_back({tag, params});
+        return;
+    }
+    auto it = callbacks_.find(tag);
+    if (it == callbacks_.end() || !it->second) {
+        debugLog("[SOCKETIO UNKNOWN INTENT] " + tag);
+        return;
+    }
+    debugLog("[SOCKETIO INTENT] " + tag);
+    auto handler = it->second;  // the handler may replace itself or end the service
+    handler(params);
+}
+
+void SocketServiceClass::addSubscription(const std::string& channel, bool push) {
+    if (!socketIO_) {
+        debugLog("[SOCKETIO] NO SOCKET addSubscription()");
+        return;
+    }
+    if (push) socketIO_->subscribe(channel);
+    subscribedChannels_.insert(channel);
+}
+
+void SocketServiceClass::removeSubscription(const std::string& channel) { subscribedChannels_.erase(channel); }
+
+bool SocketServiceClass::hasSubscription(const std::string& channel) const {
+    return subscribedChannels_.count(channel) > 0;
+}
+
+void SocketServiceClass::disconnect() {
+    debugLog("[SOCKETIO] disconnect()");
+    closeSocket();
+}
+
+void SocketServiceClass::closeSocket() {
+    intentQueue_.clear();
+    if (!socketIO_) return;
+    debugLog("[SOCKETIO] closeSocket()");
+    auto doomed = std::move(socketIO_);
+    doomed->close();
+}
+
+void SocketServiceClass::enableIntentQueue() { intentQueueEnabled_ = true; }
+
+std::optional<SocketServiceClass::QueuedIntent> SocketServiceClass::getNextIntentFromQueue() {
+    if (intentQueue_.empty()) return std::nullopt;
+    QueuedIntent next = std::move(intentQueue_.front());
+    intentQueue_.pop_front();
+    return next;
+}
+
+void SocketServiceClass::setIntentHandlerMode(int mode) {
+    if (mode != INTENT_MODE_DEFAULT && mode != INTENT_MODE_PAYLOADTYPE) {
+        engine::log::warn("socket service: unknown intent handler mode " + std::to_string(mode) + " was ignored");
+        return;
+    }
+    intentHandlerMode_ = mode;
+}

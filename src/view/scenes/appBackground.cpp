@@ -1,0 +1,3 @@
+#include "src/view/scenes/appBackground.h"
+
+engine::Global<AppBackground> appBackground;

@@ -1,0 +1,3 @@
+#include "src/view/ui/mainbar-v2/RealVuzidiMainBarClass.h"
+
+engine::Global<RealVuzidiMainBarClass> mainRealVuzidiBar;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Global.h"
+
+// The side menu. Until it is built: its shown state, recorded.
+class SideBar {
+public:
+    void show() { shown = true; }
+    void hide(bool atOnce = false);
+
+    bool shown = false;
+};
+
+extern engine::Global<SideBar> sideBar;

@@ -1,0 +1,10 @@
+# tests of the push sockets against the test server on loopback
+glimmora_add_test(NAME push_sockets_test
+  SOURCES
+    socket/SocketTestBase.cpp
+    socket/SocketIOClassTest.cpp
+    socket/SocketServiceClassTest.cpp
+    socket/CasinoSocketTest.cpp
+    socket/PushBannerTest.cpp
+    socket/CollectBonusTest.cpp
+  LIBS push_sockets net_test_server)

@@ -1,0 +1,99 @@
+#include "tests/src/socket/SocketTestBase.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
+#include "engine/net/NetSettings.h"
+#include "src/manager/dataManager.h"
+#include "tests/engine/net/LoopbackServer.h"
+
+namespace {
+
+std::vector<std::string> gTrace;
+int gUserCounter = 0;
+
+void observeTrace(const std::string& line) { gTrace.push_back(line); }
+
+}  // namespace
+
+testserver::Server& SocketTest::server() { return LoopbackServer::get(); }
+
+std::string SocketTest::hostAndPort() { return "127.0.0.1:" + std::to_string(server().port()); }
+
+std::string SocketTest::casinoUri() const {
+    return "wss://" + hostAndPort() + "/socket.io/?EIO=4&transport=websocket&userId=" + user;
+}
+
+void SocketTest::SetUp() {
+    AppTest::SetUp();
+    server().reset();
+    ASSERT_TRUE(engine::net::setExtraCaFile(testserver::Server::caFile()));
+    user = "player-" + std::to_string(++gUserCounter);
+    dataManager->setUser({{"id", user}});
+    engine::log::setMinimumLevel(engine::log::Level::Debug);
+    previousSink_ = engine::log::setSink([this](engine::log::Level, std::string_view m) { logLines.emplace_back(m); });
+    gTrace.clear();
+    engine::trace::setObserver(&observeTrace);
+}
+
+void SocketTest::TearDown() {
+    engine::trace::setObserver(nullptr);
+    engine::log::setSink(std::move(previousSink_));
+    engine::log::setMinimumLevel(engine::log::Level::Info);
+    AppTest::TearDown();
+    (void)engine::net::setExtraCaFile({});
+}
+
+bool SocketTest::pumpUntil(const std::function<bool()>& done) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < until) {
+        engine::runtime().pollIo();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return false;
+}
+
+std::vector<std::string> SocketTest::sentTexts() const {
+    std::vector<std::string> out;
+    for (const auto& frame : server().socketFrames()) {
+        if (frame.userId == user && !frame.binary) out.push_back(frame.data);
+    }
+    return out;
+}
+
+std::vector<testserver::SocketInfo> SocketTest::openSockets() const {
+    std::vector<testserver::SocketInfo> out;
+    for (const auto& info : server().sockets()) {
+        if (info.userId == user) out.push_back(info);
+    }
+    return out;
+}
+
+std::size_t SocketTest::countSent(const std::string& frame) const {
+    std::size_t n = 0;
+    for (const auto& text : sentTexts()) n += text == frame ? 1 : 0;
+    return n;
+}
+
+bool SocketTest::waitForSent(const std::string& frame) const {
+    return pumpUntil([&] { return countSent(frame) > 0; });
+}
+
+bool SocketTest::logged(const std::string& part) const {
+    for (const auto& line : logLines) {
+        if (line.find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::vector<nlohmann::json> SocketTest::traced(const std::string& kind, const std::string& event) const {
+    std::vector<nlohmann::json> out;
+    for (const auto& line : gTrace) {
+        auto j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_object() && j.value("kind", "") == kind && j.value("event", "") == event) out.push_back(j);
+    }
+    return out;
+}
