@@ -20,6 +20,8 @@ add_library(view_kit STATIC
   ${_kit}/src/manager/assetManager/BulkRemoteImages.cpp
   ${_kit}/src/manager/assetManager/FeaturePackAssets.cpp
   ${_kit}/src/manager/assetManager/RemoteFiles.cpp
+  ${_kit}/src/view/baseClasses/BaseDisplayClass.cpp
+  ${_kit}/src/view/baseClasses/RemoteAssetBaseClass.cpp
 )
 target_include_directories(view_kit PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(view_kit PUBLIC player_state device_services screen_frame engine
