@@ -1,0 +1,44 @@
+// The blocking client: one easy transfer run to its end on the caller's thread.
+#include <curl/curl.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/net/CurlTransfer.h"
+#include "engine/net/Http.h"
+#include "engine/net/NetTrace.h"
+
+namespace engine::net {
+namespace {
+
+HttpResult run(const HttpRequest& request, std::FILE* out) {
+    const double startMs = runtime().getTimer();
+    CurlTransfer transfer(request, out);
+    std::string reason;
+    HttpResult result;
+    if (!transfer.prepare(reason)) {
+        result = transfer.fail(HttpFailure::Transport, reason);
+    } else {
+        std::int64_t timeoutMs = request.timeoutMs.value_or(kDefaultTimeoutMs);
+        if (timeoutMs <= 0) timeoutMs = kDefaultTimeoutMs;
+        curl_easy_setopt(transfer.easy(), CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
+        result = transfer.finish(curl_easy_perform(transfer.easy()));
+    }
+    trace::request(request, result, runtime().getTimer() - startMs);
+    return result;
+}
+
+}  // namespace
+
+HttpResult fetchBlocking(const HttpRequest& request) { return run(request, nullptr); }
+
+HttpResult fetchBlocking(const HttpRequest& request, std::FILE* out) {
+    if (!out) {
+        HttpResult result;
+        result.failure = HttpFailure::Transport;
+        result.reason = "no file to write into";
+        result.url = request.url;
+        return result;
+    }
+    return run(request, out);
+}
+
+}  // namespace engine::net

@@ -1,0 +1,36 @@
+#include "engine/net/HttpTypes.h"
+
+#include <strings.h>
+
+namespace engine::net {
+
+const char* methodName(HttpMethod method) {
+    switch (method) {
+        case HttpMethod::Get: return "GET";
+        case HttpMethod::Head: return "HEAD";
+        case HttpMethod::Post: return "POST";
+    }
+    return "GET";
+}
+
+const char* failureName(HttpFailure failure) {
+    switch (failure) {
+        case HttpFailure::None: return "ok";
+        case HttpFailure::Transport: return "transport";
+        case HttpFailure::Timeout: return "timeout";
+        case HttpFailure::HttpStatus: return "status";
+        case HttpFailure::Cancelled: return "cancelled";
+    }
+    return "transport";
+}
+
+void HttpHeaders::add(std::string name, std::string value) { fields_.emplace_back(std::move(name), std::move(value)); }
+
+std::optional<std::string> HttpHeaders::get(std::string_view name) const {
+    for (const auto& [key, value] : fields_) {
+        if (key.size() == name.size() && ::strncasecmp(key.data(), name.data(), name.size()) == 0) return value;
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine::net

@@ -1,0 +1,132 @@
+#include "engine/net/NetTrace.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Trace.h"
+
+namespace engine::net::trace {
+namespace {
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+void maskInPlace(nlohmann::json& value) {
+    if (value.is_object()) {
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (isSecretName(it.key())) {
+                it.value() = it.value().is_string() ? engine::trace::mask(it.value().get<std::string>())
+                                                    : engine::trace::mask("*");
+            } else {
+                maskInPlace(it.value());
+            }
+        }
+    } else if (value.is_array()) {
+        for (auto& item : value) maskInPlace(item);
+    }
+}
+
+// The path and masked query of a URL, without scheme and host.
+std::string pathOf(std::string_view url) {
+    std::string masked = maskUrl(url);
+    auto scheme = masked.find("://");
+    std::size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+    auto pathStart = masked.find_first_of("/?#", hostStart);
+    if (pathStart == std::string::npos) return "/";
+    return masked.substr(pathStart);
+}
+
+std::string hostOf(std::string_view url) {
+    auto scheme = url.find("://");
+    std::size_t hostStart = scheme == std::string_view::npos ? 0 : scheme + 3;
+    auto end = url.find_first_of("/?#", hostStart);
+    return std::string(url.substr(hostStart, end == std::string_view::npos ? url.size() - hostStart : end - hostStart));
+}
+
+}  // namespace
+
+bool isSecretName(std::string_view name) {
+    std::string n = lower(name);
+    static constexpr std::string_view kParts[] = {"password", "passwd", "token", "sessionid", "session_id", "secret"};
+    if (n == "sid" || n == "pw" || n == "pwd") return true;
+    return std::any_of(std::begin(kParts), std::end(kParts), [&](std::string_view p) { return n.find(p) != std::string::npos; });
+}
+
+std::string maskUrl(std::string_view url) {
+    auto query = url.find('?');
+    if (query == std::string_view::npos) return std::string(url);
+    auto fragment = url.find('#', query);
+    std::string_view params = url.substr(query + 1, fragment == std::string_view::npos ? std::string_view::npos : fragment - query - 1);
+    std::string out(url.substr(0, query + 1));
+    std::size_t pos = 0;
+    bool first = true;
+    while (pos <= params.size()) {
+        auto amp = params.find('&', pos);
+        std::string_view item = params.substr(pos, amp == std::string_view::npos ? std::string_view::npos : amp - pos);
+        if (!first) out += '&';
+        first = false;
+        auto eq = item.find('=');
+        if (eq != std::string_view::npos && isSecretName(item.substr(0, eq))) {
+            out.append(item.substr(0, eq + 1));
+            out += engine::trace::mask(item.substr(eq + 1));
+        } else {
+            out.append(item);
+        }
+        if (amp == std::string_view::npos) break;
+        pos = amp + 1;
+    }
+    if (fragment != std::string_view::npos) out.append(url.substr(fragment));
+    return out;
+}
+
+nlohmann::json maskJsonBody(std::string_view body) {
+    nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
+    if (parsed.is_discarded()) return nullptr;
+    maskInPlace(parsed);
+    return parsed;
+}
+
+void request(const HttpRequest& req, const HttpResult& result, double elapsedMs) {
+    if (!engine::trace::enabled()) return;
+    constexpr std::size_t kMaxTracedBody = 16 * 1024;
+    nlohmann::json line = {
+        {"method", methodName(req.method)},
+        {"host", hostOf(req.url)},
+        {"path", pathOf(req.url)},
+        {"status", result.status},
+        {"result", failureName(result.failure)},
+        {"ms", elapsedMs},
+    };
+    if (!result.reason.empty()) line["reason"] = result.reason;
+    if (!req.body.empty()) {
+        line["bodyBytes"] = req.body.size();
+        // Only JSON bodies are shown, masked; anything else could hide a secret.
+        if (req.body.size() <= kMaxTracedBody) {
+            nlohmann::json masked = maskJsonBody(req.body);
+            if (!masked.is_null()) line["body"] = std::move(masked);
+        }
+    }
+    engine::trace::emit("http", line);
+}
+
+void frame(std::string_view url, Direction direction, std::string_view type, std::size_t length) {
+    if (!engine::trace::enabled()) return;
+    engine::trace::emit("socket", {{"url", maskUrl(url)},
+                                   {"direction", direction == Direction::In ? "in" : "out"},
+                                   {"type", type},
+                                   {"length", length}});
+}
+
+void socketEvent(std::string_view url, std::string_view event, std::string_view detail) {
+    if (!engine::trace::enabled()) return;
+    nlohmann::json line = {{"url", maskUrl(url)}, {"event", event}};
+    if (!detail.empty()) line["detail"] = detail;
+    engine::trace::emit("socket", line);
+}
+
+}  // namespace engine::net::trace

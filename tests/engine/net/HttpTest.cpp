@@ -1,0 +1,309 @@
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Global.h"
+#include "engine/core/Runtime.h"
+#include "engine/files/FileSystem.h"
+#include "engine/net/Http.h"
+#include "engine/net/NetSettings.h"
+#include "tests/engine/net/LoopbackServer.h"
+#include "tests/support/AppTest.h"
+
+using namespace engine::net;
+using nlohmann::json;
+
+namespace {
+
+std::string readAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A loopback port nobody listens on.
+int closedPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+class HttpTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        server().reset();
+        ASSERT_TRUE(setExtraCaFile(testserver::Server::caFile()));
+    }
+    void TearDown() override {
+        (void)setExtraCaFile({});
+        AppTest::TearDown();
+    }
+
+    static testserver::Server& server() { return LoopbackServer::get(); }
+
+    static HttpRequest get(const std::string& path) {
+        HttpRequest r;
+        r.url = server().url(path);
+        return r;
+    }
+
+    // Runs one request over real loopback I/O to its answer.
+    HttpResult run(HttpRequest request, std::vector<HttpProgress>* progress = nullptr) {
+        std::optional<HttpResult> result;
+        engine::Handle h = engine::net::request(
+            std::move(request), [&](const HttpResult& r) { result = r; },
+            [progress](const HttpProgress& p) {
+                if (progress) progress->push_back(p);
+            });
+        EXPECT_TRUE(h);
+        EXPECT_TRUE(engine::runtime().runUntil([&] { return result.has_value(); }, 20000));
+        if (!result) return HttpResult{};
+        return *result;
+    }
+};
+
+TEST_F(HttpTest, GetGivesStatusHeadersBodyAndProgress) {
+    std::vector<HttpProgress> progress;
+    HttpResult r = run(get("/big.bin"), &progress);
+    ASSERT_TRUE(r.ok()) << r.reason;
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, LoopbackServer::bigContent());
+    EXPECT_EQ(r.headers.get("content-length"), std::to_string(LoopbackServer::kBigSize));
+    EXPECT_TRUE(r.headers.get("ETAG").has_value());
+    EXPECT_EQ(r.headers.get("Last-Modified"), r.headers.get("last-modified"));
+    ASSERT_GE(progress.size(), 2u);  // a body this size arrives in several pieces
+    for (std::size_t i = 1; i < progress.size(); ++i) {
+        EXPECT_GT(progress[i].bytesTransferred, progress[i - 1].bytesTransferred);
+    }
+    EXPECT_EQ(progress.back().bytesTransferred, static_cast<std::int64_t>(LoopbackServer::kBigSize));
+    EXPECT_EQ(progress.back().bytesEstimated, static_cast<std::int64_t>(LoopbackServer::kBigSize));
+    EXPECT_FALSE(hasPending());
+}
+
+TEST_F(HttpTest, HeadGivesHeadersWithoutBody) {
+    HttpRequest req = get("/hello.txt");
+    req.method = HttpMethod::Head;
+    HttpResult r = run(req);
+    ASSERT_TRUE(r.ok()) << r.reason;
+    EXPECT_EQ(r.headers.get("Content-Length"), "32");
+    EXPECT_TRUE(r.body.empty());
+    ASSERT_EQ(server().requests("/hello.txt").size(), 1u);
+    EXPECT_EQ(server().requests("/hello.txt")[0].method, "HEAD");
+}
+
+TEST_F(HttpTest, PostSendsItsHeadersAndRawBody) {
+    server().setReply("/echo", json{{"answer", 42}});
+    HttpRequest req = get("/echo");
+    req.method = HttpMethod::Post;
+    req.headers.add("Content-Type", "application/json; charset=UTF-8");
+    req.headers.add("X-Empty", "");
+    req.body = std::string("{\"a\":1}\0tail", 12);
+    HttpResult r = run(req);
+    ASSERT_TRUE(r.ok()) << r.reason;
+    EXPECT_EQ(json::parse(r.body).value("answer", 0), 42);
+    auto seen = server().requests("/echo");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].body, req.body);
+    EXPECT_EQ(seen[0].header("content-type"), "application/json; charset=UTF-8");
+    EXPECT_EQ(seen[0].header("X-Empty"), "");
+    EXPECT_FALSE(seen[0].header("Expect").has_value());
+}
+
+TEST_F(HttpTest, RedirectsAreFollowedOrHandedBack) {
+    server().setContentRule("/moved", json{{"location", "/hello.txt"}});
+    HttpResult followed = run(get("/moved"));
+    ASSERT_TRUE(followed.ok()) << followed.reason;
+    EXPECT_EQ(followed.body, "Served by the test game server.\n");
+    EXPECT_FALSE(followed.headers.has("Location"));  // only the last answer's fields
+
+    HttpRequest req = get("/moved");
+    req.followRedirects = false;
+    HttpResult kept = run(req);
+    EXPECT_EQ(kept.failure, HttpFailure::HttpStatus);
+    EXPECT_EQ(kept.status, 302);
+    EXPECT_EQ(kept.headers.get("location"), "/hello.txt");
+    EXPECT_FALSE(kept.isError());
+}
+
+TEST_F(HttpTest, AnErrorStatusIsAnAnswerWithItsBody) {
+    HttpResult r = run(get("/missing.txt"));
+    EXPECT_EQ(r.failure, HttpFailure::HttpStatus);
+    EXPECT_EQ(r.status, 404);
+    EXPECT_EQ(r.body, "not found\n");
+    EXPECT_FALSE(r.isError());
+}
+
+TEST_F(HttpTest, TimeOutsRunOnTheEngineClock) {
+    server().setContentRule("/slow", json{{"delayMs", 60000}});
+    std::optional<HttpResult> own, standard;
+    HttpRequest req = get("/slow");
+    req.timeoutMs = 1000;
+    (void)request(req, [&](const HttpResult& r) { own = r; });
+    (void)request(get("/slow"), [&](const HttpResult& r) { standard = r; });
+    EXPECT_TRUE(hasPending());
+
+    engine::runtime().advance(999);
+    EXPECT_FALSE(own);
+    engine::runtime().advance(1);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->failure, HttpFailure::Timeout);
+    EXPECT_TRUE(own->isError());
+
+    engine::runtime().advance(kDefaultTimeoutMs - 1001);
+    EXPECT_FALSE(standard);
+    engine::runtime().advance(1);
+    ASSERT_TRUE(standard);
+    EXPECT_EQ(standard->failure, HttpFailure::Timeout);
+    EXPECT_FALSE(hasPending());
+}
+
+TEST_F(HttpTest, BodyGoesIntoAFileOnlyWhenTheRequestSucceeds) {
+    HttpRequest req = get("/big.bin");
+    req.bodyFile = "downloads/big.bin";
+    HttpResult r = run(req);
+    ASSERT_TRUE(r.ok()) << r.reason;
+    auto expected = engine::files().pathFor("downloads/big.bin", engine::BaseDir::Temporary);
+    EXPECT_EQ(r.bodyPath, *expected);
+    EXPECT_TRUE(r.body.empty());
+    EXPECT_EQ(readAll(*expected), LoopbackServer::bigContent());
+
+    // An error answer keeps its body in the result and leaves the stored file alone.
+    HttpRequest missing = get("/missing.txt");
+    missing.bodyFile = "downloads/big.bin";
+    HttpResult failed = run(missing);
+    EXPECT_EQ(failed.status, 404);
+    EXPECT_EQ(failed.body, "not found\n");
+    EXPECT_EQ(readAll(*expected), LoopbackServer::bigContent());
+    EXPECT_EQ(engine::files().list("downloads", engine::BaseDir::Temporary), std::vector<std::string>{"big.bin"});
+
+    HttpRequest escaping = get("/hello.txt");
+    escaping.bodyFile = "../outside.txt";
+    HttpResult refused = run(escaping);
+    EXPECT_EQ(refused.failure, HttpFailure::Transport);
+    EXPECT_TRUE(server().requests("/hello.txt").empty());
+}
+
+struct TransportCase {
+    const char* name;
+    std::function<std::string()> url;  // may also change the setup
+};
+
+class HttpTransportTest : public HttpTest, public ::testing::WithParamInterface<TransportCase> {};
+
+TEST_P(HttpTransportTest, FailsWithAReason) {
+    HttpRequest req;
+    req.url = GetParam().url();
+    HttpResult r = run(req);
+    EXPECT_EQ(r.failure, HttpFailure::Transport);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_FALSE(r.reason.empty());
+    EXPECT_TRUE(r.isError());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Http, HttpTransportTest,
+    ::testing::Values(
+        TransportCase{"RefusedPort", [] { return "http://127.0.0.1:" + std::to_string(closedPort()) + "/"; }},
+        TransportCase{"DroppedConnection",
+                      [] {
+                          LoopbackServer::get().setContentRule("/drop", json{{"drop", true}});
+                          return LoopbackServer::get().url("/drop");
+                      }},
+        TransportCase{"UntrustedCertificate",
+                      [] {
+                          (void)setExtraCaFile({});
+                          return LoopbackServer::get().url("/hello.txt");
+                      }},
+        TransportCase{"NotHttp", [] { return std::string("file:///etc/passwd"); }}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(HttpTest, PlainHttpWorksToo) {
+    HttpRequest req;
+    req.url = server().plainUrl("/hello.txt");
+    HttpResult r = run(req);
+    ASSERT_TRUE(r.ok()) << r.reason;
+    EXPECT_FALSE(server().requests("/hello.txt").at(0).tls);
+}
+
+TEST_F(HttpTest, CancelEndsTheRequestAndReportsItOnTheLoop) {
+    server().setContentRule("/slow", json{{"delayMs", 60000}});
+    std::optional<HttpResult> result;
+    engine::Handle h = request(get("/slow"), [&](const HttpResult& r) { result = r; });
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return !server().requests("/slow").empty(); }, 10000));
+    EXPECT_TRUE(cancel(h));
+    EXPECT_FALSE(result);  // never from inside cancel()
+    EXPECT_FALSE(hasPending());
+    EXPECT_FALSE(cancel(h));
+    engine::runtime().stepFrame();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->failure, HttpFailure::Cancelled);
+}
+
+TEST_F(HttpTest, ResetDropsRequestsWithoutAnswering) {
+    server().setContentRule("/slow", json{{"delayMs", 60000}});
+    bool called = false;
+    (void)request(get("/slow"), [&](const HttpResult&) { called = true; });
+    engine::resetApp();
+    EXPECT_FALSE(hasPending());
+    engine::runtime().advance(kDefaultTimeoutMs + 1000);
+    EXPECT_FALSE(called);
+}
+
+TEST_F(HttpTest, BlockingHeadAndGetIntoAnOpenFile) {
+    HttpRequest head = get("/hello.txt");
+    head.method = HttpMethod::Head;
+    HttpResult h = fetchBlocking(head);
+    ASSERT_TRUE(h.ok()) << h.reason;
+    EXPECT_EQ(h.headers.get("content-length"), "32");
+
+    auto path = dataDir() / "into.txt";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    HttpResult g = fetchBlocking(get("/hello.txt"), file);
+    HttpResult missing = fetchBlocking(get("/missing.txt"), file);
+    std::fclose(file);
+    ASSERT_TRUE(g.ok()) << g.reason;
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_EQ(missing.body, "not found\n");
+    EXPECT_EQ(readAll(path), "Served by the test game server.\n");
+}
+
+TEST_F(HttpTest, BlockingRequestsHaveAWallClockLimit) {
+    server().setContentRule("/slow", json{{"delayMs", 5000}});
+    HttpRequest req = get("/slow");
+    req.timeoutMs = 300;
+    HttpResult r = fetchBlocking(req);
+    EXPECT_EQ(r.failure, HttpFailure::Timeout);
+}
+
+TEST_F(HttpTest, CallbacksMayStartAndCancelRequests) {
+    std::optional<HttpResult> second;
+    engine::Handle slow;
+    server().setContentRule("/slow", json{{"delayMs", 60000}});
+    std::optional<HttpResult> slowResult;
+    slow = request(get("/slow"), [&](const HttpResult& r) { slowResult = r; });
+    (void)request(get("/hello.txt"), [&](const HttpResult&) {
+        EXPECT_TRUE(cancel(slow));
+        (void)request(get("/hello.txt"), [&](const HttpResult& r) { second = r; });
+    });
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return second && slowResult; }, 10000));
+    EXPECT_TRUE(second->ok());
+    EXPECT_EQ(slowResult->failure, HttpFailure::Cancelled);
+}
+
+}  // namespace

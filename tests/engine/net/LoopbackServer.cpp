@@ -1,0 +1,50 @@
+#include "tests/engine/net/LoopbackServer.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::unique_ptr<testserver::Server> gServer;
+fs::path gContent;
+
+void writeFile(const fs::path& path, const std::string& data) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << data;
+}
+
+}  // namespace
+
+std::string LoopbackServer::bigContent() {
+    std::string data(kBigSize, '\0');
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>('a' + i % 23);
+    return data;
+}
+
+testserver::Server& LoopbackServer::get() {
+    if (!gServer) {
+        std::string pattern = (fs::temp_directory_path() / "glimmora-content-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        gContent = pattern;
+        writeFile(gContent / "hello.txt", "Served by the test game server.\n");
+        writeFile(gContent / "big.bin", bigContent());
+        testserver::Options options;
+        options.contentDir = gContent;
+        options.log = [](std::string_view) {};
+        gServer = std::make_unique<testserver::Server>(options);
+        gServer->start();
+        std::atexit(&LoopbackServer::stop);
+    }
+    return *gServer;
+}
+
+const fs::path& LoopbackServer::contentDir() { return gContent; }
+
+void LoopbackServer::stop() {
+    if (gServer) gServer->stop();
+    gServer.reset();
+    std::error_code ec;
+    if (!gContent.empty()) fs::remove_all(gContent, ec);
+}

@@ -1,0 +1,92 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
+#include "engine/net/Http.h"
+#include "engine/net/NetSettings.h"
+#include "engine/net/NetTrace.h"
+#include "tests/engine/net/LoopbackServer.h"
+#include "tests/support/AppTest.h"
+
+using nlohmann::json;
+namespace trace = engine::net::trace;
+
+namespace {
+
+struct UrlCase {
+    const char* url;
+    const char* masked;
+};
+
+class MaskUrlTest : public ::testing::TestWithParam<UrlCase> {};
+
+TEST_P(MaskUrlTest, HidesSecretQueryValues) { EXPECT_EQ(trace::maskUrl(GetParam().url), GetParam().masked); }
+
+INSTANTIATE_TEST_SUITE_P(
+    NetTrace, MaskUrlTest,
+    ::testing::Values(UrlCase{"https://h/p", "https://h/p"},
+                      UrlCase{"https://h/p?userId=7&token=abc", "https://h/p?userId=7&token=***"},
+                      UrlCase{"https://h/p?accessToken=a&sessionId=b&session_id=c&password=d&x=",
+                              "https://h/p?accessToken=***&sessionId=***&session_id=***&password=***&x="},
+                      UrlCase{"wss://h/socket.io/?EIO=4&sid=xyz#frag", "wss://h/socket.io/?EIO=4&sid=***#frag"},
+                      UrlCase{"https://h/p?Password=secret&flag", "https://h/p?Password=***&flag"}));
+
+TEST(NetTrace, MasksSecretJsonFieldsAtAnyDepth) {
+    json masked = trace::maskJsonBody(
+        R"({"service":"login","password":"hunter2","data":{"accessToken":"t","list":[{"session_id":"s"}],)"
+        R"("sessionId":12345,"name":"Ann"}})");
+    EXPECT_EQ(masked["service"], "login");
+    EXPECT_EQ(masked["password"], "***");
+    EXPECT_EQ(masked["data"]["accessToken"], "***");
+    EXPECT_EQ(masked["data"]["list"][0]["session_id"], "***");
+    EXPECT_EQ(masked["data"]["sessionId"], "***");
+    EXPECT_EQ(masked["data"]["name"], "Ann");
+    EXPECT_TRUE(trace::maskJsonBody("not json").is_null());
+}
+
+std::vector<std::string> gLines;
+void collect(const std::string& line) { gLines.push_back(line); }
+
+class NetTraceLineTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        gLines.clear();
+        engine::trace::setObserver(&collect);
+        ASSERT_TRUE(engine::net::setExtraCaFile(testserver::Server::caFile()));
+    }
+    void TearDown() override {
+        engine::trace::setObserver(nullptr);
+        (void)engine::net::setExtraCaFile({});
+        AppTest::TearDown();
+    }
+};
+
+TEST_F(NetTraceLineTest, RequestLinesCarryNoSecrets) {
+    auto& server = LoopbackServer::get();
+    server.setReply("/login", json{{"status", 200}});
+    engine::net::HttpRequest req;
+    req.method = engine::net::HttpMethod::Post;
+    req.url = server.url("/login?token=abc&lang=en");
+    req.body = R"({"email":"a@b.c","password":"hunter2"})";
+    bool done = false;
+    (void)engine::net::request(req, [&](const engine::net::HttpResult&) { done = true; });
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return done; }));
+
+    ASSERT_EQ(gLines.size(), 1u);
+    EXPECT_EQ(gLines[0].find("hunter2"), std::string::npos);
+    EXPECT_EQ(gLines[0].find("abc"), std::string::npos);
+    json line = json::parse(gLines[0]);
+    EXPECT_EQ(line["kind"], "http");
+    EXPECT_EQ(line["method"], "POST");
+    EXPECT_EQ(line["path"], "/login?token=***&lang=en");
+    EXPECT_EQ(line["status"], 200);
+    EXPECT_EQ(line["body"]["email"], "a@b.c");
+    EXPECT_TRUE(line.contains("ms"));
+}
+
+}  // namespace
