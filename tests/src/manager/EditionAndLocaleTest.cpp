@@ -35,7 +35,8 @@ class EditionTest : public StateTest {};
 TEST_F(EditionTest, PredicatesAndNamesFollowTheEdition) {
     EXPECT_EQ(dataManager->getBundleName(), "glimmora");
     EXPECT_EQ(dataManager->getVersion(), "4.7.00");
-    EXPECT_EQ(dataManager->getAppName(), "appgeoinformation.appname_glimmora");
+    // No text mapping is loaded here: the simulator shows the slug between bars.
+    EXPECT_EQ(dataManager->getAppName(), "|appgeoinformation.appname_glimmora|");
 
     dataManager->setDefaultBundleId("net.vantrel.glimmora.huawei");
     EXPECT_TRUE(dataManager->isHuaweiGlimmoraApp());
@@ -51,7 +52,7 @@ TEST_F(EditionTest, PredicatesAndNamesFollowTheEdition) {
 
     dataManager->setDefaultBundleId("net.blumvale.vuzidi");
     EXPECT_TRUE(dataManager->isZentrixApp());
-    EXPECT_EQ(dataManager->getAppName(), "appgeoinformation.appname_zentrix");
+    EXPECT_EQ(dataManager->getAppName(), "|appgeoinformation.appname_zentrix|");
     engine::runtime().device().platform = "android";
     EXPECT_TRUE(dataManager->isAlternativeShop());
     engine::runtime().device().platform = "ios";
