@@ -12,6 +12,7 @@
 #include "engine/net/CurlTransfer.h"
 #include "engine/net/Http.h"
 #include "engine/net/NetTrace.h"
+#include "engine/net/TlsTrust.h"
 
 namespace engine::net {
 namespace {
@@ -45,7 +46,18 @@ public:
             deliverLater(std::move(done), transfer->fail(HttpFailure::Transport, reason), transfer->request(), startMs);
             return handle;
         }
-        if (curl_multi_add_handle(multi_, transfer->easy()) != CURLM_OK) {
+        if (trustGeneration() != generation_) {
+            // Connections kept from before were checked against other authorities.
+            if (active_.empty()) {
+                curl_multi_cleanup(multi_);
+                multi_ = curl_multi_init();
+                generation_ = trustGeneration();
+            } else {
+                curl_easy_setopt(transfer->easy(), CURLOPT_FRESH_CONNECT, 1L);
+                curl_easy_setopt(transfer->easy(), CURLOPT_CA_CACHE_TIMEOUT, 0L);
+            }
+        }
+        if (!multi_ || curl_multi_add_handle(multi_, transfer->easy()) != CURLM_OK) {
             deliverLater(std::move(done), transfer->fail(HttpFailure::Transport, "cannot start a transfer"),
                          transfer->request(), startMs);
             return handle;
@@ -192,13 +204,15 @@ private:
     }
 
     CURLM* multi_ = nullptr;
+    std::uint64_t generation_ = trustGeneration();
     ActiveMap active_;
     std::unordered_map<CURL*, std::uint64_t> byEasy_;
 };
 
+// Never destroyed: owners of requests may outlive every other static object.
 HttpPump& pump() {
-    static HttpPump instance;
-    return instance;
+    static HttpPump* instance = new HttpPump;
+    return *instance;
 }
 
 }  // namespace

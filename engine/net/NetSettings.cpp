@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/net/TlsTrust.h"
 
 namespace engine::net {
 namespace {
@@ -13,10 +14,15 @@ std::string& extraPem() {
     return pem;
 }
 
+std::uint64_t gGeneration = 0;
+
 }  // namespace
+
+std::uint64_t trustGeneration() { return gGeneration; }
 
 bool setExtraCaFile(const std::filesystem::path& pemFile) {
     if (pemFile.empty()) {
+        if (!extraPem().empty()) ++gGeneration;
         extraPem().clear();
         return true;
     }
@@ -28,6 +34,7 @@ bool setExtraCaFile(const std::filesystem::path& pemFile) {
         log::error("no CA certificate in " + pemFile.string());
         return false;
     }
+    if (pem != extraPem()) ++gGeneration;
     extraPem() = std::move(pem);
     return true;
 }

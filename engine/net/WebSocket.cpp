@@ -136,9 +136,11 @@ private:
     std::vector<std::weak_ptr<WebSocket::Impl>> live_;
 };
 
+// Never destroyed: a socket held by a global holder closes after every other
+// static object has gone, and its handlers still need the io_context.
 SocketPump& pump() {
-    static SocketPump instance;
-    return instance;
+    static SocketPump* instance = new SocketPump;
+    return *instance;
 }
 
 std::string joined(const std::vector<std::string>& names) {
@@ -451,7 +453,12 @@ bool WebSocket::sendBinary(std::string_view bytes) {
     return true;
 }
 
-void WebSocket::close(int code, std::string_view reason) { impl_->close(code, std::string(reason)); }
+void WebSocket::close(int code, std::string_view reason) {
+    // Codes a peer may not send (1005, 1006, 1015, out of range) become a normal close.
+    bool sendable = (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) || (code >= 3000 && code <= 4999);
+    // A close frame holds at most 123 bytes of reason.
+    impl_->close(sendable ? code : 1000, std::string(reason.substr(0, 123)));
+}
 
 bool WebSocket::anyConnecting() { return pump().hasPending(); }
 

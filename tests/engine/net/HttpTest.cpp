@@ -232,6 +232,20 @@ INSTANTIATE_TEST_SUITE_P(
         TransportCase{"NotHttp", [] { return std::string("file:///etc/passwd"); }}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(HttpTest, TrustFollowsTheExtraAuthoritySetting) {
+    // The same server, first trusted through the extra CA, then not, then again: a
+    // connection kept from a trusted request must not carry over.
+    EXPECT_TRUE(run(get("/hello.txt")).ok());
+    (void)setExtraCaFile({});
+    HttpResult refused = run(get("/hello.txt"));
+    EXPECT_EQ(refused.failure, HttpFailure::Transport);
+    EXPECT_EQ(fetchBlocking(get("/hello.txt")).failure, HttpFailure::Transport);
+    ASSERT_TRUE(setExtraCaFile(testserver::Server::caFile()));
+    EXPECT_TRUE(run(get("/hello.txt")).ok());
+    EXPECT_FALSE(setExtraCaFile(dataDir() / "missing.pem"));
+    EXPECT_TRUE(run(get("/hello.txt")).ok());  // a bad file keeps the previous setting
+}
+
 TEST_F(HttpTest, PlainHttpWorksToo) {
     HttpRequest req;
     req.url = server().plainUrl("/hello.txt");
@@ -281,6 +295,12 @@ TEST_F(HttpTest, BlockingHeadAndGetIntoAnOpenFile) {
     EXPECT_EQ(missing.status, 404);
     EXPECT_EQ(missing.body, "not found\n");
     EXPECT_EQ(readAll(path), "Served by the test game server.\n");
+
+    HttpRequest toPath = get("/big.bin");
+    toPath.bodyFile = "blocking/big.bin";
+    HttpResult p = fetchBlocking(toPath);
+    ASSERT_TRUE(p.ok()) << p.reason;
+    EXPECT_EQ(readAll(p.bodyPath), LoopbackServer::bigContent());
 }
 
 TEST_F(HttpTest, BlockingRequestsHaveAWallClockLimit) {

@@ -9,6 +9,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/NetSettings.h"
 #include "engine/net/NetTrace.h"
+#include "engine/net/WebSocket.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/support/AppTest.h"
 
@@ -87,6 +88,32 @@ TEST_F(NetTraceLineTest, RequestLinesCarryNoSecrets) {
     EXPECT_EQ(line["status"], 200);
     EXPECT_EQ(line["body"]["email"], "a@b.c");
     EXPECT_TRUE(line.contains("ms"));
+}
+
+TEST_F(NetTraceLineTest, SocketLinesNameDirectionTypeAndLength) {
+    auto& server = LoopbackServer::get();
+    std::string uri = "wss://127.0.0.1:" + std::to_string(server.port()) + "/socket.io/?userId=t&sid=secret";
+    int messages = 0;
+    engine::net::WebSocket ws(uri, {"hixie-75"}, [&](const engine::net::SocketEvent& e) {
+        if (e.kind == engine::net::SocketEvent::Kind::Message) ++messages;
+    });
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return messages == 1; }));
+    EXPECT_TRUE(ws.sendBinary("abc"));
+
+    std::vector<json> frames;
+    for (const auto& text : gLines) {
+        EXPECT_EQ(text.find("secret"), std::string::npos) << text;
+        json line = json::parse(text);
+        EXPECT_EQ(line["kind"], "socket");
+        if (line.contains("direction")) frames.push_back(line);
+    }
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0]["direction"], "in");
+    EXPECT_EQ(frames[0]["type"], "text");
+    EXPECT_GT(frames[0]["length"].get<int>(), 0);
+    EXPECT_EQ(frames[1]["direction"], "out");
+    EXPECT_EQ(frames[1]["type"], "binary");
+    EXPECT_EQ(frames[1]["length"], 3);
 }
 
 }  // namespace
