@@ -1,4 +1,11 @@
-# Remote file cache, content-delivery addresses, texts and translations
+# Remote file cache, content-delivery addresses, texts and translations.
+#
+# The packaged copies live in assets/fallback/ (textmapping.ini, cv.json and
+# en_GB/default.mo). The catalogue is committed together with its source
+# en_GB/default.po, because the resource folder is read straight from the
+# tree; after editing the .po run
+#   msgfmt -o assets/fallback/en_GB/default.mo assets/fallback/en_GB/default.po
+# The test packaged_catalogue_matches_msgfmt fails when the two disagree.
 set(_rc ${PROJECT_SOURCE_DIR}/src/manager)
 add_library(remote_content STATIC
   ${_rc}/cdnManager.cpp

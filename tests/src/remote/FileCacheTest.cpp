@@ -53,7 +53,8 @@ const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + std::string(200, 
 
 TEST_F(FileCacheTest, FirstFetchIsHeadThenGetIntoANumberedFileAndTheIndex) {
     ContentServer::write("cache/first/logo.png", kPng);
-    const std::string url = server().url("/cache/first/logo.png");
+    // The served Content-Type "image/png" names the extension, not the query.
+    const std::string url = server().url("/cache/first/logo.png?v=2");
     std::vector<engine::net::HttpProgress> progress;
     auto outcome = std::make_shared<Outcome>();
     PersistentFileDownload download;
