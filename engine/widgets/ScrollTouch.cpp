@@ -158,6 +158,11 @@ void ScrollView::startDrag(const TouchEvent& event, Gesture& gesture) {
 
 void ScrollView::dragTo(const TouchEvent& event, Gesture& gesture) {
     State& s = *s_;
+    if (s.glide) {
+        // The finger wins over a scrollToPosition started during the drag.
+        endGlide();
+        if (isRemoved()) return;
+    }
     double dx = event.x - gesture.last.x, dy = event.y - gesture.last.y;
     gesture.last = {event.x, event.y};
 
