@@ -77,8 +77,3 @@ std::string LocalizationManager::getCheckFallbackLocale(std::string_view lang) {
     return "en";
 }
 
-std::string localizedText(std::string_view slug) {
-    std::string text(slug);
-    std::replace(text.begin(), text.end(), '-', '_');
-    return text;
-}

@@ -19,6 +19,8 @@
 #include "src/manager/offerParserManager.h"
 #include "src/manager/tutorialManager.h"
 #include "src/manager/uimanager/FrameLinks.h"
+#include "src/native/nativeUIController.h"
+#include "app_config.h"
 #include "src/manager/uimanager/SceneHooks.h"
 #include "src/manager/webViewManager.h"
 #include "src/view/insurance/insuranceManager.h"
@@ -59,7 +61,7 @@ UiManager::UiManager() {
         // Developer shortcuts on hardware keyboards. "x" asks for the reward
         // that otherwise follows only a watched video, so release builds
         // leave both keys alone.
-        if ((event.keyName == "x" || event.keyName == "l") && !frameLinks->isReleaseBuild()) {
+        if ((event.keyName == "x" || event.keyName == "l") && !appConfig->isReleaseBuild()) {
             onKey(event.keyName);
             return true;
         }
@@ -183,7 +185,7 @@ bool UiManager::historyBack(bool force) {
         history_.pop_back();
     }
     if (entry && *entry != getCurrentSceneName()) {
-        frameLinks->hideAllNativeBubbles();
+        nativeUIController->hideAll();
         requestMemoryCleanup();
         auto& rt = engine::runtime();
         rt.cancelTimer(backTimer_);

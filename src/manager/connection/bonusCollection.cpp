@@ -63,7 +63,7 @@ void CasinoSocket::onBonusBooked(const nlohmann::json& reply, std::function<void
 
         nlohmann::json params = {
             {"titleText_option",
-             {{"text", engine::unicode::toUpper(localizedText("magicbonus.title"),
+             {{"text", engine::unicode::toUpper(kit::S_("magicbonus.title"),
                                                 localizationManager->getLocaleShort())},
               {"font", neighbours_.boldFont ? neighbours_.boldFont() : std::string("Lato-Black")},
               {"fontSize", 22}}},

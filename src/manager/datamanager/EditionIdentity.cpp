@@ -54,9 +54,9 @@ bool EditionIdentity::isHuaweiGlimmoraApp() const { return getBundleId() == "net
 bool EditionIdentity::isAlternativeShop() const { return isZentrixApp() && deviceConfig->isAndroidDevice(); }
 
 std::string EditionIdentity::getAppName() const {
-    return localizedText("appgeoinformation.appname_" + getBundleName());
+    return kit::S_("appgeoinformation.appname_" + getBundleName());
 }
 
 std::string EditionIdentity::getRealAppName() const {
-    return localizedText("appgeoinformation.appname2_" + themeManager->getLogoTheme2(deviceConfig->getDeviceLocale()));
+    return kit::S_("appgeoinformation.appname2_" + themeManager->getLogoTheme2(deviceConfig->getDeviceLocale()));
 }

@@ -19,6 +19,8 @@
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/FrameLinks.h"
+#include "src/native/nativeUIController.h"
+#include "src/manager/deviceConfigManager.h"
 #include "src/manager/uimanager/SceneHooks.h"
 #include "src/view/scenes/appBackground.h"
 #include "src/view/ui/bottombar-v2/BottomBarClass.h"
@@ -62,7 +64,7 @@ OverlayResult UiManager::showOverlay(const std::string& name, OverlayParams para
         return OverlayResult::Refused;
     }
     if (!options.ignoreBlockSceneChanges) blockSceneChanges(kOverlayBlockMs);
-    frameLinks->hideAllNativeBubbles();
+    nativeUIController->hideAll();
     // A current overlay, or one whose init is still running, is replaced:
     // its hide callback runs before the new overlay is built.
     if (currentOverlay_ || overlayActive_) hideOverlay();
@@ -155,7 +157,7 @@ void UiManager::hideOverlay(HideOptions options) {
         if (bottomBar.exists()) bottomBar->show();
         if (sideBar.exists()) sideBar->show();
     }
-    frameLinks->hideSystemStatusBarUI();
+    deviceConfig->hideSystemStatusBarUI();
     offerParserManager->setOfferToFront();
     requestMemoryCleanup();
 

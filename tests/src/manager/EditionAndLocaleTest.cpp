@@ -36,7 +36,8 @@ class EditionTest : public StateTest {};
 TEST_F(EditionTest, PredicatesAndNamesFollowTheEdition) {
     EXPECT_EQ(dataManager->getBundleName(), "glimmora");
     EXPECT_EQ(dataManager->getVersion(), "4.7.00");
-    EXPECT_EQ(dataManager->getAppName(), "appgeoinformation.appname_glimmora");
+    // No text mapping is loaded here: the simulator shows the slug between bars.
+    EXPECT_EQ(dataManager->getAppName(), "|appgeoinformation.appname_glimmora|");
 
     dataManager->setDefaultBundleId("net.vantrel.glimmora.huawei");
     EXPECT_TRUE(dataManager->isHuaweiGlimmoraApp());
@@ -52,7 +53,7 @@ TEST_F(EditionTest, PredicatesAndNamesFollowTheEdition) {
 
     dataManager->setDefaultBundleId("net.blumvale.vuzidi");
     EXPECT_TRUE(dataManager->isZentrixApp());
-    EXPECT_EQ(dataManager->getAppName(), "appgeoinformation.appname_zentrix");
+    EXPECT_EQ(dataManager->getAppName(), "|appgeoinformation.appname_zentrix|");
     appConfig->defaultPlatform = "android";  // the simulator's platform
     EXPECT_TRUE(dataManager->isAlternativeShop());
     appConfig->defaultPlatform = "ios";

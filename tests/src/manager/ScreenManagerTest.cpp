@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app_config.h"
+
 #include "engine/display/Stage.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/offerManager.h"
@@ -94,13 +96,14 @@ TEST_F(ScreenManagerTest, TheDebugKeysActOnlyOutsideReleaseBuilds) {
     std::vector<std::string> requests;
     frameLinks->request = [&requests](const std::string& path) { requests.push_back(path); };
     auto key = [](const char* name) { return runtime().dispatchKey({.keyName = name, .phase = engine::KeyPhase::Up}); };
+    appConfig->build = 2;  // a release build
     uiManager.get();
     EXPECT_FALSE(key("x"));
     EXPECT_FALSE(key("l"));
     EXPECT_TRUE(requests.empty());
     EXPECT_EQ(insuranceManager->overlayRequests, 0);
 
-    frameLinks->isReleaseBuild = [] { return false; };
+    appConfig->build = 1;  // a staging build
     EXPECT_TRUE(key("x"));
     EXPECT_TRUE(key("l"));
     EXPECT_EQ(requests, (Events{"video/magicWheel"}));

@@ -74,7 +74,8 @@ TEST_F(CollectBonusTest, BooksTheBonusAndPlaysTheChipRainAfterTheChange) {
     engine::runtime().advance(1);
     EXPECT_EQ(events, (std::vector<std::string>{"reloadCoins", "preComplete", "change", "chipRain", "complete"}));
     EXPECT_EQ(rain["amount"], 1500);  // 1000 and the premium 500 given as text
-    EXPECT_EQ(rain["titleText_option"], (nlohmann::json{{"text", "MAGICBONUS.TITLE"}, {"font", "Bold-Face"},
+    // The simulator marks a text it has no translation for with bars.
+    EXPECT_EQ(rain["titleText_option"], (nlohmann::json{{"text", "|MAGICBONUS.TITLE|"}, {"font", "Bold-Face"},
                                                         {"fontSize", 22}}));
     EXPECT_EQ(rain["titleText_bgHexColor"], "000000");
     EXPECT_EQ(rain["titleText_colorsetForeGround"],

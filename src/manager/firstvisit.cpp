@@ -1,0 +1,3 @@
+#include "src/manager/firstvisit.h"
+
+engine::Global<FirstVisitFlag> firstvisit;
