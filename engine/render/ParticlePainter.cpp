@@ -49,6 +49,9 @@ const Picture* pictureFor(const std::shared_ptr<const particles::ParticleKind>& 
     if (!e.resolved) {
         e.resolved = true;
         if (!kind->image.empty()) e.path = files().pathFor(kind->image, kind->base);
+        // Kinds name their picture without the extension as often as with it.
+        std::error_code ec;
+        if (e.path && !e.path->has_extension() && !std::filesystem::exists(*e.path, ec)) *e.path += ".png";
     }
     if (!e.path) return nullptr;
     int w = std::clamp(static_cast<int>(std::lround(kind->width * pixelsPerUnit)), 1, 4096);

@@ -1,7 +1,7 @@
 // Pictures stretched over four freely moved corners: a projective mapping
 // (a homography from the picture's rectangle onto the quad), sampled by
 // pixman with bilinear filtering into a layer of the quad's pixel box, which
-// is then composited like any picture.
+// is then painted through the quad's outline.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,7 +10,6 @@
 #include <pixman.h>
 
 #include "engine/display/CornerOffsets.h"
-#include "engine/render/DirectTarget.h"
 #include "engine/render/Picture.h"
 #include "engine/render/QuadPainter.h"
 
@@ -82,17 +81,20 @@ void paintQuad(cairo_t* cr, const Picture& picture, double srcX, double srcY, do
     pixman_f_transform_init_translate(&layer, x0, y0);
     pixman_f_transform_multiply(&fromLayer, &fromQuad, &layer);
     pixman_f_transform_multiply(&t, &source, &fromLayer);
-    // Homogeneous: scaled so its largest entry uses the fixed-point range,
-    // which keeps the small perspective terms precise.
+    // Homogeneous, so free to scale: pixman works in 16.16 fixed point, the
+    // transformed points included, so the largest coordinate a corner of the
+    // layer comes to is brought near the top of that range, which keeps the
+    // small perspective terms precise.
     double largest = 0;
     for (auto& row : t.m)
-        for (double v : row) {
+        for (double v : row)
             if (!std::isfinite(v)) return;
-            largest = std::max(largest, std::abs(v));
-        }
+    for (double cx : {0.0, double(w)})
+        for (double cy : {0.0, double(h)})
+            for (auto& row : t.m) largest = std::max(largest, std::abs(row[0] * cx + row[1] * cy + row[2]));
     if (!(largest > 0)) return;
     for (auto& row : t.m)
-        for (double& v : row) v *= 16000 / largest;
+        for (double& v : row) v *= 8000 / largest;
     pixman_transform fixed;
     if (!pixman_transform_from_pixman_f_transform(&fixed, &t)) return;
 
@@ -109,14 +111,20 @@ void paintQuad(cairo_t* cr, const Picture& picture, double srcX, double srcY, do
     pixman_image_unref(src);
     out->markDirty();
 
-    if (compositeDirect(cr, *out, 0, 0, static_cast<int>(x0), static_cast<int>(y0), w, h, alpha, op)) return;
+    // Through the quad's outline: its edges antialiased, and nothing shows
+    // of the layer beyond it (where the mapping passes its horizon).
     cairo_save(cr);
     cairo_identity_matrix(cr);
     setOperator(cr, op);
     cairo_set_source_surface(cr, out->surface(), x0, y0);
-    cairo_rectangle(cr, x0, y0, w, h);
-    cairo_clip(cr);
-    cairo_paint_with_alpha(cr, alpha);
+    for (int i = 0; i < 4; ++i) (i == 0 ? cairo_move_to : cairo_line_to)(cr, q[i].x, q[i].y);
+    cairo_close_path(cr);
+    if (alpha >= 1) {
+        cairo_fill(cr);
+    } else {
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    }
     cairo_restore(cr);
 }
 
