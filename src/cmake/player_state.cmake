@@ -18,7 +18,6 @@ add_library(player_state STATIC
   ${PROJECT_SOURCE_DIR}/src/manager/adManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/appsflyerManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/apteligentManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/connectionManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/inventoryManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/journeyManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/leagueManager.cpp

@@ -11,12 +11,12 @@ void ConnectionManager::makeHeartbeat(HeartbeatCallback) {
     engine::log::debug("connectionManager.makeHeartbeat");
 }
 
-void ConnectionManager::_dispatchChangeEvent(bool) {
-    ++changeEvents;
-    engine::log::debug("connectionManager._dispatchChangeEvent");
-}
+void ConnectionManager::resetConnections() { closeWebSocketService(); }
 
-void ConnectionManager::setLocale(const std::string& longLocale) {
-    localesSent.push_back(longLocale);
-    engine::log::debug("connectionManager.setLocale " + longLocale);
-}
+void ConnectionManager::startWebSocketService() {}
+
+void ConnectionManager::startWebSocketService(const nlohmann::json&) {}
+
+void ConnectionManager::closeWebSocketService() {}
+
+void ConnectionManager::addWebSocketListener(const std::string&, SocketListener) {}
