@@ -452,7 +452,8 @@ void ServiceOperations::findAndShowOpenPrizes() {
 void ServiceOperations::sendDetailsNew(const Value& params, ReplyFn cb, ReplyFn err) {
     json message = params.is_object() ? params : json::object();
     if (!params.is_object() && !params.is_null()) engine::log::warn("prizetool/update: the form data is not a table");
-    for (auto& [key, value] : servicewire::idsMessage().items()) message[key] = value;
+    const json ids = servicewire::idsMessage();
+    for (const auto& [key, value] : ids.items()) message[key] = value;
     self().doRequestService(
         "prizetool/update", message,
         [cb = std::move(cb)](const json&) {
