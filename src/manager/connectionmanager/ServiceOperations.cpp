@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/json/JsonRead.h"
 #include "engine/platform/alerts/Alerts.h"
 #include "app_config.h"
@@ -102,11 +101,6 @@ void updateGameJackpots(const std::string& slug, const json& jackpots) {
     }
 }
 
-std::string userStatsPlatform() {
-    if (!deviceConfig->isAndroidDevice()) return "ios";
-    return engine::runtime().device().targetStore == "amazon" ? "amazon" : "android";
-}
-
 std::size_t entryCount(const json& value) {
     return value.is_array() || value.is_object() ? value.size() : 0;
 }
@@ -186,7 +180,8 @@ void ServiceOperations::setLocale(const std::string& locale) {
 }
 
 void ServiceOperations::updateUserStats(const Value& app, const Value& fcmToken) {
-    runOperation(self(), opUpdateUserStats, {app, fcmToken, userStatsPlatform(), appConfig->currentVersion}, {});
+    runOperation(self(), opUpdateUserStats, {app, fcmToken, deviceConfig->getPlatform(), appConfig->currentVersion},
+                 {});
 }
 
 void ServiceOperations::sendGDPRAccepted() { runOperation(self(), opSendGDPRAccepted, {1}, {}); }

@@ -122,8 +122,8 @@ TEST_F(DeviceInitTest, TheFirstLaunchAfterInstallPostsItsAttributionOnce) {
 
     auto posts = server().requests("/appsflyer/onAppUserCall");
     ASSERT_EQ(posts.size(), 1u);
+    // Without a session the body carries no session id.
     EXPECT_EQ(bodyOf(posts[0]), json({{"deviceId", "srv-1"},
-                                      {"sessionId", ""},
                                       {"mediaSource", "media"},
                                       {"campaign", "camp"},
                                       {"agency", "agency"},

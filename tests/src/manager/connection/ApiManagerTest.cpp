@@ -44,15 +44,15 @@ INSTANTIATE_TEST_SUITE_P(
         ApiRow{"sessionLost",
                {{"body", {{"status", 403}, {"errors", {{{"code", 6}}}}}}},
                {{"status", 403}, {"errors", {{{"code", 6}}}}},
-               {R"(firebase:service_error {"service":"match-three/get","status":403} api)", "err:reply"}},
+               {R"(firebase:service_error {"category":"api","service":"match-three/get","status":403})", "err:reply"}},
         ApiRow{"http500WithBody",
                {{"http", 500}, {"body", {{"status", 200}}}},
                nullptr,
-               {R"(firebase:request_error_500 {"service":"match-three/get"} api)", "err:null"}},
+               {R"(firebase:request_error_500 {"category":"api","service":"match-three/get"})", "err:null"}},
         ApiRow{"emptyBody",
                {{"empty", true}},
                nullptr,
-               {R"(firebase:service_error {"service":"match-three/get","status":"emptydata"} api)", "err:null"}}),
+               {R"(firebase:service_error {"category":"api","service":"match-three/get","status":"emptydata"})", "err:null"}}),
     [](const ::testing::TestParamInfo<ApiRow>& p) { return std::string(p.param.name); });
 
 class ApiManagerTest : public ServiceTest {};
@@ -82,8 +82,8 @@ TEST_F(ApiManagerTest, RetriesEachCallASecondApartWithItsOwnCount) {
     EXPECT_EQ(uiManager->badConnectionNotices, 0);
     auto open = engine::platform::alerts().openAlerts();
     ASSERT_EQ(open.size(), 1u);
-    EXPECT_EQ(open[0].title, "connection.service_not_available");
-    EXPECT_EQ(events, (std::vector<std::string>{"error:Request/Retrycount >3/0", "alert:connection.service_not_available"}));
+    EXPECT_EQ(open[0].title, "|connection.service_not_available|");
+    EXPECT_EQ(events, (std::vector<std::string>{"error:Request/Retrycount >3/0", "alert:|connection.service_not_available|"}));
 
     // Another call fails in the meantime with a count of its own: no alert.
     events.clear();
@@ -98,15 +98,15 @@ TEST_F(ApiManagerTest, RetriesEachCallASecondApartWithItsOwnCount) {
     ASSERT_TRUE(engine::platform::alerts().answer(open[0].id, 1));
     ASSERT_TRUE(waitForAnswers(8));
     EXPECT_EQ(server().requests("match-three/reveal").size(), 6u);
-    EXPECT_EQ(events, (std::vector<std::string>{"error:Request/Retrycount >3/0", "alert:connection.service_not_available"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"error:Request/Retrycount >3/0", "alert:|connection.service_not_available|"}));
 }
 
 TEST_F(ApiManagerTest, MaintenancePostsAgainFromTheButton) {
     reply("shop/initData", steps({{{"status", 406}}, {{"body", {{"status", 200}}}}}));
     apiManager->request(API.SHOP_DATA, cb(), {}, nullptr);
     ASSERT_TRUE(waitForAnswers(1));
-    EXPECT_EQ(events, (std::vector<std::string>{R"(firebase:service_maintenance {"service":"shop/initData"} api)",
-                                                "ui.showMessageLayer connection.con_maintenance"}));
+    EXPECT_EQ(events, (std::vector<std::string>{R"(firebase:service_maintenance {"category":"api","service":"shop/initData"})",
+                                                "ui.showMessageLayer |connection.con_maintenance|"}));
     ASSERT_TRUE(uiManager->pressMessageButton());
     ASSERT_TRUE(waitForAnswers(2));
     EXPECT_EQ(events.back(), R"(cb:{"status":200})");

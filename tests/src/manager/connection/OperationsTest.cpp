@@ -10,6 +10,7 @@
 
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/uiManager.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
 using nlohmann::json;
@@ -18,6 +19,7 @@ namespace {
 
 const json kOk = {{"status", 200}, {"n", 1}};
 const json kRefused = {{"status", 400}, {"errors", {{{"code", 1}}}}};
+constexpr const char* kVersionMap = "/app_production/cv.json";
 
 struct OpRow {
     const char* name;
@@ -42,6 +44,20 @@ class OpsTest : public ServiceTest, public ::testing::WithParamInterface<OpRow> 
 public:
     std::function<void(const json&)> ok() { return cb("cb"); }
     std::function<void(const json&)> err() { return cb("err"); }
+    // The config callback, noting "cdn" first when the content-delivery
+    // manager took this reply: it then fetched a fresh version map.
+    std::function<void(const json&)> okAfterCdn() {
+        const std::size_t before = server().requests(kVersionMap).size();
+        return [this, before, done = ok()](const json& reply) {
+            if (server().requests(kVersionMap).size() > before) events.push_back("cdn");
+            done(reply);
+        };
+    }
+    // Opens the real-prize overlay the alternate-chips choice is made in.
+    void withPrizeOverlayOpen() {
+        uiManager->showOverlay(kPrizeOverlay, {}, {}, {.ignoreBlock = true});
+        events.clear();
+    }
     std::function<void(bool)> flag() {
         return [this](bool value) { events.push_back(std::string("flag:") + (value ? "true" : "false")); };
     }
@@ -66,7 +82,7 @@ std::vector<OpRow> rows() {
     auto S = [](ServiceTest& t) -> OpsTest& { return static_cast<OpsTest&>(t); };
     return {
         // Start-up, account and login
-        {"getAppConfig", [=](ServiceTest& t) { cm().getAppConfig(O(S(t))); }, "config", nullptr, true, kOk,
+        {"getAppConfig", [=](ServiceTest& t) { cm().getAppConfig(S(t).okAfterCdn()); }, "config", nullptr, true, kOk,
          {"cdn", "cb:reply"}, {"cb:null"}},
         {"initDeviceData", [=](ServiceTest& t) { cm().initDeviceData(kDevice, O(S(t))); }, "init", kDevice, true, kOk,
          {"cb:reply"}, {"event:Init Error", "alert:Service not available!"}},
@@ -79,19 +95,19 @@ std::vector<OpRow> rows() {
         {"vkLogin", [=](ServiceTest& t) { cm().vkLogin(kMessage, O(S(t)), E(S(t))); }, "vkLogin", kMessage, true, kOk, kPassOk, kPassRefused},
         {"sendPasswordEmail", [=](ServiceTest& t) { cm().sendPasswordEmail("a@b.example", O(S(t)), E(S(t))); }, "forgotPassword", {{"email", "a@b.example"}}, false, kOk, kPassOk, kPassRefused},
         {"updateEmail", [=](ServiceTest& t) { cm().updateEmail("a@b.example", O(S(t)), E(S(t))); }, "user/updateEmail", {{"email", "a@b.example"}}, false, kOk,
-         kPassOk, {R"(firebase:service_error {"service":"user/updateEmail","status":400} api)", "err:reply"}},
+         kPassOk, {R"(firebase:service_error {"category":"api","service":"user/updateEmail","status":400})", "err:reply"}},
         {"resendNewsletterActivation", [=](ServiceTest& t) { cm().resendNewsletterActivation(O(S(t)), E(S(t))); }, "user/resendActivation", json::object(), false, kOk,
-         kPassOk, {R"(firebase:service_error {"service":"user/resendActivation","status":400} api)", "err:reply"}},
+         kPassOk, {R"(firebase:service_error {"category":"api","service":"user/resendActivation","status":400})", "err:reply"}},
         {"setLocale", [](ServiceTest&) { cm().setLocale("de_DE"); }, "user/setLocale", {{"locale", "de_DE"}}, false, kOk, {}, {"event:user setLocale"}},
         {"updateUserStats", [](ServiceTest&) { cm().updateUserStats("de.vantrel.glimmorauniversal", "tok-1"); }, "user/setUserData",
-         {{"app", "de.vantrel.glimmorauniversal"}, {"fcmToken", "tok-1"}, {"platform", "ios"}, {"version", "4.7.1"}}, false, kOk, {}, {}},
+         {{"app", "de.vantrel.glimmorauniversal"}, {"fcmToken", "tok-1"}, {"platform", "android"}, {"version", "4.7.1"}}, false, kOk, {}, {}},
         {"sendGDPRAccepted", [](ServiceTest&) { cm().sendGDPRAccepted(); }, "user/setUserData", {{"privacyAccepted", 1}}, false, kOk, {}, {}},
         {"sendInstallConversionData", [=](ServiceTest& t) {
              cm().sendInstallConversionData(nullptr, "spring", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, O(S(t)), E(S(t))); },
          "appsflyer/onAppUserCall", {{"campaign", "spring"}}, false, kOk, kPassOk, {"err:null"}},
         {"getAppTransferCode", [=](ServiceTest& t) { cm().getAppTransferCode(O(S(t))); }, "transfer/get", json::object(), false, kOk, kPassOk, {}},
         {"getPortalURL", [=](ServiceTest& t) { cm().getPortalURL("shop", O(S(t))); }, "directLink", {{"target", "shop"}}, false, kOk,
-         kPassOk, {"event:Direct Link", "alert:connection.server_error"}},
+         kPassOk, {"event:Direct Link", "alert:|connection.server_error|"}},
         {"resetTutorial", [](ServiceTest&) { cm().resetTutorial(); }, "tutorial/reset", json::object(), false, kOk, {}, {}},
         {"sendFeedback", [=](ServiceTest& t) { cm().sendFeedback("great", nullptr, O(S(t))); }, "feedback", {{"feedback", "great"}}, false, kOk, kPassOk, {}},
         {"retrieveMobile2Web", [=](ServiceTest& t) { cm().retrieveMobile2Web(O(S(t)), E(S(t))); }, "codes/retrieveTransfer", json::object(), false, kOk,
@@ -99,14 +115,14 @@ std::vector<OpRow> rows() {
 
         // Lobby and games
         {"loadGameList", [=](ServiceTest& t) { cm().loadGameList(O(S(t))); }, "games", json::object(), false, kOk,
-         kPassOk, {"event:Load Games List", "alert:connection.server_error"}},
+         kPassOk, {"event:Load Games List", "alert:|connection.server_error|"}},
         {"playGame", [](ServiceTest& t) {
              cm().playGame({{"id", 12}, {"slug", "book"}}, 500, "gs-1",
                            [&t](const std::string& url, const json&) { t.cb("ok")(url); },
                            [&t] { t.cb("notOk")(nullptr); }); },
          "play", {{"gameId", 12}, {"defaultBet", 500}, {"minBet", 500}, {"lastGameSessionId", "gs-1"}}, false,
          {{"status", 200}, {"gameSession", {{"url", "https://games.example/book"}}}},
-         {R"(ok:"https://games.example/book")"}, {"notOk:null", "alert:connection.server_error"}},
+         {R"(ok:"https://games.example/book")"}, {"notOk:null", "alert:|connection.server_error|"}},
 
         // Social
         {"inviteFriends", [=](ServiceTest& t) { cm().inviteFriends(json::array({"f1"}), O(S(t))); }, "friends/inviteFacebook", {{"invites", {"f1"}}}, false, kOk,
@@ -161,9 +177,9 @@ std::vector<OpRow> rows() {
          {{"status", 200}, {"open", {{"id", 9}, {"prizeSlug", "iphone"}}}}, {"ui.showOverlay src.view.realprizewon.overlay"}, {}},
         {"sendDetailsNew", [=](ServiceTest& t) { cm().sendDetailsNew({{"name", "Ann"}}, O(S(t)), E(S(t))); }, "prizetool/update", {{"name", "Ann"}}, false, kOk,
          {"cb:null"}, {"ui.hideWaitBlocker", "err:reply"}},
-        {"getAlternateChips", [=](ServiceTest& t) { cm().getAlternateChips(100, O(S(t)), 9); }, "prizetool/chips", {{"id", 9}}, false,
+        {"getAlternateChips", [=](ServiceTest& t) { S(t).withPrizeOverlayOpen(); cm().getAlternateChips(100, O(S(t)), 9); }, "prizetool/chips", {{"id", 9}}, false,
          {{"status", 200}, {"user", {{"wallet", {{"chips", 900}}}}}}, {"notify", "cb:null"},
-         {"ui.hideWaitBlocker", "error:Alternative Chips/Error/0", "ui.hideOverlay"},
+         {"ui.hideWaitBlocker", "error:Alternative Chips/Error/0", "ui.hideOverlay src.view.realprizewon.overlay"},
          [] { EXPECT_EQ(dataManager->getWallet(), 1000); }},
 
         // Road to Vegas, first generation

@@ -95,9 +95,9 @@ TEST_F(RequestCoreTest, ThreeTransportFailuresPostThreeTimesThenAlertUntilAnswer
     EXPECT_EQ(uiManager->badConnectionNotices, 1);
     EXPECT_EQ(events, (std::vector<std::string>{"error:Request/Bad Connection/0", "ui.showBadConnectionLayer",
                                                 "error:Request/Retrycount >3/0",
-                                                "alert:connection.service_not_available"}));
+                                                "alert:|connection.service_not_available|"}));
     ASSERT_EQ(alerts().openAlerts().size(), 1u);
-    EXPECT_EQ(alerts().openAlerts()[0].buttons, std::vector<std::string>{"connection.bt_try_again"});
+    EXPECT_EQ(alerts().openAlerts()[0].buttons, std::vector<std::string>{"|connection.bt_try_again|"});
     EXPECT_EQ(cm().serviceRetryCount(), 3);
 
     // Closing the alert resets the count and posts again; the next failure
@@ -140,12 +140,12 @@ TEST_F(RequestCoreTest, MaintenanceWaitsForTheButtonEachTime) {
     expectedReply = {{"status", 200}};
     cm().getRoadToVegasIndex(cb("cb"), cb("err"));
     ASSERT_TRUE(waitForAnswers(1));
-    EXPECT_EQ(events, (std::vector<std::string>{"event:Init Maintenance", "ui.showMessageLayer connection.con_maintenance"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"event:Init Maintenance", "ui.showMessageLayer |connection.con_maintenance|"}));
     ASSERT_EQ(uiManager->messageLayers.size(), 1u);
     const auto& layer = uiManager->messageLayers[0];
     EXPECT_EQ(layer.type, "message");
-    EXPECT_EQ(layer.desc, "connection.con_maintenance_desc");
-    EXPECT_EQ(layer.button, "connection.bt_try_again");
+    EXPECT_EQ(layer.desc, "|connection.con_maintenance_desc|");
+    EXPECT_EQ(layer.button, "|connection.bt_try_again|");
     EXPECT_FALSE(layer.onClose);
 
     // Nothing more happens until the player taps.
@@ -155,7 +155,7 @@ TEST_F(RequestCoreTest, MaintenanceWaitsForTheButtonEachTime) {
     events.clear();
     ASSERT_TRUE(uiManager->pressMessageButton());
     ASSERT_TRUE(waitForAnswers(2));
-    EXPECT_EQ(events, (std::vector<std::string>{"event:Init Maintenance", "ui.showMessageLayer connection.con_maintenance"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"event:Init Maintenance", "ui.showMessageLayer |connection.con_maintenance|"}));
     events.clear();
     ASSERT_TRUE(uiManager->pressMessageButton());
     ASSERT_TRUE(waitForAnswers(3));
@@ -191,7 +191,7 @@ TEST_F(RequestCoreTest, PortalAlertCancelGivesUpAndTryAgainPostsAgain) {
     ASSERT_TRUE(waitForAnswers(1));
     ASSERT_EQ(alerts().openAlerts().size(), 1u);
     EXPECT_EQ(alerts().openAlerts()[0].buttons,
-              (std::vector<std::string>{"connection.con_cancel", "connection.bt_try_again"}));
+              (std::vector<std::string>{"|connection.con_cancel|", "|connection.bt_try_again|"}));
     ASSERT_TRUE(alerts().answer(alerts().openAlerts()[0].id, 2));
     ASSERT_TRUE(waitForAnswers(2));
     ASSERT_EQ(alerts().openAlerts().size(), 1u);
@@ -332,6 +332,7 @@ TEST_F(RequestCoreTest, UserStatsNameTheStorePlatform) {
     std::size_t n = 0;
     for (const auto& c : {Case{"android", "google", "android"}, Case{"android", "amazon", "amazon"},
                           Case{"android", "huawei", "android"}, Case{"ios", "apple", "ios"}}) {
+        engine::runtime().device().environment = "device";
         engine::runtime().device().platform = c.platform;
         engine::runtime().device().targetStore = c.store;
         cm().updateUserStats("app", "tok");

@@ -7,6 +7,7 @@
 #include "src/data/vo/changedInfo.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/uiManager.h"
 #include "tests/engine/net/LoopbackServer.h"
 
 namespace {
@@ -14,32 +15,69 @@ namespace {
 std::size_t gServiceAnswers = 0;
 std::vector<std::string>* gEvents = nullptr;
 
-// Counts the answers the request roads handled and notes every alert shown.
+// Counts the answers the request roads handled and notes every alert shown
+// and every overlay opened or closed.
 void observeTrace(const std::string& line) {
     if (line.find("\"kind\":\"service\"") != std::string::npos) ++gServiceAnswers;
-    if (line.find("\"kind\":\"alert\"") == std::string::npos || !gEvents) return;
+    if (!gEvents) return;
+    const bool alert = line.find("\"kind\":\"alert\"") != std::string::npos;
+    const bool overlay = line.find("\"kind\":\"overlay\"") != std::string::npos;
+    if (!alert && !overlay) return;
     auto parsed = nlohmann::json::parse(line, nullptr, false);
-    if (parsed.value("phase", "") == "shown") gEvents->push_back("alert:" + parsed.value("title", ""));
+    if (!parsed.is_object()) return;
+    if (alert) {
+        if (parsed.value("phase", "") == "shown") gEvents->push_back("alert:" + parsed.value("title", ""));
+        return;
+    }
+    const std::string action = parsed.value("action", "");
+    const std::string name = parsed.value("name", "");
+    if (action == "show") {
+        gEvents->push_back("ui.showOverlay " + name);
+    } else if (action == "hide") {
+        gEvents->push_back("ui.hideOverlay " + name);
+    } else {
+        gEvents->push_back("ui.overlay " + action + " " + name);
+    }
 }
+
+std::string number(double value) {
+    const auto whole = static_cast<long long>(value);
+    return static_cast<double>(whole) == value ? std::to_string(whole) : nlohmann::json(value).dump();
+}
+
+// A web analytics event as it reached the plug-in.
+std::string webEvent(const nlohmann::json& args) {
+    const std::string category = args.at(0).get<std::string>();
+    const std::string action = args.at(1).get<std::string>();
+    const std::string label = args.at(2).get<std::string>();
+    const double value = args.at(3).get<double>();
+    if (category != "Error") return "ga:" + category + "/" + action + "/" + label + "/" + number(value);
+    if (label.empty() && value == 0) return "event:" + action;
+    return "error:" + action + "/" + label + "/" + number(value);
+}
+
+class PlainOverlay : public Overlay {
+public:
+    void init(const OverlayParams&) override {}
+    void destroy() override {}
+};
 
 struct Prefix {
     const char* from;
     const char* to;
 };
 
-// Stand-in log lines as they go into `events`.
+// Log lines of the parts not built yet as they go into `events`.
 constexpr Prefix kPrefixes[] = {
-    {"googleAnalyticsManager.trackErrorWithData ", "event:"},
-    {"googleAnalyticsManager.trackError ", "error:"},
-    {"firebaseManager.trackEvent ", "firebase:"},
     {"connectionManager.makeHeartbeat", "heartbeat"},
     {"loginProcess.logoutError", "logoutError"},
-    {"cdnManager.onSuccessCDNInformation", "cdn"},
     {"shopManager.", "shop."},
     {"uiManager.", "ui."},
 };
 
 }  // namespace
+
+const char* const ServiceTest::kPrizeOverlay = "src.view.realprizewon.overlay";
 
 testserver::Server& ServiceTest::server() { return LoopbackServer::get(); }
 
@@ -47,9 +85,21 @@ void ServiceTest::SetUp() {
     AppTest::SetUp();
     server().reset();
     ASSERT_TRUE(engine::net::setExtraCaFile(testserver::Server::caFile()));
+    appConfig->derive(STORE_BUILD);
     ASSERT_TRUE(appConfig->useServer(server().url("/")));
     dataManager->setDeviceId("dev-1");
     dataManager->setSession({{"id", "sess-1"}});
+    plugin_ = engine::platform::FakeNativePlugin::install();
+    plugin_->onCall("trackGoogleAnalyticsEvent", [this](const nlohmann::json& args) {
+        std::string event = webEvent(args);
+        if (event != "event:Request Error") events.push_back(std::move(event));
+        return nlohmann::json();
+    });
+    plugin_->onCall("trackFirebaseEvent", [this](const nlohmann::json& args) {
+        events.push_back("firebase:" + args.at(0).get<std::string>() + " " + args.at(1).get<std::string>());
+        return nlohmann::json();
+    });
+    uiManager->overlays().add(kPrizeOverlay, [] { return std::make_shared<PlainOverlay>(); });
     gServiceAnswers = 0;
     gEvents = &events;
     engine::trace::setObserver(&observeTrace);
@@ -58,8 +108,7 @@ void ServiceTest::SetUp() {
         for (const auto& prefix : kPrefixes) {
             std::string_view from = prefix.from;
             if (line.substr(0, from.size()) != from) continue;
-            std::string mapped = prefix.to + std::string(line.substr(from.size()));
-            if (mapped != "event:Request Error") events.push_back(std::move(mapped));
+            events.push_back(prefix.to + std::string(line.substr(from.size())));
             return;
         }
     });
@@ -71,6 +120,7 @@ void ServiceTest::TearDown() {
     engine::log::setMinimumLevel(engine::log::Level::Info);
     engine::trace::setObserver(nullptr);
     gEvents = nullptr;
+    plugin_.reset();
     (void)engine::net::setExtraCaFile({});
     AppTest::TearDown();
 }
