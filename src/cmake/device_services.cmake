@@ -2,12 +2,10 @@
 # state flags and split tests, analytics and attribution, the device
 # configuration, the build settings, and the first service calls.
 add_library(device_services STATIC
-  ${PROJECT_SOURCE_DIR}/app_config.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/analyticsManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/appsflyerManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/apteligentManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/brazeManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/connectionManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/deviceConfigManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/firebaseManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/googleAnalyticsManager.cpp
