@@ -25,3 +25,5 @@ add_library(screen_frame STATIC
 )
 target_include_directories(screen_frame PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(screen_frame PUBLIC player_state engine PRIVATE fmt::fmt project_warnings)
+# The screen frame hides native bubbles and the system bars.
+target_link_libraries(screen_frame PUBLIC device_services)
