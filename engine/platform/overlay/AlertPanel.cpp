@@ -96,7 +96,7 @@ void drawAlert(cairo_t* cr, const AlertRecord& alert, const AlertLayout& l, int 
     cairo_restore(cr);
 
     auto labels = alertButtonLabels(alert);
-    const Rgba line{0.78, 0.78, 0.8, 1};
+    const Color line{0.78, 0.78, 0.8, 1};
     cairo_set_line_width(cr, 0.5);
     for (std::size_t i = 0; i < l.buttons.size(); ++i) {
         const Box& b = l.buttons[i];

@@ -36,7 +36,7 @@ void drawField(cairo_t* cr, const TextField& field, bool focused, double deviceS
     double pad = std::min(4.0, box.w / 10);
     if (field.hasBackground) {
         fillRoundedBox(cr, box, 2, {1, 1, 1, 1});
-        strokeRoundedBox(cr, box, 2, focused ? Rgba{0.2, 0.5, 0.95, 1} : Rgba{0.7, 0.7, 0.7, 1}, 1);
+        strokeRoundedBox(cr, box, 2, focused ? Color{0.2, 0.5, 0.95, 1} : Color{0.7, 0.7, 0.7, 1}, 1);
     }
     clipTo(cr, box);
 
@@ -50,8 +50,8 @@ void drawField(cairo_t* cr, const TextField& field, bool focused, double deviceS
     std::string text = shownText(field);
     bool placeholder = text.empty() && !field.placeholder.empty();
     const std::string& drawn = placeholder ? field.placeholder : text;
-    Rgba color{field.color[0], field.color[1], field.color[2], field.color[3]};
-    Rgba placeholderColor{0.55, 0.55, 0.55, 1};
+    Color color{field.color[0], field.color[1], field.color[2], field.color[3]};
+    Color placeholderColor{0.55, 0.55, 0.55, 1};
 
     TextMeasure m = measureText(drawn, style);
     double x = box.x + pad, y = 0;

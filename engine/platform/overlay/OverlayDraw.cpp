@@ -8,6 +8,7 @@
 
 #include "engine/text/LaidOutText.h"
 #include "engine/text/PangoTextMetrics.h"
+#include "engine/text/TextLook.h"
 #include "engine/text/TextRenderer.h"
 
 namespace engine::platform::overlay {
@@ -25,14 +26,14 @@ void roundedPath(cairo_t* cr, const Box& b, double r) {
 
 }  // namespace
 
-void fillRoundedBox(cairo_t* cr, const Box& box, double radius, const Rgba& c) {
+void fillRoundedBox(cairo_t* cr, const Box& box, double radius, const Color& c) {
     if (box.w <= 0 || box.h <= 0) return;
     roundedPath(cr, box, radius);
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
     cairo_fill(cr);
 }
 
-void strokeRoundedBox(cairo_t* cr, const Box& box, double radius, const Rgba& c, double lineWidth) {
+void strokeRoundedBox(cairo_t* cr, const Box& box, double radius, const Color& c, double lineWidth) {
     if (box.w <= 0 || box.h <= 0) return;
     roundedPath(cr, box, radius);
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
@@ -44,11 +45,11 @@ TextMeasure measureText(const std::string& text, const TextStyle& style) {
     return pangoTextMetrics().measure(text, style);
 }
 
-void drawText(cairo_t* cr, const std::string& text, const TextStyle& style, const Rgba& color, double x, double y,
+void drawText(cairo_t* cr, const std::string& text, const TextStyle& style, const Color& color, double x, double y,
               double deviceScale) {
     if (text.empty()) return;
     TextLook look;
-    look.fill = TextPaint::solid(color);
+    look.fill = TextPaint::solid({color.r, color.g, color.b, color.a});
     cairo_save(cr);
     cairo_translate(cr, x, y);
     TextRenderer(pangoTextMetrics()).draw(cr, text, style, look, deviceScale);

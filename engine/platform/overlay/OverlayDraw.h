@@ -4,7 +4,7 @@
 
 #include "engine/display/Geometry.h"
 #include "engine/display/TextMetrics.h"
-#include "engine/text/TextLook.h"
+#include "engine/display/Color.h"
 
 struct _cairo;
 
@@ -18,12 +18,12 @@ struct Box {
     bool contains(Point p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
 };
 
-void fillRoundedBox(_cairo* cr, const Box& box, double radius, const Rgba& color);
-void strokeRoundedBox(_cairo* cr, const Box& box, double radius, const Rgba& color, double lineWidth);
+void fillRoundedBox(_cairo* cr, const Box& box, double radius, const Color& color);
+void strokeRoundedBox(_cairo* cr, const Box& box, double radius, const Color& color, double lineWidth);
 
 TextMeasure measureText(const std::string& text, const TextStyle& style);
 // Draws `text` with its box's top left at (x, y).
-void drawText(_cairo* cr, const std::string& text, const TextStyle& style, const Rgba& color, double x, double y,
+void drawText(_cairo* cr, const std::string& text, const TextStyle& style, const Color& color, double x, double y,
               double deviceScale);
 // Where a caret after the last character of `text` stands, relative to the
 // text's top left: its x, top and height.

@@ -57,7 +57,7 @@ void drawWebView(cairo_t* cr, const WebView& view, const WebViewLayout& l, bool 
     cairo_restore(cr);
 
     bool enabled = canOpenInBrowser(view);
-    Rgba face = !enabled ? Rgba{0.8, 0.8, 0.82, 1} : buttonPressed ? Rgba{0.1, 0.35, 0.75, 1} : Rgba{0.15, 0.45, 0.9, 1};
+    Color face = !enabled ? Color{0.8, 0.8, 0.82, 1} : buttonPressed ? Color{0.1, 0.35, 0.75, 1} : Color{0.15, 0.45, 0.9, 1};
     fillRoundedBox(cr, l.button, 4, face);
     const std::string label = "Open in browser";
     TextMeasure lm = measureText(label, style);
