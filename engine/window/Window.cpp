@@ -114,6 +114,8 @@ struct Window::Impl {
 
     void keyDown(const SDL_KeyboardEvent& k) {
         using platform::OverlayKey;
+        // A held key answers one alert, not the ones after it.
+        if (k.repeat && overlay->isModal()) return;
         switch (k.keysym.sym) {
             case SDLK_ESCAPE:
                 if (k.repeat) return;
