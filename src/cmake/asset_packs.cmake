@@ -3,6 +3,7 @@
 set(_ap ${PROJECT_SOURCE_DIR}/src)
 add_library(asset_packs STATIC
   ${_ap}/manager/assetFeatureLoadManager.cpp
+  ${_ap}/manager/assetHdLoadManager.cpp
   ${_ap}/manager/assetpacks/PackNames.cpp
   ${_ap}/manager/assetpacks/PackSettings.cpp
   ${_ap}/manager/assetpacks/PackStore.cpp

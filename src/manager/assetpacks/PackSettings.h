@@ -16,12 +16,3 @@ struct PackSettings {
 };
 
 extern engine::Global<PackSettings> packSettings;
-
-// The running edition's asset setting: the bundle part of the HD pack's zip
-// name and of the feature packs' zip names ("" for most editions).
-struct EditionAssetSetting {
-    std::string hdAssetBundle;
-    std::string hdAssetFeatureBundle;
-};
-
-EditionAssetSetting currentAssetSetting();

@@ -9,6 +9,7 @@
 #include "src/manager/assetpacks/PackSettings.h"
 #include "src/manager/cdnManager.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/themeManager.h"
 
 using nlohmann::json;
 
@@ -75,7 +76,7 @@ std::vector<std::string> keptEntries(const std::string& name, const std::vector<
 json createNewFeatureInfo(const std::string& name, const std::string& version) {
     const std::string scale = currentAssetScale();
     std::string middle = version.empty() ? std::string() : "_" + version;
-    const std::string bundle = currentAssetSetting().hdAssetFeatureBundle;
+    const std::string bundle = themeManager->getCurrentAssetSetting().hd_asset_feature_bundle;
     if (!bundle.empty()) middle = bundle + "_";
     const std::string file = name + middle + scale + ".zip";
 
