@@ -1,5 +1,7 @@
 // Loading feature packs: names, records, download, unpack, file check and
 // repair, against the loopback test server with packs made by zip.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "app_config.h"
@@ -275,6 +277,19 @@ TEST_F(FeaturePackTest, TheSizeQueryAnswersTheHeadersOrNothing) {
     });
     ASSERT_TRUE(runUntil([&] { return answered; }));
     EXPECT_FALSE(size.has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FeaturePackTest, TheTestServersOwnPackLoads) {
+    auto done = load("ftue");
+    EXPECT_TRUE(done->success) << done->code;
+    EXPECT_TRUE(inTemporary("ftue/bg.png"));
+    json entries = config("assetfeatureassetlistftue");
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, json({"ftue/bg.png", "ftue/header.png"}));
 }
 
 }  // namespace
