@@ -24,3 +24,9 @@ target_link_libraries(device_services PUBLIC player_state engine PRIVATE fmt::fm
 # milestones, the breadcrumbs and the connection, which live here: the two
 # static libraries depend on each other, which CMake links as one group.
 target_link_libraries(player_state PUBLIC device_services)
+
+# The drivers of particle effects and skeletal animations.
+target_sources(device_services PRIVATE
+  ${PROJECT_SOURCE_DIR}/src/manager/particleManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/spineManager.cpp
+)
