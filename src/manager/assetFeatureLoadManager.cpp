@@ -8,6 +8,7 @@
 #include "engine/json/JsonRead.h"
 #include "engine/zip/Unzip.h"
 #include "src/manager/apteligentManager.h"
+#include "src/manager/assetManager/FeaturePackAssets.h"
 #include "src/manager/assetpacks/PackNames.h"
 #include "src/manager/assetpacks/PackStore.h"
 #include "src/manager/deviceConfigManager.h"
@@ -75,6 +76,7 @@ std::vector<std::string> AssetFeatureLoadManager::missingEntries(const std::stri
 }
 
 json AssetFeatureLoadManager::checkFeatureInfoState(const std::string& name, const std::string& version) {
+    publishNamesOnce();
     const std::string clean = cleanupName(name);
     if (!packs::isUsablePackName(clean)) {
         if (!clean.empty()) engine::log::warn(fmt::format("FeatureLoadManager refuses the pack name \"{}\"", name));
@@ -322,6 +324,7 @@ void AssetFeatureLoadManager::getFeatureFileDownloadInfo(const std::string& name
 }
 
 void AssetFeatureLoadManager::versionCheckForAllFeatures() {
+    publishNamesOnce();
     checkVersionOf(std::make_shared<std::vector<std::string>>(packs::packList()), 0);
 }
 
@@ -360,8 +363,15 @@ void AssetFeatureLoadManager::disableUpdateFeatureFlag(const std::string& name) 
     packs::storeRecord(record);
 }
 
-bool AssetFeatureLoadManager::isFeatureAsset(std::string_view path) const {
-    return packs::isPackAssetPath(path, packs::packList());
+void AssetFeatureLoadManager::publishNamesOnce() {
+    if (namesPublished_) return;
+    namesPublished_ = true;
+    packs::publishPackNames();
+}
+
+bool AssetFeatureLoadManager::isFeatureAsset(std::string_view path) {
+    publishNamesOnce();
+    return featurePackAssets->isFeatureAsset(path);
 }
 
 std::string AssetFeatureLoadManager::getErrorMassage(int errorCode) const {

@@ -76,7 +76,9 @@ public:
     // changed; returns at once.
     void versionCheckForAllFeatures();
     void disableUpdateFeatureFlag(const std::string& name);
-    bool isFeatureAsset(std::string_view path) const;
+    // Whether an asset path lies in a listed pack (a name at the start or
+    // after a "/", followed by "/"); the lookups of pictures and sounds ask.
+    bool isFeatureAsset(std::string_view path);
     engine::BaseDir getDirectory() const { return engine::BaseDir::Temporary; }
     // "" for 0, else "ERROR <code> - <text>".
     std::string getErrorMassage(int errorCode) const;
@@ -95,11 +97,14 @@ private:
     // Runs fn after ms, unless the load that armed it has ended by then.
     void after(std::int64_t ms, std::function<void()> fn);
     bool isLoad(std::uint64_t serial) const { return current_ && serial == serial_; }
+    // The pack list of earlier runs reaches the lookups' pack test.
+    void publishNamesOnce();
     void checkVersionOf(std::shared_ptr<std::vector<std::string>> names, std::size_t index);
 
     std::unique_ptr<nlohmann::json> current_;  // the record being loaded; null while idle
     CompleteFn onComplete_;
     UpdateFn onUpdate_;
+    bool namesPublished_ = false;
     std::uint64_t serial_ = 0;  // counts loads, so late answers of an ended one are dropped
     engine::Handle stepTimer_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "src/manager/assetFeatureLoadManager.h"
 #include "src/manager/dataManager.h"
+#include "utils/kit/TouchGroupButton.h"
 
 using nlohmann::json;
 
@@ -26,7 +27,12 @@ std::vector<int> allChannels() {
 
 }  // namespace
 
-SoundManager::SoundManager() : SoundManager(allChannels()) { volume_ = 0.8; }
+SoundManager::SoundManager() : SoundManager(allChannels()) {
+    volume_ = 0.8;
+    // The app's manager plays the buttons' click sounds; it is reached
+    // through its holder when a tap comes.
+    kit::TouchGroupButton::setClickSoundPlayer([](const std::string& name) { soundManager->playSFX(name); });
+}
 
 SoundManager::SoundManager(std::vector<int> channels) : channels_(std::move(channels)) {}
 

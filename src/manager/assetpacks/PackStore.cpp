@@ -6,6 +6,7 @@
 
 #include "app_config.h"
 #include "engine/json/JsonRead.h"
+#include "src/manager/assetManager/FeaturePackAssets.h"
 #include "src/manager/assetpacks/PackSettings.h"
 #include "src/manager/cdnManager.h"
 #include "src/manager/dataManager.h"
@@ -33,6 +34,10 @@ std::vector<std::string> stringsOf(const json& value) {
 
 std::vector<std::string> packList() { return stringsOf(dataManager->getAssetConfigValue(kPackListKey)); }
 
+void publishPackNames() {
+    for (const auto& name : packList()) featurePackAssets->addPackName(name);
+}
+
 json storedRecord(const std::string& name) {
     json record = dataManager->getAssetConfigValue(kRecordKeyPrefix + name);
     return record.is_object() ? record : json();
@@ -46,6 +51,7 @@ void storeRecord(const json& record) {
     if (std::find(list.begin(), list.end(), name) == list.end()) {
         list.push_back(name);
         dataManager->setAssetConfigValue(kPackListKey, list);
+        featurePackAssets->addPackName(name);
     }
 }
 

@@ -20,6 +20,9 @@ inline constexpr const char* kEntryListKeyPrefix = "assetfeatureassetlist";
 // Cleaned names in the order their records were first stored.
 std::vector<std::string> packList();
 
+// Hands the listed names to the image and sound lookups' pack test.
+void publishPackNames();
+
 // The stored record, or null when there is none.
 nlohmann::json storedRecord(const std::string& name);
 // Stores the record under its featureName and lists the name when new.
