@@ -26,7 +26,6 @@ add_library(view_kit STATIC
 target_include_directories(view_kit PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(view_kit PUBLIC player_state device_services screen_frame engine
   PRIVATE fmt::fmt nlohmann_json::nlohmann_json project_warnings)
-if(TARGET remote_content)
-  target_link_libraries(view_kit PUBLIC remote_content)
-endif()
 unset(_kit)
+# Remote images come through the file cache.
+target_link_libraries(view_kit PUBLIC remote_content)

@@ -13,7 +13,7 @@ namespace kit {
 LogValue::LogValue(double v) : text(fmt::format("{}", v)) {}
 LogValue::LogValue(const nlohmann::json& v) : text(v.dump()) {}
 
-bool logPermission() { return appConfig->logPermission; }
+bool logPermission() { return appConfig->permit_log.value_or(false); }
 
 void debugValues(std::initializer_list<LogValue> values) {
     if (!logPermission()) return;

@@ -56,7 +56,7 @@ TEST_F(KitGlobalsTest, IssetRandomAndLength) {
 }
 
 TEST_F(KitGlobalsTest, PlainPrintingNeedsLogPermissionErrorsDoNot) {
-    appConfig->logPermission = false;
+    appConfig->permit_log.reset();
     lines.clear();
     d_("hidden", 3, json{{"a", 1}});
     log_("hidden too");
@@ -65,7 +65,7 @@ TEST_F(KitGlobalsTest, PlainPrintingNeedsLogPermissionErrorsDoNot) {
     ERROR_("[VO-ERROR] UserVO->level is nil");
     EXPECT_TRUE(logged("[VO-ERROR] UserVO->level is nil"));
 
-    appConfig->logPermission = true;
+    appConfig->permit_log = true;
     d_("shown", 3, json{{"a", 1}});
     EXPECT_TRUE(logged("shown\t3\t{\"a\":1}"));
 }
