@@ -12,7 +12,6 @@ add_library(screen_frame STATIC
   ${PROJECT_SOURCE_DIR}/src/manager/webViewManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/factory/base-overlay.cpp
   # Neighbours that other subsystems fill in later; only what the frame calls.
-  ${PROJECT_SOURCE_DIR}/src/manager/assetFeatureLoadManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/offerParserManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/realVuzidiManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/tutorialManager.cpp
