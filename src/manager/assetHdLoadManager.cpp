@@ -81,12 +81,12 @@ std::string AssetHdLoadManager::zipFileName(const std::string& version) const {
 }
 
 std::string AssetHdLoadManager::location(const std::string& version) const {
-    if (appConfig->isReleaseBuild()) return kPackFolder + zipFileName(version);
+    if (appConfig->isReleaseBuild) return kPackFolder + zipFileName(version);
     return packSettings->developmentStorageUrl + "mobile/app/" + kPackFolder + zipFileName(version);
 }
 
 std::string AssetHdLoadManager::cacheKey(const std::string& version) const {
-    if (appConfig->isReleaseBuild()) return cdnManager->createUrlWithoutParam(location(version));
+    if (appConfig->isReleaseBuild) return cdnManager->createUrlWithoutParam(location(version));
     return location(version);
 }
 
@@ -187,7 +187,7 @@ void AssetHdLoadManager::loadAssetZipFile(const std::string& version) {
         [this, alive, v](const std::string&, const engine::net::HttpResult&) {
             if (!alive.expired()) fallback(v);
         },
-        appConfig->isReleaseBuild(), true);
+        appConfig->isReleaseBuild, true);
 }
 
 void AssetHdLoadManager::fullUnpack() {

@@ -114,7 +114,7 @@ std::string currentAssetScale() {
     return suffix;
 }
 
-bool fromContentDelivery() { return appConfig->isReleaseBuild(); }
+bool fromContentDelivery() { return appConfig->isReleaseBuild; }
 
 std::string cacheKey(const json& record) {
     if (fromContentDelivery()) return cdnManager->createUrlWithoutParam(kPackFolder + fileName(record));
