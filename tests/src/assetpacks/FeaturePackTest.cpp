@@ -58,7 +58,7 @@ TEST_F(FeaturePackTest, AskedVersionGoesIntoTheFileNameAndReleaseBuildsUseTheCon
     EXPECT_EQ(state["featureInfo"]["version"], "3");
     EXPECT_FALSE(assetFeatureLoadManager->checkFeatureInfoState("loyalty")["featureInfo"].contains("version"));
 
-    appConfig->build = 2;
+    appConfig->isReleaseBuild = true;
     serveAt("/app_production/featurepacks/leaguev2.zip", "leaguev2.zip");
     auto done = load("leaguev2");
     EXPECT_TRUE(done->success) << done->code;

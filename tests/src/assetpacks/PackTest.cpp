@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app_config.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileSystem.h"
 #include "src/manager/apteligentManager.h"
@@ -13,6 +14,7 @@
 void PackTest::SetUp() {
     RemoteTest::SetUp();
     packSettings->developmentStorageUrl = server().url("/");
+    appConfig->isReleaseBuild = false;  // packs from development storage
     engine::log::setSink([this](engine::log::Level, std::string_view m) { logLines.emplace_back(m); });
 }
 
