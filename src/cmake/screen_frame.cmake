@@ -5,6 +5,7 @@ add_library(screen_frame STATIC
   ${PROJECT_SOURCE_DIR}/src/manager/tweenManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uiManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/UiBlockers.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/uimanager/UiSplash.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/FrameLinks.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/Overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/OverlayRegistry.cpp
