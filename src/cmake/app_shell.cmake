@@ -11,3 +11,6 @@ target_link_libraries(app_shell PUBLIC server_connection screen_frame view_kit p
                       PRIVATE fmt::fmt project_warnings)
 # The login process and the heartbeat call into the shell.
 target_link_libraries(server_connection PUBLIC app_shell)
+include(${CMAKE_CURRENT_LIST_DIR}/app_shell_start.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/app_shell_login.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/app_shell_casino.cmake)
