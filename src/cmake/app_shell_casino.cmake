@@ -1,1 +1,37 @@
 # Sources of this part of the app shell (target_sources(app_shell PRIVATE ...)).
+# The casino start after login, the shell with resume and background calls,
+# start parameters and rewards, the app switch, mobile-to-web and the
+# pre-install report, with the stand-ins of the features the start reaches.
+set(_src ${PROJECT_SOURCE_DIR}/src)
+target_sources(app_shell PRIVATE
+  ${_src}/init/vuzidiStartup/startupSteps.cpp
+  ${_src}/init/vuzidiStartup/asyncServerCalls.cpp
+  ${_src}/init/vuzidiStartup/checkAndLoadEventAssets.cpp
+  ${_src}/vuzidiMain.cpp
+  ${_src}/manager/rewardManager.cpp
+  ${_src}/manager/mobileToWebManager.cpp
+  ${_src}/view/scenes/mainLobby.cpp
+  ${_src}/view/ui/welcome_messageBox.cpp
+  # stand-ins of the features of later subsystems
+  ${_src}/manager/storeManager.cpp
+  ${_src}/manager/piggyBankManager.cpp
+  ${_src}/manager/match3Manager.cpp
+  ${_src}/manager/loyaltyManager.cpp
+  ${_src}/manager/dailyChallengesManager.cpp
+  ${_src}/manager/multiWheelManager.cpp
+  ${_src}/manager/ftueManager.cpp
+  ${_src}/manager/gameManager.cpp
+  ${_src}/manager/eventManager.cpp
+  ${_src}/manager/welcomeWheelManager.cpp
+  ${_src}/manager/dataProtectionManager.cpp
+  ${_src}/manager/teaserManager.cpp
+  ${_src}/manager/achievementManager.cpp
+  ${_src}/view/betsize/maxBetManiaManager.cpp
+  ${_src}/view/jackpot-v2/jackpotManager.cpp
+  ${_src}/view/revarevs-treasure/revarevsTreasureManager.cpp
+  ${_src}/view/personal-jackpots/PJPManager.cpp
+  ${_src}/view/jackpot-journey/jackpotJourneyManager2.cpp
+  ${_src}/view/premiumshop/manager.cpp
+  ${_src}/view/jackpotwheel/jackpotWheelManager.cpp
+  ${PROJECT_SOURCE_DIR}/utils/snapshotHelper.cpp
+)

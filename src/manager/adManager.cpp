@@ -8,3 +8,8 @@ void AdManager::checkGameSpinInterstitial() {
     ++spinChecks;
     engine::log::debug("adManager.checkGameSpinInterstitial");
 }
+
+void AdManager::disableAdBlock() {
+    ++adBlockEnds;
+    engine::log::debug("adManager.disableAdBlock");
+}

@@ -9,6 +9,9 @@ public:
 
     // What was asked of it so far (tests read these).
     int spinChecks = 0;
+
+    void disableAdBlock();
+    int adBlockEnds = 0;
 };
 
 extern engine::Global<AdManager> adManager;

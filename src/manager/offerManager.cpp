@@ -37,3 +37,19 @@ const nlohmann::json& OfferManager::getLastOfferData() const {
     static const nlohmann::json none;
     return lastOfferData ? *lastOfferData : none;
 }
+
+void OfferManager::init() {
+    ++inits;
+    engine::log::debug("offerManager.init");
+}
+
+void OfferManager::offerHardBlockSeconds(double seconds, const std::string& reason) {
+    hardBlocks[reason] = seconds;
+    engine::log::debug("offerManager.offerHardBlockSeconds " + reason);
+}
+
+void OfferManager::removeAllHardBlocks() {
+    hardBlocks.clear();
+    ++hardBlockRemovals;
+    engine::log::debug("offerManager.removeAllHardBlocks");
+}

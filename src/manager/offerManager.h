@@ -37,6 +37,14 @@ public:
     std::vector<std::string> slugRequests;
     std::vector<std::string> urlRequests;
     std::unique_ptr<nlohmann::json> lastOfferData;
+
+    void init();
+    // Holds back automatic offer layers for `seconds` under reason.
+    void offerHardBlockSeconds(double seconds = 60, const std::string& reason = "default");
+    void removeAllHardBlocks();
+    int inits = 0;
+    std::map<std::string, double> hardBlocks;  // reason -> seconds
+    int hardBlockRemovals = 0;
 };
 
 extern engine::Global<OfferManager> offerManager;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "src/manager/dataManager.h"
 
 engine::Global<ShopManager> shopManager;
 
@@ -14,4 +15,19 @@ void ShopManager::setDailyShopBonus(const nlohmann::json& bonus) {
 void ShopManager::setCollectAndBooked(bool value) {
     collectAndBooked = value;
     engine::log::debug(std::string("shopManager.setCollectAndBooked ") + (value ? "true" : "false"));
+}
+
+void ShopManager::refreshShopData() {
+    ++shopDataRefreshes;
+    engine::log::debug("shopManager.refreshShopData");
+}
+
+bool ShopManager::isShopBarFeatureEnabled() const {
+    return dataManager->isFeatureEnabled("shop-progress-bar-feature") ||
+           dataManager->isFeatureEnabled("shop-progressbar-feature");
+}
+
+void ShopManager::showPaymentBarReward() {
+    ++paymentBarRewardsShown;
+    engine::log::debug("shopManager.showPaymentBarReward");
 }

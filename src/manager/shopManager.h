@@ -16,6 +16,15 @@ public:
     // What was handed to it so far (tests read these).
     std::vector<std::string> dailyShopBonuses;  // as JSON text
     bool collectAndBooked = false;
+
+    void refreshShopData();
+    // The feature "shop-progress-bar-feature" or "shop-progressbar-feature".
+    bool isShopBarFeatureEnabled() const;
+    bool checkHavePaymentBarRewards() const { return paymentBarRewards; }
+    void showPaymentBarReward();
+    int shopDataRefreshes = 0;
+    bool paymentBarRewards = false;
+    int paymentBarRewardsShown = 0;
 };
 
 extern engine::Global<ShopManager> shopManager;

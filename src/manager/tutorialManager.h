@@ -22,6 +22,9 @@ public:
     int currentStep = 0;
     int skipQuestions = 0;
     std::vector<int> userEvents;
+
+    void resumeTutorial();
+    int resumes = 0;
 };
 
 extern engine::Global<TutorialManager> tutorialManager;

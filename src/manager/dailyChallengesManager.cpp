@@ -1,0 +1,3 @@
+#include "src/manager/dailyChallengesManager.h"
+
+engine::Global<DailyChallengesManager> dailyChallengesManager;

@@ -1,0 +1,3 @@
+#include "src/manager/ftueManager.h"
+
+engine::Global<FtueManager> ftueManager;

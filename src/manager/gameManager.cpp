@@ -1,0 +1,18 @@
+#include "src/manager/gameManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+engine::Global<GameManager> gameManager;
+
+nlohmann::json GameManager::checkGameListCompatible(const nlohmann::json& games) {
+    ++compatibilityChecks;
+    engine::log::debug("gameManager.checkGameListCompatible");
+    return games.is_array() ? games : nlohmann::json::array();
+}
+
+void GameManager::openHelpSupport() {
+    ++helpSupportOpenings;
+    engine::log::debug("gameManager.openHelpSupport");
+}

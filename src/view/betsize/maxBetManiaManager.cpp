@@ -1,0 +1,3 @@
+#include "src/view/betsize/maxBetManiaManager.h"
+
+engine::Global<MaxBetManiaManager> maxBetMania;

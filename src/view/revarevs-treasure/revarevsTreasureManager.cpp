@@ -1,0 +1,19 @@
+#include "src/view/revarevs-treasure/revarevsTreasureManager.h"
+
+#include "engine/core/Log.h"
+#include "src/manager/uiManager.h"
+
+engine::Global<RevarevsTreasureManager> revarevsTreasureManager;
+
+void RevarevsTreasureManager::autoShow(std::function<void()> callback) {
+    ++autoShows;
+    engine::log::debug("revarevsTreasureManager.autoShow");
+    auto result = uiManager->showOverlayOrQueue(kOverlay, {}, callback);
+    if (result == OverlayResult::Refused && callback) callback();
+}
+
+void RevarevsTreasureManager::loadTasks(std::function<void(bool)> onComplete) {
+    ++taskLoads;
+    engine::log::debug("revarevsTreasureManager.loadTasks");
+    if (onComplete) onComplete(true);
+}
