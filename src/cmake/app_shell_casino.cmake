@@ -12,6 +12,9 @@ target_sources(app_shell PRIVATE
   ${_src}/manager/mobileToWebManager.cpp
   ${_src}/view/scenes/mainLobby.cpp
   ${_src}/view/ui/welcome_messageBox.cpp
+  ${_src}/view/switch/switchLayer.cpp
+  ${_src}/view/switch/switchMessages.cpp
+  ${_src}/view/switch/updateBlocker.cpp
   # stand-ins of the features of later subsystems
   ${_src}/manager/storeManager.cpp
   ${_src}/manager/piggyBankManager.cpp
