@@ -141,6 +141,7 @@ void InitAppVuzidiStartup::nextStep(const std::shared_ptr<Sequence>& sequence) {
     engine::runtime().performWithDelay(kStepDelayMs, [this, sequence, k](const engine::TimerEvent&) {
         const StepEntry& step = kSteps[k - 1];
         stepsRun.emplace_back(step.name);
+        stepTimes.push_back(engine::runtime().getTimer());
         engine::trace::emit("casinoStart", {{"step", k}, {"name", step.name}});
         if (!step.run) {
             // The sequence ends here.

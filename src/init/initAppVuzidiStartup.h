@@ -29,8 +29,9 @@ public:
     // What was asked of it so far (tests read these).
     int inits = 0;
     int casinoStarts = 0;
-    std::vector<std::string> stepsRun;                       // step names, in order
-    std::vector<std::pair<double, std::string>> progress;    // splash reports
+    std::vector<std::string> stepsRun;                     // step names, in order
+    std::vector<double> stepTimes;                         // app time (ms) each step ran at
+    std::vector<std::pair<double, std::string>> progress;  // splash reports
 
 private:
     struct Sequence;

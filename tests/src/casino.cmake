@@ -1,0 +1,7 @@
+# tests of the casino start, the shell, start parameters, app switch and mobile-to-web
+glimmora_add_test(NAME casino_test
+  SOURCES
+    manager/connection/ServiceTest.cpp
+    casino/CasinoTest.cpp
+    casino/CasinoStartTest.cpp
+  LIBS app_shell net_test_server)
