@@ -38,3 +38,5 @@ target_sources(app_shell PRIVATE
   ${_src}/view/jackpotwheel/jackpotWheelManager.cpp
   ${PROJECT_SOURCE_DIR}/utils/snapshotHelper.cpp
 )
+# The shell asks the casino push socket to reconnect on resume.
+target_link_libraries(app_shell PUBLIC push_sockets)

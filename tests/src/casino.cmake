@@ -4,4 +4,5 @@ glimmora_add_test(NAME casino_test
     manager/connection/ServiceTest.cpp
     casino/CasinoTest.cpp
     casino/CasinoStartTest.cpp
+    casino/ShellTest.cpp
   LIBS app_shell net_test_server)
