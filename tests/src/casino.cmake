@@ -5,4 +5,5 @@ glimmora_add_test(NAME casino_test
     casino/CasinoTest.cpp
     casino/CasinoStartTest.cpp
     casino/ShellTest.cpp
+    casino/RewardTest.cpp
   LIBS app_shell net_test_server)
