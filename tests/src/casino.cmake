@@ -6,4 +6,5 @@ glimmora_add_test(NAME casino_test
     casino/CasinoStartTest.cpp
     casino/ShellTest.cpp
     casino/RewardTest.cpp
+    casino/AppSwitchTest.cpp
   LIBS app_shell net_test_server)

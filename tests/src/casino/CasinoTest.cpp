@@ -10,6 +10,8 @@
 void FakeScreen::init(const OverlayParams& params) {
     openedWith.push_back(params.data());
     if (auto* cb = params.get<std::function<void()>>("closeCallback")) closeCallback_ = *cb;
+    auto* button = params.get<std::function<void()>>("buttonCallBack");
+    buttonCallBack = button ? *button : std::function<void()>();
 }
 
 void FakeScreen::destroy() {

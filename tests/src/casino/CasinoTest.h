@@ -23,6 +23,7 @@ public:
     void destroy() override;
 
     std::vector<nlohmann::json> openedWith;
+    std::function<void()> buttonCallBack;  // of the last opening, when given
 
 private:
     std::function<void()> closeCallback_;
