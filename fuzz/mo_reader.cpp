@@ -1,0 +1,20 @@
+// The gettext MO reader: any bytes as a catalogue file.
+#include <cstdlib>
+
+#include "fuzz/FuzzFixture.h"
+#include "src/manager/localization/TextFormats.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::begin();
+    auto bytes = fuzz::text(data, size);
+    auto parsed = textformats::parseMo(bytes);
+    if (parsed.outcome != textformats::MoFile::Outcome::Loaded && !parsed.entries.empty()) std::abort();
+    std::size_t total = 0;
+    for (const auto& [source, translated] : parsed.entries) total += source.size() + translated.size();
+    if (parsed.outcome == textformats::MoFile::Outcome::Loaded && total > size) std::abort();  // texts come from the file
+
+    fuzz::put("fuzz.mo", bytes, engine::BaseDir::Documents);
+    auto loaded = textformats::load_mo_file("fuzz.mo", engine::BaseDir::Documents);
+    if (loaded.outcome != parsed.outcome || loaded.entries != parsed.entries) std::abort();
+    return 0;
+}
