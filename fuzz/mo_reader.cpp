@@ -9,9 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto bytes = fuzz::text(data, size);
     auto parsed = textformats::parseMo(bytes);
     if (parsed.outcome != textformats::MoFile::Outcome::Loaded && !parsed.entries.empty()) std::abort();
-    std::size_t total = 0;
-    for (const auto& [source, translated] : parsed.entries) total += source.size() + translated.size();
-    if (parsed.outcome == textformats::MoFile::Outcome::Loaded && total > size) std::abort();  // texts come from the file
+    if (parsed.entries.size() > size / 8) std::abort();  // each entry has its own descriptors in the file
 
     fuzz::put("fuzz.mo", bytes, engine::BaseDir::Documents);
     auto loaded = textformats::load_mo_file("fuzz.mo", engine::BaseDir::Documents);
