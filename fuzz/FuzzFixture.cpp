@@ -26,22 +26,27 @@ struct Fixture {
         if (!show || std::string_view(show) != "1") {
             engine::log::setSink([](engine::log::Level, std::string_view) {});
         }
-        std::atexit([] {
-            engine::resetApp();
-            std::error_code ec;
-            fs::remove_all(instance().dir, ec);
-        });
+    }
+
+    static void atExit() {
+        std::error_code ec;
+        fs::remove_all(instance().dir, ec);
     }
 
     static Fixture& instance() {
         static Fixture fixture;
+        // Registered after the fixture is made, so it runs before it goes.
+        static const bool registered = std::atexit(atExit) == 0;
+        (void)registered;
         return fixture;
     }
 };
 
 }  // namespace
 
-void begin() {
+Input::~Input() { engine::resetApp(); }
+
+Input begin() {
     auto& fixture = Fixture::instance();
     engine::resetApp();
     std::error_code ec;
@@ -50,6 +55,7 @@ void begin() {
     files.clearFaults();
     files.setResourceDir(fs::path(GLIMMORA_SOURCE_DIR) / "assets");
     files.useDataDir(fixture.dir);
+    return {};
 }
 
 const fs::path& dataDir() { return Fixture::instance().dir; }

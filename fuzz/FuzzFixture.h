@@ -12,10 +12,15 @@
 // (removed at exit), the repository's assets as the resource folder and a
 // quiet log (GLIMMORA_FUZZ_LOG=1 prints it). A target calls begin() first for
 // every input: the app is reset and the data folder emptied, so no input
-// sees what an earlier one left behind.
+// sees what an earlier one left behind. The app is reset again when the
+// input's scope ends, so no manager is alive when the process exits (the
+// engine's own statics may be gone before a manager's destructor runs).
 namespace fuzz {
 
-void begin();
+struct [[nodiscard]] Input {
+    ~Input();
+};
+Input begin();
 const std::filesystem::path& dataDir();
 
 // The input as text, and split into lines on '\n' (the targets that take a

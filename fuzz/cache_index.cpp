@@ -12,7 +12,7 @@
 #include "src/manager/persistantManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::begin();
+    auto input = fuzz::begin();
     auto text = fuzz::text(data, size);
     constexpr auto tmp = engine::BaseDir::Temporary;
     fuzz::put(CacheIndex::kIndexFile, text, tmp);

@@ -5,7 +5,7 @@
 #include "src/manager/localization/TextFormats.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::begin();
+    auto input = fuzz::begin();
     auto text = fuzz::text(data, size);
     auto mapping = textformats::parseTextMapping(text);
     for (const auto& [group, entries] : mapping) {

@@ -9,7 +9,7 @@
 #include "src/manager/dataManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::begin();
+    auto input = fuzz::begin();
     auto text = fuzz::text(data, size);
     for (const char* name : {DataManager::kLocalConfigFile, DataManager::kAssetConfigFile, "session.cfg",
                              "autologin.cfg"}) {

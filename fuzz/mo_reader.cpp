@@ -5,7 +5,7 @@
 #include "src/manager/localization/TextFormats.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::begin();
+    auto input = fuzz::begin();
     auto bytes = fuzz::text(data, size);
     auto parsed = textformats::parseMo(bytes);
     if (parsed.outcome != textformats::MoFile::Outcome::Loaded && !parsed.entries.empty()) std::abort();

@@ -5,7 +5,7 @@
 #include "fuzz/FuzzFixture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::begin();
+    auto input = fuzz::begin();
     auto bytes = fuzz::text(data, size);
     auto fromBytes = engine::imageSizeFromHeader(bytes);
     fuzz::put("picture", bytes, engine::BaseDir::Documents);

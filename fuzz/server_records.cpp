@@ -17,7 +17,7 @@
 
 namespace {
 
-void apply(char op, const nlohmann::json& j) {
+void applyRecord(char op, const nlohmann::json& j) {
     auto& dm = dataManager.get();
     switch (op) {
         case 'L': dm.saveServiceUser(j, true); break;
@@ -112,12 +112,12 @@ void readBack() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::begin();
+    auto input = fuzz::begin();
     dataManager->init();
     for (auto line : fuzz::lines(fuzz::text(data, size))) {
         if (line.empty()) continue;
         auto record = engine::json::parse(line.substr(1));
-        if (record) apply(line[0], *record);
+        if (record) applyRecord(line[0], *record);
     }
     readBack();
     dataManager->resetData();

@@ -13,7 +13,7 @@
 #include "src/socket/SocketIOClass.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::begin();
+    auto input = fuzz::begin();
     dataManager->setUser({{"id", 4711}, {"name", "Ada"}});
     PushRow banners;
     banners.name = "banners";

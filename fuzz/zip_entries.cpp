@@ -9,7 +9,7 @@
 namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::begin();
+    auto input = fuzz::begin();
     const fs::path& root = fuzz::dataDir();
     fuzz::put("archive.zip", fuzz::text(data, size), engine::BaseDir::Temporary);
     fs::path archive = engine::files().folder(engine::BaseDir::Temporary) / "archive.zip";

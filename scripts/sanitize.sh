@@ -18,6 +18,11 @@ source "$root/scripts/sanitizers/env.sh"
 budget_allows sanitize "${GLIMMORA_SANITIZE_NEEDS:-1080}" || exit 0
 "$root/scripts/install-deps.sh"
 
+# Paths relative to the tree in the cache key, so a fresh clone in another
+# folder (as CI makes) reuses what an earlier build compiled.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
+
 started=$(date +%s)
 cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 \
