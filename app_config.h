@@ -1,33 +1,96 @@
 #pragma once
 
-#include <cstdint>
+#include <array>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Global.h"
 
-// The build settings: what kind of build this is and the addresses and
-// values it was made with. Start-up may replace the defaults from the
-// command line; everything else only reads them.
-struct AppConfig {
-    // 3 and 5: store builds; 2: release build; 1 and 8: staging builds.
-    int build = 1;
-    std::string currentVersion = "4.7.00";
-    // Service calls go to this address followed by the service path.
-    std::string serviceBaseUrl = "https://api.glimmora.example/";
-    // Content delivery until the configuration reply names its host.
-    std::string cdnFallbackUrl = "https://cdn.glimmora.example/";
-    bool logPermission = true;
-    bool paymentSandbox = true;
+// The build kinds; the number is also the index into `r`. Kind 4 is a local
+// development build on a developer's machine; 5 to 7 are kept for partner
+// editions and hold no settings here.
+inline constexpr int STAGING_BUILD = 1;
+inline constexpr int RELEASE_BUILD = 2;
+inline constexpr int STORE_BUILD = 3;
+inline constexpr int LOCAL_BUILD = 4;
+inline constexpr int STAGING2_BUILD = 8;
 
-    // Used only in the desktop simulator, which has no native plug-in.
-    std::string defaultBundleId = "de.vantrel.glimmora";
-    std::string defaultPlatform = "android";
-    std::string defaultTargetAppStore = "google";
-    std::string simulatorCountry = "de_de";
-    std::int64_t simulatorMinDeviceMemory = 9999999;
-
-    bool isStoreBuild() const { return build == 3 || build == 5; }
-    bool isReleaseBuild() const { return build == 2 || isStoreBuild(); }
+// The settings one build kind brings.
+struct BuildTable {
+    std::string serviceUrl;      // ends with "/"; a service path is appended
+    std::string cdnFallbackUrl;  // ends with "/"
+    bool permit_log = false;     // debug printing allowed
+    int paymentSandbox = 0;      // 1 marks store receipts as sandbox receipts
 };
+
+// The build settings, derived from the build kind chosen when the app is
+// built. Every service call starts with `serviceUrl`; the content-delivery
+// base starts from `cdnFallbackUrl` until the service "config" names a host.
+class AppConfig {
+public:
+    // Derives the fields for the configured kind; prints are left alone
+    // until initAppSettings runs.
+    AppConfig();
+
+    int build = STORE_BUILD;
+    bool isReleaseBuild = true;
+    std::string currentVersion;
+    std::string serviceUrl;
+    std::string cdnFallbackUrl;
+    std::optional<bool> permit_log;  // a false value is kept as absent
+    int paymentSandbox = 0;
+
+    // Base of the text mapping and catalogues, without a trailing slash.
+    std::string textStorageUrl;
+    // Hosts of the out-of-store payment pages the shop opens.
+    std::vector<std::string> shopPageHosts;
+    // Hosts whose page messages and URLs the app trusts: the service,
+    // content and text hosts, then the shop's page hosts.
+    std::vector<std::string> allowedHosts;
+
+    BuildTable staging, release, store, local, staging2;
+    // The per-build tables by kind (index 0 unused; 5 to 7 empty).
+    std::array<std::optional<BuildTable>, 9> r;
+
+    int simulatorMinDeviceMemory = 9999999;
+    std::string simulatorCountry = "de_de";
+    std::string defaultBundleId;
+    std::string defaultPlatform;
+    std::string defaultTargetAppStore;
+
+    // Carried without effect.
+    bool dynAssetLoading = false;
+    bool showMemoryDisplay = true;
+    bool logoutEnabled = true;
+    std::optional<bool> forceHideServerConfig;
+
+    // 3 and 5 are the store builds.
+    bool isStoreBuild() const { return build == STORE_BUILD || build == 5; }
+
+    // Every field for the given kind, afresh. A kind without settings is
+    // reported and runs with the store build's addresses.
+    void derive(int buildId);
+
+    // Points the run at another game server (the bundled test server): the
+    // service base, the content-delivery fallback and the text storage then
+    // lie under `url`. False, changing nothing, for anything but an absolute
+    // http or https URL with a host.
+    bool useServer(std::string_view url);
+
+    // Case-insensitive; a port is not part of a host.
+    bool isAllowedHost(std::string_view host) const;
+    // The host of an absolute URL, lower-cased; empty when it has none.
+    static std::string hostOf(std::string_view url);
+
+private:
+    void rebuildAllowedHosts();
+};
+
+// The load-time step: derives the settings for `buildId` and, when the kind
+// does not permit logging, drops debug and info output for the rest of the
+// run. Warnings and errors are never dropped.
+void initAppSettings(int buildId);
 
 extern engine::Global<AppConfig> appConfig;

@@ -11,8 +11,9 @@ namespace {
 const char* typeName(const engine::DisplayObject& object) {
     using engine::DisplayKind;
     switch (object.kind()) {
-        case DisplayKind::Group:
-            return dynamic_cast<const engine::Snapshot*>(&object) ? "snapshot" : "group";
+        case DisplayKind::Group: return "group";
+        case DisplayKind::Snapshot: return "snapshot";
+        case DisplayKind::Emitter: return "emitter";
         case DisplayKind::Container: return "container";
         case DisplayKind::Rect: return "rect";
         case DisplayKind::RoundedRect: return "roundedRect";
@@ -41,9 +42,11 @@ nlohmann::json displayTreeJson(const engine::DisplayObject& object) {
     j["visible"] = object.isVisible();
     j["alpha"] = object.alpha();
     auto children = nlohmann::json::array();
-    if (auto* group = dynamic_cast<const engine::Group*>(&object))
-        for (const auto& child : group->children()) children.push_back(displayTreeJson(*child));
-    if (auto* snapshot = dynamic_cast<const engine::Snapshot*>(&object)) j["group"] = displayTreeJson(*snapshot->group());
+    if (engine::isGroupKind(object.kind()))
+        for (const auto& child : static_cast<const engine::Group&>(object).children())
+            children.push_back(displayTreeJson(*child));
+    if (object.kind() == engine::DisplayKind::Snapshot)
+        j["group"] = displayTreeJson(*static_cast<const engine::Snapshot&>(object).group());
     j["children"] = std::move(children);
     return j;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/display/Color.h"
+#include "engine/display/CornerOffsets.h"
 #include "engine/display/FillEffect.h"
 #include "engine/display/Mask.h"
 
@@ -16,6 +17,7 @@ struct DisplayExtras {
     BlendMode blend = BlendMode::Normal;
     std::string blendName = "normal";
     std::optional<Color> tint;
+    std::optional<CornerOffsets> corners;
 };
 
 }  // namespace engine

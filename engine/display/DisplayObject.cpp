@@ -25,7 +25,72 @@ bool finite(double v, const char* what) {
     return false;
 }
 
+double& cornerField(CornerOffsets& c, Prop prop) {
+    switch (prop) {
+        case Prop::CornerX1: return c.x1;
+        case Prop::CornerY1: return c.y1;
+        case Prop::CornerX2: return c.x2;
+        case Prop::CornerY2: return c.y2;
+        case Prop::CornerX3: return c.x3;
+        case Prop::CornerY3: return c.y3;
+        case Prop::CornerX4: return c.x4;
+        default: return c.y4;
+    }
+}
+
 }  // namespace
+
+bool isGroupKind(DisplayKind kind) {
+    return kind == DisplayKind::Group || kind == DisplayKind::Container || kind == DisplayKind::Snapshot ||
+           kind == DisplayKind::Emitter;
+}
+
+bool isShapeKind(DisplayKind kind) {
+    switch (kind) {
+        case DisplayKind::Rect:
+        case DisplayKind::RoundedRect:
+        case DisplayKind::Circle:
+        case DisplayKind::Ellipse:
+        case DisplayKind::Line:
+        case DisplayKind::Polygon: return true;
+        default: return false;
+    }
+}
+
+bool takesCornerOffsets(const DisplayObject& object) {
+    return object.kind() == DisplayKind::Image || object.kind() == DisplayKind::Snapshot;
+}
+
+bool setCornerOffsets(DisplayObject& object, const CornerOffsets& c) {
+    if (!takesCornerOffsets(object)) {
+        log::once(log::Level::Warn, "corner-offsets-kind", "corner offsets ignored on an object that is not a picture");
+        return false;
+    }
+    for (double v : {c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4})
+        if (!finite(v, "corner offset")) return false;
+    const DisplayExtras* ex = object.extras();
+    CornerOffsets before = ex && ex->corners ? *ex->corners : CornerOffsets{};
+    if (before == c) return true;
+    if (c.isZero()) {
+        object.mutableExtras().corners.reset();
+    } else {
+        object.mutableExtras().corners = c;
+    }
+    object.markChanged();
+    return true;
+}
+
+CornerOffsets cornerOffsets(const DisplayObject& object) {
+    const DisplayExtras* ex = object.extras();
+    return ex && ex->corners ? *ex->corners : CornerOffsets{};
+}
+
+std::array<Point, 4> cornerQuad(const DisplayObject& object) {
+    Bounds b = object.localBounds();
+    CornerOffsets c = cornerOffsets(object);
+    return {Point{b.xMin + c.x1, b.yMin + c.y1}, Point{b.xMin + c.x2, b.yMax + c.y2},
+            Point{b.xMax + c.x3, b.yMax + c.y3}, Point{b.xMax + c.x4, b.yMin + c.y4}};
+}
 
 std::uint64_t displayRevision() { return gDisplayRevision; }
 
@@ -46,6 +111,14 @@ const char* propName(Prop prop) {
         case Prop::MaskScaleX: return "maskScaleX";
         case Prop::MaskScaleY: return "maskScaleY";
         case Prop::MaskRotation: return "maskRotation";
+        case Prop::CornerX1: return "x1";
+        case Prop::CornerY1: return "y1";
+        case Prop::CornerX2: return "x2";
+        case Prop::CornerY2: return "y2";
+        case Prop::CornerX3: return "x3";
+        case Prop::CornerY3: return "y3";
+        case Prop::CornerX4: return "x4";
+        case Prop::CornerY4: return "y4";
     }
     return "?";
 }
@@ -167,6 +240,18 @@ std::optional<double> DisplayObject::property(Prop prop) const {
             if (prop == Prop::MaskScaleY) return m.scaleY;
             return m.rotation;
         }
+        case Prop::CornerX1:
+        case Prop::CornerY1:
+        case Prop::CornerX2:
+        case Prop::CornerY2:
+        case Prop::CornerX3:
+        case Prop::CornerY3:
+        case Prop::CornerX4:
+        case Prop::CornerY4: {
+            if (!takesCornerOffsets(*this)) return std::nullopt;
+            CornerOffsets c = cornerOffsets(*this);
+            return cornerField(c, prop);
+        }
     }
     return std::nullopt;
 }
@@ -200,6 +285,19 @@ bool DisplayObject::setProperty(Prop prop, double v) {
                 markChanged();
             }
             return true;
+        }
+        case Prop::CornerX1:
+        case Prop::CornerY1:
+        case Prop::CornerX2:
+        case Prop::CornerY2:
+        case Prop::CornerX3:
+        case Prop::CornerY3:
+        case Prop::CornerX4:
+        case Prop::CornerY4: {
+            if (!takesCornerOffsets(*this) || !finite(v, propName(prop))) return false;
+            CornerOffsets c = cornerOffsets(*this);
+            cornerField(c, prop) = v;
+            return setCornerOffsets(*this, c);
         }
     }
     return false;

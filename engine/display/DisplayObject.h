@@ -15,8 +15,28 @@ namespace engine {
 
 class EventDispatcher;
 
-// What a drawing module switches on instead of casting blindly.
-enum class DisplayKind { Group, Container, Rect, RoundedRect, Circle, Ellipse, Line, Polygon, Image, Sprite, Text };
+// What a drawing module switches on instead of casting blindly. Snapshot
+// and Emitter are groups too (see isGroupKind).
+enum class DisplayKind {
+    Group,
+    Container,
+    Rect,
+    RoundedRect,
+    Circle,
+    Ellipse,
+    Line,
+    Polygon,
+    Image,
+    Sprite,
+    Text,
+    Snapshot,  // engine::Snapshot: a group drawn as one picture
+    Emitter,   // engine::particles::ParticleEmitter: a group that draws its particles
+};
+
+// Kinds whose objects are engine::Group and hold children.
+bool isGroupKind(DisplayKind kind);
+// Rect, RoundedRect, Circle, Ellipse, Line, Polygon: engine::Shape.
+bool isShapeKind(DisplayKind kind);
 
 // A node of the display tree. Objects are always shared: they are made by the
 // static create() of their class, a group owns its children, and the parent

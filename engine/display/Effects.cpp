@@ -142,6 +142,8 @@ bool setBlendMode(DisplayObject& object, std::string_view n) {
         mode = BlendMode::Screen;
     } else if (n == "multiply") {
         mode = BlendMode::Multiply;
+    } else if (n == "srcAtop" || n == "sourceAtop") {
+        mode = BlendMode::SourceAtop;
     } else {
         log::once(log::Level::Warn, fmt::format("blend-mode-{}", n), fmt::format("unknown blend mode \"{}\" ignored", n));
         return false;
@@ -154,7 +156,7 @@ bool setBlendMode(DisplayObject& object, std::string_view n) {
 }
 
 void setBlendMode(DisplayObject& object, BlendMode mode) {
-    static const char* names[] = {"normal", "add", "screen", "multiply"};
+    static const char* names[] = {"normal", "add", "screen", "multiply", "srcAtop"};
     setBlendMode(object, names[static_cast<int>(mode)]);
 }
 

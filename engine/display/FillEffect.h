@@ -35,11 +35,13 @@ const FillEffect* fillEffect(const DisplayObject& object);
 bool setEffectParam(DisplayObject& object, std::string_view param, double value);
 std::optional<double> effectParam(const DisplayObject& object, std::string_view param);
 
-// How an object's pixels combine with what lies below.
-enum class BlendMode { Normal, Add, Screen, Multiply };
+// How an object's pixels combine with what lies below. SourceAtop draws the
+// object only onto what lies below it, keeping that one's alpha.
+enum class BlendMode { Normal, Add, Screen, Multiply, SourceAtop };
 
-// "normal", "add", "screen", "multiply"; "bloom" and "bloomTop" draw as
-// Screen. An unknown name is logged once and leaves the mode unchanged.
+// "normal", "add", "screen", "multiply", "srcAtop" (or "sourceAtop");
+// "bloom" and "bloomTop" draw as Screen. An unknown name is logged once and
+// leaves the mode unchanged.
 bool setBlendMode(DisplayObject& object, std::string_view name);
 void setBlendMode(DisplayObject& object, BlendMode mode);
 BlendMode blendMode(const DisplayObject& object);

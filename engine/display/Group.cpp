@@ -8,12 +8,19 @@
 namespace engine {
 namespace {
 
-bool isGroupKind(DisplayKind kind) { return kind == DisplayKind::Group || kind == DisplayKind::Container; }
-
-// What a child covers, in its parent's coordinates.
+// What a child covers, in its parent's coordinates: plain groups their
+// children, a snapshot its box and what lies on it.
 Bounds coveredInParent(const DisplayObject& child) {
-    Bounds own = child.kind() == DisplayKind::Group ? static_cast<const Group&>(child).childrenBounds()
-                                                    : child.localBounds();
+    Bounds own;
+    switch (child.kind()) {
+        case DisplayKind::Group:
+        case DisplayKind::Emitter: own = static_cast<const Group&>(child).childrenBounds(); break;
+        case DisplayKind::Snapshot:
+            own = child.localBounds();
+            own.include(static_cast<const Group&>(child).childrenBounds());
+            break;
+        default: own = child.localBounds(); break;
+    }
     return child.localTransform().apply(own);
 }
 

@@ -7,13 +7,10 @@
 #include <variant>
 
 #include "engine/display/Color.h"
+#include "engine/display/GradientDirection.h"
 #include "engine/files/FileSystem.h"
 
 namespace engine {
-
-// Which way a linear gradient runs from color1 to color2: "down" starts at
-// the top edge.
-enum class GradientDirection { Down, Up, Left, Right };
 
 // Parses "down", "up", "left", "right"; anything else is logged once and
 // gives Down.

@@ -24,6 +24,15 @@ enum class Prop : std::uint8_t {
     MaskScaleX,
     MaskScaleY,
     MaskRotation,
+    // Corner offsets of images and snapshots (CornerOffsets.h).
+    CornerX1,
+    CornerY1,
+    CornerX2,
+    CornerY2,
+    CornerX3,
+    CornerY3,
+    CornerX4,
+    CornerY4,
 };
 
 const char* propName(Prop prop);

@@ -5,6 +5,23 @@
 #include "engine/display/Group.h"
 
 namespace engine {
+namespace {
+
+// The text module's paint for a display paint; what a text cannot show
+// (radial gradients, pictures) draws white, as a plain text does.
+TextPaint textPaintOf(const Paint& paint) {
+    if (const auto* c = std::get_if<Color>(&paint)) return TextPaint::solid(*c);
+    if (const auto* g = std::get_if<LinearGradient>(&paint))
+        return TextPaint::gradient(g->color1, g->color2, g->direction);
+    return TextPaint::solid(Color{});
+}
+
+Paint paintOf(const TextPaint& paint) {
+    if (paint.color2) return LinearGradient{paint.color1, *paint.color2, paint.direction};
+    return paint.color1;
+}
+
+}  // namespace
 
 std::shared_ptr<Text> Text::create(Group* parent, TextOptions o) {
     TextStyle style;
@@ -74,6 +91,33 @@ void Text::setLetterSpacing(double spacing) {
 void Text::setFill(Paint paint) {
     if (paint == fill_) return;
     fill_ = std::move(paint);
+    look_.fill = textPaintOf(fill_);
+    markChanged();
+}
+
+void Text::setLook(TextLook look) {
+    Paint fill = paintOf(look.fill);
+    if (look == look_ && fill == fill_) return;
+    look_ = std::move(look);
+    fill_ = std::move(fill);
+    markChanged();
+}
+
+void Text::setOutline(std::optional<TextOutline> outline) {
+    if (outline == look_.outline) return;
+    look_.outline = std::move(outline);
+    markChanged();
+}
+
+void Text::setGlow(std::optional<TextGlow> glow) {
+    if (glow == look_.glow) return;
+    look_.glow = std::move(glow);
+    markChanged();
+}
+
+void Text::setShadow(std::optional<TextShadow> shadow) {
+    if (shadow == look_.shadow) return;
+    look_.shadow = std::move(shadow);
     markChanged();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Paint.h"
 #include "engine/display/TextMetrics.h"
+#include "engine/text/TextLook.h"
 
 namespace engine {
 
@@ -42,6 +43,15 @@ public:
     void setFill(Paint paint);
     void setFillColor(double r, double g, double b, double a = 1);
 
+    // How the glyphs are painted, from the bottom up: shadow, glow, outline
+    // (each optional), then the fill. look().fill always mirrors fill();
+    // setLook() sets the fill from look.fill as well.
+    const TextLook& look() const { return look_; }
+    void setLook(TextLook look);
+    void setOutline(std::optional<TextOutline> outline);
+    void setGlow(std::optional<TextGlow> glow);
+    void setShadow(std::optional<TextShadow> shadow);
+
     // Laid out again after a change of text, style or metrics.
     const TextMeasure& measure() const;
     double width() const override { return measure().width; }
@@ -53,6 +63,7 @@ private:
     std::string text_;
     TextStyle style_;
     Paint fill_ = Color{};
+    TextLook look_ = {TextPaint::solid(Color{}), {}, {}, {}};
     mutable TextMeasure measured_;
     mutable const TextMetrics* measuredWith_ = nullptr;
     mutable bool measureValid_ = false;

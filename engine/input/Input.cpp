@@ -60,9 +60,7 @@ bool takesTouches(const DisplayObject& o) {
     return !o.isRemoved() && ((o.isVisible() && o.alpha() > 0) || o.isHitTestable());
 }
 
-bool isGroup(const DisplayObject& o) {
-    return o.kind() == DisplayKind::Group || o.kind() == DisplayKind::Container;
-}
+bool isGroup(const DisplayObject& o) { return isGroupKind(o.kind()); }
 
 bool collect(const ObjectPtr& o, const Matrix& parentWorld, Point p, std::vector<ObjectPtr>& out) {
     if (!takesTouches(*o)) return false;

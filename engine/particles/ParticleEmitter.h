@@ -60,6 +60,8 @@ public:
     ParticleEmitter(Key, EmitterSettings settings);
     ~ParticleEmitter() override;
 
+    DisplayKind kind() const override { return DisplayKind::Emitter; }
+
     const EmitterSettings& settings() const { return settings_; }
     const std::vector<Particle>& particles() const { return particles_; }
     const std::vector<Emission>& emissions() const { return emissions_; }

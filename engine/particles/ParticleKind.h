@@ -25,7 +25,7 @@ struct BounceArea {
 struct ParticleKind {
     std::string name = {};
 
-    std::string image = {};
+    std::string image = {};  // a picture file; without an extension, ".png" is looked for
     BaseDir base = BaseDir::Resource;
     double width = 10, height = 10;
 

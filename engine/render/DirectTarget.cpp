@@ -18,6 +18,7 @@ pixman_op_t pixmanOp(Op op) {
         case Op::Add: return PIXMAN_OP_ADD;
         case Op::Screen: return PIXMAN_OP_SCREEN;
         case Op::Multiply: return PIXMAN_OP_MULTIPLY;
+        case Op::Atop: return PIXMAN_OP_ATOP;
         case Op::Over: break;
     }
     return PIXMAN_OP_OVER;

@@ -17,6 +17,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/PixelEffects.h"
+#include "engine/render/QuadPainter.h"
 #include "engine/render/Snapshot.h"
 #include "engine/render/TreePainter.h"
 
@@ -122,6 +123,18 @@ std::shared_ptr<Picture> scaledFor(const DisplayObject& owner, const std::filesy
     return memo.picture;
 }
 
+// A picture over the owner's box, or over its moved corners when it has
+// corner offsets.
+void paintPicture(cairo_t* cr, const DisplayObject& owner, const Picture& picture, PixelRect src, const Bounds& box,
+                  const Matrix& m, double alpha, Op op) {
+    const DisplayExtras* ex = owner.extras();
+    if (ex && ex->corners) {
+        paintQuad(cr, picture, src.x, src.y, src.width, src.height, cornerQuad(owner), m, alpha, op);
+    } else {
+        paintRect(cr, picture, src, box, m, alpha, op);
+    }
+}
+
 // Draws the part `frame` (in `units` of the file, `pixelsPerUnit` pixels
 // each) of the picture file over `box`.
 void drawFile(cairo_t* cr, const DisplayObject& owner, const std::filesystem::path& path, Size filePixels, PixelRect frame, const Bounds& box,
@@ -141,7 +154,8 @@ void drawFile(cairo_t* cr, const DisplayObject& owner, const std::filesystem::pa
     auto picture = scaledFor(owner, path, w, h);
     if (!picture) return;
     double kx = picture->width() / filePixels.width, ky = picture->height() / filePixels.height;
-    paintRect(cr, *picture, {frame.x * kx, frame.y * ky, frame.width * kx, frame.height * ky}, box, m, alpha, op);
+    paintPicture(cr, owner, *picture, {frame.x * kx, frame.y * ky, frame.width * kx, frame.height * ky}, box, m, alpha,
+                 op);
 }
 
 void drawSheetFrame(cairo_t* cr, const DisplayObject& owner, const ImageSheet& sheet, int number, const Bounds& box, const Matrix& m, double alpha,
@@ -184,8 +198,9 @@ void drawSnapshot(cairo_t* cr, const Snapshot& snapshot, const Matrix& m, double
     if (!(scale > 0)) return;
     auto picture = const_cast<Snapshot&>(snapshot).picture(scale);
     if (!picture) return;
-    paintRect(cr, *picture, {0, 0, static_cast<double>(picture->width()), static_cast<double>(picture->height())},
-              snapshot.localBounds(), m, alpha, op);
+    paintPicture(cr, snapshot, *picture,
+                 {0, 0, static_cast<double>(picture->width()), static_cast<double>(picture->height())},
+                 snapshot.localBounds(), m, alpha, op);
 }
 
 }  // namespace engine::paint

@@ -1,5 +1,6 @@
 // Shapes: paths, fills and strokes in a colour, a linear or radial gradient
-// or a picture; a tint multiplies into the colours.
+// or a picture; a tint multiplies into the colours (into a picture fill's
+// pixels through the shape's layer).
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -133,8 +134,8 @@ bool setPaint(cairo_t* cr, const Paint& paint, const Bounds& b, const Matrix& m,
         cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
         cairo_set_source(cr, p);
         cairo_pattern_destroy(p);
-        // Tint and alpha of a picture paint go through a mask of that alpha;
-        // a tint's colour needs the picture's pixels and is left to layers.
+        // Alpha goes through a paint with that alpha; a tint needs the
+        // picture's pixels and is applied to the shape's layer.
         return true;
     }
     return false;
@@ -144,21 +145,19 @@ bool setPaint(cairo_t* cr, const Paint& paint, const Bounds& b, const Matrix& m,
 
 void drawShape(cairo_t* cr, const Shape& shape, const Matrix& m, double alpha, Op op) {
     const DisplayExtras* ex = shape.extras();
-    const Color* tint = ex && ex->tint ? &*ex->tint : nullptr;
+    const Color* tint = ex && ex->tint && !tintNeedsLayer(shape) ? &*ex->tint : nullptr;
     Bounds b = shape.localBounds();
     cairo_save(cr);
     setMatrix(cr, m);
-    switch (op) {
-        case Op::Add: cairo_set_operator(cr, CAIRO_OPERATOR_ADD); break;
-        case Op::Screen: cairo_set_operator(cr, CAIRO_OPERATOR_SCREEN); break;
-        case Op::Multiply: cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY); break;
-        case Op::Over: break;
-    }
+    setOperator(cr, op);
     bool closed = shapePath(cr, shape);
     if (closed && setPaint(cr, shape.fill(), b, m, tint, alpha)) {
-        if (std::holds_alternative<ImagePaint>(shape.fill()) && (alpha < 1 || tint)) {
+        if (std::holds_alternative<ImagePaint>(shape.fill()) && alpha < 1) {
+            // The clip goes with the fill: the stroke is drawn whole.
+            cairo_save(cr);
             cairo_clip_preserve(cr);
-            cairo_paint_with_alpha(cr, alpha * (tint ? tint->a : 1));
+            cairo_paint_with_alpha(cr, alpha);
+            cairo_restore(cr);
         } else {
             cairo_fill_preserve(cr);
         }

@@ -17,8 +17,8 @@ namespace {
 // moved out lowers it, a new one raises it.
 std::uint64_t signature(const DisplayObject& object) {
     std::uint64_t sum = object.revision() * 1000003u + reinterpret_cast<std::uintptr_t>(&object);
-    if (auto* group = dynamic_cast<const Group*>(&object))
-        for (const auto& child : group->children()) sum += signature(*child) * 31u;
+    if (isGroupKind(object.kind()))
+        for (const auto& child : static_cast<const Group&>(object).children()) sum += signature(*child) * 31u;
     return sum;
 }
 

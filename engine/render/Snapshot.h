@@ -33,6 +33,8 @@ public:
     Snapshot(Key, double width, double height);
     ~Snapshot() override;
 
+    DisplayKind kind() const override { return DisplayKind::Snapshot; }
+
     const std::shared_ptr<Group>& group() const { return content_; }
     // Makes the picture again at the next draw even when nothing changed.
     void invalidate();

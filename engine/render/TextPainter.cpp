@@ -1,5 +1,5 @@
 // Texts drawn from pictures kept per text object until its text, style,
-// fill or resolution changes.
+// look or resolution changes.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -17,30 +17,12 @@
 namespace engine::paint {
 namespace {
 
-TextFill fillOf(const Text& text) {
-    TextFill fill;
-    if (const auto* c = std::get_if<Color>(&text.fill())) {
-        fill.color1 = *c;
-    } else if (const auto* g = std::get_if<LinearGradient>(&text.fill())) {
-        fill.gradient = true;
-        fill.color1 = g->color1;
-        fill.color2 = g->color2;
-        switch (g->direction) {
-            case GradientDirection::Down: fill.direction = TextFill::Direction::Down; break;
-            case GradientDirection::Up: fill.direction = TextFill::Direction::Up; break;
-            case GradientDirection::Left: fill.direction = TextFill::Direction::Left; break;
-            case GradientDirection::Right: fill.direction = TextFill::Direction::Right; break;
-        }
-    }
-    return fill;
-}
-
 struct Entry {
     std::weak_ptr<const DisplayObject> owner;
     std::uint64_t revision = 0;  // of the text object when last compared
     std::string text;
     TextStyle style;
-    TextFill fill;
+    TextLook look;
     TextPicture picture;
     Bounds lookBox = Bounds::empty();
     bool hasBox = false;
@@ -59,12 +41,12 @@ struct TextCache {
         bool alive = !e.owner.expired();
         if (alive && e.revision == text.revision()) return e;
         e.revision = text.revision();
-        if (!alive || e.text != text.text() || e.style != text.style() || !(e.fill == fillOf(text))) {
+        if (!alive || e.text != text.text() || e.style != text.style() || !(e.look == text.look())) {
             e = Entry{};
             e.owner = std::static_pointer_cast<const DisplayObject>(text.shared_from_this());
             e.text = text.text();
             e.style = text.style();
-            e.fill = fillOf(text);
+            e.look = text.look();
             e.revision = text.revision();
             e.usedFrame = frameNumber();
         }
@@ -121,8 +103,9 @@ void cropToInk(TextPicture& tp) {
 
 // A text in one colour needs only its coverage, a quarter of the pixels to
 // keep and to composite; the colour comes in as the source when drawn.
-void keepCoverageOnly(TextPicture& tp, const TextFill& fill) {
-    if (!tp.picture || fill.gradient || !(fill.color1.a > 0)) return;
+void keepCoverageOnly(TextPicture& tp, const TextLook& look) {
+    const TextPaint& fill = look.fill;
+    if (!tp.picture || fill.color2 || look.outline || look.glow || look.shadow || !(fill.color1.a > 0)) return;
     const Picture& p = *tp.picture;
     auto coverage = Picture::createAlpha(p.width(), p.height());
     if (!coverage) return;
@@ -155,7 +138,7 @@ Bounds textInkBounds(const Text& text) {
     if (text.text().empty()) return Bounds::empty();
     Entry& e = cache().entryFor(text);
     if (!e.hasBox) {
-        e.lookBox = textLookBox(e.text, e.style, e.fill);
+        e.lookBox = textLookBox(e.text, e.style, e.look);
         e.hasBox = true;
     }
     Bounds box = text.localBounds();
@@ -169,9 +152,9 @@ void drawText(cairo_t* cr, const Text& text, const Matrix& m, double alpha, Op o
     if (!(scale > 0)) return;
     Entry& e = cache().entryFor(text);
     if (!e.rendered || std::abs(e.picture.scale / scale - 1) > kScaleSlack) {
-        e.picture = renderTextPicture(e.text, e.style, e.fill, scale);
+        e.picture = renderTextPicture(e.text, e.style, e.look, scale);
         cropToInk(e.picture);
-        keepCoverageOnly(e.picture, e.fill);
+        keepCoverageOnly(e.picture, e.look);
         e.rendered = true;
     }
     const Picture* picture = e.picture.picture.get();
@@ -185,7 +168,7 @@ void drawText(cairo_t* cr, const Text& text, const Matrix& m, double alpha, Op o
     if (straight) {
         Point at = m.apply(Point{left, top});
         int x = static_cast<int>(std::round(at.x)), y = static_cast<int>(std::round(at.y));
-        if (picture->isAlphaOnly() ? maskDirect(cr, *picture, e.fill.color1, x, y, alpha, op)
+        if (picture->isAlphaOnly() ? maskDirect(cr, *picture, e.look.fill.color1, x, y, alpha, op)
                                    : compositeDirect(cr, *picture, 0, 0, x, y, picture->width(), picture->height(),
                                                      alpha, op))
             return;
@@ -209,7 +192,7 @@ void drawText(cairo_t* cr, const Text& text, const Matrix& m, double alpha, Op o
         cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
     }
     if (picture->isAlphaOnly()) {
-        const Color& c = e.fill.color1;
+        const Color& c = e.look.fill.color1;
         cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
         cairo_mask(cr, pattern);
     } else {

@@ -14,6 +14,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/DirectTarget.h"
 #include "engine/render/Picture.h"
 #include "engine/render/PictureCache.h"
@@ -28,6 +29,7 @@ cairo_operator_t cairoOp(Op op) {
         case Op::Add: return CAIRO_OPERATOR_ADD;
         case Op::Screen: return CAIRO_OPERATOR_SCREEN;
         case Op::Multiply: return CAIRO_OPERATOR_MULTIPLY;
+        case Op::Atop: return CAIRO_OPERATOR_ATOP;
         case Op::Over: break;
     }
     return CAIRO_OPERATOR_OVER;
@@ -38,15 +40,10 @@ Op opFor(BlendMode mode) {
         case BlendMode::Add: return Op::Add;
         case BlendMode::Screen: return Op::Screen;
         case BlendMode::Multiply: return Op::Multiply;
+        case BlendMode::SourceAtop: return Op::Atop;
         case BlendMode::Normal: break;
     }
     return Op::Over;
-}
-
-bool isGroupKind(DisplayKind kind) { return kind == DisplayKind::Group || kind == DisplayKind::Container; }
-bool isShapeKind(DisplayKind kind) {
-    return kind != DisplayKind::Group && kind != DisplayKind::Container && kind != DisplayKind::Image &&
-           kind != DisplayKind::Sprite && kind != DisplayKind::Text;
 }
 
 // Effects whose parameters leave the pixels as they are are skipped.
@@ -81,9 +78,8 @@ bool needsLayer(const DisplayObject& object) {
     if (!ex) return false;
     if (ex->mask) return true;
     if (ex->effect && effectChangesPixels(*ex->effect)) return true;
-    DisplayKind kind = object.kind();
-    if (ex->tint && !isShapeKind(kind)) return true;
-    return ex->blend != BlendMode::Normal && isGroupKind(kind);
+    if (ex->tint && (!isShapeKind(object.kind()) || tintNeedsLayer(object))) return true;
+    return ex->blend != BlendMode::Normal && isGroupKind(object.kind());
 }
 
 // Draws the object into a picture of its pixel box, works on the pixels,
@@ -115,7 +111,7 @@ void drawLayered(cairo_t* cr, const DisplayObject& object, const Matrix& m, doub
     }
     cairo_destroy(lcr);
 
-    if (ex.tint && !isShapeKind(object.kind())) applyTint(*layer, *ex.tint);
+    if (ex.tint && (!isShapeKind(object.kind()) || tintNeedsLayer(object))) applyTint(*layer, *ex.tint);
     if (ex.effect) applyFillEffect(*layer, *ex.effect, scaleOf(m));
     if (ex.mask) {
         // Outside the mask's picture counts as hidden.
@@ -155,6 +151,21 @@ std::uint64_t gFrame = 0;
 
 void beginFrame() { ++gFrame; }
 
+Bounds quadBounds(const DisplayObject& object) {
+    const DisplayExtras* ex = object.extras();
+    if (!ex || !ex->corners) return object.localBounds();
+    Bounds out = Bounds::empty();
+    for (Point p : cornerQuad(object)) out.include(p);
+    return out;
+}
+
+bool tintNeedsLayer(const DisplayObject& object) {
+    if (!isShapeKind(object.kind())) return false;
+    const DisplayExtras* ex = object.extras();
+    if (!ex || !ex->tint) return false;
+    return std::holds_alternative<ImagePaint>(static_cast<const Shape&>(object).fill());
+}
+
 void setMatrix(cairo_t* cr, const Matrix& m) {
     cairo_matrix_t cm{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
     cairo_set_matrix(cr, &cm);
@@ -166,6 +177,7 @@ void endFrame() {
     if (gFrame % 30 != 0) return;
     pruneTextCache(gFrame);
     pruneImageMemo(gFrame);
+    pruneParticlePictures(gFrame);
 }
 
 std::uint64_t frameNumber() { return gFrame; }
@@ -192,12 +204,17 @@ void drawObject(cairo_t* cr, const DisplayObject& object, const Matrix& parentTo
 
 void drawContent(cairo_t* cr, const DisplayObject& object, const Matrix& m, double alpha, Op op) {
     switch (object.kind()) {
-        case DisplayKind::Group:
-            if (auto* snapshot = dynamic_cast<const Snapshot*>(&object)) {
-                drawSnapshot(cr, *snapshot, m, alpha, op);
-            }
+        case DisplayKind::Group: drawChildren(cr, static_cast<const Group&>(object), m, alpha); break;
+        case DisplayKind::Snapshot:
+            drawSnapshot(cr, static_cast<const Snapshot&>(object), m, alpha, op);
             drawChildren(cr, static_cast<const Group&>(object), m, alpha);
             break;
+        case DisplayKind::Emitter: {
+            const auto& emitter = static_cast<const particles::ParticleEmitter&>(object);
+            drawParticles(cr, emitter, m, alpha, op);
+            drawChildren(cr, emitter, m, alpha);
+            break;
+        }
         case DisplayKind::Container: {
             Bounds box = object.localBounds();
             cairo_save(cr);
@@ -223,14 +240,18 @@ Bounds drawnBounds(const DisplayObject& object, const Matrix& m) {
     Bounds out = Bounds::empty();
     if (!object.isVisible()) return out;
     DisplayKind kind = object.kind();
-    if (kind == DisplayKind::Group) {
-        if (dynamic_cast<const Snapshot*>(&object)) out = m.apply(object.localBounds());
+    if (kind == DisplayKind::Group || kind == DisplayKind::Snapshot || kind == DisplayKind::Emitter) {
+        if (kind == DisplayKind::Snapshot) out = m.apply(quadBounds(object));
+        if (kind == DisplayKind::Emitter)
+            out.include(particleBounds(static_cast<const particles::ParticleEmitter&>(object), m));
         for (const auto& child : static_cast<const Group&>(object).children())
             out.include(drawnBounds(*child, m * child->localTransform()));
         return out;
     }
     if (kind == DisplayKind::Container) return m.apply(object.localBounds());
-    Bounds local = kind == DisplayKind::Text ? textInkBounds(static_cast<const Text&>(object)) : object.localBounds();
+    Bounds local = kind == DisplayKind::Text    ? textInkBounds(static_cast<const Text&>(object))
+                   : kind == DisplayKind::Image ? quadBounds(object)
+                                                : object.localBounds();
     if (isShapeKind(kind)) {
         const auto& shape = static_cast<const Shape&>(object);
         double pad = std::holds_alternative<std::monostate>(shape.stroke().paint) ? 0 : shape.stroke().width / 2;

@@ -7,15 +7,19 @@
 
 namespace engine {
 class Snapshot;
+namespace particles {
+class ParticleEmitter;
 }
+}  // namespace engine
 
 struct _cairo;
 
 // Drawing the display tree with cairo (internal to the drawing module).
 namespace engine::paint {
 
-// How a leaf's pixels combine with what lies below (cairo operators).
-enum class Op { Over, Add, Screen, Multiply };
+// How a leaf's pixels combine with what lies below (cairo operators); Atop
+// draws only where something lies below already.
+enum class Op { Over, Add, Screen, Multiply, Atop };
 
 // Draws `object` with its own transform under `parentToDevice` (content
 // units of its parent to pixels of the target), at the alpha its ancestors
@@ -43,6 +47,15 @@ void drawImage(_cairo* cr, const Image& image, const Matrix& m, double alpha, Op
 void drawSprite(_cairo* cr, const Sprite& sprite, const Matrix& m, double alpha, Op op);
 void drawSnapshot(_cairo* cr, const Snapshot& snapshot, const Matrix& m, double alpha, Op op);
 void drawText(_cairo* cr, const Text& text, const Matrix& m, double alpha, Op op);
+// An emitter's live particles; `m` is the emitter's own transform to pixels.
+void drawParticles(_cairo* cr, const particles::ParticleEmitter& emitter, const Matrix& m, double alpha, Op op);
+// The pixel box of what they show under `m`.
+Bounds particleBounds(const particles::ParticleEmitter& emitter, const Matrix& m);
+// The local box of an image or snapshot with its corner offsets.
+Bounds quadBounds(const DisplayObject& object);
+// Whether a shape's tint is drawn by its layer (a tinted picture fill needs
+// the picture's pixels) instead of by the shape painter.
+bool tintNeedsLayer(const DisplayObject& object);
 // Extra room a text's look needs around its box, in content units.
 Bounds textInkBounds(const Text& text);
 
@@ -54,5 +67,6 @@ std::uint64_t frameNumber();
 constexpr std::uint64_t kUnusedFrames = 120;
 void pruneTextCache(std::uint64_t frame);
 void pruneImageMemo(std::uint64_t frame);
+void pruneParticlePictures(std::uint64_t frame);
 
 }  // namespace engine::paint

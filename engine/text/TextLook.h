@@ -3,18 +3,14 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/display/Color.h"
+#include "engine/display/GradientDirection.h"
+
 namespace engine {
 
-// A colour with straight (not premultiplied) alpha, each part 0..1.
-struct Rgba {
-    double r = 1, g = 1, b = 1, a = 1;
-    friend bool operator==(const Rgba&, const Rgba&) = default;
-};
-
-// Where a gradient's first colour stands: "down" runs from color1 at the top
-// to color2 at the bottom, "up" the other way, "right" from color1 at the
-// left edge, "left" from color1 at the right edge.
-enum class GradientDirection { Down, Up, Right, Left };
+// A colour with straight (not premultiplied) alpha, each part 0..1: the
+// display tree's colour, so looks and paints pass colours as they are.
+using Rgba = Color;
 
 // "down", "up", "right", "left"; nothing for another word.
 std::optional<GradientDirection> parseGradientDirection(std::string_view word);

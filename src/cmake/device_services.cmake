@@ -2,12 +2,10 @@
 # state flags and split tests, analytics and attribution, the device
 # configuration, the build settings, and the first service calls.
 add_library(device_services STATIC
-  ${PROJECT_SOURCE_DIR}/app_config.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/analyticsManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/appsflyerManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/apteligentManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/brazeManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/connectionManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/deviceConfigManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/firebaseManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/googleAnalyticsManager.cpp
@@ -24,3 +22,9 @@ target_link_libraries(device_services PUBLIC player_state engine PRIVATE fmt::fm
 # milestones, the breadcrumbs and the connection, which live here: the two
 # static libraries depend on each other, which CMake links as one group.
 target_link_libraries(player_state PUBLIC device_services)
+
+# The drivers of particle effects and skeletal animations.
+target_sources(device_services PRIVATE
+  ${PROJECT_SOURCE_DIR}/src/manager/particleManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/spineManager.cpp
+)

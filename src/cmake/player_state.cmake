@@ -21,7 +21,6 @@ add_library(player_state STATIC
   ${PROJECT_SOURCE_DIR}/src/manager/magicBonusManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/offerManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/scrapbookEventManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/themeManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/dbcManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/MainBarClass.cpp
 )

@@ -4,6 +4,7 @@ add_library(screen_frame STATIC
   ${PROJECT_SOURCE_DIR}/src/manager/layoutManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/tweenManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uiManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/uimanager/UiBlockers.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/FrameLinks.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/Overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/OverlayRegistry.cpp
@@ -24,3 +25,5 @@ add_library(screen_frame STATIC
 )
 target_include_directories(screen_frame PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(screen_frame PUBLIC player_state engine PRIVATE fmt::fmt project_warnings)
+# The screen frame hides native bubbles and the system bars.
+target_link_libraries(screen_frame PUBLIC device_services)

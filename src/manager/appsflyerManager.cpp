@@ -177,16 +177,14 @@ void AppsflyerManager::sendInstallConversionData() {
         if (*data.firstlaunch != "true") return;
         std::string platform = deviceConfig->isAndroidDevice() ? (deviceConfig->isAmazonDevice() ? "amazon" : "android")
                                                                : "ios";
-        ConnectionManager::InstallConversion c;
-        c.mediaSource = data.mediaSource;
-        c.campaign = data.campaign;
-        c.agency = data.agency;
-        c.adSet = data.adSet;
-        c.siteId = data.siteId;
-        c.appId = appId;
-        c.countryCode = engine::runtime().device().region;
-        c.platform = platform;
-        connectionManager->sendInstallConversionData(c);
+        // A field the attribution left empty is not sent.
+        auto value = [](const std::optional<std::string>& text) {
+            return text ? nlohmann::json(*text) : nlohmann::json();
+        };
+        connectionManager->sendInstallConversionData(
+            value(data.mediaSource), value(data.campaign), value(data.agency), value(data.adSet),
+            value(data.siteId), nlohmann::json(appId), nlohmann::json(engine::runtime().device().region),
+            nlohmann::json(platform));
         return;
     }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app_config.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileSystem.h"
 #include "engine/json/JsonRead.h"
@@ -43,13 +44,8 @@ struct CdnManager::Map {
     json versions = json::object();
 };
 
-std::string& CdnManager::fallbackUrlSetting() {
-    static std::string url = "https://cdn.glimmora.app/";
-    return url;
-}
-
 CdnManager::CdnManager() : map_(std::make_unique<Map>()) {
-    base_ = fallbackUrlSetting();
+    base_ = appConfig->cdnFallbackUrl;
     startTimeTag_ = std::to_string(dataManager->getServerTime());
     if (auto offline = persistantManager->getFileFromCacheWithoutOnlineCheck(createUrlWithoutParam("cv.json"))) {
         json versions = readJsonObject(offline->file.fileName, offline->file.directory);

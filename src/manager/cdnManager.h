@@ -20,12 +20,9 @@ public:
     static constexpr const char* kContentFolder = "app_production/";
     static constexpr const char* kPackagedMap = "fallback/cv.json";
 
-    // The build setting the base starts from; an address ending in "/".
-    // Read when the manager is made (tests set it before first use).
-    static std::string& fallbackUrlSetting();
-
-    // Loading: the start-time tag, then the map from the cache's offline copy
-    // of "cv.json" or else from the packaged copy.
+    // Loading: the base from the build settings' `cdnFallbackUrl` (read
+    // once, here), the start-time tag, then the map from the cache's offline
+    // copy of "cv.json" or else from the packaged copy.
     CdnManager();
     ~CdnManager();
 

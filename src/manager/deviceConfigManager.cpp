@@ -158,7 +158,7 @@ const nlohmann::json& DeviceConfigManager::getDeviceConfigData() const {
     return initReply_ ? *initReply_ : none;
 }
 
-bool DeviceConfigManager::isDevEnvironment() const { return !appConfig->isReleaseBuild(); }
+bool DeviceConfigManager::isDevEnvironment() const { return !appConfig->isReleaseBuild; }
 
 void DeviceConfigManager::hideSystemStatusBarUI() {
     try {

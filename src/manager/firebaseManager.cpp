@@ -22,7 +22,7 @@ void FirebaseManager::trackEvent(const std::string& name) {
 }
 
 void FirebaseManager::trackEvent(const std::string& name, nlohmann::json& params, const std::string& category) {
-    if (deviceConfig->isAmazonDevice() || !appConfig->isReleaseBuild()) return;
+    if (deviceConfig->isAmazonDevice() || !appConfig->isReleaseBuild) return;
     if (!params.is_object()) params = nlohmann::json::object();
     // Unknown values leave no stale ones behind in a table used before.
     params.erase("category");

@@ -22,6 +22,10 @@ public:
     // then sends it from store builds.
     void trackEvent(const std::string& name, nlohmann::json& params, const std::string& category = {});
     void trackEvent(const std::string& name);
+    // For a table the caller does not keep.
+    void trackEvent(const std::string& name, nlohmann::json&& params, const std::string& category = {}) {
+        trackEvent(name, params, category);
+    }
 
     // The switch "trackingAnalytics"; true, and then stored, while unset.
     bool isTrackingEnabled();

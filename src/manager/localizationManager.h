@@ -26,10 +26,6 @@ public:
     static constexpr const char* kMappingFile = "textmapping.ini";
     static constexpr const char* kCatalogueFile = "default.mo";
 
-    // The build setting of the text storage address, without a trailing
-    // slash; read at every load (tests set it).
-    static std::string& textStorageUrlSetting();
-
     LocalizationManager();
     ~LocalizationManager();
 

@@ -1,14 +1,38 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Global.h"
 
-// The scrapbook collection events. For now only `reset`, which has nothing to drop yet.
+// The scrapbook collection events. For now only what the store and the
+// themes ask of it: `reset`, the running collection's id and its loaded
+// configuration, which the feature fills in later.
 class ScrapbookEventManager {
 public:
+    ScrapbookEventManager();
+    ~ScrapbookEventManager();
+
     void reset();
+
+    // The collection the running event names; nothing while none is known.
+    std::optional<std::int64_t> getConfigId() const { return configId_; }
+    // The loaded collection's configuration; null before a collection reply.
+    const nlohmann::json& getConfig() const;
+
+    // Set by the collection loading (and by tests).
+    void setConfigId(std::optional<std::int64_t> id) { configId_ = id; }
+    void setConfig(const nlohmann::json& config);
 
     // What was asked of it so far (tests read these).
     int resets = 0;
+
+private:
+    std::optional<std::int64_t> configId_;
+    std::unique_ptr<nlohmann::json> config_;
 };
 
 extern engine::Global<ScrapbookEventManager> scrapbookEventManager;

@@ -61,7 +61,7 @@ UiManager::UiManager() {
         // Developer shortcuts on hardware keyboards. "x" asks for the reward
         // that otherwise follows only a watched video, so release builds
         // leave both keys alone.
-        if ((event.keyName == "x" || event.keyName == "l") && !appConfig->isReleaseBuild()) {
+        if ((event.keyName == "x" || event.keyName == "l") && !appConfig->isReleaseBuild) {
             onKey(event.keyName);
             return true;
         }

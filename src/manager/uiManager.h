@@ -11,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "src/manager/uimanager/UiBlockers.h"
 #include "engine/core/Handle.h"
 #include "src/manager/uimanager/Overlay.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
@@ -57,7 +58,7 @@ struct WebViewRequest {
 // and the back key, the scene-change block, at most one overlay, the queue
 // of overlays waiting for a free screen, and the count of other covering
 // layers. Features open and close screens only through it.
-class UiManager {
+class UiManager : public UiBlockers {
 public:
     using HideCallback = std::function<void()>;
     // (success, featureInfo, errorCode)

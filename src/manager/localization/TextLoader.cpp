@@ -3,6 +3,7 @@
 // read, or reads empty, never replaces a working table.
 #include <fmt/format.h>
 
+#include "app_config.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "src/manager/localization/TextFormats.h"
@@ -14,8 +15,9 @@ using textformats::MoFile;
 
 namespace {
 
+// The text storage address comes from the build settings, read at every load.
 std::string mappingAddress() {
-    return LocalizationManager::textStorageUrlSetting() + LocalizationManager::kLocalizationPath +
+    return appConfig->textStorageUrl + LocalizationManager::kLocalizationPath +
            LocalizationManager::kMappingFile;
 }
 
@@ -24,7 +26,7 @@ std::string catalogueFolder(const std::string& longLocale) {
 }
 
 std::string catalogueAddress(const std::string& longLocale) {
-    return LocalizationManager::textStorageUrlSetting() + catalogueFolder(longLocale) +
+    return appConfig->textStorageUrl + catalogueFolder(longLocale) +
            LocalizationManager::kCatalogueFile;
 }
 
@@ -79,7 +81,7 @@ void LocalizationManager::init(std::function<void()> onInitComplete) {
 
 void LocalizationManager::loadMappingAtStart() {
     try {
-        CachedFile file = persistantManager->getPersistentFile(textStorageUrlSetting(), kLocalizationPath,
+        CachedFile file = persistantManager->getPersistentFile(appConfig->textStorageUrl, kLocalizationPath,
                                                                kMappingFile);
         if (auto mapping = usableMapping(file, 1, "downloaded")) return setMapping(std::move(*mapping));
     } catch (const CacheFetchError& e) {
@@ -91,7 +93,7 @@ void LocalizationManager::loadMappingAtStart() {
 void LocalizationManager::loadCatalogueAtStart() {
     const std::string locale = getLocaleLong();
     try {
-        CachedFile file = persistantManager->getPersistentFile(textStorageUrlSetting(), catalogueFolder(locale),
+        CachedFile file = persistantManager->getPersistentFile(appConfig->textStorageUrl, catalogueFolder(locale),
                                                                kCatalogueFile);
         if (auto catalogue = usableCatalogue(file, "downloaded")) return setCatalogue(std::move(*catalogue), locale);
     } catch (const CacheFetchError& e) {

@@ -13,11 +13,6 @@ LocalizationManager::~LocalizationManager() {
     if (texts_->reloadTimer) engine::runtime().cancelTimer(texts_->reloadTimer);
 }
 
-std::string& LocalizationManager::textStorageUrlSetting() {
-    static std::string url = "http://texts.glimmora.app";
-    return url;
-}
-
 const TextMapping* LocalizationManager::mapping() const { return texts_->mapping ? &*texts_->mapping : nullptr; }
 const TextCatalogue* LocalizationManager::catalogue() const {
     return texts_->catalogue ? &*texts_->catalogue : nullptr;

@@ -165,6 +165,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EffectCase{"desaturate", {{"intensity", 1}}, {0.4706, 0.4706, 0.4706, 1}},
                       EffectCase{"desaturate", {{"intensity", -0.5}}, {0.9647, 0.3647, 0.0647, 1}},
                       EffectCase{"saturate", {{"intensity", 0}}, {0.4706, 0.4706, 0.4706, 1}},
+                      // The strongest values in use: clipped to full channels.
+                      EffectCase{"saturate", {{"intensity", 3}}, {1, 0.2588, 0, 1}},
+                      EffectCase{"exposure", {{"intensity", 4}}, {1, 1, 1, 1}},
+                      EffectCase{"exposure", {{"intensity", 2}}, {1, 1, 0.8, 1}},
+                      EffectCase{"desaturate", {{"intensity", -0.75}}, {1, 0.3471, 0, 1}},
+                      EffectCase{"brightness", {{"intensity", 2}}, {1, 1, 1, 1}},
                       EffectCase{"duotone",
                                  {{"darkColor.r", 0}, {"darkColor.g", 0}, {"darkColor.b", 1},
                                   {"lightColor.r", 0}, {"lightColor.g", 0}, {"lightColor.b", 1}},

@@ -35,7 +35,7 @@ class AnalyticsGating : public DeviceServicesTest, public ::testing::WithParamIn
 
 TEST_P(AnalyticsGating, EachSenderDecidesByBuildStoreSwitchAndBundle) {
     const Gate& g = GetParam();
-    appConfig->build = g.build;
+    appConfig->derive(g.build);
     auto fake = phone(g.platform, g.store);
     fake->setBundleId(g.bundle);
     firebaseManager->setEnabledTracking(g.switchOn);
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         Gate{3, "ios", "apple", true, kMain, true, true, true, false, true}));
 
 TEST_F(DeviceServicesTest, TheAppStartEventAndTheSwitch) {
-    appConfig->build = 3;
+    appConfig->derive(3);
     auto fake = phone();
     EXPECT_TRUE(dataManager->getLocalConfigValue("trackingAnalytics").is_null());
     EXPECT_TRUE(firebaseManager->isTrackingEnabled());
@@ -97,7 +97,7 @@ TEST_F(DeviceServicesTest, TheAppStartEventAndTheSwitch) {
 }
 
 TEST_F(DeviceServicesTest, ErrorEventsSendTheLabelAndNothingOfTheData) {
-    appConfig->build = 5;
+    appConfig->derive(5);
     auto fake = phone();
     googleAnalyticsManager->trackErrorWithData("Load Profile", json{{"status", 500}, {"secret", "x"}});
     EXPECT_EQ(fake->argsOf("trackGoogleAnalyticsEvent").at(0), json({"Error", "Load Profile", "", 0.0}));
@@ -110,7 +110,7 @@ TEST_F(DeviceServicesTest, ErrorEventsSendTheLabelAndNothingOfTheData) {
 }
 
 TEST_F(DeviceServicesTest, OnTheDesktopEventsAreBuiltAndNothingFails) {
-    appConfig->build = 3;
+    appConfig->derive(3);
     json params{{"category", "stale"}};
     firebaseManager->trackEvent("magicbonus_collected", params);
     EXPECT_EQ(params, json::object());  // no category given, no player yet

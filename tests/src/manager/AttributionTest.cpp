@@ -17,7 +17,7 @@ class AttributionTest : public DeviceServicesTest {
 protected:
     void SetUp() override {
         DeviceServicesTest::SetUp();
-        appConfig->build = 3;
+        appConfig->derive(3);
     }
     std::vector<std::string> attributionEvents() const {
         std::vector<std::string> names;
@@ -61,7 +61,7 @@ TEST_F(AttributionTest, LevelSixAfter48HoursNeverCounts) {
 }
 
 TEST_F(AttributionTest, ABuildThatSendsNothingStillUsesTheMilestonesUp) {
-    appConfig->build = 1;
+    appConfig->derive(1);
     phone();
     appsflyerManager->checkUserData(json{{"level", 10}});
     appsflyerManager->checkDailyChallengeCompleted();
@@ -88,7 +88,7 @@ TEST_F(AttributionTest, TheFirstSpinAfterAGameStartIsReportedOnce) {
 }
 
 TEST_F(AttributionTest, InstallAttributionIsTriedFiveTimes3000msApart) {
-    appConfig->build = 1;  // needs only the plug-in
+    appConfig->derive(1);  // needs only the plug-in
     auto fake = phone();
     appsflyerManager->sendInstallConversionData();
     EXPECT_EQ(fake->count("getAppsFlyerData"), 1);
@@ -129,7 +129,7 @@ struct Revenue {
 class PurchaseRevenue : public AttributionTest, public ::testing::WithParamInterface<Revenue> {};
 
 TEST_P(PurchaseRevenue, CountsAsTheStoreNamesIt) {
-    appConfig->build = 1;
+    appConfig->derive(1);
     phone("android", GetParam().store);
     appsflyerManager->trackPaymentEvent(GetParam().raw, "EUR", std::string("tx-1"), std::nullopt, "chips_offer_3");
     auto events = sent("trackAppsFlyerPaymentEvent");

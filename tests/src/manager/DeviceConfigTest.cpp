@@ -62,7 +62,7 @@ TEST_F(DeviceServicesTest, HuaweiGoesByTheBundleIdAloneAndNeverInTheSimulator) {
 }
 
 TEST_F(DeviceServicesTest, MemoryIsAskedOncePerInstallationUnknownIncluded) {
-    appConfig->build = 3;
+    appConfig->derive(3);
     auto fake = phone();
     fake->setTotalDeviceMemory(-1);
     EXPECT_EQ(deviceConfig->totalDeviceMemory(), -1);
@@ -91,8 +91,10 @@ TEST_F(DeviceServicesTest, TheSimulatorTakesItsFactsFromTheBuildSettings) {
     EXPECT_EQ(deviceConfig->getDeviceLocale(), "de");
     EXPECT_FALSE(deviceConfig->isIPhoneX());
     EXPECT_EQ(deviceConfig->getFacebookPlugin(), nullptr);
+    EXPECT_FALSE(deviceConfig->isDevEnvironment());  // the store build
+    appConfig->derive(STAGING_BUILD);
     EXPECT_TRUE(deviceConfig->isDevEnvironment());
-    appConfig->build = 2;
+    appConfig->derive(RELEASE_BUILD);
     EXPECT_FALSE(deviceConfig->isDevEnvironment());
 }
 

@@ -39,7 +39,7 @@ protected:
         DeviceServicesTest::SetUp();
         server().reset();
         ASSERT_TRUE(engine::net::setExtraCaFile(TESTSERVER_CA_FILE));
-        appConfig->serviceBaseUrl = server().url("/");
+        appConfig->serviceUrl = server().url("/");
     }
     void TearDown() override {
         (void)engine::net::setExtraCaFile({});
@@ -87,7 +87,7 @@ TEST_F(DeviceInitTest, AFailedInitAsksToTryAgainAndWaitsForSuccess) {
     ASSERT_TRUE(engine::runtime().runUntil([&alerts] { return alerts.openAlerts().size() == 1; }, 10000));
     const auto alert = alerts.openAlerts()[0];
     EXPECT_EQ(alert.title, "Service not available!");
-    EXPECT_EQ(alert.message, ConnectionManager::kInitErrorMessage);
+    EXPECT_EQ(alert.message.rfind("Temporary server error in the initialization phase.", 0), 0u);
     EXPECT_EQ(alert.buttons, (std::vector<std::string>{"Try again"}));
     EXPECT_FALSE(done);
 
@@ -122,8 +122,8 @@ TEST_F(DeviceInitTest, TheFirstLaunchAfterInstallPostsItsAttributionOnce) {
 
     auto posts = server().requests("/appsflyer/onAppUserCall");
     ASSERT_EQ(posts.size(), 1u);
+    // Without a session the body carries no session id.
     EXPECT_EQ(bodyOf(posts[0]), json({{"deviceId", "srv-1"},
-                                      {"sessionId", ""},
                                       {"mediaSource", "media"},
                                       {"campaign", "camp"},
                                       {"agency", "agency"},

@@ -96,14 +96,14 @@ TEST_F(ScreenManagerTest, TheDebugKeysActOnlyOutsideReleaseBuilds) {
     std::vector<std::string> requests;
     frameLinks->request = [&requests](const std::string& path) { requests.push_back(path); };
     auto key = [](const char* name) { return runtime().dispatchKey({.keyName = name, .phase = engine::KeyPhase::Up}); };
-    appConfig->build = 2;  // a release build
+    appConfig->derive(RELEASE_BUILD);
     uiManager.get();
     EXPECT_FALSE(key("x"));
     EXPECT_FALSE(key("l"));
     EXPECT_TRUE(requests.empty());
     EXPECT_EQ(insuranceManager->overlayRequests, 0);
 
-    appConfig->build = 1;  // a staging build
+    appConfig->derive(STAGING_BUILD);
     EXPECT_TRUE(key("x"));
     EXPECT_TRUE(key("l"));
     EXPECT_EQ(requests, (Events{"video/magicWheel"}));

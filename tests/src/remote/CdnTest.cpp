@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app_config.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/Http.h"
 #include "src/manager/cdnManager.h"
@@ -34,7 +35,7 @@ protected:
 };
 
 TEST_F(CdnTest, BeforeTheConfigReplyTheBuildSettingAndTheStartTimeServe) {
-    CdnManager::fallbackUrlSetting() = "https://fallback.invalid/";
+    appConfig->cdnFallbackUrl = "https://fallback.invalid/";
     EXPECT_EQ(cdnManager->createUrlWithoutParam("cv.json"), "https://fallback.invalid/app_production/cv.json");
     EXPECT_EQ(cdnManager->startTimeTag(), "1700000000");
     auto tagged = cdnManager->addCDNFlagToURL("https://x/app_production/a.png", "a.png");
@@ -44,7 +45,7 @@ TEST_F(CdnTest, BeforeTheConfigReplyTheBuildSettingAndTheStartTimeServe) {
 }
 
 TEST_F(CdnTest, ConfigReplySwitchesTheBaseAndLoadsTheVersionMap) {
-    CdnManager::fallbackUrlSetting() = server().plainUrl("/");
+    appConfig->cdnFallbackUrl = server().plainUrl("/");
     json reply = configReply();
     ASSERT_TRUE(reply.is_object());
     cdnManager->onSuccessCDNInformation(reply);
@@ -62,17 +63,17 @@ TEST_F(CdnTest, ConfigReplySwitchesTheBaseAndLoadsTheVersionMap) {
 
     // The next run finds the map offline under the same base.
     newRun();
-    CdnManager::fallbackUrlSetting() = server().url("/");
+    appConfig->cdnFallbackUrl = server().url("/");
     EXPECT_EQ(cdnManager->versionOf("hello.txt"), "1");
     // Under another base the offline copy is not found; the packaged one serves.
     newRun();
-    CdnManager::fallbackUrlSetting() = server().plainUrl("/");
+    appConfig->cdnFallbackUrl = server().plainUrl("/");
     EXPECT_EQ(cdnManager->mapSize(), 0u);
     EXPECT_FALSE(cdnManager->versionOf("hello.txt"));
 }
 
 TEST_F(CdnTest, ReplyWithoutHostOrChecksumKeepsTheBaseAndTagsWithTheStartTime) {
-    CdnManager::fallbackUrlSetting() = server().url("/");
+    appConfig->cdnFallbackUrl = server().url("/");
     cdnManager->onSuccessCDNInformation({{"status", 200}, {"cv", {{"checksum", false}}}});
     EXPECT_EQ(cdnManager->base(), server().url("/"));
     EXPECT_EQ(server().requests("/app_production/cv.json").back().target,
@@ -84,7 +85,7 @@ TEST_F(CdnTest, ReplyWithoutHostOrChecksumKeepsTheBaseAndTagsWithTheStartTime) {
 
 TEST_F(CdnTest, PackagedMapServesWhenTheFetchedOneIsNoMapAndAFailedFetchKeepsTheMap) {
     engine::files().setResourceDir(fixturesDir() / "texts" / "resources");
-    CdnManager::fallbackUrlSetting() = server().url("/");
+    appConfig->cdnFallbackUrl = server().url("/");
     EXPECT_EQ(cdnManager->versionOf("pack.png"), "7");
 
     cdnManager->onSuccessCDNInformation(configReply());
@@ -103,7 +104,7 @@ TEST_F(CdnTest, PackagedMapServesWhenTheFetchedOneIsNoMapAndAFailedFetchKeepsThe
 }
 
 TEST_F(CdnTest, ContentPathsFetchedThroughTheCacheCarryTheirTag) {
-    CdnManager::fallbackUrlSetting() = server().url("/");
+    appConfig->cdnFallbackUrl = server().url("/");
     cdnManager->onSuccessCDNInformation(configReply());
     std::optional<std::string> file;
     PersistentFileDownload().getPersistentFileASync(

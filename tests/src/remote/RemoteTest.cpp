@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app_config.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -22,8 +23,8 @@ void RemoteTest::TearDown() {
 
 void RemoteTest::pointAtServer() {
     ASSERT_TRUE(engine::net::setExtraCaFile(testserver::Server::caFile()));
-    CdnManager::fallbackUrlSetting() = server().url("/");
-    LocalizationManager::textStorageUrlSetting() = server().plainUrl("");
+    appConfig->cdnFallbackUrl = server().url("/");
+    appConfig->textStorageUrl = server().plainUrl("");
 }
 
 void RemoteTest::newRun() {

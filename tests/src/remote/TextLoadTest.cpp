@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app_config.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/Http.h"
 #include <nlohmann/json.hpp>
@@ -36,7 +37,7 @@ protected:
         serve("en_GB/default.mo", servedBytes(std::string(kLocalization) + "en_GB/default.mo"));
         useBase();
     }
-    void useBase() { LocalizationManager::textStorageUrlSetting() = server().plainUrl(prefix_); }
+    void useBase() { appConfig->textStorageUrl = server().plainUrl(prefix_); }
     void serve(const std::string& file, const std::string& data) {
         ContentServer::write(prefix_ + "/" + kLocalization + file, data);
     }
@@ -73,7 +74,7 @@ TEST_F(TextLoadTest, InitLoadsMappingThenCatalogueBlockingAndCallsBack) {
 TEST_F(TextLoadTest, OfflineStartUsesTheCachedCopiesThenThePackagedOnes) {
     localizationManager->init();
     newRunHere();
-    LocalizationManager::textStorageUrlSetting() = "http://127.0.0.1:1";
+    appConfig->textStorageUrl = "http://127.0.0.1:1";
     localizationManager->init();  // the cache keys belong to the served base, so nothing is found
     EXPECT_EQ(kit::S_("connection.try_again"), "Try again");  // packaged mapping, no packaged German catalogue
     ASSERT_TRUE(localizationManager->catalogue());
@@ -90,7 +91,7 @@ TEST_F(TextLoadTest, OfflineStartUsesTheCachedCopiesThenThePackagedOnes) {
 
 TEST_F(TextLoadTest, MissingPackagedCopiesGiveEmptyTables) {
     engine::files().setResourceDir(dataDir() / "no-resources");
-    LocalizationManager::textStorageUrlSetting() = "http://127.0.0.1:1";
+    appConfig->textStorageUrl = "http://127.0.0.1:1";
     localizationManager->init();
     ASSERT_TRUE(localizationManager->mapping());
     EXPECT_TRUE(localizationManager->mapping()->empty());

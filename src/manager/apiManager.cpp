@@ -1,0 +1,128 @@
+#include "src/manager/apiManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/net/Http.h"
+#include "engine/platform/alerts/Alerts.h"
+#include "src/manager/firebaseManager.h"
+#include "src/manager/googleAnalyticsManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/uiManager.h"
+
+engine::Global<ApiManager> apiManager;
+
+namespace {
+constexpr const char* kRoad = "api";
+constexpr const char* kCategory = "api";
+constexpr int kAlertFromFailure = 3;
+constexpr std::int64_t kRetryDelayMs = 1000;
+}  // namespace
+
+struct ApiManager::Call {
+    std::string path;
+    nlohmann::json message;
+    ReplyFn onComplete;
+    ReplyFn onError;
+    int retryCount = 0;  // this call's own
+};
+
+ApiManager::ApiManager() = default;
+ApiManager::~ApiManager() = default;
+
+void ApiManager::request(const std::string& name, ReplyFn onComplete, ReplyFn onError, const nlohmann::json& data) {
+    nlohmann::json message = servicewire::idsMessage();
+    if (data.is_object()) {
+        for (const auto& [key, value] : data.items()) message[key] = value;
+    } else if (!data.is_null()) {
+        engine::log::warn("service " + name + ": the operation fields are not a table and are not sent");
+    }
+    start(name, message, std::move(onComplete), std::move(onError));
+}
+
+void ApiManager::requestAnonym(const std::string& name, ReplyFn onComplete, ReplyFn onError,
+                               const nlohmann::json& data) {
+    start(name, data, std::move(onComplete), std::move(onError));
+}
+
+void ApiManager::start(const std::string& name, const nlohmann::json& message, ReplyFn onComplete, ReplyFn onError) {
+    if (!servicewire::isSafeServicePath(name)) {
+        engine::log::error("refused to call the service path \"" + name + "\"");
+        if (onError) onError(nullptr);
+        return;
+    }
+    post(std::make_shared<Call>(Call{name, message, std::move(onComplete), std::move(onError), 0}));
+}
+
+void ApiManager::post(const std::shared_ptr<Call>& call) {
+    engine::log::info("INFO: Calling Web Service: " + call->path);
+    std::weak_ptr<int> alive = alive_;
+    (void)engine::net::request(servicewire::buildRequest(call->path, call->message, servicewire::kServiceTimeoutMs),
+                               [this, alive, call](const engine::net::HttpResult& result) {
+                                   if (alive.expired()) return;
+                                   onAnswer(call, result);
+                               });
+}
+
+void ApiManager::onAnswer(const std::shared_ptr<Call>& call, const engine::net::HttpResult& result) {
+    std::weak_ptr<int> alive = alive_;
+    if (servicewire::isCancelled(result)) {
+        servicewire::traceAnswer(kRoad, call->path, result.status, std::nullopt, "cancelled");
+        return;
+    }
+    if (servicewire::isTransportFailure(result)) {
+        servicewire::traceAnswer(kRoad, call->path, result.status, std::nullopt, "transport");
+        if (++call->retryCount >= kAlertFromFailure) {
+            googleAnalyticsManager->trackError("Request", "Retrycount >3", 0);
+            engine::platform::alerts().show(kit::S_("connection.service_not_available"),
+                                            kit::S_("connection.check_connection"),
+                                            {kit::S_("connection.bt_try_again")},
+                                            [this, alive, call](const engine::platform::AlertEvent&) {
+                                                if (alive.expired()) return;
+                                                call->retryCount = 0;
+                                                post(call);
+                                            });
+            return;
+        }
+        engine::runtime().performWithDelay(kRetryDelayMs, [this, alive, call](const engine::TimerEvent&) {
+            if (!alive.expired()) post(call);
+        });
+        return;
+    }
+    if (result.status == 500) {
+        servicewire::traceAnswer(kRoad, call->path, result.status, std::nullopt, "failure");
+        firebaseManager->trackEvent("request_error_500", {{"service", call->path}}, kCategory);
+        if (call->onError) call->onError(nullptr);
+        return;
+    }
+
+    auto reply = servicewire::decodeReply(result.body);
+    auto status = reply ? servicewire::replyStatus(*reply) : std::nullopt;
+    bool hasStatus = reply && reply->contains("status");
+    if (status == 406) {
+        servicewire::traceAnswer(kRoad, call->path, result.status, status, "maintenance");
+        firebaseManager->trackEvent("service_maintenance", {{"service", call->path}}, kCategory);
+        uiManager->showMessageLayer({.type = "message",
+                                     .title = kit::S_("connection.con_maintenance"),
+                                     .desc = kit::S_("connection.con_maintenance_desc"),
+                                     .button = kit::S_("connection.bt_try_again"),
+                                     .onButton =
+                                         [this, alive, call] {
+                                             if (alive.expired()) return;
+                                             call->retryCount = 0;
+                                             post(call);
+                                         },
+                                     .onClose = {}});
+        return;
+    }
+    if (reply && (status == 200 || !hasStatus)) {
+        servicewire::traceAnswer(kRoad, call->path, result.status, status, "success");
+        if (call->onComplete) call->onComplete(*reply);
+        return;
+    }
+    servicewire::traceAnswer(kRoad, call->path, result.status, status, "failure");
+    nlohmann::json statusParam = reply ? (*reply)["status"] : nlohmann::json("emptydata");
+    firebaseManager->trackEvent("service_error", {{"status", statusParam}, {"service", call->path}}, kCategory);
+    if (call->onError) call->onError(reply ? *reply : nlohmann::json());
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "src/manager/assetManager/BulkRemoteImages.h"
+
+// The view kit's one way to the remote file cache, so remote pictures and
+// preloads share its index and its validated set. Tests may replace the
+// source to feed files without a server.
+namespace remotefiles {
+
+struct Request {
+    std::string url;   // a content path (cdn) or a full address
+    bool cdn = true;
+    bool noCache = false;  // ask the server even when validated in this run
+};
+
+using Done = std::function<void(const CachedFileRef& file)>;
+using Failed = std::function<void(const std::string& address)>;
+
+// Either callback may run before this returns (a file already validated).
+void fetch(const Request& request, Done onDone, Failed onFailed);
+// All content paths into the cache: onDone once after all, onFailed once at
+// the first failure.
+void preload(const std::vector<std::string>& urls, std::function<void()> onDone, std::function<void()> onFailed);
+// The cached file of an address without asking the server.
+std::optional<CachedFileRef> cachedFile(const std::string& url, bool cdn = true);
+
+// A replacement source (tests); empty functions bring back the file cache.
+struct Source {
+    std::function<void(const Request&, Done, Failed)> fetch;
+    std::function<void(const std::vector<std::string>&, std::function<void()>, std::function<void()>)> preload;
+    std::function<std::optional<CachedFileRef>(const std::string&, bool)> cachedFile;
+};
+void setSource(Source source);
+
+}  // namespace remotefiles

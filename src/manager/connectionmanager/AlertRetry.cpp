@@ -1,0 +1,22 @@
+#include "src/manager/connectionmanager/AlertRetry.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/alerts/Alerts.h"
+#include "src/manager/connectionmanager/Operation.h"
+#include "src/manager/connectionmanager/ServiceRequestCore.h"
+
+void postWithAlertRetry(ServiceRequestCore& core, std::shared_ptr<const AlertRetry> call) {
+    std::weak_ptr<int> alive = core.aliveToken();
+    core.doRequestService(call->path, *call->message, call->onSuccess,
+                          [&core, alive, call](const nlohmann::json& reply) {
+                              trackOperationError(call->label, reply);
+                              engine::platform::alerts().show(
+                                  call->title, call->text, call->buttons,
+                                  [&core, alive, call](const engine::platform::AlertEvent& event) {
+                                      if (alive.expired()) return;
+                                      if (call->retryButton == 0 || event.index == call->retryButton)
+                                          postWithAlertRetry(core, call);
+                                  });
+                          });
+}

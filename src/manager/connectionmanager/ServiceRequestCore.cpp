@@ -1,0 +1,155 @@
+#include "src/manager/connectionmanager/ServiceRequestCore.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/json/JsonRead.h"
+#include "engine/net/Http.h"
+#include "engine/platform/alerts/Alerts.h"
+#include "src/init/loginProcess.h"
+#include "src/manager/apteligentManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/googleAnalyticsManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/uiManager.h"
+
+namespace {
+constexpr const char* kRoad = "connection";
+constexpr int kAlertFromFailure = 3;
+constexpr std::int64_t kDefaultCacheSeconds = 5;
+}  // namespace
+
+struct ServiceRequestCore::Call {
+    std::string path;
+    nlohmann::json message;
+    ReplyFn onResult;
+    ReplyFn onError;
+};
+
+struct ServiceRequestCore::State {
+    int retryCount = 0;
+    nlohmann::json cache = nlohmann::json::object();
+};
+
+ServiceRequestCore::ServiceRequestCore() : core_(std::make_unique<State>()) {}
+ServiceRequestCore::~ServiceRequestCore() = default;
+
+nlohmann::json& ServiceRequestCore::lastCachedRequests() {
+    if (!core_->cache.is_object()) core_->cache = nlohmann::json::object();
+    return core_->cache;
+}
+
+int ServiceRequestCore::serviceRetryCount() const { return core_->retryCount; }
+
+void ServiceRequestCore::doRequestService(const std::string& serviceName, const nlohmann::json& message,
+                                          ReplyFn onResult, ReplyFn onError, bool ignoreTimeout) {
+    if (!servicewire::isSafeServicePath(serviceName)) {
+        engine::log::error("refused to call the service path \"" + serviceName + "\"");
+        if (onError) onError(nullptr);
+        return;
+    }
+    auto call = std::make_shared<Call>(Call{serviceName, message, std::move(onResult), std::move(onError)});
+    post(call, ignoreTimeout ? std::nullopt : std::optional<std::int64_t>(servicewire::kServiceTimeoutMs));
+}
+
+void ServiceRequestCore::post(const std::shared_ptr<Call>& call, std::optional<std::int64_t> timeoutMs) {
+    apteligentManager->logBreadcrump("Calling Web Service:" + call->path);
+    std::weak_ptr<int> alive = alive_;
+    (void)engine::net::request(servicewire::buildRequest(call->path, call->message, timeoutMs),
+                               [this, alive, call](const engine::net::HttpResult& result) {
+                                   if (alive.expired()) return;
+                                   onAnswer(call, result);
+                               });
+}
+
+void ServiceRequestCore::repost(const std::shared_ptr<Call>& call) { post(call, servicewire::kServiceTimeoutMs); }
+
+void ServiceRequestCore::onAnswer(const std::shared_ptr<Call>& call, const engine::net::HttpResult& result) {
+    if (servicewire::isCancelled(result)) {
+        servicewire::traceAnswer(kRoad, call->path, result.status, std::nullopt, "cancelled");
+        return;
+    }
+    if (servicewire::isTransportFailure(result)) {
+        servicewire::traceAnswer(kRoad, call->path, result.status, std::nullopt, "transport");
+        onTransportFailure(call);
+        return;
+    }
+    if (result.status == 500) googleAnalyticsManager->trackError("Request", "Request Error 500", 0);
+    core_->retryCount = 0;
+
+    auto reply = servicewire::decodeReply(result.body);
+    auto status = reply ? servicewire::replyStatus(*reply) : std::nullopt;
+    if (status == 406) {
+        servicewire::traceAnswer(kRoad, call->path, result.status, status, "maintenance");
+        googleAnalyticsManager->trackErrorWithData("Init Maintenance", nullptr);
+        std::weak_ptr<int> alive = alive_;
+        uiManager->showMessageLayer({.type = "message",
+                                     .title = kit::S_("connection.con_maintenance"),
+                                     .desc = kit::S_("connection.con_maintenance_desc"),
+                                     .button = kit::S_("connection.bt_try_again"),
+                                     .onButton =
+                                         [this, alive, call] {
+                                             if (!alive.expired()) repost(call);
+                                         },
+                                     .onClose = {}});
+        return;
+    }
+    if (status == 200) {
+        servicewire::traceAnswer(kRoad, call->path, result.status, status, "success");
+        if (call->onResult) call->onResult(*reply);
+        return;
+    }
+    servicewire::traceAnswer(kRoad, call->path, result.status, status, "failure");
+    if (!reply) engine::log::warn("service " + call->path + " answered without a usable body");
+    googleAnalyticsManager->trackErrorWithData("Request Error", reply ? *reply : nlohmann::json());
+    if (reply && servicewire::isSessionLost(*reply)) loginProcess->logoutError();
+    if (call->onError) call->onError(reply ? *reply : nlohmann::json());
+}
+
+void ServiceRequestCore::onTransportFailure(const std::shared_ptr<Call>& call) {
+    int count = ++core_->retryCount;
+    if (count >= kAlertFromFailure) {
+        googleAnalyticsManager->trackError("Request", "Retrycount >3", 0);
+        std::weak_ptr<int> alive = alive_;
+        // Any way of closing the alert counts as its button.
+        engine::platform::alerts().show(kit::S_("connection.service_not_available"),
+                                        kit::S_("connection.check_connection"),
+                                        {kit::S_("connection.bt_try_again")},
+                                        [this, alive, call](const engine::platform::AlertEvent&) {
+                                            if (alive.expired()) return;
+                                            core_->retryCount = 0;
+                                            repost(call);
+                                        });
+        return;
+    }
+    if (count == 1) {
+        googleAnalyticsManager->trackError("Request", "Bad Connection", 0);
+        uiManager->showBadConnectionLayer();
+    }
+    repost(call);
+}
+
+void ServiceRequestCore::doCachedRequest(std::optional<std::int64_t> seconds, const std::string& service,
+                                         const nlohmann::json& message, ReplyFn onResult, ReplyFn onError) {
+    std::int64_t lifetime = seconds.value_or(kDefaultCacheSeconds);
+    auto& cache = lastCachedRequests();
+    const auto& entry = engine::json::getObject(cache, service, "lastCachedRequests");
+    const auto& timestamp = engine::json::field(entry, "timestamp");
+    if (timestamp.is_number() && entry.contains("data") &&
+        engine::json::getInt(entry, "timestamp") + lifetime >= dataManager->getServerTime()) {
+        // Copied: the callback may drop or replace the entry.
+        nlohmann::json stored = entry["data"];
+        if (onResult) onResult(stored);
+        return;
+    }
+    doRequestService(
+        service, message,
+        [this, service, onResult = std::move(onResult)](const nlohmann::json& reply) {
+            lastCachedRequests()[service] = {{"timestamp", dataManager->getServerTime()}, {"data", reply}};
+            if (onResult) onResult(reply);
+        },
+        [this, service, onError = std::move(onError)](const nlohmann::json& reply) {
+            lastCachedRequests().erase(service);
+            if (onError) onError(reply);
+        });
+}

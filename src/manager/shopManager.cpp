@@ -1,0 +1,17 @@
+#include "src/manager/shopManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+engine::Global<ShopManager> shopManager;
+
+void ShopManager::setDailyShopBonus(const nlohmann::json& bonus) {
+    dailyShopBonuses.push_back(bonus.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    engine::log::debug("shopManager.setDailyShopBonus");
+}
+
+void ShopManager::setCollectAndBooked(bool value) {
+    collectAndBooked = value;
+    engine::log::debug(std::string("shopManager.setCollectAndBooked ") + (value ? "true" : "false"));
+}

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/TimeFormat.h"
+#include "engine/display/Group.h"
+#include "engine/display/Text.h"
+#include "engine/input/TouchTestHelpers.h"
+#include "engine/display/Stage.h"
+#include "engine/display/Shapes.h"
+#include "src/manager/dataManager.h"
+#include "tests/src/kit/KitTest.h"
+#include "utils/kit/ColorKit.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TableKit.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TimeKit.h"
+
+using namespace kit;
+using nlohmann::json;
+
+namespace {
+
+class UtilsKitTest : public KitTest {
+protected:
+    void useLocale(const std::string& locale) {
+        dataManager->setConfig({{"config", {{"languages", {"en", "de", "fr", "es"}}}}});
+        dataManager->setLocale(locale);
+        ASSERT_EQ(dataManager->getLocale(), locale);
+    }
+};
+
+struct NumberRow {
+    const char* locale;
+    double number;
+    const char* grouped;
+    const char* shortForm;
+    const char* ordinal;
+    const char* date;  // of 2024-03-05 UTC
+    const char* month;
+};
+
+class NumberFormats : public UtilsKitTest, public ::testing::WithParamInterface<NumberRow> {};
+
+TEST_P(NumberFormats, FollowTheLocale) {
+    const auto& r = GetParam();
+    useLocale(r.locale);
+    EXPECT_EQ(Utils::formatNumber(r.number), r.grouped);
+    EXPECT_EQ(Utils::formatNumber2(1550000), r.shortForm);
+    EXPECT_EQ(Utils::numberToDay(1).first, r.ordinal);
+    EXPECT_EQ(Utils::timeToDate(1709596800), r.date);
+    EXPECT_EQ(Utils::getMonth("03"), r.month);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumberFormats,
+    ::testing::Values(NumberRow{"en", 1234567.9, "1,234,567", "1.5M", "1st", "05/03/2024", "March"},
+                      NumberRow{"de", 1234567.9, "1.234.567", "1,5M", "1.", "05.03.2024", "März"},
+                      NumberRow{"fr", -1234567, "-1 234 567", "1,5M", "1er", "05/03/2024", "mars"},
+                      NumberRow{"es", 999, "999", "1,5M", "1º", "05/03/2024", "marzo"}));
+
+struct TimeRow {
+    std::int64_t seconds;
+    const char* clock;
+    const char* compact;
+    const char* small;
+    const char* withDays;
+    const char* readable;
+};
+
+class TimeFormats : public UtilsKitTest, public ::testing::WithParamInterface<TimeRow> {};
+
+TEST_P(TimeFormats, Countdowns) {
+    const auto& r = GetParam();
+    EXPECT_EQ(Utils::timeToClock(r.seconds), r.clock);
+    EXPECT_EQ(Utils::timeToClock(r.seconds, true), r.compact);
+    EXPECT_EQ(Utils::timeToClockSmall(r.seconds), r.small);
+    EXPECT_EQ(Utils::timeToClockAndDay(r.seconds), r.withDays);
+    EXPECT_EQ(Utils::timeleftToReadable(r.seconds), r.readable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TimeFormats,
+                         ::testing::Values(TimeRow{0, "00:00:00", "00:00", "00:00", "00:00:00", "0s"},
+                                           TimeRow{-5, "00:00:00", "00:00", "00:00", "00:00:00", "0s"},
+                                           TimeRow{125, "00:02:05", "02:05", "02:05", "00:02:05", "2m 5s"},
+                                           TimeRow{3723, "01:02:03", "01:02:03", "01:02", "01:02:03", "1h 2m"},
+                                           TimeRow{183845, "51:04:05", "51:04:05", "51:04", "2d 03:04:05",
+                                                   "2d 3h"}));
+
+TEST_F(UtilsKitTest, ServerDatesAndTimestamps) {
+    useLocale("en");
+    EXPECT_EQ(Utils::datetotime("2024-03-05 14:30:00"), 1709649000);
+    EXPECT_EQ(Utils::datetotime("2024-03-05T14:30:00Z"), 1709649000);
+    EXPECT_EQ(Utils::datetotime("2024-03-05"), 1709596800);
+    EXPECT_EQ(Utils::datetotime("5.3.2024"), std::nullopt);
+    EXPECT_EQ(Utils::datetotime("2024-13-05"), std::nullopt);
+    auto readable = Utils::timeToDateReadable(std::string_view("2024-03-05 10:00:00"));
+    ASSERT_TRUE(readable);
+    EXPECT_EQ(readable->readable, "5 March 2024");
+    EXPECT_EQ(readable->year, "2024");
+    dataManager->setServerTime(json(1709649000));
+    EXPECT_EQ(Utils::timestampToClock(1709649000 + 65), "00:01:05");
+    EXPECT_EQ(Utils::durationToHours(7300), 2);
+}
+
+TEST_F(UtilsKitTest, ColoursWithOrWithoutHash) {
+    EXPECT_EQ(Utils::hex2rgb("ff8400"), Utils::hex2rgb("#ff8400"));
+    auto c = Utils::hex2rgb("#ff8400");
+    EXPECT_DOUBLE_EQ(c.r, 1);
+    EXPECT_DOUBLE_EQ(c.g, 0x84 / 255.0);
+    EXPECT_DOUBLE_EQ(c.b, 0);
+    EXPECT_EQ(Utils::hex2rgb("zz"), (Rgb{1, 1, 1}));
+    auto g = Utils::gradient("#ffffff", "000000");
+    EXPECT_EQ(g.direction, "down");
+    auto paint = Utils::toPaint(g);
+    ASSERT_TRUE(std::holds_alternative<engine::LinearGradient>(paint));
+}
+
+TEST_F(UtilsKitTest, TextBuildersKeepTheirLayersInOneGroup) {
+    auto parent = engine::Group::create();
+    TextOption o;
+    o.text = "Collect";
+    o.size = 20;
+    o.color = Utils::gradient("ffee00", "ff8400");
+    o.shadowColor = "000000";
+    o.glowColor = "ffffff";
+    auto text = Utils::createTextOption(parent.get(), o);
+    EXPECT_EQ(text->group()->parent(), parent.get());
+    EXPECT_EQ(text->group()->numChildren(), 3u);
+    text->setText("Collect now");
+    EXPECT_EQ(text->text(), "Collect now");
+
+    auto outlined = Utils::createBorderTextOption(o, "ffffff", "000000");
+    EXPECT_GE(outlined->group()->numChildren(), 9u);
+    auto glowing = Utils::createGlowTextOption(o, "ffffff", "ff00ff");
+    EXPECT_EQ(glowing->group()->numChildren(), 3u);
+
+    double wide = text->getWidth();
+    Utils::scaleText(*text, wide / 2);
+    EXPECT_NEAR(text->getWidth(), wide / 2, 0.01);
+    Utils::scaleText(*text, wide * 4);
+    EXPECT_NEAR(text->getWidth(), wide, 0.01);  // never grows
+
+    int letters = 0;
+    auto word = Utils::buildLetterText("Wäh", "Lato-Regular", 20, "ffffff", [&](engine::Text&) { ++letters; });
+    EXPECT_EQ(letters, 3);
+    EXPECT_LT(word->child(0)->x(), word->child(1)->x());
+}
+
+TEST_F(UtilsKitTest, UpperCasingHandlesAccentedLetters) {
+    useLocale("de");
+    EXPECT_EQ(Utils::toUpper("straße é ü"), "STRASSE É Ü");
+}
+
+TEST_F(UtilsKitTest, ScoreCountsUpAndStopsWithItsText) {
+    useLocale("en");
+    auto text = Utils::createTextOption(nullptr, TextOption{.text = "0"});
+    Utils::showScore2(text, 500, 500, 1000, {.prefix = "+", .suffix = " chips"});
+    EXPECT_EQ(text->text(), "+500 chips");
+
+    Utils::showScore(text, 1000, 0, 300, 30);
+    EXPECT_EQ(text->text(), "0");
+    engine::runtime().advance(150);
+    EXPECT_NE(text->text(), "0");
+    EXPECT_NE(text->text(), "1,000");
+    engine::runtime().advance(400);
+    EXPECT_EQ(text->text(), "1,000");
+
+    Utils::showScore(text, 50, 0, 300, 30);
+    text->group()->removeSelf();
+    text->field()->removeSelf();
+    engine::runtime().advance(400);
+    EXPECT_EQ(text->text(), "0");
+}
+
+TEST_F(UtilsKitTest, TablesAndStrings) {
+    json events = json::array({{{"order", 2}}, {{"order", 9}}, {{"name", "x"}}, {{"order", 5}}});
+    Utils::sortTableBy(events, "order", true);
+    EXPECT_EQ(events[0]["order"], 9);
+    EXPECT_EQ(events[2]["order"], 2);
+    EXPECT_FALSE(events[3].contains("order"));
+    Utils::sortTableBy(events, "order");
+    EXPECT_EQ(events[0]["order"], 2);
+
+    EXPECT_EQ(Utils::splitString("a=1&b=&c", "&"), (std::vector<std::string>{"a=1", "b=", "c"}));
+    EXPECT_EQ(Utils::splitString("abc", ""), (std::vector<std::string>{"abc"}));
+    EXPECT_TRUE(Utils::emailValidationCheck("player.one+x@mail.example.com"));
+    for (const char* bad : {"", "a@b", "@b.de", "a b@c.de", "a@b.c", "a@@b.de"}) {
+        EXPECT_FALSE(Utils::emailValidationCheck(bad)) << bad;
+    }
+    EXPECT_EQ(Utils::unescapeString("a%20b+c%zz"), "a b c%zz");
+    EXPECT_TRUE(Utils::checkSameTableStringValues(json{"a", "b"}, json{"b", "a"}));
+    EXPECT_EQ(Utils::getTableFieldNumberByValue(json{1, 2, 3}, 3), 2);
+    EXPECT_TRUE(Utils::checkBetweenNumbers(1, 1, 2));
+}
+
+TEST_F(UtilsKitTest, StopPropagationSwallowsTouchesBelow) {
+    int below = 0;
+    auto back = engine::Rect::create(engine::stage().topLayer().get(), 100, 100, 50, 50);
+    back->addTapListener([&](const engine::TapEvent&) {
+        ++below;
+        return true;
+    });
+    auto cover = engine::Rect::create(engine::stage().topLayer().get(), 100, 100, 50, 50);
+    cover->setAlpha(0);
+    Utils::stopPropagation(*cover);
+    engine::input::tap(*cover);
+    EXPECT_EQ(below, 0);
+}
+
+}  // namespace

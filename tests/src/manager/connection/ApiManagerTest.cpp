@@ -1,0 +1,113 @@
+// The generic road: its own retry rule, what it counts as success and how it
+// reports failures.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/net/Http.h"
+#include "engine/platform/alerts/Alerts.h"
+#include "src/init/loginProcess.h"
+#include "src/manager/apiManager.h"
+#include "src/manager/uiManager.h"
+#include "tests/src/manager/connection/ServiceTest.h"
+
+using nlohmann::json;
+
+namespace {
+
+struct ApiRow {
+    const char* name;
+    json step;
+    json reply;
+    std::vector<std::string> events;
+};
+
+}  // namespace
+
+class ApiAnswerTest : public ServiceTest, public ::testing::WithParamInterface<ApiRow> {};
+
+TEST_P(ApiAnswerTest, SucceedsOnStatus200OrNone) {
+    const auto& row = GetParam();
+    reply("match-three/get", steps({row.step}));
+    expectedReply = row.reply;
+    apiManager->request(API.MATCH3_GET, cb("cb"), cb("err"), nullptr);
+    ASSERT_TRUE(waitForAnswers(1));
+    EXPECT_EQ(events, row.events);
+    EXPECT_EQ(loginProcess->logoutErrors, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Api, ApiAnswerTest,
+    ::testing::Values(
+        ApiRow{"ok", {{"body", {{"status", 200}, {"a", 1}}}}, {{"status", 200}, {"a", 1}}, {"cb:reply"}},
+        ApiRow{"noStatus", {{"body", {{"a", 1}}}}, {{"a", 1}}, {"cb:reply"}},
+        ApiRow{"sessionLost",
+               {{"body", {{"status", 403}, {"errors", {{{"code", 6}}}}}}},
+               {{"status", 403}, {"errors", {{{"code", 6}}}}},
+               {R"(firebase:service_error {"category":"api","service":"match-three/get","status":403})", "err:reply"}},
+        ApiRow{"http500WithBody",
+               {{"http", 500}, {"body", {{"status", 200}}}},
+               nullptr,
+               {R"(firebase:request_error_500 {"category":"api","service":"match-three/get"})", "err:null"}},
+        ApiRow{"emptyBody",
+               {{"empty", true}},
+               nullptr,
+               {R"(firebase:service_error {"category":"api","service":"match-three/get","status":"emptydata"})", "err:null"}}),
+    [](const ::testing::TestParamInfo<ApiRow>& p) { return std::string(p.param.name); });
+
+class ApiManagerTest : public ServiceTest {};
+
+TEST_F(ApiManagerTest, DataFieldsGoOverTheIds) {
+    apiManager->request(API.BONUS_BAZAR_CLAIM, cb(), {}, {{"sessionId", "other"}, {"slot", 2}});
+    ASSERT_TRUE(waitForAnswers(1));
+    EXPECT_EQ(bodyOf("bonus-bazar/claim"), (json{{"deviceId", "dev-1"}, {"sessionId", "other"}, {"slot", 2}}));
+    apiManager->requestAnonym("bonus-bazar/init", cb(), {}, {{"slot", 3}});
+    ASSERT_TRUE(waitForAnswers(2));
+    EXPECT_EQ(bodyOf("bonus-bazar/init"), (json{{"slot", 3}}));
+}
+
+TEST_F(ApiManagerTest, RetriesEachCallASecondApartWithItsOwnCount) {
+    reply("match-three/reveal", steps({{{"http", 504}, {"empty", true}}}));
+    apiManager->request(API.MATCH3_REVEAL, cb(), {}, nullptr);
+    ASSERT_TRUE(waitForAnswers(1));
+    for (std::size_t posted = 2; posted <= 3; ++posted) {
+        EXPECT_FALSE(engine::net::hasPending());
+        engine::runtime().advance(999);
+        EXPECT_FALSE(engine::net::hasPending());
+        engine::runtime().advance(1);
+        EXPECT_TRUE(engine::net::hasPending());
+        ASSERT_TRUE(waitForAnswers(posted));
+    }
+    EXPECT_EQ(server().requests("match-three/reveal").size(), 3u);
+    EXPECT_EQ(uiManager->badConnectionNotices, 0);
+    auto open = engine::platform::alerts().openAlerts();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].title, "|connection.service_not_available|");
+    EXPECT_EQ(events, (std::vector<std::string>{"error:Request/Retrycount >3/0", "alert:|connection.service_not_available|"}));
+
+    // Another call fails in the meantime with a count of its own: no alert.
+    events.clear();
+    reply("match-three/collect", steps({{{"http", 504}, {"empty", true}}, {{"body", {{"status", 200}}}}}));
+    apiManager->request(API.MATCH3_COLLECT, cb("other"), {}, nullptr);
+    ASSERT_TRUE(waitForAnswers(5));
+    EXPECT_EQ(events, std::vector<std::string>{R"(other:{"status":200})"});
+    EXPECT_EQ(engine::platform::alerts().openAlerts().size(), 1u);
+
+    // Closing the alert starts the first call's count again: two quiet retries.
+    events.clear();
+    ASSERT_TRUE(engine::platform::alerts().answer(open[0].id, 1));
+    ASSERT_TRUE(waitForAnswers(8));
+    EXPECT_EQ(server().requests("match-three/reveal").size(), 6u);
+    EXPECT_EQ(events, (std::vector<std::string>{"error:Request/Retrycount >3/0", "alert:|connection.service_not_available|"}));
+}
+
+TEST_F(ApiManagerTest, MaintenancePostsAgainFromTheButton) {
+    reply("shop/initData", steps({{{"status", 406}}, {{"body", {{"status", 200}}}}}));
+    apiManager->request(API.SHOP_DATA, cb(), {}, nullptr);
+    ASSERT_TRUE(waitForAnswers(1));
+    EXPECT_EQ(events, (std::vector<std::string>{R"(firebase:service_maintenance {"category":"api","service":"shop/initData"})",
+                                                "ui.showMessageLayer |connection.con_maintenance|"}));
+    ASSERT_TRUE(uiManager->pressMessageButton());
+    ASSERT_TRUE(waitForAnswers(2));
+    EXPECT_EQ(events.back(), R"(cb:{"status":200})");
+}

@@ -1,0 +1,10 @@
+# tests of the server connection
+glimmora_add_test(NAME server_connection_test
+  SOURCES
+    manager/connection/ServiceTest.cpp
+    manager/connection/OperationsTest.cpp
+    manager/connection/RequestCoreTest.cpp
+    manager/connection/ApiManagerTest.cpp
+    manager/connection/ChangeNotificationTest.cpp
+    manager/connection/AppConfigTest.cpp
+  LIBS server_connection net_test_server)

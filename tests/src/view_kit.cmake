@@ -1,0 +1,11 @@
+# tests of the view kit
+glimmora_add_test(NAME view_kit_test
+  SOURCES
+    manager/StateTest.cpp
+    manager/DeviceServicesTest.cpp
+    kit/KitTest.cpp
+    kit/AssetManagerTest.cpp
+    kit/KitGlobalsTest.cpp
+    kit/UtilsKitTest.cpp
+    kit/RemoteImagesTest.cpp
+  LIBS view_kit)

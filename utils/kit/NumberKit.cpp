@@ -1,0 +1,170 @@
+#include "utils/kit/NumberKit.h"
+
+#include <cmath>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/display/Text.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TextKit.h"
+
+namespace kit::Utils {
+
+NumberSeparators separatorsFor(const std::string& locale) {
+    std::string lang = locale.substr(0, locale.find_first_of("-_"));
+    if (lang == "de" || lang == "at" || lang == "es" || lang == "it" || lang == "nl" || lang == "pt" ||
+        lang == "tr" || lang == "da" || lang == "id" || lang == "el") {
+        return {".", ","};
+    }
+    if (lang == "fr" || lang == "ru" || lang == "pl" || lang == "cs" || lang == "sv" || lang == "fi" ||
+        lang == "nb" || lang == "uk" || lang == "hu") {
+        return {" ", ","};
+    }
+    if (lang == "ch") return {"'", "."};
+    return {",", "."};
+}
+
+namespace {
+
+std::string grouped(std::int64_t whole, const std::string& separator) {
+    bool negative = whole < 0;
+    std::string digits = std::to_string(negative ? -whole : whole);
+    std::string out;
+    int count = 0;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (count > 0 && count % 3 == 0) out.insert(0, separator);
+        out.insert(out.begin(), *it);
+        ++count;
+    }
+    return negative ? "-" + out : out;
+}
+
+std::string trimZeros(std::string text) {
+    if (text.find('.') == std::string::npos) return text;
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+std::string formatNumber(double number) { return formatNumber(number, _locale()); }
+
+std::string formatNumber(double number, const std::string& locale) {
+    if (!std::isfinite(number)) return "0";
+    return grouped(static_cast<std::int64_t>(std::trunc(number)), separatorsFor(locale).thousands);
+}
+
+std::pair<std::string, std::string> formatNumber2Split(double number, std::optional<int> decimals) {
+    if (!std::isfinite(number)) return {"0", ""};
+    static const std::pair<double, const char*> units[] = {{1e12, "T"}, {1e9, "B"}, {1e6, "M"}, {1e3, "K"}};
+    int places = std::clamp(decimals.value_or(1), 0, 3);
+    for (const auto& [size, unit] : units) {
+        if (std::fabs(number) >= size) {
+            double scaled = std::floor(number / size * std::pow(10, places)) / std::pow(10, places);
+            std::string text = trimZeros(fmt::format("{:.{}f}", scaled, places));
+            auto dot = text.find('.');
+            if (dot != std::string::npos) text.replace(dot, 1, separatorsFor(_locale()).decimal);
+            return {text, unit};
+        }
+    }
+    return {formatNumber(number), ""};
+}
+
+std::string formatNumber2(double number, std::optional<int> decimals) {
+    auto [lead, rest] = formatNumber2Split(number, decimals);
+    return lead + rest;
+}
+
+namespace {
+
+struct Count {
+    std::weak_ptr<TextObject> text;
+    std::weak_ptr<TextObject> shadow;
+    double target = 0, start = 0;
+    int steps = 1;
+    int step = 0;
+    ScoreOptions options;
+
+    std::shared_ptr<TextObject> live() const {
+        auto t = text.lock();
+        if (!t || t->field()->isRemoved()) return nullptr;
+        return t;
+    }
+    void show(TextObject& t, double value) {
+        std::string s = options.prefix + formatNumber(value) + options.suffix;
+        t.setText(s);
+        if (options.maxWidth) scaleText(t, *options.maxWidth);
+        if (auto sh = shadow.lock()) sh->setText(s);
+    }
+};
+
+void runCount(const std::shared_ptr<TextObject>& text, double target, double start, std::int64_t durationMs,
+              int steps, ScoreOptions options) {
+    if (!text) return;
+    auto count = std::make_shared<Count>();
+    count->text = text;
+    count->shadow = options.shadow;
+    options.shadow.reset();  // held weakly through count->shadow
+    count->target = target;
+    count->start = start;
+    count->steps = std::max(1, steps);
+    count->options = std::move(options);
+    if (start == target || durationMs <= 0) {
+        count->show(*text, target);
+        return;
+    }
+    count->show(*text, start);
+    engine::runtime().performWithDelay(
+        std::max<std::int64_t>(1, durationMs / count->steps),
+        [count](const engine::TimerEvent&) {
+            auto t = count->live();
+            if (!t) return;
+            ++count->step;
+            double f = static_cast<double>(count->step) / count->steps;
+            if (count->options.easing) f = count->options.easing(f);
+            count->show(*t, count->step >= count->steps ? count->target
+                                                        : count->start + (count->target - count->start) * f);
+        },
+        count->steps);
+}
+
+}  // namespace
+
+void showScore(const std::shared_ptr<TextObject>& text, double target, double start, std::int64_t durationMs, int steps,
+               std::optional<double> maxWidth) {
+    ScoreOptions options;
+    options.maxWidth = maxWidth;
+    runCount(text, target, start, durationMs, steps, options);
+}
+
+void showScore2(const std::shared_ptr<TextObject>& text, double target, double start, std::int64_t durationMs,
+                const ScoreOptions& options) {
+    int steps = static_cast<int>(std::clamp<std::int64_t>(durationMs / 33, 1, 60));
+    runCount(text, target, start, durationMs, steps, options);
+}
+
+std::pair<std::string, std::string> numberToDay(std::int64_t place) {
+    std::string lang = _locale();
+    std::string suffix;
+    if (lang == "en") {
+        std::int64_t tens = place % 100, ones = place % 10;
+        suffix = (tens >= 11 && tens <= 13) ? "th" : ones == 1 ? "st" : ones == 2 ? "nd" : ones == 3 ? "rd" : "th";
+    } else if (lang == "fr") {
+        suffix = place == 1 ? "er" : "e";
+    } else if (lang == "es" || lang == "it" || lang == "pt") {
+        suffix = "º";
+    } else {
+        suffix = ".";
+    }
+    return {std::to_string(place) + suffix, suffix};
+}
+
+std::string placeFormat(std::int64_t rank) { return numberToDay(rank).first; }
+
+bool checkBetweenNumbers(double min, double value, double max) { return value >= min && value <= max; }
+
+}  // namespace kit::Utils

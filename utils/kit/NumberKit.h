@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/transition/Easing.h"
+
+namespace kit {
+class TextObject;
+
+namespace Utils {
+
+// The current locale's separators ("de": "1.234.567,5"; "en": "1,234,567.5";
+// "fr": "1 234 567,5").
+struct NumberSeparators {
+    std::string thousands;
+    std::string decimal;
+};
+NumberSeparators separatorsFor(const std::string& locale);
+
+// Digits grouped in threes with the locale's separator; fractions are cut.
+std::string formatNumber(double number);
+std::string formatNumber(double number, const std::string& locale);
+// A short form for small spaces: 1.5K, 2.25M, 3B (decimals 1 when absent,
+// trailing zeros dropped). split gives the number and the unit apart.
+std::string formatNumber2(double number, std::optional<int> decimals = {});
+std::pair<std::string, std::string> formatNumber2Split(double number, std::optional<int> decimals = {});
+
+// Counts the shown number of `text` from start to target over durationMs in
+// `steps` steps, kept within maxWidth. Stops quietly when the text object
+// is dropped or its text removed.
+void showScore(const std::shared_ptr<TextObject>& text, double target, double start, std::int64_t durationMs, int steps = 30,
+               std::optional<double> maxWidth = {});
+
+struct ScoreOptions {
+    std::optional<double> maxWidth = {};
+    engine::easing::Fn easing = nullptr;  // linear when null
+    std::shared_ptr<TextObject> shadow = {};  // shows the same text
+    std::string prefix = {}, suffix = {};
+};
+void showScore2(const std::shared_ptr<TextObject>& text, double target, double start, std::int64_t durationMs,
+                const ScoreOptions& options = {});
+
+// The rank as ordinal text and the suffix alone: ("1st", "st"), ("1.", ".").
+std::pair<std::string, std::string> numberToDay(std::int64_t place);
+std::string placeFormat(std::int64_t rank);
+bool checkBetweenNumbers(double min, double value, double max);
+
+}  // namespace Utils
+}  // namespace kit

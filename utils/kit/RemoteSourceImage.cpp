@@ -1,0 +1,92 @@
+#include "utils/kit/RemoteSourceImage.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/display/Image.h"
+#include "src/manager/assetManager.h"
+#include "src/manager/assetManager/RemoteFiles.h"
+#include "utils/kit/AssetPath.h"
+
+namespace kit {
+
+std::shared_ptr<RemoteSourceImage> RemoteSourceImage::create(Params params) {
+    auto image = std::make_shared<RemoteSourceImage>(Key{}, std::move(params));
+    image->start();
+    return image;
+}
+
+RemoteSourceImage::RemoteSourceImage(Key, Params params)
+    : params_(std::move(params)), group_(engine::Group::create()) {
+    if (!params_.placeholder.empty()) placeholder_ = assetManager->getImageRectAdd(group_.get(), params_.placeholder);
+}
+
+RemoteSourceImage::~RemoteSourceImage() = default;
+
+void RemoteSourceImage::start() {
+    if (params_.url.empty() || (params_.fromContentServer && !isSafeAssetPath(params_.url))) {
+        engine::log::warn(fmt::format("remote image refused: \"{}\"", params_.url));
+        failed(params_.url);
+        return;
+    }
+    // The download holds the object until it ends, so a caller may keep only
+    // the group; destroy() and a removed group make the arrival a no-op.
+    auto self = shared_from_this();
+    remotefiles::fetch({.url = params_.url, .cdn = params_.fromContentServer, .noCache = params_.noCache},
+                       [self](const CachedFileRef& file) { self->arrived(file.fileName, file.directory); },
+                       [self](const std::string& address) { self->failed(address); });
+}
+
+void RemoteSourceImage::arrived(const std::string& fileName, engine::BaseDir directory) {
+    if (destroyed_ || group_->isRemoved()) return;
+    std::shared_ptr<engine::Image> image;
+    if (params_.width && params_.height) {
+        image = engine::Image::create(nullptr, fileName, directory, *params_.width, *params_.height);
+    } else {
+        image = engine::Image::create(nullptr, fileName, directory);
+        if (image && params_.width) image->setWidth(*params_.width);
+        if (image && params_.height) image->setHeight(*params_.height);
+    }
+    if (!image) {
+        failed(params_.url);
+        return;
+    }
+    image_ = image;
+    fileName_ = fileName;
+    group_->insert(image_);
+    if (placeholder_) {
+        placeholder_->removeSelf();
+        placeholder_.reset();
+    }
+    if (auto onLoaded = std::move(params_.onLoaded)) onLoaded(*this);
+}
+
+void RemoteSourceImage::failed(const std::string& address) {
+    if (destroyed_) return;
+    engine::log::warn("remote image failed: " + address);
+    failedAddress_ = address;
+    if (auto fn = std::move(onError_)) fn(address);
+}
+
+void RemoteSourceImage::setErrorCallback(Failed fn) {
+    if (destroyed_) return;
+    if (failedAddress_) {
+        if (fn) fn(*failedAddress_);
+        return;
+    }
+    onError_ = std::move(fn);
+}
+
+void RemoteSourceImage::destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    params_.onLoaded = {};
+    onError_ = {};
+    if (image_) image_->removeSelf();
+    if (placeholder_) placeholder_->removeSelf();
+    group_->removeSelf();
+}
+
+}  // namespace kit

@@ -1,0 +1,174 @@
+#include "utils/kit/TextKit.h"
+
+#include <algorithm>
+
+#include "engine/display/FillEffect.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/Text.h"
+#include "engine/unicode/CaseMapping.h"
+#include "engine/unicode/Utf8.h"
+#include "utils/kit/Globals.h"
+
+namespace kit {
+
+TextObject::TextObject(std::shared_ptr<engine::Group> group, std::shared_ptr<engine::Text> field)
+    : group_(std::move(group)), field_(std::move(field)) {}
+
+const std::string& TextObject::text() const { return field_->text(); }
+
+void TextObject::setText(const std::string& text) {
+    field_->setText(text);
+    for (auto& l : layers_) l->setText(text);
+    fit();
+}
+
+double TextObject::getWidth() const { return field_->width() * group_->xScale(); }
+double TextObject::getHeight() const { return field_->height() * group_->yScale(); }
+void TextObject::setAlpha(double alpha) { group_->setAlpha(alpha); }
+
+void TextObject::setMaxSize(std::optional<double> maxWidth, std::optional<double> maxHeight) {
+    maxWidth_ = maxWidth;
+    maxHeight_ = maxHeight;
+    fit();
+}
+
+void TextObject::addLayer(std::shared_ptr<engine::Text> layer) {
+    group_->insert(0, layer);
+    layers_.push_back(std::move(layer));
+}
+
+void TextObject::fit() {
+    double scale = 1;
+    double w = field_->width(), h = field_->height();
+    if (maxWidth_ && w > *maxWidth_ && w > 0) scale = std::min(scale, *maxWidth_ / w);
+    if (maxHeight_ && h > *maxHeight_ && h > 0) scale = std::min(scale, *maxHeight_ / h);
+    if (maxWidth_ || maxHeight_) group_->setScale(scale, scale);
+}
+
+namespace Utils {
+
+namespace {
+
+engine::TextAlign alignOf(const std::string& align) {
+    if (align == "left") return engine::TextAlign::Left;
+    if (align == "right") return engine::TextAlign::Right;
+    return engine::TextAlign::Center;
+}
+
+std::shared_ptr<engine::Text> makeText(const TextOption& o, const ColorSpec& color, double alpha = 1) {
+    engine::TextOptions t;
+    t.text = o.text;
+    t.font = o.font;
+    t.fontSize = o.size;
+    t.align = alignOf(o.align);
+    if (o.maxAreaWidth) t.width = *o.maxAreaWidth;
+    if (o.width) t.width = *o.width;
+    if (o.height) t.height = *o.height;
+    auto text = engine::Text::create(nullptr, t);
+    text->setAnchor(o.anchorX, o.anchorY);
+    text->setFill(toPaint(color, alpha));
+    return text;
+}
+
+std::shared_ptr<engine::Text> copyAt(const TextOption& o, const std::string& hex, double alpha, double dx,
+                                     double dy) {
+    auto copy = makeText(o, hex, alpha);
+    copy->setPosition(dx, dy);
+    return copy;
+}
+
+}  // namespace
+
+std::shared_ptr<TextObject> createTextOption(engine::Group* parent, const TextOption& o) {
+    auto group = _newGrp(parent);
+    group->setPosition(o.x, o.y);
+    group->setRotation(o.rotation);
+    auto field = makeText(o, o.color);
+    group->insert(field);
+    auto object = std::make_shared<TextObject>(group, field);
+    if (o.glowColor) {
+        auto glow = copyAt(o, *o.glowColor, std::min(1.0, o.glowStrength), 0, 0);
+        engine::setFillEffect(*glow, "blurGaussian");
+        engine::setEffectParam(*glow, "horizontal.blurSize", o.glowSize);
+        engine::setEffectParam(*glow, "vertical.blurSize", o.glowSize);
+        object->addLayer(glow);
+    }
+    if (o.shadowColor) object->addLayer(copyAt(o, *o.shadowColor, o.shadowAlpha, o.shadowSizeX, o.shadowSizeY));
+    if (o.debug) {
+        auto box = engine::Rect::create(nullptr, 0, 0, field->width(), field->height());
+        box->setFillColor(1, 0, 0, 0.25);
+        box->setAnchor(o.anchorX, o.anchorY);
+        group->insert(0, box);
+    }
+    object->setMaxSize(o.maxWidth, o.maxHeight);
+    return object;
+}
+
+std::shared_ptr<TextObject> createBorderTextOption(const TextOption& options, const std::string& fgHex,
+                                                   const std::string& borderHex, double alpha, double thickness) {
+    TextOption o = options;
+    o.color = fgHex;
+    auto object = createTextOption(nullptr, o);
+    double d = std::max(0.5, options.size / 20.0) * thickness;
+    const double offsets[8][2] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
+    for (const auto& off : offsets) object->addLayer(copyAt(o, borderHex, alpha, off[0], off[1]));
+    return object;
+}
+
+std::shared_ptr<TextObject> createGlowTextOption(const TextOption& options, const std::string& fgHex,
+                                                 const std::string& glowHex, double glowSizeX, double glowSizeY,
+                                                 double glowAlpha) {
+    TextOption o = options;
+    o.color = fgHex;
+    o.glowColor.reset();
+    auto object = createTextOption(nullptr, o);
+    auto glow = copyAt(o, glowHex, glowAlpha, 0, 0);
+    engine::setFillEffect(*glow, "blurGaussian");
+    engine::setEffectParam(*glow, "horizontal.blurSize", glowSizeX);
+    engine::setEffectParam(*glow, "vertical.blurSize", glowSizeY);
+    object->addLayer(glow);
+    return object;
+}
+
+std::shared_ptr<TextObject> createDropShadowText(const TextOption& options, const std::string& shadowHex,
+                                                 double alpha, double offset) {
+    TextOption o = options;
+    o.shadowColor.reset();
+    auto object = createTextOption(nullptr, o);
+    object->addLayer(copyAt(o, shadowHex, alpha, offset, offset));
+    return object;
+}
+
+std::shared_ptr<engine::Group> buildLetterText(const std::string& text, const std::string& font, double size,
+                                               const std::string& hexColor,
+                                               const std::function<void(engine::Text& letter)>& onCreateLetter,
+                                               double spacing) {
+    auto group = _newGrp();
+    TextOption o;
+    o.text = text;
+    o.font = font;
+    o.size = size;
+    o.anchorX = 0;
+    auto whole = makeText(o, hexColor);
+    const auto& advances = whole->measure().advances;
+    auto codePoints = engine::utf8::decode(text);
+    double x = 0;
+    for (std::size_t i = 0; i < codePoints.size(); ++i) {
+        o.text = engine::utf8::encode(codePoints[i]);
+        auto letter = makeText(o, hexColor);
+        letter->setX(x);
+        group->insert(letter);
+        if (onCreateLetter) onCreateLetter(*letter);
+        x += (i < advances.size() ? advances[i] : letter->width()) + spacing;
+    }
+    return group;
+}
+
+void scaleText(TextObject& text, double maxWidth) { text.setMaxSize(maxWidth, std::nullopt); }
+void scaleTextHeight(TextObject& text, double maxHeight) { text.setMaxSize(std::nullopt, maxHeight); }
+
+std::string toUpper(const std::string& text) { return engine::unicode::toUpper(text, _locale()); }
+
+}  // namespace Utils
+}  // namespace kit

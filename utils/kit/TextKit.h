@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/display/Forward.h"
+#include "utils/kit/ColorKit.h"
+
+namespace kit {
+
+// What createTextOption and the text parts of buttons take.
+struct TextOption {
+    std::string text = {};  // already translated
+    double size = 14;
+    std::string font = "Lato-Regular";
+    ColorSpec color = {};
+    double x = 0, y = 0;
+    std::optional<std::string> shadowColor = {};
+    double shadowAlpha = 1, shadowSizeX = 1, shadowSizeY = 1;
+    std::optional<std::string> glowColor = {};
+    double glowSize = 6, glowStrength = 1;
+    std::optional<double> maxWidth = {}, maxHeight = {};  // shrunk to fit
+    std::optional<double> maxAreaWidth = {};              // wraps within
+    std::string align = "center";                         // "left", "center", "right"
+    double anchorX = 0.5, anchorY = 0.5;
+    std::optional<double> width = {}, height = {};        // a fixed box
+    double rotation = 0;
+    bool debug = false;  // draws the text's box
+};
+
+// A text with its extra layers (shadow, glow, outline copies) in one group.
+// Callers insert and move `group`; setText changes every layer.
+class TextObject {
+public:
+    TextObject(std::shared_ptr<engine::Group> group, std::shared_ptr<engine::Text> field);
+
+    const std::shared_ptr<engine::Group>& group() const { return group_; }
+    // The front text.
+    const std::shared_ptr<engine::Text>& field() const { return field_; }
+    const std::string& text() const;
+    void setText(const std::string& text);
+    // The shown size (scale of the group included).
+    double getWidth() const;
+    double getHeight() const;
+    void setAlpha(double alpha);
+    // Shrinking to fit is kept across setText.
+    void setMaxSize(std::optional<double> maxWidth, std::optional<double> maxHeight);
+    void addLayer(std::shared_ptr<engine::Text> layer);
+
+private:
+    std::shared_ptr<engine::Group> group_;
+    std::shared_ptr<engine::Text> field_;
+    std::vector<std::shared_ptr<engine::Text>> layers_;
+    std::optional<double> maxWidth_, maxHeight_;
+    void fit();
+};
+
+namespace Utils {
+
+// The text of `options`, inserted into parent when given.
+std::shared_ptr<TextObject> createTextOption(engine::Group* parent, const TextOption& options);
+// Outlined text: copies in borderHex around the text (strength = their alpha).
+std::shared_ptr<TextObject> createBorderTextOption(const TextOption& options, const std::string& fgHex,
+                                                   const std::string& borderHex, double alpha = 1,
+                                                   double thickness = 1);
+// Glowing text: a blurred copy in glowHex under it.
+std::shared_ptr<TextObject> createGlowTextOption(const TextOption& options, const std::string& fgHex,
+                                                 const std::string& glowHex, double glowSizeX = 10,
+                                                 double glowSizeY = 7, double glowAlpha = 0.4);
+// Text with a copy in shadowHex offset by (offset, offset).
+std::shared_ptr<TextObject> createDropShadowText(const TextOption& options, const std::string& shadowHex,
+                                                 double alpha = 0.5, double offset = 1);
+// A text built letter by letter (each a text object of its own, placed by
+// the measured advances plus spacing); onCreateLetter sees each letter.
+std::shared_ptr<engine::Group> buildLetterText(const std::string& text, const std::string& font, double size,
+                                               const std::string& hexColor,
+                                               const std::function<void(engine::Text& letter)>& onCreateLetter = {},
+                                               double spacing = 0);
+// Shrinks the text until it fits (never grows it).
+void scaleText(TextObject& text, double maxWidth);
+void scaleTextHeight(TextObject& text, double maxHeight);
+
+// Upper case by the rules of the current locale ("straße" -> "STRASSE", "é" -> "É").
+std::string toUpper(const std::string& text);
+
+}  // namespace Utils
+}  // namespace kit

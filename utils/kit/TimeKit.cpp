@@ -1,0 +1,148 @@
+#include "utils/kit/TimeKit.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/TimeFormat.h"
+#include "src/manager/dataManager.h"
+#include "utils/kit/Globals.h"
+
+namespace kit::Utils {
+
+namespace {
+
+std::int64_t clampSeconds(std::int64_t s) { return std::max<std::int64_t>(0, s); }
+
+const std::map<std::string, std::array<const char*, 12>>& monthNames() {
+    static const std::map<std::string, std::array<const char*, 12>> names{
+        {"en", {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
+                "November", "December"}},
+        {"de", {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober",
+                "November", "Dezember"}},
+        {"fr", {"janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre", "octobre",
+                "novembre", "décembre"}},
+        {"es", {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre",
+                "noviembre", "diciembre"}},
+        {"it", {"gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio", "agosto", "settembre",
+                "ottobre", "novembre", "dicembre"}},
+    };
+    return names;
+}
+
+std::string language() {
+    std::string l = _locale();
+    l = l.substr(0, l.find_first_of("-_"));
+    if (l == "at" || l == "ch") return "de";
+    return l;
+}
+
+bool parseInt(std::string_view s, int& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+}  // namespace
+
+std::string timeToClock(std::int64_t seconds, bool compact) {
+    seconds = clampSeconds(seconds);
+    std::int64_t h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
+    if (compact && h == 0) return fmt::format("{:02}:{:02}", m, s);
+    return fmt::format("{:02}:{:02}:{:02}", h, m, s);
+}
+
+std::string timeToClockSmall(std::int64_t seconds) {
+    seconds = clampSeconds(seconds);
+    if (seconds < 3600) return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+    return fmt::format("{:02}:{:02}", seconds / 3600, seconds / 60 % 60);
+}
+
+std::string timeToClockAndDay(std::int64_t seconds, bool compact) {
+    seconds = clampSeconds(seconds);
+    std::int64_t days = seconds / 86400;
+    if (days == 0) return timeToClock(seconds);
+    std::int64_t rest = seconds % 86400;
+    if (compact) return fmt::format("{}d {:02}h", days, rest / 3600);
+    return fmt::format("{}d {}", days, timeToClock(rest));
+}
+
+std::string timestampToClock(std::int64_t timestamp) { return timeToClock(timestamp - dataManager->getServerTime()); }
+
+std::string timeToDate(std::int64_t timestamp) {
+    std::string lang = language();
+    if (lang == "de" || lang == "ru" || lang == "tr" || lang == "pl") return engine::formatTime("%d.%m.%Y", timestamp);
+    if (lang == "en" || lang == "fr" || lang == "es" || lang == "it" || lang == "pt")
+        return engine::formatTime("%d/%m/%Y", timestamp);
+    return engine::formatTime("%Y-%m-%d", timestamp);
+}
+
+ReadableDate timeToDateReadable(std::int64_t timestamp) {
+    engine::LocalTime t = engine::toLocalTime(timestamp);
+    ReadableDate d{"", std::to_string(t.day), getMonth(t.month), std::to_string(t.year)};
+    d.readable = language() == "de" ? fmt::format("{}. {} {}", d.day, d.month, d.year)
+                                    : fmt::format("{} {} {}", d.day, d.month, d.year);
+    return d;
+}
+
+std::optional<ReadableDate> timeToDateReadable(std::string_view serverDate) {
+    auto t = datetotime(serverDate);
+    if (!t) return std::nullopt;
+    return timeToDateReadable(*t);
+}
+
+std::optional<std::int64_t> datetotime(std::string_view text) {
+    // YYYY-MM-DD[( |T)HH:MM[:SS]][Z]
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    bool ok = text.size() >= 10 && text[4] == '-' && text[7] == '-' && parseInt(text.substr(0, 4), y) &&
+              parseInt(text.substr(5, 2), mo) && parseInt(text.substr(8, 2), d);
+    std::string_view rest = ok ? text.substr(10) : std::string_view{};
+    if (ok && !rest.empty()) {
+        if (rest.back() == 'Z') rest.remove_suffix(1);
+        ok = (rest.size() == 6 || rest.size() == 9) && (rest[0] == ' ' || rest[0] == 'T') && rest[3] == ':' &&
+             parseInt(rest.substr(1, 2), h) && parseInt(rest.substr(4, 2), mi) &&
+             (rest.size() == 6 || (rest[6] == ':' && parseInt(rest.substr(7, 2), s)));
+    }
+    ok = ok && mo >= 1 && mo <= 12 && d >= 1 && d <= 31 && h < 24 && mi < 60 && s < 61;
+    if (!ok) {
+        engine::log::warn(fmt::format("not a server date: \"{}\"", text));
+        return std::nullopt;
+    }
+    // Days from the civil date (proleptic Gregorian), UTC.
+    int yy = y - (mo <= 2);
+    int era = (yy >= 0 ? yy : yy - 399) / 400;
+    int yoe = yy - era * 400;
+    int doy = (153 * (mo + (mo > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    std::int64_t days = static_cast<std::int64_t>(era) * 146097 + doe - 719468;
+    return days * 86400 + h * 3600 + mi * 60 + s;
+}
+
+std::string timeleftToReadable(std::int64_t seconds) {
+    seconds = clampSeconds(seconds);
+    std::int64_t d = seconds / 86400, h = seconds / 3600 % 24, m = seconds / 60 % 60, s = seconds % 60;
+    if (d > 0) return fmt::format("{}d {}h", d, h);
+    if (h > 0) return fmt::format("{}h {}m", h, m);
+    if (m > 0) return fmt::format("{}m {}s", m, s);
+    return fmt::format("{}s", s);
+}
+
+std::int64_t durationToHours(std::int64_t seconds) { return clampSeconds(seconds) / 3600; }
+
+std::string getMonth(int month) {
+    if (month < 1 || month > 12) return "";
+    const auto& names = monthNames();
+    auto it = names.find(language());
+    if (it == names.end()) it = names.find("en");
+    return it->second[static_cast<std::size_t>(month - 1)];
+}
+
+std::string getMonth(std::string_view month) {
+    int m = 0;
+    if (!parseInt(month, m)) return "";
+    return getMonth(m);
+}
+
+}  // namespace kit::Utils
