@@ -26,6 +26,8 @@ jobs="$(nproc)"
 rounds=$(((${#names[@]} + jobs - 1) / jobs))
 budget_allows fuzz $((rounds * (seconds + 25) + 15)) || exit 0
 
+# The targets write their inputs as files; memory is much faster than a disk.
+if [[ -z "${TMPDIR:-}" && -d /dev/shm && -w /dev/shm ]]; then export TMPDIR=/dev/shm; fi
 work="$build/fuzz-work"
 artifacts="$build/fuzz-artifacts"
 mkdir -p "$work" "$artifacts"
