@@ -1,6 +1,7 @@
 #include "engine/window/Window.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/platform/overlay/NativeOverlay.h"
 #include "engine/render/Picture.h"
 
 namespace engine {
@@ -29,7 +31,21 @@ struct Window::Impl {
     std::function<void(int, int)> onResize;
     bool pressed = false;
 
+    // The native layer and what it is drawn over.
+    std::shared_ptr<platform::NativeOverlay> overlay;
+    std::shared_ptr<Picture> base, composed;
+    std::shared_ptr<const Picture> lastShown;
+    std::uint64_t shownRevision = 0;
+    Handle layerStage;
+    // Who the held mouse button talks to: set when it goes down.
+    enum class Owner { None, Tree, Layer } owner = Owner::None;
+    Point lastTouch;
+    bool escapeTaken = false;  // the layer used an Escape press: its release is not "back"
+    bool typing = false;       // SDL's text input is on
+
     ~Impl() {
+        if (layerStage) runtime().removeFrameStage(layerStage);
+        if (overlay) platform::NativeOverlay::uninstall();
         if (texture) SDL_DestroyTexture(texture);
         if (presenter) SDL_DestroyRenderer(presenter);
         if (window) SDL_DestroyWindow(window);
@@ -49,9 +65,130 @@ struct Window::Impl {
         return {px / viewport.scaleX + viewport.originX, py / viewport.scaleY + viewport.originY};
     }
 
+    void toTree(TouchPhase phase, Point p) {
+        runtime().guard("touch", [&] { input::touch(phase, p.x, p.y, 0); });
+    }
+
+    bool toLayer(TouchPhase phase, Point p) {
+        bool taken = false;
+        runtime().guard("native ui touch", [&] { taken = overlay->touch(phase, p); });
+        return taken;
+    }
+
     void touch(TouchPhase phase, int wx, int wy) {
         Point p = toContent(wx, wy);
-        runtime().guard("touch", [&] { input::touch(phase, p.x, p.y, 0); });
+        lastTouch = p;
+        if (phase == TouchPhase::Began) {
+            owner = toLayer(phase, p) ? Owner::Layer : Owner::Tree;
+            if (owner == Owner::Tree) toTree(phase, p);
+            return;
+        }
+        if (owner == Owner::Layer) toLayer(phase, p);
+        if (owner == Owner::Tree) toTree(phase, p);
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) owner = Owner::None;
+    }
+
+    // An alert that opens takes the finger the display tree was following.
+    void yieldToModal() {
+        if (owner != Owner::Tree || !overlay->isModal()) return;
+        owner = Owner::None;
+        toTree(TouchPhase::Cancelled, lastTouch);
+    }
+
+    void syncTyping() {
+        bool want = overlay->wantsTextInput();
+        if (want == typing) return;
+        typing = want;
+        if (want) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
+
+    bool layerKey(platform::OverlayKey key) {
+        bool used = false;
+        runtime().guard("native ui key", [&] { used = overlay->key(key); });
+        return used;
+    }
+
+    void keyDown(const SDL_KeyboardEvent& k) {
+        using platform::OverlayKey;
+        // A held key answers one alert, not the ones after it.
+        if (k.repeat && overlay->isModal()) return;
+        switch (k.keysym.sym) {
+            case SDLK_ESCAPE:
+                if (k.repeat) return;
+                escapeTaken = layerKey(OverlayKey::Escape);
+                if (!escapeTaken) runtime().dispatchKey(KeyEvent{"back", KeyPhase::Down});
+                return;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER: layerKey(OverlayKey::Return); return;
+            case SDLK_TAB: layerKey(OverlayKey::Tab); return;
+            case SDLK_BACKSPACE: layerKey(OverlayKey::Backspace); return;
+            default: return;
+        }
+    }
+
+    void keyUp(const SDL_KeyboardEvent& k) {
+        if (k.keysym.sym != SDLK_ESCAPE || k.repeat) return;
+        if (escapeTaken) {
+            escapeTaken = false;
+            return;
+        }
+        runtime().dispatchKey(KeyEvent{"back", KeyPhase::Up});
+    }
+
+    void upload(const Picture& picture) {
+        if (!texture || textureWidth != picture.width() || textureHeight != picture.height()) {
+            if (texture) SDL_DestroyTexture(texture);
+            texture = SDL_CreateTexture(presenter, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                        picture.width(), picture.height());
+            if (!texture) {
+                textureWidth = textureHeight = 0;
+                log::once(log::Level::Warn, "window-texture", fmt::format("window texture: {}", SDL_GetError()));
+                return;
+            }
+            textureWidth = picture.width();
+            textureHeight = picture.height();
+        }
+        SDL_UpdateTexture(texture, nullptr, picture.data(), picture.stride());
+        SDL_RenderClear(presenter);
+        SDL_RenderCopy(presenter, texture, nullptr, nullptr);
+        SDL_RenderPresent(presenter);
+    }
+
+    static void copyInto(std::shared_ptr<Picture>& to, const Picture& from) {
+        if (!to || to->width() != from.width() || to->height() != from.height())
+            to = Picture::create(from.width(), from.height());
+        if (to) std::memcpy(to->data(), from.data(), from.byteSize());
+        if (to) to->markDirty();
+    }
+
+    // The last frame with the layer as it stands now.
+    void show() {
+        if (!base) return;
+        shownRevision = overlay->revision();
+        if (overlay->isEmpty()) {
+            lastShown = base;
+        } else {
+            copyInto(composed, *base);
+            if (!composed) return;
+            runtime().guard("native ui draw", [&] { overlay->draw(*composed); });
+            lastShown = composed;
+        }
+        upload(*lastShown);
+    }
+
+    // Runs after the stage that draws the frames (it is added from within
+    // that stage's first present): a change of the layer alone is shown too.
+    void watchLayer() {
+        if (layerStage) return;
+        layerStage = runtime().addFrameStage(FrameStage::Render, [this](const FrameEvent&) {
+            syncTyping();
+            yieldToModal();
+            if (overlay->revision() != shownRevision) show();
+        });
     }
 
     void handle(const SDL_Event& e) {
@@ -72,13 +209,13 @@ struct Window::Impl {
                     touch(TouchPhase::Ended, e.button.x, e.button.y);
                 }
                 break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP:
-                if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) {
-                    KeyEvent key{"back", e.type == SDL_KEYDOWN ? KeyPhase::Down : KeyPhase::Up};
-                    runtime().dispatchKey(key);
-                }
+            case SDL_KEYDOWN: keyDown(e.key); break;
+            case SDL_KEYUP: keyUp(e.key); break;
+            case SDL_TEXTINPUT: {
+                std::string typed = e.text.text;
+                runtime().guard("native ui text", [&] { overlay->text(typed); });
                 break;
+            }
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     int pw = 0, ph = 0;
@@ -119,34 +256,39 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
         return nullptr;
     }
     impl->viewport = Viewport::pixels(options.width, options.height);
+    // SDL starts with text input on; it is on only while a field is focused.
+    SDL_StopTextInput();
+    impl->overlay = platform::NativeOverlay::install();
+    impl->overlay->setViewport(impl->viewport);
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
 void Window::present(const Picture& frame) {
     Impl& w = *impl_;
-    if (!w.texture || w.textureWidth != frame.width() || w.textureHeight != frame.height()) {
-        if (w.texture) SDL_DestroyTexture(w.texture);
-        w.texture = SDL_CreateTexture(w.presenter, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.width(),
-                                      frame.height());
-        if (!w.texture) {
-            log::once(log::Level::Warn, "window-texture", fmt::format("window texture: {}", SDL_GetError()));
-            return;
-        }
-        w.textureWidth = frame.width();
-        w.textureHeight = frame.height();
-    }
-    SDL_UpdateTexture(w.texture, nullptr, frame.data(), frame.stride());
-    SDL_RenderClear(w.presenter);
-    SDL_RenderCopy(w.presenter, w.texture, nullptr, nullptr);
-    SDL_RenderPresent(w.presenter);
+    Impl::copyInto(w.base, frame);
+    w.show();
+    w.watchLayer();
 }
+
+std::shared_ptr<const Picture> Window::shown() const { return impl_->lastShown; }
+
+platform::NativeOverlay& Window::overlay() { return *impl_->overlay; }
 
 void Window::pumpEvents() {
+    Impl& w = *impl_;
+    w.yieldToModal();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) impl_->handle(e);
+    while (SDL_PollEvent(&e)) {
+        w.handle(e);
+        w.yieldToModal();
+    }
+    w.syncTyping();
 }
 
-void Window::setViewport(const Viewport& viewport) { impl_->viewport = viewport; }
+void Window::setViewport(const Viewport& viewport) {
+    impl_->viewport = viewport;
+    impl_->overlay->setViewport(viewport);
+}
 void Window::setResizeListener(std::function<void(int, int)> fn) { impl_->onResize = std::move(fn); }
 
 int Window::pixelWidth() const {

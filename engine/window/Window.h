@@ -9,6 +9,9 @@
 namespace engine {
 
 class Picture;
+namespace platform {
+class NativeOverlay;
+}
 
 struct WindowOptions {
     std::string title = "glimmora";
@@ -26,6 +29,11 @@ bool displayAvailable();
 // engine's: the mouse is a finger (id 0) in content coordinates, Escape is
 // the device's "back" key, closing the window asks the runtime to exit, and
 // a new size goes to the resize listener.
+//
+// Over each frame the window shows its native layer (alerts, text fields,
+// web view panels; see NativeOverlay), which sees touches and keys first and
+// types through SDL's text input while a field has the focus. Changes of the
+// layer alone are shown without a new frame.
 class Window {
 public:
     // Null (logged) when SDL's video cannot start or the window cannot be made.
@@ -34,8 +42,13 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Shows the frame, scaled to the window when the sizes differ.
+    // Shows the frame with the native layer over it, scaled to the window
+    // when the sizes differ.
     void present(const Picture& frame);
+    // What the window shows now (the last frame with the layer drawn over
+    // it); null before the first frame.
+    std::shared_ptr<const Picture> shown() const;
+    platform::NativeOverlay& overlay();
     // Handles the events that have arrived.
     void pumpEvents();
 

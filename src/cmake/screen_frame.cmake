@@ -5,6 +5,7 @@ add_library(screen_frame STATIC
   ${PROJECT_SOURCE_DIR}/src/manager/tweenManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uiManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/UiBlockers.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/uimanager/UiSplash.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/FrameLinks.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/Overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/OverlayRegistry.cpp
@@ -12,7 +13,6 @@ add_library(screen_frame STATIC
   ${PROJECT_SOURCE_DIR}/src/manager/webViewManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/factory/base-overlay.cpp
   # Neighbours that other subsystems fill in later; only what the frame calls.
-  ${PROJECT_SOURCE_DIR}/src/manager/assetFeatureLoadManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/offerParserManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/realVuzidiManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/tutorialManager.cpp

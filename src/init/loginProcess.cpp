@@ -8,3 +8,8 @@ void LoginProcess::logoutError() {
     ++logoutErrors;
     engine::log::debug("loginProcess.logoutError");
 }
+
+void LoginProcess::autoLogin() {
+    ++autoLogins;
+    engine::log::debug("loginProcess.autoLogin");
+}

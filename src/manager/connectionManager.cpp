@@ -6,6 +6,15 @@
 
 engine::Global<ConnectionManager> connectionManager;
 
+void ConnectionManager::heartBeatInit(HeartbeatCallback) {
+    ++heartbeatRequests;
+    engine::log::debug("connectionManager.heartBeatInit");
+}
+void ConnectionManager::startHeartbeat() {}
+void ConnectionManager::stopHeartbeat() {}
+void ConnectionManager::pauseHeartbeat() {}
+void ConnectionManager::resumeHeartbeat() {}
+
 void ConnectionManager::makeHeartbeat(HeartbeatCallback) {
     ++heartbeatRequests;
     engine::log::debug("connectionManager.makeHeartbeat");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,9 @@ class ConnectionManager final : public ServiceRequestCore,
                                 public ServiceOperations,
                                 public FeatureOperations {
 public:
-    using HeartbeatCallback = std::function<void(int code, const nlohmann::json& reply)>;
+    // status: 1 success, 2 session invalid or parameter missing, 3 other
+    // errors; none when the answer had no decodable body (reply is null).
+    using HeartbeatCallback = std::function<void(std::optional<int> status, const nlohmann::json& reply)>;
     using SocketListener = std::function<void(const nlohmann::json& message)>;
 
     // Declared alike in several bases; these pick one.
@@ -32,6 +35,12 @@ public:
     using ServiceOperations::Value;
 
     void makeHeartbeat(HeartbeatCallback callback = {});
+    // The login heartbeat, confirming a stored session.
+    void heartBeatInit(HeartbeatCallback callback);
+    void startHeartbeat();
+    void stopHeartbeat();
+    void pauseHeartbeat();
+    void resumeHeartbeat();
 
     // Closes the casino socket client when one exists (the logout).
     void resetConnections();

@@ -103,6 +103,14 @@ public:
     // Several requests within 30 ms give one memory trim.
     void requestMemoryCleanup();
 
+    // --- Splash hooks (nothing happens while the splash is not current) ----
+    void showSplash();
+    void updateLoginProgess(double amount, const std::string& stateLabel);
+    // Without params, a registered e-mail is offered as {email}.
+    void showFallbackLogin(const nlohmann::json& params);
+    void hideFallbackLogin();
+    void showBannedLogin();
+
     // --- Overlays ----------------------------------------------------------
     OverlayResult showOverlay(const std::string& name, OverlayParams params = {}, HideCallback hideCallback = {},
                               OverlayOptions options = {});

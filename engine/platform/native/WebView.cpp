@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
+#include "engine/display/Group.h"
 #include "engine/platform/url/Url.h"
 
 namespace engine::platform {
@@ -93,8 +94,30 @@ void WebView::callJS(const std::string& script) {
     record("callJS");
 }
 
+void WebView::setOwner(const std::shared_ptr<Group>& group) {
+    if (removed_) return;
+    dropOwner();
+    if (!group) return;
+    if (group->isRemoved()) {
+        removeSelf();
+        return;
+    }
+    owner_ = group;
+    std::weak_ptr<WebView> self = weak_from_this();
+    ownerListener_ = group->addFinalizeListener([self] {
+        if (auto view = self.lock()) view->removeSelf();
+    });
+}
+
+void WebView::dropOwner() {
+    if (auto group = owner_.lock(); group && ownerListener_) group->removeListener(ownerListener_);
+    owner_.reset();
+    ownerListener_ = {};
+}
+
 void WebView::removeSelf() {
     if (removed_) return;
+    dropOwner();
     record("remove");
     removed_ = true;
     loading_ = false;

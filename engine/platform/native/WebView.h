@@ -8,6 +8,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/ListenerList.h"
+#include "engine/display/Forward.h"
 
 namespace engine::platform {
 
@@ -47,6 +48,9 @@ public:
     void callJS(const std::string& script);
     void removeSelf();
     bool isRemoved() const { return removed_; }
+    // Ties the view to a display group: removing the group (or one of its
+    // ancestors) removes the view. A group already removed removes it now.
+    void setOwner(const std::shared_ptr<Group>& group);
 
     double x() const { return x_; }
     double y() const { return y_; }
@@ -86,8 +90,11 @@ private:
     std::vector<std::string> jsCalls_;
     std::vector<std::string> operations_;
     ListenerList<UrlRequestListener> listeners_;
+    std::weak_ptr<Group> owner_;
+    Handle ownerListener_;
 
     void record(std::string operation);
+    void dropOwner();
     void notify(const UrlRequestEvent& event);
 };
 

@@ -17,8 +17,8 @@
 #include "src/manager/offerManager.h"
 #include "src/manager/offerParserManager.h"
 #include "src/manager/realVuzidiManager.h"
+#include "src/manager/soundManager.h"
 #include "src/manager/uiManager.h"
-#include "src/manager/uimanager/FrameLinks.h"
 #include "src/native/nativeUIController.h"
 #include "src/manager/deviceConfigManager.h"
 #include "src/manager/uimanager/SceneHooks.h"
@@ -84,7 +84,7 @@ OverlayResult UiManager::showOverlay(const std::string& name, OverlayParams para
     }
     if (getCurrentSceneName() == kMainLobbyScene && !options.noLowProfile) {
         if (auto* lobby = dynamic_cast<LobbySceneHooks*>(getCurrentScene())) lobby->enableLowProfile();
-        if (!frameLinks->isBackgroundMusicAllowed(name)) frameLinks->stopSound("lobbyBG");
+        if (!soundManager->isBackgroundMusicAllowed(name)) soundManager->stopSound(SoundManager::kLobbyMusic);
     }
     if (appBackground.exists()) appBackground->enableLowProfile();
     if (bottomBar.exists() && !options.noLowProfile) bottomBar->hide();

@@ -106,4 +106,20 @@ TEST_F(UrlOpenerTest, XdgOpenGetsTheUrlAsOneArgumentWithoutAShell) {
     engine::runtime().stepFrame();  // reaps the child
 }
 
+// A desktop without xdg-open (a bare Xvfb): the URL is logged and recorded
+// as openable but not launched.
+TEST_F(UrlOpenerTest, WithoutXdgOpenTheUrlIsRecordedAsNotLaunched) {
+    namespace fs = std::filesystem;
+    fs::path empty = dataDir() / "empty-bin";
+    fs::create_directories(empty);
+    std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", empty.c_str(), 1);
+    urls().setLauncher(makeXdgOpenLauncher());
+    EXPECT_TRUE(urls().openURL("https://example.com/help"));
+    ::setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_EQ(urls().opened().size(), 1u);
+    EXPECT_TRUE(urls().opened()[0].opened);
+    EXPECT_FALSE(urls().opened()[0].launched);
+}
+
 }  // namespace

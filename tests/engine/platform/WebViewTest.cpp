@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/display/Stage.h"
 #include "engine/platform/native/WebView.h"
 #include "engine/platform/url/Url.h"
 #include "tests/engine/platform/TraceCapture.h"
@@ -118,5 +120,24 @@ INSTANTIATE_TEST_SUITE_P(Urls, UrlOriginTest,
                                            OriginCase{"https://u:p@a.example/", "https://a.example"},
                                            OriginCase{"about:blank", "null"}, OriginCase{"", "null"},
                                            OriginCase{"no scheme", "null"}, OriginCase{"https:///path", "null"}));
+
+TEST_F(WebViewTest, GoesWithTheGroupThatOwnsIt) {
+    auto outer = engine::Group::create(engine::stage().sceneLayer().get());
+    auto inner = engine::Group::create(outer.get());
+    auto view = WebView::create(0, 0, 100, 100);
+    view->setOwner(inner);
+    auto kept = WebView::create(0, 0, 100, 100);
+    kept->setOwner(outer);
+    kept->setOwner(nullptr);  // no owner any more
+    outer->removeSelf();
+    EXPECT_TRUE(view->isRemoved());
+    EXPECT_FALSE(kept->isRemoved());
+
+    // Tied to a group already gone: removed at once.
+    auto late = WebView::create(0, 0, 10, 10);
+    late->setOwner(inner);
+    EXPECT_TRUE(late->isRemoved());
+    EXPECT_EQ(webViews().all().size(), 1u);
+}
 
 }  // namespace

@@ -76,7 +76,9 @@ TEST_P(LocaleFallback, MissingLocalisedPicturesFallBackToEnglish) {
     } else {
         EXPECT_TRUE(isPlaceholder(*image));
     }
-    if (*c.reported) EXPECT_EQ(imageNotFoundEvents(c.reported), 1);
+    if (*c.reported) {
+        EXPECT_EQ(imageNotFoundEvents(c.reported), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,7 +5,7 @@
 
 #include "engine/display/Group.h"
 
-#include "src/manager/assetFeatureLoadManager.h"
+#include "engine/files/FileSystem.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/offerManager.h"
 #include "tests/src/manager/FrameTest.h"
@@ -268,10 +268,15 @@ TEST_F(OverlayManagerTest, ParamsCarryCallbacksBesideTheRecord) {
 
 TEST_F(OverlayManagerTest, InitFeatureCallsBackAtOnceForAReadyPack) {
     startInLobby();
-    assetFeatureLoadManager->readyPacks.insert("bingo");
+    // An unpacked pack whose files are all there is ready.
+    dataManager->setAssetConfigValue("assetfeaturebingo",
+                                     {{"featureName", "bingo"}, {"assetScale", ""}, {"fileName", "bingo_1.zip"},
+                                      {"version", "1"}});
+    dataManager->setAssetConfigValue("assetfeatureassetlistbingo", {"bingo/bg.png"});
+    ASSERT_TRUE(engine::files().write("bingo/bg.png", "png", engine::BaseDir::Temporary));
     bool success = false;
     uiManager->initFeature("bingo", "Bingo", [&](bool ok, const nlohmann::json& info, int code) {
-        success = ok && info["name"] == "bingo" && code == 0;
+        success = ok && info["featureName"] == "bingo" && code == 0;
     }, "1");
     EXPECT_TRUE(success);
     EXPECT_FALSE(uiManager->isAnyOverlayShown());

@@ -1,0 +1,3 @@
+#include "src/manager/assetpacks/PackSettings.h"
+
+engine::Global<PackSettings> packSettings;

@@ -1,0 +1,3 @@
+#include "src/manager/preInstallVersionManager.h"
+
+engine::Global<PreInstallVersionManager> preInstallVersionManager;

@@ -1,0 +1,295 @@
+// Loading feature packs: names, records, download, unpack, file check and
+// repair, against the loopback test server with packs made by zip.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "app_config.h"
+#include "engine/core/Runtime.h"
+#include "engine/files/FileSystem.h"
+#include "src/manager/assetFeatureLoadManager.h"
+#include "src/manager/assetpacks/PackStore.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/persistantManager.h"
+#include "tests/src/assetpacks/PackTest.h"
+
+namespace {
+
+using nlohmann::json;
+using Strings = std::vector<std::string>;
+
+class FeaturePackTest : public PackTest {};
+
+const Strings kGoodEntries{"leaguev2/header.png", "leaguev2/sounds/win.mp3", "leaguev2/badge.png"};
+
+TEST_F(FeaturePackTest, CleanedNamesShareOneRecordAndBadNamesAreRefused) {
+    EXPECT_EQ(AssetFeatureLoadManager::cleanupName("Jackpot-Journey"), "jackpotjourney");
+    for (const char* name : {"jackpot-journey", "Jackpot Journey", "jackpot_journey", "JACKPOTJOURNEY"}) {
+        json state = assetFeatureLoadManager->checkFeatureInfoState(name);
+        EXPECT_EQ(state["featureInfo"]["featureName"], "jackpotjourney") << name;
+        EXPECT_EQ(state["featureInfo"]["fileName"], "jackpotjourney.zip");
+        EXPECT_EQ(state["featureInfo"]["fileTarget"], server().url("/") + "mobile/app/featurepacks/jackpotjourney.zip");
+        EXPECT_FALSE(state["ready"]);
+        EXPECT_TRUE(state["needLoadingZipFile"]);
+    }
+    EXPECT_EQ(config("assetfeaturelist"), json({"jackpotjourney"}));
+    EXPECT_TRUE(config("assetfeaturejackpotjourney").is_object());
+    // Only the very first answer, without a record, has nothing to repair.
+    EXPECT_FALSE(assetFeatureLoadManager->checkFeatureInfoState("fresh")["needRepairFiles"]);
+    EXPECT_TRUE(assetFeatureLoadManager->checkFeatureInfoState("fresh")["needRepairFiles"]);
+
+    // A name from server data that is empty or would point anywhere else is
+    // never stored and never loaded.
+    for (const char* name : {"", " - ", "../persist", "league/v2", "league.v2", "leagu\xc3\xa9v2"}) {
+        auto refused = start(name);
+        EXPECT_TRUE(refused->done) << name;
+        EXPECT_EQ(refused->code, AssetFeatureLoadManager::kBadName) << name;
+        EXPECT_TRUE(refused->states.empty());
+    }
+    EXPECT_EQ(config("assetfeaturelist"), json({"jackpotjourney", "fresh"}));
+    EXPECT_FALSE(assetFeatureLoadManager->isFeatureLoading());
+    EXPECT_TRUE(server().requests().empty());
+}
+
+TEST_F(FeaturePackTest, AskedVersionGoesIntoTheFileNameAndReleaseBuildsUseTheContentService) {
+    json state = assetFeatureLoadManager->checkFeatureInfoState("dbc-winter", "3");
+    EXPECT_EQ(state["featureInfo"]["fileName"], "dbcwinter_3.zip");
+    EXPECT_EQ(state["featureInfo"]["version"], "3");
+    EXPECT_FALSE(assetFeatureLoadManager->checkFeatureInfoState("loyalty")["featureInfo"].contains("version"));
+
+    appConfig->isReleaseBuild = true;
+    serveAt("/app_production/featurepacks/leaguev2.zip", "leaguev2.zip");
+    auto done = load("leaguev2");
+    EXPECT_TRUE(done->success) << done->code;
+    EXPECT_EQ(done->info["fileTarget"], "featurepacks/leaguev2.zip");
+    EXPECT_EQ(count("GET", "/app_production/featurepacks/leaguev2.zip"), 1u);
+    EXPECT_TRUE(persistantManager->getFileFromCacheWithoutOnlineCheck("featurepacks/leaguev2.zip", true));
+}
+
+TEST_F(FeaturePackTest, DownloadUnpacksTheWholePackAndChecksItInSteps) {
+    serve("leaguev2", "leaguev2.zip");
+    auto loading = start("league-v2");
+    ASSERT_TRUE(runUntil([] { return config("assetfeatureleaguev2").contains("fileVersionChanged"); }));
+    EXPECT_EQ(loading->states, Strings{"download"});
+    EXPECT_EQ(loading->lastTransfer.bytesTransferred, static_cast<std::int64_t>(fixture("leaguev2.zip").size()));
+    engine::runtime().advance(249);
+    EXPECT_EQ(loading->states, Strings{"download"});
+    engine::runtime().advance(1);
+    EXPECT_EQ(loading->states, (Strings{"download", "unzip"}));
+    engine::runtime().stepFrame();  // the unpacker's answer
+    EXPECT_EQ(config("assetfeatureassetlistleaguev2"), json(kGoodEntries));
+    engine::runtime().advance(240);
+    EXPECT_EQ(loading->states.size(), 2u);
+    engine::runtime().advance(10);
+    EXPECT_EQ(loading->states, (Strings{"download", "unzip", "check files", "checkAssets"}));
+    engine::runtime().advance(240);
+    EXPECT_FALSE(loading->done);
+    engine::runtime().advance(10);
+    EXPECT_EQ(loading->states, (Strings{"download", "unzip", "check files", "checkAssets", "finished"}));
+    ASSERT_TRUE(loading->done);
+    EXPECT_TRUE(loading->success);
+    EXPECT_EQ(loading->code, 0);
+    EXPECT_EQ(loading->info["featureName"], "leaguev2");
+    EXPECT_EQ(loading->info["fileVersionChanged"], false);
+    EXPECT_EQ(temporary("leaguev2/header.png"), "header picture");
+    EXPECT_FALSE(assetFeatureLoadManager->isFeatureLoading());
+    EXPECT_TRUE(breadcrumb("FeatureLoadManager FeatureName: leaguev2 success: true - ErrorID 0"));
+
+    // Ready now: the answer comes before initFeature returns, without progress.
+    auto again = start("leaguev2");
+    EXPECT_TRUE(again->done);
+    EXPECT_TRUE(again->success);
+    EXPECT_TRUE(again->states.empty());
+    EXPECT_EQ(count("GET", packPath("leaguev2")), 1u);
+    EXPECT_TRUE(assetFeatureLoadManager->checkZipFileExists("leaguev2"));
+}
+
+TEST_F(FeaturePackTest, ASecondLoadIsRefusedWhileOneRunsAlsoDuringThePauses) {
+    serve("leaguev2", "leaguev2.zip");
+    auto first = start("leaguev2");
+    auto during = start("loyalty");
+    EXPECT_EQ(during->code, AssetFeatureLoadManager::kAlreadyLoading);
+    EXPECT_TRUE(during->info.is_null());
+    EXPECT_EQ(assetFeatureLoadManager->getErrorMassage(2001).find("ERROR 2001 - "), 0u);
+    ASSERT_TRUE(runUntil([] { return config("assetfeatureleaguev2").contains("fileVersionChanged"); }));
+    auto inPause = start("leaguev2");
+    EXPECT_EQ(inPause->code, AssetFeatureLoadManager::kAlreadyLoading);
+    ASSERT_TRUE(finish(first));
+    EXPECT_TRUE(first->success);
+    EXPECT_EQ(first->calls, 1);
+    EXPECT_EQ(during->calls, 1);
+    // The refused pack was asked about, so it is listed, but never fetched.
+    EXPECT_EQ(config("assetfeaturelist"), json({"leaguev2", "loyalty"}));
+    EXPECT_EQ(count("GET", packPath("loyalty")), 0u);
+}
+
+TEST_F(FeaturePackTest, AnUnpackedFileThatWentMissingIsPutBackFromTheCachedZip) {
+    serve("leaguev2", "leaguev2.zip");
+    load("leaguev2");
+    ASSERT_TRUE(engine::files().write("leaguev2/header.png", "tampered", engine::BaseDir::Temporary));
+    ASSERT_TRUE(engine::files().remove("leaguev2/badge.png", engine::BaseDir::Temporary));
+    json state = assetFeatureLoadManager->checkFeatureInfoState("leaguev2");
+    EXPECT_EQ(state["brokenFiles"], json({"leaguev2/badge.png"}));
+    EXPECT_TRUE(state["needRepairFiles"]);
+    EXPECT_FALSE(state["needLoadingZipFile"]);
+
+    auto repaired = load("leaguev2");
+    EXPECT_TRUE(repaired->success);
+    EXPECT_EQ(repaired->states, (Strings{"unzip", "finished"}));
+    EXPECT_EQ(temporary("leaguev2/badge.png"), "badge picture");
+    EXPECT_EQ(temporary("leaguev2/header.png"), "tampered");  // only the missing file came back
+    EXPECT_EQ(count("GET", packPath("leaguev2")), 1u);
+}
+
+TEST_F(FeaturePackTest, MissingFilesWithoutTheCachedZipAreDownloadedAgain) {
+    serve("leaguev2", "leaguev2.zip");
+    load("leaguev2");
+    ASSERT_TRUE(persistantManager->deletePersistFile(packs::cacheKey(config("assetfeatureleaguev2"))));
+    ASSERT_TRUE(engine::files().remove("leaguev2/badge.png", engine::BaseDir::Temporary));
+    auto again = load("leaguev2");
+    EXPECT_TRUE(again->success);
+    ASSERT_FALSE(again->states.empty());
+    EXPECT_EQ(again->states.front(), "download");
+    EXPECT_EQ(count("GET", packPath("leaguev2")), 2u);
+    EXPECT_TRUE(inTemporary("leaguev2/badge.png"));
+}
+
+TEST_F(FeaturePackTest, AnEmptyEntryListWithTheZipCachedUnpacksAllOfItAndChecks) {
+    serve("leaguev2", "leaguev2.zip");
+    load("leaguev2");
+    dataManager->setAssetConfigValue("assetfeatureassetlistleaguev2", json::array());
+    engine::files().removeTree("leaguev2", engine::BaseDir::Temporary);
+    auto again = load("leaguev2");
+    EXPECT_TRUE(again->success);
+    EXPECT_EQ(again->states, (Strings{"unzip", "check files", "checkAssets", "finished"}));
+    EXPECT_EQ(config("assetfeatureassetlistleaguev2"), json(kGoodEntries));
+    EXPECT_EQ(count("GET", packPath("leaguev2")), 1u);
+}
+
+TEST_F(FeaturePackTest, AFileThatKeepsGoingMissingFailsAfter150PartialUnpacks) {
+    serve("leaguev2", "leaguev2.zip");
+    // Something on the device removes the badge as soon as it appears.
+    engine::runtime().addFrameListener([](const engine::FrameEvent&) {
+        (void)engine::files().remove("leaguev2/badge.png", engine::BaseDir::Temporary);
+    });
+    auto failing = load("leaguev2");
+    EXPECT_FALSE(failing->success);
+    EXPECT_EQ(failing->code, AssetFeatureLoadManager::kFilesMissing);
+    // The full unpack, then one per partial unpack.
+    EXPECT_EQ(std::count(failing->states.begin(), failing->states.end(), "unzip"),
+              1 + AssetFeatureLoadManager::kMaxRepairPasses);
+    EXPECT_EQ(config("assetfeatureassetlistleaguev2"), json(kGoodEntries));
+}
+
+struct BrokenPack {
+    const char* label;
+    const char* fixture;
+};
+
+class BrokenPackTest : public PackTest, public ::testing::WithParamInterface<BrokenPack> {};
+
+TEST_P(BrokenPackTest, AnUnpackErrorFlagsTheRecordSoTheNextLoadDownloadsAgain) {
+    serve("leaguev2", GetParam().fixture);
+    auto failed = load("leaguev2");
+    EXPECT_FALSE(failed->success);
+    EXPECT_EQ(failed->code, AssetFeatureLoadManager::kUnpackFailed);
+    EXPECT_EQ(config("assetfeatureleaguev2")["forceLoadingZipFile"], true);
+    EXPECT_FALSE(inTemporary("leaguev2/header.png"));
+    EXPECT_FALSE(std::filesystem::exists(engine::files().folder(engine::BaseDir::Temporary).parent_path() /
+                                         "escape.txt"));
+    EXPECT_TRUE(logged("FeatureLoadManager FeatureName: leaguev2 success: false - ErrorID 2004"));
+
+    serve("leaguev2", "leaguev2.zip");
+    auto fixed = load("leaguev2");
+    EXPECT_TRUE(fixed->success);
+    EXPECT_EQ(count("GET", packPath("leaguev2")), 2u);
+    EXPECT_FALSE(config("assetfeatureleaguev2").contains("forceLoadingZipFile"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Packs, BrokenPackTest,
+                         ::testing::Values(BrokenPack{"Corrupt", "corrupt.zip"}, BrokenPack{"Hostile", "hostile.zip"}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.label); });
+
+TEST_F(FeaturePackTest, AFailedDownloadLeavesTheStoredRecordAndBreadcrumbs) {
+    json before = assetFeatureLoadManager->checkFeatureInfoState("loyalty")["featureInfo"];
+    auto failed = load("loyalty");
+    EXPECT_FALSE(failed->success);
+    EXPECT_EQ(failed->code, AssetFeatureLoadManager::kDownloadFailed);
+    EXPECT_EQ(config("assetfeatureloyalty"), before);
+    EXPECT_TRUE(breadcrumb("LOAD-ZIP-Error Response: "));
+    EXPECT_TRUE(breadcrumb(" Http-status: 404 file: "));
+    EXPECT_TRUE(breadcrumb("Has WIFI Connection: true"));
+    EXPECT_EQ(assetFeatureLoadManager->getErrorMassage(failed->code),
+              "ERROR 2003 - " + kit::S_("featureloader.error2003"));
+    EXPECT_EQ(assetFeatureLoadManager->getErrorMassage(0), "");
+}
+
+TEST_F(FeaturePackTest, ANewFileNameReplacesTheOldPackButKeepsTheName) {
+    serveAt("/mobile/app/featurepacks/leaguev2_3.zip", "leaguev2.zip");
+    EXPECT_TRUE(load("leaguev2", "3")->success);
+    const std::string oldKey = packs::cacheKey(config("assetfeatureleaguev2"));
+    ASSERT_TRUE(persistantManager->getFileFromCacheWithoutOnlineCheck(oldKey));
+
+    serve("leaguev2", "leaguev2b.zip");
+    json state = assetFeatureLoadManager->checkFeatureInfoState("leaguev2");
+    EXPECT_TRUE(state["needLoadingZipFile"]);  // no version asked this time
+    auto replaced = load("leaguev2");
+    EXPECT_TRUE(replaced->success);
+    EXPECT_FALSE(persistantManager->getFileFromCacheWithoutOnlineCheck(oldKey));
+    EXPECT_FALSE(inTemporary("leaguev2/badge.png"));  // the old pack's folder went
+    EXPECT_EQ(temporary("leaguev2/header.png"), "header picture, second edition");
+    EXPECT_EQ(config("assetfeatureassetlistleaguev2"), json({"leaguev2/header.png", "leaguev2/sounds/win.mp3"}));
+    EXPECT_EQ(config("assetfeatureleaguev2")["fileName"], "leaguev2.zip");
+    EXPECT_EQ(config("assetfeaturelist"), json({"leaguev2"}));
+}
+
+TEST_F(FeaturePackTest, PackAssetsAreMatchedByWholeFolderNames) {
+    assetFeatureLoadManager->checkFeatureInfoState("loyalty");
+    assetFeatureLoadManager->checkFeatureInfoState("revarevchest");
+    for (const char* path : {"loyalty/header", "events/loyalty/header", "loyalty/sounds/win"}) {
+        EXPECT_TRUE(assetFeatureLoadManager->isFeatureAsset(path)) << path;
+    }
+    for (const char* path :
+         {"loyalty2/header", "myloyalty/header", "loyalty", "revarevchest/loyalty/x", "", "common/header"}) {
+        EXPECT_FALSE(assetFeatureLoadManager->isFeatureAsset(path)) << path;
+    }
+}
+
+TEST_F(FeaturePackTest, TheSizeQueryAnswersTheHeadersOrNothing) {
+    serve("leaguev2", "leaguev2.zip");
+    std::optional<std::string> size, eTag;
+    bool answered = false;
+    assetFeatureLoadManager->getFeatureFileDownloadInfo("league-v2", "", [&](auto s, auto, auto e) {
+        size = s;
+        eTag = e;
+        answered = true;
+    });
+    ASSERT_TRUE(runUntil([&] { return answered; }));
+    EXPECT_EQ(size, std::to_string(fixture("leaguev2.zip").size()));
+    EXPECT_TRUE(eTag.has_value());
+
+    answered = false;
+    size = "x";
+    assetFeatureLoadManager->getFeatureFileDownloadInfo("absent", "", [&](auto s, auto, auto) {
+        size = s;
+        answered = true;
+    });
+    ASSERT_TRUE(runUntil([&] { return answered; }));
+    EXPECT_FALSE(size.has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FeaturePackTest, TheTestServersOwnPackLoads) {
+    auto done = load("ftue");
+    EXPECT_TRUE(done->success) << done->code;
+    EXPECT_TRUE(inTemporary("ftue/bg.png"));
+    json entries = config("assetfeatureassetlistftue");
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, json({"ftue/bg.png", "ftue/header.png"}));
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+# The feature packs of the content folder, zipped by the real zip tool at
+# build time from their folders in content/featurepacks/<pack>/. The app asks
+# for a pack's zip at "mobile/app/featurepacks/<pack>.zip" of the
+# development storage and at "app_production/featurepacks/<pack>.zip" of the
+# content service in release builds; both copies are made (and ignored by git).
+find_program(ZIP_PROGRAM zip REQUIRED)
+set(_packs_src ${CMAKE_CURRENT_SOURCE_DIR}/content/featurepacks)
+set(_packs_outputs)
+foreach(_pack ftue)
+  file(GLOB_RECURSE _pack_files ${_packs_src}/${_pack}/*)
+  set(_dev ${CMAKE_CURRENT_SOURCE_DIR}/content/mobile/app/featurepacks/${_pack}.zip)
+  set(_cdn ${CMAKE_CURRENT_SOURCE_DIR}/content/app_production/featurepacks/${_pack}.zip)
+  add_custom_command(
+    OUTPUT ${_dev} ${_cdn}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_SOURCE_DIR}/content/mobile/app/featurepacks
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_SOURCE_DIR}/content/app_production/featurepacks
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${_dev}
+    COMMAND ${ZIP_PROGRAM} -q -r -X ${_dev} ${_pack}
+    COMMAND ${CMAKE_COMMAND} -E copy ${_dev} ${_cdn}
+    WORKING_DIRECTORY ${_packs_src}
+    DEPENDS ${_pack_files}
+    COMMENT "Making the test server's ${_pack} pack with zip"
+    VERBATIM)
+  list(APPEND _packs_outputs ${_dev} ${_cdn})
+endforeach()
+add_custom_target(testserver_packs ALL DEPENDS ${_packs_outputs})
+add_dependencies(testserver_lib testserver_packs)
+unset(_packs_src)
+unset(_packs_outputs)
+unset(_pack_files)
