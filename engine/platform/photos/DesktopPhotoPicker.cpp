@@ -87,24 +87,13 @@ public:
     void poll() override {
         if (!child_) return;
         Child& c = *child_;
-        char buf[4096];
-        while (!c.eof) {
-            ssize_t n = ::read(c.fd, buf, sizeof buf);
-            if (n > 0) {
-                // A path, not a file: anything longer is not zenity's answer.
-                if (c.out.size() < 8192) c.out.append(buf, static_cast<std::size_t>(n));
-            } else if (n == 0) {
-                c.eof = true;
-            } else {
-                if (errno == EINTR) continue;
-                if (errno != EAGAIN && errno != EWOULDBLOCK) c.eof = true;
-                break;
-            }
-        }
-        if (!c.eof) return;
+        drain(c);
         int status = 0;
         pid_t r = ::waitpid(c.pid, &status, WNOHANG);
-        if (r == 0) return;  // output closed, not exited yet
+        if (r == 0) return;  // still choosing
+        // Exited: what it wrote is all there is, even if something it
+        // started still holds the pipe open.
+        drain(c);
         Child done = std::move(*child_);
         child_.reset();
         ::close(done.fd);
@@ -125,6 +114,24 @@ private:
     };
     std::string program_;
     std::optional<Child> child_;
+
+    // Reads what the pipe holds now, without waiting.
+    static void drain(Child& c) {
+        char buf[4096];
+        while (!c.eof) {
+            ssize_t n = ::read(c.fd, buf, sizeof buf);
+            if (n > 0) {
+                // A path, not a file: anything longer is not zenity's answer.
+                if (c.out.size() < 8192) c.out.append(buf, static_cast<std::size_t>(n));
+            } else if (n == 0) {
+                c.eof = true;
+            } else {
+                if (errno == EINTR) continue;
+                if (errno != EAGAIN && errno != EWOULDBLOCK) c.eof = true;
+                return;
+            }
+        }
+    }
 
     static void finish(PhotoAnswer answer, std::optional<std::string> bytes) {
         if (answer) answer(std::move(bytes));

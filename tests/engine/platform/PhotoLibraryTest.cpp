@@ -189,6 +189,17 @@ TEST_F(DesktopPickerTest, ThePathZenityPrintsIsReadAsThePhoto) {
     EXPECT_NE(args().find("--file-selection\n"), std::string::npos);
 }
 
+TEST_F(DesktopPickerTest, AnAnswerCountsOnceZenityExitsEvenIfItsPipeStaysOpen) {
+    quadrantBytes(24, 12);
+    auto photo = files().folder(BaseDir::Temporary) / "src/photo.png";
+    // Something it started keeps the output open for a while.
+    fakeZenity("sleep 20 2>/dev/null &\necho '" + photo.string() + "'");
+    photos().setBackend(makeDesktopPhotoPicker());
+    ASSERT_TRUE(pick());
+    ASSERT_TRUE(runtime().runUntil([&] { return !heard.empty(); }, 10000));
+    EXPECT_TRUE(heard[0].completed);
+}
+
 struct DesktopCase {
     const char* label;
     const char* script;
