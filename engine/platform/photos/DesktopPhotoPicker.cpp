@@ -115,10 +115,11 @@ private:
     std::string program_;
     std::optional<Child> child_;
 
-    // Reads what the pipe holds now, without waiting.
+    // Reads what the pipe holds now, without waiting, and at most a few
+    // blocks a turn, so a writer that never stops cannot hold the loop.
     static void drain(Child& c) {
         char buf[4096];
-        while (!c.eof) {
+        for (int blocks = 0; !c.eof && blocks < 16; ++blocks) {
             ssize_t n = ::read(c.fd, buf, sizeof buf);
             if (n > 0) {
                 // A path, not a file: anything longer is not zenity's answer.
