@@ -36,6 +36,9 @@ struct CropperOptions {
     // The side of the square crop frame in content units; 0: 80 % of the
     // shorter side of the visible area.
     double frameSize = 0;
+    // The buttons' labels, for the app to put in the player's language.
+    std::string cancelLabel = "Cancel";
+    std::string useLabel = "Use photo";
 };
 
 // A full-screen cropper over everything on the stage's top layer: the photo

@@ -6,6 +6,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
+#include "engine/display/Text.h"
 #include "engine/files/FileSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchTestHelpers.h"
@@ -102,9 +103,12 @@ TEST_F(ImageCropperTest, TheFingerDragsThePhotoAndTheButtonsAnswerWhileNothingBe
 }
 
 TEST_F(ImageCropperTest, CancelWritesNothingAndTheCropperLivesWithoutItsHandle) {
-    auto cropper = openCropper();
+    auto cropper = openCropper({.outputPixels = 64, .frameSize = 100, .cancelLabel = "Abbrechen"});
     ASSERT_TRUE(cropper);
     auto cancel = cropper->cancelButton();
+    auto label = std::dynamic_pointer_cast<Text>(std::dynamic_pointer_cast<Group>(cancel)->child(1));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), "Abbrechen");
     cropper.reset();  // the open view keeps itself
     ASSERT_EQ(stage().topLayer()->numChildren(), 1u);
     input::tap(*cancel);
