@@ -1,0 +1,6 @@
+# tests of the login
+glimmora_add_test(NAME login_test
+  SOURCES
+    login/LoginTest.cpp
+    login/LoginFlowTest.cpp
+  LIBS app_shell net_test_server)
