@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/credentials/CredentialStore.h"
+#include "engine/platform/alerts/Alerts.h"
 #include "src/init/appLoginStates.h"
 #include "src/init/initAppLogin.h"
 #include "src/init/login/loginQuick.h"
@@ -56,6 +58,130 @@ TEST_F(LoginFlowTest, AFreshDeviceSignsUpAQuickPlayGuestAndStartsTheCasinoAsNewU
         if (e.rfind("splash:progress ", 0) == 0) labels.push_back(e.substr(16));
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"1", "4", "5", "6", "7", "7", "8"}));
+}
+
+// A stored session the server refuses (403/6) is replaced by a login from
+// the stored record; without a record a new guest is signed up.
+struct RefusedCase {
+    const char* name;
+    json record;         // null: none stored
+    const char* path;    // the login call it makes
+    json expectedBody;   // fields of that call's body
+    bool newUser;
+    const char* recordTypeAfter;
+};
+
+class RefusedSessionTest : public LoginTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedSessionTest, LogsInAgainFromTheStoredRecord) {
+    const auto& c = GetParam();
+    storeSession("old-session", kPlayer);
+    if (!c.record.is_null()) storeRecord(c.record);
+    reply("heartbeat", steps({errorStep(403, 6)}));
+    plugin->scriptGoogleToken("google-id-token");
+    plugin->scriptVkAnswer({false, "vk-token", "vk-user", "vk@example.com"});
+
+    loginProcess->autoLogin();
+    ASSERT_TRUE(waitForCasinoStarts(1));
+
+    EXPECT_EQ(requests(c.path), 1u);
+    const json body = bodyOf(c.path);
+    for (const auto& [key, value] : c.expectedBody.items()) EXPECT_EQ(body.value(key, json()), value) << key;
+    // The new session is confirmed by a second login heartbeat.
+    EXPECT_EQ(requests("heartbeat"), 2u);
+    EXPECT_NE(bodyOf("heartbeat", 1).value("sessionId", ""), "old-session");
+    EXPECT_EQ(loginProcess->casinoStartsAsked, std::vector<bool>({c.newUser}));
+    EXPECT_EQ(fileTable("autologin").value("lastLoginType", ""), c.recordTypeAfter);
+    EXPECT_FALSE(hasEvent("splash:fallback"));
+    // The request core's lost-session call came while the login ran: ignored.
+    EXPECT_EQ(loginProcess->logoutErrors, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordTypes, RefusedSessionTest,
+    ::testing::Values(
+        RefusedCase{"email",
+                    {{"lastLoginType", "email"}, {"email", "player@example.com"}, {"password", "secret-pw"}},
+                    "login",
+                    {{"email", "player@example.com"}, {"password", "secret-pw"}},
+                    false,
+                    "email"},
+        RefusedCase{"quick",
+                    {{"lastLoginType", "quick"}, {"email", "guest-9@guest.invalid"}, {"password", "ignored"}},
+                    "login",
+                    {{"email", "guest-9@guest.invalid"}, {"password", "ignored"}},
+                    false,
+                    "email"},
+        RefusedCase{"facebook",
+                    {{"lastLoginType", "facebook"}, {"token", "fb-token"}},
+                    "facebookLogin",
+                    {{"accessToken", "fb-token"}, {"age", true}},
+                    false,
+                    "facebook"},
+        RefusedCase{"google", {{"lastLoginType", "google"}}, "sso/google", {{"idToken", "google-id-token"}}, false,
+                    "google"},
+        RefusedCase{"vklogin",
+                    {{"lastLoginType", "vklogin"}, {"token", "stale-vk-token"}},
+                    "vkLogin",
+                    {{"vkAccessToken", "vk-token"}, {"vkUserId", "vk-user"}, {"vkEmail", "vk@example.com"}},
+                    false,
+                    "vklogin"},
+        RefusedCase{"none", nullptr, "quickSignup", {{"age", true}}, true, "quick"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(LoginFlowTest, ASessionWhoseIdEntryIsGoneLogsInAgainWithTheQuickRecord) {
+    storeSession("lost-session", kPlayer);
+    storeRecord({{"lastLoginType", "quick"}, {"email", "guest-9@guest.invalid"}, {"password", LoginQuick::quickPlayPassword()}});
+    (void)engine::credentials().remove("session.id");
+
+    loginProcess->autoLogin();
+    ASSERT_TRUE(waitForCasinoStarts(1));
+
+    EXPECT_EQ(requests("quickSignup"), 0u);
+    EXPECT_EQ(bodyOf("login"), json({{"password", LoginQuick::quickPlayPassword()},
+                                     {"email", "guest-9@guest.invalid"},
+                                     {"deviceId", "testserver-device-0001"}}));
+    EXPECT_EQ(requests("heartbeat"), 1u);
+    EXPECT_EQ(credential("session.id"), "testserver-login-session-1");
+    EXPECT_EQ(fileTable("autologin"), json({{"lastLoginType", "email"}, {"email", "guest-9@guest.invalid"}}));
+    EXPECT_EQ(loginProcess->casinoStartsAsked, std::vector<bool>({false}));
+}
+
+TEST_F(LoginFlowTest, AHeartbeatFailingThreeTimesEndsInTheFallbackLoginWithTheRegisteredEmail) {
+    storeSession("old-session", kPlayer);
+    storeRecord({{"lastLoginType", "email"}, {"email", "player@example.com"}, {"password", "secret-pw"}});
+    reply("heartbeat", {{"@replies", {errorStep(404, 2)}}, {"@after", "last"}});
+
+    loginProcess->autoLogin();
+    ASSERT_TRUE(runUntil([] { return requests("heartbeat") == 1 && !engine::runtime().ioPending(); }));
+    // First failure: a silent re-login 1000 ms later.
+    EXPECT_EQ(requests("login"), 0u);
+    engine::runtime().advance(InitAppLogin::kFirstRetryDelayMs - 10);
+    EXPECT_EQ(requests("login"), 0u);
+    ASSERT_TRUE(runUntil([] { return requests("login") == 1 && requests("heartbeat") == 2; }));
+    // Second failure: an alert; its button logs in again.
+    ASSERT_TRUE(runUntil([] { return !engine::platform::alerts().openAlerts().empty(); }));
+    EXPECT_TRUE(hasEvent("alert:|login.alert_login_failed|")) << ::testing::PrintToString(events);
+    EXPECT_FALSE(hasEvent("splash:fallback"));
+    ASSERT_TRUE(answerAlert());
+    ASSERT_TRUE(runUntil([] { return requests("heartbeat") == 3 && !engine::platform::alerts().openAlerts().empty(); }));
+    EXPECT_FALSE(hasEvent("splash:fallback"));
+    // Third failure: after the alert the fallback login with the e-mail and no password.
+    ASSERT_TRUE(answerAlert());
+    ASSERT_TRUE(runUntil([this] { return hasEvent("splash:fallback"); }));
+    EXPECT_TRUE(hasEvent("splash:fallback {\"email\":\"player@example.com\"}"));
+    EXPECT_EQ(requests("login"), 2u);
+    EXPECT_EQ(requests("heartbeat"), 3u);
+    EXPECT_TRUE(loginProcess->casinoStartsAsked.empty());
+    EXPECT_TRUE(loginProcess->isLoginRunning());
+    EXPECT_TRUE(hasEvent("firebase:login_error_screen"));
+    for (const auto& e : events) {
+        if (e.rfind("firebase:login_error_screen", 0) == 0) {
+            EXPECT_EQ(e.find("player@example.com"), std::string::npos) << e;
+            EXPECT_NE(e.find("\"login_type\":\"email\""), std::string::npos) << e;
+            EXPECT_NE(e.find("\"password_saved\":true"), std::string::npos) << e;
+        }
+    }
 }
 
 }  // namespace
