@@ -185,3 +185,85 @@ TEST_F(LoginFlowTest, AHeartbeatFailingThreeTimesEndsInTheFallbackLoginWithTheRe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LoginFlowTest, ADeepLinkLogsInDirectlyAndItsValueIsNeverSentTwice) {
+    storeSession("old-session", kPlayer);
+    reply("userLogin", {{"@replies", {errorStep(500, 1)}}, {"@after", "fallback"}});
+    plugin->setStartingParams({{"dl", "transfer-1"}});
+
+    // The first try fails: the stored session is confirmed instead.
+    loginProcess->autoLogin();
+    ASSERT_TRUE(waitForCasinoStarts(1));
+    EXPECT_EQ(bodyOf("userLogin"), json({{"type", "directLogin"}, {"dl", "transfer-1"}, {"deviceId", "testserver-device-0001"}}));
+    EXPECT_EQ(bodyOf("heartbeat").value("sessionId", ""), "old-session");
+
+    // The same value again: not sent a second time.
+    loginProcess->autoLogin();
+    ASSERT_TRUE(waitForCasinoStarts(2));
+    EXPECT_EQ(requests("userLogin"), 1u);
+
+    // A new value replaces the stored session before it is confirmed.
+    plugin->setStartingParams({{"dl", "transfer-2"}});
+    loginProcess->autoLogin();
+    ASSERT_TRUE(waitForCasinoStarts(3));
+    EXPECT_EQ(requests("userLogin"), 2u);
+    EXPECT_EQ(bodyOf("userLogin", 1).value("dl", ""), "transfer-2");
+    EXPECT_EQ(bodyOf("heartbeat", 2).value("sessionId", ""), "testserver-direct-session-1");
+    EXPECT_EQ(credential("session.id"), "testserver-direct-session-1");
+    EXPECT_EQ(fileTable("session")["user"]["id"], "testserver-direct-1");
+    EXPECT_EQ(loginProcess->casinoStartsAsked, std::vector<bool>({false, false, false}));
+}
+
+TEST_F(LoginFlowTest, ALostSessionIsIgnoredDuringALoginAndOpensTheFallbackLoginAfterTheCasinoStart) {
+    storeSession("old-session", kPlayer);
+    storeRecord({{"lastLoginType", "email"}, {"email", "player@example.com"}, {"password", "secret-pw"}});
+    loginProcess->autoLogin();
+    loginProcess->logoutError();
+    EXPECT_FALSE(hasEvent("splash:fallback"));
+    ASSERT_TRUE(waitForCasinoStarts(1));
+    EXPECT_EQ(loginProcess->casinoStartsAsked.size(), 1u);
+
+    events.clear();
+    loginProcess->logoutError();
+    EXPECT_EQ(loginProcess->logoutErrors, 2);
+    EXPECT_TRUE(connectionManager->hasLoggedOut.value_or(false));
+    // Logged out with the stored tables kept; the fallback offers the registered e-mail.
+    EXPECT_TRUE(hasEvent("splash:shown"));
+    EXPECT_TRUE(hasEvent("splash:fallback {\"email\":\"player@example.com\"}"));
+    EXPECT_EQ(credential("session.id"), "old-session");
+    EXPECT_EQ(credential("autologin.password"), "secret-pw");
+    EXPECT_EQ(loginProcess->casinoStartsAsked.size(), 1u);
+}
+
+TEST_F(LoginFlowTest, PlayingAsANewGuestForgetsTheStoredLoginAndSignsUp) {
+    storeSession("old-session", kPlayer);
+    storeRecord({{"lastLoginType", "email"}, {"email", "player@example.com"}, {"password", "secret-pw"}});
+    loginProcess->cleanDirectPlay();
+    EXPECT_FALSE(credential("autologin.password"));
+    EXPECT_FALSE(credential("session.id"));
+    ASSERT_TRUE(waitForCasinoStarts(1));
+    EXPECT_EQ(requests("quickSignup"), 1u);
+    EXPECT_EQ(fileTable("autologin").value("lastLoginType", ""), "quick");
+    EXPECT_EQ(credential("autologin.password"), LoginQuick::quickPlayPassword());
+    EXPECT_EQ(loginProcess->casinoStartsAsked, std::vector<bool>({true}));
+}
+
+TEST_F(LoginFlowTest, TheEmailLoginOfThePlayerConfirmsItsSessionAndStartsTheCasinoOnce) {
+    std::vector<int> failures;
+    loginProcess->emailLogin("", "pw", [&](int state) { failures.push_back(state); });
+    EXPECT_EQ(failures, std::vector<int>({LOGIN_ERROR}));
+    EXPECT_EQ(requests("login"), 0u);
+
+    loginProcess->emailLogin("player@example.com", "secret-pw", [&](int state) { failures.push_back(state); });
+    ASSERT_TRUE(waitForCasinoStarts(1));
+    EXPECT_EQ(bodyOf("login"), json({{"password", "secret-pw"}, {"email", "player@example.com"}, {"deviceId", "dev-1"}}));
+    EXPECT_EQ(fileTable("autologin"), json({{"lastLoginType", "email"}, {"email", "player@example.com"}}));
+    EXPECT_EQ(credential("autologin.password"), "secret-pw");
+    EXPECT_EQ(bodyOf("heartbeat").value("sessionId", ""), "testserver-login-session-1");
+    EXPECT_EQ(failures.size(), 1u);
+    EXPECT_EQ(loginProcess->casinoStartsAsked, std::vector<bool>({false}));
+}
+
+}  // namespace
