@@ -3,4 +3,5 @@ glimmora_add_test(NAME login_test
   SOURCES
     login/LoginTest.cpp
     login/LoginFlowTest.cpp
+    login/SocialLoginTest.cpp
   LIBS app_shell net_test_server)
