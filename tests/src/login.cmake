@@ -4,4 +4,6 @@ glimmora_add_test(NAME login_test
     login/LoginTest.cpp
     login/LoginFlowTest.cpp
     login/SocialLoginTest.cpp
+    login/EmailProviderTest.cpp
+    login/FacebookShareTest.cpp
   LIBS app_shell net_test_server)

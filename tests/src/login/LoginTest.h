@@ -28,7 +28,10 @@ protected:
     static void reply(const std::string& path, const nlohmann::json& rule) { server().setReply(path, rule); }
     // A rule answering the steps in turn, then the scenario file.
     static nlohmann::json steps(std::vector<nlohmann::json> list);
+public:
     static nlohmann::json errorStep(int status, int code);
+
+protected:
 
     // Runs the loop until done() or 10 s of wall time.
     static bool runUntil(const std::function<bool()>& done, std::int64_t wallMs = 10000);
