@@ -58,6 +58,12 @@ TEST_F(LoginFlowTest, AFreshDeviceSignsUpAQuickPlayGuestAndStartsTheCasinoAsNewU
         if (e.rfind("splash:progress ", 0) == 0) labels.push_back(e.substr(16));
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"1", "4", "5", "6", "7", "7", "8"}));
+    // Neither the password nor the session id reaches a log line.
+    ASSERT_FALSE(logLines.empty());
+    for (const auto& line : logLines) {
+        EXPECT_EQ(line.find(LoginQuick::quickPlayPassword()), std::string::npos) << line;
+        EXPECT_EQ(line.find("testserver-quick-session-1"), std::string::npos) << line;
+    }
 }
 
 // A stored session the server refuses (403/6) is replaced by a login from

@@ -62,10 +62,15 @@ void LoginTest::SetUp() {
     uiManager->overlays().add("src.view.scenes.splash", [] { return std::make_shared<RecordingSplash>(); });
     gEvents = &events;
     engine::trace::setObserver(&observeTrace);
+    engine::log::setMinimumLevel(engine::log::Level::Debug);
+    previousSink_ = engine::log::setSink(
+        [this](engine::log::Level, std::string_view line) { logLines.emplace_back(line); });
     useHeartbeatDouble();
 }
 
 void LoginTest::TearDown() {
+    engine::log::setSink(std::move(previousSink_));
+    engine::log::setMinimumLevel(engine::log::Level::Info);
     engine::trace::setObserver(nullptr);
     gEvents = nullptr;
     plugin.reset();

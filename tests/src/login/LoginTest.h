@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/platform/native/FakeNativePlugin.h"
 #include "testserver/server.h"
 #include "tests/support/AppTest.h"
@@ -57,5 +58,9 @@ protected:
     std::vector<double> heartbeatTimes;
 
     std::vector<std::string> events;
+    std::vector<std::string> logLines;  // every log line of the test, debug included
     std::shared_ptr<engine::platform::FakeNativePlugin> plugin;
+
+private:
+    engine::log::Sink previousSink_;
 };
