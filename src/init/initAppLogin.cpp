@@ -29,6 +29,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/preInstallVersionManager.h"
 #include "src/manager/uiManager.h"
+#include "src/manager/vkManager.h"
 #include "utils/loadsave.h"
 
 engine::Global<InitAppLogin> initAppLogin;
@@ -183,6 +184,14 @@ void InitAppLogin::reLogin(ReloginPoint point) {
     const std::string email = engine::json::getString(record, "email", {}, "auto-login record");
     const std::string password = engine::json::getString(record, "password", {}, "auto-login record");
     const std::string token = engine::json::getString(record, "token", {}, "auto-login record");
+    const bool nativeSignIn = engine::platform::nativePlugin().present();
+    const bool vkHeld = !vkManager->getVkToken().empty() && !vkManager->getVkUserId().empty();
+    if ((type == LOGIN_TYPE_GOOGLE || (type == LOGIN_TYPE_VK && !vkHeld)) && !nativeSignIn) {
+        // The native sign-in would never answer here; the splash must not wait for it.
+        engine::log::info("the stored " + type + " login needs the native sign-in, which is not available here");
+        onLoginError();
+        return;
+    }
     if (type == LOGIN_TYPE_FACEBOOK) {
         loginFacebook->connect(answer, token);
     } else if (type == LOGIN_TYPE_GOOGLE) {

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/credentials/CredentialStore.h"
 #include "engine/platform/alerts/Alerts.h"
+#include "engine/platform/native/NativePlugin.h"
 #include "src/init/appLoginStates.h"
 #include "src/init/initAppLogin.h"
 #include "src/init/login/loginQuick.h"
@@ -270,6 +271,21 @@ TEST_F(LoginFlowTest, TheEmailLoginOfThePlayerConfirmsItsSessionAndStartsTheCasi
     EXPECT_EQ(bodyOf("heartbeat").value("sessionId", ""), "testserver-login-session-1");
     EXPECT_EQ(failures.size(), 1u);
     EXPECT_EQ(loginProcess->casinoStartsAsked, std::vector<bool>({false}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoginFlowTest, AStoredGoogleLoginWithoutTheNativeSignInEndsInTheFallbackLogin) {
+    engine::platform::nativePlugin().setBackend(nullptr);
+    storeSession("old-session", kPlayer);
+    storeRecord({{"lastLoginType", "google"}});
+    reply("heartbeat", steps({errorStep(403, 6)}));
+    loginProcess->autoLogin();
+    ASSERT_TRUE(runUntil([this] { return hasEvent("splash:fallback"); }));
+    EXPECT_EQ(requests("sso/google"), 0u);
+    EXPECT_TRUE(loginProcess->casinoStartsAsked.empty());
 }
 
 }  // namespace
