@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
@@ -6,7 +8,9 @@
 #include "engine/platform/native/NativePlugin.h"
 #include "src/init/appLoginStates.h"
 #include "src/init/initAppLogin.h"
+#include "src/init/login/loginNeighbours.h"
 #include "src/init/login/loginQuick.h"
+#include "src/manager/apteligentManager.h"
 #include "src/init/loginProcess.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
@@ -286,6 +290,39 @@ TEST_F(LoginFlowTest, AStoredGoogleLoginWithoutTheNativeSignInEndsInTheFallbackL
     ASSERT_TRUE(runUntil([this] { return hasEvent("splash:fallback"); }));
     EXPECT_EQ(requests("sso/google"), 0u);
     EXPECT_TRUE(loginProcess->casinoStartsAsked.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoginFlowTest, TheLogoutResetsInItsOrderAndKeepsTheStoredLoginUnlessAskedToClear) {
+    for (bool clearSession : {false, true}) {
+        SCOPED_TRACE(clearSession);
+        storeSession("old-session", kPlayer);
+        storeRecord({{"lastLoginType", "email"}, {"email", "player@example.com"}, {"password", "secret-pw"}});
+        dataManager->setFacebookToken("fb-token");
+        dataManager->setLocalConfigValue("last-interstitial-shown", 12);
+        connectionManager->setLoginStatus(true);
+        loginNeighbours->calls.clear();
+
+        initAppLogin->logout(clearSession);
+        EXPECT_TRUE(connectionManager->hasLoggedOut.value_or(false));
+        EXPECT_TRUE(dataManager->getLocalConfigValue("last-interstitial-shown").is_null());
+        const auto& crumbs = apteligentManager->breadcrumbs;
+        EXPECT_NE(std::find(crumbs.begin(), crumbs.end(), "LOGOUT!"), crumbs.end());
+        EXPECT_EQ(loginNeighbours->calls,
+                  (std::vector<std::string>{"welcomeWheelManager.setBlockAutoOpen", "welcomeWheelManager.reset",
+                                            "maxBetMania.reset", "offerParserManager.reset", "tutorialManager.reset",
+                                            "treasureCardManager.reset", "eventManager.reset",
+                                            "roadToVegasManager.reset",
+                                            "ingameNotificationManager.hideCurrentNotification",
+                                            "loyaltyManager.reset"}));
+        EXPECT_EQ(credential("session.id").has_value(), !clearSession);
+        EXPECT_EQ(credential("autologin.password").has_value(), !clearSession);
+        EXPECT_EQ(fileTable("autologin").is_null(), clearSession);
+        EXPECT_EQ(dataManager->getFacebookToken().empty(), clearSession);
+    }
 }
 
 }  // namespace
