@@ -17,25 +17,10 @@ target_sources(app_shell PRIVATE
   ${_src}/view/switch/updateBlocker.cpp
   # stand-ins of the features of later subsystems
   ${_src}/manager/storeManager.cpp
-  ${_src}/manager/piggyBankManager.cpp
-  ${_src}/manager/match3Manager.cpp
-  ${_src}/manager/loyaltyManager.cpp
-  ${_src}/manager/dailyChallengesManager.cpp
-  ${_src}/manager/multiWheelManager.cpp
-  ${_src}/manager/ftueManager.cpp
-  ${_src}/manager/gameManager.cpp
-  ${_src}/manager/eventManager.cpp
   ${_src}/manager/welcomeWheelManager.cpp
   ${_src}/manager/dataProtectionManager.cpp
   ${_src}/manager/teaserManager.cpp
-  ${_src}/manager/achievementManager.cpp
-  ${_src}/view/betsize/maxBetManiaManager.cpp
   ${_src}/view/jackpot-v2/jackpotManager.cpp
-  ${_src}/view/revarevs-treasure/revarevsTreasureManager.cpp
-  ${_src}/view/personal-jackpots/PJPManager.cpp
-  ${_src}/view/jackpot-journey/jackpotJourneyManager2.cpp
-  ${_src}/view/premiumshop/manager.cpp
-  ${_src}/view/jackpotwheel/jackpotWheelManager.cpp
   ${PROJECT_SOURCE_DIR}/utils/snapshotHelper.cpp
 )
 # The shell asks the casino push socket to reconnect on resume.

@@ -11,6 +11,15 @@ EventManager::EventManager()
     : autoStartTeaser(std::make_unique<nlohmann::json>()), eventParams(std::make_unique<nlohmann::json>()) {}
 EventManager::~EventManager() = default;
 
+void EventManager::refreshFromServer(const nlohmann::json& events) { record("refreshFromServer", {events}); }
+
+std::string EventManager::getSpinPointIcon() { return getSpinPointIcon(nullptr); }
+
+std::string EventManager::getSpinPointIcon(const nlohmann::json& group) {
+    record("getSpinPointIcon", {group});
+    return "spinpointcollect";
+}
+
 void EventManager::reInitEventData(bool) {
     ++reInits;
     engine::log::debug("eventManager.reInitEventData");
@@ -22,4 +31,11 @@ const nlohmann::json& EventManager::getEventParam(std::string_view key) const {
     static const nlohmann::json none;
     const auto& value = engine::json::field(*eventParams, key);
     return value.is_boolean() && !value.get<bool>() ? none : value;
+}
+
+void EventManager::record(const char* method) { record(method, nullptr); }
+
+void EventManager::record(const char* method, const nlohmann::json& args) {
+    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
+    engine::log::debug(std::string("eventManager.") + method);
 }

@@ -16,3 +16,10 @@ void GameManager::openHelpSupport() {
     ++helpSupportOpenings;
     engine::log::debug("gameManager.openHelpSupport");
 }
+
+void GameManager::record(const char* method) { record(method, nullptr); }
+
+void GameManager::record(const char* method, const nlohmann::json& args) {
+    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
+    engine::log::debug(std::string("gameManager.") + method);
+}

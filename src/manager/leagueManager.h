@@ -1,23 +1,32 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
 
-// The league: season, the player's status and rewards. For now only `clear`, which has nothing to forget yet.
+// The league: season, the player's status and rewards. Until it is built the
+// heartbeat's league record and the league pushes are recorded and logged;
+// `clear` has nothing to forget yet.
 class LeagueManager {
 public:
     void clear();
-
-    // What was asked of it so far (tests read these).
-    int clears = 0;
-
+    void setData(const nlohmann::json& league);
+    void handleNotification(const nlohmann::json& message);
     void setReady();
     bool hasPriviousSeasonToCollect() const { return seasonToCollect; }
     // Until the result screen is built, it is opened through the screen
     // manager (a test registers one; with none the callback runs at once).
     void showResult(std::function<void()> callback);
     static constexpr const char* kResultOverlay = "src.view.league.result";
+
+    // What was asked of it so far (tests set and read these).
+    int clears = 0;
+    std::vector<std::string> dataSet;        // as JSON text
+    std::vector<std::string> notifications;  // as JSON text
     bool ready = false;
     bool seasonToCollect = false;
     int resultsShown = 0;

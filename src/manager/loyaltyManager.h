@@ -1,21 +1,36 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
 
-// The loyalty ranks. Until they are built, each call is recorded and
-// `checkLoyaltyData` answers at once.
+// Loyalty ranks and their benefits. Until it is built each call is recorded
+// and logged, and `checkLoyaltyData` answers at once.
 class LoyaltyManager {
 public:
+    void setLevelDetailsData(const nlohmann::json& details);
+    void setLoyaltyLevelUpPoints(const nlohmann::json& points);
+    void openLoyaltyLayerByServer(const nlohmann::json& data, const nlohmann::json& type);
+    void setGifting(const nlohmann::json& surprise);
+    void refreshLoyaltyOffer(const nlohmann::json& offer);
+    void openStateUpOverlay(const nlohmann::json& level);
     void resetRewards();
     void setBlockServerOffers(bool block);
     void checkLoyaltyData(std::function<void()> onDone = {}, std::function<void()> onError = {});
 
-    // What was asked of it so far (tests read these).
+    // What was asked of it so far: "method [arguments]" (tests read these).
+    std::vector<std::string> calls;
     int rewardResets = 0;
     bool serverOffersBlocked = true;
     int dataChecks = 0;
+
+private:
+    void record(const char* method);
+    void record(const char* method, const nlohmann::json& args);
 };
 
 extern engine::Global<LoyaltyManager> loyaltyManager;

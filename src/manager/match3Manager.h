@@ -1,19 +1,32 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
 
-// The match-three card. Until it is built: the feature switch, the
-// availability flag tests set, and `checkStatus` answering at once.
+// The match-three card game. Until it is built each call is recorded and
+// logged; the availability flag is what tests set, and `checkStatus`
+// answers at once.
 class Match3Manager {
 public:
-    bool isFeatureEnabled() const;  // the feature "matchthree"
+    // The feature "matchthree".
+    bool isFeatureEnabled() const;
     bool isAvailable() const { return available; }
+    void setAvailable(const nlohmann::json& available);
     void checkStatus(std::function<void()> callback);
 
+    // What was asked of it so far: "method [arguments]" (tests read these).
+    std::vector<std::string> calls;
     bool available = false;
     int statusChecks = 0;
+
+private:
+    void record(const char* method);
+    void record(const char* method, const nlohmann::json& args);
 };
 
 extern engine::Global<Match3Manager> match3Manager;

@@ -38,6 +38,16 @@ const nlohmann::json& OfferManager::getLastOfferData() const {
     return lastOfferData ? *lastOfferData : none;
 }
 
+void OfferManager::setLastOfferData(const nlohmann::json& data) {
+    lastOfferData = std::make_unique<nlohmann::json>(data);
+    engine::log::debug("offerManager.setLastOfferData");
+}
+
+void OfferManager::resetOfferSlugRequestTime() {
+    ++slugRequestTimeResets;
+    engine::log::debug("offerManager.resetOfferSlugRequestTime");
+}
+
 void OfferManager::init() {
     ++inits;
     engine::log::debug("offerManager.init");

@@ -7,23 +7,26 @@
 
 #include "engine/core/Global.h"
 
-// The shop. Until it is built the free shop bonus is only recorded and logged.
+// The shop. Until it is built the free shop bonus, the split-test group, the
+// shop data refresh and the payment-bar reward are only recorded and logged;
+// no payment-bar reward is ever waiting unless a test says so.
 class ShopManager {
 public:
     void setDailyShopBonus(const nlohmann::json& bonus);
     void setCollectAndBooked(bool value);
-
-    // What was handed to it so far (tests read these).
-    std::vector<std::string> dailyShopBonuses;  // as JSON text
-    bool collectAndBooked = false;
-
+    void setTestGroup(const nlohmann::json& group);
     void refreshShopData();
     // The feature "shop-progress-bar-feature" or "shop-progressbar-feature".
     bool isShopBarFeatureEnabled() const;
-    bool checkHavePaymentBarRewards() const { return paymentBarRewards; }
+    bool checkHavePaymentBarRewards() const { return havePaymentBarRewards; }
     void showPaymentBarReward();
+
+    // What was handed to it so far (tests set and read these).
+    std::vector<std::string> dailyShopBonuses;  // as JSON text
+    bool collectAndBooked = false;
+    std::vector<std::string> testGroups;  // as JSON text
     int shopDataRefreshes = 0;
-    bool paymentBarRewards = false;
+    bool havePaymentBarRewards = false;
     int paymentBarRewardsShown = 0;
 };
 

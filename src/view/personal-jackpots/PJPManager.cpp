@@ -43,3 +43,16 @@ void PJPManagerClass::showFullNumbers(std::function<void()> callback) {
     engine::log::debug("PJPManager.showFullNumbers");
     open(kAllNumbersOverlay, nlohmann::json::object(), std::move(callback));
 }
+
+void PJPManagerClass::newLuckyNumberAdded(const nlohmann::json& number) { record("newLuckyNumberAdded", {number}); }
+
+void PJPManagerClass::onSocketEvent(const nlohmann::json& payload) { record("onSocketEvent", {payload}); }
+
+void PJPManagerClass::showWinnerNotification(const nlohmann::json& payload) { record("showWinnerNotification", {payload}); }
+
+void PJPManagerClass::record(const char* method) { record(method, nullptr); }
+
+void PJPManagerClass::record(const char* method, const nlohmann::json& args) {
+    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
+    engine::log::debug(std::string("PJPManager.") + method);
+}

@@ -1,9 +1,13 @@
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "src/manager/uiManager.h"
 
 engine::Global<RevarevsTreasureManager> revarevsTreasureManager;
+
+void RevarevsTreasureManager::updateData(const nlohmann::json& chest) { record("updateData", {chest}); }
 
 void RevarevsTreasureManager::autoShow(std::function<void()> callback) {
     ++autoShows;
@@ -16,4 +20,11 @@ void RevarevsTreasureManager::loadTasks(std::function<void(bool)> onComplete) {
     ++taskLoads;
     engine::log::debug("revarevsTreasureManager.loadTasks");
     if (onComplete) onComplete(true);
+}
+
+void RevarevsTreasureManager::record(const char* method) { record(method, nullptr); }
+
+void RevarevsTreasureManager::record(const char* method, const nlohmann::json& args) {
+    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
+    engine::log::debug(std::string("revarevsTreasureManager.") + method);
 }

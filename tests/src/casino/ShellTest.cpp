@@ -116,7 +116,7 @@ std::vector<std::string> callsRun() {
 
 TEST_F(ShellTest, BackgroundCallsFireAtTheirTimesWhileLoggedIn) {
     dataManager->setConfig({{"config", {{"featureEnabled", {{"shop-progress-bar-feature", true}, {"jackpot_wheel", true}}}}}});
-    shopManager->paymentBarRewards = true;
+    shopManager->havePaymentBarRewards = true;
     *eventManager->eventParams = {{"rewardId", "r-1"}};
     connectionManager->setLoginStatus(true);
     asyncServerCalls->startCalls();
