@@ -9,6 +9,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "src/init/initAppLogin.h"
 #include "src/init/vuzidiStartup/asyncServerCalls.h"
 #include "src/init/vuzidiStartup/checkAndLoadEventAssets.h"
 #include "src/manager/achievementManager.h"
@@ -160,6 +161,17 @@ TEST_F(ShellTest, LogoutCancelsTheCallsStillToComeAndAReloginStartsOneSet) {
     EXPECT_EQ(premiumShopManager->walletRequests, 2);
     EXPECT_EQ(loyaltyManager->dataChecks, 1);
     EXPECT_EQ(multiWheelManager->spinRequests, 1);
+}
+
+TEST_F(ShellTest, TheLoginsLogoutCancelsTheCallsAtOnce) {
+    connectionManager->setLoginStatus(true);
+    asyncServerCalls->startCalls();
+    initAppLogin->logout(false);
+    EXPECT_EQ(asyncServerCalls->pendingCalls(), 0u);
+    connectionManager->setLoginStatus(true);  // logged in again before any frame
+    engine::runtime().advance(30000);
+    EXPECT_EQ(premiumShopManager->walletRequests, 0);
+    EXPECT_EQ(multiWheelManager->spinRequests, 0);
 }
 
 TEST_F(ShellTest, ACallDueWhileLoggedOutIsDropped) {
