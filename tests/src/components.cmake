@@ -1,0 +1,16 @@
+# tests of the shared components, blockers, notices and special screens
+glimmora_add_test(NAME components_test
+  SOURCES
+    components/BlockersTest.cpp
+    components/ComponentViewsTest.cpp
+  LIBS components)
+
+# the scratch-card pack chain against the content test server
+glimmora_add_test(NAME components_pack_test
+  SOURCES
+    remote/RemoteTest.cpp
+    assetpacks/PackTest.cpp
+    components/MagicCardChainTest.cpp
+  LIBS components content_test_server)
+add_dependencies(components_pack_test pack_fixtures)
+target_compile_definitions(components_pack_test PRIVATE PACK_FIXTURES="${CMAKE_CURRENT_BINARY_DIR}/packs")
