@@ -4,6 +4,10 @@ set(_c ${PROJECT_SOURCE_DIR})
 add_library(components STATIC
   ${_c}/src/manager/uimanager/UiSpecialLayers.cpp
   ${_c}/src/manager/magicCardManager.cpp
+  ${_c}/src/manager/match3Manager.cpp
+  ${_c}/src/manager/treasureCardManager.cpp
+  ${_c}/src/manager/gameManager.cpp
+  ${_c}/src/data/vo/InventoryItem.cpp
   ${_c}/src/view/ui/generic_message.cpp
   ${_c}/src/view/ui/components/dynamicBorderTextField.cpp
   ${_c}/src/view/ui/effects/EffectGroup.cpp
@@ -26,3 +30,6 @@ target_link_libraries(components PUBLIC view_kit screen_frame asset_packs player
 target_link_libraries(screen_frame PUBLIC components)
 set_property(TARGET components PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
 unset(_c)
+# The inventory's automatic start asks the casino socket and the feature
+# managers above.
+target_link_libraries(player_state PUBLIC push_sockets components)

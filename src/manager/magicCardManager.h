@@ -5,13 +5,12 @@
 
 #include "engine/core/Global.h"
 
-// The scratch cards' manager. Until it is built: the card sets the player
-// holds are what a test puts into `cardTypes`.
+// The scratch cards' manager, as far as the screen manager asks it.
 class MagicCardManager {
 public:
+    // "card1" when the inventory holds a "scratch-card" (available or
+    // active), then "card2" for a "scratch-card-spin".
     std::vector<std::string> getAllAvailableCardTypes() const;
-
-    std::vector<std::string> cardTypes;
 };
 
 extern engine::Global<MagicCardManager> magicCardManager;

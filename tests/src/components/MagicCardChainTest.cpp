@@ -2,7 +2,7 @@
 // player holds, one after the other.
 #include <gtest/gtest.h>
 
-#include "src/manager/magicCardManager.h"
+#include "src/manager/inventoryManager.h"
 #include "src/manager/uiManager.h"
 #include "tests/src/assetpacks/PackTest.h"
 
@@ -21,7 +21,9 @@ protected:
         for (const char* path : {"src.view.magiccards.overlay", "test.other"}) {
             uiManager->overlays().add(path, [] { return std::make_shared<Screen>(); });
         }
-        magicCardManager->cardTypes = {"card1", "card2"};
+        inventoryManager->pauseAutoStart();
+        inventoryManager->refreshInventoryData(
+            {{"available", {{"scratch-card", 1}}}, {"active", {{"scratch-card-spin", {{"end", 1}}}}}});
         // Something is shown: the packs load silently and the screen queues.
         uiManager->showOverlay("test.other", {}, {}, {.ignoreBlock = true});
     }
