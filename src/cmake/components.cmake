@@ -4,9 +4,6 @@ set(_c ${PROJECT_SOURCE_DIR})
 add_library(components STATIC
   ${_c}/src/manager/uimanager/UiSpecialLayers.cpp
   ${_c}/src/manager/magicCardManager.cpp
-  ${_c}/src/manager/match3Manager.cpp
-  ${_c}/src/manager/treasureCardManager.cpp
-  ${_c}/src/manager/gameManager.cpp
   ${_c}/src/data/vo/InventoryItem.cpp
   ${_c}/src/view/ui/generic_message.cpp
   ${_c}/src/view/ui/components/dynamicBorderTextField.cpp
@@ -24,7 +21,7 @@ add_library(components STATIC
   ${_c}/utils/snapshotHelper.cpp
 )
 target_include_directories(components PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(components PUBLIC view_kit screen_frame asset_packs player_state engine
+target_link_libraries(components PUBLIC view_kit screen_frame asset_packs player_state feature_owners engine
   PRIVATE fmt::fmt nlohmann_json::nlohmann_json project_warnings)
 # The screen manager draws its message windows with these components.
 target_link_libraries(screen_frame PUBLIC components)

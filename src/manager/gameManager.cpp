@@ -1,10 +1,16 @@
 #include "src/manager/gameManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 
 engine::Global<GameManager> gameManager;
 
-void GameManager::unlockGameByPayment(const std::string& slug) {
-    unlockedByPayment.push_back(slug);
-    engine::log::debug("gameManager.unlockGameByPayment " + slug);
+void GameManager::unlockGameByPayment(const std::string& slug) { record("unlockGameByPayment", {slug}); }
+
+void GameManager::record(const char* method) { record(method, nullptr); }
+
+void GameManager::record(const char* method, const nlohmann::json& args) {
+    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
+    engine::log::debug(std::string("gameManager.") + method);
 }

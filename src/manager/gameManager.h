@@ -3,15 +3,24 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Global.h"
+#include <nlohmann/json_fwd.hpp>
 
-// The slot games' manager. Until it is built: games unlocked by an item are
-// recorded.
+#include "engine/core/Global.h"
+#include "utils/JsonBox.h"
+
+// Starting slot games. Until it is built each call is recorded and logged, and the answers are the fields below.
 class GameManager {
 public:
+    const nlohmann::json& getLastPlayedGame() const { return *lastPlayedGame; }
     void unlockGameByPayment(const std::string& slug);
 
-    std::vector<std::string> unlockedByPayment;
+    // What was asked of it so far: "method [arguments]" (tests read these).
+    std::vector<std::string> calls;
+    JsonBox lastPlayedGame;
+
+private:
+    void record(const char* method);
+    void record(const char* method, const nlohmann::json& args);
 };
 
 extern engine::Global<GameManager> gameManager;

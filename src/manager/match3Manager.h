@@ -1,16 +1,28 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
 
-// The match-three card's manager. Until it is built: status checks are
-// recorded; a given callback runs at once.
+// The match-three card game. Until it is built each call is recorded and logged.
 class Match3Manager {
 public:
+    // The feature "matchthree".
+    bool isFeatureEnabled() const;
+    void setAvailable(const nlohmann::json& available);
+    // A given callback runs at once until the game is built.
     void checkStatus(std::function<void()> callback = {});
 
-    int statusChecks = 0;
+    // What was asked of it so far: "method [arguments]" (tests read these).
+    std::vector<std::string> calls;
+
+private:
+    void record(const char* method);
+    void record(const char* method, const nlohmann::json& args);
 };
 
 extern engine::Global<Match3Manager> match3Manager;

@@ -6,7 +6,15 @@
 
 engine::Global<TreasureCardManager> treasureCardManager;
 
-void TreasureCardManager::showPackageUnboxing(const nlohmann::json& itemData) {
-    unboxed.push_back(itemData.dump());
-    engine::log::debug("treasureCardManager.showPackageUnboxing");
+void TreasureCardManager::updateData(const nlohmann::json& payload, const nlohmann::json& fullRefresh, const nlohmann::json& checkNotification) { record("updateData", {payload, fullRefresh, checkNotification}); }
+
+void TreasureCardManager::callGetCompilations() { record("callGetCompilations"); }
+
+void TreasureCardManager::showPackageUnboxing(const nlohmann::json& itemData) { record("showPackageUnboxing", nlohmann::json::array({itemData})); }
+
+void TreasureCardManager::record(const char* method) { record(method, nullptr); }
+
+void TreasureCardManager::record(const char* method, const nlohmann::json& args) {
+    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
+    engine::log::debug(std::string("treasureCardManager.") + method);
 }

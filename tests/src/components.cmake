@@ -21,3 +21,4 @@ glimmora_add_test(NAME inventory_test
     manager/connection/ServiceTest.cpp
     components/InventoryTest.cpp
   LIBS components server_connection net_test_server)
+

@@ -99,9 +99,9 @@ TEST_F(InventoryTest, TheInsuranceIsRenewedOnlyAfterTheActiveOneEnded) {
 }
 
 TEST_F(InventoryTest, TheMatchThreeCheckEndsTheAutomaticStart) {
-    match3Manager->statusChecks = 0;  // the manager exists now
+    match3Manager->calls.clear();  // the manager exists now
     inv().refreshInventoryData({{"available", {{"match-three-card", 1}, {"treasure-cards-package", 1}}}});
-    EXPECT_EQ(match3Manager->statusChecks, 1);
+    EXPECT_EQ(match3Manager->calls, std::vector<std::string>{"checkStatus"});
     EXPECT_EQ(activations(), 0u);
 }
 
@@ -227,7 +227,7 @@ TEST_F(InventoryTest, AnUnlockedGameIsRedrawnOnlyInTheLobby) {
     inv().unlockGame("gold-rush", record(first));
     ASSERT_TRUE(waitUntilCalled(first));
     EXPECT_EQ(bodyOf("inventory/activate")["slug"], "gold-rush");
-    EXPECT_EQ(gameManager->unlockedByPayment, std::vector<std::string>{"gold-rush"});
+    EXPECT_EQ(gameManager->calls, std::vector<std::string>{R"(unlockGameByPayment ["gold-rush"])"});
     EXPECT_EQ(Lobby::refreshed, std::vector<std::string>{"gold-rush"});
 
     // While a slot game runs: unlocked, not redrawn.
@@ -237,7 +237,7 @@ TEST_F(InventoryTest, AnUnlockedGameIsRedrawnOnlyInTheLobby) {
     auto second = std::make_shared<Used>();
     inv().unlockGame("gold-rush", record(second));
     ASSERT_TRUE(waitUntilCalled(second));
-    EXPECT_EQ(gameManager->unlockedByPayment.size(), 2u);
+    EXPECT_EQ(gameManager->calls.size(), 2u);
     EXPECT_EQ(Lobby::refreshed.size(), 1u);
 }
 
@@ -249,8 +249,10 @@ TEST_F(InventoryTest, APackageAnswerGoesToTheUnboxing) {
     auto used = std::make_shared<Used>();
     inv().useItem("treasure-cards-package", json::object(), record(used));
     ASSERT_TRUE(waitUntilCalled(used));
-    ASSERT_EQ(treasureCardManager->unboxed.size(), 1u);
-    EXPECT_EQ(json::parse(treasureCardManager->unboxed[0])["cards"], json({1, 2}));
+    ASSERT_EQ(treasureCardManager->calls.size(), 1u);
+    const auto& call = treasureCardManager->calls[0];
+    ASSERT_EQ(call.rfind("showPackageUnboxing ", 0), 0u);
+    EXPECT_EQ(json::parse(call.substr(call.find(' ') + 1))[0]["cards"], json({1, 2}));
 }
 
 TEST_F(InventoryTest, TwoOverlappingRequestsEachHearTheirOwnAnswer) {
