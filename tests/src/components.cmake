@@ -3,6 +3,7 @@ glimmora_add_test(NAME components_test
   SOURCES
     components/BlockersTest.cpp
     components/ComponentViewsTest.cpp
+    components/CoinStackTest.cpp
   LIBS components)
 
 # the scratch-card pack chain against the content test server
