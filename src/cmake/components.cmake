@@ -23,6 +23,7 @@ add_library(components STATIC
   ${_c}/src/view/magiccards/CoinStack.cpp
   ${_c}/src/view/magiccards/CoinStackFailer.cpp
   ${_c}/src/view/ui/animatedCoinStackLayer.cpp
+  ${_c}/src/view/bookedrewards/components/rewardIcon.cpp
 )
 target_include_directories(components PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(components PUBLIC view_kit screen_frame asset_packs player_state feature_owners engine

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "utils/JsonBox.h"
 
 // The personal jackpot. Until it is built each call is recorded and logged.
 class PJPManagerClass {
@@ -15,6 +16,9 @@ public:
     void newLuckyNumberAdded(const nlohmann::json& number);
     void onSocketEvent(const nlohmann::json& payload);
     void showWinnerNotification(const nlohmann::json& payload);
+
+    // The personal-jackpot record; the reward icon reads its currency.
+    JsonBox data;
 
     // What was asked of it so far: "method [arguments]" (tests read these).
     std::vector<std::string> calls;

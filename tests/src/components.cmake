@@ -4,6 +4,7 @@ glimmora_add_test(NAME components_test
     components/BlockersTest.cpp
     components/ComponentViewsTest.cpp
     components/CoinStackTest.cpp
+    components/RewardIconTest.cpp
   LIBS components)
 
 # the scratch-card pack chain against the content test server
