@@ -24,3 +24,11 @@ glimmora_add_test(NAME inventory_test
     components/InventoryTest.cpp
   LIBS components server_connection net_test_server)
 
+# the seasonal decoration over a file cache on the virtual clock
+glimmora_add_test(NAME season_test
+  SOURCES
+    manager/StateTest.cpp
+    manager/DeviceServicesTest.cpp
+    kit/KitTest.cpp
+    season/SeasonEventTest.cpp
+  LIBS components)
