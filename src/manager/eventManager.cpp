@@ -8,6 +8,8 @@ engine::Global<EventManager> eventManager;
 
 void EventManager::refreshFromServer(const nlohmann::json& events) { record("refreshFromServer", {events}); }
 
+void EventManager::reInitEventData(bool silent) { record("reInitEventData", {silent}); }
+
 std::string EventManager::getSpinPointIcon() { return getSpinPointIcon(nullptr); }
 
 std::string EventManager::getSpinPointIcon(const nlohmann::json& group) {

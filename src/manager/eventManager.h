@@ -11,6 +11,8 @@
 class EventManager {
 public:
     void refreshFromServer(const nlohmann::json& events);
+    // Rebuilds the live-event list from the last list the server sent.
+    void reInitEventData(bool silent = false);
     std::string getSpinPointIcon();
     std::string getSpinPointIcon(const nlohmann::json& group);
 

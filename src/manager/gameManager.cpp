@@ -6,6 +6,8 @@
 
 engine::Global<GameManager> gameManager;
 
+void GameManager::openHelpSupport() { record("openHelpSupport"); }
+
 void GameManager::record(const char* method) { record(method, nullptr); }
 
 void GameManager::record(const char* method, const nlohmann::json& args) {

@@ -12,6 +12,8 @@
 class GameManager {
 public:
     const nlohmann::json& getLastPlayedGame() const { return *lastPlayedGame; }
+    // The support chat, or a mail to the support address.
+    void openHelpSupport();
 
     // What was asked of it so far: "method [arguments]" (tests read these).
     std::vector<std::string> calls;

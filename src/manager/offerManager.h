@@ -23,6 +23,10 @@ public:
     // Blocks automatic offer layers for `seconds` under reason.
     void setOfferForbidden(double seconds = 60, const std::string& reason = "default");
     void setOfferAllowed(const std::string& reason = "default");
+    // Holds automatic offer layers back for `seconds` under reason; the same
+    // reason again replaces its end.
+    void offerHardBlockSeconds(double seconds = 60, const std::string& reason = "default");
+    void removeHardBlock(const std::string& reason = "default");
     void showOfferWithSlug(const std::string& slug, bool ignoreDelay = false, const std::string& source = {});
     // True when the page opened; never, until offers are built.
     bool showOfferWithURL(const std::string& url, const std::string& layerId, bool resetDelay,
@@ -37,6 +41,7 @@ public:
     int resets = 0;
     int spinOfferChecks = 0;
     std::map<std::string, double> forbiddenFor;  // reason -> seconds, while blocked
+    std::map<std::string, double> hardBlockedFor;  // reason -> seconds, while held back
     std::vector<std::string> slugRequests;
     std::vector<std::string> urlRequests;
     int slugRequestTimeResets = 0;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Global.h"
 
@@ -13,6 +13,9 @@ public:
     bool isFeatureEnabled() const { return featureEnabled; }
     void updateTaskProgress(const nlohmann::json& payload);
     void loadJourney();
+    bool hasData() const { return !journeyState.is_null(); }
+    // A state is held and its `journey` is not false.
+    bool isJourneyEnabled() const;
     double getMinLevel() const { return minLevel; }
     void showGetStarNotificationBar();
 
@@ -20,6 +23,7 @@ public:
     std::vector<std::string> calls;
     bool featureEnabled = false;
     double minLevel = 0;
+    nlohmann::json journeyState;
 
 private:
     void record(const char* method);
