@@ -141,10 +141,10 @@ void FeedbackOverlay::build() {
     header1.text = S_("feedback.header1");
     header1.font = FNT->regular();
     header1.size = 8;
+    // A 370 wide box whose top-left corner is 153 left of and 100 above the centre.
     header1.maxAreaWidth = 370;
-    header1.anchorX = 0;
     header1.anchorY = 0;
-    header1.x = -153;
+    header1.x = -153 + 185;
     header1.y = -100;
     kit::Utils::createTextOption(texts_.get(), header1);
 
@@ -285,6 +285,8 @@ void FeedbackOverlay::onTextEvent(const std::string& phase) {
 
 void FeedbackOverlay::destroy() {
     stopMotion();
+    // The keyboard may have moved the stage; nothing else puts it back.
+    if (window_) engine::stage().root()->setY(0);
     if (picture_) picture_->destroy();
     picture_.reset();
     if (textBox_) textBox_->removeSelf();

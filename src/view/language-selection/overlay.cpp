@@ -31,7 +31,9 @@ void LanguageSelectionOverlay::init(const OverlayParams& params) {
 
     auto panel = kit::_newImg(content(), "sidemenu/langselect_bg");
     kit::Utils::stopPropagation(*panel);
-    const double panelW = panel->width(), panelH = panel->height();
+    // A missing panel picture is a 10 x 10 placeholder; the list still needs room.
+    const bool hasPanel = panel->width() > 10 || panel->height() > 10;
+    const double panelW = hasPanel ? panel->width() : 360, panelH = hasPanel ? panel->height() : 300;
 
     kit::TextOption title;
     title.text = S_("settings.label_change_language");

@@ -47,6 +47,13 @@ bool atLeast(const std::string& version, int major, int minor) {
     return a > major || (a == major && b >= minor);
 }
 
+// The panel's size; a missing picture (a 10 x 10 placeholder) still leaves
+// the texts room.
+std::pair<double, double> panelSize(const engine::DisplayObject& panel) {
+    if (panel.width() > 10 || panel.height() > 10) return {panel.width(), panel.height()};
+    return {460, 280};
+}
+
 std::shared_ptr<kit::TextObject> boldTitle(engine::Group* parent, const std::string& text, double size, double width,
                                            double y) {
     kit::TextOption o;
@@ -136,11 +143,12 @@ void RateBox::showSmilies() {
     std::weak_ptr<Overlay> weak = weak_from_this();
     auto self = [weak] { return std::dynamic_pointer_cast<RateBox>(weak.lock()); };
     auto panel = kit::_newImg(screenView_, "feedback/feedback_bg");
+    const auto [panelW, panelH] = panelSize(*panel);
     auto headline = kit::_newImg(screenView_, "feedback/feedback_headline_" + localizationManager->getLocaleShort());
-    headline->setY(-panel->height() / 2);
+    headline->setY(-panelH / 2);
     kit::Anim::bounce(headline);
     auto title = boldTitle(screenView_.get(), S_("feedback.smilieview_title", {{"appname", appName_}}), 15,
-                           panel->width() - 20, -90);
+                           panelW - 20, -90);
     title->group()->setName("ratebox.title");
     title->group()->setAlpha(0);
     title->group()->setScale(1, 0.01);
@@ -250,17 +258,18 @@ void RateBox::showRating() {
     std::weak_ptr<Overlay> weak = weak_from_this();
     auto self = [weak] { return std::dynamic_pointer_cast<RateBox>(weak.lock()); };
     auto panel = kit::_newImg(screenView_, "feedback/feedback_bg");
+    const auto [panelW, panelH] = panelSize(*panel);
     auto headline = kit::_newImg(screenView_, "feedback/feedback_headline_" + localizationManager->getLocaleShort());
-    headline->setY(-panel->height() / 2);
+    headline->setY(-panelH / 2);
     kit::Anim::bounce(headline);
     boldTitle(screenView_.get(),
               S_("feedback.rateview_title") + "\n" + S_("feedback.rateview_desc", {{"appname", appName_}}), 15,
-              panel->width() - 20, -20);
+              panelW - 20, -20);
     auto button = kit::Interface::createPositiveButton(screenView_.get(), S_("feedback.rateview_btn"), [self] {
         if (auto s = self()) s->rate();
     });
     button.view->setName("ratebox.rate");
-    button.view->setY(panel->height() / 2 - 42);
+    button.view->setY(panelH / 2 - 42);
     auto close = kit::Interface::createCloseButton(screenView_.get(), [self] {
         if (auto s = self()) s->closeRating();
     });
@@ -319,6 +328,8 @@ void RateBox::destroy() {
     counted_ = false;
     if (keyboardListener_) engine::runtime().events().removeEventListener(keyboardListener_);
     keyboardListener_ = {};
+    // The keyboard may have moved the stage; nothing else puts it back.
+    engine::stage().root()->setY(0);
     if (textBox_) textBox_->removeSelf();
     textBox_.reset();
     focused_.reset();

@@ -117,7 +117,7 @@ void Settings::build() {
         row->insert(toggle->view());
         languageToggles_[code] = toggle;
     }
-    row->setY(bar1->y() + 45);
+    row->setY(bar1->y() + 22);
     const double rowWidth = codes.empty() ? 0 : static_cast<double>(codes.size()) * kLanguageSpacing;
     const double room = layoutManager->getWidth() - 20;
     if (rowWidth > room && rowWidth > 0) row->setScale(room / rowWidth, room / rowWidth);
@@ -151,7 +151,7 @@ void Settings::build() {
         if (i == 1) caption += "*";
         rowCaption(group_.get(), caption, 8, "settings_option_title_text_color", x, bar2->y());
         auto& toggle = *columns[i].toggle;
-        toggle->view()->setPosition(x, bar2->y() + 45);
+        toggle->view()->setPosition(x, bar2->y() + 35);
         group_->insert(toggle->view());
     }
 
