@@ -301,7 +301,7 @@ void FeedbackOverlay::destroy() {
     darkener_.reset();
     buttonCallBack_ = {};
     alive_.reset();
-    built_ = shown_ = sending_ = false;
+    shown_ = sending_ = false;
 }
 
 void FeedbackOverlay::toFront() {

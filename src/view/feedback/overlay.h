@@ -69,6 +69,6 @@ private:
     std::function<void()> buttonCallBack_;
     std::string layerName_;
     double buttonX_ = 0, buttonY_ = 137;
-    bool built_ = false, closing_ = false, shown_ = false, sending_ = false, focused_ = false;
+    bool closing_ = false, shown_ = false, sending_ = false, focused_ = false;
     std::shared_ptr<int> alive_;
 };

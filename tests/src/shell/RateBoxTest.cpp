@@ -4,6 +4,7 @@
 #include "engine/platform/native/TextInput.h"
 #include "engine/platform/url/UrlOpener.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/ratebox/overlay.h"
 #include "tests/src/shell/ShellTest.h"
@@ -102,6 +103,22 @@ TEST_F(RateBoxTest, WrittenFeedbackGoesToTheServerWithItsOrigin) {
     EXPECT_EQ(bodies("feedback")[0]["feedback"], "More slots please");
     EXPECT_EQ(bodies("feedback")[0]["origin"], "ratebox");
     EXPECT_FALSE(uiManager->isOverlayOnTop());
+}
+
+TEST_F(RateBoxTest, TheKeyboardLiftsTheFeedbackScreenUntilTheBoxCloses) {
+    auto box = open();
+    box->chooseSmiley(2);
+    auto& root = *engine::stage().root();
+    engine::platform::textInput().setKeyboardHeight(400);
+    EXPECT_NEAR(root.y(), -layoutManager->getCenterY() + 8 + box->textBox()->height() / 2, 1e-9);
+    engine::platform::textInput().setKeyboardHeight(0);
+    EXPECT_EQ(root.y(), 0);
+    engine::platform::textInput().setKeyboardHeight(400);
+    box->closeFeedback();
+    EXPECT_EQ(root.y(), 0);
+    engine::platform::textInput().setKeyboardHeight(0);
+    engine::platform::textInput().setKeyboardHeight(400);
+    EXPECT_EQ(root.y(), 0) << "the listener went with the box";
 }
 
 TEST_F(RateBoxTest, TheRateButtonOpensTheStoreOfThePlatform) {

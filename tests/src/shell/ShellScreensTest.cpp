@@ -99,6 +99,33 @@ TEST_F(ShellTest, SettingsShowTheVersionAndOpenSupport) {
     EXPECT_FALSE(screen->isOpen());
 }
 
+TEST_F(ShellTest, ALanguageRowWiderThanTheScreenIsScaledToFit) {
+    nlohmann::json many = nlohmann::json::array();
+    for (const char* code : {"de", "en", "fr", "it", "es", "nl", "pl", "pt", "ru", "tr", "sv", "da"}) many.push_back(code);
+    dataManager->setConfig({{"config", {{"languages", many}}}});
+    uiManager->showOverlay(Settings::kName);
+    auto row = find("settings.languages");
+    ASSERT_TRUE(row);
+    const double room = layoutManager->getWidth() - 20;
+    EXPECT_NEAR(row->xScale(), room / (12 * 60.0), 1e-9);
+    EXPECT_EQ(row->xScale(), row->yScale());
+}
+
+TEST_F(ShellTest, ALocaleWithoutARowLeavesEveryRowUnmarked) {
+    // A stored locale the list lacks reads as "en", which this list lacks too.
+    dataManager->setLocalConfigValue("locale", "it");
+    dataManager->setConfig({{"config", {{"languages", {"de", "fr"}}}}});
+    uiManager->showOverlay(LanguageSelectionOverlay::kName);
+    auto screen = screenOf<LanguageSelectionOverlay>(LanguageSelectionOverlay::kName);
+    EXPECT_FALSE(screen->markedCode());
+    EXPECT_FALSE(screen->markOf("de")->isVisible());
+    EXPECT_FALSE(screen->markOf("fr")->isVisible());
+    tap("language-selection.row.de");
+    EXPECT_EQ(screen->markedCode(), "de");
+    EXPECT_TRUE(screen->markOf("de")->isVisible());
+    EXPECT_FALSE(screen->markOf("fr")->isVisible());
+}
+
 TEST_F(ShellTest, LanguageSelectionScreenshot) {
     uiManager->showOverlay(LanguageSelectionOverlay::kName);
     engine::runtime().advance(600);
