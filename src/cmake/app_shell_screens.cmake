@@ -8,6 +8,7 @@ target_sources(app_shell PRIVATE
   ${PROJECT_SOURCE_DIR}/src/view/faq/overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/feedback/overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/language-selection/overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/premium/premium_message.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ratebox/overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/settings/registerShellScreens.cpp
   ${PROJECT_SOURCE_DIR}/src/view/settings/settings.cpp

@@ -6,6 +6,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/premium/premium_message.h"
 #include "src/view/ratebox/overlay.h"
 #include "tests/src/shell/ShellTest.h"
 
@@ -157,6 +158,27 @@ TEST_F(RateBoxTest, TheRateButtonOpensTheStoreOfThePlatform) {
         EXPECT_EQ(stored("nextAppStartCountForReview"), -1);
         EXPECT_FALSE(uiManager->isOverlayOnTop());
     }
+}
+
+TEST_F(RateBoxTest, MessagePopupReplacesItselfAndCallsBackAfterItsButton) {
+    int called = 0;
+    premiumMessage->show("Old", "Replaced", "Next");
+    auto first = premiumMessage->view();
+    premiumMessage->show("Premium", "Your premium games are ready.", "Next", [&called] { ++called; });
+    EXPECT_TRUE(first->isRemoved());
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "screen:Premium Message"), 2);
+    EXPECT_TRUE(shows(premiumMessage->view(), "Your premium games are ready."));
+    EXPECT_TRUE(find("premium_message.close"));
+    EXPECT_EQ(uiManager->getDisplayGroupCount(), 0) << "not counted as a layer";
+    EXPECT_TRUE(screenshot("premium-message"));
+    tap("premium_message.button");
+    EXPECT_FALSE(premiumMessage->isShown());
+    EXPECT_EQ(called, 1);
+
+    premiumMessage->show("Premium", "No way out but the button.", "OK", {}, true);
+    EXPECT_FALSE(find("premium_message.close"));
+    tap("premium_message.button");
+    EXPECT_FALSE(premiumMessage->isShown());
 }
 
 }  // namespace
