@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "utils/JsonBox.h"
 
 // The second-generation road to vegas. Until it is built each call is recorded and logged, and the answers are the fields below.
 class RoadToVegasManager {
@@ -13,7 +14,7 @@ public:
     bool isFeatureEnabled() const { return featureEnabled; }
     void updateTaskProgress(const nlohmann::json& payload);
     void loadJourney();
-    bool hasData() const { return !journeyState.is_null(); }
+    bool hasData() const;
     // A state is held and its `journey` is not false.
     bool isJourneyEnabled() const;
     double getMinLevel() const { return minLevel; }
@@ -23,7 +24,7 @@ public:
     std::vector<std::string> calls;
     bool featureEnabled = false;
     double minLevel = 0;
-    nlohmann::json journeyState;
+    JsonBox journeyState;  // the held journey state, null while none
 
 private:
     void record(const char* method);

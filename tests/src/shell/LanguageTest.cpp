@@ -95,7 +95,7 @@ TEST_F(LanguageTest, AFailedReloadLeavesTheSelectionOpenWithTheOldTexts) {
 }
 
 TEST_F(LanguageTest, SettingsChangeTheLanguageReopenAndRebuildEventsOnlyWhenItChanged) {
-    roadToVegasManager->journeyState = {{"journey", true}};
+    roadToVegasManager->journeyState = nlohmann::json{{"journey", true}};
     ASSERT_EQ(uiManager->showOverlay(Settings::kName), OverlayResult::Opened);
     auto screen = settings();
     EXPECT_TRUE(screen->languageToggle("en")->getState());
