@@ -1,5 +1,6 @@
 #include "engine/net/HttpTypes.h"
 
+#include <cctype>
 #include <strings.h>
 
 namespace engine::net {
@@ -11,6 +12,22 @@ const char* methodName(HttpMethod method) {
         case HttpMethod::Post: return "POST";
     }
     return "GET";
+}
+
+std::string percentEncode(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    return out;
 }
 
 const char* failureName(HttpFailure failure) {

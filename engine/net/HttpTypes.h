@@ -14,6 +14,11 @@ enum class HttpMethod { Get, Head, Post };
 
 const char* methodName(HttpMethod method);
 
+// text as one URL query value: every byte but the unreserved characters
+// (letters, digits, "-", "_", ".", "~") percent-encoded, so a value cannot
+// add keys or parts of its own.
+std::string percentEncode(std::string_view text);
+
 // Header fields in arrival order; names compare without regard to case.
 class HttpHeaders {
 public:

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/net/HttpTypes.h"
 #include "engine/json/JsonRead.h"
 #include "engine/platform/native/NativePlugin.h"
 #include "engine/platform/url/Url.h"
@@ -29,15 +30,7 @@ std::string configText(const char* path) {
 // unreserved characters percent-encoded, so it cannot add keys of its own.
 std::string queryValue(const json& value) {
     std::string text = value.is_string() ? value.get<std::string>() : value.is_number_integer() ? value.dump() : "";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += fmt::format("%{:02X}", c);
-        }
-    }
-    return out;
+    return engine::net::percentEncode(text);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/json/JsonRead.h"
+#include "engine/net/HttpTypes.h"
 #include "engine/net/NetTrace.h"
 #include "engine/net/WebSocket.h"
 #include "src/manager/dataManager.h"
@@ -49,15 +50,7 @@ std::string socketQueryValue(const nlohmann::json& value) {
     } else if (!value.is_null()) {
         text = value.dump();
     }
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += fmt::format("%{:02X}", c);
-        }
-    }
-    return out;
+    return engine::net::percentEncode(text);
 }
 
 std::shared_ptr<SocketIOClass> SocketIOClass::create(std::string uri, std::vector<std::string> protocols,
