@@ -272,6 +272,17 @@ TEST_F(HeartbeatTest, AMinimalReplyCallsOnlyTheOwnersThatAreAlwaysAsked) {
     EXPECT_EQ(outcome(), (std::vector<std::string>{"notify", "hb:1", "notify"}));
 }
 
+TEST_F(HeartbeatTest, TheTestServersOwnReplyKeepsTheHeartbeatGoing) {
+    const std::string base = appConfig->serviceUrl;
+    ASSERT_TRUE(runHeartbeat());
+    EXPECT_EQ(outcome(), (std::vector<std::string>{"notify", "hb:1", "notify"}));  // no update reminder
+    const auto& socket = dataManager->sessionField("socketConfigs")["casinosocket"];
+    EXPECT_EQ(socket["host"], "127.0.0.1");
+    EXPECT_EQ(socket["port"], server().port());
+    EXPECT_EQ(appConfig->serviceUrl, base);
+    EXPECT_EQ(eventManager->calls, (std::vector<std::string>{"refreshFromServer []"}));
+}
+
 struct EventsCase {
     const char* name;
     json reply;            // besides the status
