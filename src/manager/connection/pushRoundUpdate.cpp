@@ -96,9 +96,9 @@ void updateJackpotAmounts(const json& jackpots) {
         const auto& slug = field(jackpot, "slug");
         const double whole = std::ceil(amount.get<double>());
         dataManager->updateGameBySlug(game.get<std::string>(), [&](json& record) {
-            auto& list = record["jackpots"];
-            if (!list.is_array()) return;
-            for (auto& entry : list) {
+            auto list = record.find("jackpots");
+            if (list == record.end() || !list->is_array()) return;
+            for (auto& entry : *list) {
                 if (entry.is_object() && field(entry, "slug") == slug) entry["amount"] = whole;
             }
         });

@@ -106,9 +106,9 @@ void onJokerJackpot(const json& message) {
     if (!slug.is_string() || !FeatureConfigManager::isValue("joker", "joker-jackpots")) return;
     bool replaced = false;
     dataManager->updateGameBySlug(slug.get<std::string>(), [&](json& game) {
-        auto& jackpots = game["jackpots"];
-        if (!jackpots.is_array() || jackpots.empty() || !jackpots[0].is_object()) return;
-        auto& first = jackpots[0];
+        auto jackpots = game.find("jackpots");
+        if (jackpots == game.end() || !jackpots->is_array() || jackpots->empty() || !(*jackpots)[0].is_object()) return;
+        auto& first = (*jackpots)[0];
         if (!first.contains("joker") || !first["joker"].is_object()) return;
         first["joker"] = payload(message);
         replaced = true;

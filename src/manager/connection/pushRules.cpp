@@ -11,6 +11,7 @@
 #include "engine/json/JsonRead.h"
 #include "src/manager/connection/pushRowKit.h"
 #include "src/manager/connection/pushTable.h"
+#include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/webViewManager.h"
 
@@ -89,13 +90,13 @@ void applyProgressNotification(CasinoSocket& socket, const json& message, PushMe
         socket.setupNotification(message);
         return;
     }
-    const auto& progress = field(p, "progress");
-    if (!progress.is_number()) {
+    const auto progress = jsonvalues::toNumber(field(p, "progress"));
+    if (!progress) {
         engine::log::warn("progress notification without a number for its progress; not shown");
         return;
     }
     // Half a percent rounds away from zero.
-    const double scaled = progress.get<double>() * 100;
+    const double scaled = *progress * 100;
     if (!std::isfinite(scaled) || std::fabs(scaled) > 1e12) return;
     const long long percent = std::llround(scaled);
     const std::string slug = text(p, "slug");

@@ -441,3 +441,44 @@ TEST_F(PushTableTest, DelayedFreeSpinCallsRunASecondLater) {
 }
 
 }  // namespace
+
+namespace {
+
+struct JackpotWonCase {
+    const char* name;
+    json entry;
+    const char* shown;  // the log's last line 3000 ms later; "" when nothing is shown
+};
+
+class JackpotWonTest : public PushTableTest, public ::testing::WithParamInterface<JackpotWonCase> {};
+
+TEST_P(JackpotWonTest, AWonJackpotShowsByItsStyle3SecondsLater) {
+    dataManager->setGames(json::array({{{"slug", "g1"}}}));
+    deliver({msg("user", "payload", {{"user", {{"jackpotData", {{"jackpotWon", {GetParam().entry}}}}}}})});
+    log.clear();
+    engine::runtime().advance(2999);
+    EXPECT_TRUE(log.empty());
+    engine::runtime().advance(1);
+    EXPECT_EQ(log.empty() ? std::string() : log.back(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, JackpotWonTest,
+    ::testing::Values(
+        JackpotWonCase{"Jackpot", {{"game", "g1"}, {"style", "jackpot"}}, "uiManager.showJackpot"},
+        JackpotWonCase{"JackpotOfAnUnknownGame", {{"game", "nope"}, {"style", "jackpot"}}, ""},
+        JackpotWonCase{"Legacy", {{"game", "nope"}, {"slug", "jackpot-gold"}}, "uiManager.showJackpot"},
+        JackpotWonCase{"Prizepot", {{"game", "g1"}, {"style", "prizepot"}}, "uiManager.checkAndOpenRealPrizeLayer"},
+        JackpotWonCase{"Spinpot", {{"game", "g1"}, {"style", "spinpot"}, {"freespins", 3}},
+                       R"(overlay src.view.freespins.overlay {"amount":3,"betAmount":null})"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(PushTableTest, ASpinDuringTheTutorialAndAnInsurancePayout) {
+    tutorialManager->active = true;
+    deliver({msg("user", "payload", {{"user", {{"level", 2}}}, {"round", {{"id", 1}}}, {"event", "insurance-used"},
+                                     {"rewards", {{"chips", 300}}}, {"inventory", {{"active", json::object()}}}})});
+    EXPECT_EQ(tutorialManager->userEvents, (std::vector<int>{TutorialManager::EVENT_SPIN}));
+    EXPECT_TRUE(logged("insuranceManager.onInsurancePaid"));
+}
+
+}  // namespace
