@@ -1,24 +1,26 @@
 // The socket client's text-frame handler: one frame a line, as the push
 // server would send them over one connection, with the casino push
-// dispatcher and its banner records behind it. The loop's clock then runs
+// dispatcher, its whole push table and the banner records behind it. The loop's clock then runs
 // on so the ping and liveness timers the frames armed fire too.
 #include <memory>
 
 #include <nlohmann/json.hpp>
 
+#include "app_config.h"
 #include "engine/core/Runtime.h"
 #include "fuzz/FuzzFixture.h"
 #include "src/manager/connection/casinoSocket.h"
+#include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/socket/SocketIOClass.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto input = fuzz::begin();
     dataManager->setUser({{"id", 4711}, {"name", "Ada"}});
-    PushRow banners;
-    banners.name = "banners";
-    banners.handle = [](const nlohmann::json& message) { casinoSocket->setupNotification(message); };
-    casinoSocket->setPushRows({banners});
+    // What the push table's rows post goes nowhere: a heartbeat is dropped,
+    // a service call finds no server on the loopback's discard port.
+    connectionManager->pauseHeartbeat();
+    (void)appConfig->useServer("http://127.0.0.1:9/");
 
     SocketIOClass::Callbacks callbacks;
     callbacks.onEvent = [](SocketIOEventType type, const nlohmann::json& record) {

@@ -50,6 +50,11 @@ target_sources(server_connection PRIVATE
 )
 target_sources(push_sockets PRIVATE
   ${_fo}/data/vo/NewBiggestWinVO.cpp
+  ${_fo}/manager/connection/pushTable.cpp
+  ${_fo}/manager/connection/pushRowsEvents.cpp
+  ${_fo}/manager/connection/pushRowsPlayer.cpp
+  ${_fo}/manager/connection/pushRules.cpp
+  ${_fo}/manager/connection/pushRoundUpdate.cpp
 )
 # The heartbeat restarts the casino socket and both hand data to the owners;
 # the owners read the player state and post through the connection.

@@ -32,7 +32,7 @@ void OfferManager::showOfferWithSlug(const std::string& slug, bool, const std::s
 
 bool OfferManager::showOfferWithURL(const std::string& url, const std::string&, bool, const std::string&) {
     urlRequests.push_back(url);
-    return false;
+    return urlOpens;
 }
 
 const nlohmann::json& OfferManager::getLastOfferData() const {

@@ -28,7 +28,7 @@ public:
     void offerHardBlockSeconds(double seconds = 60, const std::string& reason = "default");
     void removeHardBlock(const std::string& reason = "default");
     void showOfferWithSlug(const std::string& slug, bool ignoreDelay = false, const std::string& source = {});
-    // True when the page opened; never, until offers are built.
+    // True when the page opened: `urlOpens`, false until offers are built.
     bool showOfferWithURL(const std::string& url, const std::string& layerId, bool resetDelay,
                           const std::string& source);
     // The remembered pushed offer {url, layerId, noticeEndTime, ...}, or null.
@@ -43,6 +43,7 @@ public:
     std::map<std::string, double> forbiddenFor;  // reason -> seconds, while blocked
     std::vector<std::string> slugRequests;
     std::vector<std::string> urlRequests;
+    bool urlOpens = false;
     int slugRequestTimeResets = 0;
     std::unique_ptr<nlohmann::json> lastOfferData;
 

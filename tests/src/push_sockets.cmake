@@ -7,4 +7,5 @@ glimmora_add_test(NAME push_sockets_test
     socket/CasinoSocketTest.cpp
     socket/PushBannerTest.cpp
     socket/CollectBonusTest.cpp
+    socket/PushTableTest.cpp
   LIBS push_sockets net_test_server)

@@ -7,4 +7,5 @@ glimmora_add_test(NAME server_connection_test
     manager/connection/ApiManagerTest.cpp
     manager/connection/ChangeNotificationTest.cpp
     manager/connection/AppConfigTest.cpp
+    manager/connection/HeartbeatTest.cpp
   LIBS server_connection net_test_server)

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
+#include "src/manager/connection/pushTable.h"
 #include "src/manager/dataManager.h"
 
 engine::Global<CasinoSocket> casinoSocket;
@@ -69,7 +70,11 @@ bool rowTakes(const PushRow& row, const std::string& target, const std::string& 
 }  // namespace
 
 CasinoSocket::CasinoSocket()
-    : neighbours_(CasinoNeighbours::standIns()), self_(std::make_shared<CasinoSocket*>(this)) {}
+    : neighbours_(CasinoNeighbours::standIns()),
+      pushMemory_(std::make_shared<PushMemory>()),
+      self_(std::make_shared<CasinoSocket*>(this)) {
+    rows_ = makePushTable(*this, pushMemory_);
+}
 
 CasinoSocket::~CasinoSocket() {
     self_.reset();

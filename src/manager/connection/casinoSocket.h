@@ -28,6 +28,8 @@ struct PushRow {
     std::function<void(const nlohmann::json& message)> handle{};
 };
 
+struct PushMemory;
+
 // The casino push socket: after login one socket to the game server's push
 // service brings PushMessage records {target, type, payload}. Raw listeners
 // see every message first; then one dispatcher hands it to the first row of
@@ -61,6 +63,7 @@ public:
     // The socket's event handler: messages only, records only, raw listeners
     // first, then the first row that takes the message.
     void dispatch(SocketIOEventType type, const nlohmann::json& data);
+    // The push table is in place from the start; tests may put their own.
     void setPushRows(std::vector<PushRow> rows);
     const std::vector<PushRow>& pushRows() const { return rows_; }
 
@@ -85,6 +88,7 @@ private:
     std::optional<std::string> lastHost_;
     std::map<std::string, Listener> listeners_;
     std::vector<PushRow> rows_;
+    std::shared_ptr<PushMemory> pushMemory_;
     // Service answers may come back after we are gone.
     std::shared_ptr<CasinoSocket*> self_;
 

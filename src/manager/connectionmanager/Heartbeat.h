@@ -55,6 +55,12 @@ public:
     // The version texts' values: "4.7.00" and "4_7_0" give 4007000.
     static std::int64_t versionValue(const std::string& text, char separator);
 
+    // The request core's two answers to one heartbeat: a reply of status 200
+    // is applied; any other (null: no decodable body) goes through the
+    // failure table. Public for the fuzz target, which has no server.
+    void onHeartbeatReply(const nlohmann::json& reply, const HeartbeatCallback& callback, bool isLogin);
+    void onHeartbeatError(const nlohmann::json& reply, const HeartbeatCallback& callback, bool isLogin);
+
     // Heartbeats posted so far (tests read it).
     int heartbeatRequests = 0;
 
@@ -66,8 +72,6 @@ private:
 
     ConnectionManager& self();
     void doHeartBeat(HeartbeatCallback callback, bool isLogin);
-    void onHeartbeatReply(const nlohmann::json& reply, const HeartbeatCallback& callback, bool isLogin);
-    void onHeartbeatError(const nlohmann::json& reply, const HeartbeatCallback& callback, bool isLogin);
     // The forty steps up to the update check.
     void applyReply(const nlohmann::json& reply, bool isLogin);
 };

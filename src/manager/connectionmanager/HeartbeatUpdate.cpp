@@ -74,6 +74,12 @@ void Heartbeat::checkVuzidiSocket(const nlohmann::json& newConfig) {
     if (!last) return;
     const auto& host = engine::json::field(newConfig, "host");
     if (host.is_string() && host.get<std::string>() == *last) return;
+    // A record the new socket could not be opened with must not cost the
+    // player the socket that works.
+    if (CasinoSocket::socketUri(host, engine::json::field(newConfig, "port"), dataManager->userField("userId")).empty()) {
+        engine::log::warn("heartbeat: the casino socket record names no usable host and port; the socket stays");
+        return;
+    }
     engine::log::info("SocketIO Adress changed| reconnect");
     self().closeWebSocketService();
     self().startWebSocketService();

@@ -14,11 +14,13 @@ namespace {
 
 std::size_t gServiceAnswers = 0;
 std::vector<std::string>* gEvents = nullptr;
+void (*gTraceTap)(const std::string& line) = nullptr;
 
 // Counts the answers the request roads handled and notes every alert shown
 // and every overlay opened or closed.
 void observeTrace(const std::string& line) {
     if (line.find("\"kind\":\"service\"") != std::string::npos) ++gServiceAnswers;
+    if (gTraceTap) gTraceTap(line);
     if (!gEvents) return;
     const bool alert = line.find("\"kind\":\"alert\"") != std::string::npos;
     const bool overlay = line.find("\"kind\":\"overlay\"") != std::string::npos;
@@ -123,6 +125,7 @@ void ServiceTest::TearDown() {
     engine::log::setMinimumLevel(engine::log::Level::Info);
     engine::trace::setObserver(nullptr);
     gEvents = nullptr;
+    gTraceTap = nullptr;
     plugin_.reset();
     (void)engine::net::setExtraCaFile({});
     AppTest::TearDown();
@@ -143,6 +146,8 @@ std::function<void(const nlohmann::json&)> ServiceTest::cb(const std::string& ta
 }
 
 std::size_t ServiceTest::answers() { return gServiceAnswers; }
+
+void ServiceTest::setTraceTap(void (*tap)(const std::string& line)) { gTraceTap = tap; }
 
 bool ServiceTest::waitForAnswers(std::size_t count, std::int64_t wallMs) {
     return engine::runtime().runUntil([count] { return gServiceAnswers >= count; }, wallMs);

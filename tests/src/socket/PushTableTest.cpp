@@ -1,0 +1,484 @@
+// The push table driven through the test server's casino socket: which
+// owner each pushed message reaches, first match winning, the offer and
+// progress rules and the round update with its timings.
+#include <functional>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app_config.h"
+#include "engine/core/Runtime.h"
+#include "engine/net/NetSettings.h"
+#include "engine/platform/native/FakeNativePlugin.h"
+#include "src/data/vo/changedInfo.h"
+#include "src/manager/PJPLeaderBoardManager.h"
+#include "src/manager/PJPManager.h"
+#include "src/manager/bigWinnerManager.h"
+#include "src/manager/boardgameManager.h"
+#include "src/manager/connection/casinoSocket.h"
+#include "src/manager/connection/ownerAdapters.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/goldenHourManager.h"
+#include "src/manager/multiWheelManager.h"
+#include "src/manager/offerManager.h"
+#include "src/manager/roadToVegasManager.h"
+#include "src/manager/shopTombolaManager.h"
+#include "src/manager/treasureCardManager.h"
+#include "src/manager/tutorialManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/betsize/maxBetManiaManager.h"
+#include "src/view/dealnodeal/dealnodealmanager.h"
+#include "src/view/derby/derbyManager.h"
+#include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/view/events-v2/win-and-gain/winAndGainManager.h"
+#include "src/view/eventsystem/are-you-a-big-winner/winoverlay.h"
+#include "src/view/penthouse-party/elevatorManager.h"
+#include "src/view/revarevs-treasure/revarevsTreasureManager.h"
+#include "src/view/spinrewards/spinRewardEventManager.h"
+#include "tests/src/socket/SocketTestBase.h"
+
+using nlohmann::json;
+
+namespace {
+
+std::vector<std::string>* gLog = nullptr;
+
+// An overlay the rows queue, noting its parameters.
+class RecordingOverlay : public Overlay {
+public:
+    explicit RecordingOverlay(std::string name) : name_(std::move(name)) {}
+    void init(const OverlayParams& params) override {
+        if (gLog) gLog->push_back("overlay " + name_ + " " + params.data().dump());
+    }
+    void destroy() override {}
+
+private:
+    std::string name_;
+};
+
+const char* const kOverlays[] = {
+    "src.view.betsize.giftOverlay", "src.view.riskyBar.rewardoverlay", "src.view.slotnado.overlay",
+    "src.view.genericlayer.overlay", "src.view.freespins.overlay",     bigWinnerWinOverlay::kName,
+};
+
+json msg(const char* target, const char* type, json payload = json::object()) {
+    return {{"target", target}, {"type", type}, {"payload", std::move(payload)}};
+}
+
+// The server configuration with these features on.
+void features(const json& on) { dataManager->setConfig({{"config", {{"revision", 1}, {"featureEnabled", on}}}}); }
+
+class PushTableTest : public SocketTest {
+protected:
+    void SetUp() override {
+        SocketTest::SetUp();
+        gLog = &log;
+        ASSERT_TRUE(appConfig->useServer(server().url("/")));
+        dataManager->setSession({{"id", "sess-1"}});
+        features(json::object());
+        // A heartbeat a row asks for is noted, not posted.
+        connectionManager->pauseHeartbeat();
+        plugin_ = engine::platform::FakeNativePlugin::install();
+        plugin_->onCall("trackGoogleAnalyticsEvent", [this](const json& args) {
+            log.push_back("ga:" + args.at(0).get<std::string>() + "/" + args.at(1).get<std::string>() + "/" +
+                          args.at(2).get<std::string>() + "/" + std::to_string(args.at(3).get<int>()));
+            return json();
+        });
+        plugin_->onCall("trackFirebaseEvent", [this](const json& args) {
+            log.push_back("firebase:" + args.at(0).get<std::string>());
+            return json();
+        });
+        for (const char* name : kOverlays) {
+            uiManager->overlays().add(name, [name] { return std::make_shared<RecordingOverlay>(name); });
+        }
+        connectionManager->addUpdateListener("test", [this](const changedInfo& info) {
+            log.emplace_back(info.isSpinUpdate.value_or(false) ? "notify:spin" : "notify");
+        });
+        ownerLines_ = engine::log::setSink([this](engine::log::Level level, std::string_view line) {
+            static const std::regex owner(R"(^[A-Za-z][A-Za-z0-9]*\.[A-Za-z_][A-Za-z0-9_]*$)");
+            const std::string text(line);
+            if (text == "casino socket: banner queue asked") {
+                log.emplace_back("banner");
+            } else if (std::regex_match(text, owner)) {
+                log.push_back(text);
+            }
+            if (ownerLines_) ownerLines_(level, line);
+        });
+        casinoSocket->addWebSocketListener("test", [this](const json& m) {
+            if (m.value("type", "") == "__end__") ended_ = true;
+        });
+        const json own = {{"casinosocket", {{"host", "127.0.0.1"}, {"port", server().port()}}}};
+        casinoSocket->startWebSocketService(own);
+        auto socket = casinoSocket->getSocketIO();
+        ASSERT_TRUE(socket);
+        ASSERT_TRUE(pumpUntil([&] { return socket->isConnected() && !socket->sid().empty(); }));
+    }
+    void TearDown() override {
+        casinoSocket->closeWebSocketService();
+        engine::log::setSink(std::move(ownerLines_));
+        plugin_.reset();
+        gLog = nullptr;
+        SocketTest::TearDown();
+    }
+
+    // Pushes the messages as the server sends them and waits until the app
+    // has handled them all.
+    void deliver(const std::vector<json>& messages) {
+        for (const auto& m : messages) ASSERT_EQ(server().push(user, "u", m), 1u);
+        ended_ = false;
+        ASSERT_EQ(server().push(user, "u", msg("user", "__end__")), 1u);
+        ASSERT_TRUE(pumpUntil([&] { return ended_; }));
+    }
+
+    std::vector<std::string> log;  // owner calls, notifications, banners, overlays, analytics
+
+private:
+    engine::log::Sink ownerLines_;
+    std::shared_ptr<engine::platform::FakeNativePlugin> plugin_;
+    bool ended_ = false;
+};
+
+struct RowCase {
+    const char* name;
+    std::function<void()> setup;  // the owners and features this case needs
+    std::vector<json> messages;
+    std::vector<std::string> log;
+};
+
+class PushRowTest : public PushTableTest, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(PushRowTest, EachMessageReachesItsOwner) {
+    const auto& c = GetParam();
+    if (c.setup) c.setup();
+    deliver(c.messages);
+    EXPECT_EQ(log, c.log);
+}
+
+std::string name(const ::testing::TestParamInfo<RowCase>& p) { return p.param.name; }
+
+void dbcActive() { dbcManager->active = true; }
+
+}  // namespace
+
+// The live features' rows.
+INSTANTIATE_TEST_SUITE_P(
+    Events, PushRowTest,
+    ::testing::Values(
+        RowCase{"FortuneOnlyNotifies", {}, {msg("user", "payload", {{"user", {{"fortune", {{"user", 1}}}, {"wallet", {{"chips", 5}}}}}})}, {"notify"}},
+        RowCase{"CalendarWhileActive", dbcActive,
+                {msg("user", "daily-bonus-calendar", {{"day", 1}}), msg("broadcast", "event-broadcast", {{"x", 1}})},
+                {"dbcManager.updateData", "dbcManager.updateBroadcast"}},
+        RowCase{"CalendarInactive", {}, {msg("user", "daily-bonus-calendar"), msg("broadcast", "event-broadcast")}, {}},
+        RowCase{"League", {}, {msg("broadcast", "league2-notifications")}, {"leagueManager.handleNotification"}},
+        RowCase{"Journey3", {},
+                {msg("user", "journey3", {{"event", "task-achieved"}, {"nodes", {{{"slug", "n1"}, {"starsAchieved", 2}}}}}),
+                 msg("user", "journey3", {{"event", "other"}, {"nodes", {{{"slug", "n2"}}}}})},
+                {"jackpotJourneyManager.updateTasks", "jackpotJourneyManager.updateStars"}},
+        RowCase{"Elevator", [] { (void)elevatorManager.get(); }, {msg("user", "penthouse-party", {{"floor", 2}})},
+                {"elevatorManager.updateData"}},
+        RowCase{"ElevatorAbsent", {}, {msg("user", "penthouse-party", {{"floor", 2}})}, {}},
+        RowCase{"TreasureHunt", [] { revarevsTreasureManager->featureEnabled = true; },
+                {msg("user", "treasureHunt", {{"user", {{"chest", {{"id", 1}}}}}})}, {"revarevsTreasureManager.updateData"}},
+        RowCase{"PiggyBankInOrder", {}, {msg("user", "userbank", {{"value", 9}, {"status", "full"}})},
+                {"piggyBankManager.setState", "piggyBankManager.setValue"}},
+        RowCase{"Tombola", [] { (void)shopTombolaManager.get(); },
+                {msg("user", "briefcase", {{"lots", 3}}), msg("user", "briefcase"), msg("broadcast", "briefcase-winner"),
+                 msg("user", "briefcase-winner")},
+                {"shopTombolaManager.updateLots", "shopTombolaManager.refreshData"}},
+        RowCase{"MaxBetMania", [] { maxBetMania->featureEnabled = true; },
+                {msg("user", "maxBetMania", {{"count", 2}}),
+                 msg("user", "maxBetMania", {{"reward", true}, {"maxBet", 50}, {"items", {{"a", 1}}}})},
+                {"maxBetMania.setCount", "maxBetMania.setBetSize", "maxBetMania.setCount", "maxBetMania.setMaxCount",
+                 R"(overlay src.view.betsize.giftOverlay {"items":{"a":1}})"}},
+        RowCase{"JackpotWheel", [] { features({{"jackpot_wheel", true}}); }, {msg("user", "jackpotWheel", {{"data", {{"t", 1}}}})},
+                {"jackpotWheelManager.updateJackpotData"}},
+        RowCase{"RiskyBarDone", {},
+                {msg("user", "riskybar", {{"messageType", "riskDone"}, {"bookedChips", "1200"}, {"levelDone", 3}})},
+                {"riskyBarManager.updateProgress",
+                 R"(overlay src.view.riskyBar.rewardoverlay {"rewardChips":1200.0,"riskLevel":3.0,"riskLoyalty":0.0})",
+                 "riskyBarManager.resetView"}},
+        RowCase{"RiskyBarFailedBroadcast", {}, {msg("broadcast", "riskybar", {{"messageType", "riskFailed"}})},
+                {"riskyBarManager.updateProgress", "riskyBarManager.showRiskFailNotification", "riskyBarManager.resetView"}},
+        RowCase{"TreasureCardsUnlockedOnly",
+                [] { treasureCardManager->featureEnabled = true; },
+                {msg("user", "treasureCards", {{"c", 1}})}, {}},
+        RowCase{"TreasurePathAndSlotnado", {},
+                {msg("user", "treasurepath", {{"task", 1}}), msg("user", "unlock-slot-event", {{"slot", "wild-west"}})},
+                {"ftueManager.updateTaskProgress", R"(overlay src.view.slotnado.overlay {"gameSlug":"wild-west"})"}},
+        RowCase{"SpinRewards", [] { (void)spinRewardEventManager.get(); },
+                {msg("user", "spinrewards", {{"type", "progress"}, {"percentage", 40}, {"round", 2}}),
+                 msg("user", "spinrewards", {{"type", "claim"}, {"claimAmount", 900}, {"wallet", {{"chips", 5000}}}}),
+                 msg("user", "spinrewards", {{"type", "restart"}, {"reward", 10}}),
+                 msg("user", "spinrewards", {{"type", "other"}})},
+                {"spinRewardEventManager.setStatus", "notify", "spinRewardEventManager.set",
+                 "spinRewardEventManager.setStatus", "spinRewardEventManager.showClaimNotification", "notify",
+                 "spinRewardEventManager.set", "spinRewardEventManager.setStatus",
+                 "spinRewardEventManager.showRestartNotification", "notify"}},
+        RowCase{"JackpotsAndLeaderboard", [] { (void)PJPLeaderBoardManager.get(); },
+                {msg("user", "personaljackpots"), msg("broadcast", "league2"), msg("user", "matchThree"),
+                 msg("user", "info", {{"layerSlug", "mobile2web"}}), msg("user", "info", {{"layerSlug", "x"}})},
+                {"PJPManager.onSocketEvent", "PJPLeaderBoardManager.onSocketEvent",
+                 "mobileToWebManager.openMobile2WebTeaserOverlay"}},
+        RowCase{"HeartbeatOnPrepare", {},
+                {msg("user", "tc-package", {{"state", "prepare"}}), msg("user", "tc-package", {{"state", "done"}})},
+                {"connectionManager.makeHeartbeat"}},
+        RowCase{"WinAndGainOnceMade", [] { (void)winAndGainManager.get(); },
+                {msg("user", "winAndGain", {{"p", 1}}), msg("user", "centuries", {{"slug", "c1"}})},
+                {"winAndGainManager.onSockUpdate", "firebase:genericlayer_be_sockjs",
+                 R"(overlay src.view.genericlayer.overlay {"slug":"c1"})"}},
+        RowCase{"Spins1500Off", {},
+                {msg("user", "payload", {{"event", "spin-update"}}), msg("user", "payload", {{"event", "spin-reached"}})},
+                {}},
+        RowCase{"Spins1500", [] { features({{"spins1500", true}}); },
+                {msg("broadcast", "payload", {{"event", "spin-update"}, {"amount", 3}})}, {"spinManager.updateSpins1500"}}),
+    name);
+
+// The player's own messages, broadcasts and social banners.
+INSTANTIATE_TEST_SUITE_P(
+    Player, PushRowTest,
+    ::testing::Values(
+        RowCase{"Thermometer", {}, {msg("user", "thermometerticket")},
+                {"thermometerEventManager.loadEventData", "scrapbookEventManager.showScrapbookAnimation"}},
+        RowCase{"DealNoDeal", [] { (void)dealnodealmanager.get(); }, {msg("user", "deal-or-no-deal", {{"a", 1}})},
+                {"dealnodealmanager.updateData"}},
+        RowCase{"SpinPointsAndEventSpins", {},
+                {msg("user", "spinpoints", {{"amount", "12"}}), msg("user", "eventspins", {{"eventSpins", 2}})},
+                {"notify", "notify"}},
+        RowCase{"JourneyOff", {}, {msg("user", "challenge", {{"progress", {{"challenge", {{"newStar", true}}}}}})}, {}},
+        RowCase{"Journey", [] { features({{"journeyEvent", true}}); },
+                {msg("user", "journey", {{"progress", {{"challenge", {{"newStar", true}}}}}})},
+                {"journeyManager.setProgress", "banner"}},
+        RowCase{"RoadToVegas", [] { roadToVegasManager->featureEnabled = true; },
+                {msg("user", "journey2", {{"t", 1}}), msg("user", "rtv_reset")},
+                {"roadToVegasManager.updateTaskProgress", "roadToVegasManager.loadJourney"}},
+        RowCase{"Broadcasts",
+                [] {
+                    (void)goldenHourManager.get();
+                    (void)PJPManager.get();
+                },
+                {msg("broadcast", "golden-hour-raffle"), msg("broadcast", "notification", {{"type", "personal-jackpot"}}),
+                 msg("broadcast", "notification", {{"type", "bigwin"}, {"userId", "someone"}, {"rewardType", "chips"}})},
+                {"goldenHourManager.showWinnerNotification", "PJPManager.showWinnerNotification", "banner"}},
+        // A broadcast of a type whose own row comes later is a banner candidate.
+        RowCase{"BroadcastsTakenBeforeTheirRows", [] { multiWheelManager->featureEnabled = true; },
+                {msg("broadcast", "mwheel"), msg("broadcast", "premiumshop", {{"wallet", {{"amount", 1}}}}),
+                 msg("broadcast", "show-prizetool"), msg("broadcast", "slot-race-flags-data", {{"flags", 1}}),
+                 msg("user", "mwheel", {{"w", 1}})},
+                {"multiWheelManager.updateWheelData"}},
+        RowCase{"Friends", {}, {msg("user", "friendRequest", {{"name", "Bo"}}), msg("user", "friendAccept", {{"name", "Bo"}})},
+                {"notify", "banner", "notify", "banner"}},
+        RowCase{"Derby", [] { (void)derby.get(); },
+                {msg("user", "comp-achievement-completed"), msg("user", "comp-achievement-meta-completed")},
+                {"derby.showAchievementWon", "derby.showMetaAchievementWon"}},
+        RowCase{"Scrapbook", {}, {msg("user", "scrapbook", {{"parts", {{"new", true}, {"activeGroup", 2}}}})},
+                {"scrapbookEventManager.updateParts", "eventManager.getSpinPointIcon",
+                 "scrapbookEventManager.showScrapbookAnimation2"}},
+        RowCase{"PremiumShopAndSlotRace", {},
+                {msg("user", "premiumshop", {{"wallet", {{"amount", 70}}}}), msg("user", "premiumshop"),
+                 msg("user", "slot-race-flags-data", {{"flags", 1}, {"steps", 2}})},
+                {"premiumShopManager.setWallet", "slotRaceManager.setFlags"}},
+        RowCase{"BigWinner", [] { (void)bigWinnerManager.get(); },
+                {msg("user", "biggest-winner-climb-down", {{"climbDown", 3}, {"type", "climb-down"}}),
+                 {{"target", "user"}, {"type", "newBiggestWin2"}, {"data", {{"climbDown", false}, {"winAmount", 5}}}},
+                 msg("user", "newBiggestWin2", {{"climbDown", true}})},
+                {"bigWinnerManager.setClimbDownProgress", "bigWinnerManager.showClimbDownLayer",
+                 "bigWinnerManager.showWinLayer"}},
+        RowCase{"NewBiggestWin", {},
+                {{{"target", "user"}, {"type", "newBiggestWin"},
+                  {"data", {{"winAmount", "700"}, {"bonusAmount", 1}, {"multiplier", 2}, {"currentMaxWin", 900}}}}},
+                {"bigWinnerWinOverlay.preloadAssets",
+                 R"(overlay src.view.eventsystem.are-you-a-big-winner.winoverlay {"bonusAmount":1.0,"currentMaxWin":900.0,"multiplier":2.0,"winAmount":700.0})"}},
+        RowCase{"SocialBanners", [] { features({{"gifting", true}}); },
+                {msg("user", "userLike", {{"sender", {{"name", "A"}}}}), msg("user", "gifting", {{"sender", {{"name", "A"}}}}),
+                 msg("user", "messaging", {{"item", {{"user", {{"name", "A"}}}}}}), msg("user", "spindash")},
+                {"banner", "banner", "notify", "notify", "banner"}},
+        RowCase{"Achievements", {},
+                {msg("user", "unclaimedAchievements", {{"achievements", {{{"id", 1}}, {{"id", 2}}}}})},
+                {"achievementManager.addCollectable", "achievementManager.addCollectable",
+                 "achievementManager.showNotification"}},
+        RowCase{"AchievementsDuringTutorial", [] { tutorialManager->active = true; },
+                {msg("user", "unclaimedAchievements", {{"achievements", {{{"id", 1}}}}})}, {}},
+        RowCase{"LoyaltyWheelBoard",
+                [] {
+                    multiWheelManager->featureEnabled = true;
+                    (void)boardgameManager.get();
+                },
+                {msg("user", "loyalty", {{"level", 4}}), msg("user", "loyalty"), msg("user", "mwheel", {{"w", 1}}),
+                 msg("user", "boardgame", {{"action", "itemProgress"}, {"progress", 3}}),
+                 msg("user", "boardgame", {{"action", "other"}, {"progress", 3}})},
+                {"loyaltyManager.openStateUpOverlay", "multiWheelManager.updateWheelData", "boardgameManager.updateProgress"}},
+        RowCase{"PseudoAchievementsAndWallet", {},
+                {msg("user", "pseudoAchievements", {{"achievements", {{{"slug", "j"}, {"rewards", {{"chips", 5}}}}}}}),
+                 msg("user", "wallet", {{"user", {{"wallet", {{"chips", 10}, {"real", 1}}}}}})},
+                {"uiManager.showJackpot", "notify"}},
+        RowCase{"Insurance", {}, {msg("user", "payload", {{"event", "insurance-available"}, {"insurance", {{"id", 1}}}})},
+                {"notify:spin"}},
+        RowCase{"UnknownTypesAndTargets", {},
+                {msg("user", "mystery"), msg("someone", "wallet", {{"user", {{"wallet", {{"chips", 1}}}}}})}, {}}),
+    name);
+
+namespace {
+
+TEST_F(PushTableTest, OfferLayersOpenOnlyForThisPlatformAndOverHttps) {
+    json web = msg("user", "layer", {{"url", "https://offers.example.net/a"}, {"id", 1}});
+    web["device"] = "web";
+    deliver({web, msg("user", "layer", {{"url", "http://offers.example.net/a"}, {"id", 2}})});
+    EXPECT_TRUE(logged("[OFFER]received for wrong platform:web"));
+    EXPECT_TRUE(logged("without an https address ignored"));
+    EXPECT_TRUE(offerManager->urlRequests.empty());
+
+    // Not shown now: remembered; shown: the slug requests wait.
+    deliver({msg("user", "layer", {{"url", "https://offers.example.net/b"}, {"id", 3}, {"source", "push"}})});
+    EXPECT_EQ(offerManager->urlRequests, (std::vector<std::string>{"https://offers.example.net/b"}));
+    EXPECT_EQ(offerManager->getLastOfferData().value("id", 0), 3);
+    offerManager->urlOpens = true;
+    deliver({msg("user", "layer", {{"url", "https://offers.example.net/c"}, {"id", "4"}})});
+    EXPECT_EQ(offerManager->slugRequestTimeResets, 1);
+    EXPECT_EQ(offerManager->getLastOfferData().value("id", 0), 3);
+}
+
+TEST_F(PushTableTest, AMobileDelayedOfferOpensAfter3SecondsAndReloadsTheCoins2SecondsLater) {
+    deliver({msg("user", "layer", {{"url", "https://offers.example.net/d"}, {"id", 5},
+                                   {"additionalParams", {{"addMobileDelay", true}}}})});
+    engine::runtime().advance(2999);
+    EXPECT_TRUE(offerManager->urlRequests.empty());
+    engine::runtime().advance(1);
+    EXPECT_EQ(offerManager->urlRequests.size(), 1u);
+    EXPECT_EQ(offerManager->slugRequestTimeResets, 1);
+    engine::runtime().advance(1999);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "webViewManager.callJSReloadCoinsZurivud"), 0);
+    engine::runtime().advance(1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "webViewManager.callJSReloadCoinsZurivud"), 1);
+}
+
+TEST_F(PushTableTest, ProgressNotificationsShowInFivePercentStepsPerSlug) {
+    auto progress = [](const char* slug, const json& p) {
+        return msg("user", "notification", {{"type", "progress"}, {"slug", slug}, {"progress", p}, {"textSlug", "t"}});
+    };
+    deliver({progress("a", 0.05), progress("a", 0.05), progress("a", 0.07), progress("a", 0.10), progress("b", 0.10),
+             progress("a", 0), progress("a", "half"), msg("user", "notification", {{"type", "info"}, {"slug", "a"}})});
+    EXPECT_EQ(log, (std::vector<std::string>{"banner", "banner", "banner", "banner"}));
+}
+
+TEST_F(PushTableTest, ARoundUpdateWithoutAWinNotifiesAtOnceAsASpin) {
+    dataManager->setUser({{"id", user}, {"wallet", {{"chips", 100}}}});
+    deliver({msg("user", "payload", {{"user", {{"wallet", {{"chips", 2000}, {"real", 3}}}, {"level", 7}}},
+                                     {"round", {{"id", "r1"}, {"winAmount", 0}, {"betAmount", 100}}}}),
+             msg("user", "payload", {{"user", {{"level", 7}}}, {"round", {{"id", "r1"}, {"winAmount", 0}}}}),
+             msg("user", "payload", {{"round", {{"id", "r2"}}}})});  // no user record: nothing
+    // A counted spin asks for the spin-driven interstitial and offer.
+    EXPECT_EQ(log, (std::vector<std::string>{"adManager.checkGameSpinInterstitial", "offerManager.checkGameSpinOffer",
+                                             "notify:spin", "notify:spin"}));
+    EXPECT_EQ(dataManager->getWallet(), 2000);
+    EXPECT_EQ(dataManager->getRealWallet(), 3);
+    EXPECT_EQ(dataManager->userField("level"), 7);
+    EXPECT_EQ(dataManager->getGameSpinCount(), 1);  // one round id seen twice
+    EXPECT_EQ(dataManager->lastBetAmount(), 100);
+}
+
+TEST_F(PushTableTest, AWinIsNotifiedAfterTheGamesDelay) {
+    dataManager->setGames(json::array({{{"slug", "wild-west"}, {"mobile", {{"delay", 4000}}}}}));
+    dataManager->addLastPlayedGame("wild-west");
+    deliver({msg("user", "payload", {{"user", {{"level", 3}}}, {"round", {{"id", "r1"}, {"winAmount", 500}}}})});
+    log.clear();
+    engine::runtime().advance(3999);
+    EXPECT_TRUE(log.empty());
+    engine::runtime().advance(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"notify"}));
+    EXPECT_EQ(dataManager->sessionField("lastWinAmount"), 500);
+}
+
+TEST_F(PushTableTest, ABailOutReloadsTheSlotCoinsAfter5Seconds) {
+    deliver({msg("user", "payload", {{"user", {{"wallet", {{"chips", 800}}}}}, {"round", {{"id", "b1"}, {"betAmount", "1000"}}}})});
+    EXPECT_EQ(log, (std::vector<std::string>{"ga:User Status/Bailout/nogame/1", "adManager.checkGameSpinInterstitial",
+                                             "offerManager.checkGameSpinOffer", "notify:spin"}));
+    engine::runtime().advance(4999);
+    EXPECT_EQ(log.size(), 4u);
+    engine::runtime().advance(1);
+    EXPECT_EQ(log.back(), "webViewManager.callJSReloadCoinsZurivud");
+}
+
+TEST_F(PushTableTest, LevelUpsAndWonJackpotsOfARound) {
+    roadToVegasManager->featureEnabled = true;
+    roadToVegasManager->minLevel = 10;
+    dataManager->setGames(json::array({{{"slug", "g1"}, {"jackpots", {{{"slug", "mini"}, {"amount", 1}}, {{"slug", "maxi"}, {"amount", 2}}}}}}));
+    deliver({msg("user", "payload",
+                 {{"user", {{"levelUp", {{"newLevel", 10}}},
+                            {"jackpotData", {{"jackpots", {{{"game", "g1"}, {"slug", "mini"}, {"amount", 10.2}}}},
+                                             {"jackpotWon", {{{"game", "g1"}, {"style", "spinpot"}, {"freespins", 8}, {"betAmount", 50}}}}}}}},
+                  {"round", {{"id", "j1"}}}})});
+    EXPECT_EQ(log, (std::vector<std::string>{"adManager.checkGameSpinInterstitial", "offerManager.checkGameSpinOffer",
+                                             "uiManager.showBigLevelUp", "roadToVegasManager.loadJourney", "notify:spin"}));
+    EXPECT_EQ(dataManager->hasLevelUpNotification(), true);
+    EXPECT_EQ(dataManager->getGameBySlug("g1")["jackpots"][0]["amount"], 11);
+    EXPECT_EQ(dataManager->getGameBySlug("g1")["jackpots"][1]["amount"], 2);
+    engine::runtime().advance(2999);
+    EXPECT_EQ(log.size(), 5u);
+    engine::runtime().advance(1);
+    EXPECT_EQ(log.back(), R"(overlay src.view.freespins.overlay {"amount":8,"betAmount":50})");
+}
+
+TEST_F(PushTableTest, AJokerJackpotReplacesTheGamesJokerRecord) {
+    dataManager->setGames(json::array({{{"slug", "g1"}, {"jackpots", {{{"joker", {{"amount", 1}}}}}}}}));
+    dataManager->setConfig({{"config", {{"revision", 1}, {"featuresConfig", {{"joker", {{"joker-jackpots", true}}}}}}}});
+    deliver({msg("user", "jokerJackpot", {{"game", "g1"}, {"amount", 9}}), msg("user", "jokerJackpot", {{"game", "none"}})});
+    EXPECT_EQ(log, (std::vector<std::string>{"notify:spin"}));
+    EXPECT_EQ(dataManager->getGameBySlug("g1")["jackpots"][0]["joker"]["amount"], 9);
+}
+
+TEST_F(PushTableTest, DelayedFreeSpinCallsRunASecondLater) {
+    deliver({msg("user", "freespinsBooked"), msg("user", "freespins")});
+    engine::runtime().advance(999);
+    EXPECT_TRUE(log.empty());
+    engine::runtime().advance(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"webViewManager.callJSGetGameSessionZurivud",
+                                             "webViewManager.callJSStartVuzidiFreespinsZurivud"}));
+}
+
+}  // namespace
+
+namespace {
+
+struct JackpotWonCase {
+    const char* name;
+    json entry;
+    const char* shown;  // the log's last line 3000 ms later; "" when nothing is shown
+};
+
+class JackpotWonTest : public PushTableTest, public ::testing::WithParamInterface<JackpotWonCase> {};
+
+TEST_P(JackpotWonTest, AWonJackpotShowsByItsStyle3SecondsLater) {
+    dataManager->setGames(json::array({{{"slug", "g1"}}}));
+    deliver({msg("user", "payload", {{"user", {{"jackpotData", {{"jackpotWon", {GetParam().entry}}}}}}})});
+    log.clear();
+    engine::runtime().advance(2999);
+    EXPECT_TRUE(log.empty());
+    engine::runtime().advance(1);
+    EXPECT_EQ(log.empty() ? std::string() : log.back(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, JackpotWonTest,
+    ::testing::Values(
+        JackpotWonCase{"Jackpot", {{"game", "g1"}, {"style", "jackpot"}}, "uiManager.showJackpot"},
+        JackpotWonCase{"JackpotOfAnUnknownGame", {{"game", "nope"}, {"style", "jackpot"}}, ""},
+        JackpotWonCase{"Legacy", {{"game", "nope"}, {"slug", "jackpot-gold"}}, "uiManager.showJackpot"},
+        JackpotWonCase{"Prizepot", {{"game", "g1"}, {"style", "prizepot"}}, "uiManager.checkAndOpenRealPrizeLayer"},
+        JackpotWonCase{"Spinpot", {{"game", "g1"}, {"style", "spinpot"}, {"freespins", 3}},
+                       R"(overlay src.view.freespins.overlay {"amount":3,"betAmount":null})"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(PushTableTest, ASpinDuringTheTutorialAndAnInsurancePayout) {
+    tutorialManager->active = true;
+    deliver({msg("user", "payload", {{"user", {{"level", 2}}}, {"round", {{"id", 1}}}, {"event", "insurance-used"},
+                                     {"rewards", {{"chips", 300}}}, {"inventory", {{"active", json::object()}}}})});
+    EXPECT_EQ(tutorialManager->userEvents, (std::vector<int>{TutorialManager::EVENT_SPIN}));
+    EXPECT_TRUE(logged("insuranceManager.onInsurancePaid"));
+}
+
+}  // namespace
