@@ -4,7 +4,7 @@
 
 #include "engine/json/JsonRead.h"
 #include "src/manager/PJPLeaderBoardManager.h"
-#include "src/manager/PJPManager.h"
+#include "src/view/personal-jackpots/PJPManager.h"
 #include "src/manager/connection/ownerAdapters.h"
 #include "src/manager/connection/pushRowKit.h"
 #include "src/manager/connection/pushTable.h"
@@ -13,7 +13,7 @@
 #include "src/manager/firebaseManager.h"
 #include "src/manager/ftueManager.h"
 #include "src/manager/inventoryManager.h"
-#include "src/manager/jackpotJourneyManager.h"
+#include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/manager/leagueManager.h"
 #include "src/manager/piggyBankManager.h"
 #include "src/manager/shopTombolaManager.h"

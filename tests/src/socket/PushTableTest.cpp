@@ -16,7 +16,7 @@
 #include "engine/platform/native/FakeNativePlugin.h"
 #include "src/data/vo/changedInfo.h"
 #include "src/manager/PJPLeaderBoardManager.h"
-#include "src/manager/PJPManager.h"
+#include "src/view/personal-jackpots/PJPManager.h"
 #include "src/manager/bigWinnerManager.h"
 #include "src/manager/boardgameManager.h"
 #include "src/manager/connection/casinoSocket.h"
