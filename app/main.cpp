@@ -10,6 +10,7 @@
 #include "app/DisplaySetup.h"
 #include "app/TreeDump.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TimeFormat.h"
@@ -140,5 +141,7 @@ int main(int argc, char** argv) {
 
     rt.dispatchSystemEvent({engine::SystemEventType::ApplicationExit, {}});
     engine::trace::close();
+    // The managers go while the runtime they registered with still lives.
+    engine::GlobalRegistry::destroyAll();
     return code;
 }

@@ -77,9 +77,8 @@ bool onAndroidDevice() {
 
 InitAppEnvironment::InitAppEnvironment() = default;
 
-InitAppEnvironment::~InitAppEnvironment() {
-    if (advertisingListener_) engine::runtime().events().removeEventListener(advertisingListener_);
-}
+// The advertising-id listener goes with the runtime's reset.
+InitAppEnvironment::~InitAppEnvironment() = default;
 
 void InitAppEnvironment::load() {
     if (advertisingListener_) return;

@@ -101,7 +101,9 @@ void Splash::build() {
     highlight_ = assetManager->getImageRectAdd(bar_.get(), "splashscreen/bar/start_bar_highlight");
     highlight_->setName("highlight");
     highlight_->setX(-barWidth_ / 2);
-    if (auto mask = assetManager->getAssetMask(kBarMask)) mask->applyTo(*bar_);
+    if (engine::setMask(*bar_, kBarMask)) {
+        engine::setMaskScale(*bar_, assetManager->getMaskSize(), assetManager->getMaskSize());
+    }
     engine::setMaskX(*bar_, -barWidth_);
 
     const double versionX = left + (deviceConfig->hasNotch() ? 22 : 2);
