@@ -1,8 +1,11 @@
 #include "main.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Events.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
 #include "src/init/initAppEnvironment.h"
 #include "src/init/initAppStartup.h"
 #include "src/init/initAppVuzidiStartup.h"
@@ -11,6 +14,7 @@
 namespace entry {
 
 void appLogin() {
+    engine::trace::emit("startup", {{"name", "appLogin"}});
     initAppVuzidiStartup->init();
     initAppVuzidiStartup->hide();
     loginProcess->autoLogin();
