@@ -29,9 +29,44 @@ void mistyped(std::string_view context, std::string_view key, const nlohmann::js
                           value.type_name(), wanted));
 }
 
+// Deeper than any record we read. Copying, comparing or printing a value
+// recurses once per level, so a text nested deeper (a few hundred kilobytes
+// of "[") would overflow the stack long after it parsed.
+constexpr int kMaxDepth = 256;
+
+bool nestedTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<nlohmann::json> parse(std::string_view text) {
+    if (nestedTooDeep(text)) {
+        log::warn(fmt::format("JSON text nested deeper than {} levels was refused", kMaxDepth));
+        return std::nullopt;
+    }
     nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (value.is_discarded()) return std::nullopt;
     return value;

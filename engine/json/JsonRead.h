@@ -9,7 +9,8 @@
 
 namespace engine::json {
 
-// Parses text without throwing; nothing on malformed input.
+// Parses text without throwing; nothing on malformed input or on nesting
+// deeper than 256 levels (logged).
 std::optional<nlohmann::json> parse(std::string_view text);
 
 // Type-checked reads of one field of an object, for records built from

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/platform/overlay/NativeOverlay.h"
+#include "engine/platform/photos/PhotoLibrary.h"
 #include "engine/render/Picture.h"
 
 namespace engine {
@@ -42,10 +43,12 @@ struct Window::Impl {
     Point lastTouch;
     bool escapeTaken = false;  // the layer used an Escape press: its release is not "back"
     bool typing = false;       // SDL's text input is on
+    bool ownsPhotos = false;   // the photo library is the desktop's file chooser
 
     ~Impl() {
         if (layerStage) runtime().removeFrameStage(layerStage);
         if (overlay) platform::NativeOverlay::uninstall();
+        if (ownsPhotos) platform::photos().setBackend(nullptr);
         if (texture) SDL_DestroyTexture(texture);
         if (presenter) SDL_DestroyRenderer(presenter);
         if (window) SDL_DestroyWindow(window);
@@ -260,6 +263,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     SDL_StopTextInput();
     impl->overlay = platform::NativeOverlay::install();
     impl->overlay->setViewport(impl->viewport);
+    // The photo library of a desktop is its file chooser, when it has one.
+    if (auto picker = platform::makeDesktopPhotoPicker()) {
+        platform::photos().setBackend(picker);
+        impl->ownsPhotos = true;
+    }
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 

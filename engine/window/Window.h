@@ -33,7 +33,8 @@ bool displayAvailable();
 // Over each frame the window shows its native layer (alerts, text fields,
 // web view panels; see NativeOverlay), which sees touches and keys first and
 // types through SDL's text input while a field has the focus. Changes of the
-// layer alone are shown without a new frame.
+// layer alone are shown without a new frame. With zenity on the PATH, its
+// file chooser is the photo library while the window is open.
 class Window {
 public:
     // Null (logged) when SDL's video cannot start or the window cannot be made.

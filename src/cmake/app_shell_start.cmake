@@ -10,11 +10,9 @@ target_sources(app_shell PRIVATE
   ${PROJECT_SOURCE_DIR}/src/init/systemEventHandler/keyHandler.cpp
   ${PROJECT_SOURCE_DIR}/src/init/systemEventHandler/shellLifecycle.cpp
   ${PROJECT_SOURCE_DIR}/src/init/systemEventHandler/systemEventHandler.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/seasonEventManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/appBackgroundFades.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/splash/splash.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/splash/loginViewStandIns.cpp
-  ${PROJECT_SOURCE_DIR}/src/view/scenes/splash/helpSupport.cpp
 )
 # The start reaches every subsystem's managers.
 target_link_libraries(app_shell PUBLIC view_kit themes remote_content asset_packs device_services push_sockets)

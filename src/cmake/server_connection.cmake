@@ -19,7 +19,6 @@ add_library(server_connection STATIC
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/ServiceRequestCore.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/ServiceWire.cpp
   # Neighbours that other subsystems fill in later; only what the service calls use.
-  ${PROJECT_SOURCE_DIR}/src/init/loginProcess.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/shopManager.cpp
 )
 target_include_directories(server_connection PUBLIC ${PROJECT_SOURCE_DIR})

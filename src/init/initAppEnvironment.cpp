@@ -13,6 +13,8 @@
 #include "src/init/systemEventHandler/errorHandler.h"
 #include "src/init/systemEventHandler/keyHandler.h"
 #include "src/init/systemEventHandler/systemEventHandler.h"
+#include "src/manager/PJPManager.h"
+#include "src/manager/achievementManager.h"
 #include "src/manager/adManager.h"
 #include "src/manager/analyticsManager.h"
 #include "src/manager/apiManager.h"
@@ -27,11 +29,15 @@
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/deviceConfigManager.h"
+#include "src/manager/eventManager.h"
 #include "src/manager/firebaseManager.h"
 #include "src/manager/fontManager.h"
+#include "src/manager/gameManager.h"
 #include "src/manager/googleAnalyticsManager.h"
+#include "src/manager/googleManager.h"
 #include "src/manager/intercomManager.h"
 #include "src/manager/inventoryManager.h"
+#include "src/manager/jackpotJourneyManager.h"
 #include "src/manager/journeyManager.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
@@ -42,22 +48,29 @@
 #include "src/manager/particleManager.h"
 #include "src/manager/persistantManager.h"
 #include "src/manager/preInstallVersionManager.h"
+#include "src/manager/premiumShopManager.h"
 #include "src/manager/realVuzidiManager.h"
+#include "src/manager/roadToVegasManager.h"
 #include "src/manager/scrapbookEventManager.h"
 #include "src/manager/seasonEventManager.h"
 #include "src/manager/shopManager.h"
 #include "src/manager/soundManager.h"
+#include "src/manager/spinManager.h"
 #include "src/manager/splitTestManager.h"
 #include "src/manager/stateChangeManager.h"
 #include "src/manager/themeManager.h"
+#include "src/manager/treasureCardManager.h"
 #include "src/manager/tutorialManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
+#include "src/manager/vkManager.h"
 #include "src/manager/webViewManager.h"
 #include "src/native/nativeLibs.h"
 #include "src/native/nativeUIController.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "src/view/insurance/insuranceManager.h"
+#include "src/view/jackpotwheel/jackpotWheelManager.h"
+#include "src/view/riskyBar/riskyBarManager.h"
 #include "src/view/scenes/splash/splash.h"
 #include "src/view/weblayer/webLayer.h"
 
@@ -141,14 +154,18 @@ void InitAppEnvironment::createGlobals() {
         {"fontManager", [] { FNT.get(); }},
         {"deviceConfig", [] { deviceConfig.get(); }},
         {"layoutManager", [] { layoutManager.get(); }},
+        {"gameManager", [] { gameManager.get(); }},
         {"webLayer", [] { webLayer.get(); }},
         {"seasonEventManager", [] { seasonEventManager.get(); }},
         {"dataManager", [] { dataManager->init(); }},
         {"preInstallVersionManager", [] { preInstallVersionManager.get(); }},
         {"nativeLibs", [] { nativeLibs.get(); }},
         {"nativeUIController", [] { nativeUIController.get(); }},
+        {"treasureCardManager", [] { treasureCardManager.get(); }},
         {"apiManager", [] { apiManager.get(); }},
         {"magicBonusManager", [] { magicBonusManager.get(); }},
+        {"premiumShopManager", [] { premiumShopManager.get(); }},
+        {"googleManager", [] { googleManager.get(); }},
         {"analyticsManager", [] { analyticsManager.get(); }},
         {"insuranceManager", [] { insuranceManager.get(); }},
         {"tutorialManager", [] { tutorialManager.get(); }},
@@ -162,7 +179,9 @@ void InitAppEnvironment::createGlobals() {
         // The casino shell's managers.
         {"apteligentManager", [] { apteligentManager.get(); }},
         {"firebaseManager", [] { firebaseManager->init(); }},
+        {"achievementManager", [] { achievementManager.get(); }},
         {"particleManager", [] { particleManager.get(); }},
+        {"eventManager", [] { eventManager.get(); }},
         {"cdnManager", [] { cdnManager.get(); }},
         {"persistantManager", [] { persistantManager.get(); }},
         {"connectionManager", [] { connectionManager.get(); }},
@@ -170,11 +189,13 @@ void InitAppEnvironment::createGlobals() {
         {"journeyManager", [] { journeyManager.get(); }},
         {"scrapbookEventManager", [] { scrapbookEventManager.get(); }},
         {"adManager", [] { adManager.get(); }},
+        {"spinManager", [] { spinManager.get(); }},
         {"intercomManager", [] { intercomManager.get(); }},
         {"assetHdLoadManager", [] { assetHdLoadManager.get(); }},
         {"assetFeatureLoadManager", [] { assetFeatureLoadManager.get(); }},
         {"webViewManager", [] { webViewManager.get(); }},
         {"appSwitchManager", [] { appSwitchManager.get(); }},
+        {"vkManager", [] { vkManager.get(); }},
         {"notificationManager", [] { notificationManager.get(); }},
         {"offerManager", [] { offerManager.get(); }},
         {"uiManager",
@@ -189,8 +210,13 @@ void InitAppEnvironment::createGlobals() {
         {"themeManager", [] { themeManager.get(); }},
         // The rest of the environment's own list.
         {"stateChangeManager", [] { stateChangeManager->init(); }},
+        {"roadToVegasManager", [] { roadToVegasManager.get(); }},
+        {"jackpotJourneyManager", [] { jackpotJourneyManager.get(); }},
         {"splitTestManager", [] { splitTestManager.get(); }},
         {"shopManager", [] { shopManager.get(); }},
+        {"riskyBarManager", [] { riskyBarManager.get(); }},
+        {"jackpotWheelManager", [] { jackpotWheelManager.get(); }},
+        {"PJPManager", [] { PJPManager.get(); }},
         {"appStarted", [] { appsflyerManager->trackAppStarted(); }},
         {"realVuzidiManager", [] { realVuzidiManager.get(); }},
         {"offerParserManager", [] { offerParserManager.get(); }},

@@ -1,10 +1,25 @@
 #include "src/manager/adManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/datamanager/JsonValues.h"
 
 engine::Global<AdManager> adManager;
 
 void AdManager::checkGameSpinInterstitial() {
     ++spinChecks;
     engine::log::debug("adManager.checkGameSpinInterstitial");
+}
+
+bool AdManager::isMagicBonusTimerReductionAvailable() const {
+    const auto& ads = dataManager->sessionField("advertisements");
+    return jsonvalues::isTruthy(engine::json::field(ads, "magicBonusTimerReduction"));
+}
+
+void AdManager::callEventListener(const std::string& eventName) {
+    eventsCalled.push_back(eventName);
+    engine::log::debug("adManager.callEventListener " + eventName);
 }

@@ -1,14 +1,25 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Global.h"
 
-// Rewarded videos and interstitials. For now only the spin-count check, which shows nothing yet.
+// Rewarded videos and interstitials. For now the spin-count check, which
+// shows nothing yet, and the magic bonus's timer reduction, read from the
+// held `advertisements` record; its listeners are only recorded.
 class AdManager {
 public:
+    static constexpr const char* MAGIC_BONUS_CHANGE = "magicBonusChange";
+
     void checkGameSpinInterstitial();
+    // The held advertisements offer a video that shortens the magic bonus wait.
+    bool isMagicBonusTimerReductionAvailable() const;
+    void callEventListener(const std::string& eventName);
 
     // What was asked of it so far (tests read these).
     int spinChecks = 0;
+    std::vector<std::string> eventsCalled;
 };
 
 extern engine::Global<AdManager> adManager;

@@ -2,30 +2,27 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
+#include "src/manager/connection/casinoSocket.h"
 
 engine::Global<ConnectionManager> connectionManager;
 
-void ConnectionManager::heartBeatInit(HeartbeatCallback) {
-    ++heartbeatRequests;
-    engine::log::debug("connectionManager.heartBeatInit");
-}
-void ConnectionManager::startHeartbeat() {}
-void ConnectionManager::stopHeartbeat() {}
-void ConnectionManager::pauseHeartbeat() {}
-void ConnectionManager::resumeHeartbeat() {}
-
-void ConnectionManager::makeHeartbeat(HeartbeatCallback) {
-    ++heartbeatRequests;
-    engine::log::debug("connectionManager.makeHeartbeat");
-}
-
 void ConnectionManager::resetConnections() { closeWebSocketService(); }
 
-void ConnectionManager::startWebSocketService() {}
+void ConnectionManager::startWebSocketService() { casinoSocket->startWebSocketService(); }
 
-void ConnectionManager::startWebSocketService(const nlohmann::json&) {}
+void ConnectionManager::startWebSocketService(const nlohmann::json& socketConfigs) {
+    casinoSocket->startWebSocketService(socketConfigs);
+}
 
-void ConnectionManager::closeWebSocketService() {}
+void ConnectionManager::closeWebSocketService() {
+    // Nothing to close before the first start; no need to make the socket holder.
+    if (casinoSocket.exists()) casinoSocket->closeWebSocketService();
+}
 
-void ConnectionManager::addWebSocketListener(const std::string&, SocketListener) {}
+void ConnectionManager::addWebSocketListener(const std::string& key, SocketListener listener) {
+    casinoSocket->addWebSocketListener(key, std::move(listener));
+}
+
+void ConnectionManager::removeWebSocketListener(const std::string& key) {
+    if (casinoSocket.exists()) casinoSocket->removeWebSocketListener(key);
+}

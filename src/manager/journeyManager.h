@@ -1,14 +1,22 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Global.h"
 
-// The first-generation road to vegas. For now only `clear`, which has nothing to forget yet.
+// The first-generation road to vegas. For now `clear`, which has nothing to
+// forget yet, and the pushed challenge progress, which is recorded and logged.
 class JourneyManager {
 public:
     void clear();
+    void setProgress(const nlohmann::json& challenge);
 
     // What was asked of it so far (tests read these).
     int clears = 0;
+    std::vector<std::string> progress;  // as JSON text
 };
 
 extern engine::Global<JourneyManager> journeyManager;

@@ -1,5 +1,7 @@
 #include "src/manager/leagueManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 
 engine::Global<LeagueManager> leagueManager;
@@ -7,4 +9,14 @@ engine::Global<LeagueManager> leagueManager;
 void LeagueManager::clear() {
     ++clears;
     engine::log::debug("leagueManager.clear");
+}
+
+void LeagueManager::setData(const nlohmann::json& league) {
+    dataSet.push_back(league.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    engine::log::debug("leagueManager.setData");
+}
+
+void LeagueManager::handleNotification(const nlohmann::json& message) {
+    notifications.push_back(message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    engine::log::debug("leagueManager.handleNotification");
 }

@@ -37,3 +37,13 @@ const nlohmann::json& OfferManager::getLastOfferData() const {
     static const nlohmann::json none;
     return lastOfferData ? *lastOfferData : none;
 }
+
+void OfferManager::setLastOfferData(const nlohmann::json& data) {
+    lastOfferData = std::make_unique<nlohmann::json>(data);
+    engine::log::debug("offerManager.setLastOfferData");
+}
+
+void OfferManager::resetOfferSlugRequestTime() {
+    ++slugRequestTimeResets;
+    engine::log::debug("offerManager.resetOfferSlugRequestTime");
+}

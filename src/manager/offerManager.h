@@ -29,6 +29,9 @@ public:
                           const std::string& source);
     // The remembered pushed offer {url, layerId, noticeEndTime, ...}, or null.
     const nlohmann::json& getLastOfferData() const;
+    // Remembers a pushed offer that could not open now.
+    void setLastOfferData(const nlohmann::json& data);
+    void resetOfferSlugRequestTime();
 
     // What was asked of it so far (tests set and read these).
     int resets = 0;
@@ -36,6 +39,7 @@ public:
     std::map<std::string, double> forbiddenFor;  // reason -> seconds, while blocked
     std::vector<std::string> slugRequests;
     std::vector<std::string> urlRequests;
+    int slugRequestTimeResets = 0;
     std::unique_ptr<nlohmann::json> lastOfferData;
 };
 

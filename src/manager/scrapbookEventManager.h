@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -17,6 +19,11 @@ public:
     ~ScrapbookEventManager();
 
     void reset();
+    // Pushed collection parts and the spin-point animations; recorded and
+    // logged until the collection is built.
+    void updateParts(const nlohmann::json& parts);
+    void showScrapbookAnimation(const std::string& icon, const std::string& target);
+    void showScrapbookAnimation2(const std::string& icon, const std::string& target);
 
     // The collection the running event names; nothing while none is known.
     std::optional<std::int64_t> getConfigId() const { return configId_; }
@@ -29,6 +36,7 @@ public:
 
     // What was asked of it so far (tests read these).
     int resets = 0;
+    std::vector<std::string> calls;  // "updateParts <parts>", "showScrapbookAnimation <icon> <target>", ...
 
 private:
     std::optional<std::int64_t> configId_;

@@ -2,10 +2,14 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/display/DisplayObject.h"
 
 engine::Global<SeasonEventManager> seasonEventManager;
+
+void SeasonEventManager::init(const nlohmann::json& seasons) { record("init", {seasons}); }
 
 std::shared_ptr<engine::DisplayObject> SeasonEventManager::getBackground() {
     return backgroundMaker ? backgroundMaker() : nullptr;
@@ -24,4 +28,11 @@ void SeasonEventManager::notifyChanged() {
     for (const auto& fn : snapshot) {
         if (fn) fn();
     }
+}
+
+void SeasonEventManager::record(const char* method) { record(method, nullptr); }
+
+void SeasonEventManager::record(const char* method, const nlohmann::json& args) {
+    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
+    engine::log::debug(std::string("seasonEventManager.") + method);
 }

@@ -15,3 +15,13 @@ void ShopManager::setCollectAndBooked(bool value) {
     collectAndBooked = value;
     engine::log::debug(std::string("shopManager.setCollectAndBooked ") + (value ? "true" : "false"));
 }
+
+void ShopManager::setTestGroup(const nlohmann::json& group) {
+    testGroups.push_back(group.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    engine::log::debug("shopManager.setTestGroup");
+}
+
+void ShopManager::showPaymentBarReward() {
+    ++paymentBarRewardsShown;
+    engine::log::debug("shopManager.showPaymentBarReward");
+}

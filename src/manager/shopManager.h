@@ -7,15 +7,23 @@
 
 #include "engine/core/Global.h"
 
-// The shop. Until it is built the free shop bonus is only recorded and logged.
+// The shop. Until it is built the free shop bonus, the split-test group and
+// the payment-bar reward are only recorded and logged; no payment-bar reward
+// is ever waiting unless a test says so.
 class ShopManager {
 public:
     void setDailyShopBonus(const nlohmann::json& bonus);
     void setCollectAndBooked(bool value);
+    void setTestGroup(const nlohmann::json& group);
+    bool checkHavePaymentBarRewards() const { return havePaymentBarRewards; }
+    void showPaymentBarReward();
 
     // What was handed to it so far (tests read these).
     std::vector<std::string> dailyShopBonuses;  // as JSON text
     bool collectAndBooked = false;
+    std::vector<std::string> testGroups;  // as JSON text
+    bool havePaymentBarRewards = false;
+    int paymentBarRewardsShown = 0;
 };
 
 extern engine::Global<ShopManager> shopManager;

@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Global.h"
+#include "utils/JsonBox.h"
 
 // The welcome tutorial. Until it is built: never active, at step 0; the skip
 // question and the user events are only recorded.
@@ -11,17 +14,21 @@ public:
     static constexpr int STEP_PLAY_GAME_TASKS_SET_GO_BACK_TO_LOBBY = 10;
     static constexpr int EVENT_LEVELUP = 1;
     static constexpr int EVENT_LEVELUP_COMPLETE = 4;
+    static constexpr int EVENT_SPIN = 2;
 
     bool isActive() const { return active; }
     int getCurrentStep() const { return currentStep; }
     void showSkipUI();
     void onUserEvent(int eventType);
+    // The starter-pack pseudo event shown during the tutorial; null when none.
+    const nlohmann::json& getStarterPackTeaser() const { return *starterPackTeaser; }
 
     // The stand-in's state (tests set and read these).
     bool active = false;
     int currentStep = 0;
     int skipQuestions = 0;
     std::vector<int> userEvents;
+    JsonBox starterPackTeaser;
 };
 
 extern engine::Global<TutorialManager> tutorialManager;

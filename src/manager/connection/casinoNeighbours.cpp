@@ -4,15 +4,17 @@
 
 #include "engine/core/Log.h"
 #include "src/manager/connectionManager.h"
+#include "src/manager/connectionmanager/ServiceWire.h"
 #include "src/manager/dataManager.h"
 
 CasinoNeighbours CasinoNeighbours::standIns() {
     CasinoNeighbours n;
-    n.post = [](const std::string& path, const nlohmann::json&, Reply, Reply onError) {
-        engine::log::warn("casino socket: no request core to post \"" + path + "\"");
-        if (onError) onError(nullptr);
+    n.post = [](const std::string& path, const nlohmann::json& fields, Reply onSuccess, Reply onError) {
+        nlohmann::json message = servicewire::idsMessage();
+        if (fields.is_object()) message.update(fields);
+        connectionManager->doRequestService(path, message, std::move(onSuccess), std::move(onError));
     };
-    n.isLoggedOut = [] { return false; };
+    n.isLoggedOut = [] { return connectionManager->hasLoggedOut.value_or(false); };
     n.appName = [] { return dataManager->getAppName(); };
     n.dispatchChangeEvent = [](bool isSpinUpdate) { connectionManager->_dispatchChangeEvent(isSpinUpdate); };
     n.reloadSlotCoins = [] { engine::log::debug("casino socket: slot coin reload asked"); };

@@ -8,9 +8,9 @@
 // What the casino socket asks of its neighbours: the request core, the login
 // flag, the change notification, the slot page, the main bar's chip rain,
 // analytics, the theme's bold font, the loyalty rank, the banner queue and
-// the second road to vegas. Start-up wires the real ones; until then each has
-// a stand-in that logs (or, for the change notification, tells
-// connectionManager).
+// the second road to vegas. The request core, the login flag and the change
+// notification are connectionManager's; the others are stand-ins that log
+// until their owners exist.
 struct CasinoNeighbours {
     using Reply = std::function<void(const nlohmann::json& reply)>;
     // Posts the service `path` with `fields`; exactly one answer runs.

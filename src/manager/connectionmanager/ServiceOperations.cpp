@@ -10,6 +10,7 @@
 #include "src/manager/apiManager.h"
 #include "src/manager/cdnManager.h"
 #include "src/manager/connectionManager.h"
+#include "src/manager/connection/casinoSocket.h"
 #include "src/manager/connectionmanager/AlertRetry.h"
 #include "src/manager/connectionmanager/Operation.h"
 #include "src/manager/dataManager.h"
@@ -296,10 +297,13 @@ void ServiceOperations::getLeaderBoardData(const Value& boardType, const Value& 
 
 // --- Bonuses, videos, rewards and inventory ------------------------------------------
 
-void ServiceOperations::collectBonus(const std::string& bonusType, std::function<void()>, std::function<void()>,
-                                     std::function<void()>, bool, int) {
+void ServiceOperations::collectBonus(const std::string& bonusType, std::function<void()> onPreComplete,
+                                     std::function<void()> onComplete, std::function<void()> onError,
+                                     bool noAutoDispatch, int dialogTimeDelay) {
     self().collectBonusCalls.push_back(bonusType);
     engine::log::debug("connectionManager.collectBonus " + bonusType);
+    casinoSocket->collectBonus(bonusType, std::move(onPreComplete), std::move(onComplete), std::move(onError),
+                               noAutoDispatch, dialogTimeDelay);
 }
 
 void ServiceOperations::doShopBonus(ReplyFn cb) {

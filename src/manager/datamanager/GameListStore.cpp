@@ -48,6 +48,18 @@ void GameListStore::setGames(const nlohmann::json& list) {
 
 const nlohmann::json& GameListStore::getGames() const { return games_->games; }
 
+bool GameListStore::updateGameBySlug(const std::string& slug, const std::function<void(nlohmann::json& game)>& fn) {
+    if (!games_->games.is_array()) return false;
+    for (auto& game : games_->games) {
+        const auto& value = engine::json::field(game, "slug");
+        if (value.is_string() && value.get_ref<const std::string&>() == slug) {
+            if (fn) fn(game);
+            return true;
+        }
+    }
+    return false;
+}
+
 nlohmann::json GameListStore::getGameBySlug(const std::optional<std::string>& slug) const {
     if (!slug || !games_->games.is_array()) return nullptr;
     for (const auto& game : games_->games) {

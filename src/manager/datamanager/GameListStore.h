@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ public:
     void setGames(const nlohmann::json& list);
     const nlohmann::json& getGames() const;
     nlohmann::json getGameBySlug(const std::optional<std::string>& slug) const;
+    // Lets fn change the held record of the game in place (pushed jackpot
+    // amounts); false when no game has that slug.
+    bool updateGameBySlug(const std::string& slug, const std::function<void(nlohmann::json& game)>& fn);
     // Compared exactly: the id 12 does not match the text "12".
     nlohmann::json getGameById(const nlohmann::json& id) const;
     nlohmann::json getGamesByPublisher(std::string_view publisher) const;

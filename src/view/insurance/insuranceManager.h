@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
@@ -10,8 +13,11 @@ class InsuranceManager {
 public:
     void showOverlay();
     void showOverlay(const nlohmann::json& insuranceData);
+    // The insurance paid out after a lost round.
+    void onInsurancePaid(const nlohmann::json& chips);
 
     int overlayRequests = 0;
+    std::vector<std::string> paidOut;  // as JSON text
 };
 
 extern engine::Global<InsuranceManager> insuranceManager;

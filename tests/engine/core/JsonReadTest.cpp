@@ -33,4 +33,22 @@ TEST(JsonReadTest, MalformedTextIsNothing) {
     for (const char* text : {"", "{", "{\"a\":}", "\xff\xfe", "[1,]"}) EXPECT_FALSE(json::parse(text)) << text;
 }
 
+TEST(JsonReadTest, NestingDeeperThanAnyRecordIsRefusedInsteadOfOverflowingTheStack) {
+    // A hundred thousand open arrays parsed, then crashed the first copy.
+    auto nested = [](int depth, char open, char close) {
+        return std::string(static_cast<std::size_t>(depth), open) + std::string(static_cast<std::size_t>(depth), close);
+    };
+    EXPECT_FALSE(json::parse(nested(100000, '[', ']')));
+    EXPECT_FALSE(json::parse("{\"a\":" + nested(300, '[', ']') + "}"));
+    EXPECT_FALSE(json::parse(nested(257, '[', ']')));
+    auto deepest = json::parse(nested(256, '[', ']'));
+    ASSERT_TRUE(deepest);
+    nlohmann::json copy = *deepest;
+    EXPECT_EQ(copy.dump(), nested(256, '[', ']'));
+    // Brackets inside strings, escaped quotes included, are text.
+    auto text = json::parse("[\"" + nested(300, '[', '{') + "\\\"]]]\"]");
+    ASSERT_TRUE(text);
+    EXPECT_TRUE((*text)[0].is_string());
+}
+
 }  // namespace

@@ -328,3 +328,30 @@ TEST_F(LooksTest, ATintColoursAPictureFillAndAFadedStrokeIsDrawnWhole) {
     EXPECT_COLOR(frame, 75, 50 - 17, 0, 0, 1, 0.5);  // the stroke's outer half
     EXPECT_COLOR(frame, 75, 50 - 14, 1 / 3.0, 1 / 3.0, 1, 0.75);  // its inner half, over the fill
 }
+
+TEST_F(LooksTest, AGradientOutlineRunsAcrossTheTextsBox) {
+    auto text = Text::create(&scene(), {.text = "IIII", .x = 50, .y = 50, .fontSize = 30});
+    text->setFillColor(0, 1, 0);
+    auto plain = draw();
+    TextOutline outline;
+    outline.paint = TextPaint::gradient({1, 0, 0, 1}, {0, 0, 1, 1}, GradientDirection::Right);
+    text->setOutline(outline);
+    auto outlined = draw();
+    Ink ring = inkBeyond(*outlined, plain.get(), 0, 100);
+    ASSERT_GT(ring.pixels, 20);
+    // The leftmost outline pixels are red, the rightmost blue.
+    // The most opaque pixel of a column that only the outline covers.
+    auto strongest = [&](int x) {
+        Color best{0, 0, 0, 0};
+        for (int y = 0; y < 100; ++y) {
+            Color c = outlined->pixel(x, y);
+            if (plain->pixel(x, y).a == 0 && c.a > best.a) best = c;
+        }
+        return best;
+    };
+    Color left = strongest(ring.left + 1), right = strongest(ring.right - 1);
+    EXPECT_GT(left.r, 0.7);
+    EXPECT_LT(left.b, 0.3);
+    EXPECT_GT(right.b, 0.7);
+    EXPECT_LT(right.r, 0.3);
+}

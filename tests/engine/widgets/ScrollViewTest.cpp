@@ -177,6 +177,24 @@ TEST_F(ScrollViewTest, ScrollToPositionJumpsOrGlidesAndCompletesOnce) {
     EXPECT_EQ(done, 2);
 }
 
+TEST_F(ScrollViewTest, AFingerThatDragsEndsAGlideAndStillCompletesIt) {
+    auto view = makeView({});
+    int done = 0;
+    view->scrollToPosition({.y = -600, .timeMs = 1000, .onComplete = [&] { ++done; }});
+    runtime().advance(300);
+    touchAt(100, 150, TouchPhase::Began);
+    EXPECT_EQ(done, 0) << "a touch alone lets the glide go on";
+    touchAt(100, 130, TouchPhase::Moved);  // a drag: the finger has the content
+    EXPECT_EQ(done, 1);
+    double held = view->contentPosition().y;
+    EXPECT_LT(held, 0);
+    EXPECT_GT(held, -600);
+    touchAt(100, 130, TouchPhase::Ended);
+    runtime().advance(2000);
+    EXPECT_EQ(done, 1);
+    EXPECT_GT(view->contentPosition().y, -600) << "the glide does not pick up again";
+}
+
 TEST_F(ScrollViewTest, ATapReachesAButtonInsideAndADragCancelsIt) {
     auto view = makeView({});
     auto button = Rect::create(nullptr, 100, 100, 80, 40);

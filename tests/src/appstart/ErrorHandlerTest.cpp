@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "timer", {"unknown", "unknown", "vector", "_M_range_check"}},
         LocationCase{"TraceOnly", "", "stack traceback: in function 'update' : in function 'frame'",
                      {"unknown", "frame", "infunctionupdate", "0"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ErrorReport, ListsEachFieldPresentInOrder) {
     engine::ErrorEvent event;

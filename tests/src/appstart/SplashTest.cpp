@@ -1,4 +1,6 @@
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,8 +12,8 @@
 #include "engine/files/FileSystem.h"
 #include "engine/net/HttpTypes.h"
 #include "engine/input/TouchEvent.h"
+#include "src/manager/gameManager.h"
 #include "src/manager/uiManager.h"
-#include "src/view/scenes/splash/helpSupport.h"
 #include "src/view/scenes/splash/splash.h"
 #include "tests/support/AppTest.h"
 
@@ -121,10 +123,11 @@ TEST_F(SplashTest, HdDownloadWithoutAnEstimateIsIndeterminate) {
     uiManager->updateLoginProgess(0.2, "105");
     engine::runtime().advance(300);
     for (std::optional<std::int64_t> estimate : {std::optional<std::int64_t>(), std::optional<std::int64_t>(0)}) {
+        const double before = maskX();
         hdProgress("download", 1234, estimate);
         EXPECT_TRUE(splash->isIndeterminate());
         EXPECT_TRUE(splash->highlight()->isVisible());
-        EXPECT_DOUBLE_EQ(maskX(), W * (0.2 - 1));  // the fill stays, no division
+        EXPECT_DOUBLE_EQ(maskX(), before);  // the fill stays, no division
         engine::runtime().advance(600);
         EXPECT_GT(splash->highlight()->x(), -W / 2 + 10);
         hdProgress("download", 60, 100);
@@ -160,7 +163,7 @@ TEST_F(SplashTest, HelpButtonOpensTheSupport) {
             child->deliverTap(tap);
         }
     }
-    EXPECT_EQ(splashHelp->opened, 1);
+    EXPECT_EQ(gameManager->calls, std::vector<std::string>{"openHelpSupport"});
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(NotificationManagerTest, SettingAgainCancelsTheEarlierReminder) {
     notificationManager->setNotification("dailychallenges-end", reminder(600));
     notificationManager->setNotification("dailychallenges-end", reminder(300));
     EXPECT_EQ(fake->count("createNotification"), 2);
-    EXPECT_EQ(fake->argsOf("cancelNotification"), (std::vector<json>{json({0})}));
+    EXPECT_EQ(fake->argsOf("cancelNotification"), (std::vector<json>{json::array({0})}));
     EXPECT_EQ(notificationManager->getNativeNotificationId("dailychallenges-end"), std::optional<int>(1));
 
     notificationManager->cancelNotification("dailychallenges-end");

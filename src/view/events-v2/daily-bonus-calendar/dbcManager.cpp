@@ -1,5 +1,7 @@
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 
 engine::Global<DbcManager> dbcManager;
@@ -7,4 +9,14 @@ engine::Global<DbcManager> dbcManager;
 void DbcManager::reset() {
     ++resets;
     engine::log::debug("dbcManager.reset");
+}
+
+void DbcManager::updateData(const nlohmann::json& payload) {
+    calls.push_back("updateData " + payload.dump());
+    engine::log::debug("dbcManager.updateData");
+}
+
+void DbcManager::updateBroadcast(const nlohmann::json& payload) {
+    calls.push_back("updateBroadcast " + payload.dump());
+    engine::log::debug("dbcManager.updateBroadcast");
 }

@@ -17,13 +17,13 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/deviceConfigManager.h"
 #include "src/manager/fontManager.h"
+#include "src/manager/gameManager.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/seasonEventManager.h"
 #include "src/manager/themeManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
-#include "src/view/scenes/splash/helpSupport.h"
 #include "utils/kit/TextKit.h"
 
 namespace {
@@ -118,7 +118,7 @@ void Splash::build() {
     help->setPosition(right - 3, bottom - 3);
     help->setHitTestable(true);
     help->addTapListener([](const engine::TapEvent&) {
-        splashHelp->openHelpSupport();
+        gameManager->openHelpSupport();
         return true;
     });
 

@@ -52,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerRow{"sessionLost",
                   {{"body", {{"status", 403}, {"errors", {{{"code", 6}, {"message", "session invalid"}}}}}}},
                   {{"status", 403}, {"errors", {{{"code", 6}, {"message", "session invalid"}}}}},
-                  {"logoutError", "err:reply"}},
+                  // The login's logout opens the splash (not registered here) before the error callback.
+                  {"logoutError", "ui.overlay failed src.view.scenes.splash", "ui.hideOverlay src.view.scenes.splash",
+                   "err:reply"}},
         AnswerRow{"forbiddenOtherCode",
                   {{"body", {{"status", 403}, {"errors", {{{"code", 5}}, {{"code", 6}}}}}}},
                   {{"status", 403}, {"errors", {{{"code", 5}}, {{"code", 6}}}}},

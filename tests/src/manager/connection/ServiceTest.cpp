@@ -89,6 +89,9 @@ void ServiceTest::SetUp() {
     ASSERT_TRUE(appConfig->useServer(server().url("/")));
     dataManager->setDeviceId("dev-1");
     dataManager->setSession({{"id", "sess-1"}});
+    // The operations' own answers are what these tests count: a heartbeat an
+    // operation asks for is logged ("heartbeat" below) but not posted.
+    connectionManager->pauseHeartbeat();
     plugin_ = engine::platform::FakeNativePlugin::install();
     plugin_->onCall("trackGoogleAnalyticsEvent", [this](const nlohmann::json& args) {
         std::string event = webEvent(args);

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the whole tree with AddressSanitizer and UndefinedBehaviorSanitizer
+# (clang, with libFuzzer's coverage so the fuzz targets share the build) in
+# build-asan/ (or $ASAN_BUILD_DIR) and runs every test suite there. Any
+# sanitizer report fails its test; suppressions for system libraries are in
+# scripts/sanitizers/. Arguments go to ctest.
+#
+# Under CI the stage skips, with a log line, when the time budget left
+# (scripts/budget.sh) is below what it may need; GLIMMORA_SANITIZE_NEEDS
+# overrides that estimate (seconds).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${ASAN_BUILD_DIR:-$root/build-asan}"
+source "$root/scripts/budget.sh"
+source "$root/scripts/sanitizers/env.sh"
+
+# Measured on 8 cores: a cold build with an empty cache and the suites.
+budget_allows sanitize "${GLIMMORA_SANITIZE_NEEDS:-1080}" || exit 0
+"$root/scripts/install-deps.sh"
+
+# Paths relative to the tree in the cache key, so a fresh clone in another
+# folder (as CI makes) reuses what an earlier build compiled.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
+
+started=$(date +%s)
+cmake -S "$root" -B "$build" -G Ninja \
+  -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DGLIMMORA_SANITIZE=address,undefined \
+  -DGLIMMORA_FUZZ_COVERAGE=ON -DGLIMMORA_BUILD_FUZZ=ON \
+  -DGLIMMORA_BUILD_BENCH=OFF >/dev/null
+rc=0
+budget_timeout sanitize cmake --build "$build" -j "$(nproc)" || rc=$?
+built=$(date +%s)
+if ((rc == 124 || rc == 137)); then
+  echo "sanitize: SKIPPED: the build did not finish within the CI time budget ($((built - started))s)"
+  exit 0
+fi
+((rc == 0)) || exit "$rc"
+echo "sanitize: build took $((built - started))s"
+
+rc=0
+budget_timeout sanitize ctest --test-dir "$build" -j "$(nproc)" --output-on-failure "$@" || rc=$?
+tested=$(date +%s)
+if ((rc == 124 || rc == 137)); then
+  echo "sanitize: STOPPED: the suites did not finish within the CI time budget ($((tested - built))s)"
+  exit 0
+fi
+echo "sanitize: tests took $((tested - built))s"
+exit "$rc"

@@ -1,0 +1,31 @@
+#include "src/init/login/loginNeighbours.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+engine::Global<LoginNeighbours> loginNeighbours;
+
+void LoginNeighbours::record(const std::string& call) {
+    calls.push_back(call);
+    engine::log::debug("loginNeighbours." + call);
+}
+
+void LoginNeighbours::enableAdBlock(int) { record("adManager.enableAdBlock"); }
+
+void LoginNeighbours::initSeasonEvents(const nlohmann::json&) { record("seasonEventManager.init"); }
+
+void LoginNeighbours::resetFeaturesForLogout() {
+    record("welcomeWheelManager.setBlockAutoOpen");
+    record("welcomeWheelManager.reset");
+    record("maxBetMania.reset");
+    record("offerParserManager.reset");
+    record("tutorialManager.reset");
+    record("treasureCardManager.reset");
+    record("eventManager.reset");
+    record("roadToVegasManager.reset");
+}
+
+void LoginNeighbours::hideCurrentNotification() { record("ingameNotificationManager.hideCurrentNotification"); }
+
+void LoginNeighbours::resetLoyalty() { record("loyaltyManager.reset"); }

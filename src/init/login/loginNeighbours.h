@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Global.h"
+
+// The calls the login makes on feature managers that are not built yet (or
+// lack the operation): each is recorded and logged as one debug line until
+// its owner exists, then it forwards there.
+class LoginNeighbours {
+public:
+    // adManager: holds ads back for `ms`.
+    void enableAdBlock(int ms = 5000);
+    // seasonEventManager: starts the season decoration of the list.
+    void initSeasonEvents(const nlohmann::json& seasonEvents);
+    // The logout's resets of the features, in their order: the welcome
+    // wheel's automatic opening blocked and reset, the max-bet challenge,
+    // the offer parser, the tutorial, treasure cards, the live-event list, road to vegas.
+    void resetFeaturesForLogout();
+    // ingameNotificationManager: the banner on screen goes.
+    void hideCurrentNotification();
+    // loyaltyManager: blocks its layers again and forgets the rewards.
+    void resetLoyalty();
+
+    std::vector<std::string> calls;  // "adManager.enableAdBlock", ... (tests read it)
+
+private:
+    void record(const std::string& call);
+};
+
+extern engine::Global<LoginNeighbours> loginNeighbours;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Global.h"
+
+// Achievements. Until it is built each call is recorded and logged.
+class AchievementManager {
+public:
+    void addCollectable(const nlohmann::json& achievement);
+    void showNotification();
+
+    // What was asked of it so far: "method [arguments]" (tests read these).
+    std::vector<std::string> calls;
+
+private:
+    void record(const char* method);
+    void record(const char* method, const nlohmann::json& args);
+};
+
+extern engine::Global<AchievementManager> achievementManager;

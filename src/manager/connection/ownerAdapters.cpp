@@ -1,0 +1,23 @@
+#include "src/manager/connection/ownerAdapters.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+engine::Global<OwnerAdapters> ownerAdapters;
+
+void OwnerAdapters::setItemCooldown(const nlohmann::json& table) { record("inventoryManager.setItemCooldown", table); }
+void OwnerAdapters::showMagicCards(bool queued) { record("uiManager.showMagicCards", queued); }
+void OwnerAdapters::showBigLevelUp(const nlohmann::json& levelUp) { record("uiManager.showBigLevelUp", levelUp); }
+void OwnerAdapters::showJackpot(const nlohmann::json& record_) { record("uiManager.showJackpot", record_); }
+void OwnerAdapters::checkAndOpenRealPrizeLayer(const nlohmann::json& won, bool queue) {
+    record("uiManager.checkAndOpenRealPrizeLayer", {won, queue});
+}
+void OwnerAdapters::openMobile2WebTeaserOverlay() { record("mobileToWebManager.openMobile2WebTeaserOverlay"); }
+
+void OwnerAdapters::record(const char* what) { record(what, nullptr); }
+
+void OwnerAdapters::record(const char* what, const nlohmann::json& args) {
+    calls.push_back(args.is_null() ? std::string(what) : std::string(what) + " " + args.dump());
+    engine::log::debug(what);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Global.h"
+
+// Operations the heartbeat and the push table hand data to whose owners do
+// not offer them yet (the inventory's item cooldowns, the screen manager's
+// feature overlays, the mobile-to-web teaser). Each is recorded and logged
+// until its owner takes it over.
+class OwnerAdapters {
+public:
+    // inventoryManager: replaces the item cooldown table.
+    void setItemCooldown(const nlohmann::json& table);
+    // uiManager: the scratch cards (queued: wait for a free screen).
+    void showMagicCards(bool queued);
+    // uiManager: queues the level-up overlay for the round update's record.
+    void showBigLevelUp(const nlohmann::json& levelUp);
+    // uiManager: the jackpot win overlay with {amount, achievementId}.
+    void showJackpot(const nlohmann::json& record);
+    // uiManager: the real-prize layer for a won record without "chips-".
+    void checkAndOpenRealPrizeLayer(const nlohmann::json& won, bool queue);
+    // mobileToWebManager: the mobile-to-web teaser overlay.
+    void openMobile2WebTeaserOverlay();
+
+    // "owner.operation [arguments]" in call order (tests read these).
+    std::vector<std::string> calls;
+
+private:
+    void record(const char* what);
+    void record(const char* what, const nlohmann::json& args);
+};
+
+extern engine::Global<OwnerAdapters> ownerAdapters;

@@ -1,0 +1,166 @@
+// The heartbeat's sender, timer and pause, and its failure table.
+#include "src/manager/connectionmanager/Heartbeat.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
+#include "engine/json/JsonRead.h"
+#include "engine/platform/native/NativePlugin.h"
+#include "src/manager/apteligentManager.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/connectionmanager/ServiceWire.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/deviceConfigManager.h"
+#include "src/manager/firebaseManager.h"
+#include "src/manager/realVuzidiManager.h"
+#include "src/manager/uiManager.h"
+
+namespace {
+
+constexpr const char* kService = "heartbeat";
+constexpr const char* kContext = "heartbeat reply";
+
+// The status and the first error's code of an error reply (null when absent).
+std::optional<std::int64_t> firstErrorCode(const nlohmann::json& reply) {
+    const auto& errors = engine::json::getArray(reply, "errors", kContext);
+    if (errors.empty()) return std::nullopt;
+    const auto& code = engine::json::field(errors.front(), "code");
+    if (!code.is_number()) return std::nullopt;
+    return code.get<std::int64_t>();
+}
+
+void step(int n) {
+    if (engine::trace::enabled()) engine::trace::emit("heartbeat", {{"step", n}});
+}
+
+void call(const Heartbeat::HeartbeatCallback& callback, std::optional<int> status, const nlohmann::json& reply) {
+    if (callback) callback(status, reply);
+}
+
+}  // namespace
+
+Heartbeat::Heartbeat() = default;
+
+Heartbeat::~Heartbeat() {
+    if (timer_) engine::runtime().cancelTimer(timer_);
+}
+
+ConnectionManager& Heartbeat::self() { return static_cast<ConnectionManager&>(*this); }
+
+void Heartbeat::makeHeartbeat(HeartbeatCallback callback) {
+    engine::log::debug("connectionManager.makeHeartbeat");
+    doHeartBeat(std::move(callback), false);
+}
+
+void Heartbeat::heartBeatInit(HeartbeatCallback callback) {
+    engine::log::debug("connectionManager.heartBeatInit");
+    doHeartBeat(std::move(callback), true);
+}
+
+void Heartbeat::startHeartbeat() {
+    stopHeartbeat();
+    std::weak_ptr<int> alive = alive_;
+    timer_ = engine::runtime().performWithDelay(
+        kHeartbeatIntervalMs,
+        [this, alive](const engine::TimerEvent&) {
+            if (!alive.expired()) makeHeartbeat();
+        },
+        0);
+}
+
+void Heartbeat::stopHeartbeat() {
+    if (!timer_) return;
+    engine::runtime().cancelTimer(timer_);
+    timer_ = {};
+}
+
+void Heartbeat::pauseHeartbeat() { paused_ = true; }
+void Heartbeat::resumeHeartbeat() { paused_ = false; }
+
+bool Heartbeat::isHeartbeatRunning() const { return timer_ && engine::runtime().isTimerActive(timer_); }
+
+void Heartbeat::doHeartBeat(HeartbeatCallback callback, bool isLogin) {
+    if (paused_) return;
+    if (!isLogin && self().hasLoggedOut.value_or(false)) return;
+
+    if (!deviceConfig->isSimulator() && deviceConfig->getPlatform() == "ios") {
+        auto id = engine::platform::nativePlugin().getIdentifierForAdvertising();
+        if (id && !id->empty()) dataManager->setAdvertisingId(*id);
+    }
+
+    nlohmann::json body = servicewire::idsMessage();
+    body["version"] = dataManager->getVersion();
+    body["configRevision"] = dataManager->getConfigRevision();
+    body["screen"] = dataManager->getLastScreen();
+    if (const auto& advertisingId = dataManager->getAdvertisingId()) body["advertisingId"] = *advertisingId;
+    body["lobby"] = realVuzidiManager.exists() && realVuzidiManager->isRealVuzidiVisible() ? "real" : "social";
+    if (isLogin) body["chat"] = 1;
+
+    ++heartbeatRequests;
+    std::weak_ptr<int> alive = alive_;
+    auto shared = std::make_shared<HeartbeatCallback>(std::move(callback));
+    self().doRequestService(
+        kService, body,
+        [this, alive, shared, isLogin](const nlohmann::json& reply) {
+            if (!alive.expired()) onHeartbeatReply(reply, *shared, isLogin);
+        },
+        [this, alive, shared, isLogin](const nlohmann::json& reply) {
+            if (!alive.expired()) onHeartbeatError(reply, *shared, isLogin);
+        });
+}
+
+void Heartbeat::onHeartbeatReply(const nlohmann::json& reply, const HeartbeatCallback& callback, bool isLogin) {
+    applyReply(reply, isLogin);
+    std::weak_ptr<int> alive = alive_;
+    // The reply is kept for the reminder, which may let the app go on later.
+    auto kept = std::make_shared<nlohmann::json>(reply);
+    step(39);
+    _handleUpdate(*kept, [this, alive, kept, callback, isLogin] {
+        if (alive.expired()) return;
+        step(40);
+        call(callback, 1, *kept);
+        if (!isLogin) self()._dispatchChangeEvent();
+    });
+}
+
+void Heartbeat::onHeartbeatError(const nlohmann::json& reply, const HeartbeatCallback& callback, bool isLogin) {
+    const std::string prefix = isLogin ? "Init" : "Main";
+    if (!reply.is_object()) {
+        firebaseManager->trackEvent("heartbeat_error_empty");
+        call(callback, std::nullopt, nullptr);
+        return;
+    }
+    auto status = servicewire::replyStatus(reply);
+    auto code = firstErrorCode(reply);
+    if (status == 403 && code == 6) {
+        firebaseManager->trackEvent("heartbeat_error_session_invalid");
+        engine::log::error(prefix + " Heartbeat 403 Code 6 (session invalid)");
+        call(callback, 2, reply);
+    } else if (status == 404 && code == 2) {
+        firebaseManager->trackEvent("heartbeat_error_missing_param");
+        engine::log::error(prefix + " Heartbeat 404 Code 2 (missing param)");
+        call(callback, 2, reply);
+    } else if (status == 400 && code == 115) {
+        uiManager->showSplash();
+        uiManager->removeCurrentScene();
+        uiManager->showBannedLogin();
+    } else if (status == 400 && code == 4) {
+        firebaseManager->trackEvent("heartbeat_error_user_not_found");
+        engine::log::error(prefix + " Heartbeat 400 Code 4 (user not found)");
+        const auto uniqueId = engine::json::field(deviceConfig->getDeviceInfo(), "uniqueId");
+        if (uniqueId.is_string()) {
+            apteligentManager->logBreadcrump("deviceInfo.uniqueId " + uniqueId.get<std::string>());
+        }
+        const auto& userId = dataManager->userField("userId");
+        std::string userText = userId.is_string() ? userId.get<std::string>() : userId.is_null() ? "" : userId.dump();
+        apteligentManager->logBreadcrump("USER-ID " + userText);
+        uiManager->showSplash();
+        uiManager->showFallbackLogin(nullptr);
+    } else {
+        nlohmann::json params = {{"status", status ? nlohmann::json(*status) : engine::json::field(reply, "status")}};
+        firebaseManager->trackEvent("heartbeat_error_unknown", params);
+        call(callback, 3, reply);
+    }
+}

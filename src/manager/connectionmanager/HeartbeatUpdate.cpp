@@ -1,0 +1,80 @@
+// The app-update check at the end of a heartbeat reply, and the casino
+// socket's host check.
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/connection/casinoSocket.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/connectionmanager/Heartbeat.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/datamanager/JsonValues.h"
+#include "src/manager/uiManager.h"
+#include "src/view/updatereminder/updateReminder.h"
+
+namespace {
+constexpr const char* kContext = "heartbeat update";
+}
+
+std::int64_t Heartbeat::versionValue(const std::string& text, char separator) {
+    std::int64_t parts[3] = {0, 0, 0};
+    std::size_t start = 0;
+    for (int i = 0; i < 3 && start <= text.size(); ++i) {
+        auto end = text.find(separator, start);
+        if (end == std::string::npos) end = text.size();
+        std::int64_t value = 0;
+        auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + end, value);
+        if (ec == std::errc() && ptr == text.data() + end) parts[i] = value;
+        start = end + 1;
+    }
+    return parts[0] * 1000000 + parts[1] * 1000 + parts[2];
+}
+
+void Heartbeat::_handleUpdate(const nlohmann::json& reply, std::function<void()> onContinue) {
+    const std::int64_t appValue = versionValue(dataManager->getVersion(), '.');
+    std::int64_t serverValue = appValue;
+    const auto& update = engine::json::getObject(reply, "update", kContext);
+    const auto& current = engine::json::field(update, "currentVersion");
+    if (current.is_string()) serverValue = versionValue(current.get<std::string>(), '_');
+    const bool force = engine::json::getBool(update, "force", false, kContext);
+    const auto& reward = engine::json::field(
+        engine::json::getObject(engine::json::getObject(update, "versionUpgrade", kContext), "reward", kContext),
+        "chips");
+
+    const std::int64_t now = engine::runtime().deviceTime();
+    const bool due = force || now - updateReminderShownTime_ >= kUpdateReminderGapSeconds;
+    if (appValue >= serverValue || !due) {
+        if (onContinue) onContinue();
+        return;
+    }
+    updateReminderShownTime_ = now;
+    auto& registry = uiManager->overlays();
+    if (!registry.contains(kUpdateReminder)) registerUpdateReminderOverlay(registry);
+    nlohmann::json params = {{"force", force}, {"reward", jsonvalues::toNumber(reward).value_or(0)}};
+    // Once at most, however the reminder behaves.
+    auto pending = std::make_shared<std::function<void()>>(std::move(onContinue));
+    std::function<void()> goOn = [pending] {
+        auto fn = std::move(*pending);
+        *pending = {};
+        if (fn) fn();
+    };
+    auto result = uiManager->showOverlay(kUpdateReminder, OverlayParams(params).with("continue", goOn));
+    if (result != OverlayResult::Opened && !force) {
+        // A reminder that could not open must not hold the caller for ever.
+        engine::log::warn("update reminder not shown; the heartbeat goes on");
+        goOn();
+    }
+}
+
+void Heartbeat::checkVuzidiSocket(const nlohmann::json& newConfig) {
+    const auto& last = casinoSocket->lastVuzidiSocketHost();
+    if (!last) return;
+    const auto& host = engine::json::field(newConfig, "host");
+    if (host.is_string() && host.get<std::string>() == *last) return;
+    engine::log::info("SocketIO Adress changed| reconnect");
+    self().closeWebSocketService();
+    self().startWebSocketService();
+}

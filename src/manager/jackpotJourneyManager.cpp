@@ -1,0 +1,18 @@
+#include "src/manager/jackpotJourneyManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+engine::Global<JackpotJourneyManager> jackpotJourneyManager;
+
+void JackpotJourneyManager::updateTasks(const nlohmann::json& nodeSlug, const nlohmann::json& tasks) { record("updateTasks", {nodeSlug, tasks}); }
+
+void JackpotJourneyManager::updateStars(const nlohmann::json& nodeSlug, const nlohmann::json& stars) { record("updateStars", {nodeSlug, stars}); }
+
+void JackpotJourneyManager::record(const char* method) { record(method, nullptr); }
+
+void JackpotJourneyManager::record(const char* method, const nlohmann::json& args) {
+    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
+    engine::log::debug(std::string("jackpotJourneyManager.") + method);
+}

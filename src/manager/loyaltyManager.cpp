@@ -1,0 +1,26 @@
+#include "src/manager/loyaltyManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+engine::Global<LoyaltyManager> loyaltyManager;
+
+void LoyaltyManager::setLevelDetailsData(const nlohmann::json& details) { record("setLevelDetailsData", {details}); }
+
+void LoyaltyManager::setLoyaltyLevelUpPoints(const nlohmann::json& points) { record("setLoyaltyLevelUpPoints", {points}); }
+
+void LoyaltyManager::openLoyaltyLayerByServer(const nlohmann::json& data, const nlohmann::json& type) { record("openLoyaltyLayerByServer", {data, type}); }
+
+void LoyaltyManager::setGifting(const nlohmann::json& surprise) { record("setGifting", {surprise}); }
+
+void LoyaltyManager::refreshLoyaltyOffer(const nlohmann::json& offer) { record("refreshLoyaltyOffer", {offer}); }
+
+void LoyaltyManager::openStateUpOverlay(const nlohmann::json& level) { record("openStateUpOverlay", {level}); }
+
+void LoyaltyManager::record(const char* method) { record(method, nullptr); }
+
+void LoyaltyManager::record(const char* method, const nlohmann::json& args) {
+    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
+    engine::log::debug(std::string("loyaltyManager.") + method);
+}

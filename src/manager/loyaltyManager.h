@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Global.h"
+
+// Loyalty ranks and their benefits. Until it is built each call is recorded and logged.
+class LoyaltyManager {
+public:
+    void setLevelDetailsData(const nlohmann::json& details);
+    void setLoyaltyLevelUpPoints(const nlohmann::json& points);
+    void openLoyaltyLayerByServer(const nlohmann::json& data, const nlohmann::json& type);
+    void setGifting(const nlohmann::json& surprise);
+    void refreshLoyaltyOffer(const nlohmann::json& offer);
+    void openStateUpOverlay(const nlohmann::json& level);
+
+    // What was asked of it so far: "method [arguments]" (tests read these).
+    std::vector<std::string> calls;
+
+private:
+    void record(const char* method);
+    void record(const char* method, const nlohmann::json& args);
+};
+
+extern engine::Global<LoyaltyManager> loyaltyManager;

@@ -1,0 +1,20 @@
+#include "src/manager/piggyBankManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+engine::Global<PiggyBankManager> piggyBankManager;
+
+void PiggyBankManager::setState(const nlohmann::json& status) { record("setState", {status}); }
+
+void PiggyBankManager::setCharge(const nlohmann::json& charge) { record("setCharge", {charge}); }
+
+void PiggyBankManager::setValue(const nlohmann::json& value) { record("setValue", {value}); }
+
+void PiggyBankManager::record(const char* method) { record(method, nullptr); }
+
+void PiggyBankManager::record(const char* method, const nlohmann::json& args) {
+    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
+    engine::log::debug(std::string("piggyBankManager.") + method);
+}

@@ -1,0 +1,18 @@
+#include "src/manager/treasureCardManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+engine::Global<TreasureCardManager> treasureCardManager;
+
+void TreasureCardManager::updateData(const nlohmann::json& payload, const nlohmann::json& fullRefresh, const nlohmann::json& checkNotification) { record("updateData", {payload, fullRefresh, checkNotification}); }
+
+void TreasureCardManager::callGetCompilations() { record("callGetCompilations"); }
+
+void TreasureCardManager::record(const char* method) { record(method, nullptr); }
+
+void TreasureCardManager::record(const char* method, const nlohmann::json& args) {
+    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
+    engine::log::debug(std::string("treasureCardManager.") + method);
+}

@@ -1,0 +1,19 @@
+#include "src/view/jackpotwheel/jackpotWheelManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "src/manager/dataManager.h"
+
+engine::Global<JackpotWheelManager> jackpotWheelManager;
+
+bool JackpotWheelManager::isFeatureEnabled() const { return dataManager->isFeatureEnabled("jackpot_wheel"); }
+
+void JackpotWheelManager::updateJackpotData(const nlohmann::json& data, const nlohmann::json& showOverlay) { record("updateJackpotData", {data, showOverlay}); }
+
+void JackpotWheelManager::record(const char* method) { record(method, nullptr); }
+
+void JackpotWheelManager::record(const char* method, const nlohmann::json& args) {
+    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
+    engine::log::debug(std::string("jackpotWheelManager.") + method);
+}

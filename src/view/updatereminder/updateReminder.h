@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "src/view/factory/base-overlay.h"
+
+class OverlayRegistry;
+
+// The reminder that a newer app version is out. Opened by the heartbeat's
+// update check with {force, reward} and the extra "continue" (a
+// std::function<void()>): a reminder the player may pass lets the app go on
+// at once and closes with a tap; a forced one stays and holds the app.
+class UpdateReminder : public BaseOverlay {
+public:
+    static constexpr const char* kName = "src.view.updatereminder.updateReminder";
+
+    void init(const OverlayParams& params) override;
+    void destroy() override;
+
+    bool isForced() const { return forced_; }
+
+private:
+    bool forced_ = false;
+};
+
+// Adds the reminder under its module path.
+void registerUpdateReminderOverlay(OverlayRegistry& registry);

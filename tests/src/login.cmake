@@ -1,0 +1,9 @@
+# tests of the login
+glimmora_add_test(NAME login_test
+  SOURCES
+    login/LoginTest.cpp
+    login/LoginFlowTest.cpp
+    login/SocialLoginTest.cpp
+    login/EmailProviderTest.cpp
+    login/FacebookShareTest.cpp
+  LIBS app_shell net_test_server)
