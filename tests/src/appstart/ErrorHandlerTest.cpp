@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -73,6 +74,7 @@ private:
 };
 
 TEST_F(ErrorHandlerTest, AThrowingCallbackIsLoggedWithoutLocationAndTheAppGoesOn) {
+    const int line = __LINE__ + 1;
     engine::runtime().performWithDelay(10, [](const engine::TimerEvent&) { throw std::runtime_error("a/b/c/d:12: x"); });
     bool later = false;
     engine::runtime().performWithDelay(20, [&later](const engine::TimerEvent&) { later = true; });
@@ -81,6 +83,12 @@ TEST_F(ErrorHandlerTest, AThrowingCallbackIsLoggedWithoutLocationAndTheAppGoesOn
     EXPECT_EQ(errorHandler->handled, 1);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].find("FUNCTION: main.unhandledErrorListener"), 0u);
+    // The exception's text is the message, the timer's registration site the trace.
+    EXPECT_NE(errors[0].find("ERROR-MESSAGE:a/b/c/d:12: x\n"), std::string::npos);
+    EXPECT_NE(errors[0].find(fmt::format("ERROR-STACKTRACE:timer registered at tests/src/appstart/ErrorHandlerTest.cpp:{}\n",
+                                         line)),
+              std::string::npos)
+        << errors[0];
     EXPECT_EQ(errors[0].find("(b:c in d:12)"), std::string::npos);
 }
 

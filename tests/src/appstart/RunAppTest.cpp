@@ -60,7 +60,8 @@ TEST_F(RunAppTest, HeadlessStartUpThroughTheSplashToTheLogin) {
     EXPECT_EQ(services[1], "init:success");
 
     // 1280 x 720 shows 568.9 x 320 units at 2.25 pixels each; the bar
-    // (250 units wide, 130 below the centre) stands at 0.27.
+    // (250 units wide, 130 below the centre) stands past the start-up's 0.27,
+    // where the login has taken it, and short of full.
     auto picture = engine::loadPicture(shot);
     ASSERT_TRUE(picture);
     ASSERT_EQ(picture->width(), 1280);

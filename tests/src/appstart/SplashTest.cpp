@@ -9,10 +9,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
+#include "engine/display/Shapes.h"
 #include "engine/files/FileSystem.h"
 #include "engine/net/HttpTypes.h"
 #include "engine/input/TouchEvent.h"
 #include "src/manager/gameManager.h"
+#include "src/manager/seasonEventManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/scenes/splash/splash.h"
 #include "tests/support/AppTest.h"
@@ -153,6 +155,26 @@ TEST_F(SplashTest, HdProgressAfterCloseChangesNothing) {
     hdProgress("download", 50, 100);
     EXPECT_FALSE(splash->isShown());
     EXPECT_DOUBLE_EQ(splash->lastAmount(), 0);
+}
+
+TEST_F(SplashTest, ActiveSeasonWithLoadedImagesPutsItsBackgroundAtTheBottom) {
+    const std::size_t layers = splash->group()->numChildren();
+    seasonEventManager->active = true;
+    seasonEventManager->backgroundMaker = [] {
+        auto rect = engine::Rect::create(nullptr, 0, 0, 10, 10);
+        rect->setName("season");
+        return rect;
+    };
+    seasonEventManager->notifyChanged();  // images not loaded yet
+    EXPECT_EQ(splash->group()->numChildren(), layers);
+    seasonEventManager->imagesLoaded = true;
+    seasonEventManager->notifyChanged();
+    ASSERT_EQ(splash->group()->numChildren(), layers + 1);
+    EXPECT_EQ(splash->group()->child(0)->name(), "season");
+    EXPECT_EQ(splash->group()->child(1)->name(), "splashBackground");
+    uiManager->hideOverlay();
+    seasonEventManager->notifyChanged();  // closed: no layers to decorate
+    EXPECT_FALSE(splash->isShown());
 }
 
 TEST_F(SplashTest, HelpButtonOpensTheSupport) {
