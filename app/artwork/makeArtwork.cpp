@@ -176,7 +176,12 @@ int main(int argc, char** argv) {
         background(g, 1400, 760, rgb(4, 30, 36), rgb(8, 70, 60), rgb(120, 255, 200, 0.35), 11);
     });
     ok &= draw(res / "splashscreen/splash.png", 600, 360, [](Group& g) { startPicture(g, 600, 360); });
-    ok &= draw(res / "splashscreen/logo_en.png", 600, 110, [](Group& g) { logo(g, 600, 110); });
+    // The word mark reads the same in every language: the German one the
+    // default device locale asks for, and the English one every other
+    // locale falls back to.
+    for (const char* name : {"splashscreen/logo_de.png", "splashscreen/logo_en.png"}) {
+        ok &= draw(res / name, 600, 110, [](Group& g) { logo(g, 600, 110); });
+    }
     ok &= draw(res / "splashscreen/bar/start_bar_bg.png", 520, 36, [](Group& g) { barBackground(g, 520, 36); });
     ok &= draw(res / "splashscreen/bar/start_bar_fill.png", 500, 24, [](Group& g) { barFill(g, 500, 24); });
     ok &= draw(res / "splashscreen/bar/start_bar_highlight.png", 60, 24, [](Group& g) { barHighlight(g, 60, 24); });
