@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "src/init/systemEventHandler/errorHandler.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/tweenManager.h"
 #include "tests/support/AppTest.h"
 
 namespace {
@@ -90,6 +91,16 @@ TEST_F(ErrorHandlerTest, AThrowingCallbackIsLoggedWithoutLocationAndTheAppGoesOn
               std::string::npos)
         << errors[0];
     EXPECT_EQ(errors[0].find("(b:c in d:12)"), std::string::npos);
+}
+
+TEST_F(ErrorHandlerTest, ATimerOfTheTweenManagerNamesItsCaller) {
+    const int line = __LINE__ + 1;
+    TWEEN->timer(5, [] { throw std::runtime_error("boom"); });
+    engine::runtime().advance(10);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(fmt::format("timer registered at tests/src/appstart/ErrorHandlerTest.cpp:{}\n", line)),
+              std::string::npos)
+        << errors[0];
 }
 
 TEST_F(ErrorHandlerTest, DetailFlagAddsTheLocation) {
