@@ -8,7 +8,6 @@ target_sources(app_shell PRIVATE
   ${PROJECT_SOURCE_DIR}/src/init/initAppStartup.cpp
   ${PROJECT_SOURCE_DIR}/src/init/systemEventHandler/errorHandler.cpp
   ${PROJECT_SOURCE_DIR}/src/init/systemEventHandler/keyHandler.cpp
-  ${PROJECT_SOURCE_DIR}/src/init/systemEventHandler/shellLifecycle.cpp
   ${PROJECT_SOURCE_DIR}/src/init/systemEventHandler/systemEventHandler.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/appBackgroundFades.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/splash/splash.cpp

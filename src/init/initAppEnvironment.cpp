@@ -13,7 +13,6 @@
 #include "src/init/systemEventHandler/errorHandler.h"
 #include "src/init/systemEventHandler/keyHandler.h"
 #include "src/init/systemEventHandler/systemEventHandler.h"
-#include "src/manager/PJPManager.h"
 #include "src/manager/achievementManager.h"
 #include "src/manager/adManager.h"
 #include "src/manager/analyticsManager.h"
@@ -28,6 +27,7 @@
 #include "src/manager/cdnManager.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/dataProtectionManager.h"
 #include "src/manager/deviceConfigManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/firebaseManager.h"
@@ -37,19 +37,20 @@
 #include "src/manager/googleManager.h"
 #include "src/manager/intercomManager.h"
 #include "src/manager/inventoryManager.h"
-#include "src/manager/jackpotJourneyManager.h"
 #include "src/manager/journeyManager.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/magicBonusManager.h"
+#include "src/manager/magicCardManager.h"
+#include "src/manager/mobileToWebManager.h"
 #include "src/manager/notificationManager.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/offerParserManager.h"
 #include "src/manager/particleManager.h"
 #include "src/manager/persistantManager.h"
 #include "src/manager/preInstallVersionManager.h"
-#include "src/manager/premiumShopManager.h"
 #include "src/manager/realVuzidiManager.h"
+#include "src/manager/rewardManager.h"
 #include "src/manager/roadToVegasManager.h"
 #include "src/manager/scrapbookEventManager.h"
 #include "src/manager/seasonEventManager.h"
@@ -58,6 +59,7 @@
 #include "src/manager/spinManager.h"
 #include "src/manager/splitTestManager.h"
 #include "src/manager/stateChangeManager.h"
+#include "src/manager/teaserManager.h"
 #include "src/manager/themeManager.h"
 #include "src/manager/treasureCardManager.h"
 #include "src/manager/tutorialManager.h"
@@ -65,14 +67,20 @@
 #include "src/manager/uiManager.h"
 #include "src/manager/vkManager.h"
 #include "src/manager/webViewManager.h"
+#include "src/manager/welcomeWheelManager.h"
 #include "src/native/nativeLibs.h"
 #include "src/native/nativeUIController.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "src/view/insurance/insuranceManager.h"
+#include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
+#include "src/view/personal-jackpots/PJPManager.h"
+#include "src/view/premiumshop/manager.h"
 #include "src/view/riskyBar/riskyBarManager.h"
 #include "src/view/scenes/splash/splash.h"
 #include "src/view/weblayer/webLayer.h"
+#include "src/vuzidiMain.h"
+#include "utils/snapshotHelper.h"
 
 engine::Global<InitAppEnvironment> initAppEnvironment;
 
@@ -161,11 +169,13 @@ void InitAppEnvironment::createGlobals() {
         {"preInstallVersionManager", [] { preInstallVersionManager.get(); }},
         {"nativeLibs", [] { nativeLibs.get(); }},
         {"nativeUIController", [] { nativeUIController.get(); }},
+        {"welcomeWheelManager", [] { welcomeWheelManager.get(); }},
         {"treasureCardManager", [] { treasureCardManager.get(); }},
         {"apiManager", [] { apiManager.get(); }},
         {"magicBonusManager", [] { magicBonusManager.get(); }},
         {"premiumShopManager", [] { premiumShopManager.get(); }},
         {"googleManager", [] { googleManager.get(); }},
+        {"snapshot", [] { snapshot->cleanupFolder(); }},
         {"analyticsManager", [] { analyticsManager.get(); }},
         {"insuranceManager", [] { insuranceManager.get(); }},
         {"tutorialManager", [] { tutorialManager.get(); }},
@@ -179,6 +189,7 @@ void InitAppEnvironment::createGlobals() {
         // The casino shell's managers.
         {"apteligentManager", [] { apteligentManager.get(); }},
         {"firebaseManager", [] { firebaseManager->init(); }},
+        {"magicCardManager", [] { magicCardManager.get(); }},
         {"achievementManager", [] { achievementManager.get(); }},
         {"particleManager", [] { particleManager.get(); }},
         {"eventManager", [] { eventManager.get(); }},
@@ -188,14 +199,18 @@ void InitAppEnvironment::createGlobals() {
         {"inventoryManager", [] { inventoryManager.get(); }},
         {"journeyManager", [] { journeyManager.get(); }},
         {"scrapbookEventManager", [] { scrapbookEventManager.get(); }},
+        {"teaserManager", [] { teaserManager.get(); }},
+        {"rewardManager", [] { rewardManager.get(); }},
         {"adManager", [] { adManager.get(); }},
         {"spinManager", [] { spinManager.get(); }},
         {"intercomManager", [] { intercomManager.get(); }},
         {"assetHdLoadManager", [] { assetHdLoadManager.get(); }},
         {"assetFeatureLoadManager", [] { assetFeatureLoadManager.get(); }},
         {"webViewManager", [] { webViewManager.get(); }},
+        {"mobileToWebManager", [] { mobileToWebManager.get(); }},
         {"appSwitchManager", [] { appSwitchManager.get(); }},
         {"vkManager", [] { vkManager.get(); }},
+        {"dataProtecionManager", [] { dataProtecionManager.get(); }},
         {"notificationManager", [] { notificationManager.get(); }},
         {"offerManager", [] { offerManager.get(); }},
         {"uiManager",
@@ -208,6 +223,7 @@ void InitAppEnvironment::createGlobals() {
         {"googleAnalyticsManager", [] { googleAnalyticsManager.get(); }},
         {"localizationManager", [] { localizationManager.get(); }},
         {"themeManager", [] { themeManager.get(); }},
+        {"vuzidi", [] { vuzidi.get(); }},
         // The rest of the environment's own list.
         {"stateChangeManager", [] { stateChangeManager->init(); }},
         {"roadToVegasManager", [] { roadToVegasManager.get(); }},

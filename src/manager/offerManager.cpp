@@ -47,3 +47,19 @@ void OfferManager::resetOfferSlugRequestTime() {
     ++slugRequestTimeResets;
     engine::log::debug("offerManager.resetOfferSlugRequestTime");
 }
+
+void OfferManager::init() {
+    ++inits;
+    engine::log::debug("offerManager.init");
+}
+
+void OfferManager::offerHardBlockSeconds(double seconds, const std::string& reason) {
+    hardBlocks[reason] = seconds;
+    engine::log::debug("offerManager.offerHardBlockSeconds " + reason);
+}
+
+void OfferManager::removeAllHardBlocks() {
+    hardBlocks.clear();
+    ++hardBlockRemovals;
+    engine::log::debug("offerManager.removeAllHardBlocks");
+}

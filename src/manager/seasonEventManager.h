@@ -3,52 +3,68 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
 #include "engine/display/Forward.h"
+#include "src/manager/assetManager/BulkRemoteImages.h"
+#include "utils/JsonBox.h"
 
-// The running season event (its backgrounds and logos from the content
-// host, its list from the server configuration). Until it is built no
-// season is ever active: the images are nothing, init is recorded and
-// logged, and listeners are kept by tag and called by notifyChanged.
+// Dresses the app for a season the server configuration lists: picks the
+// season whose window holds the server time, downloads its background, logo
+// and logo background through the file cache, and tells the registered
+// screens once the pictures are ready. A chosen season stays for the run.
 class SeasonEventManager {
 public:
     using Listener = std::function<void()>;
 
-    void init(const nlohmann::json& seasons);
+    SeasonEventManager();
 
-    bool eventActive() const { return active; }
-    bool loaded() const { return imagesLoaded; }
-    // New display objects each call; null when the season has none.
-    std::shared_ptr<engine::DisplayObject> getBackground();
-    bool hasLogoBg() const { return false; }
-    std::shared_ptr<engine::DisplayObject> getLogoBg() { return nullptr; }
-    bool hasLogo() const { return false; }
-    std::shared_ptr<engine::DisplayObject> getLogo() { return nullptr; }
+    // Does nothing while a season is active.
+    void init(const nlohmann::json& eventData);
+    // One listener per tag; a second one under the same tag replaces the first.
+    void addChangeListener(const std::string& tag, Listener fn);
+    void removeChangeListener(const std::string& tag);
+    void dispatchChangeEvent();
 
-    // A tag already present is replaced.
-    void addListener(const std::string& tag, Listener fn);
-    void removeListener(const std::string& tag);
-    // Calls every listener (a snapshot: a listener may remove itself).
-    void notifyChanged();
+    bool hasBackground() const { return hasFile(background_); }
+    bool hasLogo() const { return hasFile(logo_); }
+    bool hasLogoBg() const { return hasFile(logoBg_); }
+    // A new picture of the cached file, null when there is none.
+    std::shared_ptr<engine::DisplayObject> getLogo() const;
+    std::shared_ptr<engine::DisplayObject> getLogoBg() const;
+    // The season's background fetched on its own, usable at once; null when
+    // the season has no background.
+    std::shared_ptr<engine::Group> getBackground() const;
+    // Downloads the chosen season's pictures; callback runs once after the
+    // last download has ended, whether it succeeded or not.
+    void loadEventAssets(Listener callback);
 
-    // What tests set and read.
-    bool active = false;
-    bool imagesLoaded = false;
-    std::function<std::shared_ptr<engine::DisplayObject>()> backgroundMaker;
-    const std::map<std::string, Listener>& listeners() const { return listeners_; }
-    // What was asked of it so far: "method [arguments]".
-    std::vector<std::string> calls;
+    // Decorations nothing loads: they always answer nothing.
+    std::shared_ptr<engine::DisplayObject> getBottomDeko() const { return nullptr; }
+    std::shared_ptr<engine::DisplayObject> getTopBarDekoLeft() const { return nullptr; }
+    std::shared_ptr<engine::DisplayObject> getTopBarDekoRight() const { return nullptr; }
+    bool hasDecoTopBarRight() const { return false; }
+    bool hasTopBarDekoRight() const { return false; }
+    std::optional<std::string> getSparkle1FilePath() const { return std::nullopt; }
+    std::optional<std::string> getSparkle2FilePath() const { return std::nullopt; }
+
+    bool eventActive = false;
+    JsonBox data;  // the chosen season entry
+    bool loaded = false;
+    std::map<std::string, Listener> changeListener;
 
 private:
-    void record(const char* method);
-    void record(const char* method, const nlohmann::json& args);
+    // A requested picture once its download has ended: the file, or none when it failed.
+    using Download = std::optional<std::optional<CachedFileRef>>;
+    static bool hasFile(const Download& download) { return download && *download; }
+    static std::shared_ptr<engine::DisplayObject> picture(const Download& download);
 
-    std::map<std::string, Listener> listeners_;
+    Download background_, logo_, logoBg_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 extern engine::Global<SeasonEventManager> seasonEventManager;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
-#include "src/init/systemEventHandler/shellLifecycle.h"
 #include "src/manager/appsflyerManager.h"
 #include "src/manager/apteligentManager.h"
+#include "src/vuzidiMain.h"
 
 engine::Global<SystemEventHandler> systemEventHandler;
 
@@ -20,8 +20,8 @@ void SystemEventHandler::onSystemEvent(const engine::SystemEvent& event) {
     const std::string type = engine::systemEventName(event.type);
     if (type.empty()) return;
     switch (event.type) {
-        case engine::SystemEventType::ApplicationSuspend: shellLifecycle->onSuspendApp(); break;
-        case engine::SystemEventType::ApplicationResume: shellLifecycle->onResumeApp(); break;
+        case engine::SystemEventType::ApplicationSuspend: vuzidi->onSuspendApp(); break;
+        case engine::SystemEventType::ApplicationResume: vuzidi->onResumeApp(); break;
         case engine::SystemEventType::ApplicationExit: appsflyerManager->trackAppClosedSessionLength(); break;
         default: break;
     }

@@ -27,7 +27,7 @@ void AppBackground::init() {
     initBackground();
     // The real-money lobby's manager exists only in its edition and brings
     // its switch signal to onRealVuzidiSignal.
-    seasonEventManager->addListener(kSeasonTag, [] { appBackground->onSeasonEventChanged(); });
+    seasonEventManager->addChangeListener(kSeasonTag, [] { appBackground->onSeasonEventChanged(); });
 }
 
 void AppBackground::setDefaultBackground() { updateBackground(kDefault); }
@@ -93,7 +93,7 @@ void AppBackground::updateBackground(const std::string& name) {
 }
 
 void AppBackground::onSeasonEventChanged() {
-    if (!seasonEventManager->eventActive()) return;
+    if (!seasonEventManager->eventActive) return;
     auto season = seasonEventManager->getBackground();
     if (!season) return;
     makeLayers();

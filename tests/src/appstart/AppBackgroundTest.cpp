@@ -1,10 +1,10 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
-#include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
 #include "engine/files/FileSystem.h"
 #include "src/manager/seasonEventManager.h"
@@ -81,19 +81,17 @@ TEST_F(AppBackgroundTest, RealMoneySwitchSignal) {
 }
 
 TEST_F(AppBackgroundTest, SeasonBackgroundStaysUntilAnotherIsRequested) {
-    seasonEventManager->active = true;
-    seasonEventManager->backgroundMaker = [] {
-        auto rect = engine::Rect::create(nullptr, 0, 0, 10, 10);
-        rect->setName("season");
-        return rect;
-    };
-    seasonEventManager->notifyChanged();
+    seasonEventManager->eventActive = true;
+    seasonEventManager->data = nlohmann::json{{"theme", "xmas"}, {"background", true}};
+    seasonEventManager->dispatchChangeEvent();
     EXPECT_TRUE(first->isRemoved());
-    EXPECT_EQ(appBackground->background()->name(), "season");
+    const auto season = appBackground->background();
+    ASSERT_TRUE(season);
+    EXPECT_NE(season->name(), AppBackground::kDefault);
     EXPECT_DOUBLE_EQ(appBackground->effectLayer()->alpha(), 0);
     appBackground->setDefaultBackground();  // the name already current: ignored
     engine::runtime().advance(1000);
-    EXPECT_EQ(appBackground->background()->name(), "season");
+    EXPECT_EQ(appBackground->background(), season);
     appBackground->setRealVuzidiBackground();
     engine::runtime().advance(850);
     EXPECT_EQ(appBackground->background()->name(), AppBackground::kRealVuzidi);

@@ -9,7 +9,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
-#include "engine/display/Shapes.h"
 #include "engine/files/FileSystem.h"
 #include "engine/net/HttpTypes.h"
 #include "engine/input/TouchEvent.h"
@@ -159,21 +158,17 @@ TEST_F(SplashTest, HdProgressAfterCloseChangesNothing) {
 
 TEST_F(SplashTest, ActiveSeasonWithLoadedImagesPutsItsBackgroundAtTheBottom) {
     const std::size_t layers = splash->group()->numChildren();
-    seasonEventManager->active = true;
-    seasonEventManager->backgroundMaker = [] {
-        auto rect = engine::Rect::create(nullptr, 0, 0, 10, 10);
-        rect->setName("season");
-        return rect;
-    };
-    seasonEventManager->notifyChanged();  // images not loaded yet
+    seasonEventManager->eventActive = true;
+    seasonEventManager->data = nlohmann::json{{"theme", "xmas"}, {"background", true}};
+    seasonEventManager->dispatchChangeEvent();  // images not loaded yet
     EXPECT_EQ(splash->group()->numChildren(), layers);
-    seasonEventManager->imagesLoaded = true;
-    seasonEventManager->notifyChanged();
+    seasonEventManager->loaded = true;
+    seasonEventManager->dispatchChangeEvent();
     ASSERT_EQ(splash->group()->numChildren(), layers + 1);
-    EXPECT_EQ(splash->group()->child(0)->name(), "season");
+    EXPECT_NE(splash->group()->child(0)->name(), "splashBackground");
     EXPECT_EQ(splash->group()->child(1)->name(), "splashBackground");
     uiManager->hideOverlay();
-    seasonEventManager->notifyChanged();  // closed: no layers to decorate
+    seasonEventManager->dispatchChangeEvent();  // closed: no layers to decorate
     EXPECT_FALSE(splash->isShown());
 }
 
@@ -185,7 +180,7 @@ TEST_F(SplashTest, HelpButtonOpensTheSupport) {
             child->deliverTap(tap);
         }
     }
-    EXPECT_EQ(gameManager->calls, std::vector<std::string>{"openHelpSupport"});
+    EXPECT_EQ(gameManager->helpSupportOpenings, 1);
 }
 
 }  // namespace

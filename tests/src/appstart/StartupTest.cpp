@@ -18,7 +18,6 @@
 #include "src/init/initAppStartup.h"
 #include "src/init/initAppVuzidiStartup.h"
 #include "src/init/loginProcess.h"
-#include "src/init/systemEventHandler/shellLifecycle.h"
 #include "src/manager/apteligentManager.h"
 #include "src/manager/cdnManager.h"
 #include "src/manager/dataManager.h"
@@ -26,6 +25,7 @@
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/SplashHooks.h"
 #include "src/view/scenes/splash/splash.h"
+#include "src/vuzidiMain.h"
 #include "testserver/server.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/support/AppTest.h"
@@ -201,9 +201,8 @@ TEST_F(StartupTest, SuspendAndResumeGoToTheShell) {
     entry::main();
     auto& rt = engine::runtime();
     rt.dispatchSystemEvent({engine::SystemEventType::ApplicationSuspend, {}});
+    EXPECT_EQ(vuzidi->suspendTime, rt.deviceTime());
     rt.dispatchSystemEvent({engine::SystemEventType::ApplicationResume, {}});
-    EXPECT_EQ(shellLifecycle->suspends, 1);
-    EXPECT_EQ(shellLifecycle->resumes, 1);
     EXPECT_EQ(apteligentManager->breadcrumbs.back(), "onSystemEvent TYPE: applicationResume");
     EXPECT_EQ(initAppStartup->pointer(), 1u);
 }

@@ -60,7 +60,7 @@ void Splash::init(const OverlayParams&) {
     arrange();
     onSeasonEventChanged();
     std::weak_ptr<Overlay> weak = weak_from_this();
-    seasonEventManager->addListener(kSeasonTag, [weak] {
+    seasonEventManager->addChangeListener(kSeasonTag, [weak] {
         if (auto self = weak.lock()) static_cast<Splash*>(self.get())->onSeasonEventChanged();
     });
     assetHdLoadManager->setProgressCallbackFunc([weak](const std::string& kind, const engine::net::HttpProgress& data) {
@@ -244,7 +244,7 @@ void Splash::hideFallbackLogin() {
 void Splash::onSeasonEventChanged() {
     if (!group_) return;
     auto& season = seasonEventManager.get();
-    if (!season.eventActive() || !season.loaded()) return;
+    if (!season.eventActive || !season.loaded) return;
     if (auto background = season.getBackground()) {
         group_->insert(0, background);
         swallowTouches(*background);

@@ -1,0 +1,27 @@
+#include "src/view/jackpot-journey/jackpotJourneyManager2.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "src/manager/dataManager.h"
+
+engine::Global<JackpotJourneyManager> jackpotJourneyManager;
+
+bool JackpotJourneyManager::isFeatureEnabled() const { return dataManager->isFeatureEnabled("jackpotJourney"); }
+
+void JackpotJourneyManager::init(std::function<void()> onDone, std::function<void()>) {
+    ++inits;
+    engine::log::debug("jackpotJourneyManager.init");
+    if (onDone) onDone();
+}
+
+void JackpotJourneyManager::updateTasks(const nlohmann::json& nodeSlug, const nlohmann::json& tasks) { record("updateTasks", {nodeSlug, tasks}); }
+
+void JackpotJourneyManager::updateStars(const nlohmann::json& nodeSlug, const nlohmann::json& stars) { record("updateStars", {nodeSlug, stars}); }
+
+void JackpotJourneyManager::record(const char* method) { record(method, nullptr); }
+
+void JackpotJourneyManager::record(const char* method, const nlohmann::json& args) {
+    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
+    engine::log::debug(std::string("jackpotJourneyManager.") + method);
+}
