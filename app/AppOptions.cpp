@@ -36,6 +36,7 @@ const char* appUsage() {
            "  --screenshot-every MS   milliseconds between the pictures of a series\n"
            "  --dump-tree FILE        write the display tree as JSON to FILE at exit\n"
            "  --ca-file FILE          also trust the certificate authority in FILE (PEM)\n"
+           "  --server URL            use the game server at URL (its services, content and texts)\n"
            "  --alert-answer N        headless: answer every alert with button N (1 = first)\n"
            "  --help                  show this text\n";
 }
@@ -76,6 +77,8 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
                 error = "--size needs WIDTHxHEIGHT in pixels, each from 16 to 8192";
                 return std::nullopt;
             }
+        } else if (arg == "--server") {
+            if (!value(options.serverUrl)) return std::nullopt;
         } else if (arg == "--ca-file") {
             if (!value(options.caFile)) return std::nullopt;
         } else if (arg == "--alert-answer") {

@@ -18,6 +18,7 @@ struct AppOptions {
     std::string screenshotDir;   // a series, one picture every screenshotEveryMs
     std::int64_t screenshotEveryMs = 0;
     std::string dumpTreeFile;    // the display tree as JSON, written at exit
+    std::string serverUrl;       // a game server instead of the build's (e.g. the test server)
     std::string caFile;          // an extra trusted certificate authority (PEM)
     std::optional<int> alertAnswer;  // the button a headless run presses on every alert
     bool help = false;

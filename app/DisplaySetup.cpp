@@ -2,27 +2,23 @@
 
 #include <algorithm>
 
+#include "config.h"
 #include "engine/core/Runtime.h"
 
 engine::DisplayMetrics displayMetricsFor(int pixelWidth, int pixelHeight) {
     engine::DisplayMetrics m;
     pixelWidth = std::max(1, pixelWidth);
     pixelHeight = std::max(1, pixelHeight);
-    const std::string& model = engine::runtime().device().model;
-    double shortPx = std::min(pixelWidth, pixelHeight), longPx = std::max(pixelWidth, pixelHeight);
-    double aspect = longPx / shortPx;
-    double shortSide = 360, longSide = 480;
-    if (model.starts_with("iPad")) {
-        shortSide = 360, longSide = 480;
-    } else if (model.starts_with("iP")) {
-        shortSide = 320;
-        longSide = aspect > 2.16 ? 692 : longPx > 960 ? 568 : 480;
-    } else if (aspect >= 1.5) {
-        shortSide = 320, longSide = 320 * aspect;
-    }
+    const auto& device = engine::runtime().device();
+    // The window is a phone on its side: the engine reports its pixels as the
+    // phone held upright does, short side first.
+    DisplayFacts facts{device.platform, device.model, static_cast<double>(std::min(pixelWidth, pixelHeight)),
+                       static_cast<double>(std::max(pixelWidth, pixelHeight))};
+    const ContentSize size = contentSizeFor(facts);
     bool landscape = pixelWidth > pixelHeight;
-    m.contentWidth = landscape ? longSide : shortSide;
-    m.contentHeight = landscape ? shortSide : longSide;
+    m.contentWidth = landscape ? size.height : size.width;
+    m.contentHeight = landscape ? size.width : size.height;
+    // Letterbox: the whole content area stays visible, centred.
     double scale = std::min(pixelWidth / m.contentWidth, pixelHeight / m.contentHeight);
     m.pixelWidth = pixelWidth;
     m.pixelHeight = pixelHeight;

@@ -10,6 +10,7 @@
 #include "app/DisplaySetup.h"
 #include "app/TreeDump.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TimeFormat.h"
@@ -25,6 +26,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "engine/window/Window.h"
+#include "app_config.h"
+#include "main.h"
+#include "src/init/initAppEnvironment.h"
 
 #ifndef GLIMMORA_RESOURCE_DIR
 #define GLIMMORA_RESOURCE_DIR "assets"
@@ -77,6 +81,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "glimmora: %s holds no certificate\n", options->caFile.c_str());
         return 2;
     }
+    if (!options->serverUrl.empty() && AppConfig::hostOf(options->serverUrl).empty()) {
+        std::fprintf(stderr, "glimmora: %s is not a server address\n", options->serverUrl.c_str());
+        return 2;
+    }
     engine::platform::alerts().setHeadlessAnswer(options->alertAnswer);
 
     auto& rt = engine::runtime();
@@ -117,6 +125,9 @@ int main(int argc, char** argv) {
     // Headless runs draw only for the pictures they were asked for.
     renderStage.setDrawing(window || series.everyMs > 0);
 
+    // The app itself: its environment now, its start on "applicationStart".
+    initAppEnvironment->serverOverride = options->serverUrl;
+    entry::main();
     rt.dispatchSystemEvent({engine::SystemEventType::ApplicationStart, {}});
     int code = rt.runRealtime(options->runForMs);
 
@@ -130,5 +141,7 @@ int main(int argc, char** argv) {
 
     rt.dispatchSystemEvent({engine::SystemEventType::ApplicationExit, {}});
     engine::trace::close();
+    // The managers go while the runtime they registered with still lives.
+    engine::GlobalRegistry::destroyAll();
     return code;
 }

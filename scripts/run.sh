@@ -1,8 +1,49 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the app. Extra arguments go to the app
-# (see `build/app/glimmora --help`).
+# Builds if needed, starts the bundled test server on a free port with its
+# default scenario, and runs the app against it with a fresh data folder.
+# Extra arguments go to the app (see `build/app/glimmora --help`), e.g.
+#   scripts/run.sh --headless --run-for 20000 --trace trace.jsonl
+# GLIMMORA_SKIP_BUILD=1 runs what is built without building.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
-"$root/scripts/build.sh" >&2
-exec "$build/app/glimmora" "$@"
+if [[ "${GLIMMORA_SKIP_BUILD:-0}" != 1 ]]; then
+  "$root/scripts/build.sh" >&2
+fi
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/glimmora-run-XXXXXX")"
+server_pid=""
+cleanup() {
+  if [[ -n "$server_pid" ]]; then
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$build/tools/testserver/testserver" --port 0 >"$work/server.out" 2>"$work/server.log" &
+server_pid=$!
+
+port="" ca_file=""
+for _ in $(seq 1 100); do
+  port="$(sed -n 's/^port=//p' "$work/server.out")"
+  ca_file="$(sed -n 's/^ca_file=//p' "$work/server.out")"
+  [[ -n "$port" && -n "$ca_file" ]] && break
+  if ! kill -0 "$server_pid" 2>/dev/null; then
+    echo "run.sh: the test server did not start:" >&2
+    cat "$work/server.log" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+if [[ -z "$port" || -z "$ca_file" ]]; then
+  echo "run.sh: the test server printed no port" >&2
+  exit 1
+fi
+
+mkdir -p "$work/data"
+status=0
+"$build/app/glimmora" --server "https://127.0.0.1:$port/" --ca-file "$ca_file" --data-dir "$work/data" "$@" ||
+  status=$?
+exit "$status"

@@ -39,7 +39,7 @@ struct KeyEvent {
 struct ErrorEvent {
     std::string name = "unhandledError";
     std::string errorMessage;
-    std::string stackTrace;  // where it was caught: the kind of callback
+    std::string stackTrace;  // where it was caught: the kind of callback and, for the app's, its registration site
 };
 
 }  // namespace engine

@@ -29,8 +29,21 @@ std::int64_t frameOffsetUs(std::uint64_t frames) {
     return static_cast<std::int64_t>((frames * kUsPerSecond + Runtime::kFramesPerSecond / 2) / Runtime::kFramesPerSecond);
 }
 
+// A source path from the tree's root: this file's own path tells where
+// the root lies on the machine that built it.
+std::string_view fromSourceRoot(std::string_view path) {
+    constexpr std::string_view self = __FILE__;
+    constexpr std::string_view tail = "engine/core/Runtime.cpp";
+    if (self.size() >= tail.size() && self.ends_with(tail)) {
+        const std::string_view root = self.substr(0, self.size() - tail.size());
+        if (!root.empty() && path.starts_with(root)) path.remove_prefix(root.size());
+    }
+    return path;
+}
+
 struct Timer {
     Runtime::TimerFn fn;
+    std::source_location where;
     std::int64_t dueUs = 0;
     std::int64_t delayUs = 0;
     std::int64_t remainingUs = 0;  // while paused
@@ -110,10 +123,11 @@ std::uint64_t Runtime::frameCount() const { return s_->frame; }
 
 // --- Timers ------------------------------------------------------------------
 
-Handle Runtime::performWithDelay(std::int64_t delayMs, TimerFn fn, int iterations) {
+Handle Runtime::performWithDelay(std::int64_t delayMs, TimerFn fn, int iterations, std::source_location where) {
     Handle handle = nextHandle();
     Timer timer;
     timer.fn = std::move(fn);
+    timer.where = where;
     timer.delayUs = std::max<std::int64_t>(0, delayMs) * kUsPerMs;
     timer.iterations = iterations;
     timer.dueUs = timer.delayUs == 0 ? s_->nextFrameUs : s_->nowUs + timer.delayUs;
@@ -168,14 +182,15 @@ void Runtime::fireTimersThrough(std::int64_t limitUs) {
         // it runs from a local copy of the function, and the timer is looked
         // up again afterwards.
         TimerFn fn = std::move(timer.fn);
+        const std::source_location where = timer.where;
         bool last = timer.iterations > 0 && timer.count >= static_cast<std::uint64_t>(timer.iterations);
         if (last) {
             s.timers.erase(it);
-            guard("timer", [&] { fn(event); });
+            guard("timer", where, [&] { fn(event); });
             continue;
         }
         timer.firing = true;
-        guard("timer", [&] { fn(event); });
+        guard("timer", where, [&] { fn(event); });
 
         auto again = s.timers.find(entry.id);
         if (again == s.timers.end()) continue;  // cancelled by its own callback
@@ -197,7 +212,13 @@ void Runtime::fireTimersThrough(std::int64_t limitUs) {
 
 // --- Frames ------------------------------------------------------------------
 
-Handle Runtime::addFrameListener(FrameFn fn) { return s_->frameListeners.add(std::move(fn)); }
+// App listeners report their own errors with their registration site; the
+// dispatch's guard is left with nothing to catch.
+Handle Runtime::addFrameListener(FrameFn fn, std::source_location where) {
+    return s_->frameListeners.add([this, fn = std::move(fn), where](const FrameEvent& event) {
+        guard("enterFrame", where, [&] { fn(event); });
+    });
+}
 bool Runtime::removeFrameListener(Handle listener) { return s_->frameListeners.remove(listener); }
 
 Handle Runtime::addFrameStage(FrameStage stage, FrameFn fn) {
@@ -263,7 +284,11 @@ const char* systemEventName(SystemEventType type) {
     return "";
 }
 
-Handle Runtime::addSystemListener(SystemFn fn) { return s_->systemListeners.add(std::move(fn)); }
+Handle Runtime::addSystemListener(SystemFn fn, std::source_location where) {
+    return s_->systemListeners.add([this, fn = std::move(fn), where](const SystemEvent& event) {
+        guard(systemEventName(event.type), where, [&] { fn(event); });
+    });
+}
 bool Runtime::removeSystemListener(Handle listener) { return s_->systemListeners.remove(listener); }
 
 void Runtime::dispatchSystemEvent(const SystemEvent& event) {
@@ -276,7 +301,13 @@ void Runtime::dispatchSystemEvent(const SystemEvent& event) {
     });
 }
 
-Handle Runtime::addKeyListener(KeyFn fn) { return s_->keyListeners.add(std::move(fn)); }
+Handle Runtime::addKeyListener(KeyFn fn, std::source_location where) {
+    return s_->keyListeners.add([this, fn = std::move(fn), where](const KeyEvent& event) {
+        bool handled = false;
+        guard("key", where, [&] { handled = fn(event); });
+        return handled;
+    });
+}
 bool Runtime::removeKeyListener(Handle listener) { return s_->keyListeners.remove(listener); }
 
 bool Runtime::dispatchKey(const KeyEvent& event) {
@@ -296,6 +327,17 @@ void Runtime::guard(std::string_view what, const std::function<void()>& fn) {
         reportError(ErrorEvent{"unhandledError", e.what(), std::string(what)});
     } catch (...) {
         reportError(ErrorEvent{"unhandledError", "unknown exception", std::string(what)});
+    }
+}
+
+void Runtime::guard(std::string_view what, const std::source_location& where, const std::function<void()>& fn) {
+    auto site = [&] { return fmt::format("{} registered at {}:{}", what, fromSourceRoot(where.file_name()), where.line()); };
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        reportError(ErrorEvent{"unhandledError", e.what(), site()});
+    } catch (...) {
+        reportError(ErrorEvent{"unhandledError", "unknown exception", site()});
     }
 }
 

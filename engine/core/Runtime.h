@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,7 +62,9 @@ public:
     // Fires `fn` after `delayMs`, `iterations` times (0 or -1: endless). A delay
     // of 0 fires at the next frame. A repeating timer fires at most once per
     // frame: periods shorter than a frame mean "every frame", without catch-up.
-    Handle performWithDelay(std::int64_t delayMs, TimerFn fn, int iterations = 1);
+    // `where` is the registration site an error report names.
+    Handle performWithDelay(std::int64_t delayMs, TimerFn fn, int iterations = 1,
+                            std::source_location where = std::source_location::current());
     bool cancelTimer(Handle timer);
     bool pauseTimer(Handle timer);
     bool resumeTimer(Handle timer);
@@ -70,18 +73,18 @@ public:
     std::size_t timerCount() const;
 
     // --- Frames -----------------------------------------------------------
-    Handle addFrameListener(FrameFn fn);
+    Handle addFrameListener(FrameFn fn, std::source_location where = std::source_location::current());
     bool removeFrameListener(Handle listener);
     // Engine modules' own per-frame work, kept across resets.
     Handle addFrameStage(FrameStage stage, FrameFn fn);
     bool removeFrameStage(Handle stage);
 
     // --- System, key and error events ---------------------------------------
-    Handle addSystemListener(SystemFn fn);
+    Handle addSystemListener(SystemFn fn, std::source_location where = std::source_location::current());
     bool removeSystemListener(Handle listener);
     void dispatchSystemEvent(const SystemEvent& event);
 
-    Handle addKeyListener(KeyFn fn);
+    Handle addKeyListener(KeyFn fn, std::source_location where = std::source_location::current());
     bool removeKeyListener(Handle listener);
     // Returns whether some listener handled the key.
     bool dispatchKey(const KeyEvent& event);
@@ -90,6 +93,9 @@ public:
     // Runs `fn`, turning an exception into an unhandled-error event. `what`
     // names the kind of callback for the report.
     void guard(std::string_view what, const std::function<void()>& fn);
+    // The same for a callback of the app, reported with the site that
+    // registered it ("timer registered at src/x.cpp:12").
+    void guard(std::string_view what, const std::source_location& where, const std::function<void()>& fn);
     void reportError(const ErrorEvent& event);
     const std::vector<ErrorEvent>& errors() const;
 

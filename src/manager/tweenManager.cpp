@@ -66,7 +66,8 @@ engine::Handle TweenGroup::fadeOut(const std::shared_ptr<engine::DisplayObject>&
     return to(object, {.alpha = 0.0, .timeMs = timeMs.value_or(kDefaultFadeMs), .onComplete = std::move(onComplete)});
 }
 
-engine::Handle TweenGroup::arm(std::int64_t delayMs, Fn fn, int iterations, std::optional<std::string> id) {
+engine::Handle TweenGroup::arm(std::int64_t delayMs, Fn fn, int iterations, std::optional<std::string> id,
+                               std::source_location where) {
     auto self = weak_from_this();
     auto slot = std::make_shared<engine::Handle>();
     bool endless = iterations <= 0;
@@ -84,26 +85,27 @@ engine::Handle TweenGroup::arm(std::int64_t delayMs, Fn fn, int iterations, std:
         }
         if (fn) fn();
     };
-    *slot = engine::runtime().performWithDelay(delayMs, std::move(wrapper), iterations);
+    *slot = engine::runtime().performWithDelay(delayMs, std::move(wrapper), iterations, where);
     return *slot;
 }
 
-engine::Handle TweenGroup::timer(std::int64_t delayMs, Fn fn, int iterations, bool instant) {
+engine::Handle TweenGroup::timer(std::int64_t delayMs, Fn fn, int iterations, bool instant,
+                                 std::source_location where) {
     Fn once = instant ? fn : Fn{};
-    engine::Handle h = arm(delayMs, std::move(fn), iterations, std::nullopt);
+    engine::Handle h = arm(delayMs, std::move(fn), iterations, std::nullopt, where);
     timers_.insert(h.id);
     if (once) once();
     return h;
 }
 
 engine::Handle TweenGroup::timerId(const std::string& id, std::int64_t delayMs, Fn fn, int iterations,
-                                   bool instant) {
+                                   bool instant, std::source_location where) {
     stopIdTimer(id);
     if (instant && fn) {
         Fn once = fn;
         once();
     }
-    engine::Handle h = arm(delayMs, std::move(fn), iterations, id);
+    engine::Handle h = arm(delayMs, std::move(fn), iterations, id, where);
     // An instant call that armed the same id meanwhile loses to this timer.
     if (auto it = idTimers_.find(id); it != idTimers_.end()) engine::runtime().cancelTimer(it->second);
     idTimers_[id] = h;
@@ -177,13 +179,14 @@ engine::Handle TweenManager::to(const std::shared_ptr<engine::DisplayObject>& ob
 
 void TweenManager::cancel(const std::shared_ptr<engine::DisplayObject>& object) { registry_->cancel(object); }
 
-engine::Handle TweenManager::timer(std::int64_t delayMs, TweenGroup::Fn fn, int iterations) {
-    return registry_->timer(delayMs, std::move(fn), iterations);
+engine::Handle TweenManager::timer(std::int64_t delayMs, TweenGroup::Fn fn, int iterations,
+                                  std::source_location where) {
+    return registry_->timer(delayMs, std::move(fn), iterations, false, where);
 }
 
 engine::Handle TweenManager::timerId(const std::string& id, std::int64_t delayMs, TweenGroup::Fn fn,
-                                     int iterations) {
-    return registry_->timerId(id, delayMs, std::move(fn), iterations);
+                                     int iterations, std::source_location where) {
+    return registry_->timerId(id, delayMs, std::move(fn), iterations, false, where);
 }
 
 void TweenManager::stopTimer(engine::Handle timer) { registry_->stopTimer(timer); }

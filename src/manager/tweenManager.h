@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -46,11 +47,13 @@ public:
 
     // Calls fn after delayMs, iterations times (0 or -1: until cancelled).
     // With instant, fn also runs once at once, after the timer is filed.
-    engine::Handle timer(std::int64_t delayMs, Fn fn, int iterations = 1, bool instant = false);
+    // `where` is the site an error report names.
+    engine::Handle timer(std::int64_t delayMs, Fn fn, int iterations = 1, bool instant = false,
+                         std::source_location where = std::source_location::current());
     // Replaces the timer filed under id. With instant, fn runs once at once,
     // before the new timer is filed.
     engine::Handle timerId(const std::string& id, std::int64_t delayMs, Fn fn, int iterations = 1,
-                           bool instant = false);
+                           bool instant = false, std::source_location where = std::source_location::current());
     void stopTimer(engine::Handle timer);
     void stopIdTimer(const std::string& id);
     // Cancels every timer; the entries stay (stopping them later is harmless).
@@ -78,7 +81,8 @@ public:
     explicit TweenGroup(Key) {}
 
 private:
-    engine::Handle arm(std::int64_t delayMs, Fn fn, int iterations, std::optional<std::string> id);
+    engine::Handle arm(std::int64_t delayMs, Fn fn, int iterations, std::optional<std::string> id,
+                       std::source_location where);
     void dropExpiredObjects();
 
     std::map<std::weak_ptr<engine::DisplayObject>, std::vector<engine::Handle>, std::owner_less<>> transitions_;
@@ -100,8 +104,10 @@ public:
 
     engine::Handle to(const std::shared_ptr<engine::DisplayObject>& object, engine::transition::Params params);
     void cancel(const std::shared_ptr<engine::DisplayObject>& object);
-    engine::Handle timer(std::int64_t delayMs, TweenGroup::Fn fn, int iterations = 1);
-    engine::Handle timerId(const std::string& id, std::int64_t delayMs, TweenGroup::Fn fn, int iterations = 1);
+    engine::Handle timer(std::int64_t delayMs, TweenGroup::Fn fn, int iterations = 1,
+                         std::source_location where = std::source_location::current());
+    engine::Handle timerId(const std::string& id, std::int64_t delayMs, TweenGroup::Fn fn, int iterations = 1,
+                           std::source_location where = std::source_location::current());
     void stopTimer(engine::Handle timer);  // a null handle does nothing
     void stopIdTimer(const std::string& id);
 

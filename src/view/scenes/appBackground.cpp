@@ -1,3 +1,59 @@
+// The app background's holder and its low profile, which the screen frame
+// calls on every overlay change; the pictures and fades are in
+// appBackgroundFades.cpp.
 #include "src/view/scenes/appBackground.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/display/Stage.h"
+
 engine::Global<AppBackground> appBackground;
+
+AppBackground::AppBackground() = default;
+
+AppBackground::~AppBackground() {
+    auto& rt = engine::runtime();
+    rt.cancelTimer(effectTimer_);
+    rt.cancelTimer(effectStart_);
+    rt.cancelTimer(recentre_);
+}
+
+void AppBackground::makeLayers() {
+    // A runtime reset builds a fresh stage: layers of the old one are gone.
+    if (layer_ && !layer_->isRemoved() && layer_->parent()) return;
+    auto& stageLayer = engine::stage().backgroundLayer();
+    layer_ = engine::Group::create(stageLayer.get());
+    layer_->setName("appBackground");
+    effect_ = engine::Group::create(stageLayer.get());
+    effect_->setName("appBackgroundEffect");
+}
+
+const std::shared_ptr<engine::Group>& AppBackground::backgroundLayer() {
+    makeLayers();
+    return layer_;
+}
+
+const std::shared_ptr<engine::Group>& AppBackground::effectLayer() {
+    makeLayers();
+    return effect_;
+}
+
+void AppBackground::stopEffectTimer() {
+    if (effectTimer_) engine::runtime().cancelTimer(effectTimer_);
+    effectTimer_ = {};
+}
+
+void AppBackground::enableLowProfile() {
+    lowProfile = true;
+    stopEffectTimer();
+}
+
+void AppBackground::disableLowProfile() {
+    lowProfile = false;
+    initBackgroundEffect();
+}
+
+void AppBackground::initBackgroundEffect() {
+    // With the snow switch off no effect runs; stopping is all there is.
+    stopEffectTimer();
+}

@@ -1,15 +1,71 @@
 #pragma once
 
-#include "engine/core/Global.h"
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 
-// The full-screen background behind every scene. Until it is built: its low
-// profile (the effect paused while something covers the lobby), recorded.
+#include "engine/core/Global.h"
+#include "engine/core/Handle.h"
+#include "engine/display/Forward.h"
+
+class TweenGroup;
+
+// The full-screen picture behind every scene and overlay, from the splash
+// through the lobby: the default background, a cross-fade to another one
+// (the real-money lobby's), and a season's own background. Two layers at
+// the bottom of the stage: the background pictures, and above them the
+// layer for a background effect, which pauses while an overlay is open
+// (low profile).
 class AppBackground {
 public:
-    void enableLowProfile() { lowProfile = true; }
-    void disableLowProfile() { lowProfile = false; }
+    static constexpr const char* kDefault = "splashscreen/background";
+    static constexpr const char* kRealVuzidi = "real-vuzidi/background";
+    static constexpr std::int64_t kFadeOutMs = 800;
+    static constexpr std::int64_t kFadeInMs = 850;
+    static constexpr std::int64_t kEffectDelayMs = 10000;
+    static constexpr std::int64_t kRecentreDelayMs = 500;
+    // The seasonal snow effect is switched off.
+    static constexpr bool kSnowEnabled = false;
 
+    AppBackground();
+    ~AppBackground();
+    AppBackground(const AppBackground&) = delete;
+    AppBackground& operator=(const AppBackground&) = delete;
+
+    // The default background, the layers placed, the season listener.
+    void init();
+    // Cross-fades to the resource picture `name`; nothing when it is the
+    // one last requested.
+    void updateBackground(const std::string& name);
+    void setDefaultBackground();
+    void setRealVuzidiBackground();
+    // The real-money lobby's switch signal ("SWITCH_VUZIDI").
+    void onRealVuzidiSignal(const std::string& signal, bool realVuzidiVisible);
+    void setBackgroundLayer();
+    void initBackground();
+    // An overlay opened / closed.
+    void enableLowProfile();
+    void disableLowProfile();
+    void initBackgroundEffect();
+    void onSeasonEventChanged();
+
+    const std::shared_ptr<engine::Group>& backgroundLayer();
+    const std::shared_ptr<engine::Group>& effectLayer();
+    const std::shared_ptr<engine::DisplayObject>& background() const { return background_; }
+    const std::optional<std::string>& currentScreen() const { return currentScreen_; }
     bool lowProfile = false;
+
+private:
+    void makeLayers();
+    void stopEffectTimer();
+    void centre(engine::DisplayObject& object) const;
+
+    std::shared_ptr<engine::Group> layer_, effect_;
+    std::shared_ptr<engine::DisplayObject> background_;
+    std::optional<std::string> currentScreen_;
+    std::shared_ptr<TweenGroup> tweens_;
+    engine::Handle effectTimer_, effectStart_, recentre_;
 };
 
 extern engine::Global<AppBackground> appBackground;

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,26 @@ TEST_F(EventsTest, SystemEventsCarryTheirNamesAndOrientation) {
     runtime().dispatchSystemEvent({engine::SystemEventType::Orientation, "portrait"});
     EXPECT_EQ(seen, (std::vector<std::string>{"applicationSuspend", "orientation"}));
     EXPECT_EQ(runtime().device().orientation, "portrait");
+}
+
+TEST_F(EventsTest, AThrowingListenerIsReportedWithItsKindAndRegistrationSite) {
+    const std::string here = "tests/engine/core/EventsTest.cpp:";
+    const int frameLine = __LINE__ + 1;
+    Handle frame = runtime().addFrameListener([](const engine::FrameEvent&) { throw std::runtime_error("frame"); });
+    const int systemLine = __LINE__ + 1;
+    runtime().addSystemListener([](const engine::SystemEvent&) { throw std::runtime_error("system"); });
+    const int keyLine = __LINE__ + 1;
+    runtime().addKeyListener([](const engine::KeyEvent&) -> bool { throw std::runtime_error("key"); });
+    runtime().stepFrame();
+    runtime().removeFrameListener(frame);
+    runtime().dispatchSystemEvent({engine::SystemEventType::ApplicationResume, {}});
+    EXPECT_FALSE(runtime().dispatchKey({"back", engine::KeyPhase::Down}));
+    std::vector<std::string> reports;
+    for (const auto& error : runtime().errors()) reports.push_back(error.errorMessage + " | " + error.stackTrace);
+    EXPECT_EQ(reports, (std::vector<std::string>{
+                           "frame | enterFrame registered at " + here + std::to_string(frameLine),
+                           "system | applicationResume registered at " + here + std::to_string(systemLine),
+                           "key | key registered at " + here + std::to_string(keyLine)}));
 }
 
 TEST_F(EventsTest, ExitRequestIsRecordedNotExecuted) {

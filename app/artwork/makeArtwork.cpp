@@ -1,0 +1,191 @@
+// Draws the app's own stand-in artwork with the engine's renderer: the app
+// background, the splash's start picture, progress bar parts and mask, and
+// its help button. Run at build time:
+//
+//   make_artwork <resource folder>
+//
+// writes <folder>/assets/res/<name>.png and <folder>/assets/masks/*.png.
+// Pictures are drawn at twice their shown size, as resource pictures are.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/Text.h"
+#include "engine/render/Picture.h"
+#include "engine/render/PictureIo.h"
+#include "engine/render/Renderer.h"
+
+namespace fs = std::filesystem;
+using engine::Color;
+using engine::Group;
+
+namespace {
+
+Color rgb(int r, int g, int b, double a = 1) { return {r / 255.0, g / 255.0, b / 255.0, a}; }
+
+bool draw(const fs::path& file, int width, int height, const std::function<void(Group&)>& paint) {
+    auto root = Group::create();
+    paint(*root);
+    engine::Renderer renderer(engine::Viewport::pixels(width, height));
+    renderer.setBackground({0, 0, 0, 0});
+    renderer.render(*root);
+    fs::create_directories(file.parent_path());
+    if (!engine::writePicture(*renderer.frame(), file)) {
+        std::fprintf(stderr, "make_artwork: cannot write %s\n", file.c_str());
+        return false;
+    }
+    return true;
+}
+
+// A polygon through points given in the picture's coordinates: its box is
+// placed by its centre.
+std::shared_ptr<engine::Polygon> polygon(Group& parent, const std::vector<engine::Point>& points) {
+    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+    for (const auto& p : points) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    return engine::Polygon::create(&parent, (minX + maxX) / 2, (minY + maxY) / 2, points);
+}
+
+std::shared_ptr<engine::Rect> box(Group& parent, double x, double y, double w, double h, engine::Paint fill) {
+    auto rect = engine::Rect::create(&parent, x, y, w, h);
+    rect->setFill(std::move(fill));
+    return rect;
+}
+
+// A deep night sky with a glow behind the centre, light rays and sparkles.
+void background(Group& g, int w, int h, Color top, Color bottom, Color glow, unsigned seed) {
+    box(g, w / 2.0, h / 2.0, w, h, engine::LinearGradient{top, bottom});
+    for (int i = 0; i < 7; ++i) {
+        const double spread = (i - 3) * 0.16;
+        const double tipX = w / 2.0 + std::tan(spread) * h * 1.6;
+        auto ray = polygon(g, {{w / 2.0 - 16, 0}, {w / 2.0 + 16, 0}, {tipX + 90, h * 1.0}, {tipX - 90, h * 1.0}});
+        ray->setFill(engine::LinearGradient{{1, 1, 1, 0.07}, {1, 1, 1, 0}});
+    }
+    auto halo = engine::Ellipse::create(&g, w / 2.0, h * 0.42, w * 0.9, h * 0.9);
+    halo->setFill(engine::RadialGradient{glow, {glow.r, glow.g, glow.b, 0}});
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> across(0, 1);
+    for (int i = 0; i < 140; ++i) {
+        auto star = engine::Circle::create(&g, across(random) * w, across(random) * h, 0.8 + across(random) * 2.2);
+        star->setFillColor(1, 0.95, 0.8, 0.15 + across(random) * 0.5);
+    }
+    // A floor of soft light along the bottom.
+    box(g, w / 2.0, h - 60, w, 120, engine::LinearGradient{{0, 0, 0, 0}, {glow.r, glow.g, glow.b, 0.35}});
+}
+
+// The start picture: a cut gem in a warm aura.
+void startPicture(Group& g, int w, int h) {
+    const double cx = w / 2.0, cy = 165;
+    auto aura = engine::Ellipse::create(&g, cx, cy, 320, 250);
+    aura->setFill(engine::RadialGradient{rgb(255, 214, 120, 0.55), rgb(255, 214, 120, 0)});
+    struct Facet {
+        std::vector<engine::Point> points;
+        Color light, dark;
+    };
+    const std::vector<Facet> facets = {
+        {{{-90, -40}, {-45, -80}, {0, -40}}, rgb(150, 235, 255), rgb(60, 160, 230)},
+        {{{0, -40}, {-45, -80}, {45, -80}}, rgb(210, 250, 255), rgb(110, 200, 245)},
+        {{{0, -40}, {45, -80}, {90, -40}}, rgb(120, 215, 255), rgb(40, 130, 220)},
+        {{{-90, -40}, {0, -40}, {0, 95}}, rgb(70, 170, 240), rgb(20, 70, 170)},
+        {{{0, -40}, {90, -40}, {0, 95}}, rgb(40, 120, 215), rgb(10, 40, 130)},
+    };
+    for (const auto& facet : facets) {
+        std::vector<engine::Point> points;
+        for (const auto& p : facet.points) points.push_back({cx + p.x, cy + p.y});
+        auto shape = polygon(g, points);
+        shape->setFill(engine::LinearGradient{facet.light, facet.dark});
+        shape->setStroke(Color{1, 1, 1, 0.55}, 2);
+    }
+    std::vector<engine::Point> star;
+    for (auto [x, y] : std::vector<std::pair<double, double>>{
+             {0, -18}, {5, -5}, {18, 0}, {5, 5}, {0, 18}, {-5, 5}, {-18, 0}, {-5, -5}})
+        star.push_back({cx - 40 + x, cy - 62 + y});
+    auto sparkle = polygon(g, star);
+    sparkle->setFillColor(1, 1, 1, 0.9);
+    (void)h;
+}
+
+// The edition's word mark, shown under the start picture.
+void logo(Group& g, int w, int h) {
+    auto word = engine::Text::create(&g, {.text = "GLIMMORA", .x = w / 2.0, .y = h / 2.0 - 4, .font = "Lato-Black", .fontSize = 72});
+    word->setFill(engine::LinearGradient{rgb(255, 244, 190), rgb(232, 160, 40)});
+    word->setOutline(engine::TextOutline{.paint = engine::TextPaint::solid({0.25, 0.08, 0.02, 1}), .strength = 1,
+                                         .thicknessScale = 1.5});
+    word->setShadow(engine::TextShadow{.color = {0, 0, 0, 0.6}, .offsetX = 0, .offsetY = 5, .blur = 4});
+}
+
+void barBackground(Group& g, int w, int h) {
+    auto plate = engine::RoundedRect::create(&g, w / 2.0, h / 2.0, w - 4, h - 4, (h - 4) / 2.0);
+    plate->setFill(engine::LinearGradient{rgb(20, 8, 40, 0.9), rgb(55, 25, 85, 0.9)});
+    plate->setStroke(rgb(255, 215, 140, 0.9), 3);
+}
+
+void barFill(Group& g, int w, int h) {
+    auto fill = engine::RoundedRect::create(&g, w / 2.0, h / 2.0, w, h, h / 2.0);
+    fill->setFill(engine::LinearGradient{rgb(255, 236, 150), rgb(230, 120, 20)});
+    auto shine = engine::RoundedRect::create(&g, w / 2.0, h * 0.3, w - h, h * 0.3, h * 0.15);
+    shine->setFillColor(1, 1, 1, 0.45);
+}
+
+void barHighlight(Group& g, int w, int h) {
+    auto glow = engine::Ellipse::create(&g, w / 2.0, h / 2.0, w, h);
+    glow->setFill(engine::RadialGradient{{1, 1, 1, 0.95}, {1, 0.95, 0.7, 0}});
+}
+
+// Opaque: the renderer reads an opaque mask by its brightness.
+void barMask(Group& g, int w, int h) {
+    box(g, w / 2.0, h / 2.0, w, h, Color{0, 0, 0, 1});
+    auto shape = engine::RoundedRect::create(&g, w / 2.0, h / 2.0, w, h, h / 2.0);
+    shape->setFillColor(1, 1, 1);
+}
+
+void helpButton(Group& g, int w, int h) {
+    auto disc = engine::Circle::create(&g, w / 2.0, h / 2.0, w / 2.0 - 3);
+    disc->setFill(engine::LinearGradient{rgb(120, 90, 220), rgb(50, 25, 120)});
+    disc->setStroke(rgb(255, 215, 140), 3);
+    auto mark = engine::Text::create(&g, {.text = "?", .x = w / 2.0, .y = h / 2.0, .font = "Lato-Black", .fontSize = h * 0.62});
+    mark->setFillColor(1, 1, 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_artwork <resource folder>\n");
+        return 2;
+    }
+    engine::installTextMetrics();
+    const fs::path root = argv[1];
+    const fs::path res = root / "assets" / "res";
+    bool ok = true;
+    ok &= draw(res / "splashscreen/background.png", 1400, 760, [](Group& g) {
+        background(g, 1400, 760, rgb(22, 6, 48), rgb(70, 16, 92), rgb(255, 170, 90, 0.45), 7);
+    });
+    ok &= draw(res / "real-vuzidi/background.png", 1400, 760, [](Group& g) {
+        background(g, 1400, 760, rgb(4, 30, 36), rgb(8, 70, 60), rgb(120, 255, 200, 0.35), 11);
+    });
+    ok &= draw(res / "splashscreen/splash.png", 600, 360, [](Group& g) { startPicture(g, 600, 360); });
+    // The word mark reads the same in every language: the German one the
+    // default device locale asks for, and the English one every other
+    // locale falls back to.
+    for (const char* name : {"splashscreen/logo_de.png", "splashscreen/logo_en.png"}) {
+        ok &= draw(res / name, 600, 110, [](Group& g) { logo(g, 600, 110); });
+    }
+    ok &= draw(res / "splashscreen/bar/start_bar_bg.png", 520, 36, [](Group& g) { barBackground(g, 520, 36); });
+    ok &= draw(res / "splashscreen/bar/start_bar_fill.png", 500, 24, [](Group& g) { barFill(g, 500, 24); });
+    ok &= draw(res / "splashscreen/bar/start_bar_highlight.png", 60, 24, [](Group& g) { barHighlight(g, 60, 24); });
+    ok &= draw(root / "assets/masks/start_bar_mask.png", 500, 24, [](Group& g) { barMask(g, 500, 24); });
+    ok &= draw(res / "splashscreen/help_btn2.png", 64, 64, [](Group& g) { helpButton(g, 64, 64); });
+    return ok ? 0 : 1;
+}

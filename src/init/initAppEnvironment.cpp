@@ -1,0 +1,245 @@
+#include "src/init/initAppEnvironment.h"
+
+#include <cstdio>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "app_config.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/json/JsonRead.h"
+#include "engine/platform/native/NativePlugin.h"
+#include "src/init/systemEventHandler/errorHandler.h"
+#include "src/init/systemEventHandler/keyHandler.h"
+#include "src/init/systemEventHandler/systemEventHandler.h"
+#include "src/manager/achievementManager.h"
+#include "src/manager/adManager.h"
+#include "src/manager/analyticsManager.h"
+#include "src/manager/apiManager.h"
+#include "src/manager/appSwitchManager.h"
+#include "src/manager/appsflyerManager.h"
+#include "src/manager/apteligentManager.h"
+#include "src/manager/assetFeatureLoadManager.h"
+#include "src/manager/assetHdLoadManager.h"
+#include "src/manager/assetManager.h"
+#include "src/manager/brazeManager.h"
+#include "src/manager/cdnManager.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/dataProtectionManager.h"
+#include "src/manager/deviceConfigManager.h"
+#include "src/manager/eventManager.h"
+#include "src/manager/firebaseManager.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/gameManager.h"
+#include "src/manager/googleAnalyticsManager.h"
+#include "src/manager/googleManager.h"
+#include "src/manager/intercomManager.h"
+#include "src/manager/inventoryManager.h"
+#include "src/manager/journeyManager.h"
+#include "src/manager/layoutManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/magicBonusManager.h"
+#include "src/manager/magicCardManager.h"
+#include "src/manager/mobileToWebManager.h"
+#include "src/manager/notificationManager.h"
+#include "src/manager/offerManager.h"
+#include "src/manager/offerParserManager.h"
+#include "src/manager/particleManager.h"
+#include "src/manager/persistantManager.h"
+#include "src/manager/preInstallVersionManager.h"
+#include "src/manager/realVuzidiManager.h"
+#include "src/manager/rewardManager.h"
+#include "src/manager/roadToVegasManager.h"
+#include "src/manager/scrapbookEventManager.h"
+#include "src/manager/seasonEventManager.h"
+#include "src/manager/shopManager.h"
+#include "src/manager/soundManager.h"
+#include "src/manager/spinManager.h"
+#include "src/manager/splitTestManager.h"
+#include "src/manager/stateChangeManager.h"
+#include "src/manager/teaserManager.h"
+#include "src/manager/themeManager.h"
+#include "src/manager/treasureCardManager.h"
+#include "src/manager/tutorialManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "src/manager/vkManager.h"
+#include "src/manager/webViewManager.h"
+#include "src/manager/welcomeWheelManager.h"
+#include "src/native/nativeLibs.h"
+#include "src/native/nativeUIController.h"
+#include "src/view/featureLoader/registerFeatureLoaders.h"
+#include "src/view/insurance/insuranceManager.h"
+#include "src/view/jackpot-journey/jackpotJourneyManager2.h"
+#include "src/view/jackpotwheel/jackpotWheelManager.h"
+#include "src/view/personal-jackpots/PJPManager.h"
+#include "src/view/premiumshop/manager.h"
+#include "src/view/riskyBar/riskyBarManager.h"
+#include "src/view/scenes/splash/splash.h"
+#include "src/view/weblayer/webLayer.h"
+#include "src/vuzidiMain.h"
+#include "utils/snapshotHelper.h"
+
+engine::Global<InitAppEnvironment> initAppEnvironment;
+
+namespace {
+
+constexpr std::int64_t kSecondSystemBarsHideMs = 500;
+constexpr std::int64_t kRealSizeDelayMs = 10;
+
+bool onAndroidDevice() {
+    const auto& device = engine::runtime().device();
+    return device.platform == "android" && !device.isSimulator();
+}
+
+}  // namespace
+
+InitAppEnvironment::InitAppEnvironment() = default;
+
+// The advertising-id listener goes with the runtime's reset.
+InitAppEnvironment::~InitAppEnvironment() = default;
+
+void InitAppEnvironment::load() {
+    if (advertisingListener_) return;
+    advertisingListener_ =
+        engine::runtime().events().addEventListener("onAdvertisingIdSet", [](const engine::NamedEvent& event) {
+            const auto& message = engine::json::field(event.fields, "msg");
+            if (message.is_string()) {
+                dataManager->setAdvertisingId(message.get<std::string>());
+            } else {
+                engine::log::once(engine::log::Level::Warn, "adid-msg", "advertising id event without a text msg");
+            }
+        });
+}
+
+void InitAppEnvironment::init(SystemEventCallback systemEventCallback) {
+    if (initialised_) {
+        engine::log::warn("the app environment is made once");
+        return;
+    }
+    initialised_ = true;
+    auto& rt = engine::runtime();
+    const auto& device = rt.device();
+    if (device.platform == "ios") rt.systemUi().record("audioMix:ambient");
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    rt.systemUi().record("stdout:unbuffered");
+    rt.random().seed(static_cast<std::uint64_t>(rt.deviceTime()));
+
+    createGlobals();
+
+    hideSystemBars();
+    if (onAndroidDevice()) {
+        rt.performWithDelay(kSecondSystemBarsHideMs, [](const engine::TimerEvent&) {
+            initAppEnvironment->hideSystemBars();
+        });
+        rt.performWithDelay(kRealSizeDelayMs, [](const engine::TimerEvent&) {
+            auto [w, h] = nativeLibs->getDeviceSize();
+            initAppEnvironment->androidRealWidth = w;
+            initAppEnvironment->androidRealHeight = h;
+        });
+    }
+    soundManager.get();  // channels 1 to 32 at volume 0.8; reads its switches from dataManager
+    created_.push_back("soundManager");
+
+    keyHandler->init();
+    errorHandler->init();
+    systemEventHandler->init(std::move(systemEventCallback));
+}
+
+void InitAppEnvironment::hideSystemBars() { deviceConfig->hideSystemStatusBarUI(); }
+
+void InitAppEnvironment::createGlobals() {
+    // The binding parts of this order: the layout manager reads the asset
+    // manager's image suffix, the content-delivery manager reads the build
+    // settings' fallback address and the server time, and the build
+    // settings exist before the casino shell's managers.
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"brazeManager", [] { brazeManager.get(); }},
+        {"assetManager", [] { assetManager.get(); }},
+        {"TWEEN", [] { TWEEN.get(); }},
+        {"fontManager", [] { FNT.get(); }},
+        {"deviceConfig", [] { deviceConfig.get(); }},
+        {"layoutManager", [] { layoutManager.get(); }},
+        {"gameManager", [] { gameManager.get(); }},
+        {"webLayer", [] { webLayer.get(); }},
+        {"seasonEventManager", [] { seasonEventManager.get(); }},
+        {"dataManager", [] { dataManager->init(); }},
+        {"preInstallVersionManager", [] { preInstallVersionManager.get(); }},
+        {"nativeLibs", [] { nativeLibs.get(); }},
+        {"nativeUIController", [] { nativeUIController.get(); }},
+        {"welcomeWheelManager", [] { welcomeWheelManager.get(); }},
+        {"treasureCardManager", [] { treasureCardManager.get(); }},
+        {"apiManager", [] { apiManager.get(); }},
+        {"magicBonusManager", [] { magicBonusManager.get(); }},
+        {"premiumShopManager", [] { premiumShopManager.get(); }},
+        {"googleManager", [] { googleManager.get(); }},
+        {"snapshot", [] { snapshot->cleanupFolder(); }},
+        {"analyticsManager", [] { analyticsManager.get(); }},
+        {"insuranceManager", [] { insuranceManager.get(); }},
+        {"tutorialManager", [] { tutorialManager.get(); }},
+        {"appConfig",
+         [this] {
+             initAppSettings(appConfig->build);
+             if (!serverOverride.empty() && !appConfig->useServer(serverOverride)) {
+                 engine::log::error("not a usable server address: " + serverOverride);
+             }
+         }},
+        // The casino shell's managers.
+        {"apteligentManager", [] { apteligentManager.get(); }},
+        {"firebaseManager", [] { firebaseManager->init(); }},
+        {"magicCardManager", [] { magicCardManager.get(); }},
+        {"achievementManager", [] { achievementManager.get(); }},
+        {"particleManager", [] { particleManager.get(); }},
+        {"eventManager", [] { eventManager.get(); }},
+        {"cdnManager", [] { cdnManager.get(); }},
+        {"persistantManager", [] { persistantManager.get(); }},
+        {"connectionManager", [] { connectionManager.get(); }},
+        {"inventoryManager", [] { inventoryManager.get(); }},
+        {"journeyManager", [] { journeyManager.get(); }},
+        {"scrapbookEventManager", [] { scrapbookEventManager.get(); }},
+        {"teaserManager", [] { teaserManager.get(); }},
+        {"rewardManager", [] { rewardManager.get(); }},
+        {"adManager", [] { adManager.get(); }},
+        {"spinManager", [] { spinManager.get(); }},
+        {"intercomManager", [] { intercomManager.get(); }},
+        {"assetHdLoadManager", [] { assetHdLoadManager.get(); }},
+        {"assetFeatureLoadManager", [] { assetFeatureLoadManager.get(); }},
+        {"webViewManager", [] { webViewManager.get(); }},
+        {"mobileToWebManager", [] { mobileToWebManager.get(); }},
+        {"appSwitchManager", [] { appSwitchManager.get(); }},
+        {"vkManager", [] { vkManager.get(); }},
+        {"dataProtecionManager", [] { dataProtecionManager.get(); }},
+        {"notificationManager", [] { notificationManager.get(); }},
+        {"offerManager", [] { offerManager.get(); }},
+        {"uiManager",
+         [] {
+             auto& registry = uiManager->overlays();
+             registerSplashOverlay(registry);
+             registerFeatureLoaderOverlays(registry);
+         }},
+        {"appsflyerManager", [] { appsflyerManager->trackAppStarted(); }},
+        {"googleAnalyticsManager", [] { googleAnalyticsManager.get(); }},
+        {"localizationManager", [] { localizationManager.get(); }},
+        {"themeManager", [] { themeManager.get(); }},
+        {"vuzidi", [] { vuzidi.get(); }},
+        // The rest of the environment's own list.
+        {"stateChangeManager", [] { stateChangeManager->init(); }},
+        {"roadToVegasManager", [] { roadToVegasManager.get(); }},
+        {"jackpotJourneyManager", [] { jackpotJourneyManager.get(); }},
+        {"splitTestManager", [] { splitTestManager.get(); }},
+        {"shopManager", [] { shopManager.get(); }},
+        {"riskyBarManager", [] { riskyBarManager.get(); }},
+        {"jackpotWheelManager", [] { jackpotWheelManager.get(); }},
+        {"PJPManager", [] { PJPManager.get(); }},
+        {"appStarted", [] { appsflyerManager->trackAppStarted(); }},
+        {"realVuzidiManager", [] { realVuzidiManager.get(); }},
+        {"offerParserManager", [] { offerParserManager.get(); }},
+    };
+    for (const auto& [name, make] : steps) {
+        make();
+        created_.push_back(name);
+    }
+    if (onAndroidDevice()) (void)engine::platform::nativePlugin().getIdentifierForAdvertising();
+}

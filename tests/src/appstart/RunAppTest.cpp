@@ -1,0 +1,99 @@
+// The README's run command, headless, against the bundled test server: the
+// whole start-up under the splash, checked in its trace and its picture.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/render/Picture.h"
+#include "engine/render/PictureIo.h"
+#include "tests/support/AppTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RunAppTest : public AppTest {};
+
+std::vector<nlohmann::json> readTrace(const fs::path& file) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        auto parsed = nlohmann::json::parse(line, nullptr, false);
+        if (parsed.is_object()) lines.push_back(std::move(parsed));
+    }
+    return lines;
+}
+
+TEST_F(RunAppTest, HeadlessStartUpThroughTheSplashToTheLogin) {
+    const fs::path trace = dataDir() / "trace.jsonl";
+    const fs::path shots = dataDir() / "shots";
+    fs::create_directories(shots);
+    const std::string command =
+        fmt::format("GLIMMORA_SKIP_BUILD=1 BUILD_DIR='{}' '{}/scripts/run.sh' --headless --run-for 6000 --trace '{}' "
+                    "--screenshot-dir '{}' --screenshot-every 250 > '{}' 2>&1",
+                    GLIMMORA_BUILD_DIR, GLIMMORA_SOURCE_DIR, trace.string(), shots.string(),
+                    (dataDir() / "out.txt").string());
+    ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(dataDir() / "out.txt").rdbuf();
+
+    std::vector<std::string> steps;
+    std::vector<std::string> services;
+    double splashShownAt = -1;
+    double splashHiddenAt = 1e18;  // the casino start closes it when the lobby opens
+    for (const auto& line : readTrace(trace)) {
+        const std::string kind = line.value("kind", "");
+        if (kind == "startup") steps.push_back(line.value("label", "") + line.value("name", ""));
+        if (kind == "service") services.push_back(line.value("path", "") + ":" + line.value("outcome", ""));
+        if (kind == "overlay" && line.value("name", "") == "src.view.scenes.splash") {
+            if (line.value("action", "") == "show" && splashShownAt < 0) splashShownAt = line.value("t", 0.0);
+            if (line.value("action", "") == "hide") splashHiddenAt = std::min(splashHiddenAt, line.value("t", 0.0));
+        }
+        EXPECT_NE(kind, "alert") << line.dump();
+    }
+    EXPECT_GE(splashShownAt, 0);
+    EXPECT_EQ(steps, (std::vector<std::string>{"101initStage", "102initLocalizationManager", "103loadAppConfigFunction",
+                                               "104initDeviceConfig", "105initHDAssets", "106initFeatureAssets",
+                                               "107analyticSwitcher", "108onAppStartupComplete", "appLogin"}));
+    ASSERT_GE(services.size(), 2u);
+    EXPECT_EQ(services[0], "config:success");
+    EXPECT_EQ(services[1], "init:success");
+
+    // The last picture taken while the splash was up (named by its app time).
+    fs::path shot;
+    double shotAt = -1;
+    for (const auto& entry : fs::directory_iterator(shots)) {
+        const std::string name = entry.path().stem().string();  // shot-00001234
+        const double at = std::stod(name.substr(name.find('-') + 1));
+        if (at > splashShownAt && at < splashHiddenAt && at > shotAt) {
+            shot = entry.path();
+            shotAt = at;
+        }
+    }
+    ASSERT_FALSE(shot.empty()) << "no picture of the splash";
+    // 1280 x 720 shows 568.9 x 320 units at 2.25 pixels each: the gem of the
+    // start picture at the centre, the bar (250 units wide, 130 below the
+    // centre) filled at its left end, the night sky around.
+    auto picture = engine::loadPicture(shot);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width(), 1280);
+    const auto gem = picture->pixel(590, 330);
+    EXPECT_GT(gem.b, 0.6) << "the start picture's gem in " << shot;
+    EXPECT_LT(gem.r, 0.5);
+    if (shotAt > splashShownAt + 600) {  // the first frames show the bar still empty
+        const auto filled = picture->pixel(400, 652);
+        EXPECT_GT(filled.r, 0.75) << "the bar's fill in " << shot;
+        EXPECT_GT(filled.g, 0.4);
+        EXPECT_LT(filled.b, 0.4);
+    }
+    const auto sky = picture->pixel(100, 100);
+    EXPECT_LT(sky.g, 0.2) << "the night background";
+    EXPECT_GT(sky.b, sky.g);
+}
+
+}  // namespace
