@@ -47,3 +47,13 @@ void OfferManager::resetOfferSlugRequestTime() {
     ++slugRequestTimeResets;
     engine::log::debug("offerManager.resetOfferSlugRequestTime");
 }
+
+void OfferManager::offerHardBlockSeconds(double seconds, const std::string& reason) {
+    hardBlocks[reason] = seconds;
+    engine::log::debug("offerManager.offerHardBlockSeconds " + reason);
+}
+
+void OfferManager::removeHardBlock(const std::string& reason) {
+    hardBlocks.erase(reason);
+    engine::log::debug("offerManager.removeHardBlock " + reason);
+}

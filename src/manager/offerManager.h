@@ -41,6 +41,11 @@ public:
     std::vector<std::string> urlRequests;
     int slugRequestTimeResets = 0;
     std::unique_ptr<nlohmann::json> lastOfferData;
+
+    // Holds back automatic offer layers for `seconds` under reason.
+    void offerHardBlockSeconds(double seconds = 60, const std::string& reason = "default");
+    void removeHardBlock(const std::string& reason);
+    std::map<std::string, double> hardBlocks;  // reason -> seconds
 };
 
 extern engine::Global<OfferManager> offerManager;

@@ -13,6 +13,8 @@ public:
     bool visible = false;
     bool blocked = false;
     int closes = 0;
+
+    void unBlockLayer() { blocked = false; }
 };
 
 extern engine::Global<WebLayer> webLayer;

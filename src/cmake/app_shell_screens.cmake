@@ -1,0 +1,20 @@
+# Sources of this part of the app shell (target_sources(app_shell PRIVATE ...)).
+# The login and account screens: the splash's fallback and banned-player
+# login views with their components, e-mail registration, switch user, the
+# data-protection notice and account deletion.
+target_sources(app_shell PRIVATE
+  ${PROJECT_SOURCE_DIR}/src/manager/dataProtectionManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/dataprotection/overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/accountScreens.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/deleteUser/overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/email-registration/components/customCheckbox.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/email-registration/components/registrationField.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/email-registration/overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/email-registration/registrationFrame.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/splash/components/loginAlternative.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/splash/components/loginEmail.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/splash/loginBanned.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/splash/loginFallback.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/splash/loginShared.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/switchuser/overlay.cpp
+)
