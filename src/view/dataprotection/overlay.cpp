@@ -176,13 +176,13 @@ void DataProtectionPage::restack() {
 }
 
 void DataProtectionPage::approve() {
+    // Only the first approval of a showing counts.
+    if (closed_) return;
     offerManager->removeHardBlock(kReason);
     dataProtecionManager->approved();
     close();
-    if (!closed_) {
-        closed_ = true;
-        if (auto callback = std::move(callback_)) callback();
-    }
+    closed_ = true;
+    if (auto callback = std::move(callback_)) callback();
 }
 
 void DataProtectionPage::close() {

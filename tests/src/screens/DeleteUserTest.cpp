@@ -22,6 +22,11 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         registerAccountScreens(uiManager->overlays());
+        localizationManager->setMapping({{"delete_account",
+                                          {{"delete_confirm", "Deleted in {time}."},
+                                           {"delete_time", "Deleted in {time}."},
+                                           {"really_delete", "Deleted {time} after asking."},
+                                           {"delete_reset", "Deleted in:{time}"}}}});
     }
     std::shared_ptr<DeleteUserOverlay> open(const json& params) {
         EXPECT_EQ(uiManager->showOverlay(DeleteUserOverlay::kName, params), OverlayResult::Opened);
@@ -67,7 +72,7 @@ TEST_F(DeleteUserTest, ADoubleTapDeletesOnceAndAReplyWithoutUserWaitsForTheHeart
     EXPECT_NE(top(*overlay), first);
     EXPECT_FALSE(overlay->closeButton().view->isVisible());
     // No closing by a background tap here.
-    tap(*overlay->getDarkener());
+    tapCorner();
     EXPECT_EQ(uiManager->getCurrentOverlay(), overlay);
 }
 
@@ -105,7 +110,7 @@ TEST_F(DeleteUserTest, ARefusedRequestGivesBackTheWayOutAndShowsAnError) {
         EXPECT_EQ(overlay->displayType(), type);
         EXPECT_TRUE(overlay->closeButton().view->isVisible());
         EXPECT_EQ(overlay->errorText()->text(), kit::S_("delete_account.request_failed"));
-        tap(*overlay->getDarkener());
+        tapCorner();
         EXPECT_EQ(uiManager->getCurrentOverlay(), nullptr);
     }
 }

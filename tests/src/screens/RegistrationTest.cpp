@@ -186,6 +186,7 @@ TEST_F(RegistrationTest, FieldContract) {
 }
 
 TEST_F(RegistrationTest, TheSocialPlayersEmailIsCheckedThenUpdated) {
+    dataManager->setUser({{"id", "fb-player"}, {"isFBUser", true}});
     auto overlay = open<EmailForSocialOverlay>(EmailForSocialOverlay::kName);
     ASSERT_TRUE(overlay);
     type(overlay->email()->input(), "not an address");

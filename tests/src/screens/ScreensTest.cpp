@@ -1,6 +1,8 @@
 #include "tests/src/screens/ScreensTest.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -99,6 +101,12 @@ void ScreensTest::tap(const engine::DisplayObject& object) {
     EXPECT_TRUE(engine::input::tap(object)) << "the tap reached nothing";
 }
 
+void ScreensTest::tapCorner() {
+    const double x = layoutManager->getLeft() + 5, y = layoutManager->getTop() + 5;
+    engine::input::touchAt(x, y, engine::TouchPhase::Began);
+    engine::input::touchAt(x, y, engine::TouchPhase::Ended);
+}
+
 void ScreensTest::type(const std::shared_ptr<kit::NativeField>& field, const std::string& text) {
     ASSERT_TRUE(field);
     frames(1);
@@ -128,6 +136,10 @@ void ScreensTest::screenshot(const engine::DisplayObject& root, const std::strin
     auto picture = engine::renderToPicture(root, 1, &box);
     ASSERT_TRUE(picture) << name << " draws nothing";
     ASSERT_TRUE(engine::writePicture(*picture, dataDir() / (name + ".png")));
+    // To look at them: GLIMMORA_SCREENSHOT_DIR keeps a copy.
+    if (const char* keep = std::getenv("GLIMMORA_SCREENSHOT_DIR"); keep && *keep) {
+        engine::writePicture(*picture, std::filesystem::path(keep) / (name + ".png"));
+    }
     std::vector<const engine::Text*> texts;
     collect(root, root, texts);
     for (const auto& want : expected) {

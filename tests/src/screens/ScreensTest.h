@@ -25,6 +25,8 @@ protected:
 
     static void tap(const kit::Interface::Button& button);
     static void tap(const engine::DisplayObject& object);
+    // A tap near the top-left corner of the visible screen.
+    static void tapCorner();
     // Focuses the field, types, leaves it (through the engine's helpers).
     static void type(const std::shared_ptr<kit::NativeField>& field, const std::string& text);
     // A few frames, so native fields follow their views.
