@@ -9,7 +9,7 @@ add_library(feature_owners STATIC
   ${_fo}/view/jackpotwheel/jackpotWheelManager.cpp
   ${_fo}/view/events-v2/win-and-gain/winAndGainManager.cpp
   ${_fo}/manager/match3Manager.cpp
-  ${_fo}/manager/PJPManager.cpp
+  ${_fo}/view/personal-jackpots/PJPManager.cpp
   ${_fo}/manager/PJPLeaderBoardManager.cpp
   ${_fo}/manager/loyaltyManager.cpp
   ${_fo}/view/riskyBar/riskyBarManager.cpp
@@ -17,7 +17,7 @@ add_library(feature_owners STATIC
   ${_fo}/manager/eventManager.cpp
   ${_fo}/manager/spinManager.cpp
   ${_fo}/view/spinrewards/spinRewardEventManager.cpp
-  ${_fo}/manager/jackpotJourneyManager.cpp
+  ${_fo}/view/jackpot-journey/jackpotJourneyManager2.cpp
   ${_fo}/view/penthouse-party/elevatorManager.cpp
   ${_fo}/view/revarevs-treasure/revarevsTreasureManager.cpp
   ${_fo}/manager/piggyBankManager.cpp
@@ -31,7 +31,7 @@ add_library(feature_owners STATIC
   ${_fo}/manager/roadToVegasManager.cpp
   ${_fo}/manager/goldenHourManager.cpp
   ${_fo}/view/derby/derbyManager.cpp
-  ${_fo}/manager/premiumShopManager.cpp
+  ${_fo}/view/premiumshop/manager.cpp
   ${_fo}/manager/slotRaceManager.cpp
   ${_fo}/manager/bigWinnerManager.cpp
   ${_fo}/manager/achievementManager.cpp

@@ -18,6 +18,7 @@
 #include "src/init/login/loginQuick.h"
 #include "src/init/login/loginReply.h"
 #include "src/init/login/loginVK.h"
+#include "src/init/vuzidiStartup/asyncServerCalls.h"
 #include "src/manager/apteligentManager.h"
 #include "src/manager/appsflyerManager.h"
 #include "src/manager/connectionManager.h"
@@ -440,6 +441,9 @@ void InitAppLogin::logout(bool clearSession) {
     connectionManager->setLoginStatus(false);
     connectionManager->resetConnections();
     connectionManager->stopHeartbeat();
+    // The background calls of this session go with it, so a quick re-login
+    // does not run an old set beside the new one.
+    if (asyncServerCalls.exists()) asyncServerCalls->cancelCalls();
     dataManager->clear(clearSession);
     loginNeighbours->resetFeaturesForLogout();
     loginNeighbours->hideCurrentNotification();

@@ -6,6 +6,11 @@
 
 engine::Global<AchievementManager> achievementManager;
 
+void AchievementManager::loadAchievements() {
+    ++loads;
+    engine::log::debug("achievementManager.loadAchievements");
+}
+
 void AchievementManager::addCollectable(const nlohmann::json& achievement) { record("addCollectable", {achievement}); }
 
 void AchievementManager::showNotification() { record("showNotification"); }

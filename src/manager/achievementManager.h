@@ -7,14 +7,17 @@
 
 #include "engine/core/Global.h"
 
-// Achievements. Until it is built each call is recorded and logged.
+// Achievements. Until it is built each call is recorded and logged; the
+// casino start's load is counted.
 class AchievementManager {
 public:
+    void loadAchievements();
     void addCollectable(const nlohmann::json& achievement);
     void showNotification();
 
     // What was asked of it so far: "method [arguments]" (tests read these).
     std::vector<std::string> calls;
+    int loads = 0;
 
 private:
     void record(const char* method);

@@ -23,3 +23,8 @@ void AdManager::callEventListener(const std::string& eventName) {
     eventsCalled.push_back(eventName);
     engine::log::debug("adManager.callEventListener " + eventName);
 }
+
+void AdManager::disableAdBlock() {
+    ++adBlockEnds;
+    engine::log::debug("adManager.disableAdBlock");
+}

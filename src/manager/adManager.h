@@ -7,7 +7,8 @@
 
 // Rewarded videos and interstitials. For now the spin-count check, which
 // shows nothing yet, and the magic bonus's timer reduction, read from the
-// held `advertisements` record; its listeners are only recorded.
+// held `advertisements` record; its listeners and the end of the ad block
+// are only recorded.
 class AdManager {
 public:
     static constexpr const char* MAGIC_BONUS_CHANGE = "magicBonusChange";
@@ -16,10 +17,12 @@ public:
     // The held advertisements offer a video that shortens the magic bonus wait.
     bool isMagicBonusTimerReductionAvailable() const;
     void callEventListener(const std::string& eventName);
+    void disableAdBlock();
 
     // What was asked of it so far (tests read these).
     int spinChecks = 0;
     std::vector<std::string> eventsCalled;
+    int adBlockEnds = 0;
 };
 
 extern engine::Global<AdManager> adManager;

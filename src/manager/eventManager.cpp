@@ -3,8 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonRead.h"
 
 engine::Global<EventManager> eventManager;
+
+EventManager::EventManager()
+    : autoStartTeaser(std::make_unique<nlohmann::json>()), eventParams(std::make_unique<nlohmann::json>()) {}
+EventManager::~EventManager() = default;
 
 void EventManager::refreshFromServer(const nlohmann::json& events) { record("refreshFromServer", {events}); }
 
@@ -13,6 +18,19 @@ std::string EventManager::getSpinPointIcon() { return getSpinPointIcon(nullptr);
 std::string EventManager::getSpinPointIcon(const nlohmann::json& group) {
     record("getSpinPointIcon", {group});
     return "spinpointcollect";
+}
+
+void EventManager::reInitEventData(bool) {
+    ++reInits;
+    engine::log::debug("eventManager.reInitEventData");
+}
+
+const nlohmann::json& EventManager::getAutoStartInfoTeaser() const { return *autoStartTeaser; }
+
+const nlohmann::json& EventManager::getEventParam(std::string_view key) const {
+    static const nlohmann::json none;
+    const auto& value = engine::json::field(*eventParams, key);
+    return value.is_boolean() && !value.get<bool>() ? none : value;
 }
 
 void EventManager::record(const char* method) { record(method, nullptr); }

@@ -1,21 +1,37 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
 
-// The live-event list and its feature managers. Until it is built each call is recorded and logged.
+// The live-event list and its feature managers. Until it is built each call
+// is recorded and logged, the rebuild is counted, and the auto-start teaser
+// and the event settings are what tests set.
 class EventManager {
 public:
+    EventManager();
+    ~EventManager();
+
     void refreshFromServer(const nlohmann::json& events);
     std::string getSpinPointIcon();
     std::string getSpinPointIcon(const nlohmann::json& group);
+    void reInitEventData(bool silent = false);
+    // The first auto-start help teaser (with `eventSlug`), or null.
+    const nlohmann::json& getAutoStartInfoTeaser() const;
+    // The first event setting under key other than false, or null.
+    const nlohmann::json& getEventParam(std::string_view key) const;
 
     // What was asked of it so far: "method [arguments]" (tests read these).
     std::vector<std::string> calls;
+    // The stand-in's state (tests set and read these).
+    int reInits = 0;
+    std::unique_ptr<nlohmann::json> autoStartTeaser;  // null: none
+    std::unique_ptr<nlohmann::json> eventParams;      // an object of settings
 
 private:
     void record(const char* method);

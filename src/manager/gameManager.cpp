@@ -6,6 +6,17 @@
 
 engine::Global<GameManager> gameManager;
 
+nlohmann::json GameManager::checkGameListCompatible(const nlohmann::json& games) {
+    ++compatibilityChecks;
+    engine::log::debug("gameManager.checkGameListCompatible");
+    return games.is_array() ? games : nlohmann::json::array();
+}
+
+void GameManager::openHelpSupport() {
+    ++helpSupportOpenings;
+    engine::log::debug("gameManager.openHelpSupport");
+}
+
 void GameManager::record(const char* method) { record(method, nullptr); }
 
 void GameManager::record(const char* method, const nlohmann::json& args) {

@@ -8,14 +8,21 @@
 #include "engine/core/Global.h"
 #include "utils/JsonBox.h"
 
-// Starting slot games. Until it is built each call is recorded and logged, and the answers are the fields below.
+// The lobby's games and starting slot games. Until it is built each call is
+// recorded and logged, every game counts as compatible, and the answers are
+// the fields below.
 class GameManager {
 public:
     const nlohmann::json& getLastPlayedGame() const { return *lastPlayedGame; }
+    // The games the device can run.
+    nlohmann::json checkGameListCompatible(const nlohmann::json& games);
+    void openHelpSupport();
 
     // What was asked of it so far: "method [arguments]" (tests read these).
     std::vector<std::string> calls;
     JsonBox lastPlayedGame;
+    int compatibilityChecks = 0;
+    int helpSupportOpenings = 0;
 
 private:
     void record(const char* method);

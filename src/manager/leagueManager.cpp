@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "src/manager/uiManager.h"
 
 engine::Global<LeagueManager> leagueManager;
 
@@ -19,4 +20,15 @@ void LeagueManager::setData(const nlohmann::json& league) {
 void LeagueManager::handleNotification(const nlohmann::json& message) {
     notifications.push_back(message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     engine::log::debug("leagueManager.handleNotification");
+}
+
+void LeagueManager::setReady() {
+    ready = true;
+    engine::log::debug("leagueManager.setReady");
+}
+
+void LeagueManager::showResult(std::function<void()> callback) {
+    ++resultsShown;
+    engine::log::debug("leagueManager.showResult");
+    if (uiManager->showOverlayOrQueue(kResultOverlay, {}, callback) == OverlayResult::Refused && callback) callback();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,20 @@ public:
     void clear();
     void setData(const nlohmann::json& league);
     void handleNotification(const nlohmann::json& message);
+    void setReady();
+    bool hasPriviousSeasonToCollect() const { return seasonToCollect; }
+    // Until the result screen is built, it is opened through the screen
+    // manager (a test registers one; with none the callback runs at once).
+    void showResult(std::function<void()> callback);
+    static constexpr const char* kResultOverlay = "src.view.league.result";
 
-    // What was asked of it so far (tests read these).
+    // What was asked of it so far (tests set and read these).
     int clears = 0;
     std::vector<std::string> dataSet;        // as JSON text
     std::vector<std::string> notifications;  // as JSON text
+    bool ready = false;
+    bool seasonToCollect = false;
+    int resultsShown = 0;
 };
 
 extern engine::Global<LeagueManager> leagueManager;

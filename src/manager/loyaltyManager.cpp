@@ -18,6 +18,22 @@ void LoyaltyManager::refreshLoyaltyOffer(const nlohmann::json& offer) { record("
 
 void LoyaltyManager::openStateUpOverlay(const nlohmann::json& level) { record("openStateUpOverlay", {level}); }
 
+void LoyaltyManager::resetRewards() {
+    ++rewardResets;
+    engine::log::debug("loyaltyManager.resetRewards");
+}
+
+void LoyaltyManager::setBlockServerOffers(bool block) {
+    serverOffersBlocked = block;
+    engine::log::debug(std::string("loyaltyManager.setBlockServerOffers ") + (block ? "true" : "false"));
+}
+
+void LoyaltyManager::checkLoyaltyData(std::function<void()> onDone, std::function<void()>) {
+    ++dataChecks;
+    engine::log::debug("loyaltyManager.checkLoyaltyData");
+    if (onDone) onDone();
+}
+
 void LoyaltyManager::record(const char* method) { record(method, nullptr); }
 
 void LoyaltyManager::record(const char* method, const nlohmann::json& args) {

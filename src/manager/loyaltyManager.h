@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,8 @@
 
 #include "engine/core/Global.h"
 
-// Loyalty ranks and their benefits. Until it is built each call is recorded and logged.
+// Loyalty ranks and their benefits. Until it is built each call is recorded
+// and logged, and `checkLoyaltyData` answers at once.
 class LoyaltyManager {
 public:
     void setLevelDetailsData(const nlohmann::json& details);
@@ -16,9 +18,15 @@ public:
     void setGifting(const nlohmann::json& surprise);
     void refreshLoyaltyOffer(const nlohmann::json& offer);
     void openStateUpOverlay(const nlohmann::json& level);
+    void resetRewards();
+    void setBlockServerOffers(bool block);
+    void checkLoyaltyData(std::function<void()> onDone = {}, std::function<void()> onError = {});
 
     // What was asked of it so far: "method [arguments]" (tests read these).
     std::vector<std::string> calls;
+    int rewardResets = 0;
+    bool serverOffersBlocked = true;
+    int dataChecks = 0;
 
 private:
     void record(const char* method);

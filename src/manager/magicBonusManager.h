@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
@@ -15,6 +16,16 @@ public:
 
 private:
     JsonBox bonus_;
+
+public:
+    static constexpr const char* kWheelOverlay = "src.view.magic-bonus-wheel.overlay";
+    bool isV3FeatureEnabled() const;  // the feature "magicbonuswheelv3"
+    // The `bookable` flag of the bonus record; false without one.
+    bool isBookable() const;
+    // Until the wheel is built, it is opened through the screen manager (a
+    // test registers a screen there; with none onComplete runs at once).
+    void showWheel(std::function<void()> onComplete);
+    int wheelsShown = 0;
 };
 
 extern engine::Global<MagicBonusManager> magicBonusManager;

@@ -11,6 +11,12 @@ bool Match3Manager::isFeatureEnabled() const { return dataManager->isFeatureEnab
 
 void Match3Manager::setAvailable(const nlohmann::json& available) { record("setAvailable", {available}); }
 
+void Match3Manager::checkStatus(std::function<void()> callback) {
+    ++statusChecks;
+    engine::log::debug("match3Manager.checkStatus");
+    if (callback) callback();
+}
+
 void Match3Manager::record(const char* method) { record(method, nullptr); }
 
 void Match3Manager::record(const char* method, const nlohmann::json& args) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,15 +8,21 @@
 
 #include "engine/core/Global.h"
 
-// The match-three card game. Until it is built each call is recorded and logged.
+// The match-three card game. Until it is built each call is recorded and
+// logged; the availability flag is what tests set, and `checkStatus`
+// answers at once.
 class Match3Manager {
 public:
     // The feature "matchthree".
     bool isFeatureEnabled() const;
+    bool isAvailable() const { return available; }
     void setAvailable(const nlohmann::json& available);
+    void checkStatus(std::function<void()> callback);
 
     // What was asked of it so far: "method [arguments]" (tests read these).
     std::vector<std::string> calls;
+    bool available = false;
+    int statusChecks = 0;
 
 private:
     void record(const char* method);

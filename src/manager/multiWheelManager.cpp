@@ -8,6 +8,11 @@ engine::Global<MultiWheelManager> multiWheelManager;
 
 void MultiWheelManager::updateWheelData(const nlohmann::json& payload) { record("updateWheelData", {payload}); }
 
+void MultiWheelManager::getSpinsFromServerInfo(std::function<void()>) {
+    ++spinRequests;
+    engine::log::debug("multiWheelManager.getSpinsFromServerInfo");
+}
+
 void MultiWheelManager::record(const char* method) { record(method, nullptr); }
 
 void MultiWheelManager::record(const char* method, const nlohmann::json& args) {

@@ -48,6 +48,11 @@ void OfferManager::resetOfferSlugRequestTime() {
     engine::log::debug("offerManager.resetOfferSlugRequestTime");
 }
 
+void OfferManager::init() {
+    ++inits;
+    engine::log::debug("offerManager.init");
+}
+
 void OfferManager::offerHardBlockSeconds(double seconds, const std::string& reason) {
     hardBlocks[reason] = seconds;
     engine::log::debug("offerManager.offerHardBlockSeconds " + reason);
@@ -56,4 +61,10 @@ void OfferManager::offerHardBlockSeconds(double seconds, const std::string& reas
 void OfferManager::removeHardBlock(const std::string& reason) {
     hardBlocks.erase(reason);
     engine::log::debug("offerManager.removeHardBlock " + reason);
+}
+
+void OfferManager::removeAllHardBlocks() {
+    hardBlocks.clear();
+    ++hardBlockRemovals;
+    engine::log::debug("offerManager.removeAllHardBlocks");
 }

@@ -42,10 +42,14 @@ public:
     int slugRequestTimeResets = 0;
     std::unique_ptr<nlohmann::json> lastOfferData;
 
+    void init();
     // Holds back automatic offer layers for `seconds` under reason.
     void offerHardBlockSeconds(double seconds = 60, const std::string& reason = "default");
     void removeHardBlock(const std::string& reason);
+    void removeAllHardBlocks();
+    int inits = 0;
     std::map<std::string, double> hardBlocks;  // reason -> seconds
+    int hardBlockRemovals = 0;
 };
 
 extern engine::Global<OfferManager> offerManager;

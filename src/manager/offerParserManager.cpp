@@ -1,4 +1,5 @@
 #include "src/manager/offerParserManager.h"
+#include "engine/core/Log.h"
 
 engine::Global<OfferParserManager> offerParserManager;
 
@@ -9,3 +10,13 @@ void OfferParserManager::hideOffer() {
 }
 
 void OfferParserManager::setOfferToFront() { ++toFronts; }
+
+void OfferParserManager::init() {
+    ++inits;
+    engine::log::debug("offerParserManager.init");
+}
+
+void OfferParserManager::refreshView() {
+    ++refreshes;
+    engine::log::debug("offerParserManager.refreshView");
+}

@@ -14,6 +14,11 @@ public:
     bool offerVisible = false;
     int hides = 0;
     int toFronts = 0;
+
+    void init();
+    void refreshView();
+    int inits = 0;
+    int refreshes = 0;
 };
 
 extern engine::Global<OfferParserManager> offerParserManager;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "src/manager/dataManager.h"
 
 engine::Global<ShopManager> shopManager;
 
@@ -19,6 +20,16 @@ void ShopManager::setCollectAndBooked(bool value) {
 void ShopManager::setTestGroup(const nlohmann::json& group) {
     testGroups.push_back(group.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     engine::log::debug("shopManager.setTestGroup");
+}
+
+void ShopManager::refreshShopData() {
+    ++shopDataRefreshes;
+    engine::log::debug("shopManager.refreshShopData");
+}
+
+bool ShopManager::isShopBarFeatureEnabled() const {
+    return dataManager->isFeatureEnabled("shop-progress-bar-feature") ||
+           dataManager->isFeatureEnabled("shop-progressbar-feature");
 }
 
 void ShopManager::showPaymentBarReward() {

@@ -10,3 +10,8 @@ void TutorialManager::showSkipUI() {
 }
 
 void TutorialManager::onUserEvent(int eventType) { userEvents.push_back(eventType); }
+
+void TutorialManager::resumeTutorial() {
+    ++resumes;
+    engine::log::debug("tutorialManager.resumeTutorial");
+}

@@ -22,6 +22,7 @@ public:
     void onUserEvent(int eventType);
     // The starter-pack pseudo event shown during the tutorial; null when none.
     const nlohmann::json& getStarterPackTeaser() const { return *starterPackTeaser; }
+    void resumeTutorial();
 
     // The stand-in's state (tests set and read these).
     bool active = false;
@@ -29,6 +30,7 @@ public:
     int skipQuestions = 0;
     std::vector<int> userEvents;
     JsonBox starterPackTeaser;
+    int resumes = 0;
 };
 
 extern engine::Global<TutorialManager> tutorialManager;

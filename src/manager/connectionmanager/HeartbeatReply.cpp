@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/json/JsonRead.h"
-#include "src/manager/PJPManager.h"
 #include "src/manager/adManager.h"
 #include "src/manager/appSwitchManager.h"
 #include "src/manager/connection/ownerAdapters.h"
@@ -27,6 +26,7 @@
 #include "src/manager/tutorialManager.h"
 #include "src/view/events-v2/win-and-gain/winAndGainManager.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
+#include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/riskyBar/riskyBarManager.h"
 #include "src/view/spinrewards/spinRewardEventManager.h"
 

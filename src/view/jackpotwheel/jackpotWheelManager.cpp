@@ -11,6 +11,11 @@ bool JackpotWheelManager::isFeatureEnabled() const { return dataManager->isFeatu
 
 void JackpotWheelManager::updateJackpotData(const nlohmann::json& data, const nlohmann::json& showOverlay) { record("updateJackpotData", {data, showOverlay}); }
 
+void JackpotWheelManager::showWheelOverlay() {
+    ++wheelRequests;
+    engine::log::debug("jackpotWheelManager.showWheelOverlay");
+}
+
 void JackpotWheelManager::record(const char* method) { record(method, nullptr); }
 
 void JackpotWheelManager::record(const char* method, const nlohmann::json& args) {

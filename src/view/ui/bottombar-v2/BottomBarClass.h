@@ -11,6 +11,10 @@ public:
     void hide(bool flag = false);
 
     bool shown = false;
+
+    // The casino start's form; the flag is not used.
+    void init(bool flag);
+    int inits = 0;
 };
 
 extern engine::Global<BottomBar> bottomBar;

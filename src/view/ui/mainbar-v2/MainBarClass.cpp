@@ -10,3 +10,9 @@ void MainBarClass::reset() {
 }
 
 void MainBarClass::hide(bool) { shown = false; }
+
+void MainBarClass::init() {
+    ++inits;
+    inited = true;
+    engine::log::debug("mainBar.init");
+}

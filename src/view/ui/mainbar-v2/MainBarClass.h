@@ -17,6 +17,10 @@ public:
     bool inited = false;
     bool shown = false;
     bool waitState = false;
+
+    // Builds the bar (until it is built: marks it initialised).
+    void init();
+    int inits = 0;
 };
 
 extern engine::Global<MainBarClass> mainBar;

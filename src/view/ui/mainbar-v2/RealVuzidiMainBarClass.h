@@ -13,6 +13,10 @@ public:
     bool inited = false;
     bool shown = false;
     bool waitState = false;
+
+    void init();
+    void hide(bool atOnce = false);
+    int inits = 0;
 };
 
 extern engine::Global<RealVuzidiMainBarClass> mainRealVuzidiBar;

@@ -9,6 +9,9 @@ public:
     void hide(bool atOnce = false);
 
     bool shown = false;
+
+    void init(bool flag);
+    int inits = 0;
 };
 
 extern engine::Global<SideBar> sideBar;

@@ -1,4 +1,4 @@
-#include "src/manager/premiumShopManager.h"
+#include "src/view/premiumshop/manager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -7,6 +7,11 @@
 engine::Global<PremiumShopManager> premiumShopManager;
 
 void PremiumShopManager::setWallet(const nlohmann::json& amount) { record("setWallet", {amount}); }
+
+void PremiumShopManager::requestWallet(std::function<void()>) {
+    ++walletRequests;
+    engine::log::debug("premiumShopManager.requestWallet");
+}
 
 void PremiumShopManager::record(const char* method) { record(method, nullptr); }
 

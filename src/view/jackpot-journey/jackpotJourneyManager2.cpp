@@ -1,10 +1,19 @@
-#include "src/manager/jackpotJourneyManager.h"
+#include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "src/manager/dataManager.h"
 
 engine::Global<JackpotJourneyManager> jackpotJourneyManager;
+
+bool JackpotJourneyManager::isFeatureEnabled() const { return dataManager->isFeatureEnabled("jackpotJourney"); }
+
+void JackpotJourneyManager::init(std::function<void()> onDone, std::function<void()>) {
+    ++inits;
+    engine::log::debug("jackpotJourneyManager.init");
+    if (onDone) onDone();
+}
 
 void JackpotJourneyManager::updateTasks(const nlohmann::json& nodeSlug, const nlohmann::json& tasks) { record("updateTasks", {nodeSlug, tasks}); }
 

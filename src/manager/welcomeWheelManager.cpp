@@ -1,0 +1,10 @@
+#include "src/manager/welcomeWheelManager.h"
+
+#include "engine/core/Log.h"
+
+engine::Global<WelcomeWheelManager> welcomeWheelManager;
+
+void WelcomeWheelManager::setBlockAutoOpen(bool block) {
+    autoOpenBlocked = block;
+    engine::log::debug(std::string("welcomeWheelManager.setBlockAutoOpen ") + (block ? "true" : "false"));
+}

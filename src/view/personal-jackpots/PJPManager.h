@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Global.h"
+
+// The personal jackpots. Until they are built each call is recorded and
+// logged: `init` answers at once, the new lucky number and status are what
+// tests set, and the two number screens open through the screen manager (a
+// test registers screens there; with none registered the callback runs at
+// once).
+class PJPManagerClass {
+public:
+    static constexpr const char* kNewNumberOverlay = "src.view.personal-jackpots.overlays.new-number";
+    static constexpr const char* kAllNumbersOverlay = "src.view.personal-jackpots.overlays.all-numbers";
+
+    PJPManagerClass();
+    ~PJPManagerClass();
+
+    // The feature "personal-jackpots".
+    bool isEnabled() const;
+    void init(std::function<void()> onDone);
+    // Takes and forgets the new daily number; null when there is none.
+    nlohmann::json checkNewLuckyNumber();
+    void showNewNumber(const nlohmann::json& number, std::function<void()> callback);
+    void showFullNumbers(std::function<void()> callback);
+    void newLuckyNumberAdded(const nlohmann::json& number);
+    void onSocketEvent(const nlohmann::json& payload);
+    void showWinnerNotification(const nlohmann::json& payload);
+
+    // The status record (with `numbersCollected`), null until loaded.
+    std::unique_ptr<nlohmann::json> data;
+    bool isStartup = true;
+
+    // What was asked of it so far: "method [arguments]" (tests read these).
+    std::vector<std::string> calls;
+    // The stand-in's state (tests set and read these).
+    std::unique_ptr<nlohmann::json> newLuckyNumber;
+    int inits = 0;
+
+private:
+    void record(const char* method);
+    void record(const char* method, const nlohmann::json& args);
+};
+
+extern engine::Global<PJPManagerClass> PJPManager;

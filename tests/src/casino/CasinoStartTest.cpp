@@ -1,0 +1,234 @@
+// The casino start after login against the test server: the 22 steps in
+// order with their splash reports, the steps that hold for a screen and
+// those that do not, and the wait of the first step by where it starts.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/native/FakeNativePlugin.h"
+#include "src/init/initAppVuzidiStartup.h"
+#include "src/init/vuzidiStartup/asyncServerCalls.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/dataProtectionManager.h"
+#include "src/manager/eventManager.h"
+#include "src/manager/leagueManager.h"
+#include "src/manager/magicBonusManager.h"
+#include "src/manager/offerManager.h"
+#include "src/manager/storeManager.h"
+#include "src/manager/tutorialManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/personal-jackpots/PJPManager.h"
+#include "src/view/dataprotection/overlay.h"
+#include "src/view/revarevs-treasure/revarevsTreasureManager.h"
+#include "src/view/ui/mainbar-v2/MainBarClass.h"
+#include "src/view/ui/sidebar/sideBar.h"
+#include "tests/engine/net/LoopbackServer.h"
+#include "tests/src/casino/CasinoTest.h"
+
+using nlohmann::json;
+
+namespace {
+
+const std::vector<std::string> kStepNames = {
+    "resetOverview",         "loadGameList",          "loadPersonalJackpots",  "loadPiggyBank",
+    "initManagers",          "loadStartupEventAssets", "checkPrices",          "initBars",
+    "startAsyncCalls",       "startVuzidi",           "loadJackpotJourney",    "updateMainView",
+    "showGDPR",              "checkDailyLuckyNumber", "checkMagicBonusWheel",  "checkLeagueStatus",
+    "checkEventLayer",       "checkMatch3Layer",      "checkTutorial",         "checkRewardDeeplinkParams",
+    "checkStartupOffer",     "executeCallback"};
+
+std::vector<std::string> shownOverlays(const std::vector<std::string>& events) {
+    std::vector<std::string> out;
+    for (const auto& e : events) {
+        if (e.starts_with("ui.showOverlay ") && e != "ui.showOverlay src.view.scenes.splash") out.push_back(e.substr(15));
+    }
+    return out;
+}
+
+}  // namespace
+
+class CasinoStartTest : public CasinoTest {};
+
+TEST_F(CasinoStartTest, RunsTheStepsInOrderWithTheirProgressAndEndsInTheLobby) {
+    int completions = 0;
+    initAppVuzidiStartup->loadVuzidi([&] { ++completions; });
+    ASSERT_TRUE(runSteps(22));
+    engine::runtime().advance(100);
+
+    const auto& startup = *initAppVuzidiStartup;
+    EXPECT_EQ(startup.stepsRun, kStepNames);
+    ASSERT_EQ(startup.progress.size(), 22u);
+    for (int k = 1; k <= 22; ++k) {
+        EXPECT_NEAR(startup.progress[k - 1].first, 0.6 + (k + 1) * 0.05, 1e-9) << k;
+        EXPECT_EQ(startup.progress[k - 1].second, "20" + std::to_string(k));
+    }
+    EXPECT_NEAR(startup.progress[0].first, 0.70, 1e-9);
+    // The splash sees the reports until step 10 closes it.
+    ASSERT_EQ(splashProgress.size(), 10u);
+    EXPECT_EQ(splashProgress.back().second, "2010");
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(uiManager->getCurrentSceneName(), kMainLobbyScene);
+    EXPECT_FALSE(uiManager->getCurrentOverlay());
+    EXPECT_EQ(dataManager->getGames().size(), 3u);
+    EXPECT_TRUE(mainBar->isInited());
+    EXPECT_TRUE(mainBar->shown);
+    EXPECT_TRUE(sideBar->shown);
+    EXPECT_EQ(revarevsTreasureManager->taskLoads, 1);
+    EXPECT_GT(asyncServerCalls->pendingCalls(), 0u);
+    EXPECT_EQ(server().requests("/games").size(), 1u);
+    EXPECT_EQ(server().requests("/prizetool/open").size(), 1u);
+    EXPECT_TRUE(shownOverlays(events).empty());
+    for (const auto& e : events) EXPECT_FALSE(e.starts_with("alert:")) << e;
+}
+
+TEST_F(CasinoStartTest, StoreBackEndFollowsTheTargetStore) {
+    for (auto [store, backEnd] : {std::pair{"google", "google"}, {"amazon", "amazon"}, {"huawei", "huawei"},
+                                  {"apple", "apple"}, {"samsung", "apple"}}) {
+        engine::runtime().device().targetStore = store;
+        initAppVuzidiStartup->init();
+        EXPECT_EQ(storeManager->backEnd, backEnd);
+    }
+    EXPECT_EQ(storeManager->inits, 1);  // only the Huawei back end needs it
+}
+
+// A screen a step opens, and how many steps have run while it is open.
+struct HeldScreen {
+    const char* path;
+    std::size_t stepsWhileOpen;
+};
+
+struct WaitRow {
+    const char* name;
+    json config;
+    std::function<void()> setup;
+    std::vector<HeldScreen> screens;  // closed in this order; empty: none opens
+};
+
+class WaitingStepTest : public CasinoStartTest, public ::testing::WithParamInterface<WaitRow> {};
+
+TEST_P(WaitingStepTest, HoldsUntilItsScreenCloses) {
+    const auto& row = GetParam();
+    setConfig(row.config);
+    if (row.setup) row.setup();
+    initAppVuzidiStartup->loadVuzidi();
+    for (const auto& held : row.screens) {
+        ASSERT_TRUE(engine::runtime().runUntil([&] { return isOpen(held.path); }, 10000)) << held.path;
+        engine::runtime().runUntil([] { return false; }, 200);
+        EXPECT_EQ(initAppVuzidiStartup->stepsRun.size(), held.stepsWhileOpen) << held.path;
+        EXPECT_TRUE(isOpen(held.path));
+        uiManager->hideOverlay();
+    }
+    ASSERT_TRUE(runSteps(22));
+    std::vector<std::string> expected;
+    for (const auto& held : row.screens) expected.emplace_back(held.path);
+    EXPECT_EQ(shownOverlays(events), expected);
+}
+
+namespace {
+
+json numbers(int n) {
+    json list = json::array();
+    for (int i = 1; i <= n; ++i) list.push_back(i);
+    return {{"numbersCollected", list}};
+}
+
+const json kPjpWarning = {{"featureEnabled", {{"personal-jackpots", true}}},
+                          {"featuresConfig", {{"pjp", {{"show-all-numbers-warning", true}}}}}};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Casino, WaitingStepTest,
+    ::testing::Values(
+        WaitRow{"prize",
+                json::object(),
+                [] {
+                    LoopbackServer::get().setReply("prizetool/open",
+                                       {{"status", 200}, {"open", {{"id", 7}, {"prizeSlug", "chips-big"}}}});
+                },
+                {{"src.view.realprizewon.overlay", 7}}},
+        WaitRow{"newLuckyNumber", {{"featureEnabled", {{"personal-jackpots", true}}}},
+                [] { *PJPManager->newLuckyNumber = 17; },
+                {{"src.view.personal-jackpots.overlays.new-number", 14}}},
+        WaitRow{"sixNumbers", kPjpWarning, [] { *PJPManager->data = numbers(6); },
+                {{"src.view.personal-jackpots.overlays.all-numbers", 14}}},
+        WaitRow{"fiveNumbers", kPjpWarning, [] { *PJPManager->data = numbers(5); }, {}},
+        WaitRow{"sevenNumbers", kPjpWarning, [] { *PJPManager->data = numbers(7); }, {}},
+        WaitRow{"magicWheelThenChests", {{"featureEnabled", {{"magicbonuswheelv3", true}}}},
+                [] { magicBonusManager->setBonus({{"bookable", true}}); },
+                {{"src.view.magic-bonus-wheel.overlay", 15}, {"src.view.revarevs-treasure.overlay", 15}}},
+        WaitRow{"leagueResult", json::object(), [] { leagueManager->seasonToCollect = true; },
+                {{"src.view.league.result", 16}}},
+        WaitRow{"autoStartTeaser", json::object(),
+                [] { *eventManager->autoStartTeaser = {{"eventSlug", "summer"}}; },
+                {{"src.view.events.helpteaser", 17}}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// The consent page is a layer of its own above the screens, not an overlay:
+// the start holds at its step until the player approves, after the
+// deletion notice of a pending deletion.
+TEST_F(CasinoStartTest, AConsentNeverGivenHoldsTheStartUntilApproved) {
+    setConfig({{"featureEnabled", {{"data_protection_gdpr", true}}}});
+    dataManager->setUserField("purgeDate", 1700000000);
+    initAppVuzidiStartup->loadVuzidi();
+    ASSERT_TRUE(engine::runtime().runUntil([] { return isOpen("src.view.deleteUser.overlay"); }, 10000));
+    ASSERT_TRUE(engine::runtime().runUntil([] { return dataProtectionPage->isShown(); }, 10000));
+    engine::runtime().runUntil([] { return false; }, 200);
+    EXPECT_EQ(initAppVuzidiStartup->stepsRun.size(), 13u);
+    uiManager->hideOverlay();
+    engine::runtime().runUntil([] { return false; }, 200);
+    EXPECT_EQ(initAppVuzidiStartup->stepsRun.size(), 13u);
+    dataProtectionPage->approve();
+    ASSERT_TRUE(runSteps(22));
+    EXPECT_EQ(dataProtecionManager->notices, 1);
+    EXPECT_TRUE(dataProtecionManager->isApproved());
+}
+
+TEST_F(CasinoStartTest, WithTheTutorialActiveTheStepsGoOnAndOnlyTheStartupOfferIsAsked) {
+    setConfig({{"featureEnabled", {{"personal-jackpots", true}, {"magicbonuswheelv3", true}}},
+               {"featuresConfig", {{"offer", {{"startup-offer", true}, {"request-slug", "start-offer"}}}}}});
+    tutorialManager->active = true;
+    *PJPManager->newLuckyNumber = 17;
+    magicBonusManager->setBonus({{"bookable", true}});
+    *eventManager->autoStartTeaser = {{"eventSlug", "summer"}, {"offer", true}};
+    initAppVuzidiStartup->loadVuzidi();
+    ASSERT_TRUE(runSteps(22));
+    EXPECT_TRUE(shownOverlays(events).empty());
+    EXPECT_EQ(revarevsTreasureManager->taskLoads, 1);
+    EXPECT_EQ(offerManager->slugRequests, std::vector<std::string>{"start-offer"});
+    EXPECT_EQ(tutorialManager->resumes, 1);
+}
+
+struct StartFromRow {
+    const char* name;
+    const char* scene;  // "" for none
+    double waitMs;
+};
+
+class StartFromTest : public CasinoStartTest, public ::testing::WithParamInterface<StartFromRow> {};
+
+TEST_P(StartFromTest, FirstStepWaitsByTheSceneItLeaves) {
+    const auto& row = GetParam();
+    if (*row.scene) enterScene(row.scene);
+    auto* game = dynamic_cast<FakeGameScene*>(uiManager->getCurrentScene());
+    initAppVuzidiStartup->loadVuzidi();
+    ASSERT_TRUE(runSteps(2));
+    const auto& times = initAppVuzidiStartup->stepTimes;
+    // Step 2 follows the wait after the 15 ms of the next-step routine.
+    EXPECT_NEAR(times[1] - times[0], row.waitMs + 15, 0.5);
+    if (game) {
+        EXPECT_GE(game->hides, 1);  // the splash opening over the game hides it too
+    }
+    if (std::string(row.scene) == "src.view.scenes.other") {
+        EXPECT_EQ(uiManager->getCurrentSceneName(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casino, StartFromTest,
+                         ::testing::Values(StartFromRow{"noScene", "", 0},
+                                           StartFromRow{"otherScene", "src.view.scenes.other", 30},
+                                           StartFromRow{"slotWebView", kGameWebViewScene, 500}),
+                         [](const auto& p) { return std::string(p.param.name); });
