@@ -8,6 +8,7 @@
 #include "engine/display/Stage.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "engine/platform/native/TextInput.h"
+#include "engine/platform/signin/Facebook.h"
 #include "src/init/appLoginStates.h"
 #include "src/init/loginProcess.h"
 #include "src/manager/connectionManager.h"
@@ -199,6 +200,23 @@ TEST_F(LoginViewsTest, TheGuestButtonStartsAFreshGuest) {
     EXPECT_FALSE(splashShowsFallback());
     ASSERT_TRUE(runUntil([] { return !loginProcess->casinoStartsAsked.empty(); }));
     EXPECT_EQ(requests("quickSignup"), 1u);
+}
+
+TEST_F(LoginViewsTest, ARefusedFacebookTokenEndsInTheFallbackWithoutAnotherAttempt) {
+    // The provider drops a refused token itself, so the retry with a held
+    // token has nothing left to retry with.
+    reply("facebookLogin", {{"@replies", {errorStep(400, 1)}}, {"@after", "last"}});
+    auto facebook = engine::platform::ScriptedFacebook::install();
+    dataManager->setFacebookToken("held-token");
+    showFallback(nullptr);
+    tap(fallback().alternative()->facebookButton());
+    ASSERT_TRUE(runUntil([] { return requests("facebookLogin") == 1 && !loginProcess->isLoginRunning(); }));
+    runUntil([] { return false; }, 200);
+    EXPECT_EQ(bodyOf("facebookLogin").value("accessToken", ""), "held-token");
+    EXPECT_EQ(requests("facebookLogin"), 1u);
+    EXPECT_TRUE(facebook->logins().empty());
+    EXPECT_TRUE(dataManager->getFacebookToken().empty());
+    EXPECT_TRUE(splashShowsFallback());
 }
 
 TEST_F(LoginViewsTest, TheFocusedFieldStaysTwoPointsAboveTheKeyboard) {
