@@ -131,7 +131,9 @@ TEST_F(RewardTest, ANewTransferTokenRunsTheLoginRoadFirstAndTheRewardAfterTheDir
     EXPECT_EQ(posted("/rewards/get"), 0u);
 
     connectionManager->setLastDlLogin("tok-1");  // the direct login used it
-    check(1);
+    // The direct login's own requests answer meanwhile, so wait for the message itself.
+    rewardManager->checkDataParams();
+    ASSERT_TRUE(engine::runtime().runUntil([] { return !welcomeMessageBox->shown.empty(); }));
     EXPECT_TRUE(deleted());
     ASSERT_EQ(welcomeMessageBox->shown.size(), 1u);
     EXPECT_EQ(welcomeMessageBox->shown[0]["slug"], "reward");
