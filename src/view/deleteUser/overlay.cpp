@@ -23,6 +23,8 @@
 namespace {
 
 constexpr std::int64_t kCloseLaterMs = 50;
+// The frame's size when its image is missing (a small placeholder).
+constexpr double kFrameW = 400, kFrameH = 260;
 
 // Only the letters a to z are raised.
 std::string upperAscii(std::string text) {
@@ -72,7 +74,7 @@ void DeleteUserOverlay::present() {
     background_ = kit::_newImg(content(), "featureloader/bg");
     kit::Utils::stopPropagation(*background_);
     close_ = kit::Interface::createCloseButton(content().get(), [this] { close(); });
-    close_.view->setPosition(background_->width() / 2 - 15, -background_->height() / 2 + 10);
+    close_.view->setPosition(frameWidth() / 2 - 15, -frameHeight() / 2 + 10);
     showDisplayType(displayType_);
 }
 
@@ -138,10 +140,17 @@ void DeleteUserOverlay::showDisplayType(const std::string& type) {
     }
 }
 
+double DeleteUserOverlay::frameWidth() const {
+    return background_ && background_->width() > 100 ? background_->width() : kFrameW;
+}
+
+double DeleteUserOverlay::frameHeight() const {
+    return background_ && background_->height() > 100 ? background_->height() : kFrameH;
+}
+
 void DeleteUserOverlay::addTopText(const std::string& text) {
-    const double bgW = background_->width(), bgH = background_->height();
-    const double wrap = (bgW > 0 ? bgW : 400) * 0.8;
-    const double top = -(bgH > 0 ? bgH : 260) / 2 + 30;
+    const double wrap = frameWidth() * 0.8;
+    const double top = -frameHeight() / 2 + 30;
     kit::TextOption o{.text = text, .size = 14, .font = FNT->regular(), .color = "000000",
                       .align = "left", .anchorX = 0.5, .anchorY = 0};
     o.maxAreaWidth = wrap;
@@ -170,8 +179,7 @@ void DeleteUserOverlay::addButton(const std::string& slug, kit::Interface::Tap o
     o.maxHeight = 30;
     button_ = kit::Interface::createTextButton(group_.get(), o, "login/login_cta", std::move(onTap));
     button_.view->setName(slug);
-    const double bgH = background_->height() > 0 ? background_->height() : 260;
-    button_.view->setY(bgH / 2 - 15 - std::max(button_.view->height(), 30.0) / 2);
+    button_.view->setY(frameHeight() / 2 - 15 - std::max(button_.view->height(), 30.0) / 2);
 }
 
 void DeleteUserOverlay::startRefresh(std::function<std::string()> text) {
@@ -230,8 +238,7 @@ void DeleteUserOverlay::requestRefused(const std::string& type) {
         errorText_ = kit::Utils::createTextOption(group_.get(), {.text = "", .size = 12, .font = FNT->bold(),
                                                                  .color = "E01C69", .shadowColor = "000000",
                                                                  .maxWidth = 300});
-        const double bgH = background_->height() > 0 ? background_->height() : 260;
-        errorText_->group()->setY(bgH / 2 - 60);
+        errorText_->group()->setY(frameHeight() / 2 - 60);
     }
     errorText_->setText(kit::S_("delete_account.request_failed"));
     errorText_->group()->setVisible(true);

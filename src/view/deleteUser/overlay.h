@@ -55,6 +55,8 @@ private:
     std::uint64_t showing_ = 0;  // a reply for an earlier showing leaves the view alone
 
     void showDisplayType(const std::string& type);
+    double frameWidth() const;
+    double frameHeight() const;
     void setTopText(const std::string& text);
     void addTopText(const std::string& text);
     void addButton(const std::string& slug, kit::Interface::Tap onTap);

@@ -116,7 +116,8 @@ void SwitchUserOverlay::init(const OverlayParams&) {
             if (!alive.expired()) onClick();
         });
     inner_->insert(email_->getView());
-    email_->getView()->setY(-110 + 90);
+    // Below the titles, above the row of sign-in buttons.
+    email_->getView()->setY(-42);
 
     close_ = kit::Interface::createCloseButton(inner_.get(), [this, alive] {
         if (!alive.expired()) closeLayer();
