@@ -18,7 +18,6 @@ target_sources(app_shell PRIVATE
   # stand-ins of the features of later subsystems
   ${_src}/manager/storeManager.cpp
   ${_src}/manager/welcomeWheelManager.cpp
-  ${_src}/manager/dataProtectionManager.cpp
   ${_src}/manager/teaserManager.cpp
   ${_src}/view/jackpot-v2/jackpotManager.cpp
 )

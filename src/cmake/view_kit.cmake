@@ -7,9 +7,11 @@ add_library(view_kit STATIC
   ${_kit}/utils/kit/Anim.cpp
   ${_kit}/utils/kit/AssetPath.cpp
   ${_kit}/utils/kit/ColorKit.cpp
+  ${_kit}/utils/kit/FormKit.cpp
   ${_kit}/utils/kit/Globals.cpp
   ${_kit}/utils/kit/Interface.cpp
   ${_kit}/utils/kit/Log.cpp
+  ${_kit}/utils/kit/NativeField.cpp
   ${_kit}/utils/kit/NumberKit.cpp
   ${_kit}/utils/kit/RemoteSourceImage.cpp
   ${_kit}/utils/kit/TableKit.cpp

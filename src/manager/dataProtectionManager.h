@@ -4,19 +4,27 @@
 
 #include "engine/core/Global.h"
 
-// The data-protection notice. Until it is built: the notice counts as
-// approved before, unless a test says otherwise; then the consent screen is
-// opened through the screen manager (a test registers one there; with none
-// registered the callback runs at once).
+// The data-protection consent, approved once per device. The approval is
+// stored at once; the server's acknowledgement of it is awaited: until
+// "user/setUserData" {privacyAccepted 1} has been answered, the consent
+// stays pending and is sent again at the next start.
 class DataProtectionManager {
 public:
-    static constexpr const char* kConsentOverlay = "src.view.dataprotection.overlay";
+    static constexpr const char* kApprovedKey = "dataprotection_gdpr_approved";
+    static constexpr const char* kPendingKey = "dataprotection_gdpr_pending";
 
+    // Approved before: callback at once (a pending consent is sent again);
+    // else the notice, and callback once the player approves.
     void showGDPRNotice(std::function<void()> callback);
+    bool isApproved() const;
+    bool isPending() const;
+    // The page's approval: stored, then sent to the server.
+    void approved();
 
-    // The stand-in's state (tests set and read these).
-    bool approvedBefore = true;
-    int notices = 0;
+    int notices = 0;  // showGDPRNotice calls so far (tests read it)
+
+private:
+    void sendConsent();
 };
 
 // Spelt as the rest of the app knows it.

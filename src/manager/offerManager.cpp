@@ -24,8 +24,6 @@ void OfferManager::setOfferForbidden(double seconds, const std::string& reason) 
 
 void OfferManager::setOfferAllowed(const std::string& reason) { forbiddenFor.erase(reason); }
 
-void OfferManager::removeHardBlock(const std::string& reason) { hardBlocks.erase(reason); }
-
 void OfferManager::showOfferWithSlug(const std::string& slug, bool, const std::string&) {
     slugRequests.push_back(slug);
 }
@@ -58,6 +56,11 @@ void OfferManager::init() {
 void OfferManager::offerHardBlockSeconds(double seconds, const std::string& reason) {
     hardBlocks[reason] = seconds;
     engine::log::debug("offerManager.offerHardBlockSeconds " + reason);
+}
+
+void OfferManager::removeHardBlock(const std::string& reason) {
+    hardBlocks.erase(reason);
+    engine::log::debug("offerManager.removeHardBlock " + reason);
 }
 
 void OfferManager::removeAllHardBlocks() {

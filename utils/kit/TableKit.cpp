@@ -119,6 +119,10 @@ std::string unescapeString(std::string_view text) {
     return out;
 }
 
+std::size_t tablelength(const nlohmann::json& table) {
+    return table.is_array() || table.is_object() ? table.size() : 0;
+}
+
 bool emailValidationCheck(std::string_view text) {
     static const std::regex form(R"(^[A-Za-z0-9._%+\-]+@[A-Za-z0-9\-]+(\.[A-Za-z0-9\-]+)*\.[A-Za-z]{2,}$)");
     if (text.size() > 254) return false;

@@ -19,6 +19,8 @@ void sortTable(nlohmann::json& list, bool ascending = true);
 void shuffleTable(nlohmann::json& list);
 // The index (from 0) of value in the list; -1 when absent.
 int getTableFieldNumberByValue(const nlohmann::json& list, const nlohmann::json& value);
+// The number of entries of an array or object; 0 for anything else.
+std::size_t tablelength(const nlohmann::json& table);
 // Whether both lists hold the same strings, in any order.
 bool checkSameTableStringValues(const nlohmann::json& a, const nlohmann::json& b);
 

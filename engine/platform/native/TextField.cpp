@@ -84,6 +84,13 @@ void TextField::setSize(double width, double height) {
     changed("size");
 }
 
+void TextField::setVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    if (!visible) textInput().dropFocusOf(this);
+    changed("visible");
+}
+
 bool TextField::hasFocus() const { return textInput().focused().get() == this; }
 
 void TextField::removeSelf() {

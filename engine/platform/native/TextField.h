@@ -57,6 +57,11 @@ public:
     void setPosition(double x, double y);
     void setSize(double width, double height);
 
+    // A hidden field is not drawn and takes no focus; hiding it drops its
+    // focus (without an "ended" event, as removeSelf).
+    bool isVisible() const { return visible_; }
+    void setVisible(bool visible);
+
     void setListener(TextInputListener listener) { listener_ = std::move(listener); }
     bool hasFocus() const;
     // Leaves the screen: loses focus (without an "ended" event), raises no
@@ -80,6 +85,7 @@ private:
     TextInputKind kind_ = TextInputKind::Default;
     TextInputListener listener_;
     bool removed_ = false;
+    bool visible_ = true;
 
     void emit(const TextInputEvent& event);
     void changed(const char* what);

@@ -22,7 +22,7 @@ void TextInput::changed(const TextField& field, const char* what) {
 
 void TextInput::setFocus(const std::shared_ptr<TextField>& field) {
     auto previous = focused_.lock();
-    if (field && field->isRemoved()) return;
+    if (field && (field->isRemoved() || !field->isVisible())) return;
     if (previous == field) return;
     focused_ = field;
     if (backend_) backend_->focusChanged(field.get());

@@ -95,7 +95,7 @@ private:
 std::shared_ptr<TextField> fieldAt(Point p) {
     auto fields = textInput().fields();
     for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
-        if (overlay::fieldBox(**it).contains(p)) return *it;
+        if ((*it)->isVisible() && overlay::fieldBox(**it).contains(p)) return *it;
     }
     return nullptr;
 }
@@ -123,6 +123,7 @@ std::uint64_t fieldLooks() {
         mix(h, f->align);
         mix(h, static_cast<std::uint64_t>(f->hasBackground) * 2 + static_cast<std::uint64_t>(f->isEditable));
         mix(h, static_cast<std::uint64_t>(f->inputKind()));
+        mix(h, static_cast<std::uint64_t>(f->isVisible()));
     }
     return h;
 }
@@ -280,7 +281,9 @@ void NativeOverlay::draw(Picture& frame) const {
                              deviceScale);
     }
     auto focused = textInput().focused();
-    for (const auto& field : textInput().fields()) overlay::drawField(cr, *field, field == focused, deviceScale);
+    for (const auto& field : textInput().fields()) {
+        if (field->isVisible()) overlay::drawField(cr, *field, field == focused, deviceScale);
+    }
     if (const AlertRecord* top = s.topAlert()) {
         int pressed = s.press == State::Press::Alert && s.overButton ? s.downButton : 0;
         overlay::drawAlert(cr, *top, overlay::layoutAlert(*top, s.screen()), pressed, deviceScale);

@@ -34,6 +34,7 @@
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/SceneHooks.h"
 #include "src/manager/welcomeWheelManager.h"
+#include "src/view/deleteUser/overlay.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
@@ -189,6 +190,9 @@ void updateMainView(Next next) {
     webLayer->unBlockLayer();
     welcomeWheelManager->setBlockAutoOpen(false);
     if (dataManager->hasAccountDeleteTime()) {
+        // Until the start-up registers the account screens, the notice's
+        // screen is added here, where the casino start first needs it.
+        if (!uiManager->overlays().contains(kDeleteUserOverlay)) registerDeleteUserOverlay(uiManager->overlays());
         uiManager->showOverlayOrQueue(kDeleteUserOverlay, json{{"displayType", kAfterDeleteDisplayType}});
     }
     next();

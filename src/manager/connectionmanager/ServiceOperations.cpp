@@ -187,6 +187,10 @@ void ServiceOperations::updateUserStats(const Value& app, const Value& fcmToken)
 
 void ServiceOperations::sendGDPRAccepted() { runOperation(self(), opSendGDPRAccepted, {1}, {}); }
 
+void ServiceOperations::sendGDPRAccepted(ReplyFn cb) {
+    runOperation(self(), opSendGDPRAccepted, {1}, std::move(cb));
+}
+
 void ServiceOperations::sendInstallConversionData(const Value& mediaSource, const Value& campaign,
                                                   const Value& agency, const Value& adSet, const Value& siteId,
                                                   const Value& appId, const Value& countryCode,

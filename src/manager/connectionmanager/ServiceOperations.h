@@ -41,6 +41,8 @@ public:
     void setLocale(const std::string& locale);
     void updateUserStats(const Value& app, const Value& fcmToken);
     void sendGDPRAccepted();
+    // The same; cb(reply) once the server took it (a failure answers nothing).
+    void sendGDPRAccepted(ReplyFn cb);
     void sendInstallConversionData(const Value& mediaSource, const Value& campaign, const Value& agency,
                                    const Value& adSet, const Value& siteId, const Value& appId,
                                    const Value& countryCode, const Value& platform, ReplyFn cb = {},

@@ -111,3 +111,21 @@ TEST_F(TextFieldTest, KeyboardHeightIsRaisedAppWide) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextFieldTest, AHiddenFieldLosesAndRefusesTheFocus) {
+    auto f = field(TextInputKind::Default);
+    textInput().setFocus(f);
+    ASSERT_TRUE(f->hasFocus());
+    f->setVisible(false);
+    EXPECT_FALSE(f->hasFocus());
+    textInput().setFocus(f);
+    EXPECT_FALSE(f->hasFocus());
+    f->setVisible(true);
+    textInput().setFocus(f);
+    EXPECT_TRUE(f->hasFocus());
+    EXPECT_EQ(phases(), (std::vector<std::string>{"began", "began"}));
+}
+
+}  // namespace

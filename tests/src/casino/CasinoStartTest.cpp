@@ -21,6 +21,7 @@
 #include "src/manager/tutorialManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/personal-jackpots/PJPManager.h"
+#include "src/view/dataprotection/overlay.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
 #include "src/view/ui/sidebar/sideBar.h"
@@ -149,15 +150,6 @@ INSTANTIATE_TEST_SUITE_P(
                                        {{"status", 200}, {"open", {{"id", 7}, {"prizeSlug", "chips-big"}}}});
                 },
                 {{"src.view.realprizewon.overlay", 7}}},
-        WaitRow{"consent", {{"featureEnabled", {{"data_protection_gdpr", true}}}},
-                [] { dataProtecionManager->approvedBefore = false; },
-                {{"src.view.dataprotection.overlay", 13}}},
-        WaitRow{"deletionNoticeBeforeConsent", {{"featureEnabled", {{"data_protection_gdpr", true}}}},
-                [] {
-                    dataProtecionManager->approvedBefore = false;
-                    dataManager->setUserField("purgeDate", 1700000000);
-                },
-                {{"src.view.deleteUser.overlay", 13}, {"src.view.dataprotection.overlay", 13}}},
         WaitRow{"newLuckyNumber", {{"featureEnabled", {{"personal-jackpots", true}}}},
                 [] { *PJPManager->newLuckyNumber = 17; },
                 {{"src.view.personal-jackpots.overlays.new-number", 14}}},
@@ -174,6 +166,26 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { *eventManager->autoStartTeaser = {{"eventSlug", "summer"}}; },
                 {{"src.view.events.helpteaser", 17}}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// The consent page is a layer of its own above the screens, not an overlay:
+// the start holds at its step until the player approves, after the
+// deletion notice of a pending deletion.
+TEST_F(CasinoStartTest, AConsentNeverGivenHoldsTheStartUntilApproved) {
+    setConfig({{"featureEnabled", {{"data_protection_gdpr", true}}}});
+    dataManager->setUserField("purgeDate", 1700000000);
+    initAppVuzidiStartup->loadVuzidi();
+    ASSERT_TRUE(engine::runtime().runUntil([] { return isOpen("src.view.deleteUser.overlay"); }, 10000));
+    ASSERT_TRUE(engine::runtime().runUntil([] { return dataProtectionPage->isShown(); }, 10000));
+    engine::runtime().runUntil([] { return false; }, 200);
+    EXPECT_EQ(initAppVuzidiStartup->stepsRun.size(), 13u);
+    uiManager->hideOverlay();
+    engine::runtime().runUntil([] { return false; }, 200);
+    EXPECT_EQ(initAppVuzidiStartup->stepsRun.size(), 13u);
+    dataProtectionPage->approve();
+    ASSERT_TRUE(runSteps(22));
+    EXPECT_EQ(dataProtecionManager->notices, 1);
+    EXPECT_TRUE(dataProtecionManager->isApproved());
+}
 
 TEST_F(CasinoStartTest, WithTheTutorialActiveTheStepsGoOnAndOnlyTheStartupOfferIsAsked) {
     setConfig({{"featureEnabled", {{"personal-jackpots", true}, {"magicbonuswheelv3", true}}},

@@ -28,7 +28,6 @@ const std::vector<std::string>& CasinoTest::fakeScreenPaths() {
     static const std::vector<std::string> paths = {
         "src.view.realprizewon.overlay",
         "src.view.deleteUser.overlay",
-        "src.view.dataprotection.overlay",
         "src.view.personal-jackpots.overlays.new-number",
         "src.view.personal-jackpots.overlays.all-numbers",
         "src.view.magic-bonus-wheel.overlay",

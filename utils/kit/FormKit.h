@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "utils/kit/Interface.h"
+
+namespace kit {
+class NativeField;
+}
+
+// The view kit's form helpers: the generic coloured buttons and the stage
+// shift that keeps a focused field above the soft keyboard.
+namespace kit::Utils {
+
+// A rounded button of `hexColour` (six hex digits) with its label centred
+// as `textfield`; the label is shrunk to fit the button.
+Interface::TextButton getGenericButton(const std::string& text, double width, Interface::Tap onTap,
+                                       const std::string& hexColour, double height, double fontSize);
+// The same with a label of up to two lines.
+Interface::TextButton getGeneric2LineButton(const std::string& text, double width, Interface::Tap onTap,
+                                            const std::string& hexColour, double height, double fontSize);
+
+// The stage follow-up of Android after an input event; the keyboard-height
+// event does the work on every other platform, so nothing happens here.
+void androidMoveStageAboveKeyboard(const NativeField* focusedField);
+
+// The stage's vertical offset that puts the bottom edge of a field (its
+// centre and height with the stage at rest, content units) 2 points above
+// a keyboard of `keyboardPx` device pixels. Positive moves the stage down.
+double stageShiftAboveKeyboard(int keyboardPx, double fieldCentreY, double fieldHeight);
+
+// Listens for "onKeyboardHeightChanged" while it lives: with a keyboard up
+// and a focused field the stage is shifted by stageShiftAboveKeyboard, else
+// it returns to 0. The owner tells it which field has the focus.
+class KeyboardFollower {
+public:
+    KeyboardFollower();
+    ~KeyboardFollower();
+    KeyboardFollower(const KeyboardFollower&) = delete;
+    KeyboardFollower& operator=(const KeyboardFollower&) = delete;
+
+    void setFocused(std::shared_ptr<NativeField> field) { focused_ = std::move(field); }
+    const std::shared_ptr<NativeField>& focused() const { return focused_; }
+    void stop();
+
+private:
+    engine::Handle listener_;
+    std::shared_ptr<NativeField> focused_;
+
+    void onHeight(int heightPx);
+};
+
+}  // namespace kit::Utils
