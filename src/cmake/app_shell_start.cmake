@@ -11,7 +11,6 @@ target_sources(app_shell PRIVATE
   ${PROJECT_SOURCE_DIR}/src/init/systemEventHandler/systemEventHandler.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/appBackgroundFades.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/splash/splash.cpp
-  ${PROJECT_SOURCE_DIR}/src/view/scenes/splash/loginViewStandIns.cpp
 )
 # The start reaches every subsystem's managers.
 target_link_libraries(app_shell PUBLIC view_kit themes remote_content asset_packs device_services push_sockets)

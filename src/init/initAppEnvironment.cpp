@@ -70,7 +70,9 @@
 #include "src/manager/welcomeWheelManager.h"
 #include "src/native/nativeLibs.h"
 #include "src/native/nativeUIController.h"
+#include "src/view/accountScreens.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
+#include "src/view/settings/registerShellScreens.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
@@ -218,6 +220,8 @@ void InitAppEnvironment::createGlobals() {
              auto& registry = uiManager->overlays();
              registerSplashOverlay(registry);
              registerFeatureLoaderOverlays(registry);
+             registerAccountScreens(registry);
+             registerShellScreens(registry);
          }},
         {"appsflyerManager", [] { appsflyerManager->trackAppStarted(); }},
         {"googleAnalyticsManager", [] { googleAnalyticsManager.get(); }},

@@ -190,9 +190,6 @@ void updateMainView(Next next) {
     webLayer->unBlockLayer();
     welcomeWheelManager->setBlockAutoOpen(false);
     if (dataManager->hasAccountDeleteTime()) {
-        // Until the start-up registers the account screens, the notice's
-        // screen is added here, where the casino start first needs it.
-        if (!uiManager->overlays().contains(kDeleteUserOverlay)) registerDeleteUserOverlay(uiManager->overlays());
         uiManager->showOverlayOrQueue(kDeleteUserOverlay, json{{"displayType", kAfterDeleteDisplayType}});
     }
     next();

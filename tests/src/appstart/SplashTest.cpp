@@ -141,7 +141,8 @@ TEST_F(SplashTest, OneLoginViewAtATimeAndHideRemovesIt) {
     uiManager->showFallbackLogin({{"email", "a@b.de"}});
     uiManager->showFallbackLogin({{"email", "c@d.de"}});
     EXPECT_EQ(splash->loginLayer()->numChildren(), 1u);
-    EXPECT_EQ(splash->fallbackLogin().params().value("email", ""), "c@d.de");
+    // The e-mail in the field of the view still shown outlives the new record's.
+    EXPECT_EQ(splash->fallbackLogin().params().value("email", ""), "a@b.de");
     EXPECT_EQ(splash->versionText(), "v4.7.00 ()");
     uiManager->showBannedLogin();
     EXPECT_EQ(splash->loginLayer()->numChildren(), 1u);

@@ -9,7 +9,8 @@
 #include "engine/display/Forward.h"
 #include "src/manager/uimanager/Overlay.h"
 #include "src/manager/uimanager/SplashHooks.h"
-#include "src/view/scenes/splash/loginViewStandIns.h"
+#include "src/view/scenes/splash/loginBanned.h"
+#include "src/view/scenes/splash/loginFallback.h"
 
 class OverlayRegistry;
 class TweenGroup;
@@ -64,7 +65,7 @@ public:
     double lastAmount() const { return lastAmount_; }
     bool isIndeterminate() const { return indeterminate_; }
     bool isShown() const { return group_ != nullptr; }
-    const FallbackLoginStandIn& fallbackLogin() const { return fallback_; }
+    const LoginFallback& fallbackLogin() const { return fallback_; }
 
 private:
     enum class LoginView { None, Banned, Fallback };
@@ -85,8 +86,8 @@ private:
     double lastAmount_ = 0;  // kept across showings
     bool indeterminate_ = false;
     LoginView loginView_ = LoginView::None;
-    FallbackLoginStandIn fallback_;
-    BannedLoginStandIn banned_;
+    LoginFallback fallback_;
+    LoginBanned banned_;
 };
 
 void registerSplashOverlay(OverlayRegistry& registry);
