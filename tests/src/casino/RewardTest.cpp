@@ -131,7 +131,10 @@ TEST_F(RewardTest, ANewTransferTokenRunsTheLoginRoadFirstAndTheRewardAfterTheDir
     EXPECT_EQ(posted("/rewards/get"), 0u);
 
     connectionManager->setLastDlLogin("tok-1");  // the direct login used it
-    check(1);
+    // The login road's own calls are answered too, so this waits for the
+    // welcome message itself rather than for a count of answers.
+    rewardManager->checkDataParams();
+    ASSERT_TRUE(engine::runtime().runUntil([] { return !welcomeMessageBox->shown.empty(); }));
     EXPECT_TRUE(deleted());
     ASSERT_EQ(welcomeMessageBox->shown.size(), 1u);
     EXPECT_EQ(welcomeMessageBox->shown[0]["slug"], "reward");
