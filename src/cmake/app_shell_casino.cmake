@@ -21,7 +21,6 @@ target_sources(app_shell PRIVATE
   ${_src}/manager/dataProtectionManager.cpp
   ${_src}/manager/teaserManager.cpp
   ${_src}/view/jackpot-v2/jackpotManager.cpp
-  ${PROJECT_SOURCE_DIR}/utils/snapshotHelper.cpp
 )
 # The shell asks the casino push socket to reconnect on resume.
 target_link_libraries(app_shell PUBLIC push_sockets)

@@ -17,6 +17,8 @@ void GameManager::openHelpSupport() {
     engine::log::debug("gameManager.openHelpSupport");
 }
 
+void GameManager::unlockGameByPayment(const std::string& slug) { record("unlockGameByPayment", {slug}); }
+
 void GameManager::record(const char* method) { record(method, nullptr); }
 
 void GameManager::record(const char* method, const nlohmann::json& args) {

@@ -17,6 +17,7 @@ public:
     // The games the device can run.
     nlohmann::json checkGameListCompatible(const nlohmann::json& games);
     void openHelpSupport();
+    void unlockGameByPayment(const std::string& slug);
 
     // What was asked of it so far: "method [arguments]" (tests read these).
     std::vector<std::string> calls;

@@ -13,7 +13,7 @@ void Match3Manager::setAvailable(const nlohmann::json& available) { record("setA
 
 void Match3Manager::checkStatus(std::function<void()> callback) {
     ++statusChecks;
-    engine::log::debug("match3Manager.checkStatus");
+    record("checkStatus");
     if (callback) callback();
 }
 

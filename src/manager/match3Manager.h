@@ -17,7 +17,8 @@ public:
     bool isFeatureEnabled() const;
     bool isAvailable() const { return available; }
     void setAvailable(const nlohmann::json& available);
-    void checkStatus(std::function<void()> callback);
+    // A given callback runs at once until the game is built.
+    void checkStatus(std::function<void()> callback = {});
 
     // What was asked of it so far: "method [arguments]" (tests read these).
     std::vector<std::string> calls;

@@ -10,6 +10,8 @@ void TreasureCardManager::updateData(const nlohmann::json& payload, const nlohma
 
 void TreasureCardManager::callGetCompilations() { record("callGetCompilations"); }
 
+void TreasureCardManager::showPackageUnboxing(const nlohmann::json& itemData) { record("showPackageUnboxing", nlohmann::json::array({itemData})); }
+
 void TreasureCardManager::record(const char* method) { record(method, nullptr); }
 
 void TreasureCardManager::record(const char* method, const nlohmann::json& args) {

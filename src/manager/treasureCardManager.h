@@ -15,6 +15,7 @@ public:
     void updateData(const nlohmann::json& payload, const nlohmann::json& fullRefresh, const nlohmann::json& checkNotification);
     double getUnlockLevel() const { return unlockLevel; }
     void callGetCompilations();
+    void showPackageUnboxing(const nlohmann::json& itemData);
 
     // What was asked of it so far: "method [arguments]" (tests read these).
     std::vector<std::string> calls;

@@ -131,8 +131,7 @@ TEST_F(RewardTest, ANewTransferTokenRunsTheLoginRoadFirstAndTheRewardAfterTheDir
     EXPECT_EQ(posted("/rewards/get"), 0u);
 
     connectionManager->setLastDlLogin("tok-1");  // the direct login used it
-    // The login road's own calls are answered too, so this waits for the
-    // welcome message itself rather than for a count of answers.
+    // The direct login's own requests answer meanwhile, so wait for the message itself.
     rewardManager->checkDataParams();
     ASSERT_TRUE(engine::runtime().runUntil([] { return !welcomeMessageBox->shown.empty(); }));
     EXPECT_TRUE(deleted());

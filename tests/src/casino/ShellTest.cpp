@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/Stage.h"
 #include "engine/scene/SceneManager.h"
 #include "src/init/initAppLogin.h"
 #include "src/init/vuzidiStartup/asyncServerCalls.h"
@@ -60,6 +62,9 @@ TEST_P(ResumeTest, ResetsOnlyAfterALongAbsence) {
     engine::runtime().advance(100);
     offerParserManager->offerVisible = true;
     bottomBar->shown = true;
+    auto captured = engine::Group::create(engine::stage().sceneLayer().get());
+    engine::Rect::create(captured.get(), 0, 0, 40, 20)->setFillColor(1, 0, 0);
+    ASSERT_TRUE(snapshot->create(captured));
     const int heartbeatsBefore = connectionManager->heartbeatRequests;
 
     vuzidi->onSuspendApp();
@@ -74,7 +79,7 @@ TEST_P(ResumeTest, ResetsOnlyAfterALongAbsence) {
     // A native offer still up is refreshed and keeps the bottom bar hidden.
     EXPECT_EQ(offerParserManager->refreshes, row.fullReset ? 0 : 1);
     EXPECT_EQ(bottomBar->shown, row.fullReset);
-    EXPECT_EQ(snapshot->poolCleanups, 1);
+    EXPECT_EQ(snapshot->poolSize(), 0u);  // the resume frees the snapshots
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, ResumeTest,

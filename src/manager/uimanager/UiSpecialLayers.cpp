@@ -1,0 +1,178 @@
+// The banner gate and the entry points through which other parts of the app
+// open the level-up, jackpot, real-prize, scratch-card, welcome and shop
+// screens.
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/json/JsonRead.h"
+#include "src/data/vo/notificationDataVO.h"
+#include "src/manager/apteligentManager.h"
+#include "src/manager/assetFeatureLoadManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/magicCardManager.h"
+#include "src/manager/tutorialManager.h"
+#include "src/manager/uiManager.h"
+#include "src/manager/uimanager/BannerHooks.h"
+
+namespace {
+
+constexpr const char* kLevelUp = "src.view.levelup.overlay";
+constexpr const char* kLevelUpNewUserJourney = "src.view.levelup.overlayNUJ";
+constexpr const char* kLevelUpMaxLevel = "src.view.levelup.overlayMaxLevel";
+constexpr const char* kJackpotWin = "src.view.jackpot-v2.win-overlay";
+constexpr const char* kRealPrizeWon = "src.view.realprizewon.overlay";
+constexpr const char* kMagicCards = "src.view.magiccards.overlay";
+constexpr const char* kContext = "uiManager";
+
+bool isThrottledBanner(const notificationDataVO& record) {
+    return record.p_notificationTarget == "broadcast" &&
+           (record.p_notificationSlug == "jackpot" || record.p_notificationSlug == "fortune");
+}
+
+// The max-level screen's rewards: the new cards, where a reward of type
+// "reward" is known by its slug.
+nlohmann::json maxLevelRewards(const nlohmann::json& levelUpData) {
+    nlohmann::json rewards = nlohmann::json::array();
+    const auto& cards = engine::json::field(engine::json::field(levelUpData, "cards"), "newCards");
+    if (!cards.is_array()) return rewards;
+    for (auto reward : cards) {
+        if (reward.is_object() && engine::json::getString(reward, "type", "", kContext) == "reward" &&
+            reward.contains("slug") && reward["slug"].is_string()) {
+            reward["type"] = reward["slug"];
+        }
+        rewards.push_back(std::move(reward));
+    }
+    return rewards;
+}
+
+}  // namespace
+
+// --- Banner gate -----------------------------------------------------------------
+
+void UiBlockers::showIngameNotification(const notificationDataVO* record,
+                                        std::function<void(const notificationDataVO&)> onHideCallback) {
+    if (!record) return;
+    if (!record->p_notificationType.empty()) {
+        apteligentManager->logBreadcrump("Show IngameNotification:" + record->p_notificationType);
+    }
+    if (isThrottledBanner(*record)) {
+        const auto now = static_cast<double>(dataManager->getServerTime());
+        if (now < bannerThrottleEnd_) {
+            engine::log::debug("uiManager.showIngameNotification refused " + record->p_notificationSlug);
+            if (onHideCallback) onHideCallback(*record);
+            return;
+        }
+        bannerThrottleEnd_ = now + dataManager->getNotificationDelay();
+    }
+    if (!bannerLayer_) {
+        engine::log::debug("uiManager.showIngameNotification without a banner layer " + record->p_notificationSlug);
+        if (onHideCallback) onHideCallback(*record);
+        return;
+    }
+    bannerLayer_->show(*record, std::move(onHideCallback));
+}
+
+void UiBlockers::forceHideIngameNotification() {
+    if (!bannerLayer_) return;
+    bannerLayer_->forceHide();
+    bannerLayer_->onForceHideNotification();
+}
+
+void UiBlockers::notificationLayerToFront() {
+    if (bannerLayer_) bannerLayer_->toFront();
+}
+
+// --- Level-up and jackpot -----------------------------------------------------------
+
+void UiBlockers::showBigLevelUp(const nlohmann::json& levelUpData) {
+    if (tutorialManager->isActive()) tutorialManager->onUserEvent(TutorialManager::EVENT_LEVELUP);
+    const auto newLevel = engine::json::getInt(levelUpData, "newLevel", -1, kContext);
+    std::string overlay = dataManager->isFeatureEnabled("new-user-journey") ? kLevelUpNewUserJourney : kLevelUp;
+    OverlayParams params(levelUpData.is_object() ? levelUpData : nlohmann::json::object());
+    if (dataManager->isMaxLevelFeatureActive() && dataManager->getMaxLevel() <= newLevel) {
+        overlay = kLevelUpMaxLevel;
+        params = OverlayParams(nlohmann::json{{"rewards", maxLevelRewards(levelUpData)}});
+    }
+    uiManager->showOverlayOrQueue(overlay, std::move(params), [] {
+        if (tutorialManager->isActive()) tutorialManager->onUserEvent(TutorialManager::EVENT_LEVELUP_COMPLETE);
+    });
+}
+
+void UiBlockers::showJackpot(const nlohmann::json& data, bool) {
+    uiManager->showOverlay(kJackpotWin, nlohmann::json{{"amount", engine::json::field(data, "amount")},
+                                                       {"achievementId", engine::json::field(data, "achievementId")}});
+}
+
+// --- Real prize -----------------------------------------------------------------
+
+bool UiBlockers::checkAndOpenRealPrizeLayer(const nlohmann::json& param, const nlohmann::json& fortune,
+                                            std::function<void()> callback, bool queue) {
+    const std::string slug = engine::json::getString(param, "slug", "", kContext);
+    if (slug.find("chips-") != std::string::npos) return false;
+    OverlayParams params(nlohmann::json{{"prizepot", param}, {"advData", fortune}});
+    params.with("closeCallback", std::move(callback));
+    if (queue) {
+        uiManager->showOverlayOrQueue(kRealPrizeWon, std::move(params));
+    } else {
+        uiManager->showOverlay(kRealPrizeWon, std::move(params));
+    }
+    return true;
+}
+
+// --- Scratch cards ------------------------------------------------------------------
+
+void UiBlockers::showMagicCards(bool queued) {
+    auto sets = magicCardManager->getAllAvailableCardTypes();
+    if (sets.empty()) return;
+    runMagicCardChain(std::move(sets), 0, queued);
+}
+
+void UiBlockers::runMagicCardChain(std::vector<std::string> sets, std::size_t index, bool queued) {
+    if (index >= sets.size()) {
+        if (queued) {
+            uiManager->showOverlayOrQueue(kMagicCards);
+        } else {
+            uiManager->showOverlay(kMagicCards);
+        }
+        return;
+    }
+    const std::string pack = "magic" + sets[index] + "pack";
+    auto next = [this, alive = std::weak_ptr(alive_), sets, index, queued, pack](bool success, const nlohmann::json&,
+                                                                                  int) {
+        if (alive.expired()) return;
+        if (!success) {
+            engine::log::info("uiManager.showMagicCards: the pack " + pack + " could not be loaded");
+            return;
+        }
+        runMagicCardChain(sets, index + 1, queued);
+    };
+    if (queued && uiManager->isAnyOverlayShown()) {
+        assetFeatureLoadManager->initFeature(pack, "", std::move(next));
+    } else {
+        uiManager->initFeature(pack, "Scratch-Cards", std::move(next), "");
+    }
+}
+
+// --- Welcome message, shop, fortune wheel ---------------------------------------------
+
+void UiBlockers::showWelcomeMessage(const nlohmann::json& params) {
+    engine::runtime().performWithDelay(1000, [this, alive = std::weak_ptr(alive_), params](const engine::TimerEvent&) {
+        if (alive.expired()) return;
+        welcomeMessages.push_back(params.dump());
+        engine::log::debug("uiManager.showWelcomeMessage " + params.dump());
+    });
+}
+
+void UiBlockers::openShop(const nlohmann::json& showStatus) {
+    shopOpenings.push_back(showStatus.dump());
+    engine::log::debug("uiManager.openShop " + showStatus.dump());
+}
+
+// The fortune wheel is not part of the app: a tap on its banner ends here.
+void UiBlockers::showFortuneWheel() {
+    ++fortuneWheelCalls;
+    engine::log::debug("uiManager.showFortuneWheel");
+}
+
+void UiBlockers::openShop() { openShop(nlohmann::json()); }

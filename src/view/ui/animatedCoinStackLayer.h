@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/display/Forward.h"
+
+class CoinStack;
+class CoinStackFailer;
+namespace kit {
+class TextObject;
+}
+
+// The shared chip-win presentation: rays, fifteen chip stacks with coins
+// raining on them, an amount box that counts the won chips up under the
+// owner's header, a collect button, and on collect the stacks fly to the
+// wallet at the top left. The owner places the view at the screen centre,
+// does the booking itself and hears three events on the way; a destroyed
+// layer fires none.
+class AnimatedCoinStackLayer : public std::enable_shared_from_this<AnimatedCoinStackLayer> {
+public:
+    using Event = std::function<void()>;
+    struct Params {
+        std::optional<double> bonusChips = {};
+        std::optional<std::int64_t> scoreDuration = {};
+        std::int64_t delay = 1000;
+        double phase2YShift = 0;
+        double phase1EndY = 128;
+        bool headerBelowScore = false;
+        bool noAmountBox = false;
+        bool noDarkener = false;
+        bool buttomDimOut = false;
+        std::string amountBoxPath = "common-v2/misc/amount_display";
+        std::string amountHighlihterBoxPath = "common-v2/misc/amount_highlighter";
+        std::string rayBgPath = "levelup/rays";
+        std::shared_ptr<engine::DisplayObject> customButton = {};
+        bool moveToWallet = true;
+        Event onBeforeMoveStackToWallet = {};
+        Event onChipStackIsMovingToWallet = {};
+        Event onStackMovedToWallet = {};
+        bool facebookShareEnabled = false;
+        Event onFacebookShare = {};
+        bool noWalletDisplay = false;  // accepted, without effect
+    };
+
+    // Builds the layer and starts it at once. Without a header nothing is
+    // built and the layer has no view.
+    static std::shared_ptr<AnimatedCoinStackLayer> create(const std::shared_ptr<engine::DisplayObject>& header,
+                                                          Params params);
+    ~AnimatedCoinStackLayer();
+    AnimatedCoinStackLayer(const AnimatedCoinStackLayer&) = delete;
+    AnimatedCoinStackLayer& operator=(const AnimatedCoinStackLayer&) = delete;
+
+    const std::shared_ptr<engine::Group>& getView() const { return view_; }
+    // Null with noAmountBox.
+    std::shared_ptr<engine::Group> getAmountGroup() const;
+    // Owners that hear onBeforeMoveStackToWallet call this once their
+    // server call has succeeded.
+    void moveStackToWallet();
+    void fadeOut(std::function<void()> onComplete = {}, std::int64_t duration = 300);
+    void destroy();
+
+    // What tests look at.
+    const std::vector<std::shared_ptr<CoinStack>>& mainStacks() const { return mainStacks_; }
+    std::size_t allStackCount() const { return allStacks_.size(); }
+    const std::shared_ptr<engine::DisplayObject>& collectButton() const { return button_; }
+    const std::shared_ptr<kit::TextObject>& counter() const { return counter_; }
+    const std::shared_ptr<engine::DisplayObject>& darkener() const { return darkener_; }
+
+private:
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    AnimatedCoinStackLayer(Key, std::shared_ptr<engine::DisplayObject> header, Params params);
+
+private:
+    struct Raiser;
+
+    bool shown() const;
+    void later(std::int64_t delayMs, std::function<void()> fn);
+    void fire(const Event& event);
+    void start();
+    void buildStacks();
+    void rainPass();
+    void buildAmountGroup();
+    void glowLoop(const std::shared_ptr<engine::DisplayObject>& target, double high, bool rays);
+    void secondStage();
+    void settleAmountBox();
+    void showButton();
+    void showShareButton();
+    void pulseShare();
+    void onCollect();
+    void fallAway();
+
+    Params params_;
+    std::shared_ptr<engine::DisplayObject> header_;
+    std::shared_ptr<engine::Group> view_;
+    std::shared_ptr<engine::DisplayObject> darkener_;
+    std::shared_ptr<engine::DisplayObject> rays_;
+    std::shared_ptr<engine::Group> stacksGroup_;
+    std::shared_ptr<engine::Group> winGroup_;
+    std::shared_ptr<engine::Group> amountGroup_;
+    std::shared_ptr<engine::DisplayObject> dimOut_;
+    std::shared_ptr<engine::DisplayObject> box_;
+    std::shared_ptr<engine::DisplayObject> glow_;
+    std::shared_ptr<kit::TextObject> counter_;
+    std::shared_ptr<engine::DisplayObject> button_;
+    std::shared_ptr<engine::Group> share_;
+    std::vector<std::shared_ptr<CoinStack>> mainStacks_;
+    std::vector<std::shared_ptr<Raiser>> allStacks_;
+    std::vector<engine::Handle> timers_;
+    bool collected_ = false;
+    bool moving_ = false;
+};

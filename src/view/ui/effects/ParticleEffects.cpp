@@ -1,0 +1,77 @@
+#include "src/view/ui/effects/ParticleEffects.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/display/FillEffect.h"
+#include "engine/display/Group.h"
+#include "src/manager/tweenManager.h"
+#include "utils/kit/Globals.h"
+
+namespace {
+
+constexpr double kRingRadius = 60;
+constexpr std::int64_t kRingTurnMs = 4000;
+
+void setBlend(engine::DisplayObject& object, const std::string& blendMode) {
+    if (!blendMode.empty()) engine::setBlendMode(object, blendMode);
+}
+
+}  // namespace
+
+void ParticleEffects::spawnRing(int count, double x, double y, const std::vector<std::string>& imagePaths,
+                                const std::string& blendMode, double speed) {
+    if (!alive() || count <= 0 || imagePaths.empty()) return;
+    auto ring = kit::_newGrp(view_);
+    ring->setPosition(x, y);
+    for (int i = 0; i < count; ++i) {
+        const double angle = 2 * std::numbers::pi * i / count;
+        auto particle = kit::_newImg(ring, imagePaths[static_cast<std::size_t>(i) % imagePaths.size()]);
+        particle->setPosition(std::cos(angle) * kRingRadius, std::sin(angle) * kRingRadius);
+        particle->setAlpha(0.4 + 0.6 * kit::_random());
+        setBlend(*particle, blendMode);
+    }
+    if (blendMode == "bloomTop") ring->toFront();
+    rings_.push_back({ring, speed});
+    if (started_) {
+        tween_->to(ring, {.rotation = 360 * speed, .relative = true, .timeMs = kRingTurnMs, .iterations = -1});
+    }
+}
+
+void ParticleEffects::spawnLine(int count, double x1, double y1, double x2, double y2, const std::string& imagePath) {
+    if (!alive() || count <= 0) return;
+    for (int i = 0; i < count; ++i) {
+        const double f = count == 1 ? 0.5 : static_cast<double>(i) / (count - 1);
+        auto particle = kit::_newImg(view_, imagePath);
+        particle->setPosition(x1 + (x2 - x1) * f, y1 + (y2 - y1) * f);
+        particle->setAlpha(0);
+        twinkles_.push_back(particle);
+    }
+}
+
+void ParticleEffects::infiniteScroll(const std::string& imagePath, double width, double speed) {
+    if (!alive() || width <= 0) return;
+    auto strip = kit::_newGrp(view_);
+    kit::_newImg(strip, imagePath)->setX(0);
+    kit::_newImg(strip, imagePath)->setX(width);
+    scrolls_.push_back({strip, width, speed == 0 ? 1 : speed});
+}
+
+void ParticleEffects::startAnimations() {
+    if (!alive() || started_) return;
+    started_ = true;
+    for (auto& ring : rings_) {
+        tween_->to(ring.group, {.rotation = 360 * ring.speed, .relative = true, .timeMs = kRingTurnMs,
+                                .iterations = -1});
+    }
+    for (std::size_t i = 0; i < twinkles_.size(); ++i) {
+        auto particle = twinkles_[i];
+        tween_->to(particle, {.alpha = 1, .timeMs = 400, .delayMs = static_cast<std::int64_t>(i) * 150,
+                              .easing = engine::easing::continuousLoop, .iterations = -1});
+    }
+    for (auto& scroll : scrolls_) {
+        const double distance = scroll.speed > 0 ? -scroll.width : scroll.width;
+        const auto time = static_cast<std::int64_t>(std::abs(scroll.width / (0.05 * scroll.speed)));
+        tween_->to(scroll.strip, {.x = distance, .relative = true, .timeMs = time, .iterations = -1});
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "src/view/ui/effects/EffectGroup.h"
+
+// Glowing particles around a point, along a line and in an endless scroll.
+// Spawned particles stand still until startAnimations().
+class ParticleEffects : public EffectGroup {
+public:
+    explicit ParticleEffects(const std::shared_ptr<TweenGroup>& tweenGroup = nullptr) : EffectGroup(tweenGroup) {}
+
+    // count particles on a ring around (x, y), drawn from imagePaths in turn;
+    // blendMode "bloom" or "bloomTop" draws them additively (bloomTop on top
+    // of the rest); speed turns the ring (negative: the other way).
+    void spawnRing(int count, double x, double y, const std::vector<std::string>& imagePaths,
+                   const std::string& blendMode = "bloom", double speed = 1);
+    // count particles between two points that twinkle one after the other.
+    void spawnLine(int count, double x1, double y1, double x2, double y2, const std::string& imagePath);
+    // Two copies of an image of the given width scrolling sideways without end.
+    void infiniteScroll(const std::string& imagePath, double width, double speed = 1);
+    void startAnimations();
+
+    std::size_t particleCount() const { return rings_.size() + twinkles_.size() + scrolls_.size(); }
+
+private:
+    struct Ring {
+        std::shared_ptr<engine::Group> group;
+        double speed;
+    };
+    struct Scroll {
+        std::shared_ptr<engine::Group> strip;
+        double width, speed;
+    };
+    std::vector<Ring> rings_;
+    std::vector<std::shared_ptr<engine::DisplayObject>> twinkles_;
+    std::vector<Scroll> scrolls_;
+    bool started_ = false;
+};

@@ -1,0 +1,49 @@
+#include "src/view/ui/infoBubble/infoBubble.h"
+
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/Text.h"
+#include "engine/transition/Transition.h"
+#include "src/manager/uiManager.h"
+#include "utils/kit/Globals.h"
+
+std::shared_ptr<InfoBubble> InfoBubble::create(const std::string& text, double width, bool pointUp) {
+    auto bubble = std::make_shared<InfoBubble>();
+    bubble->view_ = kit::_newGrp();
+    bubble->view_->setName("infoBubble");
+    engine::TextOptions o;
+    o.text = text;
+    o.font = UiBlockers::getRegularFont();
+    o.fontSize = 13;
+    o.width = width - 20;
+    o.align = engine::TextAlign::Center;
+    auto probe = engine::Text::create(nullptr, o);
+    const double height = probe->height() + 20;
+    const double sign = pointUp ? 1 : -1;
+    const double boxY = sign * (height / 2 + 10);
+    auto tip = engine::Polygon::create(bubble->view_.get(), 0, sign * 5,
+                                       {{-8, -sign * 5}, {8, -sign * 5}, {0, sign * 5}});
+    tip->setFillColor(1, 1, 1);
+    auto box = engine::RoundedRect::create(bubble->view_.get(), 0, boxY, width, height, 8);
+    box->setFillColor(1, 1, 1);
+    probe->setY(boxY);
+    probe->setFillColor(0.15, 0.1, 0.2);
+    bubble->view_->insert(probe);
+    return bubble;
+}
+
+void InfoBubble::show() {
+    if (!view_ || view_->isRemoved()) return;
+    view_->setVisible(true);
+    view_->setAlpha(0);
+    engine::transition::to(view_, {.alpha = 1, .timeMs = 200});
+}
+
+void InfoBubble::hide() {
+    if (view_ && !view_->isRemoved()) view_->setVisible(false);
+}
+
+void InfoBubble::destroy() {
+    if (view_) view_->removeSelf();
+    view_.reset();
+}
