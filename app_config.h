@@ -60,6 +60,9 @@ public:
     std::string defaultPlatform;
     std::string defaultTargetAppStore;
 
+    // The payment checkout test page a developer console opens; empty: none.
+    std::string debugCheckoutTestUrl;
+
     // Carried without effect.
     bool dynAssetLoading = false;
     bool showMemoryDisplay = true;

@@ -13,16 +13,16 @@ EventManager::~EventManager() = default;
 
 void EventManager::refreshFromServer(const nlohmann::json& events) { record("refreshFromServer", {events}); }
 
+void EventManager::reInitEventData(bool silent) {
+    ++reInits;
+    record("reInitEventData", {silent});
+}
+
 std::string EventManager::getSpinPointIcon() { return getSpinPointIcon(nullptr); }
 
 std::string EventManager::getSpinPointIcon(const nlohmann::json& group) {
     record("getSpinPointIcon", {group});
     return "spinpointcollect";
-}
-
-void EventManager::reInitEventData(bool) {
-    ++reInits;
-    engine::log::debug("eventManager.reInitEventData");
 }
 
 const nlohmann::json& EventManager::getAutoStartInfoTeaser() const { return *autoStartTeaser; }

@@ -18,9 +18,10 @@ public:
     ~EventManager();
 
     void refreshFromServer(const nlohmann::json& events);
+    // Rebuilds the live-event list from the last list the server sent.
+    void reInitEventData(bool silent = false);
     std::string getSpinPointIcon();
     std::string getSpinPointIcon(const nlohmann::json& group);
-    void reInitEventData(bool silent = false);
     // The first auto-start help teaser (with `eventSlug`), or null.
     const nlohmann::json& getAutoStartInfoTeaser() const;
     // The first event setting under key other than false, or null.

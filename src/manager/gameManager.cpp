@@ -14,7 +14,7 @@ nlohmann::json GameManager::checkGameListCompatible(const nlohmann::json& games)
 
 void GameManager::openHelpSupport() {
     ++helpSupportOpenings;
-    engine::log::debug("gameManager.openHelpSupport");
+    record("openHelpSupport");
 }
 
 void GameManager::unlockGameByPayment(const std::string& slug) { record("unlockGameByPayment", {slug}); }

@@ -16,6 +16,7 @@ public:
     const nlohmann::json& getLastPlayedGame() const { return *lastPlayedGame; }
     // The games the device can run.
     nlohmann::json checkGameListCompatible(const nlohmann::json& games);
+    // The support chat, or a mail to the support address.
     void openHelpSupport();
     void unlockGameByPayment(const std::string& slug);
 

@@ -24,6 +24,8 @@ void OfferManager::setOfferForbidden(double seconds, const std::string& reason) 
 
 void OfferManager::setOfferAllowed(const std::string& reason) { forbiddenFor.erase(reason); }
 
+void OfferManager::removeHardBlock(const std::string& reason) { hardBlocks.erase(reason); }
+
 void OfferManager::showOfferWithSlug(const std::string& slug, bool, const std::string&) {
     slugRequests.push_back(slug);
 }

@@ -23,6 +23,10 @@ public:
     // Blocks automatic offer layers for `seconds` under reason.
     void setOfferForbidden(double seconds = 60, const std::string& reason = "default");
     void setOfferAllowed(const std::string& reason = "default");
+    // Holds automatic offer layers back for `seconds` under reason; the same
+    // reason again replaces its end.
+    void offerHardBlockSeconds(double seconds = 60, const std::string& reason = "default");
+    void removeHardBlock(const std::string& reason = "default");
     void showOfferWithSlug(const std::string& slug, bool ignoreDelay = false, const std::string& source = {});
     // True when the page opened; never, until offers are built.
     bool showOfferWithURL(const std::string& url, const std::string& layerId, bool resetDelay,
@@ -43,11 +47,9 @@ public:
     std::unique_ptr<nlohmann::json> lastOfferData;
 
     void init();
-    // Holds back automatic offer layers for `seconds` under reason.
-    void offerHardBlockSeconds(double seconds = 60, const std::string& reason = "default");
     void removeAllHardBlocks();
     int inits = 0;
-    std::map<std::string, double> hardBlocks;  // reason -> seconds
+    std::map<std::string, double> hardBlocks;  // reason -> seconds, while held back
     int hardBlockRemovals = 0;
 };
 

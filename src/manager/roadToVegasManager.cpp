@@ -8,6 +8,14 @@ engine::Global<RoadToVegasManager> roadToVegasManager;
 
 void RoadToVegasManager::updateTaskProgress(const nlohmann::json& payload) { record("updateTaskProgress", {payload}); }
 
+bool RoadToVegasManager::hasData() const { return !journeyState->is_null(); }
+
+bool RoadToVegasManager::isJourneyEnabled() const {
+    if (!journeyState->is_object()) return false;
+    auto it = journeyState->find("journey");
+    return it == journeyState->end() || *it != nlohmann::json(false);
+}
+
 void RoadToVegasManager::loadJourney() { record("loadJourney"); }
 
 void RoadToVegasManager::showGetStarNotificationBar() { record("showGetStarNotificationBar"); }

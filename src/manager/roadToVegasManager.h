@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "utils/JsonBox.h"
 
 // The second-generation road to vegas. Until it is built each call is recorded and logged, and the answers are the fields below.
 class RoadToVegasManager {
@@ -13,6 +14,9 @@ public:
     bool isFeatureEnabled() const { return featureEnabled; }
     void updateTaskProgress(const nlohmann::json& payload);
     void loadJourney();
+    bool hasData() const;
+    // A state is held and its `journey` is not false.
+    bool isJourneyEnabled() const;
     double getMinLevel() const { return minLevel; }
     void showGetStarNotificationBar();
 
@@ -20,6 +24,7 @@ public:
     std::vector<std::string> calls;
     bool featureEnabled = false;
     double minLevel = 0;
+    JsonBox journeyState;  // the held journey state, null while none
 
 private:
     void record(const char* method);

@@ -39,7 +39,7 @@ const Operation opSendInstallConversionData{
     F::ErrorNothing};
 const Operation opGetAppTransferCode{"transfer/get", {}, nullptr, F::NoCallback};
 const Operation opResetTutorial{"tutorial/reset", {}, nullptr, F::NoCallback};
-const Operation opSendFeedback{"feedback", {"feedback", "origin"}, nullptr, F::NoCallback};
+const Operation opSendFeedback{"feedback", {"feedback", "origin"}, nullptr, F::PassThrough};
 const Operation opRetrieveMobile2Web{"codes/retrieveTransfer", {}, "codes/retrieveTransfer"};
 const Operation opPlayGame{"play", {"gameId", "defaultBet", "minBet", "lastGameSessionId"}};
 const Operation opInviteFriends{"friends/inviteFacebook", {"invites"}, "Facebook Invite", F::NoCallback};
@@ -217,8 +217,8 @@ void ServiceOperations::getPortalURL(const Value& target, ReplyFn cb) {
 
 void ServiceOperations::resetTutorial() { runOperation(self(), opResetTutorial, {}, {}); }
 
-void ServiceOperations::sendFeedback(const Value& feedbackText, const Value& origin, ReplyFn cb) {
-    runOperation(self(), opSendFeedback, {feedbackText, origin}, std::move(cb));
+void ServiceOperations::sendFeedback(const Value& feedbackText, const Value& origin, ReplyFn cb, ReplyFn err) {
+    runOperation(self(), opSendFeedback, {feedbackText, origin}, std::move(cb), std::move(err));
 }
 
 void ServiceOperations::retrieveMobile2Web(ReplyFn cb, ReplyFn err) {

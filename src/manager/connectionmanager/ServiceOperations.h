@@ -49,7 +49,8 @@ public:
     // A failure asks the player to cancel or try again.
     void getPortalURL(const Value& target, ReplyFn cb);
     void resetTutorial();
-    void sendFeedback(const Value& feedbackText, const Value& origin, ReplyFn cb = {});
+    // err(reply) when given and the server refuses or cannot be reached.
+    void sendFeedback(const Value& feedbackText, const Value& origin, ReplyFn cb = {}, ReplyFn err = {});
     void retrieveMobile2Web(ReplyFn cb, ReplyFn err);
 
     // --- Lobby and games --------------------------------------------------

@@ -86,6 +86,8 @@ void ServerConfigStore::setConfig(const nlohmann::json& reply) {
 
 bool ServerConfigStore::hasConfig() const { return !config_->config.is_null(); }
 
+const nlohmann::json& ServerConfigStore::getConfig() const { return config_->config; }
+
 const nlohmann::json& ServerConfigStore::getConfigValue(std::string_view name) const {
     return engine::json::field(config_->config, name);
 }

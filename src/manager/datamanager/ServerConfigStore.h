@@ -23,6 +23,8 @@ public:
     // when absent), additionalConfig and the inventory item configuration.
     void setConfig(const nlohmann::json& reply);
     bool hasConfig() const;
+    // The whole configuration table; null without one.
+    const nlohmann::json& getConfig() const;
     // The configuration's value under name; null without a configuration.
     const nlohmann::json& getConfigValue(std::string_view name) const;
     // Walks "a::b::c" (runs of colons separate keys, empty parts are

@@ -66,6 +66,7 @@ public:
     void destroy();
 
     // What tests look at.
+    double bonusChips() const { return params_.bonusChips.value_or(0); }
     const std::vector<std::shared_ptr<CoinStack>>& mainStacks() const { return mainStacks_; }
     std::size_t allStackCount() const { return allStacks_.size(); }
     const std::shared_ptr<engine::DisplayObject>& collectButton() const { return button_; }

@@ -3,8 +3,10 @@
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
+#include "src/manager/fontManager.h"
 #include "src/manager/uiManager.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
 #include "utils/kit/TableKit.h"
 
 void Popup::init(const std::string& name, const std::string& title) {
@@ -21,11 +23,15 @@ void Popup::init(const std::string& name, const std::string& title) {
     bar->setFillColor(0.3, 0.12, 0.45);
     engine::TextOptions text;
     text.text = title;
-    text.font = UiBlockers::getBoldFont();
+    text.font = FNT->bold();
     text.fontSize = 20;
     text.y = -kHeight / 2 + kTitleHeight / 2;
     text.align = engine::TextAlign::Center;
     engine::Text::create(view_.get(), text);
+    // The popup's only way out: screens inside it have no close control.
+    auto close = kit::Interface::createCloseButton(view_.get(), [] { uiManager->hideOverlay(); });
+    close.view->setName("popup.close");
+    close.view->setPosition(kWidth / 2 - 8, -kHeight / 2 + 8);
     content_ = kit::_newGrp(view_);
     content_->setY(-kHeight / 2 + kTitleHeight + kPadding);
 }

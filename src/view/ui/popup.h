@@ -5,11 +5,13 @@
 
 #include "engine/display/Forward.h"
 
-// A framed popup with a title bar, used by the settings screen and the
-// older leaderboard: init builds the frame, the owner puts its menu in.
+// A framed popup with a title bar and a close control that closes the
+// current overlay, used by the settings screen and the older leaderboard:
+// init builds the frame, the owner puts its menu in. Sized for the
+// landscape screen.
 class Popup {
 public:
-    static constexpr double kWidth = 300, kHeight = 420, kTitleHeight = 50, kPadding = 16;
+    static constexpr double kWidth = 520, kHeight = 300, kTitleHeight = 40, kPadding = 10;
 
     void init(const std::string& name, const std::string& title);
     const std::shared_ptr<engine::Group>& view() const { return view_; }

@@ -1,0 +1,3 @@
+#include "src/manager/feedbackManager.h"
+
+engine::Global<FeedbackManager> feedbackManager;

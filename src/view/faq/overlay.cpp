@@ -1,0 +1,40 @@
+#include "src/view/faq/overlay.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
+#include "engine/platform/native/WebView.h"
+#include "src/manager/layoutManager.h"
+#include "utils/kit/Globals.h"
+
+void FaqWebViewOverlay::init(const OverlayParams& params) {
+    BaseOverlay::init(params);
+    enableBackgroundTapClose();
+    const std::string url = engine::json::getString(params.data(), "url", "", "faq web view");
+    const std::string theme = engine::json::getString(params.data(), "theme", "", "faq web view");
+    const double w = layoutManager->getWidth(), h = layoutManager->getHeight();
+
+    // The header images take no taps: a tap on them reaches the darkener,
+    // which closes the overlay.
+    auto logo = kit::_newImg(content(), "faq/logo_" + theme);
+    logo->setAnchor(0, 0);
+    logo->setPosition(-w / 2, -h / 2);
+    auto close = kit::_newImg(content(), "faq/close_button_" + theme);
+    close->setAnchor(1, 0);
+    close->setPosition(w / 2, -h / 2);
+    const double top = std::max(logo->height(), close->height());
+
+    webView_ = engine::platform::WebView::create(layoutManager->getLeft(), layoutManager->getTop() + top, w, h - top);
+    webView_->setOwner(view());
+    if (!url.empty()) webView_->request(url);
+    present();
+}
+
+void FaqWebViewOverlay::destroy() {
+    if (webView_) webView_->removeSelf();
+    webView_.reset();
+    BaseOverlay::destroy();
+}

@@ -1,0 +1,313 @@
+#include "src/view/feedback/overlay.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/Stage.h"
+#include "engine/json/JsonRead.h"
+#include "engine/platform/native/TextField.h"
+#include "engine/platform/native/TextInput.h"
+#include "engine/transition/Easing.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/layoutManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/offerManager.h"
+#include "src/manager/soundManager.h"
+#include "src/manager/themeManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/ui/animatedCoinStackLayer.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/TableKit.h"
+#include "utils/kit/TextKit.h"
+
+using kit::S_;
+
+namespace {
+
+constexpr std::int64_t kButtonCallbackDelayMs = 245;
+constexpr std::int64_t kCloseMs = 250;
+
+// A coloured button with its label, the view kit's generic button.
+kit::Interface::Button genericButton(engine::Group* parent, const std::string& text, double width, double height,
+                                     double fontSize, const std::string& hex, kit::Interface::Tap onTap) {
+    auto content = kit::_newGrp();
+    auto back = engine::RoundedRect::create(content.get(), 0, 0, width, height, 8);
+    auto rgb = kit::Utils::hex2rgb(hex.empty() ? "3aa02c" : hex);
+    back->setFillColor(rgb.r, rgb.g, rgb.b);
+    kit::TextOption label;
+    label.text = text;
+    label.size = fontSize;
+    label.font = FNT->bold();
+    label.maxWidth = width - 10;
+    kit::Utils::createTextOption(content.get(), label);
+    return kit::Interface::createTouchButton(parent, content, std::move(onTap));
+}
+
+}  // namespace
+
+FeedbackOverlay::~FeedbackOverlay() {
+    if (window_) window_->removeSelf();
+    if (textBox_) textBox_->removeSelf();
+}
+
+std::string FeedbackOverlay::pictureAddress(const std::string& layerName) {
+    return "popup/" + layerName + "/info_bg_" + localizationManager->getLocaleShort() + ".png";
+}
+
+void FeedbackOverlay::init(const OverlayParams& params) {
+    offerManager->offerHardBlockSeconds(kOfferBlockSeconds, kOfferReason);
+    if (window_) return;
+    const auto& data = params.data();
+    if (data.empty() && !params.get<std::function<void()>>("buttonCallBack")) return;
+    layerName_ = engine::json::getString(data, "layerName", "", "feedback");
+    buttonX_ = engine::json::getNumber(data, "buttonX", 0, "feedback");
+    buttonY_ = engine::json::getNumber(data, "buttonY", 137, "feedback");
+    const auto* callback = params.get<std::function<void()>>("buttonCallBack");
+    buttonCallBack_ = callback ? *callback : std::function<void()>();
+    closing_ = shown_ = sending_ = focused_ = false;
+    alive_ = std::make_shared<int>(0);
+    tweens_ = TWEEN->createTweenGroup();
+    const auto& reward = engine::json::field(data, "reward");
+    build();
+    if (texts_) {
+        kit::TextOption header2;
+        const std::string amount = reward.is_number() ? kit::Utils::formatNumber(reward.get<double>()) : std::string();
+        header2.text = S_("feedback.header2", {{"amount", amount}});
+        header2.font = FNT->regular();
+        header2.size = 8;
+        header2.maxAreaWidth = 200;
+        header2.x = 32;
+        header2.y = -50;
+        header2.anchorY = 0;
+        kit::Utils::createTextOption(texts_.get(), header2);
+    }
+}
+
+void FeedbackOverlay::build() {
+    window_ = engine::Group::create(engine::stage().topLayer().get());
+    window_->setName(kName);
+    window_->setPosition(layoutManager->getCenterX(), layoutManager->getCenterY());
+    auto [w, h] = layoutManager->getActualSize();
+    auto darkener = engine::Rect::create(window_.get(), 0, 0, w, h);
+    darkener->setFillColor(0, 0, 0);
+    darkener->setAlpha(0.5);
+    darkener->setHitTestable(true);
+    kit::Utils::stopPropagation(*darkener);
+    darkener_ = darkener;
+
+    std::weak_ptr<Overlay> weak = weak_from_this();
+    auto self = [weak] { return std::dynamic_pointer_cast<FeedbackOverlay>(weak.lock()); };
+    layerGroup_ = kit::_newGrp(window_);
+
+    auto close = kit::Interface::createCloseButton(window_.get(), [self] {
+        if (auto s = self()) s->close();
+    });
+    closeButton_ = close.view;
+    closeButton_->setName("feedback.close");
+    if (closeButton_->width() > 0 && closeButton_->height() > 0)
+        closeButton_->setScale(25 / closeButton_->width(), 25 / closeButton_->height());
+    closeButton_->setPosition(220, -125);
+    closeButton_->setVisible(false);
+
+    const std::string label = S_("feedback.btn");
+    if (!label.empty()) {
+        auto button = genericButton(window_.get(), label, 150, 38, 13, themeManager->getDefaultBuyButtonHexColor(),
+                                    [self] {
+                                        if (auto s = self()) s->send();
+                                    });
+        sendButton_ = button.view;
+        sendButton_->setName("feedback.send");
+        sendButton_->setPosition(buttonX_, buttonY_);
+        sendButton_->setVisible(false);
+    }
+
+    spinner_ = kit::_newGrp(window_);
+    auto turning = kit::_newImg(spinner_, "common/loading");
+    turning->setAlpha(0);
+    tweens_->to(turning, {.alpha = 1, .rotation = 360, .timeMs = 1000, .iterations = 0});
+
+    texts_ = kit::_newGrp(layerGroup_);
+    texts_->setVisible(false);
+    kit::TextOption header1;
+    header1.text = S_("feedback.header1");
+    header1.font = FNT->regular();
+    header1.size = 8;
+    // A 370 wide box whose top-left corner is 153 left of and 100 above the centre.
+    header1.maxAreaWidth = 370;
+    header1.anchorY = 0;
+    header1.x = -153 + 185;
+    header1.y = -100;
+    kit::Utils::createTextOption(texts_.get(), header1);
+
+    textBox_ = engine::platform::TextField::createBox(layoutManager->getCenterX() - 153, layoutManager->getCenterY() + 8,
+                                                      370, 125);
+    textBox_->hasBackground = false;
+    textBox_->isEditable = true;
+    textBox_->color[0] = textBox_->color[1] = textBox_->color[2] = 1;
+    textBox_->placeholder = S_("feedback.text_default");
+    textBox_->setListener([weak](const engine::platform::TextInputEvent& event) {
+        if (auto s = std::dynamic_pointer_cast<FeedbackOverlay>(weak.lock())) s->onTextEvent(event.phase);
+    });
+
+    picture_ = kit::RemoteSourceImage::create({.url = pictureAddress(layerName_),
+                                               .onLoaded = [weak](kit::RemoteSourceImage&) {
+                                                   if (auto s = std::dynamic_pointer_cast<FeedbackOverlay>(weak.lock()))
+                                                       s->pictureLoaded();
+                                               },
+                                               .fromContentServer = true});
+    picture_->setErrorCallback([](const std::string& address) {
+        engine::log::warn("feedback: the picture " + address + " could not be loaded; the popup keeps waiting");
+    });
+}
+
+void FeedbackOverlay::pictureLoaded() {
+    if (!window_ || closing_) return;
+    if (spinner_) {
+        tweens_->cancel(spinner_->numChildren() ? spinner_->children().front() : nullptr);
+        spinner_->setVisible(false);
+    }
+    tweens_->to(darkener_, {.alpha = 0.8, .timeMs = 500, .easing = engine::easing::outQuad});
+    for (const auto& button : {closeButton_, sendButton_}) {
+        if (!button) continue;
+        const double sx = button->xScale(), sy = button->yScale();
+        button->setScale(0.01, 0.01);
+        button->setAlpha(0);
+        button->setVisible(true);
+        tweens_->to(button, {.alpha = 1, .xScale = sx, .yScale = sy, .timeMs = 300, .delayMs = 250,
+                             .easing = engine::easing::outBack});
+    }
+    layerGroup_->insert(0, picture_->getDisplayGroup());
+    const double y = layerGroup_->y();
+    layerGroup_->setY(y - 200);
+    layerGroup_->setScale(0.01, 0.01);
+    layerGroup_->setAlpha(0);
+    tweens_->to(layerGroup_, {.y = y, .alpha = 1, .xScale = 1, .yScale = 1, .timeMs = 500,
+                              .easing = engine::easing::outBack});
+    layerGroup_->addTapListener([](const engine::TapEvent&) {
+        engine::platform::textInput().setFocus(nullptr);
+        return true;
+    });
+    texts_->setVisible(true);
+    soundManager->playDelayedSound("pop1", 250);
+    shown_ = true;
+}
+
+void FeedbackOverlay::send() {
+    if (sending_ || closing_ || !window_) return;
+    sending_ = true;
+    if (sendButton_) sendButton_->setAlpha(0.5);
+    const std::string text = textBox_ ? textBox_->text() : std::string();
+    std::weak_ptr<int> alive = alive_;
+    auto self = [weak = std::weak_ptr<Overlay>(weak_from_this()), alive] {
+        return alive.expired() ? nullptr : std::dynamic_pointer_cast<FeedbackOverlay>(weak.lock());
+    };
+    connectionManager->sendFeedback(
+        text, "feedback",
+        [self](const nlohmann::json& reply) {
+            if (auto s = self()) s->replied(reply);
+        },
+        [self](const nlohmann::json&) {
+            if (auto s = self()) {
+                s->sending_ = false;
+                if (s->sendButton_) s->sendButton_->setAlpha(1);
+            }
+        });
+    if (buttonCallBack_) {
+        auto fn = buttonCallBack_;
+        engine::runtime().performWithDelay(kButtonCallbackDelayMs, [fn](const engine::TimerEvent&) { fn(); });
+    }
+}
+
+void FeedbackOverlay::replied(const nlohmann::json& reply) {
+    sending_ = false;
+    close();
+    const auto chips = engine::json::field(engine::json::field(engine::json::field(reply, "feedback"), "result"), "chips");
+    if (!chips.is_number()) return;
+    auto header = engine::Rect::create(nullptr, 0, 0, 200, 100);
+    header->setVisible(false);
+    reward_ = AnimatedCoinStackLayer::create(header, {.bonusChips = chips.get<double>(), .scoreDuration = 1500, .delay = 1000});
+    if (reward_) reward_->getView()->setPosition(layoutManager->getCenterX(), layoutManager->getCenterY());
+}
+
+void FeedbackOverlay::stopMotion() {
+    if (tweens_) tweens_->cancelAll();
+}
+
+void FeedbackOverlay::close() {
+    if (closing_ || !window_) return;
+    closing_ = true;
+    stopMotion();
+    offerManager->removeHardBlock(kOfferReason);
+    if (textBox_) textBox_->removeSelf();
+    if (!darkener_) {
+        uiManager->hideOverlay();
+        return;
+    }
+    for (const auto& part : {sendButton_, closeButton_}) {
+        if (part) tweens_->to(part, {.alpha = 0, .xScale = 0.01, .yScale = 0.01, .timeMs = kCloseMs,
+                                     .easing = engine::easing::outQuad});
+    }
+    tweens_->to(layerGroup_, {.y = layerGroup_->y() + 200, .alpha = 0, .xScale = 0.01, .yScale = 0.01,
+                              .timeMs = kCloseMs, .easing = engine::easing::outQuad});
+    std::weak_ptr<int> alive = alive_;
+    tweens_->to(darkener_, {.alpha = 0, .timeMs = kCloseMs, .easing = engine::easing::outQuad,
+                            .onComplete = [alive](engine::DisplayObject&) {
+                                if (!alive.expired()) uiManager->hideOverlay();
+                            }});
+}
+
+void FeedbackOverlay::onTextEvent(const std::string& phase) {
+    if (phase == "began") focused_ = true;
+    if (phase == "ended" || phase == "submitted") focused_ = false;
+    if (phase == "editing") return;
+    std::weak_ptr<int> alive = alive_;
+    tweens_->timer(300, [this, alive] {
+        if (alive.expired() || !textBox_) return;
+        auto& root = *engine::stage().root();
+        if (focused_) {
+            const double visibleH = layoutManager->getHeight();
+            root.setY(-visibleH / 2 + (visibleH - textBox_->y() - 90));
+        } else {
+            root.setY(0);
+            engine::platform::textInput().setFocus(nullptr);
+        }
+    });
+}
+
+void FeedbackOverlay::destroy() {
+    stopMotion();
+    // The keyboard may have moved the stage; nothing else puts it back.
+    if (window_) engine::stage().root()->setY(0);
+    if (picture_) picture_->destroy();
+    picture_.reset();
+    if (textBox_) textBox_->removeSelf();
+    textBox_.reset();
+    if (window_) window_->removeSelf();
+    window_.reset();
+    layerGroup_.reset();
+    texts_.reset();
+    sendButton_.reset();
+    closeButton_.reset();
+    spinner_.reset();
+    darkener_.reset();
+    buttonCallBack_ = {};
+    alive_.reset();
+    shown_ = sending_ = false;
+}
+
+void FeedbackOverlay::toFront() {
+    if (window_) window_->toFront();
+}
+
+void FeedbackOverlay::removeSelf() {
+    if (window_) window_->removeSelf();
+}

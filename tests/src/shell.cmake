@@ -1,0 +1,11 @@
+# tests of the shell's screens: settings, language selection, FAQ, feedback,
+# rate box and the developer console's commands
+glimmora_add_test(NAME shell_screens_test
+  SOURCES
+    shell/ShellTest.cpp
+    shell/LanguageTest.cpp
+    shell/ShellScreensTest.cpp
+    shell/FeedbackTest.cpp
+    shell/RateBoxTest.cpp
+    shell/DebugConsoleTest.cpp
+  LIBS app_shell content_test_server)

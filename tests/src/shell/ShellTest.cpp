@@ -1,0 +1,132 @@
+#include "tests/src/shell/ShellTest.h"
+
+#include "app_config.h"
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/display/Stage.h"
+#include "engine/display/Text.h"
+#include "engine/input/TouchTestHelpers.h"
+#include "engine/net/NetSettings.h"
+#include "engine/render/Picture.h"
+#include "engine/render/PictureIo.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/DisplayMetrics.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/settings/registerShellScreens.h"
+#include "tests/src/remote/ContentServer.h"
+
+testserver::Server& ShellTest::server() { return ContentServer::get(); }
+
+void ShellTest::SetUp() {
+    AppTest::SetUp();
+    server().reset();
+    ASSERT_TRUE(engine::net::setExtraCaFile(testserver::Server::caFile()));
+    appConfig->derive(STORE_BUILD);
+    ASSERT_TRUE(appConfig->useServer(server().url("/")));
+    engine::runtime().device().environment = "device";
+    engine::runtime().device().language = "en";
+    dataManager->setDeviceId("dev-1");
+    dataManager->setConfig({{"config", {{"languages", {"de", "en"}}}}});
+    plugin = engine::platform::FakeNativePlugin::install();
+    plugin->onCall("setFirebaseAnalyticsEnabled", [this](const nlohmann::json& args) {
+        calls.push_back("firebase:" + args.at(0).dump());
+        return nlohmann::json();
+    });
+    plugin->onCall("trackGoogleAnalyticsScreen", [this](const nlohmann::json& args) {
+        calls.push_back("screen:" + args.at(0).get<std::string>());
+        return nlohmann::json();
+    });
+    previousSink_ = engine::log::setSink(
+        [this](engine::log::Level, std::string_view line) { logLines.emplace_back(line); });
+    renderer_ = std::make_unique<engine::Renderer>(engine::Viewport::fromMetrics(engine::displayMetrics()));
+    localizationManager->init();
+    registerShellScreens(uiManager->overlays());
+}
+
+void ShellTest::TearDown() {
+    engine::log::setSink(std::move(previousSink_));
+    renderer_.reset();
+    plugin.reset();
+    (void)engine::net::setExtraCaFile({});
+    AppTest::TearDown();
+}
+
+bool ShellTest::runUntil(const std::function<bool()>& done) { return engine::runtime().runUntil(done, 10000); }
+
+std::vector<nlohmann::json> ShellTest::bodies(const std::string& path) {
+    std::vector<nlohmann::json> out;
+    for (const auto& request : server().requests(path)) {
+        if (request.method == "POST") out.push_back(nlohmann::json::parse(request.body, nullptr, false));
+    }
+    return out;
+}
+
+std::shared_ptr<engine::DisplayObject> ShellTest::find(const std::shared_ptr<engine::DisplayObject>& root,
+                                                       const std::string& name) {
+    if (!root) return nullptr;
+    if (root->name() == name) return root;
+    if (auto group = std::dynamic_pointer_cast<engine::Group>(root)) {
+        for (const auto& child : group->children()) {
+            if (auto hit = find(child, name)) return hit;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<engine::DisplayObject> ShellTest::find(const std::string& name) {
+    return find(engine::stage().root(), name);
+}
+
+std::vector<std::string> ShellTest::texts(const std::shared_ptr<engine::DisplayObject>& root) {
+    std::vector<std::string> out;
+    if (!root) return out;
+    if (auto text = std::dynamic_pointer_cast<engine::Text>(root)) out.push_back(text->text());
+    if (auto group = std::dynamic_pointer_cast<engine::Group>(root)) {
+        for (const auto& child : group->children()) {
+            auto more = texts(child);
+            out.insert(out.end(), more.begin(), more.end());
+        }
+    }
+    return out;
+}
+
+bool ShellTest::shows(const std::shared_ptr<engine::DisplayObject>& root, const std::string& text) {
+    for (const auto& t : texts(root)) {
+        if (t == text) return true;
+    }
+    return false;
+}
+
+void ShellTest::tap(const std::string& name) {
+    auto object = find(name);
+    ASSERT_TRUE(object) << "nothing is named " << name;
+    // Straight to its listeners: the tests run without the pictures that
+    // give buttons their touch area.
+    object->deliverTap(engine::TapEvent{});
+}
+
+bool ShellTest::screenshot(const std::string& name, bool needsContent) {
+    engine::runtime().stepFrame();
+    renderer_->render(*engine::stage().root());
+    const auto& frame = renderer_->frame();
+    if (!frame) return false;
+    if (!engine::writePicture(*frame, name + ".png")) return false;
+    if (!needsContent) return true;
+    const auto first = frame->pixel(0, 0);
+    for (int y = 0; y < frame->height(); y += 3) {
+        for (int x = 0; x < frame->width(); x += 3) {
+            const auto p = frame->pixel(x, y);
+            if (p.r != first.r || p.g != first.g || p.b != first.b) return true;
+        }
+    }
+    return false;
+}
+
+bool ShellTest::logged(const std::string& part) const {
+    for (const auto& line : logLines) {
+        if (line.find(part) != std::string::npos) return true;
+    }
+    return false;
+}

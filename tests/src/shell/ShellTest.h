@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/Stage.h"
+#include "engine/platform/native/FakeNativePlugin.h"
+#include "engine/render/Renderer.h"
+#include "testserver/server.h"
+#include "tests/support/AppTest.h"
+
+
+// The shell's screens against the loopback test server (default scenario:
+// services, texts and content), with its screens registered, the server
+// configuration offering German and English, and the player in English.
+// `calls` collects the fake plug-in's analytics switch ("firebase:<bool>")
+// and screen views ("screen:<name>").
+class ShellTest : public AppTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static testserver::Server& server();
+    // Runs the loop until done() or 10 s of wall time.
+    static bool runUntil(const std::function<bool()>& done);
+    static std::vector<nlohmann::json> bodies(const std::string& path);
+    // The first object named `name` under the stage (depth first), or null.
+    static std::shared_ptr<engine::DisplayObject> find(const std::string& name);
+    static std::shared_ptr<engine::DisplayObject> find(const std::shared_ptr<engine::DisplayObject>& root,
+                                                       const std::string& name);
+    // Every text shown under root, in display order.
+    static std::vector<std::string> texts(const std::shared_ptr<engine::DisplayObject>& root);
+    static bool shows(const std::shared_ptr<engine::DisplayObject>& root, const std::string& text);
+    // Taps the named object (its tap listeners).
+    static void tap(const std::string& name);
+    // Draws the stage headless, writes "<name>.png" beside the test binary
+    // and answers whether that worked and (with needsContent) the picture
+    // shows more than one colour.
+    bool screenshot(const std::string& name, bool needsContent = true);
+    bool logged(const std::string& part) const;
+
+    std::vector<std::string> calls;
+    std::vector<std::string> logLines;
+    std::shared_ptr<engine::platform::FakeNativePlugin> plugin;
+
+private:
+    engine::log::Sink previousSink_;
+    std::unique_ptr<engine::Renderer> renderer_;
+};
