@@ -1,6 +1,7 @@
 // The app switch (block mode's blocker and link, the older-app start, the
 // switch layer), mobile-to-web and the pre-install report.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -201,4 +202,21 @@ TEST_F(PreInstallTest, TheReportCountsAsSentOnlyOnceTheServerAcceptedIt) {
     preInstallVersionManager->sendInstallConversionData();
     engine::runtime().runUntil([] { return false; }, 200);
     EXPECT_EQ(server().requests("/appsflyer/onAppUserCall").size(), 2u);
+}
+
+TEST_F(PreInstallTest, TheUpdateLinkGoesToTheSystemOnlyAsHttps) {
+    const std::vector<std::pair<const char*, bool>> rows = {
+        {"https://partner.example/update", true},
+        {"http://partner.example/update", false},
+        {"javascript:alert(1)", false},
+        {"", false},
+    };
+    for (const auto& [link, opens] : rows) {
+        const auto before = engine::platform::urls().opened().size();
+        preInstallVersionManager->specialUpdateLink = link;
+        preInstallVersionManager->openSpecialUpdateLink();
+        const auto& opened = engine::platform::urls().opened();
+        ASSERT_EQ(opened.size(), before + (opens ? 1 : 0)) << link;
+        if (opens) EXPECT_EQ(opened.back().url, link);
+    }
 }

@@ -1,6 +1,8 @@
 // The casino start after login against the test server: the 22 steps in
 // order with their splash reports, the steps that hold for a screen and
 // those that do not, and the wait of the first step by where it starts.
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,34 @@ TEST_F(CasinoStartTest, RunsTheStepsInOrderWithTheirProgressAndEndsInTheLobby) {
     EXPECT_EQ(server().requests("/games").size(), 1u);
     EXPECT_EQ(server().requests("/prizetool/open").size(), 1u);
     EXPECT_TRUE(shownOverlays(events).empty());
+    for (const auto& e : events) EXPECT_FALSE(e.starts_with("alert:")) << e;
+}
+
+// Every path the start and its background calls post has its reply in the
+// default scenario, so a run against the bundled server meets no unlisted
+// path (whose bare answer would lack what the caller reads).
+TEST_F(CasinoStartTest, TheDefaultScenarioAnswersEveryPathTheStartAndItsBackgroundCallsPost) {
+    setConfig({{"featureEnabled",
+                {{"personal-jackpots", true}, {"piggybankNew", true}, {"jackpotJourney", true},
+                 {"matchthree", true}, {"jackpot_wheel", true}, {"shop-progress-bar-feature", true}}}});
+    *eventManager->eventParams = {{"rewardCode", "EVENT-CODE"}, {"rewardId", 5}};
+    initAppVuzidiStartup->loadVuzidi();
+    ASSERT_TRUE(runSteps(22));
+    engine::runtime().advance(20500);
+    ASSERT_TRUE(waitForRequests("/rewards/get", 1));
+    ASSERT_TRUE(waitForRequests("/rewards/redeem", 1));
+    engine::runtime().runUntil([] { return false; }, 300);
+
+    const std::filesystem::path scenario = server().defaultScenarioDir();
+    std::set<std::string> paths;
+    for (const auto& request : server().requests()) {
+        if (request.method == "POST") paths.insert(request.path.substr(1));
+    }
+    EXPECT_TRUE(paths.contains("games"));
+    EXPECT_TRUE(paths.contains("prizetool/open"));
+    for (const auto& path : paths) {
+        EXPECT_TRUE(std::filesystem::exists(scenario / (path + ".json"))) << "no scenario reply for " << path;
+    }
     for (const auto& e : events) EXPECT_FALSE(e.starts_with("alert:")) << e;
 }
 
