@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -94,6 +95,55 @@ TEST_F(RunAppTest, HeadlessStartUpThroughTheSplashToTheLogin) {
     const auto sky = picture->pixel(100, 100);
     EXPECT_LT(sky.g, 0.2) << "the night background";
     EXPECT_GT(sky.b, sky.g);
+}
+
+// The first milestone: a fresh start logs a new guest in by quick play and
+// runs the casino start into the main lobby, with the app background behind
+// the (still empty) lobby scene and no alert on the way.
+TEST_F(RunAppTest, HeadlessRunLogsInANewGuestAndOpensTheMainLobby) {
+    const fs::path trace = dataDir() / "trace.jsonl";
+    const fs::path shot = dataDir() / "lobby.png";
+    const std::string command =
+        fmt::format("GLIMMORA_SKIP_BUILD=1 BUILD_DIR='{}' '{}/scripts/run.sh' --headless --run-for 6000 --trace '{}' "
+                    "--screenshot '{}' > '{}' 2>&1",
+                    GLIMMORA_BUILD_DIR, GLIMMORA_SOURCE_DIR, trace.string(), shot.string(),
+                    (dataDir() / "out.txt").string());
+    ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(dataDir() / "out.txt").rdbuf();
+
+    double signedUpAt = -1, lobbyAt = -1;
+    int lastCasinoStep = 0;
+    for (const auto& line : readTrace(trace)) {
+        const std::string kind = line.value("kind", "");
+        if (kind == "service" && line.value("path", "") == "quickSignup" && line.value("outcome", "") == "success") {
+            signedUpAt = line.value("t", 0.0);
+        }
+        if (kind == "scene" && line.value("action", "") == "show" &&
+            line.value("name", "") == "src.view.scenes.mainLobby" && lobbyAt < 0) {
+            lobbyAt = line.value("t", 0.0);
+        }
+        if (kind == "casinoStart") lastCasinoStep = std::max(lastCasinoStep, line.value("step", 0));
+        EXPECT_NE(kind, "alert") << line.dump();
+    }
+    ASSERT_GE(signedUpAt, 0) << "no quick-play sign-up";
+    ASSERT_GT(lobbyAt, signedUpAt) << "the main lobby did not open after the login";
+    EXPECT_EQ(lastCasinoStep, 22);
+
+    // The app background: a warm glow at the centre, the violet dark at the
+    // corners, and no start picture's gem left over.
+    auto picture = engine::loadPicture(shot);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width(), 1280);
+    const auto glow = picture->pixel(640, 280);
+    EXPECT_GT(glow.r, glow.b) << "the background's glow";
+    EXPECT_GT(glow.r, 0.35);
+    for (auto [x, y] : {std::pair{40, 40}, std::pair{1240, 40}, std::pair{40, 680}, std::pair{1240, 680}}) {
+        const auto corner = picture->pixel(x, y);
+        EXPECT_GT(corner.b, corner.g) << "violet at " << x << "," << y;
+        EXPECT_GT(corner.r, corner.g) << "violet at " << x << "," << y;
+        EXPECT_LT(corner.g, 0.2) << "dark at " << x << "," << y;
+    }
+    const auto centre = picture->pixel(590, 330);
+    EXPECT_LT(centre.b, 0.6) << "the splash's gem is gone";
 }
 
 }  // namespace
