@@ -30,6 +30,7 @@ add_library(feature_owners STATIC
   ${_fo}/manager/dailyChallengesManager.cpp
   ${_fo}/manager/roadToVegasManager.cpp
   ${_fo}/manager/goldenHourManager.cpp
+  ${_fo}/manager/recordedCalls.cpp
   ${_fo}/view/derby/derbyManager.cpp
   ${_fo}/view/premiumshop/manager.cpp
   ${_fo}/manager/slotRaceManager.cpp

@@ -6,22 +6,19 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "src/manager/recordedCalls.h"
 
 // Achievements. Until it is built each call is recorded and logged; the
 // casino start's load is counted.
-class AchievementManager {
+class AchievementManager : public RecordedCalls {
 public:
+    AchievementManager() : RecordedCalls("achievementManager") {}
     void loadAchievements();
     void addCollectable(const nlohmann::json& achievement);
     void showNotification();
 
-    // What was asked of it so far: "method [arguments]" (tests read these).
-    std::vector<std::string> calls;
+    // The stand-in's state (tests set and read these).
     int loads = 0;
-
-private:
-    void record(const char* method);
-    void record(const char* method, const nlohmann::json& args);
 };
 
 extern engine::Global<AchievementManager> achievementManager;

@@ -6,18 +6,13 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "src/manager/recordedCalls.h"
 
 // The dice board game (made while its event runs). Until it is built each call is recorded and logged.
-class BoardgameManager {
+class BoardgameManager : public RecordedCalls {
 public:
+    BoardgameManager() : RecordedCalls("boardgameManager") {}
     void updateProgress(const nlohmann::json& progress);
-
-    // What was asked of it so far: "method [arguments]" (tests read these).
-    std::vector<std::string> calls;
-
-private:
-    void record(const char* method);
-    void record(const char* method, const nlohmann::json& args);
 };
 
 extern engine::Global<BoardgameManager> boardgameManager;

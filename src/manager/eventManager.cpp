@@ -8,7 +8,7 @@
 engine::Global<EventManager> eventManager;
 
 EventManager::EventManager()
-    : autoStartTeaser(std::make_unique<nlohmann::json>()), eventParams(std::make_unique<nlohmann::json>()) {}
+    : RecordedCalls("eventManager"), autoStartTeaser(std::make_unique<nlohmann::json>()), eventParams(std::make_unique<nlohmann::json>()) {}
 EventManager::~EventManager() = default;
 
 void EventManager::refreshFromServer(const nlohmann::json& events) { record("refreshFromServer", {events}); }
@@ -31,11 +31,4 @@ const nlohmann::json& EventManager::getEventParam(std::string_view key) const {
     static const nlohmann::json none;
     const auto& value = engine::json::field(*eventParams, key);
     return value.is_boolean() && !value.get<bool>() ? none : value;
-}
-
-void EventManager::record(const char* method) { record(method, nullptr); }
-
-void EventManager::record(const char* method, const nlohmann::json& args) {
-    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
-    engine::log::debug(std::string("eventManager.") + method);
 }

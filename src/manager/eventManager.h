@@ -8,11 +8,12 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "src/manager/recordedCalls.h"
 
 // The live-event list and its feature managers. Until it is built each call
 // is recorded and logged, the rebuild is counted, and the auto-start teaser
 // and the event settings are what tests set.
-class EventManager {
+class EventManager : public RecordedCalls {
 public:
     EventManager();
     ~EventManager();
@@ -27,16 +28,10 @@ public:
     // The first event setting under key other than false, or null.
     const nlohmann::json& getEventParam(std::string_view key) const;
 
-    // What was asked of it so far: "method [arguments]" (tests read these).
-    std::vector<std::string> calls;
     // The stand-in's state (tests set and read these).
     int reInits = 0;
     std::unique_ptr<nlohmann::json> autoStartTeaser;  // null: none
     std::unique_ptr<nlohmann::json> eventParams;      // an object of settings
-
-private:
-    void record(const char* method);
-    void record(const char* method, const nlohmann::json& args);
 };
 
 extern engine::Global<EventManager> eventManager;

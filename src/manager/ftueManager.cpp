@@ -7,10 +7,3 @@
 engine::Global<FtueManager> ftueManager;
 
 void FtueManager::updateTaskProgress(const nlohmann::json& payload) { record("updateTaskProgress", {payload}); }
-
-void FtueManager::record(const char* method) { record(method, nullptr); }
-
-void FtueManager::record(const char* method, const nlohmann::json& args) {
-    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
-    engine::log::debug(std::string("ftueManager.") + method);
-}

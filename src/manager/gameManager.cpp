@@ -18,10 +18,3 @@ void GameManager::openHelpSupport() {
 }
 
 void GameManager::unlockGameByPayment(const std::string& slug) { record("unlockGameByPayment", {slug}); }
-
-void GameManager::record(const char* method) { record(method, nullptr); }
-
-void GameManager::record(const char* method, const nlohmann::json& args) {
-    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
-    engine::log::debug(std::string("gameManager.") + method);
-}

@@ -6,13 +6,15 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "src/manager/recordedCalls.h"
 #include "utils/JsonBox.h"
 
 // The lobby's games and starting slot games. Until it is built each call is
 // recorded and logged, every game counts as compatible, and the answers are
 // the fields below.
-class GameManager {
+class GameManager : public RecordedCalls {
 public:
+    GameManager() : RecordedCalls("gameManager") {}
     const nlohmann::json& getLastPlayedGame() const { return *lastPlayedGame; }
     // The games the device can run.
     nlohmann::json checkGameListCompatible(const nlohmann::json& games);
@@ -20,15 +22,10 @@ public:
     void openHelpSupport();
     void unlockGameByPayment(const std::string& slug);
 
-    // What was asked of it so far: "method [arguments]" (tests read these).
-    std::vector<std::string> calls;
+    // The stand-in's state (tests set and read these).
     JsonBox lastPlayedGame;
     int compatibilityChecks = 0;
     int helpSupportOpenings = 0;
-
-private:
-    void record(const char* method);
-    void record(const char* method, const nlohmann::json& args);
 };
 
 extern engine::Global<GameManager> gameManager;

@@ -33,10 +33,3 @@ void LoyaltyManager::checkLoyaltyData(std::function<void()> onDone, std::functio
     engine::log::debug("loyaltyManager.checkLoyaltyData");
     if (onDone) onDone();
 }
-
-void LoyaltyManager::record(const char* method) { record(method, nullptr); }
-
-void LoyaltyManager::record(const char* method, const nlohmann::json& args) {
-    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
-    engine::log::debug(std::string("loyaltyManager.") + method);
-}

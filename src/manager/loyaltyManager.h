@@ -7,11 +7,13 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "src/manager/recordedCalls.h"
 
 // Loyalty ranks and their benefits. Until it is built each call is recorded
 // and logged, and `checkLoyaltyData` answers at once.
-class LoyaltyManager {
+class LoyaltyManager : public RecordedCalls {
 public:
+    LoyaltyManager() : RecordedCalls("loyaltyManager") {}
     void setLevelDetailsData(const nlohmann::json& details);
     void setLoyaltyLevelUpPoints(const nlohmann::json& points);
     void openLoyaltyLayerByServer(const nlohmann::json& data, const nlohmann::json& type);
@@ -22,15 +24,10 @@ public:
     void setBlockServerOffers(bool block);
     void checkLoyaltyData(std::function<void()> onDone = {}, std::function<void()> onError = {});
 
-    // What was asked of it so far: "method [arguments]" (tests read these).
-    std::vector<std::string> calls;
+    // The stand-in's state (tests set and read these).
     int rewardResets = 0;
     bool serverOffersBlocked = true;
     int dataChecks = 0;
-
-private:
-    void record(const char* method);
-    void record(const char* method, const nlohmann::json& args);
 };
 
 extern engine::Global<LoyaltyManager> loyaltyManager;

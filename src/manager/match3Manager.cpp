@@ -16,10 +16,3 @@ void Match3Manager::checkStatus(std::function<void()> callback) {
     record("checkStatus");
     if (callback) callback();
 }
-
-void Match3Manager::record(const char* method) { record(method, nullptr); }
-
-void Match3Manager::record(const char* method, const nlohmann::json& args) {
-    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
-    engine::log::debug(std::string("match3Manager.") + method);
-}

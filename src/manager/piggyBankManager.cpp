@@ -20,10 +20,3 @@ void PiggyBankManager::setState(const nlohmann::json& status) { record("setState
 void PiggyBankManager::setCharge(const nlohmann::json& charge) { record("setCharge", {charge}); }
 
 void PiggyBankManager::setValue(const nlohmann::json& value) { record("setValue", {value}); }
-
-void PiggyBankManager::record(const char* method) { record(method, nullptr); }
-
-void PiggyBankManager::record(const char* method, const nlohmann::json& args) {
-    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
-    engine::log::debug(std::string("piggyBankManager.") + method);
-}

@@ -7,11 +7,13 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "src/manager/recordedCalls.h"
 
 // The piggy bank. Until it is built each call is recorded and logged, and
 // `init` answers at once.
-class PiggyBankManager {
+class PiggyBankManager : public RecordedCalls {
 public:
+    PiggyBankManager() : RecordedCalls("piggyBankManager") {}
     // The feature "piggybankNew".
     bool isFeatureEnabled() const;
     void init(std::function<void()> callback);
@@ -19,13 +21,8 @@ public:
     void setCharge(const nlohmann::json& charge);
     void setValue(const nlohmann::json& value);
 
-    // What was asked of it so far: "method [arguments]" (tests read these).
-    std::vector<std::string> calls;
+    // The stand-in's state (tests set and read these).
     int inits = 0;
-
-private:
-    void record(const char* method);
-    void record(const char* method, const nlohmann::json& args);
 };
 
 extern engine::Global<PiggyBankManager> piggyBankManager;

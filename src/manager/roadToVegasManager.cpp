@@ -19,10 +19,3 @@ bool RoadToVegasManager::isJourneyEnabled() const {
 void RoadToVegasManager::loadJourney() { record("loadJourney"); }
 
 void RoadToVegasManager::showGetStarNotificationBar() { record("showGetStarNotificationBar"); }
-
-void RoadToVegasManager::record(const char* method) { record(method, nullptr); }
-
-void RoadToVegasManager::record(const char* method, const nlohmann::json& args) {
-    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
-    engine::log::debug(std::string("roadToVegasManager.") + method);
-}

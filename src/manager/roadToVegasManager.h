@@ -6,11 +6,13 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "src/manager/recordedCalls.h"
 #include "utils/JsonBox.h"
 
 // The second-generation road to vegas. Until it is built each call is recorded and logged, and the answers are the fields below.
-class RoadToVegasManager {
+class RoadToVegasManager : public RecordedCalls {
 public:
+    RoadToVegasManager() : RecordedCalls("roadToVegasManager") {}
     bool isFeatureEnabled() const { return featureEnabled; }
     void updateTaskProgress(const nlohmann::json& payload);
     void loadJourney();
@@ -20,15 +22,10 @@ public:
     double getMinLevel() const { return minLevel; }
     void showGetStarNotificationBar();
 
-    // What was asked of it so far: "method [arguments]" (tests read these).
-    std::vector<std::string> calls;
+    // The stand-in's state (tests set and read these).
     bool featureEnabled = false;
     double minLevel = 0;
     JsonBox journeyState;  // the held journey state, null while none
-
-private:
-    void record(const char* method);
-    void record(const char* method, const nlohmann::json& args);
 };
 
 extern engine::Global<RoadToVegasManager> roadToVegasManager;

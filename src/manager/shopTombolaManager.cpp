@@ -9,10 +9,3 @@ engine::Global<ShopTombolaManager> shopTombolaManager;
 void ShopTombolaManager::updateLots(const nlohmann::json& lots) { record("updateLots", {lots}); }
 
 void ShopTombolaManager::refreshData() { record("refreshData"); }
-
-void ShopTombolaManager::record(const char* method) { record(method, nullptr); }
-
-void ShopTombolaManager::record(const char* method, const nlohmann::json& args) {
-    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
-    engine::log::debug(std::string("shopTombolaManager.") + method);
-}

@@ -6,18 +6,13 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "src/manager/recordedCalls.h"
 
 // The slot race. Until it is built each call is recorded and logged.
-class SlotRaceManager {
+class SlotRaceManager : public RecordedCalls {
 public:
+    SlotRaceManager() : RecordedCalls("slotRaceManager") {}
     void setFlags(const nlohmann::json& flags, const nlohmann::json& steps);
-
-    // What was asked of it so far: "method [arguments]" (tests read these).
-    std::vector<std::string> calls;
-
-private:
-    void record(const char* method);
-    void record(const char* method, const nlohmann::json& args);
 };
 
 extern engine::Global<SlotRaceManager> slotRaceManager;

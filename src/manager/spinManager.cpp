@@ -15,10 +15,3 @@ void SpinManager::setMaxSpinAmount(const nlohmann::json& max) { record("setMaxSp
 void SpinManager::setTimeUpdateNeeded() { record("setTimeUpdateNeeded"); }
 
 void SpinManager::updateSpins1500(const nlohmann::json& timeleft, const nlohmann::json& amount, const nlohmann::json& max) { record("updateSpins1500", {timeleft, amount, max}); }
-
-void SpinManager::record(const char* method) { record(method, nullptr); }
-
-void SpinManager::record(const char* method, const nlohmann::json& args) {
-    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
-    engine::log::debug(std::string("spinManager.") + method);
-}

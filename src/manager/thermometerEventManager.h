@@ -6,18 +6,13 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "src/manager/recordedCalls.h"
 
 // The temperature lottery. Until it is built each call is recorded and logged.
-class ThermometerEventManager {
+class ThermometerEventManager : public RecordedCalls {
 public:
+    ThermometerEventManager() : RecordedCalls("thermometerEventManager") {}
     void loadEventData(const nlohmann::json& showNotification);
-
-    // What was asked of it so far: "method [arguments]" (tests read these).
-    std::vector<std::string> calls;
-
-private:
-    void record(const char* method);
-    void record(const char* method, const nlohmann::json& args);
 };
 
 extern engine::Global<ThermometerEventManager> thermometerEventManager;

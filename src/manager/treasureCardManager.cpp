@@ -11,10 +11,3 @@ void TreasureCardManager::updateData(const nlohmann::json& payload, const nlohma
 void TreasureCardManager::callGetCompilations() { record("callGetCompilations"); }
 
 void TreasureCardManager::showPackageUnboxing(const nlohmann::json& itemData) { record("showPackageUnboxing", nlohmann::json::array({itemData})); }
-
-void TreasureCardManager::record(const char* method) { record(method, nullptr); }
-
-void TreasureCardManager::record(const char* method, const nlohmann::json& args) {
-    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
-    engine::log::debug(std::string("treasureCardManager.") + method);
-}

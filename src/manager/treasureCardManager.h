@@ -6,10 +6,12 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "src/manager/recordedCalls.h"
 
 // Treasure cards. Until it is built each call is recorded and logged, and the answers are the fields below.
-class TreasureCardManager {
+class TreasureCardManager : public RecordedCalls {
 public:
+    TreasureCardManager() : RecordedCalls("treasureCardManager") {}
     bool isFeatureEnabled() const { return featureEnabled; }
     bool isFeatureUnlocked() const { return featureUnlocked; }
     void updateData(const nlohmann::json& payload, const nlohmann::json& fullRefresh, const nlohmann::json& checkNotification);
@@ -17,15 +19,10 @@ public:
     void callGetCompilations();
     void showPackageUnboxing(const nlohmann::json& itemData);
 
-    // What was asked of it so far: "method [arguments]" (tests read these).
-    std::vector<std::string> calls;
+    // The stand-in's state (tests set and read these).
     bool featureEnabled = false;
     bool featureUnlocked = false;
     double unlockLevel = 0;
-
-private:
-    void record(const char* method);
-    void record(const char* method, const nlohmann::json& args);
 };
 
 extern engine::Global<TreasureCardManager> treasureCardManager;

@@ -11,10 +11,3 @@ void MaxBetManiaManager::setCount(const nlohmann::json& count) { record("setCoun
 void MaxBetManiaManager::setBetSize(const nlohmann::json& betSize) { record("setBetSize", {betSize}); }
 
 void MaxBetManiaManager::setMaxCount(const nlohmann::json& maxCount) { record("setMaxCount", {maxCount}); }
-
-void MaxBetManiaManager::record(const char* method) { record(method, nullptr); }
-
-void MaxBetManiaManager::record(const char* method, const nlohmann::json& args) {
-    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
-    engine::log::debug(std::string("maxBetMania.") + method);
-}

@@ -18,10 +18,3 @@ void JackpotJourneyManager::init(std::function<void()> onDone, std::function<voi
 void JackpotJourneyManager::updateTasks(const nlohmann::json& nodeSlug, const nlohmann::json& tasks) { record("updateTasks", {nodeSlug, tasks}); }
 
 void JackpotJourneyManager::updateStars(const nlohmann::json& nodeSlug, const nlohmann::json& stars) { record("updateStars", {nodeSlug, stars}); }
-
-void JackpotJourneyManager::record(const char* method) { record(method, nullptr); }
-
-void JackpotJourneyManager::record(const char* method, const nlohmann::json& args) {
-    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
-    engine::log::debug(std::string("jackpotJourneyManager.") + method);
-}

@@ -7,24 +7,21 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "src/manager/recordedCalls.h"
 
 // The treasure path: the map of slot tasks. Until it is built each call is
 // recorded and logged, and `init` answers with onDone at once.
-class JackpotJourneyManager {
+class JackpotJourneyManager : public RecordedCalls {
 public:
+    JackpotJourneyManager() : RecordedCalls("jackpotJourneyManager") {}
     // The feature "jackpotJourney".
     bool isFeatureEnabled() const;
     void init(std::function<void()> onDone, std::function<void()> onError);
     void updateTasks(const nlohmann::json& nodeSlug, const nlohmann::json& tasks);
     void updateStars(const nlohmann::json& nodeSlug, const nlohmann::json& stars);
 
-    // What was asked of it so far: "method [arguments]" (tests read these).
-    std::vector<std::string> calls;
+    // The stand-in's state (tests set and read these).
     int inits = 0;
-
-private:
-    void record(const char* method);
-    void record(const char* method, const nlohmann::json& args);
 };
 
 extern engine::Global<JackpotJourneyManager> jackpotJourneyManager;

@@ -15,10 +15,3 @@ void JackpotWheelManager::showWheelOverlay() {
     ++wheelRequests;
     engine::log::debug("jackpotWheelManager.showWheelOverlay");
 }
-
-void JackpotWheelManager::record(const char* method) { record(method, nullptr); }
-
-void JackpotWheelManager::record(const char* method, const nlohmann::json& args) {
-    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
-    engine::log::debug(std::string("jackpotWheelManager.") + method);
-}

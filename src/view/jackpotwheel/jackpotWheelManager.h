@@ -6,23 +6,20 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "src/manager/recordedCalls.h"
 
 // The jackpot wheel. Until it is built each call is recorded and logged, and
 // the wheel request is counted.
-class JackpotWheelManager {
+class JackpotWheelManager : public RecordedCalls {
 public:
+    JackpotWheelManager() : RecordedCalls("jackpotWheelManager") {}
     // The feature "jackpot_wheel".
     bool isFeatureEnabled() const;
     void updateJackpotData(const nlohmann::json& data, const nlohmann::json& showOverlay);
     void showWheelOverlay();
 
-    // What was asked of it so far: "method [arguments]" (tests read these).
-    std::vector<std::string> calls;
+    // The stand-in's state (tests set and read these).
     int wheelRequests = 0;
-
-private:
-    void record(const char* method);
-    void record(const char* method, const nlohmann::json& args);
 };
 
 extern engine::Global<JackpotWheelManager> jackpotWheelManager;

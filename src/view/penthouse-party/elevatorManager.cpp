@@ -7,10 +7,3 @@
 engine::Global<ElevatorManager> elevatorManager;
 
 void ElevatorManager::updateData(const nlohmann::json& payload) { record("updateData", {payload}); }
-
-void ElevatorManager::record(const char* method) { record(method, nullptr); }
-
-void ElevatorManager::record(const char* method, const nlohmann::json& args) {
-    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
-    engine::log::debug(std::string("elevatorManager.") + method);
-}

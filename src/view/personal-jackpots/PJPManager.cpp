@@ -17,7 +17,7 @@ void open(const char* name, const nlohmann::json& params, std::function<void()> 
 }  // namespace
 
 PJPManagerClass::PJPManagerClass()
-    : data(std::make_unique<nlohmann::json>()), newLuckyNumber(std::make_unique<nlohmann::json>()) {}
+    : RecordedCalls("PJPManager"), data(std::make_unique<nlohmann::json>()), newLuckyNumber(std::make_unique<nlohmann::json>()) {}
 PJPManagerClass::~PJPManagerClass() = default;
 
 bool PJPManagerClass::isEnabled() const { return dataManager->isFeatureEnabled("personal-jackpots"); }
@@ -49,10 +49,3 @@ void PJPManagerClass::newLuckyNumberAdded(const nlohmann::json& number) { record
 void PJPManagerClass::onSocketEvent(const nlohmann::json& payload) { record("onSocketEvent", {payload}); }
 
 void PJPManagerClass::showWinnerNotification(const nlohmann::json& payload) { record("showWinnerNotification", {payload}); }
-
-void PJPManagerClass::record(const char* method) { record(method, nullptr); }
-
-void PJPManagerClass::record(const char* method, const nlohmann::json& args) {
-    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
-    engine::log::debug(std::string("PJPManager.") + method);
-}

@@ -8,13 +8,14 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "src/manager/recordedCalls.h"
 
 // The personal jackpots. Until they are built each call is recorded and
 // logged: `init` answers at once, the new lucky number and status are what
 // tests set, and the two number screens open through the screen manager (a
 // test registers screens there; with none registered the callback runs at
 // once).
-class PJPManagerClass {
+class PJPManagerClass : public RecordedCalls {
 public:
     static constexpr const char* kNewNumberOverlay = "src.view.personal-jackpots.overlays.new-number";
     static constexpr const char* kAllNumbersOverlay = "src.view.personal-jackpots.overlays.all-numbers";
@@ -37,15 +38,9 @@ public:
     std::unique_ptr<nlohmann::json> data;
     bool isStartup = true;
 
-    // What was asked of it so far: "method [arguments]" (tests read these).
-    std::vector<std::string> calls;
     // The stand-in's state (tests set and read these).
     std::unique_ptr<nlohmann::json> newLuckyNumber;
     int inits = 0;
-
-private:
-    void record(const char* method);
-    void record(const char* method, const nlohmann::json& args);
 };
 
 extern engine::Global<PJPManagerClass> PJPManager;

@@ -12,10 +12,3 @@ void PremiumShopManager::requestWallet(std::function<void()>) {
     ++walletRequests;
     engine::log::debug("premiumShopManager.requestWallet");
 }
-
-void PremiumShopManager::record(const char* method) { record(method, nullptr); }
-
-void PremiumShopManager::record(const char* method, const nlohmann::json& args) {
-    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
-    engine::log::debug(std::string("premiumShopManager.") + method);
-}

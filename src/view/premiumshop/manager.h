@@ -7,21 +7,18 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "src/manager/recordedCalls.h"
 
 // The trophy shop. Until it is built each call is recorded and logged, and
 // the wallet request is counted.
-class PremiumShopManager {
+class PremiumShopManager : public RecordedCalls {
 public:
+    PremiumShopManager() : RecordedCalls("premiumShopManager") {}
     void setWallet(const nlohmann::json& amount);
     void requestWallet(std::function<void()> onComplete = {});
 
-    // What was asked of it so far: "method [arguments]" (tests read these).
-    std::vector<std::string> calls;
+    // The stand-in's state (tests set and read these).
     int walletRequests = 0;
-
-private:
-    void record(const char* method);
-    void record(const char* method, const nlohmann::json& args);
 };
 
 extern engine::Global<PremiumShopManager> premiumShopManager;

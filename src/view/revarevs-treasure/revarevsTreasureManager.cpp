@@ -21,10 +21,3 @@ void RevarevsTreasureManager::loadTasks(std::function<void(bool)> onComplete) {
     engine::log::debug("revarevsTreasureManager.loadTasks");
     if (onComplete) onComplete(true);
 }
-
-void RevarevsTreasureManager::record(const char* method) { record(method, nullptr); }
-
-void RevarevsTreasureManager::record(const char* method, const nlohmann::json& args) {
-    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
-    engine::log::debug(std::string("revarevsTreasureManager.") + method);
-}

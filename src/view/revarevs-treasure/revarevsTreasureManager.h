@@ -7,13 +7,15 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "src/manager/recordedCalls.h"
 
 // The treasure-chest event. Until it is built each call is recorded and
 // logged, and the answers are the fields below; `autoShow` opens the chest
 // screen through the screen manager (a test registers a screen there; with
 // none registered the callback runs at once) and `loadTasks` answers true.
-class RevarevsTreasureManager {
+class RevarevsTreasureManager : public RecordedCalls {
 public:
+    RevarevsTreasureManager() : RecordedCalls("revarevsTreasureManager") {}
     static constexpr const char* kOverlay = "src.view.revarevs-treasure.overlay";
 
     bool isFeatureEnabled() const { return featureEnabled; }
@@ -21,15 +23,10 @@ public:
     void autoShow(std::function<void()> callback);
     void loadTasks(std::function<void(bool)> onComplete);
 
-    // What was asked of it so far: "method [arguments]" (tests read these).
-    std::vector<std::string> calls;
+    // The stand-in's state (tests set and read these).
     bool featureEnabled = false;
     int autoShows = 0;
     int taskLoads = 0;
-
-private:
-    void record(const char* method);
-    void record(const char* method, const nlohmann::json& args);
 };
 
 extern engine::Global<RevarevsTreasureManager> revarevsTreasureManager;

@@ -13,10 +13,3 @@ void RiskyBarManager::updateProgress(const nlohmann::json& payload) { record("up
 void RiskyBarManager::showRiskFailNotification() { record("showRiskFailNotification"); }
 
 void RiskyBarManager::resetView() { record("resetView"); }
-
-void RiskyBarManager::record(const char* method) { record(method, nullptr); }
-
-void RiskyBarManager::record(const char* method, const nlohmann::json& args) {
-    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
-    engine::log::debug(std::string("riskyBarManager.") + method);
-}

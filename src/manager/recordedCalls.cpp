@@ -1,0 +1,12 @@
+#include "src/manager/recordedCalls.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+void RecordedCalls::record(const char* method) { record(method, nullptr); }
+
+void RecordedCalls::record(const char* method, const nlohmann::json& args) {
+    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
+    engine::log::debug(std::string(owner_) + "." + method);
+}
