@@ -138,15 +138,22 @@ void RateBox::beginScreen(Screen screen, const char* trackingName) {
     });
 }
 
+// The panel the smilies and the rating share, with the bouncing headline of
+// the player's language on its top edge; answers the panel's size.
+std::pair<double, double> RateBox::addPanelWithHeadline() {
+    auto panel = kit::_newImg(screenView_, "feedback/feedback_bg");
+    const auto size = panelSize(*panel);
+    auto headline = kit::_newImg(screenView_, "feedback/feedback_headline_" + localizationManager->getLocaleShort());
+    headline->setY(-size.second / 2);
+    kit::Anim::bounce(headline);
+    return size;
+}
+
 void RateBox::showSmilies() {
     beginScreen(Screen::Smilies, "Feedback Smilies");
     std::weak_ptr<Overlay> weak = weak_from_this();
     auto self = [weak] { return std::dynamic_pointer_cast<RateBox>(weak.lock()); };
-    auto panel = kit::_newImg(screenView_, "feedback/feedback_bg");
-    const auto [panelW, panelH] = panelSize(*panel);
-    auto headline = kit::_newImg(screenView_, "feedback/feedback_headline_" + localizationManager->getLocaleShort());
-    headline->setY(-panelH / 2);
-    kit::Anim::bounce(headline);
+    const auto [panelW, panelH] = addPanelWithHeadline();
     auto title = boldTitle(screenView_.get(), S_("feedback.smilieview_title", {{"appname", appName_}}), 15,
                            panelW - 20, -90);
     title->group()->setName("ratebox.title");
@@ -257,11 +264,7 @@ void RateBox::showRating() {
     beginScreen(Screen::Rating, "Feedback Rating");
     std::weak_ptr<Overlay> weak = weak_from_this();
     auto self = [weak] { return std::dynamic_pointer_cast<RateBox>(weak.lock()); };
-    auto panel = kit::_newImg(screenView_, "feedback/feedback_bg");
-    const auto [panelW, panelH] = panelSize(*panel);
-    auto headline = kit::_newImg(screenView_, "feedback/feedback_headline_" + localizationManager->getLocaleShort());
-    headline->setY(-panelH / 2);
-    kit::Anim::bounce(headline);
+    const auto [panelW, panelH] = addPanelWithHeadline();
     boldTitle(screenView_.get(),
               S_("feedback.rateview_title") + "\n" + S_("feedback.rateview_desc", {{"appname", appName_}}), 15,
               panelW - 20, -20);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Handle.h"
 #include "engine/display/Forward.h"
@@ -52,6 +53,7 @@ public:
 
 private:
     void beginScreen(Screen screen, const char* trackingName);
+    std::pair<double, double> addPanelWithHeadline();
     void endEditing();
     void onKeyboardHeight(double height);
 

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "1.500", ""},
         IconCase{"brokenFields", {{"type", 7}, {"amount", {1, 2}}, {"meta", "x"}}, nullptr, "rewards/reward_", "", "",
                  "0", "", "", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(RewardIconTest, TheTimeTextFollowsDaysHoursAndClock) {
     using rewardIcon::calcTime;

@@ -149,7 +149,9 @@ TEST_F(RateBoxTest, TheRateButtonOpensTheStoreOfThePlatform) {
         const auto prompts = engine::platform::urls().storeRequests().size();
         auto box = open();
         box->chooseSmiley(3);
-        if (std::string(c.platform) == "ios" && std::string(c.version) == "10.3") EXPECT_TRUE(screenshot("ratebox-rating"));
+        if (std::string(c.platform) == "ios" && std::string(c.version) == "10.3") {
+            EXPECT_TRUE(screenshot("ratebox-rating"));
+        }
         box->rate();
         std::string got;
         if (engine::platform::urls().opened().size() > before) got = engine::platform::urls().opened().back().url;
