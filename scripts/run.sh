@@ -3,7 +3,9 @@
 # default scenario, and runs the app against it with a fresh data folder.
 # Extra arguments go to the app (see `build/app/glimmora --help`), e.g.
 #   scripts/run.sh --headless --run-for 20000 --trace trace.jsonl
-# GLIMMORA_SKIP_BUILD=1 runs what is built without building.
+# GLIMMORA_SKIP_BUILD=1 runs what is built without building;
+# GLIMMORA_SCENARIO=NAME serves tools/testserver/scenario/NAME instead of the
+# default scenario (e.g. login-fails).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -22,7 +24,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$build/tools/testserver/testserver" --port 0 >"$work/server.out" 2>"$work/server.log" &
+scenario=(--scenario "$root/tools/testserver/scenario/${GLIMMORA_SCENARIO:-default}")
+if [[ ! -d "${scenario[1]}" ]]; then
+  echo "run.sh: no test-server scenario ${scenario[1]}" >&2
+  exit 1
+fi
+"$build/tools/testserver/testserver" --port 0 "${scenario[@]}" >"$work/server.out" 2>"$work/server.log" &
 server_pid=$!
 
 port="" ca_file=""
