@@ -98,6 +98,7 @@ void TextField::removeSelf() {
     textInput().dropFocusOf(this);
     removed_ = true;
     listener_ = nullptr;
+    tapListener_ = nullptr;
     changed("removed");
 }
 
@@ -153,6 +154,12 @@ void TextField::pressReturn() {
     event.phase = "submitted";
     event.text = text_;
     emit(event);
+}
+
+void TextField::tap() {
+    if (removed_ || !visible_ || !tapListener_) return;
+    auto listener = tapListener_;  // a copy, as for the input listener
+    runtime().guard("text field tap", [&] { listener(); });
 }
 
 }  // namespace engine::platform

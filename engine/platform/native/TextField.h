@@ -21,6 +21,7 @@ struct TextInputEvent {
 };
 
 using TextInputListener = std::function<void(const TextInputEvent&)>;
+using TextTapListener = std::function<void()>;
 
 // A native single-line field or multi-line box. Position and size are plain
 // content units; the window backend draws it later. Setting the text from
@@ -63,6 +64,10 @@ public:
     void setVisible(bool visible);
 
     void setListener(TextInputListener listener) { listener_ = std::move(listener); }
+    // Told when the field is tapped: a touch that begins and ends on it,
+    // after the focus the touch brought, and also when the field already
+    // had the focus (then no "began" comes).
+    void setTapListener(TextTapListener listener) { tapListener_ = std::move(listener); }
     bool hasFocus() const;
     // Leaves the screen: loses focus (without an "ended" event), raises no
     // more events; the object stays valid and inert.
@@ -76,6 +81,8 @@ public:
     void deleteBackward(int count = 1);
     // The return key: "submitted" on a single-line field, a line break in a box.
     void pressReturn();
+    // A tap, from the window backend or the test helpers.
+    void tap();
 
 private:
     friend class TextInput;
@@ -84,6 +91,7 @@ private:
     std::string text_;
     TextInputKind kind_ = TextInputKind::Default;
     TextInputListener listener_;
+    TextTapListener tapListener_;
     bool removed_ = false;
     bool visible_ = true;
 

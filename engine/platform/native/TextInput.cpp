@@ -75,4 +75,10 @@ void leaveField(const std::shared_ptr<TextField>& field) {
     if (field && field->hasFocus()) textInput().setFocus(nullptr);
 }
 
+void tapField(const std::shared_ptr<TextField>& field) {
+    if (!field || field->isRemoved() || !field->isVisible()) return;
+    textInput().setFocus(field->isEditable ? field : nullptr);
+    field->tap();
+}
+
 }  // namespace engine::platform

@@ -50,9 +50,12 @@ private:
 TextInput& textInput();
 
 // Typing helpers for tests: focus the field (began), type each character
-// (one "editing" per character), press return, leave (ended).
+// (one "editing" per character), press return, leave (ended), tap.
 void typeInto(const std::shared_ptr<TextField>& field, const std::string& utf8);
 void submitField(const std::shared_ptr<TextField>& field);
 void leaveField(const std::shared_ptr<TextField>& field);
+// A tap as the window gives it: an editable field takes the focus (began
+// unless it had it), then the field is tapped.
+void tapField(const std::shared_ptr<TextField>& field);
 
 }  // namespace engine::platform

@@ -29,6 +29,7 @@ struct NativeOverlay::State {
     int downButton = 0;     // the alert button the press began on (1-based)
     bool overButton = false;  // the finger is still on the button it began on
     std::weak_ptr<WebView> pressedView;
+    std::weak_ptr<TextField> pressedField;
 
     void changed() { ++changes; }
 
@@ -170,6 +171,7 @@ bool NativeOverlay::touch(TouchPhase phase, Point p) {
         }
         if (auto field = fieldAt(p)) {
             s.press = Press::Field;
+            s.pressedField = field;
             textInput().setFocus(field->isEditable ? field : nullptr);
             return true;
         }
@@ -215,6 +217,12 @@ bool NativeOverlay::touch(TouchPhase phase, Point p) {
         }
     } else if (done) {
         s.press = Press::None;
+        auto field = s.pressedField.lock();
+        s.pressedField.reset();
+        // Let go on the field it began on: a tap, unless an alert opened meanwhile.
+        if (phase == TouchPhase::Ended && field && field->isVisible() && !isModal() &&
+            overlay::fieldBox(*field).contains(p))
+            field->tap();
     }
     return true;
 }

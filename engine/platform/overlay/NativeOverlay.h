@@ -24,9 +24,9 @@ enum class OverlayKey { Escape, Return, Tab, Backspace };
 //
 // Routing: while an alert is open it takes every touch and key. Otherwise a
 // touch that begins on a text field focuses it ("began"; a touch beginning
-// anywhere else ends the focus) and one that begins on a shown web view
-// stays with its panel; all others go on to the display tree. Typing, Return,
-// Backspace and Tab go to the focused field.
+// anywhere else ends the focus) and, let go on that field, taps it; one
+// that begins on a shown web view stays with its panel; all others go on to
+// the display tree. Typing, Return, Backspace and Tab go to the focused field.
 class NativeOverlay {
 public:
     // Makes the layer the backend of alerts, text input and web views.

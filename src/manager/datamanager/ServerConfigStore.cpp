@@ -110,6 +110,15 @@ const nlohmann::json& ServerConfigStore::getConfigValueSave(std::string_view pat
     return *at;
 }
 
+bool ServerConfigStore::setConfigValue(std::string_view name, const nlohmann::json& value) {
+    if (!config_->config.is_object()) {
+        engine::log::warn(fmt::format("no server configuration to store \"{}\" in", name));
+        return false;
+    }
+    config_->config[std::string(name)] = value;
+    return true;
+}
+
 void ServerConfigStore::setAdditionalConfig(const nlohmann::json& table) { config_->additional = table; }
 void ServerConfigStore::setLastConfigVersion(const nlohmann::json& revision) { config_->revision = revision; }
 const nlohmann::json& ServerConfigStore::getConfigRevision() const { return config_->revision; }

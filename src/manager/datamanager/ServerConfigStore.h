@@ -30,6 +30,9 @@ public:
     // Walks "a::b::c" (runs of colons separate keys, empty parts are
     // skipped); null when a key is missing or a step is not a table.
     const nlohmann::json& getConfigValueSave(std::string_view path) const;
+    // Puts value under name in the held configuration (a screen filling in
+    // a table the server left out); false, storing nothing, without one.
+    bool setConfigValue(std::string_view name, const nlohmann::json& value);
     void setAdditionalConfig(const nlohmann::json& table);
     void setLastConfigVersion(const nlohmann::json& revision);
     const nlohmann::json& getConfigRevision() const;

@@ -101,7 +101,11 @@ void DataProtectionPage::fill(double width) {
     auto intro = leftText(&content, kit::S_("dataprotection.main_text"), FNT->regular(), 9, textWidth, "dddddd");
     intro->setPosition(x, title->y() + title->height());
 
-    // Only the number of entries counts; a missing table gives no boxes.
+    // Only the number of entries counts. A missing table gives no boxes and
+    // is stored as an empty one, so later readers find a table.
+    if (dataManager->getConfigValue("data_protection").is_null()) {
+        dataManager->setConfigValue("data_protection", nlohmann::json::object());
+    }
     const std::size_t n = kit::Utils::tablelength(dataManager->getConfigValue("data_protection"));
     boxes_.clear();
     double y = intro->y() + intro->height() + kSpacing;

@@ -135,6 +135,23 @@ TEST_F(NativeOverlayTest, ClickingIntoAFieldFocusesItAndTypingFollowsItsKind) {
     EXPECT_EQ(textInput().keyboardHeight(), 0);
 }
 
+TEST_F(NativeOverlayTest, LettingGoOnTheFieldTheTouchBeganOnTapsIt) {
+    auto f = field();
+    f->setTapListener([this] { phases.push_back("tap"); });
+    tap({30, 30});
+    tap({40, 35});  // already focused: the tap alone
+    EXPECT_EQ(phases, (std::vector<std::string>{"began:", "tap", "tap"}));
+
+    phases.clear();
+    layer->touch(TouchPhase::Began, {30, 30});
+    layer->touch(TouchPhase::Moved, {300, 150});
+    layer->touch(TouchPhase::Ended, {300, 150});  // let go elsewhere
+    layer->touch(TouchPhase::Began, {30, 30});
+    showAlert({"OK"});
+    layer->touch(TouchPhase::Ended, {30, 30});  // an alert came meanwhile
+    EXPECT_TRUE(phases.empty());
+}
+
 TEST_F(NativeOverlayTest, ReturnBreaksTheLineOfABoxAndTabLeavesIt) {
     auto box = field(true);
     tap({30, 30});

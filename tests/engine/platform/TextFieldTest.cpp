@@ -129,3 +129,26 @@ TEST_F(TextFieldTest, AHiddenFieldLosesAndRefusesTheFocus) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextFieldTest, TheTapHelperFocusesLikeTheWindowThenTaps) {
+    auto f = field(TextInputKind::Email);
+    int taps = 0;
+    f->setTapListener([&] { ++taps; });
+    tapField(f);
+    tapField(f);
+    EXPECT_TRUE(f->hasFocus());
+    EXPECT_EQ(phases(), std::vector<std::string>{"began"});
+    EXPECT_EQ(taps, 2);
+    // Hidden or removed, a field is not tapped.
+    f->setVisible(false);
+    tapField(f);
+    f->tap();
+    f->setVisible(true);
+    f->removeSelf();
+    f->tap();
+    EXPECT_EQ(taps, 2);
+}
+
+}  // namespace

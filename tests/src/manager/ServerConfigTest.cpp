@@ -63,6 +63,17 @@ TEST_F(ServerConfigTest, PathsWalkNestedTables) {
     EXPECT_TRUE(dataManager->getConfigValueSave("a::b::c").is_null());
 }
 
+TEST_F(ServerConfigTest, AStoredValueJoinsTheHeldConfigurationUntilTheNextReply) {
+    EXPECT_FALSE(dataManager->setConfigValue("data_protection", json::object()));
+    EXPECT_FALSE(dataManager->hasConfig());
+    dataManager->setConfig(json{{"config", {{"n", 3}}}});
+    EXPECT_TRUE(dataManager->setConfigValue("data_protection", json::object()));
+    EXPECT_EQ(dataManager->getConfigValue("data_protection"), json::object());
+    EXPECT_EQ(dataManager->getConfigValue("n"), 3);
+    dataManager->setConfig(json{{"config", {{"n", 4}}}});
+    EXPECT_TRUE(dataManager->getConfigValue("data_protection").is_null());
+}
+
 struct GetterCase {
     const char* name;
     json config;  // the configuration's keys, or {"additionalConfig": ...}

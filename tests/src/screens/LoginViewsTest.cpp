@@ -238,6 +238,32 @@ TEST_F(LoginViewsTest, TheFocusedFieldStaysTwoPointsAboveTheKeyboard) {
     EXPECT_EQ(engine::stage().verticalOffset(), 0);
 }
 
+TEST_F(LoginViewsTest, ATapFocusesTheEmailFieldsOnly) {
+    showFallback(nullptr);
+    const auto& email = form().emailField();
+    const auto& password = form().passwordField();
+    // After the return key no field is focused; a tap on the e-mail field brings it back.
+    engine::platform::textInput().setFocus(email->field());
+    engine::platform::submitField(email->field());
+    ASSERT_EQ(form().keyboard()->focused(), nullptr);
+    engine::platform::tapField(email->field());
+    EXPECT_EQ(form().keyboard()->focused(), email);
+
+    // The tap alone (a field that kept the keyboard brings no "began").
+    engine::platform::textInput().setFocus(password->field());
+    ASSERT_EQ(form().keyboard()->focused(), password);
+    email->field()->tap();
+    EXPECT_EQ(form().keyboard()->focused(), email);
+    password->field()->tap();
+    EXPECT_EQ(form().keyboard()->focused(), email);  // the password field is focused by editing only
+
+    tap(form().forgetButton());
+    advance(C::kFadeMs + 20);
+    frames();
+    form().forgetField()->field()->tap();
+    EXPECT_EQ(form().keyboard()->focused(), form().forgetField());
+}
+
 TEST_F(LoginViewsTest, TheBannedViewRetriesAfterOneSecondOrOpensTheFallback) {
     uiManager->showSplash();
     uiManager->showBannedLogin();

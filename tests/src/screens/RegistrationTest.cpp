@@ -83,7 +83,9 @@ TEST_F(RegistrationTest, TheFormIsCheckedInOrderAndShowsTheFirstFailureOnItsFiel
         for (std::size_t i = 0; i < typed.size(); ++i) {
             if (!typed[i].empty()) type(overlay->fields()[i]->input(), typed[i]);
         }
+        events.clear();
         tap(overlay->mainButton());
+        EXPECT_TRUE(hasEvent("firebase:email_reg_overlay_commit "));  // also for a form that fails
         std::vector<std::string> want(4, "");
         want[static_cast<std::size_t>(row.field)] = kit::S_(row.slug);
         EXPECT_EQ(errors(*overlay), want);
@@ -211,7 +213,26 @@ TEST_F(RegistrationTest, ResendClosesAtOnceAndAsksForTheMail) {
               shownTexts(*overlay->view()).end());
     tap(overlay->mainButton());
     EXPECT_EQ(uiManager->getCurrentOverlay(), nullptr);
+    EXPECT_TRUE(hasEvent("firebase:overlay_email_resend_press "));
     ASSERT_TRUE(runUntil([] { return requests("user/resendActivation") == 1; }));
+}
+
+TEST_F(RegistrationTest, TheCloseButtonClosesWithTheOverlaysCloseEvent) {
+    const std::vector<std::pair<const char*, const char*>> rows = {
+        {EmailRegistrationOverlay::kName, "overlay_email_reg_close"},
+        {EmailForSocialOverlay::kName, "overlay_email_fb_close"},
+        {ResendActivationOverlay::kName, nullptr},
+    };
+    for (const auto& [name, event] : rows) {
+        SCOPED_TRACE(name);
+        auto overlay = open<RegistrationFrame>(name);
+        ASSERT_TRUE(overlay);
+        events.clear();
+        tap(overlay->closeButton());
+        EXPECT_EQ(uiManager->getCurrentOverlay(), nullptr);
+        if (event) EXPECT_EQ(events, std::vector<std::string>{"firebase:" + std::string(event) + " {}"});
+        else EXPECT_TRUE(events.empty()) << events.front();
+    }
 }
 
 TEST_F(RegistrationTest, Screenshots) {

@@ -230,10 +230,21 @@ TEST_F(DataProtectionTest, APopupOpenedMeanwhileEndsBeneathIt) {
 }
 
 TEST_F(DataProtectionTest, WithoutEntriesThePageHasNoBoxes) {
-    dataManager->setConfig({{"config", json::object()}});
-    dataProtecionManager->showGDPRNotice({});
-    EXPECT_TRUE(page().boxes().empty());
-    EXPECT_GT(page().linkText()->y(), page().endText()->y());
+    const std::vector<std::pair<json, json>> rows = {
+        {json::object(), json::object()},                                   // missing: an empty table is stored
+        {{{"data_protection", json::object()}}, json::object()},
+        {{{"data_protection", "unexpected"}}, "unexpected"},                 // present: left as it is
+    };
+    for (const auto& [config, stored] : rows) {
+        SCOPED_TRACE(config.dump());
+        dataManager->setConfig({{"config", config}});
+        dataProtecionManager->showGDPRNotice({});
+        EXPECT_TRUE(page().boxes().empty());
+        EXPECT_GT(page().linkText()->y(), page().endText()->y());
+        EXPECT_EQ(dataManager->getConfigValue("data_protection"), stored);
+        page().approve();
+        dataManager->setLocalConfigValue("dataprotection_gdpr_approved", false);
+    }
 }
 
 TEST_F(DataProtectionTest, Screenshot) {

@@ -153,13 +153,19 @@ std::shared_ptr<kit::NativeField> LoginEmailComponent::addInput(engine::Group& p
     f.placeholder = kit::S_(isEmail ? "login.placeholder_email" : "login.placeholder_password");
     if (secure) f.setInputKind(engine::platform::TextInputKind::Password);
     else if (isEmail) f.setInputKind(engine::platform::TextInputKind::Email);
-    listen(field);
+    listen(field, isEmail);
     return field;
 }
 
-void LoginEmailComponent::listen(const std::shared_ptr<kit::NativeField>& field) {
+void LoginEmailComponent::listen(const std::shared_ptr<kit::NativeField>& field, bool focusOnTap) {
     std::weak_ptr<LoginEmailComponent> weak = weak_from_this();
     std::weak_ptr<kit::NativeField> weakField = field;
+    if (focusOnTap) {
+        // A tap on a field that kept the keyboard brings no "began".
+        field->field()->setTapListener([weak, weakField] {
+            if (auto self = weak.lock(); self && self->keyboard_) self->keyboard_->setFocused(weakField.lock());
+        });
+    }
     field->field()->setListener([weak, weakField](const engine::platform::TextInputEvent& e) {
         auto self = weak.lock();
         if (!self || !self->keyboard_) return;

@@ -83,7 +83,8 @@ private:
 
     void build(const std::string& email);
     std::shared_ptr<kit::NativeField> addInput(engine::Group& parent, double y, bool isEmail, bool secure);
-    void listen(const std::shared_ptr<kit::NativeField>& field);
+    // focusOnTap: a tap, not only the start of editing, focuses the field.
+    void listen(const std::shared_ptr<kit::NativeField>& field, bool focusOnTap);
     void switchView(const std::string& state, bool animated);
     void crossFade(const std::shared_ptr<engine::Group>& out, const std::shared_ptr<engine::Group>& in,
                    std::function<void()> whenIn);
