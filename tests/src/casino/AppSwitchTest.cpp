@@ -217,6 +217,8 @@ TEST_F(PreInstallTest, TheUpdateLinkGoesToTheSystemOnlyAsHttps) {
         preInstallVersionManager->openSpecialUpdateLink();
         const auto& opened = engine::platform::urls().opened();
         ASSERT_EQ(opened.size(), before + (opens ? 1 : 0)) << link;
-        if (opens) EXPECT_EQ(opened.back().url, link);
+        if (opens) {
+            EXPECT_EQ(opened.back().url, link);
+        }
     }
 }
