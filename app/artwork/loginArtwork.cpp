@@ -7,6 +7,7 @@
 #include "app/artwork/loginArtwork.h"
 
 #include <cmath>
+#include <numbers>
 #include <functional>
 #include <string>
 #include <vector>
@@ -151,7 +152,7 @@ Paint star(std::string word) {
         std::vector<engine::Point> points;
         constexpr int kPoints = 12;
         for (int i = 0; i < 2 * kPoints; ++i) {
-            const double angle = M_PI * i / kPoints;
+            const double angle = std::numbers::pi * i / kPoints;
             const double r = (i % 2 == 0 ? 0.5 : 0.4) * w - 2;
             points.push_back({w / 2 + r * std::sin(angle), h / 2 - r * std::cos(angle)});
         }
