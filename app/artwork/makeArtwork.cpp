@@ -1,6 +1,7 @@
 // Draws the app's own stand-in artwork with the engine's renderer: the app
-// background, the splash's start picture, progress bar parts and mask, and
-// its help button. Run at build time:
+// background, the splash's start picture, progress bar parts and mask, its
+// help button, and the pictures of the login and account screens
+// (loginArtwork.cpp). Run at build time:
 //
 //   make_artwork <resource folder>
 //
@@ -17,51 +18,22 @@
 #include <utility>
 #include <vector>
 
+#include "app/artwork/ArtworkKit.h"
+#include "app/artwork/loginArtwork.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
-#include "engine/render/Picture.h"
-#include "engine/render/PictureIo.h"
 #include "engine/render/Renderer.h"
 
 namespace fs = std::filesystem;
+using artwork::box;
+using artwork::draw;
+using artwork::polygon;
+using artwork::rgb;
 using engine::Color;
 using engine::Group;
 
 namespace {
-
-Color rgb(int r, int g, int b, double a = 1) { return {r / 255.0, g / 255.0, b / 255.0, a}; }
-
-bool draw(const fs::path& file, int width, int height, const std::function<void(Group&)>& paint) {
-    auto root = Group::create();
-    paint(*root);
-    engine::Renderer renderer(engine::Viewport::pixels(width, height));
-    renderer.setBackground({0, 0, 0, 0});
-    renderer.render(*root);
-    fs::create_directories(file.parent_path());
-    if (!engine::writePicture(*renderer.frame(), file)) {
-        std::fprintf(stderr, "make_artwork: cannot write %s\n", file.c_str());
-        return false;
-    }
-    return true;
-}
-
-// A polygon through points given in the picture's coordinates: its box is
-// placed by its centre.
-std::shared_ptr<engine::Polygon> polygon(Group& parent, const std::vector<engine::Point>& points) {
-    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
-    for (const auto& p : points) {
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    return engine::Polygon::create(&parent, (minX + maxX) / 2, (minY + maxY) / 2, points);
-}
-
-std::shared_ptr<engine::Rect> box(Group& parent, double x, double y, double w, double h, engine::Paint fill) {
-    auto rect = engine::Rect::create(&parent, x, y, w, h);
-    rect->setFill(std::move(fill));
-    return rect;
-}
 
 // A deep night sky with a glow behind the centre, light rays and sparkles.
 void background(Group& g, int w, int h, Color top, Color bottom, Color glow, unsigned seed) {
@@ -187,5 +159,6 @@ int main(int argc, char** argv) {
     ok &= draw(res / "splashscreen/bar/start_bar_highlight.png", 60, 24, [](Group& g) { barHighlight(g, 60, 24); });
     ok &= draw(root / "assets/masks/start_bar_mask.png", 500, 24, [](Group& g) { barMask(g, 500, 24); });
     ok &= draw(res / "splashscreen/help_btn2.png", 64, 64, [](Group& g) { helpButton(g, 64, 64); });
+    ok &= artwork::drawLoginArtwork(res);
     return ok ? 0 : 1;
 }

@@ -22,6 +22,16 @@ namespace {
 
 class RunAppTest : public AppTest {};
 
+// Every text in a dumped display tree, in tree order.
+void collectTexts(const nlohmann::json& node, std::vector<std::string>& out) {
+    if (node.is_object()) {
+        if (auto it = node.find("text"); it != node.end() && it->is_string()) out.push_back(it->get<std::string>());
+        for (const auto& [key, value] : node.items()) collectTexts(value, out);
+    } else if (node.is_array()) {
+        for (const auto& value : node) collectTexts(value, out);
+    }
+}
+
 std::vector<nlohmann::json> readTrace(const fs::path& file) {
     std::vector<nlohmann::json> lines;
     std::ifstream in(file);
@@ -144,6 +154,37 @@ TEST_F(RunAppTest, HeadlessRunLogsInANewGuestAndOpensTheMainLobby) {
     }
     const auto centre = picture->pixel(590, 330);
     EXPECT_LT(centre.b, 0.6) << "the splash's gem is gone";
+}
+
+// The failing-login scenario ends in the fallback login: every text it shows
+// comes from the served texts (a slug without a text would show as
+// "|slug|"), and every picture it names is among the app's artwork.
+TEST_F(RunAppTest, TheFailingLoginShowsTheFallbackWithItsTextsAndPictures) {
+    const fs::path tree = dataDir() / "tree.json";
+    const fs::path out = dataDir() / "out.txt";
+    const std::string command =
+        fmt::format("GLIMMORA_SKIP_BUILD=1 GLIMMORA_SCENARIO=login-fails BUILD_DIR='{}' '{}/scripts/run.sh' --headless "
+                    "--run-for 3000 --dump-tree '{}' > '{}' 2>&1",
+                    GLIMMORA_BUILD_DIR, GLIMMORA_SOURCE_DIR, tree.string(), out.string());
+    ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(out).rdbuf();
+
+    std::ifstream log(out);
+    for (std::string line; std::getline(log, line);) {
+        EXPECT_EQ(line.find("image not found"), std::string::npos) << line;
+    }
+    std::ifstream dumped(tree);
+    const auto root = nlohmann::json::parse(dumped, nullptr, false);
+    ASSERT_TRUE(root.is_object()) << "no display tree";
+    std::vector<std::string> texts;
+    collectTexts(root, texts);
+    const std::string dump = root.dump();
+    ASSERT_NE(dump.find("\"fallbackLogin\""), std::string::npos) << "the fallback login is not shown";
+    std::size_t shown = 0;
+    for (const auto& text : texts) {
+        EXPECT_FALSE(text.size() > 2 && text.front() == '|' && text.back() == '|') << "a slug without a text: " << text;
+        if (!text.empty()) ++shown;
+    }
+    EXPECT_GE(shown, 8u) << "the fallback's titles, buttons and labels";
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#include "app/artwork/ArtworkKit.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/render/Picture.h"
+#include "engine/render/PictureIo.h"
+#include "engine/render/Renderer.h"
+
+namespace fs = std::filesystem;
+
+namespace artwork {
+
+engine::Color rgb(int r, int g, int b, double a) { return {r / 255.0, g / 255.0, b / 255.0, a}; }
+
+bool draw(const fs::path& file, int width, int height, const std::function<void(engine::Group&)>& paint) {
+    auto root = engine::Group::create();
+    paint(*root);
+    engine::Renderer renderer(engine::Viewport::pixels(width, height));
+    renderer.setBackground({0, 0, 0, 0});
+    renderer.render(*root);
+    fs::create_directories(file.parent_path());
+    if (!engine::writePicture(*renderer.frame(), file)) {
+        std::fprintf(stderr, "make_artwork: cannot write %s\n", file.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<engine::Polygon> polygon(engine::Group& parent, const std::vector<engine::Point>& points) {
+    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+    for (const auto& p : points) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    return engine::Polygon::create(&parent, (minX + maxX) / 2, (minY + maxY) / 2, points);
+}
+
+std::shared_ptr<engine::Rect> box(engine::Group& parent, double x, double y, double w, double h, engine::Paint fill) {
+    auto rect = engine::Rect::create(&parent, x, y, w, h);
+    rect->setFill(std::move(fill));
+    return rect;
+}
+
+std::shared_ptr<engine::Line> strokes(engine::Group& parent, const std::vector<engine::Point>& points,
+                                      engine::Color colour, double width) {
+    auto line = engine::Line::create(&parent, points.at(0).x, points.at(0).y, points.at(1).x, points.at(1).y);
+    for (std::size_t i = 2; i < points.size(); ++i) line->append(points[i].x, points[i].y);
+    line->setStroke(colour, width);
+    return line;
+}
+
+}  // namespace artwork

@@ -1,0 +1,30 @@
+#pragma once
+
+// Small drawing helpers shared by the build-time artwork painters.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+
+namespace artwork {
+
+engine::Color rgb(int r, int g, int b, double a = 1);
+
+// Renders what `paint` puts into a fresh group into a width x height
+// picture with a clear background and writes it as a PNG.
+bool draw(const std::filesystem::path& file, int width, int height, const std::function<void(engine::Group&)>& paint);
+
+// A polygon through points given in the picture's coordinates: its box is
+// placed by its centre.
+std::shared_ptr<engine::Polygon> polygon(engine::Group& parent, const std::vector<engine::Point>& points);
+
+std::shared_ptr<engine::Rect> box(engine::Group& parent, double x, double y, double w, double h, engine::Paint fill);
+
+// A stroked polyline through the points.
+std::shared_ptr<engine::Line> strokes(engine::Group& parent, const std::vector<engine::Point>& points,
+                                      engine::Color colour, double width);
+
+}  // namespace artwork
