@@ -177,8 +177,15 @@ void PlayerStore::setJackpotJoker(const nlohmann::json& value) {
 }
 
 void PlayerStore::setServerTime(const nlohmann::json& seconds) {
+    // Seconds since 1970 up to the year 9999: anything beyond is no clock
+    // reading, and would overflow every time computed from it.
+    constexpr double kLatestSeconds = 253402300799.0;
     auto number = jsonvalues::toNumber(seconds);
-    if (!number && !seconds.is_null()) {
+    if (number && !(*number >= 0 && *number <= kLatestSeconds)) {
+        engine::log::once(engine::log::Level::Warn, "player:serverTimeRange",
+                          "the server time given is out of range; using the device clock");
+        number.reset();
+    } else if (!number && !seconds.is_null()) {
         engine::log::once(engine::log::Level::Warn, "player:serverTime",
                           "the server time given is not a number; using the device clock");
     }

@@ -113,6 +113,12 @@ TEST_F(PlayerStoreTest, ServerTimeFollowsTheDeviceClockWithTheLastOffset) {
     EXPECT_EQ(dataManager->getServerTime(), engine::runtime().deviceTime() + 3600);
     dataManager->setServerTime(nullptr);
     EXPECT_EQ(dataManager->getServerTime(), engine::runtime().deviceTime());
+    // No clock reading: the device clock, never an overflowing offset.
+    for (const json& bad : {json(1.7e65), json(-5), json("1e300"), json(-1.7e65)}) {
+        dataManager->setServerTime(kDeviceTime + 3600);
+        dataManager->setServerTime(bad);
+        EXPECT_EQ(dataManager->getServerTime(), engine::runtime().deviceTime()) << bad.dump();
+    }
 }
 
 TEST_F(PlayerStoreTest, EmailAndPayerPredicates) {
