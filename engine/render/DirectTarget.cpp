@@ -26,6 +26,13 @@ pixman_op_t pixmanOp(Op op) {
 
 std::uint16_t channel(double v) { return static_cast<std::uint16_t>(std::lround(std::clamp(v, 0.0, 1.0) * 0xffff)); }
 
+// Cairo keeps note of a surface it has not drawn on yet and then draws
+// "over" as "source", which would punch the clear parts of the next cairo
+// drawing through whatever pixman put there: each direct write is told.
+void written(Picture& target, int x, int y, int w, int h) {
+    cairo_surface_mark_dirty_rectangle(target.surface(), x, y, w, h);
+}
+
 }  // namespace
 
 DirectTarget::DirectTarget(cairo_t* cr, Picture& picture) : cr_(cr), picture_(picture), previous_(gTarget) {
@@ -57,6 +64,7 @@ bool compositeDirect(cairo_t* cr, const Picture& source, int sx, int sy, int dx,
     pixman_image_composite32(pixmanOp(op), source.pixmanImage(), mask, gTarget->picture_.pixmanImage(), sx, sy, 0, 0,
                              dx, dy, w, h);
     if (mask) pixman_image_unref(mask);
+    written(gTarget->picture_, dx, dy, w, h);
     return true;
 }
 
@@ -68,6 +76,7 @@ bool maskDirect(cairo_t* cr, const Picture& mask, const Color& color, int dx, in
     pixman_image_composite32(pixmanOp(op), solid, mask.pixmanImage(), gTarget->picture_.pixmanImage(), 0, 0, 0, 0, dx,
                              dy, mask.width(), mask.height());
     pixman_image_unref(solid);
+    written(gTarget->picture_, dx, dy, mask.width(), mask.height());
     return true;
 }
 

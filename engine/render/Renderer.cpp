@@ -6,6 +6,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
+#include "engine/display/TextMetrics.h"
 #include "engine/render/DirectTarget.h"
 #include "engine/render/Picture.h"
 #include "engine/render/TextImages.h"
@@ -25,6 +26,26 @@ Viewport Viewport::fromMetrics(const DisplayMetrics& m) {
 }
 
 void installTextMetrics() { paint::installTextMetrics(); }
+
+namespace {
+
+// Texts are drawn with the fonts, so for one drawing they are also measured
+// with them: a tree laid out without a renderer (by the estimate) would
+// otherwise show each text's ink in a box of the estimate's size, off its
+// anchor. The metrics in place before come back afterwards, so the
+// program's layout stays as it was.
+class FontMetricsScope {
+public:
+    FontMetricsScope() : before_(&textMetrics()) { installTextMetrics(); }
+    ~FontMetricsScope() { setTextMetrics(before_); }
+    FontMetricsScope(const FontMetricsScope&) = delete;
+    FontMetricsScope& operator=(const FontMetricsScope&) = delete;
+
+private:
+    TextMetrics* before_;
+};
+
+}  // namespace
 
 Renderer::Renderer(const Viewport& viewport) {
     installTextMetrics();
@@ -82,6 +103,7 @@ void Renderer::render(const DisplayObject& root) {
 std::shared_ptr<Picture> renderToPicture(const DisplayObject& object, double pixelsPerUnit, Bounds* boxOut) {
     if (!(pixelsPerUnit > 0)) pixelsPerUnit = displayMetrics().contentScaleX;
     if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) pixelsPerUnit = 1;
+    FontMetricsScope fonts;
     double alpha = 1;
     Matrix parent = Matrix::scaling(pixelsPerUnit, pixelsPerUnit);
     for (const Group* g = object.parent(); g; g = g->parent()) alpha *= g->alpha();

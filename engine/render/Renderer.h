@@ -69,7 +69,8 @@ private:
 // Draws `object` as it stands in the tree (with its ancestors' transforms
 // and alpha) into a picture of the box around it, at `pixelsPerUnit`
 // (the display's content scale when 0). Null when it shows nothing. When
-// `box` is given it receives that box in content coordinates.
+// `box` is given it receives that box in content coordinates. Texts are
+// measured with the fonts while it draws, whatever metrics are in place.
 std::shared_ptr<Picture> renderToPicture(const DisplayObject& object, double pixelsPerUnit = 0, Bounds* box = nullptr);
 
 // Makes texts measure with the fonts they are drawn with; the renderer does

@@ -13,9 +13,11 @@
 #include "engine/render/PictureCache.h"
 #include "engine/render/PictureIo.h"
 #include "engine/render/Snapshot.h"
+#include "engine/widgets/ScrollView.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 using namespace engine;
+using engine::widgets::ScrollView;
 
 namespace {
 
@@ -199,4 +201,51 @@ TEST_F(RenderTest, RenderToPictureCapturesAnObjectAsItStands) {
     EXPECT_NEAR(box.width(), 22, 1.01);  // 20 units plus a pixel of room each side
     EXPECT_COLOR(picture, picture->width() / 2, picture->height() / 2, 0, 0, 1, 1);
     EXPECT_NEAR(box.xMin, 19, 1.01);
+}
+
+// A picture copied one to one, then one with clear parts drawn by cairo over
+// it: the clear parts leave the first as it is, also in a fresh picture.
+TEST_F(RenderTest, ClearPartsOfAPictureOverACopiedOneShowWhatIsBeneath) {
+    makePng("pics/floor.png", 100, 100, [](cairo_t* cr) {
+        cairo_set_source_rgb(cr, 0, 0, 1);
+        cairo_paint(cr);
+    });
+    // Clear but for a red square in its middle, shown at a quarter of its pixels.
+    makePng("pics/badge.png", 80, 80, [](cairo_t* cr) {
+        cairo_set_source_rgb(cr, 1, 0, 0);
+        cairo_rectangle(cr, 20, 20, 40, 40);
+        cairo_fill(cr);
+    });
+    struct Case {
+        const char* name;
+        bool inScrollView;  // drawn under the view's clip
+        double rotation;    // a turned picture is sampled, never copied
+    };
+    for (const Case& c : {Case{"in a scroll view", true, 0}, Case{"turned", false, 90}}) {
+        auto group = Group::create(&scene());
+        auto floor = Image::create(group.get(), "pics/floor.png", BaseDir::Temporary);
+        floor->setPosition(50, 50);
+        std::shared_ptr<ScrollView> view;
+        Group* parent = group.get();
+        if (c.inScrollView) {
+            view = ScrollView::create(group.get(), {.left = 0, .top = 0, .width = 100, .height = 100,
+                                                    .horizontalLocked = true});
+            parent = view->content().get();
+        }
+        auto badge = Image::create(parent, "pics/badge.png", BaseDir::Temporary, 40, 40);
+        badge->setScale(0.5, 0.5);
+        badge->setRotation(c.rotation);
+        badge->setPosition(50, 50);
+
+        Bounds box;
+        auto picture = renderToPicture(*group, 1, &box);
+        ASSERT_TRUE(picture) << c.name;
+        auto at = [&](double x, double y) {
+            return picture->pixel(static_cast<int>(x - box.xMin), static_cast<int>(y - box.yMin));
+        };
+        EXPECT_TRUE(colorNear(at(50, 50), {1, 0, 0, 1})) << c.name;
+        EXPECT_TRUE(colorNear(at(42, 42), {0, 0, 1, 1})) << c.name << ": the clear corner of the badge";
+        EXPECT_TRUE(colorNear(at(20, 20), {0, 0, 1, 1})) << c.name;
+        group->removeSelf();
+    }
 }

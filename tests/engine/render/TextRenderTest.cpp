@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/FillEffect.h"
+#include "engine/display/Group.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Text.h"
+#include "engine/display/TextMetrics.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 using namespace engine;
@@ -62,4 +65,31 @@ TEST_F(RenderTest, TextPicturesAreKeptUntilTheTextChanges) {
     text->setText("");
     frame = draw();
     EXPECT_COLOR(frame, 50, 50, 0, 0, 0, 0);
+}
+
+TEST_F(RenderTest, ACapturedTextSitsWhereItIsAnchoredEvenInATreeLaidOutWithoutFonts) {
+    // A program that never made a renderer lays its texts out with the
+    // estimate; a capture of them draws each text centred on its anchor,
+    // a glowing one too, and leaves the layout as it was.
+    setTextMetrics(nullptr);
+    for (bool glowing : {false, true}) {
+        auto group = Group::create(stage().sceneLayer().get());
+        auto text = Text::create(group.get(), {.text = "little lines", .x = 100, .y = 30, .fontSize = 20});
+        if (glowing) {
+            auto glow = Text::create(nullptr, {.text = "little lines", .x = 100, .y = 30, .fontSize = 20});
+            setFillEffect(*glow, "blurGaussian");
+            setEffectParam(*glow, "horizontal.blurSize", 10);
+            setEffectParam(*glow, "vertical.blurSize", 7);
+            group->insert(0, glow);
+        }
+        const double laidOut = text->width();
+        Bounds box;
+        auto picture = renderToPicture(*group, 1, &box);
+        ASSERT_TRUE(picture);
+        auto [first, last] = inkColumns(*picture);
+        ASSERT_LT(first, last);
+        EXPECT_NEAR(box.xMin + (first + last + 1) / 2.0, 100, 2) << (glowing ? "glowing" : "plain");
+        EXPECT_EQ(text->width(), laidOut);
+        group->removeSelf();
+    }
 }
