@@ -20,7 +20,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class RunAppTest : public AppTest {};
+class RunAppTest : public AppTest {
+protected:
+    // The README's run command, headless, with what is built, against the
+    // given test-server scenario; its output goes to output(). The exit status.
+    int runApp(const std::string& scenario, const std::string& appArgs) {
+        const std::string command =
+            fmt::format("GLIMMORA_SKIP_BUILD=1 GLIMMORA_SCENARIO='{}' BUILD_DIR='{}' '{}/scripts/run.sh' --headless {} "
+                        "> '{}' 2>&1",
+                        scenario, GLIMMORA_BUILD_DIR, GLIMMORA_SOURCE_DIR, appArgs, output().string());
+        return std::system(command.c_str());
+    }
+    fs::path output() const { return dataDir() / "out.txt"; }
+};
 
 // Every text in a dumped display tree, in tree order.
 void collectTexts(const nlohmann::json& node, std::vector<std::string>& out) {
@@ -46,12 +58,10 @@ TEST_F(RunAppTest, HeadlessStartUpThroughTheSplashToTheLogin) {
     const fs::path trace = dataDir() / "trace.jsonl";
     const fs::path shots = dataDir() / "shots";
     fs::create_directories(shots);
-    const std::string command =
-        fmt::format("GLIMMORA_SKIP_BUILD=1 BUILD_DIR='{}' '{}/scripts/run.sh' --headless --run-for 6000 --trace '{}' "
-                    "--screenshot-dir '{}' --screenshot-every 250 > '{}' 2>&1",
-                    GLIMMORA_BUILD_DIR, GLIMMORA_SOURCE_DIR, trace.string(), shots.string(),
-                    (dataDir() / "out.txt").string());
-    ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(dataDir() / "out.txt").rdbuf();
+    ASSERT_EQ(runApp("default", fmt::format("--run-for 6000 --trace '{}' --screenshot-dir '{}' --screenshot-every 250",
+                                           trace.string(), shots.string())),
+              0)
+        << std::ifstream(output()).rdbuf();
 
     std::vector<std::string> steps;
     std::vector<std::string> services;
@@ -113,12 +123,10 @@ TEST_F(RunAppTest, HeadlessStartUpThroughTheSplashToTheLogin) {
 TEST_F(RunAppTest, HeadlessRunLogsInANewGuestAndOpensTheMainLobby) {
     const fs::path trace = dataDir() / "trace.jsonl";
     const fs::path shot = dataDir() / "lobby.png";
-    const std::string command =
-        fmt::format("GLIMMORA_SKIP_BUILD=1 BUILD_DIR='{}' '{}/scripts/run.sh' --headless --run-for 6000 --trace '{}' "
-                    "--screenshot '{}' > '{}' 2>&1",
-                    GLIMMORA_BUILD_DIR, GLIMMORA_SOURCE_DIR, trace.string(), shot.string(),
-                    (dataDir() / "out.txt").string());
-    ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(dataDir() / "out.txt").rdbuf();
+    ASSERT_EQ(runApp("default", fmt::format("--run-for 6000 --trace '{}' --screenshot '{}'", trace.string(),
+                                           shot.string())),
+              0)
+        << std::ifstream(output()).rdbuf();
 
     double signedUpAt = -1, lobbyAt = -1;
     int lastCasinoStep = 0;
@@ -161,12 +169,9 @@ TEST_F(RunAppTest, HeadlessRunLogsInANewGuestAndOpensTheMainLobby) {
 // "|slug|"), and every picture it names is among the app's artwork.
 TEST_F(RunAppTest, TheFailingLoginShowsTheFallbackWithItsTextsAndPictures) {
     const fs::path tree = dataDir() / "tree.json";
-    const fs::path out = dataDir() / "out.txt";
-    const std::string command =
-        fmt::format("GLIMMORA_SKIP_BUILD=1 GLIMMORA_SCENARIO=login-fails BUILD_DIR='{}' '{}/scripts/run.sh' --headless "
-                    "--run-for 3000 --dump-tree '{}' > '{}' 2>&1",
-                    GLIMMORA_BUILD_DIR, GLIMMORA_SOURCE_DIR, tree.string(), out.string());
-    ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(out).rdbuf();
+    const fs::path out = output();
+    ASSERT_EQ(runApp("login-fails", fmt::format("--run-for 3000 --dump-tree '{}'", tree.string())), 0)
+        << std::ifstream(out).rdbuf();
 
     std::ifstream log(out);
     for (std::string line; std::getline(log, line);) {
