@@ -6,4 +6,5 @@ glimmora_add_test(NAME login_test
     login/SocialLoginTest.cpp
     login/EmailProviderTest.cpp
     login/FacebookShareTest.cpp
+    login/LoginReplyTest.cpp
   LIBS app_shell net_test_server)

@@ -1,5 +1,7 @@
 #include "src/init/login/loginReply.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/json/JsonRead.h"
@@ -10,7 +12,12 @@ namespace loginreply {
 namespace {
 std::optional<std::int64_t> wholeNumber(const nlohmann::json& value) {
     if (value.is_number_integer() || value.is_number_unsigned()) return value.get<std::int64_t>();
-    if (value.is_number_float()) return static_cast<std::int64_t>(value.get<double>());
+    // A float beyond the whole numbers (1e300) has no code; casting it
+    // would be undefined.
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        if (std::isfinite(d) && std::fabs(d) < 9.2e18) return static_cast<std::int64_t>(d);
+    }
     return std::nullopt;
 }
 }  // namespace
