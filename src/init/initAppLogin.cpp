@@ -258,8 +258,8 @@ void InitAppLogin::tellNativePluginThePlayer() {
     const auto& userId = dataManager->userField("userId");
     std::string id = userId.is_string() ? userId.get<std::string>() : (userId.is_number() ? userId.dump() : "");
     if (id.empty()) return;
-    const auto& level = dataManager->userField("level");
-    const std::int64_t playerLevel = level.is_number() ? level.get<std::int64_t>() : 1;
+    // Bounded read: a float level beyond the whole numbers would be an undefined cast.
+    const std::int64_t playerLevel = engine::json::getInt(dataManager->userFields(), "level", 1, "user");
     const bool tracking = plugin.getBundleId() == kMainBundleId && firebaseManager->isTrackingEnabled();
     plugin.initUserId(id, playerLevel, tracking);
 }
