@@ -325,7 +325,6 @@ void InitAppLogin::onLoginProcess(int state) {
 
 void InitAppLogin::cleanDirectPlay(Completion callback) {
     uiManager->showSplash();
-    waiting_ = callback;
     logout(true);
     uiManager->hideFallbackLogin();
     startAutoLogin(std::move(callback));

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "src/manager/seasonEventManager.h"
+#include "src/manager/welcomeWheelManager.h"
 
 engine::Global<LoginNeighbours> loginNeighbours;
 
@@ -13,10 +15,14 @@ void LoginNeighbours::record(const std::string& call) {
 
 void LoginNeighbours::enableAdBlock(int) { record("adManager.enableAdBlock"); }
 
-void LoginNeighbours::initSeasonEvents(const nlohmann::json&) { record("seasonEventManager.init"); }
+void LoginNeighbours::initSeasonEvents(const nlohmann::json& seasonEvents) {
+    record("seasonEventManager.init");
+    seasonEventManager->init(seasonEvents);
+}
 
 void LoginNeighbours::resetFeaturesForLogout() {
     record("welcomeWheelManager.setBlockAutoOpen");
+    welcomeWheelManager->setBlockAutoOpen(true);
     record("welcomeWheelManager.reset");
     record("maxBetMania.reset");
     record("offerParserManager.reset");

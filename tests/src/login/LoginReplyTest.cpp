@@ -33,6 +33,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"EntryNotAnObject", R"({"errors":[6]})", std::nullopt},
                       CodeCase{"ErrorsNotAList", R"({"errors":{"code":6}})", std::nullopt},
                       CodeCase{"NotAnObject", R"([1,2])", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
