@@ -58,7 +58,6 @@ std::string DeleteUserOverlay::remainingTimeText() {
 
 void DeleteUserOverlay::init(const OverlayParams& params) {
     BaseOverlay::init(params);
-    getDarkener()->setAlpha(0.75);
     setDarkenerAlpha(0.75);
     const auto& type = engine::json::field(params.data(), "displayType");
     displayType_ = type.is_string() ? type.get<std::string>() : DISPLAY_TYPES.DELETE_QUESTION;

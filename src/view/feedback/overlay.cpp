@@ -22,6 +22,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/ui/animatedCoinStackLayer.h"
+#include "utils/kit/FormKit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/NumberKit.h"
@@ -35,22 +36,6 @@ namespace {
 
 constexpr std::int64_t kButtonCallbackDelayMs = 245;
 constexpr std::int64_t kCloseMs = 250;
-
-// A coloured button with its label, the view kit's generic button.
-kit::Interface::Button genericButton(engine::Group* parent, const std::string& text, double width, double height,
-                                     double fontSize, const std::string& hex, kit::Interface::Tap onTap) {
-    auto content = kit::_newGrp();
-    auto back = engine::RoundedRect::create(content.get(), 0, 0, width, height, 8);
-    auto rgb = kit::Utils::hex2rgb(hex.empty() ? "3aa02c" : hex);
-    back->setFillColor(rgb.r, rgb.g, rgb.b);
-    kit::TextOption label;
-    label.text = text;
-    label.size = fontSize;
-    label.font = FNT->bold();
-    label.maxWidth = width - 10;
-    kit::Utils::createTextOption(content.get(), label);
-    return kit::Interface::createTouchButton(parent, content, std::move(onTap));
-}
 
 }  // namespace
 
@@ -120,10 +105,11 @@ void FeedbackOverlay::build() {
 
     const std::string label = S_("feedback.btn");
     if (!label.empty()) {
-        auto button = genericButton(window_.get(), label, 150, 38, 13, themeManager->getDefaultBuyButtonHexColor(),
-                                    [self] {
-                                        if (auto s = self()) s->send();
-                                    });
+        const std::string hex = themeManager->getDefaultBuyButtonHexColor();
+        auto button = kit::Utils::getGenericButton(label, 150, [self] {
+            if (auto s = self()) s->send();
+        }, hex.empty() ? "3aa02c" : hex, 38, 13);
+        window_->insert(button.view);
         sendButton_ = button.view;
         sendButton_->setName("feedback.send");
         sendButton_->setPosition(buttonX_, buttonY_);

@@ -12,10 +12,7 @@ engine::Global<AppBackground> appBackground;
 AppBackground::AppBackground() = default;
 
 AppBackground::~AppBackground() {
-    auto& rt = engine::runtime();
-    rt.cancelTimer(effectTimer_);
-    rt.cancelTimer(effectStart_);
-    rt.cancelTimer(recentre_);
+    engine::runtime().cancelTimer(recentre_);
 }
 
 void AppBackground::makeLayers() {
@@ -38,15 +35,7 @@ const std::shared_ptr<engine::Group>& AppBackground::effectLayer() {
     return effect_;
 }
 
-void AppBackground::stopEffectTimer() {
-    if (effectTimer_) engine::runtime().cancelTimer(effectTimer_);
-    effectTimer_ = {};
-}
-
-void AppBackground::enableLowProfile() {
-    lowProfile = true;
-    stopEffectTimer();
-}
+void AppBackground::enableLowProfile() { lowProfile = true; }
 
 void AppBackground::disableLowProfile() {
     lowProfile = false;
@@ -54,6 +43,6 @@ void AppBackground::disableLowProfile() {
 }
 
 void AppBackground::initBackgroundEffect() {
-    // With the snow switch off no effect runs; stopping is all there is.
-    stopEffectTimer();
+    // The seasonal snow effect is switched off: no effect runs, so there
+    // is nothing to start or pause.
 }

@@ -23,10 +23,7 @@ public:
     static constexpr const char* kRealVuzidi = "real-vuzidi/background";
     static constexpr std::int64_t kFadeOutMs = 800;
     static constexpr std::int64_t kFadeInMs = 850;
-    static constexpr std::int64_t kEffectDelayMs = 10000;
     static constexpr std::int64_t kRecentreDelayMs = 500;
-    // The seasonal snow effect is switched off.
-    static constexpr bool kSnowEnabled = false;
 
     AppBackground();
     ~AppBackground();
@@ -58,14 +55,13 @@ public:
 
 private:
     void makeLayers();
-    void stopEffectTimer();
     void centre(engine::DisplayObject& object) const;
 
     std::shared_ptr<engine::Group> layer_, effect_;
     std::shared_ptr<engine::DisplayObject> background_;
     std::optional<std::string> currentScreen_;
     std::shared_ptr<TweenGroup> tweens_;
-    engine::Handle effectTimer_, effectStart_, recentre_;
+    engine::Handle recentre_;
 };
 
 extern engine::Global<AppBackground> appBackground;

@@ -68,10 +68,6 @@ void AppBackground::updateBackground(const std::string& name) {
 
     auto& rt = engine::runtime();
     effect_->setAlpha(1);
-    rt.cancelTimer(effectStart_);
-    effectStart_ = rt.performWithDelay(kEffectDelayMs, [](const engine::TimerEvent&) {
-        appBackground->initBackgroundEffect();
-    });
     rt.cancelTimer(recentre_);
     recentre_ = rt.performWithDelay(kRecentreDelayMs, [](const engine::TimerEvent&) {
         appBackground->setBackgroundLayer();
@@ -103,5 +99,4 @@ void AppBackground::onSeasonEventChanged() {
     layer_->insert(season);
     layer_->toBack();
     effect_->setAlpha(0);
-    stopEffectTimer();
 }

@@ -24,6 +24,7 @@
 #include "src/manager/themeManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "utils/kit/TableKit.h"
 #include "utils/kit/TextKit.h"
 
 namespace {
@@ -36,12 +37,6 @@ constexpr std::int64_t kIndeterminateMs = 1200;
 
 std::string boldFont() { return themeManager->getDesignText("boldFont").value_or(FNT->bold()); }
 std::string regularFont() { return themeManager->getDesignText("regularFont").value_or(FNT->regular()); }
-
-void swallowTouches(engine::DisplayObject& object) {
-    object.setHitTestable(true);
-    object.addTouchListener([](const engine::TouchEvent&) { return true; });
-    object.addTapListener([](const engine::TapEvent&) { return true; });
-}
 
 }  // namespace
 
@@ -81,7 +76,7 @@ void Splash::build() {
     background->setName("splashBackground");
     background->setWidth(visibleWidth);
     background->setHeight(visibleHeight);
-    swallowTouches(*background);
+    kit::Utils::stopPropagation(*background);
 
     startPicture_ = assetManager->getImageRectAdd(group_.get(), "splashscreen/splash");
     startPicture_->setName("startPicture");
@@ -247,7 +242,7 @@ void Splash::onSeasonEventChanged() {
     if (!season.eventActive || !season.loaded) return;
     if (auto background = season.getBackground()) {
         group_->insert(0, background);
-        swallowTouches(*background);
+        kit::Utils::stopPropagation(*background);
     }
     if (season.hasLogoBg()) {
         if (auto picture = season.getLogoBg()) {
