@@ -212,8 +212,8 @@ void Runtime::fireTimersThrough(std::int64_t limitUs) {
 
 // --- Frames ------------------------------------------------------------------
 
-// App listeners report their own errors with their registration site; the
-// dispatch's guard is left with nothing to catch.
+// App listeners report their own errors with their registration site, so
+// the dispatch calls them unguarded.
 Handle Runtime::addFrameListener(FrameFn fn, std::source_location where) {
     return s_->frameListeners.add([this, fn = std::move(fn), where](const FrameEvent& event) {
         guard("enterFrame", where, [&] { fn(event); });
@@ -242,8 +242,9 @@ void Runtime::runFrame() {
     ++s.framesSinceOrigin;
     s.nextFrameUs = s.frameOriginUs + frameOffsetUs(s.framesSinceOrigin + 1);
 
+    // Each listener carries its own guard (addFrameListener).
     s.frameListeners.dispatch([&](FrameFn& fn) {
-        guard("enterFrame", [&] { fn(event); });
+        fn(event);
         return false;
     });
     for (auto& [order, list] : s.stages) {
@@ -296,7 +297,7 @@ void Runtime::dispatchSystemEvent(const SystemEvent& event) {
         s_->device.orientation = event.orientation;
     }
     s_->systemListeners.dispatch([&](SystemFn& fn) {
-        guard(systemEventName(event.type), [&] { fn(event); });
+        fn(event);  // guarded by its wrapper (addSystemListener)
         return false;
     });
 }
@@ -311,11 +312,8 @@ Handle Runtime::addKeyListener(KeyFn fn, std::source_location where) {
 bool Runtime::removeKeyListener(Handle listener) { return s_->keyListeners.remove(listener); }
 
 bool Runtime::dispatchKey(const KeyEvent& event) {
-    return s_->keyListeners.dispatchNewestFirst([&](KeyFn& fn) {
-        bool handled = false;
-        guard("key", [&] { handled = fn(event); });
-        return handled;
-    });
+    // Guarded by its wrapper (addKeyListener).
+    return s_->keyListeners.dispatchNewestFirst([&](KeyFn& fn) { return fn(event); });
 }
 
 void Runtime::setUnhandledErrorListener(ErrorFn fn) { s_->errorListener = std::move(fn); }

@@ -100,6 +100,9 @@ void Group::detach(DisplayObject& c) {
 void Group::moveChild(DisplayObject& c, bool toFront) {
     int i = indexOf(c);
     if (i < 0) return;
+    // Already in place: nothing to draw again (layers that keep themselves
+    // on top ask for this every frame).
+    if (i == (toFront ? static_cast<int>(children_.size()) - 1 : 0)) return;
     auto held = children_[static_cast<std::size_t>(i)];
     children_.erase(children_.begin() + i);
     if (toFront) {

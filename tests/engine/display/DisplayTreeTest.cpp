@@ -152,6 +152,17 @@ TEST_F(DisplayTreeTest, RevisionsGrowOnVisibleChangesOnly) {
     r->setAlpha(2);  // clamped to 1: unchanged
     EXPECT_EQ(r->revision(), before + 1);
     EXPECT_GT(displayRevision(), global);
+
+    // Restacking a child where it stands already draws nothing again.
+    auto g = Group::create();
+    auto back = Rect::create(g.get(), 0, 0, 1, 1);
+    auto front = Rect::create(g.get(), 0, 0, 1, 1);
+    const auto stacked = displayRevision();
+    front->toFront();
+    back->toBack();
+    EXPECT_EQ(displayRevision(), stacked);
+    back->toFront();
+    EXPECT_GT(displayRevision(), stacked);
 }
 
 TEST_F(DisplayTreeTest, ObjectServesAsEventDispatcher) {

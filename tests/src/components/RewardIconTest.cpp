@@ -1,5 +1,6 @@
 // The reward icon: image, texts and value for each kind of reward, the time
 // text and the entry animation.
+#include <cmath>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -132,6 +133,9 @@ TEST_F(RewardIconTest, TheTimeTextFollowsDaysHoursAndClock) {
     EXPECT_EQ(calcTime(90000), "25 |div.label_hours|");
     EXPECT_EQ(calcTime(172800), "2 |div.label_days|");
     EXPECT_EQ(calcTime(180000), "2 |div.label_days| 2 |div.label_hoursshort|");
+    // Amounts beyond any whole number of seconds (a server's days times 86400).
+    EXPECT_EQ(calcTime(std::nan("")), "");
+    EXPECT_EQ(calcTime(1e300), "11574074074 |div.label_days| 1 |div.label_hoursshort|");
 }
 
 TEST_F(RewardIconTest, TheDefaultStyleIsNewOnEveryCall) {

@@ -1,5 +1,6 @@
 #include "src/view/bookedrewards/components/rewardIcon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -149,8 +150,9 @@ std::shared_ptr<RewardIcon> createItem(const json& reward, bool hideText, const 
 }
 
 std::string calcTime(std::optional<double> seconds) {
-    if (!seconds) return "";
-    const auto total = static_cast<long long>(std::floor(*seconds));
+    if (!seconds || std::isnan(*seconds)) return "";
+    // A server amount times its unit can pass what a whole number holds.
+    const auto total = static_cast<long long>(std::floor(std::clamp(*seconds, -1e15, 1e15)));
     const long long days = total / 86400;
     const long long hours = total / 3600;
     const long long restHours = hours - 24 * days;
