@@ -75,7 +75,7 @@ void applyLevelUp(const json& levelUp) {
     ownerAdapters->showBigLevelUp(levelUp);
     dataManager->setHasLevelUpNotification(true);
     const auto newLevel = jsonvalues::toNumber(field(levelUp, "newLevel"));
-    analyticsManager->trackLevelup(static_cast<std::int64_t>(newLevel.value_or(0)), dataManager->getWallet());
+    analyticsManager->trackLevelup(jsonvalues::roundHalfUp(newLevel.value_or(0)), dataManager->getWallet());
     if (!newLevel) return;
     if (*newLevel == roadToVegasManager->getMinLevel() && roadToVegasManager->isFeatureEnabled()) {
         roadToVegasManager->loadJourney();
