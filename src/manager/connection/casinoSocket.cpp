@@ -70,10 +70,8 @@ bool rowTakes(const PushRow& row, const std::string& target, const std::string& 
 }  // namespace
 
 CasinoSocket::CasinoSocket()
-    : neighbours_(CasinoNeighbours::standIns()),
-      pushMemory_(std::make_shared<PushMemory>()),
-      self_(std::make_shared<CasinoSocket*>(this)) {
-    rows_ = makePushTable(*this, pushMemory_);
+    : neighbours_(CasinoNeighbours::standIns()), self_(std::make_shared<CasinoSocket*>(this)) {
+    rows_ = makePushTable(*this, std::make_shared<PushMemory>());
 }
 
 CasinoSocket::~CasinoSocket() {

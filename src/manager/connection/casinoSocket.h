@@ -28,8 +28,6 @@ struct PushRow {
     std::function<void(const nlohmann::json& message)> handle{};
 };
 
-struct PushMemory;
-
 // The casino push socket: after login one socket to the game server's push
 // service brings PushMessage records {target, type, payload}. Raw listeners
 // see every message first; then one dispatcher hands it to the first row of
@@ -88,7 +86,6 @@ private:
     std::optional<std::string> lastHost_;
     std::map<std::string, Listener> listeners_;
     std::vector<PushRow> rows_;
-    std::shared_ptr<PushMemory> pushMemory_;
     // Service answers may come back after we are gone.
     std::shared_ptr<CasinoSocket*> self_;
 

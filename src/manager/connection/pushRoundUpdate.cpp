@@ -47,9 +47,7 @@ bool knownGame(const json& slug) {
 
 void applyWallet(const json& user, const json& round) {
     if (!has(user, "wallet")) return;
-    const auto& wallet = field(user, "wallet");
-    if (has(wallet, "chips")) dataManager->setWallet(field(wallet, "chips"));
-    if (has(wallet, "real")) dataManager->setRealWallet(field(wallet, "real"));
+    applyWallets(field(user, "wallet"));
     auto bet = number(field(round, "betAmount"));
     if (!bet.is_number() || !(static_cast<double>(dataManager->getWallet()) < bet.get<double>())) return;
     // Too few chips for the bet: the joker bail-out has topped up the
@@ -77,7 +75,7 @@ void applyLevelUp(const json& levelUp) {
     ownerAdapters->showBigLevelUp(levelUp);
     dataManager->setHasLevelUpNotification(true);
     const auto newLevel = jsonvalues::toNumber(field(levelUp, "newLevel"));
-    analyticsManager->trackLevelup(static_cast<std::int64_t>(newLevel.value_or(0)), dataManager->getWallet());
+    analyticsManager->trackLevelup(jsonvalues::roundHalfUp(newLevel.value_or(0)), dataManager->getWallet());
     if (!newLevel) return;
     if (*newLevel == roadToVegasManager->getMinLevel() && roadToVegasManager->isFeatureEnabled()) {
         roadToVegasManager->loadJourney();

@@ -35,6 +35,8 @@ double numberOr0(const nlohmann::json& value);
 bool truthy(const nlohmann::json& value);
 std::string text(const nlohmann::json& record, const char* key);
 
+// The `chips` and `real` amounts of a wallet record, each when present.
+void applyWallets(const nlohmann::json& wallet);
 // _dispatchChangeEvent of connectionManager.
 void changeNotification(bool isSpinUpdate = false);
 // Queues an overlay (shown at once when the screen is free).

@@ -107,11 +107,7 @@ void onSpinRewards(const json& message, const char* kind) {
     if (!spinRewardEventManager.exists()) return;
     const auto& p = payload(message);
     auto& manager = *spinRewardEventManager;
-    if (std::string(kind) == "claim") {
-        const auto& wallet = field(p, "wallet");
-        if (has(wallet, "chips")) dataManager->setWallet(field(wallet, "chips"));
-        if (has(wallet, "real")) dataManager->setRealWallet(field(wallet, "real"));
-    }
+    if (std::string(kind) == "claim") applyWallets(field(p, "wallet"));
     if (std::string(kind) != "progress") manager.set(withExpiry(p));
     manager.setStatus(field(p, "percentage"), field(p, "round"));
     if (std::string(kind) == "claim") manager.showClaimNotification(field(p, "claimAmount"));

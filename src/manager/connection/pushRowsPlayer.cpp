@@ -117,13 +117,9 @@ void onJokerJackpot(const json& message) {
 }
 
 void onWallet(const json& message) {
-    const auto& wallet = field(payloadField(message, "user"), "wallet");
-    if (has(wallet, "chips")) dataManager->setWallet(field(wallet, "chips"));
-    if (has(wallet, "real")) dataManager->setRealWallet(field(wallet, "real"));
+    applyWallets(field(payloadField(message, "user"), "wallet"));
     changeNotification();
 }
-
-bool isEvent(const json& message, const char* event) { return payloadIs("event", event)(message); }
 
 }  // namespace
 
@@ -251,6 +247,6 @@ void addPlayerRows(std::vector<PushRow>& rows, CasinoSocket& socket, std::shared
     rows.push_back(row(Target::User, {"payload"}, [](const json& m) {
         changeNotification(true);
         insuranceManager->showOverlay(payloadField(m, "insurance"));
-    }, [](const json& m) { return isEvent(m, "insurance-available"); }));
+    }, payloadIs("event", "insurance-available")));
     rows.push_back(row(Target::User, {"payload"}, [memory](const json& m) { applyRoundUpdate(m, *memory); }));
 }

@@ -7,6 +7,7 @@
 #include "engine/json/JsonRead.h"
 #include "src/manager/connection/pushRowKit.h"
 #include "src/manager/connectionManager.h"
+#include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/uiManager.h"
 
@@ -52,6 +53,11 @@ bool truthy(const nlohmann::json& value) { return jsonvalues::isTruthy(value); }
 
 std::string text(const nlohmann::json& record, const char* key) {
     return engine::json::getString(record, key, "", "PushMessage");
+}
+
+void applyWallets(const nlohmann::json& wallet) {
+    if (engine::json::has(wallet, "chips")) dataManager->setWallet(engine::json::field(wallet, "chips"));
+    if (engine::json::has(wallet, "real")) dataManager->setRealWallet(engine::json::field(wallet, "real"));
 }
 
 void changeNotification(bool isSpinUpdate) { connectionManager->_dispatchChangeEvent(isSpinUpdate); }

@@ -26,9 +26,8 @@ constexpr const char* kContext = "heartbeat reply";
 std::optional<std::int64_t> firstErrorCode(const nlohmann::json& reply) {
     const auto& errors = engine::json::getArray(reply, "errors", kContext);
     if (errors.empty()) return std::nullopt;
-    const auto& code = engine::json::field(errors.front(), "code");
-    if (!code.is_number()) return std::nullopt;
-    return code.get<std::int64_t>();
+    if (!engine::json::field(errors.front(), "code").is_number()) return std::nullopt;
+    return engine::json::getInt(errors.front(), "code", 0, kContext);
 }
 
 void step(int n) {

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/json/JsonRead.h"
+#include "engine/platform/url/Url.h"
 #include "src/manager/adManager.h"
 #include "src/manager/appSwitchManager.h"
 #include "src/manager/connection/ownerAdapters.h"
@@ -51,8 +52,7 @@ bool isLoopbackHost(const std::string& host) {
 bool usableServiceUrl(const std::string& url) {
     const std::string host = AppConfig::hostOf(url);
     if (host.empty() || url.find_first_of("?# ") != std::string::npos) return false;
-    std::string scheme = url.substr(0, url.find("://"));
-    for (auto& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string scheme = engine::platform::urlScheme(url);
     return scheme == "https" || (scheme == "http" && isLoopbackHost(host));
 }
 

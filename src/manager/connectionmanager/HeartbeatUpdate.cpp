@@ -25,7 +25,9 @@ std::int64_t Heartbeat::versionValue(const std::string& text, char separator) {
     for (int i = 0; i < 3 && start <= text.size(); ++i) {
         auto end = text.find(separator, start);
         if (end == std::string::npos) end = text.size();
-        std::int64_t value = 0;
+        // A part too long for an int reads as unreadable, so the value
+        // below cannot overflow.
+        std::int32_t value = 0;
         auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + end, value);
         if (ec == std::errc() && ptr == text.data() + end) parts[i] = value;
         start = end + 1;

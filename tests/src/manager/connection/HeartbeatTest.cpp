@@ -479,6 +479,7 @@ TEST(HeartbeatVersionTest, VersionTextsAreValuedByTheirThreeNumbers) {
     EXPECT_EQ(Heartbeat::versionValue("10_0_12", '_'), 10000012);
     EXPECT_EQ(Heartbeat::versionValue("4_x_1", '_'), 4000001);  // an unreadable part counts 0
     EXPECT_EQ(Heartbeat::versionValue("", '_'), 0);
+    EXPECT_EQ(Heartbeat::versionValue("99999999999999999_0_1", '_'), 1);  // too long a part counts 0
 }
 
 struct ErrorCase {
