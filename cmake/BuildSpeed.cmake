@@ -1,21 +1,42 @@
 # What keeps the build fast and small as the code grows.
 #
-# Debug information goes to .dwo files beside the objects (split DWARF), so
-# the linker neither reads nor copies it: executables stay small and link
-# fast, and a debugger still finds every line. lld links when present.
-include(CheckCXXSourceCompiles)
+# The engine and the system's layers are shared libraries by default: every
+# test executable links the layers it needs instead of a copy of the app,
+# and each library must resolve its calls in the layers it links (a call
+# into a layer it does not link is a link error, not a surprise later).
+#
+# Debug information is line tables and function names (-g1): enough for
+# backtraces, sanitizer reports and stepping by line, at a tenth of the
+# size. GLIMMORA_FULL_DEBUG gives full information, split out of the linked
+# files into .dwo files beside the objects. lld links when present.
 include(CheckLinkerFlag)
 
-option(GLIMMORA_SPLIT_DWARF "Keep debug information out of the linked files (-gsplit-dwarf)" ON)
-if(GLIMMORA_SPLIT_DWARF AND NOT GLIMMORA_SANITIZE)
-  add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-gsplit-dwarf>)
+option(GLIMMORA_FULL_DEBUG "Full debug information (split DWARF) instead of line tables" OFF)
+if(NOT GLIMMORA_SANITIZE)
+  if(GLIMMORA_FULL_DEBUG)
+    add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-gsplit-dwarf>)
+  else()
+    foreach(_lang C CXX)
+      foreach(_config RELWITHDEBINFO DEBUG)
+        string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_${_lang}_FLAGS_${_config} "${CMAKE_${_lang}_FLAGS_${_config}}")
+      endforeach()
+    endforeach()
+    unset(_lang)
+    unset(_config)
+  endif()
 endif()
 
 check_linker_flag(CXX "-fuse-ld=lld" GLIMMORA_HAVE_LLD)
 if(GLIMMORA_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
-  if(GLIMMORA_SPLIT_DWARF AND NOT GLIMMORA_SANITIZE)
-    # An index of the .dwo files, so a debugger need not scan them all.
-    add_link_options(-Wl,--gdb-index)
-  endif()
 endif()
+
+option(GLIMMORA_SHARED_LIBS "Build the engine and the system's layers as shared libraries" ON)
+set(BUILD_SHARED_LIBS ${GLIMMORA_SHARED_LIBS})
+if(GLIMMORA_SHARED_LIBS AND NOT GLIMMORA_SANITIZE AND NOT GLIMMORA_FUZZ_COVERAGE)
+  add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:LINKER:--no-undefined>")
+endif()
+
+# A changed shared library does not relink what links it: the loader binds
+# at start, so a one-line change rebuilds one object and one library.
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)

@@ -41,10 +41,28 @@ fi
 echo "sanitize: build took $((built - started))s"
 
 rc=0
-budget_timeout sanitize ctest --test-dir "$build" -j "$(nproc)" --output-on-failure "$@" || rc=$?
+results="$build/sanitize-results.txt"
+budget_timeout sanitize ctest --test-dir "$build" -j "$(nproc)" --output-on-failure "$@" 2>&1 | tee "$results" ||
+  rc=${PIPESTATUS[0]}
 tested=$(date +%s)
 if ((rc == 124 || rc == 137)); then
+  # Stopped by the budget: what finished still counts, and a failure among
+  # it fails the stage.
+  mapfile -t all < <(ctest --test-dir "$build" -N "$@" | sed -n 's/^ *Test *#[0-9]*: *//p')
+  mapfile -t failed < <(grep -E 'Test +#[0-9]+: .*(\*\*\*|Failed|Exception|Timeout)' "$results" |
+    sed -E 's/.*Test +#[0-9]+: ([^ ]+) .*/\1/')
+  mapfile -t finished < <(grep -E 'Test +#[0-9]+: ' "$results" | sed -E 's/.*Test +#[0-9]+: ([^ ]+) .*/\1/')
+  unfinished=()
+  for t in "${all[@]}"; do
+    [[ " ${finished[*]} " == *" $t "* ]] || unfinished+=("$t")
+  done
   echo "sanitize: STOPPED: the suites did not finish within the CI time budget ($((tested - built))s)"
+  echo "sanitize: finished: ${finished[*]:-none}"
+  echo "sanitize: not run to the end: ${unfinished[*]:-none}"
+  if ((${#failed[@]} > 0)); then
+    echo "sanitize: FAILED before the stop: ${failed[*]}"
+    exit 1
+  fi
   exit 0
 fi
 echo "sanitize: tests took $((tested - built))s"

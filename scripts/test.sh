@@ -4,4 +4,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh"
-ctest --test-dir "$build" -j "$(nproc)" --output-on-failure "$@"
+started=$(date +%s)
+rc=0
+ctest --test-dir "$build" -j "$(nproc)" --output-on-failure "$@" || rc=$?
+echo "test: tests took $(($(date +%s) - started))s"
+exit "$rc"

@@ -38,6 +38,9 @@ std::string_view fromSourceRoot(std::string_view path) {
         const std::string_view root = self.substr(0, self.size() - tail.size());
         if (!root.empty() && path.starts_with(root)) path.remove_prefix(root.size());
     }
+    // A compiler cache may hand the compiler paths relative to the build
+    // folder ("../src/x.cpp"); the tree's own path is what a report names.
+    while (path.starts_with("../") || path.starts_with("./")) path.remove_prefix(path.starts_with("./") ? 2 : 3);
     return path;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/json/JsonRead.h"
 #include "engine/platform/native/NativePlugin.h"
+#include "src/init/loginProcess.h"
 #include "src/init/systemEventHandler/errorHandler.h"
 #include "src/init/systemEventHandler/keyHandler.h"
 #include "src/init/systemEventHandler/systemEventHandler.h"
@@ -129,6 +130,7 @@ void InitAppEnvironment::init(SystemEventCallback systemEventCallback) {
     rt.systemUi().record("stdout:unbuffered");
     rt.random().seed(static_cast<std::uint64_t>(rt.deviceTime()));
 
+    wireLoginLinks();
     createGlobals();
 
     hideSystemBars();

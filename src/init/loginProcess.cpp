@@ -9,6 +9,7 @@
 #include "src/init/initAppVuzidiStartup.h"
 #include "src/init/login/loginNeighbours.h"
 #include "src/manager/appSwitchManager.h"
+#include "src/manager/connectionmanager/LoginLinks.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/firebaseManager.h"
 #include "src/manager/uiManager.h"
@@ -16,6 +17,11 @@
 #include "src/view/weblayer/webLayer.h"
 
 engine::Global<LoginProcess> loginProcess;
+
+void wireLoginLinks() {
+    loginLinks->logoutError = [] { loginProcess->logoutError(); };
+    loginLinks->autoLogin = [] { loginProcess->autoLogin(); };
+}
 
 namespace {
 InitAppLogin::Completion casinoStart() {

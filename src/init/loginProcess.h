@@ -47,3 +47,6 @@ private:
 };
 
 extern engine::Global<LoginProcess> loginProcess;
+
+// Sets the login links of the lower layers (LoginLinks) to this login.
+void wireLoginLinks();

@@ -9,9 +9,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/json/JsonRead.h"
 #include "engine/platform/native/NativePlugin.h"
-#include "src/init/loginProcess.h"
 #include "src/manager/apiManager.h"
 #include "src/manager/connectionManager.h"
+#include "src/manager/connectionmanager/LoginLinks.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/eventManager.h"
@@ -121,7 +121,7 @@ void RewardManager::runCheck() {
         if (dl != lastDlStarted_) {
             // The direct login reads the same set; the reward keys wait for a later check.
             lastDlStarted_ = dl;
-            loginProcess->autoLogin();
+            loginLinks->callAutoLogin();
             return;
         }
     } else if (!rewardId.empty()) {

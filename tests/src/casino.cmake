@@ -7,4 +7,4 @@ glimmora_add_test(NAME casino_test
     casino/ShellTest.cpp
     casino/RewardTest.cpp
     casino/AppSwitchTest.cpp
-  LIBS app_shell net_test_server)
+  LIBS system_shell net_test_server)

@@ -5,7 +5,7 @@ glimmora_add_test(NAME components_test
     components/ComponentViewsTest.cpp
     components/CoinStackTest.cpp
     components/RewardIconTest.cpp
-  LIBS components)
+  LIBS system_screens)
 
 # the scratch-card pack chain against the content test server
 glimmora_add_test(NAME components_pack_test
@@ -13,7 +13,7 @@ glimmora_add_test(NAME components_pack_test
     remote/RemoteTest.cpp
     assetpacks/PackTest.cpp
     components/MagicCardChainTest.cpp
-  LIBS components content_test_server)
+  LIBS system_screens content_test_server)
 add_dependencies(components_pack_test pack_fixtures)
 target_compile_definitions(components_pack_test PRIVATE PACK_FIXTURES="${CMAKE_CURRENT_BINARY_DIR}/packs")
 
@@ -22,7 +22,7 @@ glimmora_add_test(NAME inventory_test
   SOURCES
     manager/connection/ServiceTest.cpp
     components/InventoryTest.cpp
-  LIBS components server_connection net_test_server)
+  LIBS system_shell net_test_server)
 
 # the seasonal decoration over a file cache on the virtual clock
 glimmora_add_test(NAME season_test
@@ -31,4 +31,4 @@ glimmora_add_test(NAME season_test
     manager/DeviceServicesTest.cpp
     kit/KitTest.cpp
     season/SeasonEventTest.cpp
-  LIBS components)
+  LIBS system_screens)

@@ -11,5 +11,5 @@ glimmora_add_test(NAME device_services_test
     manager/AttributionTest.cpp
     manager/DeviceConfigTest.cpp
     manager/DeviceInitTest.cpp
-  LIBS device_services testserver_lib)
+  LIBS system_screens testserver_lib)
 target_compile_definitions(device_services_test PRIVATE TESTSERVER_CA_FILE="${TESTSERVER_CA_FILE}")

@@ -3,4 +3,4 @@ glimmora_add_test(NAME drivers_test
   SOURCES
     manager/ParticleManagerTest.cpp
     manager/SpineManagerTest.cpp
-  LIBS device_services fmt::fmt)
+  LIBS system_screens fmt::fmt)

@@ -7,4 +7,4 @@ glimmora_add_test(NAME login_test
     login/EmailProviderTest.cpp
     login/FacebookShareTest.cpp
     login/LoginReplyTest.cpp
-  LIBS app_shell net_test_server)
+  LIBS system_shell net_test_server)

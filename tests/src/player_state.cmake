@@ -7,4 +7,4 @@ glimmora_add_test(NAME player_state_test
     manager/LocalSettingsTest.cpp
     manager/EditionAndLocaleTest.cpp
     manager/HeldValuesAndGamesTest.cpp
-  LIBS player_state)
+  LIBS system_services)

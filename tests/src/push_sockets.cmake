@@ -8,4 +8,4 @@ glimmora_add_test(NAME push_sockets_test
     socket/PushBannerTest.cpp
     socket/CollectBonusTest.cpp
     socket/PushTableTest.cpp
-  LIBS push_sockets net_test_server)
+  LIBS system_screens net_test_server)

@@ -15,7 +15,7 @@ add_custom_target(text_fixtures DEPENDS ${_made}/catalogue_le.mo ${_made}/catalo
 
 glimmora_add_test(NAME text_formats_test
   SOURCES remote/TextFormatsTest.cpp remote/TextLookupTest.cpp
-  LIBS remote_content)
+  LIBS system_screens)
 add_dependencies(text_formats_test text_fixtures)
 target_compile_definitions(text_formats_test PRIVATE TEXT_FIXTURES_MADE="${_made}")
 
@@ -25,7 +25,7 @@ target_include_directories(content_test_server PUBLIC ${PROJECT_SOURCE_DIR})
 
 glimmora_add_test(NAME remote_content_test
   SOURCES remote/RemoteTest.cpp remote/FileCacheTest.cpp remote/CdnTest.cpp remote/TextLoadTest.cpp
-  LIBS remote_content content_test_server)
+  LIBS system_screens content_test_server)
 
 # The packaged catalogue is committed together with its .po source; it must
 # be what msgfmt makes of that source.

@@ -6,4 +6,4 @@ glimmora_add_test(NAME screen_frame_test
     manager/OverlayManagerTest.cpp
     manager/ScreenManagerTest.cpp
     view/BaseOverlayTest.cpp
-  LIBS screen_frame)
+  LIBS system_services)

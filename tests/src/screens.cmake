@@ -7,4 +7,4 @@ glimmora_add_test(NAME screens_test
     screens/RegistrationTest.cpp
     screens/SwitchAndConsentTest.cpp
     screens/DeleteUserTest.cpp
-  LIBS app_shell net_test_server)
+  LIBS system_shell net_test_server)

@@ -8,4 +8,4 @@ glimmora_add_test(NAME server_connection_test
     manager/connection/ChangeNotificationTest.cpp
     manager/connection/AppConfigTest.cpp
     manager/connection/HeartbeatTest.cpp
-  LIBS server_connection net_test_server)
+  LIBS system_shell net_test_server)

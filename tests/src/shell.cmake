@@ -8,4 +8,4 @@ glimmora_add_test(NAME shell_screens_test
     shell/FeedbackTest.cpp
     shell/RateBoxTest.cpp
     shell/DebugConsoleTest.cpp
-  LIBS app_shell content_test_server)
+  LIBS system_shell content_test_server)

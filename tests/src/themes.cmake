@@ -5,4 +5,4 @@ glimmora_add_test(NAME themes_test
     theme/ThemeTablesTest.cpp
     manager/ThemeManagerTest.cpp
     manager/FontManagerTest.cpp
-  LIBS themes)
+  LIBS system_services)

@@ -8,4 +8,4 @@ glimmora_add_test(NAME view_kit_test
     kit/KitGlobalsTest.cpp
     kit/UtilsKitTest.cpp
     kit/RemoteImagesTest.cpp
-  LIBS view_kit)
+  LIBS system_screens)

@@ -6,7 +6,7 @@
 #include "engine/json/JsonRead.h"
 #include "engine/net/Http.h"
 #include "engine/platform/alerts/Alerts.h"
-#include "src/init/loginProcess.h"
+#include "src/manager/connectionmanager/LoginLinks.h"
 #include "src/manager/apteligentManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/googleAnalyticsManager.h"
@@ -102,7 +102,7 @@ void ServiceRequestCore::onAnswer(const std::shared_ptr<Call>& call, const engin
     servicewire::traceAnswer(kRoad, call->path, result.status, status, "failure");
     if (!reply) engine::log::warn("service " + call->path + " answered without a usable body");
     googleAnalyticsManager->trackErrorWithData("Request Error", reply ? *reply : nlohmann::json());
-    if (reply && servicewire::isSessionLost(*reply)) loginProcess->logoutError();
+    if (reply && servicewire::isSessionLost(*reply)) loginLinks->callLogoutError();
     if (call->onError) call->onError(reply ? *reply : nlohmann::json());
 }
 

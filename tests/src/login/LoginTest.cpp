@@ -54,6 +54,8 @@ void LoginTest::SetUp() {
     ASSERT_TRUE(appConfig->useServer(server().url("/")));
     engine::credentials().useMemoryBackend();
     dataManager->setDeviceId("dev-1");
+    // A lost session ends in this login, as in the app.
+    wireLoginLinks();
     plugin = engine::platform::FakeNativePlugin::install();
     plugin->onCall("trackFirebaseEvent", [this](const nlohmann::json& args) {
         events.push_back("firebase:" + args.at(0).get<std::string>() + " " + args.at(1).get<std::string>());

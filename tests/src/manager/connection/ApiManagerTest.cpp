@@ -6,8 +6,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/Http.h"
 #include "engine/platform/alerts/Alerts.h"
-#include "src/init/loginProcess.h"
 #include "src/manager/apiManager.h"
+#include "src/manager/connectionmanager/LoginLinks.h"
 #include "src/manager/uiManager.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
@@ -30,10 +30,12 @@ TEST_P(ApiAnswerTest, SucceedsOnStatus200OrNone) {
     const auto& row = GetParam();
     reply("match-three/get", steps({row.step}));
     expectedReply = row.reply;
+    int logoutErrors = 0;
+    loginLinks->logoutError = [&logoutErrors] { ++logoutErrors; };
     apiManager->request(API.MATCH3_GET, cb("cb"), cb("err"), nullptr);
     ASSERT_TRUE(waitForAnswers(1));
     EXPECT_EQ(events, row.events);
-    EXPECT_EQ(loginProcess->logoutErrors, 0);
+    EXPECT_EQ(logoutErrors, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

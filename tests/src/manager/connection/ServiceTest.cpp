@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/net/NetSettings.h"
+#include "src/init/loginProcess.h"
 #include "src/data/vo/changedInfo.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
@@ -94,6 +95,8 @@ void ServiceTest::SetUp() {
     // The operations' own answers are what these tests count: a heartbeat an
     // operation asks for is logged ("heartbeat" below) but not posted.
     connectionManager->pauseHeartbeat();
+    // A lost session ends in the real login, as in the app.
+    wireLoginLinks();
     plugin_ = engine::platform::FakeNativePlugin::install();
     plugin_->onCall("trackGoogleAnalyticsEvent", [this](const nlohmann::json& args) {
         std::string event = webEvent(args);

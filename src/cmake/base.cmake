@@ -1,0 +1,118 @@
+# Layer system_base: records, kit helpers, theme tables, the file cache's
+# index and names, and the owners and screen-frame parts that reach no
+# shared store. Links only the engine.
+# The build kind the build settings start from.
+set(GLIMMORA_BUILD_KIND 3 CACHE STRING
+    "Build kind: 1 staging, 2 release, 3 store, 4 local development, 5-7 partner editions, 8 second staging")
+set_property(CACHE GLIMMORA_BUILD_KIND PROPERTY STRINGS 1 2 3 4 5 6 7 8)
+if(NOT GLIMMORA_BUILD_KIND MATCHES "^[1-8]$")
+  message(FATAL_ERROR "GLIMMORA_BUILD_KIND must be a build kind from 1 to 8, not '${GLIMMORA_BUILD_KIND}'")
+endif()
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/app_config.cpp APPEND PROPERTY
+             COMPILE_DEFINITIONS GLIMMORA_BUILD_KIND=${GLIMMORA_BUILD_KIND})
+
+set(_base_sources
+  # components and effects
+  ${PROJECT_SOURCE_DIR}/src/data/vo/InventoryItem.cpp
+  ${PROJECT_SOURCE_DIR}/utils/snapshotHelper.cpp
+  # device services
+  ${PROJECT_SOURCE_DIR}/src/manager/apteligentManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/googleAnalyticsManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/particleManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/spineManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/splitTestManager.cpp
+  # edition themes
+  ${PROJECT_SOURCE_DIR}/src/manager/fontManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/theme/EditionAssets.cpp
+  ${PROJECT_SOURCE_DIR}/src/theme/EventPalettes.cpp
+  ${PROJECT_SOURCE_DIR}/src/theme/HexColour.cpp
+  ${PROJECT_SOURCE_DIR}/src/theme/ThemeCatalogue.cpp
+  ${PROJECT_SOURCE_DIR}/src/theme/ThemeTables.cpp
+  # feature asset packs and sound
+  ${PROJECT_SOURCE_DIR}/src/manager/assetpacks/PackNames.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/assetpacks/PackSettings.cpp
+  # feature owners and the push table
+  ${PROJECT_SOURCE_DIR}/src/manager/PJPLeaderBoardManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/achievementManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/bigWinnerManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/boardgameManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connection/ownerAdapters.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/dailyChallengesManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/eventManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/ftueManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/gameManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/goldenHourManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/loyaltyManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/multiWheelManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/recordedCalls.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/roadToVegasManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/shopTombolaManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/slotRaceManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/spinManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/thermometerEventManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/treasureCardManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/betsize/maxBetManiaManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/dealnodeal/dealnodealmanager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/derby/derbyManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/win-and-gain/winAndGainManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/eventsystem/are-you-a-big-winner/winoverlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/penthouse-party/elevatorManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/premiumshop/manager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/riskyBar/riskyBarManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/spinrewards/spinRewardEventManager.cpp
+  # player state, settings and texts
+  ${PROJECT_SOURCE_DIR}/src/data/vo/notificationDataVO.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/datamanager/JsonValues.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/journeyManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/localization/BuiltinTexts.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/localization/TextParams.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/offerManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/scrapbookEventManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/dbcManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/MainBarClass.cpp
+  ${PROJECT_SOURCE_DIR}/utils/JsonBox.cpp
+  ${PROJECT_SOURCE_DIR}/utils/loadsave.cpp
+  # push sockets
+  ${PROJECT_SOURCE_DIR}/src/data/vo/NewBiggestWinVO.cpp
+  # remote content
+  ${PROJECT_SOURCE_DIR}/src/manager/firstvisit.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/localization/TextFormats.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/persistant/CacheIndex.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/persistant/CacheNames.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/persistant/Redirects.cpp
+  # screen frame
+  ${PROJECT_SOURCE_DIR}/src/manager/layoutManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/offerParserManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/realVuzidiManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/tutorialManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/tweenManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/uimanager/FrameLinks.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/uimanager/Overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/uimanager/OverlayRegistry.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/insurance/insuranceManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/appBackground.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/BottomBarClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/RealVuzidiMainBarClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/sidebar/sideBar.cpp
+  # server connection
+  ${PROJECT_SOURCE_DIR}/app_config.cpp
+  # start-up, login and app shell
+  ${PROJECT_SOURCE_DIR}/config.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/feedbackManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/storeManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/welcomeWheelManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-v2/jackpotManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/switch/switchMessages.cpp
+  # view kit
+  ${PROJECT_SOURCE_DIR}/src/manager/assetManager/FeaturePackAssets.cpp
+  ${PROJECT_SOURCE_DIR}/utils/fileSystemHelper.cpp
+  ${PROJECT_SOURCE_DIR}/utils/imageSizeHelper.cpp
+  ${PROJECT_SOURCE_DIR}/utils/kit/AssetPath.cpp
+  ${PROJECT_SOURCE_DIR}/utils/kit/ColorKit.cpp
+  ${PROJECT_SOURCE_DIR}/utils/kit/Log.cpp
+  ${PROJECT_SOURCE_DIR}/utils/kit/NativeField.cpp
+  ${PROJECT_SOURCE_DIR}/utils/kit/TableKit.cpp
+  ${PROJECT_SOURCE_DIR}/utils/kit/TouchGroupButton.cpp
+)
+glimmora_system_library(system_base LAYER 10 SOURCES ${_base_sources} LINKS engine)
+unset(_base_sources)

@@ -1,0 +1,76 @@
+# Layer system_screens: shared components and effects, the loader screens,
+# the shell's own screens and the managers that only screens and the
+# start-up call.
+set(_screens_sources
+  # components and effects
+  ${PROJECT_SOURCE_DIR}/src/manager/magicCardManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/uimanager/UiSpecialLayers.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/bookedrewards/components/rewardIcon.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/magiccards/CoinStack.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/magiccards/CoinStackFailer.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/magiccards/Sparkle.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/LoadingSpinOverlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/TouchToggleButton.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/animatedCoinStackLayer.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/components/dynamicBorderTextField.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/effects/CoinEffects.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/effects/EffectGroup.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/effects/ParticleEffects.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/effects/explodeEffect.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/effects/fireWorkEffect.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/effects/paticleSparkleEffect.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/effects/sparkleEffect.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/infoBubble/infoBubble.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/popup.cpp
+  # device services
+  ${PROJECT_SOURCE_DIR}/src/manager/brazeManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/intercomManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/notificationManager.cpp
+  # feature asset packs and sound
+  ${PROJECT_SOURCE_DIR}/src/manager/assetHdLoadManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/featureLoader-v2/overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/featureLoader/LoaderTexts.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/featureLoader/overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/featureLoader/registerFeatureLoaders.cpp
+  # push sockets
+  ${PROJECT_SOURCE_DIR}/src/socket/SocketServiceClass.cpp
+  # remote content
+  ${PROJECT_SOURCE_DIR}/src/manager/localization/TextLoader.cpp
+  # server connection
+  ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/FeatureOperations.cpp
+  # start-up, login and app shell
+  ${PROJECT_SOURCE_DIR}/src/debugConsoleConfig.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/dataProtectionManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/facebookShareManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/googleManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/mobileToWebManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/preInstallVersionManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/rewardManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/teaserManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/vkManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/appfaq/overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/dataprotection/overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/deleteUser/overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/email-registration/components/customCheckbox.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/email-registration/components/registrationField.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/email-registration/registrationFrame.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/faq/overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/feedback/overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/language-selection/overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/premium/premium_message.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ratebox/overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/appBackgroundFades.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/mainLobby.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/splash/loginShared.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/settings/registerShellScreens.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/settings/settings.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/welcome_messageBox.cpp
+  # view kit
+  ${PROJECT_SOURCE_DIR}/src/manager/assetManager/BulkRemoteImages.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/baseClasses/BaseDisplayClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/baseClasses/RemoteAssetBaseClass.cpp
+  ${PROJECT_SOURCE_DIR}/utils/kit/Anim.cpp
+  ${PROJECT_SOURCE_DIR}/utils/kit/FormKit.cpp
+)
+glimmora_system_library(system_screens LAYER 30 SOURCES ${_screens_sources} LINKS system_services system_base engine)
+unset(_screens_sources)

@@ -1,0 +1,101 @@
+# Layer system_services: the player's stores and the services around them
+# (player state, server connection and heartbeat, push sockets and the push
+# table, screen frame, device services, remote content, the kit globals).
+# These managers call each other through their global holders, so they form
+# one library. The feature managers they hand data to and the screens they
+# open directly live here or below; anything higher is reached through the
+# overlay registry or a link set at start-up (FrameLinks, LoginLinks).
+set(_services_sources
+  # components and effects
+  ${PROJECT_SOURCE_DIR}/src/view/ui/generic_message.cpp
+  # device services
+  ${PROJECT_SOURCE_DIR}/src/manager/analyticsManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/appsflyerManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/deviceConfigManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/firebaseManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/stateChangeManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/native/nativeLibs.cpp
+  ${PROJECT_SOURCE_DIR}/src/native/nativeUIController.cpp
+  # edition themes
+  ${PROJECT_SOURCE_DIR}/src/manager/themeManager.cpp
+  # feature asset packs and sound
+  ${PROJECT_SOURCE_DIR}/src/manager/assetFeatureLoadManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/assetpacks/PackStore.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/soundManager.cpp
+  # feature owners and the push table
+  ${PROJECT_SOURCE_DIR}/src/manager/match3Manager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/piggyBankManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/seasonEventManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/jackpotJourneyManager2.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpotwheel/jackpotWheelManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/personal-jackpots/PJPManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/revarevs-treasure/revarevsTreasureManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/updatereminder/updateReminder.cpp
+  # player state, settings and texts
+  ${PROJECT_SOURCE_DIR}/src/manager/FeatureConfigManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/adManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/dataManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/datamanager/EditionIdentity.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/datamanager/GameListStore.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/datamanager/HeldValuesStore.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/datamanager/LocalSettingsStore.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/datamanager/PlayerStore.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/datamanager/ServerConfigStore.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/inventoryManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/leagueManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/localization/TextLookup.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/localizationManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/magicBonusManager.cpp
+  # push sockets
+  ${PROJECT_SOURCE_DIR}/src/manager/connection/bonusCollection.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connection/casinoNeighbours.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connection/casinoSocket.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connection/pushBanners.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connection/pushRoundUpdate.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connection/pushRowsEvents.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connection/pushRowsPlayer.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connection/pushRules.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connection/pushTable.cpp
+  ${PROJECT_SOURCE_DIR}/src/socket/SocketIOClass.cpp
+  # remote content
+  ${PROJECT_SOURCE_DIR}/src/manager/cdnManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/persistant/PersistentFileDownload.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/persistantManager.cpp
+  # screen frame
+  ${PROJECT_SOURCE_DIR}/src/manager/uiManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/uimanager/UiBlockers.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/uimanager/UiOverlays.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/uimanager/UiSplash.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/webViewManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/factory/base-overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/weblayer/webLayer.cpp
+  # server connection
+  ${PROJECT_SOURCE_DIR}/src/manager/apiManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connectionManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/AlertRetry.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/ChangeNotification.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/LoginLinks.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/Heartbeat.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/HeartbeatReply.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/HeartbeatUpdate.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/Operation.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/ServiceOperations.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/ServiceRequestCore.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/ServiceWire.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/shopManager.cpp
+  # start-up, login and app shell
+  ${PROJECT_SOURCE_DIR}/src/manager/appSwitchManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/switch/switchLayer.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/switch/updateBlocker.cpp
+  # view kit
+  ${PROJECT_SOURCE_DIR}/src/manager/assetManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/assetManager/RemoteFiles.cpp
+  ${PROJECT_SOURCE_DIR}/utils/kit/Globals.cpp
+  ${PROJECT_SOURCE_DIR}/utils/kit/Interface.cpp
+  ${PROJECT_SOURCE_DIR}/utils/kit/NumberKit.cpp
+  ${PROJECT_SOURCE_DIR}/utils/kit/RemoteSourceImage.cpp
+  ${PROJECT_SOURCE_DIR}/utils/kit/TextKit.cpp
+  ${PROJECT_SOURCE_DIR}/utils/kit/TimeKit.cpp
+)
+glimmora_system_library(system_services LAYER 20 SOURCES ${_services_sources} LINKS system_base engine)
+unset(_services_sources)
