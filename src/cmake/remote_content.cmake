@@ -13,6 +13,7 @@ add_library(remote_content STATIC
   ${_rc}/persistantManager.cpp
   ${_rc}/persistant/CacheIndex.cpp
   ${_rc}/persistant/CacheNames.cpp
+  ${_rc}/persistant/DownloadProgressLine.cpp
   ${_rc}/persistant/PersistentFileDownload.cpp
   ${_rc}/persistant/Redirects.cpp
   ${_rc}/localization/TextFormats.cpp

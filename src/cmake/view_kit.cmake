@@ -11,11 +11,14 @@ add_library(view_kit STATIC
   ${_kit}/utils/kit/Globals.cpp
   ${_kit}/utils/kit/Interface.cpp
   ${_kit}/utils/kit/Log.cpp
+  ${_kit}/utils/kit/MotionKit.cpp
   ${_kit}/utils/kit/NativeField.cpp
   ${_kit}/utils/kit/NumberKit.cpp
   ${_kit}/utils/kit/RemoteSourceImage.cpp
+  ${_kit}/utils/kit/ShapeKit.cpp
   ${_kit}/utils/kit/TableKit.cpp
   ${_kit}/utils/kit/TextKit.cpp
+  ${_kit}/utils/kit/TextVariants.cpp
   ${_kit}/utils/kit/TimeKit.cpp
   ${_kit}/utils/kit/TouchGroupButton.cpp
   ${_kit}/src/manager/assetManager.cpp

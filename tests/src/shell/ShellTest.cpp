@@ -5,6 +5,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Text.h"
+#include "engine/files/FileSystem.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "engine/net/NetSettings.h"
 #include "engine/render/Picture.h"
@@ -21,6 +22,7 @@ testserver::Server& ShellTest::server() { return ContentServer::get(); }
 
 void ShellTest::SetUp() {
     AppTest::SetUp();
+    engine::files().setResourceDir(APP_RESOURCE_DIR);
     server().reset();
     ASSERT_TRUE(engine::net::setExtraCaFile(testserver::Server::caFile()));
     appConfig->derive(STORE_BUILD);
