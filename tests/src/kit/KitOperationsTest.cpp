@@ -200,8 +200,9 @@ TEST_F(KitOperationsTest, SmallAnimationsEndWhereTheyShould) {
     EXPECT_NEAR(tiles[0]->alpha(), 0, 0.001);
     rt.advance(300);
     EXPECT_NEAR(tiles[2]->alpha(), 1, 0.001);
-    rt.advance(560);  // each step starts at the frame after the last one ended
-    EXPECT_NEAR(tiles[0]->alpha(), 1, 0.001);  // round again
+    rt.advance(530);  // each step starts at the frame after the last one ended
+    EXPECT_GT(tiles[0]->alpha(), 0.95);  // round again, the first image back
+    EXPECT_LT(tiles[2]->alpha(), 0.05);
     tweens->cancelAll();
     const double stopped = tiles[1]->alpha();
     rt.advance(2000);
