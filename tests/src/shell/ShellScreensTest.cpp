@@ -94,6 +94,11 @@ TEST_F(ShellTest, SettingsShowTheVersionAndOpenSupport) {
     tap("settings.support");
     EXPECT_EQ(gameManager->calls, (std::vector<std::string>{"openHelpSupport"}));
     EXPECT_TRUE(screenshot("settings"));
+    // English is marked: its selected flag toggle; the flags and switches are drawn.
+    EXPECT_TRUE(redLed(shownAt("settings/en_selected")));  // the cross of the flag
+    EXPECT_TRUE(find("settings/de")) << "German offered, not marked";
+    EXPECT_TRUE(greenLed(shownAt("settings/sound_on", 0.5, 0.12)));
+    EXPECT_TRUE(greenLed(shownAt("settings/analytics_on", 0.5, 0.12)));
     tap("popup.close");
     EXPECT_FALSE(uiManager->isOverlayOnTop());
     EXPECT_FALSE(screen->isOpen());
@@ -133,6 +138,9 @@ TEST_F(ShellTest, LanguageSelectionScreenshot) {
                                                              : engine::stage().root(),
                       "Choose your language"));
     EXPECT_TRUE(screenshot("language-selection"));
+    EXPECT_TRUE(greenLed(shownAt("common-v2/bc_active"))) << "the marked row's radio mark";
+    EXPECT_TRUE(redLed(shownAt("sidemenu/en")));
+    EXPECT_TRUE(find("sidemenu/de"));
 }
 
 // --- App FAQ and FAQ web view ----------------------------------------------------
@@ -161,6 +169,9 @@ TEST_F(ShellTest, FaqShowsTheQuestionsTheTextsHoldWithoutGaps) {
     EXPECT_TRUE(shows(faq->column(), "Delete account"));
     engine::runtime().advance(600);
     EXPECT_TRUE(screenshot("appfaq"));
+    EXPECT_TRUE(blueLed(shownAt("splashscreen/help_btn2", 0.5, 0.15))) << "the help button";
+    EXPECT_TRUE(redLed(shownAt("profile/profile_btn", 0.1, 0.5))) << "the delete-account button";
+    EXPECT_TRUE(blueLed(shownAt("loyalty_internal/ico_help", 0.5, 0.2))) << "a question's help icon";
 
     faq->openHelp();
     EXPECT_EQ(gameManager->calls, (std::vector<std::string>{"openHelpSupport"}));

@@ -132,3 +132,22 @@ bool ShellTest::logged(const std::string& part) const {
     }
     return false;
 }
+
+engine::Color ShellTest::shownAt(const std::string& asset, double fx, double fy) const {
+    auto object = find(asset);
+    const auto& frame = renderer_->frame();
+    if (!object || !frame) {
+        ADD_FAILURE() << "no picture " << asset << " or no screenshot";
+        return {};
+    }
+    const auto box = object->contentBounds();
+    const auto& m = engine::displayMetrics();
+    const double x = box.xMin + box.width() * fx, y = box.yMin + box.height() * fy;
+    const int px = static_cast<int>((x - m.screenOriginX) * m.contentScaleX);
+    const int py = static_cast<int>((y - m.screenOriginY) * m.contentScaleY);
+    if (px < 0 || py < 0 || px >= frame->width() || py >= frame->height()) {
+        ADD_FAILURE() << asset << " lies off the screen";
+        return {};
+    }
+    return frame->pixel(px, py);
+}
