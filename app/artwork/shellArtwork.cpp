@@ -206,11 +206,6 @@ void feedbackBackground(Group& g, double w, double h) {
     glow->setFill(engine::RadialGradient{rgb(255, 180, 90, 0.35), rgb(255, 180, 90, 0)});
 }
 
-struct Picture {
-    std::string name;
-    int width, height;
-    Paint paint;
-};
 
 std::vector<Picture> pictures() {
     std::vector<Picture> list = {
@@ -250,14 +245,6 @@ std::vector<Picture> pictures() {
                         [c = std::string(code)](Group& g, double w, double h) { flag(g, c, w / 2, h / 2, w - 4, h - 4); }});
     }
     return list;
-}
-
-bool drawAll(const std::filesystem::path& folder, const std::vector<Picture>& list) {
-    bool ok = true;
-    for (const auto& p : list) {
-        ok &= draw(folder / (p.name + ".png"), p.width, p.height, [&p](Group& g) { p.paint(g, p.width, p.height); });
-    }
-    return ok;
 }
 
 }  // namespace

@@ -164,7 +164,8 @@ TEST_F(StartupTest, TheFrameLinksReachTheirOwnersAfterTheStart) {
     engine::runtime().advance(999);
     EXPECT_TRUE(welcomeMessageBox->shown.empty());
     engine::runtime().advance(1);
-    EXPECT_EQ(welcomeMessageBox->shown, std::vector<nlohmann::json>{{{"slug", "hello"}}});
+    ASSERT_EQ(welcomeMessageBox->shown.size(), 1u);
+    EXPECT_EQ(welcomeMessageBox->shown[0], nlohmann::json({{"slug", "hello"}}));
 }
 
 TEST_F(StartupTest, StepsAreFiveMsApart) {
