@@ -253,7 +253,7 @@ bool drawShellArtwork(const std::filesystem::path& res) { return drawAll(res, pi
 
 bool drawFeedbackBackgrounds(const std::filesystem::path& content) {
     return drawAll(content / "app_production/popup/feedback",
-                   {{"info_bg_de", 760, 560, feedbackBackground}, {"info_bg_en", 760, 560, feedbackBackground}});
+                   {{"info_bg_de", 380, 280, feedbackBackground}, {"info_bg_en", 380, 280, feedbackBackground}});
 }
 
 }  // namespace artwork

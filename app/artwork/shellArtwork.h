@@ -11,7 +11,8 @@ namespace artwork {
 bool drawShellArtwork(const std::filesystem::path& res);
 
 // The feedback popup's background as the content server hands it out:
-// <content>/app_production/popup/feedback/info_bg_<locale>.png.
+// <content>/app_production/popup/feedback/info_bg_<locale>.png, drawn at
+// the size it is shown in (remote pictures are shown at their pixel size).
 bool drawFeedbackBackgrounds(const std::filesystem::path& content);
 
 }  // namespace artwork

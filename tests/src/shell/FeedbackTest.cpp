@@ -82,8 +82,8 @@ TEST_F(FeedbackTest, AFailedSendKeepsThePopupOpenAndAReplyWithoutChipsOnlyCloses
     auto popup = open();
     EXPECT_TRUE(screenshot("feedback"));
     // The background panel (a purple plate in a gold frame) and the close button.
-    const auto plate = shownAt("common-v2/buttons/btn_close");
-    EXPECT_TRUE(redLed(plate)) << "the close button's pink disc";
+    const auto plate = shownAt("common-v2/buttons/btn_close", 0.5, 0.15);
+    EXPECT_TRUE(redLed(plate)) << "the close button's pink disc: " << rgbText(plate);
     popup->send();
     ASSERT_TRUE(runUntil([&popup] { return !popup->isSending(); }));
     EXPECT_TRUE(uiManager->isOverlayOnTop());

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -138,8 +139,9 @@ TEST_F(ShellTest, LanguageSelectionScreenshot) {
                                                              : engine::stage().root(),
                       "Choose your language"));
     EXPECT_TRUE(screenshot("language-selection"));
-    EXPECT_TRUE(greenLed(shownAt("common-v2/bc_active"))) << "the marked row's radio mark";
-    EXPECT_TRUE(redLed(shownAt("sidemenu/en")));
+    const auto mark = shownAt("common-v2/bc_active"), flag = shownAt("sidemenu/en");
+    EXPECT_TRUE(greenLed(mark)) << "the marked row's radio mark: " << rgbText(mark);
+    EXPECT_TRUE(redLed(flag)) << rgbText(flag);
     EXPECT_TRUE(find("sidemenu/de"));
 }
 
@@ -210,9 +212,11 @@ TEST_F(ShellTest, FaqWebViewLoadsItsPageUnderTheHeaderAndClosesOnAnyTapOutside) 
     auto page = screenOf<FaqWebViewOverlay>(FaqWebViewOverlay::kName);
     ASSERT_TRUE(page->webView());
     EXPECT_EQ(page->webView()->url(), "https://help.test/pjp");
-    // No header pictures here: their 10 x 10 placeholders put the page 10 below the top.
-    EXPECT_NEAR(page->webView()->y(), layoutManager->getTop() + 10, 1e-9);
-    EXPECT_NEAR(page->webView()->height(), layoutManager->getHeight() - 10, 1e-9);
+    // The page starts at the lower edge of the taller header picture.
+    const double header = std::max(find("faq/logo_pjp")->height(), find("faq/close_button_pjp")->height());
+    EXPECT_GT(header, 10) << "drawn pictures, not placeholders";
+    EXPECT_NEAR(page->webView()->y(), layoutManager->getTop() + header, 1e-9);
+    EXPECT_NEAR(page->webView()->height(), layoutManager->getHeight() - header, 1e-9);
     engine::runtime().advance(600);
     // The page itself is native: the headless picture shows the screen behind it.
     EXPECT_TRUE(screenshot("faq-webview", false));

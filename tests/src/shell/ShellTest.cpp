@@ -133,8 +133,23 @@ bool ShellTest::logged(const std::string& part) const {
     return false;
 }
 
+namespace {
+// The first visible object of that name (depth first, through visible groups).
+std::shared_ptr<engine::DisplayObject> findShown(const std::shared_ptr<engine::DisplayObject>& root,
+                                                 const std::string& name) {
+    if (!root || !root->isVisible() || root->alpha() <= 0) return nullptr;
+    if (root->name() == name) return root;
+    if (auto group = std::dynamic_pointer_cast<engine::Group>(root)) {
+        for (const auto& child : group->children()) {
+            if (auto hit = findShown(child, name)) return hit;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
 engine::Color ShellTest::shownAt(const std::string& asset, double fx, double fy) const {
-    auto object = find(asset);
+    auto object = findShown(engine::stage().root(), asset);
     const auto& frame = renderer_->frame();
     if (!object || !frame) {
         ADD_FAILURE() << "no picture " << asset << " or no screenshot";

@@ -53,6 +53,9 @@ protected:
     static bool redLed(const engine::Color& c) { return c.r > c.g + 0.1 && c.r > c.b + 0.1; }
     static bool greenLed(const engine::Color& c) { return c.g > c.r + 0.1 && c.g > c.b + 0.1; }
     static bool blueLed(const engine::Color& c) { return c.b > c.r + 0.1 && c.b > c.g + 0.1; }
+    static std::string rgbText(const engine::Color& c) {
+        return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
+    }
 
     std::vector<std::string> calls;
     std::vector<std::string> logLines;
