@@ -27,6 +27,15 @@ bool draw(const fs::path& file, int width, int height, const std::function<void(
     return true;
 }
 
+bool drawAll(const fs::path& folder, const std::vector<Picture>& pictures) {
+    bool ok = true;
+    for (const auto& p : pictures) {
+        ok &= draw(folder / (p.name + ".png"), p.width, p.height,
+                   [&p](engine::Group& g) { p.paint(g, p.width, p.height); });
+    }
+    return ok;
+}
+
 std::shared_ptr<engine::Polygon> polygon(engine::Group& parent, const std::vector<engine::Point>& points) {
     double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
     for (const auto& p : points) {

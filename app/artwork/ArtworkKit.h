@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/display/Group.h"
@@ -16,6 +17,16 @@ engine::Color rgb(int r, int g, int b, double a = 1);
 // Renders what `paint` puts into a fresh group into a width x height
 // picture with a clear background and writes it as a PNG.
 bool draw(const std::filesystem::path& file, int width, int height, const std::function<void(engine::Group&)>& paint);
+
+// A named picture of a table: name (without ".png"), size in pixels and
+// the painter that fills a width x height group.
+struct Picture {
+    std::string name;
+    int width, height;
+    std::function<void(engine::Group&, double width, double height)> paint;
+};
+// Draws each picture under folder; false when one could not be written.
+bool drawAll(const std::filesystem::path& folder, const std::vector<Picture>& pictures);
 
 // A polygon through points given in the picture's coordinates: its box is
 // placed by its centre.

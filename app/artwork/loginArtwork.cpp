@@ -178,11 +178,6 @@ void backdrop(Group& g, double w, double h) {
     glow->setFill(engine::RadialGradient{rgb(140, 80, 220, 0.35), rgb(140, 80, 220, 0)});
 }
 
-struct Picture {
-    std::string name;
-    int width, height;
-    Paint paint;
-};
 
 std::vector<Picture> pictures() {
     const Color green1 = rgb(120, 215, 80), green2 = rgb(30, 140, 40), greenEdge = rgb(15, 80, 20);
@@ -221,13 +216,6 @@ std::vector<Picture> pictures() {
 
 }  // namespace
 
-bool drawLoginArtwork(const std::filesystem::path& res) {
-    bool ok = true;
-    for (const auto& p : pictures()) {
-        ok &= draw(res / (p.name + ".png"), p.width, p.height,
-                   [&p](Group& g) { p.paint(g, p.width, p.height); });
-    }
-    return ok;
-}
+bool drawLoginArtwork(const std::filesystem::path& res) { return drawAll(res, pictures()); }
 
 }  // namespace artwork

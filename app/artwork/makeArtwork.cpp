@@ -1,11 +1,13 @@
 // Draws the app's own stand-in artwork with the engine's renderer: the app
 // background, the splash's start picture, progress bar parts and mask, its
-// help button, and the pictures of the login and account screens
-// (loginArtwork.cpp). Run at build time:
+// help button, the pictures of the login and account screens
+// (loginArtwork.cpp) and of the shell's screens (shellArtwork.cpp). Run at build time:
 //
-//   make_artwork <resource folder>
+//   make_artwork <resource folder> [<served content folder>]
 //
-// writes <folder>/assets/res/<name>.png and <folder>/assets/masks/*.png.
+// writes <folder>/assets/res/<name>.png and <folder>/assets/masks/*.png, and
+// the pictures the content server hands out (the feedback popup's
+// background) under the second folder when one is given.
 // Pictures are drawn at twice their shown size, as resource pictures are.
 #include <algorithm>
 #include <cmath>
@@ -20,6 +22,7 @@
 
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/loginArtwork.h"
+#include "app/artwork/shellArtwork.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
@@ -133,8 +136,8 @@ void helpButton(Group& g, int w, int h) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_artwork <resource folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: make_artwork <resource folder> [<served content folder>]\n");
         return 2;
     }
     engine::installTextMetrics();
@@ -160,5 +163,7 @@ int main(int argc, char** argv) {
     ok &= draw(root / "assets/masks/start_bar_mask.png", 500, 24, [](Group& g) { barMask(g, 500, 24); });
     ok &= draw(res / "splashscreen/help_btn2.png", 64, 64, [](Group& g) { helpButton(g, 64, 64); });
     ok &= artwork::drawLoginArtwork(res);
+    ok &= artwork::drawShellArtwork(res);
+    if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);
     return ok ? 0 : 1;
 }

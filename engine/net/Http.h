@@ -30,5 +30,9 @@ HttpResult fetchBlocking(const HttpRequest& request);
 // A GET whose successful body is written into `out`, an open file the caller
 // keeps; an error answer's body stays in the result and `out` is left alone.
 HttpResult fetchBlocking(const HttpRequest& request, std::FILE* out);
+// The same GET; `progress` runs as the body arrives, with the wall-clock
+// seconds since the request started.
+using BlockingProgressFn = std::function<void(const HttpProgress&, double elapsedSeconds)>;
+HttpResult fetchBlocking(const HttpRequest& request, std::FILE* out, BlockingProgressFn progress);
 
 }  // namespace engine::net

@@ -1,4 +1,6 @@
 // The blocking client: one easy transfer run to its end on the caller's thread.
+#include <chrono>
+
 #include <curl/curl.h>
 
 #include "engine/core/Runtime.h"
@@ -9,9 +11,25 @@
 namespace engine::net {
 namespace {
 
-HttpResult run(const HttpRequest& request, std::FILE* out) {
+struct ProgressWatch {
+    BlockingProgressFn fn;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+int onTransferInfo(void* data, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t, curl_off_t) {
+    auto* watch = static_cast<ProgressWatch*>(data);
+    HttpProgress progress;
+    progress.bytesTransferred = static_cast<std::int64_t>(downloadNow);
+    if (downloadTotal > 0) progress.bytesEstimated = static_cast<std::int64_t>(downloadTotal);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - watch->start;
+    watch->fn(progress, elapsed.count());
+    return 0;  // go on
+}
+
+HttpResult run(const HttpRequest& request, std::FILE* out, BlockingProgressFn progress = {}) {
     const double startMs = runtime().getTimer();
     CurlTransfer transfer(request, out);
+    ProgressWatch watch{std::move(progress)};
     std::string reason;
     HttpResult result;
     if (!transfer.prepare(reason)) {
@@ -20,6 +38,11 @@ HttpResult run(const HttpRequest& request, std::FILE* out) {
         std::int64_t timeoutMs = request.timeoutMs.value_or(kDefaultTimeoutMs);
         if (timeoutMs <= 0) timeoutMs = kDefaultTimeoutMs;
         curl_easy_setopt(transfer.easy(), CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
+        if (watch.fn) {
+            curl_easy_setopt(transfer.easy(), CURLOPT_XFERINFOFUNCTION, &onTransferInfo);
+            curl_easy_setopt(transfer.easy(), CURLOPT_XFERINFODATA, &watch);
+            curl_easy_setopt(transfer.easy(), CURLOPT_NOPROGRESS, 0L);
+        }
         result = transfer.finish(curl_easy_perform(transfer.easy()));
     }
     trace::request(request, result, runtime().getTimer() - startMs);
@@ -39,6 +62,11 @@ HttpResult fetchBlocking(const HttpRequest& request, std::FILE* out) {
         return result;
     }
     return run(request, out);
+}
+
+HttpResult fetchBlocking(const HttpRequest& request, std::FILE* out, BlockingProgressFn progress) {
+    if (!out) return fetchBlocking(request, out);
+    return run(request, out, std::move(progress));
 }
 
 }  // namespace engine::net

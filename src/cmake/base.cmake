@@ -79,6 +79,7 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/localization/TextFormats.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/persistant/CacheIndex.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/persistant/CacheNames.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/persistant/DownloadProgressLine.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/persistant/Redirects.cpp
   # screen frame
   ${PROJECT_SOURCE_DIR}/src/manager/layoutManager.cpp

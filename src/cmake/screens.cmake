@@ -71,6 +71,9 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/baseClasses/RemoteAssetBaseClass.cpp
   ${PROJECT_SOURCE_DIR}/utils/kit/Anim.cpp
   ${PROJECT_SOURCE_DIR}/utils/kit/FormKit.cpp
+  ${PROJECT_SOURCE_DIR}/utils/kit/MotionKit.cpp
+  ${PROJECT_SOURCE_DIR}/utils/kit/ShapeKit.cpp
+  ${PROJECT_SOURCE_DIR}/utils/kit/TextVariants.cpp
 )
 glimmora_system_library(system_screens LAYER 30 SOURCES ${_screens_sources} LINKS system_services system_base engine)
 unset(_screens_sources)

@@ -66,6 +66,7 @@
 #include "src/manager/tutorialManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
+#include "src/manager/uimanager/FrameLinks.h"
 #include "src/manager/vkManager.h"
 #include "src/manager/webViewManager.h"
 #include "src/manager/welcomeWheelManager.h"
@@ -81,6 +82,7 @@
 #include "src/view/premiumshop/manager.h"
 #include "src/view/riskyBar/riskyBarManager.h"
 #include "src/view/scenes/splash/splash.h"
+#include "src/view/ui/welcome_messageBox.h"
 #include "src/view/weblayer/webLayer.h"
 #include "src/vuzidiMain.h"
 #include "utils/snapshotHelper.h"
@@ -95,6 +97,16 @@ constexpr std::int64_t kRealSizeDelayMs = 10;
 bool onAndroidDevice() {
     const auto& device = engine::runtime().device();
     return device.platform == "android" && !device.isSimulator();
+}
+
+// The screen frame's calls into owners it may not link against: the
+// service calls, the shop and the welcome box.
+void linkScreenFrame() {
+    frameLinks->request = [](const std::string& path) {
+        apiManager->request(path, {}, {}, nlohmann::json::object());
+    };
+    frameLinks->openShop = [](const nlohmann::json& showStatus) { shopManager->openOverlay(showStatus); };
+    frameLinks->showWelcomeMessage = [](const nlohmann::json& params) { welcomeMessageBox->show(params); };
 }
 
 }  // namespace
@@ -224,6 +236,7 @@ void InitAppEnvironment::createGlobals() {
              registerFeatureLoaderOverlays(registry);
              registerAccountScreens(registry);
              registerShellScreens(registry);
+             linkScreenFrame();
          }},
         {"appsflyerManager", [] { appsflyerManager->trackAppStarted(); }},
         {"googleAnalyticsManager", [] { googleAnalyticsManager.get(); }},

@@ -1,5 +1,7 @@
 #include "src/manager/persistantManager.h"
 
+#include <charconv>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -9,6 +11,7 @@
 #include "src/manager/cdnManager.h"
 #include "src/manager/firstvisit.h"
 #include "src/manager/persistant/CacheNames.h"
+#include "src/manager/persistant/DownloadProgressLine.h"
 #include "src/manager/persistant/PersistentFileDownload.h"
 #include "src/manager/persistant/Redirects.h"
 
@@ -41,11 +44,13 @@ std::optional<std::string> asText(const json& value) {
     return std::nullopt;
 }
 
-// A blocking request that follows redirects by the cache's rule.
-HttpResult blockingFollowing(HttpRequest request, std::FILE* out) {
+// A blocking request that follows redirects by the cache's rule; a GET into
+// `out` reports its progress.
+HttpResult blockingFollowing(HttpRequest request, std::FILE* out, engine::net::BlockingProgressFn progress = {}) {
     request.followRedirects = false;
     for (int hop = 0;; ++hop) {
-        HttpResult result = out ? engine::net::fetchBlocking(request, out) : engine::net::fetchBlocking(request);
+        HttpResult result =
+            out ? engine::net::fetchBlocking(request, out, progress) : engine::net::fetchBlocking(request);
         if (!redirects::isRedirectStatus(result.status)) return result;
         auto location = result.headers.get("Location");
         auto next = location ? redirects::target(request.url, *location) : std::nullopt;
@@ -81,10 +86,24 @@ bool PersistantManager::isPictureHost(const std::string& address) const {
     return false;
 }
 
-HttpResult PersistantManager::getByHttp(const std::string& url, std::FILE* file) {
+HttpResult PersistantManager::getByHttp(const std::string& url, std::FILE* file,
+                                        std::optional<std::int64_t> expectedBytes) {
     HttpRequest request;
     request.url = url;
-    return blockingFollowing(std::move(request), file);
+    DownloadProgressLine line(expectedBytes);
+    std::int64_t received = 0;
+    double elapsed = 0;
+    HttpResult result = blockingFollowing(std::move(request), file,
+                                          [&](const engine::net::HttpProgress& progress, double seconds) {
+                                              received = progress.bytesTransferred;
+                                              elapsed = seconds;
+                                              if (auto text = line.update(received, seconds)) {
+                                                  engine::log::info("download " + url + ": " + *text);
+                                              }
+                                          });
+    engine::log::info("download " + url + ": " + line.finish(received, elapsed));
+    if (result.status && result.status != 200) engine::log::warn(fmt::format("{} answered {}", url, result.status));
+    return result;
 }
 
 CachedFile PersistantManager::getPersistentFile(const std::string& host, const std::string& relativePath,
@@ -133,11 +152,16 @@ CachedFile PersistantManager::getPersistentFile(const std::string& host, const s
     auto path = engine::files().pathFor(name, engine::BaseDir::Temporary);
     std::FILE* out = path ? std::fopen(path->c_str(), "wb") : nullptr;
     if (!out) throw CacheFetchError(fmt::format("the cache file {} cannot be written", name));
-    HttpResult body = getByHttp(address, out);
+    std::optional<std::int64_t> expected;
+    if (size.is_string()) {
+        std::int64_t n = 0;
+        const auto& text = size.get_ref<const std::string&>();
+        if (std::from_chars(text.data(), text.data() + text.size(), n).ec == std::errc()) expected = n;
+    }
+    HttpResult body = getByHttp(address, out, expected);
     const bool written = std::fclose(out) == 0;
     if (!body.ok() || !written) {
         engine::files().remove(name, engine::BaseDir::Temporary);
-        if (body.status && body.status != 200) engine::log::warn(fmt::format("{} answered {}", address, body.status));
         throw CacheFetchError(fmt::format("the download of {} failed ({})", key,
                                           body.status ? std::to_string(body.status) : body.reason));
     }

@@ -73,7 +73,10 @@ public:
 
     // A blocking GET whose body goes into the open file; redirects follow the
     // cache's rule.
-    engine::net::HttpResult getByHttp(const std::string& url, std::FILE* file);
+    // Writes a progress line at most once a second, and one at the end
+    // (percent and time left from expectedBytes, the size a HEAD reported).
+    engine::net::HttpResult getByHttp(const std::string& url, std::FILE* file,
+                                      std::optional<std::int64_t> expectedBytes = {});
 
     // Picture hosts of the social network whose validating request must be a
     // GET (a setting).

@@ -27,6 +27,12 @@ void ShopManager::refreshShopData() {
     engine::log::debug("shopManager.refreshShopData");
 }
 
+void ShopManager::openOverlay(const nlohmann::json& showStatus) {
+    refreshShopData();
+    overlayOpenings.push_back(showStatus.dump());
+    engine::log::debug("shopManager.openOverlay " + showStatus.dump());
+}
+
 bool ShopManager::isShopBarFeatureEnabled() const {
     return dataManager->isFeatureEnabled("shop-progress-bar-feature") ||
            dataManager->isFeatureEnabled("shop-progressbar-feature");

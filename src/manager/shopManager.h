@@ -16,6 +16,9 @@ public:
     void setCollectAndBooked(bool value);
     void setTestGroup(const nlohmann::json& group);
     void refreshShopData();
+    // Opens the shop with its show status; the shop data is refreshed first.
+    // Until the shop screen is built, each opening is recorded and logged.
+    void openOverlay(const nlohmann::json& showStatus);
     // The feature "shop-progress-bar-feature" or "shop-progressbar-feature".
     bool isShopBarFeatureEnabled() const;
     bool checkHavePaymentBarRewards() const { return havePaymentBarRewards; }
@@ -26,6 +29,7 @@ public:
     bool collectAndBooked = false;
     std::vector<std::string> testGroups;  // as JSON text
     int shopDataRefreshes = 0;
+    std::vector<std::string> overlayOpenings;  // show status, as JSON text
     bool havePaymentBarRewards = false;
     int paymentBarRewardsShown = 0;
 };

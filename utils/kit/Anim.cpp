@@ -7,6 +7,9 @@
 #include "engine/display/FillEffect.h"
 #include "engine/display/Stage.h"
 #include "engine/transition/Transition.h"
+#include "engine/display/Group.h"
+#include "engine/skeletal/SkeletonAnimation.h"
+#include "src/manager/spineManager.h"
 #include "src/manager/tweenManager.h"
 #include "utils/kit/Globals.h"
 
@@ -136,6 +139,12 @@ void imageFlow(double x1, double y1, double x2, double y2, int count, const std:
                        .easing = ease::inQuad,
                        .onComplete = [](engine::DisplayObject& o) { o.removeSelf(); }});
     }
+}
+
+std::shared_ptr<Spine> newSpine(engine::Group* parent, const SpineParams& params) {
+    auto spine = spineManager->create(params);
+    if (spine && parent && !parent->isRemoved()) parent->insert(spine->skeleton().group());
+    return spine;
 }
 
 void coinFlow(double x1, double y1, double x2, double y2, int count) { imageFlow(x1, y1, x2, y2, count, kCoinImage); }

@@ -8,6 +8,8 @@
 #include "engine/display/Forward.h"
 
 class TweenGroup;
+class Spine;
+struct SpineParams;
 
 // One-shot attention animations on an object (moveUpDown alone repeats).
 // They run on the module-level transitions, which hold the object weakly:
@@ -42,6 +44,11 @@ void fader(const std::shared_ptr<engine::DisplayObject>& object, double fromAlph
 // `count` copies of an image fly from (x1, y1) to (x2, y2) in the stage's top layer.
 void imageFlow(double x1, double y1, double x2, double y2, int count, const std::string& imagePath);
 void coinFlow(double x1, double y1, double x2, double y2, int count);
+
+// A skeletal animation built by the skeletal driver with `params`, its
+// display group inserted into parent (when given). Null, logged, when its
+// files cannot be read.
+std::shared_ptr<Spine> newSpine(engine::Group* parent, const SpineParams& params);
 
 inline const char* kCoinImage = "common-v2/coin";
 

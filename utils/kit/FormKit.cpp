@@ -1,5 +1,8 @@
 #include "utils/kit/FormKit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
@@ -10,31 +13,47 @@
 #include "src/manager/fontManager.h"
 #include "src/manager/layoutManager.h"
 #include "utils/kit/ColorKit.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/ShapeKit.h"
 #include "utils/kit/NativeField.h"
 
 namespace kit::Utils {
 namespace {
 
-Interface::TextButton genericButton(const std::string& text, double width, Interface::Tap onTap,
-                                    const std::string& hexColour, double height, double fontSize, bool twoLines) {
+// With an icon, the icon is fitted into the button's height at its left
+// end and the label takes the rest of the width.
+Interface::TextIconButton genericButton(const std::string& text, double width, Interface::Tap onTap,
+                                        const std::string& hexColour, double height, double fontSize, bool twoLines,
+                                        std::shared_ptr<engine::DisplayObject> icon = {}) {
     auto content = engine::Group::create();
     auto background = engine::RoundedRect::create(content.get(), 0, 0, width, height, 6);
     const Rgb rgb = hex2rgb(hexColour.empty() ? "ffffff" : hexColour);
     background->setFillColor(rgb.r, rgb.g, rgb.b);
+    double labelLeft = -width / 2 + 4;
+    if (icon) {
+        content->insert(icon);
+        scaleImageRatio(*icon, height - 8);
+        const double iconWidth = icon->width() * icon->xScale();
+        icon->setPosition(-width / 2 + 6 + iconWidth / 2, 0);
+        labelLeft += iconWidth + 6;
+    }
+    const double labelWidth = width / 2 - 4 - labelLeft;
     TextOption o;
     o.text = text;
     o.size = fontSize;
     o.font = FNT->bold();
-    o.maxWidth = width - 8;
+    o.x = labelLeft + labelWidth / 2;
+    o.maxWidth = labelWidth;
     o.maxHeight = height - 4;
-    if (twoLines) o.maxAreaWidth = width - 8;
+    if (twoLines) o.maxAreaWidth = labelWidth;
     auto label = createTextOption(content.get(), o);
     auto button = TouchGroupButton::create(content, std::move(onTap));
-    Interface::TextButton result;
+    Interface::TextIconButton result;
     result.view = button->view();
     result.button = button;
     result.background = background;
     result.textfield = label;
+    result.icon = std::move(icon);
     return result;
 }
 
@@ -50,7 +69,59 @@ Interface::TextButton getGeneric2LineButton(const std::string& text, double widt
     return genericButton(text, width, std::move(onTap), hexColour, height, fontSize, true);
 }
 
+Interface::TextIconButton getGenericIconButton(const std::shared_ptr<engine::DisplayObject>& icon,
+                                               const std::string& text, double width, Interface::Tap onTap,
+                                               const std::string& hexColour, double height, double fontSize) {
+    return genericButton(text, width, std::move(onTap), hexColour, height, fontSize, false, icon);
+}
+
+Interface::TextIconButton getGeneric2LineIconButton(const std::string& iconPath, const std::string& text,
+                                                    double width, Interface::Tap onTap, const std::string& hexColour,
+                                                    double height, double fontSize) {
+    return genericButton(text, width, std::move(onTap), hexColour, height, fontSize, true, _newImg(iconPath));
+}
+
 void androidMoveStageAboveKeyboard(const NativeField*) {}
+void iosMoveStageAboveKeyboard(const NativeField* focusedField) { androidMoveStageAboveKeyboard(focusedField); }
+
+namespace {
+engine::Handle& resizeListener() {
+    static engine::Handle handle;
+    return handle;
+}
+}  // namespace
+
+void activateAndroidResizeHandler(std::function<void()> onResize) {
+    deactivateAndroidResizeHandler();
+    if (engine::runtime().device().platform != "android" || !onResize) return;
+    resizeListener() = engine::runtime().events().addEventListener(
+        "resize", [fn = std::move(onResize)](const engine::NamedEvent&) { fn(); });
+}
+
+void deactivateAndroidResizeHandler() {
+    if (resizeListener()) engine::runtime().events().removeEventListener(resizeListener());
+    resizeListener() = {};
+}
+
+namespace {
+// The long side over the short side of the screen in pixels.
+double screenAspect() {
+    const auto& m = engine::displayMetrics();
+    const double longSide = std::max(m.pixelWidth, m.pixelHeight), shortSide = std::min(m.pixelWidth, m.pixelHeight);
+    return shortSide > 0 ? longSide / shortSide : 0;
+}
+}  // namespace
+
+bool isTablet() {
+    const auto& device = engine::runtime().device();
+    if (device.model.starts_with("iPad")) return true;
+    return device.platform == "android" && screenAspect() <= 1.6;
+}
+
+bool isiPhone4() {
+    const auto& device = engine::runtime().device();
+    return device.platform == "ios" && device.model.starts_with("iPhone") && std::abs(screenAspect() - 1.5) < 0.01;
+}
 
 double stageShiftAboveKeyboard(int keyboardPx, double fieldCentreY, double fieldHeight) {
     const double scaleY = engine::displayMetrics().contentScaleY;

@@ -23,9 +23,30 @@ Interface::TextButton getGenericButton(const std::string& text, double width, In
 Interface::TextButton getGeneric2LineButton(const std::string& text, double width, Interface::Tap onTap,
                                             const std::string& hexColour, double height, double fontSize);
 
+// The generic button with `icon` fitted into its height at the left end.
+Interface::TextIconButton getGenericIconButton(const std::shared_ptr<engine::DisplayObject>& icon,
+                                               const std::string& text, double width, Interface::Tap onTap,
+                                               const std::string& hexColour = {}, double height = 40,
+                                               double fontSize = 14);
+// The two-line generic button with the picture of iconPath as its icon.
+Interface::TextIconButton getGeneric2LineIconButton(const std::string& iconPath, const std::string& text,
+                                                    double width, Interface::Tap onTap,
+                                                    const std::string& hexColour = {}, double height = 40,
+                                                    double fontSize = 14);
+
 // The stage follow-up of Android after an input event; the keyboard-height
 // event does the work on every other platform, so nothing happens here.
 void androidMoveStageAboveKeyboard(const NativeField* focusedField);
+void iosMoveStageAboveKeyboard(const NativeField* focusedField);
+// On Android, onResize runs at every screen resize (the keyboard causes
+// them) until deactivated; on every other platform nothing is watched.
+void activateAndroidResizeHandler(std::function<void()> onResize);
+void deactivateAndroidResizeHandler();
+
+// The device class: an iPad, or an Android screen of 16:10 or squarer; the
+// old 3:2 iPhone screen.
+bool isTablet();
+bool isiPhone4();
 
 // The stage's vertical offset that puts the bottom edge of a field (its
 // centre and height with the stage at rest, content units) 2 points above

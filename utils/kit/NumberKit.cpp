@@ -115,6 +115,7 @@ void runCount(const std::shared_ptr<TextObject>& text, double target, double sta
     count->options = std::move(options);
     if (start == target || durationMs <= 0) {
         count->show(*text, target);
+        if (count->options.onComplete) count->options.onComplete();
         return;
     }
     count->show(*text, start);
@@ -126,8 +127,9 @@ void runCount(const std::shared_ptr<TextObject>& text, double target, double sta
             ++count->step;
             double f = static_cast<double>(count->step) / count->steps;
             if (count->options.easing) f = count->options.easing(f);
-            count->show(*t, count->step >= count->steps ? count->target
-                                                        : count->start + (count->target - count->start) * f);
+            const bool last = count->step >= count->steps;
+            count->show(*t, last ? count->target : count->start + (count->target - count->start) * f);
+            if (last && count->options.onComplete) count->options.onComplete();
         },
         count->steps);
 }
@@ -145,6 +147,16 @@ void showScore2(const std::shared_ptr<TextObject>& text, double target, double s
                 const ScoreOptions& options) {
     int steps = static_cast<int>(std::clamp<std::int64_t>(durationMs / 33, 1, 60));
     runCount(text, target, start, durationMs, steps, options);
+}
+
+void showScoreOption(const std::shared_ptr<TextObject>& text, double target, double start, std::int64_t durationMs,
+                     const TextOption& style, const ScoreOptions& options) {
+    if (!text) return;
+    auto& field = *text->field();
+    field.setFont(style.font);
+    field.setFontSize(style.size);
+    field.setFill(toPaint(style.color));
+    showScore2(text, target, start, durationMs, options);
 }
 
 std::pair<std::string, std::string> numberToDay(std::int64_t place) {

@@ -8,11 +8,9 @@
 #include <utility>
 
 #include "engine/transition/Easing.h"
+#include "utils/kit/TextKit.h"
 
-namespace kit {
-class TextObject;
-
-namespace Utils {
+namespace kit::Utils {
 
 // The current locale's separators ("de": "1.234.567,5"; "en": "1,234,567.5";
 // "fr": "1 234 567,5").
@@ -41,14 +39,17 @@ struct ScoreOptions {
     engine::easing::Fn easing = nullptr;  // linear when null
     std::shared_ptr<TextObject> shadow = {};  // shows the same text
     std::string prefix = {}, suffix = {};
+    std::function<void()> onComplete = {};  // once the target is shown
 };
 void showScore2(const std::shared_ptr<TextObject>& text, double target, double start, std::int64_t durationMs,
                 const ScoreOptions& options = {});
+// The same count with the text drawn in the font, size and colour of `style`.
+void showScoreOption(const std::shared_ptr<TextObject>& text, double target, double start, std::int64_t durationMs,
+                     const TextOption& style, const ScoreOptions& options = {});
 
 // The rank as ordinal text and the suffix alone: ("1st", "st"), ("1.", ".").
 std::pair<std::string, std::string> numberToDay(std::int64_t place);
 std::string placeFormat(std::int64_t rank);
 bool checkBetweenNumbers(double min, double value, double max);
 
-}  // namespace Utils
-}  // namespace kit
+}  // namespace kit::Utils

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <regex>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
 #include "engine/display/DisplayObject.h"
+#include "src/manager/uiManager.h"
 
 namespace kit::Utils {
 
@@ -29,6 +31,46 @@ const nlohmann::json* fieldOf(const nlohmann::json& entry, std::string_view key)
 }
 
 }  // namespace
+
+nlohmann::json copyTable(const nlohmann::json& table) { return table; }
+nlohmann::json deepCopyTable(const nlohmann::json& table) { return table; }
+
+nlohmann::json copyToList(const nlohmann::json& table) {
+    auto list = nlohmann::json::array();
+    if (!table.is_array() && !table.is_object()) return list;
+    for (const auto& value : table) list.push_back(value);
+    return list;
+}
+
+namespace {
+
+std::optional<double> extreme(const nlohmann::json& list, bool smallest) {
+    std::optional<double> best;
+    if (!list.is_array() && !list.is_object()) return best;
+    for (const auto& value : list) {
+        if (!value.is_number()) continue;
+        const double v = value.get<double>();
+        if (!best || (smallest ? v < *best : v > *best)) best = v;
+    }
+    return best;
+}
+
+std::set<std::string, std::less<>>& packages() {
+    static std::set<std::string, std::less<>> known;
+    return known;
+}
+
+}  // namespace
+
+std::optional<double> getTableMinValue(const nlohmann::json& list) { return extreme(list, true); }
+std::optional<double> getTableMaxValue(const nlohmann::json& list) { return extreme(list, false); }
+
+bool checkPackageExits(std::string_view modulePath) {
+    if (packages().contains(modulePath)) return true;
+    return uiManager->overlays().contains(std::string(modulePath));
+}
+
+void registerPackage(std::string modulePath) { packages().insert(std::move(modulePath)); }
 
 void sortTableBy(nlohmann::json& list, std::string_view key, bool descending) {
     if (!list.is_array()) return;

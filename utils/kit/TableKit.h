@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,25 @@ void shuffleTable(nlohmann::json& list);
 int getTableFieldNumberByValue(const nlohmann::json& list, const nlohmann::json& value);
 // The number of entries of an array or object; 0 for anything else.
 std::size_t tablelength(const nlohmann::json& table);
+inline std::size_t countTable(const nlohmann::json& table) { return tablelength(table); }
+// JSON values share no parts, so the shallow and the deep copy are one
+// copy; both names stay for the callers that say which one they mean.
+nlohmann::json copyTable(const nlohmann::json& table);
+nlohmann::json deepCopyTable(const nlohmann::json& table);
+// The values of an array or object as a new array, in order; empty for
+// anything else.
+nlohmann::json copyToList(const nlohmann::json& table);
+// The smallest and the largest number of a list; entries that are not
+// numbers are skipped; nothing when the list holds no number.
+std::optional<double> getTableMinValue(const nlohmann::json& list);
+std::optional<double> getTableMaxValue(const nlohmann::json& list);
+
+// Whether a module of that path can be loaded: an overlay the screen
+// manager holds, or a module a subsystem has announced with
+// registerPackage (teaser classes). Nothing is loaded by asking.
+bool checkPackageExits(std::string_view modulePath);
+void registerPackage(std::string modulePath);
+
 // Whether both lists hold the same strings, in any order.
 bool checkSameTableStringValues(const nlohmann::json& a, const nlohmann::json& b);
 

@@ -71,14 +71,36 @@ std::shared_ptr<engine::Text> makeText(const TextOption& o, const ColorSpec& col
     return text;
 }
 
-std::shared_ptr<engine::Text> copyAt(const TextOption& o, const std::string& hex, double alpha, double dx,
-                                     double dy) {
-    auto copy = makeText(o, hex, alpha);
+}  // namespace
+
+std::shared_ptr<engine::Text> textLayer(const TextOption& o, const ColorSpec& color, double alpha, double dx,
+                                        double dy) {
+    auto copy = makeText(o, color, alpha);
     copy->setPosition(dx, dy);
     return copy;
 }
 
-}  // namespace
+void blurLayer(engine::Text& layer, double sizeX, double sizeY) {
+    engine::setFillEffect(layer, "blurGaussian");
+    engine::setEffectParam(layer, "horizontal.blurSize", sizeX);
+    engine::setEffectParam(layer, "vertical.blurSize", sizeY);
+}
+
+std::shared_ptr<engine::Text> copyOfFront(const TextObject& text, const std::string& font, const ColorSpec& color,
+                                          double alpha, double dx, double dy) {
+    const auto& front = *text.field();
+    TextOption o;
+    o.text = front.text();
+    o.font = font.empty() ? front.style().font : font;
+    o.size = front.style().fontSize;
+    o.align = front.style().align == engine::TextAlign::Left    ? "left"
+              : front.style().align == engine::TextAlign::Right ? "right"
+                                                                : "center";
+    if (front.style().wrapWidth > 0) o.maxAreaWidth = front.style().wrapWidth;
+    o.anchorX = front.anchorX();
+    o.anchorY = front.anchorY();
+    return textLayer(o, color, alpha, front.x() + dx, front.y() + dy);
+}
 
 std::shared_ptr<TextObject> createTextOption(engine::Group* parent, const TextOption& o) {
     auto group = _newGrp(parent);
@@ -88,13 +110,11 @@ std::shared_ptr<TextObject> createTextOption(engine::Group* parent, const TextOp
     group->insert(field);
     auto object = std::make_shared<TextObject>(group, field);
     if (o.glowColor) {
-        auto glow = copyAt(o, *o.glowColor, std::min(1.0, o.glowStrength), 0, 0);
-        engine::setFillEffect(*glow, "blurGaussian");
-        engine::setEffectParam(*glow, "horizontal.blurSize", o.glowSize);
-        engine::setEffectParam(*glow, "vertical.blurSize", o.glowSize);
+        auto glow = textLayer(o, *o.glowColor, std::min(1.0, o.glowStrength), 0, 0);
+        blurLayer(*glow, o.glowSize, o.glowSize);
         object->addLayer(glow);
     }
-    if (o.shadowColor) object->addLayer(copyAt(o, *o.shadowColor, o.shadowAlpha, o.shadowSizeX, o.shadowSizeY));
+    if (o.shadowColor) object->addLayer(textLayer(o, *o.shadowColor, o.shadowAlpha, o.shadowSizeX, o.shadowSizeY));
     if (o.debug) {
         auto box = engine::Rect::create(nullptr, 0, 0, field->width(), field->height());
         box->setFillColor(1, 0, 0, 0.25);
@@ -112,7 +132,7 @@ std::shared_ptr<TextObject> createBorderTextOption(const TextOption& options, co
     auto object = createTextOption(nullptr, o);
     double d = std::max(0.5, options.size / 20.0) * thickness;
     const double offsets[8][2] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
-    for (const auto& off : offsets) object->addLayer(copyAt(o, borderHex, alpha, off[0], off[1]));
+    for (const auto& off : offsets) object->addLayer(textLayer(o, borderHex, alpha, off[0], off[1]));
     return object;
 }
 
@@ -123,10 +143,8 @@ std::shared_ptr<TextObject> createGlowTextOption(const TextOption& options, cons
     o.color = fgHex;
     o.glowColor.reset();
     auto object = createTextOption(nullptr, o);
-    auto glow = copyAt(o, glowHex, glowAlpha, 0, 0);
-    engine::setFillEffect(*glow, "blurGaussian");
-    engine::setEffectParam(*glow, "horizontal.blurSize", glowSizeX);
-    engine::setEffectParam(*glow, "vertical.blurSize", glowSizeY);
+    auto glow = textLayer(o, glowHex, glowAlpha, 0, 0);
+    blurLayer(*glow, glowSizeX, glowSizeY);
     object->addLayer(glow);
     return object;
 }
@@ -136,7 +154,7 @@ std::shared_ptr<TextObject> createDropShadowText(const TextOption& options, cons
     TextOption o = options;
     o.shadowColor.reset();
     auto object = createTextOption(nullptr, o);
-    object->addLayer(copyAt(o, shadowHex, alpha, offset, offset));
+    object->addLayer(textLayer(o, shadowHex, alpha, offset, offset));
     return object;
 }
 

@@ -82,6 +82,16 @@ std::shared_ptr<engine::Group> buildLetterText(const std::string& text, const st
 void scaleText(TextObject& text, double maxWidth);
 void scaleTextHeight(TextObject& text, double maxHeight);
 
+// Layers the text builders share: a copy of the options' text in `color`
+// offset by (dx, dy), and a blur that makes such a copy a glow.
+std::shared_ptr<engine::Text> textLayer(const TextOption& options, const ColorSpec& color, double alpha = 1,
+                                        double dx = 0, double dy = 0);
+void blurLayer(engine::Text& layer, double sizeX, double sizeY);
+// A copy of the front text of `text` (its string, size, alignment and
+// anchor) in `font`, for a layer added under it.
+std::shared_ptr<engine::Text> copyOfFront(const TextObject& text, const std::string& font, const ColorSpec& color,
+                                          double alpha, double dx, double dy);
+
 // Upper case by the rules of the current locale ("straße" -> "STRASSE", "é" -> "É").
 std::string toUpper(const std::string& text);
 

@@ -129,6 +129,25 @@ std::string timeleftToReadable(std::int64_t seconds) {
     return fmt::format("{}s", s);
 }
 
+std::string timeleftToReadable2(std::int64_t seconds) {
+    seconds = clampSeconds(seconds);
+    const std::pair<std::int64_t, const char*> units[] = {{86400, "d"}, {3600, "h"}, {60, "m"}, {1, "s"}};
+    std::string text;
+    int shown = 0;
+    for (std::size_t i = 0; i < std::size(units) && shown < 2; ++i) {
+        const auto [size, unit] = units[i];
+        const std::int64_t part = seconds / size;
+        seconds %= size;
+        if (part == 0) {
+            if (shown > 0) break;  // the next unit would not be the adjacent one
+            continue;
+        }
+        text += (text.empty() ? "" : " ") + std::to_string(part) + unit;
+        ++shown;
+    }
+    return text.empty() ? "0s" : text;
+}
+
 std::int64_t durationToHours(std::int64_t seconds) { return clampSeconds(seconds) / 3600; }
 
 std::string getMonth(int month) {

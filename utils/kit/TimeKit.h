@@ -32,6 +32,9 @@ std::optional<ReadableDate> timeToDateReadable(std::string_view serverDate);
 std::optional<std::int64_t> datetotime(std::string_view serverDate);
 // "2d 3h", "3h 20m", "5m 10s", "10s".
 std::string timeleftToReadable(std::int64_t seconds);
+// A booster's duration (seconds) in its largest two units, zero parts left
+// out: 7200 gives "2h", 5400 "1h 30m", 90000 "1d 1h".
+std::string timeleftToReadable2(std::int64_t seconds);
 std::int64_t durationToHours(std::int64_t seconds);
 // The month's name in the current locale (1..12 or "01".."12"); "" out of range.
 std::string getMonth(int month);

@@ -81,6 +81,8 @@ public:
     void showMagicCards(bool queued = false);
     void showInsurance(std::int64_t, const nlohmann::json&) {}
     void showFortuneWheel();
+    // 1000 ms later the welcome box shows params; the shop opens at once
+    // (both owners are reached through frameLinks).
     void showWelcomeMessage(const nlohmann::json& params);
     void openShop(const nlohmann::json& showStatus);
     void openShop();
@@ -103,8 +105,6 @@ public:
     int waitBlockersHidden = 0;
     int badConnectionNotices = 0;
     std::vector<MessageLayerParams> messageLayers;  // open ones, oldest first
-    std::vector<std::string> shopOpenings;          // the shop's show status, as JSON text
-    std::vector<std::string> welcomeMessages;       // the welcome box's params, as JSON text
     int fortuneWheelCalls = 0;
 
 private:

@@ -14,6 +14,7 @@
 #include "src/manager/tutorialManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/BannerHooks.h"
+#include "src/manager/uimanager/FrameLinks.h"
 
 namespace {
 
@@ -159,15 +160,11 @@ void UiBlockers::runMagicCardChain(std::vector<std::string> sets, std::size_t in
 void UiBlockers::showWelcomeMessage(const nlohmann::json& params) {
     engine::runtime().performWithDelay(1000, [this, alive = std::weak_ptr(alive_), params](const engine::TimerEvent&) {
         if (alive.expired()) return;
-        welcomeMessages.push_back(params.dump());
-        engine::log::debug("uiManager.showWelcomeMessage " + params.dump());
+        frameLinks->showWelcomeMessage(params);
     });
 }
 
-void UiBlockers::openShop(const nlohmann::json& showStatus) {
-    shopOpenings.push_back(showStatus.dump());
-    engine::log::debug("uiManager.openShop " + showStatus.dump());
-}
+void UiBlockers::openShop(const nlohmann::json& showStatus) { frameLinks->openShop(showStatus); }
 
 // The fortune wheel is not part of the app: a tap on its banner ends here.
 void UiBlockers::showFortuneWheel() {

@@ -9,24 +9,12 @@
 #include "src/manager/layoutManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
+#include "utils/kit/Globals.h"
 
 namespace {
 
 constexpr std::int64_t kDarkenerFadeMs = 500;
 constexpr std::int64_t kRotatorTurnMs = 500;
-
-// A resource picture by name; a missing one becomes an invisible 10 by 10
-// placeholder so the spinner never fails the overlay.
-std::shared_ptr<engine::DisplayObject> resourceImage(engine::Group* parent, const std::string& name) {
-    for (const char* ext : {".png", ".jpg"}) {
-        if (!engine::files().exists(name + ext, engine::BaseDir::Resource)) continue;
-        if (auto image = engine::Image::create(parent, name + ext)) return image;
-    }
-    auto placeholder = engine::Rect::create(parent, 0, 0, 10, 10);
-    placeholder->setVisible(false);
-    placeholder->setName(name);
-    return placeholder;
-}
 
 }  // namespace
 
@@ -132,8 +120,8 @@ void BaseOverlay::addSpinner() {
     if (spinner_) removeSpinner();
     if (!content_) return;
     spinner_ = engine::Group::create(content_.get());
-    resourceImage(spinner_.get(), "common-v2/loader_bg");
-    rotator_ = resourceImage(spinner_.get(), "common-v2/loader_rotator");
+    kit::_newImg(spinner_, "common-v2/loader_bg");
+    rotator_ = kit::_newImg(spinner_, "common-v2/loader_rotator");
     turnRotator();
 }
 

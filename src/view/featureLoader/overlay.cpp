@@ -18,6 +18,8 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/themeManager.h"
 #include "src/view/featureLoader/LoaderTexts.h"
+#include "src/view/ui/generic_message.h"
+#include "utils/kit/FormKit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/TextKit.h"
@@ -25,10 +27,6 @@
 using nlohmann::json;
 
 namespace {
-
-// The message window the screen sits in: a small "shop" window.
-constexpr double kWindowWidth = 440;
-constexpr double kWindowHeight = 220;
 
 kit::TextOption boldText(double size, double y = 0) {
     return {.text = "", .size = size, .font = featureloader::boldFont(), .y = y, .shadowColor = "000000"};
@@ -79,14 +77,19 @@ void FeatureLoaderOverlay::build(const std::string& featureText) {
     group_->setPosition(layoutManager->getCenterX(), layoutManager->getCenterY());
     auto view = _newGrp(group_);
 
-    auto window = engine::RoundedRect::create(view.get(), 0, 0, kWindowWidth, kWindowHeight, 12);
-    window->setFillColor(0.09, 0.13, 0.3, 0.95);
-    window->setHitTestable(true);
-    window->addTouchListener([](const engine::TouchEvent&) { return true; });
-    auto close = Interface::createCloseButton(view.get(), [] { uiManager->hideOverlay(); });
-    closeButton_ = close.view;
+    // The shared "shop" window, embedded: its close button is this screen's.
+    MessageLayerParams windowParams;
+    windowParams.type = "shop";
+    windowParams.small = true;
+    windowParams.contentHeight = 35;
+    windowParams.onClose = [] { uiManager->hideOverlay(); };
+    windowParams.autoClose = false;
+    windowParams.selfDestroy = false;
+    window_ = GenericMessage::build(std::move(windowParams));
+    view->insert(window_->getView());
+    window_->getButton()->setVisible(false);  // the download button stands in its place
+    closeButton_ = window_->getCloseButton();
     closeButton_->setName("closeButton");
-    closeButton_->setPosition(kWindowWidth / 2 - 10, -kWindowHeight / 2 + 10);
 
     auto title = boldText(24, -60);
     title.text = featureText;
@@ -104,19 +107,17 @@ void FeatureLoaderOverlay::build(const std::string& featureText) {
     questionGroup_->setVisible(false);
     questionText_ = Utils::createTextOption(questionGroup_.get(), boldText(18));
     questionText_->group()->setName("questionText");
-    auto face = _newGrp(nullptr);
-    auto plate = engine::RoundedRect::create(face.get(), 0, 0, 200, 35, 8);
-    const auto colour = themeManager->getDefaultButtonColor();
-    plate->setFillColor(colour.r, colour.g, colour.b);
-    Utils::createTextOption(face.get(), {.text = S_("featureloader.downloadbutton"), .size = 18,
-                                         .font = featureloader::boldFont(), .maxWidth = 190});
     std::weak_ptr<Overlay> weak = weak_from_this();
     const std::uint64_t showing = showing_;
-    auto download = Interface::createTouchButton(questionGroup_.get(), face, [weak, showing] {
-        auto self = weak.lock();
-        auto* loader = static_cast<FeatureLoaderOverlay*>(self.get());
-        if (loader && loader->open_ && loader->showing_ == showing) loader->startLoad();
-    });
+    auto download = Utils::getGenericButton(
+        S_("featureloader.downloadbutton"), 200,
+        [weak, showing] {
+            auto self = weak.lock();
+            auto* loader = static_cast<FeatureLoaderOverlay*>(self.get());
+            if (loader && loader->open_ && loader->showing_ == showing) loader->startLoad();
+        },
+        themeManager->getDefaultButtonHexColor(), 35, 18);
+    questionGroup_->insert(download.view);
     download.view->setName("downloadButton");
     download.view->setPosition(0, 65);
 
@@ -271,6 +272,7 @@ void FeatureLoaderOverlay::destroy() {
     questionGroup_.reset();
     sizeGroup_.reset();
     closeButton_.reset();
+    window_.reset();
     progressLine_.reset();
     errorLine_.reset();
     questionText_.reset();

@@ -15,6 +15,7 @@
 namespace kit {
 class TextObject;
 }
+class GenericMessage;
 
 // The first generation of the feature loader screen
 // ("src.view.featureLoader.overlay"), opened while the server flag
@@ -64,6 +65,7 @@ private:
     std::string lastState_;
     engine::Handle wait_;
     std::shared_ptr<engine::Group> group_, progressGroup_, questionGroup_, sizeGroup_;
+    std::shared_ptr<GenericMessage> window_;  // holds the close button's tap
     std::shared_ptr<engine::DisplayObject> closeButton_;
     std::shared_ptr<kit::TextObject> progressLine_, errorLine_, questionText_, sizeText_;
 };

@@ -26,6 +26,9 @@
 #include "src/manager/uimanager/SplashHooks.h"
 #include "src/view/scenes/splash/splash.h"
 #include "src/vuzidiMain.h"
+#include "src/manager/shopManager.h"
+#include "src/view/ui/welcome_messageBox.h"
+#include "engine/core/Events.h"
 #include "testserver/server.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/support/AppTest.h"
@@ -138,6 +141,31 @@ TEST_F(StartupTest, EightStepsAgainstTheServerThenTheLoginOnce) {
     EXPECT_EQ(initAppVuzidiStartup->inits, 1);
     EXPECT_EQ(loginProcess->autoLogins, 1);
     EXPECT_TRUE(engine::platform::alerts().shown().empty());
+}
+
+// The screen frame's links reach their owners through the app's own start.
+TEST_F(StartupTest, TheFrameLinksReachTheirOwnersAfterTheStart) {
+    appConfig->build = 1;  // a staging build: the developer keys act
+    startApp();
+    ASSERT_TRUE(waitForLogin());
+    ASSERT_FALSE(appConfig->isReleaseBuild);
+
+    // The developer key "x" posts the magic-bonus time service.
+    EXPECT_TRUE(engine::runtime().dispatchKey({.keyName = "x", .phase = engine::KeyPhase::Up}));
+    ASSERT_TRUE(engine::runtime().runUntil([] { return !server().requests("/video/magicWheel").empty(); }, 10000));
+    EXPECT_EQ(server().requests("/video/magicWheel")[0].method, "POST");
+
+    const auto refreshes = shopManager->shopDataRefreshes;
+    uiManager->openShop({{"tab", "chips"}});
+    EXPECT_EQ(shopManager->overlayOpenings, std::vector<std::string>{R"({"tab":"chips"})"});
+    EXPECT_EQ(shopManager->shopDataRefreshes, refreshes + 1);
+
+    uiManager->showWelcomeMessage({{"slug", "hello"}});
+    engine::runtime().advance(999);
+    EXPECT_TRUE(welcomeMessageBox->shown.empty());
+    engine::runtime().advance(1);
+    ASSERT_EQ(welcomeMessageBox->shown.size(), 1u);
+    EXPECT_EQ(welcomeMessageBox->shown[0], nlohmann::json({{"slug", "hello"}}));
 }
 
 TEST_F(StartupTest, StepsAreFiveMsApart) {

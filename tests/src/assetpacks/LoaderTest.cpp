@@ -170,6 +170,10 @@ TEST_F(LoaderTest, FirstGenerationOffWifiAsksWithTheSizeAndLoadsOnTheButton) {
               kit::S_("featureloader.size", {{"value", featureloader::sizeInMB(fixture("leaguev2.zip").size())}}));
     EXPECT_FALSE(visible(view, "progressLine"));
     EXPECT_EQ(count("GET", packPath("leaguev2")), 0u);
+    // The screen sits in the shared message window, whose close button is its own.
+    auto window = view->findByName("genericMessage");
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(std::dynamic_pointer_cast<engine::Group>(window)->findByName("closeButton"));
 
     ASSERT_TRUE(engine::input::tap(*view->findByName("downloadButton")));
     EXPECT_TRUE(visible(view, "progressLine"));

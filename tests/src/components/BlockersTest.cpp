@@ -315,14 +315,6 @@ TEST_F(BlockersTest, TheJackpotScreenGetsAmountAndAchievement) {
     EXPECT_EQ(param("src.view.jackpot-v2.win-overlay")->data, json({{"amount", 5000}, {"achievementId", 7}}));
 }
 
-TEST_F(BlockersTest, TheWelcomeMessageComesASecondLater) {
-    uiManager->showWelcomeMessage({{"slug", "hello"}});
-    runtime().advance(999);
-    EXPECT_TRUE(uiManager->welcomeMessages.empty());
-    runtime().advance(1);
-    EXPECT_EQ(uiManager->welcomeMessages, std::vector<std::string>{R"({"slug":"hello"})"});
-}
-
 // --- Splash hooks ---------------------------------------------------------------------------
 
 class SplashLike : public BaseOverlay, public SplashOverlayHooks {

@@ -1,11 +1,16 @@
 #include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "src/manager/cdnManager.h"
 #include "src/manager/firstvisit.h"
+#include "src/manager/persistant/DownloadProgressLine.h"
 #include "src/manager/persistant/PersistentFileDownload.h"
 #include "src/manager/persistantManager.h"
 #include "tests/src/remote/RemoteTest.h"
@@ -243,6 +248,35 @@ TEST_F(FileCacheTest, EmptyAddressOrOneWithoutSlashEndsWithoutCallback) {
     engine::runtime().advance(100);
     EXPECT_FALSE(outcome->ended());
     EXPECT_FALSE(other->ended());
+}
+
+TEST(DownloadProgressLineTest, OneLineASecondWithPercentAndTimeLeftFromTheHeadSize) {
+    const std::tuple<std::int64_t, std::optional<std::int64_t>, double, const char*> rows[] = {
+        {512 * 1024, 2 * 1024 * 1024, 1, "received 512.0 KB at 512.0 KB/s, 25% of 2.0 MB, 3 s left"},
+        {2 * 1024 * 1024, 2 * 1024 * 1024, 4, "received 2.0 MB at 512.0 KB/s, 100% of 2.0 MB, 0 s left"},
+        {300, std::nullopt, 2, "received 300 B at 150 B/s"},
+        {0, 1000, 0, "received 0 B at 0 B/s, 0% of 1000 B"},
+    };
+    for (const auto& [bytes, expected, seconds, text] : rows) {
+        EXPECT_EQ(DownloadProgressLine::format(bytes, expected, seconds), text);
+    }
+    DownloadProgressLine line(1000);
+    EXPECT_FALSE(line.update(10, 0.2));
+    EXPECT_TRUE(line.update(100, 1.0));
+    EXPECT_FALSE(line.update(200, 1.9));
+    EXPECT_TRUE(line.update(300, 2.1));
+    EXPECT_EQ(line.finish(1000, 2.5), "received 1000 B at 400 B/s, 100% of 1000 B, 0 s left");
+}
+
+TEST_F(FileCacheTest, BlockingFetchEndsWithItsProgressLine) {
+    std::vector<std::string> lines;
+    auto previous = engine::log::setSink([&](engine::log::Level, std::string_view l) { lines.emplace_back(l); });
+    ContentServer::write("cache/blocking/progress.ini", std::string(4000, 'x'));
+    (void)persistantManager->getPersistentFile(server().url(""), "/cache/blocking/", "progress.ini");
+    engine::log::setSink(std::move(previous));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("received 3.9 KB"), std::string::npos) << lines.back();
+    EXPECT_NE(lines.back().find("100% of 3.9 KB"), std::string::npos) << lines.back();
 }
 
 TEST_F(FileCacheTest, BlockingFetchValidatesWithOneHeadAndRaisesWithoutAnAnswer) {

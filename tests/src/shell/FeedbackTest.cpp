@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -21,9 +22,12 @@ class FeedbackTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        std::ifstream in(fixturesDir() / "images" / "red-3x2.png", std::ios::binary);
+        // The popup's background as drawn at build time.
+        std::ifstream in(std::filesystem::path(SERVED_ARTWORK_DIR) / "app_production/popup/feedback/info_bg_en.png",
+                         std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
+        ASSERT_FALSE(bytes.str().empty());
         ContentServer::write("app_production/popup/fb/info_bg_en.png", bytes.str());
     }
     std::shared_ptr<FeedbackOverlay> open(std::function<void()> buttonCallBack = {}) {
@@ -77,6 +81,9 @@ TEST_F(FeedbackTest, AFailedSendKeepsThePopupOpenAndAReplyWithoutChipsOnlyCloses
     server().setReply("feedback", {{"@replies", {{{"http", 500}, {"empty", true}}, {{"body", {{"status", 200}}}}}}});
     auto popup = open();
     EXPECT_TRUE(screenshot("feedback"));
+    // The background panel (a purple plate in a gold frame) and the close button.
+    const auto plate = shownAt("common-v2/buttons/btn_close", 0.5, 0.15);
+    EXPECT_TRUE(redLed(plate)) << "the close button's pink disc: " << rgbText(plate);
     popup->send();
     ASSERT_TRUE(runUntil([&popup] { return !popup->isSending(); }));
     EXPECT_TRUE(uiManager->isOverlayOnTop());

@@ -94,7 +94,13 @@ TEST_F(RateBoxTest, EachWayOutMovesTheScheduleAsItShould) {
 
 TEST_F(RateBoxTest, WrittenFeedbackGoesToTheServerWithItsOrigin) {
     auto box = open();
+    engine::runtime().advance(1200);  // the entrance: the last face grows from 600 to 1100 ms
     EXPECT_TRUE(screenshot("ratebox-smilies"));
+    // After the entrance the three faces stand in their colours.
+    EXPECT_TRUE(redLed(shownAt("feedback/smiley_01", 0.5, 0.15)));
+    EXPECT_TRUE(greenLed(shownAt("feedback/smiley_03", 0.5, 0.15)));
+    const auto neutral = shownAt("feedback/smiley_02", 0.5, 0.15);
+    EXPECT_TRUE(neutral.r > 0.8 && neutral.g > 0.7 && neutral.b < 0.5) << "yellow";
     tap("ratebox.smiley.1");
     ASSERT_EQ(box->screen(), RateBox::Screen::Feedback);
     EXPECT_TRUE(screenshot("ratebox-feedback"));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -94,6 +95,11 @@ TEST_F(ShellTest, SettingsShowTheVersionAndOpenSupport) {
     tap("settings.support");
     EXPECT_EQ(gameManager->calls, (std::vector<std::string>{"openHelpSupport"}));
     EXPECT_TRUE(screenshot("settings"));
+    // English is marked: its selected flag toggle; the flags and switches are drawn.
+    EXPECT_TRUE(redLed(shownAt("settings/en_selected")));  // the cross of the flag
+    EXPECT_TRUE(find("settings/de")) << "German offered, not marked";
+    EXPECT_TRUE(greenLed(shownAt("settings/sound_on", 0.5, 0.12)));
+    EXPECT_TRUE(greenLed(shownAt("settings/analytics_on", 0.5, 0.12)));
     tap("popup.close");
     EXPECT_FALSE(uiManager->isOverlayOnTop());
     EXPECT_FALSE(screen->isOpen());
@@ -133,6 +139,10 @@ TEST_F(ShellTest, LanguageSelectionScreenshot) {
                                                              : engine::stage().root(),
                       "Choose your language"));
     EXPECT_TRUE(screenshot("language-selection"));
+    const auto mark = shownAt("common-v2/bc_active"), flag = shownAt("sidemenu/en");
+    EXPECT_TRUE(greenLed(mark)) << "the marked row's radio mark: " << rgbText(mark);
+    EXPECT_TRUE(redLed(flag)) << rgbText(flag);
+    EXPECT_TRUE(find("sidemenu/de"));
 }
 
 // --- App FAQ and FAQ web view ----------------------------------------------------
@@ -161,6 +171,9 @@ TEST_F(ShellTest, FaqShowsTheQuestionsTheTextsHoldWithoutGaps) {
     EXPECT_TRUE(shows(faq->column(), "Delete account"));
     engine::runtime().advance(600);
     EXPECT_TRUE(screenshot("appfaq"));
+    EXPECT_TRUE(blueLed(shownAt("splashscreen/help_btn2", 0.5, 0.15))) << "the help button";
+    EXPECT_TRUE(redLed(shownAt("profile/profile_btn", 0.1, 0.5))) << "the delete-account button";
+    EXPECT_TRUE(blueLed(shownAt("loyalty_internal/ico_help", 0.5, 0.2))) << "a question's help icon";
 
     faq->openHelp();
     EXPECT_EQ(gameManager->calls, (std::vector<std::string>{"openHelpSupport"}));
@@ -199,9 +212,11 @@ TEST_F(ShellTest, FaqWebViewLoadsItsPageUnderTheHeaderAndClosesOnAnyTapOutside) 
     auto page = screenOf<FaqWebViewOverlay>(FaqWebViewOverlay::kName);
     ASSERT_TRUE(page->webView());
     EXPECT_EQ(page->webView()->url(), "https://help.test/pjp");
-    // No header pictures here: their 10 x 10 placeholders put the page 10 below the top.
-    EXPECT_NEAR(page->webView()->y(), layoutManager->getTop() + 10, 1e-9);
-    EXPECT_NEAR(page->webView()->height(), layoutManager->getHeight() - 10, 1e-9);
+    // The page starts at the lower edge of the taller header picture.
+    const double header = std::max(find("faq/logo_pjp")->height(), find("faq/close_button_pjp")->height());
+    EXPECT_GT(header, 10) << "drawn pictures, not placeholders";
+    EXPECT_NEAR(page->webView()->y(), layoutManager->getTop() + header, 1e-9);
+    EXPECT_NEAR(page->webView()->height(), layoutManager->getHeight() - header, 1e-9);
     engine::runtime().advance(600);
     // The page itself is native: the headless picture shows the screen behind it.
     EXPECT_TRUE(screenshot("faq-webview", false));

@@ -5,6 +5,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Text.h"
+#include "engine/files/FileSystem.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "engine/net/NetSettings.h"
 #include "engine/render/Picture.h"
@@ -21,6 +22,7 @@ testserver::Server& ShellTest::server() { return ContentServer::get(); }
 
 void ShellTest::SetUp() {
     AppTest::SetUp();
+    engine::files().setResourceDir(APP_RESOURCE_DIR);
     server().reset();
     ASSERT_TRUE(engine::net::setExtraCaFile(testserver::Server::caFile()));
     appConfig->derive(STORE_BUILD);
@@ -129,4 +131,38 @@ bool ShellTest::logged(const std::string& part) const {
         if (line.find(part) != std::string::npos) return true;
     }
     return false;
+}
+
+namespace {
+// The first visible object of that name (depth first, through visible groups).
+std::shared_ptr<engine::DisplayObject> findShown(const std::shared_ptr<engine::DisplayObject>& root,
+                                                 const std::string& name) {
+    if (!root || !root->isVisible() || root->alpha() <= 0) return nullptr;
+    if (root->name() == name) return root;
+    if (auto group = std::dynamic_pointer_cast<engine::Group>(root)) {
+        for (const auto& child : group->children()) {
+            if (auto hit = findShown(child, name)) return hit;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+engine::Color ShellTest::shownAt(const std::string& asset, double fx, double fy) const {
+    auto object = findShown(engine::stage().root(), asset);
+    const auto& frame = renderer_->frame();
+    if (!object || !frame) {
+        ADD_FAILURE() << "no picture " << asset << " or no screenshot";
+        return {};
+    }
+    const auto box = object->contentBounds();
+    const auto& m = engine::displayMetrics();
+    const double x = box.xMin + box.width() * fx, y = box.yMin + box.height() * fy;
+    const int px = static_cast<int>((x - m.screenOriginX) * m.contentScaleX);
+    const int py = static_cast<int>((y - m.screenOriginY) * m.contentScaleY);
+    if (px < 0 || py < 0 || px >= frame->width() || py >= frame->height()) {
+        ADD_FAILURE() << asset << " lies off the screen";
+        return {};
+    }
+    return frame->pixel(px, py);
 }

@@ -46,6 +46,16 @@ protected:
     // shows more than one colour.
     bool screenshot(const std::string& name, bool needsContent = true);
     bool logged(const std::string& part) const;
+    // The colour the last screenshot shows at a point of the first picture
+    // named `asset` (fx, fy: fractions of its box from its top left).
+    engine::Color shownAt(const std::string& asset, double fx = 0.5, double fy = 0.5) const;
+    // Whether that colour is led by red, green or blue (by at least 0.1).
+    static bool redLed(const engine::Color& c) { return c.r > c.g + 0.1 && c.r > c.b + 0.1; }
+    static bool greenLed(const engine::Color& c) { return c.g > c.r + 0.1 && c.g > c.b + 0.1; }
+    static bool blueLed(const engine::Color& c) { return c.b > c.r + 0.1 && c.b > c.g + 0.1; }
+    static std::string rgbText(const engine::Color& c) {
+        return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
+    }
 
     std::vector<std::string> calls;
     std::vector<std::string> logLines;
