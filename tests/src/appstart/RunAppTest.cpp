@@ -23,13 +23,19 @@ namespace {
 class RunAppTest : public AppTest {
 protected:
     // The README's run command, headless, with what is built, against the
-    // given test-server scenario; its output goes to output(). The exit status.
+    // given test-server scenario, in dataDir(); its output goes to output().
+    // The exit status.
     int runApp(const std::string& scenario, const std::string& appArgs) {
         const std::string command =
-            fmt::format("GLIMMORA_SKIP_BUILD=1 GLIMMORA_SCENARIO='{}' BUILD_DIR='{}' '{}/scripts/run.sh' --headless {} "
-                        "> '{}' 2>&1",
-                        scenario, GLIMMORA_BUILD_DIR, GLIMMORA_SOURCE_DIR, appArgs, output().string());
+            fmt::format("cd '{}' && GLIMMORA_SKIP_BUILD=1 GLIMMORA_SCENARIO='{}' BUILD_DIR='{}' '{}/scripts/run.sh' "
+                        "--headless {} > '{}' 2>&1",
+                        dataDir().string(), scenario, GLIMMORA_BUILD_DIR, GLIMMORA_SOURCE_DIR, appArgs,
+                        output().string());
         return std::system(command.c_str());
+    }
+    // A script of tests/runs (its ctest entry runs it too).
+    static std::string script(const std::string& name) {
+        return fmt::format("--script '{}/tests/runs/{}.json'", GLIMMORA_SOURCE_DIR, name);
     }
     fs::path output() const { return dataDir() / "out.txt"; }
 };
@@ -119,13 +125,13 @@ TEST_F(RunAppTest, HeadlessStartUpThroughTheSplashToTheLogin) {
 
 // The first milestone: a fresh start logs a new guest in by quick play and
 // runs the casino start into the main lobby, with the app background behind
-// the (still empty) lobby scene and no alert on the way.
+// the (still empty) lobby scene and no alert on the way. The main-road script
+// taps the splash's help button on the way and presses back in the lobby;
+// its screenshot step leaves lobby.png.
 TEST_F(RunAppTest, HeadlessRunLogsInANewGuestAndOpensTheMainLobby) {
     const fs::path trace = dataDir() / "trace.jsonl";
     const fs::path shot = dataDir() / "lobby.png";
-    ASSERT_EQ(runApp("default", fmt::format("--run-for 6000 --trace '{}' --screenshot '{}'", trace.string(),
-                                           shot.string())),
-              0)
+    ASSERT_EQ(runApp("default", fmt::format("{} --trace '{}'", script("default/main-road"), trace.string())), 0)
         << std::ifstream(output()).rdbuf();
 
     double signedUpAt = -1, lobbyAt = -1;
@@ -166,12 +172,12 @@ TEST_F(RunAppTest, HeadlessRunLogsInANewGuestAndOpensTheMainLobby) {
 
 // The failing-login scenario ends in the fallback login: every text it shows
 // comes from the served texts (a slug without a text would show as
-// "|slug|"), and every picture it names is among the app's artwork.
+// "|slug|"), and every picture it names is among the app's artwork. The
+// fallback-login script leaves the tree as fallback-tree.json.
 TEST_F(RunAppTest, TheFailingLoginShowsTheFallbackWithItsTextsAndPictures) {
-    const fs::path tree = dataDir() / "tree.json";
+    const fs::path tree = dataDir() / "fallback-tree.json";
     const fs::path out = output();
-    ASSERT_EQ(runApp("login-fails", fmt::format("--run-for 3000 --dump-tree '{}'", tree.string())), 0)
-        << std::ifstream(out).rdbuf();
+    ASSERT_EQ(runApp("login-fails", script("login-fails/fallback-login")), 0) << std::ifstream(out).rdbuf();
 
     std::ifstream log(out);
     for (std::string line; std::getline(log, line);) {
