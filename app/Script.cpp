@@ -90,7 +90,7 @@ void readStart(const json& step, ScriptStep& out) {
         if (!pattern.is_object() || pattern.empty())
             fault("\"when\" needs the fields of a trace line, e.g. {\"kind\": \"scene\", \"name\": \"...\"}");
         out.start = ScriptStep::Start::When;
-        out.json = std::make_shared<const json>(pattern);
+        out.when = std::make_shared<const json>(pattern);
         if (step.contains("timeout")) out.timeoutMs = milliseconds(step, "timeout");
     }
 }

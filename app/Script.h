@@ -17,7 +17,7 @@ struct ScriptStep {
     enum class Start {
         After,  // ms after the previous step ended (the default, 0)
         At,     // ms after the script started
-        When,   // a trace line matching `pattern` written since the previous step, within timeoutMs
+        When,   // a trace line matching `when` written since the previous step began acting, within timeoutMs
     };
     enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, Quit };
     enum class Expect { Object, Text, Trace };
@@ -43,7 +43,9 @@ struct ScriptStep {
     Expect expect = Expect::Object;
     bool negate = false;  // expect: the object, text or line is not there
     std::string path;     // server: a control endpoint ("/__control/push")
-    // when, expect trace: the fields a trace line must hold; server: the body.
+    // when: the fields a trace line must hold.
+    std::shared_ptr<const nlohmann::json> when;
+    // expect trace: the fields a trace line must hold; server: the body.
     std::shared_ptr<const nlohmann::json> json;
 };
 

@@ -79,7 +79,8 @@ struct ScriptRunner::State {
     std::size_t next = 0;     // the step waiting or acting
     double startMs = 0;
     double sinceMs = 0;            // when the previous step ended
-    std::size_t sinceLine = 0;     // the first trace line written after it
+    std::size_t sinceLine = 0;     // the first trace line since it began, not yet looked at
+    std::size_t actionLine = 0;    // the first trace line since the acting step began
     bool finished = false;
     std::string failure;
     // An action that takes frames (drag, server): called each frame until
@@ -120,7 +121,7 @@ struct ScriptRunner::State {
         engine::trace::emit("script", fields);
         ongoing = nullptr;
         sinceMs = engine::runtime().getTimer();
-        sinceLine = lines.size();
+        sinceLine = actionLine;
         ++next;
         if (s.action == Action::Quit || next == steps.size()) end(0);
     }
@@ -134,6 +135,9 @@ struct ScriptRunner::State {
             return;
         }
         if (!started(step(), now)) return;
+        // What the app writes from here on, moved by this action, is what
+        // the next step's "when" waits for.
+        actionLine = lines.size();
         act(step(), now);
     }
 
@@ -142,10 +146,11 @@ struct ScriptRunner::State {
             case ScriptStep::Start::After: return now >= sinceMs + static_cast<double>(s.ms);
             case ScriptStep::Start::At: return now >= startMs + static_cast<double>(s.ms);
             case ScriptStep::Start::When:
-                for (std::size_t i = sinceLine; i < lines.size(); ++i)
-                    if (traceLineMatches(lines[i], *s.json)) return true;
+                // Lines looked at once stay behind: they did not match.
+                for (; sinceLine < lines.size(); ++sinceLine)
+                    if (traceLineMatches(lines[sinceLine], *s.when)) return true;
                 if (now - sinceMs > static_cast<double>(s.timeoutMs))
-                    fail(fmt::format("no trace line {} within {} ms", s.json->dump(), s.timeoutMs));
+                    fail(fmt::format("no trace line {} within {} ms", s.when->dump(), s.timeoutMs));
                 return false;
         }
         return false;
