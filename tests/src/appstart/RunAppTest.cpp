@@ -4,9 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/wait.h>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -196,6 +199,32 @@ TEST_F(RunAppTest, TheFailingLoginShowsTheFallbackWithItsTextsAndPictures) {
         if (!text.empty()) ++shown;
     }
     EXPECT_GE(shown, 8u) << "the fallback's titles, buttons and labels";
+}
+
+// A script that cannot go on ends the run at once with status 1, naming the
+// step and why, whether the fault is in its text or shows while it runs.
+TEST_F(RunAppTest, ABrokenScriptEndsTheRunAtOnceWithStatus1) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"([{"action": "quit"})", ": the script is not JSON"},
+        {R"([{"action": "expect", "object": "stage"}, {"action": "jump"}])", ": step 2: unknown action \"jump\""},
+        {R"([{"after": 100, "action": "tap", "object": "ghost"}])", "script step 1 (tap): no visible object \"ghost\""},
+        {R"([{"when": {"kind": "never"}, "timeout": 300, "action": "quit"}])",
+         "script step 1 (quit): no trace line {\"kind\":\"never\"} within 300 ms"},
+    };
+    for (const auto& c : cases) {
+        const fs::path file = dataDir() / "broken.json";
+        std::ofstream(file) << c.script;
+        const int status = runApp("default", fmt::format("--script '{}'", file.string()));
+        ASSERT_TRUE(WIFEXITED(status)) << c.script;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << c.script;
+        std::ifstream in(output());
+        const std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(out.find(c.message), std::string::npos) << c.script << "\n" << out;
+    }
 }
 
 }  // namespace
