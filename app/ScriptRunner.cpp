@@ -6,16 +6,15 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/ShownObjects.h"
 #include "app/TreeDump.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
-#include "engine/display/Group.h"
+#include "engine/display/DisplayObject.h"
 #include "engine/display/Stage.h"
-#include "engine/display/Text.h"
 #include "engine/files/FileSystem.h"
 #include "engine/input/Input.h"
-#include "engine/input/TouchTestHelpers.h"
 #include "engine/json/JsonRead.h"
 #include "engine/net/Http.h"
 #include "engine/platform/alerts/Alerts.h"
@@ -24,40 +23,9 @@
 namespace {
 
 using json = nlohmann::json;
-using engine::DisplayObject;
 using Action = ScriptStep::Action;
 
 constexpr std::int64_t kServerTimeoutMs = 5000;
-
-using Match = std::function<bool(const DisplayObject&)>;
-
-// The first object in tree order that `match` takes, shown (it and every
-// group above it visible with some alpha) and under a group named `under`
-// unless that is empty.
-std::shared_ptr<DisplayObject> findShown(const std::shared_ptr<DisplayObject>& object, const Match& match,
-                                         const std::string& under, bool inside) {
-    if (!object->isVisible() || object->alpha() <= 0) return nullptr;
-    if (inside && match(*object)) return object;
-    if (!engine::isGroupKind(object->kind())) return nullptr;
-    const bool childrenInside = inside || object->name() == under;
-    for (const auto& child : static_cast<const engine::Group&>(*object).children())
-        if (auto found = findShown(child, match, under, childrenInside)) return found;
-    return nullptr;
-}
-
-std::shared_ptr<DisplayObject> findShown(const Match& match, const std::string& under) {
-    return findShown(engine::stage().root(), match, under, under.empty());
-}
-
-Match named(const std::string& name) {
-    return [name](const DisplayObject& o) { return o.name() == name; };
-}
-
-Match showingText(const std::string& text) {
-    return [text](const DisplayObject& o) {
-        return o.kind() == engine::DisplayKind::Text && static_cast<const engine::Text&>(o).text() == text;
-    };
-}
 
 std::string objectLabel(const std::string& what, const std::string& under) {
     return under.empty() ? what : fmt::format("{} under \"{}\"", what, under);
@@ -180,7 +148,7 @@ struct ScriptRunner::State {
         double x = s.x.value_or(0), y = s.y.value_or(0);
         json detail = json::object();
         if (!s.object.empty()) {
-            auto object = findShown(named(s.object), s.under);
+            auto object = findShownNamed(s.object, s.under);
             if (!object) return fail(fmt::format("no visible object {}", objectLabel("\"" + s.object + "\"", s.under)));
             const auto box = object->contentBounds();
             x = (box.xMin + box.xMax) / 2;
@@ -241,12 +209,12 @@ struct ScriptRunner::State {
         std::string is, isNot;
         switch (s.expect) {
             case ScriptStep::Expect::Object:
-                there = findShown(named(s.object), s.under) != nullptr;
+                there = findShownNamed(s.object, s.under) != nullptr;
                 is = objectLabel("a visible object \"" + s.object + "\"", s.under) + " is there";
                 isNot = objectLabel("no visible object \"" + s.object + "\"", s.under);
                 break;
             case ScriptStep::Expect::Text:
-                there = findShown(showingText(s.text), s.under) != nullptr;
+                there = findShownText(s.text, s.under) != nullptr;
                 is = objectLabel("the text \"" + s.text + "\"", s.under) + " is shown";
                 isNot = objectLabel("the text \"" + s.text + "\"", s.under) + " is not shown";
                 break;
