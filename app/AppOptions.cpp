@@ -37,6 +37,7 @@ const char* appUsage() {
            "  --dump-tree FILE        write the display tree as JSON to FILE at exit\n"
            "  --ca-file FILE          also trust the certificate authority in FILE (PEM)\n"
            "  --server URL            use the game server at URL (its services, content and texts)\n"
+           "  --script FILE           run the steps in FILE (a JSON list) and end the run with them\n"
            "  --alert-answer N        headless: answer every alert with button N (1 = first)\n"
            "  --help                  show this text\n";
 }
@@ -81,6 +82,8 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             if (!value(options.serverUrl)) return std::nullopt;
         } else if (arg == "--ca-file") {
             if (!value(options.caFile)) return std::nullopt;
+        } else if (arg == "--script") {
+            if (!value(options.scriptFile)) return std::nullopt;
         } else if (arg == "--alert-answer") {
             std::string text;
             std::int64_t n = 0;

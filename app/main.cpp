@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 #include "app/AppOptions.h"
 #include "app/DisplaySetup.h"
+#include "app/ScriptRunner.h"
 #include "app/TreeDump.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Global.h"
@@ -51,6 +53,20 @@ struct ScreenshotSeries {
     }
 };
 
+// The steps of --script FILE; nothing (reported) when the file is unreadable
+// or a step is malformed.
+std::optional<std::vector<ScriptStep>> readScript(const std::string& file) {
+    auto text = engine::files().readPath(file);
+    if (!text) {
+        std::fprintf(stderr, "glimmora: cannot read the script %s\n", file.c_str());
+        return std::nullopt;
+    }
+    std::string error;
+    auto steps = parseScript(*text, error);
+    if (!steps) std::fprintf(stderr, "glimmora: script %s: %s\n", file.c_str(), error.c_str());
+    return steps;
+}
+
 bool writeText(const std::string& path, const std::string& text) {
     if (engine::files().writePath(path, text)) return true;
     std::fprintf(stderr, "glimmora: cannot write %s\n", path.c_str());
@@ -86,6 +102,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::platform::alerts().setHeadlessAnswer(options->alertAnswer);
+    std::optional<std::vector<ScriptStep>> steps;
+    if (!options->scriptFile.empty()) {
+        steps = readScript(options->scriptFile);
+        if (!steps) return 1;
+    }
 
     auto& rt = engine::runtime();
     rt.useSystemDeviceClock();
@@ -125,11 +146,26 @@ int main(int argc, char** argv) {
     // Headless runs draw only for the pictures they were asked for.
     renderStage.setDrawing(window || series.everyMs > 0);
 
+    // The script watches the trace from before the app's first line.
+    std::unique_ptr<ScriptRunner> script;
+    if (steps) {
+        ScriptHooks hooks{options->serverUrl, [&renderer](const std::string& file) {
+                              renderer.renderIfChanged(*engine::stage().root());
+                              return engine::writePicture(*renderer.frame(), file);
+                          }};
+        script = std::make_unique<ScriptRunner>(std::move(*steps), std::move(hooks));
+        script->start();
+    }
+
     // The app itself: its environment now, its start on "applicationStart".
     initAppEnvironment->serverOverride = options->serverUrl;
     entry::main();
     rt.dispatchSystemEvent({engine::SystemEventType::ApplicationStart, {}});
     int code = rt.runRealtime(options->runForMs);
+    if (script && !script->finished()) {
+        std::fprintf(stderr, "glimmora: the run ended before script step %d\n", script->stepsDone() + 1);
+        code = 1;
+    }
 
     if (!options->screenshotFile.empty()) {
         renderer.renderIfChanged(*engine::stage().root());
@@ -140,6 +176,7 @@ int main(int argc, char** argv) {
         code = 1;
 
     rt.dispatchSystemEvent({engine::SystemEventType::ApplicationExit, {}});
+    script.reset();
     engine::trace::close();
     // The managers go while the runtime they registered with still lives.
     engine::GlobalRegistry::destroyAll();

@@ -3,6 +3,9 @@
 # default scenario, and runs the app against it with a fresh data folder.
 # Extra arguments go to the app (see `build/app/glimmora --help`), e.g.
 #   scripts/run.sh --headless --run-for 20000 --trace trace.jsonl
+#   scripts/run.sh --headless --script tests/runs/default/main-road.json
+# Before the app starts it prints the server's address, port, plain_port and
+# ca_file to stderr.
 # GLIMMORA_SKIP_BUILD=1 runs what is built without building;
 # GLIMMORA_SCENARIO=NAME serves tools/testserver/scenario/NAME instead of the
 # default scenario (e.g. login-fails).
@@ -36,7 +39,7 @@ port="" ca_file=""
 for _ in $(seq 1 100); do
   port="$(sed -n 's/^port=//p' "$work/server.out")"
   ca_file="$(sed -n 's/^ca_file=//p' "$work/server.out")"
-  [[ -n "$port" && -n "$ca_file" ]] && break
+  [[ -n "$port" && -n "$ca_file" ]] && grep -q '^content=' "$work/server.out" && break
   if ! kill -0 "$server_pid" 2>/dev/null; then
     echo "run.sh: the test server did not start:" >&2
     cat "$work/server.log" >&2
@@ -48,6 +51,13 @@ if [[ -z "$port" || -z "$ca_file" ]]; then
   echo "run.sh: the test server printed no port" >&2
   exit 1
 fi
+
+# Where the server listens, as it printed it, so a person (or curl) can push
+# events and change replies through its control endpoints during the run.
+{
+  echo "test server: https://127.0.0.1:$port/"
+  cat "$work/server.out"
+} >&2
 
 mkdir -p "$work/data"
 status=0

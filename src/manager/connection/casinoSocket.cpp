@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/connection/pushTable.h"
 #include "src/manager/dataManager.h"
@@ -148,10 +149,12 @@ void CasinoSocket::dispatch(SocketIOEventType type, const nlohmann::json& data) 
     std::string messageType = engine::json::getString(data, "type", "", "PushMessage");
     for (const auto& row : rows_) {
         if (!rowTakes(row, target, messageType, data)) continue;
+        engine::trace::emit("push", {{"target", target}, {"type", messageType}, {"row", row.name}});
         auto handle = row.handle;  // a handler may replace the table
         if (handle) handle(data);
         return;
     }
+    engine::trace::emit("push", {{"target", target}, {"type", messageType}, {"row", nullptr}});
 }
 
 void CasinoSocket::setPushRows(std::vector<PushRow> rows) { rows_ = std::move(rows); }

@@ -59,7 +59,9 @@ public:
     void handleResonseData(const nlohmann::json& message);
 
     // The socket's event handler: messages only, records only, raw listeners
-    // first, then the first row that takes the message.
+    // first, then the first row that takes the message. Each message goes to
+    // the trace as kind "push" with its target, type and the row's name (null
+    // when no row took it).
     void dispatch(SocketIOEventType type, const nlohmann::json& data);
     // The push table is in place from the start; tests may put their own.
     void setPushRows(std::vector<PushRow> rows);

@@ -4,9 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/wait.h>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -23,13 +26,19 @@ namespace {
 class RunAppTest : public AppTest {
 protected:
     // The README's run command, headless, with what is built, against the
-    // given test-server scenario; its output goes to output(). The exit status.
+    // given test-server scenario, in dataDir(); its output goes to output().
+    // The exit status.
     int runApp(const std::string& scenario, const std::string& appArgs) {
         const std::string command =
-            fmt::format("GLIMMORA_SKIP_BUILD=1 GLIMMORA_SCENARIO='{}' BUILD_DIR='{}' '{}/scripts/run.sh' --headless {} "
-                        "> '{}' 2>&1",
-                        scenario, GLIMMORA_BUILD_DIR, GLIMMORA_SOURCE_DIR, appArgs, output().string());
+            fmt::format("cd '{}' && GLIMMORA_SKIP_BUILD=1 GLIMMORA_SCENARIO='{}' BUILD_DIR='{}' '{}/scripts/run.sh' "
+                        "--headless {} > '{}' 2>&1",
+                        dataDir().string(), scenario, GLIMMORA_BUILD_DIR, GLIMMORA_SOURCE_DIR, appArgs,
+                        output().string());
         return std::system(command.c_str());
+    }
+    // A script of tests/runs (its ctest entry runs it too).
+    static std::string script(const std::string& name) {
+        return fmt::format("--script '{}/tests/runs/{}.json'", GLIMMORA_SOURCE_DIR, name);
     }
     fs::path output() const { return dataDir() / "out.txt"; }
 };
@@ -119,13 +128,13 @@ TEST_F(RunAppTest, HeadlessStartUpThroughTheSplashToTheLogin) {
 
 // The first milestone: a fresh start logs a new guest in by quick play and
 // runs the casino start into the main lobby, with the app background behind
-// the (still empty) lobby scene and no alert on the way.
+// the (still empty) lobby scene and no alert on the way. The main-road script
+// taps the splash's help button on the way and presses back in the lobby;
+// its screenshot step leaves lobby.png.
 TEST_F(RunAppTest, HeadlessRunLogsInANewGuestAndOpensTheMainLobby) {
     const fs::path trace = dataDir() / "trace.jsonl";
     const fs::path shot = dataDir() / "lobby.png";
-    ASSERT_EQ(runApp("default", fmt::format("--run-for 6000 --trace '{}' --screenshot '{}'", trace.string(),
-                                           shot.string())),
-              0)
+    ASSERT_EQ(runApp("default", fmt::format("{} --trace '{}'", script("default/main-road"), trace.string())), 0)
         << std::ifstream(output()).rdbuf();
 
     double signedUpAt = -1, lobbyAt = -1;
@@ -166,12 +175,12 @@ TEST_F(RunAppTest, HeadlessRunLogsInANewGuestAndOpensTheMainLobby) {
 
 // The failing-login scenario ends in the fallback login: every text it shows
 // comes from the served texts (a slug without a text would show as
-// "|slug|"), and every picture it names is among the app's artwork.
+// "|slug|"), and every picture it names is among the app's artwork. The
+// fallback-login script leaves the tree as fallback-tree.json.
 TEST_F(RunAppTest, TheFailingLoginShowsTheFallbackWithItsTextsAndPictures) {
-    const fs::path tree = dataDir() / "tree.json";
+    const fs::path tree = dataDir() / "fallback-tree.json";
     const fs::path out = output();
-    ASSERT_EQ(runApp("login-fails", fmt::format("--run-for 3000 --dump-tree '{}'", tree.string())), 0)
-        << std::ifstream(out).rdbuf();
+    ASSERT_EQ(runApp("login-fails", script("login-fails/fallback-login")), 0) << std::ifstream(out).rdbuf();
 
     std::ifstream log(out);
     for (std::string line; std::getline(log, line);) {
@@ -190,6 +199,32 @@ TEST_F(RunAppTest, TheFailingLoginShowsTheFallbackWithItsTextsAndPictures) {
         if (!text.empty()) ++shown;
     }
     EXPECT_GE(shown, 8u) << "the fallback's titles, buttons and labels";
+}
+
+// A script that cannot go on ends the run at once with status 1, naming the
+// step and why, whether the fault is in its text or shows while it runs.
+TEST_F(RunAppTest, ABrokenScriptEndsTheRunAtOnceWithStatus1) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"([{"action": "quit"})", ": the script is not JSON"},
+        {R"([{"action": "expect", "object": "stage"}, {"action": "jump"}])", ": step 2: unknown action \"jump\""},
+        {R"([{"after": 100, "action": "tap", "object": "ghost"}])", "script step 1 (tap): no visible object \"ghost\""},
+        {R"([{"when": {"kind": "never"}, "timeout": 300, "action": "quit"}])",
+         "script step 1 (quit): no trace line {\"kind\":\"never\"} within 300 ms"},
+    };
+    for (const auto& c : cases) {
+        const fs::path file = dataDir() / "broken.json";
+        std::ofstream(file) << c.script;
+        const int status = runApp("default", fmt::format("--script '{}'", file.string()));
+        ASSERT_TRUE(WIFEXITED(status)) << c.script;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << c.script;
+        std::ifstream in(output());
+        const std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(out.find(c.message), std::string::npos) << c.script << "\n" << out;
+    }
 }
 
 }  // namespace

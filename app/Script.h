@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+// One step of a scripted run (`glimmora --script FILE`): when it starts and
+// what it does. A script is a JSON list of step objects, e.g.
+//   {"when": {"kind": "scene", "name": "src.view.scenes.mainLobby"}, "timeout": 8000,
+//    "action": "tap", "object": "helpButton", "under": "src.view.scenes.splash"}
+struct ScriptStep {
+    enum class Start {
+        After,  // ms after the previous step ended (the default, 0)
+        At,     // ms after the script started
+        When,   // a trace line matching `when` written since the previous step began acting, within timeoutMs
+    };
+    enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, Quit };
+    enum class Expect { Object, Text, Trace };
+
+    int index = 0;  // 1 for the first step
+    Start start = Start::After;
+    std::int64_t ms = 0;
+    std::int64_t timeoutMs = 10000;
+    Action action = Action::Quit;
+    std::string actionName;
+
+    // tap, expect: a display object by name, the first visible one, under
+    // an ancestor of the name `under` when that is set.
+    std::string object;
+    std::string under;
+    std::optional<double> x, y;  // tap: content coordinates instead of an object
+    double fromX = 0, fromY = 0, toX = 0, toY = 0;  // drag
+    std::int64_t durationMs = 0;                    // drag
+    std::string text;                               // type; expect: a text shown
+    std::string key;                                // key
+    int button = 1;                                 // alert
+    std::string file;                               // screenshot, dump-tree
+    Expect expect = Expect::Object;
+    bool negate = false;  // expect: the object, text or line is not there
+    std::string path;     // server: a control endpoint ("/__control/push")
+    // when: the fields a trace line must hold.
+    std::shared_ptr<const nlohmann::json> when;
+    // expect trace: the fields a trace line must hold; server: the body.
+    std::shared_ptr<const nlohmann::json> json;
+};
+
+// Reads a script's text. On a fault nothing is returned and `error` says
+// which step and why ("step 3: unknown action \"jump\"").
+std::optional<std::vector<ScriptStep>> parseScript(std::string_view text, std::string& error);
+
+// Whether a trace line holds every field of `pattern` with the same value.
+bool traceLineMatches(const nlohmann::json& line, const nlohmann::json& pattern);

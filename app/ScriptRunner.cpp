@@ -1,0 +1,285 @@
+#include "app/ScriptRunner.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/ShownObjects.h"
+#include "app/TreeDump.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Stage.h"
+#include "engine/files/FileSystem.h"
+#include "engine/input/Input.h"
+#include "engine/json/JsonRead.h"
+#include "engine/net/Http.h"
+#include "engine/platform/alerts/Alerts.h"
+#include "engine/platform/native/TextInput.h"
+
+namespace {
+
+using json = nlohmann::json;
+using Action = ScriptStep::Action;
+
+constexpr std::int64_t kServerTimeoutMs = 5000;
+
+std::string objectLabel(const std::string& what, const std::string& under) {
+    return under.empty() ? what : fmt::format("{} under \"{}\"", what, under);
+}
+
+// "https://host:port/" and "/__control/push" as one address.
+std::string joinUrl(std::string base, const std::string& path) {
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base + path;
+}
+
+}  // namespace
+
+struct ScriptRunner::State {
+    std::vector<ScriptStep> steps;
+    ScriptHooks hooks;
+    engine::Handle frameListener;
+    std::vector<json> lines;  // the trace since start()
+    std::size_t next = 0;     // the step waiting or acting
+    double startMs = 0;
+    double sinceMs = 0;            // when the previous step ended
+    std::size_t sinceLine = 0;     // the first trace line since it began, not yet looked at
+    std::size_t actionLine = 0;    // the first trace line since the acting step began
+    bool finished = false;
+    std::string failure;
+    // An action that takes frames (drag, server): called each frame until
+    // it finishes the step.
+    std::function<void(double nowMs)> ongoing;
+
+    static State* active;
+    static void observe(const std::string& text) {
+        if (!active) return;
+        if (auto line = engine::json::parse(text); line && line->is_object()) active->lines.push_back(std::move(*line));
+    }
+
+    const ScriptStep& step() const { return steps[next]; }
+
+    json traceFields(const ScriptStep& s) const { return {{"step", s.index}, {"action", s.actionName}}; }
+
+    void end(int code) {
+        finished = true;
+        ongoing = nullptr;
+        engine::runtime().requestExit(code);
+    }
+
+    void fail(const std::string& why) {
+        const ScriptStep& s = step();
+        json fields = traceFields(s);
+        fields["failed"] = why;
+        engine::trace::emit("script", fields);
+        failure = fmt::format("step {}: {}", s.index, why);
+        engine::log::error(fmt::format("script step {} ({}): {}", s.index, s.actionName, why));
+        end(1);
+    }
+
+    // The step is done: traced with what it did, the next one's clock starts.
+    void done(json detail = json::object()) {
+        const ScriptStep& s = step();
+        json fields = traceFields(s);
+        fields.update(detail);
+        engine::trace::emit("script", fields);
+        ongoing = nullptr;
+        sinceMs = engine::runtime().getTimer();
+        sinceLine = actionLine;
+        ++next;
+        if (s.action == Action::Quit || next == steps.size()) end(0);
+    }
+
+    void onFrame() {
+        if (finished) return;
+        const double now = engine::runtime().getTimer();
+        if (ongoing) {
+            auto fn = ongoing;  // finishing the step drops `ongoing`
+            fn(now);
+            return;
+        }
+        if (!started(step(), now)) return;
+        // What the app writes from here on, moved by this action, is what
+        // the next step's "when" waits for.
+        actionLine = lines.size();
+        act(step(), now);
+    }
+
+    bool started(const ScriptStep& s, double now) {
+        switch (s.start) {
+            case ScriptStep::Start::After: return now >= sinceMs + static_cast<double>(s.ms);
+            case ScriptStep::Start::At: return now >= startMs + static_cast<double>(s.ms);
+            case ScriptStep::Start::When:
+                // Lines looked at once stay behind: they did not match.
+                for (; sinceLine < lines.size(); ++sinceLine)
+                    if (traceLineMatches(lines[sinceLine], *s.when)) return true;
+                if (now - sinceMs > static_cast<double>(s.timeoutMs))
+                    fail(fmt::format("no trace line {} within {} ms", s.when->dump(), s.timeoutMs));
+                return false;
+        }
+        return false;
+    }
+
+    void act(const ScriptStep& s, double now) {
+        switch (s.action) {
+            case Action::Tap: return tap(s);
+            case Action::Drag: return drag(s, now);
+            case Action::Type: return type(s);
+            case Action::Key: return key(s);
+            case Action::Alert: return alert(s);
+            case Action::Screenshot:
+                if (!hooks.screenshot || !hooks.screenshot(s.file)) return fail("cannot write the picture " + s.file);
+                return done({{"file", s.file}});
+            case Action::DumpTree:
+                if (!engine::files().writePath(s.file, displayTreeJson(*engine::stage().root()).dump(2) + "\n"))
+                    return fail("cannot write the tree " + s.file);
+                return done({{"file", s.file}});
+            case Action::Expect: return expect(s);
+            case Action::Server: return server(s);
+            case Action::Quit: return done();
+        }
+    }
+
+    void tap(const ScriptStep& s) {
+        double x = s.x.value_or(0), y = s.y.value_or(0);
+        json detail = json::object();
+        if (!s.object.empty()) {
+            auto object = findShownNamed(s.object, s.under);
+            if (!object) return fail(fmt::format("no visible object {}", objectLabel("\"" + s.object + "\"", s.under)));
+            const auto box = object->contentBounds();
+            x = (box.xMin + box.xMax) / 2;
+            y = (box.yMin + box.yMax) / 2;
+            detail["object"] = s.object;
+        }
+        const bool began = engine::input::touch(engine::TouchPhase::Began, x, y);
+        const bool ended = engine::input::touch(engine::TouchPhase::Ended, x, y);
+        detail.update({{"x", x}, {"y", y}, {"handled", began || ended}});
+        done(detail);
+    }
+
+    void drag(const ScriptStep& s, double now) {
+        bool handled = engine::input::touch(engine::TouchPhase::Began, s.fromX, s.fromY);
+        const double began = now;
+        ongoing = [this, &s, began, handled](double t) mutable {
+            const double share = s.durationMs > 0 ? std::min(1.0, (t - began) / static_cast<double>(s.durationMs)) : 1;
+            const double x = s.fromX + (s.toX - s.fromX) * share, y = s.fromY + (s.toY - s.fromY) * share;
+            handled = engine::input::touch(engine::TouchPhase::Moved, x, y) || handled;
+            if (share < 1) return;
+            handled = engine::input::touch(engine::TouchPhase::Ended, x, y) || handled;
+            done({{"handled", handled}});
+        };
+    }
+
+    void type(const ScriptStep& s) {
+        auto field = engine::platform::textInput().focused();
+        if (!field) return fail("no text field has the focus");
+        engine::platform::typeInto(field, s.text);
+        done({{"text", field->isSecure() ? engine::trace::mask(s.text) : s.text}});
+    }
+
+    void key(const ScriptStep& s) {
+        if (s.key == "return") {
+            auto field = engine::platform::textInput().focused();
+            if (!field) return fail("no text field has the focus");
+            engine::platform::submitField(field);
+            return done({{"key", s.key}});
+        }
+        auto& rt = engine::runtime();
+        const bool down = rt.dispatchKey({s.key, engine::KeyPhase::Down});
+        const bool up = rt.dispatchKey({s.key, engine::KeyPhase::Up});
+        done({{"key", s.key}, {"handled", down || up}});
+    }
+
+    void alert(const ScriptStep& s) {
+        auto& alerts = engine::platform::alerts();
+        const auto open = alerts.openAlerts();
+        if (open.empty()) return fail("no alert is open");
+        const auto& top = open.back();
+        alerts.answer(top.id, s.button);
+        done({{"title", top.title}, {"button", s.button}});
+    }
+
+    // Fails with what is there when the expectation does not hold.
+    void expect(const ScriptStep& s) {
+        bool there = false;
+        std::string is, isNot;
+        switch (s.expect) {
+            case ScriptStep::Expect::Object:
+                there = findShownNamed(s.object, s.under) != nullptr;
+                is = objectLabel("a visible object \"" + s.object + "\"", s.under) + " is there";
+                isNot = objectLabel("no visible object \"" + s.object + "\"", s.under);
+                break;
+            case ScriptStep::Expect::Text:
+                there = findShownText(s.text, s.under) != nullptr;
+                is = objectLabel("the text \"" + s.text + "\"", s.under) + " is shown";
+                isNot = objectLabel("the text \"" + s.text + "\"", s.under) + " is not shown";
+                break;
+            case ScriptStep::Expect::Trace:
+                there = std::any_of(lines.begin(), lines.end(),
+                                    [&](const json& line) { return traceLineMatches(line, *s.json); });
+                is = "a trace line " + s.json->dump() + " was written";
+                isNot = "no trace line " + s.json->dump() + " was written";
+                break;
+        }
+        if (there == s.negate) return fail(there ? is : isNot);
+        done({{"met", true}});
+    }
+
+    void server(const ScriptStep& s) {
+        if (hooks.serverUrl.empty()) return fail("a server step needs --server");
+        engine::net::HttpRequest request;
+        request.method = engine::net::HttpMethod::Post;
+        request.url = joinUrl(hooks.serverUrl, s.path);
+        request.headers.add("Content-Type", "application/json");
+        request.body = s.json->dump();
+        request.timeoutMs = kServerTimeoutMs;
+        // The answer waits here for the next frame; the runner may be gone by then.
+        auto result = std::make_shared<std::optional<engine::net::HttpResult>>();
+        engine::net::request(std::move(request), [result](const engine::net::HttpResult& r) { *result = r; });
+        ongoing = [this, result, &s](double) {
+            if (!*result) return;
+            const auto& r = **result;
+            if (r.failure != engine::net::HttpFailure::None)
+                return fail(fmt::format("POST {} failed: {} {}", s.path, r.status, r.reason.empty() ? r.body : r.reason));
+            auto body = engine::json::parse(r.body);
+            done({{"path", s.path}, {"status", r.status}, {"answer", body ? *body : json(r.body)}});
+        };
+    }
+};
+
+ScriptRunner::State* ScriptRunner::State::active = nullptr;
+
+ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, ScriptHooks hooks) : state_(std::make_unique<State>()) {
+    state_->steps = std::move(steps);
+    state_->hooks = std::move(hooks);
+}
+
+ScriptRunner::~ScriptRunner() {
+    engine::runtime().removeFrameListener(state_->frameListener);
+    if (State::active == state_.get()) {
+        State::active = nullptr;
+        engine::trace::setObserver(nullptr);
+    }
+}
+
+void ScriptRunner::start() {
+    State& s = *state_;
+    auto& rt = engine::runtime();
+    s.startMs = s.sinceMs = rt.getTimer();
+    State::active = &s;
+    engine::trace::setObserver(&State::observe);
+    if (s.steps.empty()) {
+        s.finished = true;
+        rt.requestExit(0);
+        return;
+    }
+    s.frameListener = rt.addFrameListener([&s](const engine::FrameEvent&) { s.onFrame(); });
+}
+
+bool ScriptRunner::finished() const { return state_->finished; }
+const std::string& ScriptRunner::failure() const { return state_->failure; }
+int ScriptRunner::stepsDone() const { return static_cast<int>(state_->next); }

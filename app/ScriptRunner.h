@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+
+// What a script needs from the app around it.
+struct ScriptHooks {
+    std::string serverUrl;  // the --server, base of the "server" steps
+    // Writes what the app shows to `file`; false when it could not.
+    std::function<bool(const std::string& file)> screenshot;
+};
+
+// Runs a script on the runtime's clock, one step per frame at most: each
+// step waits for its start, then acts; every step goes to the trace as kind
+// "script" with its index and action. It watches the trace (for "when" and
+// "expect trace") from start() on. The run's exit is asked at the end:
+// status 0 after the last step or a "quit", 1 at the first step that fails
+// (an object not there, a "when" timed out, an expectation not met), logged
+// as "script step N (action): why".
+class ScriptRunner {
+public:
+    ScriptRunner(std::vector<ScriptStep> steps, ScriptHooks hooks);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+    void start();
+    bool finished() const;
+    // "step N: why" once a step failed, else empty.
+    const std::string& failure() const;
+    // Steps done so far.
+    int stepsDone() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};

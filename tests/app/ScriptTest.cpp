@@ -1,0 +1,200 @@
+// Scripted runs on the virtual clock: what a malformed script says, how a
+// step fails at run time, and each action reaching the app.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/Stage.h"
+#include "engine/display/Text.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/platform/alerts/Alerts.h"
+#include "engine/platform/native/TextInput.h"
+#include "tests/support/AppTest.h"
+
+namespace {
+
+struct Case {
+    const char* script;
+    const char* error;
+};
+
+TEST(ScriptParseTest, MalformedScriptsSayWhichStepAndWhy) {
+    const std::vector<Case> cases = {
+        {R"([{"action": "quit"})", "the script is not JSON"},
+        {R"({"action": "quit"})", "a script is a JSON list of steps"},
+        {R"([])", "the script has no steps"},
+        {R"([{"action": "quit"}, {"action": "jump"}])", "step 2: unknown action \"jump\""},
+        {R"([{"after": 10}])", "step 1: a step needs \"action\""},
+        {R"(["tap"])", "step 1: a step is a JSON object, not \"tap\""},
+        {R"([{"action": "tap"}])", "step 1: tap needs \"object\" (and maybe \"under\") or \"x\" and \"y\""},
+        {R"([{"action": "tap", "object": "a", "x": 1, "y": 2}])",
+         "step 1: tap takes \"object\" or \"x\" and \"y\", not both"},
+        {R"([{"action": "tap", "object": ""}])", "step 1: \"object\" needs a text, not \"\""},
+        {R"([{"action": "quit", "objct": "a"}])", "step 1: quit takes no \"objct\""},
+        {R"([{"action": "quit", "after": 5, "at": 10}])",
+         "step 1: a step starts by one of \"after\", \"at\" and \"when\""},
+        {R"([{"action": "quit", "after": -5}])", "step 1: \"after\" needs a whole number of milliseconds, not -5"},
+        {R"([{"action": "quit", "timeout": 50}])", "step 1: \"timeout\" belongs to a \"when\""},
+        {R"([{"action": "quit", "when": "scene"}])",
+         "step 1: \"when\" needs the fields of a trace line, e.g. {\"kind\": \"scene\", \"name\": \"...\"}"},
+        {R"([{"action": "drag", "from": [0, 0], "to": [5]}])", "step 1: drag needs \"to\": [x, y] in content units"},
+        {R"([{"action": "key", "key": "space"}])", "step 1: unknown key \"space\" (back, x, l or return)"},
+        {R"([{"action": "alert", "button": 0}])", "step 1: \"button\" needs a button number from 1 to 16"},
+        {R"([{"action": "screenshot"}])", "step 1: screenshot needs \"file\""},
+        {R"([{"action": "expect"}])", "step 1: expect needs one of \"object\", \"text\" and \"trace\""},
+        {R"([{"action": "expect", "object": "a", "text": "b"}])",
+         "step 1: expect needs one of \"object\", \"text\" and \"trace\""},
+        {R"([{"action": "expect", "trace": {"kind": "x"}, "under": "a"}])",
+         "step 1: \"under\" belongs to an object or a text"},
+        {R"([{"action": "server", "path": "/config"}])",
+         "step 1: \"path\" needs a control endpoint (/__control/...), not \"/config\""},
+        {R"([{"action": "server", "path": "/__control/../config"}])",
+         "step 1: \"path\" \"/__control/../config\" is not a plain control endpoint"},
+        {R"([{"action": "server", "path": "/__control/push", "body": [1]}])", "step 1: \"body\" needs a JSON object"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parseScript(c.script, error)) << c.script;
+        EXPECT_EQ(error, c.error) << c.script;
+    }
+}
+
+class ScriptTest : public AppTest {
+protected:
+    // Runs the script on the virtual clock until it ends or `ms` have passed;
+    // its failure, empty when every step held.
+    std::string run(const std::string& script, std::int64_t ms = 5000) {
+        std::string error;
+        auto steps = parseScript(script, error);
+        if (!steps) return "malformed: " + error;
+        runner_ = std::make_unique<ScriptRunner>(std::move(*steps), ScriptHooks{});
+        runner_->start();
+        auto& rt = engine::runtime();
+        for (std::int64_t t = 0; t < ms && !rt.exitRequested(); t += 10) rt.advance(10);
+        return runner_->failure();
+    }
+
+    std::unique_ptr<ScriptRunner> runner_;
+};
+
+// A button named "button" inside "panel", a hidden one of the same name
+// before it, and a text.
+struct Screen {
+    std::shared_ptr<engine::Group> hidden, panel;
+    std::shared_ptr<engine::Rect> pad, button;
+
+    Screen() {
+        auto* scenes = engine::stage().sceneLayer().get();
+        pad = engine::Rect::create(scenes, 0, 0, 1000, 1000);
+        hidden = engine::Group::create(scenes);
+        hidden->setName("hiddenPanel");
+        hidden->setVisible(false);
+        engine::Rect::create(hidden.get(), 300, 40, 40, 20)->setName("button");
+        panel = engine::Group::create(scenes);
+        panel->setName("panel");
+        button = engine::Rect::create(panel.get(), 200, 100, 40, 20);
+        button->setName("button");
+        engine::Text::create(panel.get(), {.text = "Hello", .x = 200, .y = 200});
+    }
+};
+
+TEST_F(ScriptTest, AFailingStepEndsTheRunWithItsIndexAndWhy) {
+    const std::vector<Case> cases = {
+        {R"([{"action": "tap", "object": "ghost"}])", "step 1: no visible object \"ghost\""},
+        {R"([{"action": "tap", "object": "button", "under": "hiddenPanel"}])",
+         "step 1: no visible object \"button\" under \"hiddenPanel\""},
+        {R"([{"action": "expect", "object": "panel"}, {"when": {"kind": "scene", "name": "lobby"}, "timeout": 500,
+             "action": "quit"}])",
+         "step 2: no trace line {\"kind\":\"scene\",\"name\":\"lobby\"} within 500 ms"},
+        {R"([{"action": "expect", "text": "Goodbye"}])", "step 1: the text \"Goodbye\" is not shown"},
+        {R"([{"action": "expect", "object": "button", "not": true}])", "step 1: a visible object \"button\" is there"},
+        {R"([{"action": "expect", "trace": {"kind": "alert"}}])", "step 1: no trace line {\"kind\":\"alert\"} was written"},
+        {R"([{"action": "alert"}])", "step 1: no alert is open"},
+        {R"([{"action": "type", "text": "abc"}])", "step 1: no text field has the focus"},
+        {R"([{"action": "server", "path": "/__control/push"}])", "step 1: a server step needs --server"},
+    };
+    for (const auto& c : cases) {
+        engine::runtime().reset();
+        Screen screen;
+        EXPECT_EQ(run(c.script), c.error) << c.script;
+        EXPECT_TRUE(runner_->finished()) << c.script;
+        EXPECT_EQ(engine::runtime().exitCode(), 1) << c.script;
+        runner_.reset();
+    }
+}
+
+TEST_F(ScriptTest, StepsStartOnTheirClockAndReachTheApp) {
+    Screen screen;
+    auto& rt = engine::runtime();
+    double tappedAt = -1;
+    screen.button->addTapListener([&](const engine::TapEvent&) {
+        tappedAt = rt.getTimer();
+        engine::trace::emit("test", {{"name", "tapped"}});
+        return true;
+    });
+    int moves = 0;
+    screen.pad->addTouchListener([&](const engine::TouchEvent& e) {
+        if (e.phase == engine::TouchPhase::Moved) ++moves;
+        return true;
+    });
+    std::vector<std::string> keys;
+    rt.addKeyListener([&](const engine::KeyEvent& e) {
+        keys.push_back(e.keyName + (e.phase == engine::KeyPhase::Down ? " down" : " up"));
+        return true;
+    });
+    int answered = 0;
+    engine::platform::alerts().show("Sure?", "", {"No", "Yes"},
+                                    [&](const engine::platform::AlertEvent& e) { answered = e.index; });
+    auto field = engine::platform::TextField::createField(10, 10, 100, 20);
+    engine::platform::textInput().setFocus(field);
+    const auto tree = dataDir() / "tree.json";
+
+    const std::string failure = run(fmt::format(R"([
+        {{"at": 300, "action": "tap", "object": "button", "under": "panel"}},
+        {{"when": {{"kind": "test", "name": "tapped"}}, "action": "alert", "button": 2}},
+        {{"after": 200, "action": "key", "key": "back"}},
+        {{"action": "type", "text": "abc"}},
+        {{"action": "drag", "from": [10, 10], "to": [60, 10], "duration": 100}},
+        {{"when": {{"kind": "script", "step": 5}}, "timeout": 1000,
+          "action": "expect", "trace": {{"kind": "script", "step": 1, "object": "button", "handled": true}}}},
+        {{"action": "expect", "object": "button", "under": "hiddenPanel", "not": true}},
+        {{"action": "expect", "text": "Hello", "under": "panel"}},
+        {{"action": "dump-tree", "file": "{}"}},
+        {{"action": "quit"}},
+        {{"action": "tap", "object": "ghost"}}
+    ])", tree.string()));
+    EXPECT_EQ(failure, "");
+    EXPECT_TRUE(runner_->finished());
+    EXPECT_EQ(runner_->stepsDone(), 10);
+    EXPECT_EQ(rt.exitCode(), 0);
+    EXPECT_GE(tappedAt, 300);
+    EXPECT_LT(tappedAt, 340);
+    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(keys, (std::vector<std::string>{"back down", "back up"}));
+    EXPECT_EQ(field->text(), "abc");
+    EXPECT_GE(moves, 5) << "a drag of 100 ms moves once a frame";
+    EXPECT_TRUE(std::filesystem::exists(tree));
+}
+
+TEST_F(ScriptTest, TheRunEndsAfterTheLastStep) {
+    Screen screen;
+    EXPECT_EQ(run(R"([{"after": 100, "action": "expect", "object": "panel"}])"), "");
+    EXPECT_TRUE(runner_->finished());
+    EXPECT_TRUE(engine::runtime().exitRequested());
+    EXPECT_EQ(engine::runtime().exitCode(), 0);
+    EXPECT_LT(engine::runtime().getTimer(), 200);
+}
+
+}  // namespace
