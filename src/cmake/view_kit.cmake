@@ -4,6 +4,7 @@ set(_kit ${PROJECT_SOURCE_DIR})
 add_library(view_kit STATIC
   ${_kit}/utils/fileSystemHelper.cpp
   ${_kit}/utils/imageSizeHelper.cpp
+  ${_kit}/utils/kit/AddressRule.cpp
   ${_kit}/utils/kit/Anim.cpp
   ${_kit}/utils/kit/AssetPath.cpp
   ${_kit}/utils/kit/ColorKit.cpp
