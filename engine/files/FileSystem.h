@@ -33,8 +33,9 @@ public:
 
     // The user's own folders under the XDG data and cache homes.
     void useDefaultFolders();
-    // Documents and Temporary both under `dataDir`.
-    void useDataDir(const std::filesystem::path& dataDir);
+    // Documents and Temporary both under `dataDir`, made at once. False
+    // (logged) when they cannot be made or written: the app cannot run then.
+    bool useDataDir(const std::filesystem::path& dataDir);
     void setResourceDir(const std::filesystem::path& dir);
     const std::filesystem::path& folder(BaseDir base) const;
 
@@ -46,12 +47,15 @@ public:
     std::optional<std::string> read(std::string_view name, BaseDir base) const;
     // Writes through a temporary file and a rename, so a failed or interrupted
     // write leaves the old content in place. The resource folder is read-only.
+    // Files the app writes into its own folders are private (0600), and the
+    // folders made for them too (0700).
     [[nodiscard]] bool write(std::string_view name, std::string_view data, BaseDir base);
+    // Refuses the base folders themselves ("", ".", "x/.."), as removeTree does.
     bool remove(std::string_view name, BaseDir base);
     bool makeFolder(std::string_view name, BaseDir base);
     // Names of the entries of a folder, sorted; empty when it does not exist.
     std::vector<std::string> list(std::string_view folderName, BaseDir base) const;
-    // Removes a folder and everything in it; refuses the base folder itself
+    // Removes a folder and everything in it; refuses a base folder itself
     // and anything outside it.
     bool removeTree(std::string_view folderName, BaseDir base);
 
@@ -66,8 +70,11 @@ private:
     std::filesystem::path resource_, documents_, temporary_;
     FileFaults faults_;
 
-    static void makePrivateFolder(const std::filesystem::path& dir);
+    static bool makePrivateFolder(const std::filesystem::path& dir);
     bool isWritable(const std::filesystem::path& path) const;
+    bool isInsideOwnFolders(const std::filesystem::path& path) const;
+    // The path of a name that may be removed: inside `base`, not a base folder.
+    std::optional<std::filesystem::path> removablePath(std::string_view name, BaseDir base) const;
 };
 
 // The file system of the process.
