@@ -167,6 +167,25 @@ std::optional<std::string> FileSystem::readPath(const fs::path& path) const {
     return data;
 }
 
+std::optional<std::string> FileSystem::readPathPart(const fs::path& path, std::uint64_t offset,
+                                                    std::size_t maxBytes) const {
+    if (faults_.failRead && faults_.failRead(path)) {
+        log::warn(fmt::format("reading {} failed (injected)", path.string()));
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    in.seekg(static_cast<std::streamoff>(offset));
+    std::string data(maxBytes, '\0');
+    in.read(data.data(), static_cast<std::streamsize>(maxBytes));
+    if (in.bad()) {
+        log::warn(fmt::format("reading {} failed", path.string()));
+        return std::nullopt;
+    }
+    data.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return data;
+}
+
 bool FileSystem::isWritable(const fs::path& path) const {
     if (!resource_.empty()) {
         auto rel = path.lexically_relative(resource_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -61,6 +63,9 @@ public:
 
     // The same operations on full paths the app already holds (from pathFor).
     std::optional<std::string> readPath(const std::filesystem::path& path) const;
+    // At most `maxBytes` from `offset` on (fewer at the end of the file).
+    std::optional<std::string> readPathPart(const std::filesystem::path& path, std::uint64_t offset,
+                                            std::size_t maxBytes) const;
     [[nodiscard]] bool writePath(const std::filesystem::path& path, std::string_view data);
 
     FileFaults& faults() { return faults_; }

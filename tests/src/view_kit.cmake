@@ -7,5 +7,6 @@ glimmora_add_test(NAME view_kit_test
     kit/AssetManagerTest.cpp
     kit/KitGlobalsTest.cpp
     kit/UtilsKitTest.cpp
+    kit/AddressRuleTest.cpp
     kit/RemoteImagesTest.cpp
   LIBS view_kit)
