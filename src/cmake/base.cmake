@@ -112,7 +112,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/utils/kit/ColorKit.cpp
   ${PROJECT_SOURCE_DIR}/utils/kit/Log.cpp
   ${PROJECT_SOURCE_DIR}/utils/kit/NativeField.cpp
-  ${PROJECT_SOURCE_DIR}/utils/kit/TableKit.cpp
   ${PROJECT_SOURCE_DIR}/utils/kit/TouchGroupButton.cpp
 )
 glimmora_system_library(system_base LAYER 10 SOURCES ${_base_sources} LINKS engine)

@@ -297,6 +297,16 @@ void AssetFeatureLoadManager::unCompressFeatureZipFile(const json& record,
         json copy = record;  // record may be the current load itself
         current_ = std::make_unique<json>(std::move(copy));
     }
+    // A pack writes into its own folder only: its entries are judged before
+    // anything is written, and one outside refuses the whole pack (2004).
+    if (auto names = entries ? entries : engine::zip::entryNames(*archive)) {
+        entries = packs::entriesInsidePack(name, *names);
+        if (!entries) {
+            const json record = *current_;  // the listener's completion takes the current load
+            if (listener) listener({true, {}, "an entry lies outside the pack's folder"}, record);
+            return;
+        }
+    }
     report("unzip");
     std::weak_ptr<int> alive = alive_;
     (void)engine::zip::unzip(*archive, engine::files().folder(getDirectory()), std::move(entries),

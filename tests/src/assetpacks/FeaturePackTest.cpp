@@ -198,6 +198,9 @@ TEST_P(BrokenPackTest, AnUnpackErrorFlagsTheRecordSoTheNextLoadDownloadsAgain) {
     EXPECT_FALSE(inTemporary("leaguev2/header.png"));
     EXPECT_FALSE(std::filesystem::exists(engine::files().folder(engine::BaseDir::Temporary).parent_path() /
                                          "escape.txt"));
+    EXPECT_FALSE(inTemporary("otherpack/x.png"));
+    EXPECT_FALSE(inTemporary("__MACOSX/x"));
+    EXPECT_NE(readTemporary("persist/persist.info"), "{}") << "the file cache's index stays its own";
     EXPECT_TRUE(logged("FeatureLoadManager FeatureName: leaguev2 success: false - ErrorID 2004"));
 
     serve("leaguev2", "leaguev2.zip");
@@ -208,7 +211,9 @@ TEST_P(BrokenPackTest, AnUnpackErrorFlagsTheRecordSoTheNextLoadDownloadsAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, BrokenPackTest,
-                         ::testing::Values(BrokenPack{"Corrupt", "corrupt.zip"}, BrokenPack{"Hostile", "hostile.zip"}),
+                         ::testing::Values(BrokenPack{"Corrupt", "corrupt.zip"}, BrokenPack{"Hostile", "hostile.zip"},
+                                           BrokenPack{"StrayEntry", "stray.zip"},
+                                           BrokenPack{"OtherPacksEntry", "otherpack.zip"}),
                          [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
 TEST_F(FeaturePackTest, AFailedDownloadLeavesTheStoredRecordAndBreadcrumbs) {
