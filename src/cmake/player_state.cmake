@@ -11,6 +11,7 @@ add_library(player_state STATIC
   ${PROJECT_SOURCE_DIR}/src/manager/datamanager/PlayerStore.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/datamanager/ServerConfigStore.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/localizationManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/loginSession.cpp
   ${PROJECT_SOURCE_DIR}/utils/JsonBox.cpp
   ${PROJECT_SOURCE_DIR}/utils/loadsave.cpp
   # Neighbours that other subsystems fill in later; only what the store calls.

@@ -19,7 +19,8 @@
 // recording splash. `events` collects in order: the splash's calls
 // ("splash:progress <label>", "splash:fallback <params>", "splash:banned",
 // "splash:hideFallback"), named analytics events ("firebase:<name>
-// <parameters>") and the alerts shown ("alert:<title>").
+// <parameters>"), the alerts shown ("alert:<title>") and the overlays'
+// openings and closings ("overlay:<show|hide|refused|queued|failed> <path>").
 class LoginTest : public AppTest {
 protected:
     void SetUp() override;
