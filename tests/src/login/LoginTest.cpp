@@ -37,13 +37,9 @@ public:
 };
 
 void observeTrace(const std::string& line) {
-    const bool alert = line.find("\"kind\":\"alert\"") != std::string::npos;
-    const bool overlay = line.find("\"kind\":\"overlay\"") != std::string::npos;
-    if (!alert && !overlay) return;
+    if (line.find("\"kind\":\"alert\"") == std::string::npos) return;
     auto parsed = nlohmann::json::parse(line, nullptr, false);
-    if (!parsed.is_object()) return;
-    if (alert && parsed.value("phase", "") == "shown") note("alert:" + parsed.value("title", ""));
-    if (overlay) note("overlay:" + parsed.value("action", "") + " " + parsed.value("name", ""));
+    if (parsed.is_object() && parsed.value("phase", "") == "shown") note("alert:" + parsed.value("title", ""));
 }
 
 }  // namespace

@@ -19,8 +19,7 @@
 // recording splash. `events` collects in order: the splash's calls
 // ("splash:progress <label>", "splash:fallback <params>", "splash:banned",
 // "splash:hideFallback"), named analytics events ("firebase:<name>
-// <parameters>"), the alerts shown ("alert:<title>") and the overlays'
-// openings and closings ("overlay:<show|hide|refused|queued|failed> <path>").
+// <parameters>") and the alerts shown ("alert:<title>").
 class LoginTest : public AppTest {
 protected:
     void SetUp() override;

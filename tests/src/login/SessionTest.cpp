@@ -1,9 +1,14 @@
 // The login session against the test server: the update reminder of the
 // login heartbeat, a new login after a logout with the old login's delayed
 // steps silent, and the screen reset's first step.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
 #include "src/init/initAppLogin.h"
 #include "src/init/loginProcess.h"
 #include "src/manager/loginSession.h"
@@ -19,6 +24,18 @@ using nlohmann::json;
 const json kPlayer = {{"id", "old-player"}, {"email", "player@example.com"}, {"level", 7}};
 
 class SessionTest : public LoginTest {};
+
+// The overlays' trace lines ("show <path>", "refused <path>", ...), while a test observes them.
+std::vector<std::string> gOverlays;
+
+void observeOverlays(const std::string& line) {
+    auto parsed = json::parse(line, nullptr, false);
+    if (parsed.is_object() && parsed.value("kind", "") == "overlay") {
+        gOverlays.push_back(parsed.value("action", "") + " " + parsed.value("name", ""));
+    }
+}
+
+bool traced(const std::string& entry) { return std::find(gOverlays.begin(), gOverlays.end(), entry) != gOverlays.end(); }
 
 struct UpdateRow {
     const char* name;
@@ -37,12 +54,13 @@ TEST_P(LoginUpdateTest, TheLoginHeartbeatsReminderOpensAfterTheSplashsBlock) {
     heartbeat["update"] = {{"currentVersion", "4_7_1"}, {"force", force}};
     reply("heartbeat", heartbeat);
     storeSession("old-session", kPlayer);
+    gOverlays.clear();
+    engine::trace::setObserver(&observeOverlays);
 
     loginProcess->autoLogin();
     ASSERT_TRUE(runUntil([] { return uiManager->getCurrentOverlayName() == UpdateReminder::kName; }));
-    const std::string opened = std::string("overlay:show ") + UpdateReminder::kName;
-    EXPECT_TRUE(hasEvent(opened));
-    EXPECT_FALSE(hasEvent(std::string("overlay:refused ") + UpdateReminder::kName));
+    EXPECT_TRUE(traced(std::string("show ") + UpdateReminder::kName));
+    EXPECT_FALSE(traced(std::string("refused ") + UpdateReminder::kName));
 
     engine::runtime().runUntil([] { return false; }, 300);
     engine::runtime().advance(10000);

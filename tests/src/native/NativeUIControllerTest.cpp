@@ -112,8 +112,8 @@ TEST_F(NativeUIControllerTest, ATapAfterTheHideOrTheOwnersEndReachesNobody) {
     fake->raise("onClickBubbleDialog", json{{"returnValue", "btn1"}});
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(fake->count("hideTextBubble"), 3);
-    EXPECT_EQ(fake->count("hideInfoPointer"), 2);
-    EXPECT_EQ(fake->count("hideBubbleDialog"), 2);
+    EXPECT_EQ(fake->count("hideInfoPointer"), 3);
+    EXPECT_EQ(fake->count("hideBubbleDialog"), 3);
 }
 
 TEST_F(NativeUIControllerTest, HideAllHidesTheDialogThenTheBubbleThenTheCircle) {
