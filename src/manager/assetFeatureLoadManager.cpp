@@ -108,7 +108,7 @@ json AssetFeatureLoadManager::checkFeatureInfoState(const std::string& name, con
 }
 
 void AssetFeatureLoadManager::initFeature(const std::string& name, const std::string& version, CompleteFn onComplete,
-                                          UpdateFn onUpdate) {
+                                          UpdateFn onUpdate, OwnerToken owner) {
     const json state = checkFeatureInfoState(name, version);
     breadcrumb("FeatureLoadManager initFeature " + name);
     if (current_) {
@@ -120,6 +120,7 @@ void AssetFeatureLoadManager::initFeature(const std::string& name, const std::st
     current_ = std::make_unique<json>(state["featureInfo"]);
     onComplete_ = std::move(onComplete);
     onUpdate_ = std::move(onUpdate);
+    listenersOwner_ = std::move(owner);
 
     const std::string clean = cleanupName(name);
     if (!packs::isUsablePackName(clean)) return complete(false, kBadName);
@@ -159,13 +160,18 @@ void AssetFeatureLoadManager::complete(bool success, int errorCode) {
     }
     json record = current_ ? std::move(*current_) : json();
     current_.reset();
-    // A copy: the callback may start the next load, which replaces the listeners.
-    CompleteFn onComplete = onComplete_;
-    if (onComplete) onComplete(success, record, errorCode);
+    // The load's listeners end with it (taken first: the callback may start
+    // the next load); an owner that is gone hears nothing.
+    CompleteFn onComplete = std::move(onComplete_);
+    onComplete_ = {};
+    onUpdate_ = {};
+    const bool ownerGone = listenersOwner_.isGone();
+    listenersOwner_ = {};
+    if (onComplete && !ownerGone) onComplete(success, record, errorCode);
 }
 
 void AssetFeatureLoadManager::report(const std::string& state, const engine::net::HttpProgress& data) {
-    if (!current_ || !onUpdate_) return;
+    if (!current_ || !onUpdate_ || listenersOwner_.isGone()) return;
     UpdateFn onUpdate = onUpdate_;
     const json record = *current_;
     onUpdate(state, data, record);

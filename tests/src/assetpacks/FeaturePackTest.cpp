@@ -105,6 +105,23 @@ TEST_F(FeaturePackTest, DownloadUnpacksTheWholePackAndChecksItInSteps) {
     EXPECT_TRUE(assetFeatureLoadManager->checkZipFileExists("leaguev2"));
 }
 
+// The manager keeps no listener past its load, and a loader that went away
+// during the load hears neither progress nor the end.
+TEST_F(FeaturePackTest, TheListenersEndWithTheLoadAndAGoneOwnerHearsNothing) {
+    serve("leaguev2", "leaguev2.zip");
+    auto finished = load("leaguev2");
+    ASSERT_TRUE(finished->success);
+    EXPECT_EQ(finished.use_count(), 1) << "the ended load's listeners are still held";
+
+    auto owner = std::make_shared<int>(0);
+    auto orphan = start("loyalty", "", owner);
+    owner.reset();
+    ASSERT_TRUE(runUntil([] { return !assetFeatureLoadManager->isFeatureLoading(); }));
+    EXPECT_FALSE(orphan->done);
+    EXPECT_TRUE(orphan->states.empty());
+    EXPECT_EQ(orphan.use_count(), 1);
+}
+
 TEST_F(FeaturePackTest, ASecondLoadIsRefusedWhileOneRunsAlsoDuringThePauses) {
     serve("leaguev2", "leaguev2.zip");
     auto first = start("leaguev2");
