@@ -29,6 +29,11 @@ endif()
 check_linker_flag(CXX "-fuse-ld=lld" GLIMMORA_HAVE_LLD)
 if(GLIMMORA_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
+  # Function names of template code make most of the debug information;
+  # compressed it takes a fifth of the space (debuggers read it as it is).
+  if(NOT GLIMMORA_FULL_DEBUG)
+    add_link_options(LINKER:--compress-debug-sections=zlib)
+  endif()
 endif()
 
 option(GLIMMORA_SHARED_LIBS "Build the engine and the system's layers as shared libraries" ON)
