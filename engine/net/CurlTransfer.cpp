@@ -1,5 +1,6 @@
 #include "engine/net/CurlTransfer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/net/NetSettings.h"
 #include "engine/net/TlsTrust.h"
+#include "engine/net/Url.h"
 
 namespace engine::net {
 namespace {
@@ -22,17 +24,6 @@ std::string_view trim(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
-}
-
-bool isHttpUrl(std::string_view url) {
-    auto starts = [&](std::string_view prefix) {
-        if (url.size() < prefix.size()) return false;
-        for (std::size_t i = 0; i < prefix.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
-        }
-        return true;
-    };
-    return starts("http://") || starts("https://");
 }
 
 CURLcode onSslContext(CURL*, void* sslContext, void*) {
@@ -63,10 +54,12 @@ CurlTransfer::~CurlTransfer() {
 
 bool CurlTransfer::prepare(std::string& reason) {
     ensureCurl();
-    if (!isHttpUrl(request_.url)) {
+    auto url = Url::parse(request_.url);
+    if (!url || !url->isHttp()) {
         reason = "not an http or https address";
         return false;
     }
+    startedSecure_ = url->isSecure();
     if (!out_ && !request_.bodyFile.empty()) {
         auto path = files().pathFor(request_.bodyFile, BaseDir::Temporary);
         if (!path) {
@@ -82,7 +75,8 @@ bool CurlTransfer::prepare(std::string& reason) {
     }
     curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A redirect never leaves TLS once the request started on it.
+    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, startedSecure_ ? "https" : "http,https");
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_.data());
     curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
@@ -90,7 +84,11 @@ bool CurlTransfer::prepare(std::string& reason) {
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, request_.followRedirects ? 1L : 0L);
-    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, request_.maxRedirects)));
+    bool intoFile = out_ || !finalPath_.empty();
+    bodyLimit_ = request_.maxBodyBytes ? *request_.maxBodyBytes : intoFile ? -1 : kDefaultMemoryBodyLimit;
+    // An announced length beyond the limit fails before the body comes.
+    if (bodyLimit_ >= 0) curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(bodyLimit_));
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!extraCaPem().empty()) curl_easy_setopt(easy_, CURLOPT_SSL_CTX_FUNCTION, &onSslContext);
@@ -135,6 +133,11 @@ std::size_t CurlTransfer::onHeader(char* data, std::size_t size, std::size_t cou
     if (line.size() >= 5 && line.substr(0, 5) == "HTTP/") {
         // A new answer (after a redirect or a "100 Continue"): only the last one counts.
         t->headers_.clear();
+        t->answerBytes_ = 0;
+        char* current = nullptr;
+        curl_easy_getinfo(t->easy_, CURLINFO_EFFECTIVE_URL, &current);
+        const std::string& last = t->hops_.empty() ? t->request_.url : t->hops_.back();
+        if (current && last != current) t->hops_.emplace_back(current);
         return length;
     }
     auto colon = line.find(':');
@@ -147,6 +150,11 @@ std::size_t CurlTransfer::onHeader(char* data, std::size_t size, std::size_t cou
 std::size_t CurlTransfer::onBody(char* data, std::size_t size, std::size_t count, void* self) {
     auto* t = static_cast<CurlTransfer*>(self);
     std::size_t length = size * count;
+    t->answerBytes_ += static_cast<std::int64_t>(length);
+    if (t->bodyLimit_ >= 0 && t->answerBytes_ > t->bodyLimit_) {
+        t->tooLarge_ = true;
+        return 0;  // ends the transfer with a write error
+    }
     long status = t->currentStatus();
     bool success = status >= 200 && status < 300;
     if (success && (t->out_ || !t->finalPath_.empty())) {
@@ -213,14 +221,23 @@ HttpResult CurlTransfer::fail(HttpFailure failure, std::string reason) {
     result.failure = failure;
     result.reason = std::move(reason);
     result.url = request_.url;
+    result.hops = hops_;
     result.progress = progress_;
     return result;
 }
 
 HttpResult CurlTransfer::finish(int curlCode) {
     auto code = static_cast<CURLcode>(curlCode);
+    if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
+        return fail(HttpFailure::Transport,
+                    "the answer is larger than the limit of " + std::to_string(bodyLimit_) + " bytes");
+    }
     if (fileFailed_) return fail(HttpFailure::Transport, "cannot write the body file");
     if (code == CURLE_OPERATION_TIMEDOUT) return fail(HttpFailure::Timeout, "no answer in time");
+    // The first address was https, which is allowed: only a redirect can name another scheme.
+    if (code == CURLE_UNSUPPORTED_PROTOCOL && startedSecure_) {
+        return fail(HttpFailure::Transport, "refused a redirect that leaves https");
+    }
     if (code != CURLE_OK) {
         std::string reason = errorText_[0] ? std::string(errorText_.data()) : curl_easy_strerror(code);
         return fail(HttpFailure::Transport, std::move(reason));
@@ -233,6 +250,7 @@ HttpResult CurlTransfer::finish(int curlCode) {
     result.headers = std::move(headers_);
     result.body = std::move(body_);
     result.url = request_.url;
+    result.hops = std::move(hops_);
     result.progress = progress_;
     bool success = status >= 200 && status < 300;
     result.failure = success ? HttpFailure::None : HttpFailure::HttpStatus;

@@ -1,7 +1,8 @@
 // The blocking client: one easy transfer run to its end on the caller's thread.
+#include <chrono>
+
 #include <curl/curl.h>
 
-#include "engine/core/Runtime.h"
 #include "engine/net/CurlTransfer.h"
 #include "engine/net/Http.h"
 #include "engine/net/NetTrace.h"
@@ -10,7 +11,8 @@ namespace engine::net {
 namespace {
 
 HttpResult run(const HttpRequest& request, std::FILE* out) {
-    const double startMs = runtime().getTimer();
+    // The loop's clock stands still while the request holds it: the wall clock measures.
+    const auto start = std::chrono::steady_clock::now();
     CurlTransfer transfer(request, out);
     std::string reason;
     HttpResult result;
@@ -22,7 +24,8 @@ HttpResult run(const HttpRequest& request, std::FILE* out) {
         curl_easy_setopt(transfer.easy(), CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
         result = transfer.finish(curl_easy_perform(transfer.easy()));
     }
-    trace::request(request, result, runtime().getTimer() - startMs);
+    trace::request(request, result,
+                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     return result;
 }
 

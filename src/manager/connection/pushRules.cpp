@@ -9,6 +9,7 @@
 #include "app_config.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
+#include "engine/net/Url.h"
 #include "src/manager/connection/pushRowKit.h"
 #include "src/manager/connection/pushTable.h"
 #include "src/manager/datamanager/JsonValues.h"
@@ -28,10 +29,8 @@ constexpr const char* kGuardLabel = "connectionManager webSocketsEventHandler";
 // Pushed pages open only over an encrypted connection: a pushed address is
 // outside input, and an offer page takes the player's purchases.
 bool isHttpsUrl(const std::string& url) {
-    if (url.size() < 8) return false;
-    std::string scheme = url.substr(0, 8);
-    for (auto& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return scheme == "https://" && !AppConfig::hostOf(url).empty() && url.find_first_of(" \r\n") == std::string::npos;
+    auto parsed = engine::net::Url::parse(url);
+    return parsed && parsed->isHttp() && parsed->isSecure();
 }
 
 // A layer id arrives as text or as a number.

@@ -236,6 +236,22 @@ TEST_F(RequestCoreTest, ARefusedConnectionIsATransportFailure) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "cb:reply"), 0);
 }
 
+TEST_F(RequestCoreTest, ARedirectIsTheCallsFailureAndItsBodyGoesNowhereElse) {
+    std::size_t answers = 0;
+    for (int status : {307, 308}) {
+        events.clear();
+        server().clearRequests();
+        reply("quickSignup", steps({{{"http", status}, {"headers", {{"Location", server().plainUrl("/stolen")}}},
+                                     {"empty", true}}}));
+        cm().doRequestService("quickSignup", {{"password", "hunter2"}}, cb("cb"), cb("err"));
+        ASSERT_TRUE(waitForAnswers(++answers)) << status;
+        EXPECT_EQ(events, std::vector<std::string>{"err:null"}) << status;
+        EXPECT_TRUE(server().requests("stolen").empty()) << status;
+        EXPECT_EQ(server().requests("quickSignup").size(), 1u) << status;
+        EXPECT_EQ(cm().serviceRetryCount(), 0);
+    }
+}
+
 TEST_F(RequestCoreTest, CacheIsFreshAtExactlyItsLifetime) {
     engine::runtime().setDeviceTime(1'700'000'000);
     const json list = {{"status", 200}, {"achievements", {1, 2}}};
