@@ -27,7 +27,58 @@ std::string_view trim(std::string_view text) {
 }
 
 CURLcode onSslContext(CURL*, void* sslContext, void*) {
-    return addExtraAuthorities(static_cast<ssl_ctx_st*>(sslContext)) ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+    return useTrustedAuthorities(static_cast<ssl_ctx_st*>(sslContext)) ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+}
+
+// One connection cache, TLS session cache and name cache for every request,
+// asynchronous or blocking, so that requests to one host go over kept-alive
+// connections and resume their TLS sessions. A change of the trusted
+// authorities is the only thing that drops them: connections made under the
+// old setting were checked against other authorities.
+class ConnectionShare {
+public:
+    // True when `easy` joined the share; false when it must make a connection
+    // of its own because older requests still hold the previous share.
+    bool attach(CURL* easy) {
+        if (!share_ || generation_ != trustGeneration()) {
+            if (users_ > 0) {
+                curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+                curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+                return false;
+            }
+            renew();
+        }
+        if (!share_) return false;
+        curl_easy_setopt(easy, CURLOPT_SHARE, share_);
+        ++users_;
+        return true;
+    }
+
+    void detach(CURL* easy) {
+        curl_easy_setopt(easy, CURLOPT_SHARE, nullptr);
+        --users_;
+    }
+
+private:
+    void renew() {
+        if (share_) curl_share_cleanup(share_);
+        generation_ = trustGeneration();
+        share_ = curl_share_init();
+        if (!share_) return;
+        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    }
+
+    CURLSH* share_ = nullptr;
+    std::uint64_t generation_ = 0;
+    int users_ = 0;
+};
+
+// Never destroyed: requests may end after every other static object is gone.
+ConnectionShare& connectionShare() {
+    static ConnectionShare* instance = new ConnectionShare;
+    return *instance;
 }
 
 std::filesystem::path uniquePartPath(const std::filesystem::path& target) {
@@ -47,6 +98,7 @@ void ensureCurl() {
 CurlTransfer::CurlTransfer(HttpRequest request, std::FILE* out) : request_(std::move(request)), out_(out) {}
 
 CurlTransfer::~CurlTransfer() {
+    if (easy_ && shared_) connectionShare().detach(easy_);
     if (easy_) curl_easy_cleanup(easy_);
     if (headerList_) curl_slist_free_all(headerList_);
     dropPartFile();
@@ -85,13 +137,22 @@ bool CurlTransfer::prepare(std::string& reason) {
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, request_.followRedirects ? 1L : 0L);
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, request_.maxRedirects)));
-    bool intoFile = out_ || !finalPath_.empty();
-    bodyLimit_ = request_.maxBodyBytes ? *request_.maxBodyBytes : intoFile ? -1 : kDefaultMemoryBodyLimit;
+    // An error answer's body always stays in memory, so it always has a limit.
+    memoryLimit_ = request_.maxBodyBytes.value_or(kDefaultMemoryBodyLimit);
+    fileLimit_ = request_.maxBodyBytes.value_or(-1);
+    bodyLimit_ = out_ || !finalPath_.empty() ? fileLimit_ : memoryLimit_;
     // An announced length beyond the limit fails before the body comes.
     if (bodyLimit_ >= 0) curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(bodyLimit_));
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!extraCaPem().empty()) curl_easy_setopt(easy_, CURLOPT_SSL_CTX_FUNCTION, &onSslContext);
+    // The authorities come from the one shared store, not from curl reading
+    // the bundle per connection; curl's own store cache would keep the store
+    // of an earlier setting.
+    curl_easy_setopt(easy_, CURLOPT_CAINFO, nullptr);
+    curl_easy_setopt(easy_, CURLOPT_CAPATH, nullptr);
+    curl_easy_setopt(easy_, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+    curl_easy_setopt(easy_, CURLOPT_SSL_CTX_FUNCTION, &onSslContext);
+    shared_ = connectionShare().attach(easy_);
 
     switch (request_.method) {
         case HttpMethod::Get: curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L); break;
@@ -150,14 +211,17 @@ std::size_t CurlTransfer::onHeader(char* data, std::size_t size, std::size_t cou
 std::size_t CurlTransfer::onBody(char* data, std::size_t size, std::size_t count, void* self) {
     auto* t = static_cast<CurlTransfer*>(self);
     std::size_t length = size * count;
+    long status = t->currentStatus();
+    bool success = status >= 200 && status < 300;
+    bool toFile = success && (t->out_ || !t->finalPath_.empty());
     t->answerBytes_ += static_cast<std::int64_t>(length);
-    if (t->bodyLimit_ >= 0 && t->answerBytes_ > t->bodyLimit_) {
+    std::int64_t limit = toFile ? t->fileLimit_ : t->memoryLimit_;
+    if (limit >= 0 && t->answerBytes_ > limit) {
+        t->bodyLimit_ = limit;
         t->tooLarge_ = true;
         return 0;  // ends the transfer with a write error
     }
-    long status = t->currentStatus();
-    bool success = status >= 200 && status < 300;
-    if (success && (t->out_ || !t->finalPath_.empty())) {
+    if (toFile) {
         if (!t->writeToFile(data, length)) return 0;  // ends the transfer with a write error
     } else {
         t->body_.append(data, length);

@@ -451,9 +451,8 @@ private:
 
 std::shared_ptr<ssl::context> makeTlsContext() {
     auto context = std::make_shared<ssl::context>(ssl::context::tls_client);
-    context->set_default_verify_paths();
     context->set_verify_mode(ssl::verify_peer);
-    addExtraAuthorities(context->native_handle());
+    useTrustedAuthorities(context->native_handle());
     return context;
 }
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -252,6 +253,35 @@ TEST_F(HttpTest, TrustFollowsTheExtraAuthoritySetting) {
     EXPECT_TRUE(run(get("/hello.txt")).ok());  // a bad file keeps the previous setting
 }
 
+// The first certificate of the system bundle: an authority that did not sign the test server's.
+std::optional<std::string> otherAuthority() {
+    std::string bundle = readAll("/etc/ssl/certs/ca-certificates.crt");
+    auto end = bundle.find("-----END CERTIFICATE-----");
+    auto begin = bundle.rfind("-----BEGIN CERTIFICATE-----", end);
+    if (end == std::string::npos || begin == std::string::npos) return std::nullopt;
+    return bundle.substr(begin, end + 25 - begin) + "\n";
+}
+
+TEST_F(HttpTest, RequestsShareConnectionsUntilTheAuthoritiesChange) {
+    auto other = otherAuthority();
+    if (!other) GTEST_SKIP() << "no system CA bundle";
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(run(get("/hello.txt")).ok()) << i;
+    ASSERT_TRUE(fetchBlocking(get("/hello.txt")).ok());
+    auto seen = server().requests("/hello.txt");
+    std::set<std::uint64_t> connections;
+    for (const auto& r : seen) connections.insert(r.connection);
+    EXPECT_EQ(connections.size(), 1u);  // the blocking client shares them too
+
+    // Another extra CA file: the kept connection is not used, and the server is no longer trusted.
+    std::ofstream(dataDir() / "other-ca.pem") << *other;
+    ASSERT_TRUE(setExtraCaFile(dataDir() / "other-ca.pem"));
+    EXPECT_EQ(run(get("/hello.txt")).failure, HttpFailure::Transport);
+    EXPECT_EQ(server().requests("/hello.txt").size(), seen.size());
+    ASSERT_TRUE(setExtraCaFile(testserver::Server::caFile()));
+    ASSERT_TRUE(run(get("/hello.txt")).ok());
+    EXPECT_NE(server().requests("/hello.txt").back().connection, seen.back().connection);
+}
+
 TEST_F(HttpTest, PlainHttpWorksToo) {
     HttpResult r = run(plainGet("/hello.txt"));
     ASSERT_TRUE(r.ok()) << r.reason;
@@ -407,6 +437,19 @@ TEST_F(HttpTest, AnUnannouncedBodyIsCountedWhileItArrives) {
     HttpResult r = run(req);
     EXPECT_EQ(r.failure, HttpFailure::Transport);
     EXPECT_NE(r.reason.find("larger than the limit of 4095 bytes"), std::string::npos) << r.reason;
+
+    // A download without a limit of its own: an error answer's body, kept in memory, still has one.
+    HostilePeer erring([](HostilePeer::Connection& c) {
+        (void)c.readHead();
+        c.write("HTTP/1.1 500 Oops\r\nConnection: close\r\n\r\n");
+        c.write(std::string(static_cast<std::size_t>(kDefaultMemoryBodyLimit) + 1, 'e'));
+    });
+    HttpRequest download;
+    download.url = "http://127.0.0.1:" + std::to_string(erring.port()) + "/file";
+    download.bodyFile = "downloads/erring.bin";
+    HttpResult failed = run(download);
+    EXPECT_EQ(failed.failure, HttpFailure::Transport);
+    EXPECT_NE(failed.reason.find(std::to_string(kDefaultMemoryBodyLimit)), std::string::npos) << failed.reason;
 }
 
 }  // namespace
