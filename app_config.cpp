@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/Url.h"
 
 #ifndef GLIMMORA_BUILD_KIND
 #define GLIMMORA_BUILD_KIND 3
@@ -74,22 +75,14 @@ void AppConfig::derive(int buildId) {
 }
 
 std::string AppConfig::hostOf(std::string_view url) {
-    auto scheme = url.find("://");
-    if (scheme == std::string_view::npos) return {};
-    auto rest = url.substr(scheme + 3);
-    rest = rest.substr(0, rest.find_first_of("/?#"));
-    if (auto at = rest.rfind('@'); at != std::string_view::npos) rest = rest.substr(at + 1);
-    if (!rest.empty() && rest.front() == '[') {
-        auto close = rest.find(']');
-        return close == std::string_view::npos ? std::string{} : lower(rest.substr(0, close + 1));
-    }
-    return lower(rest.substr(0, rest.find(':')));
+    auto parsed = engine::net::Url::parse(url);
+    if (!parsed || !parsed->hasAuthority) return {};
+    return parsed->host.find(':') != std::string::npos ? "[" + parsed->host + "]" : parsed->host;
 }
 
 bool AppConfig::useServer(std::string_view url) {
-    std::string scheme = lower(url.substr(0, url.find("://")));
-    if ((scheme != "http" && scheme != "https") || hostOf(url).empty() ||
-        url.find_first_of("?#") != std::string_view::npos) {
+    auto parsed = engine::net::Url::parse(url);
+    if (!parsed || !parsed->isHttp() || parsed->query || parsed->fragment) {
         engine::log::error("not a game server address: " + std::string(url));
         return false;
     }

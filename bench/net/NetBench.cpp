@@ -1,6 +1,12 @@
-// Loopback throughput of the HTTP and WebSocket clients against the test server.
+// Loopback throughput of the HTTP and WebSocket clients against the test server, and one
+// service call's round trip beside the same request made by bare libcurl.
+#include <chrono>
+#include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
+
+#include <curl/curl.h>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -121,6 +127,87 @@ void BM_WebSocketReceive(benchmark::State& state) {
 }
 BENCHMARK(BM_WebSocketReceive)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+// --- One service call round trip: the engine's client beside bare libcurl -------------------
+
+constexpr int kRoundTrips = 200;
+const std::string kServiceBody = R"({"deviceId":"bench-device","sessionId":"bench-session","n":1})";
+
+// The request as the service calls make it: a JSON POST, no redirects.
+double engineRoundTripMs(const std::string& url) {
+    engine::net::HttpRequest req;
+    req.method = engine::net::HttpMethod::Post;
+    req.url = url;
+    req.headers.add("Content-Type", "application/json; charset=UTF-8");
+    req.body = kServiceBody;
+    req.followRedirects = false;
+    bool done = false, ok = false;
+    auto start = std::chrono::steady_clock::now();
+    (void)engine::net::request(std::move(req), [&](const engine::net::HttpResult& r) {
+        done = true;
+        ok = r.ok();
+    });
+    engine::runtime().runUntil([&] { return done; }, 10000);
+    if (!ok) return -1;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::size_t discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
+
+// The same request by a bare easy handle (kept for reuse by the caller), trusting the same authorities.
+double curlRoundTripMs(CURL* easy, const std::string& url) {
+    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json; charset=UTF-8");
+    headers = curl_slist_append(headers, "Expect:");
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, kServiceBody.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(easy, CURLOPT_CAINFO, testserver::Server::caFile().c_str());
+    curl_easy_setopt(easy, CURLOPT_CAPATH, "/etc/ssl/certs");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &discard);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    auto start = std::chrono::steady_clock::now();
+    CURLcode code = curl_easy_perform(easy);
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    curl_slist_free_all(headers);
+    return code == CURLE_OK ? ms : -1;
+}
+
+void printServiceCallRatios() {
+    auto& s = server();
+    s.setReply("/bench-call", nlohmann::json{{"status", 200}});
+    // "Connection: close" in the answer makes both clients open a new connection for the next call.
+    s.setReply("/bench-call-fresh",
+               nlohmann::json{{"@replies", nlohmann::json::array({{{"headers", {{"Connection", "close"}}}}})}});
+    for (bool fresh : {true, false}) {
+        const std::string url = s.url(fresh ? "/bench-call-fresh" : "/bench-call");
+        double engineMs = 0, curlMs = 0;
+        int failures = 0;
+        (void)engineRoundTripMs(url);  // warms up the trust store and, when kept, the connection
+        CURL* easy = curl_easy_init();
+        (void)curlRoundTripMs(easy, url);
+        for (int i = 0; i < kRoundTrips; ++i) {
+            double e = engineRoundTripMs(url);
+            double c = curlRoundTripMs(easy, url);
+            if (e < 0 || c < 0) ++failures;
+            engineMs += e;
+            curlMs += c;
+        }
+        curl_easy_cleanup(easy);
+        std::set<std::uint64_t> connections;
+        for (const auto& r : s.requests(fresh ? "/bench-call-fresh" : "/bench-call")) connections.insert(r.connection);
+        std::printf("service call round trip (%s connection): engine %.3f ms, bare libcurl %.3f ms, ratio %.2f; "
+                    "%zu connections for %d calls%s\n",
+                    fresh ? "fresh" : "reused", engineMs / kRoundTrips, curlMs / kRoundTrips, engineMs / curlMs,
+                    connections.size(), 2 * (kRoundTrips + 1), failures ? " (some calls failed)" : "");
+    }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printServiceCallRatios();
+    return 0;
+}

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/net/HttpTypes.h"
 
@@ -62,6 +63,14 @@ private:
 
     HttpProgress progress_;
     bool progressChanged_ = false;
+
+    bool shared_ = false;  // in the one connection share
+    bool startedSecure_ = false;
+    std::vector<std::string> hops_;
+    std::int64_t memoryLimit_ = -1, fileLimit_ = -1;  // -1: none
+    std::int64_t bodyLimit_ = -1;                     // the one that applies, for the reason
+    std::int64_t answerBytes_ = 0;  // of the current answer
+    bool tooLarge_ = false;
 };
 
 // Initialises libcurl once per process.

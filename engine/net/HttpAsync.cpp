@@ -12,7 +12,6 @@
 #include "engine/net/CurlTransfer.h"
 #include "engine/net/Http.h"
 #include "engine/net/NetTrace.h"
-#include "engine/net/TlsTrust.h"
 
 namespace engine::net {
 namespace {
@@ -45,17 +44,6 @@ public:
             log::warn("HTTP request not started: " + reason);
             deliverLater(std::move(done), transfer->fail(HttpFailure::Transport, reason), transfer->request(), startMs);
             return handle;
-        }
-        if (trustGeneration() != generation_) {
-            // Connections kept from before were checked against other authorities.
-            if (active_.empty()) {
-                curl_multi_cleanup(multi_);
-                multi_ = curl_multi_init();
-                generation_ = trustGeneration();
-            } else {
-                curl_easy_setopt(transfer->easy(), CURLOPT_FRESH_CONNECT, 1L);
-                curl_easy_setopt(transfer->easy(), CURLOPT_CA_CACHE_TIMEOUT, 0L);
-            }
         }
         if (!multi_ || curl_multi_add_handle(multi_, transfer->easy()) != CURLM_OK) {
             deliverLater(std::move(done), transfer->fail(HttpFailure::Transport, "cannot start a transfer"),
@@ -204,7 +192,6 @@ private:
     }
 
     CURLM* multi_ = nullptr;
-    std::uint64_t generation_ = trustGeneration();
     ActiveMap active_;
     std::unordered_map<CURL*, std::uint64_t> byEasy_;
 };

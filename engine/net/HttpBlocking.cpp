@@ -3,7 +3,6 @@
 
 #include <curl/curl.h>
 
-#include "engine/core/Runtime.h"
 #include "engine/net/CurlTransfer.h"
 #include "engine/net/Http.h"
 #include "engine/net/NetTrace.h"
@@ -27,7 +26,8 @@ int onTransferInfo(void* data, curl_off_t downloadTotal, curl_off_t downloadNow,
 }
 
 HttpResult run(const HttpRequest& request, std::FILE* out, BlockingProgressFn progress = {}) {
-    const double startMs = runtime().getTimer();
+    // The loop's clock stands still while the request holds it: the wall clock measures.
+    const auto start = std::chrono::steady_clock::now();
     CurlTransfer transfer(request, out);
     ProgressWatch watch{std::move(progress)};
     std::string reason;
@@ -45,7 +45,8 @@ HttpResult run(const HttpRequest& request, std::FILE* out, BlockingProgressFn pr
         }
         result = transfer.finish(curl_easy_perform(transfer.easy()));
     }
-    trace::request(request, result, runtime().getTimer() - startMs);
+    trace::request(request, result,
+                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     return result;
 }
 

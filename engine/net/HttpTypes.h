@@ -36,13 +36,18 @@ private:
 
 // Used when a request names no time-out of its own.
 constexpr std::int64_t kDefaultTimeoutMs = 30000;
+// The largest body taken into memory when a request names no limit of its own.
+constexpr std::int64_t kDefaultMemoryBodyLimit = 64LL * 1024 * 1024;
 
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;  // http:// or https:// only
     HttpHeaders headers;
     std::string body;  // sent as is with a POST
+    // Redirects are followed at most maxRedirects hops, and a request that
+    // started on https only ever goes on to https.
     bool followRedirects = true;
+    int maxRedirects = 10;
     // Milliseconds until the request is given up as a time-out; nothing: the
     // default. Asynchronous requests count it on the engine's clock, blocking
     // ones on the wall clock.
@@ -51,6 +56,10 @@ struct HttpRequest {
     // there instead of into the result. The file appears only when the
     // request succeeds; an error answer's body stays in the result.
     std::string bodyFile;
+    // The largest answer body, checked while it arrives; a longer one fails
+    // the request. Nothing: kDefaultMemoryBodyLimit for a body kept in
+    // memory, no limit for one written into a file.
+    std::optional<std::int64_t> maxBodyBytes;
 };
 
 struct HttpProgress {
@@ -76,6 +85,7 @@ struct [[nodiscard]] HttpResult {
     std::filesystem::path bodyPath;  // set when the body went into bodyFile
     std::string reason;              // why there is no answer
     std::string url;                 // as requested
+    std::vector<std::string> hops;   // the addresses redirected to, in order; the last one answered
     HttpProgress progress;
 
     bool ok() const { return failure == HttpFailure::None; }

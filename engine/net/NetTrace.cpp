@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Trace.h"
+#include "engine/net/Url.h"
 
 namespace engine::net::trace {
 namespace {
@@ -31,28 +32,26 @@ void maskInPlace(nlohmann::json& value) {
     }
 }
 
-// The path and masked query of a URL, without scheme and host.
-std::string pathOf(std::string_view url) {
-    std::string masked = maskUrl(url);
-    auto scheme = masked.find("://");
-    std::size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
-    auto pathStart = masked.find_first_of("/?#", hostStart);
-    if (pathStart == std::string::npos) return "/";
-    return masked.substr(pathStart);
+// Where a request went, for a trace line: host and port (never user info)
+// and the path with its masked query.
+void addAddress(nlohmann::json& line, std::string_view url) {
+    auto parsed = Url::parse(url);
+    line["host"] = parsed ? parsed->hostPort() : std::string();
+    line["path"] = parsed ? maskUrl(parsed->target()) : std::string("(not a URL)");
 }
 
-std::string hostOf(std::string_view url) {
-    auto scheme = url.find("://");
-    std::size_t hostStart = scheme == std::string_view::npos ? 0 : scheme + 3;
-    auto end = url.find_first_of("/?#", hostStart);
-    return std::string(url.substr(hostStart, end == std::string_view::npos ? url.size() - hostStart : end - hostStart));
+// A whole URL for a trace line, without user info and with its query masked.
+std::string shownUrl(std::string_view url) {
+    auto parsed = Url::parse(url);
+    return parsed ? maskUrl(parsed->text(false)) : std::string("(not a URL)");
 }
 
 }  // namespace
 
 bool isSecretName(std::string_view name) {
     std::string n = lower(name);
-    static constexpr std::string_view kParts[] = {"password", "passwd", "token", "sessionid", "session_id", "secret"};
+    static constexpr std::string_view kParts[] = {"password", "passwd",  "token",       "sessionid",   "session_id",
+                                                  "secret",   "receipt", "signature",   "purchasedata"};
     if (n == "sid" || n == "pw" || n == "pwd") return true;
     return std::any_of(std::begin(kParts), std::end(kParts), [&](std::string_view p) { return n.find(p) != std::string::npos; });
 }
@@ -96,12 +95,17 @@ void request(const HttpRequest& req, const HttpResult& result, double elapsedMs)
     constexpr std::size_t kMaxTracedBody = 16 * 1024;
     nlohmann::json line = {
         {"method", methodName(req.method)},
-        {"host", hostOf(req.url)},
-        {"path", pathOf(req.url)},
         {"status", result.status},
         {"result", failureName(result.failure)},
         {"ms", elapsedMs},
     };
+    addAddress(line, req.url);
+    if (!result.hops.empty()) {
+        nlohmann::json hops = nlohmann::json::array();
+        for (const auto& hop : result.hops) hops.push_back(shownUrl(hop));
+        line["hops"] = std::move(hops);
+        line["final"] = shownUrl(result.hops.back());
+    }
     if (!result.reason.empty()) line["reason"] = result.reason;
     if (!req.body.empty()) {
         line["bodyBytes"] = req.body.size();
@@ -116,7 +120,7 @@ void request(const HttpRequest& req, const HttpResult& result, double elapsedMs)
 
 void frame(std::string_view url, Direction direction, std::string_view type, std::size_t length) {
     if (!engine::trace::enabled()) return;
-    engine::trace::emit("socket", {{"url", maskUrl(url)},
+    engine::trace::emit("socket", {{"url", shownUrl(url)},
                                    {"direction", direction == Direction::In ? "in" : "out"},
                                    {"type", type},
                                    {"length", length}});
@@ -124,7 +128,7 @@ void frame(std::string_view url, Direction direction, std::string_view type, std
 
 void socketEvent(std::string_view url, std::string_view event, std::string_view detail) {
     if (!engine::trace::enabled()) return;
-    nlohmann::json line = {{"url", maskUrl(url)}, {"event", event}};
+    nlohmann::json line = {{"url", shownUrl(url)}, {"event", event}};
     if (!detail.empty()) line["detail"] = detail;
     engine::trace::emit("socket", line);
 }

@@ -11,8 +11,8 @@
 namespace engine::net::trace {
 
 // True for names of fields and query parameters that hold secrets: passwords,
-// tokens, session ids ("password", "accessToken", "sessionId", "session_id",
-// "sid", ...).
+// tokens, session ids and store purchase proofs ("password", "accessToken",
+// "sessionId", "session_id", "sid", "receipt", "signature", "purchaseData", ...).
 bool isSecretName(std::string_view name);
 // The URL with the values of secret query parameters masked.
 std::string maskUrl(std::string_view url);
@@ -20,7 +20,8 @@ std::string maskUrl(std::string_view url);
 // JSON) gives null.
 nlohmann::json maskJsonBody(std::string_view body);
 
-// One "http" trace line for a finished request.
+// One "http" trace line for a finished request, naming every redirect hop
+// and the final address.
 void request(const HttpRequest& request, const HttpResult& result, double elapsedMs);
 
 enum class Direction { In, Out };

@@ -9,17 +9,12 @@
 #include "engine/net/NetSettings.h"
 
 namespace engine::net {
+namespace {
 
-bool addExtraAuthorities(ssl_ctx_st* context) {
-    const std::string& pem = extraCaPem();
-    if (pem.empty() || !context) return true;
-    X509_STORE* store = SSL_CTX_get_cert_store(context);
+// Adds the extra authorities' certificates; false when none could be read.
+bool addExtraAuthorities(X509_STORE* store, const std::string& pem) {
     BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
-    if (!bio || !store) {
-        if (bio) BIO_free(bio);
-        return false;
-    }
-    bool ok = true;
+    if (!bio) return false;
     int added = 0;
     while (X509* cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr)) {
         // A certificate the store already holds is no failure.
@@ -28,11 +23,48 @@ bool addExtraAuthorities(ssl_ctx_st* context) {
     }
     ERR_clear_error();  // the loop ends on an expected "no start line"
     BIO_free(bio);
-    if (added == 0) {
-        log::once(log::Level::Warn, "net.extra-ca", "the extra CA file added no certificate");
-        ok = false;
+    if (added == 0) log::once(log::Level::Warn, "net.extra-ca", "the extra CA file added no certificate");
+    return added > 0;
+}
+
+// The system's authorities and the extra ones, read once for each setting:
+// parsing the system bundle is by far the dearest part of a TLS handshake.
+struct TrustedStore {
+    X509_STORE* store = nullptr;
+    std::uint64_t generation = 0;
+    bool complete = false;
+
+    ~TrustedStore() {
+        if (store) X509_STORE_free(store);
     }
-    return ok;
+
+    X509_STORE* current() {
+        if (store && generation == trustGeneration()) return store;
+        if (store) X509_STORE_free(store);  // contexts made with it keep their own reference
+        store = X509_STORE_new();
+        generation = trustGeneration();
+        complete = store != nullptr;
+        if (store) X509_STORE_set_default_paths(store);
+        ERR_clear_error();
+        const std::string& pem = extraCaPem();
+        if (store && !pem.empty() && !addExtraAuthorities(store, pem)) complete = false;
+        return store;
+    }
+};
+
+TrustedStore& trusted() {
+    static TrustedStore instance;
+    return instance;
+}
+
+}  // namespace
+
+bool useTrustedAuthorities(ssl_ctx_st* context) {
+    if (!context) return false;
+    X509_STORE* store = trusted().current();
+    if (!store) return false;
+    SSL_CTX_set1_cert_store(context, store);
+    return trusted().complete;
 }
 
 }  // namespace engine::net

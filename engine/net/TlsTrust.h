@@ -6,9 +6,10 @@ struct ssl_ctx_st;
 
 namespace engine::net {
 
-// Adds the extra trusted authorities (setExtraCaFile) to a TLS context that
-// already trusts the system's. Returns false when one could not be added.
-bool addExtraAuthorities(ssl_ctx_st* context);
+// Makes a TLS context trust the system's authorities and the extra ones
+// (setExtraCaFile), from one store read once per change of the setting and
+// shared by every context. Returns false when some could not be read.
+bool useTrustedAuthorities(ssl_ctx_st* context);
 
 // Goes up whenever the trusted authorities change, so that connections made
 // under the old setting are not used again.

@@ -36,15 +36,54 @@ using error_code = boost::system::error_code;
 
 constexpr int kLostCode = 1006;
 
+// A TCP stream whose WebSocket teardown ends at once. Beast would otherwise
+// wait, after the close frames or a protocol fault, for the peer to close its
+// side (or to answer TLS close_notify), which a broken peer never does.
+class PromptTcpStream : public beast::tcp_stream {
+public:
+    using beast::tcp_stream::tcp_stream;
+};
+
+void cutNow(PromptTcpStream& stream) {
+    error_code ignored;
+    stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
+    stream.socket().close(ignored);
+}
+
+template <class Handler>
+void async_teardown(beast::role_type, PromptTcpStream& stream, Handler&& handler) {
+    cutNow(stream);
+    asio::post(stream.get_executor(), beast::bind_front_handler(std::forward<Handler>(handler), error_code{}));
+}
+
+template <class Handler>
+void async_teardown(beast::role_type role, beast::ssl_stream<PromptTcpStream>& stream, Handler&& handler) {
+    async_teardown(role, stream.next_layer(), std::forward<Handler>(handler));
+}
+
+// The close code that answers a protocol fault, as Beast sent it to the peer.
+int closeCodeFor(const error_code& ec) {
+    if (ec == websocket::error::bad_frame_payload || ec == websocket::error::bad_close_payload) return 1007;
+    if (ec == websocket::error::message_too_big || ec == websocket::error::buffer_overflow) return 1009;
+    return 1002;
+}
+
+bool isProtocolFault(const error_code& ec) {
+    return ec == websocket::condition::protocol_violation || ec == websocket::error::message_too_big ||
+           ec == websocket::error::buffer_overflow;
+}
+
 }  // namespace
 
 // What both kinds of connection share: state, listener and event delivery.
 struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
-    Impl(WebSocketUri target, std::string uriText, std::vector<std::string> offered, Listener fn)
+    Impl(WebSocketUri target, std::string uriText, std::vector<std::string> offered, Listener fn,
+         SocketTimeouts limits)
         : uri(std::move(target)),
           text(std::move(uriText)),
           protocols(std::move(offered)),
-          listener(std::make_shared<Listener>(std::move(fn))) {}
+          listener(std::make_shared<Listener>(std::move(fn))),
+          timeouts(limits) {}
     virtual ~Impl() = default;
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
@@ -54,6 +93,31 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
     virtual void close(int code, std::string reason) = 0;
     // Cuts the connection at once (reset, destruction while connecting).
     virtual void cut() = 0;
+
+    // Gives the opening or the closing handshake `ms` on the engine's clock;
+    // after that the connection is cut and its close event delivered.
+    void limitTo(std::int64_t ms, const char* what) {
+        stopTimer();
+        std::weak_ptr<Impl> weak = weak_from_this();
+        timer = runtime().performWithDelay(std::max<std::int64_t>(ms, 1), [weak, what, ms](const TimerEvent&) {
+            auto self = weak.lock();
+            if (!self || self->state == SocketState::Closed) return;
+            self->timer = Handle{};
+            bool opening = self->state == SocketState::Connecting;
+            self->cut();
+            std::string why = std::string(what) + " took longer than " + std::to_string(ms) + " ms";
+            if (opening) {
+                self->finish(1006, "", why);
+            } else {
+                self->finish(1006, why, std::nullopt);
+            }
+        });
+    }
+
+    void stopTimer() {
+        if (timer) runtime().cancelTimer(timer);
+        timer = Handle{};
+    }
 
     // The owner is gone: nothing is called back any more.
     void detachListener() { listener.reset(); }
@@ -68,6 +132,7 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
     void finish(int code, std::string reason, std::optional<std::string> error) {
         if (state == SocketState::Closed) return;
         state = SocketState::Closed;
+        stopTimer();
         trace::socketEvent(text, error ? "error" : "close", error ? *error : reason);
         if (error) {
             SocketEvent e;
@@ -89,6 +154,8 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
     std::shared_ptr<Listener> listener;
     SocketState state = SocketState::Connecting;
     std::string agreed;
+    SocketTimeouts timeouts;
+    Handle timer;
 };
 
 namespace {
@@ -114,10 +181,13 @@ public:
         std::erase_if(live_, [](const auto& weak) { return weak.expired(); });
     }
 
-    bool hasPending() const override {
-        return std::any_of(live_.begin(), live_.end(), [](const auto& weak) {
+    // Opening and closing handshakes await the peer; an open, idle socket does not.
+    bool hasPending() const override { return any(SocketState::Connecting) || any(SocketState::Closing); }
+
+    bool any(SocketState state) const {
+        return std::any_of(live_.begin(), live_.end(), [state](const auto& weak) {
             auto impl = weak.lock();
-            return impl && impl->state == SocketState::Connecting;
+            return impl && impl->state == state;
         });
     }
 
@@ -152,20 +222,23 @@ std::string joined(const std::vector<std::string>& names) {
     return out;
 }
 
+using TlsStream = beast::ssl_stream<PromptTcpStream>;
+
 template <class Stream>
-constexpr bool kTls = std::is_same_v<Stream, beast::ssl_stream<beast::tcp_stream>>;
+constexpr bool kTls = std::is_same_v<Stream, TlsStream>;
 
 template <class Stream>
 class Connection final : public WebSocket::Impl {
 public:
     Connection(WebSocketUri target, std::string uriText, std::vector<std::string> offered, WebSocket::Listener fn,
-               std::shared_ptr<ssl::context> tls)
-        : Impl(std::move(target), std::move(uriText), std::move(offered), std::move(fn)),
+               SocketTimeouts limits, std::shared_ptr<ssl::context> tls)
+        : Impl(std::move(target), std::move(uriText), std::move(offered), std::move(fn), limits),
           tls_(std::move(tls)),
           resolver_(pump().io()),
           ws_(makeStream()) {}
 
     void start() override {
+        limitTo(timeouts.openMs, "opening the connection");
         auto self = shared();
         error_code ec;
         auto address = asio::ip::make_address(uri.host, ec);
@@ -204,6 +277,7 @@ public:
         state = SocketState::Closing;
         userClosed_ = true;
         closeCode_ = code;
+        limitTo(timeouts.closeMs, "the closing handshake");
         trace::frame(text, trace::Direction::Out, "close", reason.size());
         queue_.push_back(Out{false, true, std::move(reason)});
         writeNext();
@@ -290,6 +364,7 @@ private:
             return;
         }
         state = SocketState::Open;
+        stopTimer();
         trace::socketEvent(text, "open");
         SocketEvent e;
         e.kind = SocketEvent::Kind::Open;
@@ -323,6 +398,7 @@ private:
             int code = why.code != websocket::close_code::none ? static_cast<int>(why.code) : closeCode_;
             return finish(code, std::string(why.reason.c_str()), std::nullopt);
         }
+        if (isProtocolFault(ec)) return finish(closeCodeFor(ec), "", "protocol fault: " + ec.message());
         if (userClosed_ || !listener) return finish(closeCode_, "", std::nullopt);
         finish(kLostCode, "", "connection lost: " + ec.message());
     }
@@ -375,9 +451,8 @@ private:
 
 std::shared_ptr<ssl::context> makeTlsContext() {
     auto context = std::make_shared<ssl::context>(ssl::context::tls_client);
-    context->set_default_verify_paths();
     context->set_verify_mode(ssl::verify_peer);
-    addExtraAuthorities(context->native_handle());
+    useTrustedAuthorities(context->native_handle());
     return context;
 }
 
@@ -385,7 +460,7 @@ std::shared_ptr<ssl::context> makeTlsContext() {
 class Refused final : public WebSocket::Impl {
 public:
     Refused(std::string uriText, std::vector<std::string> offered, WebSocket::Listener fn, std::string why)
-        : Impl(WebSocketUri{}, std::move(uriText), std::move(offered), std::move(fn)), why_(std::move(why)) {}
+        : Impl(WebSocketUri{}, std::move(uriText), std::move(offered), std::move(fn), {}), why_(std::move(why)) {}
     void start() override {
         auto self = shared_from_this();
         asio::post(pump().io(), [self, why = why_] { self->finish(kLostCode, "", why); });
@@ -410,18 +485,23 @@ const char* socketStateName(SocketState state) {
     return "closed";
 }
 
-WebSocket::WebSocket(std::string uri, std::vector<std::string> protocols, Listener listener) {
+WebSocket::WebSocket(std::string uri, std::vector<std::string> protocols, Listener listener, SocketTimeouts timeouts) {
     std::string error;
     auto parsed = parseWebSocketUri(uri, error);
     if (!parsed) {
-        log::warn("WebSocket not opened for " + trace::maskUrl(uri) + ": " + error);
+        // Bytes that could break the log line are shown as "?".
+        std::string shown = trace::maskUrl(uri);
+        for (char& c : shown) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+        }
+        log::warn("WebSocket not opened for " + shown + ": " + error);
         impl_ = std::make_shared<Refused>(std::move(uri), std::move(protocols), std::move(listener), error);
     } else if (parsed->secure) {
-        impl_ = std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(
-            std::move(*parsed), std::move(uri), std::move(protocols), std::move(listener), makeTlsContext());
+        impl_ = std::make_shared<Connection<TlsStream>>(std::move(*parsed), std::move(uri), std::move(protocols),
+                                                        std::move(listener), timeouts, makeTlsContext());
     } else {
-        impl_ = std::make_shared<Connection<beast::tcp_stream>>(std::move(*parsed), std::move(uri),
-                                                                std::move(protocols), std::move(listener), nullptr);
+        impl_ = std::make_shared<Connection<PromptTcpStream>>(std::move(*parsed), std::move(uri), std::move(protocols),
+                                                              std::move(listener), timeouts, nullptr);
     }
     pump().enrol(impl_);
     trace::socketEvent(impl_->text, "connect");
@@ -460,6 +540,6 @@ void WebSocket::close(int code, std::string_view reason) {
     impl_->close(sendable ? code : 1000, std::string(reason.substr(0, 123)));
 }
 
-bool WebSocket::anyConnecting() { return pump().hasPending(); }
+bool WebSocket::anyConnecting() { return pump().any(SocketState::Connecting); }
 
 }  // namespace engine::net

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,17 +22,27 @@ struct SocketEvent {
     std::string reason;   // Close: the peer's reason; Error: what went wrong
 };
 
+// How long a connection may take to open (connect, TLS handshake and
+// upgrade together) and to close (from our close frame to the peer's answer),
+// on the engine's clock. After either the connection is cut and its close
+// event (code 1006) delivered.
+struct SocketTimeouts {
+    std::int64_t openMs = 10000;
+    std::int64_t closeMs = 5000;
+};
+
 // A WebSocket client connection (ws:// or wss://). It starts connecting when
 // made and never reconnects by itself. Its events arrive on the event loop,
 // never from inside the constructor or a call on it; after an error a close
-// event follows. Destroying the object closes the connection and calls
-// nothing back.
+// event follows. A frame that breaks the protocol gives an error event naming
+// the fault and a close with the matching close code (1002, 1007 or 1009).
+// Destroying the object closes the connection and calls nothing back.
 class WebSocket {
 public:
     using Listener = std::function<void(const SocketEvent&)>;
 
     // `protocols` go into Sec-WebSocket-Protocol.
-    WebSocket(std::string uri, std::vector<std::string> protocols, Listener listener);
+    WebSocket(std::string uri, std::vector<std::string> protocols, Listener listener, SocketTimeouts timeouts = {});
     ~WebSocket();
     WebSocket(const WebSocket&) = delete;
     WebSocket& operator=(const WebSocket&) = delete;

@@ -7,7 +7,8 @@
 
 namespace engine::net {
 
-// The parts of a ws:// or wss:// URI a connection needs.
+// The parts of a ws:// or wss:// URI a connection needs, read by the one URL
+// reader (which refuses spaces and control characters in host and target).
 struct WebSocketUri {
     bool secure = false;
     std::string host;  // without brackets for an IPv6 literal

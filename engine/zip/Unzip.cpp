@@ -4,14 +4,20 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <thread>
+#include <unordered_map>
 
 #include <zip.h>
 
+#include "engine/core/IoPump.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -31,13 +37,33 @@ struct ArchiveCloser {
 };
 using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 
+// Made on the worker thread too: the log line is written where the result is delivered.
 UnzipResult failure(std::string reason) {
     UnzipResult result;
     result.isError = true;
     result.reason = std::move(reason);
-    log::warn("unzip failed: " + result.reason);
     return result;
 }
+
+// Counts what an unpacking writes against its limits.
+struct Budget {
+    std::uint64_t written = 0;
+    std::uint64_t maxTotal = 0;
+    std::uint64_t maxByRatio = 0;
+    std::uint64_t ratio = 0;
+
+    // Empty while the bytes so far stay inside both limits.
+    std::string take(std::uint64_t bytes) {
+        written += bytes;
+        if (written > maxTotal) {
+            return "the archive unpacks to more than the limit of " + std::to_string(maxTotal) + " bytes";
+        }
+        if (written > maxByRatio) {
+            return "the archive unpacks to more than " + std::to_string(ratio) + " times its own size";
+        }
+        return {};
+    }
+};
 
 bool isInside(const fs::path& path, const fs::path& root) {
     auto rel = path.lexically_relative(root);
@@ -82,7 +108,7 @@ std::string refusal(zip_t* archive, const Entry& entry, const fs::path& root) {
     return {};
 }
 
-bool extract(zip_t* archive, const Entry& entry, const fs::path& path, std::string& reason) {
+bool extract(zip_t* archive, const Entry& entry, const fs::path& path, Budget& budget, std::string& reason) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     zip_file_t* in = zip_fopen_index(archive, entry.index, 0);
@@ -102,6 +128,11 @@ bool extract(zip_t* archive, const Entry& entry, const fs::path& path, std::stri
             break;
         }
         if (n == 0) break;
+        reason = budget.take(static_cast<std::uint64_t>(n));
+        if (!reason.empty()) {
+            ok = false;
+            break;
+        }
         if (std::fwrite(buffer, 1, static_cast<std::size_t>(n), out) != static_cast<std::size_t>(n)) {
             reason = "cannot write " + path.string();
             ok = false;
@@ -120,6 +151,14 @@ fs::path stagingFolder(const fs::path& root) {
     return root / (".unzip-staging-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
 }
 
+struct Job {
+    std::uint64_t id = 0;
+    fs::path archive, destination;
+    std::optional<std::vector<std::string>> entries;
+    UnzipLimits limits;
+    UnzipListener listener;
+};
+
 Archive openArchive(const fs::path& archivePath, std::string& reason) {
     int error = 0;
     Archive archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &error));
@@ -137,23 +176,8 @@ std::string nameAt(zip_t* archive, zip_uint64_t index) {
     return name ? name : "";
 }
 
-}  // namespace
-
-std::optional<std::vector<std::string>> entryNames(const fs::path& archivePath) {
-    std::string reason;
-    Archive archive = openArchive(archivePath, reason);
-    if (!archive) {
-        log::warn("unzip failed: " + reason);
-        return std::nullopt;
-    }
-    std::vector<std::string> names;
-    zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    for (zip_int64_t i = 0; i < count; ++i) names.push_back(nameAt(archive.get(), static_cast<zip_uint64_t>(i)));
-    return names;
-}
-
-UnzipResult unzipNow(const fs::path& archivePath, const fs::path& destination,
-                     const std::optional<std::vector<std::string>>& wanted) {
+UnzipResult unpack(const fs::path& archivePath, const fs::path& destination,
+                   const std::optional<std::vector<std::string>>& wanted, const UnzipLimits& limits) {
     std::string openFailure;
     Archive archive = openArchive(archivePath, openFailure);
     if (!archive) return failure(std::move(openFailure));
@@ -161,6 +185,15 @@ UnzipResult unzipNow(const fs::path& archivePath, const fs::path& destination,
     fs::create_directories(destination, ec);
     fs::path root = fs::canonical(destination, ec);
     if (ec) return failure("cannot make the destination " + destination.string());
+
+    zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count < 0 || static_cast<std::uint64_t>(count) > limits.maxEntries) {
+        return failure("the archive holds " + std::to_string(count) + " entries, more than the limit of " +
+                       std::to_string(limits.maxEntries));
+    }
+    std::uintmax_t archiveSize = fs::file_size(archivePath, ec);
+    Budget budget{0, limits.maxTotalBytes, ec ? 0 : static_cast<std::uint64_t>(archiveSize) * limits.maxRatio,
+                  limits.maxRatio};
 
     std::vector<Entry> entries;
     auto entryAt = [&](zip_uint64_t index) {
@@ -176,7 +209,6 @@ UnzipResult unzipNow(const fs::path& archivePath, const fs::path& destination,
             entries.push_back(entryAt(static_cast<zip_uint64_t>(index)));
         }
     } else {
-        zip_int64_t count = zip_get_num_entries(archive.get(), 0);
         for (zip_int64_t i = 0; i < count; ++i) entries.push_back(entryAt(static_cast<zip_uint64_t>(i)));
     }
     // Every entry is judged before anything is written.
@@ -194,7 +226,7 @@ UnzipResult unzipNow(const fs::path& archivePath, const fs::path& destination,
     std::string reason;
     for (const auto& entry : entries) {
         if (entry.folder) continue;
-        if (!extract(archive.get(), entry, staging / entry.name, reason)) {
+        if (!extract(archive.get(), entry, staging / entry.name, budget, reason)) {
             cleanStaging();
             return failure(reason);
         }
@@ -221,12 +253,114 @@ UnzipResult unzipNow(const fs::path& archivePath, const fs::path& destination,
     return result;
 }
 
-Handle unzip(const fs::path& archive, const fs::path& destination, std::optional<std::vector<std::string>> entries,
-             UnzipListener listener) {
-    UnzipResult result = unzipNow(archive, destination, entries);
-    return runtime().performWithDelay(0, [listener = std::move(listener), result = std::move(result)](const TimerEvent&) {
-        if (listener) listener(result);
-    });
+// One worker thread that unpacks archives in the order asked, and the loop's
+// side that delivers their results.
+class UnzipPump final : public IoPump {
+public:
+    UnzipPump() {
+        runtime().addPump(this);
+        runtime().addResetHook([this] { dropDeliveries(); });
+    }
+    UnzipPump(const UnzipPump&) = delete;
+    UnzipPump& operator=(const UnzipPump&) = delete;
+
+    Handle start(Job job) {
+        Handle handle = nextHandle();
+        job.id = handle.id;
+        listeners_.emplace(handle.id, std::move(job.listener));
+        {
+            std::lock_guard lock(mutex_);
+            queue_.push_back(std::move(job));
+        }
+        ++unfinished_;
+        wake_.notify_one();
+        if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+        return handle;
+    }
+
+    bool cancel(Handle handle) { return listeners_.erase(handle.id) > 0; }
+
+    void poll() override {
+        std::vector<std::pair<std::uint64_t, UnzipResult>> done;
+        {
+            std::lock_guard lock(mutex_);
+            done.swap(done_);
+        }
+        for (auto& [id, result] : done) {
+            --unfinished_;
+            auto it = listeners_.find(id);
+            if (it == listeners_.end()) continue;
+            UnzipListener listener = std::move(it->second);
+            listeners_.erase(it);
+            if (result.isError) log::warn("unzip failed: " + result.reason);
+            if (listener) runtime().guard("unzip", [&] { listener(result); });
+        }
+    }
+
+    bool hasPending() const override { return unfinished_ > 0; }
+
+private:
+    void work() {
+        while (true) {
+            Job job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return !queue_.empty(); });
+                job = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            UnzipResult result = unpack(job.archive, job.destination, job.entries, job.limits);
+            std::lock_guard lock(mutex_);
+            done_.emplace_back(job.id, std::move(result));
+        }
+    }
+
+    // At a reset the previous app's unpackings finish unheard.
+    void dropDeliveries() { listeners_.clear(); }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> queue_;
+    std::vector<std::pair<std::uint64_t, UnzipResult>> done_;
+    std::thread worker_;
+    // Loop thread only.
+    std::unordered_map<std::uint64_t, UnzipListener> listeners_;
+    std::size_t unfinished_ = 0;
+};
+
+// Never destroyed: the worker may still run when static objects go away.
+UnzipPump& pump() {
+    static UnzipPump* instance = new UnzipPump;
+    return *instance;
 }
+
+}  // namespace
+
+std::optional<std::vector<std::string>> entryNames(const fs::path& archivePath) {
+    std::string reason;
+    Archive archive = openArchive(archivePath, reason);
+    if (!archive) {
+        log::warn("unzip failed: " + reason);
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) names.push_back(nameAt(archive.get(), static_cast<zip_uint64_t>(i)));
+    return names;
+}
+
+UnzipResult unzipNow(const fs::path& archive, const fs::path& destination,
+                     const std::optional<std::vector<std::string>>& entries, const UnzipLimits& limits) {
+    UnzipResult result = unpack(archive, destination, entries, limits);
+    if (result.isError) log::warn("unzip failed: " + result.reason);
+    return result;
+}
+
+Handle unzip(const fs::path& archive, const fs::path& destination, std::optional<std::vector<std::string>> entries,
+             UnzipListener listener, UnzipLimits limits) {
+    return pump().start(Job{0, archive, destination, std::move(entries), limits, std::move(listener)});
+}
+
+bool cancel(Handle unpacking) { return pump().cancel(unpacking); }
 
 }  // namespace engine::zip

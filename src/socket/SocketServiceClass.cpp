@@ -1,10 +1,36 @@
 #include "src/socket/SocketServiceClass.h"
 
+#include <cctype>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
+#include "engine/net/Url.h"
 #include "src/manager/dataManager.h"
+
+namespace {
+
+// An entry point is a path of plain segments: letters, digits, "-", "_", "."
+// and "~", joined by "/"; no "..", no query, no escapes.
+bool isPlainEntryPoint(std::string_view entryPoint) {
+    if (entryPoint.empty()) return false;
+    std::string_view rest = entryPoint;
+    while (true) {
+        auto slash = rest.find('/');
+        std::string_view segment = rest.substr(0, slash);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        for (char c : segment) {
+            bool plain = std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == '~';
+            if (!plain) return false;
+        }
+        if (slash == std::string_view::npos) return true;
+        rest.remove_prefix(slash + 1);
+    }
+}
+
+}  // namespace
 
 SocketServiceClass::SocketServiceClass(bool debug)
     : debug_(debug), self_(std::make_shared<SocketServiceClass*>(this)) {}
@@ -32,7 +58,15 @@ void SocketServiceClass::connect(const std::string& socketURL, const std::string
         socketIO_->close();
         socketIO_.reset();
     }
-    std::string uri = "wss://" + socketURL + "/" + entryPoint + "/?transport=websocket&userId=" +
+    // Both parts come from server data: the host must stay a host and the
+    // entry point a path, so that neither can reshape the upgrade request.
+    auto address = engine::net::Url::parse("wss://" + socketURL);
+    if (!address || address->host.empty() || !address->userInfo.empty() || !address->path.empty() ||
+        address->query || address->fragment || !isPlainEntryPoint(entryPoint)) {
+        engine::log::error("channel socket not opened: its host or entry point is not a plain host and path");
+        return;
+    }
+    std::string uri = address->origin() + "/" + entryPoint + "/?transport=websocket&userId=" +
                       socketQueryValue(dataManager->userField("userId"));
     std::weak_ptr<SocketServiceClass*> weak = self_;
     SocketIOClass::Callbacks callbacks;

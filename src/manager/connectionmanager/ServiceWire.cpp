@@ -53,6 +53,9 @@ engine::net::HttpRequest buildRequest(std::string_view path, const nlohmann::jso
     // than failing the call.
     request.body = message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     request.timeoutMs = timeoutMs;
+    // A service call is answered where it was posted: a redirect is that call's
+    // failure with its status, never a second post of the body elsewhere.
+    request.followRedirects = false;
     return request;
 }
 

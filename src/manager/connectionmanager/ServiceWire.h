@@ -29,7 +29,8 @@ bool isSafeServicePath(std::string_view path);
 nlohmann::json idsMessage();
 
 // POST of the encoded message to the service base URL followed by the path
-// as it stands. No time-out leaves the HTTP client's default.
+// as it stands, following no redirect. No time-out leaves the HTTP client's
+// default.
 engine::net::HttpRequest buildRequest(std::string_view path, const nlohmann::json& message,
                                       std::optional<std::int64_t> timeoutMs);
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/net/Http.h"
 #include "engine/net/NetSettings.h"
+#include "tests/engine/net/HostilePeer.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/support/AppTest.h"
 
@@ -59,6 +61,11 @@ protected:
     static HttpRequest get(const std::string& path) {
         HttpRequest r;
         r.url = server().url(path);
+        return r;
+    }
+    static HttpRequest plainGet(const std::string& path) {
+        HttpRequest r;
+        r.url = server().plainUrl(path);
         return r;
     }
 
@@ -246,10 +253,37 @@ TEST_F(HttpTest, TrustFollowsTheExtraAuthoritySetting) {
     EXPECT_TRUE(run(get("/hello.txt")).ok());  // a bad file keeps the previous setting
 }
 
+// The first certificate of the system bundle: an authority that did not sign the test server's.
+std::optional<std::string> otherAuthority() {
+    std::string bundle = readAll("/etc/ssl/certs/ca-certificates.crt");
+    auto end = bundle.find("-----END CERTIFICATE-----");
+    auto begin = bundle.rfind("-----BEGIN CERTIFICATE-----", end);
+    if (end == std::string::npos || begin == std::string::npos) return std::nullopt;
+    return bundle.substr(begin, end + 25 - begin) + "\n";
+}
+
+TEST_F(HttpTest, RequestsShareConnectionsUntilTheAuthoritiesChange) {
+    auto other = otherAuthority();
+    if (!other) GTEST_SKIP() << "no system CA bundle";
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(run(get("/hello.txt")).ok()) << i;
+    ASSERT_TRUE(fetchBlocking(get("/hello.txt")).ok());
+    auto seen = server().requests("/hello.txt");
+    std::set<std::uint64_t> connections;
+    for (const auto& r : seen) connections.insert(r.connection);
+    EXPECT_EQ(connections.size(), 1u);  // the blocking client shares them too
+
+    // Another extra CA file: the kept connection is not used, and the server is no longer trusted.
+    std::ofstream(dataDir() / "other-ca.pem") << *other;
+    ASSERT_TRUE(setExtraCaFile(dataDir() / "other-ca.pem"));
+    EXPECT_EQ(run(get("/hello.txt")).failure, HttpFailure::Transport);
+    EXPECT_EQ(server().requests("/hello.txt").size(), seen.size());
+    ASSERT_TRUE(setExtraCaFile(testserver::Server::caFile()));
+    ASSERT_TRUE(run(get("/hello.txt")).ok());
+    EXPECT_NE(server().requests("/hello.txt").back().connection, seen.back().connection);
+}
+
 TEST_F(HttpTest, PlainHttpWorksToo) {
-    HttpRequest req;
-    req.url = server().plainUrl("/hello.txt");
-    HttpResult r = run(req);
+    HttpResult r = run(plainGet("/hello.txt"));
     ASSERT_TRUE(r.ok()) << r.reason;
     EXPECT_FALSE(server().requests("/hello.txt").at(0).tls);
 }
@@ -324,6 +358,98 @@ TEST_F(HttpTest, CallbacksMayStartAndCancelRequests) {
     ASSERT_TRUE(engine::runtime().runUntil([&] { return second && slowResult; }, 10000));
     EXPECT_TRUE(second->ok());
     EXPECT_EQ(slowResult->failure, HttpFailure::Cancelled);
+}
+
+// --- Hostile servers -------------------------------------------------------------
+
+TEST_F(HttpTest, RedirectsFromHttpsNeverGoToPlainHttp) {
+    const std::string stolen = server().plainUrl("/hello.txt");
+    for (int status : {307, 308}) {
+        server().clearRequests();
+        // A download.
+        server().setContentRule("/hop", json{{"location", stolen}, {"http", status}});
+        HttpResult download = run(get("/hop"));
+        EXPECT_EQ(download.failure, HttpFailure::Transport) << status;
+        EXPECT_NE(download.reason.find("https"), std::string::npos) << download.reason;
+        // A POST whose body would travel in the clear.
+        server().setReply("/quickSignup", json{{"@replies", json::array({json{{"http", status},
+                                                                              {"headers", {{"Location", stolen}}}}})}});
+        HttpRequest post = get("/quickSignup");
+        post.method = HttpMethod::Post;
+        post.body = R"({"password":"hunter2"})";
+        HttpResult posted = run(post);
+        EXPECT_EQ(posted.failure, HttpFailure::Transport) << status;
+        EXPECT_TRUE(server().requests("/hello.txt").empty()) << status;
+    }
+    // Plain http may go on to https.
+    server().setContentRule("/up", json{{"location", server().url("/hello.txt")}});
+    HttpResult up = run(plainGet("/up"));
+    ASSERT_TRUE(up.ok()) << up.reason;
+    EXPECT_TRUE(server().requests("/hello.txt").at(0).tls);
+}
+
+TEST_F(HttpTest, ACrossHostHttpsRedirectIsFollowedAndEveryHopNamed) {
+    const std::string other = "https://localhost:" + std::to_string(server().port());
+    server().setContentRule("/away", json{{"location", other + "/near"}, {"http", 307}});
+    server().setContentRule("/near", json{{"location", "/hello.txt"}, {"http", 308}});
+    HttpResult r = run(get("/away"));
+    ASSERT_TRUE(r.ok()) << r.reason;
+    EXPECT_EQ(r.body, "Served by the test game server.\n");
+    EXPECT_EQ(r.hops, (std::vector<std::string>{other + "/near", other + "/hello.txt"}));
+
+    HttpRequest limited = get("/away");
+    limited.maxRedirects = 1;
+    EXPECT_EQ(run(limited).failure, HttpFailure::Transport);
+}
+
+TEST_F(HttpTest, ABodyBeyondItsLimitFailsAndLeavesNoFile) {
+    const auto size = static_cast<std::int64_t>(LoopbackServer::kBigSize);
+    HttpRequest exact = get("/big.bin");
+    exact.maxBodyBytes = size;
+    EXPECT_TRUE(run(exact).ok());
+
+    HttpRequest over = get("/big.bin");
+    over.maxBodyBytes = size - 1;
+    HttpResult memory = run(over);
+    EXPECT_EQ(memory.failure, HttpFailure::Transport);
+    EXPECT_NE(memory.reason.find("larger than the limit"), std::string::npos) << memory.reason;
+    EXPECT_TRUE(memory.body.empty());
+
+    over.bodyFile = "limited/big.bin";
+    HttpResult file = run(over);
+    EXPECT_EQ(file.failure, HttpFailure::Transport);
+    EXPECT_TRUE(engine::files().list("limited", engine::BaseDir::Temporary).empty());
+    HttpResult blocking = fetchBlocking(over);
+    EXPECT_EQ(blocking.failure, HttpFailure::Transport);
+    EXPECT_TRUE(engine::files().list("limited", engine::BaseDir::Temporary).empty());
+}
+
+TEST_F(HttpTest, AnUnannouncedBodyIsCountedWhileItArrives) {
+    // No length field: the body runs until the connection closes.
+    HostilePeer peer([](HostilePeer::Connection& c) {
+        (void)c.readHead();
+        c.write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+        c.write(std::string(4096, 'z'));
+    });
+    HttpRequest req;
+    req.url = "http://127.0.0.1:" + std::to_string(peer.port()) + "/endless";
+    req.maxBodyBytes = 4095;
+    HttpResult r = run(req);
+    EXPECT_EQ(r.failure, HttpFailure::Transport);
+    EXPECT_NE(r.reason.find("larger than the limit of 4095 bytes"), std::string::npos) << r.reason;
+
+    // A download without a limit of its own: an error answer's body, kept in memory, still has one.
+    HostilePeer erring([](HostilePeer::Connection& c) {
+        (void)c.readHead();
+        c.write("HTTP/1.1 500 Oops\r\nConnection: close\r\n\r\n");
+        c.write(std::string(static_cast<std::size_t>(kDefaultMemoryBodyLimit) + 1, 'e'));
+    });
+    HttpRequest download;
+    download.url = "http://127.0.0.1:" + std::to_string(erring.port()) + "/file";
+    download.bodyFile = "downloads/erring.bin";
+    HttpResult failed = run(download);
+    EXPECT_EQ(failed.failure, HttpFailure::Transport);
+    EXPECT_NE(failed.reason.find(std::to_string(kDefaultMemoryBodyLimit)), std::string::npos) << failed.reason;
 }
 
 }  // namespace

@@ -46,6 +46,12 @@ TEST(NetTrace, MasksSecretJsonFieldsAtAnyDepth) {
     EXPECT_EQ(masked["data"]["list"][0]["session_id"], "***");
     EXPECT_EQ(masked["data"]["sessionId"], "***");
     EXPECT_EQ(masked["data"]["name"], "Ann");
+    json purchase = trace::maskJsonBody(
+        R"({"receipt":"r","signature":"s","purchaseData":"p","token":"t","accessToken":"a","productId":"chips"})");
+    for (const char* name : {"receipt", "signature", "purchaseData", "token", "accessToken"}) {
+        EXPECT_EQ(purchase[name], "***") << name;
+    }
+    EXPECT_EQ(purchase["productId"], "chips");
     EXPECT_TRUE(trace::maskJsonBody("not json").is_null());
 }
 
@@ -88,6 +94,33 @@ TEST_F(NetTraceLineTest, RequestLinesCarryNoSecrets) {
     EXPECT_EQ(line["status"], 200);
     EXPECT_EQ(line["body"]["email"], "a@b.c");
     EXPECT_TRUE(line.contains("ms"));
+}
+
+TEST_F(NetTraceLineTest, RequestLinesNameEveryHopWithoutUserInfo) {
+    auto& server = LoopbackServer::get();
+    const std::string other = "https://localhost:" + std::to_string(server.port());
+    server.setContentRule("/traced-away", json{{"location", other + "/hello.txt?token=abc"}});
+    engine::net::HttpRequest req;
+    req.url = "https://someone:hunter2@127.0.0.1:" + std::to_string(server.port()) + "/traced-away";
+    bool done = false;
+    (void)engine::net::request(req, [&](const engine::net::HttpResult&) { done = true; });
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return done; }));
+    ASSERT_EQ(gLines.size(), 1u);
+    EXPECT_EQ(gLines[0].find("hunter2"), std::string::npos);
+    EXPECT_EQ(gLines[0].find("someone"), std::string::npos);
+    json line = json::parse(gLines[0]);
+    EXPECT_EQ(line["host"], "127.0.0.1:" + std::to_string(server.port()));
+    EXPECT_EQ(line["hops"], json::array({other + "/hello.txt?token=***"}));
+    EXPECT_EQ(line["final"], other + "/hello.txt?token=***");
+
+    // A blocking request's time is the wall clock's, not the held loop's.
+    server.setContentRule("/traced-slow", json{{"delayMs", 150}});
+    gLines.clear();
+    engine::net::HttpRequest slow;
+    slow.url = server.url("/traced-slow");
+    (void)engine::net::fetchBlocking(slow);
+    ASSERT_EQ(gLines.size(), 1u);
+    EXPECT_GE(json::parse(gLines[0])["ms"].get<double>(), 140.0);
 }
 
 TEST_F(NetTraceLineTest, SocketLinesNameDirectionTypeAndLength) {

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/NetSettings.h"
 #include "engine/net/WebSocket.h"
+#include "tests/engine/net/HostilePeer.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/support/AppTest.h"
 
@@ -221,6 +222,128 @@ TEST_F(WebSocketTest, AListenerMayDestroyItsSocket) {
     ASSERT_TRUE(runUntil([&] { return ws == nullptr; }));
     engine::runtime().runUntil([] { return false; }, 200);
     EXPECT_EQ(closes, 0);
+}
+
+// --- Hostile and broken peers -------------------------------------------------
+
+std::string peerUri(const HostilePeer& peer, const std::string& target = "/") {
+    return "ws://127.0.0.1:" + std::to_string(peer.port()) + target;
+}
+
+// A peer that accepts the upgrade, then runs `then`.
+HostilePeer::Script upgradeThen(std::function<void(HostilePeer::Connection&)> then) {
+    return [then](HostilePeer::Connection& c) {
+        c.acceptUpgrade(c.readHead());
+        if (then) then(c);
+    };
+}
+
+TEST_F(WebSocketTest, AnUnansweredUpgradeTimesOut) {
+    HostilePeer peer([](HostilePeer::Connection& c) { (void)c.readHead(); });
+    Recorder rec;
+    const double start = engine::runtime().getTimer();
+    WebSocket ws(peerUri(peer), {}, rec.listener());
+    ASSERT_TRUE(runUntil([&] { return peer.finished(); }));  // the upgrade request is in
+    engine::runtime().advance(static_cast<std::int64_t>(start + 9999 - engine::runtime().getTimer()));
+    EXPECT_EQ(ws.state(), SocketState::Connecting);
+    engine::runtime().advance(2);
+    EXPECT_EQ(ws.state(), SocketState::Closed);
+    ASSERT_EQ(rec.events.size(), 2u);
+    EXPECT_EQ(rec.events[0].kind, Kind::Error);
+    EXPECT_NE(rec.events[0].reason.find("10000 ms"), std::string::npos) << rec.events[0].reason;
+    EXPECT_EQ(rec.events[1].kind, Kind::Close);
+    EXPECT_EQ(rec.events[1].closeCode, 1006);
+    EXPECT_TRUE(runUntil([&] { return peer.clientLeft(); }));
+
+    // The caller's own limit.
+    HostilePeer slow([](HostilePeer::Connection& c) { (void)c.readHead(); });
+    Recorder own;
+    WebSocket quick(peerUri(slow), {}, own.listener(), SocketTimeouts{500, 5000});
+    engine::runtime().advance(501);
+    EXPECT_EQ(quick.state(), SocketState::Closed);
+    EXPECT_TRUE(own.has(Kind::Close));
+}
+
+TEST_F(WebSocketTest, AnIgnoredCloseEndsAfterItsTimeOut) {
+    HostilePeer peer(upgradeThen({}));  // then reads and ignores everything
+    Recorder rec;
+    WebSocket ws(peerUri(peer), {}, rec.listener());
+    ASSERT_TRUE(runUntil([&] { return ws.state() == SocketState::Open; }));
+    ws.close(1000, "bye");
+    engine::runtime().advance(4999);
+    EXPECT_EQ(ws.state(), SocketState::Closing);
+    engine::runtime().advance(2);
+    EXPECT_EQ(ws.state(), SocketState::Closed);
+    ASSERT_EQ(rec.events.size(), 2u);  // open, close: once
+    EXPECT_EQ(rec.events[1].kind, Kind::Close);
+    EXPECT_EQ(rec.events[1].closeCode, 1006);
+    EXPECT_TRUE(runUntil([&] { return peer.clientLeft(); }));
+    engine::runtime().advance(10000);
+    EXPECT_EQ(rec.events.size(), 2u);
+}
+
+TEST_F(WebSocketTest, ADestroyedSocketLetsGoOfAPeerThatIgnoresTheClose) {
+    HostilePeer peer(upgradeThen({}));
+    Recorder rec;
+    auto ws = std::make_unique<WebSocket>(peerUri(peer), std::vector<std::string>{}, rec.listener());
+    ASSERT_TRUE(runUntil([&] { return ws->state() == SocketState::Open; }));
+    ws.reset();
+    engine::runtime().advance(5001);
+    EXPECT_TRUE(runUntil([&] { return peer.clientLeft(); }));
+    EXPECT_EQ(rec.events.size(), 1u);  // only the open
+}
+
+struct BadFrame {
+    const char* name;
+    std::string bytes;
+    int closeCode;
+};
+
+std::string absurdLength() {
+    std::string frame = "\x82\x7f";
+    frame += std::string("\x7f\xff\xff\xff\xff\xff\xff\xff", 8);
+    return frame;
+}
+
+class WebSocketBadFrameTest : public WebSocketTest, public ::testing::WithParamInterface<BadFrame> {};
+
+TEST_P(WebSocketBadFrameTest, EndsTheConnectionWithItsReason) {
+    std::string bytes = GetParam().bytes;
+    HostilePeer peer(upgradeThen([bytes](HostilePeer::Connection& c) { c.write(bytes); }));
+    Recorder rec;
+    WebSocket ws(peerUri(peer), {}, rec.listener());
+    ASSERT_TRUE(runUntil([&] { return rec.has(Kind::Close); }));
+    ASSERT_EQ(rec.events.size(), 3u);
+    EXPECT_EQ(rec.events[0].kind, Kind::Open);
+    EXPECT_EQ(rec.events[1].kind, Kind::Error);
+    EXPECT_NE(rec.events[1].reason.find("protocol fault: The WebSocket"), std::string::npos) << rec.events[1].reason;
+    EXPECT_EQ(rec.events[2].closeCode, GetParam().closeCode);
+    EXPECT_EQ(ws.state(), SocketState::Closed);
+    EXPECT_TRUE(runUntil([&] { return peer.clientLeft(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WebSocket, WebSocketBadFrameTest,
+    ::testing::Values(BadFrame{"ReservedBits", serverFrame(0xC1, "hi"), 1002},
+                      BadFrame{"ReservedOpcode", serverFrame(0x83, "hi"), 1002},
+                      BadFrame{"InvalidUtf8", serverFrame(0x81, "\xff\xfe"), 1007},
+                      BadFrame{"MaskedFrame", serverFrame(0x81, "hi", true), 1002},
+                      BadFrame{"AbsurdLength", absurdLength(), 1009},
+                      BadFrame{"OrphanContinuation", serverFrame(0x80, "x"), 1002},
+                      BadFrame{"OversizedControl", serverFrame(0x89, std::string(126, 'p')), 1002},
+                      BadFrame{"FragmentedControl", serverFrame(0x09, "p"), 1002}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(WebSocketTest, ControlCharactersInTheAddressNeverReachThePeer) {
+    HostilePeer peer([](HostilePeer::Connection& c) { (void)c.readHead(); });
+    for (const std::string& target : {std::string("/x\r\nX-Injected: 1"), std::string("/x y"), std::string("/\x7f")}) {
+        Recorder rec;
+        WebSocket ws(peerUri(peer, target), {}, rec.listener());
+        ASSERT_TRUE(runUntil([&] { return rec.has(Kind::Close); }));
+        EXPECT_EQ(rec.events.front().kind, Kind::Error);
+    }
+    engine::runtime().runUntil([] { return false; }, 100);
+    EXPECT_FALSE(peer.finished());  // nobody connected
 }
 
 }  // namespace

@@ -68,9 +68,8 @@ TEST_F(UnzipTest, UnpacksTheWholeArchiveAndDeliversOnTheLoop) {
     std::optional<UnzipResult> result;
     engine::Handle h = engine::zip::unzip(zip, dest, std::nullopt, [&](const UnzipResult& r) { result = r; });
     EXPECT_TRUE(h);
-    EXPECT_FALSE(result);
-    engine::runtime().stepFrame();
-    ASSERT_TRUE(result);
+    EXPECT_FALSE(result);  // never from inside unzip()
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return result.has_value(); }, 10000));
     EXPECT_FALSE(result->isError) << result->reason;
     std::vector<std::string> names = result->names;
     std::sort(names.begin(), names.end());
@@ -96,6 +95,7 @@ TEST_F(UnzipTest, UnpacksOnlyTheListedEntries) {
 struct HostileCase {
     const char* name;
     const char* commands;  // run in the source folder, making ../evil.zip with a good entry first
+    const char* reason = "";  // a part of the failure's reason
 };
 
 class UnzipHostileTest : public UnzipTest, public ::testing::WithParamInterface<HostileCase> {};
@@ -115,6 +115,7 @@ TEST_P(UnzipHostileTest, FailsTheWholeArchiveAndWritesNothing) {
     UnzipResult r = engine::zip::unzipNow(work / "evil.zip", dest / "target");
     EXPECT_TRUE(r.isError);
     EXPECT_FALSE(r.reason.empty());
+    EXPECT_NE(r.reason.find(GetParam().reason), std::string::npos) << r.reason;
     EXPECT_TRUE(r.names.empty());
     EXPECT_EQ(tree(dest), before);
     EXPECT_EQ(readFile(work / "x"), "escaped");
@@ -135,7 +136,36 @@ INSTANTIATE_TEST_SUITE_P(
                     // A stored entry whose bytes no longer match its checksum, after a good one.
                     "printf 'AAAAAAAAAAAAAAAAAAAA' > damaged.txt && zip -q -0 ../evil.zip good.txt damaged.txt && "
                     "sed -i 's/AAAAAAAAAAAAAAAAAAAA/AAAAAAAAAABAAAAAAAAA/' ../evil.zip"},
-        HostileCase{"NotAZip", "echo 'no archive' > ../evil.zip"}),
+        HostileCase{"NotAZip", "echo 'no archive' > ../evil.zip"},
+        // 64 MB of zeros pack into some 64 KB: far beyond 200 bytes for each byte of the archive.
+        HostileCase{"Bomb", "head -c 67108864 /dev/zero > zeros.bin && zip -q ../evil.zip good.txt zeros.bin",
+                    "200 times its own size"},
+        HostileCase{"TooManyEntries", "mkdir many && cd many && seq 1 10001 | xargs touch && zip -q -r ../../evil.zip .",
+                    "entries, more than the limit of 10000"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(UnzipTest, TheTotalIsCountedAsItIsWrittenAndTheWorkerDeliversOnTheLoop) {
+    sh("head -c 3000000 /dev/urandom > noise.bin && head -c 3000000 /dev/urandom > more.bin && "
+       "zip -q -0 ../big.zip noise.bin more.bin");
+    engine::zip::UnzipLimits limits;
+    limits.maxTotalBytes = 5000000;
+    std::optional<UnzipResult> result;
+    (void)engine::zip::unzip(work / "big.zip", dest / "big", std::nullopt, [&](const UnzipResult& r) { result = r; },
+                             limits);
+    EXPECT_FALSE(result);
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return result.has_value(); }, 10000));
+    EXPECT_TRUE(result->isError);
+    EXPECT_NE(result->reason.find("more than the limit of 5000000 bytes"), std::string::npos) << result->reason;
+    EXPECT_TRUE(tree(dest / "big").empty());  // nothing it wrote stays
+
+    // A cancelled unpacking is not delivered.
+    bool called = false;
+    engine::Handle h = engine::zip::unzip(work / "big.zip", dest / "big2", std::nullopt,
+                                          [&](const UnzipResult&) { called = true; });
+    EXPECT_TRUE(engine::zip::cancel(h));
+    EXPECT_FALSE(engine::zip::cancel(h));
+    engine::runtime().runUntil([] { return false; }, 1000);
+    EXPECT_FALSE(called);
+}
 
 }  // namespace

@@ -77,8 +77,8 @@ TEST_F(FeaturePackTest, DownloadUnpacksTheWholePackAndChecksItInSteps) {
     EXPECT_EQ(loading->states, Strings{"download"});
     engine::runtime().advance(1);
     EXPECT_EQ(loading->states, (Strings{"download", "unzip"}));
-    engine::runtime().stepFrame();  // the unpacker's answer
-    EXPECT_EQ(config("assetfeatureassetlistleaguev2"), json(kGoodEntries));
+    // The unpacker's answer, from its worker thread.
+    ASSERT_TRUE(runUntil([] { return config("assetfeatureassetlistleaguev2") == json(kGoodEntries); }));
     engine::runtime().advance(240);
     EXPECT_EQ(loading->states.size(), 2u);
     engine::runtime().advance(10);

@@ -222,7 +222,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // The HEAD is answered, the download then finds nothing.
                       FailureCase{"vanished", {{"http", 200}, {"text", "other"}, {"times", 1}}},
                       FailureCase{"loop", {{"location", "/cache/fail/loop.txt"}}},
-                      FailureCase{"downgrade", {{"location", "http://127.0.0.1:1/x.txt"}}}),
+                      FailureCase{"downgrade", {{"location", "http://127.0.0.1:1/x.txt"}}},
+                      FailureCase{"downgrade307", {{"location", "http://127.0.0.1:1/x.txt"}, {"http", 307}}},
+                      FailureCase{"downgrade308", {{"location", "http://127.0.0.1:1/x.txt"}, {"http", 308}}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(FileCacheTest, VanishedDownloadLeavesNoIndexEntry) {

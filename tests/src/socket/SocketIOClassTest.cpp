@@ -272,7 +272,8 @@ TEST_F(SocketIOClassTest, CloseIsFinal) {
     EXPECT_LE(socket->livenessIntervalMs(), 10000);
     socket->close();
     EXPECT_TRUE(socket->isShutDown());
-    EXPECT_EQ(engine::runtime().timerCount(), 0u);
+    // Only the connection's closing handshake keeps a timer (its time-out), until the server answers.
+    EXPECT_TRUE(engine::runtime().runUntil([] { return engine::runtime().timerCount() == 0; }, 5000));
 
     socket->reconnect();
     EXPECT_FALSE(socket->hasConnection());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Runtime.h"
 #include "src/socket/SocketServiceClass.h"
 #include "tests/src/socket/SocketTestBase.h"
 
@@ -62,6 +63,22 @@ TEST_F(SocketServiceClassTest, ConnectsToTheEntryPointAndAnnouncesConnect) {
     roundTrip();
     EXPECT_EQ(openSockets().size(), 1u);
     EXPECT_EQ(sentTexts(), std::vector<std::string>{"2"});
+}
+
+TEST_F(SocketServiceClassTest, AnAddressThatIsNoPlainHostAndPathIsNeverOpened) {
+    struct Case {
+        std::string host, entry;
+    };
+    for (const Case& c : {Case{hostAndPort() + "/x\r\nX-Injected: 1", kEntry}, Case{hostAndPort(), kEntry + "\r\nX: 1"},
+                          Case{hostAndPort() + "/other", kEntry}, Case{"someone@" + hostAndPort(), kEntry},
+                          Case{hostAndPort(), "../" + kEntry}, Case{hostAndPort(), kEntry + "?x=1"},
+                          Case{hostAndPort(), ""}, Case{hostAndPort() + " ", kEntry}}) {
+        service.connect(c.host, c.entry);
+        EXPECT_EQ(service.socketIO(), nullptr) << c.host << " " << c.entry;
+    }
+    engine::runtime().runUntil([] { return false; }, 200);
+    EXPECT_TRUE(openSockets().empty());
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(SocketServiceClassTest, ConnectReplacesASocketThatIsNotConnected) {

@@ -31,7 +31,7 @@ json toJson(const RecordedRequest& r) {
   json headers = json::object();
   for (const auto& [name, value] : r.headers) headers[name] = value;
   json out = {{"method", r.method}, {"target", r.target}, {"path", r.path}, {"headers", headers},
-              {"body", r.body},     {"time", millis(r.time)}, {"tls", r.tls}};
+              {"body", r.body},     {"time", millis(r.time)}, {"tls", r.tls}, {"connection", r.connection}};
   if (const auto parsed = json::parse(r.body, nullptr, false); !parsed.is_discarded()) out["json"] = parsed;
   return out;
 }

@@ -1,5 +1,8 @@
 #include "http_session.h"
 
+#include <atomic>
+#include <cstdint>
+
 #include <fmt/format.h>
 
 #include "control.h"
@@ -12,11 +15,20 @@ namespace {
 
 constexpr std::size_t kBodyLimit = 64 * 1024 * 1024;
 
+// Connections are numbered in the order they were accepted, for the request log.
+std::uint64_t nextConnectionNumber() {
+  static std::atomic<std::uint64_t> counter{0};
+  return ++counter;
+}
+
 template <class Stream>
 class HttpSession final : public std::enable_shared_from_this<HttpSession<Stream>> {
  public:
   HttpSession(Stream stream, Services& services)
-      : stream_(std::move(stream)), services_(services), timer_(stream_.get_executor()) {}
+      : stream_(std::move(stream)),
+        services_(services),
+        timer_(stream_.get_executor()),
+        connection_(nextConnectionNumber()) {}
 
   void run() {
     if constexpr (kIsTls<Stream>) {
@@ -97,7 +109,7 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession<Stream
     }
 
     RecordedRequest record{std::string(req.method_string()), std::string(req.target()), target.path, {},
-                           req.body(), Clock::now(), kIsTls<Stream>};
+                           req.body(), Clock::now(), kIsTls<Stream>, connection_};
     for (const auto& field : req) record.headers.emplace_back(field.name_string(), field.value());
     services_.requests.add(std::move(record));
 
@@ -141,7 +153,11 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession<Stream
     res->result(static_cast<unsigned>(reply.http));
     res->set(http::field::server, "testserver");
     if (!reply.noBody) res->set(http::field::content_type, reply.contentType);
-    for (const auto& [name, value] : reply.headers) res->set(name, value);
+    for (const auto& [name, value] : reply.headers) {
+      // A rule's "Connection: close" ends the connection after this answer.
+      if (beast::iequals(name, "Connection") && beast::iequals(value, "close")) keepAlive_ = false;
+      res->set(name, value);
+    }
     if (head) {
       res->content_length(reply.body.size());
     } else if (!reply.noBody) {
@@ -167,6 +183,7 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession<Stream
   Stream stream_;
   Services& services_;
   net::steady_timer timer_;
+  std::uint64_t connection_ = 0;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   bool keepAlive_ = true;

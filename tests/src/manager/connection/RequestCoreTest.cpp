@@ -1,6 +1,7 @@
 // The request road of connectionManager: the answer matrix, transport
 // failures and the shared retry count, maintenance, time-outs and the cache.
 #include <algorithm>
+#include <set>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -234,6 +235,33 @@ TEST_F(RequestCoreTest, ARefusedConnectionIsATransportFailure) {
     EXPECT_EQ(alerts().openAlerts().size(), 1u);
     EXPECT_EQ(uiManager->badConnectionNotices, 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "cb:reply"), 0);
+}
+
+TEST_F(RequestCoreTest, TenCallsInARowOpenAtMostTwoConnections) {
+    for (std::size_t i = 1; i <= 10; ++i) {
+        cm().doRequestService("journey2/index", {{"n", i}}, cb("cb"), cb("err"));
+        ASSERT_TRUE(waitForAnswers(i));
+    }
+    std::set<std::uint64_t> connections;
+    for (const auto& r : server().requests("journey2/index")) connections.insert(r.connection);
+    EXPECT_EQ(server().requests("journey2/index").size(), 10u);
+    EXPECT_LE(connections.size(), 2u);
+}
+
+TEST_F(RequestCoreTest, ARedirectIsTheCallsFailureAndItsBodyGoesNowhereElse) {
+    std::size_t answers = 0;
+    for (int status : {307, 308}) {
+        events.clear();
+        server().clearRequests();
+        reply("quickSignup", steps({{{"http", status}, {"headers", {{"Location", server().plainUrl("/stolen")}}},
+                                     {"empty", true}}}));
+        cm().doRequestService("quickSignup", {{"password", "hunter2"}}, cb("cb"), cb("err"));
+        ASSERT_TRUE(waitForAnswers(++answers)) << status;
+        EXPECT_EQ(events, std::vector<std::string>{"err:null"}) << status;
+        EXPECT_TRUE(server().requests("stolen").empty()) << status;
+        EXPECT_EQ(server().requests("quickSignup").size(), 1u) << status;
+        EXPECT_EQ(cm().serviceRetryCount(), 0);
+    }
 }
 
 TEST_F(RequestCoreTest, CacheIsFreshAtExactlyItsLifetime) {

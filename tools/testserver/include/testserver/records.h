@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ struct RecordedRequest {
   std::string body;
   Clock::time_point time;
   bool tls = false;     // arrived on the TLS port
+  std::uint64_t connection = 0;  // the connection it came on, numbered in the order accepted
 
   // First header of that name (case-insensitive), if any.
   [[nodiscard]] std::optional<std::string> header(std::string_view name) const;
