@@ -134,8 +134,20 @@ DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::markChanged() {
+    paintMemo_.changed = true;
+    markChildrenChanged();
+}
+
+void DisplayObject::markChildrenChanged() {
     ++revision_;
     ++gDisplayRevision;
+    // A stale memo's ancestors are stale already, so the walk stops there.
+    for (DisplayObject* o = this; o; o = o->parent_) {
+        PaintMemo& memo = o->paintMemo_;
+        if (!memo.drawnValid && memo.subtreeChanged) break;
+        memo.drawnValid = false;
+        memo.subtreeChanged = true;
+    }
 }
 
 // --- Transform and look ---------------------------------------------------------

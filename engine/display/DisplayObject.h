@@ -15,6 +15,18 @@ namespace engine {
 
 class EventDispatcher;
 
+// What the renderer keeps of an object between frames: the box of what its
+// subtree draws, in its own units, and where that box stood on the last
+// frame drawn. Any change of the object or below it marks both stale.
+struct PaintMemo {
+    Bounds drawn = Bounds::empty();  // valid while drawnValid
+    Bounds shown = Bounds::empty();  // frame pixels
+    Bounds lost = Bounds::empty();   // where children taken out since stood
+    bool drawnValid = false;
+    bool changed = true;         // the object's own look or place changed
+    bool subtreeChanged = true;  // something here or below changed
+};
+
 // What a drawing module switches on instead of casting blindly. Snapshot
 // and Emitter are groups too (see isGroupKind).
 enum class DisplayKind {
@@ -144,6 +156,7 @@ public:
     // Grows whenever something drawn about this object changes.
     std::uint64_t revision() const { return revision_; }
     void markChanged();
+    PaintMemo& paintMemo() const { return paintMemo_; }
 
 protected:
     // Lets only subclasses' create() build objects.
@@ -154,6 +167,9 @@ protected:
 
     // Subclasses add their removal work (groups remove their children).
     virtual void onRemoved() {}
+    // A group's children were added, taken out or reordered, while the
+    // group itself looks and stands as before.
+    void markChildrenChanged();
 
 private:
     friend class Group;
@@ -165,6 +181,7 @@ private:
     std::string name_;
     Group* parent_ = nullptr;
     std::uint64_t revision_ = 1;
+    mutable PaintMemo paintMemo_;
     std::unique_ptr<DisplayExtras> extras_;
     std::unique_ptr<Listeners> listeners_;
 

@@ -7,6 +7,7 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
 #include "engine/display/TextMetrics.h"
+#include "engine/render/Damage.h"
 #include "engine/render/DirectTarget.h"
 #include "engine/render/Picture.h"
 #include "engine/render/TextImages.h"
@@ -73,25 +74,66 @@ bool Renderer::renderIfChanged(const DisplayObject& root) {
         ++stats_.skipped;
         return false;
     }
-    render(root);
+    if (dirty_ || drawnRoot_ != &root || !frame_) {
+        render(root);
+        return true;
+    }
+    const Bounds frameBox{0, 0, double(frame_->width()), double(frame_->height())};
+    paint::Damage damage(frameBox);
+    paint::collectDamage(root, rootParentToPixels(root), false, damage);
+    if (damage.empty()) {
+        // What changed lies outside the tree (or draws nothing).
+        drawnRevision_ = displayRevision();
+        ++stats_.skipped;
+        return false;
+    }
+    if (damage.area() > kFullRedrawShare * frameBox.width() * frameBox.height()) {
+        paint::beginFrame();
+        draw(root, frameBox);
+    } else {
+        paint::beginFrame();
+        for (const Bounds& box : damage.boxes()) draw(root, box);
+        ++stats_.partial;
+    }
+    finishFrame();
     return true;
 }
 
 void Renderer::render(const DisplayObject& root) {
     if (!frame_) return;
+    const Bounds frameBox{0, 0, double(frame_->width()), double(frame_->height())};
+    paint::Damage unused(frameBox);
+    paint::collectDamage(root, rootParentToPixels(root), true, unused);
     paint::beginFrame();
+    draw(root, frameBox);
+    drawnRoot_ = &root;
+    finishFrame();
+}
+
+Matrix Renderer::rootParentToPixels(const DisplayObject& root) const {
+    Matrix parent = viewport_.contentToPixels();
+    if (root.parent()) parent = parent * root.parent()->worldTransform();
+    return parent;
+}
+
+void Renderer::draw(const DisplayObject& root, const Bounds& box) {
     cairo_t* cr = cairo_create(frame_->surface());
+    cairo_rectangle(cr, box.xMin, box.yMin, box.width(), box.height());
+    cairo_clip(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr, background_.r, background_.g, background_.b, background_.a);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    Matrix parent = viewport_.contentToPixels();
-    if (root.parent()) parent = parent * root.parent()->worldTransform();
     {
-        paint::DirectTarget direct(cr, *frame_);
-        paint::drawObject(cr, root, parent, 1);
+        paint::DirectTarget direct(cr, *frame_, static_cast<int>(box.xMin), static_cast<int>(box.yMin),
+                                   static_cast<int>(box.xMax), static_cast<int>(box.yMax));
+        paint::CullScope cull(box);
+        paint::drawObject(cr, root, rootParentToPixels(root), 1);
     }
     cairo_destroy(cr);
+}
+
+void Renderer::finishFrame() {
     paint::endFrame();
     // Snapshots made during the draw count as changes; what is drawn now is
     // the display as it stands after them.
@@ -117,6 +159,7 @@ std::shared_ptr<Picture> renderToPicture(const DisplayObject& object, double pix
     cairo_t* cr = cairo_create(picture->surface());
     {
         paint::DirectTarget direct(cr, *picture);
+        paint::CullScope cull(Bounds{0, 0, double(w), double(h)});
         paint::drawObject(cr, object, Matrix::translation(-x0, -y0) * parent, alpha);
     }
     cairo_destroy(cr);

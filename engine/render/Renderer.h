@@ -31,6 +31,7 @@ struct Viewport {
 struct RenderStats {
     std::uint64_t frames = 0;   // frames drawn
     std::uint64_t skipped = 0;  // frames left alone: nothing had changed
+    std::uint64_t partial = 0;  // of the frames drawn, those drawn only where something changed
 };
 
 // Composites the display tree with cairo into one ARGB frame. The window
@@ -50,9 +51,14 @@ public:
 
     // Draws the tree under `root` when something in the display changed
     // since the last frame drawn (or the viewport did); returns whether it
-    // drew.
+    // drew. Only the boxes where something changed are drawn again (where it
+    // stood and where it stands), unless they cover most of the frame.
     bool renderIfChanged(const DisplayObject& root);
+    // Draws the whole frame.
     void render(const DisplayObject& root);
+
+    // Above this share of the frame's area, changes are drawn as a whole frame.
+    static constexpr double kFullRedrawShare = 0.5;
 
     const std::shared_ptr<Picture>& frame() const { return frame_; }
     const RenderStats& stats() const { return stats_; }
@@ -62,8 +68,14 @@ private:
     Color background_{0, 0, 0, 1};
     std::shared_ptr<Picture> frame_;
     std::uint64_t drawnRevision_ = 0;
+    const DisplayObject* drawnRoot_ = nullptr;
     bool dirty_ = true;
     RenderStats stats_;
+
+    Matrix rootParentToPixels(const DisplayObject& root) const;
+    // Draws the tree inside the whole-pixel `box` of the frame.
+    void draw(const DisplayObject& root, const Bounds& box);
+    void finishFrame();
 };
 
 // Draws `object` as it stands in the tree (with its ancestors' transforms
