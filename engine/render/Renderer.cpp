@@ -102,8 +102,10 @@ bool Renderer::renderIfChanged(const DisplayObject& root) {
 void Renderer::render(const DisplayObject& root) {
     if (!frame_) return;
     const Bounds frameBox{0, 0, double(frame_->width()), double(frame_->height())};
+    // The places of what did not change stand as noted, unless the frame's
+    // size, scale or tree did.
     paint::Damage unused(frameBox);
-    paint::collectDamage(root, rootParentToPixels(root), true, unused);
+    paint::collectDamage(root, rootParentToPixels(root), dirty_ || drawnRoot_ != &root, unused);
     paint::beginFrame();
     draw(root, frameBox);
     drawnRoot_ = &root;
