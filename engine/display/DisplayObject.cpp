@@ -127,6 +127,7 @@ struct DisplayObject::Listeners {
     ListenerList<std::function<void()>> finalize;
     ListenerList<std::function<bool(const TouchEvent&)>> touch;
     ListenerList<std::function<bool(const TapEvent&)>> tap;
+    ListenerList<std::function<bool(const LongPressEvent&)>> longPress;
     std::unique_ptr<EventDispatcher> events;
 };
 
@@ -335,10 +336,13 @@ void DisplayObject::markRemoved() {
             runtime().guard("finalize", fn);
             return false;
         });
-        // Removed objects take no more input and fire no more finalizers.
+        // Removed objects take no more input, fire no more finalizers and
+        // hold no one's listeners.
         listeners_->finalize.clear();
         listeners_->touch.clear();
         listeners_->tap.clear();
+        listeners_->longPress.clear();
+        if (listeners_->events) listeners_->events->removeAllEventListeners();
     }
     onRemoved();
 }
@@ -398,13 +402,21 @@ Handle DisplayObject::addTapListener(std::function<bool(const TapEvent&)> fn) {
     return listeners_->tap.add(std::move(fn));
 }
 
+Handle DisplayObject::addLongPressListener(std::function<bool(const LongPressEvent&)> fn) {
+    if (removed_) return {};
+    if (!listeners_) listeners_ = std::make_unique<Listeners>();
+    return listeners_->longPress.add(std::move(fn));
+}
+
 bool DisplayObject::removeListener(Handle handle) {
     if (!listeners_) return false;
-    return listeners_->touch.remove(handle) || listeners_->tap.remove(handle) || listeners_->finalize.remove(handle);
+    return listeners_->touch.remove(handle) || listeners_->tap.remove(handle) ||
+           listeners_->longPress.remove(handle) || listeners_->finalize.remove(handle);
 }
 
 bool DisplayObject::hasTouchListeners() const { return listeners_ && !listeners_->touch.empty(); }
 bool DisplayObject::hasTapListeners() const { return listeners_ && !listeners_->tap.empty(); }
+bool DisplayObject::hasLongPressListeners() const { return listeners_ && !listeners_->longPress.empty(); }
 
 bool DisplayObject::deliverTouch(const TouchEvent& event) {
     if (!listeners_ || removed_) return false;
@@ -426,6 +438,16 @@ bool DisplayObject::deliverTap(const TapEvent& event) {
     });
 }
 
+bool DisplayObject::deliverLongPress(const LongPressEvent& event) {
+    if (!listeners_ || removed_) return false;
+    auto keep = shared_from_this();
+    return listeners_->longPress.dispatch([&](std::function<bool(const LongPressEvent&)>& fn) {
+        bool handled = false;
+        runtime().guard("long press", [&] { handled = fn(event); });
+        return handled;
+    });
+}
+
 EventDispatcher& DisplayObject::events() {
     if (!listeners_) listeners_ = std::make_unique<Listeners>();
     if (!listeners_->events) listeners_->events = std::make_unique<EventDispatcher>();
@@ -435,6 +457,29 @@ EventDispatcher& DisplayObject::events() {
 DisplayExtras& DisplayObject::mutableExtras() {
     if (!extras_) extras_ = std::make_unique<DisplayExtras>();
     return *extras_;
+}
+
+// --- Timers and frame listeners owned by a display object ---------------------
+// Kept here so the runtime knows nothing of display objects.
+
+namespace {
+
+std::function<bool()> goneOnceRemoved(const DisplayObject& owner) {
+    return [weak = owner.weak_from_this()] {
+        auto o = weak.lock();
+        return !o || o->isRemoved();
+    };
+}
+
+}  // namespace
+
+Handle Runtime::performWithDelay(const DisplayObject& owner, std::int64_t delayMs, TimerFn fn, int iterations,
+                                 std::source_location where) {
+    return addTimer(goneOnceRemoved(owner), delayMs, std::move(fn), iterations, where);
+}
+
+Handle Runtime::addFrameListener(const DisplayObject& owner, FrameFn fn, std::source_location where) {
+    return addFrame(goneOnceRemoved(owner), std::move(fn), where);
 }
 
 }  // namespace engine

@@ -139,11 +139,16 @@ public:
     // stops it; false passes it to what lies below.
     Handle addTouchListener(std::function<bool(const TouchEvent&)> fn);
     Handle addTapListener(std::function<bool(const TapEvent&)> fn);
-    bool removeListener(Handle handle);  // touch, tap or finalize
+    // A touch held still on the object (see input::setLongPressMs); a
+    // listener that returns true takes the touch's tap too.
+    Handle addLongPressListener(std::function<bool(const LongPressEvent&)> fn);
+    bool removeListener(Handle handle);  // touch, tap, long press or finalize
     bool hasTouchListeners() const;
     bool hasTapListeners() const;
+    bool hasLongPressListeners() const;
     bool deliverTouch(const TouchEvent& event);
     bool deliverTap(const TapEvent& event);
+    bool deliverLongPress(const LongPressEvent& event);
     // The object as a plain event dispatcher with synchronous dispatchEvent.
     EventDispatcher& events();
 

@@ -41,7 +41,7 @@ Group::~Group() {
     }
 }
 
-bool Group::insert(const std::shared_ptr<DisplayObject>& c) { return insert(children_.size(), c); }
+bool Group::insert(const std::shared_ptr<DisplayObject>& c) { return insert(kOnTop, c); }
 
 bool Group::insert(std::size_t index, const std::shared_ptr<DisplayObject>& c) {
     if (!c) return false;
