@@ -87,41 +87,30 @@ void BM_DrawEmpty(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawEmpty)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawWhole(benchmark::State& state) {
-    buildTree(100, 100, 0);
+// Whole frames of the tree with `offscreenGroups` of its 100 groups outside.
+void drawWhole(benchmark::State& state, int offscreenGroups, const char* name) {
+    buildTree(100, 100, 0, offscreenGroups);
     Renderer renderer(Viewport::pixels(kWidth, kHeight));
     double us = 0;
     for (auto _ : state) us += timed([&] { renderer.render(*stage().root()); });
-    record(state, "whole", us);
+    record(state, name, us);
     resetApp();
 }
+
+void BM_DrawWhole(benchmark::State& state) { drawWhole(state, 0, "whole"); }
 BENCHMARK(BM_DrawWhole)->Unit(benchmark::kMicrosecond);
 
-// 90 of the 100 groups lie outside the frame.
-void BM_DrawMostlyOffscreen(benchmark::State& state) {
-    buildTree(100, 100, 0, 90);
-    Renderer renderer(Viewport::pixels(kWidth, kHeight));
-    double us = 0;
-    for (auto _ : state) us += timed([&] { renderer.render(*stage().root()); });
-    record(state, "offscreen90", us);
-    resetApp();
-}
+void BM_DrawMostlyOffscreen(benchmark::State& state) { drawWhole(state, 90, "offscreen90"); }
 BENCHMARK(BM_DrawMostlyOffscreen)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawAllOffscreen(benchmark::State& state) {
-    buildTree(100, 100, 0, 100);
-    Renderer renderer(Viewport::pixels(kWidth, kHeight));
-    double us = 0;
-    for (auto _ : state) us += timed([&] { renderer.render(*stage().root()); });
-    record(state, "offscreen100", us);
-    resetApp();
-}
+void BM_DrawAllOffscreen(benchmark::State& state) { drawWhole(state, 100, "offscreen100"); }
 BENCHMARK(BM_DrawAllOffscreen)->Unit(benchmark::kMicrosecond);
 
 // The frame as the render stage draws it when one rectangle moved.
 void BM_DrawOneMoving(benchmark::State& state) {
     auto moving = buildTree(100, 100, 0);
     Renderer renderer(Viewport::pixels(kWidth, kHeight));
+    renderer.setTracksChanges(true);
     renderer.render(*stage().root());
     double us = 0;
     int step = 0;

@@ -418,34 +418,36 @@ bool DisplayObject::hasTouchListeners() const { return listeners_ && !listeners_
 bool DisplayObject::hasTapListeners() const { return listeners_ && !listeners_->tap.empty(); }
 bool DisplayObject::hasLongPressListeners() const { return listeners_ && !listeners_->longPress.empty(); }
 
+namespace {
+
+// Until a listener handles the event; each runs guarded.
+template <class Event>
+bool dispatchGuarded(ListenerList<std::function<bool(const Event&)>>& list, const Event& event, const char* what) {
+    return list.dispatch([&](std::function<bool(const Event&)>& fn) {
+        bool handled = false;
+        runtime().guard(what, [&] { handled = fn(event); });
+        return handled;
+    });
+}
+
+}  // namespace
+
 bool DisplayObject::deliverTouch(const TouchEvent& event) {
     if (!listeners_ || removed_) return false;
     auto keep = shared_from_this();
-    return listeners_->touch.dispatch([&](std::function<bool(const TouchEvent&)>& fn) {
-        bool handled = false;
-        runtime().guard("touch", [&] { handled = fn(event); });
-        return handled;
-    });
+    return dispatchGuarded(listeners_->touch, event, "touch");
 }
 
 bool DisplayObject::deliverTap(const TapEvent& event) {
     if (!listeners_ || removed_) return false;
     auto keep = shared_from_this();
-    return listeners_->tap.dispatch([&](std::function<bool(const TapEvent&)>& fn) {
-        bool handled = false;
-        runtime().guard("tap", [&] { handled = fn(event); });
-        return handled;
-    });
+    return dispatchGuarded(listeners_->tap, event, "tap");
 }
 
 bool DisplayObject::deliverLongPress(const LongPressEvent& event) {
     if (!listeners_ || removed_) return false;
     auto keep = shared_from_this();
-    return listeners_->longPress.dispatch([&](std::function<bool(const LongPressEvent&)>& fn) {
-        bool handled = false;
-        runtime().guard("long press", [&] { handled = fn(event); });
-        return handled;
-    });
+    return dispatchGuarded(listeners_->longPress, event, "long press");
 }
 
 EventDispatcher& DisplayObject::events() {

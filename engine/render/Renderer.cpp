@@ -69,29 +69,47 @@ void Renderer::setBackground(Color color) {
     dirty_ = true;
 }
 
+namespace {
+
+// Grows whenever a renderer brings the objects' records up to date.
+std::uint64_t gNoted = 0;
+
+}  // namespace
+
+void Renderer::setTracksChanges(bool on) {
+    if (tracks_ == on) return;
+    tracks_ = on;
+    dirty_ = true;
+}
+
+bool Renderer::note(const DisplayObject& root, bool everything, paint::Damage& damage) {
+    const bool ours = gNoted == notedGeneration_;
+    paint::collectDamage(root, rootParentToPixels(root), everything || !ours, damage);
+    notedGeneration_ = ++gNoted;
+    return ours;
+}
+
 bool Renderer::renderIfChanged(const DisplayObject& root) {
     if (!dirty_ && drawnRevision_ == displayRevision()) {
         ++stats_.skipped;
         return false;
     }
-    if (dirty_ || drawnRoot_ != &root || !frame_) {
+    if (!tracks_ || dirty_ || drawnRoot_ != &root || !frame_) {
         render(root);
         return true;
     }
     const Bounds frameBox{0, 0, double(frame_->width()), double(frame_->height())};
     paint::Damage damage(frameBox);
-    paint::collectDamage(root, rootParentToPixels(root), false, damage);
-    if (damage.empty()) {
+    const bool ours = note(root, false, damage);
+    paint::beginFrame();
+    if (!ours || damage.area() > kFullRedrawShare * frameBox.width() * frameBox.height()) {
+        draw(root, frameBox);
+    } else if (damage.empty()) {
         // What changed lies outside the tree (or draws nothing).
         drawnRevision_ = displayRevision();
         ++stats_.skipped;
         return false;
-    }
-    if (damage.area() > kFullRedrawShare * frameBox.width() * frameBox.height()) {
-        paint::beginFrame();
-        draw(root, frameBox);
     } else {
-        paint::beginFrame();
         for (const Bounds& box : damage.boxes()) draw(root, box);
         ++stats_.partial;
     }
@@ -101,11 +119,13 @@ bool Renderer::renderIfChanged(const DisplayObject& root) {
 
 void Renderer::render(const DisplayObject& root) {
     if (!frame_) return;
-    const Bounds frameBox{0, 0, double(frame_->width()), double(frame_->height())};
     // The places of what did not change stand as noted, unless the frame's
     // size, scale or tree did.
-    paint::Damage unused(frameBox);
-    paint::collectDamage(root, rootParentToPixels(root), dirty_ || drawnRoot_ != &root, unused);
+    const Bounds frameBox{0, 0, double(frame_->width()), double(frame_->height())};
+    if (tracks_) {
+        paint::Damage unused(frameBox);
+        note(root, dirty_ || drawnRoot_ != &root, unused);
+    }
     paint::beginFrame();
     draw(root, frameBox);
     drawnRoot_ = &root;

@@ -182,6 +182,22 @@ const Bounds* cullClip() { return gCull; }
 
 namespace {
 
+// What a leaf draws in its own units: a text's look, a picture's corners, a
+// shape's stroke.
+Bounds leafBounds(const DisplayObject& object) {
+    const DisplayKind kind = object.kind();
+    Bounds local = kind == DisplayKind::Text    ? textInkBounds(static_cast<const Text&>(object))
+                   : kind == DisplayKind::Image ? quadBounds(object)
+                                                : object.localBounds();
+    if (isShapeKind(kind)) {
+        const auto& shape = static_cast<const Shape&>(object);
+        double pad = std::holds_alternative<std::monostate>(shape.stroke().paint) ? 0 : shape.stroke().width / 2;
+        if (kind == DisplayKind::Line) pad = std::max(pad, 0.5);
+        local = grown(local, pad);
+    }
+    return local;
+}
+
 Bounds computeLocalDrawn(const DisplayObject& object) {
     Bounds out = Bounds::empty();
     if (!object.isVisible() || !(object.alpha() > 0)) return out;
@@ -196,15 +212,7 @@ Bounds computeLocalDrawn(const DisplayObject& object) {
         }
         if (kind == DisplayKind::Container) out = out.intersection(object.localBounds());
     } else {
-        out = kind == DisplayKind::Text    ? textInkBounds(static_cast<const Text&>(object))
-              : kind == DisplayKind::Image ? quadBounds(object)
-                                           : object.localBounds();
-        if (isShapeKind(kind)) {
-            const auto& shape = static_cast<const Shape&>(object);
-            double pad = std::holds_alternative<std::monostate>(shape.stroke().paint) ? 0 : shape.stroke().width / 2;
-            if (kind == DisplayKind::Line) pad = std::max(pad, 0.5);
-            out = grown(out, pad);
-        }
+        out = leafBounds(object);
     }
     const DisplayExtras* ex = object.extras();
     // The layer's blur reach is in pixels of the object's scale; twice the
@@ -342,16 +350,7 @@ Bounds drawnBounds(const DisplayObject& object, const Matrix& m) {
         return out;
     }
     if (kind == DisplayKind::Container) return m.apply(object.localBounds());
-    Bounds local = kind == DisplayKind::Text    ? textInkBounds(static_cast<const Text&>(object))
-                   : kind == DisplayKind::Image ? quadBounds(object)
-                                                : object.localBounds();
-    if (isShapeKind(kind)) {
-        const auto& shape = static_cast<const Shape&>(object);
-        double pad = std::holds_alternative<std::monostate>(shape.stroke().paint) ? 0 : shape.stroke().width / 2;
-        if (kind == DisplayKind::Line) pad = std::max(pad, 0.5);
-        local = {local.xMin - pad, local.yMin - pad, local.xMax + pad, local.yMax + pad};
-    }
-    out = m.apply(local);
+    out = m.apply(leafBounds(object));
     return {out.xMin - 1, out.yMin - 1, out.xMax + 1, out.yMax + 1};
 }
 

@@ -105,6 +105,7 @@ TEST_F(RenderTest, AFrameDrawnWhereItChangedHasThePixelsOfAWholeFrame) {
         {"the whole scene moved", [&] { scene().setX(3); }, Drawn::Whole},
     };
     Renderer renderer(Viewport::pixels(160, 120));
+    renderer.setTracksChanges(true);
     renderer.render(*stage().root());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,6 +121,14 @@ TEST_F(RenderTest, AFrameDrawnWhereItChangedHasThePixelsOfAWholeFrame) {
     auto loose = Rect::create(nullptr, 0, 0, 5, 5);
     loose->setX(9);
     EXPECT_FALSE(renderer.renderIfChanged(*stage().root()));
+    // Another renderer tracking the same objects makes the next frame whole.
+    Renderer other(Viewport::pixels(80, 60));
+    other.setTracksChanges(true);
+    other.render(*stage().root());
+    s.ring->setX(100);
+    const auto partial = renderer.stats().partial;
+    EXPECT_TRUE(renderer.renderIfChanged(*stage().root()));
+    EXPECT_EQ(renderer.stats().partial, partial);
 }
 
 TEST_F(RenderTest, WhatLiesOutsideTheFrameOrAClipIsNotDrawn) {
