@@ -40,6 +40,7 @@ struct ErrorEvent {
     std::string name = "unhandledError";
     std::string errorMessage;
     std::string stackTrace;  // where it was caught: the kind of callback and, for the app's, its registration site
+    std::uint64_t count = 1;  // reports of this site and message since it was kept
 };
 
 }  // namespace engine

@@ -46,6 +46,7 @@ std::string_view fromSourceRoot(std::string_view path) {
 
 struct Timer {
     Runtime::TimerFn fn;
+    std::function<bool()> gone;  // the owner's, when it has one
     std::source_location where;
     std::int64_t dueUs = 0;
     std::int64_t delayUs = 0;
@@ -127,9 +128,19 @@ std::uint64_t Runtime::frameCount() const { return s_->frame; }
 // --- Timers ------------------------------------------------------------------
 
 Handle Runtime::performWithDelay(std::int64_t delayMs, TimerFn fn, int iterations, std::source_location where) {
+    return addTimer(nullptr, delayMs, std::move(fn), iterations, where);
+}
+
+Handle Runtime::performWithDelay(std::weak_ptr<const void> owner, std::int64_t delayMs, TimerFn fn, int iterations,
+                                 std::source_location where) {
+    return addTimer([owner = std::move(owner)] { return owner.expired(); }, delayMs, std::move(fn), iterations, where);
+}
+
+Handle Runtime::addTimer(GoneFn gone, std::int64_t delayMs, TimerFn fn, int iterations, std::source_location where) {
     Handle handle = nextHandle();
     Timer timer;
     timer.fn = std::move(fn);
+    timer.gone = std::move(gone);
     timer.where = where;
     timer.delayUs = std::max<std::int64_t>(0, delayMs) * kUsPerMs;
     timer.iterations = iterations;
@@ -179,6 +190,10 @@ void Runtime::fireTimersThrough(std::int64_t limitUs) {
 
         s.nowUs = std::max(s.nowUs, entry.dueUs);
         Timer& timer = it->second;
+        if (timer.gone && timer.gone()) {
+            s.timers.erase(it);
+            continue;
+        }
         ++timer.count;
         TimerEvent event{timer.count, getTimer()};
         // The callback may cancel, pause or re-arm timers, this one included:
@@ -218,9 +233,24 @@ void Runtime::fireTimersThrough(std::int64_t limitUs) {
 // App listeners report their own errors with their registration site, so
 // the dispatch calls them unguarded.
 Handle Runtime::addFrameListener(FrameFn fn, std::source_location where) {
-    return s_->frameListeners.add([this, fn = std::move(fn), where](const FrameEvent& event) {
-        guard("enterFrame", where, [&] { fn(event); });
-    });
+    return addFrame(nullptr, std::move(fn), where);
+}
+
+Handle Runtime::addFrameListener(std::weak_ptr<const void> owner, FrameFn fn, std::source_location where) {
+    return addFrame([owner = std::move(owner)] { return owner.expired(); }, std::move(fn), where);
+}
+
+Handle Runtime::addFrame(GoneFn gone, FrameFn fn, std::source_location where) {
+    auto self = std::make_shared<Handle>();
+    *self = s_->frameListeners.add(
+        [this, gone = std::move(gone), self, fn = std::move(fn), where](const FrameEvent& event) {
+            if (gone && gone()) {
+                removeFrameListener(*self);
+                return;
+            }
+            guard("enterFrame", where, [&] { fn(event); });
+        });
+    return *self;
 }
 bool Runtime::removeFrameListener(Handle listener) { return s_->frameListeners.remove(listener); }
 
@@ -343,7 +373,18 @@ void Runtime::guard(std::string_view what, const std::source_location& where, co
 }
 
 void Runtime::reportError(const ErrorEvent& event) {
-    s_->errors.push_back(event);
+    auto& kept = s_->errors;
+    auto same = std::find_if(kept.begin(), kept.end(), [&](const ErrorEvent& e) {
+        return e.stackTrace == event.stackTrace && e.errorMessage == event.errorMessage;
+    });
+    std::uint64_t count = 1;
+    if (same != kept.end()) {
+        count = ++same->count;
+    } else {
+        if (kept.size() >= kMaxErrors) kept.erase(kept.begin());
+        kept.push_back(event);
+        kept.back().count = 1;
+    }
     bool handled = false;
     if (s_->errorListener) {
         try {
@@ -352,8 +393,19 @@ void Runtime::reportError(const ErrorEvent& event) {
             log::error("the unhandled-error listener itself failed");
         }
     }
+    // A callback failing every frame would fill the log: repeats are logged
+    // at each power of ten only.
+    bool logged = true;
+    for (std::uint64_t c = count; c > 1; c /= 10) {
+        if (c % 10 != 0) {
+            logged = false;
+            break;
+        }
+    }
+    if (!logged) return;
+    std::string repeats = count > 1 ? fmt::format(" ({} times)", count) : std::string();
     log::write(handled ? log::Level::Warn : log::Level::Error,
-               fmt::format("error in {}: {}", event.stackTrace, event.errorMessage));
+               fmt::format("error in {}: {}{}", event.stackTrace, event.errorMessage, repeats));
 }
 
 const std::vector<ErrorEvent>& Runtime::errors() const { return s_->errors; }

@@ -19,6 +19,7 @@
 namespace engine {
 
 class IoPump;
+class DisplayObject;
 
 // Engine modules step once per frame in this order, after the app's own
 // frame listeners.
@@ -65,6 +66,13 @@ public:
     // `where` is the registration site an error report names.
     Handle performWithDelay(std::int64_t delayMs, TimerFn fn, int iterations = 1,
                             std::source_location where = std::source_location::current());
+    // Owned timers: once the owner is gone the timer is dropped without
+    // firing, so a callback that captures its owner needs no cancel by hand.
+    // A display object counts as gone once it is removed as well.
+    Handle performWithDelay(std::weak_ptr<const void> owner, std::int64_t delayMs, TimerFn fn, int iterations = 1,
+                            std::source_location where = std::source_location::current());
+    Handle performWithDelay(const DisplayObject& owner, std::int64_t delayMs, TimerFn fn, int iterations = 1,
+                            std::source_location where = std::source_location::current());
     bool cancelTimer(Handle timer);
     bool pauseTimer(Handle timer);
     bool resumeTimer(Handle timer);
@@ -74,6 +82,11 @@ public:
 
     // --- Frames -----------------------------------------------------------
     Handle addFrameListener(FrameFn fn, std::source_location where = std::source_location::current());
+    // Removed at the first frame after the owner is gone, without being called.
+    Handle addFrameListener(std::weak_ptr<const void> owner, FrameFn fn,
+                            std::source_location where = std::source_location::current());
+    Handle addFrameListener(const DisplayObject& owner, FrameFn fn,
+                            std::source_location where = std::source_location::current());
     bool removeFrameListener(Handle listener);
     // Engine modules' own per-frame work, kept across resets.
     Handle addFrameStage(FrameStage stage, FrameFn fn);
@@ -96,8 +109,13 @@ public:
     // The same for a callback of the app, reported with the site that
     // registered it ("timer registered at src/x.cpp:12").
     void guard(std::string_view what, const std::source_location& where, const std::function<void()>& fn);
+    // Every report reaches the unhandled-error listener. The list keeps the
+    // last kMaxErrors; a report like one already kept (same site and
+    // message) counts in that entry instead, and is logged again only when
+    // its count reaches 10, 100, 1000, ...
     void reportError(const ErrorEvent& event);
     const std::vector<ErrorEvent>& errors() const;
+    static constexpr std::size_t kMaxErrors = 100;
 
     // App-wide named events ("onKeyboardHeightChanged", plug-in answers, ...).
     EventDispatcher& events();
@@ -144,6 +162,11 @@ public:
 private:
     struct State;
     std::unique_ptr<State> s_;
+
+    // True once the owner is gone.
+    using GoneFn = std::function<bool()>;
+    Handle addTimer(GoneFn gone, std::int64_t delayMs, TimerFn fn, int iterations, std::source_location where);
+    Handle addFrame(GoneFn gone, FrameFn fn, std::source_location where);
 
     void advanceTo(std::int64_t targetUs);
     void fireTimersThrough(std::int64_t limitUs);

@@ -127,6 +127,7 @@ struct DisplayObject::Listeners {
     ListenerList<std::function<void()>> finalize;
     ListenerList<std::function<bool(const TouchEvent&)>> touch;
     ListenerList<std::function<bool(const TapEvent&)>> tap;
+    ListenerList<std::function<bool(const LongPressEvent&)>> longPress;
     std::unique_ptr<EventDispatcher> events;
 };
 
@@ -134,8 +135,20 @@ DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::markChanged() {
+    paintMemo_.changed = true;
+    markChildrenChanged();
+}
+
+void DisplayObject::markChildrenChanged() {
     ++revision_;
     ++gDisplayRevision;
+    // A stale memo's ancestors are stale already, so the walk stops there.
+    for (DisplayObject* o = this; o; o = o->parent_) {
+        PaintMemo& memo = o->paintMemo_;
+        if (!memo.drawnValid && memo.subtreeChanged) break;
+        memo.drawnValid = false;
+        memo.subtreeChanged = true;
+    }
 }
 
 // --- Transform and look ---------------------------------------------------------
@@ -323,10 +336,13 @@ void DisplayObject::markRemoved() {
             runtime().guard("finalize", fn);
             return false;
         });
-        // Removed objects take no more input and fire no more finalizers.
+        // Removed objects take no more input, fire no more finalizers and
+        // hold no one's listeners.
         listeners_->finalize.clear();
         listeners_->touch.clear();
         listeners_->tap.clear();
+        listeners_->longPress.clear();
+        if (listeners_->events) listeners_->events->removeAllEventListeners();
     }
     onRemoved();
 }
@@ -386,32 +402,52 @@ Handle DisplayObject::addTapListener(std::function<bool(const TapEvent&)> fn) {
     return listeners_->tap.add(std::move(fn));
 }
 
+Handle DisplayObject::addLongPressListener(std::function<bool(const LongPressEvent&)> fn) {
+    if (removed_) return {};
+    if (!listeners_) listeners_ = std::make_unique<Listeners>();
+    return listeners_->longPress.add(std::move(fn));
+}
+
 bool DisplayObject::removeListener(Handle handle) {
     if (!listeners_) return false;
-    return listeners_->touch.remove(handle) || listeners_->tap.remove(handle) || listeners_->finalize.remove(handle);
+    return listeners_->touch.remove(handle) || listeners_->tap.remove(handle) ||
+           listeners_->longPress.remove(handle) || listeners_->finalize.remove(handle);
 }
 
 bool DisplayObject::hasTouchListeners() const { return listeners_ && !listeners_->touch.empty(); }
 bool DisplayObject::hasTapListeners() const { return listeners_ && !listeners_->tap.empty(); }
+bool DisplayObject::hasLongPressListeners() const { return listeners_ && !listeners_->longPress.empty(); }
+
+namespace {
+
+// Until a listener handles the event; each runs guarded.
+template <class Event>
+bool dispatchGuarded(ListenerList<std::function<bool(const Event&)>>& list, const Event& event, const char* what) {
+    return list.dispatch([&](std::function<bool(const Event&)>& fn) {
+        bool handled = false;
+        runtime().guard(what, [&] { handled = fn(event); });
+        return handled;
+    });
+}
+
+}  // namespace
 
 bool DisplayObject::deliverTouch(const TouchEvent& event) {
     if (!listeners_ || removed_) return false;
     auto keep = shared_from_this();
-    return listeners_->touch.dispatch([&](std::function<bool(const TouchEvent&)>& fn) {
-        bool handled = false;
-        runtime().guard("touch", [&] { handled = fn(event); });
-        return handled;
-    });
+    return dispatchGuarded(listeners_->touch, event, "touch");
 }
 
 bool DisplayObject::deliverTap(const TapEvent& event) {
     if (!listeners_ || removed_) return false;
     auto keep = shared_from_this();
-    return listeners_->tap.dispatch([&](std::function<bool(const TapEvent&)>& fn) {
-        bool handled = false;
-        runtime().guard("tap", [&] { handled = fn(event); });
-        return handled;
-    });
+    return dispatchGuarded(listeners_->tap, event, "tap");
+}
+
+bool DisplayObject::deliverLongPress(const LongPressEvent& event) {
+    if (!listeners_ || removed_) return false;
+    auto keep = shared_from_this();
+    return dispatchGuarded(listeners_->longPress, event, "long press");
 }
 
 EventDispatcher& DisplayObject::events() {
@@ -423,6 +459,29 @@ EventDispatcher& DisplayObject::events() {
 DisplayExtras& DisplayObject::mutableExtras() {
     if (!extras_) extras_ = std::make_unique<DisplayExtras>();
     return *extras_;
+}
+
+// --- Timers and frame listeners owned by a display object ---------------------
+// Kept here so the runtime knows nothing of display objects.
+
+namespace {
+
+std::function<bool()> goneOnceRemoved(const DisplayObject& owner) {
+    return [weak = owner.weak_from_this()] {
+        auto o = weak.lock();
+        return !o || o->isRemoved();
+    };
+}
+
+}  // namespace
+
+Handle Runtime::performWithDelay(const DisplayObject& owner, std::int64_t delayMs, TimerFn fn, int iterations,
+                                 std::source_location where) {
+    return addTimer(goneOnceRemoved(owner), delayMs, std::move(fn), iterations, where);
+}
+
+Handle Runtime::addFrameListener(const DisplayObject& owner, FrameFn fn, std::source_location where) {
+    return addFrame(goneOnceRemoved(owner), std::move(fn), where);
 }
 
 }  // namespace engine

@@ -15,6 +15,18 @@ namespace engine {
 
 class EventDispatcher;
 
+// What the renderer keeps of an object between frames: the box of what its
+// subtree draws, in its own units, and where that box stood on the last
+// frame drawn. Any change of the object or below it marks both stale.
+struct PaintMemo {
+    Bounds drawn = Bounds::empty();  // valid while drawnValid
+    Bounds shown = Bounds::empty();  // frame pixels
+    Bounds lost = Bounds::empty();   // where children taken out since stood
+    bool drawnValid = false;
+    bool changed = true;         // the object's own look or place changed
+    bool subtreeChanged = true;  // something here or below changed
+};
+
 // What a drawing module switches on instead of casting blindly. Snapshot
 // and Emitter are groups too (see isGroupKind).
 enum class DisplayKind {
@@ -127,11 +139,16 @@ public:
     // stops it; false passes it to what lies below.
     Handle addTouchListener(std::function<bool(const TouchEvent&)> fn);
     Handle addTapListener(std::function<bool(const TapEvent&)> fn);
-    bool removeListener(Handle handle);  // touch, tap or finalize
+    // A touch held still on the object (see input::setLongPressMs); a
+    // listener that returns true takes the touch's tap too.
+    Handle addLongPressListener(std::function<bool(const LongPressEvent&)> fn);
+    bool removeListener(Handle handle);  // touch, tap, long press or finalize
     bool hasTouchListeners() const;
     bool hasTapListeners() const;
+    bool hasLongPressListeners() const;
     bool deliverTouch(const TouchEvent& event);
     bool deliverTap(const TapEvent& event);
+    bool deliverLongPress(const LongPressEvent& event);
     // The object as a plain event dispatcher with synchronous dispatchEvent.
     EventDispatcher& events();
 
@@ -144,6 +161,7 @@ public:
     // Grows whenever something drawn about this object changes.
     std::uint64_t revision() const { return revision_; }
     void markChanged();
+    PaintMemo& paintMemo() const { return paintMemo_; }
 
 protected:
     // Lets only subclasses' create() build objects.
@@ -154,6 +172,9 @@ protected:
 
     // Subclasses add their removal work (groups remove their children).
     virtual void onRemoved() {}
+    // A group's children were added, taken out or reordered, while the
+    // group itself looks and stands as before.
+    void markChildrenChanged();
 
 private:
     friend class Group;
@@ -165,6 +186,7 @@ private:
     std::string name_;
     Group* parent_ = nullptr;
     std::uint64_t revision_ = 1;
+    mutable PaintMemo paintMemo_;
     std::unique_ptr<DisplayExtras> extras_;
     std::unique_ptr<Listeners> listeners_;
 

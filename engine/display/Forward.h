@@ -22,5 +22,6 @@ struct Mask;
 struct FillEffect;
 struct TouchEvent;
 struct TapEvent;
+struct LongPressEvent;
 
 }  // namespace engine

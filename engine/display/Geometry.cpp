@@ -23,6 +23,20 @@ void Bounds::include(const Bounds& other) {
     include(Point{other.xMax, other.yMax});
 }
 
+bool Bounds::intersects(const Bounds& o) const {
+    return !isEmpty() && !o.isEmpty() && xMin <= o.xMax && o.xMin <= xMax && yMin <= o.yMax && o.yMin <= yMax;
+}
+
+Bounds Bounds::intersection(const Bounds& o) const {
+    if (!intersects(o)) return empty();
+    return {std::max(xMin, o.xMin), std::max(yMin, o.yMin), std::min(xMax, o.xMax), std::min(yMax, o.yMax)};
+}
+
+bool Bounds::containsBox(const Bounds& inner) const {
+    return !isEmpty() && !inner.isEmpty() && inner.xMin >= xMin && inner.xMax <= xMax && inner.yMin >= yMin &&
+           inner.yMax <= yMax;
+}
+
 Matrix Matrix::translation(double tx, double ty) { return {1, 0, 0, 1, tx, ty}; }
 
 Matrix Matrix::rotation(double degrees) {

@@ -26,6 +26,11 @@ struct Bounds {
     bool isEmpty() const { return xMin > xMax || yMin > yMax; }
     void include(Point p);
     void include(const Bounds& other);
+    // Whether both are non-empty and share some area or edge.
+    bool intersects(const Bounds& other) const;
+    // Empty when they do not intersect.
+    Bounds intersection(const Bounds& other) const;
+    bool containsBox(const Bounds& inner) const;
 };
 
 // A 2D affine transform laid out as cairo_matrix_t:

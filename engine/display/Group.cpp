@@ -41,7 +41,7 @@ Group::~Group() {
     }
 }
 
-bool Group::insert(const std::shared_ptr<DisplayObject>& c) { return insert(children_.size(), c); }
+bool Group::insert(const std::shared_ptr<DisplayObject>& c) { return insert(kOnTop, c); }
 
 bool Group::insert(std::size_t index, const std::shared_ptr<DisplayObject>& c) {
     if (!c) return false;
@@ -60,7 +60,7 @@ bool Group::insert(std::size_t index, const std::shared_ptr<DisplayObject>& c) {
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), c);
     c->parent_ = this;
     c->markChanged();
-    markChanged();
+    markChildrenChanged();
     return true;
 }
 
@@ -94,7 +94,9 @@ void Group::detach(DisplayObject& c) {
     // The caller keeps `c` alive while it is taken out.
     children_.erase(children_.begin() + i);
     c.parent_ = nullptr;
-    markChanged();
+    paintMemo().lost.include(c.paintMemo().shown);
+    c.paintMemo().shown = Bounds::empty();
+    markChildrenChanged();
 }
 
 void Group::moveChild(DisplayObject& c, bool toFront) {
@@ -110,7 +112,8 @@ void Group::moveChild(DisplayObject& c, bool toFront) {
     } else {
         children_.insert(children_.begin(), std::move(held));
     }
-    markChanged();
+    // Only the pixels under the moved child change.
+    c.markChanged();
 }
 
 void Group::onRemoved() {

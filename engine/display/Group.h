@@ -22,8 +22,11 @@ public:
     // On top. Refused (logged) for a removed object or for an ancestor of
     // this group.
     bool insert(const std::shared_ptr<DisplayObject>& child);
-    // At `index` (0 is the bottom; past the end means on top).
-    bool insert(std::size_t index, const std::shared_ptr<DisplayObject>& child);
+    // At `index` (0 is the bottom; past the end means on top). Groups that
+    // keep their children elsewhere (a scroll view's content) put them
+    // there, so creating an object with such a group as its parent works.
+    virtual bool insert(std::size_t index, const std::shared_ptr<DisplayObject>& child);
+    static constexpr std::size_t kOnTop = static_cast<std::size_t>(-1);
     std::size_t numChildren() const { return children_.size(); }
     const std::shared_ptr<DisplayObject>& child(std::size_t index) const { return children_.at(index); }
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }

@@ -29,9 +29,13 @@ using ObjectPtr = std::shared_ptr<DisplayObject>;
 
 struct Finger {
     double xStart = 0, yStart = 0;
-    std::vector<std::weak_ptr<DisplayObject>> beganOver;  // tap candidates
+    double x = 0, y = 0;
+    std::vector<std::weak_ptr<DisplayObject>> beganOver;  // tap and long-press candidates
     std::weak_ptr<DisplayObject> focus;
     bool focused = false;
+    std::uint64_t serial = 0;  // tells this touch from a later one of the same finger
+    Handle longPressTimer;
+    bool longPressed = false;  // a listener took the long press: no tap
 };
 
 struct LastTap {
@@ -42,6 +46,8 @@ struct LastTap {
 
 struct State {
     std::map<int, Finger> fingers;
+    std::uint64_t serials = 0;
+    std::int64_t longPressMs = kLongPressMs;
     std::map<int, std::weak_ptr<DisplayObject>> pendingFocus;  // set before a finger is down
     LastTap lastTap;
 };
@@ -117,7 +123,47 @@ bool deliverTap(const Finger& finger, double x, double y) {
     return false;
 }
 
+void fireLongPress(int id, std::uint64_t serial) {
+    auto it = state().fingers.find(id);
+    if (it == state().fingers.end() || it->second.serial != serial) return;
+    Finger& finger = it->second;
+    finger.longPressTimer = {};
+    const double x = finger.x, y = finger.y;
+    auto candidates = finger.beganOver;
+    LongPressEvent event{x, y, id, nullptr};
+    for (auto& o : hitTest(x, y)) {
+        if (!o->hasLongPressListeners() || !contains(candidates, o.get())) continue;
+        event.target = o;
+        if (o->deliverLongPress(event)) {
+            // The listener may have ended the touch.
+            auto again = state().fingers.find(id);
+            if (again != state().fingers.end() && again->second.serial == serial) again->second.longPressed = true;
+            return;
+        }
+    }
+}
+
+void armLongPress(int id, Finger& finger) {
+    bool wanted = std::any_of(finger.beganOver.begin(), finger.beganOver.end(), [](const auto& w) {
+        auto o = w.lock();
+        return o && o->hasLongPressListeners();
+    });
+    if (!wanted) return;
+    std::uint64_t serial = finger.serial;
+    finger.longPressTimer = runtime().performWithDelay(state().longPressMs, [id, serial](const TimerEvent&) {
+        fireLongPress(id, serial);
+    });
+}
+
+void disarmLongPress(Finger& finger) {
+    if (finger.longPressTimer) runtime().cancelTimer(finger.longPressTimer);
+    finger.longPressTimer = {};
+}
+
 }  // namespace
+
+void setLongPressMs(std::int64_t ms) { state().longPressMs = std::max<std::int64_t>(0, ms); }
+std::int64_t longPressMs() { return state().longPressMs; }
 
 std::vector<ObjectPtr> hitTest(double x, double y) {
     std::vector<ObjectPtr> out;
@@ -151,9 +197,11 @@ ObjectPtr focus(int id) {
 bool touch(TouchPhase phase, double x, double y, int id) {
     State& s = state();
     if (phase == TouchPhase::Began || !s.fingers.count(id)) {
+        if (auto old = s.fingers.find(id); old != s.fingers.end()) disarmLongPress(old->second);
         Finger finger;
-        finger.xStart = x;
-        finger.yStart = y;
+        finger.xStart = finger.x = x;
+        finger.yStart = finger.y = y;
+        finger.serial = ++s.serials;
         if (auto pending = s.pendingFocus.find(id); pending != s.pendingFocus.end()) {
             finger.focus = pending->second;
             finger.focused = true;
@@ -161,8 +209,14 @@ bool touch(TouchPhase phase, double x, double y, int id) {
         }
         if (phase == TouchPhase::Began) {
             for (auto& o : hitTest(x, y)) finger.beganOver.push_back(o);
+            armLongPress(id, finger);
         }
         s.fingers[id] = std::move(finger);
+    } else {
+        Finger& finger = s.fingers[id];
+        finger.x = x;
+        finger.y = y;
+        if (std::hypot(x - finger.xStart, y - finger.yStart) > kTapSlop) disarmLongPress(finger);
     }
     TouchEvent event{phase, x, y, s.fingers[id].xStart, s.fingers[id].yStart, id, nullptr};
 
@@ -179,7 +233,8 @@ bool touch(TouchPhase phase, double x, double y, int id) {
         if (it != state().fingers.end()) {
             Finger finger = std::move(it->second);
             state().fingers.erase(it);
-            if (phase == TouchPhase::Ended && deliverTap(finger, x, y)) handled = true;
+            disarmLongPress(finger);
+            if (phase == TouchPhase::Ended && !finger.longPressed && deliverTap(finger, x, y)) handled = true;
         }
     }
     return handled;

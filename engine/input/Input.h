@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,13 @@ std::vector<std::shared_ptr<DisplayObject>> hitTest(double x, double y);
 
 // How far a finger may move between began and ended for a tap.
 constexpr double kTapSlop = 10;
+// A finger held within kTapSlop of where it began, over an object with
+// long-press listeners, for this long delivers one long-press event to it
+// (top-most first, like taps). When a listener takes it, the touch makes no
+// tap when it ends.
+constexpr std::int64_t kLongPressMs = 500;
+void setLongPressMs(std::int64_t ms);  // back to kLongPressMs at a runtime reset
+std::int64_t longPressMs();
 // Taps closer than this in time and place count as a double tap.
 constexpr double kMultiTapMs = 350;
 

@@ -20,6 +20,13 @@ struct TouchEvent {
     std::shared_ptr<DisplayObject> target = {};  // the object whose listener runs
 };
 
+// A finger held still on an object for the long-press time.
+struct LongPressEvent {
+    double x = 0, y = 0;
+    int id = 0;
+    std::shared_ptr<DisplayObject> target = {};
+};
+
 struct TapEvent {
     double x = 0, y = 0;
     int numTaps = 1;  // 2 for a double tap

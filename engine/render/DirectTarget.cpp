@@ -35,9 +35,32 @@ void written(Picture& target, int x, int y, int w, int h) {
 
 }  // namespace
 
-DirectTarget::DirectTarget(cairo_t* cr, Picture& picture) : cr_(cr), picture_(picture), previous_(gTarget) {
+DirectTarget::DirectTarget(cairo_t* cr, Picture& picture)
+    : DirectTarget(cr, picture, 0, 0, picture.width(), picture.height()) {}
+
+DirectTarget::DirectTarget(cairo_t* cr, Picture& picture, int clipX0, int clipY0, int clipX1, int clipY1)
+    : cr_(cr),
+      picture_(picture),
+      clipX0_(std::max(0, clipX0)),
+      clipY0_(std::max(0, clipY0)),
+      clipX1_(std::min(picture.width(), clipX1)),
+      clipY1_(std::min(picture.height(), clipY1)),
+      previous_(gTarget) {
     cairo_surface_flush(picture.surface());
     gTarget = this;
+}
+
+bool DirectTarget::cut(int& sx, int& sy, int& dx, int& dy, int& w, int& h) const {
+    const int x0 = std::max(dx, clipX0_), y0 = std::max(dy, clipY0_);
+    const int x1 = std::min(dx + w, clipX1_), y1 = std::min(dy + h, clipY1_);
+    if (x1 <= x0 || y1 <= y0) return false;
+    sx += x0 - dx;
+    sy += y0 - dy;
+    dx = x0;
+    dy = y0;
+    w = x1 - x0;
+    h = y1 - y0;
+    return true;
 }
 
 DirectTarget::~DirectTarget() {
@@ -56,6 +79,7 @@ ClipScope::~ClipScope() {
 bool compositeDirect(cairo_t* cr, const Picture& source, int sx, int sy, int dx, int dy, int w, int h, double alpha,
                      Op op) {
     if (!gTarget || gTarget->cr_ != cr || gTarget->clipDepth_ > 0 || source.isAlphaOnly()) return false;
+    if (!gTarget->cut(sx, sy, dx, dy, w, h)) return true;
     pixman_image_t* mask = nullptr;
     if (alpha < 1) {
         pixman_color_t a{0, 0, 0, channel(alpha)};
@@ -70,13 +94,15 @@ bool compositeDirect(cairo_t* cr, const Picture& source, int sx, int sy, int dx,
 
 bool maskDirect(cairo_t* cr, const Picture& mask, const Color& color, int dx, int dy, double alpha, Op op) {
     if (!gTarget || gTarget->cr_ != cr || gTarget->clipDepth_ > 0 || !mask.isAlphaOnly()) return false;
+    int mx = 0, my = 0, w = mask.width(), h = mask.height();
+    if (!gTarget->cut(mx, my, dx, dy, w, h)) return true;
     double a = std::clamp(color.a * alpha, 0.0, 1.0);
     pixman_color_t c{channel(color.r * a), channel(color.g * a), channel(color.b * a), channel(a)};
     pixman_image_t* solid = pixman_image_create_solid_fill(&c);
-    pixman_image_composite32(pixmanOp(op), solid, mask.pixmanImage(), gTarget->picture_.pixmanImage(), 0, 0, 0, 0, dx,
-                             dy, mask.width(), mask.height());
+    pixman_image_composite32(pixmanOp(op), solid, mask.pixmanImage(), gTarget->picture_.pixmanImage(), 0, 0, mx, my,
+                             dx, dy, w, h);
     pixman_image_unref(solid);
-    written(gTarget->picture_, dx, dy, mask.width(), mask.height());
+    written(gTarget->picture_, dx, dy, w, h);
     return true;
 }
 

@@ -16,10 +16,12 @@ class Picture;
 namespace engine::paint {
 
 // While it lives, drawing on `cr` (whose target is `picture`) may take the
-// direct path.
+// direct path. With `clip` (whole pixels, the same box as the cairo clip of
+// `cr`) direct writes stay inside it.
 class DirectTarget {
 public:
     DirectTarget(_cairo* cr, Picture& picture);
+    DirectTarget(_cairo* cr, Picture& picture, int clipX0, int clipY0, int clipX1, int clipY1);
     ~DirectTarget();
     DirectTarget(const DirectTarget&) = delete;
     DirectTarget& operator=(const DirectTarget&) = delete;
@@ -31,7 +33,11 @@ private:
     _cairo* cr_;
     Picture& picture_;
     int clipDepth_ = 0;
+    int clipX0_, clipY0_, clipX1_, clipY1_;
     DirectTarget* previous_;
+    // Cuts a write of w x h pixels at (dx, dy) to the clip, moving the
+    // source points with it; false when nothing is left.
+    bool cut(int& sx, int& sy, int& dx, int& dy, int& w, int& h) const;
 };
 
 // Marks drawing under a clip, where the direct path does not apply.

@@ -8,6 +8,8 @@ namespace engine {
 
 RenderStage::RenderStage(Renderer& renderer, std::function<void()> beforeDraw, FrameShown shown)
     : renderer_(renderer), beforeDraw_(std::move(beforeDraw)), shown_(std::move(shown)) {
+    // The frames shown are drawn again only where the display changed.
+    renderer_.setTracksChanges(true);
     stage_ = runtime().addFrameStage(FrameStage::Render, [this](const FrameEvent& event) {
         if (beforeDraw_) beforeDraw_();
         bool drawn = drawing_ && renderer_.renderIfChanged(*stage().root());

@@ -7,6 +7,7 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
 #include "engine/display/TextMetrics.h"
+#include "engine/render/Damage.h"
 #include "engine/render/DirectTarget.h"
 #include "engine/render/Picture.h"
 #include "engine/render/TextImages.h"
@@ -68,30 +69,93 @@ void Renderer::setBackground(Color color) {
     dirty_ = true;
 }
 
+namespace {
+
+// Grows whenever a renderer brings the objects' records up to date.
+std::uint64_t gNoted = 0;
+
+}  // namespace
+
+void Renderer::setTracksChanges(bool on) {
+    if (tracks_ == on) return;
+    tracks_ = on;
+    dirty_ = true;
+}
+
+bool Renderer::note(const DisplayObject& root, bool everything, paint::Damage& damage) {
+    const bool ours = gNoted == notedGeneration_;
+    paint::collectDamage(root, rootParentToPixels(root), everything || !ours, damage);
+    notedGeneration_ = ++gNoted;
+    return ours;
+}
+
 bool Renderer::renderIfChanged(const DisplayObject& root) {
     if (!dirty_ && drawnRevision_ == displayRevision()) {
         ++stats_.skipped;
         return false;
     }
-    render(root);
+    if (!tracks_ || dirty_ || drawnRoot_ != &root || !frame_) {
+        render(root);
+        return true;
+    }
+    const Bounds frameBox{0, 0, double(frame_->width()), double(frame_->height())};
+    paint::Damage damage(frameBox);
+    const bool ours = note(root, false, damage);
+    paint::beginFrame();
+    if (!ours || damage.area() > kFullRedrawShare * frameBox.width() * frameBox.height()) {
+        draw(root, frameBox);
+    } else if (damage.empty()) {
+        // What changed lies outside the tree (or draws nothing).
+        drawnRevision_ = displayRevision();
+        ++stats_.skipped;
+        return false;
+    } else {
+        for (const Bounds& box : damage.boxes()) draw(root, box);
+        ++stats_.partial;
+    }
+    finishFrame();
     return true;
 }
 
 void Renderer::render(const DisplayObject& root) {
     if (!frame_) return;
+    // The places of what did not change stand as noted, unless the frame's
+    // size, scale or tree did.
+    const Bounds frameBox{0, 0, double(frame_->width()), double(frame_->height())};
+    if (tracks_) {
+        paint::Damage unused(frameBox);
+        note(root, dirty_ || drawnRoot_ != &root, unused);
+    }
     paint::beginFrame();
+    draw(root, frameBox);
+    drawnRoot_ = &root;
+    finishFrame();
+}
+
+Matrix Renderer::rootParentToPixels(const DisplayObject& root) const {
+    Matrix parent = viewport_.contentToPixels();
+    if (root.parent()) parent = parent * root.parent()->worldTransform();
+    return parent;
+}
+
+void Renderer::draw(const DisplayObject& root, const Bounds& box) {
     cairo_t* cr = cairo_create(frame_->surface());
+    cairo_rectangle(cr, box.xMin, box.yMin, box.width(), box.height());
+    cairo_clip(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr, background_.r, background_.g, background_.b, background_.a);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    Matrix parent = viewport_.contentToPixels();
-    if (root.parent()) parent = parent * root.parent()->worldTransform();
     {
-        paint::DirectTarget direct(cr, *frame_);
-        paint::drawObject(cr, root, parent, 1);
+        paint::DirectTarget direct(cr, *frame_, static_cast<int>(box.xMin), static_cast<int>(box.yMin),
+                                   static_cast<int>(box.xMax), static_cast<int>(box.yMax));
+        paint::CullScope cull(box);
+        paint::drawObject(cr, root, rootParentToPixels(root), 1);
     }
     cairo_destroy(cr);
+}
+
+void Renderer::finishFrame() {
     paint::endFrame();
     // Snapshots made during the draw count as changes; what is drawn now is
     // the display as it stands after them.
@@ -117,6 +181,7 @@ std::shared_ptr<Picture> renderToPicture(const DisplayObject& object, double pix
     cairo_t* cr = cairo_create(picture->surface());
     {
         paint::DirectTarget direct(cr, *picture);
+        paint::CullScope cull(Bounds{0, 0, double(w), double(h)});
         paint::drawObject(cr, object, Matrix::translation(-x0, -y0) * parent, alpha);
     }
     cairo_destroy(cr);

@@ -11,6 +11,9 @@ namespace engine {
 
 class Picture;
 struct DisplayMetrics;
+namespace paint {
+class Damage;
+}
 
 // Where content coordinates land on the frame's pixels:
 //   pixel = (content - origin) * scale.
@@ -31,6 +34,7 @@ struct Viewport {
 struct RenderStats {
     std::uint64_t frames = 0;   // frames drawn
     std::uint64_t skipped = 0;  // frames left alone: nothing had changed
+    std::uint64_t partial = 0;  // of the frames drawn, those drawn only where something changed
 };
 
 // Composites the display tree with cairo into one ARGB frame. The window
@@ -50,9 +54,20 @@ public:
 
     // Draws the tree under `root` when something in the display changed
     // since the last frame drawn (or the viewport did); returns whether it
-    // drew.
+    // drew. With change tracking only the boxes where something changed are
+    // drawn again (where it stood and where it stands), unless they cover
+    // most of the frame.
     bool renderIfChanged(const DisplayObject& root);
+    // The display objects keep one record of where they were drawn, so one
+    // renderer of a tree tracks changes: the one that shows the frames (the
+    // render stage turns it on). Others draw whole frames. Should another
+    // renderer track the same objects meanwhile, the next frame is whole.
+    void setTracksChanges(bool on);
+    // Draws the whole frame.
     void render(const DisplayObject& root);
+
+    // Above this share of the frame's area, changes are drawn as a whole frame.
+    static constexpr double kFullRedrawShare = 0.5;
 
     const std::shared_ptr<Picture>& frame() const { return frame_; }
     const RenderStats& stats() const { return stats_; }
@@ -62,8 +77,19 @@ private:
     Color background_{0, 0, 0, 1};
     std::shared_ptr<Picture> frame_;
     std::uint64_t drawnRevision_ = 0;
+    const DisplayObject* drawnRoot_ = nullptr;
+    std::uint64_t notedGeneration_ = 0;
+    bool tracks_ = false;
     bool dirty_ = true;
     RenderStats stats_;
+
+    Matrix rootParentToPixels(const DisplayObject& root) const;
+    // Draws the tree inside the whole-pixel `box` of the frame.
+    void draw(const DisplayObject& root, const Bounds& box);
+    void finishFrame();
+    // Brings the objects' records up to date; false when another renderer
+    // wrote them since this one's last frame.
+    bool note(const DisplayObject& root, bool everything, paint::Damage& damage);
 };
 
 // Draws `object` as it stands in the tree (with its ancestors' transforms

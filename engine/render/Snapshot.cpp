@@ -22,7 +22,14 @@ std::uint64_t signature(const DisplayObject& object) {
     return sum;
 }
 
+std::vector<const Snapshot*>& registry() {
+    static std::vector<const Snapshot*> live;
+    return live;
+}
+
 }  // namespace
+
+const std::vector<const Snapshot*>& Snapshot::all() { return registry(); }
 
 std::shared_ptr<Snapshot> Snapshot::create(Group* parent, double width, double height) {
     auto snapshot = std::make_shared<Snapshot>(Key{}, width, height);
@@ -51,14 +58,17 @@ std::shared_ptr<Snapshot> Snapshot::capture(const std::shared_ptr<DisplayObject>
 Snapshot::Snapshot(Key key, double width, double height)
     : Group(key), content_(Group::create()), width_(std::max(0.0, width)), height_(std::max(0.0, height)) {
     setAnchor(0.5, 0.5);
+    registry().push_back(this);
 }
 
-Snapshot::~Snapshot() = default;
+Snapshot::~Snapshot() { std::erase(registry(), this); }
 
 void Snapshot::invalidate() {
     invalid_ = true;
     markChanged();
 }
+
+bool Snapshot::needsBake() const { return invalid_ || !baked_ || signature(*content_) != bakedSignature_; }
 
 std::shared_ptr<Picture> Snapshot::picture(double pixelsPerUnit) {
     if (!(pixelsPerUnit > 0)) pixelsPerUnit = displayMetrics().contentScaleX;
@@ -74,6 +84,7 @@ std::shared_ptr<Picture> Snapshot::picture(double pixelsPerUnit) {
     Matrix base = Matrix::scaling(w / width_, h / height_) * Matrix::translation(width_ / 2, height_ / 2);
     if (width_ > 0 && height_ > 0) {
         paint::DirectTarget direct(cr, *picture);
+        paint::CullScope cull(Bounds{0, 0, double(w), double(h)});
         paint::drawObject(cr, *content_, base, 1);
     }
     cairo_destroy(cr);

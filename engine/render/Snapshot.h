@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/display/Group.h"
 
@@ -44,6 +45,12 @@ public:
     std::shared_ptr<Picture> picture(double pixelsPerUnit = 0);
     // The picture as last made (null before the first draw).
     const std::shared_ptr<Picture>& bakedPicture() const { return baked_; }
+    // Whether the next draw makes the picture again: its group changed, or
+    // invalidate() asked. The group lies outside the tree, so a renderer
+    // that redraws only what changed asks this.
+    bool needsBake() const;
+    // Every snapshot that exists now.
+    static const std::vector<const Snapshot*>& all();
     std::uint64_t bakeCount() const { return bakes_; }
 
     double width() const override { return width_; }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <cairo.h>
 
@@ -82,21 +83,36 @@ bool needsLayer(const DisplayObject& object) {
     return ex->blend != BlendMode::Normal && isGroupKind(object.kind());
 }
 
+Bounds grown(const Bounds& box, double by) {
+    if (box.isEmpty()) return box;
+    return {box.xMin - by, box.yMin - by, box.xMax + by, box.yMax + by};
+}
+
+// How far a blur effect spreads the pixels, in the object's units: about its
+// kernel size. 0 without one.
+double blurReach(const DisplayExtras* ex) {
+    if (!ex || !ex->effect || ex->effect->name != "blurGaussian") return 0;
+    auto size = [&](const char* name) {
+        auto it = ex->effect->params.find(name);
+        return it == ex->effect->params.end() || !std::isfinite(it->second) ? 0.0 : std::abs(it->second);
+    };
+    return std::max(size("horizontal.blurSize"), size("vertical.blurSize"));
+}
+
+const Bounds* gCull = nullptr;
+// Set while the object being drawn lies wholly inside the cull clip, so
+// what it holds needs no test.
+bool gInside = false;
+
 // Draws the object into a picture of its pixel box, works on the pixels,
 // then puts the picture onto the target with the object's alpha and blend.
 void drawLayered(cairo_t* cr, const DisplayObject& object, const Matrix& m, double alpha) {
     const DisplayExtras& ex = *object.extras();
-    Bounds box = drawnBounds(object, m);
-    if (ex.effect && ex.effect->name == "blurGaussian") {
-        // A blur spreads the pixels by about its kernel size.
-        auto size = [&](const char* name) {
-            auto it = ex.effect->params.find(name);
-            return it == ex.effect->params.end() || !std::isfinite(it->second) ? 0.0 : std::abs(it->second);
-        };
-        double grow = std::min(256.0, std::max(size("horizontal.blurSize"), size("vertical.blurSize")) * scaleOf(m));
-        box = {box.xMin - grow, box.yMin - grow, box.xMax + grow, box.yMax + grow};
-    }
-    Bounds clip = clipBox(cr);
+    const double grow = std::min(256.0, blurReach(&ex) * scaleOf(m));
+    Bounds box = grown(drawnBounds(object, m), grow);
+    // A blur near the clip's edge takes in what lies just beyond it, so the
+    // pixels are the same however the clip cuts the frame.
+    Bounds clip = grown(clipBox(cr), grow);
     double x0 = std::floor(std::max(box.xMin, clip.xMin)), y0 = std::floor(std::max(box.yMin, clip.yMin));
     double x1 = std::ceil(std::min(box.xMax, clip.xMax)), y1 = std::ceil(std::min(box.yMax, clip.yMax));
     if (x1 <= x0 || y1 <= y0) return;
@@ -107,6 +123,7 @@ void drawLayered(cairo_t* cr, const DisplayObject& object, const Matrix& m, doub
     cairo_t* lcr = cairo_create(layer->surface());
     {
         DirectTarget direct(lcr, *layer);
+        CullScope cull(Bounds{0, 0, x1 - x0, y1 - y0});
         drawContent(lcr, object, shifted, 1, Op::Over);
     }
     cairo_destroy(lcr);
@@ -151,6 +168,80 @@ std::uint64_t gFrame = 0;
 
 void beginFrame() { ++gFrame; }
 
+CullScope::CullScope(const Bounds& clip) : clip_(clip), previous_(gCull), previousInside_(gInside) {
+    gCull = &clip_;
+    gInside = false;
+}
+
+CullScope::~CullScope() {
+    gCull = previous_;
+    gInside = previousInside_;
+}
+
+const Bounds* cullClip() { return gCull; }
+
+namespace {
+
+// What a leaf draws in its own units: a text's look, a picture's corners, a
+// shape's stroke.
+Bounds leafBounds(const DisplayObject& object) {
+    const DisplayKind kind = object.kind();
+    Bounds local = kind == DisplayKind::Text    ? textInkBounds(static_cast<const Text&>(object))
+                   : kind == DisplayKind::Image ? quadBounds(object)
+                                                : object.localBounds();
+    if (isShapeKind(kind)) {
+        const auto& shape = static_cast<const Shape&>(object);
+        double pad = std::holds_alternative<std::monostate>(shape.stroke().paint) ? 0 : shape.stroke().width / 2;
+        if (kind == DisplayKind::Line) pad = std::max(pad, 0.5);
+        local = grown(local, pad);
+    }
+    return local;
+}
+
+Bounds computeLocalDrawn(const DisplayObject& object) {
+    Bounds out = Bounds::empty();
+    if (!object.isVisible() || !(object.alpha() > 0)) return out;
+    const DisplayKind kind = object.kind();
+    if (isGroupKind(kind)) {
+        if (kind == DisplayKind::Snapshot) out = quadBounds(object);
+        if (kind == DisplayKind::Emitter)
+            out.include(particleBounds(static_cast<const particles::ParticleEmitter&>(object), Matrix{}));
+        for (const auto& child : static_cast<const Group&>(object).children()) {
+            Bounds c = localDrawnBounds(*child);
+            if (!c.isEmpty()) out.include(child->localTransform().apply(c));
+        }
+        if (kind == DisplayKind::Container) out = out.intersection(object.localBounds());
+    } else {
+        out = leafBounds(object);
+    }
+    const DisplayExtras* ex = object.extras();
+    // The layer's blur reach is in pixels of the object's scale; twice the
+    // reach in its own units covers a scale stretched along one axis.
+    out = grown(out, 2 * blurReach(ex));
+    if (ex && ex->mask) {
+        const Mask& mask = *ex->mask;
+        out = out.intersection(maskMatrix(mask).apply(Bounds{0, 0, mask.naturalWidth, mask.naturalHeight}));
+    }
+    return out;
+}
+
+}  // namespace
+
+Bounds localDrawnBounds(const DisplayObject& object) {
+    PaintMemo& memo = object.paintMemo();
+    if (!memo.drawnValid) {
+        memo.drawn = computeLocalDrawn(object);
+        memo.drawnValid = true;
+    }
+    return memo.drawn;
+}
+
+Bounds deviceBox(const DisplayObject& object, const Matrix& m) {
+    Bounds local = localDrawnBounds(object);
+    if (local.isEmpty()) return local;
+    return grown(m.apply(local), 1);
+}
+
 Bounds quadBounds(const DisplayObject& object) {
     const DisplayExtras* ex = object.extras();
     if (!ex || !ex->corners) return object.localBounds();
@@ -194,12 +285,19 @@ void drawObject(cairo_t* cr, const DisplayObject& object, const Matrix& parentTo
     if (alpha <= 0) return;
     Matrix m = parentToDevice * object.localTransform();
     if (std::abs(m.determinant()) < 1e-12) return;
+    const bool wasInside = gInside;
+    if (gCull && !gInside) {
+        Bounds box = deviceBox(object, m);
+        if (!box.intersects(*gCull)) return;
+        gInside = gCull->containsBox(box);
+    }
     if (needsLayer(object)) {
         drawLayered(cr, object, m, alpha);
-        return;
+    } else {
+        const DisplayExtras* ex = object.extras();
+        drawContent(cr, object, m, alpha, ex ? opFor(ex->blend) : Op::Over);
     }
-    const DisplayExtras* ex = object.extras();
-    drawContent(cr, object, m, alpha, ex ? opFor(ex->blend) : Op::Over);
+    gInside = wasInside;
 }
 
 void drawContent(cairo_t* cr, const DisplayObject& object, const Matrix& m, double alpha, Op op) {
@@ -224,6 +322,9 @@ void drawContent(cairo_t* cr, const DisplayObject& object, const Matrix& m, doub
             cairo_clip(cr);
             {
                 ClipScope clipped(cr);
+                // What lies outside the box is not drawn either.
+                std::optional<CullScope> narrowed;
+                if (gCull && !gInside) narrowed.emplace(gCull->intersection(m.apply(box)));
                 drawChildren(cr, static_cast<const Group&>(object), m, alpha);
             }
             cairo_restore(cr);
@@ -249,16 +350,7 @@ Bounds drawnBounds(const DisplayObject& object, const Matrix& m) {
         return out;
     }
     if (kind == DisplayKind::Container) return m.apply(object.localBounds());
-    Bounds local = kind == DisplayKind::Text    ? textInkBounds(static_cast<const Text&>(object))
-                   : kind == DisplayKind::Image ? quadBounds(object)
-                                                : object.localBounds();
-    if (isShapeKind(kind)) {
-        const auto& shape = static_cast<const Shape&>(object);
-        double pad = std::holds_alternative<std::monostate>(shape.stroke().paint) ? 0 : shape.stroke().width / 2;
-        if (kind == DisplayKind::Line) pad = std::max(pad, 0.5);
-        local = {local.xMin - pad, local.yMin - pad, local.xMax + pad, local.yMax + pad};
-    }
-    out = m.apply(local);
+    out = m.apply(leafBounds(object));
     return {out.xMin - 1, out.yMin - 1, out.xMax + 1, out.yMax + 1};
 }
 

@@ -33,6 +33,32 @@ void drawContent(_cairo* cr, const DisplayObject& object, const Matrix& toDevice
 // included in `toDevice`), with room for strokes and text looks.
 Bounds drawnBounds(const DisplayObject& object, const Matrix& toDevice);
 
+// The box of what `object` and everything under it draw, in its own units
+// (before its own transform): effects and masks included, empty for what is
+// hidden. Kept in the object's paint memo until something in it changes.
+Bounds localDrawnBounds(const DisplayObject& object);
+// That box on the target under `m` (its own transform included), with a
+// pixel of room for antialiased edges.
+Bounds deviceBox(const DisplayObject& object, const Matrix& m);
+
+// While it lives, drawObject skips what lies wholly outside `clip` (pixels
+// of the target being drawn). Each new target opens its own scope; without
+// one nothing is skipped.
+class CullScope {
+public:
+    explicit CullScope(const Bounds& clip);
+    ~CullScope();
+    CullScope(const CullScope&) = delete;
+    CullScope& operator=(const CullScope&) = delete;
+
+private:
+    Bounds clip_;
+    const Bounds* previous_;
+    bool previousInside_;
+};
+// The clip of the innermost scope, or null.
+const Bounds* cullClip();
+
 // Leaves set the state they draw with instead of saving and restoring it.
 void setMatrix(_cairo* cr, const Matrix& m);
 void setOperator(_cairo* cr, Op op);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include <cairo.h>
@@ -22,45 +23,131 @@ void boxWidths(double sigma, int widths[3]) {
     for (int i = 0; i < n; ++i) widths[i] = i < smaller ? lower : upper;
 }
 
-// One box blur of width 2r+1 along a line of `count` pixels `step` bytes
-// apart, transparent beyond both ends.
-void boxLine(std::uint8_t* line, int count, int step, int r, std::vector<std::uint8_t>& scratch) {
-    scratch.resize(static_cast<std::size_t>(count) * 4);
-    for (int i = 0; i < count; ++i) {
-        std::copy_n(line + static_cast<std::ptrdiff_t>(i) * step, 4, scratch.data() + static_cast<std::size_t>(i) * 4);
+// Rounded division by a box's width without a divide per byte, exact for
+// every sum a box of bytes can reach: a 32-bit product for boxes narrower
+// than 256 (what vector registers take best), a 64-bit one beyond.
+template <class Wide, int Shift>
+class Divider {
+public:
+    explicit Divider(int width)
+        : half_(static_cast<Wide>(width / 2)),
+          factor_(static_cast<Wide>(((Wide{1} << Shift) + static_cast<Wide>(width) - 1) / static_cast<Wide>(width))) {}
+    std::uint8_t operator()(int sum) const {
+        return static_cast<std::uint8_t>(((static_cast<Wide>(sum) + half_) * factor_) >> Shift);
     }
-    const int width = 2 * r + 1;
-    int sum[4] = {0, 0, 0, 0};
-    for (int i = 0; i <= std::min(r, count - 1); ++i) {
-        for (int c = 0; c < 4; ++c) sum[c] += scratch[static_cast<std::size_t>(i) * 4 + c];
+
+private:
+    Wide half_;
+    Wide factor_;
+};
+using NarrowDivider = Divider<std::uint32_t, 24>;
+using WideDivider = Divider<std::uint64_t, 32>;
+
+// Rows of bytes: `rowBytes` used bytes per row, `channels` interleaved
+// channels per pixel (1 or 4).
+struct Plane {
+    std::uint8_t* data;
+    int rowBytes;
+    int rows;
+    int stride;
+    int channels;
+};
+
+// Copies pixels of `size` bytes from a `width` x `height` picture to its
+// transpose, in tiles so both sides stay in the cache.
+template <int Size>
+void transpose(const std::uint8_t* src, int srcStride, int width, int height, std::uint8_t* dst, int dstStride) {
+    constexpr int kTile = 32;
+    for (int y0 = 0; y0 < height; y0 += kTile)
+        for (int x0 = 0; x0 < width; x0 += kTile) {
+            const int y1 = std::min(height, y0 + kTile), x1 = std::min(width, x0 + kTile);
+            for (int y = y0; y < y1; ++y) {
+                const std::uint8_t* row = src + static_cast<std::ptrdiff_t>(y) * srcStride;
+                for (int x = x0; x < x1; ++x)
+                    std::memcpy(dst + static_cast<std::ptrdiff_t>(x) * dstStride + y * Size, row + x * Size, Size);
+            }
+        }
+}
+
+// One box blur of width 2r+1 down each column, transparent beyond both
+// ends; every pass reads what it started with. Every byte of a row is a column of its own,
+// and the pass runs a row at a time with a running sum per column, so it
+// reads and writes memory in order.
+template <class Divide>
+void boxColumns(const Plane& p, int r, std::vector<std::uint8_t>& scratch, std::vector<int>& sums) {
+    const int n = p.rowBytes;
+    const Divide divide(2 * r + 1);
+    scratch.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(p.rows));
+    for (int y = 0; y < p.rows; ++y)
+        std::memcpy(scratch.data() + static_cast<std::ptrdiff_t>(y) * n, p.data + static_cast<std::ptrdiff_t>(y) * p.stride,
+                    static_cast<std::size_t>(n));
+    auto in = [&](int y) { return scratch.data() + static_cast<std::ptrdiff_t>(y) * n; };
+    sums.assign(static_cast<std::size_t>(n), 0);
+    // Rows and sums never overlap; saying so lets the loops run in vector registers.
+    int* __restrict sum = sums.data();
+    for (int y = 0; y <= std::min(r, p.rows - 1); ++y) {
+        const std::uint8_t* __restrict row = in(y);
+        for (int x = 0; x < n; ++x) sum[x] += row[x];
     }
-    for (int i = 0; i < count; ++i) {
-        std::uint8_t* out = line + static_cast<std::ptrdiff_t>(i) * step;
-        for (int c = 0; c < 4; ++c) out[c] = static_cast<std::uint8_t>((sum[c] + width / 2) / width);
-        int enter = i + r + 1;
-        int leave = i - r;
-        for (int c = 0; c < 4; ++c) {
-            if (enter < count) sum[c] += scratch[static_cast<std::size_t>(enter) * 4 + c];
-            if (leave >= 0) sum[c] -= scratch[static_cast<std::size_t>(leave) * 4 + c];
+    for (int y = 0; y < p.rows; ++y) {
+        std::uint8_t* __restrict out = p.data + static_cast<std::ptrdiff_t>(y) * p.stride;
+        for (int x = 0; x < n; ++x) out[x] = divide(sum[x]);
+        const int enter = y + r + 1, leave = y - r;
+        const std::uint8_t* __restrict adding = enter < p.rows ? in(enter) : nullptr;
+        const std::uint8_t* __restrict dropping = leave >= 0 ? in(leave) : nullptr;
+        if (adding && dropping) {
+            for (int x = 0; x < n; ++x) sum[x] += adding[x] - dropping[x];
+        } else if (adding) {
+            for (int x = 0; x < n; ++x) sum[x] += adding[x];
+        } else if (dropping) {
+            for (int x = 0; x < n; ++x) sum[x] -= dropping[x];
         }
     }
 }
 
-void blurAxis(ArgbPixels p, double sigma, bool horizontal) {
-    if (!(sigma >= 0.5)) return;
-    int widths[3];
-    boxWidths(sigma, widths);
+void boxColumns(const Plane& p, int r, std::vector<std::uint8_t>& scratch, std::vector<int>& sums) {
+    if (2 * r + 1 < 256) {
+        boxColumns<NarrowDivider>(p, r, scratch, sums);
+    } else {
+        boxColumns<WideDivider>(p, r, scratch, sums);
+    }
+}
+
+void transposePixels(int channels, const std::uint8_t* src, int srcStride, int width, int height, std::uint8_t* dst,
+                     int dstStride) {
+    if (channels == 4) {
+        transpose<4>(src, srcStride, width, height, dst, dstStride);
+    } else {
+        transpose<1>(src, srcStride, width, height, dst, dstStride);
+    }
+}
+
+void blurPlane(const Plane& p, double sigmaX, double sigmaY) {
+    if (!p.data || p.rowBytes <= 0 || p.rows <= 0) return;
     std::vector<std::uint8_t> scratch;
-    const int lines = horizontal ? p.height : p.width;
-    const int count = horizontal ? p.width : p.height;
-    const int step = horizontal ? 4 : p.stride;
-    for (int w : widths) {
-        const int r = (w - 1) / 2;
-        if (r == 0) continue;
-        for (int l = 0; l < lines; ++l) {
-            std::uint8_t* line = horizontal ? p.data + static_cast<std::ptrdiff_t>(l) * p.stride
-                                            : p.data + static_cast<std::ptrdiff_t>(l) * 4;
-            boxLine(line, count, step, r, scratch);
+    std::vector<int> sums;
+    int widths[3];
+    if (sigmaX >= 0.5) {
+        // Along the rows through the transposed picture, where they are
+        // columns: a running sum along a row is one long chain of additions,
+        // down the columns it is a row of independent ones.
+        const int count = p.rowBytes / p.channels;
+        std::vector<std::uint8_t> turned(static_cast<std::size_t>(count) * static_cast<std::size_t>(p.rows) *
+                                         static_cast<std::size_t>(p.channels));
+        const Plane t{turned.data(), p.rows * p.channels, count, p.rows * p.channels, p.channels};
+        transposePixels(p.channels, p.data, p.stride, count, p.rows, t.data, t.stride);
+        boxWidths(sigmaX, widths);
+        for (int w : widths) {
+            const int r = (w - 1) / 2;
+            if (r > 0) boxColumns(t, r, scratch, sums);
+        }
+        transposePixels(p.channels, t.data, t.stride, p.rows, count, p.data, p.stride);
+    }
+    if (sigmaY >= 0.5) {
+        boxWidths(sigmaY, widths);
+        for (int w : widths) {
+            const int r = (w - 1) / 2;
+            if (r > 0) boxColumns(p, r, scratch, sums);
         }
     }
 }
@@ -68,20 +155,27 @@ void blurAxis(ArgbPixels p, double sigma, bool horizontal) {
 }  // namespace
 
 void blurArgb(ArgbPixels pixels, double sigmaX, double sigmaY) {
-    if (!pixels.data || pixels.width <= 0 || pixels.height <= 0) return;
-    blurAxis(pixels, sigmaX, true);
-    blurAxis(pixels, sigmaY, false);
+    if (pixels.width <= 0) return;
+    blurPlane({pixels.data, pixels.width * 4, pixels.height, pixels.stride, 4}, sigmaX, sigmaY);
+}
+
+void blurAlpha(AlphaPixels pixels, double sigmaX, double sigmaY) {
+    blurPlane({pixels.data, pixels.width, pixels.height, pixels.stride, 1}, sigmaX, sigmaY);
 }
 
 void blurSurface(_cairo_surface* image, double sigmaX, double sigmaY) {
-    if (!image || cairo_surface_get_type(image) != CAIRO_SURFACE_TYPE_IMAGE ||
-        cairo_image_surface_get_format(image) != CAIRO_FORMAT_ARGB32) {
-        return;
-    }
+    if (!image || cairo_surface_get_type(image) != CAIRO_SURFACE_TYPE_IMAGE) return;
+    const cairo_format_t format = cairo_image_surface_get_format(image);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_A8) return;
     cairo_surface_flush(image);
-    blurArgb({cairo_image_surface_get_data(image), cairo_image_surface_get_width(image),
-              cairo_image_surface_get_height(image), cairo_image_surface_get_stride(image)},
-             sigmaX, sigmaY);
+    std::uint8_t* data = cairo_image_surface_get_data(image);
+    const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    if (format == CAIRO_FORMAT_A8) {
+        blurAlpha({data, w, h, stride}, sigmaX, sigmaY);
+    } else {
+        blurArgb({data, w, h, stride}, sigmaX, sigmaY);
+    }
     cairo_surface_mark_dirty(image);
 }
 

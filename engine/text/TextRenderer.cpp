@@ -84,7 +84,8 @@ void drawBlurredCopy(cairo_t* cr, const LaidOutText& laid, double outline, doubl
     const int w = std::clamp(static_cast<int>(std::ceil((right - left) * scale)), 1, kMaxImageSide);
     const int h = std::clamp(static_cast<int>(std::ceil((bottom - top) * scale)), 1, kMaxImageSide);
 
-    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    // Only coverage is used: one byte per pixel, blurred in one channel.
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
     cairo_t* mc = cairo_create(mask);
     cairo_scale(mc, scale, scale);
     cairo_translate(mc, -left, -top);
@@ -93,21 +94,18 @@ void drawBlurredCopy(cairo_t* cr, const LaidOutText& laid, double outline, doubl
     if (outline > 0) strokeOutline(mc, laid, outline);
     cairo_destroy(mc);
 
-    blurSurface(mask, sigmaX * scale, sigmaY * scale);
+    cairo_surface_flush(mask);
+    unsigned char* data = cairo_image_surface_get_data(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    blurAlpha({data, w, h, stride}, sigmaX * scale, sigmaY * scale);
     if (gain != 1) {
-        cairo_surface_flush(mask);
-        unsigned char* data = cairo_image_surface_get_data(mask);
-        const int stride = cairo_image_surface_get_stride(mask);
-        const double g = std::isfinite(gain) ? std::max(0.0, gain) : 1.0;
+        const int g = static_cast<int>(std::lround((std::isfinite(gain) ? std::max(0.0, gain) : 1.0) * 256));
         for (int y = 0; y < h; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-            for (int x = 0; x < w; ++x) {
-                double a = std::min(255.0, static_cast<double>(row[x] >> 24) * g);
-                row[x] = static_cast<std::uint32_t>(std::lround(a)) << 24;
-            }
+            unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+            for (int x = 0; x < w; ++x) row[x] = static_cast<unsigned char>(std::min(255, (row[x] * g + 128) >> 8));
         }
-        cairo_surface_mark_dirty(mask);
     }
+    cairo_surface_mark_dirty(mask);
 
     cairo_save(cr);
     cairo_translate(cr, dx + left, dy + top);

@@ -274,7 +274,13 @@ void stepAll() {
     const std::size_t count = tweens.size();
     for (std::size_t i = 0; i < count && i < tweens.size(); ++i) {
         std::shared_ptr<Tween> t = tweens[i];
-        if (!t->dead && !t->paused) step(*t, now);
+        if (t->dead) continue;
+        if (!t->paused) {
+            step(*t, now);
+        } else if (auto target = t->target.lock(); !target || target->isRemoved()) {
+            // Nothing could resume it meaningfully: its target is gone.
+            kill(*t);
+        }
     }
     std::erase_if(tweens, [](const std::shared_ptr<Tween>& t) { return t->dead; });
 }

@@ -56,7 +56,7 @@ double measuredExtent(double max) { return std::isfinite(max) ? std::max(0.0, ma
 std::shared_ptr<ScrollView> ScrollView::create(Group* parent, ScrollViewOptions options) {
     auto view = std::make_shared<ScrollView>(Key{}, options);
     view->build();
-    if (parent) parent->Group::insert(view);
+    if (parent) parent->insert(view);
     return view;
 }
 
@@ -90,11 +90,11 @@ std::shared_ptr<ScrollView> ScrollView::self() {
 void ScrollView::build() {
     State& s = *s_;
     s.content = Group::create(nullptr);
-    Group::insert(s.content);
+    Group::insert(kOnTop, s.content);
     s.bar = RoundedRect::create(nullptr, 0, 0, kBarWidth, kBarMinLength, kBarWidth / 2);
     s.bar->setFillColor(0.3, 0.3, 0.3, 0.6);
     s.bar->setVisible(false);
-    Group::insert(s.bar);
+    Group::insert(kOnTop, s.bar);
     s.catcher = Rect::create(nullptr, 0, 0, width(), height());
     s.catcher->setVisible(false);
     s.catcher->setHitTestable(true);
@@ -108,7 +108,7 @@ void ScrollView::build() {
         auto view = weak.lock();
         return view && !view->isRemoved() && view->onTap(e);
     });
-    Group::insert(s.catcher);
+    Group::insert(kOnTop, s.catcher);
     layout();
     registry().push_back(weak);
 }
@@ -125,10 +125,6 @@ void ScrollView::onRemoved() {
 // --- Content ------------------------------------------------------------------------
 
 const std::shared_ptr<Group>& ScrollView::content() const { return s_->content; }
-
-bool ScrollView::insert(const std::shared_ptr<DisplayObject>& child) {
-    return insert(s_->content->numChildren(), child);
-}
 
 bool ScrollView::insert(std::size_t index, const std::shared_ptr<DisplayObject>& child) {
     if (!s_->content->insert(index, child)) return false;

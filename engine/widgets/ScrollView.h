@@ -75,13 +75,13 @@ public:
 
     // --- Content ----------------------------------------------------------------
     // Objects made straight into content() count once measureContent() or
-    // the next insert() runs; objects made with the view itself as parent
-    // land outside the content and do not scroll.
+    // the next insert() runs.
     const std::shared_ptr<Group>& content() const;
-    // Into the content. Each insert measures the content again along every
-    // axis whose scroll size was not set explicitly.
-    bool insert(const std::shared_ptr<DisplayObject>& child);
-    bool insert(std::size_t index, const std::shared_ptr<DisplayObject>& child);
+    // Into the content, also for objects made with the view as their
+    // parent. Each insert measures the content again along every axis whose
+    // scroll size was not set explicitly.
+    using Container::insert;
+    bool insert(std::size_t index, const std::shared_ptr<DisplayObject>& child) override;
 
     double scrollWidth() const;
     double scrollHeight() const;

@@ -85,7 +85,8 @@ engine::Handle TweenGroup::arm(std::int64_t delayMs, Fn fn, int iterations, std:
         }
         if (fn) fn();
     };
-    *slot = engine::runtime().performWithDelay(delayMs, std::move(wrapper), iterations, where);
+    // Owned by the group: once it is gone its timers fire no more.
+    *slot = engine::runtime().performWithDelay(self, delayMs, std::move(wrapper), iterations, where);
     return *slot;
 }
 

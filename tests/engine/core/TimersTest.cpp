@@ -1,10 +1,16 @@
+#include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/IoPump.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/display/Stage.h"
 #include "tests/support/AppTest.h"
 
 using engine::Handle;
@@ -208,6 +214,107 @@ TEST_F(TimersTest, LeftBehindTimerArmed) {
 TEST_F(TimersTest, LeftBehindTimerDoesNotReachTheNextTest) {
     EXPECT_EQ(runtime().timerCount(), 0u);
     runtime().advance(100);
+}
+
+TEST_F(TimersTest, OwnedTimersAndFrameListenersEndWithTheirOwner) {
+    // Owners of both kinds: any shared object, and a display object, whose
+    // removal counts as its end.
+    auto token = std::make_shared<int>(0);
+    auto view = engine::Group::create(engine::stage().sceneLayer().get());
+    int timerCalls = 0, frameCalls = 0;
+    runtime().performWithDelay(token, 0, [&](const TimerEvent&) { ++timerCalls; }, -1);
+    runtime().performWithDelay(*view, 0, [&](const TimerEvent&) { ++timerCalls; }, -1);
+    runtime().addFrameListener(token, [&](const engine::FrameEvent&) { ++frameCalls; });
+    runtime().addFrameListener(*view, [&](const engine::FrameEvent&) { ++frameCalls; });
+    runtime().stepFrame();
+    EXPECT_EQ(timerCalls, 2);
+    EXPECT_EQ(frameCalls, 2);
+
+    token.reset();
+    view->removeSelf();
+    runtime().stepFrame();
+    runtime().stepFrame();
+    EXPECT_EQ(timerCalls, 2);
+    EXPECT_EQ(frameCalls, 2);
+    EXPECT_EQ(runtime().timerCount(), 0u);
+}
+
+TEST_F(TimersTest, AFailingCallbackIsKeptAndLoggedOnceWithItsCount) {
+    std::vector<std::string> lines;
+    auto before = engine::log::setSink([&](engine::log::Level, std::string_view m) {
+        if (m.find("error in") != std::string_view::npos) lines.emplace_back(m);
+    });
+    int heard = 0;
+    runtime().setUnhandledErrorListener([&](const engine::ErrorEvent&) { return ++heard > 0; });
+    runtime().addFrameListener([](const engine::FrameEvent&) { throw std::runtime_error("every frame"); });
+    for (int i = 0; i < 120; ++i) runtime().stepFrame();
+    // Distinct failures beyond the cap push out the oldest.
+    for (int i = 0; i < 150; ++i) {
+        runtime().guard("probe", [i] { throw std::runtime_error("failure " + std::to_string(i)); });
+    }
+    engine::log::setSink(before);
+
+    EXPECT_EQ(heard, 270);
+    ASSERT_EQ(runtime().errors().size(), engine::Runtime::kMaxErrors);
+    EXPECT_EQ(runtime().errors().front().errorMessage, "failure 50");
+    EXPECT_EQ(runtime().errors().back().errorMessage, "failure 149");
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("every frame"), std::string::npos);
+    EXPECT_NE(lines[1].find("every frame (10 times)"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("every frame (100 times)"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines.size(), 3u + 150u);
+}
+
+// The real driver on the wall clock, kept to a fraction of a second.
+TEST_F(TimersTest, TheRealtimeDriverPacesFramesDropsThemAfterAStallAndPollsIoWhileWaiting) {
+    using Clock = std::chrono::steady_clock;
+    // A short run ends on time with about 60 frames a second.
+    auto start = Clock::now();
+    runtime().runRealtime(300);
+    double wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    EXPECT_GE(wallMs, 300);
+    EXPECT_LT(wallMs, 600);
+    EXPECT_GE(runtime().frameCount(), 12u);
+    EXPECT_LE(runtime().frameCount(), 20u);
+
+    // A frame that stalls for 200 ms is not followed by the dozen frames it
+    // missed; the clock moves on with the wall.
+    runtime().reset();
+    std::vector<double> frameTimes;
+    runtime().addFrameListener([&](const engine::FrameEvent& e) {
+        frameTimes.push_back(e.timeMs);
+        if (frameTimes.size() == 3) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    });
+    runtime().runRealtime(400);
+    ASSERT_GE(frameTimes.size(), 5u);
+    EXPECT_LE(frameTimes.size(), 20u);  // 24 at an even pace with catch-up
+    EXPECT_GE(frameTimes[3] - frameTimes[2], 150);
+
+    // I/O is polled while the driver waits for the next frame: an answer due
+    // after 30 ms is seen within a few milliseconds, not at a frame.
+    runtime().reset();
+    FakeRequest request(30);
+    runtime().addPump(&request);
+    Clock::time_point answeredAt{};
+    struct Watch : engine::IoPump {
+        FakeRequest* request;
+        Clock::time_point* at;
+        void poll() override {
+            if (request->answered && *at == Clock::time_point{}) *at = Clock::now();
+        }
+        bool hasPending() const override { return false; }
+    } watch;
+    watch.request = &request;
+    watch.at = &answeredAt;
+    runtime().addPump(&watch);
+    start = Clock::now();
+    runtime().performWithDelay(100, [](const TimerEvent&) { runtime().requestExit(0); });
+    runtime().runRealtime(1000);
+    runtime().removePump(&watch);
+    runtime().removePump(&request);
+    ASSERT_TRUE(request.answered);
+    double answerMs = std::chrono::duration<double, std::milli>(answeredAt - start).count();
+    EXPECT_LT(answerMs, 30 + 15);
 }
 
 }  // namespace

@@ -171,6 +171,14 @@ TEST_F(DisplayTreeTest, ObjectServesAsEventDispatcher) {
     g->events().addEventListener("refresh", [&](const NamedEvent&) { ++heard; });
     EXPECT_EQ(g->events().dispatchEvent("refresh"), 1);
     EXPECT_EQ(heard, 1);
+    // Removal lets go of the listeners (and of what they captured).
+    auto child = Rect::create(g.get(), 0, 0, 1, 1);
+    auto held = std::make_shared<int>(0);
+    child->events().addEventListener("refresh", [held](const NamedEvent&) {});
+    g->removeSelf();
+    EXPECT_EQ(g->events().dispatchEvent("refresh"), 0);
+    EXPECT_EQ(child->events().dispatchEvent("refresh"), 0);
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 TEST_F(DisplayTreeTest, StageLayersAndResetRemoveEverything) {

@@ -203,4 +203,55 @@ TEST_F(InputTest, TapsNeedTheSameObjectAndCountRepeats) {
     EXPECT_EQ(neighbourTaps, 0);
 }
 
+TEST_F(InputTest, AHeldTouchMakesOneLongPressAndNoTap) {
+    auto button = Rect::create(layer(), 50, 50, 40, 40);
+    std::string log;
+    bool takes = true;
+    button->addLongPressListener([&](const LongPressEvent& e) {
+        log += "L@" + std::to_string(static_cast<int>(e.x));
+        return takes;
+    });
+    button->addTapListener([&](const TapEvent&) {
+        log += "T";
+        return true;
+    });
+    struct Case {
+        const char* what;
+        std::int64_t holdMs;
+        double moveBy;
+        bool takes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"held long", 600, 0, true, "L@53"},
+        {"held on and on: still one", 3000, 0, true, "L@53"},
+        {"held long, drifting within the slop", 600, 3, true, "L@53"},
+        {"released early", 400, 0, true, "T"},
+        {"moved away before the time", 600, 30, true, ""},
+        {"a listener that declines leaves the tap", 600, 0, false, "L@53T"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        takes = c.takes;
+        touchAt(50, 50, TouchPhase::Began);
+        runtime().advance(100);
+        touchAt(50 + c.moveBy, 50, TouchPhase::Moved);
+        touchAt(53, 50, TouchPhase::Moved);
+        if (c.moveBy > 10) touchAt(50 + c.moveBy, 50, TouchPhase::Moved);
+        runtime().advance(c.holdMs - 100);
+        touchAt(c.moveBy > 10 ? 50 + c.moveBy : 53, 50, TouchPhase::Ended);
+        EXPECT_EQ(log, c.expected);
+        runtime().advance(1000);  // no double tap between the cases
+    }
+    // The time can be set.
+    takes = true;
+    input::setLongPressMs(200);
+    log.clear();
+    touchAt(50, 50, TouchPhase::Began);
+    runtime().advance(250);
+    touchAt(50, 50, TouchPhase::Ended);
+    EXPECT_EQ(log, "L@50");
+}
+
 }  // namespace

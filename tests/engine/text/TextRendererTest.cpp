@@ -1,7 +1,12 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include "engine/text/Blur.h"
@@ -165,6 +170,71 @@ TEST(BlurTest, ApproximatesAGaussianOfTheGivenSigma) {
     EXPECT_NEAR(engine::kernelSigma(5, 20), 5 / std::sqrt(12.0), 1e-9);
     EXPECT_EQ(engine::kernelSigma(10, 1), 1);
     EXPECT_EQ(engine::kernelSigma(0, 3), 0);
+}
+
+TEST(BlurTest, CoverageBlursAsTheAlphaOfAFourChannelBlur) {
+    const int w = 37, h = 23, stride = 40;
+    std::vector<std::uint8_t> alpha(stride * h);
+    std::vector<std::uint32_t> argb(w * h);
+    std::uint32_t seed = 7;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            std::uint8_t a = (seed >> 24) & 0xff;
+            alpha[y * stride + x] = a;
+            argb[y * w + x] = std::uint32_t(a) << 24;
+        }
+    for (double sigma : {0.4, 1.0, 3.0, 9.0}) {
+        auto a = alpha;
+        auto c = argb;
+        engine::blurAlpha({a.data(), w, h, stride}, sigma, sigma * 0.7);
+        engine::blurArgb({reinterpret_cast<std::uint8_t*>(c.data()), w, h, w * 4}, sigma, sigma * 0.7);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) ASSERT_EQ(a[y * stride + x], c[y * w + x] >> 24) << sigma << " at " << x << "," << y;
+    }
+}
+
+// The looks with a blurred copy of the glyphs, as drawn before the copy was
+// kept in one channel (the pictures in the fixtures); each stays within a
+// few steps of them.
+struct BlurredLook {
+    const char* fixture;
+    engine::TextLook look;
+};
+
+std::vector<BlurredLook> blurredLooks() {
+    TextLook glow = filled(TextPaint::solid({0, 0, 0, 0}));
+    glow.glow = engine::TextGlow{{1, 0.8, 0.2, 1}, 8, 5, 1, 1};
+    TextLook dense = glow;
+    dense.glow->strength = 1.6;
+    dense.outline = engine::TextOutline{TextPaint::solid(kBlack), 1, 1};
+    TextLook shadow = filled(TextPaint::solid(kWhite));
+    shadow.shadow = engine::TextShadow{{0, 0, 0, 0.8}, 3, 4, 2.5};
+    return {{"glow.png", glow}, {"glow-dense-outlined.png", dense}, {"shadow-blurred.png", shadow}};
+}
+
+TEST(TextEffectsTest, BlurredCopiesLookAsTheyDidInFourChannels) {
+    TextRenderer renderer(testMetrics());
+    for (const BlurredLook& c : blurredLooks()) {
+        SCOPED_TRACE(c.fixture);
+        auto image = renderer.render("Hop", bigStyle(), c.look, 2);
+        const std::string file = (std::filesystem::path(GLIMMORA_SOURCE_DIR) / "tests/fixtures/text-looks" / c.fixture).string();
+        cairo_surface_t* before = cairo_image_surface_create_from_png(file.c_str());
+        ASSERT_EQ(cairo_surface_status(before), CAIRO_STATUS_SUCCESS) << file;
+        cairo_surface_t* now = image->surface();
+        cairo_surface_flush(now);
+        const int w = cairo_image_surface_get_width(now), h = cairo_image_surface_get_height(now);
+        ASSERT_EQ(w, cairo_image_surface_get_width(before));
+        ASSERT_EQ(h, cairo_image_surface_get_height(before));
+        int worst = 0;
+        for (int y = 0; y < h; ++y) {
+            const std::uint8_t* a = cairo_image_surface_get_data(now) + y * cairo_image_surface_get_stride(now);
+            const std::uint8_t* b = cairo_image_surface_get_data(before) + y * cairo_image_surface_get_stride(before);
+            for (int i = 0; i < 4 * w; ++i) worst = std::max(worst, std::abs(int(a[i]) - int(b[i])));
+        }
+        cairo_surface_destroy(before);
+        EXPECT_LE(worst, 2);
+    }
 }
 
 }  // namespace

@@ -88,6 +88,17 @@ TEST_F(TransitionTest, RemovedOrFreedTargetEndsQuietly) {
     EXPECT_EQ(callbacks, 0);
     EXPECT_EQ(tr::activeCount(), 0u);
     EXPECT_FALSE(tr::to(r, {.x = 5}));  // a removed target takes no new ones
+
+    // Paused ones too: nothing could resume them for anything.
+    auto paused = rect();
+    auto pausedFreed = Rect::create(nullptr, 0, 0, 1, 1);
+    tr::pause(tr::to(paused, {.x = 100, .onCancel = count}));
+    tr::pause(tr::to(pausedFreed, {.x = 100}));
+    paused->removeSelf();
+    pausedFreed.reset();
+    runtime().stepFrame();
+    EXPECT_EQ(tr::activeCount(), 0u);
+    EXPECT_EQ(callbacks, 0);
 }
 
 TEST_F(TransitionTest, PauseAndResumeShiftTheTimeline) {

@@ -277,4 +277,16 @@ TEST_F(ScrollViewTest, PaddingsSetTheRangeAndTheBarFollowsTheSettings) {
     EXPECT_EQ(view->scrollHeight(), 1000);
 }
 
+
+TEST_F(ScrollViewTest, AnObjectMadeWithTheViewAsParentScrollsWithTheContent) {
+    auto view = makeView({}, 0, 0);
+    auto row = Rect::create(view.get(), 100, 600, 200, 1200);
+    EXPECT_EQ(row->parent(), view->content().get());
+    EXPECT_DOUBLE_EQ(view->scrollHeight(), 1200);
+    auto inner = ScrollView::create(view.get(), {.width = 50, .height = 50});
+    EXPECT_EQ(inner->parent(), view->content().get());
+    // The touch catcher stays on top of what the content holds.
+    EXPECT_EQ(view->child(view->numChildren() - 1)->name(), "scrollViewTouchCover");
+}
+
 }  // namespace
