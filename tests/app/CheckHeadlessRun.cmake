@@ -1,9 +1,10 @@
-# Runs the app headless for a second and checks its screenshot and tree dump.
+# Runs the app headless for two seconds (a series of several pictures even on
+# a busy machine) and checks its screenshot and tree dump.
 # cmake -DAPP=<glimmora> -DWORK=<folder> -P CheckHeadlessRun.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(
-  COMMAND ${APP} --headless --run-for 1000 --data-dir ${WORK}/data --size 640x360
+  COMMAND ${APP} --headless --run-for 2000 --data-dir ${WORK}/data --size 640x360
           --screenshot ${WORK}/out.png --dump-tree ${WORK}/tree.json
           --screenshot-dir ${WORK}/shots --screenshot-every 400
   RESULT_VARIABLE rc)
