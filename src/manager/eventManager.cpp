@@ -88,7 +88,7 @@ void EventManager::rebuild(std::vector<EventRecordPtr> input, bool silent) {
     lastEventSlugs_ = std::move(next.newSlugs);
     events_ = std::move(next.events);
     eventsRaw_ = std::move(next.raw);
-    engine::log::debug(fmt::format("eventManager.refreshFromServer: {} events listed{}", events_.size(),
+    engine::log::info(fmt::format("eventManager.refreshFromServer: {} events listed{}", events_.size(),
                                    silent ? ", silently" : loadAssets ? ", assets checked first" : ""));
     if (silent) return;
     if (loadAssets) {
