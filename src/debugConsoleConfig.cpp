@@ -103,7 +103,12 @@ std::vector<Command> makeList() {
              out("User-ID " + (id.is_string() ? id.get<std::string>() : id.dump()));
              out("wallet " + std::to_string(dataManager->getWallet()));
          }},
-        {"GetEvents", [](const OutputFn& out, engine::Group*) { out(json(eventManager->calls)); }},
+        {"GetEvents",
+         [](const OutputFn& out, engine::Group*) {
+             json list = json::array();
+             for (const auto& event : eventManager->getEvents()) list.push_back(*event);
+             out(list);
+         }},
         {"showConfig", [](const OutputFn& out, engine::Group*) { out(dataManager->getConfig()); }},
         {"startErrorTrack",
          [](const OutputFn& out, engine::Group*) {

@@ -43,7 +43,6 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/manager/dataProtectionManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/facebookShareManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/googleManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/mobileToWebManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/preInstallVersionManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/rewardManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/teaserManager.cpp

@@ -31,6 +31,22 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/view/personal-jackpots/PJPManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/revarevs-treasure/revarevsTreasureManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/updatereminder/updateReminder.cpp
+  # live-event registry and the feature controllers its events start
+  ${PROJECT_SOURCE_DIR}/src/manager/eventManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/eventmanager/EventLinks.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/eventmanager/EventLookups.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/eventmanager/EventRecords.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/eventmanager/ManagerKeys.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/eventmanager/SyntheticEvent.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/eventmanager/SyntheticEvents.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/theBallManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/bankVaultManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/bingo/bingoManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/bonusbazar/bonusBazarManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/rivozadiravi2-service.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/scrapbook-livestream/timingManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/spincup/spincupManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/wm2018-ziverid/ziveridManager.cpp
   # player state, settings and texts
   ${PROJECT_SOURCE_DIR}/src/manager/FeatureConfigManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/adManager.cpp
@@ -85,6 +101,7 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/manager/shopManager.cpp
   # start-up, login and app shell
   ${PROJECT_SOURCE_DIR}/src/manager/appSwitchManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/mobileToWebManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/switch/switchLayer.cpp
   ${PROJECT_SOURCE_DIR}/src/view/switch/updateBlocker.cpp
   # view kit

@@ -14,6 +14,7 @@
 #include "src/init/systemEventHandler/errorHandler.h"
 #include "src/init/systemEventHandler/keyHandler.h"
 #include "src/init/systemEventHandler/systemEventHandler.h"
+#include "src/init/vuzidiStartup/checkAndLoadEventAssets.h"
 #include "src/manager/achievementManager.h"
 #include "src/manager/adManager.h"
 #include "src/manager/analyticsManager.h"
@@ -63,6 +64,7 @@
 #include "src/manager/teaserManager.h"
 #include "src/manager/themeManager.h"
 #include "src/manager/treasureCardManager.h"
+#include "src/manager/theBallManager.h"
 #include "src/manager/tutorialManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
@@ -143,6 +145,7 @@ void InitAppEnvironment::init(SystemEventCallback systemEventCallback) {
     rt.random().seed(static_cast<std::uint64_t>(rt.deviceTime()));
 
     wireLoginLinks();
+    linkEventAssetCheck();
     createGlobals();
 
     hideSystemBars();
@@ -226,6 +229,7 @@ void InitAppEnvironment::createGlobals() {
         {"mobileToWebManager", [] { mobileToWebManager.get(); }},
         {"appSwitchManager", [] { appSwitchManager.get(); }},
         {"vkManager", [] { vkManager.get(); }},
+        {"theBallManager", [] { theBallManager.get(); }},
         {"dataProtecionManager", [] { dataProtecionManager.get(); }},
         {"notificationManager", [] { notificationManager.get(); }},
         {"offerManager", [] { offerManager.get(); }},

@@ -6,4 +6,6 @@
 
 engine::Global<PJPLeaderBoardManagerClass> PJPLeaderBoardManager;
 
+void PJPLeaderBoardManagerClass::init() { record("init"); }
+
 void PJPLeaderBoardManagerClass::onSocketEvent(const nlohmann::json& payload) { record("onSocketEvent", {payload}); }

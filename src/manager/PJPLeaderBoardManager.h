@@ -12,6 +12,7 @@
 class PJPLeaderBoardManagerClass : public RecordedCalls {
 public:
     PJPLeaderBoardManagerClass() : RecordedCalls("PJPLeaderBoardManager") {}
+    void init();
     void onSocketEvent(const nlohmann::json& payload);
 };
 

@@ -6,6 +6,10 @@
 
 engine::Global<BigWinnerManager> bigWinnerManager;
 
+void BigWinnerManager::setTheme(const nlohmann::json& theme) { record("setTheme", {theme}); }
+
+void BigWinnerManager::updateEventData() { record("updateEventData"); }
+
 void BigWinnerManager::setClimbDownProgress(const nlohmann::json& climbDown) { record("setClimbDownProgress", {climbDown}); }
 
 void BigWinnerManager::showClimbDownLayer() { record("showClimbDownLayer"); }

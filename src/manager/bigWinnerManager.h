@@ -12,6 +12,8 @@
 class BigWinnerManager : public RecordedCalls {
 public:
     BigWinnerManager() : RecordedCalls("bigWinnerManager") {}
+    void setTheme(const nlohmann::json& theme);
+    void updateEventData();
     void setClimbDownProgress(const nlohmann::json& climbDown);
     void showClimbDownLayer();
     void showWinLayer(const nlohmann::json& win);

@@ -6,4 +6,6 @@
 
 engine::Global<BoardgameManager> boardgameManager;
 
+void BoardgameManager::init() { record("init"); }
+
 void BoardgameManager::updateProgress(const nlohmann::json& progress) { record("updateProgress", {progress}); }

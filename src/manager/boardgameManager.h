@@ -12,6 +12,7 @@
 class BoardgameManager : public RecordedCalls {
 public:
     BoardgameManager() : RecordedCalls("boardgameManager") {}
+    void init();
     void updateProgress(const nlohmann::json& progress);
 };
 

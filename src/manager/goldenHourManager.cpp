@@ -6,4 +6,6 @@
 
 engine::Global<GoldenHourManager> goldenHourManager;
 
+void GoldenHourManager::init(bool isTest, const nlohmann::json& theme) { record("init", {isTest, theme}); }
+
 void GoldenHourManager::showWinnerNotification(const nlohmann::json& payload) { record("showWinnerNotification", {payload}); }

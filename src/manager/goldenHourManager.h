@@ -12,6 +12,7 @@
 class GoldenHourManager : public RecordedCalls {
 public:
     GoldenHourManager() : RecordedCalls("goldenHourManager") {}
+    void init(bool isTest, const nlohmann::json& theme);
     void showWinnerNotification(const nlohmann::json& payload);
 };
 

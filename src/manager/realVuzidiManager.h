@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
 
@@ -12,10 +15,19 @@ public:
     void buyOfferToFront() { ++toFronts; }
     bool isRealVuzidiVisible() const { return realVuzidiVisible; }
     void getShopData(std::function<void()> callback);
+    // A fresh copy of the lobby-switch event, whose games-list teaser enters
+    // or leaves the real-money lobby (the event list asks in its edition only).
+    nlohmann::json getLobbyRealVuzidiTeaser();
+    // Whether the last switch event's state differed from the one before.
+    bool lobbyTeaserChanged() const { return lobbyTeaserChanged_; }
 
     int toFronts = 0;
     bool realVuzidiVisible = false;
     int shopDataRequests = 0;
+
+private:
+    std::optional<bool> lastTeaserVisible_;
+    bool lobbyTeaserChanged_ = false;
 };
 
 extern engine::Global<RealVuzidiManager> realVuzidiManager;

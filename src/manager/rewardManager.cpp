@@ -155,9 +155,9 @@ double RewardManager::chipsOf(const json& rewards) {
 }
 
 void RewardManager::checkRewards() {
-    const json& code = eventManager->getEventParam("rewardCode");
+    const json code = eventManager->getEventParam("rewardCode");
     if (!code.is_null()) connectionManager->redeemReward(code, [](const json&) {});
-    const json& rewardId = eventManager->getEventParam("rewardId");
+    const json rewardId = eventManager->getEventParam("rewardId");
     if (rewardId.is_null()) return;
     connectionManager->getRewardInfo(rewardId, [](const json& reply) {
         if (chipsOf(engine::json::getArray(reply, "rewards", "rewards/get")) <= 0) return;

@@ -6,6 +6,14 @@
 
 engine::Global<ShopTombolaManager> shopTombolaManager;
 
+ShopTombolaManager::ShopTombolaManager() : RecordedCalls("shopTombolaManager"), teaserEvents(nlohmann::json::array()) {}
+
+void ShopTombolaManager::init() { record("init"); }
+
+void ShopTombolaManager::initConfig() { record("initConfig"); }
+
+nlohmann::json ShopTombolaManager::getEventTeaserConfig() const { return *teaserEvents; }
+
 void ShopTombolaManager::updateLots(const nlohmann::json& lots) { record("updateLots", {lots}); }
 
 void ShopTombolaManager::refreshData() { record("refreshData"); }

@@ -6,4 +6,6 @@
 
 engine::Global<SlotRaceManager> slotRaceManager;
 
+void SlotRaceManager::stopRace() { record("stopRace"); }
+
 void SlotRaceManager::setFlags(const nlohmann::json& flags, const nlohmann::json& steps) { record("setFlags", {flags, steps}); }

@@ -12,6 +12,7 @@
 class SlotRaceManager : public RecordedCalls {
 public:
     SlotRaceManager() : RecordedCalls("slotRaceManager") {}
+    void stopRace();
     void setFlags(const nlohmann::json& flags, const nlohmann::json& steps);
 };
 

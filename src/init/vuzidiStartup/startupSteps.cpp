@@ -237,11 +237,11 @@ void checkLeagueStatus(Next next) {
 
 void checkEventLayer(Next next) {
     if (tutorialManager->isActive()) return next();
-    const json& teaser = eventManager->getAutoStartInfoTeaser();
-    if (!teaser.is_object()) return next();
+    const auto teaser = eventManager->getAutoStartInfoTeaser();
+    if (!teaser.record) return next();
     uiManager->hideWaitBlocker();
     uiManager->unblockSceneChanges();
-    teaserManager->openInfoTeaser(teaser, engine::json::getString(teaser, "eventSlug", {}, "teaser"), std::move(next));
+    teaserManager->openInfoTeaser(*teaser.record, teaser.eventSlug, std::move(next));
 }
 
 void checkMatch3Layer(Next next) {
@@ -260,9 +260,9 @@ void checkRewardDeeplinkParams(Next next) {
 }
 
 void checkStartupOffer(Next next) {
-    const json& teaser = eventManager->getAutoStartInfoTeaser();
-    if (teaser.is_object() && FeatureConfigManager::isValue("offer", "startup-offer") &&
-        engine::json::has(teaser, "offer")) {
+    const auto teaser = eventManager->getAutoStartInfoTeaser();
+    if (teaser.record && FeatureConfigManager::isValue("offer", "startup-offer") &&
+        !engine::json::field(*teaser.record, "offer").is_null()) {
         const json& slug = FeatureConfigManager::getValue("offer", "request-slug");
         if (slug.is_string()) {
             offerManager->showOfferWithSlug(slug.get<std::string>());

@@ -6,4 +6,8 @@
 
 engine::Global<DealNoDealManager> dealnodealmanager;
 
+void DealNoDealManager::init() { record("init"); }
+
+void DealNoDealManager::reset() { record("reset"); }
+
 void DealNoDealManager::updateData(const nlohmann::json& payload) { record("updateData", {payload}); }

@@ -12,6 +12,8 @@
 class DealNoDealManager : public RecordedCalls {
 public:
     DealNoDealManager() : RecordedCalls("dealnodealmanager") {}
+    void init();
+    void reset();
     void updateData(const nlohmann::json& payload);
 };
 

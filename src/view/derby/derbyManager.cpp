@@ -6,6 +6,8 @@
 
 engine::Global<DerbyManager> derby;
 
+void DerbyManager::disconnect() { record("disconnect"); }
+
 void DerbyManager::showAchievementWon(const nlohmann::json& payload) { record("showAchievementWon", {payload}); }
 
 void DerbyManager::showMetaAchievementWon(const nlohmann::json& payload) { record("showMetaAchievementWon", {payload}); }

@@ -12,6 +12,7 @@
 class DerbyManager : public RecordedCalls {
 public:
     DerbyManager() : RecordedCalls("derby") {}
+    void disconnect();
     void showAchievementWon(const nlohmann::json& payload);
     void showMetaAchievementWon(const nlohmann::json& payload);
 };

@@ -4,10 +4,16 @@
 
 #include "engine/core/Log.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/eventmanager/SyntheticEvent.h"
 
 engine::Global<JackpotJourneyManager> jackpotJourneyManager;
 
 bool JackpotJourneyManager::isFeatureEnabled() const { return dataManager->isFeatureEnabled("jackpotJourney"); }
+
+nlohmann::json JackpotJourneyManager::getInGameEventConfig() const {
+    return syntheticevent::make("jackpot-journey", syntheticevent::kOrder, syntheticevent::openEnd(), "gameviewteaser",
+                                {{"slug", "jackpot-journey"}, {"source", "jackpotJourney"}, {"action", ""}});
+}
 
 void JackpotJourneyManager::init(std::function<void()> onDone, std::function<void()>) {
     ++inits;

@@ -16,12 +16,17 @@ public:
     JackpotJourneyManager() : RecordedCalls("jackpotJourneyManager") {}
     // The feature "jackpotJourney".
     bool isFeatureEnabled() const;
+    // Whether the player's level reaches the journey's (a test says so).
+    bool hasLevelReached() const { return levelReached; }
+    // Its game-view event.
+    nlohmann::json getInGameEventConfig() const;
     void init(std::function<void()> onDone, std::function<void()> onError);
     void updateTasks(const nlohmann::json& nodeSlug, const nlohmann::json& tasks);
     void updateStars(const nlohmann::json& nodeSlug, const nlohmann::json& stars);
 
     // The stand-in's state (tests set and read these).
     int inits = 0;
+    bool levelReached = false;
 };
 
 extern engine::Global<JackpotJourneyManager> jackpotJourneyManager;

@@ -6,4 +6,12 @@
 
 engine::Global<ElevatorManager> elevatorManager;
 
+void ElevatorManager::init(const nlohmann::json& outputData, const nlohmann::json& eventType) {
+    record("init", {outputData, eventType});
+    if (!eventType_.empty()) return;
+    eventType_ = eventType.is_string() ? eventType.get<std::string>() : "penthouse-party";
+}
+
+nlohmann::json ElevatorManager::createAfterEventTeaser() const { return *afterEventTeasers; }
+
 void ElevatorManager::updateData(const nlohmann::json& payload) { record("updateData", {payload}); }

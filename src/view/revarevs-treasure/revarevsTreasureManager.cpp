@@ -3,9 +3,20 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/eventmanager/SyntheticEvent.h"
 #include "src/manager/uiManager.h"
 
 engine::Global<RevarevsTreasureManager> revarevsTreasureManager;
+
+nlohmann::json RevarevsTreasureManager::getInGameEventConfig() const {
+    if (!ready) return nullptr;
+    return syntheticevent::make("_revarevs-treasure", syntheticevent::kOrder, syntheticevent::openEnd(), "gameviewteaser",
+                                {{"slug", "revarevs-treasure"},
+                                 {"source", "revarevs-treasure"},
+                                 {"action", "openrevarevtreasure"},
+                                 {"param", ""}});
+}
 
 void RevarevsTreasureManager::updateData(const nlohmann::json& chest) { record("updateData", {chest}); }
 

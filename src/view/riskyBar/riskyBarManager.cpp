@@ -3,8 +3,19 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 engine::Global<RiskyBarManager> riskyBarManager;
+
+void RiskyBarManager::loadAssetsFromServer(std::function<void()> callback) {
+    record("loadAssetsFromServer");
+    auto end = [fails = packLoadFails, callback = std::move(callback)] {
+        if (fails) engine::log::warn("riskyBarManager: the risky bar's pack failed to load");
+        if (callback) callback();
+    };
+    if (packLoadMs <= 0) return end();
+    engine::runtime().performWithDelay(packLoadMs, [end = std::move(end)](const engine::TimerEvent&) { end(); });
+}
 
 void RiskyBarManager::updateData(const nlohmann::json& data) { record("updateData", {data}); }
 

@@ -6,6 +6,8 @@
 
 engine::Global<SpinRewardEventManager> spinRewardEventManager;
 
+void SpinRewardEventManager::setTheme(const nlohmann::json& theme) { record("setTheme", {theme}); }
+
 void SpinRewardEventManager::set(const nlohmann::json& data) { record("set", {data}); }
 
 void SpinRewardEventManager::setStatus(const nlohmann::json& percentage, const nlohmann::json& round) { record("setStatus", {percentage, round}); }

@@ -12,6 +12,7 @@
 class SpinRewardEventManager : public RecordedCalls {
 public:
     SpinRewardEventManager() : RecordedCalls("spinRewardEventManager") {}
+    void setTheme(const nlohmann::json& theme);
     void set(const nlohmann::json& data);
     void setStatus(const nlohmann::json& percentage, const nlohmann::json& round);
     void showClaimNotification(const nlohmann::json& amount);

@@ -93,7 +93,8 @@ TEST_F(CasinoStartTest, TheDefaultScenarioAnswersEveryPathTheStartAndItsBackgrou
     setConfig({{"featureEnabled",
                 {{"personal-jackpots", true}, {"piggybankNew", true}, {"jackpotJourney", true},
                  {"matchthree", true}, {"jackpot_wheel", true}, {"shop-progress-bar-feature", true}}}});
-    *eventManager->eventParams = {{"rewardCode", "EVENT-CODE"}, {"rewardId", 5}};
+    eventManager->refreshFromServer(
+        json::array({{{"slug", "reward-event"}, {"outputData", {{"rewardCode", "EVENT-CODE"}, {"rewardId", 5}}}}}), true);
     initAppVuzidiStartup->loadVuzidi();
     ASSERT_TRUE(runSteps(22));
     engine::runtime().advance(20500);
@@ -193,7 +194,12 @@ INSTANTIATE_TEST_SUITE_P(
         WaitRow{"leagueResult", json::object(), [] { leagueManager->seasonToCollect = true; },
                 {{"src.view.league.result", 16}}},
         WaitRow{"autoStartTeaser", json::object(),
-                [] { *eventManager->autoStartTeaser = {{"eventSlug", "summer"}}; },
+                [] {
+                    eventManager->refreshFromServer(
+                        json::array({{{"slug", "summer"},
+                                      {"mobileTeasers", {{"helpteaser", {{"slug", "summer-help"}, {"autostart", true}}}}}}}),
+                        true);
+                },
                 {{"src.view.events.helpteaser", 17}}}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -223,7 +229,11 @@ TEST_F(CasinoStartTest, WithTheTutorialActiveTheStepsGoOnAndOnlyTheStartupOfferI
     tutorialManager->active = true;
     *PJPManager->newLuckyNumber = 17;
     magicBonusManager->setBonus({{"bookable", true}});
-    *eventManager->autoStartTeaser = {{"eventSlug", "summer"}, {"offer", true}};
+    eventManager->refreshFromServer(
+        json::array({{{"slug", "summer"},
+                      {"mobileTeasers",
+                       {{"helpteaser", {{"slug", "summer-help"}, {"autostart", true}, {"offer", {{"slug", "summer-offer"}}}}}}}}}),
+        true);
     initAppVuzidiStartup->loadVuzidi();
     ASSERT_TRUE(runSteps(22));
     EXPECT_TRUE(shownOverlays(events).empty());

@@ -168,7 +168,8 @@ TEST_F(RewardTest, PollsEveryTenSecondsAndARestartOnlyRestartsThePeriod) {
 }
 
 TEST_F(RewardTest, LateCheckRedeemsTheEventCodeAndTakesTheWalletOfAChipReward) {
-    *eventManager->eventParams = {{"rewardCode", "EV-1"}, {"rewardId", "77"}};
+    eventManager->refreshFromServer(
+        json::array({{{"slug", "reward-event"}, {"outputData", {{"rewardCode", "EV-1"}, {"rewardId", "77"}}}}}), true);
     reply("rewards/get", {{"status", 200},
                           {"rewards", {{{"type", "currency"}, {"currency", "chips"}, {"amount", 500}},
                                        {{"type", "currency"}, {"currency", "chips"}, {"amount", "lots"}}}},

@@ -72,7 +72,7 @@ TEST_P(ResumeTest, ResetsOnlyAfterALongAbsence) {
     vuzidi->onResumeApp();
     engine::runtime().advance(1000);
 
-    EXPECT_EQ(checkAndLoadEventAssets->runs, row.fullReset ? 1 : 0);
+    EXPECT_EQ(checkAndLoadEventAssets->runs(), row.fullReset ? 1 : 0);
     EXPECT_EQ(connectionManager->heartbeatRequests - heartbeatsBefore, row.fullReset ? 1 : 0);
     EXPECT_EQ(offerParserManager->hides, row.fullReset ? 1 : 0);
     EXPECT_EQ(uiManager->getCurrentSceneName(), row.fullReset ? kMainLobbyScene : "src.view.scenes.other");
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Shell, ResumeTest,
 
 TEST_F(ShellTest, ResumeWithoutSuspendCountsAsLongAbsence) {
     vuzidi->onResumeApp();
-    EXPECT_EQ(checkAndLoadEventAssets->runs, 1);
+    EXPECT_EQ(checkAndLoadEventAssets->runs(), 1);
 }
 
 TEST_F(ShellTest, ActiveTutorialShowsTheBottomBarOverAnOpenScreen) {
@@ -114,7 +114,6 @@ std::vector<std::string> callsRun() {
     if (shopManager->paymentBarRewardsShown) out.push_back("paymentBar");
     if (jackpotWheelManager->wheelRequests) out.push_back("jackpotWheel");
     if (multiWheelManager->spinRequests) out.push_back("multiWheel");
-    if (eventManager->reInits == -1) out.push_back("never");
     return out;
 }
 
@@ -123,7 +122,7 @@ std::vector<std::string> callsRun() {
 TEST_F(ShellTest, BackgroundCallsFireAtTheirTimesWhileLoggedIn) {
     dataManager->setConfig({{"config", {{"featureEnabled", {{"shop-progress-bar-feature", true}, {"jackpot_wheel", true}}}}}});
     shopManager->havePaymentBarRewards = true;
-    *eventManager->eventParams = {{"rewardId", "r-1"}};
+    eventManager->refreshFromServer(json::array({{{"slug", "reward-event"}, {"outputData", {{"rewardId", "r-1"}}}}}), true);
     connectionManager->setLoginStatus(true);
     asyncServerCalls->startCalls();
     const std::vector<std::pair<std::int64_t, std::vector<std::string>>> timeline = {

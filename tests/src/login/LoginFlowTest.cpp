@@ -334,7 +334,9 @@ TEST_F(LoginFlowTest, TheLogoutResetsTheFeatureOwnersAndKeepsTheStoredLoginUnles
         tutorialManager->active = true;
         tutorialManager->currentStep = 4;
         treasureCardManager->featureUnlocked = true;
-        *eventManager->autoStartTeaser = {{"eventSlug", "summer"}};
+        eventManager->refreshFromServer(json::parse(R"([{"slug": "summer", "event_type": "competition",
+            "mobileTeasers": {"helpteaser": {"slug": "summer-help", "autostart": true}}}])"), true);
+        ASSERT_EQ(eventManager->getAutoStartInfoTeaser().eventSlug, "summer");
         roadToVegasManager->journeyState = json{{"journey", true}};
         loyaltyManager->setBlockServerOffers(false);
         connectionManager->pauseHeartbeat();
@@ -353,7 +355,7 @@ TEST_F(LoginFlowTest, TheLogoutResetsTheFeatureOwnersAndKeepsTheStoredLoginUnles
         EXPECT_FALSE(tutorialManager->isActive());
         EXPECT_EQ(tutorialManager->getCurrentStep(), 0);
         EXPECT_FALSE(treasureCardManager->isFeatureUnlocked());
-        EXPECT_TRUE(eventManager->getAutoStartInfoTeaser().is_null());
+        EXPECT_EQ(eventManager->getAutoStartInfoTeaser().record, nullptr);
         EXPECT_FALSE(roadToVegasManager->hasData());
         EXPECT_EQ(banner.hides, round);
         EXPECT_TRUE(loyaltyManager->serverOffersBlocked);

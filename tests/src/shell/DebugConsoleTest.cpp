@@ -4,6 +4,7 @@
 
 #include "src/debugConsoleConfig.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/eventManager.h"
 #include "src/manager/uiManager.h"
 #include "tests/src/shell/ShellTest.h"
 
@@ -31,6 +32,16 @@ TEST_F(ShellTest, ConsoleCommandsInTheirOrderAndShowUserNamesNoCredential) {
     EXPECT_EQ(printed[1], "User-ID u-7");
     for (const auto& line : printed) EXPECT_EQ(line.find("secret-session"), std::string::npos);
     EXPECT_FALSE(debugConsoleConfig::isErrorTrackActive());
+}
+
+TEST_F(ShellTest, GetEventsPrintsTheLiveEventList) {
+    eventManager->refreshFromServer(nlohmann::json::array({{{"slug", "summer"}, {"order", 3}}, {{"slug", "spring"}}}), true);
+    std::vector<nlohmann::json> printed;
+    for (const auto& c : debugConsoleConfig::debugList()) {
+        if (c.label == "GetEvents") c.callback([&printed](const nlohmann::json& v) { printed.push_back(v); }, nullptr);
+    }
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0], nlohmann::json::parse(R"([{"slug": "summer", "order": 3}, {"slug": "spring", "order": 1}])"));
 }
 
 }  // namespace

@@ -33,11 +33,7 @@ protected:
     std::shared_ptr<Settings> settings() {
         return std::dynamic_pointer_cast<Settings>(uiManager->overlays().get(Settings::kName));
     }
-    int reinits() const {
-        int n = 0;
-        for (const auto& c : eventManager->calls) n += c.rfind("reInitEventData", 0) == 0;
-        return n;
-    }
+    int reinits() const { return eventManager->rebuildCount(); }
 
     engine::Handle listener;
     int languageEvents = 0;

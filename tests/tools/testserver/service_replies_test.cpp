@@ -1,4 +1,6 @@
 // Service calls: POST at the root answered from the scenario folder.
+#include <chrono>
+
 #include <fmt/format.h>
 
 #include "http_client.h"
@@ -58,6 +60,21 @@ TEST_F(ServiceReplies, FillServerAddressIntoReplies) {
     EXPECT_EQ(reply.value("where", ""), fmt::format("127.0.0.1:{}", server().port()));
     EXPECT_EQ(reply.value("plain", 0), server().plainPort());
   }
+}
+
+TEST_F(ServiceReplies, FillTheTimeNowAndAheadIntoReplies) {
+  const auto seconds = [] {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
+  const auto before = seconds();
+  const auto reply = parse(post(server().url("/greeting"), "{}", ca()).body);
+  const auto after = seconds();
+  const auto now = reply.value("now", std::int64_t{0});
+  EXPECT_GE(now, before);
+  EXPECT_LE(now, after);
+  EXPECT_EQ(reply.value("later", std::int64_t{0}), now + 90);
+  EXPECT_EQ(reply.value("kept", ""), "${now-5}${later}");  // other forms stay as written
 }
 
 TEST_F(ServiceReplies, SequencesAdvanceOncePerCall) {

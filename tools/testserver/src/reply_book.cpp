@@ -1,5 +1,6 @@
 #include "reply_book.h"
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -93,7 +94,14 @@ HttpReply ReplyBook::fromFile(const std::string& key) {
 
 HttpReply ReplyBook::fromRuleText(const std::string& key, const std::string& text,
                                   const std::string& origin, bool fromOverride) {
-  const json rule = json::parse(fillPlaceholders(text, placeholders_), nullptr, false);
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch()).count();
+  const auto filled = fillPlaceholders(text, [this, now](std::string_view name) -> std::optional<std::string> {
+    const auto it = placeholders_.find(std::string(name));
+    if (it != placeholders_.end()) return it->second;
+    return timePlaceholder(name, now);
+  });
+  const json rule = json::parse(filled, nullptr, false);
   if (rule.is_discarded()) {
     log_(fmt::format("{} for \"/{}\" is not valid JSON: answering 500", origin, key));
     return errorReply(500, "scenario reply is not valid JSON");

@@ -74,6 +74,28 @@ std::optional<std::string> normalizePath(std::string_view path) {
 }
 
 std::string fillPlaceholders(std::string_view text, const std::map<std::string, std::string>& values) {
+  return fillPlaceholders(text, [&values](std::string_view name) -> std::optional<std::string> {
+    const auto it = values.find(std::string(name));
+    if (it == values.end()) return std::nullopt;
+    return it->second;
+  });
+}
+
+std::optional<std::string> timePlaceholder(std::string_view name, std::int64_t nowSeconds) {
+  constexpr std::string_view kNow = "now";
+  if (name.substr(0, kNow.size()) != kNow) return std::nullopt;
+  name.remove_prefix(kNow.size());
+  if (name.empty()) return std::to_string(nowSeconds);
+  if (name.front() != '+' || name.size() < 2 || name.size() > 10) return std::nullopt;
+  std::int64_t seconds = 0;
+  for (const char c : name.substr(1)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    seconds = seconds * 10 + (c - '0');
+  }
+  return std::to_string(nowSeconds + seconds);
+}
+
+std::string fillPlaceholders(std::string_view text, const PlaceholderFn& resolve) {
   std::string out;
   out.reserve(text.size());
   std::size_t i = 0;
@@ -83,9 +105,9 @@ std::string fillPlaceholders(std::string_view text, const std::map<std::string, 
     const auto close = text.find('}', open + 2);
     if (close == std::string_view::npos) break;
     out.append(text.substr(i, open - i));
-    const auto it = values.find(std::string(text.substr(open + 2, close - open - 2)));
-    if (it != values.end()) {
-      out.append(it->second);
+    const auto value = resolve(text.substr(open + 2, close - open - 2));
+    if (value) {
+      out.append(*value);
     } else {
       out.append(text.substr(open, close - open + 1));
     }

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,8 +28,15 @@ std::map<std::string, std::string> parseQuery(std::string_view query);
 // Empty optional when a segment is "." or "..", which could leave the served folders.
 std::optional<std::string> normalizePath(std::string_view path);
 
-// Replaces every "${name}" whose name is in the table; unknown names stay as they are.
+// Replaces every "${name}" that `resolve` knows; unknown names stay as they are.
+using PlaceholderFn = std::function<std::optional<std::string>(std::string_view name)>;
+std::string fillPlaceholders(std::string_view text, const PlaceholderFn& resolve);
+// The same with a table of names.
 std::string fillPlaceholders(std::string_view text, const std::map<std::string, std::string>& values);
+
+// "now" and "now+SECONDS" (SECONDS a whole number): `nowSeconds`, or that
+// many seconds later, as a number; nothing for any other name.
+std::optional<std::string> timePlaceholder(std::string_view name, std::int64_t nowSeconds);
 
 bool iequals(std::string_view a, std::string_view b);
 

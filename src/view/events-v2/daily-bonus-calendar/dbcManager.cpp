@@ -6,6 +6,16 @@
 
 engine::Global<DbcManager> dbcManager;
 
+DbcManager::DbcManager() : calendarEvents(nlohmann::json::array()) {}
+DbcManager::~DbcManager() = default;
+
+void DbcManager::init(const nlohmann::json& outputData) {
+    calls.push_back("init " + outputData.dump());
+    engine::log::debug("dbcManager.init");
+}
+
+nlohmann::json DbcManager::getEventConfig() const { return active ? *calendarEvents : nlohmann::json(); }
+
 void DbcManager::reset() {
     ++resets;
     engine::log::debug("dbcManager.reset");

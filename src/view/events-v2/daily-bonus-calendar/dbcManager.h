@@ -6,14 +6,21 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "utils/JsonBox.h"
 
 // The daily bonus calendar. The holder is filled only once a calendar event has made its manager (check
-// `dbcManager.exists()` before use). For now `reset`, and the pushed calendar
-// data and broadcasts, which are recorded and logged; never active unless a
-// test says so.
+// `dbcManager.exists()` before use). For now `reset`, its start by the event
+// and the pushed calendar data and broadcasts, which are recorded and
+// logged; never active unless a test says so, and its synthetic events are
+// what a test sets.
 class DbcManager {
 public:
+    DbcManager();
+    ~DbcManager();
     void reset();
+    void init(const nlohmann::json& outputData);
+    // Null while the calendar is not active, else the list of its events.
+    nlohmann::json getEventConfig() const;
     bool isActive() const { return active; }
     void updateData(const nlohmann::json& payload);
     void updateBroadcast(const nlohmann::json& payload);
@@ -21,7 +28,8 @@ public:
     // What was asked of it so far (tests read these).
     int resets = 0;
     bool active = false;
-    std::vector<std::string> calls;  // "updateData <payload>", "updateBroadcast <payload>"
+    std::vector<std::string> calls;  // "init <outputData>", "updateData <payload>", "updateBroadcast <payload>"
+    JsonBox calendarEvents;          // tests set it
 };
 
 extern engine::Global<DbcManager> dbcManager;

@@ -135,6 +135,16 @@ protected:
         }
         return out;
     }
+    // The slugs of the server events the last rebuild admitted; "" without a rebuild.
+    static std::string rebuiltFrom() {
+        if (eventManager->rebuildCount() == 0) return "";
+        std::string out = "[";
+        for (const auto& event : eventManager->getEventsRaw()) {
+            if (out.size() > 1) out += ",";
+            out += event->value("slug", "");
+        }
+        return out + "]";
+    }
     bool logged(const std::string& part) const {
         for (const auto& line : lines) {
             if (line.find(part) != std::string::npos) return true;
@@ -270,9 +280,10 @@ TEST_F(HeartbeatTest, AMinimalReplyCallsOnlyTheOwnersThatAreAlwaysAsked) {
     EXPECT_EQ(log, (std::vector<std::string>{
                        "1", "2", "3", "12", "leagueManager.setData", "13", "loyaltyManager.setLevelDetailsData",
                        "14", "riskyBarManager.updateData", "18", "loyaltyManager.refreshLoyaltyOffer",
-                       "26", "27", "28", "29", "30", "32", "33", "eventManager.refreshFromServer", "38", "39", "40",
+                       "26", "27", "28", "29", "30", "32", "33",
+                       "eventManager.refreshFromServer: 0 events listed, assets checked first", "38", "39", "40",
                    }));
-    EXPECT_EQ(eventManager->calls, (std::vector<std::string>{"refreshFromServer"}));  // an absent list
+    EXPECT_EQ(rebuiltFrom(), "[]");  // an absent list
     EXPECT_EQ(outcome(), (std::vector<std::string>{"notify", "hb:1", "notify"}));
 }
 
@@ -284,7 +295,11 @@ TEST_F(HeartbeatTest, TheTestServersOwnReplyKeepsTheHeartbeatGoing) {
     EXPECT_EQ(socket["host"], "127.0.0.1");
     EXPECT_EQ(socket["port"], server().port());
     EXPECT_EQ(appConfig->serviceUrl, base);
-    EXPECT_EQ(eventManager->calls, (std::vector<std::string>{"refreshFromServer []"}));
+    // The default scenario's live events, all listed.
+    EXPECT_EQ(rebuiltFrom(), "[summer-festival,spin-goal,lucky-streak,slot-release]");
+    EXPECT_EQ(eventManager->getEvents().size(), 4u);
+    EXPECT_EQ(dataManager->getEventSpins(), 3);
+    EXPECT_EQ(dataManager->getMaxEventSpins(), 10);
 }
 
 struct EventsCase {
@@ -293,7 +308,7 @@ struct EventsCase {
     json features;         // of the configuration known before
     bool tutorial;
     json starterPack;      // the tutorial's starter-pack pseudo event
-    const char* refreshed; // what the event list was rebuilt from; "" when not at all
+    const char* refreshed; // the slugs the event list was rebuilt from; "" when not at all
     int switchLayers;
 };
 
@@ -308,7 +323,7 @@ TEST_P(HeartbeatEventsTest, TheEventListAndTheSwitchLayer) {
     body["status"] = 200;
     reply("heartbeat", body);
     ASSERT_TRUE(runHeartbeat());
-    EXPECT_EQ(eventManager->calls.empty() ? std::string() : eventManager->calls.front(), c.refreshed);
+    EXPECT_EQ(rebuiltFrom(), c.refreshed);
     EXPECT_EQ(appSwitchManager->layersAsked, c.switchLayers);
 }
 
@@ -317,13 +332,13 @@ const json kEvents = json::array({{{"slug", "calendar"}}});
 INSTANTIATE_TEST_SUITE_P(
     Table, HeartbeatEventsTest,
     ::testing::Values(
-        EventsCase{"Events", {{"events", kEvents}}, json::object(), false, nullptr, R"(refreshFromServer [{"slug":"calendar"}])", 0},
+        EventsCase{"Events", {{"events", kEvents}}, json::object(), false, nullptr, "[calendar]", 0},
         EventsCase{"StarterPackAppended", {{"events", kEvents}}, json::object(), false, {{"slug", "starter"}},
-                   R"(refreshFromServer [{"slug":"calendar"},{"slug":"starter"}])", 0},
+                   "[calendar,starter]", 0},
         EventsCase{"TutorialHidesTheEvents", {{"events", kEvents}}, json::object(), true, {{"slug", "starter"}},
-                   R"(refreshFromServer [{"slug":"starter"}])", 0},
+                   "[starter]", 0},
         EventsCase{"TutorialWithoutStarterPack", {{"events", kEvents}}, json::object(), true, nullptr,
-                   "refreshFromServer []", 0},
+                   "[]", 0},
         EventsCase{"SwitchWithoutJoker", {{"events", kEvents}, {"appswitch", {{"chips", 1}}}, {"user", {{"paymentsSum", 5}}}},
                    json::object(), false, nullptr, "", 0},
         EventsCase{"SwitchForNoPayer", {{"appswitch", {{"chips", 1}, {"joker", 1}}}, {"user", {{"paymentsSum", 0}}}},

@@ -1,0 +1,11 @@
+#include "src/view/events-v2/spincup/spincupManager.h"
+
+#include <nlohmann/json.hpp>
+
+engine::Global<SpinCupManager> spinCupManager;
+
+void SpinCupManager::init(const nlohmann::json& event) { record("init", {event}); }
+
+void SpinCupManager::openShop() { record("openShop"); }
+
+void SpinCupManager::stopRound() { record("stopRound"); }

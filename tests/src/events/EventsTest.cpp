@@ -1,0 +1,54 @@
+#include "tests/src/events/EventsTest.h"
+
+#include "src/init/vuzidiStartup/checkAndLoadEventAssets.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/eventManager.h"
+
+using nlohmann::json;
+
+void EventsTest::SetUp() {
+    ServiceTest::SetUp();
+    connectionManager->resumeHeartbeat();
+    linkEventAssetCheck();
+    previous_ = engine::log::setSink([this](engine::log::Level level, std::string_view line) {
+        lines.emplace_back(line);
+        if (previous_) previous_(level, line);
+    });
+}
+
+void EventsTest::TearDown() {
+    engine::log::setSink(std::move(previous_));
+    ServiceTest::TearDown();
+}
+
+bool EventsTest::heartbeatWith(const json& events) {
+    reply("heartbeat", {{"status", 200}, {"events", events}});
+    const auto before = answers();
+    connectionManager->makeHeartbeat();
+    return waitForAnswers(before + 1);
+}
+
+namespace {
+std::vector<std::string> slugs(const std::vector<EventRecordPtr>& events) {
+    std::vector<std::string> out;
+    for (const auto& event : events) out.push_back(event->value("slug", ""));
+    return out;
+}
+}  // namespace
+
+std::vector<std::string> EventsTest::listed() { return slugs(eventManager->getEvents()); }
+
+std::vector<std::string> EventsTest::admitted() { return slugs(eventManager->getEventsRaw()); }
+
+json EventsTest::clientEvent(const std::string& slug, double order) {
+    return {{"slug", slug}, {"order", order}, {"mobileTeasers", {{"gamelistteaser", {{"slug", slug}}}}}};
+}
+
+std::size_t EventsTest::linesWith(const std::string& part) const {
+    std::size_t n = 0;
+    for (const auto& line : lines) n += line.find(part) != std::string::npos;
+    return n;
+}
+
+void EventsTest::setConfig(const json& config) { dataManager->setConfig({{"config", config}}); }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "tests/src/manager/connection/ServiceTest.h"
+
+// The live-event list fed by heartbeat replies of the test server, with the
+// event asset check linked as the app links it (switched off until a test
+// switches it on). Every log line goes into `lines`.
+class EventsTest : public ServiceTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // One heartbeat whose reply lists `events`.
+    bool heartbeatWith(const nlohmann::json& events);
+    // The slugs of the listed and of the admitted server events, in order.
+    static std::vector<std::string> listed();
+    static std::vector<std::string> admitted();
+    // A client event: one games-list teaser of the same slug.
+    static nlohmann::json clientEvent(const std::string& slug, double order = 999);
+    std::size_t linesWith(const std::string& part) const;
+    static void setConfig(const nlohmann::json& config);
+
+    std::vector<std::string> lines;
+
+private:
+    engine::log::Sink previous_;
+};

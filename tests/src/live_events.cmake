@@ -1,0 +1,10 @@
+# tests of the live-event registry: the rebuild from heartbeat replies, the
+# lookups, the manager keys and the event asset check
+glimmora_add_test(NAME live_events_test
+  SOURCES
+    manager/connection/ServiceTest.cpp
+    events/EventsTest.cpp
+    events/EventRebuildTest.cpp
+    events/EventRegistryTest.cpp
+    events/EventLookupsTest.cpp
+  LIBS system_shell net_test_server)
