@@ -1,5 +1,6 @@
 // Loopback throughput of the HTTP and WebSocket clients against the test server, and one
-// service call's round trip beside the same request made by bare libcurl.
+// service call's round trip through the app's service-call path beside the same request
+// made by bare libcurl.
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -11,11 +12,14 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "app_config.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/Http.h"
 #include "engine/net/NetSettings.h"
 #include "engine/net/WebSocket.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/dataManager.h"
 #include "testserver/server.h"
 
 namespace {
@@ -132,20 +136,15 @@ BENCHMARK(BM_WebSocketReceive)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 constexpr int kRoundTrips = 200;
 const std::string kServiceBody = R"({"deviceId":"bench-device","sessionId":"bench-session","n":1})";
 
-// The request as the service calls make it: a JSON POST, no redirects.
-double engineRoundTripMs(const std::string& url) {
-    engine::net::HttpRequest req;
-    req.method = engine::net::HttpMethod::Post;
-    req.url = url;
-    req.headers.add("Content-Type", "application/json; charset=UTF-8");
-    req.body = kServiceBody;
-    req.followRedirects = false;
+// One call through the app's service-call path (the request core of the
+// server connection): the message encoded, posted, the reply decoded and
+// handed to the caller.
+double serviceCallMs(const std::string& path) {
     bool done = false, ok = false;
     auto start = std::chrono::steady_clock::now();
-    (void)engine::net::request(std::move(req), [&](const engine::net::HttpResult& r) {
-        done = true;
-        ok = r.ok();
-    });
+    connectionManager->doRequestService(
+        path, nlohmann::json::parse(kServiceBody),
+        [&](const nlohmann::json&) { done = ok = true; }, [&](const nlohmann::json&) { done = true; });
     engine::runtime().runUntil([&] { return done; }, 10000);
     if (!ok) return -1;
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -173,19 +172,25 @@ double curlRoundTripMs(CURL* easy, const std::string& url) {
 
 void printServiceCallRatios() {
     auto& s = server();
-    s.setReply("/bench-call", nlohmann::json{{"status", 200}});
+    appConfig->derive(STORE_BUILD);
+    if (!appConfig->useServer(s.url("/"))) std::printf("the test server's address was refused\n");
+    dataManager->setDeviceId("bench-device");
+    connectionManager->pauseHeartbeat();
+    const nlohmann::json ok{{"status", 200}};
+    s.setReply("/bench-call", ok);
     // "Connection: close" in the answer makes both clients open a new connection for the next call.
     s.setReply("/bench-call-fresh",
-               nlohmann::json{{"@replies", nlohmann::json::array({{{"headers", {{"Connection", "close"}}}}})}});
+               nlohmann::json{{"@replies", nlohmann::json::array({{{"headers", {{"Connection", "close"}}}, {"body", ok}}})}});
     for (bool fresh : {true, false}) {
-        const std::string url = s.url(fresh ? "/bench-call-fresh" : "/bench-call");
+        const std::string path = fresh ? "bench-call-fresh" : "bench-call";
+        const std::string url = s.url("/" + path);
         double engineMs = 0, curlMs = 0;
         int failures = 0;
-        (void)engineRoundTripMs(url);  // warms up the trust store and, when kept, the connection
+        (void)serviceCallMs(path);  // warms up the trust store and, when kept, the connection
         CURL* easy = curl_easy_init();
         (void)curlRoundTripMs(easy, url);
         for (int i = 0; i < kRoundTrips; ++i) {
-            double e = engineRoundTripMs(url);
+            double e = serviceCallMs(path);
             double c = curlRoundTripMs(easy, url);
             if (e < 0 || c < 0) ++failures;
             engineMs += e;
@@ -194,7 +199,7 @@ void printServiceCallRatios() {
         curl_easy_cleanup(easy);
         std::set<std::uint64_t> connections;
         for (const auto& r : s.requests(fresh ? "/bench-call-fresh" : "/bench-call")) connections.insert(r.connection);
-        std::printf("service call round trip (%s connection): engine %.3f ms, bare libcurl %.3f ms, ratio %.2f; "
+        std::printf("service call round trip (%s connection): service-call path %.3f ms, bare libcurl %.3f ms, ratio %.2f; "
                     "%zu connections for %d calls%s\n",
                     fresh ? "fresh" : "reused", engineMs / kRoundTrips, curlMs / kRoundTrips, engineMs / curlMs,
                     connections.size(), 2 * (kRoundTrips + 1), failures ? " (some calls failed)" : "");

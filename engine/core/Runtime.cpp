@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <poll.h>
 #include <queue>
 #include <thread>
 #include <unordered_map>
@@ -456,8 +457,41 @@ bool Runtime::ioPending() const {
 
 // --- Drivers ---------------------------------------------------------------------
 
+std::int64_t Runtime::nextDueUs() {
+    while (!s_->queue.empty()) {
+        const QueueEntry& top = s_->queue.top();
+        auto it = s_->timers.find(top.id);
+        if (it != s_->timers.end() && it->second.generation == top.generation && !it->second.paused) return top.dueUs;
+        s_->queue.pop();
+    }
+    return -1;
+}
+
+void Runtime::waitForIo(std::int64_t maxUs, std::int64_t napUs) {
+    if (maxUs <= 0) return;
+    IoWait wait;
+    for (IoPump* pump : s_->pumps) {
+        if (pump->hasPending() && !pump->describeWait(wait)) {
+            std::this_thread::sleep_for(std::chrono::microseconds(std::min(maxUs, napUs)));
+            return;
+        }
+    }
+    if (wait.maxUs >= 0) maxUs = std::min(maxUs, wait.maxUs);
+    if (maxUs <= 0) return;
+    std::vector<pollfd> fds;
+    fds.reserve(wait.fds.size());
+    for (const IoWaitFd& f : wait.fds) fds.push_back(pollfd{f.fd, f.events, 0});
+    // ppoll rather than poll: waits shorter than a millisecond matter on loopback.
+    timespec timeout{static_cast<time_t>(maxUs / kUsPerSecond), static_cast<long>((maxUs % kUsPerSecond) * 1000)};
+    (void)::ppoll(fds.data(), fds.size(), &timeout, nullptr);
+}
+
 bool Runtime::runUntil(const std::function<bool()>& done, std::int64_t wallTimeoutMs) {
     using Clock = std::chrono::steady_clock;
+    // While I/O is pending, the loop still looks at `done` and the clock this
+    // often: a condition may hang on another thread's work.
+    constexpr std::int64_t kPendingCheckUs = 1000;
+    constexpr std::int64_t kPendingNapUs = 200;
     const auto start = Clock::now();
     auto last = start;
     const auto limit = std::chrono::milliseconds(wallTimeoutMs);
@@ -467,34 +501,31 @@ bool Runtime::runUntil(const std::function<bool()>& done, std::int64_t wallTimeo
         auto now = Clock::now();
         if (now - start >= limit) return false;
         bool pending = ioPending();
-        std::int64_t nextDue = -1;
-        if (!pending) {
-            while (!s_->queue.empty()) {
-                const QueueEntry& top = s_->queue.top();
-                auto it = s_->timers.find(top.id);
-                if (it != s_->timers.end() && it->second.generation == top.generation && !it->second.paused) {
-                    nextDue = top.dueUs;
-                    break;
-                }
-                s_->queue.pop();
-            }
-        }
-        if (nextDue >= 0) {
+        std::int64_t nextDue = nextDueUs();
+        if (!pending && nextDue >= 0) {
             advanceTo(std::max(nextDue, s_->nowUs));
-        } else {
-            std::this_thread::sleep_for(std::chrono::microseconds(pending ? 200 : 1000));
-            auto after = Clock::now();
-            auto wallUs = std::chrono::duration_cast<std::chrono::microseconds>(after - last).count();
-            advanceTo(s_->nowUs + wallUs);
-            last = after;
+            last = Clock::now();
             continue;
         }
-        last = Clock::now();
+        if (pending) {
+            // The virtual clock follows the wall clock here: wake for the next
+            // frame or timer as well as for the sockets.
+            std::int64_t untilUs = s_->nextFrameUs - s_->nowUs;
+            if (nextDue >= 0) untilUs = std::min(untilUs, nextDue - s_->nowUs);
+            waitForIo(std::clamp<std::int64_t>(untilUs, 0, kPendingCheckUs), kPendingNapUs);
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(1000));
+        }
+        auto after = Clock::now();
+        auto wallUs = std::chrono::duration_cast<std::chrono::microseconds>(after - last).count();
+        advanceTo(s_->nowUs + wallUs);
+        last = after;
     }
 }
 
 int Runtime::runRealtime(std::int64_t runForMs) {
     using Clock = std::chrono::steady_clock;
+    constexpr std::int64_t kPendingNapUs = 1000;
     State& s = *s_;
     const auto start = Clock::now();
     const std::int64_t originUs = s.nowUs;
@@ -518,8 +549,11 @@ int Runtime::runRealtime(std::int64_t runForMs) {
             continue;
         }
         std::int64_t waitUs = s.nextFrameUs - wallUs;
-        if (ioPending()) waitUs = std::min<std::int64_t>(waitUs, 1000);
-        std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
+        if (ioPending()) {
+            waitForIo(waitUs, kPendingNapUs);
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
+        }
     }
     return s.exitCode;
 }

@@ -171,6 +171,12 @@ private:
     void advanceTo(std::int64_t targetUs);
     void fireTimersThrough(std::int64_t limitUs);
     void runFrame();
+    // The due time of the first live timer, -1 when none.
+    std::int64_t nextDueUs();
+    // Sleeps up to `maxUs`, waking as soon as a pending pump's descriptors are
+    // ready; naps `napUs` at most when some pending pump cannot say what it
+    // waits on.
+    void waitForIo(std::int64_t maxUs, std::int64_t napUs);
 };
 
 // The one runtime of the process.

@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include <poll.h>
+#include <sys/select.h>
+
 #include <curl/curl.h>
 
 #include "engine/core/IoPump.h"
@@ -120,6 +123,28 @@ public:
     }
 
     bool hasPending() const override { return !active_.empty(); }
+
+    // curl's sockets and its own next deadline (a connect step, a retry).
+    bool describeWait(IoWait& wait) const override {
+        fd_set readable, writable, failed;
+        FD_ZERO(&readable);
+        FD_ZERO(&writable);
+        FD_ZERO(&failed);
+        int maxFd = -1;
+        if (curl_multi_fdset(multi_, &readable, &writable, &failed, &maxFd) != CURLM_OK) return false;
+        // No socket to watch (a name lookup on a thread): curl asks to be polled again soon.
+        if (maxFd < 0) return false;
+        for (int fd = 0; fd <= maxFd; ++fd) {
+            short events = 0;
+            if (FD_ISSET(fd, &readable)) events |= POLLIN;
+            if (FD_ISSET(fd, &writable)) events |= POLLOUT;
+            if (FD_ISSET(fd, &failed)) events |= POLLPRI;
+            if (events != 0) wait.fds.push_back(IoWaitFd{fd, events});
+        }
+        long timeoutMs = -1;
+        if (curl_multi_timeout(multi_, &timeoutMs) == CURLM_OK && timeoutMs >= 0) wait.limit(timeoutMs * 1000);
+        return true;
+    }
     std::size_t pendingCount() const { return active_.size(); }
 
 private:
