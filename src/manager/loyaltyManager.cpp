@@ -33,3 +33,8 @@ void LoyaltyManager::checkLoyaltyData(std::function<void()> onDone, std::functio
     engine::log::debug("loyaltyManager.checkLoyaltyData");
     if (onDone) onDone();
 }
+
+std::string LoyaltyManager::getLoyaltyRankName(int rank) {
+    static constexpr const char* kNames[] = {"quartz", "amber", "opal", "jade", "sapphire", "ruby", "emerald", "diamond"};
+    return rank >= 1 && rank <= 8 ? kNames[rank - 1] : "none";
+}

@@ -1,21 +1,35 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
 
 #include "engine/core/Global.h"
 
 // The real-money lobby's manager, made only in the edition that has it.
 // Until it is built: raising the purchase layer is recorded, the lobby is
 // visible only when a test says so, and the real-money shop answers at once.
+// Signal listeners are kept by name; `sendSignal` calls them as the lobby's
+// switch will.
 class RealVuzidiManager {
 public:
     void buyOfferToFront() { ++toFronts; }
     bool isRealVuzidiVisible() const { return realVuzidiVisible; }
     void getShopData(std::function<void()> callback);
 
+    using SignalListener = std::function<void(const std::string& signal, bool realVuzidiVisible)>;
+    // The same name replaces.
+    void addSignalListener(const std::string& name, SignalListener fn) { signalListeners_[name] = std::move(fn); }
+    void removeSignalListener(const std::string& name) { signalListeners_.erase(name); }
+    bool hasSignalListener(const std::string& name) const { return signalListeners_.count(name) > 0; }
+    void sendSignal(const std::string& signal, bool realVuzidiVisible);
+
     int toFronts = 0;
     bool realVuzidiVisible = false;
     int shopDataRequests = 0;
+
+private:
+    std::map<std::string, SignalListener> signalListeners_;
 };
 
 extern engine::Global<RealVuzidiManager> realVuzidiManager;

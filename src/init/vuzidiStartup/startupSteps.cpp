@@ -159,7 +159,7 @@ void initBars(Next next) {
         mainRealVuzidiBar->init();
         mainRealVuzidiBar->hide(true);
     }
-    bottomBar->init(true);
+    bottomBar->init();
     bottomBar->hide(true);
     sideBar->init(true);
     next();
