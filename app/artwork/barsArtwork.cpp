@@ -41,6 +41,15 @@ Paint barPanel(bool edgeBelow) {
     };
 }
 
+// A rounded panel with fully round ends.
+Paint pill(Color top, Color bottom, Color ring, double stroke) {
+    return [=](Group& g, double w, double h) {
+        auto p = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2 * stroke, h - 2 * stroke, std::min(w, h) / 2 - stroke);
+        p->setFill(engine::LinearGradient{top, bottom});
+        p->setStroke(ring, stroke);
+    };
+}
+
 Paint disc(Color top, Color bottom, Color ring) {
     return [=](Group& g, double w, double h) {
         auto d = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 3);
@@ -75,12 +84,6 @@ void levelStar(Group& g, double w, double h) {
     star->setStroke(kWhite, 2);
 }
 
-void walletPlate(Group& g, double w, double h) {
-    auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, h / 2 - 2);
-    plate->setFill(engine::LinearGradient{rgb(40, 10, 60), rgb(20, 4, 34)});
-    plate->setStroke(kGold, 3);
-}
-
 void coin(Group& g, double w, double h) {
     auto outer = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 2);
     outer->setFill(engine::LinearGradient{kGold, kDeepGold});
@@ -88,18 +91,6 @@ void coin(Group& g, double w, double h) {
     auto inner = engine::Circle::create(&g, w / 2, h / 2, w * 0.3);
     inner->setFillColor(0, 0, 0, 0);
     inner->setStroke(rgb(255, 235, 150), 2);
-}
-
-void counterPanel(Group& g, double w, double h) {
-    auto panel = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, 18);
-    panel->setFill(engine::LinearGradient{rgb(60, 20, 90), rgb(20, 6, 36)});
-    panel->setStroke(kGold, 5);
-}
-
-void sideStrip(Group& g, double w, double h) {
-    auto strip = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, w / 2 - 1);
-    strip->setFill(engine::LinearGradient{rgb(140, 60, 200), rgb(60, 16, 100)});
-    strip->setStroke(kGold, 2);
 }
 
 void sparkle(Group& g, double w, double h) {
@@ -143,14 +134,6 @@ Paint leagueShield(int division) {
         shield->setFill(engine::LinearGradient{metal, Color{metal.r * 0.6, metal.g * 0.6, metal.b * 0.6, 1}});
         shield->setStroke(kWhite, 3);
         letter(g, std::to_string(division), w / 2, h * 0.42, h * 0.36, kWhite);
-    };
-}
-
-Paint bubble(Color metal) {
-    return [=](Group& g, double w, double h) {
-        auto pill = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, h / 2 - 1);
-        pill->setFill(metal);
-        pill->setStroke(kWhite, 2);
     };
 }
 
@@ -208,21 +191,21 @@ std::vector<Picture> pictures() {
         {"mainbar-v2/btn_back", 64, 64, backButton},
         {"mainbar-v2/btn_shop", 48, 48, shopButton},
         {"mainbar-v2/level_star", 64, 64, levelStar},
-        {"mainbar-v2/wallet_bg", 300, 52, walletPlate},
+        {"mainbar-v2/wallet_bg", 300, 52, pill(rgb(40, 10, 60), rgb(20, 4, 34), kGold, 3)},
         {"mainbar-v2/joker_icon", 48, 48, markedDisc(rgb(240, 70, 70), rgb(150, 10, 30), "J")},
         {"common-v2/coin", 48, 48, coin},
-        {"common/display", 400, 100, counterPanel},
-        {"sidebar/sidebar_strip", 24, 240, sideStrip},
+        {"common/display", 400, 100, pill(rgb(60, 20, 90), rgb(20, 6, 36), kGold, 5)},
+        {"sidebar/sidebar_strip", 24, 240, pill(rgb(140, 60, 200), rgb(60, 16, 100), kGold, 2)},
         {"common-v2/fx/sparkle_white", 40, 40, sparkle},
         {"common-v2/fx/shop_big_gloss", 40, 100, gloss},
         {"bottombar-v3/bottombar", 1200, 120, barPanel(false)},
         {"bottombar-v3/revarev/ft_chest", 84, 72, chest},
         {"bottombar-v3/revarev/ft_chestlight", 24, 24,
          [](Group& g, double w, double h) { glow(g, w, h, rgb(255, 240, 120)); }},
-        {"league_internal/bubble_bronze", 64, 32, bubble(metalOf(11))},
-        {"league_internal/bubble_silver", 64, 32, bubble(metalOf(9))},
-        {"league_internal/bubble_gold", 64, 32, bubble(metalOf(8))},
-        {"league_internal/bubble_platin", 64, 32, bubble(metalOf(7))},
+        {"league_internal/bubble_bronze", 64, 32, pill(metalOf(11), metalOf(11), kWhite, 2)},
+        {"league_internal/bubble_silver", 64, 32, pill(metalOf(9), metalOf(9), kWhite, 2)},
+        {"league_internal/bubble_gold", 64, 32, pill(metalOf(8), metalOf(8), kWhite, 2)},
+        {"league_internal/bubble_platin", 64, 32, pill(metalOf(7), metalOf(7), kWhite, 2)},
         {"common-v2/lock", 28, 36, lock},
         {"bottombar-v3/dc_gem_small", 24, 24, gem(rgb(40, 200, 255))},
         {"bottombar-v3/dc_gem_big", 36, 36, gem(rgb(255, 60, 180))},

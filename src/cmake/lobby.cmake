@@ -8,6 +8,7 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/components/JokerWalletComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/components/WalletComponentClass.cpp
   # side bar, custom effects and the links of the bars
+  ${PROJECT_SOURCE_DIR}/src/view/ui/barFade.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/customEffects.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/linkLobbyBars.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/sidebar/sideBar.cpp

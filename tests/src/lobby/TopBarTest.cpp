@@ -4,6 +4,7 @@
 
 #include "engine/display/Stage.h"
 #include "src/manager/connection/casinoSocket.h"
+#include "src/manager/loyaltyManager.h"
 #include "src/view/ui/customEffects.h"
 #include "src/manager/uimanager/FrameLinks.h"
 #include "src/view/ui/mainbar-v2/BigChipRain.h"
@@ -225,6 +226,16 @@ TEST_F(TopBarTest, BonusCollectionFiresTheChangeOnlyAfterTheRain) {
     engine::runtime().advance(3400);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(amountOf(*wallet), kit::Utils::formatNumber(20000));
+}
+
+// --- What the chip rain's caller reads of the loyalty stand-in ------------------------
+
+TEST_F(TopBarTest, LoyaltyRankNames) {
+    EXPECT_EQ(loyaltyManager->getCurrentRank(), 0) << "no rank before the loyalty details";
+    const std::vector<std::pair<int, const char*>> names = {{0, "none"},    {1, "quartz"}, {2, "amber"},  {3, "opal"},
+                                                            {4, "jade"},    {5, "sapphire"}, {6, "ruby"}, {7, "emerald"},
+                                                            {8, "diamond"}, {9, "none"},   {-1, "none"}};
+    for (const auto& [rank, name] : names) EXPECT_EQ(LoyaltyManager::getLoyaltyRankName(rank), name) << rank;
 }
 
 // --- Side bar and custom effects -------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "src/manager/themeManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/ui/barFade.h"
 #include "src/view/ui/mainbar-v2/BigChipRain.h"
 #include "src/view/ui/mainbar-v2/components/WalletComponentClass.h"
 #include "utils/kit/Globals.h"
@@ -24,7 +25,7 @@ using namespace kit;
 engine::Global<MainBarClass> mainBar;
 
 namespace {
-constexpr std::int64_t kFadeMs = 200, kSpinMs = 1000;
+constexpr std::int64_t kSpinMs = 1000;
 constexpr double kWaitAlpha = 0.5;
 }  // namespace
 
@@ -143,23 +144,12 @@ void MainBarClass::onBack() {
 void MainBarClass::show() {
     if (!view_) return;
     shown_ = true;
-    tween_->cancel(view_);
-    view_->setAlpha(1);
-    view_->setVisible(true);
+    showBarView(*tween_, view_);
 }
 
 void MainBarClass::hide(bool atOnce) {
     shown_ = false;
-    if (!view_) return;
-    tween_->cancel(view_);
-    if (atOnce || !view_->isVisible()) {
-        view_->setVisible(false);
-        return;
-    }
-    tween_->to(view_, {.alpha = 0, .timeMs = kFadeMs, .onComplete = [](engine::DisplayObject& v) {
-                           v.setVisible(false);
-                           v.setAlpha(1);
-                       }});
+    if (view_) hideBarView(*tween_, view_, atOnce);
 }
 
 void MainBarClass::showWaitState(bool waiting) {

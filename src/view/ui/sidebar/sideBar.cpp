@@ -4,15 +4,12 @@
 #include "engine/display/Stage.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/view/ui/barFade.h"
 #include "utils/kit/Globals.h"
 
 using namespace kit;
 
 engine::Global<SideBar> sideBar;
-
-namespace {
-constexpr std::int64_t kFadeMs = 200;
-}  // namespace
 
 SideBar::SideBar() : tween_(TWEEN->createTweenGroup()) {}
 
@@ -39,21 +36,10 @@ void SideBar::init(bool) {
 void SideBar::show() {
     if (!view_) return;
     shown_ = true;
-    tween_->cancel(view_);
-    view_->setAlpha(1);
-    view_->setVisible(true);
+    showBarView(*tween_, view_);
 }
 
 void SideBar::hide(bool atOnce) {
     shown_ = false;
-    if (!view_) return;
-    tween_->cancel(view_);
-    if (atOnce || !view_->isVisible()) {
-        view_->setVisible(false);
-        return;
-    }
-    tween_->to(view_, {.alpha = 0, .timeMs = kFadeMs, .onComplete = [](engine::DisplayObject& v) {
-                           v.setVisible(false);
-                           v.setAlpha(1);
-                       }});
+    if (view_) hideBarView(*tween_, view_, atOnce);
 }
