@@ -59,4 +59,11 @@ std::shared_ptr<engine::Line> strokes(engine::Group& parent, const std::vector<e
     return line;
 }
 
+std::shared_ptr<engine::Text> letter(engine::Group& g, const std::string& text, double x, double y, double size,
+                                     engine::Color colour) {
+    auto t = engine::Text::create(&g, {.text = text, .x = x, .y = y, .font = "Lato-Black", .fontSize = size});
+    t->setFill(colour);
+    return t;
+}
+
 }  // namespace artwork

@@ -9,6 +9,7 @@
 
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
+#include "engine/display/Text.h"
 
 namespace artwork {
 
@@ -33,6 +34,10 @@ bool drawAll(const std::filesystem::path& folder, const std::vector<Picture>& pi
 std::shared_ptr<engine::Polygon> polygon(engine::Group& parent, const std::vector<engine::Point>& points);
 
 std::shared_ptr<engine::Rect> box(engine::Group& parent, double x, double y, double w, double h, engine::Paint fill);
+
+// A bold text centred at (x, y).
+std::shared_ptr<engine::Text> letter(engine::Group& parent, const std::string& text, double x, double y, double size,
+                                     engine::Color colour);
 
 // A stroked polyline through the points.
 std::shared_ptr<engine::Line> strokes(engine::Group& parent, const std::vector<engine::Point>& points,

@@ -26,12 +26,6 @@ const Color kWhite{1, 1, 1, 1};
 const Color kFieldBorder = rgb(150, 130, 185);
 const Color kIconGrey = rgb(120, 110, 140);
 
-std::shared_ptr<engine::Text> letter(Group& g, const std::string& text, double x, double y, double size, Color colour) {
-    auto t = engine::Text::create(&g, {.text = text, .x = x, .y = y, .font = "Lato-Black", .fontSize = size});
-    t->setFill(colour);
-    return t;
-}
-
 // A framed panel with a soft inner line.
 Paint panel(Color top, Color bottom, Color border) {
     return [=](Group& g, double w, double h) {

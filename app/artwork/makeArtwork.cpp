@@ -1,7 +1,8 @@
 // Draws the app's own stand-in artwork with the engine's renderer: the app
 // background, the splash's start picture, progress bar parts and mask, its
 // help button, the pictures of the login and account screens
-// (loginArtwork.cpp) and of the shell's screens (shellArtwork.cpp). Run at build time:
+// (loginArtwork.cpp), of the shell's screens (shellArtwork.cpp) and of the
+// lobby's bars (barsArtwork.cpp). Run at build time:
 //
 //   make_artwork <resource folder> [<served content folder>]
 //
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/barsArtwork.h"
 #include "app/artwork/loginArtwork.h"
 #include "app/artwork/shellArtwork.h"
 #include "engine/display/Group.h"
@@ -164,6 +166,7 @@ int main(int argc, char** argv) {
     ok &= draw(res / "splashscreen/help_btn2.png", 64, 64, [](Group& g) { helpButton(g, 64, 64); });
     ok &= artwork::drawLoginArtwork(res);
     ok &= artwork::drawShellArtwork(res);
+    ok &= artwork::drawBarsArtwork(res, root / "assets" / "masks");
     if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);
     return ok ? 0 : 1;
 }

@@ -24,11 +24,6 @@ const Color kWhite{1, 1, 1, 1};
 const Color kGold = rgb(250, 200, 80);
 const Color kEdge = rgb(90, 50, 130);
 
-void word(Group& g, const std::string& text, double x, double y, double size, Color colour) {
-    auto t = engine::Text::create(&g, {.text = text, .x = x, .y = y, .font = "Lato-Black", .fontSize = size});
-    t->setFill(colour);
-}
-
 // Horizontal stripes in a rounded frame.
 void stripes(Group& g, double x, double y, double w, double h, const std::vector<Color>& colours) {
     const double band = h / static_cast<double>(colours.size());
@@ -128,7 +123,7 @@ void radioMark(Group& g, double w, double h) {
 void helpIcon(Group& g, double w, double h) {
     auto disc = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 2);
     disc->setFill(rgb(90, 150, 240));
-    word(g, "?", w / 2, h / 2, h * 0.7, kWhite);
+    letter(g, "?", w / 2, h / 2, h * 0.7, kWhite);
 }
 
 void profileButton(Group& g, double w, double h) {
@@ -145,7 +140,7 @@ Paint headline(std::string text) {
         auto band = engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.78, h * 0.8, 10);
         band->setFill(engine::LinearGradient{rgb(255, 110, 130), rgb(200, 30, 70)});
         band->setStroke(kGold, 3);
-        word(g, text, w / 2, h / 2, h * 0.42, kWhite);
+        letter(g, text, w / 2, h / 2, h * 0.42, kWhite);
     };
 }
 
@@ -172,7 +167,7 @@ Paint smiley(int mood) {
 }
 
 void logo(Group& g, double w, double h) {
-    word(g, "GLIMMORA", w / 2, h / 2, h * 0.55, kGold);
+    letter(g, "GLIMMORA", w / 2, h / 2, h * 0.55, kGold);
 }
 
 void closeCross(Group& g, double w, double h) {

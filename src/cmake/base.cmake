@@ -69,7 +69,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/offerManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/scrapbookEventManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/dbcManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/MainBarClass.cpp
   ${PROJECT_SOURCE_DIR}/utils/JsonBox.cpp
   ${PROJECT_SOURCE_DIR}/utils/loadsave.cpp
   # push sockets
@@ -87,14 +86,13 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/realVuzidiManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/tutorialManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/tweenManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/uimanager/BarLinks.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/FrameLinks.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/Overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/OverlayRegistry.cpp
   ${PROJECT_SOURCE_DIR}/src/view/insurance/insuranceManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/appBackground.cpp
-  ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/BottomBarClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/RealVuzidiMainBarClass.cpp
-  ${PROJECT_SOURCE_DIR}/src/view/ui/sidebar/sideBar.cpp
   # server connection
   ${PROJECT_SOURCE_DIR}/app_config.cpp
   # start-up, login and app shell

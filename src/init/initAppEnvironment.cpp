@@ -84,6 +84,8 @@
 #include "src/view/premiumshop/manager.h"
 #include "src/view/riskyBar/riskyBarManager.h"
 #include "src/view/scenes/splash/splash.h"
+#include "src/view/ui/customEffects.h"
+#include "src/view/ui/customEffects.h"
 #include "src/view/ui/welcome_messageBox.h"
 #include "src/view/weblayer/webLayer.h"
 #include "src/vuzidiMain.h"
@@ -248,6 +250,7 @@ void InitAppEnvironment::createGlobals() {
         {"themeManager", [] { themeManager.get(); }},
         {"vuzidi", [] { vuzidi.get(); }},
         // The rest of the environment's own list.
+        {"CustomEffects", [] { CustomEffects.get(); }},
         {"stateChangeManager", [] { stateChangeManager->init(); }},
         {"roadToVegasManager", [] { roadToVegasManager.get(); }},
         {"jackpotJourneyManager", [] { jackpotJourneyManager.get(); }},

@@ -28,6 +28,7 @@
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
 #include "src/view/scenes/mainLobby.h"
 #include "src/view/ui/bottombar-v2/BottomBarClass.h"
+#include "src/view/ui/linkLobbyBars.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
 #include "src/view/ui/mainbar-v2/RealVuzidiMainBarClass.h"
 #include "src/view/ui/sidebar/sideBar.h"
@@ -94,8 +95,7 @@ void InitAppVuzidiStartup::init() {
     storeManager->useBackEnd(backEnd);
     if (backEnd == "huawei") storeManager->init();
     revarevsTreasureManager.get();
-    bottomBar.get();
-    mainBar.get();
+    linkLobbyBars();
     if (dataManager->isZentrixApp()) mainRealVuzidiBar.get();
     journeyManager.get();
     piggyBankManager.get();
@@ -106,7 +106,6 @@ void InitAppVuzidiStartup::init() {
     dailyChallengesManager.get();
     multiWheelManager.get();
     ftueManager.get();
-    sideBar.get();
     maxBetMania.get();
     jackpotManager.get();
     // The lobby the casino start enters; a real lobby registered earlier stays.

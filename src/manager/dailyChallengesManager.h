@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,11 +10,21 @@
 #include "engine/core/Global.h"
 #include "src/manager/recordedCalls.h"
 
-// The daily challenges. Until it is built each call is recorded and logged.
+// The daily challenges. Until it is built each call is recorded and logged;
+// the compilation's end is what tests set, and `loadStatus` answers at once.
 class DailyChallengesManager : public RecordedCalls {
 public:
     DailyChallengesManager() : RecordedCalls("dailyChallengesManager") {}
     void setProgress(const nlohmann::json& challengesCompleted, const nlohmann::json& compilationStatus);
+    void showChallenges(const nlohmann::json& params);
+    bool hasCompilation() const { return endTime > 0; }
+    // The compilation's end in server seconds, 0 when none.
+    std::int64_t getEndTime() const { return endTime; }
+    void loadStatus(std::function<void()> callback);
+
+    // The stand-in's state (tests set and read these).
+    std::int64_t endTime = 0;
+    int statusLoads = 0;
 };
 
 extern engine::Global<DailyChallengesManager> dailyChallengesManager;

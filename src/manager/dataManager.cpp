@@ -7,7 +7,7 @@
 #include "src/manager/offerManager.h"
 #include "src/manager/scrapbookEventManager.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
-#include "src/view/ui/mainbar-v2/MainBarClass.h"
+#include "src/manager/uimanager/BarLinks.h"
 
 engine::Global<DataManager> dataManager;
 
@@ -39,5 +39,5 @@ void DataManager::clear(std::optional<bool> clearSession) {
     setSessionField("dailyBonusData", nullptr);
     journeyManager->clear();
     leagueManager->clear();
-    mainBar->reset();
+    if (auto* bar = barLinks->mainBar) bar->reset();
 }

@@ -32,3 +32,12 @@ void LeagueManager::showResult(std::function<void()> callback) {
     engine::log::debug("leagueManager.showResult");
     if (uiManager->showOverlayOrQueue(kResultOverlay, {}, callback) == OverlayResult::Refused && callback) callback();
 }
+
+void LeagueManager::showLeague(std::function<void()> callback, const std::string& startView) {
+    leaguesShown.push_back(startView);
+    engine::log::debug("leagueManager.showLeague " + startView);
+    OverlayParams params(nlohmann::json{{"startView", startView}});
+    if (uiManager->showOverlay(kOverlay, std::move(params), callback) == OverlayResult::Refused && callback) {
+        callback();
+    }
+}

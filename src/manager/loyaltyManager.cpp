@@ -39,3 +39,8 @@ void LoyaltyManager::reset() {
     setBlockServerOffers(true);
     resetRewards();
 }
+
+std::string LoyaltyManager::getLoyaltyRankName(int rank) {
+    static constexpr const char* kNames[] = {"quartz", "amber", "opal", "jade", "sapphire", "ruby", "emerald", "diamond"};
+    return rank >= 1 && rank <= 8 ? kNames[rank - 1] : "none";
+}

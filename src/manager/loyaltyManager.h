@@ -10,7 +10,8 @@
 #include "src/manager/recordedCalls.h"
 
 // Loyalty ranks and their benefits. Until it is built each call is recorded
-// and logged, and `checkLoyaltyData` answers at once.
+// and logged, and `checkLoyaltyData` answers at once. Until the loyalty
+// details arrive with it, the player holds no rank.
 class LoyaltyManager : public RecordedCalls {
 public:
     LoyaltyManager() : RecordedCalls("loyaltyManager") {}
@@ -25,6 +26,10 @@ public:
     void checkLoyaltyData(std::function<void()> onDone = {}, std::function<void()> onError = {});
     // The logout: its layers are blocked again and the rewards forgotten.
     void reset();
+    // 0 (none) to 8.
+    int getCurrentRank() const { return 0; }
+    // The rank's name in asset and text keys; "none" outside 1 to 8.
+    static std::string getLoyaltyRankName(int rank);
 
     // The stand-in's state (tests set and read these).
     int rewardResets = 0;

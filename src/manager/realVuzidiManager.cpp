@@ -26,3 +26,11 @@ nlohmann::json RealVuzidiManager::getLobbyRealVuzidiTeaser() {
              {{"gamelistteaser",
                {{"slug", name}, {"theme", name}, {"action", name}, {"param", ""}, {"multilanguage", true}}}}}};
 }
+
+void RealVuzidiManager::sendSignal(const std::string& signal, bool realVuzidiVisible) {
+    if (signal == "SWITCH_VUZIDI") this->realVuzidiVisible = realVuzidiVisible;
+    auto listeners = signalListeners_;  // a listener may remove itself
+    for (auto& [name, fn] : listeners) {
+        if (signalListeners_.count(name) && fn) fn(signal, realVuzidiVisible);
+    }
+}

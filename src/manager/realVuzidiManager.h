@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -10,6 +12,8 @@
 // The real-money lobby's manager, made only in the edition that has it.
 // Until it is built: raising the purchase layer is recorded, the lobby is
 // visible only when a test says so, and the real-money shop answers at once.
+// Signal listeners are kept by name; `sendSignal` calls them as the lobby's
+// switch will.
 class RealVuzidiManager {
 public:
     void buyOfferToFront() { ++toFronts; }
@@ -21,6 +25,13 @@ public:
     // Whether the last switch event's state differed from the one before.
     bool lobbyTeaserChanged() const { return lobbyTeaserChanged_; }
 
+    using SignalListener = std::function<void(const std::string& signal, bool realVuzidiVisible)>;
+    // The same name replaces.
+    void addSignalListener(const std::string& name, SignalListener fn) { signalListeners_[name] = std::move(fn); }
+    void removeSignalListener(const std::string& name) { signalListeners_.erase(name); }
+    bool hasSignalListener(const std::string& name) const { return signalListeners_.count(name) > 0; }
+    void sendSignal(const std::string& signal, bool realVuzidiVisible);
+
     int toFronts = 0;
     bool realVuzidiVisible = false;
     int shopDataRequests = 0;
@@ -28,6 +39,7 @@ public:
 private:
     std::optional<bool> lastTeaserVisible_;
     bool lobbyTeaserChanged_ = false;
+    std::map<std::string, SignalListener> signalListeners_;
 };
 
 extern engine::Global<RealVuzidiManager> realVuzidiManager;

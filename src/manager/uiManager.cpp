@@ -18,16 +18,14 @@
 #include "src/manager/offerManager.h"
 #include "src/manager/offerParserManager.h"
 #include "src/manager/tutorialManager.h"
+#include "src/manager/uimanager/BarLinks.h"
 #include "src/manager/uimanager/FrameLinks.h"
 #include "src/native/nativeUIController.h"
 #include "app_config.h"
 #include "src/manager/uimanager/SceneHooks.h"
 #include "src/manager/webViewManager.h"
 #include "src/view/insurance/insuranceManager.h"
-#include "src/view/ui/bottombar-v2/BottomBarClass.h"
-#include "src/view/ui/mainbar-v2/MainBarClass.h"
 #include "src/view/ui/mainbar-v2/RealVuzidiMainBarClass.h"
-#include "src/view/ui/sidebar/sideBar.h"
 #include "src/view/weblayer/webLayer.h"
 
 engine::Global<UiManager> uiManager;
@@ -44,7 +42,7 @@ bool isIgnoredInHistory(const std::string& path) {
 }
 
 void setBarsWaitState(bool on) {
-    if (mainBar.exists() && mainBar->isInited()) mainBar->showWaitState(on);
+    if (auto* bar = barLinks->initedMainBar()) bar->showWaitState(on);
     if (mainRealVuzidiBar.exists() && mainRealVuzidiBar->isInited()) mainRealVuzidiBar->showWaitState(on);
 }
 
@@ -331,8 +329,8 @@ void UiManager::start(std::function<void()> callback) {
     hideOverlay({.ignoreWebview = true});
     gotoScene(kMainLobbyScene, "", 0, nlohmann::json::object());
     dataManager->setLastScreen(std::string(kMainLobbyScene));
-    if (mainBar.exists() && mainBar->isInited()) {
-        mainBar->show();
+    if (auto* bar = barLinks->initedMainBar()) {
+        bar->show();
         if (mainRealVuzidiBar.exists()) mainRealVuzidiBar->show();
         if (isInLobby() && !isAnyOverlayShown()) setBarsWaitState(false);
     }
@@ -355,9 +353,9 @@ void UiManager::reset(bool hideOverlayParam) {
     // A stale fallback or banned view must not stay on a splash that remains.
     hideFallbackLogin();
     if (hideOverlayParam) hideOverlay({.ignoreWebview = true});
-    if (bottomBar.exists()) bottomBar->hide();
-    if (sideBar.exists()) sideBar->hide();
-    if (mainBar.exists() && mainBar->isInited()) mainBar->hide();
+    if (auto* bar = barLinks->bottomBar) bar->hide(true);
+    if (auto* bar = barLinks->sideBar) bar->hide(true);
+    if (auto* bar = barLinks->initedMainBar()) bar->hide(true);
     queue_.clear();
     cancelQueueCheck();
     requestMemoryCleanup();
@@ -365,16 +363,16 @@ void UiManager::reset(bool hideOverlayParam) {
 
 void UiManager::showBars() {
     bool free = isInLobby() && !isAnyOverlayShown();
-    if (bottomBar.exists()) free ? bottomBar->show() : bottomBar->hide();
-    if (free && mainBar.exists() && mainBar->isInited()) {
-        mainBar->show();
-        mainBar->showWaitState(false);
+    if (auto* bar = barLinks->bottomBar) free ? bar->show() : bar->hide();
+    if (auto* bar = barLinks->initedMainBar(); bar && free) {
+        bar->show();
+        bar->showWaitState(false);
         if (mainRealVuzidiBar.exists()) {
             mainRealVuzidiBar->show();
             mainRealVuzidiBar->showWaitState(false);
         }
     }
-    if (sideBar.exists()) free ? sideBar->show() : sideBar->hide();
+    if (auto* bar = barLinks->sideBar) free ? bar->show() : bar->hide();
 }
 
 void UiManager::updateChangeScene() {
@@ -382,13 +380,14 @@ void UiManager::updateChangeScene() {
     if (!isAnyOverlayShown()) armQueueCheck();
 }
 
-void UiManager::initBottomBar() { bottomBar->init(); }
+// The bottom bar is built when it is shown; its init has nothing to do.
+void UiManager::initBottomBar() {}
 
 void UiManager::showLogin() {
     hideOverlay({.ignoreWebview = true});
-    if (mainBar.exists() && mainBar->isInited()) mainBar->hide();
-    if (bottomBar.exists()) bottomBar->hide();
-    if (sideBar.exists()) sideBar->hide();
+    if (auto* bar = barLinks->initedMainBar()) bar->hide();
+    if (auto* bar = barLinks->bottomBar) bar->hide();
+    if (auto* bar = barLinks->sideBar) bar->hide();
     gotoScene(kLoginScene, "", 0, nlohmann::json::object());
     dataManager->setLastScreen(std::string(kLoginScene));
     updateChangeScene();

@@ -158,7 +158,7 @@ void initBars(Next next) {
         mainRealVuzidiBar->init();
         mainRealVuzidiBar->hide(true);
     }
-    bottomBar->init(true);
+    bottomBar->init();
     bottomBar->hide(true);
     sideBar->init(true);
     next();

@@ -6,6 +6,7 @@
 #include "src/manager/connectionManager.h"
 #include "src/manager/connectionmanager/ServiceWire.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/uimanager/BarLinks.h"
 
 CasinoNeighbours CasinoNeighbours::standIns() {
     CasinoNeighbours n;
@@ -18,8 +19,9 @@ CasinoNeighbours CasinoNeighbours::standIns() {
     n.appName = [] { return dataManager->getAppName(); };
     n.dispatchChangeEvent = [](bool isSpinUpdate) { connectionManager->_dispatchChangeEvent(isSpinUpdate); };
     n.reloadSlotCoins = [] { engine::log::debug("casino socket: slot coin reload asked"); };
-    n.bigChipRain = [](const nlohmann::json&, std::function<void()> onComplete) {
-        engine::log::debug("casino socket: big chip rain asked");
+    n.bigChipRain = [](const nlohmann::json& params, std::function<void()> onComplete) {
+        if (auto* bar = barLinks->mainBar) return bar->bigChipRain(params, std::move(onComplete));
+        engine::log::debug("casino socket: chip rain without a top bar");
         if (onComplete) onComplete();
     };
     n.trackErrorWithData = [](const std::string& action, const nlohmann::json&) {

@@ -9,7 +9,8 @@
 // flag, the change notification, the slot page, the main bar's chip rain,
 // analytics, the theme's bold font, the loyalty rank, the banner queue and
 // the second road to vegas. The request core, the login flag and the change
-// notification are connectionManager's; the others are stand-ins that log
+// notification are connectionManager's, the chip rain the top bar's (through
+// its link); the others are stand-ins that log
 // until their owners exist.
 struct CasinoNeighbours {
     using Reply = std::function<void(const nlohmann::json& reply)>;

@@ -114,6 +114,8 @@ const nlohmann::json& PlayerStore::userField(std::string_view name) const {
     return engine::json::field(player_->fields, name);
 }
 
+double PlayerStore::getLevel() const { return jsonvalues::toNumber(userField("level")).value_or(0); }
+
 void PlayerStore::setUserField(std::string_view name, const nlohmann::json& value) {
     if (value.is_null()) {
         player_->fields.erase(std::string(name));

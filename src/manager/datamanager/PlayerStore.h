@@ -35,6 +35,8 @@ public:
     // Direct writes of a copied field (the push dispatcher writes "level",
     // "levelProgress", "multiplier"); null unsets it.
     void setUserField(std::string_view name, const nlohmann::json& value);
+    // The player's level; 0 while none is held.
+    double getLevel() const;
 
     std::string getSessionID() const;  // "" while none is held
     void setSession(const nlohmann::json& session);

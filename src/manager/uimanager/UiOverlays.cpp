@@ -19,12 +19,11 @@
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/uiManager.h"
+#include "src/manager/uimanager/BarLinks.h"
 #include "src/native/nativeUIController.h"
 #include "src/manager/deviceConfigManager.h"
 #include "src/manager/uimanager/SceneHooks.h"
 #include "src/view/scenes/appBackground.h"
-#include "src/view/ui/bottombar-v2/BottomBarClass.h"
-#include "src/view/ui/sidebar/sideBar.h"
 
 namespace {
 
@@ -87,8 +86,8 @@ OverlayResult UiManager::showOverlay(const std::string& name, OverlayParams para
         if (!soundManager->isBackgroundMusicAllowed(name)) soundManager->stopSound(SoundManager::kLobbyMusic);
     }
     if (appBackground.exists()) appBackground->enableLowProfile();
-    if (bottomBar.exists() && !options.noLowProfile) bottomBar->hide();
-    if (sideBar.exists()) sideBar->hide();
+    if (auto* bar = barLinks->bottomBar; bar && !options.noLowProfile) bar->hide(true);
+    if (auto* bar = barLinks->sideBar) bar->hide(true);
     apteligentManager->logBreadcrump("showOverlay: " + name);
 
     std::shared_ptr<Overlay> overlay;
@@ -154,8 +153,8 @@ void UiManager::hideOverlay(HideOptions options) {
     engine::stage().setVerticalOffset(0);
     if (!options.doNotUnblockSceneChange) unblockSceneChanges();
     if (isInLobby() && !isAnyOverlayShown()) {
-        if (bottomBar.exists()) bottomBar->show();
-        if (sideBar.exists()) sideBar->show();
+        if (auto* bar = barLinks->bottomBar) bar->show();
+        if (auto* bar = barLinks->sideBar) bar->show();
     }
     deviceConfig->hideSystemStatusBarUI();
     offerParserManager->setOfferToFront();
@@ -225,8 +224,8 @@ void UiManager::runQueueCheck() {
 void UiManager::displayGroupShown() {
     ++displayGroupCount_;
     if (auto* web = dynamic_cast<WebViewSceneHooks*>(getCurrentScene())) web->hideWebView();
-    if (bottomBar.exists()) bottomBar->hide();
-    if (sideBar.exists()) sideBar->hide();
+    if (auto* bar = barLinks->bottomBar) bar->hide(true);
+    if (auto* bar = barLinks->sideBar) bar->hide(true);
 }
 
 void UiManager::displayGroupHidden() {
@@ -235,8 +234,8 @@ void UiManager::displayGroupHidden() {
     if (displayGroupCount_ > 0) --displayGroupCount_;
     if (overlayActive_ || displayGroupCount_ >= 1) return;
     if (isInLobby()) {
-        if (bottomBar.exists()) bottomBar->show();
-        if (sideBar.exists()) sideBar->show();
+        if (auto* bar = barLinks->bottomBar) bar->show();
+        if (auto* bar = barLinks->sideBar) bar->show();
     }
     displayGroupCount_ = 0;
     if (!offerParserManager->isOfferVisible()) {

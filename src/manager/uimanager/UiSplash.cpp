@@ -6,14 +6,14 @@
 #include "engine/core/Trace.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/uiManager.h"
+#include "src/manager/uimanager/BarLinks.h"
 #include "src/manager/uimanager/SplashHooks.h"
-#include "src/view/ui/mainbar-v2/MainBarClass.h"
 
 namespace {
 constexpr const char* kSplash = "src.view.scenes.splash";
 
 void hideMainBar() {
-    if (mainBar.exists() && mainBar->isInited()) mainBar->hide();
+    if (auto* bar = barLinks->initedMainBar()) bar->hide();
 }
 
 SplashOverlayHooks* splashHooks() {

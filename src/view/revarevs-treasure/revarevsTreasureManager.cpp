@@ -27,6 +27,28 @@ void RevarevsTreasureManager::autoShow(std::function<void()> callback) {
     if (result == OverlayResult::Refused && callback) callback();
 }
 
+void RevarevsTreasureManager::showOverlay(std::function<void()> callback, bool autoShowInfo) {
+    ++overlaysShown;
+    record("showOverlay", {autoShowInfo});
+    OverlayParams params(nlohmann::json{{"autoShowInfo", autoShowInfo}});
+    auto result = uiManager->showOverlay(kOverlay, std::move(params), callback);
+    if (result == OverlayResult::Refused && callback) callback();
+}
+
+void RevarevsTreasureManager::addUpdateListener(const std::string& tag, std::function<void()> fn) {
+    listeners_[tag] = std::move(fn);
+}
+
+void RevarevsTreasureManager::removeUpdateListener(const std::string& tag) { listeners_.erase(tag); }
+
+void RevarevsTreasureManager::notifyUpdate() {
+    // A copy: a listener may remove itself or another.
+    auto listeners = listeners_;
+    for (auto& [tag, fn] : listeners) {
+        if (listeners_.count(tag) && fn) fn();
+    }
+}
+
 void RevarevsTreasureManager::loadTasks(std::function<void(bool)> onComplete) {
     ++taskLoads;
     engine::log::debug("revarevsTreasureManager.loadTasks");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 // is ready); `autoShow` opens the chest
 // screen through the screen manager (a test registers a screen there; with
 // none registered the callback runs at once) and `loadTasks` answers true.
+// `showOverlay` opens the chest screen the same way. The completed task
+// count is what tests set, and `notifyUpdate` calls the update listeners as
+// a change of the chest data will.
 class RevarevsTreasureManager : public RecordedCalls {
 public:
     RevarevsTreasureManager() : RecordedCalls("revarevsTreasureManager") {}
@@ -26,12 +30,28 @@ public:
     void updateData(const nlohmann::json& chest);
     void autoShow(std::function<void()> callback);
     void loadTasks(std::function<void(bool)> onComplete);
+    void showOverlay(std::function<void()> callback = {}, bool autoShowInfo = false);
+    bool isReady() const { return ready; }
+    // 0 without data.
+    int getCompletedTaskCount() const { return ready ? completedTasks : 0; }
+    // Keyed listeners called after every change of the chest data; the same
+    // tag replaces.
+    void addUpdateListener(const std::string& tag, std::function<void()> fn);
+    void removeUpdateListener(const std::string& tag);
+    void notifyUpdate();
+    bool hasUpdateListener(const std::string& tag) const { return listeners_.count(tag) > 0; }
 
     // The stand-in's state (tests set and read these).
     bool featureEnabled = false;
     bool ready = false;
     int autoShows = 0;
     int taskLoads = 0;
+    bool ready = false;
+    int completedTasks = 0;
+    int overlaysShown = 0;
+
+private:
+    std::map<std::string, std::function<void()>> listeners_;
 };
 
 extern engine::Global<RevarevsTreasureManager> revarevsTreasureManager;

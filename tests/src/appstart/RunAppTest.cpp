@@ -155,15 +155,16 @@ TEST_F(RunAppTest, HeadlessRunLogsInANewGuestAndOpensTheMainLobby) {
     ASSERT_GT(lobbyAt, signedUpAt) << "the main lobby did not open after the login";
     EXPECT_EQ(lastCasinoStep, 22);
 
-    // The app background: a warm glow at the centre, the violet dark at the
-    // corners, and no start picture's gem left over.
+    // The app background between the lobby's bars: a warm glow at the
+    // centre, the violet dark towards the corners, and no start picture's
+    // gem left over.
     auto picture = engine::loadPicture(shot);
     ASSERT_TRUE(picture);
     ASSERT_EQ(picture->width(), 1280);
     const auto glow = picture->pixel(640, 280);
     EXPECT_GT(glow.r, glow.b) << "the background's glow";
     EXPECT_GT(glow.r, 0.35);
-    for (auto [x, y] : {std::pair{40, 40}, std::pair{1240, 40}, std::pair{40, 680}, std::pair{1240, 680}}) {
+    for (auto [x, y] : {std::pair{20, 120}, std::pair{1220, 120}, std::pair{20, 570}, std::pair{1220, 570}}) {
         const auto corner = picture->pixel(x, y);
         EXPECT_GT(corner.b, corner.g) << "violet at " << x << "," << y;
         EXPECT_GT(corner.r, corner.g) << "violet at " << x << "," << y;

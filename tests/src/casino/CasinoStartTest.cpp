@@ -76,8 +76,8 @@ TEST_F(CasinoStartTest, RunsTheStepsInOrderWithTheirProgressAndEndsInTheLobby) {
     EXPECT_FALSE(uiManager->getCurrentOverlay());
     EXPECT_EQ(dataManager->getGames().size(), 3u);
     EXPECT_TRUE(mainBar->isInited());
-    EXPECT_TRUE(mainBar->shown);
-    EXPECT_TRUE(sideBar->shown);
+    EXPECT_TRUE(mainBar->isShown());
+    EXPECT_TRUE(sideBar->isShown());
     EXPECT_EQ(revarevsTreasureManager->taskLoads, 1);
     EXPECT_GT(asyncServerCalls->pendingCalls(), 0u);
     EXPECT_EQ(server().requests("/games").size(), 1u);

@@ -61,7 +61,7 @@ TEST_P(ResumeTest, ResetsOnlyAfterALongAbsence) {
     engine::scenes().gotoScene("src.view.scenes.other");
     engine::runtime().advance(100);
     offerParserManager->offerVisible = true;
-    bottomBar->shown = true;
+    bottomBar->show();
     auto captured = engine::Group::create(engine::stage().sceneLayer().get());
     engine::Rect::create(captured.get(), 0, 0, 40, 20)->setFillColor(1, 0, 0);
     ASSERT_TRUE(snapshot->create(captured));
@@ -78,7 +78,7 @@ TEST_P(ResumeTest, ResetsOnlyAfterALongAbsence) {
     EXPECT_EQ(uiManager->getCurrentSceneName(), row.fullReset ? kMainLobbyScene : "src.view.scenes.other");
     // A native offer still up is refreshed and keeps the bottom bar hidden.
     EXPECT_EQ(offerParserManager->refreshes, row.fullReset ? 0 : 1);
-    EXPECT_EQ(bottomBar->shown, row.fullReset);
+    EXPECT_EQ(bottomBar->isInited(), row.fullReset);
     EXPECT_EQ(snapshot->poolSize(), 0u);  // the resume frees the snapshots
 }
 
@@ -97,10 +97,10 @@ TEST_F(ShellTest, ActiveTutorialShowsTheBottomBarOverAnOpenScreen) {
     tutorialManager->active = true;
     vuzidi->onSuspendApp();
     vuzidi->onResumeApp();
-    EXPECT_TRUE(bottomBar->shown);
+    EXPECT_TRUE(bottomBar->isInited());
     tutorialManager->active = false;
     vuzidi->onResumeApp();
-    EXPECT_FALSE(bottomBar->shown);
+    EXPECT_FALSE(bottomBar->isInited());
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "src/manager/leagueManager.h"
 #include "src/manager/scrapbookEventManager.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "tests/src/manager/RecordingBars.h"
 #include "tests/src/manager/StateTest.h"
 
 namespace {
@@ -171,8 +172,10 @@ protected:
         dataManager->setSessionField("dailyBonusData", json{{"day", 1}});
         dataManager->saveNotification({.target = "notification", .type = "info", .text = "a-b"});
         dataManager->setLocalConfigValue("soundEnabled", true);
+        bars.link();
         lines.clear();
     }
+    RecordingBars bars;
 };
 
 TEST_F(WipeTest, ClearWithoutSessionClearingKeepsTheLoginTables) {

@@ -11,11 +11,9 @@
 #include "src/manager/tutorialManager.h"
 #include "src/manager/uimanager/FrameLinks.h"
 #include "src/view/insurance/insuranceManager.h"
-#include "src/view/ui/bottombar-v2/BottomBarClass.h"
-#include "src/view/ui/mainbar-v2/MainBarClass.h"
-#include "src/view/ui/sidebar/sideBar.h"
 #include "src/view/weblayer/webLayer.h"
 #include "tests/src/manager/FrameTest.h"
+#include "tests/src/manager/RecordingBars.h"
 
 using engine::runtime;
 using Events = std::vector<std::string>;
@@ -31,7 +29,14 @@ void settle(std::int64_t ms = 0) {
     runtime().stepFrame();
 }
 
-class ScreenManagerTest : public FrameTest {};
+class ScreenManagerTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        bars.link();
+    }
+    RecordingBars bars;
+};
 
 // --- The back key -----------------------------------------------------------------
 
@@ -172,9 +177,9 @@ TEST_F(ScreenManagerTest, GoingBackToTheLobbyAsksForTheOfferNotices) {
 
 TEST_F(ScreenManagerTest, ShowWebViewPassesItsParamsAndBlocks) {
     startInLobby();
-    mainBar->inited = true;
+    bars.top.inited = true;
     uiManager->showWebView({.link = "https://games.test/a", .x = 10.0, .bottomMargin = 4, .gameId = "slot-a"});
-    EXPECT_TRUE(mainBar->waitState);
+    EXPECT_TRUE(bars.top.waitState);
     settle(600);
     auto* game = dynamic_cast<GameScene*>(uiManager->getCurrentScene());
     ASSERT_NE(game, nullptr);
@@ -185,7 +190,7 @@ TEST_F(ScreenManagerTest, ShowWebViewPassesItsParamsAndBlocks) {
     uiManager->showWebView({.link = "https://games.test/b", .onSkipCallback = [&skipped] { skipped = true; }});
     EXPECT_TRUE(skipped) << "refused by the block";
     runtime().advance(5000);
-    EXPECT_FALSE(mainBar->waitState);
+    EXPECT_FALSE(bars.top.waitState);
 }
 
 TEST_F(ScreenManagerTest, ShowWebViewInTheGameReloadsInPlace) {
@@ -235,12 +240,12 @@ TEST_F(ScreenManagerTest, OverlaysHideAndShowTheGamesNativeView) {
 // --- Start, bars, reset --------------------------------------------------------------------
 
 TEST_F(ScreenManagerTest, StartHandsTheCallbackToTheLobbysIntro) {
-    mainBar->inited = true;
-    mainBar->waitState = true;
+    bars.top.inited = true;
+    bars.top.waitState = true;
     int called = 0;
     uiManager->start([&called] { ++called; });
-    EXPECT_TRUE(mainBar->shown);
-    EXPECT_FALSE(mainBar->waitState);
+    EXPECT_TRUE(bars.top.shown);
+    EXPECT_FALSE(bars.top.waitState);
     EXPECT_FALSE(webLayer->blocked);
     EXPECT_EQ(called, 0);
     settle();
@@ -253,25 +258,23 @@ TEST_F(ScreenManagerTest, StartHandsTheCallbackToTheLobbysIntro) {
 }
 
 TEST_F(ScreenManagerTest, TheBarsShowOnlyInAFreeLobby) {
-    bottomBar.get();
-    sideBar.get();
     startInLobby();
     uiManager->updateChangeScene();
-    EXPECT_TRUE(bottomBar->shown && sideBar->shown);
+    EXPECT_TRUE(bars.bottom.shown && bars.side.shown);
     uiManager->showOverlay("test.a");
-    EXPECT_FALSE(bottomBar->shown || sideBar->shown);
+    EXPECT_FALSE(bars.bottom.shown || bars.side.shown);
     EXPECT_EQ(gEvents.front(), "lobby.lowProfile");
     uiManager->hideOverlay();
-    EXPECT_TRUE(bottomBar->shown && sideBar->shown);
+    EXPECT_TRUE(bars.bottom.shown && bars.side.shown);
     EXPECT_EQ(gEvents.back(), "lobby.normalProfile");
     uiManager->showOverlay("test.a", {}, {}, {.ignoreBlock = true, .noLowProfile = true});
-    EXPECT_TRUE(bottomBar->shown);
-    EXPECT_FALSE(sideBar->shown);
+    EXPECT_TRUE(bars.bottom.shown);
+    EXPECT_FALSE(bars.side.shown);
     uiManager->hideOverlay();
     enterGame();
-    EXPECT_FALSE(bottomBar->shown || sideBar->shown);
+    EXPECT_FALSE(bars.bottom.shown || bars.side.shown);
     uiManager->reset();
-    EXPECT_FALSE(bottomBar->shown);
+    EXPECT_FALSE(bars.bottom.shown);
 }
 
 TEST_F(ScreenManagerTest, IsInLobbyNeedsAScene) {

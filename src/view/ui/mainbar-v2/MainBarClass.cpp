@@ -1,18 +1,202 @@
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
+#include "engine/display/Group.h"
+#include "engine/display/Stage.h"
+#include "src/data/vo/changedInfo.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/layoutManager.h"
+#include "src/manager/themeManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/ui/barFade.h"
+#include "src/view/ui/mainbar-v2/BigChipRain.h"
+#include "src/view/ui/mainbar-v2/components/WalletComponentClass.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+using namespace kit;
 
 engine::Global<MainBarClass> mainBar;
 
-void MainBarClass::reset() {
-    ++resets;
-    engine::log::debug("mainBar.reset");
+namespace {
+constexpr std::int64_t kSpinMs = 1000;
+constexpr double kWaitAlpha = 0.5;
+}  // namespace
+
+MainBarClass::MainBarClass() : tween_(TWEEN->createTweenGroup()) {}
+
+MainBarClass::~MainBarClass() {
+    if (barLinks.exists()) barLinks->unlink(static_cast<TopBarLink*>(this));
+    rain_.reset();
+    tween_->cancelAll();
+    if (view_) view_->removeSelf();
 }
 
-void MainBarClass::hide(bool) { shown = false; }
-
 void MainBarClass::init() {
-    ++inits;
-    inited = true;
+    takeDown();
+    build();
+    inited_ = true;
     engine::log::debug("mainBar.init");
+}
+
+void MainBarClass::build() {
+    auto& layout = *layoutManager;
+    view_ = _newGrp();
+    view_->setName(kModule);
+    // Under everything else of the top layer: overlays and banners cover it.
+    engine::stage().topLayer()->insert(0, view_);
+    view_->setVisible(false);
+    const double top = layout.getTop(), left = layout.getLeft(), mid = top + kHeight / 2;
+
+    auto bg = _newImg(view_, kBackground);
+    bg->setAnchor(0, 0);
+    bg->setPosition(left, top);
+    if (bg->width() > 0) bg->setScale(layout.getWidth() / bg->width(), kHeight / std::max(1.0, bg->height()));
+
+    auto backImage = _newImg(kBackButton);
+    back_ = TouchGroupButton::create(backImage, [this] { onBack(); });
+    back_->view()->setName("mainbar.back");
+    backX_ = left + 24;
+    backY_ = mid;
+    view_->insert(back_->view());
+    back_->view()->setPosition(backX_, backY_);
+    spinner_ = _newImg(view_, kSpinner);
+    spinner_->setScale(0.35, 0.35);
+    spinner_->setPosition(backX_ + 26, mid);
+    spinner_->setVisible(false);
+    spinner_->setName("mainbar.wait");
+
+    auto levelGroup = _newGrp(view_);
+    levelGroup->setName("mainbar.level");
+    levelGroup->setPosition(left + 84, mid);
+    _newImg(levelGroup, kLevelStar);
+    TextOption o;
+    o.font = UiManager::getBoldFont();
+    o.size = 12;
+    o.color = themeManager->getDesignText("v2_wallet_level_color").value_or("ffffff");
+    o.y = themeManager->getDesignNumber("mainbar_profile_level_text_y").value_or(8) - 8;
+    o.maxWidth = 30;
+    o.shadowColor = "000000";
+    o.shadowAlpha = 0.6;
+    level_ = Utils::createTextOption(levelGroup.get(), o);
+    level_->group()->setName("mainbar.level.text");
+    setLevel(dataManager->getLevel());
+    std::weak_ptr<TextObject> level = level_;
+    connectionManager->addUpdateListener(kLevelTag, [this, level](const changedInfo& info) {
+        if (!level.expired()) setLevel(info.level);
+    });
+
+    walletSlot_ = _newGrp(view_);
+    walletSlot_->setPosition(layout.getCenterX() - 40, mid);
+    wallet_ = std::make_shared<WalletComponentClass>(kWalletTag);
+    walletSlot_->insert(wallet_->view());
+    auto shopImage = _newImg(kShopButton);
+    shop_ = TouchGroupButton::create(shopImage, [] { uiManager->openShop(); });
+    shop_->view()->setName("mainbar.shop");
+    view_->insert(shop_->view());
+    shop_->view()->setPosition(walletSlot_->x() + 78, mid);
+
+    // The main-bar teaser carousel takes this place when its frame is built.
+    teasers_ = _newGrp(view_);
+    teasers_->setName("mainbar.teasers");
+    teasers_->setPosition(layout.getCenterX() + 130, mid);
+}
+
+void MainBarClass::takeDown() {
+    if (wallet_) wallet_->destroy();
+    wallet_.reset();
+    if (connectionManager.exists()) connectionManager->removeUpdateListener(kLevelTag);
+    if (rain_) rain_->finish();
+    rain_.reset();
+    tween_->cancelAll();
+    if (back_) back_->destroy();
+    if (shop_) shop_->destroy();
+    back_.reset();
+    shop_.reset();
+    if (view_) view_->removeSelf();
+    view_.reset();
+    walletSlot_.reset();
+    teasers_.reset();
+    spinner_.reset();
+    level_.reset();
+    inited_ = shown_ = waiting_ = false;
+}
+
+void MainBarClass::setLevel(double level) {
+    if (level_) level_->setText(Utils::formatNumber(level));
+}
+
+void MainBarClass::onBack() {
+    if (waiting_) return;
+    if (uiManager->isGameWebViewOnTop()) {
+        uiManager->hideWebView();
+    } else {
+        uiManager->historyBack();
+    }
+}
+
+void MainBarClass::show() {
+    if (!view_) return;
+    shown_ = true;
+    showBarView(*tween_, view_);
+}
+
+void MainBarClass::hide(bool atOnce) {
+    shown_ = false;
+    if (view_) hideBarView(*tween_, view_, atOnce);
+}
+
+void MainBarClass::showWaitState(bool waiting) {
+    if (!view_ || waiting == waiting_) return;
+    waiting_ = waiting;
+    spinner_->setVisible(waiting);
+    back_->view()->setAlpha(waiting ? kWaitAlpha : 1);
+    tween_->cancel(spinner_);
+    if (waiting) {
+        spinner_->setRotation(0);
+        tween_->to(spinner_, {.rotation = 360, .relative = true, .timeMs = kSpinMs, .iterations = -1});
+    }
+}
+
+void MainBarClass::reset() {
+    const bool wasBuilt = view_ != nullptr;
+    takeDown();
+    if (wasBuilt) engine::log::debug("mainBar.reset");
+}
+
+std::shared_ptr<engine::Group> MainBarClass::getBackbuttonComponentView(bool) {
+    return back_ ? back_->view() : nullptr;
+}
+
+void MainBarClass::resetBackbuttonComponentDisplay() {
+    if (!back_ || !view_) return;
+    auto button = back_->view();
+    if (button->parent() != view_.get()) view_->insert(1, button);
+    button->setPosition(backX_, backY_);
+    button->setScale(1, 1);
+    button->setAlpha(waiting_ ? kWaitAlpha : 1);
+    button->setVisible(true);
+}
+
+void MainBarClass::resetWalletComponentDisplay() {
+    if (!wallet_ || !walletSlot_) return;
+    auto view = wallet_->view();
+    if (view->parent() == walletSlot_.get()) return;
+    walletSlot_->insert(view);
+    view->setPosition(0, 0);
+    view->setScale(1, 1);
+    view->setAlpha(1);
+    view->setVisible(true);
+}
+
+void MainBarClass::bigChipRain(const nlohmann::json& params, std::function<void()> onComplete) {
+    // A rain still falling ends first, so each caller hears its end once.
+    if (rain_) rain_->finish();
+    rain_ = std::make_shared<BigChipRain>(params, std::move(onComplete));
 }

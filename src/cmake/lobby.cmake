@@ -1,0 +1,26 @@
+# Feature library of the lobby: the top bar with its wallet displays, the
+# side bar, the lobby's custom effects and the bottom bar with its entries
+# (the stand-ins of other subsystems' entries at their module paths).
+set(_lobby_sources
+  # top bar
+  ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/BigChipRain.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/MainBarClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/components/JokerWalletComponentClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/components/WalletComponentClass.cpp
+  # side bar, custom effects and the links of the bars
+  ${PROJECT_SOURCE_DIR}/src/view/ui/barFade.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/customEffects.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/linkLobbyBars.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/sidebar/sideBar.cpp
+  # bottom bar
+  ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/BottomBarClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/BottomBarEntry.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/ChallengesComponentClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/HintBadgeClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/LeagueComponentClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/RevarevTreasureComponentClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/components/bottombar-component.cpp
+)
+glimmora_system_library(lobby LAYER 40 SOURCES ${_lobby_sources} LINKS system_screens system_services system_base engine)
+list(APPEND GLIMMORA_FEATURE_LIBRARIES lobby)
+unset(_lobby_sources)

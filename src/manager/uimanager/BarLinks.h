@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Global.h"
+
+// The lobby's bars as the screen frame, the player store and the casino
+// socket call them. The bars are lobby screens built above these layers;
+// the casino start-up links them here when it makes them (linkLobbyBars),
+// and a bar unlinks itself when it goes. Until then no bar is found and
+// every call through the links is skipped.
+
+// The top bar.
+class TopBarLink {
+public:
+    virtual ~TopBarLink() = default;
+    virtual bool isInited() const = 0;
+    virtual void show() = 0;
+    virtual void hide(bool atOnce = false) = 0;
+    virtual void showWaitState(bool waiting) = 0;
+    virtual void reset() = 0;
+    // Plays the chip rain of a collected bonus; onComplete runs once at its end.
+    virtual void bigChipRain(const nlohmann::json& params, std::function<void()> onComplete) = 0;
+};
+
+// The bottom bar and the side bar.
+class StripBarLink {
+public:
+    virtual ~StripBarLink() = default;
+    virtual void show() = 0;
+    virtual void hide(bool atOnce = false) = 0;
+};
+
+struct BarLinks {
+    TopBarLink* mainBar = nullptr;
+    StripBarLink* bottomBar = nullptr;
+    StripBarLink* sideBar = nullptr;
+
+    // The top bar once it is initialised, else null.
+    TopBarLink* initedMainBar() const { return mainBar && mainBar->isInited() ? mainBar : nullptr; }
+
+    // A bar's clean-up: clears its link when it is the linked one.
+    void unlink(const TopBarLink* bar);
+    void unlink(const StripBarLink* bar);
+};
+
+extern engine::Global<BarLinks> barLinks;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "src/view/ui/bottombar-v2/components/BottomBarEntry.h"
+
+// The magic bonus entry (second version) of the bottom bar. Until its feature builds it: the icon, the
+// label and a logged tap.
+class MagicBonusV2ComponentClass : public StandInEntry {
+public:
+    static constexpr const char* kModule = "src.view.ui.bottombar-v2.components.MagicBonusV2ComponentClass";
+    MagicBonusV2ComponentClass() : StandInEntry(kModule, "bottombar-v3/magicbonus", "magicbonus.title") {}
+};

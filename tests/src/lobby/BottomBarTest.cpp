@@ -1,0 +1,265 @@
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/display/Stage.h"
+#include "src/manager/dailyChallengesManager.h"
+#include "src/manager/layoutManager.h"
+#include "src/manager/leagueManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/realVuzidiManager.h"
+#include "src/manager/roadToVegasManager.h"
+#include "src/manager/stateChangeManager.h"
+#include "src/view/revarevs-treasure/revarevsTreasureManager.h"
+#include "src/view/ui/bottombar-v2/BottomBarClass.h"
+#include "src/view/ui/bottombar-v2/components/ChallengesComponentClass.h"
+#include "src/view/ui/bottombar-v2/components/HintBadgeClass.h"
+#include "src/view/ui/bottombar-v2/components/LeagueComponentClass.h"
+#include "src/view/ui/bottombar-v2/components/MagicBonusV2ComponentClass.h"
+#include "src/view/ui/bottombar-v2/components/RevarevTreasureComponentClass.h"
+#include "src/view/ui/mainbar-v2/MainBarClass.h"
+#include "tests/src/lobby/LobbyBarsTest.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TimeKit.h"
+
+namespace {
+
+using Slot = BottomBar::Slot;
+
+class BottomBarTest : public LobbyBarsTest {
+protected:
+    static void switchOn(std::initializer_list<const char*> features) {
+        nlohmann::json on = nlohmann::json::object();
+        for (const char* f : features) on[f] = true;
+        dataManager->setConfig({{"config", {{"featureEnabled", on}}}});
+    }
+    static double slot(Slot s) { return BottomBar::slotX(s, layoutManager->getWidth()); }
+};
+
+TEST_F(BottomBarTest, SlotsFollowTheScreenWidth) {
+    struct Case {
+        double width;
+        Slot slot;
+        double x;
+    };
+    for (const Case c : {Case{570, Slot::LeftOuter, -(60 + 0.34 * 490)}, Case{570, Slot::LeftInner, -(60 + 0.17 * 490)},
+                         Case{570, Slot::Centre, 0}, Case{570, Slot::RightInner, 60 + 0.17 * 490},
+                         Case{570, Slot::RightOuter, 60 + 0.34 * 490}, Case{480, Slot::LeftOuter, -(60 + 0.34 * 400)},
+                         Case{480, Slot::RightInner, 60 + 0.17 * 400}}) {
+        EXPECT_DOUBLE_EQ(BottomBar::slotX(c.slot, c.width), c.x) << c.width;
+    }
+}
+
+TEST_F(BottomBarTest, ShowBuildsOnceAndAnUnbuiltBarAnswersNothing) {
+    auto& bar = *bottomBar;
+    bar.setVisible(false, false);
+    EXPECT_EQ(bar.getMagicCoinComponent(), nullptr);
+    bar.hide(true);
+    bar.show();
+    bar.show();
+    EXPECT_EQ(bar.builds, 1);
+    EXPECT_EQ(count(engine::stage().root(), BottomBar::kModule), 1);
+    ASSERT_TRUE(bar.getMagicCoinComponent());
+    EXPECT_EQ(bar.getMagicCoinComponent()->content()->name(), MagicBonusV2ComponentClass::kModule);
+    EXPECT_DOUBLE_EQ(bar.magicbonus->content()->x(), slot(Slot::LeftOuter));
+    EXPECT_DOUBLE_EQ(bar.content->y(), layoutManager->getBottom() - bar.bg->height() / 2);
+    bar.setVisible(false);
+    engine::runtime().advance(600);
+    EXPECT_DOUBLE_EQ(bar.content->y(), layoutManager->getHeight() + 50);
+    bar.hide();
+    EXPECT_FALSE(bar.isInited());
+    EXPECT_EQ(count(engine::stage().root(), BottomBar::kModule), 0);
+}
+
+TEST_F(BottomBarTest, AnOverlayTakesTheBarDownAndItsCloseRebuildsItWithThatMomentsSwitches) {
+    enterLobby();
+    uiManager->updateChangeScene();
+    ASSERT_TRUE(bottomBar->isInited());
+    EXPECT_FALSE(bottomBar->league) << "the league waits for its flag";
+    uiManager->showOverlay(kOverlay);
+    EXPECT_FALSE(bottomBar->isInited());
+    switchOn({"new-user-journey", "revarevs-treasure"});
+    revarevsTreasureManager->featureEnabled = true;
+    uiManager->hideOverlay();
+    ASSERT_TRUE(bottomBar->isInited());
+    EXPECT_EQ(bottomBar->builds, 2);
+    ASSERT_TRUE(bottomBar->league);
+    EXPECT_DOUBLE_EQ(bottomBar->league->content()->x(), slot(Slot::RightOuter));
+    ASSERT_TRUE(bottomBar->revarev);
+    EXPECT_DOUBLE_EQ(bottomBar->revarev->content()->x(), slot(Slot::LeftInner));
+    tap("bottombar.revarev");
+    tap("bottombar.league");
+    EXPECT_EQ(revarevsTreasureManager->overlaysShown, 1);
+    EXPECT_EQ(leagueManager->leaguesShown, (std::vector<std::string>{"ranking"}));
+}
+
+TEST_F(BottomBarTest, PennacorMovesTheMagicBonusInWithoutRoadToVegas) {
+    struct Case {
+        const char* bundle;
+        bool chest, roadToVegas;
+        Slot magicBonus;
+        std::optional<Slot> chestAt;
+    };
+    for (const Case c : {Case{"com.vantrel.pennacor", false, false, Slot::LeftInner, std::nullopt},
+                         Case{"com.vantrel.pennacor", true, false, Slot::LeftInner, Slot::RightInner},
+                         Case{"com.vantrel.pennacor", true, true, Slot::LeftOuter, Slot::LeftInner},
+                         Case{"com.vantrel.glimmora", true, false, Slot::LeftOuter, Slot::LeftInner}}) {
+        SCOPED_TRACE(std::string(c.bundle) + (c.chest ? " chest" : "") + (c.roadToVegas ? " road" : ""));
+        dataManager->setDefaultBundleId(c.bundle);
+        revarevsTreasureManager->featureEnabled = c.chest;
+        roadToVegasManager->featureEnabled = c.roadToVegas;
+        bottomBar->show();
+        EXPECT_DOUBLE_EQ(bottomBar->magicbonus->content()->x(), slot(c.magicBonus));
+        EXPECT_EQ(bottomBar->revarev != nullptr, c.chestAt.has_value());
+        if (c.chestAt) EXPECT_DOUBLE_EQ(bottomBar->revarev->content()->x(), slot(*c.chestAt));
+        bottomBar->hide();
+    }
+}
+
+TEST_F(BottomBarTest, ZentrixBarSlidesInWhenTheRealMoneyLobbyGoes) {
+    dataManager->setDefaultBundleId("net.blumvale.vuzidi");
+    realVuzidiManager->realVuzidiVisible = true;
+    bottomBar->show();
+    EXPECT_DOUBLE_EQ(bottomBar->content->y(), layoutManager->getHeight() + 50) << "built out of sight";
+    realVuzidiManager->sendSignal("SWITCH_VUZIDI", false);
+    engine::runtime().advance(600);
+    EXPECT_DOUBLE_EQ(bottomBar->content->y(), layoutManager->getBottom() - bottomBar->bg->height() / 2);
+    bottomBar->hide();
+    EXPECT_FALSE(realVuzidiManager->hasSignalListener(BottomBar::kSignalName));
+}
+
+// --- Entries ---------------------------------------------------------------------
+
+TEST_F(BottomBarTest, ChestLightsShowTheCompletedTasks) {
+    revarevsTreasureManager->ready = true;
+    RevarevTreasureComponentClass chest;
+    for (int tasks = 0; tasks <= 4; ++tasks) {
+        revarevsTreasureManager->completedTasks = tasks;
+        revarevsTreasureManager->notifyUpdate();
+        const int lit = tasks <= 3 ? tasks : 0;
+        for (int step = 0; step < 3; ++step) {
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(chest.lights()[static_cast<std::size_t>(i)]->isVisible(), i < lit && i <= step)
+                    << tasks << " tasks, light " << i << " after " << step * 200 << " ms";
+            }
+            engine::runtime().advance(200);
+        }
+    }
+    chest.destroy();
+    EXPECT_FALSE(revarevsTreasureManager->hasUpdateListener(RevarevTreasureComponentClass::kListenerTag));
+}
+
+TEST_F(BottomBarTest, ChestGrowsInThenItsGlossSweeps) {
+    RevarevTreasureComponentClass chest;
+    EXPECT_DOUBLE_EQ(chest.chest()->yScale(), 0.01);
+    engine::runtime().advance(700);
+    EXPECT_DOUBLE_EQ(chest.chest()->yScale(), 1);
+    EXPECT_TRUE(find(chest.content(), "common-v2/fx/shop_big_gloss")->isVisible());
+}
+
+TEST_F(BottomBarTest, LeagueBubbleByDivision) {
+    struct Case {
+        std::optional<LeagueUserStatus> status;
+        const char* bubble;
+        const char* shield;
+        const char* rank;
+    };
+    for (const Case& c : {Case{LeagueUserStatus{11, 40}, "league_internal/bubble_bronze", "league_internal/pp_liga_11", "40"},
+                          Case{LeagueUserStatus{9, 3}, "league_internal/bubble_silver", "league_internal/pp_liga_9", "3"},
+                          Case{LeagueUserStatus{8, 2}, "league_internal/bubble_gold", "league_internal/pp_liga_8", "2"},
+                          Case{LeagueUserStatus{7, 1}, "league_internal/bubble_platin", "league_internal/pp_liga_7", "1"},
+                          Case{std::nullopt, "league_internal/bubble_platin", "league_internal/pp_liga_1", "-"}}) {
+        SCOPED_TRACE(c.shield);
+        leagueManager->userStatus = c.status;
+        auto league = LeagueComponentClass::init();
+        EXPECT_FALSE(league->isLocked());
+        EXPECT_TRUE(find(league->content(), c.bubble));
+        EXPECT_TRUE(find(league->content(), c.shield));
+        EXPECT_TRUE(shows(league->content(), c.rank));
+        EXPECT_TRUE(shows(league->content(), kit::S_("league.league")));
+        league->destroy();
+    }
+}
+
+TEST_F(BottomBarTest, BelowTheMinimumLevelTheLeagueIsLocked) {
+    dataManager->setUserField("level", 12);
+    auto league = LeagueComponentClass::init();
+    EXPECT_TRUE(league->isLocked());
+    EXPECT_EQ(league->label()->text(), "LEVEL 30") << "30 when the server sets no minimum";
+    EXPECT_TRUE(find(league->content(), "common-v2/lock"));
+    EXPECT_FALSE(find(league->content(), "league_internal/bubble_platin"));
+}
+
+TEST_F(BottomBarTest, EndedChallengesAskForAStatusAtMostEvery20Seconds) {
+    dataManager->setServerTime(1000);
+    dailyChallengesManager->endTime = 1100;
+    stateChangeManager->setState(ChallengesComponentClass::kNewCompilationFlag, false);
+    ChallengesComponentClass challenges;
+    EXPECT_EQ(challenges.clock()->text(), kit::Utils::timeToClock(100));
+    EXPECT_TRUE(challenges.clock()->group()->isVisible());
+    EXPECT_FALSE(challenges.label()->group()->isVisible());
+
+    dailyChallengesManager->endTime = 900;  // ended
+    engine::runtime().advance(1000);
+    EXPECT_EQ(dailyChallengesManager->statusLoads, 1);
+    EXPECT_TRUE(challenges.label()->group()->isVisible());
+    engine::runtime().advance(19000);
+    EXPECT_EQ(dailyChallengesManager->statusLoads, 1) << "not again within 20 s";
+    engine::runtime().advance(1000);
+    EXPECT_EQ(dailyChallengesManager->statusLoads, 2);
+    challenges.destroy();
+    engine::runtime().advance(30000);
+    EXPECT_EQ(dailyChallengesManager->statusLoads, 2) << "nothing ticks after destroy";
+}
+
+TEST_F(BottomBarTest, HintBadgeFollowsItsFlagAndAnEarlyDestroyNeverDraws) {
+    int otherCalls = 0;
+    stateChangeManager->addListener("challenge-hint", [&otherCalls](const nlohmann::json&) { ++otherCalls; });
+    {
+        HintBadgeClass early("challenge-hint");
+        engine::runtime().advance(900);
+        early.destroy();
+        engine::runtime().advance(1000);
+        EXPECT_EQ(early.badge(), nullptr);
+    }
+    const int before = otherCalls;
+    stateChangeManager->setState("challenge-hint", true);
+    EXPECT_EQ(otherCalls, before + 1) << "the early badge never took the flag's listener";
+
+    HintBadgeClass badge("achievements-unclaimed");
+    engine::runtime().advance(1000);
+    ASSERT_TRUE(badge.badge());
+    EXPECT_FALSE(badge.badge()->isVisible());
+    stateChangeManager->setState("achievements-unclaimed", true);
+    EXPECT_TRUE(badge.badge()->isVisible());
+    stateChangeManager->setState("achievements-unclaimed", false);
+    EXPECT_FALSE(badge.badge()->isVisible());
+}
+
+// --- The lobby's picture -------------------------------------------------------------
+
+TEST_F(BottomBarTest, LobbyPictureShowsBothBars) {
+    switchOn({"new-user-journey"});
+    mainBar->init();
+    enterLobby();
+    uiManager->updateChangeScene();
+    engine::runtime().advance(500);
+    ASSERT_TRUE(screenshot("lobby-bars"));
+    const auto bottom = shownAt("bottombar-v3/bottombar", 0.5, 0.8);
+    EXPECT_TRUE(blueLed(bottom)) << "the bottom bar's purple: " << rgbText(bottom);
+    const auto top = shownAt(MainBarClass::kBackground, 0.85, 0.3);
+    EXPECT_TRUE(blueLed(top)) << "the top bar's purple beside the teasers' room: " << rgbText(top);
+    const auto coin = shownAt("common-v2/coin");
+    EXPECT_TRUE(redLed(coin)) << "the wallet's gold chip: " << rgbText(coin);
+    const auto shop = shownAt(MainBarClass::kShopButton, 0.5, 0.2);
+    EXPECT_TRUE(greenLed(shop)) << "the shop button: " << rgbText(shop);
+    const auto wheel = shownAt("bottombar-v3/magicbonus", 0.5, 0.25);
+    EXPECT_TRUE(blueLed(wheel)) << "the magic bonus wheel: " << rgbText(wheel);
+    const auto bubble = shownAt("league_internal/bubble_platin", 0.2, 0.5);  // beside the rank
+    EXPECT_TRUE(blueLed(bubble)) << "the league's bubble: " << rgbText(bubble);
+    EXPECT_TRUE(shows(engine::stage().root(), kit::Utils::formatNumber(12345)));
+}
+
+}  // namespace
