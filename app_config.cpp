@@ -69,6 +69,7 @@ void AppConfig::derive(int buildId) {
     permit_log = selected->permit_log ? std::optional<bool>(true) : std::nullopt;
     paymentSandbox = selected->paymentSandbox;
     textStorageUrl = kTextStorageUrl;
+    serverHost_.clear();
     rebuildAllowedHosts();
 }
 
@@ -97,8 +98,14 @@ bool AppConfig::useServer(std::string_view url) {
     serviceUrl = base + "/";
     cdnFallbackUrl = base + "/";
     textStorageUrl = base;
+    serverHost_ = hostOf(url);
     rebuildAllowedHosts();
     return true;
+}
+
+void AppConfig::setServiceUrl(std::string url) {
+    serviceUrl = std::move(url);
+    rebuildAllowedHosts();
 }
 
 void AppConfig::rebuildAllowedHosts() {
@@ -111,6 +118,7 @@ void AppConfig::rebuildAllowedHosts() {
     add(hostOf(cdnFallbackUrl));
     add(hostOf(textStorageUrl));
     for (const auto& host : shopPageHosts) add(lower(host));
+    add(serverHost_);
 }
 
 bool AppConfig::isAllowedHost(std::string_view host) const {

@@ -47,7 +47,8 @@ public:
     // Hosts of the out-of-store payment pages the shop opens.
     std::vector<std::string> shopPageHosts;
     // Hosts whose page messages and URLs the app trusts: the service,
-    // content and text hosts, then the shop's page hosts.
+    // content and text hosts, then the shop's page hosts; rebuilt whenever
+    // one of those moves.
     std::vector<std::string> allowedHosts;
 
     BuildTable staging, release, store, local, staging2;
@@ -76,6 +77,9 @@ public:
     // reported and runs with the store build's addresses.
     void derive(int buildId);
 
+    // Moves the service base (a heartbeat may), and the trusted hosts with it.
+    void setServiceUrl(std::string url);
+
     // Points the run at another game server (the bundled test server): the
     // service base, the content-delivery fallback and the text storage then
     // lie under `url`. False, changing nothing, for anything but an absolute
@@ -89,6 +93,10 @@ public:
 
 private:
     void rebuildAllowedHosts();
+
+    // The host of the server given to useServer; trusted for pages and
+    // payment pages whatever the service base does later.
+    std::string serverHost_;
 };
 
 // The load-time step: derives the settings for `buildId` and, when the kind

@@ -90,7 +90,11 @@ int main(int argc, char** argv) {
 
     auto& files = engine::files();
     files.setResourceDir(options->resourceDir.empty() ? GLIMMORA_RESOURCE_DIR : options->resourceDir);
-    if (!options->dataDir.empty()) files.useDataDir(options->dataDir);
+    // Running on with nothing stored would lose every setting and session.
+    if (!options->dataDir.empty() && !files.useDataDir(options->dataDir)) {
+        std::fprintf(stderr, "glimmora: the data folder %s cannot be created or written\n", options->dataDir.c_str());
+        return 1;
+    }
     if (!options->traceFile.empty() && !engine::trace::open(options->traceFile)) return 1;
 
     if (!options->caFile.empty() && !engine::net::setExtraCaFile(options->caFile)) {

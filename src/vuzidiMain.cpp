@@ -27,8 +27,12 @@ void Vuzidi::onResumeApp() {
     }
     auto& ui = *uiManager;
     if (engine::runtime().deviceTime() >= suspendTime + kLongAbsenceSeconds) {
-        ui.hideOverlay();
-        ui.historyBack(true);
+        // Logged out, the overlay is the splash with the fallback login: it
+        // stays, and no scene of the ended session comes back under it.
+        if (connectionManager->isUserLoggedIn()) {
+            ui.hideOverlay();
+            ui.historyBack(true);
+        }
         assetFeatureLoadManager->versionCheckForAllFeatures();
         offerParserManager->hideOffer();
         checkAndLoadEventAssets->startCalls();

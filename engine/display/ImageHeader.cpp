@@ -1,6 +1,8 @@
 #include "engine/display/ImageHeader.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -60,10 +62,50 @@ std::optional<Size> jpegSize(std::string_view b) {
     return std::nullopt;
 }
 
+bool isPng(std::string_view b) { return b.size() >= 8 && b.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8); }
+
+// Walks the chunk headers from the signature to IEND, skipping each chunk's
+// data: a file cut short ends inside a chunk or before IEND. The pixels are
+// not decoded, so a damaged stream inside whole chunks still passes.
+// `start` holds the file's first bytes; chunk headers beyond it are read
+// from the file.
+bool pngChunksComplete(const std::filesystem::path& path, std::string_view start) {
+    constexpr int kMaxChunks = 100000;
+    std::uint64_t at = 8;
+    bool sawData = false;
+    std::string read;
+    for (int n = 0; n < kMaxChunks; ++n) {
+        std::string_view head;
+        if (at + 8 <= start.size()) {
+            head = start.substr(static_cast<std::size_t>(at), 8);
+        } else {
+            auto part = files().readPathPart(path, at, 8);
+            if (!part) return false;
+            read = std::move(*part);
+            head = read;
+        }
+        // A chunk whose data ran past the end leaves no whole header here.
+        if (head.size() < 8) return false;
+        const std::string_view type = head.substr(4, 4);
+        if (type == "IDAT") sawData = true;
+        if (type == "IEND") return sawData;
+        at += 12 + std::uint64_t{be32(head, 0)};
+    }
+    return false;
+}
+
+// Enough for the frame header of a JPEG behind large metadata segments.
+constexpr std::size_t kHeaderBytes = 256 * 1024;
+
 }  // namespace
 
+bool fitsPixelBudget(const Size& size) {
+    return size.width <= kMaxPictureSide && size.height <= kMaxPictureSide &&
+           size.width * size.height <= kMaxPicturePixels;
+}
+
 std::optional<Size> imageSizeFromHeader(std::string_view b) {
-    if (b.size() >= 8 && b.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8)) return pngSize(b);
+    if (isPng(b)) return pngSize(b);
     if (b.size() >= 3 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xD8 &&
         static_cast<unsigned char>(b[2]) == 0xFF) {
         return jpegSize(b);
@@ -72,13 +114,25 @@ std::optional<Size> imageSizeFromHeader(std::string_view b) {
 }
 
 std::optional<Size> imageFileSize(const std::filesystem::path& path) {
-    auto bytes = files().readPath(path);
+    auto bytes = files().readPathPart(path, 0, kHeaderBytes);
     if (!bytes) {
         log::warn(fmt::format("image not found or unreadable: {}", path.string()));
         return std::nullopt;
     }
     auto size = imageSizeFromHeader(*bytes);
-    if (!size) log::warn(fmt::format("not a PNG or JPEG picture: {}", path.string()));
+    if (!size) {
+        log::warn(fmt::format("not a PNG or JPEG picture: {}", path.string()));
+        return std::nullopt;
+    }
+    if (!fitsPixelBudget(*size)) {
+        log::warn(fmt::format("picture {} declares {}x{} pixels, beyond {} a side or {} megapixels; treated as missing",
+                              path.string(), size->width, size->height, kMaxPictureSide, kMaxPicturePixels / 1048576));
+        return std::nullopt;
+    }
+    if (isPng(*bytes) && !pngChunksComplete(path, *bytes)) {
+        log::warn(fmt::format("picture {} is a PNG cut short or without image data; treated as missing", path.string()));
+        return std::nullopt;
+    }
     return size;
 }
 

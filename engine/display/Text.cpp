@@ -1,7 +1,11 @@
 #include "engine/display/Text.h"
 
 #include <cmath>
+#include <string_view>
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 
 namespace engine {
@@ -21,12 +25,19 @@ Paint paintOf(const TextPaint& paint) {
     return paint.color1;
 }
 
+bool usableFontSize(double size, std::string_view text) {
+    if (std::isfinite(size) && size > 0) return true;
+    log::warn(fmt::format("font size {} for the text \"{}\" is not a positive number; ignored", size,
+                          text.substr(0, 40)));
+    return false;
+}
+
 }  // namespace
 
 std::shared_ptr<Text> Text::create(Group* parent, TextOptions o) {
     TextStyle style;
     style.font = std::move(o.font);
-    style.fontSize = o.fontSize;
+    if (usableFontSize(o.fontSize, o.text)) style.fontSize = o.fontSize;
     style.align = o.align;
     style.wrapWidth = o.width;
     style.boxHeight = o.height;
@@ -62,7 +73,7 @@ void Text::setFont(std::string font) {
 }
 
 void Text::setFontSize(double size) {
-    if (!std::isfinite(size) || size <= 0) return;
+    if (!usableFontSize(size, text_)) return;
     TextStyle s = style_;
     s.fontSize = size;
     setStyle(s);

@@ -1,11 +1,14 @@
 #include "engine/files/FileSystem.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -48,14 +51,24 @@ const char* baseDirName(BaseDir base) {
 
 FileSystem::FileSystem() { useDefaultFolders(); }
 
-void FileSystem::makePrivateFolder(const fs::path& dir) {
+// Makes every missing folder on the way with mode 0700 (the umask cannot
+// widen it), then makes `dir` itself 0700 when it existed already.
+bool FileSystem::makePrivateFolder(const fs::path& dir) {
+    fs::path partial;
+    for (const auto& part : dir) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+            log::error(fmt::format("cannot create the folder {}: {}", partial.string(), std::strerror(errno)));
+            return false;
+        }
+    }
     std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) {
-        log::error(fmt::format("cannot create the folder {}: {}", dir.string(), ec.message()));
-        return;
+    if (!fs::is_directory(dir, ec)) {
+        log::error(fmt::format("cannot create the folder {}: a file of that name is in the way", dir.string()));
+        return false;
     }
     ::chmod(dir.c_str(), 0700);
+    return true;
 }
 
 void FileSystem::useDefaultFolders() {
@@ -64,11 +77,22 @@ void FileSystem::useDefaultFolders() {
     // Created on first write, so merely starting a test does not touch $HOME.
 }
 
-void FileSystem::useDataDir(const fs::path& dataDir) {
+bool FileSystem::useDataDir(const fs::path& dataDir) {
     documents_ = dataDir / "documents";
     temporary_ = dataDir / "tmp";
-    makePrivateFolder(documents_);
-    makePrivateFolder(temporary_);
+    for (const auto& dir : {documents_, temporary_}) {
+        if (!makePrivateFolder(dir)) return false;
+        // Permissions do not stop root, and a read-only mount shows only on writing.
+        fs::path probe = dir / fmt::format(".probe{}", ::getpid());
+        int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0) {
+            log::error(fmt::format("cannot write into the folder {}: {}", dir.string(), std::strerror(errno)));
+            return false;
+        }
+        ::close(fd);
+        ::unlink(probe.c_str());
+    }
+    return true;
 }
 
 void FileSystem::setResourceDir(const fs::path& dir) { resource_ = dir; }
@@ -88,8 +112,32 @@ std::optional<fs::path> FileSystem::pathFor(std::string_view name, BaseDir base)
         log::warn(fmt::format("refused the path \"{}\": it leaves the {} folder", name, baseDirName(base)));
         return std::nullopt;
     }
-    if (relative == ".") return folder(base);
+    // "", "." and "x/.." all name the folder itself (not "folder/", which
+    // compares unequal to it).
+    if (relative.empty() || relative == ".") return folder(base);
     return folder(base) / relative;
+}
+
+bool FileSystem::isInsideOwnFolders(const fs::path& path) const {
+    for (const auto* root : {&documents_, &temporary_}) {
+        auto rel = path.lexically_normal().lexically_relative(root->lexically_normal());
+        if (!rel.empty() && *rel.begin() != "..") return true;
+    }
+    return false;
+}
+
+std::optional<fs::path> FileSystem::removablePath(std::string_view name, BaseDir base) const {
+    if (base == BaseDir::Resource) return std::nullopt;
+    auto path = pathFor(name, base);
+    if (!path) return std::nullopt;
+    for (BaseDir each : {BaseDir::Resource, BaseDir::Documents, BaseDir::Temporary}) {
+        const fs::path& root = folder(each);
+        if (!root.empty() && path->lexically_normal() == root.lexically_normal()) {
+            log::warn(fmt::format("refused to remove \"{}\": it is the {} folder itself", name, baseDirName(each)));
+            return std::nullopt;
+        }
+    }
+    return path;
 }
 
 bool FileSystem::exists(std::string_view name, BaseDir base) const {
@@ -116,6 +164,25 @@ std::optional<std::string> FileSystem::readPath(const fs::path& path) const {
         log::warn(fmt::format("reading {} failed", path.string()));
         return std::nullopt;
     }
+    return data;
+}
+
+std::optional<std::string> FileSystem::readPathPart(const fs::path& path, std::uint64_t offset,
+                                                    std::size_t maxBytes) const {
+    if (faults_.failRead && faults_.failRead(path)) {
+        log::warn(fmt::format("reading {} failed (injected)", path.string()));
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    in.seekg(static_cast<std::streamoff>(offset));
+    std::string data(maxBytes, '\0');
+    in.read(data.data(), static_cast<std::streamsize>(maxBytes));
+    if (in.bad()) {
+        log::warn(fmt::format("reading {} failed", path.string()));
+        return std::nullopt;
+    }
+    data.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
     return data;
 }
 
@@ -146,11 +213,20 @@ bool FileSystem::writePath(const fs::path& path, std::string_view data) {
         return false;
     }
     std::error_code ec;
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    const bool own = isInsideOwnFolders(path);
+    if (path.has_parent_path()) {
+        if (own) {
+            makePrivateFolder(path.parent_path());
+        } else {
+            fs::create_directories(path.parent_path(), ec);
+        }
+    }
     fs::path temporary = path;
     temporary += fmt::format(".tmp{}", ::getpid());
     {
-        std::FILE* out = std::fopen(temporary.c_str(), "wb");
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, own ? 0600 : 0644);
+        std::FILE* out = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+        if (fd >= 0 && !out) ::close(fd);
         if (!out) {
             log::warn(fmt::format("cannot write {}", path.string()));
             return false;
@@ -176,19 +252,16 @@ bool FileSystem::writePath(const fs::path& path, std::string_view data) {
 }
 
 bool FileSystem::remove(std::string_view name, BaseDir base) {
-    if (base == BaseDir::Resource) return false;
-    auto path = pathFor(name, base);
+    auto path = removablePath(name, base);
     std::error_code ec;
-    return path && *path != folder(base) && fs::remove(*path, ec);
+    return path && fs::remove(*path, ec);
 }
 
 bool FileSystem::makeFolder(std::string_view name, BaseDir base) {
     if (base == BaseDir::Resource) return false;
     auto path = pathFor(name, base);
-    if (!path) return false;
     std::error_code ec;
-    fs::create_directories(*path, ec);
-    return !ec && fs::is_directory(*path, ec);
+    return path && makePrivateFolder(*path) && fs::is_directory(*path, ec);
 }
 
 std::vector<std::string> FileSystem::list(std::string_view folderName, BaseDir base) const {
@@ -204,9 +277,8 @@ std::vector<std::string> FileSystem::list(std::string_view folderName, BaseDir b
 }
 
 bool FileSystem::removeTree(std::string_view folderName, BaseDir base) {
-    if (base == BaseDir::Resource) return false;
-    auto path = pathFor(folderName, base);
-    if (!path || *path == folder(base)) {
+    auto path = removablePath(folderName, base);
+    if (!path) {
         log::warn(fmt::format("refused to remove the tree \"{}\"", folderName));
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -33,8 +35,9 @@ public:
 
     // The user's own folders under the XDG data and cache homes.
     void useDefaultFolders();
-    // Documents and Temporary both under `dataDir`.
-    void useDataDir(const std::filesystem::path& dataDir);
+    // Documents and Temporary both under `dataDir`, made at once. False
+    // (logged) when they cannot be made or written: the app cannot run then.
+    bool useDataDir(const std::filesystem::path& dataDir);
     void setResourceDir(const std::filesystem::path& dir);
     const std::filesystem::path& folder(BaseDir base) const;
 
@@ -46,17 +49,23 @@ public:
     std::optional<std::string> read(std::string_view name, BaseDir base) const;
     // Writes through a temporary file and a rename, so a failed or interrupted
     // write leaves the old content in place. The resource folder is read-only.
+    // Files the app writes into its own folders are private (0600), and the
+    // folders made for them too (0700).
     [[nodiscard]] bool write(std::string_view name, std::string_view data, BaseDir base);
+    // Refuses the base folders themselves ("", ".", "x/.."), as removeTree does.
     bool remove(std::string_view name, BaseDir base);
     bool makeFolder(std::string_view name, BaseDir base);
     // Names of the entries of a folder, sorted; empty when it does not exist.
     std::vector<std::string> list(std::string_view folderName, BaseDir base) const;
-    // Removes a folder and everything in it; refuses the base folder itself
+    // Removes a folder and everything in it; refuses a base folder itself
     // and anything outside it.
     bool removeTree(std::string_view folderName, BaseDir base);
 
     // The same operations on full paths the app already holds (from pathFor).
     std::optional<std::string> readPath(const std::filesystem::path& path) const;
+    // At most `maxBytes` from `offset` on (fewer at the end of the file).
+    std::optional<std::string> readPathPart(const std::filesystem::path& path, std::uint64_t offset,
+                                            std::size_t maxBytes) const;
     [[nodiscard]] bool writePath(const std::filesystem::path& path, std::string_view data);
 
     FileFaults& faults() { return faults_; }
@@ -66,8 +75,11 @@ private:
     std::filesystem::path resource_, documents_, temporary_;
     FileFaults faults_;
 
-    static void makePrivateFolder(const std::filesystem::path& dir);
+    static bool makePrivateFolder(const std::filesystem::path& dir);
     bool isWritable(const std::filesystem::path& path) const;
+    bool isInsideOwnFolders(const std::filesystem::path& path) const;
+    // The path of a name that may be removed: inside `base`, not a base folder.
+    std::optional<std::filesystem::path> removablePath(std::string_view name, BaseDir base) const;
 };
 
 // The file system of the process.

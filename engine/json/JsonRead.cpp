@@ -91,10 +91,7 @@ std::int64_t getInt(const nlohmann::json& j, std::string_view key, std::int64_t 
                    ? std::numeric_limits<std::int64_t>::max()
                    : static_cast<std::int64_t>(u);
     }
-    if (v->is_number_float()) {
-        double d = v->get<double>();
-        if (std::isfinite(d) && std::fabs(d) < 9.2e18) return static_cast<std::int64_t>(d);
-    }
+    if (v->is_number_float() && std::isfinite(v->get<double>())) return wholeNumber(v->get<double>(), fallback);
     mistyped(context, key, *v, "a whole number");
     return fallback;
 }
@@ -137,5 +134,14 @@ const nlohmann::json& field(const nlohmann::json& j, std::string_view key) {
 }
 
 bool has(const nlohmann::json& j, std::string_view key) { return find(j, key) != nullptr; }
+
+std::int64_t wholeNumber(double value, std::int64_t fallback) {
+    if (!std::isfinite(value)) return fallback;
+    // 2^63 is exactly representable; everything from there on is out of range.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (value >= kLimit) return std::numeric_limits<std::int64_t>::max();
+    if (value <= -kLimit) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(value);
+}
 
 }  // namespace engine::json

@@ -31,4 +31,10 @@ const nlohmann::json& getArray(const nlohmann::json& j, std::string_view key, st
 const nlohmann::json& field(const nlohmann::json& j, std::string_view key);
 bool has(const nlohmann::json& j, std::string_view key);
 
+// A number from server data as a whole number: toward zero, clamped to the
+// 64-bit range; NaN and the infinities give `fallback`. Every integer read of
+// server data goes through here, since casting a float beyond the range is
+// undefined and in practice gives INT64_MIN.
+std::int64_t wholeNumber(double value, std::int64_t fallback = 0);
+
 }  // namespace engine::json

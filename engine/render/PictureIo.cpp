@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/display/ImageHeader.h"
 #include "engine/render/Picture.h"
 
 namespace engine {
@@ -89,6 +90,12 @@ SDL_RWops* stringWriter(std::string& out) {
 
 std::shared_ptr<Picture> decodePicture(std::string_view bytes) {
     if (!isPngOrJpeg(bytes)) return nullptr;
+    // The header decides before any pixel memory is taken.
+    auto size = imageSizeFromHeader(bytes);
+    if (!size || !fitsPixelBudget(*size)) {
+        if (size) log::warn(fmt::format("a picture of {}x{} pixels passes the pixel budget; not decoded", size->width, size->height));
+        return nullptr;
+    }
     initImageCodecs();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;

@@ -120,19 +120,43 @@ fs::path stagingFolder(const fs::path& root) {
     return root / (".unzip-staging-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
 }
 
-}  // namespace
-
-UnzipResult unzipNow(const fs::path& archivePath, const fs::path& destination,
-                     const std::optional<std::vector<std::string>>& wanted) {
+Archive openArchive(const fs::path& archivePath, std::string& reason) {
     int error = 0;
     Archive archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &error));
     if (!archive) {
         zip_error_t why;
         zip_error_init_with_code(&why, error);
-        std::string reason = "cannot open " + archivePath.string() + ": " + zip_error_strerror(&why);
+        reason = "cannot open " + archivePath.string() + ": " + zip_error_strerror(&why);
         zip_error_fini(&why);
-        return failure(std::move(reason));
     }
+    return archive;
+}
+
+std::string nameAt(zip_t* archive, zip_uint64_t index) {
+    const char* name = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
+    return name ? name : "";
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> entryNames(const fs::path& archivePath) {
+    std::string reason;
+    Archive archive = openArchive(archivePath, reason);
+    if (!archive) {
+        log::warn("unzip failed: " + reason);
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) names.push_back(nameAt(archive.get(), static_cast<zip_uint64_t>(i)));
+    return names;
+}
+
+UnzipResult unzipNow(const fs::path& archivePath, const fs::path& destination,
+                     const std::optional<std::vector<std::string>>& wanted) {
+    std::string openFailure;
+    Archive archive = openArchive(archivePath, openFailure);
+    if (!archive) return failure(std::move(openFailure));
     std::error_code ec;
     fs::create_directories(destination, ec);
     fs::path root = fs::canonical(destination, ec);
@@ -140,8 +164,7 @@ UnzipResult unzipNow(const fs::path& archivePath, const fs::path& destination,
 
     std::vector<Entry> entries;
     auto entryAt = [&](zip_uint64_t index) {
-        const char* name = zip_get_name(archive.get(), index, ZIP_FL_ENC_GUESS);
-        std::string text = name ? name : "";
+        std::string text = nameAt(archive.get(), index);
         return Entry{index, text, !text.empty() && text.back() == '/'};
     };
     if (wanted) {

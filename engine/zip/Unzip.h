@@ -18,6 +18,10 @@ struct [[nodiscard]] UnzipResult {
 
 using UnzipListener = std::function<void(const UnzipResult&)>;
 
+// The entry names of an archive, in its order; nothing (logged) when it
+// cannot be opened.
+std::optional<std::vector<std::string>> entryNames(const std::filesystem::path& archive);
+
 // Unpacks `archive` into `destination` (made when missing), keeping the
 // archive's folders: all of it, or only `entries` (names as in the archive;
 // one that is not there fails the unpack). An entry that is absolute, steps

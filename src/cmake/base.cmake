@@ -64,6 +64,7 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/data/vo/notificationDataVO.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/datamanager/JsonValues.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/journeyManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/loginSession.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/localization/BuiltinTexts.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/localization/TextParams.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/offerManager.cpp
@@ -111,7 +112,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/utils/kit/ColorKit.cpp
   ${PROJECT_SOURCE_DIR}/utils/kit/Log.cpp
   ${PROJECT_SOURCE_DIR}/utils/kit/NativeField.cpp
-  ${PROJECT_SOURCE_DIR}/utils/kit/TableKit.cpp
   ${PROJECT_SOURCE_DIR}/utils/kit/TouchGroupButton.cpp
 )
 glimmora_system_library(system_base LAYER 10 SOURCES ${_base_sources} LINKS engine)

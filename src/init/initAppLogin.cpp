@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
 #include "engine/files/FileSystem.h"
 #include "engine/json/JsonRead.h"
 #include "engine/platform/alerts/Alerts.h"
@@ -23,16 +23,25 @@
 #include "src/manager/appsflyerManager.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/eventManager.h"
 #include "src/manager/deviceConfigManager.h"
 #include "src/manager/firebaseManager.h"
 #include "src/manager/googleAnalyticsManager.h"
 #include "src/manager/googleManager.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/loginSession.h"
+#include "src/manager/loyaltyManager.h"
+#include "src/manager/offerParserManager.h"
 #include "src/manager/preInstallVersionManager.h"
+#include "src/manager/roadToVegasManager.h"
 #include "src/manager/shopManager.h"
 #include "src/manager/storeManager.h"
+#include "src/manager/treasureCardManager.h"
+#include "src/manager/tutorialManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/vkManager.h"
+#include "src/manager/welcomeWheelManager.h"
+#include "src/view/betsize/maxBetManiaManager.h"
 #include "utils/loadsave.h"
 
 engine::Global<InitAppLogin> initAppLogin;
@@ -56,10 +65,14 @@ InitAppLogin::~InitAppLogin() = default;
 void InitAppLogin::progress(double amount, const char* label) { uiManager->updateLoginProgess(amount, label); }
 
 void InitAppLogin::later(int ms, std::function<void()> fn) {
-    engine::runtime().performWithDelay(ms, [alive = std::weak_ptr<int>(alive_), fn = std::move(fn)](
-                                               const engine::TimerEvent&) {
+    // A logout between arming and firing ends the session and with it the step.
+    loginSession->later(ms, [alive = std::weak_ptr<int>(alive_), fn = std::move(fn)] {
         if (!alive.expired()) fn();
     });
+}
+
+void InitAppLogin::traceState(const char* step, int state) {
+    engine::trace::emit("login", {{"step", step}, {"state", state}});
 }
 
 // --- A. Automatic login ------------------------------------------------------
@@ -218,6 +231,7 @@ void InitAppLogin::reLogin(ReloginPoint point) {
 
 void InitAppLogin::onLoginComplete(int state) {
     lastState_ = state;
+    traceState("complete", state);
     if (state == LOGIN_NEW_USER || state == FIRST_START) {
         connectionManager->setLoginStatus(false);
         newUser_ = true;
@@ -293,6 +307,7 @@ void InitAppLogin::reTryAnswer() {
 // --- H. Login error ----------------------------------------------------------------------
 
 void InitAppLogin::onLoginError() {
+    traceState("error", LOGIN_ERROR);
     const bool registered = dataManager->isUserEmailSet();
     const nlohmann::json record = autologin::read();
     const bool withRecord = registered && record.is_object();
@@ -309,6 +324,7 @@ void InitAppLogin::onLoginError() {
 // --- I. Provider continuation ----------------------------------------------------------------
 
 void InitAppLogin::onLoginProcess(int state) {
+    traceState("provider", state);
     switch (state) {
         case LOGIN_OK:
         case LOGIN_NEW_USER:
@@ -426,6 +442,7 @@ void InitAppLogin::connectVK(Completion callback) {
 }
 
 void InitAppLogin::logoutError() {
+    traceState("sessionLost", LOGOUT);
     waiting_ = {};
     retryCount_ = 0;
     logout(false);
@@ -436,12 +453,18 @@ void InitAppLogin::logoutError() {
 // --- L. Logout -------------------------------------------------------------------------------
 
 void InitAppLogin::logout(bool clearSession) {
+    traceState("logout", LOGOUT);
     retryCount_ = 0;
+    // Everything started for the player goes quiet first: the casino start,
+    // delayed push steps, the login's own delayed steps, background calls.
+    loginSession->end(clearSession ? "logout" : "logout, tables kept");
     dataManager->setLocalConfigValue("last-interstitial-shown", nullptr);
     apteligentManager->logBreadcrump("LOGOUT!");
     connectionManager->setLoginStatus(false);
     connectionManager->resetConnections();
     connectionManager->stopHeartbeat();
+    // A pause asked for in the ended session must not drop the next login heartbeat.
+    connectionManager->resumeHeartbeat();
     // The background calls of this session go with it, so a quick re-login
     // does not run an old set beside the new one.
     if (asyncServerCalls.exists()) asyncServerCalls->cancelCalls();
@@ -450,8 +473,20 @@ void InitAppLogin::logout(bool clearSession) {
     if (storeManager.exists()) storeManager->endSession();
     if (shopManager.exists()) shopManager->endSession();
     dataManager->clear(clearSession);
-    loginNeighbours->resetFeaturesForLogout();
-    loginNeighbours->hideCurrentNotification();
+    resetFeaturesForLogout();
     uiManager->reset();
-    loginNeighbours->resetLoyalty();
+    loyaltyManager->reset();
+}
+
+// The feature owners' player state, in the order the logout resets them.
+void InitAppLogin::resetFeaturesForLogout() {
+    welcomeWheelManager->setBlockAutoOpen(true);
+    welcomeWheelManager->reset();
+    maxBetMania->reset();
+    offerParserManager->reset();
+    tutorialManager->reset();
+    treasureCardManager->reset();
+    eventManager->reset();
+    roadToVegasManager->reset();
+    uiManager->forceHideIngameNotification();
 }

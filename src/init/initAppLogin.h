@@ -76,8 +76,10 @@ private:
     void sendHeartbeat();
     void tellNativePluginThePlayer();
     void progress(double amount, const char* label);
-    // Runs fn later on the loop while this object lives.
+    // Runs fn later on the loop while this object and the login session live.
     void later(int ms, std::function<void()> fn);
+    void resetFeaturesForLogout();
+    void traceState(const char* step, int state);
 };
 
 extern engine::Global<InitAppLogin> initAppLogin;

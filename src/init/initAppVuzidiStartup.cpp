@@ -15,6 +15,7 @@
 #include "src/manager/ftueManager.h"
 #include "src/manager/journeyManager.h"
 #include "src/manager/leagueManager.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/match3Manager.h"
 #include "src/manager/multiWheelManager.h"
@@ -80,8 +81,11 @@ std::string backEndFor(const std::string& targetStore) {
 
 }  // namespace
 
+// One casino start, tied to the login session it began in: a logout or a
+// lost session stops it at its next step.
 struct InitAppVuzidiStartup::Sequence {
     int pointer = 1;
+    LoginSession::Token session = loginSession->token();
 };
 
 void InitAppVuzidiStartup::init() {
@@ -128,17 +132,22 @@ void InitAppVuzidiStartup::loadVuzidi(std::function<void()> onComplete, bool) {
     apteligentManager->logBreadcrump(std::string("loadVuzidi has WIFI Connection: ") +
                                      (deviceConfig->isWifiConnection() ? "true" : "false"));
     auto sequence = std::make_shared<Sequence>();
-    engine::runtime().performWithDelay(kStepDelayMs, [this, sequence](const engine::TimerEvent&) { nextStep(sequence); });
+    loginSession->later(kStepDelayMs, [this, sequence] { nextStep(sequence); });
 }
 
 void InitAppVuzidiStartup::nextStep(const std::shared_ptr<Sequence>& sequence) {
     const int k = sequence->pointer++;
     if (k > kStepCount) return;
+    if (!LoginSession::isLive(sequence->session)) {
+        engine::log::info(fmt::format("casino start stopped before step {}: the login session ended", k));
+        engine::trace::emit("casinoStart", {{"step", k}, {"stopped", "session ended"}});
+        return;
+    }
     const double amount = 0.6 + sequence->pointer * 0.05;
     const std::string label = fmt::format("20{}", k);
     progress.emplace_back(amount, label);
     uiManager->updateLoginProgess(amount, label);
-    engine::runtime().performWithDelay(kStepDelayMs, [this, sequence, k](const engine::TimerEvent&) {
+    loginSession->later(kStepDelayMs, [this, sequence, k] {
         const StepEntry& step = kSteps[k - 1];
         stepsRun.emplace_back(step.name);
         stepTimes.push_back(engine::runtime().getTimer());

@@ -12,6 +12,7 @@
 #include "src/manager/dataManager.h"
 #include "src/view/switch/switchLayer.h"
 #include "src/view/switch/updateBlocker.h"
+#include "utils/kit/AddressRule.h"
 
 engine::Global<AppSwitchManager> appSwitchManager;
 
@@ -86,12 +87,9 @@ void AppSwitchManager::openNewApp() {
         start.appPackage = appPackage;
         start.directlink = engine::json::getString(reply, "token", {}, "transfer/get");
         start.appURLWithParams = link;
-        // The store address goes to the system only as https.
-        if (engine::platform::urlScheme(itunesUrl) == "https") {
+        // The store address goes to the system only under the address rule.
+        if (!itunesUrl.empty() && kit::address::isUsable(itunesUrl, kit::address::Use::Link, "app switch store address"))
             start.iTunesURL = itunesUrl;
-        } else if (!itunesUrl.empty()) {
-            engine::log::warn("app switch: the store address is not https; left out");
-        }
         start.rewardId = queryValue(engine::json::field(reply, "rewardId"));
         plugin.startNewApp(start);
     });

@@ -32,7 +32,7 @@ std::string asText(const nlohmann::json& value) {
 
 std::int64_t wholeField(std::string_view name) {
     auto n = jsonvalues::toNumber(dataManager->userField(name));
-    return n ? static_cast<std::int64_t>(*n) : 0;
+    return engine::json::wholeNumber(n.value_or(0));
 }
 
 // What every attribution event carries besides its type and parameter.

@@ -108,7 +108,7 @@ json AssetFeatureLoadManager::checkFeatureInfoState(const std::string& name, con
 }
 
 void AssetFeatureLoadManager::initFeature(const std::string& name, const std::string& version, CompleteFn onComplete,
-                                          UpdateFn onUpdate) {
+                                          UpdateFn onUpdate, OwnerToken owner) {
     const json state = checkFeatureInfoState(name, version);
     breadcrumb("FeatureLoadManager initFeature " + name);
     if (current_) {
@@ -120,6 +120,7 @@ void AssetFeatureLoadManager::initFeature(const std::string& name, const std::st
     current_ = std::make_unique<json>(state["featureInfo"]);
     onComplete_ = std::move(onComplete);
     onUpdate_ = std::move(onUpdate);
+    listenersOwner_ = std::move(owner);
 
     const std::string clean = cleanupName(name);
     if (!packs::isUsablePackName(clean)) return complete(false, kBadName);
@@ -159,13 +160,18 @@ void AssetFeatureLoadManager::complete(bool success, int errorCode) {
     }
     json record = current_ ? std::move(*current_) : json();
     current_.reset();
-    // A copy: the callback may start the next load, which replaces the listeners.
-    CompleteFn onComplete = onComplete_;
-    if (onComplete) onComplete(success, record, errorCode);
+    // The load's listeners end with it (taken first: the callback may start
+    // the next load); an owner that is gone hears nothing.
+    CompleteFn onComplete = std::move(onComplete_);
+    onComplete_ = {};
+    onUpdate_ = {};
+    const bool ownerGone = listenersOwner_.isGone();
+    listenersOwner_ = {};
+    if (onComplete && !ownerGone) onComplete(success, record, errorCode);
 }
 
 void AssetFeatureLoadManager::report(const std::string& state, const engine::net::HttpProgress& data) {
-    if (!current_ || !onUpdate_) return;
+    if (!current_ || !onUpdate_ || listenersOwner_.isGone()) return;
     UpdateFn onUpdate = onUpdate_;
     const json record = *current_;
     onUpdate(state, data, record);
@@ -296,6 +302,16 @@ void AssetFeatureLoadManager::unCompressFeatureZipFile(const json& record,
     if (!current_ || &record != current_.get()) {
         json copy = record;  // record may be the current load itself
         current_ = std::make_unique<json>(std::move(copy));
+    }
+    // A pack writes into its own folder only: its entries are judged before
+    // anything is written, and one outside refuses the whole pack (2004).
+    if (auto names = entries ? entries : engine::zip::entryNames(*archive)) {
+        entries = packs::entriesInsidePack(name, *names);
+        if (!entries) {
+            const json record = *current_;  // the listener's completion takes the current load
+            if (listener) listener({true, {}, "an entry lies outside the pack's folder"}, record);
+            return;
+        }
     }
     report("unzip");
     std::weak_ptr<int> alive = alive_;

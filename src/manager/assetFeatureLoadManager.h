@@ -14,6 +14,7 @@
 #include "engine/core/Handle.h"
 #include "engine/files/FileSystem.h"
 #include "engine/net/HttpTypes.h"
+#include "utils/ownerToken.h"
 
 namespace engine::zip {
 struct UnzipResult;
@@ -60,9 +61,12 @@ public:
     // the fresh answer and stores nothing.
     nlohmann::json checkFeatureInfoState(const std::string& name, const std::string& version = {});
     // Makes the pack ready: at once when it is, else by a download, an unpack
-    // or a repair. onComplete runs once per call, possibly before this returns.
+    // or a repair. onComplete runs once per call, possibly before this returns;
+    // the listeners are dropped when the load ends. With an owner (the
+    // loader view's token, loginSession->token()) neither runs once the
+    // owner is gone.
     void initFeature(const std::string& name, const std::string& version, CompleteFn onComplete,
-                     UpdateFn onUpdate = {});
+                     UpdateFn onUpdate = {}, OwnerToken owner = {});
     bool isFeatureLoading() const;
     // The stored record, or null.
     nlohmann::json getFeatureInfo(const std::string& name) const;
@@ -104,6 +108,7 @@ private:
     std::unique_ptr<nlohmann::json> current_;  // the record being loaded; null while idle
     CompleteFn onComplete_;
     UpdateFn onUpdate_;
+    OwnerToken listenersOwner_;
     bool namesPublished_ = false;
     std::uint64_t serial_ = 0;  // counts loads, so late answers of an ended one are dropped
     engine::Handle stepTimer_;

@@ -1,5 +1,9 @@
 #include "src/manager/cdnManager.h"
 
+#include <cctype>
+#include <cmath>
+#include <string>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/FileSystem.h"
 #include "engine/json/JsonRead.h"
+#include "engine/net/HttpTypes.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/persistantManager.h"
 
@@ -22,12 +27,32 @@ std::optional<std::string> tagText(const json& value) {
     if (value.is_number_integer() || value.is_number_unsigned()) return value.dump();
     if (value.is_number_float()) {
         double number = value.get<double>();
-        if (number == static_cast<double>(static_cast<std::int64_t>(number))) {
-            return std::to_string(static_cast<std::int64_t>(number));
+        if (number == std::trunc(number) && std::fabs(number) < 9.2e18) {
+            return std::to_string(engine::json::wholeNumber(number));
         }
         return value.dump();
     }
     return std::nullopt;
+}
+
+// "host" or "host:port" of letters, digits, dots and hyphens: the server's
+// value becomes the authority of every content address, so nothing in it may
+// reach into the path, the query or another host ("a/b", "x@y").
+bool isContentHost(std::string_view text) {
+    const auto colon = text.find(':');
+    const std::string_view host = text.substr(0, colon);
+    if (host.empty() || host.size() > 253) return false;
+    for (unsigned char c : host) {
+        if (!std::isalnum(c) && c != '.' && c != '-') return false;
+    }
+    if (colon == std::string_view::npos) return true;
+    const std::string_view port = text.substr(colon + 1);
+    if (port.empty() || port.size() > 5) return false;
+    for (unsigned char c : port) {
+        if (!std::isdigit(c)) return false;
+    }
+    const long number = std::stol(std::string(port));
+    return number >= 1 && number <= 65535;
 }
 
 json readJsonObject(std::string_view name, engine::BaseDir folder) {
@@ -81,7 +106,7 @@ std::optional<std::string> CdnManager::versionOf(std::string_view relativePath) 
 std::size_t CdnManager::mapSize() const { return map_->versions.size(); }
 
 CdnManager::TaggedUrl CdnManager::addCDNFlagToURL(std::string_view url, std::string_view relativePath) const {
-    if (auto tag = versionOf(relativePath)) return {std::string(url) + "?__cv=" + *tag, *tag};
+    if (auto tag = versionOf(relativePath)) return {std::string(url) + "?__cv=" + engine::net::percentEncode(*tag), *tag};
     return {std::string(url) + "?ts=" + startTimeTag_, startTimeTag_};
 }
 
@@ -89,13 +114,19 @@ void CdnManager::onSuccessCDNInformation(const nlohmann::json& reply) {
     checksumTag_ = startTimeTag_;
     const json& cv = engine::json::getObject(reply, "cv", "config");
     const std::string host = engine::json::getString(cv, "cdn", {}, "config.cv");
-    if (!host.empty()) base_ = "https://" + host + "/";
+    if (isContentHost(host)) {
+        base_ = "https://" + host + "/";
+    } else if (engine::json::has(cv, "cdn")) {
+        engine::log::warn(fmt::format("config.cv.cdn \"{}\" is not a host[:port]; the content address stays {}",
+                                      host.substr(0, 100), base_));
+    }
     if (auto checksum = tagText(engine::json::field(cv, "checksum"))) checksumTag_ = *checksum;
 
     json versions;
     bool fetched = false;
     try {
-        CachedFile file = persistantManager->getPersistentFile("", "", "cv.json", true, "?__cv=" + *checksumTag_,
+        CachedFile file = persistantManager->getPersistentFile("", "", "cv.json", true,
+                                                               "?__cv=" + engine::net::percentEncode(*checksumTag_),
                                                                *checksumTag_);
         versions = readJsonObject(file.fileName, file.directory);
         fetched = true;

@@ -32,3 +32,10 @@ const nlohmann::json& EventManager::getEventParam(std::string_view key) const {
     const auto& value = engine::json::field(*eventParams, key);
     return value.is_boolean() && !value.get<bool>() ? none : value;
 }
+
+void EventManager::reset() {
+    ++resets;
+    *autoStartTeaser = nullptr;
+    *eventParams = nullptr;
+    record("reset");
+}

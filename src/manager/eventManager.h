@@ -27,9 +27,12 @@ public:
     const nlohmann::json& getAutoStartInfoTeaser() const;
     // The first event setting under key other than false, or null.
     const nlohmann::json& getEventParam(std::string_view key) const;
+    // The logout: forgets the player's live events.
+    void reset();
 
     // The stand-in's state (tests set and read these).
     int reInits = 0;
+    int resets = 0;
     std::unique_ptr<nlohmann::json> autoStartTeaser;  // null: none
     std::unique_ptr<nlohmann::json> eventParams;      // an object of settings
 };

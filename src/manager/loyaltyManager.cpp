@@ -33,3 +33,9 @@ void LoyaltyManager::checkLoyaltyData(std::function<void()> onDone, std::functio
     engine::log::debug("loyaltyManager.checkLoyaltyData");
     if (onDone) onDone();
 }
+
+void LoyaltyManager::reset() {
+    ++resets;
+    setBlockServerOffers(true);
+    resetRewards();
+}

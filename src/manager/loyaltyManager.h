@@ -23,11 +23,14 @@ public:
     void resetRewards();
     void setBlockServerOffers(bool block);
     void checkLoyaltyData(std::function<void()> onDone = {}, std::function<void()> onError = {});
+    // The logout: its layers are blocked again and the rewards forgotten.
+    void reset();
 
     // The stand-in's state (tests set and read these).
     int rewardResets = 0;
     bool serverOffersBlocked = true;
     int dataChecks = 0;
+    int resets = 0;
 };
 
 extern engine::Global<LoyaltyManager> loyaltyManager;

@@ -20,3 +20,9 @@ void OfferParserManager::refreshView() {
     ++refreshes;
     engine::log::debug("offerParserManager.refreshView");
 }
+
+void OfferParserManager::reset() {
+    ++resets;
+    offerVisible = false;
+    engine::log::debug("offerParserManager.reset");
+}

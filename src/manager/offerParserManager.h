@@ -17,8 +17,11 @@ public:
 
     void init();
     void refreshView();
+    // The logout: the player's offer layer goes.
+    void reset();
     int inits = 0;
     int refreshes = 0;
+    int resets = 0;
 };
 
 extern engine::Global<OfferParserManager> offerParserManager;

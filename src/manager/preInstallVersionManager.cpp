@@ -7,6 +7,7 @@
 #include "engine/platform/url/UrlOpener.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
+#include "utils/kit/AddressRule.h"
 
 engine::Global<PreInstallVersionManager> preInstallVersionManager;
 
@@ -43,9 +44,6 @@ void PreInstallVersionManager::sendInstallConversionData() {
 }
 
 void PreInstallVersionManager::openSpecialUpdateLink() {
-    if (!specialUpdateLink.starts_with("https://")) {
-        engine::log::warn("pre-install update link: not an https address; not opened");
-        return;
-    }
+    if (!kit::address::isUsable(specialUpdateLink, kit::address::Use::Link, "pre-install update link")) return;
     engine::platform::urls().openURL(specialUpdateLink);
 }

@@ -19,3 +19,9 @@ bool RoadToVegasManager::isJourneyEnabled() const {
 void RoadToVegasManager::loadJourney() { record("loadJourney"); }
 
 void RoadToVegasManager::showGetStarNotificationBar() { record("showGetStarNotificationBar"); }
+
+void RoadToVegasManager::reset() {
+    ++resets;
+    journeyState = nullptr;
+    record("reset");
+}

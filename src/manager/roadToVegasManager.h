@@ -21,11 +21,14 @@ public:
     bool isJourneyEnabled() const;
     double getMinLevel() const { return minLevel; }
     void showGetStarNotificationBar();
+    // The logout: forgets the player's journey.
+    void reset();
 
     // The stand-in's state (tests set and read these).
     bool featureEnabled = false;
     double minLevel = 0;
     JsonBox journeyState;  // the held journey state, null while none
+    int resets = 0;
 };
 
 extern engine::Global<RoadToVegasManager> roadToVegasManager;

@@ -22,7 +22,12 @@ std::string today() { return engine::formatTime("%Y-%m-%d", engine::runtime().de
 struct StateChangeManager::State {
     bool loaded = false;
     nlohmann::json table = nlohmann::json::object();
-    std::map<std::string, Listener> listeners;
+    struct Entry {
+        Listener fn;
+        OwnerToken owner;
+        engine::Handle handle;
+    };
+    std::map<std::string, Entry> listeners;
 };
 
 StateChangeManager::StateChangeManager() : s_(std::make_unique<State>()) {}
@@ -95,17 +100,27 @@ void StateChangeManager::store(const std::string& slug, const nlohmann::json& st
 
 void StateChangeManager::callState(const std::string& slug, const nlohmann::json& state) { notify(slug, state); }
 
-void StateChangeManager::addListener(const std::string& slug, Listener fn) {
-    s_->listeners[slug] = std::move(fn);
+engine::Handle StateChangeManager::addListener(const std::string& slug, Listener fn, OwnerToken owner) {
+    const engine::Handle handle = engine::nextHandle();
+    s_->listeners[slug] = {std::move(fn), std::move(owner), handle};
     notify(slug, getState(slug));
+    return handle;
 }
 
 void StateChangeManager::removeListener(const std::string& slug) { s_->listeners.erase(slug); }
 
+void StateChangeManager::removeListener(engine::Handle listener) {
+    std::erase_if(s_->listeners, [listener](const auto& entry) { return entry.second.handle == listener; });
+}
+
 // A copy runs: the listener may replace or remove itself.
 void StateChangeManager::notify(const std::string& slug, const nlohmann::json& state) {
     auto it = s_->listeners.find(slug);
-    if (it == s_->listeners.end() || !it->second) return;
-    Listener listener = it->second;
-    listener(state);
+    if (it == s_->listeners.end()) return;
+    if (it->second.owner.isGone()) {
+        s_->listeners.erase(it);
+        return;
+    }
+    Listener listener = it->second.fn;
+    if (listener) listener(state);
 }

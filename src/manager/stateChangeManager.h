@@ -7,6 +7,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "engine/core/Handle.h"
+#include "utils/ownerToken.h"
 
 // Named flags with parameters ("achievements-unclaimed", "challenge-hint",
 // ...) that live for the calendar day the app was started on, kept in the
@@ -40,8 +42,12 @@ public:
     // Tells the listener only; nothing is stored.
     void callState(const std::string& slug, const nlohmann::json& state);
     // Replaces the flag's listener and calls it at once with getState(slug).
-    void addListener(const std::string& slug, Listener fn);
+    // With an owner (a view's token, loginSession->token()) the listener
+    // goes when the owner does. The handle removes this listener only, not
+    // one that replaced it since.
+    engine::Handle addListener(const std::string& slug, Listener fn, OwnerToken owner = {});
     void removeListener(const std::string& slug);
+    void removeListener(engine::Handle listener);
 
 private:
     struct State;

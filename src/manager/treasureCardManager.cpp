@@ -11,3 +11,9 @@ void TreasureCardManager::updateData(const nlohmann::json& payload, const nlohma
 void TreasureCardManager::callGetCompilations() { record("callGetCompilations"); }
 
 void TreasureCardManager::showPackageUnboxing(const nlohmann::json& itemData) { record("showPackageUnboxing", nlohmann::json::array({itemData})); }
+
+void TreasureCardManager::reset() {
+    ++resets;
+    featureUnlocked = false;
+    record("reset");
+}

@@ -18,11 +18,14 @@ public:
     double getUnlockLevel() const { return unlockLevel; }
     void callGetCompilations();
     void showPackageUnboxing(const nlohmann::json& itemData);
+    // The logout: forgets the player's unlock.
+    void reset();
 
     // The stand-in's state (tests set and read these).
     bool featureEnabled = false;
     bool featureUnlocked = false;
     double unlockLevel = 0;
+    int resets = 0;
 };
 
 extern engine::Global<TreasureCardManager> treasureCardManager;

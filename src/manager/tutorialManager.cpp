@@ -1,5 +1,7 @@
 #include "src/manager/tutorialManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 
 engine::Global<TutorialManager> tutorialManager;
@@ -14,4 +16,12 @@ void TutorialManager::onUserEvent(int eventType) { userEvents.push_back(eventTyp
 void TutorialManager::resumeTutorial() {
     ++resumes;
     engine::log::debug("tutorialManager.resumeTutorial");
+}
+
+void TutorialManager::reset() {
+    ++resets;
+    active = false;
+    currentStep = 0;
+    starterPackTeaser = nullptr;
+    engine::log::debug("tutorialManager.reset");
 }

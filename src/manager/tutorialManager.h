@@ -23,6 +23,8 @@ public:
     // The starter-pack pseudo event shown during the tutorial; null when none.
     const nlohmann::json& getStarterPackTeaser() const { return *starterPackTeaser; }
     void resumeTutorial();
+    // The logout: the player's tutorial ends.
+    void reset();
 
     // The stand-in's state (tests set and read these).
     bool active = false;
@@ -31,6 +33,7 @@ public:
     std::vector<int> userEvents;
     JsonBox starterPackTeaser;
     int resumes = 0;
+    int resets = 0;
 };
 
 extern engine::Global<TutorialManager> tutorialManager;

@@ -73,7 +73,7 @@ UiManager::~UiManager() {
     auto& rt = engine::runtime();
     rt.removeKeyListener(keyListener_);
     rt.removeFrameListener(settleListener_);
-    for (auto h : {blockTimer_, cleanupTimer_, backTimer_, queueTimer_}) rt.cancelTimer(h);
+    for (auto h : {blockTimer_, cleanupTimer_, backTimer_, queueTimer_, unblockedTimer_}) rt.cancelTimer(h);
 }
 
 void UiManager::onKey(const std::string& key) {
@@ -166,6 +166,37 @@ void UiManager::unblockSceneChanges() {
     blockTimer_ = {};
     // Openings the block held back in the queue get their turn.
     if (!queue_.empty() && !queueTimer_) armQueueCheck();
+    if (!unblockedWaiters_.empty()) armUnblockedCheck();
+}
+
+void UiManager::whenSceneChangesAllowed(std::function<void()> fn) {
+    if (!fn) return;
+    if (!isSceneChangeForbidden() && unblockedWaiters_.empty()) {
+        fn();
+        return;
+    }
+    unblockedWaiters_.push_back(std::move(fn));
+    // A block whose end was already passed lifts no more by itself.
+    if (!isSceneChangeForbidden()) armUnblockedCheck();
+}
+
+// At the next frame, not inside the call that lifted the block: that may be
+// an overlay's closing with its own steps still to run.
+void UiManager::armUnblockedCheck() {
+    if (unblockedTimer_) return;
+    unblockedTimer_ = engine::runtime().performWithDelay(0, [this](const engine::TimerEvent&) {
+        unblockedTimer_ = {};
+        runUnblockedWaiters();
+    });
+}
+
+void UiManager::runUnblockedWaiters() {
+    // Each may open an overlay and so start a new block: the rest wait for its end.
+    while (!unblockedWaiters_.empty() && !isSceneChangeForbidden()) {
+        auto fn = std::move(unblockedWaiters_.front());
+        unblockedWaiters_.pop_front();
+        engine::runtime().guard("scene-change wait", fn);
+    }
 }
 
 // --- History and the back key -----------------------------------------------------
@@ -321,6 +352,8 @@ void UiManager::start(std::function<void()> callback) {
 }
 
 void UiManager::reset(bool hideOverlayParam) {
+    // A stale fallback or banned view must not stay on a splash that remains.
+    hideFallbackLogin();
     if (hideOverlayParam) hideOverlay({.ignoreWebview = true});
     if (bottomBar.exists()) bottomBar->hide();
     if (sideBar.exists()) sideBar->hide();

@@ -58,6 +58,12 @@ struct WebViewRequest {
 // and the back key, the scene-change block, at most one overlay, the queue
 // of overlays waiting for a free screen, and the count of other covering
 // layers. Features open and close screens only through it.
+//
+// An overlay a feature opens later for the player (after a delay, on a push,
+// at the end of the scene-change block) belongs to the login session: arm
+// the delay with loginSession->later and check loginSession->token() in
+// late callbacks (src/manager/loginSession.h), so that nothing opens on the
+// fallback login or in the next player's session.
 class UiManager : public UiBlockers {
 public:
     using HideCallback = std::function<void()>;
@@ -86,14 +92,20 @@ public:
     void unblockSceneChanges();
     bool isSceneBlockActive() const { return blockEnd_ > 0; }
     bool isSceneChangeForbidden() const;
+    // Runs fn at once when scene changes are allowed, else shortly after the
+    // running block ends (in the order asked), for an opening the block
+    // must not refuse. Tie fn to the login session where it opens a
+    // player's screen.
+    void whenSceneChangesAllowed(std::function<void()> fn);
     void showWebView(WebViewRequest request);
     void hideWebView(bool noSceneChange = false);
     void reloadWebView(const std::string& link);
     void showWebViewElement(bool overwriteHidden);
     void showCategoryLobby();
     void start(std::function<void()> callback = {});
-    // Logout and login: clears the queue; history, counted layers and the
-    // block stay. hideOverlay false keeps the current overlay.
+    // Logout and login: hides the splash's fallback and banned views, clears
+    // the queue; history, counted layers and the block stay. hideOverlay
+    // false keeps the current overlay.
     void reset(bool hideOverlay = true);
     void updateChangeScene();
     void updateBottomBar() {}  // the bottom bar has nothing to refresh
@@ -150,6 +162,8 @@ private:
     void finishHistoryBack(const std::string& target);
     void whenSceneSettled(std::function<void()> fn);
     void armQueueCheck();
+    void armUnblockedCheck();
+    void runUnblockedWaiters();
     void cancelQueueCheck();
     void runQueueCheck();
     void showBars();
@@ -159,7 +173,9 @@ private:
     std::string requestedScene_;
     std::vector<std::string> history_;
     double blockEnd_ = 0;
-    engine::Handle blockTimer_, cleanupTimer_, backTimer_, queueTimer_, keyListener_, settleListener_;
+    engine::Handle blockTimer_, cleanupTimer_, backTimer_, queueTimer_, keyListener_, settleListener_,
+        unblockedTimer_;
+    std::deque<std::function<void()>> unblockedWaiters_;
     bool wasStartedBefore_ = false;
 
     std::shared_ptr<Overlay> currentOverlay_;

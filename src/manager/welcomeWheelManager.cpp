@@ -8,3 +8,8 @@ void WelcomeWheelManager::setBlockAutoOpen(bool block) {
     autoOpenBlocked = block;
     engine::log::debug(std::string("welcomeWheelManager.setBlockAutoOpen ") + (block ? "true" : "false"));
 }
+
+void WelcomeWheelManager::reset() {
+    ++resets;
+    engine::log::debug("welcomeWheelManager.reset");
+}

@@ -6,8 +6,11 @@
 class WelcomeWheelManager {
 public:
     void setBlockAutoOpen(bool block);
+    // The logout: forgets what the wheel held of the player (nothing yet).
+    void reset();
 
     bool autoOpenBlocked = false;  // tests read it
+    int resets = 0;
 };
 
 extern engine::Global<WelcomeWheelManager> welcomeWheelManager;

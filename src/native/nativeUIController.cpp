@@ -41,30 +41,43 @@ double NativeUIController::horizontalFactor() {
 }
 
 void NativeUIController::showTextBubble(const std::string& text, double x, double y, TapCallback clickCallback,
-                                        double textWidth, const std::string& pointer) {
+                                        double textWidth, const std::string& pointer, OwnerToken owner) {
     auto [nx, ny] = convertXYToNative(x, y);
-    textBubbleTap_ = std::move(clickCallback);
+    textBubbleTap_ = {std::move(clickCallback), std::move(owner)};
     nativeLibs->showTextBubble(text, nx, ny, textWidth, pointer);
 }
 
-void NativeUIController::showInfoPointer(double x, double y, TapCallback clickCallback, double pointerWidth) {
+void NativeUIController::showInfoPointer(double x, double y, TapCallback clickCallback, double pointerWidth,
+                                         OwnerToken owner) {
     auto [nx, ny] = convertXYToNative(x, y);
     double width = pointerWidth * horizontalFactor();
-    pointerTap_ = std::move(clickCallback);
+    pointerTap_ = {std::move(clickCallback), std::move(owner)};
     nativeLibs->showInfoPointer(nx, ny, width);
 }
 
 void NativeUIController::showBubbleDialog(const std::string& text, const std::string& btn1Text,
                                           const std::string& btn2Text, double x, double y, DialogCallback callback,
-                                          const std::string& pointer) {
+                                          const std::string& pointer, OwnerToken owner) {
     auto [nx, ny] = convertXYToNative(x, y);
-    dialogTap_ = std::move(callback);
+    dialogTap_ = {std::move(callback), std::move(owner)};
     nativeLibs->showBubbleDialog(text, btn1Text, btn2Text, nx, ny, pointer);
 }
 
-void NativeUIController::hideTextBubble() { nativeLibs->hideTextBubble(); }
-void NativeUIController::hideInfoPointer() { nativeLibs->hideInfoPointer(); }
-void NativeUIController::hideBubbleDialog() { nativeLibs->hideBubbleDialog(); }
+// A hidden element keeps no callback: a late tap must not reach its owner.
+void NativeUIController::hideTextBubble() {
+    textBubbleTap_ = {};
+    nativeLibs->hideTextBubble();
+}
+
+void NativeUIController::hideInfoPointer() {
+    pointerTap_ = {};
+    nativeLibs->hideInfoPointer();
+}
+
+void NativeUIController::hideBubbleDialog() {
+    dialogTap_ = {};
+    nativeLibs->hideBubbleDialog();
+}
 
 void NativeUIController::hideAll() {
     hideBubbleDialog();
@@ -75,19 +88,19 @@ void NativeUIController::hideAll() {
 // The slot is copied before the call: a callback may show another element
 // and so replace the very function that is running.
 void NativeUIController::onTextBubbleTap() {
-    if (!textBubbleTap_) return hideTextBubble();
-    TapCallback callback = textBubbleTap_;
+    TapCallback callback = textBubbleTap_.live();
+    if (!callback) return hideTextBubble();
     callback();
 }
 
 void NativeUIController::onPointerTap() {
-    if (!pointerTap_) return hideInfoPointer();
-    TapCallback callback = pointerTap_;
+    TapCallback callback = pointerTap_.live();
+    if (!callback) return hideInfoPointer();
     callback();
 }
 
 void NativeUIController::onDialogTap(const nlohmann::json& event) {
-    if (!dialogTap_) return hideBubbleDialog();
-    DialogCallback callback = dialogTap_;
+    DialogCallback callback = dialogTap_.live();
+    if (!callback) return hideBubbleDialog();
     callback(event);
 }

@@ -31,7 +31,7 @@ std::optional<std::int64_t> intervalField(const nlohmann::json& record, const ch
                           fmt::format("socket open packet: {} is not a positive number and was ignored", key));
         return std::nullopt;
     }
-    return static_cast<std::int64_t>(std::llround(value.get<double>()));
+    return engine::json::wholeNumber(std::round(value.get<double>()));
 }
 
 }  // namespace

@@ -36,3 +36,11 @@ if(count LESS 2)
   message(FATAL_ERROR "expected a series of screenshots, found ${count}")
 endif()
 message(STATUS "headless run: ${count} screenshots, tree of ${layers} layers")
+
+# A data folder that cannot be made ends the run at once with a clear message.
+file(WRITE ${WORK}/plain "a file where the data folder should go")
+execute_process(COMMAND ${APP} --headless --run-for 1000 --data-dir ${WORK}/plain/data
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT err MATCHES "data folder .*plain/data cannot be created or written")
+  message(FATAL_ERROR "an unusable --data-dir gave ${rc}: ${err}")
+endif()

@@ -7,4 +7,5 @@ glimmora_add_test(NAME casino_test
     casino/ShellTest.cpp
     casino/RewardTest.cpp
     casino/AppSwitchTest.cpp
+    casino/SessionEndTest.cpp
   LIBS system_shell net_test_server)

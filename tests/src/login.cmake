@@ -7,4 +7,5 @@ glimmora_add_test(NAME login_test
     login/EmailProviderTest.cpp
     login/FacebookShareTest.cpp
     login/LoginReplyTest.cpp
+    login/SessionTest.cpp
   LIBS system_shell net_test_server)

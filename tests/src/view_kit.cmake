@@ -3,6 +3,7 @@ glimmora_add_test(NAME view_kit_test
   SOURCES
     manager/StateTest.cpp
     manager/DeviceServicesTest.cpp
+    kit/AddressRuleTest.cpp
     kit/KitTest.cpp
     kit/AssetManagerTest.cpp
     kit/KitGlobalsTest.cpp

@@ -1,16 +1,29 @@
 #include "tests/support/AppTest.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/files/FileSystem.h"
 
 namespace fs = std::filesystem;
 
 fs::path AppTest::resourceDir() { return fs::path(GLIMMORA_SOURCE_DIR) / "assets"; }
 fs::path AppTest::fixturesDir() { return fs::path(GLIMMORA_SOURCE_DIR) / "tests" / "fixtures"; }
+
+bool AppTest::pumpIoUntil(const std::function<bool()>& done) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < until) {
+        engine::runtime().pollIo();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return false;
+}
 
 void AppTest::SetUp() {
     engine::resetApp();

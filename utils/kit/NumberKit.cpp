@@ -29,9 +29,12 @@ NumberSeparators separatorsFor(const std::string& locale) {
 
 namespace {
 
-std::string grouped(std::int64_t whole, const std::string& separator) {
-    bool negative = whole < 0;
-    std::string digits = std::to_string(negative ? -whole : whole);
+// The whole part of a finite number with its true digits (beyond 64 bits
+// too), grouped in threes; "0" rather than "-0" for a fraction below one.
+std::string grouped(double number, const std::string& separator) {
+    const double whole = std::trunc(number);
+    if (whole == 0) return "0";
+    const std::string digits = fmt::format("{:.0f}", std::fabs(whole));
     std::string out;
     int count = 0;
     for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
@@ -39,7 +42,7 @@ std::string grouped(std::int64_t whole, const std::string& separator) {
         out.insert(out.begin(), *it);
         ++count;
     }
-    return negative ? "-" + out : out;
+    return whole < 0 ? "-" + out : out;
 }
 
 std::string trimZeros(std::string text) {
@@ -55,7 +58,7 @@ std::string formatNumber(double number) { return formatNumber(number, _locale())
 
 std::string formatNumber(double number, const std::string& locale) {
     if (!std::isfinite(number)) return "0";
-    return grouped(static_cast<std::int64_t>(std::trunc(number)), separatorsFor(locale).thousands);
+    return grouped(number, separatorsFor(locale).thousands);
 }
 
 std::pair<std::string, std::string> formatNumber2Split(double number, std::optional<int> decimals) {

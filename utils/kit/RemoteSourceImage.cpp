@@ -6,8 +6,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
+#include "engine/platform/url/Url.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/assetManager/RemoteFiles.h"
+#include "utils/kit/AddressRule.h"
 #include "utils/kit/AssetPath.h"
 
 namespace kit {
@@ -28,6 +30,12 @@ RemoteSourceImage::~RemoteSourceImage() = default;
 void RemoteSourceImage::start() {
     if (params_.url.empty() || (params_.fromContentServer && !isSafeAssetPath(params_.url))) {
         engine::log::warn(fmt::format("remote image refused: \"{}\"", params_.url));
+        failed(params_.url);
+        return;
+    }
+    // A full address (an avatar) comes from server data.
+    if (!engine::platform::urlScheme(params_.url).empty() &&
+        !address::isUsable(params_.url, address::Use::Picture, "remote image")) {
         failed(params_.url);
         return;
     }

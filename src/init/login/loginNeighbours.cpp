@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "src/manager/seasonEventManager.h"
-#include "src/manager/welcomeWheelManager.h"
 
 engine::Global<LoginNeighbours> loginNeighbours;
 
@@ -19,19 +18,3 @@ void LoginNeighbours::initSeasonEvents(const nlohmann::json& seasonEvents) {
     record("seasonEventManager.init");
     seasonEventManager->init(seasonEvents);
 }
-
-void LoginNeighbours::resetFeaturesForLogout() {
-    record("welcomeWheelManager.setBlockAutoOpen");
-    welcomeWheelManager->setBlockAutoOpen(true);
-    record("welcomeWheelManager.reset");
-    record("maxBetMania.reset");
-    record("offerParserManager.reset");
-    record("tutorialManager.reset");
-    record("treasureCardManager.reset");
-    record("eventManager.reset");
-    record("roadToVegasManager.reset");
-}
-
-void LoginNeighbours::hideCurrentNotification() { record("ingameNotificationManager.hideCurrentNotification"); }
-
-void LoginNeighbours::resetLoyalty() { record("loyaltyManager.reset"); }

@@ -16,14 +16,6 @@ public:
     void enableAdBlock(int ms = 5000);
     // seasonEventManager: starts the season decoration of the list.
     void initSeasonEvents(const nlohmann::json& seasonEvents);
-    // The logout's resets of the features, in their order: the welcome
-    // wheel's automatic opening blocked and reset, the max-bet challenge,
-    // the offer parser, the tutorial, treasure cards, the live-event list, road to vegas.
-    void resetFeaturesForLogout();
-    // ingameNotificationManager: the banner on screen goes.
-    void hideCurrentNotification();
-    // loyaltyManager: blocks its layers again and forgets the rewards.
-    void resetLoyalty();
 
     std::vector<std::string> calls;  // "adManager.enableAdBlock", ... (tests read it)
 

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "src/manager/achievementManager.h"
 #include "src/manager/connectionManager.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/multiWheelManager.h"
 #include "src/manager/rewardManager.h"
@@ -21,9 +22,9 @@ AsyncServerCalls::~AsyncServerCalls() { cancelCalls(); }
 
 void AsyncServerCalls::startCalls() {
     cancelCalls();
-    auto& rt = engine::runtime();
+    // Tied to the login session: its end cancels the calls still to come.
     auto schedule = [&](std::int64_t ms, const char* what, std::function<void()> call) {
-        timers_.push_back(rt.performWithDelay(ms, [what, call = std::move(call)](const engine::TimerEvent&) {
+        timers_.push_back(loginSession->later(ms, [what, call = std::move(call)] {
             if (!connectionManager->isUserLoggedIn()) {
                 engine::log::debug(std::string("background call dropped while logged out: ") + what);
                 return;

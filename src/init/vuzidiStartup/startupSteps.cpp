@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/json/JsonRead.h"
 #include "src/init/vuzidiStartup/asyncServerCalls.h"
 #include "src/init/vuzidiStartup/checkAndLoadEventAssets.h"
@@ -20,6 +19,7 @@
 #include "src/manager/gameManager.h"
 #include "src/manager/intercomManager.h"
 #include "src/manager/leagueManager.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/magicBonusManager.h"
 #include "src/manager/match3Manager.h"
@@ -59,9 +59,8 @@ constexpr const char* kDeleteUserOverlay = "src.view.deleteUser.overlay";
 constexpr const char* kAfterDeleteDisplayType = "APP_START_AFTER_DELETE";
 constexpr std::size_t kAllLuckyNumbers = 6;
 
-void after(std::int64_t ms, std::function<void()> fn) {
-    engine::runtime().performWithDelay(ms, [fn = std::move(fn)](const engine::TimerEvent&) { fn(); });
-}
+// The steps' waits belong to the login session, like the sequence itself.
+void after(std::int64_t ms, std::function<void()> fn) { loginSession->later(ms, std::move(fn)); }
 
 bool hasRealMoneyBar() { return mainRealVuzidiBar.exists(); }
 

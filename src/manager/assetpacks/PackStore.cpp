@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app_config.h"
+#include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/assetManager/FeaturePackAssets.h"
 #include "src/manager/assetpacks/PackSettings.h"
@@ -68,11 +70,34 @@ void storeEntryList(const std::string& name, const std::vector<std::string>& ent
     dataManager->setAssetConfigValue(kEntryListKeyPrefix + name, entries);
 }
 
+bool isArchiveLitter(std::string_view entry) {
+    if (entry.starts_with("__MACOSX/") || entry.find("/__MACOSX/") != std::string_view::npos) return true;
+    if (entry.ends_with('/')) entry.remove_suffix(1);
+    const auto slash = entry.rfind('/');
+    return entry.substr(slash == std::string_view::npos ? 0 : slash + 1) == ".DS_Store";
+}
+
+std::optional<std::vector<std::string>> entriesInsidePack(const std::string& name,
+                                                          const std::vector<std::string>& archiveEntries) {
+    const std::string topFolder = name + "/";
+    std::vector<std::string> inside;
+    for (const auto& entry : archiveEntries) {
+        if (isArchiveLitter(entry)) continue;
+        if (!entry.starts_with(topFolder)) {
+            engine::log::warn(fmt::format("pack {}: the entry \"{}\" lies outside the folder {}; the pack is refused",
+                                          name, entry.substr(0, 200), topFolder));
+            return std::nullopt;
+        }
+        inside.push_back(entry);
+    }
+    return inside;
+}
+
 std::vector<std::string> keptEntries(const std::string& name, const std::vector<std::string>& unpacked) {
     const std::string topFolder = name + "/";
     std::vector<std::string> kept;
     for (const auto& entry : unpacked) {
-        if (entry.find("__MACOSX/") != std::string::npos || entry.find(".DS_Store") != std::string::npos) continue;
+        if (isArchiveLitter(entry)) continue;
         if (entry == topFolder) continue;
         kept.push_back(entry);
     }

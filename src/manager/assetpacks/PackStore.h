@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -35,6 +36,14 @@ std::vector<std::string> entryList(const std::string& name);
 void storeEntryList(const std::string& name, const std::vector<std::string>& entries);
 // The entries of a full unpack worth keeping: without "__MACOSX/",
 // ".DS_Store" and the pack's top folder itself.
+// Mac archive litter ("__MACOSX/...", ".DS_Store"), never unpacked or listed.
+bool isArchiveLitter(std::string_view entry);
+// The entries of a pack's archive that may be unpacked: those under
+// "<name>/", litter left out. Nothing when any other entry is there: a pack
+// writes into its own folder only, never over the file cache's index or
+// another pack.
+std::optional<std::vector<std::string>> entriesInsidePack(const std::string& name,
+                                                          const std::vector<std::string>& archiveEntries);
 std::vector<std::string> keptEntries(const std::string& name, const std::vector<std::string>& unpacked);
 
 // A fresh record for a pack and the asked version ("" when none).

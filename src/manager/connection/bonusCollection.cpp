@@ -1,13 +1,13 @@
 // Booking a bonus with the service "bonus", and the magic bonus's chip rain.
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Runtime.h"
 #include "engine/json/JsonRead.h"
 #include "engine/unicode/CaseMapping.h"
 #include "src/manager/connection/casinoSocket.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/loginSession.h"
 
 namespace {
 
@@ -84,8 +84,8 @@ void CasinoSocket::onBonusBooked(const nlohmann::json& reply, std::function<void
         }
         // The chip rain is taken now: the timer must not reach back into us.
         auto chipRain = neighbours_.bigChipRain;
-        engine::runtime().performWithDelay(
-            dialogTimeDelayMs, [chipRain, params = std::move(params), onComplete](const engine::TimerEvent&) {
+        loginSession->later(
+            dialogTimeDelayMs, [chipRain, params = std::move(params), onComplete] {
                 if (chipRain) {
                     chipRain(params, onComplete);
                 } else if (onComplete) {

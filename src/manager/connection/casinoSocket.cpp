@@ -1,6 +1,7 @@
 #include "src/manager/connection/casinoSocket.h"
 
 #include <cctype>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -37,8 +38,8 @@ std::optional<long> usablePort(const nlohmann::json& port) {
     long value = -1;
     if (port.is_number_integer() || port.is_number_unsigned()) {
         value = port.get<long>();
-    } else if (port.is_number_float() && port.get<double>() == static_cast<double>(static_cast<long>(port.get<double>()))) {
-        value = static_cast<long>(port.get<double>());
+    } else if (port.is_number_float() && port.get<double>() == std::trunc(port.get<double>())) {
+        value = engine::json::wholeNumber(port.get<double>(), -1);
     } else if (port.is_string()) {
         const auto& text = port.get_ref<const std::string&>();
         if (text.empty() || text.size() > 5) return std::nullopt;

@@ -41,7 +41,11 @@ void applyWallets(const nlohmann::json& wallet);
 void changeNotification(bool isSpinUpdate = false);
 // Queues an overlay (shown at once when the screen is free).
 void queueOverlay(const std::string& name, const nlohmann::json& params);
-// Runs fn once after delayMs, whatever the screen shows by then.
+// Runs fn once after delayMs, whatever the screen shows by then, unless the
+// login session ends first: a logout or a lost session cancels it. Every
+// delayed step of a row goes through here; a row's listener or callback
+// that may come late is tied the same way (loginSession->token(), see
+// src/manager/loginSession.h), never to a bare timer.
 void later(std::int64_t delayMs, std::function<void()> fn);
 
 }  // namespace pushkit

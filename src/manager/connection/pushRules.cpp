@@ -1,12 +1,10 @@
 // The two rules of the push table that decide whether a pushed offer or
 // notification is shown at all.
-#include <cctype>
 #include <cmath>
 #include <exception>
 
 #include <nlohmann/json.hpp>
 
-#include "app_config.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/connection/pushRowKit.h"
@@ -14,6 +12,7 @@
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/webViewManager.h"
+#include "utils/kit/AddressRule.h"
 
 using namespace pushkit;
 using nlohmann::json;
@@ -24,15 +23,6 @@ namespace {
 constexpr std::int64_t kMobileOfferDelayMs = 3000;
 constexpr std::int64_t kCoinReloadAfterOfferMs = 2000;
 constexpr const char* kGuardLabel = "connectionManager webSocketsEventHandler";
-
-// Pushed pages open only over an encrypted connection: a pushed address is
-// outside input, and an offer page takes the player's purchases.
-bool isHttpsUrl(const std::string& url) {
-    if (url.size() < 8) return false;
-    std::string scheme = url.substr(0, 8);
-    for (auto& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return scheme == "https://" && !AppConfig::hostOf(url).empty() && url.find_first_of(" \r\n") == std::string::npos;
-}
 
 // A layer id arrives as text or as a number.
 std::string idText(const json& id) {
@@ -59,10 +49,8 @@ void applyOfferLayer(const json& message) {
     guarded([&] {
         const auto& p = payload(message);
         const std::string url = text(p, "url");
-        if (!isHttpsUrl(url)) {
-            engine::log::warn("[OFFER] pushed layer without an https address ignored: \"" + url.substr(0, 200) + "\"");
-            return;
-        }
+        // A pushed address is outside input, and an offer page takes the player's purchases.
+        if (!kit::address::isUsable(url, kit::address::Use::Page, "[OFFER] pushed layer")) return;
         const std::string id = idText(field(p, "id"));
         const std::string source = text(p, "source");
         const auto& delay = field(field(p, "additionalParams"), "addMobileDelay");

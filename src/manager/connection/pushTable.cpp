@@ -3,12 +3,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Runtime.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/connection/pushRowKit.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/uiManager.h"
 
 namespace pushkit {
@@ -66,9 +66,7 @@ void queueOverlay(const std::string& name, const nlohmann::json& params) {
     uiManager->showOverlayOrQueue(name, OverlayParams(params));
 }
 
-void later(std::int64_t delayMs, std::function<void()> fn) {
-    engine::runtime().performWithDelay(delayMs, [fn = std::move(fn)](const engine::TimerEvent&) { fn(); });
-}
+void later(std::int64_t delayMs, std::function<void()> fn) { loginSession->later(delayMs, std::move(fn)); }
 
 }  // namespace pushkit
 

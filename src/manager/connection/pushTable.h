@@ -19,7 +19,9 @@ struct PushMemory {
 };
 
 // The casino socket's table of pushed message types, in the order the
-// dispatcher tries them. The rows hand each message to its owner.
+// dispatcher tries them. The rows hand each message to its owner. A row's
+// delayed step goes through pushkit::later, which ties it to the login
+// session (src/manager/loginSession.h): a logout cancels it.
 std::vector<PushRow> makePushTable(CasinoSocket& socket, std::shared_ptr<PushMemory> memory);
 
 // The parts of the table, in their order: the event features' rows, then

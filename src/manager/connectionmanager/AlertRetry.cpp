@@ -5,12 +5,16 @@
 #include "engine/platform/alerts/Alerts.h"
 #include "src/manager/connectionmanager/Operation.h"
 #include "src/manager/connectionmanager/ServiceRequestCore.h"
+#include "src/manager/connectionmanager/ServiceWire.h"
 
 void postWithAlertRetry(ServiceRequestCore& core, std::shared_ptr<const AlertRetry> call) {
     std::weak_ptr<int> alive = core.aliveToken();
     core.doRequestService(call->path, *call->message, call->onSuccess,
                           [&core, alive, call](const nlohmann::json& reply) {
                               trackOperationError(call->label, reply);
+                              // The lost session already ended the login and
+                              // shows the fallback login; a retry would be refused too.
+                              if (servicewire::isSessionLost(reply)) return;
                               engine::platform::alerts().show(
                                   call->title, call->text, call->buttons,
                                   [&core, alive, call](const engine::platform::AlertEvent& event) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Trace.h"
 #include "src/data/vo/changedInfo.h"
 #include "src/manager/dataManager.h"
 
@@ -35,7 +36,10 @@ changedInfo buildChangedInfo(std::optional<bool> isSpinUpdate) {
 
 }  // namespace
 
-void ChangeNotification::setLoginStatus(bool isLogin) { hasLoggedOut = !isLogin; }
+void ChangeNotification::setLoginStatus(bool isLogin) {
+    if (hasLoggedOut != !isLogin) engine::trace::emit("login", {{"loggedIn", isLogin}});
+    hasLoggedOut = !isLogin;
+}
 
 bool ChangeNotification::isUserLoggedIn() const { return hasLoggedOut != true; }
 

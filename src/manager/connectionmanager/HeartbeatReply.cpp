@@ -68,7 +68,7 @@ void takeServiceUrl(const nlohmann::json& value) {
         return;
     }
     if (url.back() != '/') url += '/';
-    appConfig->serviceUrl = url;
+    appConfig->setServiceUrl(std::move(url));
 }
 
 void applyEvents(const nlohmann::json& reply) {

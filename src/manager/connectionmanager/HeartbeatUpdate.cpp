@@ -12,6 +12,7 @@
 #include "src/manager/connectionmanager/Heartbeat.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/uiManager.h"
 #include "src/view/updatereminder/updateReminder.h"
 
@@ -52,7 +53,6 @@ void Heartbeat::_handleUpdate(const nlohmann::json& reply, std::function<void()>
         if (onContinue) onContinue();
         return;
     }
-    updateReminderShownTime_ = now;
     auto& registry = uiManager->overlays();
     if (!registry.contains(kUpdateReminder)) registerUpdateReminderOverlay(registry);
     nlohmann::json params = {{"force", force}, {"reward", jsonvalues::toNumber(reward).value_or(0)}};
@@ -63,12 +63,24 @@ void Heartbeat::_handleUpdate(const nlohmann::json& reply, std::function<void()>
         *pending = {};
         if (fn) fn();
     };
-    auto result = uiManager->showOverlay(kUpdateReminder, OverlayParams(params).with("continue", goOn));
-    if (result != OverlayResult::Opened && !force) {
+    // The login heartbeat comes inside the block the splash's opening
+    // started: the reminder waits for the block's end instead of being
+    // refused, and belongs to the session it was asked in.
+    std::weak_ptr<int> alive = alive_;
+    LoginSession::Token session = loginSession->token();
+    uiManager->whenSceneChangesAllowed([this, alive, session, force, params = std::move(params), goOn] {
+        if (alive.expired() || !LoginSession::isLive(session)) return;
+        auto result = uiManager->showOverlay(kUpdateReminder, OverlayParams(params).with("continue", goOn));
+        if (result == OverlayResult::Opened) {
+            // Muted for the gap only once the player has seen it.
+            updateReminderShownTime_ = engine::runtime().deviceTime();
+            return;
+        }
+        engine::log::warn(force ? "the forced update reminder could not be opened"
+                                : "update reminder not shown; the heartbeat goes on");
         // A reminder that could not open must not hold the caller for ever.
-        engine::log::warn("update reminder not shown; the heartbeat goes on");
-        goOn();
-    }
+        if (!force) goOn();
+    });
 }
 
 void Heartbeat::checkVuzidiSocket(const nlohmann::json& newConfig) {

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonRead.h"
+
 namespace jsonvalues {
 
 std::optional<double> toNumber(const nlohmann::json& value) {
@@ -22,11 +24,8 @@ std::optional<double> toNumber(const nlohmann::json& value) {
     return number;
 }
 
-std::int64_t roundHalfUp(double value) {
-    double rounded = std::floor(value + 0.5);
-    if (rounded >= 9.2e18) return INT64_MAX;
-    if (rounded <= -9.2e18) return INT64_MIN;
-    return static_cast<std::int64_t>(rounded);
+std::int64_t roundHalfUp(double value, std::int64_t fallback) {
+    return engine::json::wholeNumber(std::floor(value + 0.5), fallback);
 }
 
 bool isTruthy(const nlohmann::json& value) { return !value.is_null() && !(value.is_boolean() && !value.get<bool>()); }

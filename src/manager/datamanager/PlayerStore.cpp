@@ -193,7 +193,7 @@ void PlayerStore::setServerTime(const nlohmann::json& seconds) {
 }
 
 std::int64_t PlayerStore::getServerTime() const {
-    return engine::runtime().deviceTime() + static_cast<std::int64_t>(std::floor(player_->serverOffset));
+    return engine::runtime().deviceTime() + engine::json::wholeNumber(std::floor(player_->serverOffset));
 }
 
 bool PlayerStore::isPremium() const { return jsonvalues::isTruthy(userField("premium")); }

@@ -35,6 +35,11 @@ double numberAt(const nlohmann::json& value, std::string_view path, double fallb
     return fallback;
 }
 
+// A level setting: a number, as a whole number clamped to the 64-bit range.
+std::int64_t levelAt(const nlohmann::json& value, std::string_view path, std::int64_t fallback) {
+    return engine::json::wholeNumber(numberAt(value, path, static_cast<double>(fallback), false), fallback);
+}
+
 bool boolAt(const nlohmann::json& value, std::string_view path, bool fallback) {
     if (value.is_null()) return fallback;
     if (value.is_boolean()) return value.get<bool>();
@@ -149,26 +154,22 @@ bool ServerConfigStore::isVkLoginCountryEnabled(std::string_view country) const 
 }
 
 std::int64_t ServerConfigStore::getMaxLevel() const {
-    return static_cast<std::int64_t>(numberAt(getConfigValue("maxLevel"), "maxLevel", 10000, false));
+    return levelAt(getConfigValue("maxLevel"), "maxLevel", 10000);
 }
 std::int64_t ServerConfigStore::getLeagueMinLevel() const {
-    return static_cast<std::int64_t>(numberAt(getConfigValueSave("league::minLevel"), "league::minLevel", 30, false));
+    return levelAt(getConfigValueSave("league::minLevel"), "league::minLevel", 30);
 }
 std::int64_t ServerConfigStore::getJackpotJourneyMinLevel() const {
-    return static_cast<std::int64_t>(
-        numberAt(getConfigValueSave("jackpotjourney::minLevel"), "jackpotjourney::minLevel", 15, false));
+    return levelAt(getConfigValueSave("jackpotjourney::minLevel"), "jackpotjourney::minLevel", 15);
 }
 std::int64_t ServerConfigStore::getJackpotWheelMinLevel() const {
-    return static_cast<std::int64_t>(
-        numberAt(getConfigValueSave("jackpotwheel::minLevel"), "jackpotwheel::minLevel", 10, false));
+    return levelAt(getConfigValueSave("jackpotwheel::minLevel"), "jackpotwheel::minLevel", 10);
 }
 std::int64_t ServerConfigStore::getRoadToVegasMinLevel() const {
-    return static_cast<std::int64_t>(
-        numberAt(getConfigValueSave("roadtovegas::minLevel"), "roadtovegas::minLevel", 8, false));
+    return levelAt(getConfigValueSave("roadtovegas::minLevel"), "roadtovegas::minLevel", 8);
 }
 std::int64_t ServerConfigStore::getMaxBetManiaMinLevel() const {
-    return static_cast<std::int64_t>(
-        numberAt(getConfigValueSave("maxbetmania::minLevel"), "maxbetmania::minLevel", 5, false));
+    return levelAt(getConfigValueSave("maxbetmania::minLevel"), "maxbetmania::minLevel", 5);
 }
 bool ServerConfigStore::getContinueButtonEnabled() const {
     return boolAt(getConfigValueSave("maxbetmania::continueButton"), "maxbetmania::continueButton", false);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/SplashHooks.h"
@@ -18,6 +19,12 @@ void hideMainBar() {
 SplashOverlayHooks* splashHooks() {
     return dynamic_cast<SplashOverlayHooks*>(uiManager->getCurrentOverlay().get());
 }
+
+// A failed start is read from the trace: which login view was asked for and
+// whether a splash was there to show it.
+void traceView(const char* view, const char* action, bool done) {
+    engine::trace::emit("splash", {{"view", view}, {"action", action}, {"done", done}});
+}
 }  // namespace
 
 void UiManager::showSplash() {
@@ -31,6 +38,7 @@ void UiManager::updateLoginProgess(double amount, const std::string& stateLabel)
 
 void UiManager::showFallbackLogin(const nlohmann::json& params) {
     auto* splash = splashHooks();
+    traceView("fallback", "show", splash != nullptr);
     if (!splash) return;
     hideMainBar();
     // The registered e-mail is offered; a password never is.
@@ -40,11 +48,16 @@ void UiManager::showFallbackLogin(const nlohmann::json& params) {
 }
 
 void UiManager::hideFallbackLogin() {
-    if (auto* splash = splashHooks()) splash->hideFallbackLogin();
+    // The banned view goes too.
+    auto* splash = splashHooks();
+    if (!splash) return;
+    traceView("fallback", "hide", true);
+    splash->hideFallbackLogin();
 }
 
 void UiManager::showBannedLogin() {
     auto* splash = splashHooks();
+    traceView("banned", "show", splash != nullptr);
     if (!splash) return;
     hideMainBar();
     splash->showBannedLogin();

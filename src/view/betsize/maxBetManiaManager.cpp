@@ -11,3 +11,8 @@ void MaxBetManiaManager::setCount(const nlohmann::json& count) { record("setCoun
 void MaxBetManiaManager::setBetSize(const nlohmann::json& betSize) { record("setBetSize", {betSize}); }
 
 void MaxBetManiaManager::setMaxCount(const nlohmann::json& maxCount) { record("setMaxCount", {maxCount}); }
+
+void MaxBetManiaManager::reset() {
+    ++resets;
+    record("reset");
+}

@@ -16,9 +16,12 @@ public:
     void setCount(const nlohmann::json& count);
     void setBetSize(const nlohmann::json& betSize);
     void setMaxCount(const nlohmann::json& maxCount);
+    // The logout: forgets the player's challenge (nothing is held yet).
+    void reset();
 
     // The stand-in's state (tests set and read these).
     bool featureEnabled = false;
+    int resets = 0;
 };
 
 extern engine::Global<MaxBetManiaManager> maxBetMania;

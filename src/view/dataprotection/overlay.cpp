@@ -18,6 +18,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/themeManager.h"
+#include "utils/kit/AddressRule.h"
 #include "utils/kit/ColorKit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TableKit.h"
@@ -135,7 +136,9 @@ void DataProtectionPage::fill(double width) {
     linkText_->addTapListener([](const engine::TapEvent&) {
         const auto& url = dataManager->getConfigValueSave("faqContent::dataprotectionURL");
         if (url.is_string() && !url.get_ref<const std::string&>().empty()) {
-            engine::platform::urls().openURL(url.get<std::string>());
+            const std::string& address = url.get_ref<const std::string&>();
+            if (kit::address::isUsable(address, kit::address::Use::Link, "dataprotection link"))
+                engine::platform::urls().openURL(address);
         } else {
             engine::log::info("dataprotection: no data-protection address configured");
         }

@@ -45,14 +45,14 @@ void applyReply(const nlohmann::json& reply) {
 }
 
 std::string periodText() {
-    return kit::Utils::timeToClockAndDay(static_cast<std::int64_t>(dataManager->getDeleteTotalTime()), true);
+    return kit::Utils::timeToClockAndDay(engine::json::wholeNumber(dataManager->getDeleteTotalTime()), true);
 }
 
 }  // namespace
 
 std::string DeleteUserOverlay::remainingTimeText() {
     if (!dataManager->hasAccountDeleteTime()) return {};
-    const auto left = static_cast<std::int64_t>(dataManager->getAccountDeleteTime()) - dataManager->getServerTime();
+    const auto left = engine::json::wholeNumber(dataManager->getAccountDeleteTime()) - dataManager->getServerTime();
     return kit::Utils::timeToClockAndDay(left, false);
 }
 

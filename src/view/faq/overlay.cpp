@@ -8,6 +8,7 @@
 #include "engine/json/JsonRead.h"
 #include "engine/platform/native/WebView.h"
 #include "src/manager/layoutManager.h"
+#include "utils/kit/AddressRule.h"
 #include "utils/kit/Globals.h"
 
 void FaqWebViewOverlay::init(const OverlayParams& params) {
@@ -29,7 +30,7 @@ void FaqWebViewOverlay::init(const OverlayParams& params) {
 
     webView_ = engine::platform::WebView::create(layoutManager->getLeft(), layoutManager->getTop() + top, w, h - top);
     webView_->setOwner(view());
-    if (!url.empty()) webView_->request(url);
+    if (kit::address::isUsable(url, kit::address::Use::Page, "faq web view")) webView_->request(url);
     present();
 }
 

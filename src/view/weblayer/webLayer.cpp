@@ -2,15 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app_config.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Text.h"
+#include "engine/json/JsonRead.h"
 #include "engine/platform/native/WebView.h"
 #include "src/manager/layoutManager.h"
+#include "utils/kit/AddressRule.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TableKit.h"
 #include "utils/kit/TouchGroupButton.h"
@@ -49,6 +50,7 @@ bool WebLayer::open(const std::string& url, bool flag, const std::string& slug, 
         engine::log::warn("webLayer.open without an address");
         return false;
     }
+    if (!kit::address::isUsable(url, kit::address::Use::Page, "webLayer.open")) return false;
     if (isActive()) close();
 
     slug_ = slug;
@@ -56,6 +58,7 @@ bool WebLayer::open(const std::string& url, bool flag, const std::string& slug, 
     source_ = source;
     flag_ = flag;
     onClose_ = std::move(onCloseCallback);
+    loadedUrl_ = url;
 
     const double width = kit::_screenWidth();
     const double height = kit::_screenHeight();
@@ -98,11 +101,11 @@ bool WebLayer::open(const std::string& url, bool flag, const std::string& slug, 
 void WebLayer::onPageMessage(const nlohmann::json& fields) {
     if (!webView_ || !fields.is_object()) return;
     if (!fields.contains("webViewId") || fields["webViewId"] != webView_->id()) return;
-    const std::string origin = fields.value("origin", "");
-    if (!appConfig->isAllowedHost(AppConfig::hostOf(origin))) {
+    const std::string origin = engine::json::getString(fields, "origin");
+    if (!kit::address::acceptsPageMessage(origin, loadedUrl_)) {
         ++droppedMessages;
         engine::log::warn("webLayer: a message from " + (origin.empty() ? std::string("an unknown page") : origin) +
-                          " was dropped, the host is not allowed");
+                          " was dropped: not the page's own https origin on an allowed host");
         return;
     }
     if (asksToClose(fields.contains("msg") ? fields["msg"] : nlohmann::json())) close();

@@ -19,15 +19,16 @@ class WebView;
 // block it; the casino start lifts the block.
 //
 // The page may ask to be closed by posting "close" (or {"action": "close"}).
-// Messages are acted on only when the sending page's host is one of the
-// build's allowed hosts; others are logged and dropped.
+// Only https pages open (the one address rule). Messages are acted on only
+// from the exact origin of the page the layer loaded, on one of the build's
+// allowed hosts; others are logged and dropped.
 class WebLayer {
 public:
     WebLayer();
     ~WebLayer();
 
     // (url, flag, slug, layer id, extra, onClose, source). False, opening
-    // nothing, while blocked or for an empty address. An open page is closed
+    // nothing, while blocked or for an address that is not https. An open page is closed
     // first (its onClose runs).
     bool open(const std::string& url, bool flag = false, const std::string& slug = {},
               const std::string& layerId = {}, const std::string& extra = {},
@@ -57,7 +58,7 @@ private:
     std::shared_ptr<engine::Group> view_, closeButton_;
     std::shared_ptr<engine::platform::WebView> webView_;
     std::function<void()> onClose_;
-    std::string slug_, layerId_, source_;
+    std::string slug_, layerId_, source_, loadedUrl_;
     bool flag_ = false;
     engine::Handle messageListener_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

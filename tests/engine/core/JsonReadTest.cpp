@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -18,6 +21,25 @@ TEST(JsonReadTest, MistypedOrMissingFieldsGiveDefaultsWithoutThrowing) {
     EXPECT_TRUE(json::getArray(*record, "list").is_null());
     EXPECT_EQ(json::getString(*record, "n", "d"), "d");
     EXPECT_EQ(json::getNumber(*record, "absent", 2.5), 2.5);
+}
+
+TEST(JsonReadTest, WholeNumbersClampToTheRangeAndNonNumbersGiveTheDefault) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    struct Row {
+        double value;
+        std::int64_t expected;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& r : {Row{1e300, kMax}, Row{-1e300, kMin}, Row{9.3e18, kMax}, Row{-9.3e18, kMin},
+                          Row{9223372036854775808.0, kMax}, Row{-9223372036854775808.0, kMin}, Row{41.9, 41},
+                          Row{-41.9, -41}, Row{std::nan(""), 7}, Row{inf, 7}, Row{-inf, 7}}) {
+        EXPECT_EQ(json::wholeNumber(r.value, 7), r.expected) << r.value;
+    }
+    auto record = json::parse(R"({"big": 1e300, "small": -1e300})");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(json::getInt(*record, "big"), kMax);
+    EXPECT_EQ(json::getInt(*record, "small"), kMin);
 }
 
 TEST(JsonReadTest, NonObjectsReadAsEmpty) {

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "engine/display/Mask.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Text.h"
+#include "engine/render/PictureIo.h"
 #include "tests/support/AppTest.h"
 
 using namespace engine;
@@ -88,6 +92,56 @@ TEST_F(ImageTest, NaturalSizeFromEachFolderAndSoftFailure) {
     EXPECT_FALSE(Image::create(g.get(), "broken.png", BaseDir::Temporary));
     EXPECT_FALSE(Image::create(g.get(), "../outside.png", BaseDir::Temporary));
     EXPECT_EQ(g->numChildren(), 2u);
+}
+
+// A PNG of the given declared size: signature, IHDR, one small IDAT, IEND.
+// The checksums are not checked before decoding, so zeros do.
+std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
+    auto be = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    };
+    auto chunk = [&](const std::string& type, const std::string& data) {
+        return be(static_cast<std::uint32_t>(data.size())) + type + data + std::string(4, '\0');
+    };
+    std::string header = be(width) + be(height) + std::string("\x08\x00\x00\x00\x00", 5);  // 8-bit grey
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", std::string(64, 'x')) +
+           chunk("IEND", "");
+}
+
+// A 560 KB file declaring 12000x12000 pixels took a frame 4.7 s and 1.7 GB.
+TEST_F(ImageTest, PicturesBeyondThePixelBudgetOrCutShortAreMissing) {
+    struct Row {
+        const char* name;
+        std::string bytes;
+        bool usable;
+    };
+    const std::string good = fixture("red-3x2.png");
+    const std::vector<Row> rows = {
+        {"bomb.png", pngDeclaring(12000, 12000), false},
+        {"wide.png", pngDeclaring(4097, 1), false},
+        {"tall.png", pngDeclaring(1, 4097), false},
+        {"limit.png", pngDeclaring(4096, 4096), true},
+        {"cut.png", good.substr(0, good.size() - 20), false},
+        {"noData.png", good.substr(0, 33) + std::string("\0\0\0\0IEND\0\0\0\0", 12), false},
+        {"good.png", good, true},
+    };
+    for (const auto& r : rows) {
+        put(r.name, r.bytes, BaseDir::Temporary);
+        EXPECT_EQ(Image::create(nullptr, r.name, BaseDir::Temporary) != nullptr, r.usable) << r.name;
+    }
+    // The decoder refuses the bomb from its header, before taking pixel memory.
+    EXPECT_FALSE(decodePicture(pngDeclaring(12000, 12000)));
+    EXPECT_TRUE(decodePicture(good));
+}
+
+TEST_F(ImageTest, ATextWithAFontSizeBelowOneHasTheDefaultSize) {
+    for (double size : {0.0, -3.0, std::nan("")}) {
+        auto text = Text::create(nullptr, {.text = "a", .fontSize = size});
+        EXPECT_EQ(text->style().fontSize, TextStyle{}.fontSize) << size;
+        text->setFontSize(size);
+        EXPECT_EQ(text->style().fontSize, TextStyle{}.fontSize) << size;
+    }
 }
 
 TEST_F(ImageTest, SheetFramesWithFractionalSizes) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -38,6 +40,20 @@ testserver::Server& LoopbackServer::get() {
         std::atexit(&LoopbackServer::stop);
     }
     return *gServer;
+}
+
+nlohmann::json LoopbackServer::scenarioCopy(const std::string& path) {
+    std::ifstream in(testserver::Server::defaultScenarioDir() / (path + ".json"), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto& server = get();
+    for (auto [name, value] : {std::pair<std::string, std::string>{"${host}", testserver::Server::host()},
+                               {"${port}", std::to_string(server.port())},
+                               {"${plain_port}", std::to_string(server.plainPort())}}) {
+        for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size())) {
+            text.replace(at, name.size(), value);
+        }
+    }
+    return nlohmann::json::parse(text, nullptr, false);
 }
 
 const fs::path& LoopbackServer::contentDir() { return gContent; }

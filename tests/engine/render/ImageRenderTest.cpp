@@ -108,10 +108,18 @@ TEST_F(RenderTest, ImagePaintFillsAShape) {
 }
 
 TEST_F(RenderTest, DamagedPicturesDrawNothingAndAreReportedOnce) {
-    // A valid PNG header followed by garbage: the size reads, decoding fails.
+    // Whole chunks whose image data is garbage: the size reads, decoding fails.
+    // (A file cut short is missing already at creation.)
     makeQuadrants("pics/quad.png", 20, 20);
     auto bytes = *files().read("pics/quad.png", BaseDir::Temporary);
-    ASSERT_TRUE(files().write("pics/broken.png", bytes.substr(0, 40) + std::string(100, '\0'), BaseDir::Temporary));
+    ASSERT_TRUE(files().write("pics/cut.png", bytes.substr(0, 40) + std::string(100, '\0'), BaseDir::Temporary));
+    EXPECT_FALSE(Image::create(&scene(), "pics/cut.png", BaseDir::Temporary));
+    const auto data = bytes.find("IDAT");
+    ASSERT_NE(data, std::string::npos);
+    const auto length = static_cast<std::size_t>(static_cast<unsigned char>(bytes[data - 2]) << 8 |
+                                                 static_cast<unsigned char>(bytes[data - 1]));
+    bytes.replace(data + 4, length, std::string(length, 'x'));
+    ASSERT_TRUE(files().write("pics/broken.png", bytes, BaseDir::Temporary));
     auto image = Image::create(&scene(), "pics/broken.png", BaseDir::Temporary);
     ASSERT_TRUE(image);
     int warnings = 0;

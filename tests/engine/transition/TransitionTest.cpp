@@ -129,8 +129,10 @@ TEST_F(TransitionTest, AnimatesSizeMaskAndEffectParameters) {
     auto g = Group::create(stage().sceneLayer().get());
     Rect::create(g.get(), 0, 0, 50, 10);
     auto r = rect();
-    ASSERT_TRUE(files().write("m.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x04\0\0\0\x04", 24),
-                              BaseDir::Temporary));
+    // A 4x4 PNG's chunks (header, empty data, end); only its size matters here.
+    const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x04\0\0\0\x04\x08\0\0\0\0", 29) +
+                            std::string(4, '\0') + std::string("\0\0\0\0IDAT\0\0\0\0\0\0\0\0IEND\0\0\0\0", 24);
+    ASSERT_TRUE(files().write("m.png", png, BaseDir::Temporary));
     ASSERT_TRUE(setMask(*r, "m.png", BaseDir::Temporary));
     ASSERT_TRUE(setFillEffect(*r, "brightness"));
     tr::to(g, {.width = 100, .timeMs = 1000});

@@ -105,6 +105,23 @@ TEST_F(FeaturePackTest, DownloadUnpacksTheWholePackAndChecksItInSteps) {
     EXPECT_TRUE(assetFeatureLoadManager->checkZipFileExists("leaguev2"));
 }
 
+// The manager keeps no listener past its load, and a loader that went away
+// during the load hears neither progress nor the end.
+TEST_F(FeaturePackTest, TheListenersEndWithTheLoadAndAGoneOwnerHearsNothing) {
+    serve("leaguev2", "leaguev2.zip");
+    auto finished = load("leaguev2");
+    ASSERT_TRUE(finished->success);
+    EXPECT_EQ(finished.use_count(), 1) << "the ended load's listeners are still held";
+
+    auto owner = std::make_shared<int>(0);
+    auto orphan = start("loyalty", "", owner);
+    owner.reset();
+    ASSERT_TRUE(runUntil([] { return !assetFeatureLoadManager->isFeatureLoading(); }));
+    EXPECT_FALSE(orphan->done);
+    EXPECT_TRUE(orphan->states.empty());
+    EXPECT_EQ(orphan.use_count(), 1);
+}
+
 TEST_F(FeaturePackTest, ASecondLoadIsRefusedWhileOneRunsAlsoDuringThePauses) {
     serve("leaguev2", "leaguev2.zip");
     auto first = start("leaguev2");
@@ -198,6 +215,9 @@ TEST_P(BrokenPackTest, AnUnpackErrorFlagsTheRecordSoTheNextLoadDownloadsAgain) {
     EXPECT_FALSE(inTemporary("leaguev2/header.png"));
     EXPECT_FALSE(std::filesystem::exists(engine::files().folder(engine::BaseDir::Temporary).parent_path() /
                                          "escape.txt"));
+    EXPECT_FALSE(inTemporary("otherpack/x.png"));
+    EXPECT_FALSE(inTemporary("__MACOSX/x"));
+    EXPECT_NE(readTemporary("persist/persist.info"), "{}") << "the file cache's index stays its own";
     EXPECT_TRUE(logged("FeatureLoadManager FeatureName: leaguev2 success: false - ErrorID 2004"));
 
     serve("leaguev2", "leaguev2.zip");
@@ -208,7 +228,9 @@ TEST_P(BrokenPackTest, AnUnpackErrorFlagsTheRecordSoTheNextLoadDownloadsAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, BrokenPackTest,
-                         ::testing::Values(BrokenPack{"Corrupt", "corrupt.zip"}, BrokenPack{"Hostile", "hostile.zip"}),
+                         ::testing::Values(BrokenPack{"Corrupt", "corrupt.zip"}, BrokenPack{"Hostile", "hostile.zip"},
+                                           BrokenPack{"StrayEntry", "stray.zip"},
+                                           BrokenPack{"OtherPacksEntry", "otherpack.zip"}),
                          [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
 TEST_F(FeaturePackTest, AFailedDownloadLeavesTheStoredRecordAndBreadcrumbs) {

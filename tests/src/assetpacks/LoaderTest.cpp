@@ -190,7 +190,7 @@ TEST_F(LoaderTest, FirstGenerationForcedOrOnWifiLoadsAtOnce) {
     EXPECT_TRUE(onWifi->success);
 
     offWifi();
-    serve("loyalty", "leaguev2.zip");
+    serve("loyalty", "loyalty.zip");
     auto forced = open("loyalty", false, true);
     ASSERT_TRUE(runUntil([forced] { return forced->calls > 0; }));
     EXPECT_TRUE(forced->success);

@@ -47,7 +47,8 @@ void PackTest::serveAt(const std::string& path, const std::string& fixtureName) 
     gServed.push_back(path);
 }
 
-std::shared_ptr<PackTest::Load> PackTest::start(const std::string& name, const std::string& version) {
+std::shared_ptr<PackTest::Load> PackTest::start(const std::string& name, const std::string& version,
+                                                OwnerToken owner) {
     auto load = std::make_shared<Load>();
     assetFeatureLoadManager->initFeature(
         name, version,
@@ -62,7 +63,8 @@ std::shared_ptr<PackTest::Load> PackTest::start(const std::string& name, const s
             if (state == "download") load->lastTransfer = data;
             if (state == "download" && !load->states.empty() && load->states.back() == "download") return;
             load->states.push_back(state);
-        });
+        },
+        std::move(owner));
     return load;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/net/HttpTypes.h"
 #include "tests/src/remote/RemoteTest.h"
+#include "utils/ownerToken.h"
 
 // A fresh app whose feature and HD packs come from the loopback test server
 // (development storage, no content-delivery tags), with the packs made by
@@ -34,7 +35,8 @@ protected:
     // Serves a fixture at a content path until the end of the test.
     static void serveAt(const std::string& path, const std::string& fixtureName);
     static std::string packPath(const std::string& pack) { return "/mobile/app/featurepacks/" + pack + ".zip"; }
-    static std::shared_ptr<Load> start(const std::string& name, const std::string& version = {});
+    static std::shared_ptr<Load> start(const std::string& name, const std::string& version = {},
+                                       OwnerToken owner = {});
     // Starts a load and runs the loop until it completes.
     static std::shared_ptr<Load> load(const std::string& name, const std::string& version = {});
     static bool finish(const std::shared_ptr<Load>& load) { return runUntil([load] { return load->done; }); }

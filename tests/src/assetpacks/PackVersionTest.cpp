@@ -19,12 +19,12 @@ protected:
 
 TEST_F(PackVersionTest, OnlyDownloadedPacksAreAskedOneAfterTheOtherAndAChangedTagFlagsThem) {
     serve("leaguev2", "leaguev2.zip");
-    serve("loyalty", "leaguev2.zip");
+    serve("loyalty", "loyalty.zip");
     ASSERT_TRUE(load("leaguev2")->success);
     ASSERT_TRUE(load("loyalty")->success);
     assetFeatureLoadManager->checkFeatureInfoState("bigwinner");  // only asked about
 
-    serve("loyalty", "leaguev2b.zip");
+    serve("loyalty", "loyaltyb.zip");
     server().clearRequests();
     assetFeatureLoadManager->versionCheckForAllFeatures();
     ASSERT_TRUE(runUntil([] { return changed("loyalty"); }));

@@ -24,6 +24,10 @@ void FakeSplash::updateProgressBar(double amount, const std::string& stateLabel)
     CasinoTest::splashProgress.emplace_back(amount, stateLabel);
 }
 
+void FakeSplash::showFallbackLogin(const nlohmann::json&) { CasinoTest::splashView = "fallback"; }
+void FakeSplash::hideFallbackLogin() { CasinoTest::splashView = ""; }
+void FakeSplash::showBannedLogin() { CasinoTest::splashView = "banned"; }
+
 const std::vector<std::string>& CasinoTest::fakeScreenPaths() {
     static const std::vector<std::string> paths = {
         "src.view.realprizewon.overlay",
@@ -45,6 +49,7 @@ const std::vector<std::string>& CasinoTest::fakeScreenPaths() {
 void CasinoTest::SetUp() {
     ServiceTest::SetUp();
     splashProgress.clear();
+    splashView.clear();
     connectionManager->setLoginStatus(true);
     for (const auto& path : fakeScreenPaths()) {
         uiManager->overlays().add(path, [] { return std::make_shared<FakeScreen>(); });

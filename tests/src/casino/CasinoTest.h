@@ -29,15 +29,16 @@ private:
     std::function<void()> closeCallback_;
 };
 
-// The splash, recording the progress it is given.
+// The splash, recording the progress it is given and which login view it
+// holds (CasinoTest::splashView).
 class FakeSplash : public Overlay, public SplashOverlayHooks {
 public:
     void init(const OverlayParams&) override {}
     void destroy() override {}
     void updateProgressBar(double amount, const std::string& stateLabel) override;
-    void showFallbackLogin(const nlohmann::json&) override {}
-    void hideFallbackLogin() override {}
-    void showBannedLogin() override {}
+    void showFallbackLogin(const nlohmann::json&) override;
+    void hideFallbackLogin() override;
+    void showBannedLogin() override;
 };
 
 // The slot game's web view as a scene.
@@ -56,6 +57,7 @@ public:
 class CasinoTest : public ServiceTest {
 public:
     static inline std::vector<std::pair<double, std::string>> splashProgress;
+    static inline std::string splashView;  // "fallback", "banned" or ""
 
 protected:
     void SetUp() override;

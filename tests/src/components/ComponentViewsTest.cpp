@@ -109,6 +109,39 @@ TEST_F(ComponentViewsTest, PageMessagesCountOnlyFromAllowedHosts) {
     EXPECT_FALSE(webLayer->isActive());
 }
 
+// The layer opened any scheme, and its message check compared only the host:
+// an http page of an allowed host, or one on another port, could post.
+TEST_F(ComponentViewsTest, TheWebLayerOpensOnlyHttpsAndHearsOnlyItsOwnPagesOrigin) {
+    EXPECT_FALSE(webLayer->open("http://game.test/layer"));
+    EXPECT_FALSE(webLayer->open("javascript:close()"));
+    EXPECT_FALSE(webLayer->isActive());
+
+    ASSERT_TRUE(appConfig->useServer("https://game.test:8443/"));
+    ASSERT_TRUE(webLayer->open("https://game.test:8443/layer"));
+    auto view = webLayer->webView();
+    for (const char* origin : {"http://game.test:8443", "https://game.test:9443", "https://game.test",
+                               "https://other.test:8443"}) {
+        view->pagePostsMessage("close", origin);
+        EXPECT_TRUE(webLayer->isActive()) << origin;
+    }
+    EXPECT_EQ(webLayer->droppedMessages, 4);
+    view->pagePostsMessage("close", "https://game.test:8443");
+    EXPECT_FALSE(webLayer->isActive());
+
+    // A page on a host that is not allowed opens, but its messages count for nothing.
+    ASSERT_TRUE(webLayer->open("https://elsewhere.test/"));
+    webLayer->webView()->pagePostsMessage("close");
+    EXPECT_TRUE(webLayer->isActive());
+}
+
+// A heartbeat that moves the service base makes the new host trusted.
+TEST_F(ComponentViewsTest, APageOnTheMovedServiceHostIsHeard) {
+    appConfig->setServiceUrl("https://moved.test/");
+    ASSERT_TRUE(webLayer->open("https://moved.test/page"));
+    webLayer->webView()->pagePostsMessage("close");
+    EXPECT_FALSE(webLayer->isActive());
+}
+
 TEST_F(ComponentViewsTest, OpeningAnotherPageClosesTheFirst) {
     std::vector<std::string> closed;
     webLayer->open("https://a.test/", false, "a", {}, {}, [&] { closed.push_back("a"); });

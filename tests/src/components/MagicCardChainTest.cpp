@@ -34,8 +34,8 @@ protected:
 };
 
 TEST_F(MagicCardChainTest, EveryPackLoadedQueuesTheScreen) {
-    serve("magiccard1pack", "leaguev2.zip");
-    serve("magiccard2pack", "leaguev2.zip");
+    serve("magiccard1pack", "magiccard1pack.zip");
+    serve("magiccard2pack", "magiccard2pack.zip");
     uiManager->showMagicCards(true);
     ASSERT_TRUE(runUntil([] { return queued(); }));
     EXPECT_GE(count("GET", packPath("magiccard1pack")), 1u);
@@ -44,7 +44,7 @@ TEST_F(MagicCardChainTest, EveryPackLoadedQueuesTheScreen) {
 }
 
 TEST_F(MagicCardChainTest, APackThatFailsEndsTheChain) {
-    serve("magiccard2pack", "leaguev2.zip");  // the first set's pack is missing
+    serve("magiccard2pack", "magiccard2pack.zip");  // the first set's pack is missing
     uiManager->showMagicCards(true);
     ASSERT_TRUE(runUntil([this] { return logged("magiccard1pack could not be loaded"); }));
     EXPECT_FALSE(queued());

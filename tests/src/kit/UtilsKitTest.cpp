@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -50,6 +52,24 @@ TEST_P(NumberFormats, FollowTheLocale) {
     EXPECT_EQ(Utils::numberToDay(1).first, r.ordinal);
     EXPECT_EQ(Utils::timeToDate(1709596800), r.date);
     EXPECT_EQ(Utils::getMonth("03"), r.month);
+}
+
+// Amounts beyond 64 bits keep their true digits; a plain cast printed
+// 1e19 as "-0" and fractions below one as "-0".
+TEST_F(UtilsKitTest, FormatNumberPrintsAmountsBeyondAnyIntegerWithTheirDigits) {
+    useLocale("en");
+    struct Row {
+        double number;
+        const char* text;
+    };
+    for (const auto& r : {Row{1e19, "10,000,000,000,000,000,000"}, Row{-1e19, "-10,000,000,000,000,000,000"},
+                          Row{9.3e18, "9,300,000,000,000,000,000"}, Row{-0.5, "0"}, Row{0.9, "0"},
+                          Row{std::nan(""), "0"}, Row{-12345.6, "-12,345"}}) {
+        EXPECT_EQ(Utils::formatNumber(r.number), r.text) << r.number;
+    }
+    const std::string huge = Utils::formatNumber(1e300);
+    EXPECT_EQ(huge.substr(0, 6), "1,000,");
+    EXPECT_EQ(huge.size(), 301u + 100u);  // 301 digits, a separator before every three but the first
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,13 +8,22 @@
 #include "engine/platform/native/NativePlugin.h"
 #include "src/init/appLoginStates.h"
 #include "src/init/initAppLogin.h"
-#include "src/init/login/loginNeighbours.h"
 #include "src/init/login/loginQuick.h"
 #include "src/manager/apteligentManager.h"
 #include "src/init/loginProcess.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/eventManager.h"
+#include "src/manager/loginSession.h"
+#include "src/manager/loyaltyManager.h"
+#include "src/manager/offerParserManager.h"
+#include "src/manager/roadToVegasManager.h"
+#include "src/manager/treasureCardManager.h"
+#include "src/manager/tutorialManager.h"
 #include "src/manager/uiManager.h"
+#include "src/manager/uimanager/BannerHooks.h"
+#include "src/manager/welcomeWheelManager.h"
+#include "src/view/betsize/maxBetManiaManager.h"
 #include "tests/src/login/LoginTest.h"
 
 namespace {
@@ -296,33 +305,67 @@ TEST_F(LoginFlowTest, AStoredGoogleLoginWithoutTheNativeSignInEndsInTheFallbackL
 
 namespace {
 
-TEST_F(LoginFlowTest, TheLogoutResetsInItsOrderAndKeepsTheStoredLoginUnlessAskedToClear) {
+// A banner layer that counts how often it was made to go.
+class CountingBannerLayer : public BannerLayerHooks {
+public:
+    void show(const notificationDataVO&, std::function<void(const notificationDataVO&)>) override {}
+    void forceHide() override { ++hides; }
+    void onForceHideNotification() override {}
+    int hides = 0;
+};
+
+TEST_F(LoginFlowTest, TheLogoutResetsTheFeatureOwnersAndKeepsTheStoredLoginUnlessAskedToClear) {
+    // Static: the screen manager keeps only a pointer to it.
+    static CountingBannerLayer banner;
+    banner.hides = 0;
+    uiManager->setBannerLayer(&banner);
+    int round = 0;
     for (bool clearSession : {false, true}) {
         SCOPED_TRACE(clearSession);
+        ++round;
         storeSession("old-session", kPlayer);
         storeRecord({{"lastLoginType", "email"}, {"email", "player@example.com"}, {"password", "secret-pw"}});
         dataManager->setFacebookToken("fb-token");
         dataManager->setLocalConfigValue("last-interstitial-shown", 12);
         connectionManager->setLoginStatus(true);
-        loginNeighbours->calls.clear();
+        // What the ending session left with the owners.
+        welcomeWheelManager->autoOpenBlocked = false;
+        offerParserManager->offerVisible = true;
+        tutorialManager->active = true;
+        tutorialManager->currentStep = 4;
+        treasureCardManager->featureUnlocked = true;
+        *eventManager->autoStartTeaser = {{"eventSlug", "summer"}};
+        roadToVegasManager->journeyState = json{{"journey", true}};
+        loyaltyManager->setBlockServerOffers(false);
+        connectionManager->pauseHeartbeat();
+        const auto generation = loginSession->generation();
 
         initAppLogin->logout(clearSession);
         EXPECT_TRUE(connectionManager->hasLoggedOut.value_or(false));
+        EXPECT_EQ(loginSession->generation(), generation + 1);
         EXPECT_TRUE(dataManager->getLocalConfigValue("last-interstitial-shown").is_null());
         const auto& crumbs = apteligentManager->breadcrumbs;
         EXPECT_NE(std::find(crumbs.begin(), crumbs.end(), "LOGOUT!"), crumbs.end());
-        EXPECT_EQ(loginNeighbours->calls,
-                  (std::vector<std::string>{"welcomeWheelManager.setBlockAutoOpen", "welcomeWheelManager.reset",
-                                            "maxBetMania.reset", "offerParserManager.reset", "tutorialManager.reset",
-                                            "treasureCardManager.reset", "eventManager.reset",
-                                            "roadToVegasManager.reset",
-                                            "ingameNotificationManager.hideCurrentNotification",
-                                            "loyaltyManager.reset"}));
+        EXPECT_TRUE(welcomeWheelManager->autoOpenBlocked);
+        EXPECT_EQ(welcomeWheelManager->resets, round);
+        EXPECT_EQ(maxBetMania->resets, round);
+        EXPECT_FALSE(offerParserManager->isOfferVisible());
+        EXPECT_FALSE(tutorialManager->isActive());
+        EXPECT_EQ(tutorialManager->getCurrentStep(), 0);
+        EXPECT_FALSE(treasureCardManager->isFeatureUnlocked());
+        EXPECT_TRUE(eventManager->getAutoStartInfoTeaser().is_null());
+        EXPECT_FALSE(roadToVegasManager->hasData());
+        EXPECT_EQ(banner.hides, round);
+        EXPECT_TRUE(loyaltyManager->serverOffersBlocked);
+        EXPECT_EQ(loyaltyManager->rewardResets, round);
+        // A pause of the ended session does not drop the next login heartbeat.
+        EXPECT_FALSE(connectionManager->isHeartbeatPaused());
         EXPECT_EQ(credential("session.id").has_value(), !clearSession);
         EXPECT_EQ(credential("autologin.password").has_value(), !clearSession);
         EXPECT_EQ(fileTable("autologin").is_null(), clearSession);
         EXPECT_EQ(dataManager->getFacebookToken().empty(), clearSession);
     }
+    uiManager->setBannerLayer(nullptr);
 }
 
 }  // namespace

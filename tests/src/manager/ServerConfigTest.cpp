@@ -1,4 +1,7 @@
 #include <functional>
+#include <limits>
+#include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +132,40 @@ INSTANTIATE_TEST_SUITE_P(
         GetterCase{"firstPayAbc", {{"additionalConfig", {{"firstPaymentMultiplier", "abc"}}}}, [] { return json(dataManager->getFirstPaymentMulti()); }, 3, true},
         GetterCase{"jackpotLayerAbc", {{"additionalConfig", {{"lobbyJackpotLayerLevel", "abc"}}}}, [] { return json(dataManager->getLobbyJackpotLayerLevel()); }, 0, true}),
     [](const ::testing::TestParamInfo<GetterCase>& p) { return std::string(p.param.name); });
+
+// Level settings beyond any integer clamp instead of wrapping: a plain cast
+// made a maxLevel of 1e300 INT64_MIN, so every level counted as the maximum.
+TEST_F(ServerConfigTest, LevelSettingsBeyondAnyIntegerClampAndOtherTypesGiveTheDefault) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    struct Getter {
+        const char* group;
+        std::int64_t fallback;
+        std::function<std::int64_t()> read;
+    };
+    const std::vector<Getter> getters = {
+        {"", 10000, [] { return dataManager->getMaxLevel(); }},
+        {"league", 30, [] { return dataManager->getLeagueMinLevel(); }},
+        {"jackpotjourney", 15, [] { return dataManager->getJackpotJourneyMinLevel(); }},
+        {"jackpotwheel", 10, [] { return dataManager->getJackpotWheelMinLevel(); }},
+        {"roadtovegas", 8, [] { return dataManager->getRoadToVegasMinLevel(); }},
+        {"maxbetmania", 5, [] { return dataManager->getMaxBetManiaMinLevel(); }},
+    };
+    struct Value {
+        json sent;
+        std::optional<std::int64_t> expected;  // nothing: the getter's default
+    };
+    const std::vector<Value> values = {{1e300, kMax}, {-1e300, kMin},   {9.3e18, kMax}, {"NaN", std::nullopt},
+                                       {"12", std::nullopt}, {true, std::nullopt}, {41.9, 41}};
+    for (const auto& g : getters) {
+        for (const auto& v : values) {
+            json config = std::string(g.group).empty() ? json{{"maxLevel", v.sent}}
+                                                       : json{{g.group, {{"minLevel", v.sent}}}};
+            dataManager->setConfig({{"config", config}});
+            EXPECT_EQ(g.read(), v.expected.value_or(g.fallback)) << g.group << " " << v.sent.dump();
+        }
+    }
+}
 
 TEST_F(ServerConfigTest, FeatureSettingsTellPresentFromTrue) {
     EXPECT_FALSE(FeatureConfigManager::hasValue(FeatureConfigManager::PERSONAL_JACKPOTS, "low-number-warning"));

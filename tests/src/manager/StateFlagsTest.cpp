@@ -37,6 +37,25 @@ TEST_F(StateFlagsTest, AListenerHearsTheStateAtOnceAndOnEverySet) {
     EXPECT_EQ(heard.size(), 4u);
 }
 
+// A view's handle removes its own listener only; a listener whose owner is
+// gone (a view, the login session) hears nothing more.
+TEST_F(StateFlagsTest, AHandleRemovesOnlyItsOwnListenerAndAGoneOwnerHearsNothing) {
+    std::vector<std::string> heard;
+    auto first = stateChangeManager->addListener("challenge-hint", [&heard](const json&) { heard.push_back("first"); });
+    stateChangeManager->addListener("challenge-hint", [&heard](const json&) { heard.push_back("second"); });
+    stateChangeManager->removeListener(first);  // replaced already: the second stays
+    stateChangeManager->callState("challenge-hint", true);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "second"}));
+
+    auto owner = std::make_shared<int>(0);
+    stateChangeManager->addListener("challenge-hint", [&heard](const json&) { heard.push_back("owned"); }, owner);
+    owner.reset();
+    stateChangeManager->callState("challenge-hint", true);
+    stateChangeManager->setState("challenge-hint", false);
+    EXPECT_EQ(heard.back(), "owned");
+    EXPECT_EQ(heard.size(), 4u);
+}
+
 TEST_F(StateFlagsTest, ParamsStayUnlessNewOnesComeOrTheyAreCleared) {
     stateChangeManager->setState("achievements-unclaimed", true, json{{"count", 3}});
     stateChangeManager->setState("achievements-unclaimed", false);

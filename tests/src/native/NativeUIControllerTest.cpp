@@ -84,6 +84,38 @@ TEST_F(NativeUIControllerTest, ACallbackMayReplaceItselfWhileItRuns) {
     EXPECT_EQ(later, 1);
 }
 
+// A late tap on an element that was hidden, or whose owner is gone, reaches
+// nobody: the element is hidden again.
+TEST_F(NativeUIControllerTest, ATapAfterTheHideOrTheOwnersEndReachesNobody) {
+    auto fake = phone();
+    int taps = 0;
+    auto count = [&taps] { ++taps; };
+    nativeUIController->showTextBubble("hi", 1, 1, count, 100);
+    nativeUIController->showInfoPointer(1, 1, count, 10);
+    nativeUIController->showBubbleDialog("q", "a", "b", 1, 1, [&taps](const json&) { ++taps; });
+    nativeUIController->hideAll();
+    fake->raise("onClickTextBubble");
+    fake->raise("onClickInfoPointerCircle");
+    fake->raise("onClickBubbleDialog", json{{"returnValue", "btn1"}});
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(fake->count("hideTextBubble"), 2);
+
+    auto owner = std::make_shared<int>(0);
+    nativeUIController->showTextBubble("hi", 1, 1, count, 100, "none", owner);
+    nativeUIController->showInfoPointer(1, 1, count, 10, std::weak_ptr<int>(owner));
+    nativeUIController->showBubbleDialog("q", "a", "b", 1, 1, [&taps](const json&) { ++taps; }, "none", owner);
+    fake->raise("onClickTextBubble");
+    EXPECT_EQ(taps, 1);
+    owner.reset();
+    fake->raise("onClickTextBubble");
+    fake->raise("onClickInfoPointerCircle");
+    fake->raise("onClickBubbleDialog", json{{"returnValue", "btn1"}});
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(fake->count("hideTextBubble"), 3);
+    EXPECT_EQ(fake->count("hideInfoPointer"), 3);
+    EXPECT_EQ(fake->count("hideBubbleDialog"), 3);
+}
+
 TEST_F(NativeUIControllerTest, HideAllHidesTheDialogThenTheBubbleThenTheCircle) {
     auto fake = phone();
     nativeUIController->hideAll();

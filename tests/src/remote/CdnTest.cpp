@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "app_config.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/Http.h"
 #include "src/manager/cdnManager.h"
@@ -81,6 +85,37 @@ TEST_F(CdnTest, ReplyWithoutHostOrChecksumKeepsTheBaseAndTagsWithTheStartTime) {
     cdnManager->onSuccessCDNInformation({{"status", 200}});
     EXPECT_EQ(cdnManager->checksumTag(), "1700000000");
     EXPECT_EQ(cdnManager->versionOf("hello.txt"), "1");
+}
+
+// The server's cdn value becomes the authority of every content address:
+// only a host[:port] is taken, and the checksum cannot add to the query.
+TEST_F(CdnTest, OnlyAHostAndPortBecomesTheContentBaseAndTheChecksumIsEncoded) {
+    appConfig->cdnFallbackUrl = server().url("/");
+    struct Row {
+        const char* cdn;
+        const char* base;  // nothing: the previous base stays
+    };
+    const std::string previous = server().url("/");
+    std::vector<std::string> lines;
+    auto sink = engine::log::setSink([&](engine::log::Level, std::string_view m) { lines.emplace_back(m); });
+    auto logged = [&](const std::string& part) {
+        return std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.find(part) != std::string::npos; });
+    };
+    for (const auto& r : {Row{"a.b:443", "https://a.b:443/"}, Row{"a/b", nullptr}, Row{"x@y", nullptr},
+                          Row{"", nullptr}, Row{"a.b:99999", nullptr}, Row{"a.b:", nullptr}}) {
+        newRun();
+        appConfig->cdnFallbackUrl = previous;
+        lines.clear();
+        cdnManager->onSuccessCDNInformation({{"cv", {{"cdn", r.cdn}, {"checksum", "x"}}}});
+        EXPECT_EQ(cdnManager->base(), r.base ? std::string(r.base) : previous) << r.cdn;
+        EXPECT_EQ(logged("is not a host[:port]"), r.base == nullptr) << r.cdn;
+    }
+    engine::log::setSink(std::move(sink));
+    newRun();
+    appConfig->cdnFallbackUrl = previous;
+    cdnManager->onSuccessCDNInformation({{"cv", {{"checksum", "a&b=c#d e"}}}});
+    EXPECT_EQ(server().requests("/app_production/cv.json").back().target,
+              "/app_production/cv.json?__cv=a%26b%3Dc%23d%20e");
 }
 
 TEST_F(CdnTest, PackagedMapServesWhenTheFetchedOneIsNoMapAndAFailedFetchKeepsTheMap) {

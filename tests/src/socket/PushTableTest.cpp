@@ -329,7 +329,7 @@ TEST_F(PushTableTest, OfferLayersOpenOnlyForThisPlatformAndOverHttps) {
     web["device"] = "web";
     deliver({web, msg("user", "layer", {{"url", "http://offers.example.net/a"}, {"id", 2}})});
     EXPECT_TRUE(logged("[OFFER]received for wrong platform:web"));
-    EXPECT_TRUE(logged("without an https address ignored"));
+    EXPECT_TRUE(logged("[OFFER] pushed layer: the address \"http://offers.example.net/a\" breaks the address rule"));
     EXPECT_TRUE(offerManager->urlRequests.empty());
 
     // Not shown now: remembered; shown: the slug requests wait.

@@ -1,8 +1,5 @@
 #include "tests/src/socket/SocketTestBase.h"
 
-#include <chrono>
-#include <thread>
-
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/net/NetSettings.h"
@@ -46,15 +43,7 @@ void SocketTest::TearDown() {
     (void)engine::net::setExtraCaFile({});
 }
 
-bool SocketTest::pumpUntil(const std::function<bool()>& done) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < until) {
-        engine::runtime().pollIo();
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return false;
-}
+bool SocketTest::pumpUntil(const std::function<bool()>& done) { return pumpIoUntil(done); }
 
 std::vector<std::string> SocketTest::sentTexts() const {
     std::vector<std::string> out;

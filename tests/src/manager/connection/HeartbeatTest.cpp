@@ -30,6 +30,7 @@
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/spinrewards/spinRewardEventManager.h"
 #include "src/view/updatereminder/updateReminder.h"
+#include "src/manager/loginSession.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
 using nlohmann::json;
@@ -349,6 +350,8 @@ TEST_P(HeartbeatServiceUrlTest, OnlyAnEncryptedOrLoopbackBaseIsTaken) {
     ASSERT_TRUE(runHeartbeat());
     EXPECT_EQ(appConfig->serviceUrl, *c.taken ? std::string(c.taken) : before);
     EXPECT_EQ(logged("the service base stays"), !*c.taken);
+    // The trusted hosts follow the base, so the new host's pages are heard.
+    if (*c.taken) EXPECT_TRUE(appConfig->isAllowedHost(AppConfig::hostOf(c.taken)));
     EXPECT_EQ(dataManager->getConfigRevision(), 2);  // the rest of the record applies either way
 }
 
@@ -471,6 +474,47 @@ INSTANTIATE_TEST_SUITE_P(
                       UpdateCase{"NoRecord", nullptr, {0, 0, 0}, {1, 2, 3}},
                       UpdateCase{"Forced", {{"currentVersion", "4_7_1"}, {"force", true}}, {1, 2, 3}, {0, 0, 0}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// The splash's opening blocks scene changes for 2 s, and the login
+// heartbeat comes inside that block: its reminder opens when the block
+// ends, unless the session ended first; the 30-minute gap counts from the
+// opening.
+TEST_F(HeartbeatTest, TheReminderWaitsForTheSceneChangeBlockAndCountsItsGapFromItsOpening) {
+    engine::runtime().setDeviceTime(1700000000);
+    const json newer = {{"update", {{"currentVersion", "4_7_1"}}}};
+    int continued = 0;
+    auto goOn = [&continued] { ++continued; };
+    auto reminderShown = [] { return uiManager->getCurrentOverlayName() == UpdateReminder::kName; };
+
+    uiManager->showSplash();
+    connectionManager->_handleUpdate(newer, goOn);
+    loginSession->end("test");
+    engine::runtime().advance(2100);
+    EXPECT_FALSE(reminderShown());
+    EXPECT_EQ(continued, 0);
+
+    uiManager->hideOverlay();
+    uiManager->showSplash();
+    connectionManager->_handleUpdate(newer, goOn);
+    engine::runtime().advance(1900);
+    EXPECT_FALSE(reminderShown());
+    engine::runtime().advance(200);
+    EXPECT_TRUE(reminderShown());
+    EXPECT_EQ(continued, 1);
+    uiManager->hideOverlay();
+
+    // 1800 s after the ask, 1798 s after the opening: still muted.
+    engine::runtime().advance(1800 * 1000 - 2100);
+    connectionManager->_handleUpdate(newer, goOn);
+    engine::runtime().stepFrame();
+    EXPECT_FALSE(reminderShown());
+    EXPECT_EQ(continued, 2);
+    engine::runtime().advance(2000);
+    connectionManager->_handleUpdate(newer, goOn);
+    engine::runtime().stepFrame();
+    EXPECT_TRUE(reminderShown());
+    EXPECT_EQ(continued, 3);
+}
 
 TEST(HeartbeatVersionTest, VersionTextsAreValuedByTheirThreeNumbers) {
     EXPECT_EQ(Heartbeat::versionValue("4.7.00", '.'), 4007000);

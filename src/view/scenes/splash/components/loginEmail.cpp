@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonRead.h"
 #include "engine/display/Group.h"
 #include "engine/display/Text.h"
 #include "engine/platform/native/TextInput.h"
@@ -55,7 +56,7 @@ kit::Interface::TextButton makeButton(engine::Group& parent, const std::string& 
 
 std::optional<long> codeOf(const nlohmann::json& value) {
     if (value.is_number_integer()) return value.get<long>();
-    if (value.is_number()) return static_cast<long>(value.get<double>());
+    if (value.is_number()) return engine::json::wholeNumber(value.get<double>());
     if (value.is_string()) {
         const std::string& s = value.get_ref<const std::string&>();
         if (s.empty()) return std::nullopt;

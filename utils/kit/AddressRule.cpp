@@ -1,0 +1,67 @@
+#include "utils/kit/AddressRule.h"
+
+#include <cctype>
+#include <string>
+
+#include "app_config.h"
+#include "engine/core/Log.h"
+#include "engine/platform/url/Url.h"
+#include "utils/kit/TableKit.h"
+
+namespace kit::address {
+namespace {
+
+bool hasBlankOrControl(std::string_view url) {
+    for (char c : url) {
+        if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f') return true;
+    }
+    return false;
+}
+
+bool isHttps(std::string_view url) {
+    return engine::platform::urlScheme(url) == "https" && engine::platform::urlOrigin(url) != "null" &&
+           !AppConfig::hostOf(url).empty();
+}
+
+bool isMailto(std::string_view url) {
+    if (engine::platform::urlScheme(url) != "mailto") return false;
+    std::string_view address = url.substr(7);
+    return Utils::emailValidationCheck(address.substr(0, address.find('?')));
+}
+
+// "https://host:443" names the same origin as "https://host".
+std::string withoutDefaultPort(std::string origin) {
+    for (auto& c : origin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    constexpr std::string_view kDefault = ":443";
+    if (origin.starts_with("https://") && origin.ends_with(kDefault)) origin.resize(origin.size() - kDefault.size());
+    return origin;
+}
+
+bool refuse(std::string_view url, std::string_view context) {
+    engine::log::warn(std::string(context) + ": the address \"" +
+                      engine::platform::urlForTrace(url.substr(0, 200)) + "\" breaks the address rule; not used");
+    return false;
+}
+
+}  // namespace
+
+bool isUsable(std::string_view url, Use use, std::string_view context) {
+    if (url.empty() || hasBlankOrControl(url)) return refuse(url, context);
+    if (isHttps(url) || (use == Use::Link && isMailto(url))) return true;
+    return refuse(url, context);
+}
+
+bool isUsableForAppSwitch(std::string_view url, std::string_view appUrl, std::string_view context) {
+    const std::string appScheme = engine::platform::urlScheme(appUrl);
+    if (!url.empty() && !hasBlankOrControl(url) && !appScheme.empty() && engine::platform::urlScheme(url) == appScheme)
+        return true;
+    return isUsable(url, Use::Link, context);
+}
+
+bool acceptsPageMessage(std::string_view senderOrigin, std::string_view loadedUrl) {
+    if (!isHttps(loadedUrl)) return false;
+    const std::string loaded = withoutDefaultPort(engine::platform::urlOrigin(loadedUrl));
+    return withoutDefaultPort(std::string(senderOrigin)) == loaded && appConfig->isAllowedHost(AppConfig::hostOf(loadedUrl));
+}
+
+}  // namespace kit::address
