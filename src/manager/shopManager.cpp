@@ -7,6 +7,7 @@
 #include "engine/json/JsonRead.h"
 #include "src/manager/apiManager.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/shopmanager/ShopRecords.h"
 #include "src/manager/shopmanager/StoreLinks.h"
 #include "src/manager/stateChangeManager.h"
@@ -88,17 +89,17 @@ const nlohmann::json& ShopManager::paymentBarRecord() const { return kept_->paym
 // --- Shop data ---------------------------------------------------------------------------------
 
 void ShopManager::refreshShopData(std::function<void()> callback) {
-    std::weak_ptr<int> session = session_;
+    const auto session = loginSession->token();
     apiManager->request(
         API.SHOP_DATA,
         [session, callback](const nlohmann::json& reply) {
-            if (session.expired()) return engine::log::debug("shop data of an ended session dropped");
+            if (!LoginSession::isLive(session)) return engine::log::debug("shop data of an ended session dropped");
             shopManager->keepShopData(reply);
             shopManager->loadProducts();
             if (callback) callback();
         },
         [session](const nlohmann::json&) {
-            if (session.expired()) return;
+            if (!LoginSession::isLive(session)) return;
             engine::log::warn("shop data not loaded; the store products follow the data kept before");
             shopManager->loadProducts();
         },
@@ -247,9 +248,16 @@ const EventShopItemVo* ShopManager::getEventShopItemBySlug(const std::string& sl
 // --- Free shop bonus ---------------------------------------------------------------------------
 
 void ShopManager::restartCountdown() {
-    auto& rt = engine::runtime();
-    rt.cancelTimer(countdown_);
-    countdown_ = rt.performWithDelay(kCountdownMs, [](const engine::TimerEvent&) { shopManager->updateShopBonus(); }, -1);
+    engine::runtime().cancelTimer(countdown_);
+    scheduleTick();
+}
+
+// One tick a second until the session ends, which cancels the next tick.
+void ShopManager::scheduleTick() {
+    countdown_ = loginSession->later(kCountdownMs, [] {
+        shopManager->updateShopBonus();
+        shopManager->scheduleTick();
+    });
 }
 
 void ShopManager::updateShopBonus() {
@@ -295,7 +303,6 @@ bool ShopManager::isShopBarFeatureEnabled() const {
 void ShopManager::endSession() {
     engine::runtime().cancelTimer(countdown_);
     countdown_ = {};
-    session_ = std::make_shared<int>(0);
     kept_->shopBonus.reset();
     kept_->dailyShopBonus = nullptr;
     kept_->paymentBar = nullptr;

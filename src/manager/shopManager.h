@@ -21,7 +21,8 @@ struct ShopBonus;
 // screen, the event shop items, the free shop bonus and its countdown, and
 // the payment-bar record with the one-by-one hand-out of its rewards. What
 // it keeps of the player (bonus, payment bar, the countdown) ends with the
-// login: endSession at logout.
+// login session: the countdown is a step of the session, answers of an
+// ended session are dropped, and endSession at logout forgets the rest.
 class ShopManager {
 public:
     using PaymentBarListener = std::function<void(const std::string& updateReason, const nlohmann::json& record)>;
@@ -99,14 +100,14 @@ private:
     std::string testGroup_ = kGroupA;
     std::map<std::string, PaymentBarListener> paymentBarListeners_;
     std::optional<std::pair<std::string, std::string>> idParts_;  // prefix, suffix: fixed at first use
+    // The countdown's next tick, a step of the login session.
     engine::Handle countdown_;
-    // Replaced at logout, so an answer of the ended session finds it gone.
-    std::shared_ptr<int> session_ = std::make_shared<int>(0);
 
     nlohmann::json& paymentBarRecord();
     const nlohmann::json& paymentBarRecord() const;
     void keepShopData(const nlohmann::json& reply);
     void restartCountdown();
+    void scheduleTick();
     void loadProducts();
     std::vector<std::string> configurationProductIds();
     std::vector<std::string> serverProductIds();

@@ -10,6 +10,7 @@
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/firebaseManager.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/storeHelper.h"
 
 using engine::platform::StoreTransaction;
@@ -29,10 +30,14 @@ std::string named(const StoreTransaction& t) {
 
 StorePurchaseFlow::StorePurchaseFlow(engine::platform::Store& store) : store_(store) {}
 
-StorePurchaseFlow::~StorePurchaseFlow() {
+StorePurchaseFlow::~StorePurchaseFlow() { cancelLoadTimers(); }
+
+void StorePurchaseFlow::cancelLoadTimers() {
     auto& rt = engine::runtime();
     rt.cancelTimer(loadTimeout_);
+    loadTimeout_ = {};
     for (auto retry : loadRetries_) rt.cancelTimer(retry);
+    loadRetries_.clear();
 }
 
 void StorePurchaseFlow::start() {
@@ -45,6 +50,12 @@ void StorePurchaseFlow::start() {
 
 void StorePurchaseFlow::trackPayment(const std::string& name, const std::string& productId) {
     firebaseManager->trackEvent(name, {{"product_id", productId}}, "payment");
+}
+
+std::function<bool()> StorePurchaseFlow::lateGuard() const {
+    return [owner = std::weak_ptr<int>(lifetime_), session = loginSession->token()] {
+        return !owner.expired() && LoginSession::isLive(session);
+    };
 }
 
 // --- Purchase ----------------------------------------------------------------------------------
@@ -64,9 +75,8 @@ void StorePurchaseFlow::purchase(const PurchaseRequest& request, PurchaseCallbac
     pending_[id] = Pending{std::move(callback), request.noAfterBuyLayer, false};
 
     if (products_.count(id)) return open(request);
-    std::weak_ptr<int> session = session_;
-    loadAdditionalProducts({id}, [this, session, request] {
-        if (session.expired()) return;
+    loadAdditionalProducts({id}, [this, owner = std::weak_ptr<int>(lifetime_), request] {
+        if (owner.expired()) return;
         if (products_.count(request.storeProductId)) return open(request);
         engine::log::error("purchase of an unknown store product: " + request.storeProductId);
         endPurchase(request.storeProductId, "product unknown");
@@ -80,18 +90,18 @@ void StorePurchaseFlow::open(const PurchaseRequest& request) {
     if (request.backendProductId) fields["shop_item_slug"] = *request.backendProductId;
     fields["price"] = getProductPriceRaw(id);
     fields["currency"] = getProductCurrency(id);
-    std::weak_ptr<int> session = session_;
+    auto late = lateGuard();
     apiManager->request(
         openPath(),
-        [this, session, id](const nlohmann::json&) {
-            if (session.expired()) return;
+        [this, late, id](const nlohmann::json&) {
+            if (!late()) return;
             auto it = pending_.find(id);
             if (it == pending_.end()) return;
             it->second.inStore = true;
             store_.purchase(id);
         },
-        [this, session, id](const nlohmann::json& reply) {
-            if (session.expired()) return;
+        [this, late, id](const nlohmann::json& reply) {
+            if (!late()) return;
             engine::log::warn(std::string(openPath()) + " refused for " + id + ": " + reply.dump());
             endPurchase(id, "open call refused");
         },
@@ -132,7 +142,7 @@ void StorePurchaseFlow::book(const StoreTransaction& transaction) {
         engine::log::info("store transaction already being booked: " + named(transaction));
         return;
     }
-    std::weak_ptr<int> session = session_;
+    const auto session = loginSession->token();
     std::weak_ptr<int> owner = lifetime_;
     auto settle = [this, transaction] { booking_.erase(transaction.identifier); };
     apiManager->request(
@@ -140,7 +150,7 @@ void StorePurchaseFlow::book(const StoreTransaction& transaction) {
         [this, session, owner, transaction, settle](const nlohmann::json& result) {
             if (owner.expired()) return;
             settle();
-            if (session.expired()) return afterSessionBooking(transaction, true, result);
+            if (!LoginSession::isLive(session)) return afterSessionBooking(transaction, true, result);
             auto pending = takePending(transaction.productIdentifier);
             if (!pending) engine::log::info("booked without a pending purchase: " + named(transaction));
             storeHelper->onBookingCallComplete(result, transaction, pending ? pending->callback : PurchaseCallback{},
@@ -149,7 +159,7 @@ void StorePurchaseFlow::book(const StoreTransaction& transaction) {
         [this, session, owner, transaction, settle](const nlohmann::json& reply) {
             if (owner.expired()) return;
             settle();
-            if (session.expired()) return afterSessionBooking(transaction, false, reply);
+            if (!LoginSession::isLive(session)) return afterSessionBooking(transaction, false, reply);
             storeHelper->onBookingCallError(reply, transaction);
             endPurchase(transaction.productIdentifier, "booking refused");
         },
@@ -174,13 +184,12 @@ void StorePurchaseFlow::completeTransaction(const StoreTransaction& transaction)
 
 void StorePurchaseFlow::loadAdditionalProducts(const std::vector<std::string>& ids, std::function<void()> callback) {
     if (dataManager->isAlternativeShop()) return;
-    std::weak_ptr<int> session = session_;
+    std::weak_ptr<int> owner = lifetime_;
     if (loadActive_) {
-        auto& rt = engine::runtime();
-        loadRetries_.push_back(rt.performWithDelay(kLoadRetryMs, [this, session, ids, callback](const engine::TimerEvent&) {
-            if (!session.expired()) loadAdditionalProducts(ids, callback);
+        std::erase_if(loadRetries_, [](engine::Handle h) { return !engine::runtime().isTimerActive(h); });
+        loadRetries_.push_back(loginSession->later(kLoadRetryMs, [this, owner, ids, callback] {
+            if (!owner.expired()) loadAdditionalProducts(ids, callback);
         }));
-        std::erase_if(loadRetries_, [&rt](engine::Handle h) { return !rt.isTimerActive(h); });
         return;
     }
     std::vector<std::string> missing;
@@ -193,17 +202,17 @@ void StorePurchaseFlow::loadAdditionalProducts(const std::vector<std::string>& i
     }
     loadActive_ = true;
     const std::uint64_t sequence = ++loadSequence_;
-    loadTimeout_ = engine::runtime().performWithDelay(kLoadTimeoutMs, [this, session, sequence, callback](const engine::TimerEvent&) {
-        if (session.expired()) return;
+    loadTimeout_ = loginSession->later(kLoadTimeoutMs, [this, owner, sequence, callback] {
+        if (owner.expired()) return;
         engine::log::warn("the store did not answer a product load within 15 s; later loads go ahead");
         finishLoad(sequence, callback);
     });
-    store_.loadProducts(missing, [this, owner = std::weak_ptr<int>(lifetime_), session, sequence,
-                                  callback](const engine::platform::ProductsAnswer& answer) {
+    auto late = lateGuard();
+    store_.loadProducts(missing, [this, owner, late, sequence, callback](const engine::platform::ProductsAnswer& answer) {
         if (owner.expired()) return;
         // Products are store facts, kept even when they arrive late.
         for (const auto& product : answer.products) products_[product.productIdentifier] = product;
-        if (!session.expired()) finishLoad(sequence, callback);
+        if (late()) finishLoad(sequence, callback);
     });
 }
 
@@ -233,12 +242,7 @@ std::string StorePurchaseFlow::getProductCurrency(const std::string& storeProduc
 // --- Session -----------------------------------------------------------------------------------
 
 void StorePurchaseFlow::endSession() {
-    session_ = std::make_shared<int>(0);
-    auto& rt = engine::runtime();
-    rt.cancelTimer(loadTimeout_);
-    loadTimeout_ = {};
-    for (auto retry : loadRetries_) rt.cancelTimer(retry);
-    loadRetries_.clear();
+    cancelLoadTimers();
     loadActive_ = false;
     blockerUntilMs_ = 0;
     auto pending = std::move(pending_);

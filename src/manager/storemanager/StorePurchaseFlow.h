@@ -28,7 +28,8 @@ class Store;
 //
 // Pending purchases are kept by store product id, so a transaction the store
 // reports again never takes a newer purchase's callback; only one purchase is
-// in flight at a time. Whatever a login started ends at endSession.
+// in flight at a time. What a purchase starts is tied to the login session:
+// a logout ends it (endSession) and late answers find their session gone.
 class StorePurchaseFlow {
 public:
     static constexpr std::int64_t kBlockerMs = 3000;
@@ -87,11 +88,13 @@ private:
     std::uint64_t loadSequence_ = 0;
     engine::Handle loadTimeout_;
     std::vector<engine::Handle> loadRetries_;
-    // Replaced at logout, so what a login started finds it gone.
-    std::shared_ptr<int> session_ = std::make_shared<int>(0);
-    // Lives as long as the flow: the store's listener checks it.
+    // Lives as long as the flow: every late callback checks it first, then
+    // the login session it was started in.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 
+    // True while the flow and the login session of the call that made it live.
+    std::function<bool()> lateGuard() const;
+    void cancelLoadTimers();
     void open(const PurchaseRequest& request);
     void finishLoad(std::uint64_t sequence, const std::function<void()>& callback);
     std::optional<Pending> takePending(const std::string& storeProductId);
