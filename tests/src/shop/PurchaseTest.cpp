@@ -33,12 +33,6 @@ void keepTrace(const std::string& line) {
     if (gTrace) gTrace->push_back(line);
 }
 
-class PlainOverlay : public Overlay {
-public:
-    void init(const OverlayParams&) override {}
-    void destroy() override {}
-};
-
 // Purchases on an Apple device of the default edition, the store scripted,
 // the game server's open and close calls answered by the test server.
 class PurchaseTest : public ServiceTest {
@@ -49,7 +43,7 @@ protected:
         engine::runtime().device().targetStore = "apple";
         dataManager->setWallet(kStartWallet);
         store = ScriptedStore::install();
-        uiManager->overlays().add(StoreHelper::kBookedRewardsLayer, [] { return std::make_shared<PlainOverlay>(); });
+        addPlainOverlay(StoreHelper::kBookedRewardsLayer);
         gTrace = &trace;
         setTraceTap(&keepTrace);
         previousSink = engine::log::setSink([this](engine::log::Level, std::string_view line) { logLines.emplace_back(line); });

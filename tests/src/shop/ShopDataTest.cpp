@@ -19,12 +19,6 @@ using nlohmann::json;
 
 namespace {
 
-class PlainOverlay : public Overlay {
-public:
-    void init(const OverlayParams&) override {}
-    void destroy() override {}
-};
-
 // The shop data against the test server; the store products it asks for
 // are caught at the store link.
 class ShopDataTest : public ServiceTest {
@@ -32,8 +26,8 @@ protected:
     void SetUp() override {
         ServiceTest::SetUp();
         storeLinks->loadProducts = [this](const std::vector<std::string>& ids) { loads.push_back(ids); };
-        uiManager->overlays().add(ShopManager::kShopOverlay, [] { return std::make_shared<PlainOverlay>(); });
-        uiManager->overlays().add(ShopManager::kPaymentRewardOverlay, [] { return std::make_shared<PlainOverlay>(); });
+        addPlainOverlay(ShopManager::kShopOverlay);
+        addPlainOverlay(ShopManager::kPaymentRewardOverlay);
     }
 
     // Serves `reply` as the shop data (the default scenario's when null) and refreshes.
@@ -199,11 +193,11 @@ TEST_F(PaymentBarTest, RewardsAreHandedOutLowestFirstAndCollectedByAmount) {
     ASSERT_TRUE(waitForRequests("/payment-bar/reward/collect", 1));
     EXPECT_EQ(updates.size(), 1u);  // collecting tells no listener
 
+    // With the shop open the reward waits in the queue, once.
+    uiManager->showOverlay(ShopManager::kShopOverlay);
     shopManager->showPaymentBarReward();
-    EXPECT_TRUE(uiManager->isOverlayInQueueOrShow(ShopManager::kPaymentRewardOverlay));
-    const auto shown = events.size();
-    shopManager->showPaymentBarReward();  // shown already: nothing more
-    EXPECT_EQ(events.size(), shown + 1);   // its own debug line only
+    shopManager->showPaymentBarReward();
+    EXPECT_EQ(uiManager->queuedOverlayNames(), std::vector<std::string>{ShopManager::kPaymentRewardOverlay});
 }
 
 TEST_F(PaymentBarTest, WithTheFeatureOffNothingIsKept) {
