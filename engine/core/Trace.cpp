@@ -1,5 +1,6 @@
 #include "engine/core/Trace.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -50,6 +51,19 @@ void emit(std::string_view kind, const nlohmann::json& fields) {
 }
 
 std::string mask(std::string_view secret) { return secret.empty() ? std::string() : std::string("***"); }
+
+std::string shortHash(std::string_view id) {
+    if (id.empty()) return {};
+    std::uint32_t h = 2166136261u;  // FNV-1a
+    for (unsigned char c : id) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out(8, '0');
+    for (int i = 7; i >= 0; --i, h >>= 4) out[static_cast<std::size_t>(i)] = kHex[h & 15];
+    return out;
+}
 
 void setObserver(void (*observer)(const std::string& line)) { gObserver = observer; }
 

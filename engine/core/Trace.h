@@ -19,6 +19,9 @@ void emit(std::string_view kind, const nlohmann::json& fields);
 
 // Hides the value of a secret (password, token, session id) in a trace line.
 std::string mask(std::string_view secret);
+// A short stable tag of an identifier (8 hex digits), so trace lines and logs
+// can tell transactions apart without carrying their ids.
+std::string shortHash(std::string_view id);
 
 // Observes every line written (tests read the trace without a file).
 void setObserver(void (*observer)(const std::string& line));

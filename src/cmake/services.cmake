@@ -98,7 +98,12 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/ServiceOperations.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/ServiceRequestCore.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/ServiceWire.cpp
+  # shop data and store product ids (the heartbeat and the service operations
+  # call the shop; it reaches the store back ends through StoreLinks)
   ${PROJECT_SOURCE_DIR}/src/manager/shopManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/shopmanager/StoreLinks.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/shopmanager/paymentBar.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/storehelper/productIds.cpp
   # start-up, login and app shell
   ${PROJECT_SOURCE_DIR}/src/manager/appSwitchManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/mobileToWebManager.cpp

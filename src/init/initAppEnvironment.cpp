@@ -57,6 +57,9 @@
 #include "src/manager/scrapbookEventManager.h"
 #include "src/manager/seasonEventManager.h"
 #include "src/manager/shopManager.h"
+#include "src/manager/shopmanager/StoreLinks.h"
+#include "src/manager/storeHelper.h"
+#include "src/manager/storeManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/spinManager.h"
 #include "src/manager/splitTestManager.h"
@@ -111,6 +114,12 @@ void linkScreenFrame() {
     };
     frameLinks->openShop = [](const nlohmann::json& showStatus) { shopManager->openOverlay(showStatus); };
     frameLinks->showWelcomeMessage = [](const nlohmann::json& params) { welcomeMessageBox->show(params); };
+}
+
+// The shop data loads its products through the store back ends, which sit
+// above the service layer.
+void linkStore() {
+    storeLinks->loadProducts = [](const std::vector<std::string>& ids) { storeManager->loadAdditionalProducts(ids); };
 }
 
 }  // namespace
@@ -255,7 +264,12 @@ void InitAppEnvironment::createGlobals() {
         {"roadToVegasManager", [] { roadToVegasManager.get(); }},
         {"jackpotJourneyManager", [] { jackpotJourneyManager.get(); }},
         {"splitTestManager", [] { splitTestManager.get(); }},
-        {"shopManager", [] { shopManager.get(); }},
+        {"shopManager",
+         [] {
+             shopManager.get();
+             storeHelper.get();
+             linkStore();
+         }},
         {"riskyBarManager", [] { riskyBarManager.get(); }},
         {"jackpotWheelManager", [] { jackpotWheelManager.get(); }},
         {"PJPManager", [] { PJPManager.get(); }},

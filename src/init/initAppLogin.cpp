@@ -34,6 +34,8 @@
 #include "src/manager/offerParserManager.h"
 #include "src/manager/preInstallVersionManager.h"
 #include "src/manager/roadToVegasManager.h"
+#include "src/manager/shopManager.h"
+#include "src/manager/storeManager.h"
 #include "src/manager/treasureCardManager.h"
 #include "src/manager/tutorialManager.h"
 #include "src/manager/uiManager.h"
@@ -466,6 +468,10 @@ void InitAppLogin::logout(bool clearSession) {
     // The background calls of this session go with it, so a quick re-login
     // does not run an old set beside the new one.
     if (asyncServerCalls.exists()) asyncServerCalls->cancelCalls();
+    // A purchase under way ends (-1) and the shop's countdown stops; a late
+    // booking answer only settles its store transaction.
+    if (storeManager.exists()) storeManager->endSession();
+    if (shopManager.exists()) shopManager->endSession();
     dataManager->clear(clearSession);
     resetFeaturesForLogout();
     uiManager->reset();

@@ -68,3 +68,11 @@ void OfferManager::removeAllHardBlocks() {
     ++hardBlockRemovals;
     engine::log::debug("offerManager.removeAllHardBlocks");
 }
+
+void OfferManager::showOfferAfterBuyUpsell(const std::string& productId) {
+    if (productId.find("appstore_inv") != std::string::npos || productId.find("playstore_inv") != std::string::npos) {
+        return;
+    }
+    upsellRequests.push_back(productId);
+    engine::log::debug("offerManager.showOfferAfterBuyUpsell " + productId);
+}

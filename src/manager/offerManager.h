@@ -36,6 +36,9 @@ public:
     // Remembers a pushed offer that could not open now.
     void setLastOfferData(const nlohmann::json& data);
     void resetOfferSlugRequestTime();
+    // After a booked purchase: the upsell offer of the product, none for
+    // inventory products. Until offers are built only recorded.
+    void showOfferAfterBuyUpsell(const std::string& productId);
 
     // What was asked of it so far (tests set and read these).
     int resets = 0;
@@ -45,6 +48,7 @@ public:
     std::vector<std::string> urlRequests;
     bool urlOpens = false;
     int slugRequestTimeResets = 0;
+    std::vector<std::string> upsellRequests;
     std::unique_ptr<nlohmann::json> lastOfferData;
 
     void init();

@@ -1,15 +1,50 @@
 #include "src/manager/storeManager.h"
 
 #include "engine/core/Log.h"
+#include "src/manager/itunesPreBuyPurchaseManager.h"
 
 engine::Global<StoreManager> storeManager;
 
-void StoreManager::useBackEnd(const std::string& kind) {
-    backEnd = kind;
-    engine::log::debug("storeManager.useBackEnd " + kind);
+StoreManager::StoreManager() = default;
+
+StoreManager::~StoreManager() = default;
+
+void StoreManager::useBackEnd(const std::string& targetStore) {
+    // The Google, Amazon and Huawei back ends come later; until then every
+    // store buys through the Apple one, as an unknown store does.
+    if (targetStore != "apple") engine::log::info("store back end for " + targetStore + ": the Apple back end serves");
+    backEndName_ = "apple";
+    backEnd_ = std::make_unique<ItunesPreBuyPurchaseManager>();
+    backEnd_->start();
 }
 
-void StoreManager::init() {
-    ++inits;
-    engine::log::debug("storeManager.init");
+void StoreManager::init() { engine::log::debug("storeManager.init: the Apple back end needs none"); }
+
+StorePurchaseFlow& StoreManager::backEnd() {
+    if (!backEnd_) useBackEnd("apple");
+    return *backEnd_;
+}
+
+void StoreManager::purchase(const std::string& storeProductId, const std::optional<std::string>& backendProductId,
+                            const std::optional<std::string>& shoppingCartId, bool noAfterBuyLayer,
+                            PurchaseCallback callback) {
+    backEnd().purchase({storeProductId, backendProductId, shoppingCartId, noAfterBuyLayer}, std::move(callback));
+}
+
+void StoreManager::loadAdditionalProducts(const std::vector<std::string>& ids, std::function<void()> callback) {
+    backEnd().loadAdditionalProducts(ids, std::move(callback));
+}
+
+std::string StoreManager::getProductPrice(const std::string& id) { return backEnd().getProductPrice(id); }
+
+std::string StoreManager::getProductPriceRaw(const std::string& id) { return backEnd().getProductPriceRaw(id); }
+
+std::string StoreManager::getProductCurrency(const std::string& id) { return backEnd().getProductCurrency(id); }
+
+void StoreManager::completeTransaction(const engine::platform::StoreTransaction& transaction) {
+    backEnd().completeTransaction(transaction);
+}
+
+void StoreManager::endSession() {
+    if (backEnd_) backEnd_->endSession();
 }

@@ -34,9 +34,10 @@ std::shared_ptr<StoreBackend>& backendSlot() {
     return backend;
 }
 
-// Receipts, signatures and purchase tokens stay out of the trace.
+// Receipts, signatures, purchase tokens and purchase data stay out of the
+// trace; the transaction is named by a short hash of its id.
 nlohmann::json traceFields(const StoreTransaction& t) {
-    return {{"state", t.state}, {"productId", t.productIdentifier}, {"transactionId", t.identifier}};
+    return {{"state", t.state}, {"productId", t.productIdentifier}, {"transaction", trace::shortHash(t.identifier)}};
 }
 
 }  // namespace

@@ -155,10 +155,11 @@ TEST_F(StartupTest, TheFrameLinksReachTheirOwnersAfterTheStart) {
     ASSERT_TRUE(engine::runtime().runUntil([] { return !server().requests("/video/magicWheel").empty(); }, 10000));
     EXPECT_EQ(server().requests("/video/magicWheel")[0].method, "POST");
 
-    const auto refreshes = shopManager->shopDataRefreshes;
+    // Opening the shop refreshes the shop data first.
+    const auto refreshes = server().requests("/shop/initData").size();
     uiManager->openShop({{"tab", "chips"}});
-    EXPECT_EQ(shopManager->overlayOpenings, std::vector<std::string>{R"({"tab":"chips"})"});
-    EXPECT_EQ(shopManager->shopDataRefreshes, refreshes + 1);
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return server().requests("/shop/initData").size() == refreshes + 1; },
+                                           10000));
 
     uiManager->showWelcomeMessage({{"slug", "hello"}});
     engine::runtime().advance(999);

@@ -19,6 +19,7 @@
 #include "src/manager/leagueManager.h"
 #include "src/manager/magicBonusManager.h"
 #include "src/manager/offerManager.h"
+#include "engine/platform/store/Store.h"
 #include "src/manager/storeManager.h"
 #include "src/manager/tutorialManager.h"
 #include "src/manager/uiManager.h"
@@ -115,14 +116,16 @@ TEST_F(CasinoStartTest, TheDefaultScenarioAnswersEveryPathTheStartAndItsBackgrou
     for (const auto& e : events) EXPECT_FALSE(e.starts_with("alert:")) << e;
 }
 
+// Until the other back ends exist every target store buys through the Apple
+// one, whose store starts with its transaction listener.
 TEST_F(CasinoStartTest, StoreBackEndFollowsTheTargetStore) {
-    for (auto [store, backEnd] : {std::pair{"google", "google"}, {"amazon", "amazon"}, {"huawei", "huawei"},
-                                  {"apple", "apple"}, {"samsung", "apple"}}) {
+    for (const char* store : {"google", "amazon", "huawei", "apple", "samsung"}) {
+        engine::platform::store(engine::platform::StoreKind::Apple).reset();
         engine::runtime().device().targetStore = store;
         initAppVuzidiStartup->init();
-        EXPECT_EQ(storeManager->backEnd, backEnd);
+        EXPECT_EQ(storeManager->backEndName(), "apple") << store;
+        EXPECT_TRUE(engine::platform::store(engine::platform::StoreKind::Apple).isActive()) << store;
     }
-    EXPECT_EQ(storeManager->inits, 1);  // only the Huawei back end needs it
 }
 
 // A screen a step opens, and how many steps have run while it is open.

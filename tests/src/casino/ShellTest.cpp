@@ -105,13 +105,19 @@ TEST_F(ShellTest, ActiveTutorialShowsTheBottomBarOverAnOpenScreen) {
 
 namespace {
 
+class QuietOverlay : public Overlay {
+public:
+    void init(const OverlayParams&) override {}
+    void destroy() override {}
+};
+
 // Which background calls have run so far, in the order they are checked.
 std::vector<std::string> callsRun() {
     std::vector<std::string> out;
     if (premiumShopManager->walletRequests) out.push_back("wallet");
     if (achievementManager->loads) out.push_back("achievements");
     if (loyaltyManager->dataChecks) out.push_back("loyalty");
-    if (shopManager->paymentBarRewardsShown) out.push_back("paymentBar");
+    if (uiManager->isOverlayInQueueOrShow(ShopManager::kPaymentRewardOverlay)) out.push_back("paymentBar");
     if (jackpotWheelManager->wheelRequests) out.push_back("jackpotWheel");
     if (multiWheelManager->spinRequests) out.push_back("multiWheel");
     return out;
@@ -121,7 +127,8 @@ std::vector<std::string> callsRun() {
 
 TEST_F(ShellTest, BackgroundCallsFireAtTheirTimesWhileLoggedIn) {
     dataManager->setConfig({{"config", {{"featureEnabled", {{"shop-progress-bar-feature", true}, {"jackpot_wheel", true}}}}}});
-    shopManager->havePaymentBarRewards = true;
+    uiManager->overlays().add(ShopManager::kPaymentRewardOverlay, [] { return std::make_shared<QuietOverlay>(); });
+    shopManager->parsePaymentBarDataVo({{"enabled", true}, {"rewards", {{{"amount", 5}}}}});
     eventManager->refreshFromServer(json::array({{{"slug", "reward-event"}, {"outputData", {{"rewardId", "r-1"}}}}}), true);
     connectionManager->setLoginStatus(true);
     asyncServerCalls->startCalls();

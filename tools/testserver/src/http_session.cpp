@@ -115,6 +115,9 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession<Stream
 
     switch (req.method()) {
       case http::verb::post:
+        if (auto booking = services_.purchases.answer(target.path, req.body(), services_.replies)) {
+          return deliver(std::move(*booking), false, version);
+        }
         return deliver(services_.replies.next(target.path), false, version);
       case http::verb::get:
       case http::verb::head: {

@@ -82,6 +82,15 @@ HttpReply ReplyBook::next(std::string_view path) {
   return fromFile(*key);
 }
 
+bool ReplyBook::isScripted(const std::string& key) const {
+  {
+    std::lock_guard lock(mutex_);
+    if (overrides_.count(key)) return true;
+  }
+  std::error_code ec;
+  return std::filesystem::is_regular_file(dir_ / (key + ".json"), ec);
+}
+
 HttpReply ReplyBook::fromFile(const std::string& key) {
   const auto file = dir_ / (key + ".json");
   std::error_code ec;

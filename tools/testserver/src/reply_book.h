@@ -23,6 +23,8 @@ class ReplyBook {
   void setPlaceholders(std::map<std::string, std::string> values);
 
   HttpReply next(std::string_view path);
+  // Whether a run-time rule or a scenario file answers the path (a normalized key).
+  bool isScripted(const std::string& key) const;
 
   void setOverride(const std::string& path, const nlohmann::json& rule);
   void clearOverride(const std::string& path);
@@ -36,7 +38,7 @@ class ReplyBook {
   std::filesystem::path dir_;
   LogFn log_;
   std::map<std::string, std::string> placeholders_;
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::map<std::string, std::string> overrides_;  // key -> rule as JSON text
   std::map<std::string, std::size_t> calls_;       // key -> sequence position
 };

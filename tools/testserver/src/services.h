@@ -5,6 +5,7 @@
 
 #include "content_store.h"
 #include "log.h"
+#include "purchase_book.h"
 #include "reply_book.h"
 #include "request_log.h"
 #include "socket_hub.h"
@@ -16,12 +17,14 @@ struct Services {
            int interval, int timeout)
       : log(std::move(logFn)),
         replies(scenarioDir, log),
+        purchases(scenarioDir, log),
         content(contentDir, scenarioDir, log),
         pingInterval(interval),
         pingTimeout(timeout) {}
 
   LogFn log;
   ReplyBook replies;
+  PurchaseBook purchases;
   ContentStore content;
   RequestLog requests;
   SocketHub sockets;
@@ -36,6 +39,7 @@ namespace testserver {
 // Back to the scenario as written: run-time rules, sequence positions, records, socket switches.
 inline void resetAll(Services& services) {
   services.replies.reset();
+  services.purchases.reset();
   services.content.reset();
   services.requests.clear();
   services.sockets.reset();

@@ -217,9 +217,10 @@ TEST_F(HeartbeatTest, PausedOrLoggedOutHeartbeatsAreDroppedUnanswered) {
 
 
 TEST_F(HeartbeatTest, AFullReplyReachesItsOwnersInTheFixedOrder) {
-    enableFeatures({{"jackpot_wheel", true}, {"matchthree", true}, {"personal-jackpots", true}});
+    enableFeatures({{"jackpot_wheel", true}, {"matchthree", true}, {"personal-jackpots", true},
+                    {"shop-progress-bar-feature", true}});
     (void)spinRewardEventManager.get();  // made by its event
-    shopManager->havePaymentBarRewards = true;
+    shopManager->parsePaymentBarDataVo({{"enabled", true}, {"rewards", {{{"amount", 5}}}}});
     reply("heartbeat", fixture("full_reply.json"));
     ASSERT_TRUE(runHeartbeat());
 

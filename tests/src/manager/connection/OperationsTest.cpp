@@ -10,6 +10,7 @@
 
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/shopManager.h"
 #include "src/manager/uiManager.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
@@ -138,8 +139,12 @@ std::vector<OpRow> rows() {
         // Bonuses, videos, rewards and inventory
         {"doShopBonus", [=](ServiceTest& t) { cm().doShopBonus(O(S(t))); }, "bonuses/triggerDailyShopBonus", json::object(), false,
          {{"status", 200}, {"bonus", {{"booked", 1}, {"balance", 5000}}}},
-         {"cb:reply", "shop.setDailyShopBonus", "shop.setCollectAndBooked true", "notify"}, {},
-         [] { EXPECT_EQ(dataManager->getWallet(), 5000); }},
+         {"cb:reply", "shop.setDailyShopBonus", "notify"}, {},
+         [] {
+             EXPECT_EQ(dataManager->getWallet(), 5000);
+             EXPECT_TRUE(shopManager->getCollectAndBooked());
+             EXPECT_EQ(shopManager->getDailyShopBonus().value("balance", 0), 5000);
+         }},
         {"bookWelcomeWheel", [=](ServiceTest& t) { cm().bookWelcomeWheel(O(S(t)), E(S(t))); }, "bonuses/triggerDailyWelcomeFlowBonus", json::object(), false, kOk, kPassOk, kPassRefused},
         {"doVideoBonus", [=](ServiceTest& t) { cm().doVideoBonus(O(S(t)), "unity"); }, "video/book", {{"provider", "unity"}}, false, kOk, kPassOk, {"event:Video Bonus Reward"}},
         {"doVideoBonusReward", [=](ServiceTest& t) { cm().doVideoBonusReward(O(S(t)), "unity"); }, "video/bookRandom", {{"provider", "unity"}}, false, kOk, kPassOk, {"event:Video Bonus Reward"}},

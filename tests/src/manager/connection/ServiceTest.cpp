@@ -107,7 +107,7 @@ void ServiceTest::SetUp() {
         events.push_back("firebase:" + args.at(0).get<std::string>() + " " + args.at(1).get<std::string>());
         return nlohmann::json();
     });
-    uiManager->overlays().add(kPrizeOverlay, [] { return std::make_shared<PlainOverlay>(); });
+    addPlainOverlay(kPrizeOverlay);
     gServiceAnswers = 0;
     gEvents = &events;
     engine::trace::setObserver(&observeTrace);
@@ -146,6 +146,10 @@ std::function<void(const nlohmann::json&)> ServiceTest::cb(const std::string& ta
             events.push_back(tag + ":" + value.dump());
         }
     };
+}
+
+void ServiceTest::addPlainOverlay(const std::string& path) {
+    uiManager->overlays().add(path, [] { return std::make_shared<PlainOverlay>(); });
 }
 
 std::size_t ServiceTest::answers() { return gServiceAnswers; }

@@ -49,6 +49,8 @@ protected:
     // The real-prize overlay the prize operations open and close (a plain
     // screen here).
     static const char* const kPrizeOverlay;
+    // Registers a plain screen under the path, so openings of it can be seen.
+    static void addPlainOverlay(const std::string& path);
 
     nlohmann::json expectedReply;
     std::vector<std::string> events;

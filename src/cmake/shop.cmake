@@ -1,0 +1,12 @@
+# Feature library of the shop, store purchases and video ads: the store back
+# ends behind storeManager, the purchase road they share and storeHelper's
+# booking. The shop data (shopManager) stays in the service layer, which
+# reaches the store through StoreLinks.
+glimmora_system_library(system_shop LAYER 40
+  SOURCES
+    ${PROJECT_SOURCE_DIR}/src/manager/itunesPreBuyPurchaseManager.cpp
+    ${PROJECT_SOURCE_DIR}/src/manager/storeHelper.cpp
+    ${PROJECT_SOURCE_DIR}/src/manager/storeManager.cpp
+    ${PROJECT_SOURCE_DIR}/src/manager/storemanager/StorePurchaseFlow.cpp
+  LINKS system_screens system_services system_base engine)
+list(APPEND GLIMMORA_FEATURE_LIBRARIES system_shop)

@@ -1,0 +1,10 @@
+#include "src/manager/shopmanager/StoreLinks.h"
+
+#include "engine/core/Log.h"
+
+engine::Global<StoreLinks> storeLinks;
+
+StoreLinks::StoreLinks()
+    : loadProducts([](const std::vector<std::string>& ids) {
+          engine::log::debug("store link not set: loadProducts of " + std::to_string(ids.size()) + " ids");
+      }) {}
