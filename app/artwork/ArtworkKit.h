@@ -15,6 +15,11 @@ namespace artwork {
 
 engine::Color rgb(int r, int g, int b, double a = 1);
 
+inline const engine::Color kWhite{1, 1, 1, 1};
+
+// What fills a width x height group with one picture.
+using Paint = std::function<void(engine::Group&, double w, double h)>;
+
 // Renders what `paint` puts into a fresh group into a width x height
 // picture with a clear background and writes it as a PNG.
 bool draw(const std::filesystem::path& file, int width, int height, const std::function<void(engine::Group&)>& paint);

@@ -16,9 +16,7 @@ namespace {
 
 using engine::Color;
 using engine::Group;
-using Paint = std::function<void(Group&, double w, double h)>;
 
-const Color kWhite{1, 1, 1, 1};
 const Color kGold = rgb(250, 200, 60);
 const Color kDeepGold = rgb(200, 130, 20);
 

@@ -20,9 +20,7 @@ namespace {
 
 using engine::Color;
 using engine::Group;
-using Paint = std::function<void(Group&, double w, double h)>;
 
-const Color kWhite{1, 1, 1, 1};
 const Color kFieldBorder = rgb(150, 130, 185);
 const Color kIconGrey = rgb(120, 110, 140);
 

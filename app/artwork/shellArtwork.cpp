@@ -18,9 +18,7 @@ namespace {
 
 using engine::Color;
 using engine::Group;
-using Paint = std::function<void(Group&, double w, double h)>;
 
-const Color kWhite{1, 1, 1, 1};
 const Color kGold = rgb(250, 200, 80);
 const Color kEdge = rgb(90, 50, 130);
 

@@ -31,7 +31,6 @@ public:
     void autoShow(std::function<void()> callback);
     void loadTasks(std::function<void(bool)> onComplete);
     void showOverlay(std::function<void()> callback = {}, bool autoShowInfo = false);
-    bool isReady() const { return ready; }
     // 0 without data.
     int getCompletedTaskCount() const { return ready ? completedTasks : 0; }
     // Keyed listeners called after every change of the chest data; the same
@@ -46,7 +45,6 @@ public:
     bool ready = false;
     int autoShows = 0;
     int taskLoads = 0;
-    bool ready = false;
     int completedTasks = 0;
     int overlaysShown = 0;
 

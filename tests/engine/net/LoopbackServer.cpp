@@ -1,8 +1,10 @@
 #include "tests/engine/net/LoopbackServer.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -53,7 +55,19 @@ nlohmann::json LoopbackServer::scenarioCopy(const std::string& path) {
             text.replace(at, name.size(), value);
         }
     }
-    return nlohmann::json::parse(text, nullptr, false);
+    // Times ahead of now, as the server writes them: "${now}" and "${now+SECONDS}".
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch()).count();
+    static const std::regex kTime(R"(\$\{now(?:\+(\d+))?\})");
+    std::string resolved;
+    auto last = text.cbegin();
+    for (std::sregex_iterator it(text.begin(), text.end(), kTime), end; it != end; ++it) {
+        resolved.append(last, (*it)[0].first);
+        resolved += std::to_string(now + ((*it)[1].matched ? std::stoll((*it)[1].str()) : 0));
+        last = (*it)[0].second;
+    }
+    resolved.append(last, text.cend());
+    return nlohmann::json::parse(resolved, nullptr, false);
 }
 
 const fs::path& LoopbackServer::contentDir() { return gContent; }
