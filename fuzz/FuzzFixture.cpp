@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "engine/core/Global.h"
@@ -73,6 +74,17 @@ std::vector<std::string_view> lines(std::string_view all) {
         all.remove_prefix(end + 1);
     }
     return out;
+}
+
+void putResource(std::string_view name, std::string_view bytes) {
+    const fs::path resources = dataDir() / "resources";
+    const fs::path file = resources / fs::path(name);
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (ec || !out) std::abort();  // the fixture itself is broken
+    engine::files().setResourceDir(resources);
 }
 
 void put(std::string_view name, std::string_view bytes, engine::BaseDir folder) {

@@ -30,5 +30,9 @@ std::vector<std::string_view> lines(std::string_view text);
 
 // Writes a file of the input into one of the app's folders.
 void put(std::string_view name, std::string_view bytes, engine::BaseDir folder);
+// Writes a resource file: the first call of an input makes the resource
+// folder "resources" inside the data folder (emptied with it), so the
+// repository's assets are never written and the app sees only these files.
+void putResource(std::string_view name, std::string_view bytes);
 
 }  // namespace fuzz

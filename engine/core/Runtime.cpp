@@ -590,4 +590,6 @@ void Runtime::reset() {
 
 Handle Runtime::addResetHook(std::function<void()> fn) { return s_->resetHooks.add(std::move(fn)); }
 
+bool Runtime::removeResetHook(Handle hook) { return s_->resetHooks.remove(hook); }
+
 }  // namespace engine

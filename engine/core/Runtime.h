@@ -158,6 +158,7 @@ public:
     // the engine modules. Frame stages, pumps and hooks themselves stay.
     void reset();
     Handle addResetHook(std::function<void()> fn);
+    bool removeResetHook(Handle hook);
 
 private:
     struct State;

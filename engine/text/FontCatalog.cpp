@@ -9,6 +9,7 @@
 #include <pango/pangofc-fontmap.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/files/FileSystem.h"
 #include "engine/text/FontNames.h"
 #include "engine/text/PangoFace.h"
@@ -107,8 +108,15 @@ struct FontCatalog::Impl {
     PangoContext* context = nullptr;
     std::unordered_map<std::string, FontFace> resolved;
     std::unordered_map<std::string, bool> families;
+    // The answers are forgotten on an app reset, so a reset app logs an
+    // unknown name again as a fresh start does.
+    Handle forgetOnReset;
 
     explicit Impl(FontCatalogOptions o) : options(std::move(o)) {
+        forgetOnReset = runtime().addResetHook([this] {
+            resolved.clear();
+            families.clear();
+        });
         // Only these folders, app folder first: on a tie between two files
         // of one face fontconfig keeps the first, so the app's own file wins.
         std::string xml = "<?xml version=\"1.0\"?><fontconfig>";
@@ -133,6 +141,7 @@ struct FontCatalog::Impl {
     }
 
     ~Impl() {
+        runtime().removeResetHook(forgetOnReset);
         g_object_unref(context);
         g_object_unref(fontMap);
         FcConfigDestroy(config);

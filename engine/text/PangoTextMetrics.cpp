@@ -202,6 +202,8 @@ PangoTextMetrics& pangoTextMetrics() {
     static PangoTextMetrics* metrics = [] {
         static PangoTextMetrics instance(fontCatalog());
         runtime().addMemoryTrimHook([] { instance.clearCache(); });
+        // A kept layout skips the font lookup, and with it the lookup's log.
+        runtime().addResetHook([] { instance.clearCache(); });
         return &instance;
     }();
     return *metrics;

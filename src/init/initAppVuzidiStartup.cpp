@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/KeptRecords.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
@@ -144,12 +145,12 @@ void InitAppVuzidiStartup::nextStep(const std::shared_ptr<Sequence>& sequence) {
     }
     const double amount = 0.6 + sequence->pointer * 0.05;
     const std::string label = fmt::format("20{}", k);
-    progress.emplace_back(amount, label);
+    engine::keepRecord(progress, {amount, label});
     uiManager->updateLoginProgess(amount, label);
     loginSession->later(kStepDelayMs, [this, sequence, k] {
         const StepEntry& step = kSteps[k - 1];
-        stepsRun.emplace_back(step.name);
-        stepTimes.push_back(engine::runtime().getTimer());
+        engine::keepRecord(stepsRun, std::string(step.name));
+        engine::keepRecord(stepTimes, engine::runtime().getTimer());
         engine::trace::emit("casinoStart", {{"step", k}, {"name", step.name}});
         if (!step.run) {
             // The sequence ends here.

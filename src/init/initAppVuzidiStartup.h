@@ -27,7 +27,8 @@ public:
     // The name of step k (1..22), "" outside.
     static const char* stepName(int k);
 
-    // What was asked of it so far (tests read these).
+    // What was asked of it so far (tests read these; the lists keep only the
+    // newest engine::kKeptRecords entries).
     int inits = 0;
     int casinoStarts = 0;
     std::vector<std::string> stepsRun;                     // step names, in order

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/KeptRecords.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
 #include "src/init/appLoginStates.h"
@@ -142,7 +143,7 @@ void LoginProcess::vuzidiStartup(int state, bool firstStart) {
         webLayer->blockLayer();
         loginNeighbours->enableAdBlock();
         if (appSwitchManager->checkStatus()) {
-            casinoStartsAsked.push_back(firstStart);
+            engine::keepRecord(casinoStartsAsked, firstStart);
             initAppVuzidiStartup->loadVuzidi({}, firstStart);
         }
     }

@@ -41,7 +41,6 @@ public:
 
     // What was asked of it so far (tests read these).
     std::vector<std::string> localesSent;
-    std::vector<std::string> collectBonusCalls;
 };
 
 extern engine::Global<ConnectionManager> connectionManager;

@@ -2,11 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/KeptRecords.h"
 #include "engine/core/Log.h"
 
 void RecordedCalls::record(const char* method) { record(method, nullptr); }
 
 void RecordedCalls::record(const char* method, const nlohmann::json& args) {
-    calls.push_back(args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
+    engine::keepRecord(calls, args.is_null() ? std::string(method) : std::string(method) + " " + args.dump());
     engine::log::debug(std::string(owner_) + "." + method);
 }

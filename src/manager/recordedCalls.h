@@ -6,7 +6,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 // What a feature owner that is not built yet was asked: each call as
-// "method [arguments]" in `calls` (tests read these) and a debug line
+// "method [arguments]" in `calls` (tests read these; only the newest
+// engine::kKeptRecords are kept) and a debug line
 // "owner.method". The owners the heartbeat, the push table and the casino
 // start reach derive from it until their features fill them in.
 class RecordedCalls {

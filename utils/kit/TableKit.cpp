@@ -56,7 +56,10 @@ std::optional<double> extreme(const nlohmann::json& list, bool smallest) {
 }
 
 std::set<std::string, std::less<>>& packages() {
+    // Registered packages belong to the app run: a reset app has none.
     static std::set<std::string, std::less<>> known;
+    static const engine::Handle forget = engine::runtime().addResetHook([] { known.clear(); });
+    (void)forget;
     return known;
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/KeptRecords.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/Timing.h"
@@ -39,7 +40,7 @@ void Ads::send(AdCall call) {
     if (!call.adUnit.empty()) fields["adUnit"] = call.adUnit;
     fields["isPayUser"] = call.isPayUser ? nlohmann::json(*call.isPayUser) : nlohmann::json(nullptr);
     trace::emit("ad", fields);
-    calls_.push_back(call);
+    keepRecord(calls_, call);
     b.handle(call);
 }
 

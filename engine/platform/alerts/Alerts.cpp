@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/KeptRecords.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 
@@ -37,6 +38,11 @@ Handle Alerts::show(const std::string& title, const std::string& message, std::v
     AlertRecord record{nextHandle(), title, message, std::move(buttons)};
     trace::emit("alert", {{"phase", "shown"}, {"title", title}, {"buttons", record.buttons}});
     shown_.push_back(record);
+    // Open alerts stay; of the answered ones only the newest are kept.
+    if (shown_.size() > kKeptRecords) {
+        auto oldestClosed = std::find_if(shown_.begin(), shown_.end(), [](const AlertRecord& r) { return !r.open; });
+        if (oldestClosed != shown_.end()) shown_.erase(oldestClosed);
+    }
     listeners_.emplace_back(record.id, std::move(listener));
     // A copy of the backend: presenting may replace it.
     auto backend = backend_;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/KeptRecords.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
@@ -29,7 +30,7 @@ WebView::WebView(Passkey, double x, double y, double width, double height)
     : id_(++gNextId), x_(x), y_(y), width_(width), height_(height) {}
 
 void WebView::record(std::string operation) {
-    operations_.push_back(operation);
+    keepRecord(operations_, operation);
     if (auto backend = webViews().backend_) backend->changed(*this, operation);
 }
 
@@ -90,7 +91,7 @@ void WebView::setHasBackground(bool hasBackground) {
 
 void WebView::callJS(const std::string& script) {
     if (removed_) return;
-    jsCalls_.push_back(script);
+    keepRecord(jsCalls_, script);
     record("callJS");
 }
 

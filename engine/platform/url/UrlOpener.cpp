@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/KeptRecords.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
@@ -51,7 +52,7 @@ bool UrlOpener::openURL(const std::string& url) {
                         {"url", urlForTrace(url)},
                         {"opened", entry.opened},
                         {"launched", entry.launched}});
-    opened_.push_back(entry);
+    keepRecord(opened_, entry);
     return entry.opened;
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/KeptRecords.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
 #include "engine/platform/alerts/Alerts.h"
@@ -176,7 +177,7 @@ void ServiceOperations::resendNewsletterActivation(ReplyFn cb, ReplyFn err) {
 }
 
 void ServiceOperations::setLocale(const std::string& locale) {
-    self().localesSent.push_back(locale);
+    engine::keepRecord(self().localesSent, locale);
     runOperation(self(), opSetLocale, {locale}, {});
 }
 
@@ -304,7 +305,6 @@ void ServiceOperations::getLeaderBoardData(const Value& boardType, const Value& 
 void ServiceOperations::collectBonus(const std::string& bonusType, std::function<void()> onPreComplete,
                                      std::function<void()> onComplete, std::function<void()> onError,
                                      bool noAutoDispatch, int dialogTimeDelay) {
-    self().collectBonusCalls.push_back(bonusType);
     engine::log::debug("connectionManager.collectBonus " + bonusType);
     casinoSocket->collectBonus(bonusType, std::move(onPreComplete), std::move(onComplete), std::move(onError),
                                noAutoDispatch, dialogTimeDelay);

@@ -105,7 +105,6 @@ public:
     int waitBlockersHidden = 0;
     int badConnectionNotices = 0;
     std::vector<MessageLayerParams> messageLayers;  // open ones, oldest first
-    int fortuneWheelCalls = 0;
 
 private:
     void removeWaitBlocker();

@@ -168,7 +168,6 @@ void UiBlockers::openShop(const nlohmann::json& showStatus) { frameLinks->openSh
 
 // The fortune wheel is not part of the app: a tap on its banner ends here.
 void UiBlockers::showFortuneWheel() {
-    ++fortuneWheelCalls;
     engine::log::debug("uiManager.showFortuneWheel");
 }
 

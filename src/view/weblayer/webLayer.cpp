@@ -26,8 +26,9 @@ bool asksToClose(const nlohmann::json& msg) {
     if (msg.is_string()) {
         const auto& text = msg.get_ref<const std::string&>();
         if (text == "close") return true;
+        // Read without value(): an "action" that is not a string would throw.
         auto parsed = nlohmann::json::parse(text, nullptr, false);
-        return parsed.is_object() && parsed.value("action", "") == "close";
+        return parsed.is_object() && parsed.contains("action") && parsed["action"] == "close";
     }
     return msg.is_object() && msg.contains("action") && msg["action"] == "close";
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/KeptRecords.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/alerts/Alerts.h"
 #include "tests/engine/platform/TraceCapture.h"
@@ -67,6 +68,22 @@ TEST_F(AlertsTest, HeadlessLeavesAlertsOpenUnlessAnAnswerIsConfigured) {
     EXPECT_NE(text.find(R"("buttons":["Later","Rate"])"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("answer":2)"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("button":"Rate")"), std::string::npos) << text;
+}
+
+// A long run keeps only the newest answered alerts; one still open stays
+// answerable however many came after it.
+TEST_F(AlertsTest, TheRecordOfShownAlertsStaysBoundedAndKeepsTheOpenOnes) {
+    engine::Handle first = alerts().show("first", "", {"OK"}, record("first"));
+    alerts().setHeadlessAnswer(1);
+    for (int i = 0; i < 200; ++i) {
+        alerts().show("alert " + std::to_string(i), "", {"OK"}, {});
+        runtime().stepFrame();
+    }
+    EXPECT_LE(alerts().shown().size(), engine::kKeptRecords + 1);
+    EXPECT_EQ(alerts().shown().back().title, "alert 199");
+    ASSERT_EQ(alerts().openAlerts().size(), 1u);
+    EXPECT_TRUE(alerts().answer(first, 1));
+    EXPECT_EQ(answers, (std::vector<std::string>{"first:clicked:1"}));
 }
 
 TEST_F(AlertsTest, CancelledAlertTellsItsListenerAndTakesNoLaterAnswer) {

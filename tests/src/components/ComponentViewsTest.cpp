@@ -105,6 +105,11 @@ TEST_F(ComponentViewsTest, PageMessagesCountOnlyFromAllowedHosts) {
     view->pagePostsMessage("close", "https://evil.test");
     EXPECT_TRUE(webLayer->isActive());
     EXPECT_EQ(webLayer->droppedMessages, 1);
+    // A message whose action is not a text is not a close (it used to throw).
+    for (const char* message : {R"({"action":5})", R"({"action":["close"]})", R"({"action":null})"}) {
+        view->pagePostsMessage(message);
+        EXPECT_TRUE(webLayer->isActive()) << message;
+    }
     view->pagePostsMessage(R"({"action":"close"})");  // from the page shown: game.test
     EXPECT_FALSE(webLayer->isActive());
 }
