@@ -1,6 +1,8 @@
 #include "engine/skeletal/Atlas.h"
 
 #include <charconv>
+#include <climits>
+#include <cstdint>
 #include <map>
 
 #include <fmt/format.h>
@@ -8,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/ImageSheet.h"
+#include "engine/json/JsonRead.h"
 
 namespace engine::skeletal {
 namespace {
@@ -60,7 +63,9 @@ void setRegionField(AtlasRegion& r, std::string_view key, std::string_view value
     } else if (key == "rotate") {
         r.rotated = value == "true" || (!n.empty() && n[0] != 0);
     } else if (key == "index" && !n.empty()) {
-        r.index = static_cast<int>(n[0]);
+        // An index beyond any int (a broken atlas) reads as no index.
+        const std::int64_t index = json::wholeNumber(n[0], -1);
+        r.index = index >= INT_MIN && index <= INT_MAX ? static_cast<int>(index) : -1;
     }
 }
 
