@@ -14,6 +14,11 @@ void AdManager::checkGameSpinInterstitial() {
     engine::log::debug("adManager.checkGameSpinInterstitial");
 }
 
+void AdManager::checkGameStartInterstitial(std::function<void()> onDone) {
+    engine::log::debug("adManager.checkGameStartInterstitial");
+    if (onDone) onDone();
+}
+
 bool AdManager::isMagicBonusTimerReductionAvailable() const {
     const auto& ads = dataManager->sessionField("advertisements");
     return jsonvalues::isTruthy(engine::json::field(ads, "magicBonusTimerReduction"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ public:
     static constexpr const char* MAGIC_BONUS_CHANGE = "magicBonusChange";
 
     void checkGameSpinInterstitial();
+    // Runs before every accepted game start; onDone starts the game (at once
+    // while no interstitial is shown).
+    void checkGameStartInterstitial(std::function<void()> onDone);
     // The held advertisements offer a video that shortens the magic bonus wait.
     bool isMagicBonusTimerReductionAvailable() const;
     void callEventListener(const std::string& eventName);

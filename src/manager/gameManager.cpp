@@ -18,3 +18,12 @@ void GameManager::openHelpSupport() {
 }
 
 void GameManager::unlockGameByPayment(const std::string& slug) { record("unlockGameByPayment", {slug}); }
+
+bool GameManager::isLocked(const std::string& slug) {
+    record("isLocked", {slug});
+    return false;
+}
+
+void GameManager::startGame(const std::string& slug, const std::shared_ptr<LobbyItem>& icon, bool) {
+    record("startGame", {slug, icon != nullptr});
+}
