@@ -122,17 +122,32 @@ TEST_F(CredentialStoreTest, TheMemoryBackendServesUntilReset) {
     EXPECT_EQ(credentials().backendName(), "file");
 }
 
-// A private session bus of our own (dbus-daemon), ended with the object.
+// A private session bus of our own (dbus-daemon), ended with the object. It
+// starts no services on demand: the desktop's files would start the real
+// keyring on the user's own home folder.
 class PrivateBus {
 public:
     PrivateBus() {
         if (::access("/usr/bin/dbus-daemon", X_OK) != 0) return;
+        char folder[] = "/tmp/glimmora-bus-XXXXXX";
+        if (!::mkdtemp(folder)) return;
+        folder_ = folder;
+        const std::string config = folder_ + "/bus.conf";
+        if (std::FILE* out = std::fopen(config.c_str(), "w")) {
+            std::fprintf(out,
+                         "<busconfig><type>session</type><listen>unix:dir=%s</listen>"
+                         "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                         "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n",
+                         folder_.c_str());
+            std::fclose(out);
+        }
         int addressPipe[2];
         if (::pipe(addressPipe) != 0) return;
         daemon_ = ::fork();
         if (daemon_ == 0) {
             ::dup2(addressPipe[1], 1);
-            ::execl("/usr/bin/dbus-daemon", "dbus-daemon", "--session", "--nofork", "--print-address=1", nullptr);
+            const std::string option = "--config-file=" + config;
+            ::execl("/usr/bin/dbus-daemon", "dbus-daemon", option.c_str(), "--nofork", "--print-address=1", nullptr);
             ::_exit(127);
         }
         ::close(addressPipe[1]);
@@ -140,7 +155,10 @@ public:
         while (daemon_ > 0 && ::read(addressPipe[0], &c, 1) == 1 && c != '\n') address_ += c;
         ::close(addressPipe[0]);
     }
-    ~PrivateBus() { stop(daemon_); }
+    ~PrivateBus() {
+        stop(daemon_);
+        if (!folder_.empty()) std::filesystem::remove_all(folder_);
+    }
     const std::string& address() const { return address_; }
 
     static void stop(pid_t process) {
@@ -151,6 +169,7 @@ public:
 
 private:
     pid_t daemon_ = -1;
+    std::string folder_;
     std::string address_;
 };
 
