@@ -26,7 +26,7 @@
 #include "src/view/scenes/lobby/listEntries.h"
 #include "src/view/scenes/lobby/lock.h"
 #include "src/view/scenes/lobby/lockRule.h"
-#include "tests/src/shell/ShellTest.h"
+#include "tests/src/lobby/LobbyBarsTest.h"
 #include "utils/kit/RemoteSourceImage.h"
 #include "utils/kit/TextKit.h"
 
@@ -50,10 +50,11 @@ json game(const std::string& slug, json mobile = json::object(), json extra = js
     return g;
 }
 
-class LobbyItemsTest : public ShellTest {
+// The lobby bars' set-up, with the games list's items registered.
+class LobbyItemsTest : public LobbyBarsTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        LobbyBarsTest::SetUp();
         engine::runtime().random().seed(42);
         registerLobbyItems(*lobbyItemRegistry);
         uiManager->overlays().add(GameIconBase::kFavoriteOverlay, [] { return std::make_shared<FavouriteBubble>(); });
@@ -73,14 +74,6 @@ protected:
         return static_cast<int>(std::count_if(calls.begin(), calls.end(),
                                                [](const std::string& c) { return c.rfind("startGame", 0) == 0; }));
     }
-    static int named(const std::shared_ptr<engine::DisplayObject>& root, const std::string& name) {
-        if (!root) return 0;
-        int n = root->name() == name ? 1 : 0;
-        if (auto group = std::dynamic_pointer_cast<engine::Group>(root)) {
-            for (const auto& child : group->children()) n += named(child, name);
-        }
-        return n;
-    }
 };
 
 // --- The contract ------------------------------------------------------------------
@@ -94,14 +87,14 @@ TEST_F(LobbyItemsTest, ItemsFollowTheCallOrderAndGoQuietAfterRemoval) {
         auto icon = item(module, vip);
         icon->onIntoView(1);
         EXPECT_FALSE(icon->ready) << "nothing before init";
-        EXPECT_EQ(named(icon->group(), "lobby.gameIcon.thumbnail"), 0);
+        EXPECT_EQ(count(icon->group(), "lobby.gameIcon.thumbnail"), 0);
         icon->init();
-        EXPECT_EQ(named(icon->group(), "lobby.gameIcon.thumbnail"), 0) << "init draws nothing";
+        EXPECT_EQ(count(icon->group(), "lobby.gameIcon.thumbnail"), 0) << "init draws nothing";
         icon->onIntoView(2);
         icon->onOutOfView();
         icon->onIntoView(2);
         EXPECT_TRUE(icon->ready);
-        EXPECT_EQ(named(icon->group(), "lobby.gameIcon.thumbnail"), 1) << "drawn once";
+        EXPECT_EQ(count(icon->group(), "lobby.gameIcon.thumbnail"), 1) << "drawn once";
         EXPECT_EQ(icon->getSlug(), "vip-game");
         const bool classic = std::string(module) == lobbymodules::kGameIcon;
         EXPECT_EQ(icon->lock != nullptr, classic) << "only the classic icon knows the VIP lock";
@@ -273,12 +266,12 @@ TEST_F(LobbyItemsTest, LevelAndVipLocksShowWhatIsNeeded) {
     auto level = LockBadge::create({.unlockLevel = 12, .premiumUnlockable = true, .slug = "s"});
     EXPECT_TRUE(shows(level->view(), "12"));
     EXPECT_TRUE(shows(level->view(), "Level"));
-    EXPECT_EQ(named(level->view(), "lobby.lock.premium"), 1);
+    EXPECT_EQ(count(level->view(), "lobby.lock.premium"), 1);
     auto vip = LockBadge::create({.slug = "v", .vipLevel = 3});
     EXPECT_TRUE(vip->isVipLock());
-    EXPECT_EQ(named(vip->view(), "lobby.lock.rank"), 1);
-    EXPECT_EQ(named(vip->view(), "lobby.lock.level"), 0);
-    EXPECT_EQ(named(vip->view(), "lobby.lock.premium"), 0);
+    EXPECT_EQ(count(vip->view(), "lobby.lock.rank"), 1);
+    EXPECT_EQ(count(vip->view(), "lobby.lock.level"), 0);
+    EXPECT_EQ(count(vip->view(), "lobby.lock.premium"), 0);
 }
 
 TEST_F(LobbyItemsTest, BreakingTwiceReplacesTheEmitterAndOneBadgesEndLeavesTheOthersSparks) {
