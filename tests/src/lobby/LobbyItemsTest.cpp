@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/display/FillEffect.h"
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/input/Input.h"
@@ -284,6 +285,11 @@ TEST_F(LobbyItemsTest, BreakingTwiceReplacesTheEmitterAndOneBadgesEndLeavesTheOt
         badge->view()->setPosition(200, 150);
     }
     first->breakLock();
+    const auto background = find(first->view(), "games/lock_bg");
+    ASSERT_TRUE(background);
+    ASSERT_TRUE(engine::fillEffect(*background));
+    advance(250);
+    EXPECT_GT(engine::effectParam(*background, "intensity").value_or(0), 0.5) << "the brightness flash";
     first->breakLock();
     auto emittersNamed = [&](const std::string& name) {
         const auto all = particles.emitters();
@@ -308,6 +314,7 @@ TEST_F(LobbyItemsTest, BreakingTwiceReplacesTheEmitterAndOneBadgesEndLeavesTheOt
         << "the other badge's sparks still move";
     advance(1200);
     EXPECT_DOUBLE_EQ(second->view()->alpha(), 0) << "faded";
+    EXPECT_FALSE(engine::fillEffect(*find(second->view(), "games/lock_bg"))) << "the flash's filter is removed";
     EXPECT_TRUE(second->isMoving());
 }
 
