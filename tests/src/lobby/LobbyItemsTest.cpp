@@ -117,6 +117,24 @@ TEST_F(LobbyItemsTest, ItemsFollowTheCallOrderAndGoQuietAfterRemoval) {
     }
 }
 
+TEST_F(LobbyItemsTest, RefreshLockFollowsTheRuleOfTheMomentAndLeavesOneBadge) {
+    loyaltyManager->currentRank = 0;
+    auto icon = item(lobbymodules::kGameIcon, game("vip", json::object(), {{"unlockGroup", 2}}));
+    icon->init();
+    icon->refreshLock();
+    EXPECT_EQ(icon->lock, nullptr) << "nothing before the full display";
+    icon->onIntoView(1);
+    icon->refreshLock();
+    ASSERT_TRUE(icon->lock);
+    EXPECT_EQ(count(icon->group(), "lobby.lock"), 1);
+    auto old = std::dynamic_pointer_cast<LockBadge>(icon->lock);
+    loyaltyManager->currentRank = 2;
+    icon->refreshLock();
+    EXPECT_TRUE(old->isDestroyed());
+    EXPECT_EQ(icon->lock, nullptr);
+    EXPECT_EQ(count(icon->group(), "lobby.lock"), 0);
+}
+
 TEST_F(LobbyItemsTest, UnknownModulesMakeNothing) {
     EXPECT_EQ(lobbyItemRegistry->createItem("src.view.scenes.lobby.nothing", json()), nullptr);
     EXPECT_TRUE(logged("no lobby item under src.view.scenes.lobby.nothing"));

@@ -102,6 +102,8 @@ void GameIconBase::onOutOfView() {
 
 void GameIconBase::createLock() {
     if (removed_ || !content_) return;
+    if (lock) lock->destroy();
+    lock = nullptr;
     const lockrule::Player player{.rank = loyaltyManager->getCurrentRank(), .premium = dataManager->isPremium()};
     const auto params = lockrule::lockFor(*record_, kind_, player,
                                           [](const std::string& slug) { return gameManager->isLocked(slug); });
@@ -113,9 +115,9 @@ void GameIconBase::createLock() {
 }
 
 void GameIconBase::refreshLock() {
-    if (removed_) return;
-    if (lock) lock->destroy();
-    lock = nullptr;
+    // Before the full display is drawn there is nothing to refresh: drawing
+    // it builds the lock.
+    if (removed_ || !ready) return;
     createLock();
 }
 
