@@ -66,7 +66,9 @@ void light(Group& g, double w, double h) {
     e->setFill(engine::RadialGradient{{1, 1, 1, 0.9}, {1, 1, 1, 0}});
 }
 
-void divider(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 255, 255, 0), rgb(255, 255, 255, 0.6)}); }
+void divider(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 255, 255, 0), rgb(255, 255, 255, 0.6)});
+}
 
 std::vector<Picture> pictures() {
     std::vector<Picture> list = {
@@ -76,7 +78,8 @@ std::vector<Picture> pictures() {
         {"games/lock_back2_icon", 52, 64, padlock(kGold, kGold, true, false)},
         {"games/lock_backlock_icon", 52, 64, padlock(rgb(180, 120, 30), rgb(120, 70, 10), false, true)},
         {"games/lock_back1_icon", 52, 64, padlock(rgb(255, 215, 90), rgb(200, 130, 20), false, true)},
-        {"games/lock_overlay", 120, 120, [](Group& g, double w, double h) {
+        {"games/lock_overlay", 120, 120,
+         [](Group& g, double w, double h) {
              box(g, w / 2, h * 0.2, w * 0.8, h * 0.12, Color{1, 1, 1, 0.18});
          }},
         {"games/lock_check", 40, 40, labelled(disc(rgb(90, 220, 90), rgb(20, 140, 40), kWhite), "+", kWhite, 0.6)},
@@ -92,12 +95,18 @@ std::vector<Picture> pictures() {
         {"lobby/badge_freespin", 56, 56, labelled(disc(rgb(140, 200, 40), rgb(60, 130, 10), kWhite), "FS", kWhite)},
         {"games/new_badge", 56, 56, labelled(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), "NEW", kWhite, 0.3)},
         {"lobby/display_freespin", 160, 30, plate(rgb(20, 20, 24), rgb(0, 0, 0), rgb(255, 255, 255, 0.5), 12)},
-        {"lobby-v2/logo_zurivud", 120, 28, labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "ZURIVUD", kWhite, 0.5)},
-        {"lobby-v2/logo_spinomenal", 120, 28, labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "SPINOMENAL", kWhite, 0.5)},
-        {"lobby-v2/logo_betsoft", 120, 28, labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "BETSOFT", kWhite, 0.5)},
-        {"slot-release/logo_lunqagames", 120, 28, labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "LUNQA", kWhite, 0.5)},
-        {"slot-release/logo_bgaming", 120, 28, labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "BGAMING", kWhite, 0.5)},
-        {"slot-release/logo_ballywulff", 120, 28, labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "BALLYWULFF", kWhite, 0.5)},
+        {"lobby-v2/logo_zurivud", 120, 28,
+         labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "ZURIVUD", kWhite, 0.5)},
+        {"lobby-v2/logo_spinomenal", 120, 28,
+         labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "SPINOMENAL", kWhite, 0.5)},
+        {"lobby-v2/logo_betsoft", 120, 28,
+         labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "BETSOFT", kWhite, 0.5)},
+        {"slot-release/logo_lunqagames", 120, 28,
+         labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "LUNQA", kWhite, 0.5)},
+        {"slot-release/logo_bgaming", 120, 28,
+         labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "BGAMING", kWhite, 0.5)},
+        {"slot-release/logo_ballywulff", 120, 28,
+         labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "BALLYWULFF", kWhite, 0.5)},
         {"jackpot-v2/jp_single_lobby/bg_jackpot", 240, 40, plate(rgb(150, 40, 130), rgb(80, 10, 70), kGold, 18)},
         {"jackpot-v2/jp_single_lobby/light", 40, 40, light},
         {"lobby-v2/lobby_game_div", 4, 360, divider},
@@ -109,8 +118,9 @@ std::vector<Picture> pictures() {
     };
     static const char* kRanks[] = {"quartz", "amber", "opal", "jade", "sapphire", "ruby", "emerald", "diamond"};
     for (const char* rank : kRanks) {
-        list.push_back({std::string("loyalty/ico_top_") + rank, 48, 48,
-                        labelled(disc(rgb(80, 200, 255), rgb(20, 90, 200), kGold), std::string(1, rank[0] - 32), kWhite, 0.5)});
+        list.push_back(
+            {std::string("loyalty/ico_top_") + rank, 48, 48,
+             labelled(disc(rgb(80, 200, 255), rgb(20, 90, 200), kGold), std::string(1, rank[0] - 32), kWhite, 0.5)});
     }
     return list;
 }

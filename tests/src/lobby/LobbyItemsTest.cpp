@@ -73,7 +73,7 @@ protected:
     static int startCalls() {
         const auto& calls = gameManager->calls;
         return static_cast<int>(std::count_if(calls.begin(), calls.end(),
-                                               [](const std::string& c) { return c.rfind("startGame", 0) == 0; }));
+                                              [](const std::string& c) { return c.rfind("startGame", 0) == 0; }));
     }
 };
 
@@ -149,21 +149,70 @@ TEST_F(LobbyItemsTest, LockRuleTable) {
         json game;
         Icon icon;
         lockrule::Player player;
-        bool locked;  // the launch's answer
+        bool locked;                       // the launch's answer
         std::optional<double> level, vip;  // expected lock, none when level is absent
         bool premiumBadge = false;
     };
     const std::vector<Case> cases = {
-        {"VIP above rank", game("a", {{"unlockLevel", 10}}, {{"unlockGroup", 3}}), Icon::Classic, {2, false}, true, 0, 3},
+        {"VIP above rank",
+         game("a", {{"unlockLevel", 10}}, {{"unlockGroup", 3}}),
+         Icon::Classic,
+         {2, false},
+         true,
+         0,
+         3},
         {"VIP as text", game("a", json::object(), {{"unlockGroup", "3"}}), Icon::Classic, {0, false}, false, 0, 3},
-        {"VIP reached, level lock", game("a", {{"unlockLevel", 10}}, {{"unlockGroup", 3}}), Icon::Classic, {3, false}, true, 10, 3},
-        {"VIP not numeric", game("a", {{"unlockLevel", 10}}, {{"unlockGroup", "gold"}}), Icon::Classic, {0, false}, true, 10, 0},
-        {"v2 has no VIP lock", game("a", {{"unlockLevel", 10}}, {{"unlockGroup", 3}}), Icon::SecondGeneration, {0, false}, true, 10, 0},
+        {"VIP reached, level lock",
+         game("a", {{"unlockLevel", 10}}, {{"unlockGroup", 3}}),
+         Icon::Classic,
+         {3, false},
+         true,
+         10,
+         3},
+        {"VIP not numeric",
+         game("a", {{"unlockLevel", 10}}, {{"unlockGroup", "gold"}}),
+         Icon::Classic,
+         {0, false},
+         true,
+         10,
+         0},
+        {"v2 has no VIP lock",
+         game("a", {{"unlockLevel", 10}}, {{"unlockGroup", 3}}),
+         Icon::SecondGeneration,
+         {0, false},
+         true,
+         10,
+         0},
         {"level lock", game("a", {{"unlockLevel", 10}}), Icon::Classic, {0, false}, true, 10, 0},
-        {"open by level", game("a", {{"unlockLevel", 10}}), Icon::Classic, {0, false}, false, std::nullopt, std::nullopt},
-        {"premium skips 1", game("a", {{"unlockLevel", 10}, {"premiumSkip", 1}}), Icon::Classic, {0, true}, true, std::nullopt, std::nullopt},
-        {"premium skips true", game("a", {{"unlockLevel", 10}, {"premiumSkip", true}}), Icon::Classic, {0, true}, true, std::nullopt, std::nullopt},
-        {"not premium: badge", game("a", {{"unlockLevel", 10}, {"premiumSkip", 1}}), Icon::Classic, {0, false}, true, 10, 0, true},
+        {"open by level",
+         game("a", {{"unlockLevel", 10}}),
+         Icon::Classic,
+         {0, false},
+         false,
+         std::nullopt,
+         std::nullopt},
+        {"premium skips 1",
+         game("a", {{"unlockLevel", 10}, {"premiumSkip", 1}}),
+         Icon::Classic,
+         {0, true},
+         true,
+         std::nullopt,
+         std::nullopt},
+        {"premium skips true",
+         game("a", {{"unlockLevel", 10}, {"premiumSkip", true}}),
+         Icon::Classic,
+         {0, true},
+         true,
+         std::nullopt,
+         std::nullopt},
+        {"not premium: badge",
+         game("a", {{"unlockLevel", 10}, {"premiumSkip", 1}}),
+         Icon::Classic,
+         {0, false},
+         true,
+         10,
+         0,
+         true},
         {"no unlockLevel", game("a"), Icon::Classic, {0, false}, true, std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -351,8 +400,8 @@ TEST_F(LobbyItemsTest, TickerGrowsTheSharedAmountAlternatesWithTheMinimumBetAndS
     const json jackpot = {{"amount", 1000}, {"minBetAmount", 100}, {"type", "mega"}};
     const json joker = {{"amount", 500}, {"minBetAmount", 100}, {"type", "joker"}};
     dataManager->setConfig({{"config", {{"featuresConfig", {{"joker", {{"joker-jackpots", true}}}}}}}});
-    dataManager->setGames(json::array({game("jp", json::object(), {{"jackpots", {jackpot}}}),
-                                       game("jk", json::object(), {{"jackpots", {joker}}})}));
+    dataManager->setGames(json::array(
+        {game("jp", json::object(), {{"jackpots", {jackpot}}}), game("jk", json::object(), {{"jackpots", {joker}}})}));
     auto made = item(lobbymodules::kGameIconV2, dataManager->getGameBySlug("jp"));
     auto jokerIcon = item(lobbymodules::kGameIconV2, dataManager->getGameBySlug("jk"));
     for (const auto& i : {made, jokerIcon}) {
@@ -360,17 +409,26 @@ TEST_F(LobbyItemsTest, TickerGrowsTheSharedAmountAlternatesWithTheMinimumBetAndS
         i->onIntoView(1);
     }
     auto& icon = dynamic_cast<GameIconV2&>(*made);
-    auto amount = [](const char* slug) { return dataManager->getGameBySlug(slug)["jackpots"][0]["amount"].get<double>(); };
+    auto amount = [](const char* slug) {
+        return dataManager->getGameBySlug(slug)["jackpots"][0]["amount"].get<double>();
+    };
     bool sawMinBet = false;
-    double lightPeak = 0, lightFar = -100;
+    double lightPeak = 0, lightFar = -100, last = amount("jp");
+    int growths = 0;
     for (int t = 0; t < 9000; t += 16) {
         advance(16);
         sawMinBet |= icon.tickerText()->text() == "Min. bet 100";
         lightPeak = std::max(lightPeak, icon.light()->alpha());
         lightFar = std::max(lightFar, icon.light()->x());
+        if (const double now = amount("jp"); now != last) {
+            EXPECT_GT(now - last, 0);
+            EXPECT_LE(now - last, 100 * 0.2) << "grows by minBetAmount x 0.2 x r";
+            ++growths;
+            last = now;
+        }
     }
-    EXPECT_GT(amount("jp"), 1000);
-    EXPECT_LT(amount("jp"), 1000 + 20 * 3) << "at most three amount steps of up to 20";
+    EXPECT_GE(growths, 1);
+    EXPECT_EQ(icon.record()["jackpots"][0]["amount"], last) << "the icon's copy follows the shared record";
     EXPECT_DOUBLE_EQ(amount("jk"), 500) << "a joker jackpot does not grow";
     EXPECT_TRUE(sawMinBet);
     EXPECT_GT(lightPeak, 0.9);
@@ -517,7 +575,8 @@ TEST_F(LobbyItemsTest, PictureOfARowOfIconsWithALockAndABadge) {
         EXPECT_TRUE(std::dynamic_pointer_cast<GameIconBase>(i)->thumbnail()->isLoaded())
             << "the content server's thumbnail of " << i->getSlug();
     }
-    const auto thumb = shownAt(std::dynamic_pointer_cast<GameIconBase>(row[2])->thumbnail()->getImage()->name(), 0.5, 0.1);
+    const auto thumb =
+        shownAt(std::dynamic_pointer_cast<GameIconBase>(row[2])->thumbnail()->getImage()->name(), 0.5, 0.1);
     EXPECT_TRUE(blueLed(thumb)) << "the thumbnail's blue: " << rgbText(thumb);
 }
 

@@ -21,8 +21,11 @@
 using namespace kit;
 
 GameIconBase::GameIconBase(const nlohmann::json& game, lockrule::Icon kind)
-    : record_(game), slug_(engine::json::getString(game, "slug", {}, "GameRecord")), kind_(kind),
-      group_(_newGrp()), tween_(TweenGroup::create()) {
+    : record_(game),
+      slug_(engine::json::getString(game, "slug", {}, "GameRecord")),
+      kind_(kind),
+      group_(_newGrp()),
+      tween_(TweenGroup::create()) {
     group_->setName("lobby.gameIcon." + slug_);
 }
 
@@ -68,7 +71,8 @@ void GameIconBase::onTouchBegan() {
         if (!self || self->removed_) return;
         self->longTouched_ = true;
         const auto origin = self->group_->localToContent({0, 0});
-        uiManager->showOverlay(kFavoriteOverlay, nlohmann::json{{"gameSlug", self->slug_}, {"x", origin.x}, {"y", origin.y}});
+        uiManager->showOverlay(kFavoriteOverlay,
+                               nlohmann::json{{"gameSlug", self->slug_}, {"x", origin.x}, {"y", origin.y}});
     });
 }
 
@@ -105,8 +109,8 @@ void GameIconBase::createLock() {
     if (lock) lock->destroy();
     lock = nullptr;
     const lockrule::Player player{.rank = loyaltyManager->getCurrentRank(), .premium = dataManager->isPremium()};
-    const auto params = lockrule::lockFor(*record_, kind_, player,
-                                          [](const std::string& slug) { return gameManager->isLocked(slug); });
+    const auto params =
+        lockrule::lockFor(*record_, kind_, player, [](const std::string& slug) { return gameManager->isLocked(slug); });
     if (!params) return;
     lock = lobbyItemRegistry->createLock(lobbymodules::kLock, *params);
     if (!lock) return;
@@ -128,9 +132,10 @@ void GameIconBase::loadThumbnail(const std::string& suffix, std::optional<double
                                             .placeholder = placeholder,
                                             .width = size,
                                             .height = size,
-                                            .onLoaded = [this, weak, onArrived](RemoteSourceImage&) {
-                                                if (alive(weak) && onArrived) onArrived();
-                                            },
+                                            .onLoaded =
+                                                [this, weak, onArrived](RemoteSourceImage&) {
+                                                    if (alive(weak) && onArrived) onArrived();
+                                                },
                                             .fromContentServer = true});
     thumbnail_->getDisplayGroup()->setName("lobby.gameIcon.thumbnail");
     if (at) {

@@ -33,8 +33,7 @@ std::shared_ptr<LobbyItem> LobbyItemRegistry::createItem(const std::string& path
     return make(items_, path, "item", value);
 }
 
-std::shared_ptr<LobbyLock> LobbyItemRegistry::createLock(const std::string& path,
-                                                         const LobbyLockParams& params) const {
+std::shared_ptr<LobbyLock> LobbyItemRegistry::createLock(const std::string& path, const LobbyLockParams& params) const {
     return make(locks_, path, "lock", params);
 }
 

@@ -55,7 +55,8 @@ std::string GameIconV2::logoFor(const std::string& integrationType) {
 
 void GameIconV2::createFullDisplay(int index) {
     const auto& mobile = engine::json::getObject(*record_, "mobile", "GameRecord");
-    if (const auto logo = logoFor(engine::json::getString(mobile, "integrationType", {}, "GameRecord")); !logo.empty()) {
+    if (const auto logo = logoFor(engine::json::getString(mobile, "integrationType", {}, "GameRecord"));
+        !logo.empty()) {
         auto image = _newImg(content_, logo);
         image->setName("lobby.gameIcon.logo");
         image->setY(kLogoY);
@@ -151,7 +152,8 @@ void GameIconV2::textStep() {
         tickerText_->setFontSize(kAmountSize);
         tickerText_->setText(Utils::formatNumber(old));
         if (engine::json::getString(jackpot, "type", {}, "GameRecord") != "joker") {
-            const double grown = old + engine::json::getNumber(jackpot, "minBetAmount", 0, "GameRecord") * 0.2 * _random();
+            const double grown =
+                old + engine::json::getNumber(jackpot, "minBetAmount", 0, "GameRecord") * 0.2 * _random();
             raiseJackpot(grown);
             Utils::showScore2(tickerText_, grown, old, 500, {.easing = ease::inOutQuad});
         }

@@ -18,23 +18,26 @@ using namespace kit;
 
 namespace {
 
-constexpr double kContentY = 7;      // the content group sits this much lower
-constexpr double kCorner = -38;      // the corner badge's place, both axes
-constexpr double kRankY = 28;        // the rank icon in the lower half
-constexpr double kFreeSpinsY = 46;   // the free-spin display under the thumbnail
+constexpr double kContentY = 7;     // the content group sits this much lower
+constexpr double kCorner = -38;     // the corner badge's place, both axes
+constexpr double kRankY = 28;       // the rank icon in the lower half
+constexpr double kFreeSpinsY = 46;  // the free-spin display under the thumbnail
 constexpr double kVipThumbScale = 0.88;
 constexpr double kVipThumbRaise = 5;
 
 bool listedAsNew(const std::string& slug) {
     const auto& list = dataManager->getConfigValue("new_games");
     if (!list.is_array()) return false;
-    return std::any_of(list.begin(), list.end(),
-                       [&](const nlohmann::json& entry) { return entry.is_string() && entry.get<std::string>() == slug; });
+    return std::any_of(list.begin(), list.end(), [&](const nlohmann::json& entry) {
+        return entry.is_string() && entry.get<std::string>() == slug;
+    });
 }
 
 }  // namespace
 
-std::shared_ptr<GameIcon> GameIcon::create(const nlohmann::json& game) { return std::make_shared<GameIcon>(Key{}, game); }
+std::shared_ptr<GameIcon> GameIcon::create(const nlohmann::json& game) {
+    return std::make_shared<GameIcon>(Key{}, game);
+}
 
 std::shared_ptr<LobbyItem> newGameIcon(const nlohmann::json& game) { return GameIcon::create(game); }
 
@@ -56,7 +59,8 @@ void GameIcon::createFullDisplay(int) {
         frame_ = _newImg(content_, "vip/vip_gameframe");
         frame_->setName("lobby.gameIcon.vipFrame");
         if (rank >= vipLevel) {
-            rankIcon_ = _newImg(content_, "loyalty/ico_top_" + LoyaltyManager::getLoyaltyRankName(static_cast<int>(vipLevel)));
+            rankIcon_ =
+                _newImg(content_, "loyalty/ico_top_" + LoyaltyManager::getLoyaltyRankName(static_cast<int>(vipLevel)));
             rankIcon_->setName("lobby.gameIcon.rank");
             rankIcon_->setScale(0.8, 0.8);
             rankIcon_->setY(kRankY);
@@ -66,11 +70,11 @@ void GameIcon::createFullDisplay(int) {
     const auto spins = dataManager->getFreeSpinsForGame(slug_);
     drawnFreeSpins_ = spins.game;
     if (spins.game > 0 || spins.publisher > 0) {
-        freeSpins_ = lobbyItemRegistry->createFreeSpinDisplay(
-            lobbymodules::kFreespinBadge, {.amount = spins.game,
-                                           .betAmount = 0,
-                                           .publisherFreeSpins = spins.publisher,
-                                           .publisher = spins.publisherSlug.value_or("")});
+        freeSpins_ = lobbyItemRegistry->createFreeSpinDisplay(lobbymodules::kFreespinBadge,
+                                                              {.amount = spins.game,
+                                                               .betAmount = 0,
+                                                               .publisherFreeSpins = spins.publisher,
+                                                               .publisher = spins.publisherSlug.value_or("")});
         if (freeSpins_) {
             content_->insert(freeSpins_->group());
             freeSpins_->group()->setY(kFreeSpinsY);
@@ -87,8 +91,8 @@ void GameIcon::createFullDisplay(int) {
 
     // Right above the frame, so that a thumbnail that never arrives does not
     // hide the badges and the lock under its placeholder.
-    loadThumbnail(assetManager->getImageSuffix(), kThumbSize, "games/game_empty", [this] { thumbnailArrived(); },
-                  frame_ ? 1 : 0);
+    loadThumbnail(
+        assetManager->getImageSuffix(), kThumbSize, "games/game_empty", [this] { thumbnailArrived(); }, frame_ ? 1 : 0);
     thumbnail_->getDisplayGroup()->setScale(kThumbScale, kThumbScale);
 }
 

@@ -87,17 +87,14 @@ void PlainEntry::removeSelf() {
 // --- The entries -------------------------------------------------------------------
 
 std::shared_ptr<LobbyItem> newVipIcon(const nlohmann::json&) {
-    return std::make_shared<ButtonEntry>(ButtonEntry::Look{.image = "vip/vip_slot_lobbyicon",
-                                                           .slug = {},
-                                                           .onTap = [] { filterGamesList("vip"); },
-                                                           .removeOwnView = true});
+    return std::make_shared<ButtonEntry>(ButtonEntry::Look{
+        .image = "vip/vip_slot_lobbyicon", .slug = {}, .onTap = [] { filterGamesList("vip"); }, .removeOwnView = true});
 }
 
 std::shared_ptr<LobbyItem> newBackIcon(const nlohmann::json& value) {
     std::string slug = value.is_string() ? value.get<std::string>() : engine::json::getString(value, "slug");
-    return std::make_shared<ButtonEntry>(ButtonEntry::Look{.image = "lobby/slot_backicon",
-                                                           .slug = std::move(slug),
-                                                           .onTap = [] { filterGamesList("popular"); }});
+    return std::make_shared<ButtonEntry>(ButtonEntry::Look{
+        .image = "lobby/slot_backicon", .slug = std::move(slug), .onTap = [] { filterGamesList("popular"); }});
 }
 
 std::shared_ptr<LobbyItem> newSeperator(const nlohmann::json& value) {

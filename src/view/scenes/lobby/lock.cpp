@@ -224,9 +224,9 @@ void LockBadge::breakLock() {
 void LockBadge::flash(const std::shared_ptr<engine::DisplayObject>& object, double from) {
     if (!engine::setFillEffect(*object, "brightness")) return;
     engine::setEffectParam(*object, "intensity", from);
-    breaking_->to(object, {.effect = {{"intensity", 1.5}},
-                           .timeMs = 500,
-                           .onComplete = [](engine::DisplayObject& o) { engine::clearFillEffect(o); }});
+    breaking_->to(object, {.effect = {{"intensity", 1.5}}, .timeMs = 500, .onComplete = [](engine::DisplayObject& o) {
+                               engine::clearFillEffect(o);
+                           }});
 }
 
 void LockBadge::sparks() {
