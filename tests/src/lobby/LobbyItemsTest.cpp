@@ -328,6 +328,16 @@ TEST_F(LobbyItemsTest, PausingStopsTheTeaseAndWithoutUnlockGamesTheTeaserLookSta
     advance(60000);
     EXPECT_EQ(still->teases(), 0);
     EXPECT_DOUBLE_EQ(still->teaserLock()->rotation(), 0);
+
+    features({{"unlockGames", true}});
+    badge->destroy();
+    badge->teasePayUnlockEffect();
+    badge->unPauseEffect();
+    badge->breakLock();
+    badge->pauseEffect();
+    EXPECT_FALSE(badge->hasPendingTease());
+    EXPECT_FALSE(badge->isMoving()) << "every operation is harmless after destroy";
+    EXPECT_TRUE(particleManager->registrants().empty());
 }
 
 TEST_F(LobbyItemsTest, LevelAndVipLocksShowWhatIsNeeded) {
