@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/input/TouchTestHelpers.h"
 #include "engine/platform/store/SandboxReceipt.h"
 #include "engine/platform/store/ScriptedStore.h"
 #include "src/init/initAppLogin.h"
@@ -14,6 +15,9 @@
 #include "src/manager/storeHelper.h"
 #include "src/manager/storeManager.h"
 #include "src/manager/storemanager/RestoringPurchaseFlow.h"
+#include "src/manager/uiManager.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/bookedrewards/overlay.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
 using namespace engine::platform;
@@ -182,6 +186,24 @@ TEST_F(StoreBackEndTest, AmazonCloseCallCarriesReceiptSignatureAndUser) {
     EXPECT_EQ(body["amazon_user_id"], "amazon-user-7");
     EXPECT_EQ(calls("finishTransaction").size(), 1u);
     EXPECT_TRUE(calls("consumePurchase").empty());
+}
+
+// The booking's layer: the booked-rewards overlay with what the server booked.
+TEST_F(StoreBackEndTest, AGooglePurchaseShowsTheBookedRewards) {
+    registerBookedRewardsOverlays(uiManager->overlays());
+    start(kGoogle);
+    scriptProduct();
+    store->script("purchase", StoreAnswer::transaction(sandbox("purchased")));
+    buy();
+    ASSERT_TRUE(runUntilAnswered());
+    auto layer = std::dynamic_pointer_cast<BookedRewardsLayer>(uiManager->overlays().made(BookedRewardsOverlay::kName));
+    ASSERT_TRUE(layer);
+    ASSERT_TRUE(uiManager->isOverlayInQueueOrShow(BookedRewardsOverlay::kName));
+    EXPECT_EQ(layer->iconCount(), 1u);
+    engine::runtime().advance(1200);
+    engine::input::tap(*layer->closeImage());
+    engine::runtime().advance(600);
+    EXPECT_FALSE(uiManager->isOverlayInQueueOrShow(BookedRewardsOverlay::kName));
 }
 
 // A booking refused for now leaves the transaction open; the restore that
