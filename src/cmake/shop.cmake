@@ -13,6 +13,8 @@ glimmora_system_library(system_shop LAYER 40
     ${PROJECT_SOURCE_DIR}/src/manager/storemanager/RestoringPurchaseFlow.cpp
     ${PROJECT_SOURCE_DIR}/src/manager/storemanager/StorePurchaseFlow.cpp
     ${PROJECT_SOURCE_DIR}/src/view/bookedrewards/BookedRewardsLayer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/bookedrewards/miniWheel.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/bookedrewards/miniWheelField.cpp
     ${PROJECT_SOURCE_DIR}/src/view/bookedrewards/overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/bookedrewardsalternative/components/rewardAlternativeIcon.cpp
     ${PROJECT_SOURCE_DIR}/src/view/bookedrewardsalternative/overlay.cpp

@@ -21,6 +21,8 @@
 #include "src/manager/offerManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/bookedrewards/miniWheel.h"
+#include "src/view/bookedrewards/miniWheelField.h"
 #include "src/view/bookedrewards/overlay.h"
 #include "src/view/bookedrewardsalternative/overlay.h"
 #include "tests/src/shell/ShellTest.h"
@@ -228,6 +230,25 @@ TEST_F(BookedRewardsTest, ThePictureShowsThePanelTheTextsAndTheClose) {
     EXPECT_TRUE(redLed(shownAt("bookedrewards/close", 0.5, 0.2))) << rgbText(shownAt("bookedrewards/close", 0.5, 0.2));
     EXPECT_TRUE(shows(layer->view(), "Your purchase has been booked"));
     EXPECT_TRUE(shows(layer->view(), "Tap to continue"));
+}
+
+// The wheel teaser nothing shows yet: it turns, its sign names the amount,
+// and nothing of it moves after destroy.
+TEST_F(BookedRewardsTest, TheMiniWheelTurnsUntilDestroyed) {
+    auto wheel = MiniWheel::init({{"amount", 3}});
+    engine::stage().root()->insert(wheel->getView());
+    EXPECT_TRUE(shows(wheel->getSignGrpView(), "3"));
+    EXPECT_TRUE(shows(wheel->getSignGrpView(), "UPSALE.UPSALETEASER"))
+        << ::testing::PrintToString(texts(wheel->getSignGrpView()));
+    runtime().advance(MiniWheel::kTurnMs / 4);
+    const double turned = wheel->wheel()->rotation();
+    EXPECT_GT(turned, 0);
+    wheel->destroy();
+    runtime().advance(1000);
+    EXPECT_EQ(wheel->wheel()->rotation(), turned);
+
+    auto field = MiniWheelField::init("5");
+    EXPECT_TRUE(shows(field->getView(), "x5"));
 }
 
 }  // namespace
