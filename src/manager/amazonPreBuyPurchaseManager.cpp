@@ -22,7 +22,3 @@ nlohmann::json AmazonPreBuyPurchaseManager::closeFields(const engine::platform::
 std::string AmazonPreBuyPurchaseManager::rawPrice(const engine::platform::StoreProduct& product) const {
     return fmt::format("{}", product.price);
 }
-
-std::string AmazonPreBuyPurchaseManager::currency(const engine::platform::StoreProduct& product) const {
-    return product.priceCurrencyCode;
-}

@@ -23,10 +23,6 @@ std::string PlaystorePreBuyPurchaseManager::rawPrice(const engine::platform::Sto
     return fmt::format("{}", static_cast<double>(product.priceAmountMicros) / 10000.0);
 }
 
-std::string PlaystorePreBuyPurchaseManager::currency(const engine::platform::StoreProduct& product) const {
-    return product.priceCurrencyCode;
-}
-
 void PlaystorePreBuyPurchaseManager::completeTransaction(const engine::platform::StoreTransaction& t) {
     RestoringPurchaseFlow::completeTransaction(t);
     store().consumePurchase(t.productIdentifier);

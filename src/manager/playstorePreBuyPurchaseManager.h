@@ -16,5 +16,4 @@ protected:
     const char* closePath() const override;
     nlohmann::json closeFields(const engine::platform::StoreTransaction& transaction) const override;
     std::string rawPrice(const engine::platform::StoreProduct& product) const override;
-    std::string currency(const engine::platform::StoreProduct& product) const override;
 };

@@ -58,3 +58,5 @@ void StoreManager::completeTransaction(const engine::platform::StoreTransaction&
 void StoreManager::endSession() {
     if (backEnd_) backEnd_->endSession();
 }
+
+void StoreManager::startSession() { backEnd().startSession(); }

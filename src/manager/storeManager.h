@@ -38,6 +38,8 @@ public:
     void completeTransaction(const engine::platform::StoreTransaction& transaction);
     // Logout: what the login started ends (see StorePurchaseFlow).
     void endSession();
+    // A login's casino start: the back end's work for the player begins.
+    void startSession();
 
 private:
     std::unique_ptr<StorePurchaseFlow> backEnd_;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/store/Store.h"
+#include "src/manager/connectionManager.h"
 #include "src/manager/loginSession.h"
 
 RestoringPurchaseFlow::~RestoringPurchaseFlow() { stopRestoreTimer(); }
@@ -27,8 +28,15 @@ void RestoringPurchaseFlow::startRestoreTimer() {
 void RestoringPurchaseFlow::endSession() {
     StorePurchaseFlow::endSession();
     stopRestoreTimer();
-    // The store stays ready across logins; the new session restores on its own.
-    if (storeReady_) startRestoreTimer();
+}
+
+// The store stays ready across logins; each login restores anew.
+void RestoringPurchaseFlow::startSession() {
+    if (storeReady_ && !restoreTimer_) startRestoreTimer();
+}
+
+std::string RestoringPurchaseFlow::currency(const engine::platform::StoreProduct& product) const {
+    return product.priceCurrencyCode;
 }
 
 void RestoringPurchaseFlow::onStoreEvent(const engine::platform::StoreEvent& event) {
@@ -42,7 +50,7 @@ void RestoringPurchaseFlow::onStoreEvent(const engine::platform::StoreEvent& eve
         book(t);
     } else if (t.state == "initialized") {
         storeReady_ = true;
-        startRestoreTimer();
+        if (connectionManager->isUserLoggedIn()) startRestoreTimer();
     } else if (t.state == "cancelled") {
         endPurchase(t.productIdentifier, "cancelled in the store");
         trackPayment("payment_transaction_canceled", t.productIdentifier);

@@ -11,8 +11,9 @@
 // booking left open is booked again. A cancelled or failed transaction is
 // left with the store; the buyer hears -1 once.
 //
-// The restore timer belongs to the login session: a logout stops it, and the
-// next session starts its own, so no tick of one login acts in the next.
+// The restore timer belongs to a logged-in player's session: a logout stops
+// it and the next login's start begins it again, so no tick of one login acts
+// in the next, and nothing restores while nobody could book.
 class RestoringPurchaseFlow : public StorePurchaseFlow {
 public:
     static constexpr std::int64_t kRestoreMs = 30000;
@@ -21,10 +22,13 @@ public:
     ~RestoringPurchaseFlow() override;
 
     void endSession() override;
+    void startSession() override;
     bool isRestoring() const { return static_cast<bool>(restoreTimer_); }
 
 protected:
     void onStoreEvent(const engine::platform::StoreEvent& event) override;
+    // Both stores name the currency of a product.
+    std::string currency(const engine::platform::StoreProduct& product) const override;
 
 private:
     engine::Handle restoreTimer_;

@@ -56,6 +56,8 @@ public:
     // Logout: pending purchases end with -1, loads and their timers stop,
     // answers still under way only settle the store transaction.
     virtual void endSession();
+    // A login's casino start: what the back end runs for a logged-in player begins.
+    virtual void startSession() {}
 
 protected:
     virtual const char* openPath() const = 0;

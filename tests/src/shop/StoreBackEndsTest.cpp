@@ -206,6 +206,21 @@ TEST_F(StoreBackEndTest, AGooglePurchaseShowsTheBookedRewards) {
     EXPECT_FALSE(uiManager->isOverlayInQueueOrShow(BookedRewardsOverlay::kName));
 }
 
+// The app's own stand-in store: the sandbox purchase through the Google back
+// end is booked once, consumed, and no restore books it again.
+TEST_F(StoreBackEndTest, TheSandboxStoreBuysThroughGoogle) {
+    setStoreBackend(nullptr);
+    start(kGoogle);
+    buy();
+    ASSERT_TRUE(runUntilAnswered());
+    EXPECT_EQ(results, std::vector<std::string>{"booked"});
+    EXPECT_EQ(dataManager->getWallet(), kStartWallet + kBought);
+    EXPECT_EQ(bodyOf(close())["signature"], "sandbox");
+    engine::runtime().advance(RestoringPurchaseFlow::kRestoreMs + 100);
+    engine::runtime().runUntil([] { return false; }, 300);
+    EXPECT_EQ(server().requests(close()).size(), 1u);
+}
+
 // A booking refused for now leaves the transaction open; the restore that
 // "initialized" starts reports it again every 30 s and it is booked then.
 TEST_F(StoreBackEndTest, GoogleRestoreBooksARefusedTransactionAgain) {
@@ -239,9 +254,13 @@ TEST_F(StoreBackEndTest, GoogleRestoreBooksARefusedTransactionAgain) {
     EXPECT_EQ(bodyOf(close(), 1)["receipt"], bought.receipt);
     EXPECT_EQ(results, std::vector<std::string>{"-1"});
 
-    // A logout ends the session's restore; the next session restores on its own, once every 30 s.
+    // A logout ends the restore; the next login's start begins it again, once every 30 s.
     const auto before = calls("restore").size();
     initAppLogin->logout(false);
+    engine::runtime().advance(60000);
+    EXPECT_EQ(calls("restore").size(), before);
+    storeManager->startSession();
+    storeManager->startSession();
     engine::runtime().advance(30000);
     EXPECT_EQ(calls("restore").size(), before + 1);
     engine::runtime().advance(30000);
