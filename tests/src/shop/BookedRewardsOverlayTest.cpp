@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioRecorder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
@@ -24,6 +25,7 @@
 #include "src/view/bookedrewards/miniWheel.h"
 #include "src/view/bookedrewards/miniWheelField.h"
 #include "src/view/bookedrewards/overlay.h"
+#include "src/view/bookedrewardsalternative/components/rewardAlternativeIcon.h"
 #include "src/view/bookedrewardsalternative/overlay.h"
 #include "tests/src/shell/ShellTest.h"
 #include "utils/kit/TextKit.h"
@@ -124,6 +126,20 @@ TEST_F(BookedRewardsTest, FromThe1500thMsTheContentContinuesAndTheTextBlinks) {
     EXPECT_FALSE(layer->closeImage()->isVisible());
     runtime().advance(600);
     EXPECT_FALSE(shown(BookedRewardsOverlay::kName));
+}
+
+TEST_F(BookedRewardsTest, TheWinSoundPlaysAt100Ms) {
+    const auto res = dataDir() / "resources";
+    std::filesystem::create_directories(res / "assets/sounds/sfx");
+    std::ofstream(res / "assets/sounds/sfx/purchase_win.mp3") << "purchase_win";
+    engine::files().setResourceDir(res);
+    auto& recorder = engine::useAudioRecorder();
+    const auto start = static_cast<std::int64_t>(runtime().getTimer());
+    openBooked(json::object());
+    runtime().advance(500);
+    ASSERT_EQ(recorder.plays().size(), 1u);
+    EXPECT_EQ(recorder.plays()[0].atMs - start, 100);
+    engine::useAudioRecorder();
 }
 
 // Four entries: scaled to 0.8 only when the row is wider than the panel less 50.
@@ -230,6 +246,21 @@ TEST_F(BookedRewardsTest, ThePictureShowsThePanelTheTextsAndTheClose) {
     EXPECT_TRUE(redLed(shownAt("bookedrewards/close", 0.5, 0.2))) << rgbText(shownAt("bookedrewards/close", 0.5, 0.2));
     EXPECT_TRUE(shows(layer->view(), "Your purchase has been booked"));
     EXPECT_TRUE(shows(layer->view(), "Tap to continue"));
+}
+
+// The payment page's record names the pictures: only https addresses load.
+TEST_F(BookedRewardsTest, AnAlternativeIconLoadsOnlyFromHttps) {
+    struct Case {
+        json icon;
+        const char* loaded;
+    };
+    for (const auto& c : {Case{"https://127.0.0.1/gems.png", "https://127.0.0.1/gems.png"},
+                          Case{"http://127.0.0.1/gems.png", ""}, Case{"file:///etc/passwd", ""}, Case{7, ""},
+                          Case{nullptr, ""}}) {
+        RewardAlternativeIcon icon({{"type", "gems"}, {"amount", 2}, {"icon", c.icon}});
+        EXPECT_EQ(icon.iconAddress(), c.loaded) << c.icon;
+        EXPECT_EQ(icon.amountText(), "2");
+    }
 }
 
 // The wheel teaser nothing shows yet: it turns, its sign names the amount,
