@@ -27,6 +27,7 @@
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/loginArtwork.h"
 #include "app/artwork/shellArtwork.h"
+#include "app/artwork/shopArtwork.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
@@ -170,6 +171,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawShellArtwork(res);
     ok &= artwork::drawBarsArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawLobbyArtwork(res);
+    ok &= artwork::drawShopArtwork(res);
     if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);
     return ok ? 0 : 1;
 }

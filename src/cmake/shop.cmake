@@ -4,9 +4,19 @@
 # reaches the store through StoreLinks.
 glimmora_system_library(system_shop LAYER 40
   SOURCES
+    ${PROJECT_SOURCE_DIR}/src/manager/amazonPreBuyPurchaseManager.cpp
+    ${PROJECT_SOURCE_DIR}/src/manager/huaweiPreBuyPurchaseManager.cpp
     ${PROJECT_SOURCE_DIR}/src/manager/itunesPreBuyPurchaseManager.cpp
+    ${PROJECT_SOURCE_DIR}/src/manager/playstorePreBuyPurchaseManager.cpp
     ${PROJECT_SOURCE_DIR}/src/manager/storeHelper.cpp
     ${PROJECT_SOURCE_DIR}/src/manager/storeManager.cpp
+    ${PROJECT_SOURCE_DIR}/src/manager/storemanager/RestoringPurchaseFlow.cpp
     ${PROJECT_SOURCE_DIR}/src/manager/storemanager/StorePurchaseFlow.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/bookedrewards/BookedRewardsLayer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/bookedrewards/miniWheel.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/bookedrewards/miniWheelField.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/bookedrewards/overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/bookedrewardsalternative/components/rewardAlternativeIcon.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/bookedrewardsalternative/overlay.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_shop)

@@ -78,6 +78,7 @@
 #include "src/native/nativeLibs.h"
 #include "src/native/nativeUIController.h"
 #include "src/view/accountScreens.h"
+#include "src/view/bookedrewards/overlay.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "src/view/settings/registerShellScreens.h"
 #include "src/view/insurance/insuranceManager.h"
@@ -253,6 +254,7 @@ void InitAppEnvironment::createGlobals() {
              registerAccountScreens(registry);
              registerShellScreens(registry);
              registerLobbyItems(*lobbyItemRegistry);
+             registerBookedRewardsOverlays(registry);
              linkScreenFrame();
          }},
         {"appsflyerManager", [] { appsflyerManager->trackAppStarted(); }},

@@ -5,4 +5,5 @@ glimmora_add_test(NAME shop_test
     shop/ProductIdsTest.cpp
     shop/ShopDataTest.cpp
     shop/PurchaseTest.cpp
+    shop/StoreBackEndsTest.cpp
   LIBS system_shell net_test_server)
