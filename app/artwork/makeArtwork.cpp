@@ -25,6 +25,7 @@
 #include "app/artwork/barsArtwork.h"
 #include "app/artwork/loginArtwork.h"
 #include "app/artwork/shellArtwork.h"
+#include "app/artwork/shopArtwork.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
@@ -167,6 +168,8 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLoginArtwork(res);
     ok &= artwork::drawShellArtwork(res);
     ok &= artwork::drawBarsArtwork(res, root / "assets" / "masks");
+    ok &= artwork::drawShopArtwork(res);
     if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);
+    if (argc == 3) ok &= artwork::drawEventHelpPictures(argv[2]);
     return ok ? 0 : 1;
 }

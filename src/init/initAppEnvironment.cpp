@@ -78,6 +78,7 @@
 #include "src/native/nativeLibs.h"
 #include "src/native/nativeUIController.h"
 #include "src/view/accountScreens.h"
+#include "src/view/events-v2/default/helpteaser-overlay.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "src/view/settings/registerShellScreens.h"
 #include "src/view/insurance/insuranceManager.h"
@@ -251,6 +252,7 @@ void InitAppEnvironment::createGlobals() {
              registerFeatureLoaderOverlays(registry);
              registerAccountScreens(registry);
              registerShellScreens(registry);
+             registerEventHelpOverlay(registry);
              linkScreenFrame();
          }},
         {"appsflyerManager", [] { appsflyerManager->trackAppStarted(); }},
