@@ -86,11 +86,9 @@ TEST_F(HelpLayerTest, PicturesArrivingAfterTheCloseAreFreed) {
     auto layer = open({{"slug", "late"}});
     uiManager->hideOverlay();
     const auto heldBefore = assetManager->holdingGroup()->children().size();
-    ASSERT_TRUE(runUntil([&] { return server().requests("/app_production/events/late/infolayer/bg.png").size() == 1; }));
-    engine::runtime().advance(500);
-    pumpIoUntil([] { return false; });
+    ASSERT_TRUE(runUntil([&] { return logged("event help pictures of a closed layer freed"); }));
     EXPECT_FALSE(layer->closeButton());
-    EXPECT_LE(assetManager->holdingGroup()->children().size(), heldBefore);
+    EXPECT_EQ(assetManager->holdingGroup()->children().size(), heldBefore);
 }
 
 // The offer block in fields a caller gives: the amount, its chip icon, three

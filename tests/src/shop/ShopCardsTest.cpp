@@ -9,13 +9,22 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/platform/native/TextField.h"
+#include "engine/platform/native/TextInput.h"
+#include "engine/display/Stage.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/shopManager.h"
 #include "src/manager/shopTombolaManager.h"
 #include "src/view/shop/component/chipsCard.h"
+#include "src/view/shop/component/freeCard.h"
+#include "src/view/shop/component/price.h"
+#include "src/view/shop/component/productList.h"
 #include "src/view/shop/component/jokerCard.h"
 #include "src/view/shop/component/offerCard.h"
 #include "src/view/ui/components/twoStatesButton.h"
 #include "tests/src/shop/CardsTest.h"
+#include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 
 using nlohmann::json;
@@ -201,6 +210,9 @@ TEST_P(BuyTap, StartsTheStorePurchase) {
     const auto& c = GetParam();
     const std::string product = productOf(c.priceId);
     scriptProducts({product});
+    store->script("purchase", engine::platform::StoreAnswer::transaction(store->makeTransaction("cancelled", product)));
+    auto field = engine::platform::TextField::createField(0, 0, 100, 20);
+    engine::platform::textInput().setFocus(field);
     auto card = c.make(c.entry, [](const std::string&, const std::optional<std::string>&) {
         ADD_FAILURE() << "the payment page opened outside the alternative shop";
     });
@@ -215,6 +227,9 @@ TEST_P(BuyTap, StartsTheStorePurchase) {
             EXPECT_FALSE(opens[0].contains(absent)) << absent;
         }
     }
+    // The cancelled purchase's end takes the keyboard from the text field.
+    ASSERT_TRUE(runUntil([] { return !engine::platform::textInput().focused(); }));
+    field->removeSelf();
     card->destroy();
 }
 
@@ -256,6 +271,42 @@ TEST_F(ShopCardsTest, AnEntryWithoutItsPriceIdCannotBeBought) {
     engine::runtime().advance(1000);
     EXPECT_EQ(storeCalls("purchase"), 0u);
     card->destroy();
+}
+
+}  // namespace
+
+namespace {
+
+// The row as the shop shows it, drawn headless: the offer, a chips card with
+// its flag, the free card waiting for its next bonus.
+TEST_F(ShopCardsTest, TheRowsPicture) {
+    server().setReply("shop/initData", {{"status", 200}, {"shopBonus", {{"nextBook", 600}, {"amount", 5000}}}});
+    shopManager->refreshShopData();
+    ASSERT_TRUE(runUntil([] { return shopManager->getShopBonusData() != nullptr; }));
+    const std::string product = productOf("1999");
+    scriptProducts({product, productOf("299")});
+    std::vector<std::shared_ptr<ShopCard>> row = {
+        offerCard::create({{"id", 9001}, {"mobilepriceid", "299"}, {"amount", 400000}, {"wasAmount", 200000}}),
+        chipsCard::create({{"id", 102}, {"usdPrice", "1999"}, {"amount", 2500000}, {"mostPopular", true},
+                           {"extras", json::array({sixExtras()[0], sixExtras()[1]})}}),
+        FreeCard::create({})};
+    productList->init(0, kit::_screenWidth(), 300);
+    productList->fillList(row);
+    engine::stage().topLayer()->insert(productList->view());
+    productList->view()->setPosition(-20, 60);
+    engine::runtime().advance(3000);
+    ASSERT_TRUE(screenshot("shop-cards"));
+    const auto frame = shownAt("shop/card-chips", 0.15, 0.5);
+    EXPECT_TRUE(blueLed(frame)) << "the chips card's purple: " << rgbText(frame);
+    const auto price = shownAt(PriceLabel::kButtonImage, 0.5, 0.25);
+    EXPECT_TRUE(greenLed(price)) << "the green buy button: " << rgbText(price);
+    const auto flagged = shownAt("shop/flag-most_popular", 0.15, 0.5);
+    EXPECT_TRUE(redLed(flagged)) << "the most-popular flag: " << rgbText(flagged);
+    EXPECT_TRUE(shows(engine::stage().root(), "4,99 €"));
+    EXPECT_TRUE(shows(engine::stage().root(), kit::Utils::formatNumber(2500000)));
+    EXPECT_TRUE(shows(engine::stage().root(), kit::S_("shop.mostpopular")));
+    for (const auto& card : row) card->destroy();
+    productList->destroy();
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ void HelpTeaserOverlay::loadAssets() {
             // Pictures of a showing that has ended are not kept.
             if (!overlay || overlay->isDestroyed() || overlay->list_ != list) {
                 assetManager->destroyBulkList(list);
+                engine::log::info("event help pictures of a closed layer freed");
                 return;
             }
             overlay->build(loaded);

@@ -30,7 +30,7 @@ using engine::easing::inOutBack;
 namespace {
 constexpr const char* kEntry = "shop card";
 // Places in the card, whose origin is its centre.
-constexpr double kAmountY = -5, kOldAmountY = 13, kStripY = 40, kFoldedIconsY = 64, kPriceY = 100;
+constexpr double kAmountY = -5, kOldAmountY = 13, kStripY = 40, kFoldedIconsY = 60, kPriceY = 86;
 constexpr double kOpenAmountY = -107, kOpenStripY = -82, kAreaHeight = 40, kOpenAreaHeight = 150;
 constexpr double kSmallScale = 0.8, kSmallSpacing = 0.85;
 constexpr std::size_t kChipsDividers = 6, kOtherDividers = 5, kSmallFrom = 6;

@@ -36,8 +36,8 @@ void showComponent(engine::Group& parent, const std::string& kind) {
     text->scaleText(80);
     group->insert(text->view());
     text->view()->setName("flag.text");
-    // At the foot of the parent.
-    group->setY(parent.height() / 2);
+    // Hanging from the foot of the parent.
+    group->setY(parent.height() / 2 + 20);
 }
 
 }  // namespace flag
