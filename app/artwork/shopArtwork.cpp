@@ -17,8 +17,6 @@ namespace {
 using engine::Color;
 using engine::Group;
 
-const Color kGold = rgb(250, 200, 60);
-const Color kDeepGold = rgb(200, 130, 20);
 const Color kPurple = rgb(110, 40, 160);
 const Color kDeepPurple = rgb(45, 12, 80);
 

@@ -57,6 +57,17 @@ TEST_F(FreeCardTest, CountsDownWhileWaiting) {
     card->destroy();
 }
 
+// A record without its waiting time or amount waits and shows 0.
+TEST_F(FreeCardTest, ARecordWithoutNextBookWaits) {
+    loadBonus(nlohmann::json::object());
+    auto card = makeCard();
+    EXPECT_EQ(card->buttonText(), kit::Utils::timeToClock(ShopBonus::kUnknownWait));
+    EXPECT_EQ(card->amountText(), "0");
+    tapButton(*card);
+    EXPECT_TRUE(card->isClickable());
+    card->destroy();
+}
+
 TEST_F(FreeCardTest, TwoQuickTapsCollectOnce) {
     loadBonus({{"nextBook", 0}, {"amount", 5000}});
     auto card = makeCard();
