@@ -1,12 +1,14 @@
 #include "src/view/shop/component/chipsCard.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
+#include "engine/input/TouchEvent.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
@@ -35,10 +37,17 @@ constexpr double kOpenAmountY = -107, kOpenStripY = -82, kAreaHeight = 40, kOpen
 constexpr double kSmallScale = 0.8, kSmallSpacing = 0.85;
 constexpr std::size_t kChipsDividers = 6, kOtherDividers = 5, kSmallFrom = 6;
 
-std::shared_ptr<engine::DisplayObject> tapArea(engine::Group& parent, double w, double h) {
-    auto area = engine::Rect::create(&parent, 0, 0, w, h);
+// An invisible area of the card's width less 20 that acts like a button.
+std::shared_ptr<engine::DisplayObject> tapArea(engine::Group& parent, double cardWidth, double y, const char* name,
+                                               std::function<void()> onTap) {
+    auto area = engine::Rect::create(&parent, 0, y, cardWidth - 20, kAreaHeight);
     area->setFillColor(0, 0, 0, 0);
     area->setHitTestable(true);
+    area->setName(name);
+    area->addTapListener([onTap = std::move(onTap)](const engine::TapEvent&) {
+        onTap();
+        return true;
+    });
     return area;
 }
 }  // namespace
@@ -141,13 +150,7 @@ void PackageCard::buildBuyButton() {
         if (auto card = self.lock()) card->onBuy();
     };
     // The area lies beneath the button: a tap on the button stops there.
-    buyArea_ = tapArea(*view_, style_.width - 20, kAreaHeight);
-    buyArea_->setName("card.buyArea");
-    buyArea_->setY(kPriceY);
-    buyArea_->addTapListener([onTap](const engine::TapEvent&) {
-        onTap();
-        return true;
-    });
+    buyArea_ = tapArea(*view_, style_.width, kPriceY, "card.buyArea", onTap);
     auto button = TouchGroupButton::create(price_->view(), onTap);
     buyButton_ = button->view();
     buyButton_->setName("card.buy");
@@ -178,13 +181,7 @@ void PackageCard::buildStrip() {
     auto onTap = [self] {
         if (auto card = self.lock()) card->onToggle();
     };
-    stripArea_ = tapArea(*view_, style_.width - 20, kAreaHeight);
-    stripArea_->setName("card.stripArea");
-    stripArea_->setY(kStripY);
-    stripArea_->addTapListener([onTap](const engine::TapEvent&) {
-        onTap();
-        return true;
-    });
+    stripArea_ = tapArea(*view_, style_.width, kStripY, "card.stripArea", onTap);
     toggle_ = twoStatesButton::create(
         twoStatesButton::createComponentVo(1, "shop/extras_btn_info", "shop/extras_btn_close", 0, onTap));
     toggle_->view()->setX(style_.width / 2 - 16);
