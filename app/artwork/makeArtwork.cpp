@@ -24,6 +24,7 @@
 
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/barsArtwork.h"
+#include "app/artwork/bookedRewardsArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/loginArtwork.h"
 #include "app/artwork/shellArtwork.h"
@@ -172,6 +173,8 @@ int main(int argc, char** argv) {
     ok &= artwork::drawBarsArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawLobbyArtwork(res);
     ok &= artwork::drawShopArtwork(res);
+    ok &= artwork::drawBookedRewardsArtwork(res);
     if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);
+    if (argc == 3) ok &= artwork::drawEventHelpPictures(argv[2]);
     return ok ? 0 : 1;
 }

@@ -4,9 +4,12 @@
 
 namespace artwork {
 
-// Draws the booked-rewards overlay's pictures (panel, chip stack, close
-// image, and the "real-" variants of panel and chip stack) under `res`, the
-// resource folder's assets/res. False when one could not be written.
+// Draws the shop cards' pictures under `res`, the resource folder's
+// assets/res. False when one could not be written.
 bool drawShopArtwork(const std::filesystem::path& res);
+
+// The help pictures of the default heartbeat's help teasers as the content
+// server hands them out: <content>/app_production/events/<slug>/infolayer/bg.png.
+bool drawEventHelpPictures(const std::filesystem::path& content);
 
 }  // namespace artwork

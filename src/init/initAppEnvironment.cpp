@@ -79,6 +79,7 @@
 #include "src/native/nativeUIController.h"
 #include "src/view/accountScreens.h"
 #include "src/view/bookedrewards/overlay.h"
+#include "src/view/events-v2/default/helpteaser-overlay.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "src/view/settings/registerShellScreens.h"
 #include "src/view/insurance/insuranceManager.h"
@@ -255,6 +256,7 @@ void InitAppEnvironment::createGlobals() {
              registerShellScreens(registry);
              registerLobbyItems(*lobbyItemRegistry);
              registerBookedRewardsOverlays(registry);
+             registerEventHelpOverlay(registry);
              linkScreenFrame();
          }},
         {"appsflyerManager", [] { appsflyerManager->trackAppStarted(); }},
