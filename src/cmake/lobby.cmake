@@ -20,6 +20,9 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/LeagueComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/RevarevTreasureComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/components/bottombar-component.cpp
+  # the default event folder's screens
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/leaderboard-overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/registerDefaultEventScreens.cpp
 )
 glimmora_system_library(lobby LAYER 40 SOURCES ${_lobby_sources} LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES lobby)

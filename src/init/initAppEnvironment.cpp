@@ -80,6 +80,8 @@
 #include "src/view/accountScreens.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "src/view/settings/registerShellScreens.h"
+#include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/default/registerDefaultEventScreens.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
@@ -251,6 +253,7 @@ void InitAppEnvironment::createGlobals() {
              registerFeatureLoaderOverlays(registry);
              registerAccountScreens(registry);
              registerShellScreens(registry);
+             registerDefaultEventScreens(registry, *teaserClasses);
              linkScreenFrame();
          }},
         {"appsflyerManager", [] { appsflyerManager->trackAppStarted(); }},

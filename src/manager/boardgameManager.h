@@ -14,6 +14,8 @@ public:
     BoardgameManager() : RecordedCalls("boardgameManager") {}
     void init();
     void updateProgress(const nlohmann::json& progress);
+    // Opened by a teaser action; recorded until the feature is built.
+    void openBoardgame() { record("openBoardgame"); }
 };
 
 extern engine::Global<BoardgameManager> boardgameManager;

@@ -23,6 +23,9 @@ public:
     bool teaserChanged() const { return teaserStateChanged; }
     void updateLots(const nlohmann::json& lots);
     void refreshData();
+    // Opened by a teaser action; recorded until the feature is built.
+    void showMyTicketsOverlay() { record("showMyTicketsOverlay"); }
+    void showInfoOverlay() { record("showInfoOverlay"); }
 
     // The stand-in's state (tests set these).
     JsonBox teaserEvents;
