@@ -23,6 +23,7 @@
 
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/barsArtwork.h"
+#include "app/artwork/leaderboardArtwork.h"
 #include "app/artwork/loginArtwork.h"
 #include "app/artwork/shellArtwork.h"
 #include "engine/display/Group.h"
@@ -167,6 +168,8 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLoginArtwork(res);
     ok &= artwork::drawShellArtwork(res);
     ok &= artwork::drawBarsArtwork(res, root / "assets" / "masks");
+    ok &= artwork::drawLeaderboardArtwork(res, root / "assets" / "masks");
     if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);
+    if (argc == 3) ok &= artwork::drawLeaderboardHeader(argv[2]);
     return ok ? 0 : 1;
 }

@@ -9,7 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/FillEffect.h"
 #include "engine/display/Mask.h"
+#include "engine/display/Paint.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
 #include "engine/json/JsonRead.h"
@@ -201,6 +203,13 @@ void LeaderboardOverlay::buildHeader(const json& teaser) {
     header->getDisplayGroup()->setY(-kit::_screenCenterY() + 40);
     addToContent(header->getDisplayGroup());
 
+    // From the header's lower edge down, the board's own background.
+    const double top = -kit::_screenCenterY() + 80;
+    auto background = engine::Rect::create(content().get(), 0, (top + kit::_screenCenterY()) / 2,
+                                           kit::_screenWidth(), kit::_screenCenterY() - top);
+    background->setFill(engine::RadialGradient{.color1 = {0.35, 0.12, 0.5, 1}, .color2 = {0.08, 0.02, 0.16, 1},
+                                               .centerY = 0.3, .outerRadius = 0.8});
+    background->toBack();
     auto strip = engine::Rect::create(content().get(), 0, -kit::_screenCenterY() + 98, kit::_screenWidth(), 36);
     strip->setFillColor(0, 0, 0, 0.5);
     const bool rounds = engine::json::getBool(*params_, "rounds", false, kContext);
@@ -376,6 +385,7 @@ std::shared_ptr<engine::Group> LeaderboardOverlay::makeRow(const json& row, bool
     auto ring = kit::_newImg(group, "leaderboard/player_circle");
     ring->setX(avatarView->x());
     if (engine::json::getBool(row, "premium", false, kContext)) {
+        engine::setTint(*ring, {0xe2 / 255.0, 0x4a / 255.0, 0xbe / 255.0, 1});
         auto badge = kit::_newImg(group, "common/avatar_premium_badge");
         badge->setX(avatarView->x() + 10);
         badge->setY(-10);
