@@ -77,23 +77,28 @@ bool usablePage(const std::string& url, const char* action) {
     return kit::address::isUsable(url, kit::address::Use::Page, std::string("teaser action ") + action);
 }
 
+// Opens only what the overlay registry holds: an opening of anything else
+// would still close the overlay on screen.
+void openOverlay(const std::string& path, OverlayParams params = {}, OverlayOptions options = {}) {
+    if (!uiManager.exists()) return;
+    if (!uiManager->overlays().contains(path)) {
+        engine::log::info("teaser action: no overlay " + path);
+        return;
+    }
+    uiManager->showOverlay(path, std::move(params), {}, options);
+}
+
 void infoLayer(const char* layerName, const char* buttonText, std::function<void()> buttonCallBack = {}) {
-    on(uiManager, [&](UiManager& ui) {
-        OverlayParams params(json{{"layerName", layerName}, {"buttonText", kit::S_(buttonText)}});
-        if (buttonCallBack) params.with("buttonCallBack", std::move(buttonCallBack));
-        ui.showOverlay(kInfoLayer, std::move(params));
-    });
+    OverlayParams params(json{{"layerName", layerName}, {"buttonText", kit::S_(buttonText)}});
+    if (buttonCallBack) params.with("buttonCallBack", std::move(buttonCallBack));
+    openOverlay(kInfoLayer, std::move(params));
 }
 
 void freeChipsShop(const std::string&, const std::string&) {
-    on(uiManager, [](UiManager& ui) {
-        ui.showOverlay(kShopOverlay, json{{"freeChips", true}}, {}, OverlayOptions{.ignoreBlock = true});
-    });
+    openOverlay(kShopOverlay, json{{"freeChips", true}}, OverlayOptions{.ignoreBlock = true});
 }
 
-void insuranceInfo(const std::string&, const std::string&) {
-    on(uiManager, [](UiManager& ui) { ui.showOverlay(kInsuranceInfo, json::object()); });
-}
+void insuranceInfo(const std::string&, const std::string&) { openOverlay(kInsuranceInfo, json::object()); }
 
 void insuranceOffer(const std::string& param, const std::string& source) {
     if (!inventoryManager.exists() || !dataManager.exists()) return;
@@ -133,7 +138,7 @@ void leaderboard(const std::string& param, bool rounds) {
     json params{{"eventSlug", parts[0]}, {"boardSlug", parts[1]}};
     if (count > 2) params["boardSpan"] = parts[2];
     if (rounds) params["rounds"] = true;
-    on(uiManager, [&](UiManager& ui) { ui.showOverlay(TeaserManager::kLeaderboardOverlay, std::move(params)); });
+    openOverlay(TeaserManager::kLeaderboardOverlay, std::move(params));
 }
 
 LobbyListHooks* lobbyList() {
@@ -208,8 +213,7 @@ const std::pair<std::string_view, Entry> kActions[] = {
      }},
     // Only what the overlay registry holds opens, so server data never
     // selects code.
-    {"overlay",
-     [](const std::string& param, const std::string&) { on(uiManager, [&](UiManager& ui) { ui.showOverlay(param); }); }},
+    {"overlay", [](const std::string& param, const std::string&) { openOverlay(param); }},
     {"vivudadar",
      [](const std::string&, const std::string&) { on(theBallManager, [](TheBallManager& m) { m.openBallBoard(); }); }},
     {"layer",

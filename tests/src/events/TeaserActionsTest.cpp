@@ -24,6 +24,7 @@
 #include "src/manager/ftueManager.h"
 #include "src/manager/gameManager.h"
 #include "src/manager/goldenHourManager.h"
+#include "src/manager/inventoryManager.h"
 #include "src/manager/journeyManager.h"
 #include "src/manager/leagueManager.h"
 #include "src/manager/loyaltyManager.h"
@@ -376,6 +377,67 @@ TEST_F(TeaserActionsTest, AFailingEntryPointIsLoggedAndStaysInTheRouter) {
     EXPECT_NO_THROW(teaserManager->touchOnTeaser({{"actions", {{{"action", "custom"}, {"param", "fbconnect"}}}}}));
     EXPECT_EQ(linesWith("touchOnTeaser custom: boom"), 2u);
     loginLinks->connectFacebook = {};
+}
+
+TEST_F(TeaserActionsTest, ScreenRowsOpenOnlyRegisteredOverlaysWithTheirParameters) {
+    addParamsOverlay("src.view.other");
+    struct Case {
+        const char* action;
+        const char* param;
+        std::string path;  // registered for the case; "" for none
+        json opened;       // null: the overlay on screen stays
+    } cases[] = {
+        {"overlay", "src.view.other", "", json::object()},
+        {"overlay", "src.view.not-registered", "", nullptr},
+        {"kwizzad", "", "src.view.shop2.overlay", {{"freeChips", true}}},
+        {"randomQuiz", "", "src.view.shop2.overlay", {{"freeChips", true}}},
+        {"shopFreeChips", "", "", nullptr},
+        {"xp-booster-inv", "", "src.view.eventsystem.misc.infolayer.overlay",
+         {{"layerName", "double-xp"}, {"buttonText", "|button.ok|"}}},
+        {"jackpot-multiplier-inv", "", "src.view.eventsystem.misc.infolayer.overlay",
+         {{"layerName", "jackpot-win-multiplier"}, {"buttonText", "|button.ok|"}}},
+        {"insuranceactive", "", "src.view.insurance.info", json::object()},
+        {"insuranceOffer", "", "src.view.insurance.info", nullptr},  // no active insurance
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        uiManager->overlays() = OverlayRegistry();
+        addParamsOverlay("src.view.other");
+        if (!c.path.empty()) addParamsOverlay(c.path);
+        uiManager->showOverlay("src.view.other", json{{"mark", 1}});
+        uiManager->unblockSceneChanges();
+        teaserManager->touchOnTeaserSimple(c.action, c.param);
+        auto overlay = std::dynamic_pointer_cast<BaseOverlay>(uiManager->getCurrentOverlay());
+        ASSERT_TRUE(overlay);
+        const json expected = c.opened.is_null() ? json{{"mark", 1}} : c.opened;
+        EXPECT_EQ(overlay->params().data(), expected);
+        uiManager->hideOverlay();
+    }
+}
+
+TEST_F(TeaserActionsTest, AnActiveInsuranceOpensItsInformation) {
+    addParamsOverlay("src.view.insurance.info");
+    dataManager->setServerTime(1700000000);
+    inventoryManager->refreshInventoryData({{"active", {{"insurance", {{"end", 1700000000 + 60}}}}}});
+    teaserManager->touchOnTeaserSimple("insuranceOffer");
+    EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), "src.view.insurance.info");
+}
+
+TEST_F(TeaserActionsTest, TheFanPageOpensInTheFacebookAppWhenItCanElseOnTheWeb) {
+    auto& urls = engine::platform::urls();
+    dataManager->setCountryCode("us");
+    teaserManager->touchOnTeaserSimple("facebookfanpage");
+    dataManager->setConfig({{"config", {{"facebookFanPage", {{"de", "111"}}}}}});
+    teaserManager->touchOnTeaserSimple("facebookfanpage");
+    EXPECT_TRUE(urls.opened().empty());
+    dataManager->setConfig({{"config", {{"facebookFanPage", {{"us", 222}}}}}});
+    teaserManager->touchOnTeaserSimple("facebookfanpage");
+    urls.setCanOpen("fb", true);
+    teaserManager->touchOnTeaserSimple("facebookfanpage");
+    ASSERT_EQ(urls.opened().size(), 2u);
+    EXPECT_EQ(urls.opened()[0].url, "https://m.facebook.com/groups/222");
+    EXPECT_EQ(urls.opened()[1].url, "fb://group?id=222");
+    EXPECT_EQ(std::count(events.begin(), events.end(), R"(firebase:facebookfanpagebutton {"locale":"us"})"), 2);
 }
 
 // --- The event's help --------------------------------------------------------

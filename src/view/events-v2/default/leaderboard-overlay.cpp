@@ -349,9 +349,9 @@ std::shared_ptr<engine::Group> LeaderboardOverlay::showAchievementBoard(double, 
 void LeaderboardOverlay::drawBatch(double width) {
     if (isDestroyed()) return;
     const std::size_t last = std::min({limit_, ranking_->size(), rowsDrawn_ + kBatchRows});
+    const std::string me = idText(dataManager->userField("userId"));
     for (; rowsDrawn_ < last; ++rowsDrawn_) {
         const json& row = (*ranking_)[rowsDrawn_];
-        const std::string me = idText(dataManager->userField("userId"));
         makeRow(row, !me.empty() && idText(engine::json::field(row, "userId")) == me, width);
     }
     if (rowsDrawn_ >= std::min(limit_, ranking_->size())) return;
