@@ -93,6 +93,7 @@ TEST_F(LeaderboardTest, ABoardWithoutItsPartsClosesOrShowsAnEmptyList) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const auto before = server().requests("/leaderboard").size();
         auto board = open(c.reply);
         engine::runtime().runUntil([] { return false; }, 100);
         EXPECT_EQ(isOpen(), c.stays);
@@ -100,6 +101,10 @@ TEST_F(LeaderboardTest, ABoardWithoutItsPartsClosesOrShowsAnEmptyList) {
             ASSERT_TRUE(board);
             EXPECT_TRUE(board->ranking().empty());
             EXPECT_EQ(board->rowsDrawn(), 0u);
+            // Without a next-update time nothing reloads.
+            engine::runtime().advance(3000);
+            engine::runtime().runUntil([] { return false; }, 100);
+            EXPECT_EQ(server().requests("/leaderboard").size(), before + 1);
         }
         uiManager->hideOverlay();
     }

@@ -148,7 +148,9 @@ void LeaderboardOverlay::onReply(const json& reply) {
         *currentSpan_ = spans[0];
         *previousSpan_ = spans.size() > 1 ? spans[1] : spans[0];
     }
-    nextRun_ = engine::json::getNumber(engine::json::getObject(config, "nextRun", kContext), "time", 0, kContext);
+    // Without a next-update time the line shows zero and nothing reloads.
+    const json& nextRunTime = engine::json::field(engine::json::getObject(config, "nextRun", kContext), "time");
+    nextRun_ = nextRunTime.is_number() ? std::optional<double>(nextRunTime.get<double>()) : std::nullopt;
 
     const auto teaser = eventManager->getLeaderBoardTeaserBySlug(
         engine::json::getString(*params_, "eventSlug", {}, kContext));
@@ -286,10 +288,10 @@ void LeaderboardOverlay::buildNextUpdate(double y) {
 }
 
 void LeaderboardOverlay::tickNextUpdate() {
-    const auto left = static_cast<std::int64_t>(nextRun_) - dataManager->getServerTime();
+    const auto left = nextRun_ ? static_cast<std::int64_t>(*nextRun_) - dataManager->getServerTime() : 0;
     const std::string clock = left > 0 ? kit::Utils::timeToClock(left) : "00:00:00";
     nextUpdate_->setText(S_("leaderboard.nextupdatein", {{"timetogo", clock}}));
-    if (left > 0) return;
+    if (left > 0 || !nextRun_) return;
     const double now = engine::runtime().getTimer();
     if (refreshedFor_ == nextRun_) return;
     if (refreshedAtMs_ && now - *refreshedAtMs_ < kRefreshPauseMs) return;

@@ -77,7 +77,7 @@ private:
     JsonBox params_, ranking_, event_;
     // Null while no span is known; a reply without a collection keeps them.
     JsonBox currentSpan_, previousSpan_;
-    double nextRun_ = 0;
+    std::optional<double> nextRun_;
     std::size_t limit_ = 100;
     std::size_t rowsDrawn_ = 0, ownRows_ = 0;
     std::string selectedTab_;
