@@ -62,12 +62,6 @@ void avatarMask(Group& g, double w, double h) {
     engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFillColor(1, 1, 1);
 }
 
-void header(Group& g, double w, double h) {
-    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(120, 30, 170), rgb(40, 8, 80)});
-    box(g, w / 2, h - 4, w, 8, kGold);
-    letter(g, "SPIN MASTERS", w / 2, h / 2, h * 0.4, kGold);
-}
-
 }  // namespace
 
 bool drawLeaderboardArtwork(const std::filesystem::path& res, const std::filesystem::path& masks) {
@@ -80,14 +74,8 @@ bool drawLeaderboardArtwork(const std::filesystem::path& res, const std::filesys
         {"leaderboard/coin_small", 28, 28, disc(kGold, rgb(200, 130, 20), "")},
         {"popup/btn_close", 56, 56, disc(rgb(240, 80, 140), rgb(160, 20, 80), "x")},
         {"common/friends_facebook", 50, 50, silhouette},
-        {"common/avatar_premium_badge", 24, 24, disc(rgb(255, 90, 200), rgb(170, 20, 130), "P")},
     };
     return drawAll(res, pictures) && drawAll(masks, {{"player_img_mask", 140, 140, avatarMask}});
-}
-
-bool drawLeaderboardHeader(const std::filesystem::path& content) {
-    return drawAll(content / "app_production/events/spin-masters/leaderboard",
-                   {{"leaderboard_splash", 1140, 160, header}});
 }
 
 }  // namespace artwork

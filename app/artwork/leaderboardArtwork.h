@@ -8,8 +8,5 @@ namespace artwork {
 // assets/res) and its avatar mask under `masks`. False when one could not
 // be written.
 bool drawLeaderboardArtwork(const std::filesystem::path& res, const std::filesystem::path& masks);
-// The header picture of the test server's leaderboard event, under the
-// served content folder.
-bool drawLeaderboardHeader(const std::filesystem::path& content);
 
 }  // namespace artwork

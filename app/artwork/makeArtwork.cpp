@@ -2,7 +2,8 @@
 // background, the splash's start picture, progress bar parts and mask, its
 // help button, the pictures of the login and account screens
 // (loginArtwork.cpp), of the shell's screens (shellArtwork.cpp) and of the
-// lobby's bars (barsArtwork.cpp). Run at build time:
+// lobby's bars (barsArtwork.cpp) and of its games list (lobbyArtwork.cpp).
+// Run at build time:
 //
 //   make_artwork <resource folder> [<served content folder>]
 //
@@ -23,6 +24,7 @@
 
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/barsArtwork.h"
+#include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/leaderboardArtwork.h"
 #include "app/artwork/loginArtwork.h"
 #include "app/artwork/shellArtwork.h"
@@ -168,8 +170,8 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLoginArtwork(res);
     ok &= artwork::drawShellArtwork(res);
     ok &= artwork::drawBarsArtwork(res, root / "assets" / "masks");
+    ok &= artwork::drawLobbyArtwork(res);
     ok &= artwork::drawLeaderboardArtwork(res, root / "assets" / "masks");
     if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);
-    if (argc == 3) ok &= artwork::drawLeaderboardHeader(argv[2]);
     return ok ? 0 : 1;
 }

@@ -88,6 +88,7 @@
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/premiumshop/manager.h"
 #include "src/view/riskyBar/riskyBarManager.h"
+#include "src/view/scenes/lobby/LobbyItemRegistry.h"
 #include "src/view/scenes/splash/splash.h"
 #include "src/view/ui/customEffects.h"
 #include "src/view/ui/customEffects.h"
@@ -253,6 +254,7 @@ void InitAppEnvironment::createGlobals() {
              registerFeatureLoaderOverlays(registry);
              registerAccountScreens(registry);
              registerShellScreens(registry);
+             registerLobbyItems(*lobbyItemRegistry);
              registerDefaultEventScreens(registry, *teaserClasses);
              linkScreenFrame();
          }},

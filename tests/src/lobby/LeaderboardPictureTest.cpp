@@ -1,8 +1,5 @@
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,26 +14,18 @@
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/default/leaderboard-overlay.h"
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
-#include "tests/src/remote/ContentServer.h"
 #include "tests/src/shell/ShellTest.h"
 
 using nlohmann::json;
 
 namespace {
 
-constexpr const char* kHeader = "app_production/events/spin-masters/leaderboard/leaderboard_splash.png";
-
 // The board of the test server's leaderboard event, drawn headless with the
-// app's artwork and its header from the content server.
+// app's artwork and its header from the content server's pictures.
 class LeaderboardPictureTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        std::ifstream in(std::filesystem::path(SERVED_ARTWORK_DIR) / kHeader, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        ASSERT_FALSE(bytes.str().empty());
-        ContentServer::write(kHeader, bytes.str());
         registerDefaultEventScreens(uiManager->overlays(), *teaserClasses);
         dataManager->setUserField("userId", "testserver-guest-1");
         // The heartbeat would bring the server's clock, which the board's times use.
