@@ -136,6 +136,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/book-of-glimmer/thumbnail.png", 128, 128, "Book of Glimmer"},
     {"games-live/fruit-parade/thumbnail.png", 128, 128, "Fruit Parade"},
     {"games-live/lucky-sevens/thumbnail.png", 128, 128, "Lucky Sevens"},
+    {"events/spin-masters/leaderboard/leaderboard_splash.png", 1140, 160, "Spin Masters"},
 };
 
 }  // namespace

@@ -30,6 +30,9 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lock.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lockRule.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/registerLobbyItems.cpp
+  # the default event folder's screens
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/leaderboard-overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/registerDefaultEventScreens.cpp
 )
 glimmora_system_library(lobby LAYER 40 SOURCES ${_lobby_sources} LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES lobby)

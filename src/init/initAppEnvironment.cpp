@@ -82,6 +82,8 @@
 #include "src/view/events-v2/default/helpteaser-overlay.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "src/view/settings/registerShellScreens.h"
+#include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/default/registerDefaultEventScreens.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
@@ -257,6 +259,7 @@ void InitAppEnvironment::createGlobals() {
              registerLobbyItems(*lobbyItemRegistry);
              registerBookedRewardsOverlays(registry);
              registerEventHelpOverlay(registry);
+             registerDefaultEventScreens(registry, *teaserClasses);
              linkScreenFrame();
          }},
         {"appsflyerManager", [] { appsflyerManager->trackAppStarted(); }},

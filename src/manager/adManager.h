@@ -22,6 +22,12 @@ public:
     bool isMagicBonusTimerReductionAvailable() const;
     void callEventListener(const std::string& eventName);
     void disableAdBlock();
+    // A rewarded video asked for by a teaser or button; recorded as
+    // "<isShop> <source>" until the videos are built.
+    void startVideoAd(bool isShop, const std::string& source) {
+        videoAdStarts.push_back(std::to_string(isShop) + " " + source);
+    }
+    std::vector<std::string> videoAdStarts;
 
     // What was asked of it so far (tests read these).
     int spinChecks = 0;

@@ -24,6 +24,8 @@ public:
     void resetRewards();
     void setBlockServerOffers(bool block);
     void checkLoyaltyData(std::function<void()> onDone = {}, std::function<void()> onError = {});
+    // Opened by a teaser action; recorded until the feature is built.
+    void showOverlay() { record("showOverlay"); }
     // The logout: its layers are blocked again and the rewards forgotten.
     void reset();
     // 0 (none) to 8; the stand-in answers currentRank.

@@ -31,6 +31,9 @@ public:
     bool isFeatureEnabled() const { return featureEnabled; }
     bool isTombolaDone() const { return tombolaDone; }
     std::int64_t getLotAmountByShopId(const std::string& shopItemId);
+    // Opened by a teaser action; recorded until the feature is built.
+    void showMyTicketsOverlay() { record("showMyTicketsOverlay"); }
+    void showInfoOverlay() { record("showInfoOverlay"); }
 
     // The stand-in's state (tests set these).
     JsonBox teaserEvents;

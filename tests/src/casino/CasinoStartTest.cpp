@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       {"mobileTeasers", {{"helpteaser", {{"slug", "summer-help"}, {"autostart", true}}}}}}}),
                         true);
                 },
-                {{"src.view.events.helpteaser", 17}}}),
+                {{"src.view.events-v2.default.helpteaser-overlay", 17}}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // The consent page is a layer of its own above the screens, not an overlay:
