@@ -1,14 +1,16 @@
 // Draws the app's own stand-in artwork with the engine's renderer: the app
 // background, the splash's start picture, progress bar parts and mask, its
 // help button, the pictures of the login and account screens
-// (loginArtwork.cpp), of the shell's screens (shellArtwork.cpp) and of the
-// lobby's bars (barsArtwork.cpp). Run at build time:
+// (loginArtwork.cpp), of the shell's screens (shellArtwork.cpp), of the
+// lobby's bars (barsArtwork.cpp) and of the banners (bannerArtwork.cpp).
+// Run at build time:
 //
 //   make_artwork <resource folder> [<served content folder>]
 //
 // writes <folder>/assets/res/<name>.png and <folder>/assets/masks/*.png, and
 // the pictures the content server hands out (the feedback popup's
-// background) under the second folder when one is given.
+// background, the banners' pictures) under the second folder when one is
+// given.
 // Pictures are drawn at twice their shown size, as resource pictures are.
 #include <algorithm>
 #include <cmath>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/bannerArtwork.h"
 #include "app/artwork/barsArtwork.h"
 #include "app/artwork/loginArtwork.h"
 #include "app/artwork/shellArtwork.h"
@@ -167,6 +170,8 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLoginArtwork(res);
     ok &= artwork::drawShellArtwork(res);
     ok &= artwork::drawBarsArtwork(res, root / "assets" / "masks");
+    ok &= artwork::drawBannerArtwork(res);
     if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);
+    if (argc == 3) ok &= artwork::drawBannerContent(argv[2]);
     return ok ? 0 : 1;
 }

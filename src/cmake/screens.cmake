@@ -22,6 +22,9 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/ui/effects/sparkleEffect.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/infoBubble/infoBubble.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/popup.cpp
+  # in-game banner queue (features' banners call it; the push table reaches
+  # it through the banner hooks)
+  ${PROJECT_SOURCE_DIR}/src/manager/ingameNotificationManager.cpp
   # device services
   ${PROJECT_SOURCE_DIR}/src/manager/brazeManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/intercomManager.cpp

@@ -13,9 +13,12 @@ class JourneyManager {
 public:
     void clear();
     void setProgress(const nlohmann::json& challenge);
+    // The challenge the player runs now (0: none known yet).
+    int getCurrentChallengeId() const { return currentChallengeId; }
 
     // What was asked of it so far (tests read these).
     int clears = 0;
+    int currentChallengeId = 0;
     std::vector<std::string> progress;  // as JSON text
 };
 
