@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
 #include "engine/display/Image.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
@@ -332,6 +333,7 @@ void IngameNotification::tryStart(const std::shared_ptr<Banner>& banner) {
     for (auto timer : banner->timers) engine::runtime().cancelTimer(timer);
     banner->timers.clear();
     banner->started = true;
+    engine::trace::emit("banner", {{"action", "start"}, {"id", banner->record.p_id}});
     soundManager->playSFX("alert");
     banner->tweens->to(banner->group, {.y = layoutManager->getTop(), .timeMs = kSlideMs});
     std::weak_ptr<IngameNotification> self = weak_from_this();
