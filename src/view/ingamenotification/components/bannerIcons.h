@@ -27,6 +27,8 @@ public:
     const std::shared_ptr<engine::Group>& group() const { return group_; }
     // A second call does nothing.
     void destroy();
+    // The address of the picture asked for last (empty before).
+    std::string pictureUrl() const;
     // Runs when the picture cannot be had (set it before loading).
     void setErrorCallback(std::function<void()> onFailed) { onFailed_ = std::move(onFailed); }
 
