@@ -5,8 +5,11 @@
 # at start-up.
 glimmora_system_library(banners LAYER 40
   SOURCES
-    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/components/bannerIcons.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/components/bannerIcon.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/components/imageEffects.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/components/priceIcon.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/components/slotMachineIcon.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/components/userAvatarIcon.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/ingameNotification.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/notificationLayer.cpp
   LINKS system_screens system_services system_base engine)

@@ -25,7 +25,7 @@
 #include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
-#include "src/view/ingamenotification/components/bannerIcons.h"
+#include "src/view/ingamenotification/components/slotMachineIcon.h"
 #include "src/view/ingamenotification/components/imageEffects.h"
 #include "src/view/weblayer/webLayer.h"
 #include "utils/kit/AddressRule.h"

@@ -23,7 +23,12 @@
 #include "src/manager/offerManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/BannerViewRegistry.h"
-#include "src/view/ingamenotification/components/bannerIcons.h"
+#include "engine/particles/ParticleSystem.h"
+#include "src/manager/particleManager.h"
+#include "src/view/ingamenotification/components/imageEffects.h"
+#include "src/view/ingamenotification/components/priceIcon.h"
+#include "src/view/ingamenotification/components/slotMachineIcon.h"
+#include "src/view/ingamenotification/components/userAvatarIcon.h"
 #include "src/view/ingamenotification/ingameNotification.h"
 #include "src/view/ingamenotification/notificationLayer.h"
 #include "src/view/weblayer/webLayer.h"
@@ -311,6 +316,71 @@ TEST_F(GenericBannerTest, AMultilingualGameAsksForItsTranslatedThumbnail) {
     EXPECT_EQ(icon->thumbnailPath("plain"), "games-live/plain/thumbnail.png");
     icon->destroy();
     icon->destroy();
+}
+
+TEST_F(GenericBannerTest, TheStarRowAnimatesOnceEveryPictureHasArrived) {
+    const std::string star = "ingamenotification/journey/unlockstar.png";
+    auto early = ImageEffects::create();
+    early->addImage("star_bank1", "ingamenotification/journey/unlockstarblank.png", 34, 35);
+    auto newest = early->addImage("star1", star, 34, 35, 30, 0);
+    newest->setAlpha(0);
+    early->startAnimation("fadeStar", ImageEffects::Animation{"star1", 4000});
+    EXPECT_DOUBLE_EQ(newest->rotation(), 0) << "waits for its pictures";
+    ASSERT_TRUE(pumpIoUntil([&early] { return early->arrivedCount() == 2; }));
+    EXPECT_DOUBLE_EQ(newest->rotation(), 180) << "runs when the last picture arrived";
+    EXPECT_TRUE(particleManager->getParticleClass().emitter(ImageEffects::starDustName("star1")));
+    engine::runtime().advance(1000);
+    EXPECT_DOUBLE_EQ(newest->alpha(), 1);
+    EXPECT_DOUBLE_EQ(newest->xScale(), 1);
+
+    auto late = ImageEffects::create();
+    auto other = late->addImage("star2", star, 34, 35);
+    ASSERT_TRUE(pumpIoUntil([&late] { return late->arrivedCount() == 1; }));
+    late->startAnimation("fadeStar", ImageEffects::Animation{"missing", 4000});
+    EXPECT_DOUBLE_EQ(other->rotation(), 0) << "an unknown id moves nothing";
+    EXPECT_FALSE(particleManager->getParticleClass().emitter(ImageEffects::starDustName("missing")));
+    late->startAnimation("fadeStar", ImageEffects::Animation{"star2", 4000});
+    EXPECT_DOUBLE_EQ(other->rotation(), 180) << "at once when everything is there";
+    early->destroy();
+    early->destroy();
+    EXPECT_FALSE(particleManager->getParticleClass().emitter(ImageEffects::starDustName("star1")));
+    EXPECT_FALSE(late->group()->isRemoved());
+    late->destroy();
+    EXPECT_TRUE(late->group()->isRemoved());
+}
+
+TEST_F(GenericBannerTest, IconsReportTheirPictureOnceAndIgnoreItAfterDestroy) {
+    ContentServer::write("app_production/treasure-card/gold/prize_box.png",
+                         [] {
+                             std::ifstream in(std::filesystem::path(SERVED_ARTWORK_DIR) /
+                                                  "app_production/ingamenotification/journey/checkmark.png",
+                                              std::ios::binary);
+                             std::stringstream bytes;
+                             bytes << in.rdbuf();
+                             return bytes.str();
+                         }());
+    int prizeLoads = 0;
+    auto prize = PriceIcon::create("gold", "", [&prizeLoads](const auto&) { ++prizeLoads; });
+    prize->init(0, 0, 50);
+    EXPECT_EQ(prize->pictureUrl(), "treasure-card/gold/prize_box.png");
+    ASSERT_TRUE(pumpIoUntil([&prizeLoads] { return prizeLoads > 0; }));
+    engine::runtime().advance(1000);
+    EXPECT_EQ(prizeLoads, 1);
+
+    const auto address = ContentServer::get().url("/app_production/games-live/generic/thumbnail.png");
+    int goneLoads = 0, keptLoads = 0;
+    auto gone = UserAvatarIcon::create(address, [&goneLoads](const auto&) { ++goneLoads; });
+    auto kept = UserAvatarIcon::create(address, [&keptLoads](const auto&) { ++keptLoads; });
+    gone->init();
+    kept->init(0, 0, 80);
+    gone->destroy();
+    gone->destroy();
+    gone->init();  // nothing once removed
+    ASSERT_TRUE(pumpIoUntil([&keptLoads] { return keptLoads > 0; }));
+    EXPECT_EQ(keptLoads, 1);
+    EXPECT_EQ(goneLoads, 0);
+    auto avatar = gone;
+    EXPECT_TRUE(avatar->group()->isRemoved());
 }
 
 }  // namespace
