@@ -32,8 +32,8 @@ CasinoNeighbours CasinoNeighbours::standIns() {
     n.boldFont = [] { return std::string("Lato-Black"); };
     n.loyaltyBonus = [] { return nlohmann::json(); };
     n.showNotificationsDelayed = [] {
-        if (auto* banners = uiManager->bannerLayer()) return banners->showNotificationsDelayed();
-        engine::log::debug("casino socket: banner queue asked without a banner layer");
+        engine::log::debug("casino socket: banner queue asked");
+        if (auto* banners = uiManager->bannerLayer()) banners->showNotificationsDelayed();
     };
     n.isRoadToVegasEnabled = [] { return false; };
     n.showGetStarNotificationBar = [] { engine::log::debug("casino socket: star bar asked"); };

@@ -18,30 +18,28 @@ constexpr double kDustRatePerSecond = 40;
 
 // The star-dust particles of the fly-in.
 engine::particles::ParticleKind starDustKind(const std::string& name) {
-    engine::particles::ParticleKind kind;
-    kind.name = name;
-    kind.image = "assets/res/mainbar-v2/starburst";
-    kind.width = 4.3;
-    kind.height = 4.3;
-    kind.weight = 0;
-    kind.speed = 50;
-    kind.speedVariation = 5;
-    kind.speedChange = -0.5;
-    kind.directionVariation = 360;
-    kind.lifetimeMs = 1000;
-    kind.fadeOutDelayMs = 800;
-    kind.fadeOutSpeed = 0;
-    kind.alpha = 1;
-    kind.alphaMax = 1;
-    kind.alphaVariation = -0.2;
-    kind.scale = 1;
-    kind.scaleVariation = -0.4;
-    kind.rotation = 0;
-    kind.rotationChange = 360;
-    kind.shape = engine::particles::EmissionShape::Disc;
-    kind.emissionRadius = 5;
-    kind.removeOffScreen = true;
-    return kind;
+    return {.name = name,
+            .image = "assets/res/mainbar-v2/starburst",
+            .width = 4.3,
+            .height = 4.3,
+            .shape = engine::particles::EmissionShape::Disc,
+            .emissionRadius = 5,
+            .speed = 50,
+            .speedVariation = 5,
+            .speedChange = -0.5,
+            .directionVariation = 360,
+            .weight = 0,
+            .rotation = 0,
+            .rotationChange = 360,
+            .alpha = 1,
+            .alphaVariation = -0.2,
+            .alphaMax = 1,
+            .fadeOutSpeed = 0,
+            .fadeOutDelayMs = 800,
+            .scale = 1,
+            .scaleVariation = -0.4,
+            .lifetimeMs = 1000,
+            .removeOffScreen = true};
 }
 
 }  // namespace
