@@ -72,6 +72,17 @@ kit::TextParams textParams(const nlohmann::json& params) {
 
 std::string suffix() { return assetManager->getImageSuffix(); }
 
+// A late callback (timer, transition, picture) that acts only while the
+// view and the banner it was made for are both still there.
+template <class Fn>
+auto whileShown(std::weak_ptr<IngameNotification> self, std::weak_ptr<Banner> banner, Fn fn) {
+    return [self = std::move(self), banner = std::move(banner), fn = std::move(fn)](auto&&... args) {
+        auto view = self.lock();
+        auto shown = banner.lock();
+        if (view && shown && !shown->gone) fn(*view, shown, args...);
+    };
+}
+
 std::shared_ptr<kit::TextObject> text(Banner& banner, kit::TextOption options) {
     auto made = kit::Utils::createTextOption(banner.group.get(), options);
     banner.texts.push_back(options.text);
@@ -102,11 +113,10 @@ void IngameNotification::init(const notificationDataVO& record, OnHide onHide) {
     std::weak_ptr<Banner> weak = banner;
     std::weak_ptr<IngameNotification> self = weak_from_this();
     // Pictures that never come must not keep the queue waiting.
-    banner->timers.push_back(loginSession->later(kPictureLimitMs, [self, weak] {
-        auto view = self.lock();
-        auto b = weak.lock();
-        if (view && b && !b->started) view->finish(b, "pictures missing");
-    }));
+    banner->timers.push_back(loginSession->later(
+        kPictureLimitMs, whileShown(self, weak, [](IngameNotification& view, const std::shared_ptr<Banner>& b) {
+            if (!b->started) view.finish(b, "pictures missing");
+        })));
     if (record.p_notificationTarget.empty() || record.p_notificationSlug.empty()) {
         engine::log::warn("banner without a target or slug: " + record.p_notificationText);
         finish(banner, "no target or slug");
@@ -160,25 +170,21 @@ void IngameNotification::addPicture(Banner& banner, const std::string& path, dou
     kit::RemoteSourceImage::Params params{.url = path, .fromContentServer = true};
     if (width > 0) params.width = width;
     if (height > 0) params.height = height;
-    params.onLoaded = [self, weak, background](kit::RemoteSourceImage& picture) {
-        auto view = self.lock();
-        auto b = weak.lock();
-        if (!view || !b || b->gone) return;
+    params.onLoaded = whileShown(self, weak, [background](IngameNotification& view, const std::shared_ptr<Banner>& b,
+                                                          kit::RemoteSourceImage& picture) {
         if (background) {
             // Centred on the visible centre, its top at the banner's top.
             const auto& image = picture.getImage();
             picture.getDisplayGroup()->setPosition(0, image ? image->height() / 2 : kHeight / 2);
         }
-        view->arrived(b);
-    };
-    auto picture = kit::RemoteSourceImage::create(std::move(params));
-    picture->setErrorCallback([self, weak](const std::string& address) {
-        auto view = self.lock();
-        auto b = weak.lock();
-        if (!view || !b || b->gone) return;
-        engine::log::warn("banner picture failed: " + address);
-        view->finish(b, "picture failed");
+        view.arrived(b);
     });
+    auto picture = kit::RemoteSourceImage::create(std::move(params));
+    picture->setErrorCallback(whileShown(
+        self, weak, [](IngameNotification& view, const std::shared_ptr<Banner>& b, const std::string& address) {
+            engine::log::warn("banner picture failed: " + address);
+            view.finish(b, "picture failed");
+        }));
     picture->getDisplayGroup()->setPosition(x, y);
     banner.group->insert(picture->getDisplayGroup());
     banner.pictures.push_back(std::move(picture));
@@ -189,16 +195,13 @@ void IngameNotification::layoutJackpot(Banner& banner) {
     ++banner.needed;
     std::weak_ptr<IngameNotification> self = weak_from_this();
     std::weak_ptr<Banner> weak = banner_;
-    banner.thumbnail = SlotMachineIcon::create("", [self, weak](const std::shared_ptr<engine::Group>&) {
-        auto view = self.lock();
-        auto b = weak.lock();
-        if (view && b && !b->gone) view->arrived(b);
-    });
-    banner.thumbnail->setErrorCallback([self, weak] {
-        auto view = self.lock();
-        auto b = weak.lock();
-        if (view && b && !b->gone) view->finish(b, "picture failed");
-    });
+    banner.thumbnail = SlotMachineIcon::create(
+        "", whileShown(self, weak,
+                       [](IngameNotification& view, const std::shared_ptr<Banner>& b, const std::shared_ptr<engine::Group>&) {
+                           view.arrived(b);
+                       }));
+    banner.thumbnail->setErrorCallback(whileShown(
+        self, weak, [](IngameNotification& view, const std::shared_ptr<Banner>& b) { view.finish(b, "picture failed"); }));
     banner.group->insert(banner.thumbnail->group());
     const auto game = dataManager->getGameBySlug(engine::json::getString(payload, "slug", "", kContext));
     if (game.is_object()) {
@@ -348,16 +351,14 @@ void IngameNotification::tryStart(const std::shared_ptr<Banner>& banner) {
                                                              static_cast<double>(duration)});
         }));
     }
-    banner->timers.push_back(loginSession->later(duration, [self, weak] {
-        auto view = self.lock();
-        auto b = weak.lock();
-        if (view && b && !b->gone) view->slideOut(b);
-    }));
-    banner->timers.push_back(loginSession->later(duration + kSlideMs, [self, weak] {
-        auto view = self.lock();
-        auto b = weak.lock();
-        if (view && b && !b->gone) view->finish(b);
-    }));
+    banner->timers.push_back(loginSession->later(
+        duration, whileShown(self, weak, [](IngameNotification& view, const std::shared_ptr<Banner>& b) {
+            view.slideOut(b);
+        })));
+    // The safety end, when the slide-out's own end did not come.
+    banner->timers.push_back(loginSession->later(
+        duration + kSlideMs,
+        whileShown(self, weak, [](IngameNotification& view, const std::shared_ptr<Banner>& b) { view.finish(b); })));
 }
 
 void IngameNotification::slideOut(const std::shared_ptr<Banner>& banner) {
@@ -365,11 +366,10 @@ void IngameNotification::slideOut(const std::shared_ptr<Banner>& banner) {
     std::weak_ptr<Banner> weak = banner;
     banner->tweens->to(banner->group, {.y = banner->group->y() - kHeight,
                                        .timeMs = kSlideMs,
-                                       .onComplete = [self, weak](engine::DisplayObject&) {
-                                           auto view = self.lock();
-                                           auto b = weak.lock();
-                                           if (view && b && !b->gone) view->finish(b);
-                                       }});
+                                       .onComplete = whileShown(self, weak,
+                                                                [](IngameNotification& view,
+                                                                   const std::shared_ptr<Banner>& b,
+                                                                   engine::DisplayObject&) { view.finish(b); })});
 }
 
 void IngameNotification::finish(const std::shared_ptr<Banner>& banner, const char* why) {
