@@ -1,15 +1,18 @@
 // Draws the app's own stand-in artwork with the engine's renderer: the app
 // background, the splash's start picture, progress bar parts and mask, its
 // help button, the pictures of the login and account screens
-// (loginArtwork.cpp), of the shell's screens (shellArtwork.cpp) and of the
-// lobby's bars (barsArtwork.cpp) and of its games list (lobbyArtwork.cpp).
+// (loginArtwork.cpp), of the shell's screens (shellArtwork.cpp), of the
+// lobby's bars (barsArtwork.cpp), of its games list (lobbyArtwork.cpp), of
+// the shop (shopArtwork.cpp, bookedRewardsArtwork.cpp), of the leaderboard
+// (leaderboardArtwork.cpp) and of the banners (bannerArtwork.cpp).
 // Run at build time:
 //
 //   make_artwork <resource folder> [<served content folder>]
 //
 // writes <folder>/assets/res/<name>.png and <folder>/assets/masks/*.png, and
 // the pictures the content server hands out (the feedback popup's
-// background) under the second folder when one is given.
+// background, the banners' pictures) under the second folder when one is
+// given.
 // Pictures are drawn at twice their shown size, as resource pictures are.
 #include <algorithm>
 #include <cmath>
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/bannerArtwork.h"
 #include "app/artwork/barsArtwork.h"
 #include "app/artwork/bookedRewardsArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
@@ -178,5 +182,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLeaderboardArtwork(res, root / "assets" / "masks");
     if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);
     if (argc == 3) ok &= artwork::drawEventHelpPictures(argv[2]);
+    ok &= artwork::drawBannerArtwork(res);
+    if (argc == 3) ok &= artwork::drawBannerContent(argv[2]);
     return ok ? 0 : 1;
 }

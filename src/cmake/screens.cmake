@@ -25,6 +25,9 @@ set(_screens_sources
   # teaser classes
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/Teaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/TeaserClasses.cpp
+  # in-game banner queue (features' banners call it; the push table reaches
+  # it through the banner hooks)
+  ${PROJECT_SOURCE_DIR}/src/manager/ingameNotificationManager.cpp
   # device services
   ${PROJECT_SOURCE_DIR}/src/manager/brazeManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/intercomManager.cpp

@@ -81,6 +81,7 @@
 #include "src/view/bookedrewards/overlay.h"
 #include "src/view/events-v2/default/helpteaser-overlay.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
+#include "src/view/ingamenotification/notificationLayer.h"
 #include "src/view/settings/registerShellScreens.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
@@ -260,6 +261,7 @@ void InitAppEnvironment::createGlobals() {
              registerBookedRewardsOverlays(registry);
              registerEventHelpOverlay(registry);
              registerDefaultEventScreens(registry, *teaserClasses);
+             installNotificationLayer();
              linkScreenFrame();
          }},
         {"appsflyerManager", [] { appsflyerManager->trackAppStarted(); }},

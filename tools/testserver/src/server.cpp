@@ -57,7 +57,10 @@ void primeOpensslThreadState() {
 struct Server::Impl {
   explicit Impl(Options o)
       : options(withDefaults(std::move(o))),
-        services(options.scenarioDir, options.contentDir, options.log, options.pingInterval, options.pingTimeout) {}
+        services(options.scenarioDir, options.contentDir, options.log, options.pingInterval, options.pingTimeout) {
+    services.scenarioDir = options.scenarioDir;
+    services.scriptedPushes = options.scriptedPushes;
+  }
 
   Options options;
   Services services;  // outlives the I/O context: sessions reach it until they are destroyed
