@@ -33,6 +33,10 @@ std::int64_t frameOffsetUs(std::uint64_t frames) {
 // A source path from the tree's root: this file's own path tells where
 // the root lies on the machine that built it.
 std::string_view fromSourceRoot(std::string_view path) {
+#ifdef GLIMMORA_SOURCE_ROOT
+    constexpr std::string_view absoluteRoot = GLIMMORA_SOURCE_ROOT;
+    if (path.starts_with(absoluteRoot)) return path.substr(absoluteRoot.size());
+#endif
     constexpr std::string_view self = __FILE__;
     constexpr std::string_view tail = "engine/core/Runtime.cpp";
     if (self.size() >= tail.size() && self.ends_with(tail)) {
