@@ -20,6 +20,14 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/LeagueComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/RevarevTreasureComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/components/bottombar-component.cpp
+  # the slot launch, its scene and its overlays
+  ${PROJECT_SOURCE_DIR}/src/manager/gamemanager/GameLaunch.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/gamemanager/ProviderParams.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/gamemanager/linkGameLaunch.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/minbet-overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/unlockGame/overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/webview/LoadingScreenGameIcon.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/webview/webView.cpp
 )
 glimmora_system_library(lobby LAYER 40 SOURCES ${_lobby_sources} LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES lobby)

@@ -27,12 +27,13 @@ public:
     // The logout: its layers are blocked again and the rewards forgotten.
     void reset();
     // 0 (none) to 8.
-    int getCurrentRank() const { return 0; }
+    int getCurrentRank() const { return currentRank; }
     // The rank's name in asset and text keys; "none" outside 1 to 8.
     static std::string getLoyaltyRankName(int rank);
 
     // The stand-in's state (tests set and read these).
     int rewardResets = 0;
+    int currentRank = 0;
     bool serverOffersBlocked = true;
     int dataChecks = 0;
     int resets = 0;

@@ -5,6 +5,8 @@ glimmora_add_test(NAME lobby_bars_test
     shell/ShellTest.cpp
     lobby/TopBarTest.cpp
     lobby/BottomBarTest.cpp
+    lobby/GameLaunchTest.cpp
+    lobby/GameRulesTest.cpp
   LIBS system_shell content_test_server)
 # The bars are drawn with the app's build-time artwork.
 add_dependencies(lobby_bars_test app_artwork)
