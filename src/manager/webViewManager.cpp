@@ -1,6 +1,7 @@
 #include "src/manager/webViewManager.h"
 
 #include <optional>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "src/manager/uiManager.h"
@@ -16,9 +17,13 @@ GameWebViewSceneHooks* slotScene() {
     return dynamic_cast<GameWebViewSceneHooks*>(uiManager->getCurrentScene());
 }
 
-std::optional<std::int64_t> webViewId() {
+// A page call reaches only a running game: sent elsewhere it would land in
+// whatever page the plug-in's web view shows next.
+void callPage(const char* name, void (NativeLibs::*call)(std::optional<std::int64_t>)) {
+    engine::log::debug(std::string("webViewManager.") + name);
     auto* scene = slotScene();
-    return scene ? scene->getAppleWebViewId() : std::nullopt;
+    if (!scene) return;
+    (nativeLibs.get().*call)(scene->getAppleWebViewId());
 }
 
 }  // namespace
@@ -36,16 +41,13 @@ void WebViewManager::reloadFullScene() {
 }
 
 void WebViewManager::callJSGetGameSessionZurivud() {
-    engine::log::debug("webViewManager.callJSGetGameSessionZurivud");
-    nativeLibs->callJSGetGameSessionZurivud(webViewId());
+    callPage("callJSGetGameSessionZurivud", &NativeLibs::callJSGetGameSessionZurivud);
 }
 
 void WebViewManager::callJSStartVuzidiFreespinsZurivud() {
-    engine::log::debug("webViewManager.callJSStartVuzidiFreespinsZurivud");
-    nativeLibs->callJSStartVuzidiFreespinsZurivud(webViewId());
+    callPage("callJSStartVuzidiFreespinsZurivud", &NativeLibs::callJSStartVuzidiFreespinsZurivud);
 }
 
 void WebViewManager::callJSReloadCoinsZurivud() {
-    engine::log::debug("webViewManager.callJSReloadCoinsZurivud");
-    nativeLibs->callJSReloadCoinsZurivud(webViewId());
+    callPage("callJSReloadCoinsZurivud", &NativeLibs::callJSReloadCoinsZurivud);
 }

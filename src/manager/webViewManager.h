@@ -5,8 +5,8 @@
 #include "engine/core/Global.h"
 
 // Calls into the running slot game: reloads of its scene, and the page
-// calls through the native plug-in. Each acts only while the slot scene is
-// current; a page call sent elsewhere carries no web view id.
+// calls through the native plug-in (with the scene's web view id where the
+// plug-in has one). Each acts only while the slot scene is current.
 class WebViewManager {
 public:
     void reloadWebView();

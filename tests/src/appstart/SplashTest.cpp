@@ -13,6 +13,7 @@
 #include "engine/net/HttpTypes.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/platform/url/UrlOpener.h"
+#include "src/manager/dataManager.h"
 #include "src/manager/seasonEventManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/scenes/splash/splash.h"

@@ -303,12 +303,15 @@ TEST_F(LaunchTest, EveryRoadOutTakesTheWebViewOff) {
 TEST_F(LaunchTest, PageCallsReachOnlyTheRunningSlot) {
     webViewManager->callJSReloadCoinsZurivud();
     webViewManager->reloadFullSceneWithUrl("https://127.0.0.1/x", "slot-b");  // in the lobby: nothing
-    EXPECT_EQ(plugin->argsOf("callJSReloadCoinsZurivud"), std::vector<json>{json::array()}) << "no web view id";
+    EXPECT_EQ(plugin->count("callJSReloadCoinsZurivud"), 0) << "no game runs";
     EXPECT_EQ(liveWebViews(), 0u);
 
-    // The restart after won free spins: a reload, the page calls 12 s and 15 s later.
     launch("slot-a");
     ASSERT_TRUE(slot());
+    webViewManager->callJSReloadCoinsZurivud();
+    EXPECT_EQ(plugin->argsOf("callJSReloadCoinsZurivud"), std::vector<json>{json::array()}) << "no web view id here";
+
+    // The restart after won free spins: a reload, the page calls 12 s and 15 s later.
     const auto loads = engine::platform::webViews().all()[0]->pageLoads();
     server().setReply("play", session({{"freespins", 3}}));
     gameManager->restartGame();
