@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,6 @@ protected:
 };
 
 TEST_F(LaunchTest, ATapOpensTheSlotAndTheBackButtonReturns) {
-    server().setReply("play", session());
     auto tapped = icon("slot-a");
     gameManager->startGame("slot-a", tapped);
     ASSERT_TRUE(runUntil([] { return loginSession->pendingSteps() > 0; }));
@@ -59,7 +59,8 @@ TEST_F(LaunchTest, ATapOpensTheSlotAndTheBackButtonReturns) {
     settle(GameLaunch::kSceneDelayMs);
     ASSERT_TRUE(slot());
     EXPECT_EQ(slot()->gameSlug(), "slot-a");
-    EXPECT_EQ(slot()->link(), "https://127.0.0.1/games/demo.html?s=1");
+    EXPECT_EQ(slot()->link(), server().url("/games/demo.html")) << "the default session's page";
+    EXPECT_TRUE(std::filesystem::exists(testserver::Server::defaultContentDir() / "games/demo.html"));
     ASSERT_EQ(liveWebViews(), 1u);
     EXPECT_EQ(engine::platform::webViews().all()[0]->url(), slot()->link());
     EXPECT_EQ(dataManager->getGameStarts(), 1);
