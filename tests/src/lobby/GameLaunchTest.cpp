@@ -11,6 +11,7 @@
 #include "src/manager/offerManager.h"
 #include "src/manager/webViewManager.h"
 #include "src/view/events-v2/default/minbet-overlay.h"
+#include "src/view/scenes/splash/splash.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/spinrewards/spinRewardEventManager.h"
 #include "src/view/unlockGame/overlay.h"
@@ -183,6 +184,16 @@ TEST_F(LaunchTest, AFailedPlayRemovesTheIconAndAlertsExceptOverTheSplash) {
     EXPECT_FALSE(webLayer->isBlocked()) << "no scene will lift it";
     settle(1000);
     EXPECT_FALSE(slot());
+
+    // Over the splash (a casino restart began meanwhile) no alert shows.
+    registerSplashOverlay(uiManager->overlays());
+    const auto alertsThen = engine::platform::alerts().shown().size();
+    nextSecond();
+    gameManager->startGame("slot-a");
+    ASSERT_TRUE(webLayer->isBlocked()) << "\"play\" is on its way";
+    uiManager->showSplash();
+    ASSERT_TRUE(runUntil([] { return !webLayer->isBlocked(); }));
+    EXPECT_EQ(engine::platform::alerts().shown().size(), alertsThen);
 }
 
 TEST_F(LaunchTest, APlainHttpGameUrlIsNotOpened) {
