@@ -2,7 +2,8 @@
 // background, the splash's start picture, progress bar parts and mask, its
 // help button, the pictures of the login and account screens
 // (loginArtwork.cpp), of the shell's screens (shellArtwork.cpp) and of the
-// lobby's bars (barsArtwork.cpp). Run at build time:
+// lobby's bars (barsArtwork.cpp) and of its games list (lobbyArtwork.cpp).
+// Run at build time:
 //
 //   make_artwork <resource folder> [<served content folder>]
 //
@@ -23,8 +24,11 @@
 
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/barsArtwork.h"
+#include "app/artwork/bookedRewardsArtwork.h"
+#include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/loginArtwork.h"
 #include "app/artwork/shellArtwork.h"
+#include "app/artwork/shopArtwork.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
@@ -167,6 +171,10 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLoginArtwork(res);
     ok &= artwork::drawShellArtwork(res);
     ok &= artwork::drawBarsArtwork(res, root / "assets" / "masks");
+    ok &= artwork::drawLobbyArtwork(res);
+    ok &= artwork::drawShopArtwork(res);
+    ok &= artwork::drawBookedRewardsArtwork(res);
     if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);
+    if (argc == 3) ok &= artwork::drawEventHelpPictures(argv[2]);
     return ok ? 0 : 1;
 }

@@ -28,6 +28,16 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/unlockGame/overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/webview/LoadingScreenGameIcon.cpp
   ${PROJECT_SOURCE_DIR}/src/view/webview/webView.cpp
+  # games list items: game icons, lock badge, free-spin display, list entries
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/GameIconBase.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/LobbyItemRegistry.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/freespinBadge.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIcon-v2.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIcon.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/listEntries.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lock.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lockRule.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/registerLobbyItems.cpp
 )
 glimmora_system_library(lobby LAYER 40 SOURCES ${_lobby_sources} LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES lobby)

@@ -80,6 +80,8 @@
 #include "src/native/nativeLibs.h"
 #include "src/native/nativeUIController.h"
 #include "src/view/accountScreens.h"
+#include "src/view/bookedrewards/overlay.h"
+#include "src/view/events-v2/default/helpteaser-overlay.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "src/view/settings/registerShellScreens.h"
 #include "src/view/insurance/insuranceManager.h"
@@ -88,6 +90,7 @@
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/premiumshop/manager.h"
 #include "src/view/riskyBar/riskyBarManager.h"
+#include "src/view/scenes/lobby/LobbyItemRegistry.h"
 #include "src/view/scenes/splash/splash.h"
 #include "src/view/ui/customEffects.h"
 #include "src/view/ui/customEffects.h"
@@ -253,6 +256,9 @@ void InitAppEnvironment::createGlobals() {
              registerFeatureLoaderOverlays(registry);
              registerAccountScreens(registry);
              registerShellScreens(registry);
+             registerLobbyItems(*lobbyItemRegistry);
+             registerBookedRewardsOverlays(registry);
+             registerEventHelpOverlay(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},

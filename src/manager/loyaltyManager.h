@@ -26,17 +26,17 @@ public:
     void checkLoyaltyData(std::function<void()> onDone = {}, std::function<void()> onError = {});
     // The logout: its layers are blocked again and the rewards forgotten.
     void reset();
-    // 0 (none) to 8.
+    // 0 (none) to 8; the stand-in answers currentRank.
     int getCurrentRank() const { return currentRank; }
     // The rank's name in asset and text keys; "none" outside 1 to 8.
     static std::string getLoyaltyRankName(int rank);
 
     // The stand-in's state (tests set and read these).
     int rewardResets = 0;
-    int currentRank = 0;
     bool serverOffersBlocked = true;
     int dataChecks = 0;
     int resets = 0;
+    int currentRank = 0;
 };
 
 extern engine::Global<LoyaltyManager> loyaltyManager;

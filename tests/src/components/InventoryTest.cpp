@@ -216,7 +216,7 @@ TEST_F(InventoryTest, AnUnlockedGameIsRedrawnOnlyInTheLobby) {
     engine::scenes().registry().add(kGameWebViewScene, [] { return std::make_unique<engine::Scene>(); });
     Lobby::refreshed.clear();
     dataManager->setUserField("level", 7);
-    dataManager->setGames({{{"slug", "gold-rush"}, {"mobile", {{"unlockLevel", 30}}}}});
+    dataManager->setGames(json::array({{{"slug", "gold-rush"}, {"mobile", {{"unlockLevel", 30}}}}}));
     const auto unlockLevel = [] { return dataManager->getGameBySlug("gold-rush")["mobile"]["unlockLevel"]; };
     reply("inventory/activate", {{"status", 200}, {"item", {{"item", "unlock-game"}, {"status", 1}, {"slug", "gold-rush"}}}});
     inv().pauseAutoStart();

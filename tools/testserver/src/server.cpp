@@ -7,8 +7,11 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <openssl/err.h>
+#include <openssl/rand.h>
 
 #include "http_session.h"
+#include "leak_check.h"
 #include "listener.h"
 #include "net.h"
 #include "services.h"
@@ -34,6 +37,19 @@ Options withDefaults(Options o) {
   if (o.keyFile.empty()) o.keyFile = build::kKeyFile;
   if (!o.log) o.log = stderrLog();
   return o;
+}
+
+// OpenSSL keeps an error queue and random generators per thread and does not
+// free them when the thread ends, which the leak checker reports at exit.
+// They are made here, before the first session, with the checker looking
+// away, so it ignores exactly these and still sees any TLS object that a
+// session forgets.
+void primeOpensslThreadState() {
+  LeakCheckPaused paused;
+  ERR_clear_error();
+  unsigned char byte = 0;
+  RAND_bytes(&byte, 1);
+  RAND_priv_bytes(&byte, 1);
 }
 
 }  // namespace
@@ -99,6 +115,7 @@ void Server::start() {
   d.tlsListener->start();
   if (d.plainListener) d.plainListener->start();
   d.thread = std::thread([io = d.io.get()] {
+    primeOpensslThreadState();
     auto guard = net::make_work_guard(*io);
     io->run();
   });
