@@ -39,7 +39,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/connection/ownerAdapters.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/dailyChallengesManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/ftueManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/gameManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/goldenHourManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/loyaltyManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/multiWheelManager.cpp
@@ -53,6 +52,7 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/view/betsize/maxBetManiaManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/dealnodeal/dealnodealmanager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/derby/derbyManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/goldrush/goldrushManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/win-and-gain/winAndGainManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/are-you-a-big-winner/winoverlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/penthouse-party/elevatorManager.cpp

@@ -20,6 +20,14 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/LeagueComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/RevarevTreasureComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/components/bottombar-component.cpp
+  # the slot launch, its scene and its overlays
+  ${PROJECT_SOURCE_DIR}/src/manager/gamemanager/GameLaunch.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/gamemanager/ProviderParams.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/gamemanager/linkGameLaunch.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/minbet-overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/unlockGame/overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/webview/LoadingScreenGameIcon.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/webview/webView.cpp
   # games list items: game icons, lock badge, free-spin display, list entries
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/GameIconBase.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/LobbyItemRegistry.cpp

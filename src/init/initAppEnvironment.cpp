@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/json/JsonRead.h"
 #include "engine/platform/native/NativePlugin.h"
+#include "engine/scene/SceneManager.h"
 #include "src/init/loginProcess.h"
 #include "src/init/systemEventHandler/errorHandler.h"
 #include "src/init/systemEventHandler/keyHandler.h"
@@ -35,6 +36,7 @@
 #include "src/manager/firebaseManager.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/gameManager.h"
+#include "src/manager/gamemanager/linkGameLaunch.h"
 #include "src/manager/googleAnalyticsManager.h"
 #include "src/manager/googleManager.h"
 #include "src/manager/intercomManager.h"
@@ -263,6 +265,7 @@ void InitAppEnvironment::createGlobals() {
              registerDefaultEventScreens(registry, *teaserClasses);
              installNotificationLayer();
              linkScreenFrame();
+             linkGameLaunch(engine::scenes().registry(), registry);
          }},
         {"appsflyerManager", [] { appsflyerManager->trackAppStarted(); }},
         {"googleAnalyticsManager", [] { googleAnalyticsManager.get(); }},

@@ -1,23 +1,23 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/core/Global.h"
 
-// Calls into the running slot game's web view.
+// Calls into the running slot game: reloads of its scene, and the page
+// calls through the native plug-in (with the scene's web view id where the
+// plug-in has one). Each acts only while the slot scene is current.
 class WebViewManager {
 public:
-    // When the slot web view is the current scene, it reloads itself with
-    // the new game address; otherwise nothing happens.
+    void reloadWebView();
     void reloadFullSceneWithUrl(const std::string& url, const std::string& gameSlug);
-    // Calls into the slot page; until the page bridge is built they are
-    // recorded and logged.
-    void callJSReloadCoinsZurivud();
+    void reloadFullScene();
+    // The page fetches its game session again, starts the casino free
+    // spins, reads the chip balance again. A failing call is logged and
+    // dropped.
     void callJSGetGameSessionZurivud();
     void callJSStartVuzidiFreespinsZurivud();
-
-    std::vector<std::string> pageCalls;  // in call order (tests read it)
+    void callJSReloadCoinsZurivud();
 };
 
 extern engine::Global<WebViewManager> webViewManager;

@@ -88,6 +88,18 @@ void NativeLibs::hideBubbleDialog() {
     guarded("hideBubbleDialog", [] { plugin().hideBubbleDialog(); });
 }
 
+void NativeLibs::callJSGetGameSessionZurivud(std::optional<std::int64_t> webViewId) {
+    guarded("callJSGetGameSessionZurivud", [&] { plugin().callJSGetGameSessionZurivud(webViewId); });
+}
+
+void NativeLibs::callJSStartVuzidiFreespinsZurivud(std::optional<std::int64_t> webViewId) {
+    guarded("callJSStartVuzidiFreespinsZurivud", [&] { plugin().callJSStartVuzidiFreespinsZurivud(webViewId); });
+}
+
+void NativeLibs::callJSReloadCoinsZurivud(std::optional<std::int64_t> webViewId) {
+    guarded("callJSReloadCoinsZurivud", [&] { plugin().callJSReloadCoinsZurivud(webViewId); });
+}
+
 std::pair<double, double> NativeLibs::getDeviceSize() {
     if (plugin().present()) {
         if (auto size = plugin().getDeviceSize()) return *size;

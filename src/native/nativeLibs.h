@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,6 +50,11 @@ public:
     // With the advertising plug-in the callback is left to the ad manager,
     // which waits for the closing events; without it, it runs at once.
     void showAdMobInterstitial(const std::string& adUnit, std::function<void()> callback = {});
+
+    // Calls into the slot page, with the plug-in's web view id on iOS.
+    void callJSGetGameSessionZurivud(std::optional<std::int64_t> webViewId);
+    void callJSStartVuzidiFreespinsZurivud(std::optional<std::int64_t> webViewId);
+    void callJSReloadCoinsZurivud(std::optional<std::int64_t> webViewId);
 
     engine::platform::InstantAppCookie getInstantAppCookie();
     void googleSignInRefreshToken();

@@ -5,6 +5,8 @@ glimmora_add_test(NAME lobby_bars_test
     shell/ShellTest.cpp
     lobby/TopBarTest.cpp
     lobby/BottomBarTest.cpp
+    lobby/GameLaunchTest.cpp
+    lobby/GameRulesTest.cpp
     lobby/LobbyItemsTest.cpp
     lobby/LeaderboardPictureTest.cpp
   LIBS system_shell content_test_server)

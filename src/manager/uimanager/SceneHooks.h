@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Scene.h"
+
+class LobbyItem;
 
 // Optional operations of the app's scenes that the screen manager calls. A
 // scene offers them by deriving from these beside engine::Scene; the screen
@@ -33,4 +38,16 @@ class GameWebViewSceneHooks : public WebViewSceneHooks {
 public:
     virtual void reloadContent() = 0;
     virtual void reloadFullSceneWithUrl(const std::string& url, const std::string& gameSlug) = 0;
+    virtual void reloadFullScene() {}
+    // The plug-in's own web view id (iOS); none elsewhere.
+    virtual std::optional<std::int64_t> getAppleWebViewId() const { return std::nullopt; }
+};
+
+// A scene listing game icons (the main lobby): the game start flies its
+// loading icon from the tapped game's icon.
+class GameIconSceneHooks {
+public:
+    virtual ~GameIconSceneHooks() = default;
+    // Null when the scene does not list the game now.
+    virtual std::shared_ptr<LobbyItem> getGameIcon(const std::string& slug) = 0;
 };

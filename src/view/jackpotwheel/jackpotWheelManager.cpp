@@ -11,6 +11,11 @@ bool JackpotWheelManager::isFeatureEnabled() const { return dataManager->isFeatu
 
 void JackpotWheelManager::updateJackpotData(const nlohmann::json& data, const nlohmann::json& showOverlay) { record("updateJackpotData", {data, showOverlay}); }
 
+void JackpotWheelManager::showBetOverlay(const std::string& slug, std::function<void(std::optional<double>)> onBet) {
+    record("showBetOverlay", {slug});
+    if (onBet) onBet(chosenBet);
+}
+
 void JackpotWheelManager::showWheelOverlay() {
     ++wheelRequests;
     engine::log::debug("jackpotWheelManager.showWheelOverlay");

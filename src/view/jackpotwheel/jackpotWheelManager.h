@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,15 @@ public:
     bool isFeatureEnabled() const;
     void updateJackpotData(const nlohmann::json& data, const nlohmann::json& showOverlay);
     void showWheelOverlay();
+    // The jackpot bet choice before a game: not offered here.
+    bool isBetLayerAvailable() const { return betLayerAvailable; }
+    // Lets the player choose a bet and calls onBet with it (nothing: no choice).
+    void showBetOverlay(const std::string& slug, std::function<void(std::optional<double> bet)> onBet);
 
     // The stand-in's state (tests set and read these).
     int wheelRequests = 0;
+    bool betLayerAvailable = false;
+    std::optional<double> chosenBet;
 };
 
 extern engine::Global<JackpotWheelManager> jackpotWheelManager;

@@ -10,6 +10,11 @@ void SpinRewardEventManager::setTheme(const nlohmann::json& theme) { record("set
 
 void SpinRewardEventManager::set(const nlohmann::json& data) { record("set", {data}); }
 
+void SpinRewardEventManager::showMinBetLayer(std::function<void()> onDone) {
+    record("showMinBetLayer");
+    if (onDone) onDone();
+}
+
 void SpinRewardEventManager::setStatus(const nlohmann::json& percentage, const nlohmann::json& round) { record("setStatus", {percentage, round}); }
 
 void SpinRewardEventManager::showClaimNotification(const nlohmann::json& amount) { record("showClaimNotification", {amount}); }

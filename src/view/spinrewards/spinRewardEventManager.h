@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     void setStatus(const nlohmann::json& percentage, const nlohmann::json& round);
     void showClaimNotification(const nlohmann::json& amount);
     void showRestartNotification(const nlohmann::json& reward);
+    // Its own min-bet notice once per new minimum bet, then onDone (at once here).
+    void showMinBetLayer(std::function<void()> onDone);
 };
 
 extern engine::Global<SpinRewardEventManager> spinRewardEventManager;

@@ -12,7 +12,8 @@
 #include "engine/files/FileSystem.h"
 #include "engine/net/HttpTypes.h"
 #include "engine/input/TouchEvent.h"
-#include "src/manager/gameManager.h"
+#include "engine/platform/url/UrlOpener.h"
+#include "src/manager/dataManager.h"
 #include "src/manager/seasonEventManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/scenes/splash/splash.h"
@@ -174,6 +175,7 @@ TEST_F(SplashTest, ActiveSeasonWithLoadedImagesPutsItsBackgroundAtTheBottom) {
 }
 
 TEST_F(SplashTest, HelpButtonOpensTheSupport) {
+    dataManager->setConfig({{"config", {{"supportEmail", "help@glimmora.test"}}}});
     for (std::size_t i = 0; i < splash->group()->numChildren(); ++i) {
         const auto& child = splash->group()->child(i);
         if (child->name() == "helpButton") {
@@ -181,7 +183,8 @@ TEST_F(SplashTest, HelpButtonOpensTheSupport) {
             child->deliverTap(tap);
         }
     }
-    EXPECT_EQ(gameManager->helpSupportOpenings, 1);
+    ASSERT_EQ(engine::platform::urls().opened().size(), 1u);
+    EXPECT_EQ(engine::platform::urls().opened()[0].url, "mailto:help@glimmora.test");
 }
 
 }  // namespace

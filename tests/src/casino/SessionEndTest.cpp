@@ -10,6 +10,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/alerts/Alerts.h"
+#include "engine/platform/native/FakeNativePlugin.h"
 #include "src/init/initAppLogin.h"
 #include "src/init/initAppVuzidiStartup.h"
 #include "src/init/loginProcess.h"
@@ -19,7 +20,6 @@
 #include "src/manager/loginSession.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/uiManager.h"
-#include "src/manager/webViewManager.h"
 #include "src/vuzidiMain.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/src/casino/CasinoTest.h"
@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Casino, LostSessionTest, ::testing::Values("games", "pr
 
 TEST_F(SessionEndTest, DelayedPushStepsOfALoggedOutPlayerNeverRun) {
     const std::string user = "session-end-player";
+    auto plugin = engine::platform::FakeNativePlugin::install();
     dataManager->setUser({{"id", user}});
     setConfig({{"revision", 1}});
     casinoSocket->startWebSocketService({{"casinosocket", {{"host", "127.0.0.1"}, {"port", server().port()}}}});
@@ -103,7 +104,8 @@ TEST_F(SessionEndTest, DelayedPushStepsOfALoggedOutPlayerNeverRun) {
     initAppLogin->logout(false);
     engine::runtime().advance(5000);
     EXPECT_TRUE(offerManager->urlRequests.empty());
-    EXPECT_TRUE(webViewManager->pageCalls.empty());
+    EXPECT_EQ(plugin->count("callJSReloadCoinsZurivud"), 0);
+    EXPECT_EQ(plugin->count("callJSStartVuzidiFreespinsZurivud"), 0);
     EXPECT_EQ(loginSession->pendingSteps(), 0u);
 }
 

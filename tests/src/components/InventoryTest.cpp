@@ -6,7 +6,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "src/manager/dataManager.h"
-#include "src/manager/gameManager.h"
 #include "src/manager/inventoryManager.h"
 #include "src/manager/match3Manager.h"
 #include "src/manager/treasureCardManager.h"
@@ -216,6 +215,9 @@ TEST_F(InventoryTest, AnUnlockedGameIsRedrawnOnlyInTheLobby) {
     engine::scenes().registry().add(kMainLobbyScene, [] { return std::make_unique<Lobby>(); });
     engine::scenes().registry().add(kGameWebViewScene, [] { return std::make_unique<engine::Scene>(); });
     Lobby::refreshed.clear();
+    dataManager->setUserField("level", 7);
+    dataManager->setGames(json::array({{{"slug", "gold-rush"}, {"mobile", {{"unlockLevel", 30}}}}}));
+    const auto unlockLevel = [] { return dataManager->getGameBySlug("gold-rush")["mobile"]["unlockLevel"]; };
     reply("inventory/activate", {{"status", 200}, {"item", {{"item", "unlock-game"}, {"status", 1}, {"slug", "gold-rush"}}}});
     inv().pauseAutoStart();
     inv().refreshInventoryData({{"available", {{"unlock-game", 2}}}});
@@ -227,17 +229,18 @@ TEST_F(InventoryTest, AnUnlockedGameIsRedrawnOnlyInTheLobby) {
     inv().unlockGame("gold-rush", record(first));
     ASSERT_TRUE(waitUntilCalled(first));
     EXPECT_EQ(bodyOf("inventory/activate")["slug"], "gold-rush");
-    EXPECT_EQ(gameManager->calls, std::vector<std::string>{R"(unlockGameByPayment ["gold-rush"])"});
+    EXPECT_EQ(unlockLevel(), 7) << "open from the player's level";
     EXPECT_EQ(Lobby::refreshed, std::vector<std::string>{"gold-rush"});
 
     // While a slot game runs: unlocked, not redrawn.
+    dataManager->updateGameBySlug("gold-rush", [](json& g) { g["mobile"]["unlockLevel"] = 30; });
     uiManager->showWebView({.link = "https://games.test/slot", .ignoreFadeIn = true, .gameId = "slot"});
     engine::runtime().stepFrame();
     engine::runtime().stepFrame();
     auto second = std::make_shared<Used>();
     inv().unlockGame("gold-rush", record(second));
     ASSERT_TRUE(waitUntilCalled(second));
-    EXPECT_EQ(gameManager->calls.size(), 2u);
+    EXPECT_EQ(unlockLevel(), 7);
     EXPECT_EQ(Lobby::refreshed.size(), 1u);
 }
 

@@ -52,10 +52,22 @@ json game(const std::string& slug, json mobile = json::object(), json extra = js
 }
 
 // The lobby bars' set-up, with the games list's items registered.
+// The launch, recording the games it is asked to start.
+class RecordedLaunch : public GameLaunchLink {
+public:
+    void startGame(const std::string& slug, const std::shared_ptr<LobbyItem>& icon) override {
+        starts.push_back(slug + (icon ? " from its icon" : ""));
+    }
+    void requestNewGameURL(UrlReady, std::optional<double>) override {}
+    void restartGame() override {}
+    std::vector<std::string> starts;
+};
+
 class LobbyItemsTest : public LobbyBarsTest {
 protected:
     void SetUp() override {
         LobbyBarsTest::SetUp();
+        gameManager->linkLaunch(&launch);
         engine::runtime().random().seed(42);
         registerLobbyItems(*lobbyItemRegistry);
         uiManager->overlays().add(GameIconBase::kFavoriteOverlay, [] { return std::make_shared<FavouriteBubble>(); });
@@ -70,11 +82,13 @@ protected:
         made->group()->setPosition(x, y);
         return made;
     }
-    static int startCalls() {
-        const auto& calls = gameManager->calls;
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(),
-                                              [](const std::string& c) { return c.rfind("startGame", 0) == 0; }));
+    void TearDown() override {
+        gameManager->linkLaunch(nullptr);
+        LobbyBarsTest::TearDown();
     }
+    int startCalls() const { return static_cast<int>(launch.starts.size()); }
+
+    RecordedLaunch launch;
 };
 
 // --- The contract ------------------------------------------------------------------
@@ -227,12 +241,17 @@ TEST_F(LobbyItemsTest, LockRuleTable) {
 }
 
 TEST_F(LobbyItemsTest, IconsAskTheLaunchWhetherALevelLockHolds) {
-    auto icon = item(lobbymodules::kGameIcon, game("lvl", {{"unlockLevel", 10}}));
-    icon->init();
-    icon->onIntoView(1);
-    EXPECT_NE(std::find(gameManager->calls.begin(), gameManager->calls.end(), "isLocked [\"lvl\"]"),
-              gameManager->calls.end());
-    EXPECT_EQ(icon->lock, nullptr) << "the stand-in locks nothing";
+    dataManager->setGames(json::array({game("lvl", {{"unlockLevel", 50}})}));
+    for (bool wheel : {false, true}) {
+        SCOPED_TRACE(wheel ? "jackpot wheel on" : "jackpot wheel off");
+        features({{"jackpot_wheel", wheel}});
+        auto icon = item(lobbymodules::kGameIcon, game("lvl", {{"unlockLevel", 50}}));
+        icon->init();
+        icon->onIntoView(1);
+        EXPECT_EQ(gameManager->isLocked("lvl"), wheel);
+        EXPECT_EQ(icon->lock != nullptr, wheel);
+        icon->removeSelf();
+    }
 }
 
 // --- Corner badge and wobble ----------------------------------------------------------
@@ -469,7 +488,7 @@ TEST_F(LobbyItemsTest, HoldOpensTheBubbleWithoutStartingTheGameAndTheNextTapStar
     uiManager->hideOverlay();
     engine::input::tap(*icon->group());
     EXPECT_EQ(startCalls(), 1);
-    EXPECT_EQ(gameManager->calls.back(), "startGame [\"fav\",true]");
+    EXPECT_EQ(launch.starts.back(), "fav from its icon");
 
     features(json::object());
     engine::input::touchAt(centre.x, centre.y, engine::TouchPhase::Began);

@@ -10,7 +10,7 @@
 #include "engine/platform/native/WebView.h"
 #include "src/debugConsoleConfig.h"
 #include "src/manager/dataManager.h"
-#include "src/manager/gameManager.h"
+#include "engine/platform/url/UrlOpener.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/offerManager.h"
@@ -92,8 +92,10 @@ TEST_F(ShellTest, SettingsShowTheVersionAndOpenSupport) {
     uiManager->showOverlay(Settings::kName);
     auto screen = screenOf<Settings>(Settings::kName);
     EXPECT_TRUE(shows(screen->view(), "Version: " + dataManager->getVersion()));
+    dataManager->setConfigValue("supportEmail", "help@glimmora.test");
     tap("settings.support");
-    EXPECT_EQ(gameManager->calls, (std::vector<std::string>{"openHelpSupport"}));
+    ASSERT_FALSE(engine::platform::urls().opened().empty());
+    EXPECT_EQ(engine::platform::urls().opened().back().url, "mailto:help@glimmora.test");
     EXPECT_TRUE(screenshot("settings"));
     // English is marked: its selected flag toggle; the flags and switches are drawn.
     EXPECT_TRUE(redLed(shownAt("settings/en_selected")));  // the cross of the flag
@@ -175,8 +177,10 @@ TEST_F(ShellTest, FaqShowsTheQuestionsTheTextsHoldWithoutGaps) {
     EXPECT_TRUE(redLed(shownAt("profile/profile_btn", 0.1, 0.5))) << "the delete-account button";
     EXPECT_TRUE(blueLed(shownAt("loyalty_internal/ico_help", 0.5, 0.2))) << "a question's help icon";
 
+    dataManager->setConfigValue("supportEmail", "help@glimmora.test");
     faq->openHelp();
-    EXPECT_EQ(gameManager->calls, (std::vector<std::string>{"openHelpSupport"}));
+    ASSERT_FALSE(engine::platform::urls().opened().empty());
+    EXPECT_EQ(engine::platform::urls().opened().back().url, "mailto:help@glimmora.test");
     EXPECT_FALSE(uiManager->isOverlayOnTop());
 }
 

@@ -1,0 +1,14 @@
+#include "src/manager/gamemanager/linkGameLaunch.h"
+
+#include "src/manager/gameManager.h"
+#include "src/manager/gamemanager/GameLaunch.h"
+#include "src/view/events-v2/default/minbet-overlay.h"
+#include "src/view/unlockGame/overlay.h"
+#include "src/view/webview/webView.h"
+
+void linkGameLaunch(engine::SceneRegistry& scenes, OverlayRegistry& overlays) {
+    gameManager->linkLaunch(&gameLaunch.get());
+    registerGameWebViewScene(scenes);
+    registerUnlockGameOverlay(overlays);
+    registerMinBetOverlay(overlays);
+}

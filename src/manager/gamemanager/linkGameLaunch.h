@@ -1,0 +1,10 @@
+#pragma once
+
+class OverlayRegistry;
+namespace engine {
+class SceneRegistry;
+}
+
+// Links the slot launch to gameManager, and adds the slot scene and the
+// launch's overlays (the unlock overlay, the event min-bet overlay).
+void linkGameLaunch(engine::SceneRegistry& scenes, OverlayRegistry& overlays);

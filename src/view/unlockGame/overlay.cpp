@@ -1,0 +1,74 @@
+#include "src/view/unlockGame/overlay.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/datamanager/JsonValues.h"
+#include "src/manager/inventoryManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/loyaltyManager.h"
+#include "src/manager/uiManager.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "utils/kit/FormKit.h"
+#include "utils/kit/Interface.h"
+#include "utils/kit/TextKit.h"
+
+namespace jr = engine::json;
+
+namespace {
+
+constexpr const char* kButtonColour = "3fa535";
+
+std::string levelText(const nlohmann::json& value) {
+    const auto level = jsonvalues::toNumber(value);
+    return level ? fmt::format("{}", *level) : std::string("?");
+}
+
+}  // namespace
+
+void UnlockGameOverlay::init(const OverlayParams& params) {
+    BaseOverlay::init(params);
+    const auto& data = params.data();
+    const std::string slug = jr::getString(data, "gameSlug", "", "unlock overlay");
+    const bool vip = jr::getBool(data, "viplock", false, "unlock overlay");
+    const auto game = dataManager->getGameBySlug(slug);
+    if (vip) {
+        const auto rank = jsonvalues::toNumber(jr::field(data, "viplevel")).value_or(0);
+        requirement_ = kit::S_("unlockgame.vip_needed",
+                               {{"rank", kit::S_("loyalty.rank_" + LoyaltyManager::getLoyaltyRankName(
+                                                                       static_cast<int>(rank)))}});
+    } else {
+        requirement_ = kit::S_("unlockgame.level_needed",
+                               {{"level", levelText(jr::field(jr::getObject(game, "mobile"), "unlockLevel"))}});
+    }
+    present();
+    enableBackgroundTapClose();
+
+    kit::Utils::createTextOption(content().get(), {.text = jr::getString(game, "name", slug, "GameRecord"),
+                                                   .size = 22, .font = "Lato-Bold", .y = -60});
+    kit::Utils::createTextOption(content().get(), {.text = requirement_, .size = 14, .y = -20,
+                                                   .maxAreaWidth = 300});
+    kit::Interface::createCloseButton(content().get(), [] { uiManager->hideOverlay(); }).view->setPosition(170, -90);
+
+    if (!dataManager->isFeatureEnabled("unlockGames")) return;
+    auto button = kit::Utils::getGenericButton(kit::S_("unlockgame.button_unlock"), 160, [slug] {
+        inventoryManager->unlockGame(slug, [](bool used, const nlohmann::json&) {
+            // The inventory opened the game and redrew its icon.
+            if (used && uiManager->getCurrentOverlayName() == std::optional<std::string>(kName)) {
+                uiManager->hideOverlay();
+            }
+        });
+    }, kButtonColour, 40, 14);
+    button.view->setName(kUnlockButton);
+    button.view->setY(40);
+    addToContent(button.view);
+}
+
+void UnlockGameOverlay::destroy() { BaseOverlay::destroy(); }
+
+void registerUnlockGameOverlay(OverlayRegistry& registry) {
+    registry.add(UnlockGameOverlay::kName, [] { return std::make_shared<UnlockGameOverlay>(); });
+}

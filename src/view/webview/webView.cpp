@@ -1,0 +1,130 @@
+#include "src/view/webview/webView.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
+#include "engine/platform/native/WebView.h"
+#include "engine/platform/url/Url.h"
+#include "engine/scene/DisplayMetrics.h"
+#include "engine/scene/SceneManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/eventManager.h"
+#include "src/manager/gamemanager/GameLaunch.h"
+#include "src/manager/uiManager.h"
+#include "src/view/ui/mainbar-v2/MainBarClass.h"
+#include "src/view/weblayer/webLayer.h"
+
+namespace jr = engine::json;
+
+GameWebViewScene::~GameWebViewScene() { close(); }
+
+void GameWebViewScene::show(engine::ScenePhase phase, const nlohmann::json& params) {
+    if (phase != engine::ScenePhase::Will) return;
+    posX_.reset();
+    posY_.reset();
+    if (jr::field(params, "posX").is_number() && jr::field(params, "posY").is_number()) {
+        posX_ = params["posX"].get<double>();
+        posY_ = params["posY"].get<double>();
+    }
+    bottomMargin_ = jr::getNumber(params, "bottomMargin", 0, "webView");
+    const std::string slug = jr::getString(params, "gameId", "", "webView");
+    open(jr::getString(params, "link", "", "webView"), slug, !slug.empty());
+    // The in-game teaser side bar goes here, beside the page, while the
+    // registry lists in-game teasers; it leaves with the scene.
+}
+
+void GameWebViewScene::hide(engine::ScenePhase phase) {
+    if (phase != engine::ScenePhase::Will) return;
+    close();
+    // The launch blocked the web layer for the game; the game is over.
+    webLayer->blockLayer(false);
+    gameLaunch->removeGameLoadingIcon();
+}
+
+void GameWebViewScene::destroy() {
+    close();
+    engine::Scene::destroy();
+}
+
+void GameWebViewScene::open(const std::string& url, const std::string& slug, bool countStart) {
+    close();
+    link_ = url;
+    gameSlug_ = slug;
+    webView_ = engine::platform::WebView::create(0, 0, 0, 0);
+    webView_->setOwner(view());
+    pageListener_ = webView_->addUrlRequestListener([this](const engine::platform::UrlRequestEvent& event) {
+        if (event.errorCode != 0) {
+            engine::log::warn(fmt::format("webView: the game page failed ({}: {}): {}", event.errorCode,
+                                          event.errorMessage, engine::platform::urlForTrace(event.url)));
+            pageSettled();
+        } else if (event.type == "loaded") {
+            pageSettled();
+        }
+    });
+    updateWebViewRect();
+    webView_->request(url);
+    if (countStart) {
+        dataManager->increaseGameStarts();
+        dataManager->addLastPlayedGame(slug);
+    }
+}
+
+void GameWebViewScene::close() {
+    if (!webView_) return;
+    auto view = std::move(webView_);
+    view->removeUrlRequestListener(pageListener_);
+    pageListener_ = {};
+    view->removeSelf();
+}
+
+// The page shows (or will not): the loading icon's blocker goes, and the
+// player may leave at once.
+void GameWebViewScene::pageSettled() {
+    gameLaunch->removeGameLoadingIcon();
+    if (uiManager->isGameWebViewOnTop()) uiManager->unblockSceneChanges();
+}
+
+void GameWebViewScene::hideWebView() {
+    if (webView_) webView_->setVisible(false);
+}
+
+void GameWebViewScene::showWebView(bool) {
+    if (webView_) webView_->setVisible(true);
+}
+
+void GameWebViewScene::reloadContent() {
+    if (webView_) webView_->reload();
+}
+
+void GameWebViewScene::reloadFullSceneWithUrl(const std::string& url, const std::string& gameSlug) {
+    open(url, gameSlug, !gameSlug.empty());
+}
+
+void GameWebViewScene::reloadFullScene() { open(link_, gameSlug_, false); }
+
+std::array<double, 4> GameWebViewScene::getWebViewTransform() const {
+    if (!webView_) return {0, 0, 0, 0};
+    return {webView_->x(), webView_->y(), webView_->width(), webView_->height()};
+}
+
+void GameWebViewScene::updateWebViewRect() {
+    if (!webView_) return;
+    const auto& m = engine::displayMetrics();
+    const auto [freeLeft, freeRight] = eventManager->getWebviewFreeZone();
+    const double top = m.screenOriginY + mainBar->getTopBarHeight();
+    const double left = m.screenOriginX + freeLeft;
+    const double x = posX_.value_or(left);
+    const double y = posY_.value_or(top);
+    webView_->setPosition(x, y);
+    webView_->setSize(std::max(0.0, m.screenOriginX + m.actualContentWidth - freeRight - x),
+                      std::max(0.0, m.screenOriginY + m.actualContentHeight - bottomMargin_ - y));
+}
+
+void registerGameWebViewScene(engine::SceneRegistry& registry) {
+    registry.add(GameWebViewScene::kModule, [] { return std::make_unique<GameWebViewScene>(); });
+}

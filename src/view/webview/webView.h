@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Handle.h"
+#include "engine/scene/Scene.h"
+#include "src/manager/uimanager/SceneHooks.h"
+
+namespace engine {
+class SceneRegistry;
+namespace platform {
+class WebView;
+}
+}  // namespace engine
+
+// The running slot game: one native web view with the game's page, below
+// the top bar and beside the room the live events keep free. Every road out
+// of the scene (the top bar's back button, the back key, hideWebView) takes
+// the web view off the screen and lifts the web layer's block of the launch.
+class GameWebViewScene : public engine::Scene, public GameWebViewSceneHooks {
+public:
+    static constexpr const char* kModule = "src.view.webview.webView";
+
+    ~GameWebViewScene() override;
+
+    void show(engine::ScenePhase phase, const nlohmann::json& params) override;
+    void hide(engine::ScenePhase phase) override;
+    void destroy() override;
+
+    // Hides the page without leaving; it keeps running.
+    void hideWebView() override;
+    void showWebView(bool overwriteHidden) override;
+    void reloadContent() override;
+    void reloadFullSceneWithUrl(const std::string& url, const std::string& gameSlug) override;
+    void reloadFullScene() override;
+    std::optional<std::int64_t> getAppleWebViewId() const override { return std::nullopt; }
+    // x, y, w, h in content units; zeros without a web view.
+    std::array<double, 4> getWebViewTransform() const;
+    void updateWebViewRect();
+
+    const std::shared_ptr<engine::platform::WebView>& webView() const { return webView_; }
+    const std::string& link() const { return link_; }
+    const std::string& gameSlug() const { return gameSlug_; }
+
+private:
+    void open(const std::string& url, const std::string& slug, bool countStart);
+    void close();
+    void pageSettled();
+
+    std::shared_ptr<engine::platform::WebView> webView_;
+    engine::Handle pageListener_;
+    std::string link_, gameSlug_;
+    std::optional<double> posX_, posY_;
+    double bottomMargin_ = 0;
+};
+
+// Adds the slot scene under its module path.
+void registerGameWebViewScene(engine::SceneRegistry& registry);
