@@ -35,6 +35,7 @@
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/src/remote/ContentServer.h"
 #include "tests/src/shell/ShellTest.h"
+#include "tests/support/RecordedLaunch.h"
 
 namespace {
 
@@ -232,14 +233,15 @@ TEST_P(GenericBannerTapTest, RunsItsActionAndLeavesTheBannerToRunOut) {
     const auto& c = GetParam();
     server().setReply("directLink", {{"status", 200}, {"directLink", "https://127.0.0.1/portal"}});
     journeyManager->currentChallengeId = 7;
+    RecordedLaunch launch;
+    gameManager->linkLaunch(&launch);
     auto record = notificationDataVO::create(c.fields);
     ingameNotificationManager->showDirectForcedInfoLayer(record);
     ASSERT_TRUE(started());
     generic()->tap();
     const std::string name = c.name;
     if (name == "Game") {
-        ASSERT_FALSE(gameManager->calls.empty());
-        EXPECT_EQ(gameManager->calls.back(), "startGame [\"book-of-glimmer\",false]");
+        EXPECT_EQ(launch.starts, std::vector<std::string>{"book-of-glimmer"});
     } else if (name == "DirectLink") {
         ASSERT_TRUE(ShellTest::runUntil([] { return webLayer->isActive(); }));
         EXPECT_EQ(bodies("directLink").at(0)["target"], "vip");

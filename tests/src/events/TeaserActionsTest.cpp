@@ -55,6 +55,7 @@
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
 #include "src/view/weblayer/webLayer.h"
 #include "tests/src/events/EventsTest.h"
+#include "tests/support/RecordedLaunch.h"
 
 using nlohmann::json;
 
@@ -80,6 +81,8 @@ std::function<bool()> exists(engine::Global<T>& holder) {
     return [&holder] { return holder.exists(); };
 }
 
+RecordedLaunch gLaunch;
+
 struct ActionRow {
     const char* action;
     const char* param;
@@ -97,8 +100,8 @@ std::vector<ActionRow> ownerRows() {
          recorded(jackpotJourneyManager), "showInfoLayer"},
         {"bonusbazar", "", exists(bonusBazarManager), make(bonusBazarManager), recorded(bonusBazarManager),
          "showBazarOverlay"},
-        {"game", "book-of-glimmer", exists(gameManager), make(gameManager), recorded(gameManager),
-         R"(startGame ["book-of-glimmer",false])"},
+        {"game", "book-of-glimmer", exists(gameManager), [] { gameManager->linkLaunch(&gLaunch); },
+         [] { return back(gLaunch.starts); }, "book-of-glimmer"},
         {"scrapbookoffer", "", exists(scrapbookEventManager), make(scrapbookEventManager),
          recorded(scrapbookEventManager), "showGamesOffers"},
         {"scrapbookwinners", "", exists(scrapbookEventManager), make(scrapbookEventManager),
@@ -210,6 +213,7 @@ protected:
     void SetUp() override {
         EventsTest::SetUp();
         teaserManager.get();
+        gLaunch.starts.clear();
     }
     static void addParamsOverlay(const std::string& path) {
         uiManager->overlays().add(path, [] { return std::make_shared<ParamsOverlay>(); });
@@ -248,17 +252,17 @@ TEST_F(TeaserActionsTest, UnknownNamesAndTheEmptyRowsDoNothingButTheBreadcrumb) 
     }
     teaserManager->touchOnTeaserSimple("", "x");
     EXPECT_EQ(apteligentManager->breadcrumbs.back(), "onTouchTeaser: Game");
-    EXPECT_FALSE(gameManager.exists() && !gameManager->calls.empty());
+    EXPECT_TRUE(gLaunch.starts.empty());
     EXPECT_EQ(json(events), before);
 }
 
 TEST_F(TeaserActionsTest, TheEventFormRunsOnlyTheFirstActionAndSourceReachesOnlyTheOffer) {
     offerManager.get();
-    gameManager.get();
+    gameManager->linkLaunch(&gLaunch);
     teaserManager->touchOnTeaser(
         {{"actions", {{{"action", "offer"}, {"param", "o1"}, {"source", "banner"}}, {{"action", "game"}, {"param", "g"}}}}});
     EXPECT_EQ(offerManager->slugSources, std::vector<std::string>{"banner"});
-    EXPECT_TRUE(gameManager->calls.empty());
+    EXPECT_TRUE(gLaunch.starts.empty());
     teaserManager->touchOnTeaser({{"actions", "not a list"}});
     teaserManager->touchOnTeaser(json::array());
 }

@@ -28,6 +28,7 @@
 #include "src/view/scenes/lobby/lock.h"
 #include "src/view/scenes/lobby/lockRule.h"
 #include "tests/src/lobby/LobbyBarsTest.h"
+#include "tests/support/RecordedLaunch.h"
 #include "utils/kit/RemoteSourceImage.h"
 #include "utils/kit/TextKit.h"
 
@@ -52,16 +53,6 @@ json game(const std::string& slug, json mobile = json::object(), json extra = js
 }
 
 // The lobby bars' set-up, with the games list's items registered.
-// The launch, recording the games it is asked to start.
-class RecordedLaunch : public GameLaunchLink {
-public:
-    void startGame(const std::string& slug, const std::shared_ptr<LobbyItem>& icon) override {
-        starts.push_back(slug + (icon ? " from its icon" : ""));
-    }
-    void requestNewGameURL(UrlReady, std::optional<double>) override {}
-    void restartGame() override {}
-    std::vector<std::string> starts;
-};
 
 class LobbyItemsTest : public LobbyBarsTest {
 protected:
