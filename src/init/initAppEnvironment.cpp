@@ -79,6 +79,7 @@
 #include "src/native/nativeUIController.h"
 #include "src/view/accountScreens.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
+#include "src/view/boostershop/manager.h"
 #include "src/view/settings/registerShellScreens.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
@@ -251,6 +252,7 @@ void InitAppEnvironment::createGlobals() {
              registerFeatureLoaderOverlays(registry);
              registerAccountScreens(registry);
              registerShellScreens(registry);
+             registerAdScreens(registry);
              linkScreenFrame();
          }},
         {"appsflyerManager", [] { appsflyerManager->trackAppStarted(); }},

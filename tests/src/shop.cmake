@@ -5,4 +5,8 @@ glimmora_add_test(NAME shop_test
     shop/ProductIdsTest.cpp
     shop/ShopDataTest.cpp
     shop/PurchaseTest.cpp
+    shop/AdTest.cpp
+    shop/BoosterShopTest.cpp
+    shop/InterstitialTest.cpp
+    shop/RewardedVideoTest.cpp
   LIBS system_shell net_test_server)

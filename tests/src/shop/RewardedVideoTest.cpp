@@ -1,0 +1,276 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app_config.h"
+#include "engine/core/Runtime.h"
+#include "engine/net/Http.h"
+#include "engine/platform/ads/FullScreenVideo.h"
+#include "engine/platform/alerts/Alerts.h"
+#include "src/manager/adManager.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/loginSession.h"
+#include "src/manager/offerManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/shop/videoAdCollectOverlay.h"
+#include "tests/src/shop/AdTest.h"
+
+using nlohmann::json;
+using engine::platform::AdStep;
+namespace adEvents = engine::platform::adEvents;
+
+namespace {
+
+class RewardedVideoTest : public AdTest {
+protected:
+    std::size_t polls() const { return server().requests("video/bookable").size(); }
+    static bool idle() { return engine::net::pendingCount() == 0; }
+
+    // The plug-in plays a watched video: it starts, then rewards and closes.
+    void watchedVideo() {
+        ads->script("showAdMobRewardedVideo", {{adEvents::kRewardedStartPlaying, 0},
+                                               {adEvents::kRewarded, 3000},
+                                               {adEvents::kRewardedClosed, 3000}});
+    }
+    std::shared_ptr<VideoAdCollectOverlay> collectScreen() const {
+        if (uiManager->getCurrentOverlayName() != std::optional<std::string>(AdManager::kCollectOverlay)) return nullptr;
+        return std::dynamic_pointer_cast<VideoAdCollectOverlay>(uiManager->overlays().made(AdManager::kCollectOverlay));
+    }
+    std::vector<std::string> states;
+};
+
+TEST_F(RewardedVideoTest, ThePollAsksAfterFiveSecondsAndThenOnlyWhileNotBookable) {
+    adManager->addEventListener("test", [this](const std::string& state) { states.push_back(state); });
+    engine::runtime().advance(4999);
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(polls(), 0u);
+    engine::runtime().advance(1);
+    ASSERT_TRUE(answered("video/bookable", 1));
+    EXPECT_TRUE(adManager->adBonusBookable);
+    EXPECT_EQ(states, std::vector<std::string>{AdManager::MAGIC_BONUS_CHANGE});
+
+    // Bookable and settled: the 10 s polls ask nothing more.
+    engine::runtime().advance(30000);
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(polls(), 1u);
+}
+
+TEST_F(RewardedVideoTest, ThePollWaitsForNextVideoAndAsksNothingWithoutAPlayer) {
+    reply("video/bookable", steps({{{"body", {{"video", {{"video", false}, {"nextVideo", 25}}}}}}}));
+    dataManager->setServerTime(1000);
+    engine::runtime().advance(5000);
+    ASSERT_TRUE(answered("video/bookable", 1));
+    EXPECT_FALSE(adManager->adBonusBookable);
+    dataManager->setServerTime(1020);  // before the next video
+    engine::runtime().advance(10000);
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(polls(), 1u);
+    dataManager->setServerTime(1026);
+    engine::runtime().advance(10000);
+    ASSERT_TRUE(answered("video/bookable", 2));
+
+    // A logout: no player, no poll, however long.
+    loginSession->end("test logout");
+    dataManager->setUser(nullptr);
+    dataManager->setServerTime(5000);
+    engine::runtime().advance(60000);
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(polls(), 2u);
+}
+
+TEST_F(RewardedVideoTest, ASecondStartWithinThreeSecondsOnlyBlocksOffersAgain) {
+    reply("video/bookable", steps({{{"body", {{"video", {{"video", false}, {"nextVideo", 20}}}}}}}));
+    adManager->startVideoAd(true);
+    EXPECT_EQ(offerManager->hardBlocks.at("ad"), 60);
+    ASSERT_TRUE(answered("video/bookable", 1));
+    engine::runtime().advance(2000);
+    offerManager->hardBlocks.clear();
+    adManager->startVideoAd(true, AdManager::kTeaserUnit);
+    EXPECT_EQ(offerManager->hardBlocks.at("ad"), 60);
+    EXPECT_EQ(adManager->lastAdUnit(), AdManager::kTeaserUnit);
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(polls(), 1u);
+    engine::runtime().advance(1001);
+    adManager->startVideoAd(true);
+    ASSERT_TRUE(answered("video/bookable", 2));
+    EXPECT_TRUE(ads->received().empty());  // no video while none is bookable
+}
+
+TEST_F(RewardedVideoTest, TheLimitAlertNamesTheWaitInWholeMinutes) {
+    struct Case {
+        json video;
+        std::int64_t minutes;
+    };
+    const std::vector<Case> cases = {
+        {{{"video", false}, {"nextVideo", 20}}, 1},   {{{"video", false}, {"nextVideo", 90}}, 2},
+        {{{"video", false}, {"nextVideo", 150}}, 3},  {{{"video", false}, {"nextVideo", "150"}}, 3},
+        {{{"video", false}}, 1},                      {nullptr, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AdManager::limitWaitMinutes({{"video", c.video}}), c.minutes) << c.video.dump();
+    }
+
+    reply("video/bookable", steps({{{"body", {{"video", {{"video", false}, {"nextVideo", 90}}}}}}}));
+    const auto before = engine::platform::alerts().shown().size();
+    adManager->startVideoAd(false);
+    ASSERT_TRUE(answered("video/bookable", 1));
+    ASSERT_EQ(engine::platform::alerts().shown().size(), before + 1);
+    EXPECT_EQ(engine::platform::alerts().shown().back().buttons.size(), 1u);
+}
+
+TEST_F(RewardedVideoTest, AWatchedVideoIsBookedAndItsChipsShown) {
+    struct Case {
+        json book;
+        double amount;
+    };
+    for (const auto& c : std::vector<Case>{{nullptr, 1000}, {{{"status", 200}, {"video", json::object()}}, 0}}) {
+        SCOPED_TRACE(c.book.dump());
+        server().clearRequests();
+        if (!c.book.is_null()) reply("video/book", steps({{{"body", c.book}}}));
+        enterGame();
+        watchedVideo();
+        adManager->startVideoAd();
+        ASSERT_TRUE(answered("video/bookable", 1));
+        EXPECT_TRUE(uiManager->isWaitBlockerShown());
+        EXPECT_EQ(adCalls(), std::vector<std::string>{"showAdMobRewardedVideo Shop-default"});
+        engine::runtime().advance(1);
+        EXPECT_EQ(AdTestWebView::calls, std::vector<std::string>{"hide"});
+        engine::runtime().advance(3000);
+        ASSERT_TRUE(answered("video/book", 1));
+        EXPECT_EQ(bodyOf("video/book")["provider"], "admob");
+        ASSERT_NE(collectScreen(), nullptr);
+        EXPECT_EQ(collectScreen()->amount(), c.amount);
+        // After a reward the close leaves the game's web view hidden.
+        EXPECT_EQ(AdTestWebView::calls, std::vector<std::string>{"hide"});
+        EXPECT_FALSE(offerManager->hardBlocks.count("ad"));
+        uiManager->hideOverlay();
+        engine::runtime().advance(4000);  // past the start guard
+        ads->script("showAdMobRewardedVideo", {});
+    }
+}
+
+TEST_F(RewardedVideoTest, AnUnrewardedCloseShowsTheGameAgainAndBooksNothing) {
+    enterGame();
+    ads->script("showAdMobRewardedVideo", {{adEvents::kRewardedStartPlaying, 0}, {adEvents::kRewardedClosed, 500}});
+    adManager->startVideoAd();
+    ASSERT_TRUE(answered("video/bookable", 1));
+    engine::runtime().advance(500);
+    EXPECT_EQ(AdTestWebView::calls, (std::vector<std::string>{"hide", "show"}));
+    EXPECT_TRUE(server().requests("video/book").empty());
+    engine::runtime().advance(5000);
+    EXPECT_FALSE(uiManager->isWaitBlockerShown());
+}
+
+TEST_F(RewardedVideoTest, WithTheGiftBoxSettingThePickOpensWithTheHeartbeatStopped) {
+    configure({{"video-gift-box-reward", true}});
+    connectionManager->startHeartbeat();
+    watchedVideo();
+    adManager->startVideoAd();
+    ASSERT_TRUE(answered("video/bookable", 1));
+    engine::runtime().advance(3000);
+    EXPECT_TRUE(idle());
+    EXPECT_TRUE(server().requests("video/book").empty());
+    EXPECT_FALSE(connectionManager->isHeartbeatRunning());
+    EXPECT_EQ(uiManager->getCurrentOverlayName(), std::optional<std::string>("src.view.boostershop.reward.overlay"));
+
+    events.clear();
+    uiManager->hideOverlay();
+    EXPECT_TRUE(connectionManager->isHeartbeatRunning());
+    EXPECT_EQ(std::count(events.begin(), events.end(), "heartbeat"), 1);
+    // Then the status is asked again at once.
+    ASSERT_TRUE(answered("video/bookable", 2));
+}
+
+TEST_F(RewardedVideoTest, TheFallbackVideoPlaysWhenNoneLoadsAndItsEndIsBooked) {
+    configure(json::object(), {{"fallbackVideo", true}});
+    dataManager->setLocale("de");
+    auto video = engine::platform::ScriptedVideo::install();
+    enterGame();
+    ads->script("showAdMobRewardedVideo", {{adEvents::kRewardedFailedToLoad, 0}});
+    adManager->startVideoAd();
+    ASSERT_TRUE(answered("video/bookable", 1));
+    engine::runtime().advance(1);
+    ASSERT_EQ(engine::platform::video().played().size(), 1u);
+    EXPECT_EQ(engine::platform::video().played()[0],
+              appConfig->fallbackVideoUrl + "mobile/app/videos/fallback-glimmora-de.mp4");
+    EXPECT_EQ(AdTestWebView::calls, std::vector<std::string>{"hide"});
+    video->end();
+    EXPECT_EQ(AdTestWebView::calls, (std::vector<std::string>{"hide", "show"}));
+    ASSERT_TRUE(answered("video/book", 1));
+    EXPECT_EQ(bodyOf("video/book")["provider"], "fallback");
+
+    // A fallback that cannot play ends the same way: the game shows again.
+    uiManager->hideOverlay();
+    engine::runtime().advance(4000);
+    AdTestWebView::calls.clear();
+    enterGame();
+    ads->script("showAdMobRewardedVideo", {{adEvents::kRewardedFailedToLoad, 0}});
+    adManager->startVideoAd();
+    ASSERT_TRUE(answered("video/bookable", 2));
+    engine::runtime().advance(1);
+    video->fail();
+    EXPECT_EQ(AdTestWebView::calls, (std::vector<std::string>{"hide", "show"}));
+}
+
+TEST_F(RewardedVideoTest, WithoutTheFallbackFlagAFailedLoadLeavesOnlyTheBlockerThatGoes) {
+    ads->script("showAdMobRewardedVideo", {{adEvents::kRewardedFailedToLoad, 0}});
+    adManager->startVideoAd();
+    ASSERT_TRUE(answered("video/bookable", 1));
+    engine::runtime().advance(1);
+    EXPECT_TRUE(engine::platform::video().played().empty());
+    EXPECT_TRUE(uiManager->isWaitBlockerShown());
+    engine::runtime().advance(5000);
+    EXPECT_FALSE(uiManager->isWaitBlockerShown());
+}
+
+TEST_F(RewardedVideoTest, TheWheelReductionEndsWithItsListenerStateAfterAHeartbeat) {
+    connectionManager->resumeHeartbeat();
+    adManager->addEventListener("MAGIC_BONUS_V2_LISTENER", [this](const std::string& state) { states.push_back(state); });
+    ads->script("showAdMobRewardedVideo", {{adEvents::kRewarded, 1000}});
+    adManager->executeReducerMagicBonusTime();
+    EXPECT_EQ(adCalls(), std::vector<std::string>{"showAdMobRewardedVideo timer-reduction-rewarded"});
+    EXPECT_TRUE(server().requests("video/bookable").empty());
+    engine::runtime().advance(1000);
+    ASSERT_TRUE(answered("video/magicWheel", 1));
+    ASSERT_TRUE(engine::runtime().runUntil([this] { return !states.empty(); }, 10000));
+    EXPECT_EQ(states, std::vector<std::string>{AdManager::MAGIC_BONUS_REDUCE_TIME});
+    EXPECT_TRUE(server().requests("video/book").empty());
+
+    // A late reward event for the ended reduction books nothing.
+    ads->raise(adEvents::kRewarded);
+    engine::runtime().advance(1);
+    EXPECT_TRUE(idle());
+    EXPECT_TRUE(server().requests("video/book").empty());
+    adManager->removeEventListener("MAGIC_BONUS_V2_LISTENER");
+}
+
+TEST_F(RewardedVideoTest, AnAmazonBuildPlaysItsInterstitialAndNeverOffersTheReduction) {
+    engine::runtime().device().targetStore = "amazon";
+    advertisements({{"magicWheelRefreshReduce", true}});
+    EXPECT_FALSE(adManager->isMagicBonusTimerReductionAvailable());
+    ads->script("showAmazonInterstitialAd", {{adEvents::kAmazonInterstitialRewarded, 3000}});
+    adManager->startVideoAd();
+    ASSERT_TRUE(answered("video/bookable", 1));
+    EXPECT_EQ(adCalls(), std::vector<std::string>{"showAmazonInterstitialAd"});
+    engine::runtime().advance(3000);
+    ASSERT_TRUE(answered("video/book", 1));
+    EXPECT_EQ(bodyOf("video/book")["provider"], "amazonInterstitialAd");
+
+    engine::runtime().device().targetStore = "google";
+    EXPECT_TRUE(adManager->isMagicBonusTimerReductionAvailable());
+}
+
+TEST_F(RewardedVideoTest, AReplyAfterTheSessionEndedChangesNothing) {
+    watchedVideo();
+    adManager->startVideoAd();
+    loginSession->end("test logout");
+    ASSERT_TRUE(answered("video/bookable", 1));
+    engine::runtime().advance(5000);
+    EXPECT_TRUE(ads->received().empty());
+    EXPECT_FALSE(adManager->adBonusBookable);
+}
+
+}  // namespace
