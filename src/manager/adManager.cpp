@@ -136,7 +136,7 @@ void AdManager::startVideoAd(bool suppressAlert, const std::string& adUnit, std:
         play(unit, true);
         return;
     }
-    if (now() <= startGuard_) return;
+    if (now() < startGuard_) return;
     startGuard_ = now() + kStartGuardMs;
     standardRewardOff_ = false;
     connectionManager->isBookableAdBonus(inSession(

@@ -34,6 +34,9 @@ ChooseBox::~ChooseBox() {
 
 void ChooseBox::build(bool isMystery, std::function<void()> onTap) {
     content_ = kit::_newGrp();
+    // The whole box takes the tap, whatever of it is painted yet.
+    auto area = engine::Rect::create(content_.get(), 0, 0, 2 * kEdge, 2 * kEdge);
+    area->setFillColor(1, 1, 1, 0);
     view_ = kit::TouchGroupButton::create(content_, [onTap = std::move(onTap)] {
                 if (onTap) onTap();
             })->view();

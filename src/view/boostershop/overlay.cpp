@@ -5,6 +5,7 @@
 
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/dataManager.h"
@@ -149,6 +150,9 @@ void BoosterShopOverlay::addRow(const json& item, double y, double width) {
     }
 
     auto face = kit::_newGrp();
+    // The whole button takes the tap, not only its painted parts.
+    auto area = engine::Rect::create(face.get(), 0, 0, 100, 40);
+    area->setFillColor(1, 1, 1, 0);
     kit::_newImg(face, "boostershop/popup/buy_button");
     auto joker = kit::_newImg(face, "boostershop/popup/joker_icon");
     joker->setX(-25);

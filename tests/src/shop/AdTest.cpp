@@ -1,5 +1,7 @@
 #include "tests/src/shop/AdTest.h"
 
+#include <map>
+
 #include "engine/core/Runtime.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +13,17 @@
 #include "src/view/boostershop/manager.h"
 
 namespace {
+
+// Service answers handled so far, by path.
+std::map<std::string, std::size_t> gAnswered;
+
+void countAnswer(const std::string& line) {
+    if (line.find("\"kind\":\"service\"") == std::string::npos) return;
+    auto parsed = nlohmann::json::parse(line, nullptr, false);
+    if (!parsed.is_object()) return;
+    const auto& fields = parsed.contains("fields") ? parsed["fields"] : parsed;
+    if (fields.contains("path") && fields["path"].is_string()) ++gAnswered[fields["path"].get<std::string>()];
+}
 
 // The slot game's scene, noting what is asked of its web view.
 class GameScene : public engine::Scene, public GameWebViewSceneHooks {
@@ -25,6 +38,8 @@ public:
 
 void AdTest::SetUp() {
     ServiceTest::SetUp();
+    gAnswered.clear();
+    setTraceTap(&countAnswer);
     AdTestWebView::calls.clear();
     registerAdScreens(uiManager->overlays());
     ads = engine::platform::ScriptedAds::install();
@@ -48,9 +63,7 @@ void AdTest::configure(const nlohmann::json& adSettings, const nlohmann::json& f
 void AdTest::advertisements(const nlohmann::json& record) { dataManager->setSessionField("advertisements", record); }
 
 bool AdTest::answered(const std::string& path, std::size_t count) {
-    if (!waitForRequests(path, count)) return false;
-    // The answer's handling runs on the loop after the server recorded it.
-    return engine::runtime().runUntil([] { return engine::net::pendingCount() == 0; }, 10000);
+    return engine::runtime().runUntil([&] { return gAnswered[path] >= count; }, 10000);
 }
 
 void AdTest::enterGame() {
@@ -60,6 +73,12 @@ void AdTest::enterGame() {
     engine::runtime().stepFrame();
     engine::runtime().stepFrame();
     AdTestWebView::calls.clear();
+}
+
+void AdTest::amazonBuild() {
+    engine::runtime().device().environment = "device";
+    engine::runtime().device().platform = "android";
+    engine::runtime().device().targetStore = "amazon";
 }
 
 std::vector<std::string> AdTest::adCalls() const {

@@ -26,6 +26,8 @@ protected:
     bool answered(const std::string& path, std::size_t count);
     // The slot game as the current scene; its web view calls go to AdTestWebView.
     void enterGame();
+    // A device of the Amazon store.
+    static void amazonBuild();
     // Ad plug-in calls by name, in order.
     std::vector<std::string> adCalls() const;
 

@@ -6,9 +6,11 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/shopManager.h"
 #include "src/manager/uiManager.h"
@@ -75,7 +77,7 @@ TEST_F(BoosterShopTest, TheListShowsTheActiveItemsByPriority) {
     EXPECT_TRUE(list->items().empty());
     EXPECT_EQ(list->spinner(), nullptr);
     uiManager->hideOverlay();
-    list = openList({item(1, "other", 5)});
+    list = openList(json::array({item(1, "other", 5)}));
     uiManager->hideOverlay();
     ASSERT_TRUE(answered("joker-shop/index", 3));
     EXPECT_TRUE(list->items().empty());
@@ -92,14 +94,15 @@ TEST_F(BoosterShopTest, TheBuyButtonWeighsThePriceAgainstTheJokers) {
     EXPECT_TRUE(server().requests("joker-shop/purchase").empty());
 
     // The mystery booster buys nothing from the list: the box pick opens.
-    list = openList({item(3, "random-balancing-booster", 1)});
+    list = openList(json::array({item(3, "random-balancing-booster", 1)}));
+    ASSERT_TRUE(list);
     ASSERT_TRUE(answered("joker-shop/index", 2));
     tap(list->buyButtons()[0].view);
     EXPECT_NE(current<MysteryPickOverlay>(BoosterShopManager::kChooseOverlay), nullptr);
     EXPECT_TRUE(server().requests("joker-shop/purchase").empty());
 
     // A price equal to the balance buys, then the after-buy screen shows.
-    list = openList({item(1, "xp-booster-fixed", 5, {{"descriptionParams", {{"sub_type", "x2"}}}})});
+    list = openList(json::array({item(1, "xp-booster-fixed", 5, {{"descriptionParams", {{"sub_type", "x2"}}}})}));
     ASSERT_TRUE(answered("joker-shop/index", 3));
     tap(list->buyButtons()[0].view);
     ASSERT_TRUE(answered("joker-shop/purchase", 1));
@@ -251,7 +254,9 @@ TEST_F(BoosterShopTest, TheBailoutClosesByItsBackgroundAndGivesWayToTheShop) {
     ASSERT_NE(bailout, nullptr);
     EXPECT_TRUE(engine::input::tap(*bailout->frame()));
     EXPECT_NE(current<JokerBailout>(JokerBailout::kName), nullptr);
-    EXPECT_TRUE(engine::input::tap(*bailout->getDarkener()));
+    // The dark background around the frame.
+    engine::input::touchAt(layoutManager->getLeft() + 5, layoutManager->getTop() + 5, engine::TouchPhase::Began);
+    engine::input::touchAt(layoutManager->getLeft() + 5, layoutManager->getTop() + 5, engine::TouchPhase::Ended);
     EXPECT_EQ(current<JokerBailout>(JokerBailout::kName), nullptr);
 
     uiManager->showOverlay(JokerBailout::kName, {}, {}, {.ignoreBlock = true});

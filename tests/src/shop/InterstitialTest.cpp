@@ -27,12 +27,9 @@ protected:
     static void group(const char* name) {
         splitTestManager->setTests(name ? json{{AdManager::kInterstitialTest, name}} : json::object());
     }
-    // Each interstitial closes 100 ms after it was asked for.
-    void closing(int count) {
-        for (int k = 0; k < count; ++k) ads->script("showAdMobInterstitial", {{adEvents::kInterstitialClosed, 100}});
-    }
     // Runs a check that takes a callback; true when an interstitial was asked
-    // for, which then closes before this returns. `done` counts the callbacks.
+    // for, which then closes 100 ms later, before this returns. `done`
+    // counts the callbacks.
     template <class Check>
     bool shows(Check check) {
         const auto before = ads->received().size();
@@ -40,6 +37,7 @@ protected:
         const bool asked = ads->received().size() > before;
         if (asked) {
             EXPECT_TRUE(uiManager->isWaitBlockerShown());
+            ads->raise(adEvents::kInterstitialClosed, engine::platform::Timing::after(100));
             engine::runtime().advance(100);
             EXPECT_FALSE(uiManager->isWaitBlockerShown());
         }
@@ -57,7 +55,6 @@ protected:
 TEST_F(InterstitialTest, GroupAShowsTheFirstGameStartOfEachLocalDay) {
     engine::setTimeZone("Europe/Berlin");
     group("ad-interstitial-a");
-    closing(3);
     const std::int64_t evening = 1767220200;  // 2025-12-31 22:30 UTC, 23:30 in Berlin
     dataManager->setServerTime(evening);
     EXPECT_TRUE(gameStartShows());
@@ -96,20 +93,18 @@ TEST_F(InterstitialTest, TheGameStartByGroupRateAndCountedStarts) {
         group(c.group);
         configure(c.settings, c.flags);
         while (dataManager->getGameStarts() < c.starts) dataManager->increaseGameStarts();
-        closing(1);
         done = 0;
         EXPECT_EQ(gameStartShows(), c.shows);
         EXPECT_EQ(done, 1);
-        ads->script("showAdMobInterstitial", {});
     }
 }
 
 TEST_F(InterstitialTest, TheSpinCheckFollowsItsRate) {
     configure({{"spincount-interstitial-rate", 2}});
-    closing(2);
     for (int spin = 1; spin <= 4; ++spin) {
         dataManager->increaseSpinCount();  // runs the check
-        engine::runtime().advance(100);
+        ads->raise(adEvents::kInterstitialClosed);
+        engine::runtime().advance(20);
     }
     EXPECT_EQ(adCalls(), (std::vector<std::string>{"showAdMobInterstitial game-start-interstitial",
                                                    "showAdMobInterstitial game-start-interstitial"}));
@@ -129,14 +124,14 @@ TEST_P(PersonalJackpotMode, CountsPerRunAndTheSplitTestOverrulesIt) {
     const auto& c = GetParam();
     group(c.group);
     configure(c.mode.is_null() ? json::object() : json{{"pjp-interstitial-mode", c.mode}});
-    closing(5);
     std::vector<bool> shown;
     for (int k = 0; k < 4; ++k) shown.push_back(pjpShows());
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(done, 4);
     // The treasure chest has a counter and a mode of its own, unset here.
     adManager->checkRevarevsInterstitial([this] { ++done; });
-    engine::runtime().advance(100);
+    ads->raise(adEvents::kInterstitialClosed);
+    engine::runtime().advance(20);
     EXPECT_EQ(done, 5);
     EXPECT_EQ(adManager->revarevsInterstitials(), c.group && std::string(c.group) == "ad-interstitial-c" ? 1 : 0);
 }
@@ -154,13 +149,15 @@ TEST_F(InterstitialTest, WithoutTheRecordOnlyTheTimedOneOfGroupCShows) {
     advertisements(nullptr);
     group("ad-interstitial-c");
     configure({{"spincount-interstitial-rate", 1}, {"pjp-interstitial-mode", -1}});
-    closing(1);
     EXPECT_FALSE(gameStartShows());
     EXPECT_FALSE(pjpShows());
     dataManager->increaseSpinCount();
     EXPECT_TRUE(ads->received().empty());
     EXPECT_EQ(done, 2);
     engine::runtime().advance(AdManager::kTimedInterstitialMs);
+    ads->raise(adEvents::kInterstitialClosed);
+    engine::runtime().advance(20);
+    EXPECT_FALSE(uiManager->isWaitBlockerShown());
     EXPECT_EQ(adCalls(), std::vector<std::string>{"showAdMobInterstitial game-start-interstitial"});
 
     // A record that forbids them stops the timed one too; other groups never see it.
@@ -180,8 +177,13 @@ TEST_F(InterstitialTest, HuaweiAndAmazonBuildsGoOnAtOnce) {
     for (const char* build : {"huawei", "amazon"}) {
         SCOPED_TRACE(build);
         const bool huawei = std::string(build) == "huawei";
-        engine::runtime().device().environment = huawei ? "device" : "simulator";
-        engine::runtime().device().targetStore = huawei ? "huawei" : "amazon";
+        if (huawei) {
+            engine::runtime().device().environment = "device";
+            engine::runtime().device().targetStore = "huawei";
+        } else {
+            plugin->onCall("getBundleId", [](const json&) { return json("de.vantrel.glimmorauniversal"); });
+            amazonBuild();
+        }
         done = 0;
         adManager->checkGameStartInterstitial([this] { ++done; });
         adManager->checkPJPInterstitial([this] { ++done; });
@@ -201,11 +203,11 @@ TEST_F(InterstitialTest, OverlappingRequestsEachGoOnOnce) {
     adManager->checkGameStartInterstitial([&] { started.push_back("second"); });
     EXPECT_EQ(adManager->waitingInterstitials(), 2u);
     ads->raise(adEvents::kInterstitialFailedToLoad);
-    engine::runtime().advance(1);
+    engine::runtime().advance(20);
     EXPECT_EQ(started, std::vector<std::string>{"first"});
     ads->raise(adEvents::kInterstitialClosed);
     ads->raise(adEvents::kInterstitialClosed);  // a second report for the same one
-    engine::runtime().advance(1);
+    engine::runtime().advance(20);
     EXPECT_EQ(started, (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(adManager->waitingInterstitials(), 0u);
 }

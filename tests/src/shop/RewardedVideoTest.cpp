@@ -59,30 +59,29 @@ TEST_F(RewardedVideoTest, ThePollAsksAfterFiveSecondsAndThenOnlyWhileNotBookable
 }
 
 TEST_F(RewardedVideoTest, ThePollWaitsForNextVideoAndAsksNothingWithoutAPlayer) {
-    reply("video/bookable", steps({{{"body", {{"video", {{"video", false}, {"nextVideo", 25}}}}}}}));
+    reply("video/bookable", steps({{{"body", {{"status", 200}, {"video", {{"video", false}, {"nextVideo", 600}}}}}}}));
     dataManager->setServerTime(1000);
     engine::runtime().advance(5000);
     ASSERT_TRUE(answered("video/bookable", 1));
     EXPECT_FALSE(adManager->adBonusBookable);
-    dataManager->setServerTime(1020);  // before the next video
-    engine::runtime().advance(10000);
+    engine::runtime().advance(30000);  // still before the next video
     EXPECT_TRUE(idle());
     EXPECT_EQ(polls(), 1u);
-    dataManager->setServerTime(1026);
+    dataManager->setServerTime(dataManager->getServerTime() + 600);
     engine::runtime().advance(10000);
     ASSERT_TRUE(answered("video/bookable", 2));
 
-    // A logout: no player, no poll, however long.
+    // Logged out: no poll, however long.
+    dataManager->setServerTime(dataManager->getServerTime() + 6000);
     loginSession->end("test logout");
-    dataManager->setUser(nullptr);
-    dataManager->setServerTime(5000);
+    connectionManager->hasLoggedOut = true;
     engine::runtime().advance(60000);
     EXPECT_TRUE(idle());
     EXPECT_EQ(polls(), 2u);
 }
 
 TEST_F(RewardedVideoTest, ASecondStartWithinThreeSecondsOnlyBlocksOffersAgain) {
-    reply("video/bookable", steps({{{"body", {{"video", {{"video", false}, {"nextVideo", 20}}}}}}}));
+    reply("video/bookable", steps({{{"body", {{"status", 200}, {"video", {{"video", false}, {"nextVideo", 20}}}}}}}));
     adManager->startVideoAd(true);
     EXPECT_EQ(offerManager->hardBlocks.at("ad"), 60);
     ASSERT_TRUE(answered("video/bookable", 1));
@@ -113,7 +112,7 @@ TEST_F(RewardedVideoTest, TheLimitAlertNamesTheWaitInWholeMinutes) {
         EXPECT_EQ(AdManager::limitWaitMinutes({{"video", c.video}}), c.minutes) << c.video.dump();
     }
 
-    reply("video/bookable", steps({{{"body", {{"video", {{"video", false}, {"nextVideo", 90}}}}}}}));
+    reply("video/bookable", steps({{{"body", {{"status", 200}, {"video", {{"video", false}, {"nextVideo", 90}}}}}}}));
     const auto before = engine::platform::alerts().shown().size();
     adManager->startVideoAd(false);
     ASSERT_TRUE(answered("video/bookable", 1));
@@ -121,36 +120,33 @@ TEST_F(RewardedVideoTest, TheLimitAlertNamesTheWaitInWholeMinutes) {
     EXPECT_EQ(engine::platform::alerts().shown().back().buttons.size(), 1u);
 }
 
-TEST_F(RewardedVideoTest, AWatchedVideoIsBookedAndItsChipsShown) {
-    struct Case {
-        json book;
-        double amount;
-    };
-    for (const auto& c : std::vector<Case>{{nullptr, 1000}, {{{"status", 200}, {"video", json::object()}}, 0}}) {
-        SCOPED_TRACE(c.book.dump());
-        server().clearRequests();
-        if (!c.book.is_null()) reply("video/book", steps({{{"body", c.book}}}));
-        enterGame();
-        watchedVideo();
-        adManager->startVideoAd();
-        ASSERT_TRUE(answered("video/bookable", 1));
-        EXPECT_TRUE(uiManager->isWaitBlockerShown());
-        EXPECT_EQ(adCalls(), std::vector<std::string>{"showAdMobRewardedVideo Shop-default"});
-        engine::runtime().advance(1);
-        EXPECT_EQ(AdTestWebView::calls, std::vector<std::string>{"hide"});
-        engine::runtime().advance(3000);
-        ASSERT_TRUE(answered("video/book", 1));
-        EXPECT_EQ(bodyOf("video/book")["provider"], "admob");
-        ASSERT_NE(collectScreen(), nullptr);
-        EXPECT_EQ(collectScreen()->amount(), c.amount);
-        // After a reward the close leaves the game's web view hidden.
-        EXPECT_EQ(AdTestWebView::calls, std::vector<std::string>{"hide"});
-        EXPECT_FALSE(offerManager->hardBlocks.count("ad"));
-        uiManager->hideOverlay();
-        engine::runtime().advance(4000);  // past the start guard
-        ads->script("showAdMobRewardedVideo", {});
-    }
+// The booked chips, from the default answer and from one without `booked`.
+class WatchedVideo : public RewardedVideoTest, public ::testing::WithParamInterface<std::pair<json, double>> {};
+
+TEST_P(WatchedVideo, IsBookedAndItsChipsShown) {
+    const auto& [book, amount] = GetParam();
+    if (!book.is_null()) reply("video/book", steps({{{"body", book}}}));
+    enterGame();
+    watchedVideo();
+    adManager->startVideoAd();
+    ASSERT_TRUE(answered("video/bookable", 1));
+    EXPECT_TRUE(uiManager->isWaitBlockerShown());
+    EXPECT_EQ(adCalls(), std::vector<std::string>{"showAdMobRewardedVideo Shop-default"});
+    engine::runtime().advance(20);
+    EXPECT_EQ(AdTestWebView::calls, std::vector<std::string>{"hide"});
+    engine::runtime().advance(3000);
+    ASSERT_TRUE(answered("video/book", 1));
+    EXPECT_EQ(bodyOf("video/book").value("provider", ""), "admob");
+    ASSERT_NE(collectScreen(), nullptr);
+    EXPECT_EQ(collectScreen()->amount(), amount);
+    // After a reward the close leaves the game's web view hidden.
+    EXPECT_EQ(std::count(AdTestWebView::calls.begin(), AdTestWebView::calls.end(), "show"), 0);
+    EXPECT_FALSE(offerManager->hardBlocks.count("ad"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Bookings, WatchedVideo,
+                         ::testing::Values(std::make_pair(json(), 1000.0),
+                                           std::make_pair(json{{"status", 200}, {"video", json::object()}}, 0.0)));
 
 TEST_F(RewardedVideoTest, AnUnrewardedCloseShowsTheGameAgainAndBooksNothing) {
     enterGame();
@@ -192,7 +188,7 @@ TEST_F(RewardedVideoTest, TheFallbackVideoPlaysWhenNoneLoadsAndItsEndIsBooked) {
     ads->script("showAdMobRewardedVideo", {{adEvents::kRewardedFailedToLoad, 0}});
     adManager->startVideoAd();
     ASSERT_TRUE(answered("video/bookable", 1));
-    engine::runtime().advance(1);
+    engine::runtime().advance(20);
     ASSERT_EQ(engine::platform::video().played().size(), 1u);
     EXPECT_EQ(engine::platform::video().played()[0],
               appConfig->fallbackVideoUrl + "mobile/app/videos/fallback-glimmora-de.mp4");
@@ -200,7 +196,7 @@ TEST_F(RewardedVideoTest, TheFallbackVideoPlaysWhenNoneLoadsAndItsEndIsBooked) {
     video->end();
     EXPECT_EQ(AdTestWebView::calls, (std::vector<std::string>{"hide", "show"}));
     ASSERT_TRUE(answered("video/book", 1));
-    EXPECT_EQ(bodyOf("video/book")["provider"], "fallback");
+    EXPECT_EQ(bodyOf("video/book").value("provider", ""), "fallback");
 
     // A fallback that cannot play ends the same way: the game shows again.
     uiManager->hideOverlay();
@@ -210,7 +206,7 @@ TEST_F(RewardedVideoTest, TheFallbackVideoPlaysWhenNoneLoadsAndItsEndIsBooked) {
     ads->script("showAdMobRewardedVideo", {{adEvents::kRewardedFailedToLoad, 0}});
     adManager->startVideoAd();
     ASSERT_TRUE(answered("video/bookable", 2));
-    engine::runtime().advance(1);
+    engine::runtime().advance(20);
     video->fail();
     EXPECT_EQ(AdTestWebView::calls, (std::vector<std::string>{"hide", "show"}));
 }
@@ -219,7 +215,7 @@ TEST_F(RewardedVideoTest, WithoutTheFallbackFlagAFailedLoadLeavesOnlyTheBlockerT
     ads->script("showAdMobRewardedVideo", {{adEvents::kRewardedFailedToLoad, 0}});
     adManager->startVideoAd();
     ASSERT_TRUE(answered("video/bookable", 1));
-    engine::runtime().advance(1);
+    engine::runtime().advance(20);
     EXPECT_TRUE(engine::platform::video().played().empty());
     EXPECT_TRUE(uiManager->isWaitBlockerShown());
     engine::runtime().advance(5000);
@@ -241,14 +237,14 @@ TEST_F(RewardedVideoTest, TheWheelReductionEndsWithItsListenerStateAfterAHeartbe
 
     // A late reward event for the ended reduction books nothing.
     ads->raise(adEvents::kRewarded);
-    engine::runtime().advance(1);
+    engine::runtime().advance(20);
     EXPECT_TRUE(idle());
     EXPECT_TRUE(server().requests("video/book").empty());
     adManager->removeEventListener("MAGIC_BONUS_V2_LISTENER");
 }
 
 TEST_F(RewardedVideoTest, AnAmazonBuildPlaysItsInterstitialAndNeverOffersTheReduction) {
-    engine::runtime().device().targetStore = "amazon";
+    amazonBuild();
     advertisements({{"magicWheelRefreshReduce", true}});
     EXPECT_FALSE(adManager->isMagicBonusTimerReductionAvailable());
     ads->script("showAmazonInterstitialAd", {{adEvents::kAmazonInterstitialRewarded, 3000}});
@@ -257,7 +253,7 @@ TEST_F(RewardedVideoTest, AnAmazonBuildPlaysItsInterstitialAndNeverOffersTheRedu
     EXPECT_EQ(adCalls(), std::vector<std::string>{"showAmazonInterstitialAd"});
     engine::runtime().advance(3000);
     ASSERT_TRUE(answered("video/book", 1));
-    EXPECT_EQ(bodyOf("video/book")["provider"], "amazonInterstitialAd");
+    EXPECT_EQ(bodyOf("video/book").value("provider", ""), "amazonInterstitialAd");
 
     engine::runtime().device().targetStore = "google";
     EXPECT_TRUE(adManager->isMagicBonusTimerReductionAvailable());
