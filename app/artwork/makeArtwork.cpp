@@ -1,8 +1,9 @@
 // Draws the app's own stand-in artwork with the engine's renderer: the app
 // background, the splash's start picture, progress bar parts and mask, its
 // help button, the pictures of the login and account screens
-// (loginArtwork.cpp), of the shell's screens (shellArtwork.cpp) and of the
-// lobby's bars (barsArtwork.cpp). Run at build time:
+// (loginArtwork.cpp), of the shell's screens (shellArtwork.cpp), of the
+// lobby's bars (barsArtwork.cpp) and of the booster shop and the video ads
+// (adsArtwork.cpp). Run at build time:
 //
 //   make_artwork <resource folder> [<served content folder>]
 //
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/adsArtwork.h"
 #include "app/artwork/barsArtwork.h"
 #include "app/artwork/loginArtwork.h"
 #include "app/artwork/shellArtwork.h"
@@ -167,6 +169,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLoginArtwork(res);
     ok &= artwork::drawShellArtwork(res);
     ok &= artwork::drawBarsArtwork(res, root / "assets" / "masks");
+    ok &= artwork::drawAdsArtwork(res);
     if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);
     return ok ? 0 : 1;
 }

@@ -28,10 +28,7 @@ void BoxPickOverlay::present() {
     tweenGroup()->timer(100, [this] { addBox(1, -156, 0.7); });
     tweenGroup()->timer(150, [this] { addBox(3, 156, 0.8); });
     tweenGroup()->timer(kCloseButtonMs, [this] {
-        close_ = kit::Interface::createCloseButton(content().get(), [this] { close(); });
-        close_.view->setName("boxpick.close");
-        close_.view->setX(kit::_screenWidth() / 2 - 30);
-        close_.view->setY(-kit::_screenHeight() / 2 + 30);
+        close_ = boostershop::addCloseButton(*this, "boxpick.close");
     });
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double kEdge = 100;  // half the box's side, for the glint's lap
+constexpr double kEdge = 72;  // half the box's side, for the glint's lap
 constexpr const char* kIdle = "idle";
 constexpr const char* kGlint = "perimeter-particle";
 
@@ -48,7 +48,7 @@ void ChooseBox::build(bool isMystery, std::function<void()> onTap) {
     tween_->timerId(kGlint, 4000, [this] { runGlintLap(); }, -1, true);
 
     shadow_ = kit::_newImg(content_, folder_ + "giftbox_shadow");
-    shadow_->setY(40);
+    shadow_->setY(30);
     gift_ = kit::_newGrp(content_);
     bottom_ = kit::_newImg(gift_, folder_ + (isMystery ? "mysterybox_bottom" : "giftbox_bottom"));
     inner_ = kit::_newGrp(gift_);
@@ -58,7 +58,7 @@ void ChooseBox::build(bool isMystery, std::function<void()> onTap) {
     glow_->setAlpha(0);
     lid_ = kit::_newImg(gift_, folder_ + "giftbox_top");
     kit::Anim::prepareBrightness(*lid_);
-    lid_->setY(-30);
+    lid_->setY(-24);
 
     // Entry: the gift drops in, its shadow grows, the background flashes.
     gift_->setY(-200);
@@ -155,10 +155,10 @@ void ChooseBox::selectMissedBox(BoxPrize prize) {
     prize_.halo = false;
     tween_->stopIdTimer(kIdle);
     tween_->to(view_, {.xScale = 0.9, .yScale = 0.9, .easing = engine::easing::outQuad});
-    auto shade = engine::Rect::create(nullptr, 0, 0, 200, 200);
+    // Over the box's background, under the gift: the box goes dark.
+    auto shade = engine::Rect::create(nullptr, 0, 0, 2 * kEdge, 2 * kEdge);
     shade->setFillColor(0, 0, 0, 0.4);
-    content_->insert(shade);
-    shade->toBack();
+    content_->insert(2, shade);
     stopGlint();
     tween_->timer(1500, [this] {
         tween_->to(gift_, {.y = 20, .timeMs = 1000, .easing = engine::easing::outBack});

@@ -48,4 +48,12 @@ void hideHeader(BaseOverlay& overlay, const Stage& stage) {
                                             .easing = engine::easing::inQuad});
 }
 
+kit::Interface::Button addCloseButton(BaseOverlay& overlay, const std::string& name) {
+    auto button = kit::Interface::createCloseButton(overlay.content().get(), [&overlay] { overlay.close(); });
+    button.view->setName(name);
+    button.view->setX(kit::_screenWidth() / 2 - 30);
+    button.view->setY(-kit::_screenHeight() / 2 + 30);
+    return button;
+}
+
 }  // namespace boostershop

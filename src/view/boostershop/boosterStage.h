@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/display/Forward.h"
+#include "utils/kit/Interface.h"
 
 class BaseOverlay;
 
@@ -20,5 +21,7 @@ struct Stage {
 Stage buildStage(BaseOverlay& overlay, const std::string& folder, const std::string& titleSlug);
 // Slides the header back up out of sight.
 void hideHeader(BaseOverlay& overlay, const Stage& stage);
+// The close button at the screen's top right corner; a tap closes the overlay.
+kit::Interface::Button addCloseButton(BaseOverlay& overlay, const std::string& name);
 
 }  // namespace boostershop

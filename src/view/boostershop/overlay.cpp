@@ -15,6 +15,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/boostershop/boosterIcons.h"
+#include "src/view/boostershop/boosterStage.h"
 #include "src/view/boostershop/manager.h"
 #include "src/view/joker/bailout.h"
 #include "utils/kit/Anim.h"
@@ -51,7 +52,7 @@ void BoosterShopOverlay::present() {
     auto panel = kit::_newImg(content(), "boostershop/popup/bg");
     kit::Utils::stopPropagation(*panel);
     const double panelW = panel->width() > 10 ? panel->width() : 360;
-    const double panelH = panel->height() > 10 ? panel->height() : 420;
+    const double panelH = panel->height() > 10 ? panel->height() : 250;
     addGlint(content().get(), -panelH / 2, -panelW / 2, panelW / 2);
     addGlint(content().get(), panelH / 2, panelW / 2, -panelW / 2);
 
@@ -71,10 +72,7 @@ void BoosterShopOverlay::present() {
     std::weak_ptr<Overlay> weak = weak_from_this();
     tweenGroup()->timer(300, [this, weak] {
         if (weak.expired()) return;
-        close_ = kit::Interface::createCloseButton(content().get(), [this] { close(); });
-        close_.view->setName("boostershop.close");
-        close_.view->setX(kit::_screenWidth() / 2 - 30);
-        close_.view->setY(-kit::_screenHeight() / 2 + 30);
+        close_ = boostershop::addCloseButton(*this, "boostershop.close");
     });
     kit::Anim::bounce(content(), 0.6);
 
@@ -130,7 +128,7 @@ void BoosterShopOverlay::addRow(const json& item, double y, double width) {
                          .size = 16,
                          .font = FNT->bold(),
                          .x = -20,
-                         .y = -18,
+                         .y = -16,
                          .maxWidth = 140.0};
     auto title = kit::Utils::createBorderTextOption(name, "FFFFFF", "391C6D");
     row->insert(title->group());
@@ -145,23 +143,23 @@ void BoosterShopOverlay::addRow(const json& item, double y, double width) {
     if (auto icon = boostershop::listIcon(item)) {
         auto image = kit::_newImg(row, icon->image);
         image->setScale(icon->scale, icon->scale);
-        image->setX(-width / 2 + 45);
+        image->setX(-width / 2 + 35);
         image->setY(-icon->raise);
     }
 
     auto face = kit::_newGrp();
     // The whole button takes the tap, not only its painted parts.
-    auto area = engine::Rect::create(face.get(), 0, 0, 100, 40);
+    auto area = engine::Rect::create(face.get(), 0, 0, 80, 35);
     area->setFillColor(1, 1, 1, 0);
     kit::_newImg(face, "boostershop/popup/buy_button");
     auto joker = kit::_newImg(face, "boostershop/popup/joker_icon");
-    joker->setX(-25);
+    joker->setX(-20);
     kit::Utils::createTextOption(face.get(), {.text = kit::Utils::formatNumber(engine::json::getNumber(item, "jokerPrice", 0, kContext)),
                                               .size = 14,
                                               .font = FNT->bold(),
                                               .x = 10});
     auto button = kit::Interface::createTouchButton(row.get(), face, [item] { buy(item); });
-    button.view->setX(width / 2 - 60);
+    button.view->setX(width / 2 - 45);
     button.view->setName("boostershop.buy." + engine::json::field(item, "id").dump());
     buyButtons_.push_back(button);
     list_->insert(row);

@@ -9,7 +9,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/shopManager.h"
 #include "src/manager/tweenManager.h"
-#include "src/manager/uiManager.h"
+#include "src/view/boostershop/boosterStage.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TableKit.h"
@@ -62,10 +62,7 @@ void JokerBailout::present() {
 
     addFlares();
 
-    close_ = kit::Interface::createCloseButton(group, [] { uiManager->hideOverlay(); });
-    close_.view->setName("bailout.close");
-    close_.view->setX(kit::_screenWidth() / 2 - 30);
-    close_.view->setY(-kit::_screenHeight() / 2 + 30);
+    close_ = boostershop::addCloseButton(*this, "bailout.close");
 
     auto cards = kit::_newImg(group, image("joker_cards"));
     cards->setY(-70);

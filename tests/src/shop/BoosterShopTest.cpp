@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -170,9 +171,16 @@ TEST_P(BoxPick, OneRequestAtTheFirstTapAfterTheCloseButton) {
     EXPECT_FALSE(pick->closeButton().view);
     engine::runtime().advance(100);
     ASSERT_TRUE(pick->closeButton().view);
+    const double tappedAt = engine::runtime().getTimer();
     tap(pick->box(tapped)->view());
     tap(pick->box(tapped == 1 ? 2 : 1)->view());  // a second tap: nothing
     ASSERT_TRUE(answered("joker-shop/purchase", 1));
+    // The loopback answer takes its time on the clock too.
+    const double repliedAt = engine::runtime().getTimer();
+    auto until = [](double at) {
+        const double now = engine::runtime().getTimer();
+        if (at > now) engine::runtime().advance(static_cast<std::int64_t>(std::ceil(at - now)));
+    };
     EXPECT_EQ(server().requests("joker-shop/purchase").size(), 1u);
     EXPECT_EQ(bodyOf("joker-shop/purchase")["itemId"], 33);
     EXPECT_FALSE(pick->closeButton().view);
@@ -180,7 +188,11 @@ TEST_P(BoxPick, OneRequestAtTheFirstTapAfterTheCloseButton) {
     const json reply = json::parse(R"({"picked": {"type": "XP", "multiplier": "x2", "duration": 7200},
         "missed": [{"type": "PJP", "multiplier": 1.25, "duration": 3600},
                    {"type": "SpinCup", "multiplier": 1.5, "duration": 5400}]})");
-    engine::runtime().advance(2600);
+    until(tappedAt + 2699);
+    EXPECT_FALSE(pick->isEndState());
+    until(tappedAt + 2700);
+    EXPECT_TRUE(pick->isEndState());
+    until(repliedAt + 2600);
     ASSERT_NE(pick->box(tapped)->shownPrize(), nullptr);
     EXPECT_EQ(pick->box(tapped)->shownPrize()->name, MysteryPickOverlay::prizeTexts(reply["picked"]).name);
     for (std::size_t k = 0; k < missedOrder.size(); ++k) {
@@ -189,9 +201,6 @@ TEST_P(BoxPick, OneRequestAtTheFirstTapAfterTheCloseButton) {
         EXPECT_EQ(shown->name, MysteryPickOverlay::prizeTexts(reply["missed"][k]).name) << missedOrder[k];
         EXPECT_FALSE(shown->halo);
     }
-    EXPECT_FALSE(pick->isEndState());
-    engine::runtime().advance(100);  // 2700 ms after the tap
-    EXPECT_TRUE(pick->isEndState());
     tap(pick->okButton().view);
     EXPECT_EQ(uiManager->getCurrentOverlayName(), std::optional<std::string>(""));
 }

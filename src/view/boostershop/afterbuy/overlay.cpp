@@ -63,10 +63,7 @@ void BoosterAfterBuyOverlay::present() {
     std::weak_ptr<Overlay> weak = weak_from_this();
     tweenGroup()->timer(300, [this, weak] {
         if (weak.expired()) return;
-        close_ = kit::Interface::createCloseButton(content().get(), [this] { close(); });
-        close_.view->setName("afterbuy.close");
-        close_.view->setX(kit::_screenWidth() / 2 - 30);
-        close_.view->setY(-kit::_screenHeight() / 2 + 30);
+        close_ = boostershop::addCloseButton(*this, "afterbuy.close");
         kit::Anim::squeeze(close_.view, 0.5);
     });
 }
