@@ -88,7 +88,9 @@ void AdManager::followSession() {
     nextPollTime_ = 0;
     lastAdUnit_.clear();
     videoCallback_ = nullptr;
-    standardRewardOff_ = false;
+    // No video of this session plays yet: a late reward event of the last
+    // one books nothing for this player.
+    standardRewardOff_ = true;
     rewardShown_ = false;
 }
 
@@ -196,8 +198,7 @@ void AdManager::hideSystemBarsSoon() {
 
 // --- The plug-in's answers -------------------------------------------------------
 
-void AdManager::runTimerReductionCallback() {
-    lastAdUnit_.clear();
+void AdManager::runVideoCallback() {
     auto callback = std::move(videoCallback_);
     videoCallback_ = nullptr;
     if (callback) callback();
@@ -207,7 +208,8 @@ void AdManager::runTimerReductionCallback() {
 void AdManager::onRewarded() {
     followSession();
     if (lastAdUnit_ == kTimerReductionUnit) {
-        runTimerReductionCallback();
+        lastAdUnit_.clear();
+        runVideoCallback();
         return;
     }
     rewardShown_ = true;
@@ -237,12 +239,7 @@ void AdManager::onFallbackEnded() {
     uiManager->showWebViewElement(false);
     if (lastAdUnit_ == kTimerReductionUnit) {
         lastAdUnit_.clear();
-        after(kFallbackCallbackMs, [this] {
-            auto callback = std::move(videoCallback_);
-            videoCallback_ = nullptr;
-            if (callback) callback();
-            uiManager->hideWaitBlocker();
-        });
+        after(kFallbackCallbackMs, [this] { runVideoCallback(); });
         return;
     }
     onInterstitialDidHide("fallback");

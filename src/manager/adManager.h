@@ -160,7 +160,8 @@ private:
     void onVideoFailedToLoad();
     void onFallbackEnded();
     void onInterstitialEvent();
-    void runTimerReductionCallback();
+    // Runs the stored callback once and forgets it; the wait blocker goes.
+    void runVideoCallback();
     void hideSystemBarsSoon();
     void showBlockedFor(std::int64_t ms);
 

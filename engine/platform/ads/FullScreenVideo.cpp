@@ -62,20 +62,15 @@ void ScriptedVideo::play(const std::string&, VideoEnd end, VideoEnd failed) {
     deliver(timing_, alive_, "scripted video", std::move(end));
 }
 
-void ScriptedVideo::end() {
-    if (!last_) return;
-    auto end = std::move(last_);
-    last_ = nullptr;
-    lastFailed_ = nullptr;
-    runtime().guard("scripted video", end);
-}
+void ScriptedVideo::end() { finish(false); }
 
-void ScriptedVideo::fail() {
-    if (!lastFailed_) return;
-    auto failed = std::move(lastFailed_);
+void ScriptedVideo::fail() { finish(true); }
+
+void ScriptedVideo::finish(bool failed) {
+    auto report = std::move(failed ? lastFailed_ : last_);
     last_ = nullptr;
     lastFailed_ = nullptr;
-    runtime().guard("scripted video", failed);
+    if (report) runtime().guard("scripted video", report);
 }
 
 }  // namespace engine::platform

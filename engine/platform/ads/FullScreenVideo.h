@@ -74,6 +74,8 @@ public:
 private:
     Timing timing_;
     VideoEnd last_, lastFailed_;
+
+    void finish(bool failed);
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

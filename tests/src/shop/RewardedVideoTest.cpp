@@ -8,6 +8,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/Http.h"
 #include "engine/platform/ads/FullScreenVideo.h"
+#include "engine/display/Group.h"
+#include "engine/input/TouchTestHelpers.h"
 #include "engine/platform/alerts/Alerts.h"
 #include "src/manager/adManager.h"
 #include "src/manager/connectionManager.h"
@@ -15,7 +17,10 @@
 #include "src/manager/loginSession.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/uiManager.h"
+#include "src/manager/tweenManager.h"
 #include "src/view/shop/videoAdCollectOverlay.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
 #include "tests/src/shop/AdTest.h"
 
 using nlohmann::json;
@@ -197,15 +202,17 @@ TEST_F(RewardedVideoTest, TheFallbackVideoPlaysWhenNoneLoadsAndItsEndIsBooked) {
     EXPECT_EQ(AdTestWebView::calls, (std::vector<std::string>{"hide", "show"}));
     ASSERT_TRUE(answered("video/book", 1));
     EXPECT_EQ(bodyOf("video/book").value("provider", ""), "fallback");
+    ASSERT_TRUE(answered("video/bookable", 2));  // the booking asks again at once
 
     // A fallback that cannot play ends the same way: the game shows again.
     uiManager->hideOverlay();
     engine::runtime().advance(4000);
     AdTestWebView::calls.clear();
     enterGame();
+    ASSERT_EQ(uiManager->getCurrentSceneName(), kGameWebViewScene);
     ads->script("showAdMobRewardedVideo", {{adEvents::kRewardedFailedToLoad, 0}});
     adManager->startVideoAd();
-    ASSERT_TRUE(answered("video/bookable", 2));
+    ASSERT_TRUE(answered("video/bookable", 3));
     engine::runtime().advance(20);
     video->fail();
     EXPECT_EQ(AdTestWebView::calls, (std::vector<std::string>{"hide", "show"}));
@@ -267,6 +274,29 @@ TEST_F(RewardedVideoTest, AReplyAfterTheSessionEndedChangesNothing) {
     engine::runtime().advance(5000);
     EXPECT_TRUE(ads->received().empty());
     EXPECT_FALSE(adManager->adBonusBookable);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardedVideoTest, TheCollectScreenCountsUpAndLeavesNothingRunningWhenClosed) {
+    for (const json& params : {json::object(), json{{"amount", "bad"}}, json{{"amount", 1000}}}) {
+        SCOPED_TRACE(params.dump());
+        uiManager->showOverlay(AdManager::kCollectOverlay, params, {}, {.ignoreBlock = true});
+        auto screen = collectScreen();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->sparkles().size(), 101u);
+        engine::runtime().advance(1500);
+        const double amount = params.contains("amount") && params["amount"].is_number() ? 1000 : 0;
+        EXPECT_EQ(screen->amountText()->text(), kit::Utils::formatNumber(amount));
+        auto tween = screen->tweenGroup();
+        EXPECT_GT(tween->timerCount() + tween->transitionObjectCount(), 0u);
+        EXPECT_TRUE(engine::input::tap(*screen->collectButton().view));
+        EXPECT_EQ(uiManager->getCurrentOverlayName(), std::optional<std::string>(""));
+        engine::runtime().advance(5000);
+        EXPECT_EQ(tween->timerCount() + tween->transitionObjectCount(), 0u);
+    }
 }
 
 }  // namespace
