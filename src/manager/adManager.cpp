@@ -115,7 +115,8 @@ void AdManager::checkAdBonusStatus() {
             nextPollTime_ = 0;
         } else {
             if (auto next = jsonvalues::toNumber(field(video, "nextVideo"))) {
-                nextPollTime_ = dataManager->getServerTime() + engine::json::wholeNumber(*next);
+                // Summed as a double: a huge wait saturates instead of overflowing.
+                nextPollTime_ = engine::json::wholeNumber(static_cast<double>(dataManager->getServerTime()) + *next);
             }
             adBonusBookable = false;
         }

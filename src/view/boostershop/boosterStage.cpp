@@ -49,7 +49,10 @@ void hideHeader(BaseOverlay& overlay, const Stage& stage) {
 }
 
 kit::Interface::Button addCloseButton(BaseOverlay& overlay, const std::string& name) {
-    auto button = kit::Interface::createCloseButton(overlay.content().get(), [&overlay] { overlay.close(); });
+    std::weak_ptr<Overlay> weak = overlay.weak_from_this();
+    auto button = kit::Interface::createCloseButton(overlay.content().get(), [weak] {
+        if (auto alive = std::dynamic_pointer_cast<BaseOverlay>(weak.lock())) alive->close();
+    });
     button.view->setName(name);
     button.view->setX(kit::_screenWidth() / 2 - 30);
     button.view->setY(-kit::_screenHeight() / 2 + 30);
