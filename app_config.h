@@ -64,6 +64,18 @@ public:
     std::string defaultPlatform;
     std::string defaultTargetAppStore;
 
+    // Where the teaser actions send the player outside the app: the store
+    // listing's host (the path "/store/apps/details?id=" follows), the
+    // Amazon store's app link (the bundle id follows), the Facebook app's
+    // group link (the group id follows) and Facebook's mobile web host
+    // ("/groups/" and the group id follow).
+    std::string playStoreHost = "https://play.google.com";
+    std::string amazonAppLink = "amzn://apps/android?p=";
+    std::string facebookGroupAppLink = "fb://group?id=";
+    std::string facebookMobileHost = "https://m.facebook.com";
+    // The avatar shown for a leaderboard row without one.
+    std::string defaultAvatarUrl = "https://www.glimmora.example/img/avatars/big/5.jpg";
+
     // The payment checkout test page a developer console opens; empty: none.
     std::string debugCheckoutTestUrl;
 

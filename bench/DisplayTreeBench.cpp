@@ -25,12 +25,14 @@ using namespace engine;
 
 constexpr int kWidth = 1280, kHeight = 720;
 
-// `offscreenGroups` of the 100 groups are put far outside the frame.
-std::shared_ptr<Rect> buildTree(int groups, int perGroup, int transitions, int offscreenGroups = 0) {
+// `offscreenGroups` of the 100 groups are put far outside the frame; the
+// first `omittedGroups` are not made at all.
+std::shared_ptr<Rect> buildTree(int groups, int perGroup, int transitions, int offscreenGroups = 0,
+                                int omittedGroups = 0) {
     resetApp();
     int made = 0;
     std::shared_ptr<Rect> first;
-    for (int g = 0; g < groups; ++g) {
+    for (int g = omittedGroups; g < groups; ++g) {
         auto group = Group::create(stage().sceneLayer().get());
         group->setPosition(g * 3.0 + (g < offscreenGroups ? 4000 : 0), g * 2.0);
         for (int i = 0; i < perGroup; ++i) {
@@ -88,8 +90,8 @@ void BM_DrawEmpty(benchmark::State& state) {
 BENCHMARK(BM_DrawEmpty)->Unit(benchmark::kMicrosecond);
 
 // Whole frames of the tree with `offscreenGroups` of its 100 groups outside.
-void drawWhole(benchmark::State& state, int offscreenGroups, const char* name) {
-    buildTree(100, 100, 0, offscreenGroups);
+void drawWhole(benchmark::State& state, int offscreenGroups, const char* name, int omittedGroups = 0) {
+    buildTree(100, 100, 0, offscreenGroups, omittedGroups);
     Renderer renderer(Viewport::pixels(kWidth, kHeight));
     double us = 0;
     for (auto _ : state) us += timed([&] { renderer.render(*stage().root()); });
@@ -102,6 +104,11 @@ BENCHMARK(BM_DrawWhole)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawMostlyOffscreen(benchmark::State& state) { drawWhole(state, 90, "offscreen90"); }
 BENCHMARK(BM_DrawMostlyOffscreen)->Unit(benchmark::kMicrosecond);
+
+// Only the tenth that the 90 %-off-screen tree shows: what drawing the
+// visible part costs, so the ratio shows what the hidden part adds.
+void BM_DrawVisibleTenthAlone(benchmark::State& state) { drawWhole(state, 0, "visibleTenth", 90); }
+BENCHMARK(BM_DrawVisibleTenthAlone)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawAllOffscreen(benchmark::State& state) { drawWhole(state, 100, "offscreen100"); }
 BENCHMARK(BM_DrawAllOffscreen)->Unit(benchmark::kMicrosecond);
@@ -130,6 +137,8 @@ void printRatios() {
                 t["empty"], t["whole"], t["offscreen90"], t["offscreen100"], t["oneMoving"]);
     std::printf("all off-screen / empty frame: %.2fx (goal under 1.5x)\n", ratio("offscreen100", "empty"));
     std::printf("90%% off-screen / empty frame: %.2fx (goal under 1.5x)\n", ratio("offscreen90", "empty"));
+    std::printf("90%% off-screen / its visible tenth alone: %.2fx (goal under 1.5x)\n",
+                ratio("offscreen90", "visibleTenth"));
     std::printf("90%% off-screen / whole frame: %.2fx\n", ratio("offscreen90", "whole"));
     std::printf("one moving / whole frame: %.3fx (goal under 0.2x)\n", ratio("oneMoving", "whole"));
 }

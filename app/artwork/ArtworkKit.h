@@ -16,6 +16,9 @@ namespace artwork {
 engine::Color rgb(int r, int g, int b, double a = 1);
 
 inline const engine::Color kWhite{1, 1, 1, 1};
+// The gold of frames and chips, and its shade.
+inline const engine::Color kGold{250 / 255.0, 200 / 255.0, 60 / 255.0, 1};
+inline const engine::Color kDeepGold{200 / 255.0, 130 / 255.0, 20 / 255.0, 1};
 
 // What fills a width x height group with one picture.
 using Paint = std::function<void(engine::Group&, double w, double h)>;

@@ -17,7 +17,6 @@ namespace {
 using engine::Color;
 using engine::Group;
 
-const Color kGold = rgb(250, 200, 80);
 const Color kPurple = rgb(58, 28, 110);
 const Color kMagenta = rgb(230, 60, 200);
 

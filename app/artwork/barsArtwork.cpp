@@ -17,8 +17,6 @@ namespace {
 using engine::Color;
 using engine::Group;
 
-const Color kGold = rgb(250, 200, 60);
-const Color kDeepGold = rgb(200, 130, 20);
 
 std::vector<engine::Point> starPoints(double cx, double cy, double outer, double inner, int tips) {
     std::vector<engine::Point> points;

@@ -2,14 +2,18 @@
 // background, the splash's start picture, progress bar parts and mask, its
 // help button, the pictures of the login and account screens
 // (loginArtwork.cpp), of the shell's screens (shellArtwork.cpp), of the
-// lobby's bars (barsArtwork.cpp) and of the booster shop and the video ads
-// (adsArtwork.cpp). Run at build time:
+// lobby's bars (barsArtwork.cpp), of its games list (lobbyArtwork.cpp), of
+// the shop (shopArtwork.cpp, bookedRewardsArtwork.cpp), of the leaderboard
+// (leaderboardArtwork.cpp), of the banners (bannerArtwork.cpp) and of the
+// booster shop and the video ads (adsArtwork.cpp).
+// Run at build time:
 //
 //   make_artwork <resource folder> [<served content folder>]
 //
 // writes <folder>/assets/res/<name>.png and <folder>/assets/masks/*.png, and
 // the pictures the content server hands out (the feedback popup's
-// background) under the second folder when one is given.
+// background, the banners' pictures) under the second folder when one is
+// given.
 // Pictures are drawn at twice their shown size, as resource pictures are.
 #include <algorithm>
 #include <cmath>
@@ -23,10 +27,15 @@
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/bannerArtwork.h"
 #include "app/artwork/adsArtwork.h"
 #include "app/artwork/barsArtwork.h"
+#include "app/artwork/bookedRewardsArtwork.h"
+#include "app/artwork/lobbyArtwork.h"
+#include "app/artwork/leaderboardArtwork.h"
 #include "app/artwork/loginArtwork.h"
 #include "app/artwork/shellArtwork.h"
+#include "app/artwork/shopArtwork.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
@@ -169,7 +178,14 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLoginArtwork(res);
     ok &= artwork::drawShellArtwork(res);
     ok &= artwork::drawBarsArtwork(res, root / "assets" / "masks");
+    ok &= artwork::drawLobbyArtwork(res);
+    ok &= artwork::drawShopArtwork(res);
+    ok &= artwork::drawBookedRewardsArtwork(res);
+    ok &= artwork::drawLeaderboardArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawAdsArtwork(res);
     if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);
+    if (argc == 3) ok &= artwork::drawEventHelpPictures(argv[2]);
+    ok &= artwork::drawBannerArtwork(res);
+    if (argc == 3) ok &= artwork::drawBannerContent(argv[2]);
     return ok ? 0 : 1;
 }

@@ -77,8 +77,21 @@ void drawBlurredCopy(cairo_t* cr, const LaidOutText& laid, double outline, doubl
     pango_layout_get_extents(laid.layout(), &ink, nullptr);
     const double padX = 3 * sigmaX + outline + 1;
     const double padY = 3 * sigmaY + outline + 1;
-    const double left = std::min(0.0, laid.offsetX() + ink.x / double(PANGO_SCALE)) - padX;
-    const double top = std::min(0.0, ink.y / double(PANGO_SCALE)) - padY;
+    double left = std::min(0.0, laid.offsetX() + ink.x / double(PANGO_SCALE)) - padX;
+    double top = std::min(0.0, ink.y / double(PANGO_SCALE)) - padY;
+    // Where the target maps user space to device pixels by `scale` alone,
+    // start the mask on a whole device pixel: drawn at a fractional offset
+    // it would be resampled through the slow filtering path.
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    if (ctm.xy == 0 && ctm.yx == 0 && std::abs(ctm.xx - scale) < 1e-9 && std::abs(ctm.yy - scale) < 1e-9) {
+        const double deviceX = ctm.xx * (dx + left) + ctm.x0;
+        const double deviceY = ctm.yy * (dy + top) + ctm.y0;
+        if (std::isfinite(deviceX) && std::isfinite(deviceY)) {
+            left -= (deviceX - std::floor(deviceX)) / scale;
+            top -= (deviceY - std::floor(deviceY)) / scale;
+        }
+    }
     const double right = std::max(m.width, laid.offsetX() + (ink.x + ink.width) / double(PANGO_SCALE)) + padX;
     const double bottom = std::max(m.height, (ink.y + ink.height) / double(PANGO_SCALE)) + padY;
     const int w = std::clamp(static_cast<int>(std::ceil((right - left) * scale)), 1, kMaxImageSide);

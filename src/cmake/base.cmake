@@ -86,6 +86,7 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/realVuzidiManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/tutorialManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/tweenManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/uimanager/BannerViewRegistry.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/BarLinks.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/FrameLinks.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/Overlay.cpp

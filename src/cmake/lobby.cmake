@@ -20,6 +20,19 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/LeagueComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/RevarevTreasureComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/components/bottombar-component.cpp
+  # games list items: game icons, lock badge, free-spin display, list entries
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/GameIconBase.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/LobbyItemRegistry.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/freespinBadge.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIcon-v2.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIcon.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/listEntries.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lock.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lockRule.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/registerLobbyItems.cpp
+  # the default event folder's screens
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/leaderboard-overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/registerDefaultEventScreens.cpp
 )
 glimmora_system_library(lobby LAYER 40 SOURCES ${_lobby_sources} LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES lobby)

@@ -23,6 +23,12 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/ui/effects/sparkleEffect.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/infoBubble/infoBubble.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/popup.cpp
+  # teaser classes
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/Teaser.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/TeaserClasses.cpp
+  # in-game banner queue (features' banners call it; the push table reaches
+  # it through the banner hooks)
+  ${PROJECT_SOURCE_DIR}/src/manager/ingameNotificationManager.cpp
   # device services
   ${PROJECT_SOURCE_DIR}/src/manager/brazeManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/intercomManager.cpp
@@ -47,6 +53,8 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/manager/preInstallVersionManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/rewardManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/teaserManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/teasermanager/OutsideLinks.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/teasermanager/TeaserActions.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/vkManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/appfaq/overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/dataprotection/overlay.cpp

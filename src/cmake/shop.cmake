@@ -4,10 +4,39 @@
 # reaches the store through StoreLinks.
 glimmora_system_library(system_shop LAYER 40
   SOURCES
+    ${PROJECT_SOURCE_DIR}/src/manager/amazonPreBuyPurchaseManager.cpp
+    ${PROJECT_SOURCE_DIR}/src/manager/huaweiPreBuyPurchaseManager.cpp
     ${PROJECT_SOURCE_DIR}/src/manager/itunesPreBuyPurchaseManager.cpp
+    ${PROJECT_SOURCE_DIR}/src/manager/playstorePreBuyPurchaseManager.cpp
     ${PROJECT_SOURCE_DIR}/src/manager/storeHelper.cpp
     ${PROJECT_SOURCE_DIR}/src/manager/storeManager.cpp
+    ${PROJECT_SOURCE_DIR}/src/manager/storemanager/RestoringPurchaseFlow.cpp
     ${PROJECT_SOURCE_DIR}/src/manager/storemanager/StorePurchaseFlow.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/bookedrewards/BookedRewardsLayer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/bookedrewards/miniWheel.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/bookedrewards/miniWheelField.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/bookedrewards/overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/bookedrewardsalternative/components/rewardAlternativeIcon.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/bookedrewardsalternative/overlay.cpp
+    # the shop's cards, their parts and the card row
+    ${PROJECT_SOURCE_DIR}/src/view/shop/component/cardBuy.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/shop/component/cardExtras.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/shop/component/chipsCard.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/shop/component/extraCard.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/shop/component/flag.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/shop/component/freeCard.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/shop/component/jokerCard.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/shop/component/loyalityPoints.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/shop/component/offerCard.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/shop/component/price.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/shop/component/price2.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/shop/component/productList.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/shop/component/shopTombolaLotAmount.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ui/components/twoStatesButton.cpp
+    # the live events' default help layer, which sells its event offer in the store
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/component/offer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/helpteaser-overlay.cpp
+    # the booster shop, its box picks, the joker bail-out and the video collect screen
     ${PROJECT_SOURCE_DIR}/src/view/boostershop/BoxPickOverlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/boostershop/ChooseBox.cpp
     ${PROJECT_SOURCE_DIR}/src/view/boostershop/afterbuy/overlay.cpp

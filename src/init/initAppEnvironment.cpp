@@ -78,15 +78,21 @@
 #include "src/native/nativeLibs.h"
 #include "src/native/nativeUIController.h"
 #include "src/view/accountScreens.h"
+#include "src/view/bookedrewards/overlay.h"
+#include "src/view/events-v2/default/helpteaser-overlay.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
+#include "src/view/ingamenotification/notificationLayer.h"
 #include "src/view/boostershop/manager.h"
 #include "src/view/settings/registerShellScreens.h"
+#include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/default/registerDefaultEventScreens.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/premiumshop/manager.h"
 #include "src/view/riskyBar/riskyBarManager.h"
+#include "src/view/scenes/lobby/LobbyItemRegistry.h"
 #include "src/view/scenes/splash/splash.h"
 #include "src/view/ui/customEffects.h"
 #include "src/view/ui/customEffects.h"
@@ -252,6 +258,11 @@ void InitAppEnvironment::createGlobals() {
              registerFeatureLoaderOverlays(registry);
              registerAccountScreens(registry);
              registerShellScreens(registry);
+             registerLobbyItems(*lobbyItemRegistry);
+             registerBookedRewardsOverlays(registry);
+             registerEventHelpOverlay(registry);
+             registerDefaultEventScreens(registry, *teaserClasses);
+             installNotificationLayer();
              registerAdScreens(registry);
              linkScreenFrame();
          }},

@@ -24,6 +24,7 @@
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
+#include "src/manager/ingameNotificationManager.h"
 #include "src/manager/deviceConfigManager.h"
 #include "src/manager/firebaseManager.h"
 #include "src/manager/googleAnalyticsManager.h"
@@ -488,5 +489,6 @@ void InitAppLogin::resetFeaturesForLogout() {
     treasureCardManager->reset();
     eventManager->reset();
     roadToVegasManager->reset();
-    uiManager->forceHideIngameNotification();
+    // The list is empty by now, so the queue stays idle after the banner goes.
+    ingameNotificationManager->hideCurrentNotification();
 }

@@ -22,6 +22,7 @@ engine::Global<LoginProcess> loginProcess;
 void wireLoginLinks() {
     loginLinks->logoutError = [] { loginProcess->logoutError(); };
     loginLinks->autoLogin = [] { loginProcess->autoLogin(); };
+    loginLinks->connectFacebook = [] { loginProcess->connectFacebook(); };
 }
 
 namespace {

@@ -14,6 +14,8 @@ public:
     PJPLeaderBoardManagerClass() : RecordedCalls("PJPLeaderBoardManager") {}
     void init();
     void onSocketEvent(const nlohmann::json& payload);
+    // Opened by a teaser action; recorded until the feature is built.
+    void showInfoLayer() { record("showInfoLayer"); }
 };
 
 extern engine::Global<PJPLeaderBoardManagerClass> PJPLeaderBoardManager;

@@ -17,6 +17,9 @@ public:
     void setClimbDownProgress(const nlohmann::json& climbDown);
     void showClimbDownLayer();
     void showWinLayer(const nlohmann::json& win);
+    // Opened by a teaser action; recorded until the feature is built.
+    void onInteractTopTeaser(const std::string& param) { recordWith("onInteractTopTeaser", param); }
+    void openWinInfoLayer(const std::string& param) { recordWith("openWinInfoLayer", param); }
 };
 
 extern engine::Global<BigWinnerManager> bigWinnerManager;

@@ -9,3 +9,5 @@ engine::Global<BoardgameManager> boardgameManager;
 void BoardgameManager::init() { record("init"); }
 
 void BoardgameManager::updateProgress(const nlohmann::json& progress) { record("updateProgress", {progress}); }
+
+void BoardgameManager::openBoardgame() { record("openBoardgame"); }

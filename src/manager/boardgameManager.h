@@ -14,6 +14,11 @@ public:
     BoardgameManager() : RecordedCalls("boardgameManager") {}
     void init();
     void updateProgress(const nlohmann::json& progress);
+    bool hasBoardgameData() const { return boardgameData; }
+    void openBoardgame();
+
+    // The stand-in's state (tests set it).
+    bool boardgameData = false;
 };
 
 extern engine::Global<BoardgameManager> boardgameManager;

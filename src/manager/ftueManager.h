@@ -17,6 +17,8 @@ public:
 
     FtueManager() : RecordedCalls("ftueManager") {}
     void updateTaskProgress(const nlohmann::json& payload);
+    // Opened by a teaser action; recorded until the feature is built.
+    void showMainOverlay(bool fromTeaser) { recordWith("showMainOverlay", fromTeaser ? "true" : "false"); }
     bool isEventUnlocked() const { return eventState == STATUS_UNLOCKED; }
     bool isEventExtendable() const { return eventState == STATUS_EXTEND; }
 

@@ -14,6 +14,8 @@ public:
     GoldenHourManager() : RecordedCalls("goldenHourManager") {}
     void init(bool isTest, const nlohmann::json& theme);
     void showWinnerNotification(const nlohmann::json& payload);
+    // Opened by a teaser action; recorded until the feature is built.
+    void showOverlay() { record("showOverlay"); }
 };
 
 extern engine::Global<GoldenHourManager> goldenHourManager;

@@ -13,9 +13,15 @@ class JourneyManager {
 public:
     void clear();
     void setProgress(const nlohmann::json& challenge);
+    // Opened by a teaser action; counted until the feature is built.
+    void showRoadToVegas() { ++roadToVegasShowings; }
+    // The challenge the player runs now (0: none known yet).
+    int getCurrentChallengeId() const { return currentChallengeId; }
 
     // What was asked of it so far (tests read these).
     int clears = 0;
+    int roadToVegasShowings = 0;
+    int currentChallengeId = 0;
     std::vector<std::string> progress;  // as JSON text
 };
 

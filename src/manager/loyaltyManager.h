@@ -24,10 +24,12 @@ public:
     void resetRewards();
     void setBlockServerOffers(bool block);
     void checkLoyaltyData(std::function<void()> onDone = {}, std::function<void()> onError = {});
+    // Opened by a teaser action; recorded until the feature is built.
+    void showOverlay() { record("showOverlay"); }
     // The logout: its layers are blocked again and the rewards forgotten.
     void reset();
-    // 0 (none) to 8.
-    int getCurrentRank() const { return 0; }
+    // 0 (none) to 8; the stand-in answers currentRank.
+    int getCurrentRank() const { return currentRank; }
     // The rank's name in asset and text keys; "none" outside 1 to 8.
     static std::string getLoyaltyRankName(int rank);
 
@@ -36,6 +38,7 @@ public:
     bool serverOffersBlocked = true;
     int dataChecks = 0;
     int resets = 0;
+    int currentRank = 0;
 };
 
 extern engine::Global<LoyaltyManager> loyaltyManager;

@@ -8,6 +8,8 @@ engine::Global<MultiWheelManager> multiWheelManager;
 
 void MultiWheelManager::updateWheelData(const nlohmann::json& payload) { record("updateWheelData", {payload}); }
 
+void MultiWheelManager::removeCurrentWheelInfo() { record("removeCurrentWheelInfo"); }
+
 void MultiWheelManager::getSpinsFromServerInfo(std::function<void()>) {
     ++spinRequests;
     engine::log::debug("multiWheelManager.getSpinsFromServerInfo");

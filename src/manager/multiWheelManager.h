@@ -16,6 +16,8 @@ public:
     MultiWheelManager() : RecordedCalls("multiWheelManager") {}
     bool isFeatureEnabled() const { return featureEnabled; }
     void updateWheelData(const nlohmann::json& payload);
+    // Drops the wheel record held, so a handed-over one takes its place.
+    void removeCurrentWheelInfo();
     void getSpinsFromServerInfo(std::function<void()> callback = {});
 
     // The stand-in's state (tests set and read these).

@@ -24,8 +24,15 @@ void OfferManager::setOfferForbidden(double seconds, const std::string& reason) 
 
 void OfferManager::setOfferAllowed(const std::string& reason) { forbiddenFor.erase(reason); }
 
-void OfferManager::showOfferWithSlug(const std::string& slug, bool, const std::string&) {
+void OfferManager::showOfferWithSlug(const std::string& slug, bool, const std::string& source) {
     slugRequests.push_back(slug);
+    slugSources.push_back(source);
+}
+
+void OfferManager::showOfferWithSlug(const std::string& slug, bool ignoreDelay, std::function<void()> onClose,
+                                     const std::string& source) {
+    showOfferWithSlug(slug, ignoreDelay, source);
+    if (onClose) onClose();
 }
 
 bool OfferManager::showOfferWithURL(const std::string& url, const std::string&, bool, const std::string&) {

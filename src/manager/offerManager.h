@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,10 @@ public:
     void offerHardBlockSeconds(double seconds = 60, const std::string& reason = "default");
     void removeHardBlock(const std::string& reason = "default");
     void showOfferWithSlug(const std::string& slug, bool ignoreDelay = false, const std::string& source = {});
+    // The same with a close step, which runs when the offer closes: at once
+    // until offers are built, as none opens.
+    void showOfferWithSlug(const std::string& slug, bool ignoreDelay, std::function<void()> onClose,
+                           const std::string& source);
     // True when the page opened: `urlOpens`, false until offers are built.
     bool showOfferWithURL(const std::string& url, const std::string& layerId, bool resetDelay,
                           const std::string& source);
@@ -45,6 +50,7 @@ public:
     int spinOfferChecks = 0;
     std::map<std::string, double> forbiddenFor;  // reason -> seconds, while blocked
     std::vector<std::string> slugRequests;
+    std::vector<std::string> slugSources;  // the source of each slug request
     std::vector<std::string> urlRequests;
     bool urlOpens = false;
     int slugRequestTimeResets = 0;

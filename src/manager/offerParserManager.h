@@ -9,6 +9,9 @@ public:
     bool isOfferVisible() const { return offerVisible; }
     void hideOffer();
     void setOfferToFront();
+    // The starter-pack offer of a teaser action; counted until it is built.
+    void showStartOffer() { ++startOfferShowings; }
+    int startOfferShowings = 0;
 
     // The stand-in's state (tests set and read these).
     bool offerVisible = false;

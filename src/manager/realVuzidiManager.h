@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -31,6 +32,12 @@ public:
     void removeSignalListener(const std::string& name) { signalListeners_.erase(name); }
     bool hasSignalListener(const std::string& name) const { return signalListeners_.count(name) > 0; }
     void sendSignal(const std::string& signal, bool realVuzidiVisible);
+    // The lobby switch of a teaser action; recorded as "visible/animated"
+    // ("1/1") until the real-money lobby is built.
+    void changeRealVuzidiVisible(bool visible, bool animated) {
+        visibilityChanges.push_back(std::to_string(visible) + "/" + std::to_string(animated));
+    }
+    std::vector<std::string> visibilityChanges;
 
     int toFronts = 0;
     bool realVuzidiVisible = false;

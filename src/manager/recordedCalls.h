@@ -19,6 +19,8 @@ protected:
 
     void record(const char* method);
     void record(const char* method, const nlohmann::json& args);
+    // "method <arg as JSON text>".
+    void recordWith(const char* method, const std::string& arg);
 
 private:
     const char* owner_;

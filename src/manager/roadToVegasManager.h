@@ -21,6 +21,8 @@ public:
     bool isJourneyEnabled() const;
     double getMinLevel() const { return minLevel; }
     void showGetStarNotificationBar();
+    // Opened by a teaser action; recorded until the feature is built.
+    void showRoadToVegas() { record("showRoadToVegas"); }
     // The logout: forgets the player's journey.
     void reset();
 

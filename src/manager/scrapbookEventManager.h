@@ -24,6 +24,13 @@ public:
     void updateParts(const nlohmann::json& parts);
     void showScrapbookAnimation(const std::string& icon, const std::string& target);
     void showScrapbookAnimation2(const std::string& icon, const std::string& target);
+    // The collection's screens opened by teaser actions; recorded in `calls`
+    // ("showWinnersDirect <slug>", "showLiveStream <url>", ...).
+    void showGamesOffers() { calls.emplace_back("showGamesOffers"); }
+    void showWinners() { calls.emplace_back("showWinners"); }
+    void showWinnersDirect(const std::string& slug) { calls.push_back("showWinnersDirect " + slug); }
+    void showScrapbook() { calls.emplace_back("showScrapbook"); }
+    void showLiveStream(const std::string& url) { calls.push_back("showLiveStream " + url); }
 
     // The collection the running event names; nothing while none is known.
     std::optional<std::int64_t> getConfigId() const { return configId_; }

@@ -114,7 +114,10 @@ void ShopManager::keepShopData(const nlohmann::json& reply) {
     kept_->eventShopItems.clear();
     for (const auto& item : listOf(reply, "eventShopItems")) kept_->eventShopItems.push_back(createEventShopItemVo(item));
     if (const auto& bonus = jr::getObject(reply, "shopBonus", kContext); bonus.is_object()) {
-        kept_->shopBonus = ShopBonus{jr::getInt(bonus, "nextBook", 0, kContext), jr::getInt(bonus, "amount", 0, kContext)};
+        // A record without its waiting time waits instead of offering a
+        // collect the server may refuse.
+        kept_->shopBonus = ShopBonus{jr::getInt(bonus, "nextBook", ShopBonus::kUnknownWait, kContext),
+                                     jr::getInt(bonus, "amount", 0, kContext)};
         restartCountdown();
     }
     if (jr::has(reply, "multipliers")) data.multipliers = reply["multipliers"];

@@ -17,3 +17,9 @@ nlohmann::json ShopTombolaManager::getEventTeaserConfig() const { return *teaser
 void ShopTombolaManager::updateLots(const nlohmann::json& lots) { record("updateLots", {lots}); }
 
 void ShopTombolaManager::refreshData() { record("refreshData"); }
+
+std::int64_t ShopTombolaManager::getLotAmountByShopId(const std::string& shopItemId) {
+    record("getLotAmountByShopId", {shopItemId});
+    auto it = lotAmounts.find(shopItemId);
+    return it == lotAmounts.end() ? 0 : it->second;
+}

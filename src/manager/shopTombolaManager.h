@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,10 +25,22 @@ public:
     bool teaserChanged() const { return teaserStateChanged; }
     void updateLots(const nlohmann::json& lots);
     void refreshData();
+    // What the shop cards ask: the tombola's switch, whether the player has
+    // finished it, and the tickets a shop item earns (0 for an item the
+    // table lacks; nothing fills the table but tests).
+    bool isFeatureEnabled() const { return featureEnabled; }
+    bool isTombolaDone() const { return tombolaDone; }
+    std::int64_t getLotAmountByShopId(const std::string& shopItemId);
+    // Opened by a teaser action; recorded until the feature is built.
+    void showMyTicketsOverlay() { record("showMyTicketsOverlay"); }
+    void showInfoOverlay() { record("showInfoOverlay"); }
 
     // The stand-in's state (tests set these).
     JsonBox teaserEvents;
     bool teaserStateChanged = false;
+    bool featureEnabled = true;
+    bool tombolaDone = false;
+    std::map<std::string, std::int64_t> lotAmounts;
 };
 
 extern engine::Global<ShopTombolaManager> shopTombolaManager;

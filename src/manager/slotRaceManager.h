@@ -14,6 +14,8 @@ public:
     SlotRaceManager() : RecordedCalls("slotRaceManager") {}
     void stopRace();
     void setFlags(const nlohmann::json& flags, const nlohmann::json& steps);
+    // Opened by a teaser action; recorded until the feature is built.
+    void showStatus() { record("showStatus"); }
 };
 
 extern engine::Global<SlotRaceManager> slotRaceManager;

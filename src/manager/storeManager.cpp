@@ -1,7 +1,10 @@
 #include "src/manager/storeManager.h"
 
 #include "engine/core/Log.h"
+#include "src/manager/amazonPreBuyPurchaseManager.h"
+#include "src/manager/huaweiPreBuyPurchaseManager.h"
 #include "src/manager/itunesPreBuyPurchaseManager.h"
+#include "src/manager/playstorePreBuyPurchaseManager.h"
 
 engine::Global<StoreManager> storeManager;
 
@@ -10,15 +13,22 @@ StoreManager::StoreManager() = default;
 StoreManager::~StoreManager() = default;
 
 void StoreManager::useBackEnd(const std::string& targetStore) {
-    // The Google, Amazon and Huawei back ends come later; until then every
-    // store buys through the Apple one, as an unknown store does.
-    if (targetStore != "apple") engine::log::info("store back end for " + targetStore + ": the Apple back end serves");
-    backEndName_ = "apple";
-    backEnd_ = std::make_unique<ItunesPreBuyPurchaseManager>();
+    backEndName_ = targetStore;
+    if (targetStore == "google") {
+        backEnd_ = std::make_unique<PlaystorePreBuyPurchaseManager>();
+    } else if (targetStore == "amazon") {
+        backEnd_ = std::make_unique<AmazonPreBuyPurchaseManager>();
+    } else if (targetStore == "huawei") {
+        backEnd_ = std::make_unique<HuaweiPreBuyPurchaseManager>();
+    } else {
+        if (targetStore != "apple") engine::log::info("store back end for " + targetStore + ": the Apple back end serves");
+        backEndName_ = "apple";
+        backEnd_ = std::make_unique<ItunesPreBuyPurchaseManager>();
+    }
     backEnd_->start();
 }
 
-void StoreManager::init() { engine::log::debug("storeManager.init: the Apple back end needs none"); }
+void StoreManager::init() { backEnd().init(); }
 
 StorePurchaseFlow& StoreManager::backEnd() {
     if (!backEnd_) useBackEnd("apple");
@@ -48,3 +58,5 @@ void StoreManager::completeTransaction(const engine::platform::StoreTransaction&
 void StoreManager::endSession() {
     if (backEnd_) backEnd_->endSession();
 }
+
+void StoreManager::startSession() { backEnd().startSession(); }

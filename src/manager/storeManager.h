@@ -13,8 +13,8 @@
 class StorePurchaseFlow;
 
 // Every real-money purchase of the app: the back end of the device's target
-// store, chosen at start-up (the Apple back end for every store until the
-// others exist), behind one interface. Callers buy with a store product id
+// store, chosen at start-up (Apple for any store it does not know), behind
+// one interface. Callers buy with a store product id
 // from storeHelper and ask it for prices.
 class StoreManager {
 public:
@@ -38,6 +38,8 @@ public:
     void completeTransaction(const engine::platform::StoreTransaction& transaction);
     // Logout: what the login started ends (see StorePurchaseFlow).
     void endSession();
+    // A login's casino start: the back end's work for the player begins.
+    void startSession();
 
 private:
     std::unique_ptr<StorePurchaseFlow> backEnd_;

@@ -2,22 +2,36 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
 
-// The live events' teasers. Until they are built: a help teaser opens the
-// screen kHelpOverlay through the screen manager (a test registers one
-// there; with none registered onClose runs at once).
+// The one place that turns a teaser or button action (a name and its
+// parameter) into a feature's entry point, and that opens an event's help.
+// The names and their entry points are one table (TeaserActions.cpp); a
+// name no row has does nothing. A row whose owner is not made yet does
+// nothing either. No failure of an entry point leaves a tap handler: each is
+// caught and logged here.
 class TeaserManager {
 public:
-    static constexpr const char* kHelpOverlay = "src.view.events.helpteaser";
+    static constexpr const char* kLeaderboardOverlay = "src.view.events-v2.default.leaderboard-overlay";
 
-    void openInfoTeaser(const nlohmann::json& teaser, const std::string& eventSlug, std::function<void()> onClose);
+    // Runs the action; `source` reaches only the action "offer".
+    void touchOnTeaserSimple(const std::string& action, const std::string& param = {},
+                             const std::string& source = {});
+    // The first entry of event.actions ({action, param, source}).
+    void touchOnTeaser(const nlohmann::json& event);
 
-    std::vector<std::string> openedFor;  // event slugs, tests read it
+    // The event's help: the offer its config names (config.offerslug, not
+    // false), else "src.view.events-v2." + source (or "default") +
+    // ".helpteaser-overlay" when the overlay registry holds it, shown or
+    // queued; onClose runs when that closes, at once when nothing opens.
+    void openInfoTeaser(const nlohmann::json& record, const std::string& eventSlug,
+                        std::function<void()> onClose = {}, bool isButtonAction = false);
+
+    // The help overlay's path for a help record.
+    static std::string helpOverlayPath(const nlohmann::json& record);
 };
 
 extern engine::Global<TeaserManager> teaserManager;

@@ -10,6 +10,8 @@ public:
     TheBallManager() : RecordedCalls("theBallManager") {}
     void init();
     void reset();
+    // Opened by a teaser action; recorded until the feature is built.
+    void openBallBoard() { record("openBallBoard"); }
 };
 
 extern engine::Global<TheBallManager> theBallManager;

@@ -18,6 +18,8 @@ public:
     double getUnlockLevel() const { return unlockLevel; }
     void callGetCompilations();
     void showPackageUnboxing(const nlohmann::json& itemData);
+    // Opened by a teaser action; recorded until the feature is built.
+    void openTreasureCard() { record("openTreasureCard"); }
     // The logout: forgets the player's unlock.
     void reset();
 

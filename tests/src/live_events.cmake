@@ -7,4 +7,7 @@ glimmora_add_test(NAME live_events_test
     events/EventRebuildTest.cpp
     events/EventRegistryTest.cpp
     events/EventLookupsTest.cpp
+    events/TeaserActionsTest.cpp
+    events/TeaserClassesTest.cpp
+    events/LeaderboardTest.cpp
   LIBS system_shell net_test_server)

@@ -8,6 +8,7 @@ glimmora_add_test(NAME shell_screens_test
     shell/FeedbackTest.cpp
     shell/RateBoxTest.cpp
     shell/DebugConsoleTest.cpp
+    shop/BookedRewardsOverlayTest.cpp
   LIBS system_shell content_test_server)
 # The screens are drawn with the app's build-time artwork.
 add_dependencies(shell_screens_test app_artwork)

@@ -5,8 +5,26 @@ glimmora_add_test(NAME shop_test
     shop/ProductIdsTest.cpp
     shop/ShopDataTest.cpp
     shop/PurchaseTest.cpp
+    shop/StoreBackEndsTest.cpp
     shop/AdTest.cpp
     shop/BoosterShopTest.cpp
     shop/InterstitialTest.cpp
     shop/RewardedVideoTest.cpp
   LIBS system_shell net_test_server)
+
+# the shop's cards, their parts, the card row and the event help layer,
+# drawn with the app's build-time artwork against the content test server
+glimmora_add_test(NAME shop_cards_test
+  SOURCES
+    shell/ShellTest.cpp
+    shop/CardsTest.cpp
+    shop/CardRowTest.cpp
+    shop/PriceLabelTest.cpp
+    shop/ShopCardsTest.cpp
+    shop/FreeCardTest.cpp
+    shop/ExtraCardTest.cpp
+    shop/HelpLayerTest.cpp
+  LIBS system_shell content_test_server)
+add_dependencies(shop_cards_test app_artwork)
+target_compile_definitions(shop_cards_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}"
+                           SERVED_ARTWORK_DIR="${GLIMMORA_SERVED_ARTWORK_DIR}")

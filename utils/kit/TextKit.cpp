@@ -23,6 +23,12 @@ void TextObject::setText(const std::string& text) {
     fit();
 }
 
+void TextObject::setFontSize(double size) {
+    field_->setFontSize(size);
+    for (auto& l : layers_) l->setFontSize(size);
+    fit();
+}
+
 double TextObject::getWidth() const { return field_->width() * group_->xScale(); }
 double TextObject::getHeight() const { return field_->height() * group_->yScale(); }
 void TextObject::setAlpha(double alpha) { group_->setAlpha(alpha); }

@@ -41,6 +41,8 @@ public:
     const std::shared_ptr<engine::Text>& field() const { return field_; }
     const std::string& text() const;
     void setText(const std::string& text);
+    // The size of every layer; shrinking to fit is kept.
+    void setFontSize(double size);
     // The shown size (scale of the group included).
     double getWidth() const;
     double getHeight() const;

@@ -23,6 +23,8 @@ Store& huaweiStore() {
             const StoreTransaction& t = *event.transaction;
             if (t.state != "purchased" && t.state != "restored") {
                 log::info("huawei store: transaction " + t.state + " for " + t.productIdentifier);
+                runtime().events().dispatchEvent("onHuaweiPurchaseFailed",
+                                                 {{"productId", t.productIdentifier}, {"state", t.state}});
                 return;
             }
             runtime().events().dispatchEvent("onHuaweiPurchaseTransaction", {{"productId", t.productIdentifier},

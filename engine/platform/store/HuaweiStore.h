@@ -8,6 +8,8 @@
 //   "onHuaweiProductsLoaded"      {productList: JSON text of [{a: id, c: price text,
 //                                   d: price in millionths as digits, g: currency}]}
 //   "onHuaweiPurchaseTransaction" {productId, purchaseToken, purchaseData}
+//   "onHuaweiPurchaseFailed"      {productId, state}: the purchase ended in the store
+//                                   without a purchase (failed, cancelled)
 namespace engine::platform::huawei {
 
 void init();

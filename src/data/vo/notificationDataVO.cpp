@@ -28,11 +28,20 @@ notificationDataVO notificationDataVO::create(const Fields& fields) {
     return record;
 }
 
-notificationDataVO notificationDataVO::newCustom(const std::string& type, const JsonBox& data) {
+notificationDataVO notificationDataVO::newCustom(const std::string& type, const JsonBox& data,
+                                                 std::function<void(const JsonBox&)> callback) {
     notificationDataVO record;
     record.p_id = gNextId++;
     record.p_custom = true;
     record.p_notificationType = type;
     record.p_notificationData = data;
+    record.p_callback = std::move(callback);
+    return record;
+}
+
+notificationDataVO notificationDataVO::newCustomWithPath(const std::string& path, const JsonBox& data,
+                                                         std::function<void(const JsonBox&)> callback) {
+    notificationDataVO record = newCustom({}, data, std::move(callback));
+    record.p_notificationPath = path;
     return record;
 }

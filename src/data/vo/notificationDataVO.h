@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "utils/JsonBox.h"
@@ -23,6 +25,13 @@ struct notificationDataVO {
     JsonBox p_textParams;
     bool p_hasInfoIcon = false;
     JsonBox p_notificationData;  // custom records only
+    // The module path of a custom record's view; empty: chosen by its type.
+    std::string p_notificationPath;
+    // What a tap on a custom banner calls, with p_notificationData.
+    std::function<void(const JsonBox& data)> p_callback;
+    // Unset until the queue makes the record current; true keeps a forced
+    // banner from being replaced by the next forced one.
+    std::optional<bool> lockInView;
 
     struct Fields {
         std::string target{};
@@ -40,5 +49,9 @@ struct notificationDataVO {
     // A banner record; a text without blanks (a text slug) has "-" read as "_".
     static notificationDataVO create(const Fields& fields);
     // A custom banner of `type` carrying `data`.
-    static notificationDataVO newCustom(const std::string& type, const JsonBox& data);
+    static notificationDataVO newCustom(const std::string& type, const JsonBox& data,
+                                        std::function<void(const JsonBox&)> callback = {});
+    // A custom banner whose view lives at the module `path`; it has no type.
+    static notificationDataVO newCustomWithPath(const std::string& path, const JsonBox& data,
+                                                std::function<void(const JsonBox&)> callback = {});
 };

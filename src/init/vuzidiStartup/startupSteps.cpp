@@ -29,6 +29,7 @@
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/rewardManager.h"
 #include "src/manager/shopManager.h"
+#include "src/manager/storeManager.h"
 #include "src/manager/teaserManager.h"
 #include "src/manager/tutorialManager.h"
 #include "src/manager/uiManager.h"
@@ -114,6 +115,7 @@ void initManagers(Next next) {
     offerManager->init();
     loyaltyManager->resetRewards();
     connectionManager->startHeartbeat();
+    storeManager->startSession();
     uiManager->reset(false);
     uiManager->unblockSceneChanges();
     intercomManager->registerUser();

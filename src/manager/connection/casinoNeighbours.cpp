@@ -6,6 +6,8 @@
 #include "src/manager/connectionManager.h"
 #include "src/manager/connectionmanager/ServiceWire.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/uiManager.h"
+#include "src/manager/uimanager/BannerHooks.h"
 #include "src/manager/uimanager/BarLinks.h"
 
 CasinoNeighbours CasinoNeighbours::standIns() {
@@ -29,7 +31,10 @@ CasinoNeighbours CasinoNeighbours::standIns() {
     };
     n.boldFont = [] { return std::string("Lato-Black"); };
     n.loyaltyBonus = [] { return nlohmann::json(); };
-    n.showNotificationsDelayed = [] { engine::log::debug("casino socket: banner queue asked"); };
+    n.showNotificationsDelayed = [] {
+        engine::log::debug("casino socket: banner queue asked");
+        if (auto* banners = uiManager->bannerLayer()) banners->showNotificationsDelayed();
+    };
     n.isRoadToVegasEnabled = [] { return false; };
     n.showGetStarNotificationBar = [] { engine::log::debug("casino socket: star bar asked"); };
     return n;

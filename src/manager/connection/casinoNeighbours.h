@@ -10,8 +10,8 @@
 // analytics, the theme's bold font, the loyalty rank, the banner queue and
 // the second road to vegas. The request core, the login flag and the change
 // notification are connectionManager's, the chip rain the top bar's (through
-// its link); the others are stand-ins that log
-// until their owners exist.
+// its link), the banner queue's through the banner hooks; the others are
+// stand-ins that log until their owners exist.
 struct CasinoNeighbours {
     using Reply = std::function<void(const nlohmann::json& reply)>;
     // Posts the service `path` with `fields`; exactly one answer runs.

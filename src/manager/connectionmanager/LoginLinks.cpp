@@ -19,3 +19,11 @@ void LoginLinks::callAutoLogin() const {
         engine::log::warn("a login was asked for, but no login is wired");
     }
 }
+
+void LoginLinks::callConnectFacebook() const {
+    if (connectFacebook) {
+        connectFacebook();
+    } else {
+        engine::log::warn("a Facebook connect was asked for, but no login is wired");
+    }
+}

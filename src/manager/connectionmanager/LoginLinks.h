@@ -4,8 +4,8 @@
 
 #include "engine/core/Global.h"
 
-// The calls that the service layer and the start parameters make into the
-// login, which is built above them. The login sets them when the app
+// The calls that the service layer, the start parameters and the teaser
+// actions make into the login, which is built above them. The login sets them when the app
 // environment creates its managers (wireLoginLinks); until then each logs
 // that nothing is wired and does nothing.
 struct LoginLinks {
@@ -13,9 +13,12 @@ struct LoginLinks {
     std::function<void()> logoutError;
     // Start the automatic login again (a deep link arrived).
     std::function<void()> autoLogin;
+    // Connect the player's account with Facebook (a lobby button asked).
+    std::function<void()> connectFacebook;
 
     void callLogoutError() const;
     void callAutoLogin() const;
+    void callConnectFacebook() const;
 };
 
 extern engine::Global<LoginLinks> loginLinks;

@@ -46,7 +46,7 @@ const Operation opPlayGame{"play", {"gameId", "defaultBet", "minBet", "lastGameS
 const Operation opInviteFriends{"friends/inviteFacebook", {"invites"}, "Facebook Invite", F::NoCallback};
 const Operation opGetFriendRequests{"friends/getRequests", {"type"}, "getFriendRequests", F::CallbackNothing};
 const Operation opGetLeaderBoardData{"leaderboard", {"type", "span"}};
-const Operation opDoShopBonus{"bonuses/triggerDailyShopBonus", {}, nullptr, F::NoCallback};
+const Operation opDoShopBonus{"bonuses/triggerDailyShopBonus", {}, nullptr, F::PassThrough};
 const Operation opBookWelcomeWheel{"bonuses/triggerDailyWelcomeFlowBonus", {}};
 const Operation opDoVideoBonus{"video/book", {"provider"}, "Video Bonus Reward", F::NoCallback};
 const Operation opDoVideoBonusReward{"video/bookRandom", {"provider"}, "Video Bonus Reward", F::NoCallback};
@@ -310,7 +310,7 @@ void ServiceOperations::collectBonus(const std::string& bonusType, std::function
                                noAutoDispatch, dialogTimeDelay);
 }
 
-void ServiceOperations::doShopBonus(ReplyFn cb) {
+void ServiceOperations::doShopBonus(ReplyFn cb, ReplyFn err) {
     self().doRequestService(
         opDoShopBonus.path, operationMessage(opDoShopBonus, {}),
         [this, cb](const json& reply) {
@@ -322,7 +322,7 @@ void ServiceOperations::doShopBonus(ReplyFn cb) {
             dataManager->setWallet(engine::json::field(bonus, "balance"));
             self()._dispatchChangeEvent();
         },
-        failureHandler(opDoShopBonus, {}, {}));
+        failureHandler(opDoShopBonus, {}, std::move(err)));
 }
 
 void ServiceOperations::bookWelcomeWheel(ReplyFn cb, ReplyFn err) {

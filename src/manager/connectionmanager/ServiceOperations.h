@@ -76,7 +76,8 @@ public:
     void collectBonus(const std::string& bonusType, std::function<void()> onPreComplete,
                       std::function<void()> onComplete, std::function<void()> onError, bool noAutoDispatch = false,
                       int dialogTimeDelay = 1000);
-    void doShopBonus(ReplyFn cb);
+    // err hears a refusal (the reply) or a failure after the retries.
+    void doShopBonus(ReplyFn cb, ReplyFn err = {});
     void bookWelcomeWheel(ReplyFn cb, ReplyFn err);
     void doVideoBonus(ReplyFn cb, const Value& provider);
     void doVideoBonusReward(ReplyFn cb, const Value& provider);

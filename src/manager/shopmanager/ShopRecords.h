@@ -18,6 +18,8 @@ struct ShopData {
 
 // The free shop bonus of "shop/initData": seconds until collectable, chips.
 struct ShopBonus {
+    // The wait a record without nextBook stands for.
+    static constexpr std::int64_t kUnknownWait = 99999999;
     std::int64_t nextBook = 0;
     std::int64_t amount = 0;
 };

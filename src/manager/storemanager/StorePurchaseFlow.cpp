@@ -88,7 +88,7 @@ void StorePurchaseFlow::open(const PurchaseRequest& request) {
     nlohmann::json fields = {{"product_id", id}};
     if (request.shoppingCartId) fields["shopping_cart_id"] = *request.shoppingCartId;
     if (request.backendProductId) fields["shop_item_slug"] = *request.backendProductId;
-    fields["price"] = getProductPriceRaw(id);
+    if (auto price = getProductPriceRaw(id); !price.empty()) fields["price"] = price;
     fields["currency"] = getProductCurrency(id);
     auto late = lateGuard();
     apiManager->request(
@@ -98,7 +98,7 @@ void StorePurchaseFlow::open(const PurchaseRequest& request) {
             auto it = pending_.find(id);
             if (it == pending_.end()) return;
             it->second.inStore = true;
-            store_.purchase(id);
+            storePurchase(id);
         },
         [this, late, id](const nlohmann::json& reply) {
             if (!late()) return;
@@ -180,6 +180,13 @@ void StorePurchaseFlow::completeTransaction(const StoreTransaction& transaction)
     store_.finishTransaction(transaction);
 }
 
+void StorePurchaseFlow::storePurchase(const std::string& storeProductId) { store_.purchase(storeProductId); }
+
+void StorePurchaseFlow::requestProducts(const std::vector<std::string>& ids,
+                                        std::function<void(const engine::platform::ProductsAnswer&)> onAnswer) {
+    store_.loadProducts(ids, std::move(onAnswer));
+}
+
 // --- Products ----------------------------------------------------------------------------------
 
 void StorePurchaseFlow::loadAdditionalProducts(const std::vector<std::string>& ids, std::function<void()> callback) {
@@ -208,12 +215,15 @@ void StorePurchaseFlow::loadAdditionalProducts(const std::vector<std::string>& i
         finishLoad(sequence, callback);
     });
     auto late = lateGuard();
-    store_.loadProducts(missing, [this, owner, late, sequence, callback](const engine::platform::ProductsAnswer& answer) {
+    requestProducts(missing, [this, owner, late, sequence, callback](const engine::platform::ProductsAnswer& answer) {
         if (owner.expired()) return;
-        // Products are store facts, kept even when they arrive late.
-        for (const auto& product : answer.products) products_[product.productIdentifier] = product;
+        addProducts(answer);  // also when it arrives late
         if (late()) finishLoad(sequence, callback);
     });
+}
+
+void StorePurchaseFlow::addProducts(const engine::platform::ProductsAnswer& answer) {
+    for (const auto& product : answer.products) products_[product.productIdentifier] = product;
 }
 
 void StorePurchaseFlow::finishLoad(std::uint64_t sequence, const std::function<void()>& callback) {

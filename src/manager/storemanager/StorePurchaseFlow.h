@@ -42,7 +42,9 @@ public:
     StorePurchaseFlow& operator=(const StorePurchaseFlow&) = delete;
 
     // Starts the store with the transaction listener.
-    void start();
+    virtual void start();
+    // A back end's own start after it was chosen; nothing for most.
+    virtual void init() {}
     void purchase(const PurchaseRequest& request, PurchaseCallback callback);
     void loadAdditionalProducts(const std::vector<std::string>& ids, std::function<void()> callback);
     bool isLoading() const { return loadActive_; }
@@ -53,17 +55,31 @@ public:
     virtual void completeTransaction(const engine::platform::StoreTransaction& transaction);
     // Logout: pending purchases end with -1, loads and their timers stop,
     // answers still under way only settle the store transaction.
-    void endSession();
+    virtual void endSession();
+    // A login's casino start: what the back end runs for a logged-in player begins.
+    virtual void startSession() {}
 
 protected:
     virtual const char* openPath() const = 0;
     virtual const char* closePath() const = 0;
     virtual nlohmann::json closeFields(const engine::platform::StoreTransaction& transaction) const = 0;
+    // "" leaves the open call without a price.
     virtual std::string rawPrice(const engine::platform::StoreProduct& product) const = 0;
     virtual std::string currency(const engine::platform::StoreProduct& product) const = 0;
     virtual void onStoreEvent(const engine::platform::StoreEvent& event) = 0;
 
     engine::platform::Store& store() { return store_; }
+    // The store purchase after the open call; the store's by default.
+    virtual void storePurchase(const std::string& storeProductId);
+    // Asks the store for products; the answer goes to onAnswer once.
+    virtual void requestProducts(const std::vector<std::string>& ids,
+                                 std::function<void(const engine::platform::ProductsAnswer&)> onAnswer);
+    // Products are store facts: kept whenever they arrive.
+    void addProducts(const engine::platform::ProductsAnswer& answer);
+    // Empty once the flow is gone: late callbacks check it first.
+    std::weak_ptr<int> owner() const { return lifetime_; }
+    // True while the flow and the login session of the call that made it live.
+    std::function<bool()> lateGuard() const;
     // Sends the close call; the answer goes to storeHelper.
     void book(const engine::platform::StoreTransaction& transaction);
     // Ends the purchase pending for the product (if any) with -1.
@@ -92,8 +108,6 @@ private:
     // the login session it was started in.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 
-    // True while the flow and the login session of the call that made it live.
-    std::function<bool()> lateGuard() const;
     void cancelLoadTimers();
     void open(const PurchaseRequest& request);
     void finishLoad(std::uint64_t sequence, const std::function<void()>& callback);

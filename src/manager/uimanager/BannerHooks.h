@@ -15,5 +15,8 @@ public:
     virtual void forceHide() = 0;
     // The queue forgets its current banner.
     virtual void onForceHideNotification() = 0;
+    // The queue takes the next waiting record (the push table asks after it
+    // stored one).
+    virtual void showNotificationsDelayed() {}
     virtual void toFront() {}
 };

@@ -69,6 +69,7 @@ public:
 
     // --- Banner gate and special screens ------------------------------------
     void setBannerLayer(BannerLayerHooks* layer) { bannerLayer_ = layer; }
+    BannerLayerHooks* bannerLayer() const { return bannerLayer_; }
     void showIngameNotification(const notificationDataVO* record,
                                 std::function<void(const notificationDataVO&)> onHideCallback = {});
     void forceHideIngameNotification();

@@ -15,6 +15,8 @@ public:
     void init();
     void reset();
     void updateData(const nlohmann::json& payload);
+    // Opened by a teaser action; recorded until the feature is built.
+    void openDealOverlay() { record("openDealOverlay"); }
 };
 
 extern engine::Global<DealNoDealManager> dealnodealmanager;

@@ -23,6 +23,8 @@ public:
     void init(std::function<void()> onDone, std::function<void()> onError);
     void updateTasks(const nlohmann::json& nodeSlug, const nlohmann::json& tasks);
     void updateStars(const nlohmann::json& nodeSlug, const nlohmann::json& stars);
+    // Opened by a teaser action; recorded until the feature is built.
+    void showInfoLayer() { record("showInfoLayer"); }
 
     // The stand-in's state (tests set and read these).
     int inits = 0;

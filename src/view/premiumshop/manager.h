@@ -16,6 +16,8 @@ public:
     PremiumShopManager() : RecordedCalls("premiumShopManager") {}
     void setWallet(const nlohmann::json& amount);
     void requestWallet(std::function<void()> onComplete = {});
+    // Opened by a teaser action; recorded until the feature is built.
+    void show() { record("show"); }
 
     // The stand-in's state (tests set and read these).
     int walletRequests = 0;

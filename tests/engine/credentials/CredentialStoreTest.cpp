@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -5,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "engine/credentials/CredentialStore.h"
 #include "engine/credentials/FileCredentialBackend.h"
 #include "engine/credentials/MemoryCredentialBackend.h"
+#include "engine/credentials/SecretServiceBackend.h"
 #include "engine/files/FileSystem.h"
 #include "tests/support/AppTest.h"
 
@@ -119,53 +122,153 @@ TEST_F(CredentialStoreTest, TheMemoryBackendServesUntilReset) {
     EXPECT_EQ(credentials().backendName(), "file");
 }
 
-// A session bus that runs but holds no Secret Service: the choice falls back
-// to the file quickly. Run in a child process, because the bus connection
-// would end the test process when the bus daemon goes away.
-TEST_F(CredentialStoreTest, ALiveBusWithoutSecretServiceFallsBackToTheFile) {
-    if (::access("/usr/bin/dbus-daemon", X_OK) != 0) GTEST_SKIP() << "dbus-daemon is not installed";
-    int addressPipe[2];
-    ASSERT_EQ(::pipe(addressPipe), 0);
-    pid_t daemon = ::fork();
-    ASSERT_GE(daemon, 0);
-    if (daemon == 0) {
-        ::dup2(addressPipe[1], 1);
-        ::execl("/usr/bin/dbus-daemon", "dbus-daemon", "--session", "--nofork", "--print-address=1", nullptr);
-        ::_exit(127);
+// A private session bus of our own (dbus-daemon), ended with the object. It
+// starts no services on demand: the desktop's files would start the real
+// keyring on the user's own home folder.
+class PrivateBus {
+public:
+    PrivateBus() {
+        if (::access("/usr/bin/dbus-daemon", X_OK) != 0) return;
+        char folder[] = "/tmp/glimmora-bus-XXXXXX";
+        if (!::mkdtemp(folder)) return;
+        folder_ = folder;
+        const std::string config = folder_ + "/bus.conf";
+        if (std::FILE* out = std::fopen(config.c_str(), "w")) {
+            std::fprintf(out,
+                         "<busconfig><type>session</type><listen>unix:dir=%s</listen>"
+                         "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                         "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n",
+                         folder_.c_str());
+            std::fclose(out);
+        }
+        int addressPipe[2];
+        if (::pipe(addressPipe) != 0) return;
+        daemon_ = ::fork();
+        if (daemon_ == 0) {
+            ::dup2(addressPipe[1], 1);
+            const std::string option = "--config-file=" + config;
+            ::execl("/usr/bin/dbus-daemon", "dbus-daemon", option.c_str(), "--nofork", "--print-address=1", nullptr);
+            ::_exit(127);
+        }
+        ::close(addressPipe[1]);
+        char c;
+        while (daemon_ > 0 && ::read(addressPipe[0], &c, 1) == 1 && c != '\n') address_ += c;
+        ::close(addressPipe[0]);
     }
-    ::close(addressPipe[1]);
-    std::string address;
-    char c;
-    while (::read(addressPipe[0], &c, 1) == 1 && c != '\n') address += c;
-    ::close(addressPipe[0]);
-    if (address.empty()) {
-        ::kill(daemon, SIGTERM);
-        ::waitpid(daemon, nullptr, 0);
-        GTEST_SKIP() << "dbus-daemon gave no address";
+    ~PrivateBus() {
+        stop(daemon_);
+        if (!folder_.empty()) std::filesystem::remove_all(folder_);
+    }
+    const std::string& address() const { return address_; }
+
+    static void stop(pid_t process) {
+        if (process <= 0) return;
+        ::kill(process, SIGTERM);
+        ::waitpid(process, nullptr, 0);
     }
 
+private:
+    pid_t daemon_ = -1;
+    std::string folder_;
+    std::string address_;
+};
+
+// Runs `probe` in a child process on the given bus and returns what it wrote.
+// A child, because the bus connection would end the test process when the
+// bus daemon goes away.
+template <class Probe>
+std::string inChildOnBus(const std::string& busAddress, Probe probe) {
     int resultPipe[2];
-    pid_t child = ::pipe(resultPipe) == 0 ? ::fork() : -1;
-    if (child < 0) {
-        ::kill(daemon, SIGTERM);
-        ::waitpid(daemon, nullptr, 0);
-        FAIL() << "cannot start the probing process";
-    }
+    if (::pipe(resultPipe) != 0) return "no pipe";
+    pid_t child = ::fork();
+    if (child < 0) return "no child";
     if (child == 0) {
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
-        std::string name = credentials().backendName();
-        if (::write(resultPipe[1], name.data(), name.size()) < 0) ::_exit(2);
+        ::close(resultPipe[0]);
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", busAddress.c_str(), 1);
+        std::string result = probe();
+        if (::write(resultPipe[1], result.data(), result.size()) < 0) ::_exit(2);
         ::_exit(0);
     }
     ::close(resultPipe[1]);
     std::string result;
+    char c;
     while (::read(resultPipe[0], &c, 1) == 1) result += c;
     ::close(resultPipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::kill(daemon, SIGTERM);
-    ::waitpid(daemon, nullptr, 0);
-    EXPECT_EQ(result, "file");
+    ::waitpid(child, nullptr, 0);
+    return result;
+}
+
+// A session bus that runs but holds no Secret Service: the choice falls back
+// to the file quickly.
+TEST_F(CredentialStoreTest, ALiveBusWithoutSecretServiceFallsBackToTheFile) {
+    PrivateBus bus;
+    if (bus.address().empty()) GTEST_SKIP() << "dbus-daemon is not installed or gave no address";
+    EXPECT_EQ(inChildOnBus(bus.address(), [] { return credentials().backendName(); }), "file");
+}
+
+// A working Secret Service: gnome-keyring on the private bus with a fresh,
+// unlocked login keyring in a folder of its own. Entries round-trip through
+// it, nothing lands in the file, and two data folders never see each other's
+// entries.
+TEST_F(CredentialStoreTest, AWorkingSecretServiceKeepsEntriesApartPerDataFolder) {
+    if (!engine::SecretServiceBackend::builtIn()) GTEST_SKIP() << "built without libsecret";
+    constexpr const char* kKeyring = "/usr/bin/gnome-keyring-daemon";
+    if (::access(kKeyring, X_OK) != 0) GTEST_SKIP() << "gnome-keyring is not installed";
+    PrivateBus bus;
+    if (bus.address().empty()) GTEST_SKIP() << "dbus-daemon is not installed or gave no address";
+
+    char home[] = "/tmp/glimmora-keyring-XXXXXX";
+    ASSERT_NE(::mkdtemp(home), nullptr);
+    int passwordPipe[2];
+    ASSERT_EQ(::pipe(passwordPipe), 0);
+    pid_t keyring = ::fork();
+    ASSERT_GE(keyring, 0);
+    if (keyring == 0) {
+        ::dup2(passwordPipe[0], 0);
+        ::close(passwordPipe[1]);
+        std::string runtime = std::string(home) + "/run";
+        ::mkdir(runtime.c_str(), 0700);
+        ::setenv("HOME", home, 1);
+        ::setenv("XDG_DATA_HOME", (std::string(home) + "/data").c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", bus.address().c_str(), 1);
+        int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, 1);
+        ::dup2(quiet, 2);
+        ::execl(kKeyring, "gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets", nullptr);
+        ::_exit(127);
+    }
+    ::close(passwordPipe[0]);
+    // The keyring reads its new password up to the end of its input.
+    EXPECT_EQ(::write(passwordPipe[1], "test", 4), 4);
+    ::close(passwordPipe[1]);
+
+    std::string report = inChildOnBus(bus.address(), [] {
+        // The daemon takes its bus name a moment after it starts.
+        engine::SecretServiceBackend waiting("probe", 500);
+        bool up = false;
+        for (int i = 0; i < 40 && !(up = waiting.probe()); ++i) ::usleep(100 * 1000);
+        if (!up) return std::string("keyring did not come up");
+        auto text = [](const engine::CredentialValue& v) {
+            return v.found() ? v.secret : v.status == CredentialStatus::Missing ? "missing" : "unavailable";
+        };
+        std::string out = credentials().backendName();
+        out += credentials().set("token", kSecret) == CredentialStatus::Ok ? " set" : " not-set";
+        out += " own=" + text(credentials().get("token"));
+        engine::SecretServiceBackend otherFolder("/another/data/folder");
+        out += " other=" + text(otherFolder.get("token"));
+        out += otherFolder.set("token", "other-secret") == CredentialStatus::Ok ? " other-set" : " other-not-set";
+        out += " own=" + text(credentials().get("token"));
+        out += credentials().remove("token") == CredentialStatus::Ok ? " removed" : " not-removed";
+        out += " own=" + text(credentials().get("token"));
+        out += " other=" + text(otherFolder.get("token"));
+        out += files().exists(engine::FileCredentialBackend::kFileName, BaseDir::Documents) ? " file" : " no-file";
+        return out;
+    });
+    PrivateBus::stop(keyring);
+    std::filesystem::remove_all(home);
+    EXPECT_EQ(report, std::string("secret-service set own=") + kSecret + " other=missing other-set own=" + kSecret +
+                          " removed own=missing other=other-secret no-file");
 }
 
 }  // namespace

@@ -194,9 +194,9 @@ TEST(BlurTest, CoverageBlursAsTheAlphaOfAFourChannelBlur) {
     }
 }
 
-// The looks with a blurred copy of the glyphs, as drawn before the copy was
-// kept in one channel (the pictures in the fixtures); each stays within a
-// few steps of them.
+// The looks with a blurred copy of the glyphs (the pictures in the
+// fixtures): the copy kept in one channel and laid on whole device pixels,
+// so it sits on the glyphs' own pixel grid. Each stays within a few steps.
 struct BlurredLook {
     const char* fixture;
     engine::TextLook look;

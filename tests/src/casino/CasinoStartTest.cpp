@@ -116,15 +116,24 @@ TEST_F(CasinoStartTest, TheDefaultScenarioAnswersEveryPathTheStartAndItsBackgrou
     for (const auto& e : events) EXPECT_FALSE(e.starts_with("alert:")) << e;
 }
 
-// Until the other back ends exist every target store buys through the Apple
-// one, whose store starts with its transaction listener.
+// Each target store buys through its own back end, whose store starts at
+// once (Huawei's through the native plug-in's init); any other through Apple's.
 TEST_F(CasinoStartTest, StoreBackEndFollowsTheTargetStore) {
-    for (const char* store : {"google", "amazon", "huawei", "apple", "samsung"}) {
-        engine::platform::store(engine::platform::StoreKind::Apple).reset();
-        engine::runtime().device().targetStore = store;
+    using engine::platform::StoreKind;
+    engine::platform::FakeNativePlugin::install();
+    struct Row {
+        const char* target;
+        const char* backEnd;
+        StoreKind kind;
+    };
+    for (const Row& row : {Row{"google", "google", StoreKind::Google}, Row{"amazon", "amazon", StoreKind::Amazon},
+                           Row{"huawei", "huawei", StoreKind::Huawei}, Row{"apple", "apple", StoreKind::Apple},
+                           Row{"samsung", "apple", StoreKind::Apple}}) {
+        engine::platform::store(row.kind).reset();
+        engine::runtime().device().targetStore = row.target;
         initAppVuzidiStartup->init();
-        EXPECT_EQ(storeManager->backEndName(), "apple") << store;
-        EXPECT_TRUE(engine::platform::store(engine::platform::StoreKind::Apple).isActive()) << store;
+        EXPECT_EQ(storeManager->backEndName(), row.backEnd) << row.target;
+        EXPECT_TRUE(engine::platform::store(row.kind).isActive()) << row.target;
     }
 }
 
@@ -203,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       {"mobileTeasers", {{"helpteaser", {{"slug", "summer-help"}, {"autostart", true}}}}}}}),
                         true);
                 },
-                {{"src.view.events.helpteaser", 17}}}),
+                {{"src.view.events-v2.default.helpteaser-overlay", 17}}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // The consent page is a layer of its own above the screens, not an overlay:

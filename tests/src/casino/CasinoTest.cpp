@@ -37,7 +37,7 @@ const std::vector<std::string>& CasinoTest::fakeScreenPaths() {
         "src.view.magic-bonus-wheel.overlay",
         "src.view.revarevs-treasure.overlay",
         "src.view.league.result",
-        "src.view.events.helpteaser",
+        "src.view.events-v2.default.helpteaser-overlay",
         "src.view.mobileToWeb.teaser",
         "src.view.mobileToWeb.overlay",
         "src.view.bookedrewards.overlay",

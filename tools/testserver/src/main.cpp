@@ -34,6 +34,7 @@ int toInt(std::string_view option, const char* text) {
 
 int main(int argc, char** argv) {
   testserver::Options options;
+  options.scriptedPushes = true;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {

@@ -7,8 +7,11 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <openssl/err.h>
+#include <openssl/rand.h>
 
 #include "http_session.h"
+#include "leak_check.h"
 #include "listener.h"
 #include "net.h"
 #include "services.h"
@@ -36,12 +39,28 @@ Options withDefaults(Options o) {
   return o;
 }
 
+// OpenSSL keeps an error queue and random generators per thread and does not
+// free them when the thread ends, which the leak checker reports at exit.
+// They are made here, before the first session, with the checker looking
+// away, so it ignores exactly these and still sees any TLS object that a
+// session forgets.
+void primeOpensslThreadState() {
+  LeakCheckPaused paused;
+  ERR_clear_error();
+  unsigned char byte = 0;
+  RAND_bytes(&byte, 1);
+  RAND_priv_bytes(&byte, 1);
+}
+
 }  // namespace
 
 struct Server::Impl {
   explicit Impl(Options o)
       : options(withDefaults(std::move(o))),
-        services(options.scenarioDir, options.contentDir, options.log, options.pingInterval, options.pingTimeout) {}
+        services(options.scenarioDir, options.contentDir, options.log, options.pingInterval, options.pingTimeout) {
+    services.scenarioDir = options.scenarioDir;
+    services.scriptedPushes = options.scriptedPushes;
+  }
 
   Options options;
   Services services;  // outlives the I/O context: sessions reach it until they are destroyed
@@ -99,6 +118,7 @@ void Server::start() {
   d.tlsListener->start();
   if (d.plainListener) d.plainListener->start();
   d.thread = std::thread([io = d.io.get()] {
+    primeOpensslThreadState();
     auto guard = net::make_work_guard(*io);
     io->run();
   });

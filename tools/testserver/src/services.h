@@ -30,6 +30,9 @@ struct Services {
   SocketHub sockets;
   int pingInterval;
   int pingTimeout;
+  // Where @pushes.json lies, and whether casino sockets get its pushes.
+  std::filesystem::path scenarioDir;
+  bool scriptedPushes = false;
 };
 
 }  // namespace testserver

@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <deque>
+#include <fstream>
 #include <random>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "socket_frames.h"
 #include "text_util.h"
@@ -106,7 +108,36 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
     const auto override = services_.sockets.openPacket();
     const auto open = override ? *override : openFrame(info_.sid, services_.pingInterval, services_.pingTimeout);
     if (!open.empty()) enqueue(Out{Out::Text, open});
+    if (services_.scriptedPushes && (info_.path == "/socket.io/" || info_.path == "/socket.io")) schedulePushes();
     read();
+  }
+
+  // The scenario's scripted pushes, [{afterMs, event, message}], each sent once after the
+  // socket opened. A missing file sends none; a bad one or a bad entry is logged and skipped.
+  void schedulePushes() {
+    const auto file = services_.scenarioDir / "@pushes.json";
+    std::ifstream in(file);
+    if (!in) return;
+    const auto list = nlohmann::json::parse(in, nullptr, false);
+    if (!list.is_array()) {
+      services_.log(fmt::format("{}: not a list of pushes", file.string()));
+      return;
+    }
+    for (const auto& entry : list) {
+      const auto afterMs = entry.is_object() ? entry.value("afterMs", nlohmann::json()) : nlohmann::json();
+      const auto event = entry.is_object() ? entry.value("event", nlohmann::json()) : nlohmann::json();
+      if (!afterMs.is_number_unsigned() || !event.is_string() || !entry.contains("message")) {
+        services_.log(fmt::format("{}: push entry skipped: {}", file.string(), entry.dump()));
+        continue;
+      }
+      auto timer = std::make_shared<net::steady_timer>(ws_.get_executor(),
+                                                       std::chrono::milliseconds(afterMs.get<std::uint64_t>()));
+      const auto frame = eventFrame(event.get<std::string>(), entry["message"].dump());
+      timer->async_wait([self = this->shared_from_this(), timer, frame](error_code ec) {
+        if (!ec) self->enqueue(Out{Out::Text, frame});
+      });
+      timers_.push_back(timer);
+    }
   }
 
   void read() {
@@ -172,6 +203,8 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
     if (!open_) return;
     open_ = false;
     queue_.clear();
+    for (auto& timer : timers_) timer->cancel();
+    timers_.clear();
     services_.sockets.detach(this);
     services_.log(fmt::format("socket closed: user \"{}\" on \"{}\"", info_.userId, info_.path));
   }
@@ -184,6 +217,7 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
   std::deque<Out> queue_;
   bool writing_ = false;
   bool open_ = false;
+  std::vector<std::shared_ptr<net::steady_timer>> timers_;
 };
 
 }  // namespace

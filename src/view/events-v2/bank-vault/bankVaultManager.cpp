@@ -9,3 +9,8 @@ BankVaultManager::BankVaultManager() : RecordedCalls("bankVaultManager"), raffle
 void BankVaultManager::init(const nlohmann::json& outputData) { record("init", {outputData}); }
 
 nlohmann::json BankVaultManager::getEventConfig() const { return *raffleEvents; }
+
+void BankVaultManager::showVaultOverlay(const std::string& view) {
+    if (view.empty()) return record("showVaultOverlay");
+    recordWith("showVaultOverlay", view);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
@@ -15,6 +17,9 @@ public:
     void init(const nlohmann::json& outputData);
     // Its synthetic raffle events, a list.
     nlohmann::json getEventConfig() const;
+    // Opened by a teaser action; recorded until the feature is built.
+    // An empty view opens the vault's first view.
+    void showVaultOverlay(const std::string& view = {});
 
     JsonBox raffleEvents;  // tests set it
 };

@@ -12,6 +12,8 @@ public:
     BingoManager() : RecordedCalls("bingoManager") {}
     void init(const nlohmann::json& outputData);
     void reset();
+    // Opened by a teaser action; recorded until the feature is built.
+    void showGame() { record("showGame"); }
 };
 
 extern engine::Global<BingoManager> bingoManager;

@@ -12,6 +12,8 @@ public:
     BonusBazarManager() : RecordedCalls("bonusBazarManager") {}
     void init(const nlohmann::json& event);
     void reset();
+    // Opened by a teaser action; recorded until the feature is built.
+    void showBazarOverlay() { record("showBazarOverlay"); }
 };
 
 extern engine::Global<BonusBazarManager> bonusBazarManager;

@@ -24,6 +24,10 @@ public:
     bool isActive() const { return active; }
     void updateData(const nlohmann::json& payload);
     void updateBroadcast(const nlohmann::json& payload);
+    // The calendar's views opened by teaser actions; recorded in `calls` as
+    // "showOverlay <view>" and "showSeparateOverlay <path>".
+    void showOverlay(const std::string& view) { calls.push_back("showOverlay " + view); }
+    void showSeparateOverlay(const std::string& path) { calls.push_back("showSeparateOverlay " + path); }
 
     // What was asked of it so far (tests read these).
     int resets = 0;

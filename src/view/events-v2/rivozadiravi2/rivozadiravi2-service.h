@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
@@ -14,6 +16,8 @@ public:
     void init(const nlohmann::json& event);
     bool isVisible() const { return visible; }
     void reset();
+    // Opened by a teaser action; recorded until the feature is built.
+    void showScenarioOverlay(const std::string& name) { recordWith("showScenarioOverlay", name); }
 
     bool visible = false;  // tests set it
 };

@@ -17,6 +17,12 @@ public:
     // Ends its timers and particles and removes its view; a second call does
     // nothing.
     virtual void destroy() = 0;
+    // Switches to the teaser look and starts the tease loop; the icon calls
+    // it right after making the badge.
+    virtual void teasePayUnlockEffect() {}
+    // The badge's display group, which its icon places over the thumbnail;
+    // null for a badge without one.
+    virtual std::shared_ptr<engine::Group> lockView() const { return nullptr; }
 };
 
 // One entry of the lobby's games list: game icons, jackpot icons and the

@@ -29,6 +29,9 @@ struct Options {
   std::filesystem::path keyFile;      // empty: the key made by the build
   int pingInterval = 25000;           // announced in the open packet, milliseconds
   int pingTimeout = 20000;            // announced in the open packet, milliseconds
+  // Send the scenario's @pushes.json to each casino socket after it connects (the program
+  // does; tests ask for it, so no other socket test gets them).
+  bool scriptedPushes = false;
   std::function<void(std::string_view)> log;  // empty: lines go to stderr
 };
 

@@ -1,0 +1,109 @@
+// The banners' pictures: a dark plate with a gold rim that slides in from
+// the top, the journey's stars and marks, and game thumbnails.
+#include "app/artwork/bannerArtwork.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+
+namespace artwork {
+namespace {
+
+using engine::Color;
+using engine::Group;
+
+
+std::vector<engine::Point> star(double cx, double cy, double outer, double inner) {
+    std::vector<engine::Point> points;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = std::numbers::pi * i / 5 - std::numbers::pi / 2;
+        const double r = i % 2 == 0 ? outer : inner;
+        points.push_back({cx + std::cos(angle) * r, cy + std::sin(angle) * r});
+    }
+    return points;
+}
+
+// The banner plate in one of the message kinds' colours.
+Paint plate(Color top, Color bottom) {
+    return [=](Group& g, double w, double h) {
+        auto p = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 12);
+        p->setFill(engine::LinearGradient{top, bottom});
+        p->setStroke(kGold, 2);
+    };
+}
+
+Paint starShape(Color fill, Color ring) {
+    return [=](Group& g, double w, double h) {
+        auto s = polygon(g, star(w / 2, h / 2, std::min(w, h) / 2 - 2, std::min(w, h) / 4.5));
+        s->setFill(fill);
+        s->setStroke(ring, 1.5);
+    };
+}
+
+void checkmark(Group& g, double w, double h) {
+    auto d = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 1);
+    d->setFillColor(0.2, 0.7, 0.3);
+    strokes(g, {{w * 0.28, h * 0.52}, {w * 0.44, h * 0.68}, {w * 0.74, h * 0.34}}, kWhite, 3);
+}
+
+void fireworks(Group& g, double w, double h) {
+    for (int i = 0; i < 6; ++i) {
+        const double cx = w * (0.1 + 0.16 * i), cy = h * (i % 2 == 0 ? 0.35 : 0.65);
+        for (int ray = 0; ray < 8; ++ray) {
+            const double a = std::numbers::pi * ray / 4;
+            strokes(g, {{cx + std::cos(a) * 4, cy + std::sin(a) * 4}, {cx + std::cos(a) * 14, cy + std::sin(a) * 14}},
+                    i % 2 == 0 ? kGold : rgb(255, 120, 200), 2);
+        }
+    }
+}
+
+Paint thumbnail(Color top, Color bottom, std::string mark) {
+    return [=](Group& g, double w, double h) {
+        auto p = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 14);
+        p->setFill(engine::LinearGradient{top, bottom});
+        p->setStroke(kGold, 3);
+        letter(g, mark, w / 2, h / 2, h * 0.42, kWhite);
+    };
+}
+
+void starburst(Group& g, double w, double h) {
+    auto glow = engine::Ellipse::create(&g, w / 2, h / 2, w, h);
+    glow->setFill(engine::RadialGradient{{1, 1, 0.85, 1}, {1, 0.85, 0.4, 0}});
+}
+
+void avatarFrame(Group& g, double w, double h) {
+    auto ring = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 4);
+    ring->setFillColor(0, 0, 0, 0);
+    ring->setStroke(kGold, 6);
+}
+
+}  // namespace
+
+bool drawBannerArtwork(const std::filesystem::path& res) {
+    return drawAll(res, {{"mainbar-v2/starburst", 18, 18, starburst}, {"profile/profile_player", 158, 158, avatarFrame}});
+}
+
+bool drawBannerContent(const std::filesystem::path& content) {
+    const auto base = content / "app_production";
+    bool ok = drawAll(base / "ingamenotification",
+                      {{"broadcast/jackpot_new", 570, 58, plate(rgb(120, 20, 60), rgb(50, 6, 30))},
+                       {"user/notification_default", 570, 58, plate(rgb(40, 60, 150), rgb(14, 20, 70))},
+                       {"user/gift_default", 570, 58, plate(rgb(30, 120, 70), rgb(8, 50, 30))},
+                       {"journey/notification_default", 570, 58, plate(rgb(110, 40, 160), rgb(40, 10, 80))},
+                       {"journey/thumbnail", 106, 57, thumbnail(rgb(240, 150, 40), rgb(150, 60, 10), "R")},
+                       {"journey/checkmark", 31, 30, checkmark},
+                       {"journey/fireworks", 570, 60, fireworks},
+                       {"journey/unlockstar", 34, 35, starShape(kGold, rgb(160, 90, 10))},
+                       {"journey/unlockstarblank", 34, 35, starShape(rgb(60, 40, 80), rgb(120, 100, 140))}});
+    ok &= drawAll(base / "games-live",
+                  {{"generic/thumbnail", 110, 110, thumbnail(rgb(90, 90, 110), rgb(30, 30, 45), "?")},
+                   {"book-of-glimmer/thumbnail", 110, 110, thumbnail(rgb(200, 140, 40), rgb(110, 50, 10), "B")}});
+    return ok;
+}
+
+}  // namespace artwork

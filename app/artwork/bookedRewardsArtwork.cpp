@@ -1,0 +1,59 @@
+#include "app/artwork/bookedRewardsArtwork.h"
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+namespace {
+
+using engine::Color;
+using engine::Group;
+
+
+// A glowing panel with a bright rim; `top` and `bottom` set its colours.
+Paint rewardPanel(Color top, Color bottom, Color glow) {
+    return [=](Group& g, double w, double h) {
+        auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 10, h - 10, 36);
+        plate->setFill(engine::LinearGradient{top, bottom});
+        plate->setStroke(kGold, 6);
+        auto halo = engine::Ellipse::create(&g, w / 2, h * 0.5, w * 0.8, h * 0.6);
+        halo->setFill(engine::RadialGradient{glow, {glow.r, glow.g, glow.b, 0}});
+    };
+}
+
+// A stack of chips, each a disc with a darker rim.
+Paint chipStack(Color face, Color rim) {
+    return [=](Group& g, double w, double h) {
+        const double r = w * 0.3;
+        for (int i = 0; i < 5; ++i) {
+            const double x = w * (i % 2 == 0 ? 0.38 : 0.62), y = h - r - 4 - i * (h - 2 * r - 8) / 4.0;
+            auto chip = engine::Circle::create(&g, x, y, r);
+            chip->setFill(engine::RadialGradient{face, rim});
+            chip->setStroke(rim, 4);
+        }
+    };
+}
+
+void closeCross(Group& g, double w, double h) {
+    auto disc = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 3);
+    disc->setFill(engine::RadialGradient{rgb(240, 80, 90), rgb(150, 20, 40)});
+    disc->setStroke(kWhite, 4);
+    strokes(g, {{w * 0.32, h * 0.32}, {w * 0.68, h * 0.68}}, kWhite, 7);
+    strokes(g, {{w * 0.68, h * 0.32}, {w * 0.32, h * 0.68}}, kWhite, 7);
+}
+
+}  // namespace
+
+bool drawBookedRewardsArtwork(const std::filesystem::path& res) {
+    return drawAll(res, {
+                            {"bookedrewards/bg", 920, 560,
+                             rewardPanel(rgb(70, 30, 130), rgb(26, 10, 56), rgb(120, 90, 255, 0.35))},
+                            {"bookedrewards/coins_front", 150, 150, chipStack(rgb(255, 220, 110), rgb(190, 120, 20))},
+                            {"bookedrewards/close", 80, 80, closeCross},
+                            {"real-bookedrewards/bg", 920, 560,
+                             rewardPanel(rgb(10, 80, 70), rgb(4, 30, 30), rgb(120, 255, 200, 0.3))},
+                            {"real-bookedrewards/coins_front", 150, 150,
+                             chipStack(rgb(200, 240, 255), rgb(60, 120, 170))},
+                        });
+}
+
+}  // namespace artwork

@@ -1,0 +1,79 @@
+// The event leaderboard's pictures. Sizes are in pixels, twice the units the
+// board places them in: rows are 38 high, the avatar ring about 30 across.
+#include "app/artwork/leaderboardArtwork.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+namespace {
+
+using engine::Color;
+using engine::Group;
+
+Paint tab(Color top, Color bottom, Color ring) {
+    return [=](Group& g, double w, double h) {
+        auto p = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, h / 2 - 2);
+        p->setFill(engine::LinearGradient{top, bottom});
+        p->setStroke(ring, 2);
+    };
+}
+
+Paint disc(Color top, Color bottom, const std::string& mark) {
+    return [=](Group& g, double w, double h) {
+        auto d = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 2);
+        d->setFill(engine::LinearGradient{top, bottom});
+        d->setStroke(kWhite, 2);
+        if (!mark.empty()) letter(g, mark, w / 2, h / 2, h * 0.55, kWhite);
+    };
+}
+
+void ring(Group& g, double w, double h) {
+    auto r = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 3);
+    r->setFillColor(0, 0, 0, 0);
+    r->setStroke(kWhite, 4);
+}
+
+void star(Group& g, double w, double h) {
+    std::vector<engine::Point> points;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = std::numbers::pi * i / 5 - std::numbers::pi / 2;
+        const double r = i % 2 == 0 ? w / 2 - 1 : w / 4;
+        points.push_back({w / 2 + std::cos(angle) * r, h / 2 + std::sin(angle) * r});
+    }
+    polygon(g, points)->setFill(engine::LinearGradient{rgb(255, 230, 110), rgb(230, 140, 20)});
+}
+
+void silhouette(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, rgb(70, 90, 140));
+    engine::Circle::create(&g, w / 2, h * 0.38, w * 0.2)->setFill(rgb(200, 210, 230));
+    engine::Ellipse::create(&g, w / 2, h * 0.9, w * 0.7, h * 0.5)->setFill(rgb(200, 210, 230));
+}
+
+void avatarMask(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1});
+    engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFillColor(1, 1, 1);
+}
+
+}  // namespace
+
+bool drawLeaderboardArtwork(const std::filesystem::path& res, const std::filesystem::path& masks) {
+    const std::vector<Picture> pictures = {
+        {"leaderboard/btn_timer", 200, 56, tab(rgb(30, 10, 50), rgb(10, 2, 20), kGold)},
+        {"leaderboard/btn_selected", 240, 52, tab(rgb(255, 210, 80), rgb(220, 140, 20), kWhite)},
+        {"leaderboard/btn_unselected", 240, 52, tab(rgb(90, 50, 130), rgb(50, 20, 80), rgb(150, 120, 190))},
+        {"leaderboard/player_circle", 60, 60, ring},
+        {"leaderboard/player_level", 48, 48, star},
+        {"leaderboard/coin_small", 28, 28, disc(kGold, rgb(200, 130, 20), "")},
+        {"popup/btn_close", 56, 56, disc(rgb(240, 80, 140), rgb(160, 20, 80), "x")},
+        {"common/friends_facebook", 50, 50, silhouette},
+    };
+    return drawAll(res, pictures) && drawAll(masks, {{"player_img_mask", 140, 140, avatarMask}});
+}
+
+}  // namespace artwork

@@ -1,0 +1,20 @@
+// Draws the content server's stand-in pictures (the games' thumbnails) with
+// the engine's renderer. Run at build time:
+//
+//   make_content_artwork <content folder>
+//
+// writes <folder>/games-live/<slug>/thumbnail.png and the like, where the
+// test server hands them out under "app_production/".
+#include <cstdio>
+
+#include "app/artwork/lobbyArtwork.h"
+#include "engine/render/Renderer.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_content_artwork <content folder>\n");
+        return 2;
+    }
+    engine::installTextMetrics();
+    return artwork::drawContentArtwork(argv[1]) ? 0 : 1;
+}

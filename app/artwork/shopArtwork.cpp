@@ -1,0 +1,163 @@
+// The shop cards' pictures. Sizes are in pixels, twice the units the cards
+// place them in: a chips card is 124 x 250, an offer card 1.62 times as
+// wide, an extra card 133 x 213.
+#include "app/artwork/shopArtwork.h"
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+namespace {
+
+using engine::Color;
+using engine::Group;
+
+const Color kPurple = rgb(110, 40, 160);
+const Color kDeepPurple = rgb(45, 12, 80);
+
+Paint cardFrame(Color top, Color bottom) {
+    return [=](Group& g, double w, double h) {
+        auto c = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, 18);
+        c->setFill(engine::LinearGradient{top, bottom});
+        c->setStroke(kGold, 4);
+    };
+}
+
+Paint roundedBar(Color top, Color bottom, Color ring) {
+    return [=](Group& g, double w, double h) {
+        auto b = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, (h - 4) / 2);
+        b->setFill(engine::LinearGradient{top, bottom});
+        b->setStroke(ring, 2);
+    };
+}
+
+Paint disc(Color top, Color bottom, std::string mark) {
+    return [=](Group& g, double w, double h) {
+        auto d = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 2);
+        d->setFill(engine::LinearGradient{top, bottom});
+        d->setStroke(kWhite, 2);
+        if (!mark.empty()) letter(g, mark, w / 2, h / 2 + 1, h * 0.5, kWhite);
+    };
+}
+
+void divider(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{Color{1, 1, 1, 0.1}, Color{1, 1, 1, 0.5}});
+}
+
+void shine(Group& g, double w, double h) {
+    auto e = engine::Ellipse::create(&g, w / 2, h * 0.3, w * 0.9, h * 0.6);
+    e->setFill(engine::RadialGradient{Color{1, 1, 1, 0.35}, Color{1, 1, 1, 0}});
+}
+
+void ribbon(Group& g, double w, double h, Color colour) {
+    polygon(g, {{0, 0}, {w, 0}, {w - 10, h / 2}, {w, h}, {0, h}, {10, h / 2}})->setFill(colour);
+}
+
+// A stack of chips, more the larger the package.
+Paint chipStack(int stacks, bool grey) {
+    return [=](Group& g, double w, double h) {
+        const Color top = grey ? rgb(170, 170, 180) : kGold, bottom = grey ? rgb(90, 90, 100) : kDeepGold;
+        for (int s = 0; s < stacks; ++s) {
+            const double x = w / 2 + (s - (stacks - 1) / 2.0) * w * 0.22;
+            for (int i = 0; i < 5; ++i) {
+                auto chip = engine::Ellipse::create(&g, x, h * 0.8 - i * h * 0.1, w * 0.24, h * 0.14);
+                chip->setFill(engine::LinearGradient{top, bottom});
+                chip->setStroke(kWhite, 1.5);
+            }
+        }
+    };
+}
+
+void balloon(Group& g, double w, double h, Color colour) {
+    auto b = engine::Ellipse::create(&g, w / 2, h * 0.4, w * 0.9, h * 0.75);
+    b->setFill(engine::LinearGradient{Color{1, 1, 1, 1}, colour});
+    strokes(g, {{w / 2, h * 0.78}, {w / 2, h}}, kWhite, 1.5);
+}
+
+void offerLayer(Group& g, double w, double h, Color top, Color bottom, double height) {
+    auto hill = engine::RoundedRect::create(&g, w / 2, h - height / 2, w, height, height / 3);
+    hill->setFill(engine::LinearGradient{top, bottom});
+}
+
+void offerLogo(Group& g, double w, double h, const std::string& text) {
+    roundedBar(rgb(255, 80, 160), rgb(170, 20, 90), kWhite)(g, w, h);
+    letter(g, text, w / 2, h / 2, h * 0.45, kWhite);
+}
+
+std::vector<Picture> pictures() {
+    std::vector<Picture> list = {
+        {"shop/card-chips", 248, 500, cardFrame(kPurple, kDeepPurple)},
+        {"shop/card_offer", 402, 500, cardFrame(rgb(150, 40, 140), rgb(60, 10, 70))},
+        {"shop/card-extras", 266, 426, cardFrame(rgb(60, 60, 170), rgb(20, 16, 80))},
+        {"shop/card-shine", 266, 184, shine},
+        {"shop/cta_btn", 200, 64, roundedBar(rgb(130, 225, 80), rgb(30, 140, 40), kWhite)},
+        {"shop/badge", 64, 64, disc(rgb(255, 90, 90), rgb(190, 20, 40), "")},
+        {"shop/free-badge", 80, 40, roundedBar(rgb(255, 90, 200), rgb(160, 20, 120), kWhite)},
+        {"shop/flag-best_offer", 198, 70, [](Group& g, double w, double h) { ribbon(g, w, h, rgb(60, 170, 20)); }},
+        {"shop/flag-most_popular", 198, 70, [](Group& g, double w, double h) { ribbon(g, w, h, rgb(210, 60, 160)); }},
+        {"shop/extras_div_top", 232, 40, roundedBar(rgb(80, 30, 120), rgb(40, 10, 70), kGold)},
+        {"shop/extras_div_top_offer", 376, 40, roundedBar(rgb(120, 30, 110), rgb(60, 10, 60), kGold)},
+        {"shop/extras_div", 220, 2, divider},
+        {"shop/extras_btn_info", 32, 32, disc(rgb(120, 90, 220), rgb(50, 25, 120), "i")},
+        {"shop/extras_btn_close", 32, 32, disc(rgb(220, 90, 120), rgb(120, 25, 50), "x")},
+        {"shop/loyalty-bg", 200, 40, roundedBar(Color{0, 0, 0, 0.3}, Color{0, 0, 0, 0.5}, Color{1, 1, 1, 0.4})},
+        {"shop/loyalty-icon", 50, 64, disc(rgb(120, 200, 255), rgb(30, 90, 200), "L")},
+        {"shop/shop_tombola_icon", 64, 48, roundedBar(rgb(255, 200, 80), rgb(220, 120, 20), kWhite)},
+        {"shop/info-button", 40, 40, disc(rgb(120, 90, 220), rgb(50, 25, 120), "i")},
+        {"shop/items/bonus_chips_active", 180, 140, chipStack(3, false)},
+        {"shop/items/bonus_chips_disabled", 180, 140, chipStack(3, true)},
+        {"shop/items/101", 180, 140, chipStack(1, false)},
+        {"shop/items/102", 180, 140, chipStack(2, false)},
+        {"shop/items/103", 180, 140, chipStack(3, false)},
+        {"shop/joker/201", 160, 140, disc(rgb(240, 70, 70), rgb(150, 10, 30), "J")},
+        {"shop/offer_shop/special_offer_bg", 380, 200,
+         [](Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 150, 220, 0.6), rgb(120, 30, 140, 0.2)}); }},
+        {"shop/offer_shop/special_offer_middleground", 380, 200,
+         [](Group& g, double w, double h) { offerLayer(g, w, h, rgb(190, 60, 170), rgb(110, 20, 110), 90); }},
+        {"shop/offer_shop/special_offer_foreground", 380, 200,
+         [](Group& g, double w, double h) { offerLayer(g, w, h, rgb(240, 120, 200), rgb(160, 40, 140), 50); }},
+        {"shop/offer_shop/special_offer_balloon_magenta", 36, 52,
+         [](Group& g, double w, double h) { balloon(g, w, h, rgb(230, 40, 170)); }},
+        {"shop/offer_shop/special_offer_balloon_purple", 36, 52,
+         [](Group& g, double w, double h) { balloon(g, w, h, rgb(130, 50, 220)); }},
+        {"shop/special_offer_de", 240, 70, [](Group& g, double w, double h) { offerLogo(g, w, h, "ANGEBOT"); }},
+        {"shop/special_offer_en", 240, 70, [](Group& g, double w, double h) { offerLogo(g, w, h, "SPECIAL"); }},
+        {"shop/item-xp-booster", 230, 186, disc(rgb(90, 210, 120), rgb(20, 120, 60), "XP")},
+        {"common-v2/chip", 32, 32, disc(kGold, kDeepGold, "")},
+        {"common-v2/joker_small", 32, 32, disc(rgb(240, 70, 70), rgb(150, 10, 30), "J")},
+        {"common-v2/misc/coin", 40, 40, disc(kGold, kDeepGold, "")},
+    };
+    for (const char* type : {"personalJackpotBooster_x2", "briefcaseLot", "premium", "inventoryXpbooster",
+                             "loyaltyPoints", "personalJackpot"}) {
+        list.push_back({std::string("shop/extras/") + type, 48, 48, disc(rgb(120, 200, 255), rgb(30, 90, 200), "+")});
+    }
+    return list;
+}
+
+void helpPicture(Group& g, double w, double h) {
+    auto panel = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, 24);
+    panel->setFill(engine::LinearGradient{rgb(70, 30, 130), rgb(25, 8, 60)});
+    panel->setStroke(kGold, 6);
+    auto sun = engine::Circle::create(&g, w / 2, h * 0.38, h * 0.18);
+    sun->setFill(engine::RadialGradient{rgb(255, 230, 120), rgb(255, 150, 40)});
+    letter(g, "?", w / 2, h * 0.75, h * 0.16, kWhite);
+}
+
+}  // namespace
+
+bool drawShopArtwork(const std::filesystem::path& res) { return drawAll(res, pictures()); }
+
+bool drawEventHelpPictures(const std::filesystem::path& content) {
+    bool ok = true;
+    for (const char* slug : {"summer-festival-help", "spin-goal-help", "lucky-streak-help"}) {
+        ok &= drawAll(content / "app_production/events" / slug / "infolayer", {{"bg", 560, 320, helpPicture}});
+    }
+    return ok;
+}
+
+}  // namespace artwork

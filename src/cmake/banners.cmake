@@ -1,0 +1,16 @@
+# Feature library of the in-game banners: the banner layer, the generic
+# banner and its components. The queue (ingameNotificationManager) stays in
+# the service layer, which the push table and every feature's banners call;
+# the screen manager reaches the layer through BannerLayerHooks, installed
+# at start-up.
+glimmora_system_library(banners LAYER 40
+  SOURCES
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/components/bannerIcon.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/components/imageEffects.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/components/priceIcon.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/components/slotMachineIcon.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/components/userAvatarIcon.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/ingameNotification.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/notificationLayer.cpp
+  LINKS system_screens system_services system_base engine)
+list(APPEND GLIMMORA_FEATURE_LIBRARIES banners)

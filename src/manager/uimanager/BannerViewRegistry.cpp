@@ -1,0 +1,5 @@
+#include "src/manager/uimanager/BannerViewRegistry.h"
+
+template class PathRegistry<BannerView>;
+
+engine::Global<BannerViewRegistry> bannerViews;

@@ -1,0 +1,451 @@
+#include "src/view/events-v2/default/leaderboard-overlay.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "app_config.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/display/FillEffect.h"
+#include "engine/display/Mask.h"
+#include "engine/display/Paint.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/Text.h"
+#include "engine/json/JsonRead.h"
+#include "engine/widgets/ScrollView.h"
+#include "src/manager/assetManager.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/eventManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/themeManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TimeKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+using nlohmann::json;
+using kit::S_;
+
+namespace {
+
+constexpr const char* kContext = "leaderboard";
+constexpr double kRowHeight = 38, kRowStep = 40, kFirstRowY = 20, kOwnRowGap = 6;
+constexpr double kRefreshPauseMs = 10000;
+constexpr std::size_t kDefaultLimit = 100, kNameChars = 10;
+
+// Ids come as numbers or text.
+std::string idText(const json& id) {
+    if (id.is_string()) return id.get<std::string>();
+    if (id.is_number()) return id.dump();
+    return {};
+}
+
+// A number, or a text holding one; nothing otherwise.
+std::optional<double> numberOf(const json& value) {
+    if (value.is_number()) return value.get<double>();
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        char* end = nullptr;
+        const double number = std::strtod(text.c_str(), &end);
+        if (!text.empty() && end && *end == '\0') return number;
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<kit::TextObject> label(engine::Group* parent, const std::string& text, double size, double x,
+                                       double y, const std::string& align = "center", bool bold = false) {
+    kit::TextOption option;
+    option.text = text;
+    option.size = size;
+    option.font = bold ? UiManager::getBoldFont() : UiManager::getRegularFont();
+    option.x = x;
+    option.y = y;
+    option.align = align;
+    option.anchorX = align == "left" ? 0 : align == "right" ? 1 : 0.5;
+    return kit::Utils::createTextOption(parent, option);
+}
+
+}  // namespace
+
+std::shared_ptr<LeaderboardOverlay> LeaderboardOverlay::create() { return std::make_shared<LeaderboardOverlay>(); }
+
+LeaderboardOverlay::LeaderboardOverlay() : ranking_(json::array()) {}
+
+std::string LeaderboardOverlay::shownName(const std::string& name) {
+    std::size_t at = 0, chars = 0;
+    while (at < name.size() && chars < kNameChars) {
+        const auto lead = static_cast<unsigned char>(name[at]);
+        std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 1;
+        at = std::min(name.size(), at + length);
+        ++chars;
+    }
+    return name.substr(0, at);
+}
+
+std::string LeaderboardOverlay::avatarAddress(const json& row) {
+    std::string address = engine::json::getString(row, "avatar", {}, kContext);
+    if (address.empty()) return appConfig->defaultAvatarUrl;
+    if (address.rfind("http", 0) != 0) address = "https:" + address;
+    return address;
+}
+
+std::string LeaderboardOverlay::nextUpdateText() const { return nextUpdate_ ? nextUpdate_->text() : std::string(); }
+std::string LeaderboardOverlay::roundClockText() const { return roundClock_ ? roundClock_->text() : std::string(); }
+
+void LeaderboardOverlay::init(const OverlayParams& params) {
+    BaseOverlay::init(params);
+    *params_ = params.data();
+    if (!params_->contains("boardSpan") || !(*params_)["boardSpan"].is_string()) (*params_)["boardSpan"] = "day";
+    enableBackgroundTapClose();
+    present();
+}
+
+void LeaderboardOverlay::present() {
+    BaseOverlay::present();
+    load();
+}
+
+void LeaderboardOverlay::load() {
+    addSpinner();
+    const std::uint64_t showing = ++showing_;
+    std::weak_ptr<Overlay> weak = weak_from_this();
+    auto live = [weak, showing]() -> std::shared_ptr<LeaderboardOverlay> {
+        auto self = std::static_pointer_cast<LeaderboardOverlay>(weak.lock());
+        return self && !self->isDestroyed() && self->showing_ == showing ? self : nullptr;
+    };
+    connectionManager->getLeaderBoardData(
+        engine::json::field(*params_, "boardSlug"), (*params_)["boardSpan"], engine::json::field(*params_, "spanTime"),
+        [live](const json& reply) {
+            if (auto self = live()) self->onReply(reply);
+        },
+        [live](const json&) {
+            if (auto self = live()) self->close();
+        });
+}
+
+void LeaderboardOverlay::onReply(const json& reply) {
+    removeSpinner();
+    const json& board = engine::json::getObject(reply, "leaderboard", kContext);
+    if (!board.is_object()) return close();
+    const json& ranking = engine::json::getArray(board, "ranking", kContext);
+    *ranking_ = ranking.is_array() ? ranking : json::array();
+
+    const std::string boardSlug = engine::json::getString(*params_, "boardSlug", {}, kContext);
+    const std::string boardSpan = engine::json::getString(*params_, "boardSpan", "day", kContext);
+    const json& config = engine::json::getObject(board, "config", kContext);
+    const json& spans = engine::json::getArray(
+        engine::json::getObject(engine::json::getObject(config, "collections", kContext), boardSlug, kContext),
+        boardSpan, kContext);
+    if (spans.is_array() && !spans.empty()) {
+        *currentSpan_ = spans[0];
+        *previousSpan_ = spans.size() > 1 ? spans[1] : spans[0];
+    }
+    // Without a next-update time the line shows zero and nothing reloads.
+    const json& nextRunTime = engine::json::field(engine::json::getObject(config, "nextRun", kContext), "time");
+    nextRun_ = nextRunTime.is_number() ? std::optional<double>(nextRunTime.get<double>()) : std::nullopt;
+
+    const auto teaser = eventManager->getLeaderBoardTeaserBySlug(
+        engine::json::getString(*params_, "eventSlug", {}, kContext));
+    if (!teaser.record) return close();
+    const auto event = eventManager->getEventBySlug(teaser.eventSlug);
+    *event_ = event ? *event : json::object();
+    limit_ = limitFor(*event_);
+
+    const bool rounds = engine::json::getBool(*params_, "rounds", false, kContext);
+    buildHeader(*teaser.record);
+    double y = -kit::_screenCenterY() + 80 + 36;
+    if (rounds) {
+        buildRoundBar(y);
+        y += 36;
+    }
+    buildNextUpdate(y);
+    buildLabels(y + 24);
+    const double width = 0.9 * kit::_screenWidth();
+    const double height = kit::_screenHeight() - (rounds ? 176 : 140);
+    showAchievementBoard(0, y + 24 + 12 + (rounds ? 9 : 6), width, height);
+
+    auto close = kit::_newImg(content(), "popup/btn_close");
+    close->setX(kit::_screenCenterX() - 30);
+    close->setY(-kit::_screenCenterY() + 30);
+    std::weak_ptr<Overlay> weak = weak_from_this();
+    auto button = kit::TouchGroupButton::create(close, [weak] {
+        if (auto self = std::static_pointer_cast<LeaderboardOverlay>(weak.lock())) self->close();
+    });
+    button->view()->setName("leaderboard.close");
+    addToContent(button->view());
+}
+
+std::size_t LeaderboardOverlay::limitFor(const json& event) const {
+    std::size_t limit = kDefaultLimit;
+    const json& own = engine::json::field(engine::json::getObject(event, "outputData", kContext), "leaderboard_size");
+    if (auto value = numberOf(own)) limit = *value > 0 ? static_cast<std::size_t>(*value) : 0;
+    if (auto value = numberOf(eventManager->getEventParam("leaderboard_size")); value && *value > 0) {
+        limit = static_cast<std::size_t>(*value);
+    }
+    return limit;
+}
+
+void LeaderboardOverlay::buildHeader(const json& teaser) {
+    const std::string theme = engine::json::getString(teaser, "theme", {}, kContext);
+    const std::string slug = theme.empty() ? engine::json::getString(teaser, "slug", {}, kContext) : theme;
+    const bool multilanguage = engine::json::getBool(teaser, "multilanguage", false, kContext);
+    const std::string locale = multilanguage ? "_" + localizationManager->getLocaleShort() : std::string();
+    auto header = kit::RemoteSourceImage::create(
+        {.url = "events/" + slug + "/leaderboard/leaderboard_splash" + locale + assetManager->getImageSuffix() + ".png",
+         .width = 570, .height = 80, .fromContentServer = true});
+    header->getDisplayGroup()->setName("leaderboard.header");
+    header->getDisplayGroup()->setY(-kit::_screenCenterY() + 40);
+    addToContent(header->getDisplayGroup());
+
+    // From the header's lower edge down, the board's own background.
+    const double top = -kit::_screenCenterY() + 80;
+    auto background = engine::Rect::create(content().get(), 0, (top + kit::_screenCenterY()) / 2,
+                                           kit::_screenWidth(), kit::_screenCenterY() - top);
+    background->setFill(engine::RadialGradient{.color1 = {0.35, 0.12, 0.5, 1}, .color2 = {0.08, 0.02, 0.16, 1},
+                                               .centerY = 0.3, .outerRadius = 0.8});
+    background->toBack();
+    auto strip = engine::Rect::create(content().get(), 0, -kit::_screenCenterY() + 98, kit::_screenWidth(), 36);
+    strip->setFillColor(0, 0, 0, 0.5);
+    const bool rounds = engine::json::getBool(*params_, "rounds", false, kContext);
+    kit::TextOption title;
+    title.text = S_(rounds ? "eventsystem.rapidrounds_ranking_title" : "eventsystem.spinpoints_ranking_title");
+    title.font = UiManager::getBoldFont();
+    title.size = 20;
+    title.y = strip->y();
+    title.shadowColor = "000000";
+    kit::Utils::createTextOption(content().get(), title)->group()->setName("leaderboard.title");
+}
+
+void LeaderboardOverlay::buildRoundBar(double y) {
+    const double half = kit::_screenCenterX();
+    auto timer = kit::_newImg(content(), "leaderboard/btn_timer");
+    timer->setX(-half / 2);
+    timer->setY(y);
+    label(content().get(), S_("eventsystem.rapidround_countdown"), 11, -half / 2, y - 8);
+    roundClock_ = label(content().get(), "00:00:00", 13, -half / 2, y + 6, "center", true);
+    const double end = engine::json::getNumber(*event_, "countdown", 0, kContext);
+    if (end > 0) {
+        std::weak_ptr<Overlay> weak = weak_from_this();
+        tweenGroup()->timerId("roundClock", 1000, [weak, end] {
+            auto self = std::static_pointer_cast<LeaderboardOverlay>(weak.lock());
+            if (!self || self->isDestroyed()) return;
+            const auto left = static_cast<std::int64_t>(end) - dataManager->getServerTime();
+            self->roundClock_->setText(left > 0 ? kit::Utils::timeToClock(left) : "00:00:00");
+            if (left <= 0) self->tweenGroup()->stopIdTimer("roundClock");
+        }, 0, true);
+    }
+    const json spanTime = engine::json::field(*params_, "spanTime");
+    const bool previous = !previousSpan_->is_null() && !spanTime.is_null() &&
+                          engine::json::field(*previousSpan_, "timestamp") == spanTime;
+    selectedTab_ = previous ? "previous" : "current";
+    const struct {
+        const char* text;
+        const char* name;
+        bool selected;
+        bool isPrevious;
+        double x;
+    } tabs[] = {{"eventsystem.previous_round", "leaderboard.tab.previous", previous, true, half / 4},
+                {"eventsystem.current_round", "leaderboard.tab.current", !previous, false, half * 3 / 4}};
+    for (const auto& tab : tabs) {
+        auto group = kit::_newGrp();
+        kit::_newImg(group, tab.selected ? "leaderboard/btn_selected" : "leaderboard/btn_unselected");
+        label(group.get(), S_(tab.text), 12, 0, 0, "center", true);
+        std::weak_ptr<Overlay> weak = weak_from_this();
+        const bool isPrevious = tab.isPrevious;
+        auto button = kit::TouchGroupButton::create(group, [weak, isPrevious] {
+            auto self = std::static_pointer_cast<LeaderboardOverlay>(weak.lock());
+            if (self) self->chooseSpan(isPrevious ? *self->previousSpan_ : *self->currentSpan_);
+        });
+        button->view()->setName(tab.name);
+        button->view()->setX(tab.x);
+        button->view()->setY(y);
+        addToContent(button->view());
+    }
+}
+
+void LeaderboardOverlay::chooseSpan(const json& span) {
+    if (span.is_null() || isDestroyed()) return;
+    (*params_)["spanTime"] = engine::json::field(span, "timestamp");
+    reopen();
+}
+
+void LeaderboardOverlay::buildNextUpdate(double y) {
+    nextUpdate_ = label(content().get(), S_("leaderboard.nextupdatein", {{"timetogo", "00:00:00"}}), 11, 0, y);
+    nextUpdate_->group()->setName("leaderboard.nextupdate");
+    std::weak_ptr<Overlay> weak = weak_from_this();
+    tweenGroup()->timerId("nextUpdate", 1000, [weak] {
+        auto self = std::static_pointer_cast<LeaderboardOverlay>(weak.lock());
+        if (self && !self->isDestroyed()) self->tickNextUpdate();
+    }, 0, true);
+}
+
+void LeaderboardOverlay::tickNextUpdate() {
+    const auto left = nextRun_ ? static_cast<std::int64_t>(*nextRun_) - dataManager->getServerTime() : 0;
+    const std::string clock = left > 0 ? kit::Utils::timeToClock(left) : "00:00:00";
+    nextUpdate_->setText(S_("leaderboard.nextupdatein", {{"timetogo", clock}}));
+    if (left > 0 || !nextRun_) return;
+    const double now = engine::runtime().getTimer();
+    if (refreshedFor_ == nextRun_) return;
+    if (refreshedAtMs_ && now - *refreshedAtMs_ < kRefreshPauseMs) return;
+    refreshedFor_ = nextRun_;
+    refreshedAtMs_ = now;
+    reopen();
+}
+
+void LeaderboardOverlay::reopen() {
+    if (isDestroyed()) return;
+    json params = *params_;
+    tweenGroup()->cancelAllTimer();
+    // Outside this showing's own timers, which the reopening cancels.
+    engine::runtime().performWithDelay(0, [params](const engine::TimerEvent&) {
+        // The board's own opening has just blocked scene changes.
+        uiManager->showOverlay(kPath, params, {}, OverlayOptions{.ignoreBlock = true});
+    });
+}
+
+void LeaderboardOverlay::buildLabels(double y) {
+    const double width = 0.9 * kit::_screenWidth();
+    auto strip = engine::RoundedRect::create(content().get(), 0, y, width, 22, 6);
+    strip->setFillColor(0, 0, 0, 0.6);
+    const double alpha = numberOf(themeManager->getDesignValueById("leaderboard_head_alpha")).value_or(0.6);
+    const char* names[] = {"leaderboard.rank",       "leaderboard.player", "leaderboard.level",
+                           "leaderboard.spinpoints", "leaderboard.prize",  "leaderboard.reward"};
+    const double columns[] = {0.06, 0.25, 0.5, 0.64, 0.78, 0.91};
+    for (std::size_t k = 0; k < std::size(names); ++k) {
+        auto text = label(content().get(), S_(names[k]), 11, -width / 2 + columns[k] * width, y);
+        text->group()->setAlpha(alpha);
+    }
+}
+
+std::shared_ptr<engine::Group> LeaderboardOverlay::showAchievementBoard(double, double y, double width,
+                                                                        double height) {
+    board_ = kit::_newGrp(content());
+    board_->setY(y);
+    board_->setX(-width / 2);
+    list_ = engine::widgets::ScrollView::create(
+        board_.get(), {.x = width / 2, .y = height / 2, .width = width, .height = height, .horizontalLocked = true,
+                       .scrollBar = false});
+    list_->setName("leaderboard.list");
+    rowViews_.clear();
+    rowsDrawn_ = ownRows_ = 0;
+    nextRowY_ = kFirstRowY;
+    const std::string me = idText(dataManager->userField("userId"));
+    for (const auto& row : *ranking_) {
+        if (me.empty() || idText(engine::json::field(row, "userId")) != me) continue;
+        makeRow(row, true, width);
+        ++ownRows_;
+    }
+    if (ownRows_ > 0) nextRowY_ += kOwnRowGap;
+    drawBatch(width);
+    return board_;
+}
+
+void LeaderboardOverlay::drawBatch(double width) {
+    if (isDestroyed()) return;
+    const std::size_t last = std::min({limit_, ranking_->size(), rowsDrawn_ + kBatchRows});
+    const std::string me = idText(dataManager->userField("userId"));
+    for (; rowsDrawn_ < last; ++rowsDrawn_) {
+        const json& row = (*ranking_)[rowsDrawn_];
+        makeRow(row, !me.empty() && idText(engine::json::field(row, "userId")) == me, width);
+    }
+    if (rowsDrawn_ >= std::min(limit_, ranking_->size())) return;
+    std::weak_ptr<Overlay> weak = weak_from_this();
+    tweenGroup()->timerId("rowBatch", kBatchDelayMs, [weak, width] {
+        if (auto self = std::static_pointer_cast<LeaderboardOverlay>(weak.lock())) self->drawBatch(width);
+    });
+}
+
+std::shared_ptr<engine::Group> LeaderboardOverlay::makeRow(const json& row, bool own, double width) {
+    const bool placeholder = !engine::json::has(row, "name") || engine::json::field(row, "name").is_null();
+    auto group = kit::_newGrp();
+    group->setName(placeholder ? "leaderboard.row.placeholder" : own ? "leaderboard.row.own" : "leaderboard.row");
+    const double rowWidth = width - 10;
+    auto background = engine::RoundedRect::create(group.get(), 0, 0, rowWidth, kRowHeight, 8);
+    if (own) {
+        background->setFillColor(1, 1, 1, 0.1);
+    } else {
+        background->setFillColor(0, 0, 0, 0.3);
+    }
+    const double left = -rowWidth / 2;
+    label(group.get(), kit::Utils::formatNumber(engine::json::getNumber(row, "rank", 0, kContext)), 13, left + 0.08 * width,
+          0, "right", true);
+
+    auto avatar = kit::RemoteSourceImage::create(
+        {.url = avatarAddress(row), .placeholder = "common/friends_facebook", .width = 25, .height = 25});
+    auto avatarView = avatar->getDisplayGroup();
+    avatarView->setX(left + 0.13 * width);
+    if (engine::setMask(*avatarView, "assets/masks/player_img_mask.png")) engine::setMaskScale(*avatarView, 0.18, 0.18);
+    group->insert(avatarView);
+    auto ring = kit::_newImg(group, "leaderboard/player_circle");
+    ring->setX(avatarView->x());
+    if (engine::json::getBool(row, "premium", false, kContext)) {
+        engine::setTint(*ring, {0xe2 / 255.0, 0x4a / 255.0, 0xbe / 255.0, 1});
+        auto badge = kit::_newImg(group, "common/avatar_premium_badge");
+        badge->setX(avatarView->x() + 10);
+        badge->setY(-10);
+    }
+
+    const std::string name = placeholder ? S_("leaderboard.unknown_playername")
+                                         : shownName(engine::json::getString(row, "name", {}, kContext));
+    auto nameText = label(group.get(), name, 12, left + 0.17 * width, -6, "left", true);
+    nameText->group()->setName("leaderboard.name");
+    if (!own) {
+        const auto colour = themeManager->getDefaultTextColor();
+        nameText->field()->setFillColor(colour.r, colour.g, colour.b, colour.a);
+    }
+    const std::string title = placeholder ? std::string() : engine::json::getString(row, "title", {}, kContext);
+    label(group.get(), title, 9, left + 0.17 * width, 8, "left")->group()->setAlpha(0.8);
+
+    kit::_newImg(group, "leaderboard/player_level")->setX(left + 0.5 * width);
+    const double level = placeholder ? 0 : engine::json::getNumber(row, "level", 0, kContext);
+    label(group.get(), kit::Utils::formatNumber(level), 10, left + 0.5 * width, 0, "center", true);
+    label(group.get(), kit::Utils::formatNumber(engine::json::getNumber(row, "scores", 0, kContext)), 13,
+          left + 0.7 * width, 0, "right", true);
+
+    const json& reward = engine::json::getObject(row, "reward", kContext);
+    const json& prizeType = engine::json::field(reward, "prize_type");
+    if (!placeholder && !prizeType.is_null() && prizeType != false) {
+        auto prize = kit::RemoteSourceImage::create(
+            {.url = "treasure-card/" + engine::json::getString(reward, "prize_slug", {}, kContext) + "/prize_thumb" +
+                        assetManager->getImageSuffix() + ".png",
+             .fromContentServer = true});
+        prize->getDisplayGroup()->setScale(0.5, 0.5);
+        prize->getDisplayGroup()->setX(left + 0.78 * width);
+        group->insert(prize->getDisplayGroup());
+    }
+    if (!placeholder && engine::json::has(reward, "amount")) {
+        kit::_newImg(group, "leaderboard/coin_small")->setX(left + 0.86 * width);
+        label(group.get(), kit::Utils::formatNumber(engine::json::getNumber(reward, "amount", 0, kContext)), 12,
+              left + 0.88 * width, -5, "left", true);
+        auto bonus = label(group.get(), S_("leaderboard.bonus"), 9, left + 0.88 * width, 8, "left");
+        bonus->field()->setFillColor(0.6, 0.6, 0.6);
+    }
+    if (placeholder) group->setAlpha(0.5);
+
+    group->setX(width / 2);
+    group->setY(nextRowY_);
+    nextRowY_ += kRowStep;
+    list_->insert(group);
+    rowViews_.push_back(group);
+    return group;
+}
+
+void LeaderboardOverlay::destroy() {
+    ++showing_;
+    tweenGroup()->stopIdTimer("rowBatch");
+    if (list_) list_->removeSelf();
+    list_.reset();
+    board_.reset();
+    nextUpdate_.reset();
+    roundClock_.reset();
+    rowViews_.clear();
+    BaseOverlay::destroy();
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/display/Forward.h"
+#include "src/view/factory/base-overlay.h"
+#include "utils/JsonBox.h"
+
+namespace engine::widgets {
+class ScrollView;
+}
+namespace kit {
+class TextObject;
+}
+
+// The ranking of a live event's board: header picture, title, in the round
+// mode a round countdown and tabs for the previous and the current round,
+// the time to the board's next update, column labels and the rows, the
+// player's own rows pinned on top. Opened with {eventSlug, boardSlug,
+// boardSpan ("day" when absent), rounds, spanTime}; it reopens itself with
+// the same parameters to switch rounds and to refresh. Closes on a failed
+// request, a reply without `leaderboard`, or when the event's leaderboard
+// teaser is gone; a reply after closing is dropped.
+class LeaderboardOverlay : public BaseOverlay {
+public:
+    static constexpr const char* kPath = "src.view.events-v2.default.leaderboard-overlay";
+    static constexpr std::size_t kBatchRows = 10;
+    static constexpr std::int64_t kBatchDelayMs = 50;
+
+    static std::shared_ptr<LeaderboardOverlay> create();
+
+    void init(const OverlayParams& params) override;
+    void present() override;
+    void destroy() override;
+    // The scrolling rows in a new group at y, its left edge at -width / 2.
+    std::shared_ptr<engine::Group> showAchievementBoard(double x, double y, double width, double height);
+
+    // What the last showing holds (tests read these).
+    const nlohmann::json& ranking() const { return *ranking_; }
+    std::size_t rowLimit() const { return limit_; }
+    std::size_t rowsDrawn() const { return rowsDrawn_; }
+    std::size_t ownRowsDrawn() const { return ownRows_; }
+    std::string nextUpdateText() const;
+    std::string roundClockText() const;
+    // "previous" or "current"; "" outside the round mode.
+    const std::string& selectedTab() const { return selectedTab_; }
+    const std::vector<std::shared_ptr<engine::Group>>& rows() const { return rowViews_; }
+    // The shown name of a ranking row: at most 10 characters, never a split one.
+    static std::string shownName(const std::string& name);
+    // An avatar address without a scheme gets "https:".
+    static std::string avatarAddress(const nlohmann::json& row);
+
+    LeaderboardOverlay();
+
+private:
+    void load();
+    void onReply(const nlohmann::json& reply);
+    void buildHeader(const nlohmann::json& teaser);
+    void buildRoundBar(double y);
+    void buildNextUpdate(double y);
+    void buildLabels(double y);
+    std::size_t limitFor(const nlohmann::json& event) const;
+    std::shared_ptr<engine::Group> makeRow(const nlohmann::json& row, bool own, double width);
+    void drawBatch(double width);
+    void tickNextUpdate();
+    void chooseSpan(const nlohmann::json& span);
+    // Closes and opens again with `params_`, outside the current callback.
+    void reopen();
+
+    JsonBox params_, ranking_, event_;
+    // Null while no span is known; a reply without a collection keeps them.
+    JsonBox currentSpan_, previousSpan_;
+    std::optional<double> nextRun_;
+    std::size_t limit_ = 100;
+    std::size_t rowsDrawn_ = 0, ownRows_ = 0;
+    std::string selectedTab_;
+    std::shared_ptr<engine::widgets::ScrollView> list_;
+    std::shared_ptr<engine::Group> board_;
+    double nextRowY_ = 0;
+    std::shared_ptr<kit::TextObject> nextUpdate_, roundClock_;
+    std::vector<std::shared_ptr<engine::Group>> rowViews_;
+    std::uint64_t showing_ = 0;
+    // The refresh for the next update: once per nextRun value, and never
+    // within 10 s of the last such refresh, so a stale time gives no loop.
+    std::optional<double> refreshedFor_;
+    std::optional<double> refreshedAtMs_;
+};

@@ -1,0 +1,158 @@
+#include "src/view/scenes/lobby/GameIconBase.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/gameManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/loyaltyManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/scenes/lobby/LobbyItemRegistry.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/TouchGroupButton.h"
+
+using namespace kit;
+
+GameIconBase::GameIconBase(const nlohmann::json& game, lockrule::Icon kind)
+    : record_(game),
+      slug_(engine::json::getString(game, "slug", {}, "GameRecord")),
+      kind_(kind),
+      group_(_newGrp()),
+      tween_(TweenGroup::create()) {
+    group_->setName("lobby.gameIcon." + slug_);
+}
+
+GameIconBase::~GameIconBase() {
+    tween_->cancelAll();
+    if (lock) lock->destroy();
+}
+
+std::string GameIconBase::thumbnailPath(const nlohmann::json& game, const std::string& suffix) {
+    const auto& mobile = engine::json::getObject(game, "mobile", "GameRecord");
+    const auto& multilingual = engine::json::field(mobile, "multilingual");
+    const bool localised = multilingual.is_number() && multilingual.get<double>() == 1;
+    return "games-live/" + engine::json::getString(game, "slug", {}, "GameRecord") + "/thumbnail" +
+           (localised ? "_" + localizationManager->getLocaleShort() : std::string()) + suffix + ".png";
+}
+
+std::shared_ptr<GameIconBase> GameIconBase::alive(const std::weak_ptr<GameIconBase>& weak) {
+    auto self = weak.lock();
+    return self && !self->removed_ ? self : nullptr;
+}
+
+void GameIconBase::init() {
+    if (removed_ || content_ || !record_->is_object()) return;
+    content_ = _newGrp();
+    content_->setName("lobby.gameIcon.content");
+    std::weak_ptr<GameIconBase> weak = weak_from_this();
+    button_ = TouchGroupButton::create(content_, [this, weak] {
+        if (alive(weak)) onTap();
+    });
+    touchListener_ = content_->addTouchListener([this, weak](const engine::TouchEvent& event) {
+        if (event.phase == engine::TouchPhase::Began && alive(weak)) onTouchBegan();
+        return false;
+    });
+    group_->insert(button_->view());
+}
+
+void GameIconBase::onTouchBegan() {
+    longTouched_ = false;
+    if (!dataManager->hasLobbyFavs()) return;
+    std::weak_ptr<GameIconBase> weak = weak_from_this();
+    TWEEN->timerId(kFavoriteTimer, kFavoriteHoldMs, [weak] {
+        auto self = weak.lock();
+        if (!self || self->removed_) return;
+        self->longTouched_ = true;
+        const auto origin = self->group_->localToContent({0, 0});
+        uiManager->showOverlay(kFavoriteOverlay,
+                               nlohmann::json{{"gameSlug", self->slug_}, {"x", origin.x}, {"y", origin.y}});
+    });
+}
+
+void GameIconBase::onTap() {
+    TWEEN->stopIdTimer(kFavoriteTimer);
+    if (longTouched_) {
+        // The touch that opened the favourite bubble does not start the game.
+        longTouched_ = false;
+        return;
+    }
+    gameManager->startGame(slug_, shared_from_this(), true);
+}
+
+void GameIconBase::onIntoView(int index) {
+    if (removed_ || !content_) return;
+    if (!ready) {
+        createFullDisplay(index);
+        ready = true;
+    }
+    content_->setVisible(true);
+    if (lock) lock->unPauseEffect();
+    shown(true);
+}
+
+void GameIconBase::onOutOfView() {
+    if (removed_ || !content_) return;
+    content_->setVisible(false);
+    if (lock) lock->pauseEffect();
+    shown(false);
+}
+
+void GameIconBase::createLock() {
+    if (removed_ || !content_) return;
+    if (lock) lock->destroy();
+    lock = nullptr;
+    const lockrule::Player player{.rank = loyaltyManager->getCurrentRank(), .premium = dataManager->isPremium()};
+    const auto params =
+        lockrule::lockFor(*record_, kind_, player, [](const std::string& slug) { return gameManager->isLocked(slug); });
+    if (!params) return;
+    lock = lobbyItemRegistry->createLock(lobbymodules::kLock, *params);
+    if (!lock) return;
+    if (auto view = lock->lockView()) content_->insert(view);
+    lock->teasePayUnlockEffect();
+}
+
+void GameIconBase::refreshLock() {
+    // Before the full display is drawn there is nothing to refresh: drawing
+    // it builds the lock.
+    if (removed_ || !ready) return;
+    createLock();
+}
+
+void GameIconBase::loadThumbnail(const std::string& suffix, std::optional<double> size, const std::string& placeholder,
+                                 std::function<void()> onArrived, std::optional<std::size_t> at) {
+    std::weak_ptr<GameIconBase> weak = weak_from_this();
+    thumbnail_ = RemoteSourceImage::create({.url = thumbnailPath(*record_, suffix),
+                                            .placeholder = placeholder,
+                                            .width = size,
+                                            .height = size,
+                                            .onLoaded =
+                                                [this, weak, onArrived](RemoteSourceImage&) {
+                                                    if (alive(weak) && onArrived) onArrived();
+                                                },
+                                            .fromContentServer = true});
+    thumbnail_->getDisplayGroup()->setName("lobby.gameIcon.thumbnail");
+    if (at) {
+        content_->insert(std::min(*at, content_->numChildren()), thumbnail_->getDisplayGroup());
+    } else {
+        content_->insert(thumbnail_->getDisplayGroup());
+    }
+}
+
+void GameIconBase::removeSelf() {
+    if (removed_) return;
+    removed_ = true;
+    tween_->cancelAll();
+    if (lock) lock->destroy();
+    if (thumbnail_) thumbnail_->destroy();
+    if (button_) {
+        if (content_) content_->removeListener(touchListener_);
+        button_->destroy();
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <optional>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Handle.h"
+#include "src/view/scenes/lobby/LobbyItem.h"
+#include "src/view/scenes/lobby/lockRule.h"
+#include "utils/JsonBox.h"
+
+class TweenGroup;
+namespace kit {
+class TouchGroupButton;
+class RemoteSourceImage;
+}  // namespace kit
+
+// What both plain game icons share: the content group and its button, the
+// tap and the long touch that opens the favourite bubble, the lock badge by
+// the lock rule, the thumbnail's path and the end of everything in
+// removeSelf. The full display is each icon's own.
+class GameIconBase : public LobbyItem, public std::enable_shared_from_this<GameIconBase> {
+public:
+    ~GameIconBase() override;
+
+    const std::shared_ptr<engine::Group>& group() const override { return group_; }
+    void init() override;
+    void onIntoView(int index) override;
+    void onOutOfView() override;
+    std::string getSlug() const override { return slug_; }
+    void createLock() override;
+    void refreshLock() override;
+    void removeSelf() override;
+
+    const nlohmann::json& record() const { return *record_; }
+    bool isRemoved() const { return removed_; }
+    // Made by init; null before.
+    const std::shared_ptr<engine::Group>& content() const { return content_; }
+    const std::shared_ptr<kit::RemoteSourceImage>& thumbnail() const { return thumbnail_; }
+    // "games-live/<slug>/thumbnail[_<locale>]<suffix>.png".
+    static std::string thumbnailPath(const nlohmann::json& game, const std::string& suffix);
+
+    // The app's one long-touch timer, whichever icon started it.
+    static constexpr const char* kFavoriteTimer = "favorite-popup";
+    static constexpr std::int64_t kFavoriteHoldMs = 800;
+    static constexpr const char* kFavoriteOverlay = "src.view.lobby-favorite.overlay";
+
+protected:
+    GameIconBase(const nlohmann::json& game, lockrule::Icon kind);
+
+    virtual void createFullDisplay(int index) = 0;
+    // Called by onIntoView and onOutOfView after the shared part.
+    virtual void shown(bool visible) { (void)visible; }
+    // The thumbnail, put into the content group at `at` (on top when absent).
+    void loadThumbnail(const std::string& suffix, std::optional<double> size, const std::string& placeholder,
+                       std::function<void()> onArrived, std::optional<std::size_t> at = {});
+    // A late callback's check: this icon, unless it has been removed.
+    static std::shared_ptr<GameIconBase> alive(const std::weak_ptr<GameIconBase>& weak);
+
+    JsonBox record_;
+    std::string slug_;
+    lockrule::Icon kind_;
+    std::shared_ptr<engine::Group> group_, content_;
+    std::shared_ptr<kit::TouchGroupButton> button_;
+    std::shared_ptr<kit::RemoteSourceImage> thumbnail_;
+    std::shared_ptr<TweenGroup> tween_;
+    bool removed_ = false;
+
+private:
+    bool longTouched_ = false;
+    engine::Handle touchListener_;
+
+    void onTouchBegan();
+    void onTap();
+};

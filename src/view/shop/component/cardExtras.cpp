@@ -1,0 +1,75 @@
+#include "src/view/shop/component/cardExtras.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/json/JsonRead.h"
+#include "src/manager/localizationManager.h"
+#include "src/view/personal-jackpots/PJPManager.h"
+#include "src/view/shop/component/cardBuy.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TimeKit.h"
+
+using namespace kit;
+namespace jr = engine::json;
+
+namespace cardExtras {
+
+namespace {
+constexpr const char* kContext = "shop extra";
+
+bool isDuration(const std::string& type) {
+    return type == "inventoryXpbooster" || type == "premium" || type == "personalJackpotBooster";
+}
+
+// The multiplier of a personal-jackpot booster, as its icon names it.
+std::string multiplierText(const nlohmann::json& meta) {
+    const auto& m = jr::field(meta, "multiplier");
+    if (m.is_number()) {
+        const double v = m.get<double>();
+        if (std::floor(v) == v) return std::to_string(static_cast<long long>(v));
+        return m.dump();
+    }
+    return shopcards::entryText(meta, "multiplier");
+}
+
+std::string personalJackpotTitle() {
+    if (!PJPManager.exists() || !PJPManager->data) return S_("shop.personalJackpot");
+    const std::string currency = jr::getString(*PJPManager->data, "currency", "", "personal jackpot");
+    return S_("shop.personalJackpot",
+              {{"currency", currency == "chips" ? S_("rewards.reward_chips") : currency}});
+}
+}  // namespace
+
+Look lookOf(const nlohmann::json& extra, bool specialForms) {
+    const std::string type = jr::getString(extra, "type", "", kContext);
+    const double amount = jr::getNumber(extra, "amount", 0, kContext);
+    const std::string data = shopcards::entryText(extra, "data");
+    const auto& meta = jr::field(extra, "meta");
+    const bool currencyForm = specialForms && type == "premiumShopCurrency" && !data.empty();
+
+    Look look;
+    look.icon = "shop/extras/" + type;
+    if (type == "personalJackpotBooster" && meta.is_object()) look.icon += "_x" + multiplierText(meta);
+    if (currencyForm) look.icon += "_" + data;
+
+    if (isDuration(type)) {
+        look.amount = Utils::timeleftToReadable2(jr::wholeNumber(amount));
+    } else if (specialForms && type == "briefcaseLot") {
+        look.amount = Utils::formatNumber(amount) + " x";
+    } else {
+        look.amount = Utils::formatNumber(amount);
+    }
+
+    if (type == "personalJackpot") {
+        look.title = personalJackpotTitle();
+    } else if (currencyForm) {
+        look.title = S_("shop." + type + "_" + data);
+    } else {
+        look.title = S_("shop." + type);
+    }
+    return look;
+}
+
+}  // namespace cardExtras

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+// What the includes strip of a shop card shows for one extra of a package:
+// its icon, its amount and its title. The chips card has special forms for
+// the premium-shop currency and briefcase lots that the joker and offer
+// cards lack.
+namespace cardExtras {
+
+struct Look {
+    std::string icon;    // resource picture
+    std::string amount;  // shown text
+    std::string title;   // shown text
+};
+
+Look lookOf(const nlohmann::json& extra, bool specialForms);
+
+}  // namespace cardExtras

@@ -1,0 +1,86 @@
+#include "src/view/shop/component/price.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/deviceConfigManager.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/storeManager.h"
+#include "src/manager/themeManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/shop/component/cardBuy.h"
+#include "src/view/ui/components/dynamicBorderTextField.h"
+#include "utils/kit/Globals.h"
+
+using namespace kit;
+
+namespace {
+constexpr double kTextRaise = -2;
+}
+
+std::shared_ptr<BorderTextField> createButtonText(engine::Group& parent, double maxWidth) {
+    BorderTextField::Options o;
+    o.text.font = FNT->bold();
+    o.text.size = 15;
+    o.text.text = "-";
+    o.textHex = "ffffff";
+    o.borderGradient = GradientPaint{themeManager->getDesignText("v2_positive_button_color1").value_or("5e8e04"),
+                                     themeManager->getDesignText("v2_positive_button_color2").value_or("123000")};
+    o.borderAlpha = 0.9;
+    o.scale = 1.5;
+    auto text = createTextField(o);
+    parent.insert(text->view());
+    text->view()->setY(kTextRaise);
+    text->scaleText(maxWidth);
+    return text;
+}
+
+std::string alternativeShopPrice(const nlohmann::json& entry) {
+    // The server sends the price as text or as a number (4.99).
+    const auto& priceValue = engine::json::field(entry, "price");
+    const std::string price = priceValue.is_number() ? priceValue.dump() : shopcards::entryText(entry, "price");
+    const std::string currency = shopcards::entryText(entry, "currency");
+    if (price.empty() || currency.empty()) return {};
+    const std::string format = engine::json::getString(entry, "priceFormat", PriceLabel::kDefaultFormat, "shop entry");
+    return _(format, {{"price", price}, {"currency", currency}});
+}
+
+std::shared_ptr<PriceLabel> PriceLabel::createComponent(const std::string& storeProductId,
+                                                        const nlohmann::json& entry) {
+    auto label = std::make_shared<PriceLabel>(Key{}, storeProductId);
+    if (dataManager->isZentrixApp() && deviceConfig->isAndroidDevice()) {
+        label->text_->text(alternativeShopPrice(entry));
+    } else {
+        label->updatePrice();
+    }
+    return label;
+}
+
+PriceLabel::PriceLabel(Key, std::string storeProductId)
+    : storeProductId_(std::move(storeProductId)), view_(_newGrp()), tween_(TWEEN->createTweenGroup()) {
+    view_->setName(kModule);
+    auto button = _newImg(view_, kButtonImage);
+    text_ = createButtonText(*view_, button->width() - 16);
+    text_->view()->setName("price.text");
+}
+
+const std::string& PriceLabel::text() const { return text_->getText(); }
+
+void PriceLabel::updatePrice() {
+    std::string price = storeManager->getProductPrice(storeProductId_);
+    if (price == shopcards::kPriceNotLoaded) price.clear();
+    text_->text(price);
+    if (!price.empty()) return;
+    storeManager->loadAdditionalProducts({storeProductId_});
+    if (retries_ >= kMaxRetries) return;
+    ++retries_;
+    std::weak_ptr<PriceLabel> self = weak_from_this();
+    tween_->timer(kRetryMs, [self] {
+        if (auto label = self.lock()) label->updatePrice();
+    });
+}
+
+void PriceLabel::destroy() { tween_->cancelAll(); }

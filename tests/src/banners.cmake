@@ -1,0 +1,13 @@
+# tests of the in-game banners: the queue, the layer and the generic banner
+# (pushes from the loopback server's socket, pictures and texts from the
+# content server)
+glimmora_add_test(NAME banners_test
+  SOURCES
+    shell/ShellTest.cpp
+    banners/BannerQueueTest.cpp
+    banners/GenericBannerTest.cpp
+  LIBS system_shell net_test_server content_test_server)
+# The banners' pictures are drawn at build time.
+add_dependencies(banners_test app_artwork)
+target_compile_definitions(banners_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}"
+                           SERVED_ARTWORK_DIR="${GLIMMORA_SERVED_ARTWORK_DIR}")

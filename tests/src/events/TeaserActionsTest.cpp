@@ -1,0 +1,513 @@
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/native/NativePlugin.h"
+#include "engine/platform/native/WebView.h"
+#include "engine/platform/url/UrlOpener.h"
+#include "engine/scene/SceneManager.h"
+#include "src/manager/PJPLeaderBoardManager.h"
+#include "src/manager/adManager.h"
+#include "src/manager/apteligentManager.h"
+#include "src/manager/bigWinnerManager.h"
+#include "src/manager/boardgameManager.h"
+#include "src/manager/connectionmanager/LoginLinks.h"
+#include "src/manager/dailyChallengesManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/deviceConfigManager.h"
+#include "src/manager/eventManager.h"
+#include "src/manager/ftueManager.h"
+#include "src/manager/gameManager.h"
+#include "src/manager/goldenHourManager.h"
+#include "src/manager/inventoryManager.h"
+#include "src/manager/journeyManager.h"
+#include "src/manager/leagueManager.h"
+#include "src/manager/loyaltyManager.h"
+#include "src/manager/offerManager.h"
+#include "src/manager/offerParserManager.h"
+#include "src/manager/realVuzidiManager.h"
+#include "src/manager/roadToVegasManager.h"
+#include "src/manager/scrapbookEventManager.h"
+#include "src/manager/shopTombolaManager.h"
+#include "src/manager/slotRaceManager.h"
+#include "src/manager/teaserManager.h"
+#include "src/manager/teasermanager/HelpPreload.h"
+#include "src/manager/teasermanager/TeaserActions.h"
+#include "src/manager/theBallManager.h"
+#include "src/manager/treasureCardManager.h"
+#include "src/manager/uiManager.h"
+#include "src/manager/uimanager/LobbyListHooks.h"
+#include "src/view/dealnodeal/dealnodealmanager.h"
+#include "src/view/events-v2/bank-vault/bankVaultManager.h"
+#include "src/view/events-v2/bingo/bingoManager.h"
+#include "src/view/events-v2/bonusbazar/bonusBazarManager.h"
+#include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
+#include "src/view/events-v2/spincup/spincupManager.h"
+#include "src/view/factory/base-overlay.h"
+#include "src/view/jackpot-journey/jackpotJourneyManager2.h"
+#include "src/view/premiumshop/manager.h"
+#include "src/view/revarevs-treasure/revarevsTreasureManager.h"
+#include "src/view/weblayer/webLayer.h"
+#include "tests/src/events/EventsTest.h"
+
+using nlohmann::json;
+
+namespace {
+
+template <class T>
+std::string lastCall(engine::Global<T>& holder) {
+    return holder.exists() && !holder->calls.empty() ? holder->calls.back() : "";
+}
+
+template <class T>
+std::function<std::string()> recorded(engine::Global<T>& holder) {
+    return [&holder] { return lastCall(holder); };
+}
+
+template <class T>
+std::function<void()> make(engine::Global<T>& holder) {
+    return [&holder] { holder.get(); };
+}
+
+template <class T>
+std::function<bool()> exists(engine::Global<T>& holder) {
+    return [&holder] { return holder.exists(); };
+}
+
+struct ActionRow {
+    const char* action;
+    const char* param;
+    std::function<bool()> exists;
+    std::function<void()> make;
+    std::function<std::string()> reached;
+    std::string expected;
+};
+
+std::string back(const std::vector<std::string>& list) { return list.empty() ? "" : list.back(); }
+
+std::vector<ActionRow> ownerRows() {
+    return {
+        {"openjackpotjourney", "", exists(jackpotJourneyManager), make(jackpotJourneyManager),
+         recorded(jackpotJourneyManager), "showInfoLayer"},
+        {"bonusbazar", "", exists(bonusBazarManager), make(bonusBazarManager), recorded(bonusBazarManager),
+         "showBazarOverlay"},
+        {"game", "book-of-glimmer", exists(gameManager), make(gameManager), recorded(gameManager),
+         R"(startGame ["book-of-glimmer",false])"},
+        {"scrapbookoffer", "", exists(scrapbookEventManager), make(scrapbookEventManager),
+         recorded(scrapbookEventManager), "showGamesOffers"},
+        {"scrapbookwinners", "", exists(scrapbookEventManager), make(scrapbookEventManager),
+         recorded(scrapbookEventManager), "showWinners"},
+        {"scrapbookwinnersdirect", "ev", exists(scrapbookEventManager), make(scrapbookEventManager),
+         recorded(scrapbookEventManager), "showWinnersDirect ev"},
+        {"scrapbook", "x", exists(scrapbookEventManager), make(scrapbookEventManager),
+         recorded(scrapbookEventManager), "showScrapbook"},
+        {"scrapbook-livestream", "https://stream.example/1", exists(scrapbookEventManager),
+         make(scrapbookEventManager), recorded(scrapbookEventManager), "showLiveStream https://stream.example/1"},
+        {"boardgame", "", exists(boardgameManager), make(boardgameManager), recorded(boardgameManager),
+         "openBoardgame"},
+        {"vaultOverlay", "", exists(bankVaultManager), make(bankVaultManager), recorded(bankVaultManager),
+         "showVaultOverlay"},
+        {"vaultOverlayRaffle", "", exists(bankVaultManager), make(bankVaultManager), recorded(bankVaultManager),
+         R"(showVaultOverlay "raffletoday")"},
+        {"vivudadar", "", exists(theBallManager), make(theBallManager), recorded(theBallManager), "openBallBoard"},
+        {"journey", "", exists(journeyManager), make(journeyManager),
+         [] { return journeyManager.exists() ? std::to_string(journeyManager->roadToVegasShowings) : ""; }, "1"},
+        {"roadtovegas", "", exists(roadToVegasManager), make(roadToVegasManager), recorded(roadToVegasManager),
+         "showRoadToVegas"},
+        {"real-money-exit", "", exists(realVuzidiManager), make(realVuzidiManager),
+         [] { return realVuzidiManager.exists() ? back(realVuzidiManager->visibilityChanges) : ""; }, "0/1"},
+        {"real-money-enter", "", exists(realVuzidiManager), make(realVuzidiManager),
+         [] { return realVuzidiManager.exists() ? back(realVuzidiManager->visibilityChanges) : ""; }, "1/1"},
+        {"loyalty", "", exists(loyaltyManager), make(loyaltyManager), recorded(loyaltyManager), "showOverlay"},
+        {"spincupShop", "", exists(spinCupManager), make(spinCupManager), recorded(spinCupManager), "openShop"},
+        {"dailyChallenges", "", exists(dailyChallengesManager), make(dailyChallengesManager),
+         recorded(dailyChallengesManager), "showChallenges {}"},
+        {"bigWinnerInteractTopTeaser", "p", exists(bigWinnerManager), make(bigWinnerManager),
+         recorded(bigWinnerManager), R"(onInteractTopTeaser "p")"},
+        {"bigWinnerInfoLayer", "q", exists(bigWinnerManager), make(bigWinnerManager), recorded(bigWinnerManager),
+         R"(openWinInfoLayer "q")"},
+        {"video", "", exists(adManager), make(adManager),
+         [] { return adManager.exists() ? adManager->lastAdUnit() : ""; }, "teaser-rewardedvideo"},
+        {"dealnodealevent", "", exists(dealnodealmanager), make(dealnodealmanager), recorded(dealnodealmanager),
+         "openDealOverlay"},
+        {"dond-halloween", "", exists(dealnodealmanager), make(dealnodealmanager), recorded(dealnodealmanager),
+         "openDealOverlay"},
+        {"dond-winter", "", exists(dealnodealmanager), make(dealnodealmanager), recorded(dealnodealmanager),
+         "openDealOverlay"},
+        {"treasureCard", "", exists(treasureCardManager), make(treasureCardManager), recorded(treasureCardManager),
+         "openTreasureCard"},
+        {"slotraceladder", "", exists(slotRaceManager), make(slotRaceManager), recorded(slotRaceManager),
+         "showStatus"},
+        {"starterpackoffer", "", exists(offerParserManager), make(offerParserManager),
+         [] { return offerParserManager.exists() ? std::to_string(offerParserManager->startOfferShowings) : ""; },
+         "1"},
+        {"goldenhour", "", exists(goldenHourManager), make(goldenHourManager), recorded(goldenHourManager),
+         "showOverlay"},
+        {"showBingo", "", exists(bingoManager), make(bingoManager), recorded(bingoManager), "showGame"},
+        {"rivozadiravi2-showoverlay", "final", exists(Rivozadiravi2), make(Rivozadiravi2), recorded(Rivozadiravi2),
+         R"(showScenarioOverlay "final")"},
+        {"show-shoptombola", "", exists(shopTombolaManager), make(shopTombolaManager), recorded(shopTombolaManager),
+         "showMyTicketsOverlay"},
+        {"show-shoptombola-info", "", exists(shopTombolaManager), make(shopTombolaManager),
+         recorded(shopTombolaManager), "showInfoOverlay"},
+        {"offer", "summer-offer", exists(offerManager), make(offerManager),
+         [] { return offerManager.exists() ? back(offerManager->slugRequests) + " " + back(offerManager->slugSources) : ""; },
+         "summer-offer lobby"},
+        {"opendbcevent", "raffle", exists(dbcManager), make(dbcManager), recorded(dbcManager), "showOverlay raffle"},
+        {"opendbcextevent", "plus.overlay", exists(dbcManager), make(dbcManager), recorded(dbcManager),
+         "showSeparateOverlay plus.overlay"},
+        {"open-premium-shop", "", exists(premiumShopManager), make(premiumShopManager), recorded(premiumShopManager),
+         "show"},
+        {"open-pjp-leaderboard-infolayer", "", exists(PJPLeaderBoardManager), make(PJPLeaderBoardManager),
+         recorded(PJPLeaderBoardManager), "showInfoLayer"},
+        {"open-nuj-revarevs-truhe", "", exists(revarevsTreasureManager), make(revarevsTreasureManager),
+         recorded(revarevsTreasureManager), "showOverlay [false]"},
+        {"ftue", "", exists(ftueManager), make(ftueManager), recorded(ftueManager), R"(showMainOverlay "true")"},
+    };
+}
+
+// The main lobby's list, as the router sees it.
+class FakeLobby : public engine::Scene, public LobbyListHooks {
+public:
+    void filterGamesList(const std::string& filter) override { filters.push_back(filter); }
+    void reloadList() override {}
+    std::vector<std::string> filters;
+};
+
+// A help layer that fetches first; the test decides how that ends.
+class PreloadingHelp : public BaseOverlay, public HelpPreload {
+public:
+    void preload(std::function<void()> show, std::function<void()> fail) override {
+        onShow = std::move(show);
+        onFail = std::move(fail);
+    }
+    void init(const OverlayParams& params) override {
+        BaseOverlay::init(params);
+        opened = params.data();
+        present();
+    }
+    std::function<void()> onShow, onFail;
+    json opened;
+};
+
+// An overlay that keeps what it was opened with.
+class ParamsOverlay : public BaseOverlay {
+public:
+    void init(const OverlayParams& params) override {
+        BaseOverlay::init(params);
+        present();
+    }
+};
+
+class TeaserActionsTest : public EventsTest {
+protected:
+    void SetUp() override {
+        EventsTest::SetUp();
+        teaserManager.get();
+    }
+    static void addParamsOverlay(const std::string& path) {
+        uiManager->overlays().add(path, [] { return std::make_shared<ParamsOverlay>(); });
+    }
+    static void enterLobby() {
+        engine::scenes().registry().add(kMainLobbyScene, [] { return std::make_unique<FakeLobby>(); });
+        engine::scenes().gotoScene(kMainLobbyScene);
+        engine::runtime().stepFrame();
+        engine::runtime().stepFrame();
+    }
+    static FakeLobby* lobby() { return dynamic_cast<FakeLobby*>(uiManager->getCurrentScene()); }
+};
+
+}  // namespace
+
+// Every owner row reaches its owner's call, and nothing while the owner is not made.
+TEST_F(TeaserActionsTest, EachRowReachesItsOwnerAndNothingWithoutIt) {
+    EXPECT_EQ(teaserActionCount(), 65u);
+    for (const auto& row : ownerRows()) {
+        SCOPED_TRACE(row.action);
+        if (!row.exists()) {
+            teaserManager->touchOnTeaserSimple(row.action, row.param, "lobby");
+            EXPECT_FALSE(row.exists()) << "the action made its owner";
+        }
+        row.make();
+        teaserManager->touchOnTeaserSimple(row.action, row.param, "lobby");
+        EXPECT_EQ(row.reached(), row.expected);
+    }
+}
+
+TEST_F(TeaserActionsTest, UnknownNamesAndTheEmptyRowsDoNothingButTheBreadcrumb) {
+    const json before = events;
+    for (const char* name : {"superteaser", "event-leaderboard", "no-such-action", "Game"}) {
+        teaserManager->touchOnTeaserSimple(name, "x");
+        EXPECT_EQ(apteligentManager->breadcrumbs.back(), std::string("onTouchTeaser: ") + name);
+    }
+    teaserManager->touchOnTeaserSimple("", "x");
+    EXPECT_EQ(apteligentManager->breadcrumbs.back(), "onTouchTeaser: Game");
+    EXPECT_FALSE(gameManager.exists() && !gameManager->calls.empty());
+    EXPECT_EQ(json(events), before);
+}
+
+TEST_F(TeaserActionsTest, TheEventFormRunsOnlyTheFirstActionAndSourceReachesOnlyTheOffer) {
+    offerManager.get();
+    gameManager.get();
+    teaserManager->touchOnTeaser(
+        {{"actions", {{{"action", "offer"}, {"param", "o1"}, {"source", "banner"}}, {{"action", "game"}, {"param", "g"}}}}});
+    EXPECT_EQ(offerManager->slugSources, std::vector<std::string>{"banner"});
+    EXPECT_TRUE(gameManager->calls.empty());
+    teaserManager->touchOnTeaser({{"actions", "not a list"}});
+    teaserManager->touchOnTeaser(json::array());
+}
+
+TEST_F(TeaserActionsTest, ALeaderboardParameterNeedsTheEventAndTheBoard) {
+    addParamsOverlay(TeaserManager::kLeaderboardOverlay);
+    struct Case {
+        const char* action;
+        const char* param;
+        json opened;  // null: nothing opens
+    } cases[] = {
+        {"spinpoints-leaderboard", "a::b", {{"eventSlug", "a"}, {"boardSlug", "b"}}},
+        {"spinpoints-leaderboard", "a::b::week", {{"eventSlug", "a"}, {"boardSlug", "b"}, {"boardSpan", "week"}}},
+        {"rapidrounds-leaderboard", "a::b", {{"eventSlug", "a"}, {"boardSlug", "b"}, {"rounds", true}}},
+        {"spinpoints-leaderboard", "x", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.param);
+        uiManager->hideOverlay();
+        events.clear();
+        teaserManager->touchOnTeaserSimple(c.action, c.param);
+        if (c.opened.is_null()) {
+            EXPECT_TRUE(events.empty());
+            continue;
+        }
+        ASSERT_EQ(uiManager->getCurrentOverlayName(), std::string(TeaserManager::kLeaderboardOverlay));
+        auto overlay = std::dynamic_pointer_cast<BaseOverlay>(uiManager->getCurrentOverlay());
+        ASSERT_TRUE(overlay);
+        EXPECT_EQ(overlay->params().data(), c.opened);
+    }
+}
+
+TEST_F(TeaserActionsTest, LobbyFilterAndFacebookConnectNeedTheLobbysList) {
+    int connects = 0;
+    loginLinks->connectFacebook = [&connects] { ++connects; };
+    teaserManager->touchOnTeaserSimple("lobbyfilter", "new");
+    teaserManager->touchOnTeaserSimple("custom", "fbconnect");
+    EXPECT_EQ(connects, 0);
+    enterLobby();
+    ASSERT_TRUE(lobby());
+    teaserManager->touchOnTeaserSimple("lobbyfilter", "new");
+    teaserManager->touchOnTeaserSimple("custom", "other");
+    EXPECT_EQ(connects, 0);
+    teaserManager->touchOnTeaserSimple("custom", "fbconnect");
+    EXPECT_EQ(connects, 1);
+    EXPECT_EQ(lobby()->filters, std::vector<std::string>{"new"});
+    loginLinks->connectFacebook = {};
+}
+
+TEST_F(TeaserActionsTest, OnlyHttpsAddressesOpen) {
+    webLayer.get();
+    auto& urls = engine::platform::urls();
+    teaserManager->touchOnTeaserSimple("website", "http://page.example/x");
+    teaserManager->touchOnTeaserSimple("layer", "javascript:alert(1)");
+    teaserManager->touchOnTeaserSimple("websiteextern", "http://page.example/x");
+    EXPECT_FALSE(webLayer->isActive());
+    EXPECT_TRUE(urls.opened().empty());
+    teaserManager->touchOnTeaserSimple("websiteextern", "https://page.example/x");
+    ASSERT_EQ(urls.opened().size(), 1u);
+    EXPECT_EQ(urls.opened().back().url, "https://page.example/x");
+    EXPECT_GE(linesWith("teaser action website"), 1u);
+}
+
+TEST_F(TeaserActionsTest, TheDirectLinkOpensTheServersHttpsPageInTheWebLayer) {
+    webLayer.get();
+    auto before = answers();
+    teaserManager->touchOnTeaserSimple("directlink", "portal");
+    ASSERT_TRUE(waitForAnswers(before + 1));
+    EXPECT_EQ(bodyOf("/directLink")["target"], "portal");
+    ASSERT_TRUE(webLayer->isActive());
+    EXPECT_EQ(webLayer->webView()->url().rfind("https://127.0.0.1:", 0), 0u);
+    webLayer->close();
+    reply("directLink", {{"status", 200}, {"directLink", "http://plain.example/"}});
+    before = answers();
+    teaserManager->touchOnTeaserSimple("directlink", "portal");
+    ASSERT_TRUE(waitForAnswers(before + 1));
+    EXPECT_FALSE(webLayer->isActive());
+    EXPECT_GE(linesWith("teaser action directlink"), 1u);
+}
+
+TEST_F(TeaserActionsTest, CheckUpdateOpensTheStorePageOfThePlatform) {
+    struct Case {
+        const char* platform;
+        const char* store;
+        std::string opened;  // "" for none
+    } cases[] = {
+        {"android", "google", "https://play.google.com/store/apps/details?id="},
+        {"android", "amazon", "amzn://apps/android?p="},
+        {"android", "huawei", ""},
+        {"ios", "apple", "storeSheet:12345"},
+        {"linux", "apple", ""},
+    };
+    dataManager->setConfig({{"config", {{"apple_store_id", 12345}}}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.platform) + "/" + c.store);
+        auto& urls = engine::platform::urls();
+        urls.reset();
+        auto& device = engine::runtime().device();
+        device.platform = c.platform;
+        device.targetStore = c.store;
+        device.environment = "device";
+        teaserManager->touchOnTeaserSimple("checkupdate");
+        std::string got;
+        if (!urls.opened().empty()) got = urls.opened().back().url;
+        if (!urls.storeRequests().empty()) got = urls.storeRequests().back();
+        // The Android links end with the bundle id the plug-in reports.
+        const bool android = std::string(c.platform) == "android" && !c.opened.empty();
+        EXPECT_EQ(got, android ? c.opened + engine::platform::nativePlugin().getBundleId() : c.opened);
+    }
+}
+
+TEST_F(TeaserActionsTest, AFailingEntryPointIsLoggedAndStaysInTheRouter) {
+    enterLobby();
+    loginLinks->connectFacebook = [] { throw std::runtime_error("boom"); };
+    EXPECT_NO_THROW(teaserManager->touchOnTeaserSimple("custom", "fbconnect"));
+    EXPECT_NO_THROW(teaserManager->touchOnTeaser({{"actions", {{{"action", "custom"}, {"param", "fbconnect"}}}}}));
+    EXPECT_EQ(linesWith("touchOnTeaser custom: boom"), 2u);
+    loginLinks->connectFacebook = {};
+}
+
+TEST_F(TeaserActionsTest, ScreenRowsOpenOnlyRegisteredOverlaysWithTheirParameters) {
+    addParamsOverlay("src.view.other");
+    struct Case {
+        const char* action;
+        const char* param;
+        std::string path;  // registered for the case; "" for none
+        json opened;       // null: the overlay on screen stays
+    } cases[] = {
+        {"overlay", "src.view.other", "", json::object()},
+        {"overlay", "src.view.not-registered", "", nullptr},
+        {"kwizzad", "", "src.view.shop2.overlay", {{"freeChips", true}}},
+        {"randomQuiz", "", "src.view.shop2.overlay", {{"freeChips", true}}},
+        {"shopFreeChips", "", "", nullptr},
+        {"xp-booster-inv", "", "src.view.eventsystem.misc.infolayer.overlay",
+         {{"layerName", "double-xp"}, {"buttonText", "|button.ok|"}}},
+        {"jackpot-multiplier-inv", "", "src.view.eventsystem.misc.infolayer.overlay",
+         {{"layerName", "jackpot-win-multiplier"}, {"buttonText", "|button.ok|"}}},
+        {"insuranceactive", "", "src.view.insurance.info", json::object()},
+        {"insuranceOffer", "", "src.view.insurance.info", nullptr},  // no active insurance
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        uiManager->overlays() = OverlayRegistry();
+        addParamsOverlay("src.view.other");
+        if (!c.path.empty()) addParamsOverlay(c.path);
+        uiManager->showOverlay("src.view.other", json{{"mark", 1}});
+        uiManager->unblockSceneChanges();
+        teaserManager->touchOnTeaserSimple(c.action, c.param);
+        auto overlay = std::dynamic_pointer_cast<BaseOverlay>(uiManager->getCurrentOverlay());
+        ASSERT_TRUE(overlay);
+        const json expected = c.opened.is_null() ? json{{"mark", 1}} : c.opened;
+        EXPECT_EQ(overlay->params().data(), expected);
+        uiManager->hideOverlay();
+    }
+}
+
+TEST_F(TeaserActionsTest, AnActiveInsuranceOpensItsInformation) {
+    addParamsOverlay("src.view.insurance.info");
+    dataManager->setServerTime(1700000000);
+    inventoryManager->refreshInventoryData({{"active", {{"insurance", {{"end", 1700000000 + 60}}}}}});
+    teaserManager->touchOnTeaserSimple("insuranceOffer");
+    EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), "src.view.insurance.info");
+}
+
+TEST_F(TeaserActionsTest, TheFanPageOpensInTheFacebookAppWhenItCanElseOnTheWeb) {
+    auto& urls = engine::platform::urls();
+    dataManager->setCountryCode("us");
+    teaserManager->touchOnTeaserSimple("facebookfanpage");
+    dataManager->setConfig({{"config", {{"facebookFanPage", {{"de", "111"}}}}}});
+    teaserManager->touchOnTeaserSimple("facebookfanpage");
+    EXPECT_TRUE(urls.opened().empty());
+    dataManager->setConfig({{"config", {{"facebookFanPage", {{"us", 222}}}}}});
+    teaserManager->touchOnTeaserSimple("facebookfanpage");
+    urls.setCanOpen("fb", true);
+    teaserManager->touchOnTeaserSimple("facebookfanpage");
+    ASSERT_EQ(urls.opened().size(), 2u);
+    EXPECT_EQ(urls.opened()[0].url, "https://m.facebook.com/groups/222");
+    EXPECT_EQ(urls.opened()[1].url, "fb://group?id=222");
+    EXPECT_EQ(std::count(events.begin(), events.end(), R"(firebase:facebookfanpagebutton {"locale":"us"})"), 2);
+}
+
+// --- The event's help --------------------------------------------------------
+
+TEST_F(TeaserActionsTest, HelpOpensTheOfferOrTheFoldersHelpLayer) {
+    addParamsOverlay("src.view.events-v2.default.helpteaser-overlay");
+    struct Case {
+        const char* name;
+        json record;
+        std::string offer;    // the offer slug asked for, "" for none
+        std::string overlay;  // the overlay shown, "" for none
+        bool closedAtOnce;
+    } cases[] = {
+        {"offer slug", {{"slug", "h"}, {"config", {{"offerslug", "summer-offer"}}}}, "summer-offer", "", true},
+        {"false offer slug", {{"slug", "h"}, {"config", {{"offerslug", false}}}}, "", "src.view.events-v2.default.helpteaser-overlay", false},
+        {"no source", {{"slug", "h"}}, "", "src.view.events-v2.default.helpteaser-overlay", false},
+        {"folder without help", {{"slug", "h"}, {"source", "10spin"}}, "", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        uiManager->hideOverlay();
+        offerManager->slugRequests.clear();
+        int closes = 0;
+        teaserManager->openInfoTeaser(c.record, "ev", [&closes] { ++closes; }, true);
+        EXPECT_EQ(back(offerManager->slugRequests), c.offer);
+        EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), c.overlay);
+        EXPECT_EQ(closes, c.closedAtOnce ? 1 : 0);
+        if (c.overlay.empty()) continue;
+        auto overlay = std::dynamic_pointer_cast<BaseOverlay>(uiManager->getCurrentOverlay());
+        ASSERT_TRUE(overlay);
+        EXPECT_EQ(overlay->params().data()["eventId"], "ev");
+        EXPECT_EQ(overlay->params().data()["isButtonAction"], true);
+        EXPECT_EQ(overlay->params().data()["teaserData"], c.record);
+        EXPECT_TRUE(overlay->params().get<std::function<void()>>("callBack"));
+        uiManager->hideOverlay();
+        EXPECT_EQ(closes, 1);
+    }
+}
+
+TEST_F(TeaserActionsTest, HelpQueuesBehindAnOpenOverlayAndWaitsForItsPreload) {
+    addPlainOverlay("src.view.other");
+    uiManager->overlays().add("src.view.events-v2.slow.helpteaser-overlay",
+                              [] { return std::make_shared<PreloadingHelp>(); });
+    int closes = 0;
+    uiManager->showOverlay("src.view.other");
+    teaserManager->openInfoTeaser({{"slug", "h"}, {"source", "slow"}}, "ev", [&closes] { ++closes; });
+    auto help = std::dynamic_pointer_cast<PreloadingHelp>(uiManager->overlays().made("src.view.events-v2.slow.helpteaser-overlay"));
+    ASSERT_TRUE(help && help->onShow);
+    help->onShow();
+    EXPECT_EQ(uiManager->queuedOverlayNames(), std::vector<std::string>{"src.view.events-v2.slow.helpteaser-overlay"});
+    uiManager->hideOverlay();
+    engine::runtime().advance(4000);
+    EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), "src.view.events-v2.slow.helpteaser-overlay");
+    EXPECT_EQ(closes, 0);
+    uiManager->hideOverlay();
+    EXPECT_EQ(closes, 1);
+    // A preload that fails closes at once.
+    teaserManager->openInfoTeaser({{"slug", "h"}, {"source", "slow"}}, "ev", [&closes] { ++closes; });
+    help->onFail();
+    EXPECT_EQ(closes, 2);
+}
+
+TEST_F(TeaserActionsTest, InfoteaserOpensTheEventsHelpRecordBySlug) {
+    addParamsOverlay("src.view.events-v2.default.helpteaser-overlay");
+    ASSERT_TRUE(heartbeatWith(json::array({{{"slug", "summer"}, {"mobileTeasers", {{"helpteaser", {{"slug", "summer-help"}}}}}}})));
+    teaserManager->touchOnTeaserSimple("infoteaser", "nobody-help");
+    EXPECT_FALSE(uiManager->getCurrentOverlay());
+    teaserManager->touchOnTeaserSimple("infoteaser", "summer-help");
+    auto overlay = std::dynamic_pointer_cast<BaseOverlay>(uiManager->getCurrentOverlay());
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->params().data()["eventId"], "summer");
+    EXPECT_EQ(overlay->params().data()["isButtonAction"], true);
+}

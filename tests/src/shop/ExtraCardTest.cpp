@@ -1,0 +1,93 @@
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/input/TouchEvent.h"
+#include "src/view/shop/component/extraCard.h"
+#include "tests/src/shop/CardsTest.h"
+
+namespace {
+
+using ExtraCardTest = CardsTest;
+
+struct TitleCase {
+    const char* title;
+    double size;
+};
+
+class TitleSize : public ::testing::TestWithParam<TitleCase> {};
+
+// Characters, not bytes: a Cyrillic title of nine letters is 18 bytes long.
+TEST_P(TitleSize, FollowsTheCharactersAndBlanks) {
+    EXPECT_DOUBLE_EQ(extraCard::titleSize(GetParam().title), GetParam().size) << GetParam().title;
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, TitleSize,
+                         ::testing::Values(TitleCase{"Megaboost", 20}, TitleCase{"Double XP Boosters", 12},
+                                           TitleCase{"A long title that goes on and on and on again", 7},
+                                           TitleCase{"Суперприз", 20}, TitleCase{"", 20}));
+
+TEST(ExtraCardPicture, NamesByLocale) {
+    EXPECT_EQ(extraCard::pictureName("premium", "ru"), "premium-ru");
+    EXPECT_EQ(extraCard::pictureName("premium", "de"), "premium-int");
+    EXPECT_EQ(extraCard::pictureName("levelturbo-x2", "en"), "levelturbo-x2-en");
+    EXPECT_EQ(extraCard::pictureName("xp-booster", "en"), "xp-booster");
+}
+
+nlohmann::json extraEntry() {
+    return {{"id", 202}, {"genericId", "202"}, {"slug", "xp-booster"}, {"image", "premium"},
+            {"storeId", "shop_202_appstore"}, {"loyality_points", 40}};
+}
+
+TEST_F(ExtraCardTest, TurnsOverAndBack) {
+    auto card = ExtraCard::create(extraEntry());
+    EXPECT_EQ(card->getSlug(), "xp-booster");
+    EXPECT_EQ(card->pictureName(), "premium-int");
+    EXPECT_TRUE(shows(card->view(), "+ 40"));
+    card->reset();  // nothing to turn back yet
+    EXPECT_FALSE(card->back());
+
+    // Two taps on the info button: one back, the first one removed.
+    card->infoButton()->deliverTap(engine::TapEvent{});
+    auto first = card->back();
+    card->infoButton()->deliverTap(engine::TapEvent{});
+    EXPECT_TRUE(first->isRemoved());
+    ASSERT_TRUE(card->back());
+    EXPECT_EQ(countNamed(card->view(), "extracard.back"), 1);
+    EXPECT_EQ(storeCalls("purchase"), 0u);
+
+    // A tap on the back while it unfolds for the first time turns it back.
+    engine::runtime().advance(400);
+    card->back()->deliverTap(engine::TapEvent{});
+    engine::runtime().advance(600);
+    EXPECT_TRUE(card->back()->isRemoved());
+    EXPECT_DOUBLE_EQ(card->front()->xScale(), 1);
+
+    // After that turn-back, taps wait until the next back has unfolded.
+    card->infoButton()->deliverTap(engine::TapEvent{});
+    engine::runtime().advance(400);
+    card->back()->deliverTap(engine::TapEvent{});
+    engine::runtime().advance(400);
+    EXPECT_FALSE(card->back()->isRemoved());
+    card->reset();
+    engine::runtime().advance(600);
+    EXPECT_TRUE(card->back()->isRemoved());
+    card->destroy();
+}
+
+TEST_F(ExtraCardTest, TheFrontBuysWithItsStoreId) {
+    scriptProducts({"shop_202_appstore"});
+    auto card = ExtraCard::create(extraEntry());
+    engine::runtime().advance(100);
+    card->front()->deliverTap(engine::TapEvent{});
+    const auto opens = openCalls(1);
+    ASSERT_EQ(opens.size(), 1u);
+    EXPECT_EQ(opens[0]["product_id"], "shop_202_appstore");
+    EXPECT_EQ(opens[0]["shop_item_slug"], "shop_202_appstore");
+    card->destroy();
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "src/view/shop/component/price.h"
+#include "src/view/shop/component/price2.h"
+#include "tests/src/shop/CardsTest.h"
+
+namespace {
+
+using PriceLabelTest = CardsTest;
+
+std::shared_ptr<PriceLabel2> secondLabel(const std::string& id) {
+    return PriceLabel2::createComponent(PriceLabel2::createComponentOptions(id));
+}
+
+// The label asks again every 2500 ms: the answer after 3 s is shown at the
+// second retry (5 s); the second label shows it when the load's answer comes.
+TEST_F(PriceLabelTest, AProductLoadingLateIsShownAtTheNextRetry) {
+    const std::string id = productOf("499");
+    scriptProducts({id}, 3000);
+    auto label = PriceLabel::createComponent(id, nlohmann::json::object());
+    auto second = secondLabel(id);
+    EXPECT_EQ(label->text(), "");
+    EXPECT_EQ(second->text(), "-");
+    engine::runtime().advance(2999);
+    EXPECT_EQ(second->text(), "-");
+    engine::runtime().advance(2);
+    EXPECT_EQ(second->text(), "4,99 €");
+    EXPECT_EQ(label->text(), "");
+    engine::runtime().advance(4999 - 3001);
+    EXPECT_EQ(label->text(), "");
+    engine::runtime().advance(2);
+    EXPECT_EQ(label->text(), "4,99 €");
+    EXPECT_EQ(label->retries(), 2);
+    label->destroy();
+    second->destroy();
+}
+
+TEST_F(PriceLabelTest, AProductThatNeverLoadsIsAskedElevenTimes) {
+    const std::string id = productOf("1999");
+    scriptEmptyLoads(20);
+    engine::runtime().advance(100);
+    const auto before = storeCalls("loadProducts");
+    auto label = PriceLabel::createComponent(id, nlohmann::json::object());
+    engine::runtime().advance(24990);
+    EXPECT_EQ(storeCalls("loadProducts") - before, 10u);
+    engine::runtime().advance(20);
+    EXPECT_EQ(storeCalls("loadProducts") - before, 11u);
+    engine::runtime().advance(30000);
+    EXPECT_EQ(storeCalls("loadProducts") - before, 11u);
+    EXPECT_EQ(label->text(), "");
+    label->destroy();
+}
+
+TEST_F(PriceLabelTest, DestroyStopsTheRetries) {
+    const std::string id = productOf("1999");
+    scriptEmptyLoads(20);
+    engine::runtime().advance(100);
+    const auto before = storeCalls("loadProducts");
+    auto label = PriceLabel::createComponent(id, nlohmann::json::object());
+    auto second = secondLabel(id);
+    engine::runtime().advance(100);
+    label->destroy();
+    second->destroy();
+    engine::runtime().advance(30000);
+    EXPECT_EQ(storeCalls("loadProducts") - before, 2u);
+    EXPECT_EQ(second->text(), "-");
+}
+
+// "0.00 €" is the store's word for a product it has not loaded.
+TEST_F(PriceLabelTest, TheNotLoadedPriceShowsAsEmptyAndAsDash) {
+    const std::string id = "never_loaded";
+    scriptEmptyLoads(30);
+    auto label = PriceLabel::createComponent(id, nlohmann::json::object());
+    auto second = secondLabel(id);
+    EXPECT_EQ(label->text(), "");
+    EXPECT_EQ(second->text(), "-");
+    label->destroy();
+    second->destroy();
+}
+
+struct AlternativeCase {
+    const char* name;
+    nlohmann::json entry;
+    const char* shown;
+};
+
+class AlternativeShopPrice : public CardsTest, public ::testing::WithParamInterface<AlternativeCase> {};
+
+TEST_P(AlternativeShopPrice, ShowsTheEntrysOwnPrice) {
+    useAlternativeShop();
+    const auto before = storeCalls("loadProducts");
+    auto label = PriceLabel::createComponent("any", GetParam().entry);
+    EXPECT_EQ(label->text(), GetParam().shown);
+    engine::runtime().advance(30000);
+    EXPECT_EQ(storeCalls("loadProducts"), before);
+    label->destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, AlternativeShopPrice,
+    ::testing::Values(AlternativeCase{"Default", {{"price", 4.99}, {"currency", "EUR"}}, "4.99 EUR"},
+                      AlternativeCase{"CurrencyFirst",
+                                      {{"price", "4.99"}, {"currency", "EUR"}, {"priceFormat", "{{currency}} {{price}}"}},
+                                      "EUR 4.99"},
+                      AlternativeCase{"NoCurrency", {{"price", 4.99}}, ""},
+                      AlternativeCase{"NoPrice", {{"currency", "EUR"}}, ""}),
+    [](const auto& tc) { return std::string(tc.param.name); });
+
+}  // namespace
