@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kCdnFallbackUrl = "https://cdn.glimmora.example/";
 constexpr const char* kTextStorageUrl = "https://texts.glimmora.example";
+constexpr const char* kFallbackVideoUrl = "https://files.glimmora.example/";
 constexpr const char* kSimulatorVersion = "4.7.1";
 
 std::string lower(std::string_view text) {
@@ -70,6 +71,7 @@ void AppConfig::derive(int buildId) {
     permit_log = selected->permit_log ? std::optional<bool>(true) : std::nullopt;
     paymentSandbox = selected->paymentSandbox;
     textStorageUrl = kTextStorageUrl;
+    fallbackVideoUrl = kFallbackVideoUrl;
     serverHost_.clear();
     rebuildAllowedHosts();
 }
@@ -91,6 +93,7 @@ bool AppConfig::useServer(std::string_view url) {
     serviceUrl = base + "/";
     cdnFallbackUrl = base + "/";
     textStorageUrl = base;
+    fallbackVideoUrl = base + "/";
     serverHost_ = hostOf(url);
     rebuildAllowedHosts();
     return true;

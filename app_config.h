@@ -42,6 +42,9 @@ public:
     std::optional<bool> permit_log;  // a false value is kept as absent
     int paymentSandbox = 0;
 
+    // Base of the fallback videos played when no rewarded video loads; ends
+    // with "/".
+    std::string fallbackVideoUrl;
     // Base of the text mapping and catalogues, without a trailing slash.
     std::string textStorageUrl;
     // Hosts of the out-of-store payment pages the shop opens.
@@ -93,8 +96,8 @@ public:
     void setServiceUrl(std::string url);
 
     // Points the run at another game server (the bundled test server): the
-    // service base, the content-delivery fallback and the text storage then
-    // lie under `url`. False, changing nothing, for anything but an absolute
+    // service base, the content-delivery fallback, the fallback videos and
+    // the text storage then lie under `url`. False, changing nothing, for anything but an absolute
     // http or https URL with a host.
     bool useServer(std::string_view url);
 

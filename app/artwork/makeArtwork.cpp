@@ -4,7 +4,8 @@
 // (loginArtwork.cpp), of the shell's screens (shellArtwork.cpp), of the
 // lobby's bars (barsArtwork.cpp), of its games list (lobbyArtwork.cpp), of
 // the shop (shopArtwork.cpp, bookedRewardsArtwork.cpp), of the leaderboard
-// (leaderboardArtwork.cpp) and of the banners (bannerArtwork.cpp).
+// (leaderboardArtwork.cpp), of the banners (bannerArtwork.cpp) and of the
+// booster shop and the video ads (adsArtwork.cpp).
 // Run at build time:
 //
 //   make_artwork <resource folder> [<served content folder>]
@@ -27,6 +28,7 @@
 
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/bannerArtwork.h"
+#include "app/artwork/adsArtwork.h"
 #include "app/artwork/barsArtwork.h"
 #include "app/artwork/bookedRewardsArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
@@ -180,6 +182,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawShopArtwork(res);
     ok &= artwork::drawBookedRewardsArtwork(res);
     ok &= artwork::drawLeaderboardArtwork(res, root / "assets" / "masks");
+    ok &= artwork::drawAdsArtwork(res);
     if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);
     if (argc == 3) ok &= artwork::drawEventHelpPictures(argv[2]);
     ok &= artwork::drawBannerArtwork(res);

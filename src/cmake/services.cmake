@@ -50,6 +50,8 @@ set(_services_sources
   # player state, settings and texts
   ${PROJECT_SOURCE_DIR}/src/manager/FeatureConfigManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/adManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/admanager/AdLinks.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/admanager/Interstitials.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/dataManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/datamanager/EditionIdentity.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/datamanager/GameListStore.cpp

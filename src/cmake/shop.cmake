@@ -36,5 +36,17 @@ glimmora_system_library(system_shop LAYER 40
     # the live events' default help layer, which sells its event offer in the store
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/component/offer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/helpteaser-overlay.cpp
+    # the booster shop, its box picks, the joker bail-out and the video collect screen
+    ${PROJECT_SOURCE_DIR}/src/view/boostershop/BoxPickOverlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/boostershop/ChooseBox.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/boostershop/afterbuy/overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/boostershop/boosterIcons.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/boostershop/boosterStage.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/boostershop/choose/overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/boostershop/manager.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/boostershop/overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/boostershop/reward/overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/joker/bailout.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/shop/videoAdCollectOverlay.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_shop)

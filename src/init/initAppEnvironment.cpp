@@ -84,6 +84,7 @@
 #include "src/view/events-v2/default/helpteaser-overlay.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "src/view/ingamenotification/notificationLayer.h"
+#include "src/view/boostershop/manager.h"
 #include "src/view/settings/registerShellScreens.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
@@ -264,6 +265,7 @@ void InitAppEnvironment::createGlobals() {
              registerEventHelpOverlay(registry);
              registerDefaultEventScreens(registry, *teaserClasses);
              installNotificationLayer();
+             registerAdScreens(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},

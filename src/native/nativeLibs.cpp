@@ -162,6 +162,11 @@ void NativeLibs::showAdMobRewardedVideo(const std::string& adUnit) {
     if (ads.present()) ads.showAdMobRewardedVideo(adUnit, payUserFlag());
 }
 
+void NativeLibs::showAmazonInterstitialAd() {
+    auto& ads = engine::platform::ads();
+    if (ads.present()) ads.showAmazonInterstitialAd();
+}
+
 void NativeLibs::showAdMobInterstitial(const std::string& adUnit, std::function<void()> callback) {
     auto& ads = engine::platform::ads();
     if (ads.present()) {

@@ -47,6 +47,9 @@ public:
     void huaweiConsumePurchase(const std::string& purchaseData);
 
     void showAdMobRewardedVideo(const std::string& adUnit);
+    // The plug-in's Amazon interstitial, which stands in for every rewarded
+    // video of an Amazon-store build; nothing where the plug-in is missing.
+    void showAmazonInterstitialAd();
     // With the advertising plug-in the callback is left to the ad manager,
     // which waits for the closing events; without it, it runs at once.
     void showAdMobInterstitial(const std::string& adUnit, std::function<void()> callback = {});

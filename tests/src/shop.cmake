@@ -6,6 +6,10 @@ glimmora_add_test(NAME shop_test
     shop/ShopDataTest.cpp
     shop/PurchaseTest.cpp
     shop/StoreBackEndsTest.cpp
+    shop/AdTest.cpp
+    shop/BoosterShopTest.cpp
+    shop/InterstitialTest.cpp
+    shop/RewardedVideoTest.cpp
   LIBS system_shell net_test_server)
 
 # the shop's cards, their parts, the card row and the event help layer,

@@ -1,5 +1,7 @@
 #include "utils/kit/Globals.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
@@ -52,6 +54,13 @@ bool _isset(const nlohmann::json& value, std::string_view key, std::string_view 
 std::int64_t _random(std::int64_t m, std::int64_t n) { return engine::runtime().random().integer(m, n); }
 std::int64_t _random(std::int64_t n) { return engine::runtime().random().integer(n); }
 double _random() { return engine::runtime().random().fraction(); }
+
+std::pair<double, double> randomInCircle(double x, double y, double radius) {
+    // The square root keeps points from crowding the centre.
+    const double distance = radius * std::sqrt(_random());
+    const double angle = 2 * std::acos(-1.0) * _random();
+    return {x + distance * std::cos(angle), y + distance * std::sin(angle)};
+}
 
 std::string _locale() { return localizationManager->getLocaleShort(); }
 

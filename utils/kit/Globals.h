@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -54,6 +55,8 @@ bool _isset(const nlohmann::json& value, std::string_view key, std::string_view 
 std::int64_t _random(std::int64_t m, std::int64_t n);
 std::int64_t _random(std::int64_t n);
 double _random();
+// A random point within `radius` of (x, y), every spot of the disc alike.
+std::pair<double, double> randomInCircle(double x, double y, double radius);
 
 // The short locale of the running app ("de", "en", "pt-br").
 std::string _locale();

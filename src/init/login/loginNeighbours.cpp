@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "src/manager/adManager.h"
 #include "src/manager/seasonEventManager.h"
 
 engine::Global<LoginNeighbours> loginNeighbours;
@@ -12,7 +13,10 @@ void LoginNeighbours::record(const std::string& call) {
     engine::log::debug("loginNeighbours." + call);
 }
 
-void LoginNeighbours::enableAdBlock(int) { record("adManager.enableAdBlock"); }
+void LoginNeighbours::enableAdBlock(int ms) {
+    record("adManager.enableAdBlock");
+    adManager->enableAdBlock(ms);
+}
 
 void LoginNeighbours::initSeasonEvents(const nlohmann::json& seasonEvents) {
     record("seasonEventManager.init");

@@ -115,4 +115,27 @@ TEST_F(AdsTest, FullScreenVideoEndsOnceAndANewPlayReplacesTheOld) {
     EXPECT_EQ(ended, 1);
 }
 
+TEST_F(AdsTest, AVideoThatCannotPlayReportsItsFailureOnce) {
+    int ended = 0, failed = 0;
+    auto onEnded = [&] { ++ended; };
+    auto onFailed = [&] { ++failed; };
+    video().setBackend(std::make_shared<PlaceholderVideo>(1000, true));
+    video().play("https://files.example/v.mp4", onEnded, onFailed);
+    runtime().advance(1000);
+    EXPECT_EQ(failed, 1);
+    EXPECT_FALSE(video().isPlaying());
+
+    auto scripted = ScriptedVideo::install();
+    video().play("https://files.example/v.mp4", onEnded, onFailed);
+    scripted->fail();
+    scripted->end();  // the playback is over: nothing more
+    EXPECT_EQ(failed, 2);
+    EXPECT_EQ(ended, 0);
+    // Without a failure callback a failure just ends the playback.
+    video().play("https://files.example/v.mp4", onEnded);
+    scripted->fail();
+    EXPECT_FALSE(video().isPlaying());
+    EXPECT_EQ(ended, 0);
+}
+
 }  // namespace

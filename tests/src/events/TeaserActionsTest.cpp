@@ -136,7 +136,7 @@ std::vector<ActionRow> ownerRows() {
         {"bigWinnerInfoLayer", "q", exists(bigWinnerManager), make(bigWinnerManager), recorded(bigWinnerManager),
          R"(openWinInfoLayer "q")"},
         {"video", "", exists(adManager), make(adManager),
-         [] { return adManager.exists() ? back(adManager->videoAdStarts) : ""; }, "0 teaser-rewardedvideo"},
+         [] { return adManager.exists() ? adManager->lastAdUnit() : ""; }, "teaser-rewardedvideo"},
         {"dealnodealevent", "", exists(dealnodealmanager), make(dealnodealmanager), recorded(dealnodealmanager),
          "openDealOverlay"},
         {"dond-halloween", "", exists(dealnodealmanager), make(dealnodealmanager), recorded(dealnodealmanager),

@@ -238,7 +238,7 @@ TEST_F(HeartbeatTest, AFullReplyReachesItsOwnersInTheFixedOrder) {
                        "17", "loyaltyManager.setGifting",
                        "18", "loyaltyManager.refreshLoyaltyOffer",
                        "19", "20", "shopManager.setDailyShopBonus",
-                       "21", "adManager.callEventListener magicBonusChange",
+                       "21", "adManager.callEventListener MAGIC_BONUS_CHANGE",
                        "22", "23", "24",
                        "25", "appSwitchManager.showLayer",
                        "26", "27", "28", "29", "30", "31", "32",  // no 33: the reply has "appswitch"

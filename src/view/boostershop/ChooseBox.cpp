@@ -1,0 +1,194 @@
+#include "src/view/boostershop/ChooseBox.h"
+
+#include "engine/display/FillEffect.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/transition/Easing.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/soundManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/ui/effects/ParticleEffects.h"
+#include "utils/kit/Anim.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+namespace {
+
+constexpr double kEdge = 72;  // half the box's side, for the glint's lap
+constexpr const char* kIdle = "idle";
+constexpr const char* kGlint = "perimeter-particle";
+
+}  // namespace
+
+ChooseBox::ChooseBox(const std::shared_ptr<TweenGroup>& tweenGroup, int id, std::function<void()> onTap,
+                     const std::string& folder, bool isMystery)
+    : tween_(tweenGroup->createSubTweenGroup()), id_(id), folder_(folder) {
+    build(isMystery, std::move(onTap));
+}
+
+ChooseBox::~ChooseBox() {
+    tween_->cancelAll();
+    if (ring_) ring_->destroy();
+}
+
+void ChooseBox::build(bool isMystery, std::function<void()> onTap) {
+    content_ = kit::_newGrp();
+    // The whole box takes the tap, whatever of it is painted yet.
+    auto area = engine::Rect::create(content_.get(), 0, 0, 2 * kEdge, 2 * kEdge);
+    area->setFillColor(1, 1, 1, 0);
+    view_ = kit::TouchGroupButton::create(content_, [onTap = std::move(onTap)] {
+                if (onTap) onTap();
+            })->view();
+    view_->setName("box." + std::to_string(id_));
+    background_ = kit::_newImg(content_, folder_ + "giftbox_bg");
+    kit::Anim::prepareBrightness(*background_);
+    glint_ = kit::_newImg(content_, folder_ + "perimeter_particle");
+    engine::setBlendMode(*glint_, engine::BlendMode::Add);
+    tween_->timerId(kGlint, 4000, [this] { runGlintLap(); }, -1, true);
+
+    shadow_ = kit::_newImg(content_, folder_ + "giftbox_shadow");
+    shadow_->setY(30);
+    gift_ = kit::_newGrp(content_);
+    bottom_ = kit::_newImg(gift_, folder_ + (isMystery ? "mysterybox_bottom" : "giftbox_bottom"));
+    inner_ = kit::_newGrp(gift_);
+    glow_ = kit::_newImg(inner_, folder_ + "giftbox_open_glow");
+    engine::setBlendMode(*glow_, engine::BlendMode::Add);
+    glow_->setAnchorY(1);
+    glow_->setAlpha(0);
+    lid_ = kit::_newImg(gift_, folder_ + "giftbox_top");
+    kit::Anim::prepareBrightness(*lid_);
+    lid_->setY(-24);
+
+    // Entry: the gift drops in, its shadow grows, the background flashes.
+    gift_->setY(-200);
+    tween_->to(gift_, {.y = 0, .timeMs = 500, .easing = engine::easing::outExpo});
+    shadow_->setScale(0.4, 0.4);
+    shadow_->setAlpha(0);
+    tween_->to(shadow_, {.alpha = 0.6, .xScale = 1, .yScale = 1, .timeMs = 500});
+    kit::Anim::flash(background_, 0.6);
+    tween_->timer(300 * id_, [this] {
+        tween_->timerId(kIdle, 5000, [this] { kit::Anim::flash(background_, 0.4); }, -1, true);
+    });
+}
+
+void ChooseBox::runGlintLap() {
+    if (!glint_) return;
+    // One edge per second, clockwise from the top left, swelling on each.
+    const double corners[5][2] = {{-kEdge, -kEdge}, {kEdge, -kEdge}, {kEdge, kEdge}, {-kEdge, kEdge}, {-kEdge, -kEdge}};
+    glint_->setX(corners[0][0]);
+    glint_->setY(corners[0][1]);
+    glint_->setRotation(0);
+    for (int edge = 0; edge < 4; ++edge) {
+        const std::int64_t start = edge * 1000;
+        tween_->to(glint_, {.x = corners[edge + 1][0], .y = corners[edge + 1][1], .timeMs = 1000, .delayMs = start});
+        tween_->to(glint_, {.alpha = 1, .xScale = 2, .rotation = 90.0 * edge, .timeMs = 500, .delayMs = start});
+        tween_->to(glint_, {.alpha = 0.5, .xScale = 1, .timeMs = 500, .delayMs = start + 500});
+    }
+}
+
+void ChooseBox::stopGlint() {
+    tween_->stopIdTimer(kGlint);
+    if (!glint_) return;
+    tween_->cancel(glint_);
+    glint_->removeSelf();
+    glint_.reset();
+}
+
+void ChooseBox::selectPickedBox(BoxPrize prize) {
+    picked_ = true;
+    prize_ = std::move(prize);
+    tween_->stopIdTimer(kIdle);
+    stopGlint();
+    kit::Anim::hover(gift_, 1.2, 300);
+    soundManager->playSFX("sound4");
+    kit::Anim::bounce(view_);
+    kit::Anim::flash(background_, 0.7);
+    tween_->timer(800, [this] { scaleUpBox(); });
+}
+
+void ChooseBox::scaleUpBox() {
+    ring_ = std::make_shared<ParticleEffects>(tween_);
+    content_->insert(ring_->view());
+    ring_->toBack();
+    ring_->spawnRing(90, 0, 0, {"welcome-flow/spark3", "welcome-flow/spark4", "welcome-flow/spark1", "welcome-flow/spark2"},
+                     "bloom", -0.5);
+    ring_->startAnimations();
+    tween_->to(gift_, {.y = 60, .xScale = 1.5, .yScale = 1.5, .timeMs = 1000, .easing = engine::easing::outBack});
+    tween_->timer(200, [this] { openBox(); });
+}
+
+void ChooseBox::flyLid() {
+    kit::Anim::flash(lid_, 1, 500);
+    tween_->to(lid_, {.y = -70, .alpha = 0, .yScale = 2, .timeMs = 500, .delayMs = 300, .easing = engine::easing::inQuad});
+}
+
+void ChooseBox::startRays() {
+    for (int k = 0; k < 10; ++k) {
+        auto ray = kit::_newImg(inner_, "common-v2/fx/light_small2");
+        engine::setBlendMode(*ray, engine::BlendMode::Add);
+        ray->setAnchorX(0);
+        ray->setRotation(-126 + 14 * k);
+        ray->setScale(2.0 + kit::_random(), 4);
+        tween_->timer(kit::_random(200, 700), [this, ray] {
+            tween_->timer(
+                2000,
+                [this, ray] {
+                    tween_->to(ray, {.alpha = 0, .timeMs = 1000});
+                    tween_->to(ray, {.alpha = 1, .timeMs = 1000, .delayMs = 1000});
+                },
+                -1, true);
+        });
+    }
+}
+
+void ChooseBox::openBox() {
+    flyLid();
+    kit::Anim::flash(bottom_, 1, 500);
+    tween_->timer(500, [this] { startRays(); });
+    tween_->timer(600, [this] { showPrize(); });
+}
+
+void ChooseBox::selectMissedBox(BoxPrize prize) {
+    missed_ = true;
+    prize_ = std::move(prize);
+    prize_.halo = false;
+    tween_->stopIdTimer(kIdle);
+    tween_->to(view_, {.xScale = 0.9, .yScale = 0.9, .easing = engine::easing::outQuad});
+    // Over the box's background, under the gift: the box goes dark.
+    auto shade = engine::Rect::create(nullptr, 0, 0, 2 * kEdge, 2 * kEdge);
+    shade->setFillColor(0, 0, 0, 0.4);
+    content_->insert(2, shade);
+    stopGlint();
+    tween_->timer(1500, [this] {
+        tween_->to(gift_, {.y = 20, .timeMs = 1000, .easing = engine::easing::outBack});
+        tween_->to(shadow_, {.y = 46, .timeMs = 1000, .easing = engine::easing::outBack});
+    });
+    tween_->timer(2000, [this] { flyLid(); });
+    tween_->timer(2600, [this] { showPrize(); });
+}
+
+void ChooseBox::showPrize() {
+    shown_ = true;
+    if (!prize_.icon) prize_.icon = kit::_newGrp();
+    if (prize_.halo) {
+        auto halo = kit::_newImg(inner_, folder_ + "booster_won_halo");
+        engine::setBlendMode(*halo, engine::BlendMode::Add);
+    }
+    inner_->insert(prize_.icon);
+    prize_.icon->setScale(0.1, 0.1);
+    prize_.icon->setY(20);
+    tween_->to(prize_.icon, {.y = -20, .xScale = 0.6, .yScale = 0.6, .timeMs = 500, .easing = engine::easing::outBack});
+    if (prize_.rayRise != 0) {
+        tween_->to(glow_, {.y = -prize_.rayRise, .alpha = 1, .timeMs = 500, .easing = engine::easing::outBack});
+    }
+    auto line = [this](const std::string& text, double y) {
+        auto field = kit::Utils::createBorderTextOption(
+            {.text = text, .size = prize_.textSize, .font = FNT->bold(), .maxWidth = 2 * kEdge - 20}, "FFFFFF",
+            "14013C", 0.9);
+        field->group()->setY(y);
+        content_->insert(field->group());
+    };
+    line(prize_.name, kEdge + 10);
+    line(prize_.second, kEdge + 10 + prize_.textSize + 4);
+}

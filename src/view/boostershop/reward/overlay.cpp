@@ -1,0 +1,47 @@
+#include "src/view/boostershop/reward/overlay.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/json/JsonRead.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/loginSession.h"
+#include "src/view/ui/components/RewardIcon.h"
+
+namespace {
+
+constexpr const char* kContext = "video gift box";
+
+BoxPrize toBoxPrize(const nlohmann::json& reward, bool picked) {
+    auto drawn = uiRewardIcon::newRewardIcon(reward);
+    BoxPrize box;
+    box.icon = drawn.icon;
+    box.name = drawn.title;
+    box.second = drawn.subtitle;
+    box.textSize = 10;
+    box.halo = picked;
+    box.rayRise = 30;
+    return box;
+}
+
+}  // namespace
+
+void GiftBoxOverlay::sendRequest(std::function<void(const nlohmann::json& reply)> onReply) {
+    const std::string provider = engine::json::getString(params().data(), "adUnit", "rewarded-video", kContext);
+    connectionManager->doVideoBonusReward(
+        [token = loginSession->token(), onReply = std::move(onReply)](const nlohmann::json& reply) {
+            if (LoginSession::isLive(token)) onReply(reply);
+        },
+        provider);
+}
+
+bool GiftBoxOverlay::readPrizes(const nlohmann::json& reply, BoxPrize& picked, std::vector<BoxPrize>& missed) {
+    const auto& video = engine::json::getObject(reply, "video", kContext);
+    const auto& reward = engine::json::getObject(video, "reward", kContext);
+    if (!reward.is_object()) return false;
+    picked = toBoxPrize(reward, true);
+    const auto& others = engine::json::getArray(video, "otherRewards", kContext);
+    if (others.is_array()) {
+        for (const auto& other : others) missed.push_back(toBoxPrize(other, false));
+    }
+    return true;
+}
