@@ -54,7 +54,7 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 # shared build), and every other target reuses its donor's header instead of
 # making its own (each is 100-150 MB).
 # glimmora_tune_targets() gives them out; a target opts out with the
-# property GLIMMORA_NO_PCH. Only GCC builds use
+# property GLIMMORA_NO_PCH, or makes its own with GLIMMORA_OWN_PCH. Only GCC builds use
 # them (clang refuses a header made with other flags, as the fuzz targets
 # have); a header GCC finds unusable is read normally (-Winvalid-pch says so).
 option(GLIMMORA_PCH "Precompile the third-party headers most sources include" ON)
@@ -193,8 +193,18 @@ function(glimmora_tune_targets)
   if(NOT GLIMMORA_USE_PCH)
     return()
   endif()
+  # The engine's platform libraries define _DEFAULT_SOURCE and
+  # _XOPEN_SOURCE for their headers, which a shared header must agree on:
+  # the engine makes its own.
+  set_property(TARGET engine PROPERTY GLIMMORA_OWN_PCH ON)
   foreach(target IN LISTS targets)
     set(kind ${kind_${target}})
+    get_target_property(own ${target} GLIMMORA_OWN_PCH)
+    if(own)
+      target_precompile_headers(${target} PRIVATE ${_glimmora_pch_common})
+      target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Winvalid-pch>)
+      continue()
+    endif()
     if(sources_${kind} LESS 10)
       continue()
     endif()
