@@ -20,6 +20,7 @@
 #include "engine/display/Stage.h"
 #include "engine/files/FileSystem.h"
 #include "engine/net/NetSettings.h"
+#include "engine/net/TlsTrust.h"
 #include "engine/platform/alerts/Alerts.h"
 #include "engine/platform/url/UrlOpener.h"
 #include "engine/render/Picture.h"
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Read while the rest starts: the splash's first request needs them.
+    engine::net::prepareTrustedAuthorities();
     auto& files = engine::files();
     files.setResourceDir(options->resourceDir.empty() ? GLIMMORA_RESOURCE_DIR : options->resourceDir);
     // Running on with nothing stored would lose every setting and session.

@@ -45,3 +45,176 @@ endif()
 # A changed shared library does not relink what links it: the loader binds
 # at start, so a one-line change rebuilds one object and one library.
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+
+# Precompiled headers. Most sources include nlohmann/json and fmt, every
+# suite gtest and gmock, the test server Beast: parsing them again costs
+# about a second and a half per source. A few donor targets compile them
+# once, one per kind of code (position-independent libraries, executables,
+# test suites, the test server's connection code; with or without fmt's
+# shared build), and every other target reuses its donor's header instead of
+# making its own (each is 100-150 MB).
+# glimmora_tune_targets() gives them out; a target opts out with the
+# property GLIMMORA_NO_PCH, or makes its own with GLIMMORA_OWN_PCH. Only GCC builds use
+# them (clang refuses a header made with other flags, as the fuzz targets
+# have); a header GCC finds unusable is read normally (-Winvalid-pch says so).
+option(GLIMMORA_PCH "Precompile the third-party headers most sources include" ON)
+set(GLIMMORA_USE_PCH OFF)
+if(GLIMMORA_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT GLIMMORA_FUZZ_COVERAGE)
+  set(GLIMMORA_USE_PCH ON)
+endif()
+# ccache refuses to cache a source compiled with a precompiled header unless
+# told that the header's macros and time stamps need no checking; so told,
+# it caches the header too, and a fresh tree hits for both.
+if(GLIMMORA_USE_PCH AND CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE_PROGRAM})
+endif()
+
+set(_glimmora_pch_common <string> <string_view> <vector> <map> <memory> <functional> <optional> <algorithm>
+    <cstdint> <nlohmann/json.hpp> <fmt/format.h>)
+set(_glimmora_pch_test ${_glimmora_pch_common} <gtest/gtest.h> <gmock/gmock.h>)
+set(_glimmora_pch_server ${_glimmora_pch_common} <utility> <boost/asio.hpp> <boost/asio/ssl.hpp>
+    <boost/beast/core.hpp> <boost/beast/http.hpp> <boost/beast/ssl.hpp> <boost/beast/websocket.hpp>
+    <boost/beast/websocket/ssl.hpp>)
+
+# The donor of one kind of code, made on first use: an object library of
+# one empty source that makes the header. fmt's shared build defines
+# FMT_SHARED, which a header must agree on, so targets linking fmt get a
+# donor of their own.
+function(_glimmora_pch_donor kind with_fmt out)
+  set(name glimmora_pch_${kind})
+  set(links nlohmann_json::nlohmann_json project_warnings)
+  if(with_fmt)
+    string(APPEND name _fmt)
+    list(APPEND links fmt::fmt)
+  endif()
+  set(${out} ${name} PARENT_SCOPE)
+  if(TARGET ${name})
+    return()
+  endif()
+  set(headers ${_glimmora_pch_common})
+  set(options "")
+  set(pic OFF)
+  if(kind STREQUAL "library")
+    set(pic ON)
+  elseif(kind STREQUAL "suite")
+    set(headers ${_glimmora_pch_test})
+    list(APPEND links GTest::gmock)
+    set(options ${_glimmora_suite_optimization})
+  elseif(kind STREQUAL "server")
+    set(headers ${_glimmora_pch_server})
+    list(APPEND links Boost::boost OpenSSL::SSL)
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/pch/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Makes the precompiled header the other targets reuse.\n")
+  add_library(${name} OBJECT ${source})
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ${pic} GLIMMORA_NO_PCH ON)
+  # The same warnings as the reusing targets: -Wpedantic changes the predefined macros.
+  target_link_libraries(${name} PRIVATE ${links})
+  target_precompile_headers(${name} PRIVATE ${headers})
+  target_compile_options(${name} PRIVATE -Winvalid-pch ${options})
+endfunction()
+
+function(_glimmora_collect_targets dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _glimmora_collect_targets(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# The number of C++ sources of a target.
+function(_glimmora_cxx_sources target out)
+  get_target_property(sources ${target} SOURCES)
+  set(count 0)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\.(cpp|cc|cxx)$")
+      math(EXPR count "${count} + 1")
+    endif()
+  endforeach()
+  set(${out} ${count} PARENT_SCOPE)
+endfunction()
+
+# The kind of code a target holds, as a donor's name suffix.
+function(_glimmora_pch_kind target out)
+  get_target_property(type ${target} TYPE)
+  get_target_property(pic ${target} POSITION_INDEPENDENT_CODE)
+  get_target_property(links ${target} LINK_LIBRARIES)
+  if(type MATCHES "SHARED|MODULE" OR pic)
+    set(kind library)
+  elseif(links MATCHES "GTest::|test_support")
+    set(kind suite)
+  elseif(links MATCHES "Boost::boost")
+    set(kind server)
+  else()
+    set(kind program)
+  endif()
+  if(links MATCHES "fmt::fmt")
+    string(APPEND kind _fmt)
+  endif()
+  set(${out} ${kind} PARENT_SCOPE)
+endfunction()
+
+# The suites' own code (test bodies, fixtures, gtest's and gmock's templates)
+# is compiled with -O1: a quarter less compile time than -O2, while the
+# libraries they test keep the build type's optimization.
+set(_glimmora_suite_optimization $<$<NOT:$<CONFIG:Debug>>:-O1>)
+
+# Runs once after every target is defined (the end of the top CMakeLists).
+function(glimmora_tune_targets)
+  _glimmora_collect_targets(${PROJECT_SOURCE_DIR} all)
+  # A donor costs a compile of several seconds and its file: a kind of code
+  # with a handful of sources goes without.
+  set(targets "")
+  set(kinds "")
+  foreach(target IN LISTS all)
+    get_target_property(type ${target} TYPE)
+    get_target_property(opted_out ${target} GLIMMORA_NO_PCH)
+    if(opted_out OR NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    _glimmora_cxx_sources(${target} count)
+    if(count EQUAL 0)
+      continue()
+    endif()
+    _glimmora_pch_kind(${target} kind)
+    if(kind MATCHES "^suite")
+      target_compile_options(${target} PRIVATE ${_glimmora_suite_optimization})
+    endif()
+    if(NOT DEFINED sources_${kind})
+      set(sources_${kind} 0)
+      list(APPEND kinds ${kind})
+    endif()
+    math(EXPR sources_${kind} "${sources_${kind}} + ${count}")
+    list(APPEND targets ${target})
+    set(kind_${target} ${kind})
+  endforeach()
+  if(NOT GLIMMORA_USE_PCH)
+    return()
+  endif()
+  # The engine's platform libraries define _DEFAULT_SOURCE and
+  # _XOPEN_SOURCE for their headers, which a shared header must agree on:
+  # the engine makes its own.
+  set_property(TARGET engine PROPERTY GLIMMORA_OWN_PCH ON)
+  foreach(target IN LISTS targets)
+    set(kind ${kind_${target}})
+    get_target_property(own ${target} GLIMMORA_OWN_PCH)
+    if(own)
+      target_precompile_headers(${target} PRIVATE ${_glimmora_pch_common})
+      target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Winvalid-pch>)
+      continue()
+    endif()
+    if(sources_${kind} LESS 10)
+      continue()
+    endif()
+    string(REGEX REPLACE "_fmt$" "" base ${kind})
+    set(with_fmt OFF)
+    if(kind MATCHES "_fmt$")
+      set(with_fmt ON)
+    endif()
+    _glimmora_pch_donor(${base} ${with_fmt} donor)
+    target_precompile_headers(${target} REUSE_FROM ${donor})
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Winvalid-pch>)
+  endforeach()
+endfunction()

@@ -17,6 +17,9 @@ bool saveTable(const nlohmann::json& table, std::string_view fileName, engine::B
         engine::log::warn(fmt::format("the table {} holds text that is not UTF-8 and was not saved", fileName));
         return false;
     }
+    // A heartbeat stores the same session most of the time: a file that
+    // already holds this text is left as it is, sparing a sync to the disk.
+    if (engine::files().read(fileName, folder) == text) return true;
     if (engine::writePrivateFile(fileName, text, folder)) return true;
     engine::log::warn(fmt::format("the table {} could not be saved", fileName));
     return false;
@@ -30,7 +33,7 @@ nlohmann::json loadTable(std::string_view fileName, engine::BaseDir folder) {
         engine::log::warn(fmt::format("the table {} cannot be decoded; it reads as nothing", fileName));
         return nullptr;
     }
-    return *parsed;
+    return std::move(*parsed);
 }
 
 }  // namespace loadsave

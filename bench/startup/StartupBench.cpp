@@ -19,6 +19,7 @@
 #include "engine/display/Stage.h"
 #include "engine/files/FileSystem.h"
 #include "engine/net/NetSettings.h"
+#include "engine/net/TlsTrust.h"
 #include "engine/render/RenderStage.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/DisplayMetrics.h"
@@ -107,7 +108,11 @@ int main() {
     });
     renderStage.setDrawing(false);  // headless, as `--headless` runs
 
+    // The app starts reading the authorities at launch, a few milliseconds
+    // before its start-up; here with the start, so none of the reading is
+    // hidden before the figures begin.
     gMarks.start = Clock::now();
+    engine::net::prepareTrustedAuthorities();
     initAppEnvironment->serverOverride = server.url("/");
     entry::main();
     rt.dispatchSystemEvent({engine::SystemEventType::ApplicationStart, {}});

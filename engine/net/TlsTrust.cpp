@@ -1,5 +1,7 @@
 #include "engine/net/TlsTrust.h"
 
+#include <future>
+
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -27,25 +29,39 @@ bool addExtraAuthorities(X509_STORE* store, const std::string& pem) {
     return added > 0;
 }
 
+// A store of the system's authorities alone.
+X509_STORE* systemStore() {
+    X509_STORE* store = X509_STORE_new();
+    if (store) X509_STORE_set_default_paths(store);
+    ERR_clear_error();
+    return store;
+}
+
 // The system's authorities and the extra ones, read once for each setting:
 // parsing the system bundle is by far the dearest part of a TLS handshake.
 struct TrustedStore {
     X509_STORE* store = nullptr;
     std::uint64_t generation = 0;
     bool complete = false;
+    std::future<X509_STORE*> early;  // the system's store read ahead, not yet taken
 
     ~TrustedStore() {
+        if (early.valid()) {
+            if (X509_STORE* unused = early.get()) X509_STORE_free(unused);
+        }
         if (store) X509_STORE_free(store);
+    }
+
+    void prepare() {
+        if (!store && !early.valid()) early = std::async(std::launch::async, systemStore);
     }
 
     X509_STORE* current() {
         if (store && generation == trustGeneration()) return store;
         if (store) X509_STORE_free(store);  // contexts made with it keep their own reference
-        store = X509_STORE_new();
+        store = early.valid() ? early.get() : systemStore();
         generation = trustGeneration();
         complete = store != nullptr;
-        if (store) X509_STORE_set_default_paths(store);
-        ERR_clear_error();
         const std::string& pem = extraCaPem();
         if (store && !pem.empty() && !addExtraAuthorities(store, pem)) complete = false;
         return store;
@@ -58,6 +74,12 @@ TrustedStore& trusted() {
 }
 
 }  // namespace
+
+void prepareTrustedAuthorities() {
+    // OpenSSL first, so that its clean-up at exit runs after the store's.
+    OPENSSL_init_ssl(0, nullptr);
+    trusted().prepare();
+}
 
 bool useTrustedAuthorities(ssl_ctx_st* context) {
     if (!context) return false;

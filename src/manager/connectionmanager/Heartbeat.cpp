@@ -112,15 +112,22 @@ void Heartbeat::doHeartBeat(HeartbeatCallback callback, bool isLogin) {
 
 void Heartbeat::onHeartbeatReply(const nlohmann::json& reply, const HeartbeatCallback& callback, bool isLogin) {
     applyReply(reply, isLogin);
-    std::weak_ptr<int> alive = alive_;
-    // The reply is kept for the reminder, which may let the app go on later.
-    auto kept = std::make_shared<nlohmann::json>(reply);
     step(39);
-    _handleUpdate(*kept, [this, alive, kept, callback, isLogin] {
-        if (alive.expired()) return;
+    auto finish = [this, callback, isLogin](const nlohmann::json& answered) {
         step(40);
-        call(callback, 1, *kept);
+        call(callback, 1, answered);
         if (!isLogin) self()._dispatchChangeEvent();
+    };
+    if (!updateReminderDue(reply)) {
+        finish(reply);
+        return;
+    }
+    // Only a reminder may let the app go on later: then the reply is kept
+    // for the caller (a whole-reply copy costs half a parse).
+    std::weak_ptr<int> alive = alive_;
+    auto kept = std::make_shared<nlohmann::json>(reply);
+    _handleUpdate(*kept, [alive, kept, finish] {
+        if (!alive.expired()) finish(*kept);
     });
 }
 

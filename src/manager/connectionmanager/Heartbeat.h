@@ -71,6 +71,9 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 
     ConnectionManager& self();
+    // Whether the update check would open the reminder (and so may let the
+    // app go on only later) rather than go on at once.
+    bool updateReminderDue(const nlohmann::json& reply) const;
     void doHeartBeat(HeartbeatCallback callback, bool isLogin);
     // The forty steps up to the update check.
     void applyReply(const nlohmann::json& reply, bool isLogin);

@@ -72,17 +72,24 @@ void takeServiceUrl(const nlohmann::json& value) {
 }
 
 void applyEvents(const nlohmann::json& reply) {
-    nlohmann::json events = field(reply, "events");
+    // The server's list is handed on as it is; only a tutorial or a starter
+    // pack makes a list of its own.
+    const nlohmann::json* events = &field(reply, "events");
+    nlohmann::json changed;
     step(32);
-    if (tutorialManager->isActive()) events = nlohmann::json::array();
+    if (tutorialManager->isActive()) {
+        changed = nlohmann::json::array();
+        events = &changed;
+    }
     const auto& starterPack = tutorialManager->getStarterPackTeaser();
     if (!starterPack.is_null()) {
-        if (!events.is_array()) events = nlohmann::json::array();
-        events.push_back(starterPack);
+        if (events != &changed) changed = events->is_array() ? *events : nlohmann::json::array();
+        changed.push_back(starterPack);
+        events = &changed;
     }
     if (!has(reply, "appswitch")) {
         step(33);
-        eventManager->refreshFromServer(events);
+        eventManager->refreshFromServer(*events);
     }
 }
 

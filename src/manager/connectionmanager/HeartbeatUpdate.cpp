@@ -36,23 +36,28 @@ std::int64_t Heartbeat::versionValue(const std::string& text, char separator) {
     return parts[0] * 1000000 + parts[1] * 1000 + parts[2];
 }
 
-void Heartbeat::_handleUpdate(const nlohmann::json& reply, std::function<void()> onContinue) {
+bool Heartbeat::updateReminderDue(const nlohmann::json& reply) const {
     const std::int64_t appValue = versionValue(dataManager->getVersion(), '.');
     std::int64_t serverValue = appValue;
     const auto& update = engine::json::getObject(reply, "update", kContext);
     const auto& current = engine::json::field(update, "currentVersion");
     if (current.is_string()) serverValue = versionValue(current.get<std::string>(), '_');
     const bool force = engine::json::getBool(update, "force", false, kContext);
-    const auto& reward = engine::json::field(
-        engine::json::getObject(engine::json::getObject(update, "versionUpgrade", kContext), "reward", kContext),
-        "chips");
-
     const std::int64_t now = engine::runtime().deviceTime();
     const bool due = force || now - updateReminderShownTime_ >= kUpdateReminderGapSeconds;
-    if (appValue >= serverValue || !due) {
+    return appValue < serverValue && due;
+}
+
+void Heartbeat::_handleUpdate(const nlohmann::json& reply, std::function<void()> onContinue) {
+    if (!updateReminderDue(reply)) {
         if (onContinue) onContinue();
         return;
     }
+    const auto& update = engine::json::getObject(reply, "update", kContext);
+    const bool force = engine::json::getBool(update, "force", false, kContext);
+    const auto& reward = engine::json::field(
+        engine::json::getObject(engine::json::getObject(update, "versionUpgrade", kContext), "reward", kContext),
+        "chips");
     auto& registry = uiManager->overlays();
     if (!registry.contains(kUpdateReminder)) registerUpdateReminderOverlay(registry);
     nlohmann::json params = {{"force", force}, {"reward", jsonvalues::toNumber(reward).value_or(0)}};

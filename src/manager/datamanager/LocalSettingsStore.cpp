@@ -177,7 +177,11 @@ void LocalSettingsStore::setAssetConfigValue(std::string_view key, const nlohman
 }
 
 bool LocalSettingsStore::storeTable(std::string_view name, const nlohmann::json& table) {
-    nlohmann::json plain = table;
+    return storeTable(name, nlohmann::json(table));
+}
+
+bool LocalSettingsStore::storeTable(std::string_view name, nlohmann::json&& table) {
+    nlohmann::json plain = std::move(table);
     auto& store = engine::credentials();
     for (const auto& field : kSecretFields) {
         if (field.table != name) continue;

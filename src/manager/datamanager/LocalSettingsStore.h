@@ -40,6 +40,7 @@ public:
     // entries; false, writing nothing, when the credential store does not
     // answer. Storing null leaves a table that reads back as nothing.
     bool storeTable(std::string_view name, const nlohmann::json& table);
+    bool storeTable(std::string_view name, nlohmann::json&& table);  // without a copy
     // The table merged with its credential entries; null when none is stored.
     // A "session" whose id entry is missing reads as nothing (the server would
     // refuse it); a "quick" auto-login record without its password entry gets

@@ -105,7 +105,7 @@ void PlayerStore::updateUserData(const nlohmann::json& record) {
     if (!session.is_object()) session = nlohmann::json::object();
     session["user"] = record;
     if (engine::json::has(record, "inventory")) inventoryManager->refreshInventoryData(record["inventory"]);
-    self().storeTable("session", session);
+    self().storeTable("session", std::move(session));
 }
 
 const nlohmann::json& PlayerStore::getUserData() const { return player_->user; }
