@@ -45,7 +45,7 @@ Options withDefaults(Options o) {
 // away, so it ignores exactly these and still sees any TLS object that a
 // session forgets.
 void primeOpensslThreadState() {
-  LeakCheckPaused paused;
+  [[maybe_unused]] LeakCheckPaused paused;
   ERR_clear_error();
   unsigned char byte = 0;
   RAND_bytes(&byte, 1);
