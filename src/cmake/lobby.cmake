@@ -26,6 +26,12 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/freespinBadge.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIcon-v2.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIcon.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIconBigJackpot.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIconJackpot.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIconJackpotTolvane.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIconPrizepot.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIconVipJackpot.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/jackpotIconKit.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/listEntries.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lock.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lockRule.cpp

@@ -34,12 +34,79 @@ GameIconBase::~GameIconBase() {
     if (lock) lock->destroy();
 }
 
-std::string GameIconBase::thumbnailPath(const nlohmann::json& game, const std::string& suffix) {
+std::string GameIconBase::localePart(const nlohmann::json& game) {
     const auto& mobile = engine::json::getObject(game, "mobile", "GameRecord");
     const auto& multilingual = engine::json::field(mobile, "multilingual");
     const bool localised = multilingual.is_number() && multilingual.get<double>() == 1;
-    return "games-live/" + engine::json::getString(game, "slug", {}, "GameRecord") + "/thumbnail" +
-           (localised ? "_" + localizationManager->getLocaleShort() : std::string()) + suffix + ".png";
+    return localised ? "_" + localizationManager->getLocaleShort() : std::string();
+}
+
+std::string GameIconBase::thumbnailPath(const nlohmann::json& game, const std::string& suffix) {
+    return "games-live/" + engine::json::getString(game, "slug", {}, "GameRecord") + "/thumbnail" + localePart(game) +
+           suffix + ".png";
+}
+
+namespace {
+
+bool listedAsNew(const std::string& slug) {
+    const auto& list = dataManager->getConfigValue("new_games");
+    if (!list.is_array()) return false;
+    return std::any_of(list.begin(), list.end(), [&](const nlohmann::json& entry) {
+        return entry.is_string() && entry.get<std::string>() == slug;
+    });
+}
+
+}  // namespace
+
+std::string GameIconBase::cornerBadgeFor(const nlohmann::json& game, double freeSpins) {
+    const auto& premium = engine::json::field(engine::json::getObject(game, "mobile"), "isPremium");
+    if (premium.is_boolean() && premium.get<bool>()) return "lobby/premium_badge";
+    if (freeSpins > 0) return "lobby/badge_freespin";
+    if (listedAsNew(engine::json::getString(game, "slug"))) return "games/new_badge";
+    return {};
+}
+
+std::pair<double, double> GameIconBase::drawFreeSpins(const std::shared_ptr<engine::Group>& parent, double y) {
+    const auto spins = dataManager->getFreeSpinsForGame(slug_);
+    drawnFreeSpins_ = spins.game;
+    if (spins.game > 0 || spins.publisher > 0) {
+        freeSpins_ = lobbyItemRegistry->createFreeSpinDisplay(lobbymodules::kFreespinBadge,
+                                                              {.amount = spins.game,
+                                                               .betAmount = 0,
+                                                               .publisherFreeSpins = spins.publisher,
+                                                               .publisher = spins.publisherSlug.value_or("")});
+        if (freeSpins_) {
+            parent->insert(freeSpins_->group());
+            freeSpins_->group()->setY(y);
+        }
+    }
+    return {spins.game, spins.publisher};
+}
+
+void GameIconBase::drawCornerBadge(const std::shared_ptr<engine::Group>& parent, double freeSpins, double x,
+                                   double y) {
+    const auto badge = cornerBadgeFor(*record_, freeSpins);
+    if (badge.empty()) return;
+    badge_ = _newImg(parent, badge);
+    badge_->setPosition(x, y);
+    wobble(true);
+}
+
+void GameIconBase::wobble(bool out) {
+    std::weak_ptr<GameIconBase> weak = weak_from_this();
+    tween_->to(badge_, {.rotation = out ? kWobbleDegrees : 0,
+                        .timeMs = kWobbleMs,
+                        .delayMs = _random(100, 1000),
+                        .onComplete = [weak, out](engine::DisplayObject&) {
+                            if (auto self = alive(weak)) self->wobble(!out);
+                        }});
+}
+
+void GameIconBase::raiseBadges() {
+    if (badge_) badge_->toFront();
+    if (lock) {
+        if (auto view = lock->lockView()) view->toFront();
+    }
 }
 
 std::shared_ptr<GameIconBase> GameIconBase::alive(const std::weak_ptr<GameIconBase>& weak) {
@@ -64,7 +131,7 @@ void GameIconBase::init() {
 
 void GameIconBase::onTouchBegan() {
     longTouched_ = false;
-    if (!dataManager->hasLobbyFavs()) return;
+    if (!longTouch_ || !dataManager->hasLobbyFavs()) return;
     std::weak_ptr<GameIconBase> weak = weak_from_this();
     TWEEN->timerId(kFavoriteTimer, kFavoriteHoldMs, [weak] {
         auto self = weak.lock();
@@ -77,7 +144,7 @@ void GameIconBase::onTouchBegan() {
 }
 
 void GameIconBase::onTap() {
-    TWEEN->stopIdTimer(kFavoriteTimer);
+    if (longTouch_) TWEEN->stopIdTimer(kFavoriteTimer);
     if (longTouched_) {
         // The touch that opened the favourite bubble does not start the game.
         longTouched_ = false;
@@ -150,6 +217,7 @@ void GameIconBase::removeSelf() {
     removed_ = true;
     tween_->cancelAll();
     if (lock) lock->destroy();
+    if (freeSpins_) freeSpins_->destroy();
     if (thumbnail_) thumbnail_->destroy();
     if (button_) {
         if (content_) content_->removeListener(touchListener_);

@@ -59,10 +59,6 @@ private:
     void stopTicker();
     void textStep();
     void sweep();
-    // The first jackpot's amount, from the shared record when the game list
-    // holds it.
-    double jackpotAmount() const;
-    void raiseJackpot(double to);
 };
 
 std::shared_ptr<LobbyItem> newGameIconV2(const nlohmann::json& game);
