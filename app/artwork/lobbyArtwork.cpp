@@ -113,13 +113,13 @@ std::vector<Picture> pictures() {
         // jackpot icons
         {"jackpot-v2/jp_single_lobby/jackpot_single_joker", 240, 40,
          plate(rgb(40, 160, 90), rgb(10, 90, 40), kGold, 18)},
-        {"jackpot/jackpot_thumbnail", 400, 420, frame},
+        {"jackpot/jackpot_thumbnail", 320, 320, frame},
         {"jackpot/light_pink", 40, 40, light},
         {"jackpot/light_gold", 40, 40, light},
         {"jackpot/light_red", 40, 40, light},
         {"jackpot/light_blue", 40, 40, light},
         {"jackpot/jackpot_badge", 64, 64, labelled(disc(kGold, rgb(200, 130, 20), kWhite), "JP", kWhite)},
-        {"vip/vip_jp_frame", 400, 420, frame},
+        {"vip/vip_jp_frame", 320, 320, frame},
         {"vip/vip_jp_box", 260, 48, plate(rgb(30, 10, 50), rgb(10, 0, 20), kGold, 16)},
         {"vip/vip_jp_light1", 40, 40, light},
         {"vip/vip_jp_light2", 40, 40, light},
@@ -170,7 +170,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/book-of-glimmer/thumbnail.png", 128, 128, "Book of Glimmer"},
     {"games-live/fruit-parade/thumbnail.png", 128, 128, "Fruit Parade"},
     {"games-live/lucky-sevens/thumbnail.png", 128, 128, "Lucky Sevens"},
-    {"games-live/glimmer-tower/bg_tower.png", 240, 460, "Glimmer Tower"},
+    {"games-live/glimmer-tower/bg_tower.png", 120, 230, "Tower"},
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
     {"prizes/golden-crown/prize_small.png", 105, 105, "Crown"},
 };
@@ -185,9 +185,9 @@ void towerMask(Group& g, double w, double h) {
 
 // The tower's foreground: a gold arch with a clear middle for the chips.
 void towerFront(Group& g, double w, double h) {
-    auto arch = engine::RoundedRect::create(&g, w / 2, h / 2, w - 12, h - 12, 40);
+    auto arch = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, 20);
     arch->setFillColor(0, 0, 0, 0);
-    arch->setStroke(kGold, 12);
+    arch->setStroke(kGold, 6);
 }
 
 bool drawLobbyArtwork(const std::filesystem::path& res) {
@@ -209,7 +209,7 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             letter(g, picture.label, w / 2, h / 2, h * 0.12, kWhite);
         });
     }
-    ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 240, 460, towerFront}});
+    ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront}});
     return ok;
 }
 

@@ -195,13 +195,21 @@ void GameIconBase::refreshLock() {
 void GameIconBase::loadThumbnail(const std::string& suffix, std::optional<double> size, const std::string& placeholder,
                                  std::function<void()> onArrived, std::optional<std::size_t> at) {
     std::weak_ptr<GameIconBase> weak = weak_from_this();
+    // A thumbnail in the file cache arrives while it is being requested,
+    // before this icon holds it: its arrival then runs once it is placed.
+    auto requesting = std::make_shared<bool>(true);
+    auto arrivedEarly = std::make_shared<bool>(false);
     thumbnail_ = RemoteSourceImage::create({.url = thumbnailPath(*record_, suffix),
                                             .placeholder = placeholder,
                                             .width = size,
                                             .height = size,
                                             .onLoaded =
-                                                [this, weak, onArrived](RemoteSourceImage&) {
-                                                    if (alive(weak) && onArrived) onArrived();
+                                                [weak, onArrived, requesting, arrivedEarly](RemoteSourceImage&) {
+                                                    if (*requesting) {
+                                                        *arrivedEarly = true;
+                                                    } else if (alive(weak) && onArrived) {
+                                                        onArrived();
+                                                    }
                                                 },
                                             .fromContentServer = true});
     thumbnail_->getDisplayGroup()->setName("lobby.gameIcon.thumbnail");
@@ -210,6 +218,8 @@ void GameIconBase::loadThumbnail(const std::string& suffix, std::optional<double
     } else {
         content_->insert(thumbnail_->getDisplayGroup());
     }
+    *requesting = false;
+    if (*arrivedEarly && onArrived) onArrived();
 }
 
 void GameIconBase::removeSelf() {

@@ -57,14 +57,12 @@ void GameIconPrizepot::createFullDisplay(int) {
     top_ = _newGrp(content_);
     top_->setY(kTopLower);
 
-    resourceTower_ = assetManager->getImageRectFromDir("assets/games/" + slug_ + "/jackpot_tower" +
-                                                           localePart(*record_) + "@2x.png",
-                                                       engine::BaseDir::Resource);
+    // The tower pictures lie above the jackpot group, under the top group.
+    resourceTower_ =
+        jackpotkit::resourcePicture(slug_, "jackpot_tower" + localePart(*record_), kTowerWidth, kTowerHeight);
     if (resourceTower_) {
-        resourceTower_->setWidth(kTowerWidth);
-        resourceTower_->setHeight(kTowerHeight);
         resourceTower_->setY(-kTowerRaise);
-        content_->insert(0, resourceTower_);
+        content_->insert(1, resourceTower_);
     }
 
     _newImg(jackpotGrp_, "jackpot/triple_jackpot_bottom");
@@ -124,7 +122,7 @@ void GameIconPrizepot::createFullDisplay(int) {
                                         .fromContentServer = true});
     tower_->getDisplayGroup()->setY(-kTowerRaise);
     // Without the app's own tower picture the remote one takes its place at once.
-    if (!resourceTower_) content_->insert(0, tower_->getDisplayGroup());
+    if (!resourceTower_) content_->insert(1, tower_->getDisplayGroup());
 
     button_->view()->toFront();
     top_->toFront();
@@ -135,7 +133,7 @@ void GameIconPrizepot::towerArrived() {
     if (resourceTower_) {
         resourceTower_->removeSelf();
         resourceTower_ = nullptr;
-        content_->insert(0, tower_->getDisplayGroup());
+        content_->insert(1, tower_->getDisplayGroup());
     }
     top_->toFront();
     raiseBadges();

@@ -37,10 +37,6 @@ GameIconVipJackpot::GameIconVipJackpot(Key, const nlohmann::json& game)
     longTouch_ = false;
 }
 
-std::string GameIconVipJackpot::resourceThumbnailPath() const {
-    return "assets/games/" + slug_ + "/thumbnail" + localePart(*record_) + "@2x.png";
-}
-
 void GameIconVipJackpot::createFullDisplay(int) {
     jackpotGrp_ = _newGrp();
     jackpotGrp_->setName("lobby.jackpot.group");
@@ -66,9 +62,7 @@ void GameIconVipJackpot::createFullDisplay(int) {
     const std::string remote = thumbnailPath(*record_, assetManager->getImageSuffix());
     // Only the index is asked: no network before the thumbnail is requested.
     if (!persistantManager->getFileFromCacheWithoutOnlineCheck(cdnManager->createUrlWithoutParam(remote))) {
-        if (auto image = assetManager->getImageRectFromDir(resourceThumbnailPath(), engine::BaseDir::Resource)) {
-            image->setWidth(size);
-            image->setHeight(size);
+        if (auto image = jackpotkit::resourcePicture(slug_, "thumbnail" + localePart(*record_), size, size)) {
             image->setScale(kThumbScale, kThumbScale);
             image->setY(kLower);
             image->setName("lobby.jackpot.resourceThumbnail");

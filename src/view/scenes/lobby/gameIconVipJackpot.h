@@ -15,8 +15,6 @@ public:
     static std::shared_ptr<GameIconVipJackpot> create(const nlohmann::json& game);
     void removeSelf() override;
 
-    // "assets/games/<slug>/thumbnail[_<locale>]@2x.png".
-    std::string resourceThumbnailPath() const;
     const std::shared_ptr<engine::DisplayObject>& resourceThumbnail() const { return resourceThumb_; }
 
     static constexpr double kThumbScale = 0.75, kLower = 7;

@@ -2,12 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/display/Image.h"
+#include "engine/files/FileSystem.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/themeManager.h"
 #include "src/manager/tweenManager.h"
+#include "utils/kit/AssetPath.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
@@ -45,6 +49,18 @@ std::pair<double, double> grow(const std::string& slug, json& copy, std::size_t 
 }
 
 double designNumber(const char* id, double fallback) { return themeManager->getDesignNumber(id).value_or(fallback); }
+
+std::shared_ptr<engine::DisplayObject> resourcePicture(const std::string& slug, const std::string& name, double width,
+                                                       double height) {
+    // The slug comes from the server: it may only name a folder of games.
+    if (!kit::isSafeAssetPath(slug) || slug.find('/') != std::string::npos) {
+        engine::log::warn("no resource picture for the game slug \"" + slug + "\"");
+        return nullptr;
+    }
+    const std::string path = "assets/games/" + slug + "/" + name + "@2x.png";
+    if (!engine::files().exists(path, engine::BaseDir::Resource)) return nullptr;
+    return engine::Image::create(nullptr, path, engine::BaseDir::Resource, width, height);
+}
 
 std::shared_ptr<kit::TextObject> themedText(const std::shared_ptr<engine::Group>& parent, const std::string& text,
                                             double size, double maxWidth) {

@@ -34,6 +34,12 @@ std::pair<double, double> grow(const std::string& slug, nlohmann::json& copy, st
 
 double designNumber(const char* id, double fallback);
 
+// The app's own copy of a game picture, "assets/games/<slug>/<name>@2x.png",
+// at width x height; null when the app has none or the slug is no plain
+// name.
+std::shared_ptr<engine::DisplayObject> resourcePicture(const std::string& slug, const std::string& name, double width,
+                                                       double height);
+
 // The amount text in the theme's jackpot font, colour and shadow colour,
 // fitted into maxWidth.
 std::shared_ptr<kit::TextObject> themedText(const std::shared_ptr<engine::Group>& parent, const std::string& text,
