@@ -21,6 +21,7 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/RevarevTreasureComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/components/bottombar-component.cpp
   # games list items: game icons, lock badge, free-spin display, list entries
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/CountingJackpotIcon.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/GameIconBase.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/LobbyItemRegistry.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/freespinBadge.cpp

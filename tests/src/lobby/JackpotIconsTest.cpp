@@ -103,7 +103,7 @@ TEST_F(JackpotIconsTest, CountingTickerGrowsTheSharedRecordAlternatesAndStopsOut
         icon->onIntoView(1);
         ASSERT_TRUE(icon->plate());
         EXPECT_EQ(icon->plate()->name(), c.plate);
-        EXPECT_EQ(icon->amountText()->text(), kit::Utils::formatNumber(c.jackpot["amount"].get<double>()));
+        EXPECT_EQ(icon->tickerText()->text(), kit::Utils::formatNumber(c.jackpot["amount"].get<double>()));
         const double start = amount("g");
         advance(499);
         EXPECT_DOUBLE_EQ(amount("g"), start) << "no step before 500 ms";
@@ -112,7 +112,7 @@ TEST_F(JackpotIconsTest, CountingTickerGrowsTheSharedRecordAlternatesAndStopsOut
         int growths = 0;
         for (int t = 0; t < 12000; t += 16) {
             advance(16);
-            sawMinBet |= icon->amountText()->text().rfind("Min. bet", 0) == 0;
+            sawMinBet |= icon->tickerText()->text().rfind("Min. bet", 0) == 0;
             lightPeak = std::max(lightPeak, icon->light()->alpha());
             if (const double now = amount("g"); now != last) {
                 EXPECT_GT(now - last, 0);
@@ -125,7 +125,7 @@ TEST_F(JackpotIconsTest, CountingTickerGrowsTheSharedRecordAlternatesAndStopsOut
         EXPECT_EQ(sawMinBet, c.what != std::string("joker")) << "a joker jackpot shows no minimum bet";
         EXPECT_GT(lightPeak, 0.9) << "the light sweeps, also for a joker jackpot";
         if (!c.grows) {
-            EXPECT_EQ(icon->amountText()->text(), kit::Utils::formatNumber(start)) << "the first amount stays";
+            EXPECT_EQ(icon->tickerText()->text(), kit::Utils::formatNumber(start)) << "the first amount stays";
         }
         icon->onIntoView(2);  // already in view: nothing
         icon->onOutOfView();

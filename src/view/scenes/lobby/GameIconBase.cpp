@@ -102,6 +102,51 @@ void GameIconBase::wobble(bool out) {
                         }});
 }
 
+void GameIconBase::scheduleTextStep(std::int64_t delayMs) {
+    tween_->stopTimer(textTimer_);
+    std::weak_ptr<GameIconBase> weak = weak_from_this();
+    textTimer_ = tween_->timer(delayMs, [weak] {
+        if (auto self = alive(weak)) {
+            self->textTimer_ = {};
+            self->textStep();
+        }
+    });
+}
+
+void GameIconBase::scheduleLightStep(std::int64_t delayMs) {
+    tween_->stopTimer(lightTimer_);
+    std::weak_ptr<GameIconBase> weak = weak_from_this();
+    lightTimer_ = tween_->timer(delayMs, [weak] {
+        if (auto self = alive(weak)) {
+            self->lightTimer_ = {};
+            self->lightStep();
+        }
+    });
+}
+
+void GameIconBase::stopSteps() {
+    tween_->stopTimer(textTimer_);
+    tween_->stopTimer(lightTimer_);
+    textTimer_ = {};
+    lightTimer_ = {};
+}
+
+void GameIconBase::intoViewWithSteps(int index, std::pair<std::int64_t, std::int64_t> firstText,
+                                     std::pair<std::int64_t, std::int64_t> firstLight) {
+    if (removed_ || !content_ || inView_) return;
+    GameIconBase::onIntoView(index);
+    scheduleTextStep(_random(firstText.first, firstText.second));
+    scheduleLightStep(_random(firstLight.first, firstLight.second));
+    inView_ = true;
+}
+
+void GameIconBase::outOfViewWithSteps() {
+    if (removed_ || !content_ || !inView_) return;
+    GameIconBase::onOutOfView();
+    stopSteps();
+    inView_ = false;
+}
+
 void GameIconBase::raiseBadges() {
     if (badge_) badge_->toFront();
     if (lock) {
@@ -225,6 +270,7 @@ void GameIconBase::loadThumbnail(const std::string& suffix, std::optional<double
 void GameIconBase::removeSelf() {
     if (removed_) return;
     removed_ = true;
+    stopSteps();
     tween_->cancelAll();
     if (lock) lock->destroy();
     if (freeSpins_) freeSpins_->destroy();

@@ -82,6 +82,23 @@ protected:
     // Raises the corner badge and the lock badge to the top, in that order.
     void raiseBadges();
 
+    // The icon's two self-rescheduling steps (its ticker text and its
+    // lights), one-shot timers of its own tween group, so that icons never
+    // cancel each other's steps. Scheduling replaces a pending step.
+    virtual void textStep() {}
+    virtual void lightStep() {}
+    void scheduleTextStep(std::int64_t delayMs);
+    void scheduleLightStep(std::int64_t delayMs);
+    void stopSteps();
+    bool stepsPending() const { return static_cast<bool>(textTimer_) || static_cast<bool>(lightTimer_); }
+    // For icons whose steps run only in view: nothing while in view already;
+    // else the shared onIntoView and both steps started anew after random
+    // first delays (whole ms, bounds included).
+    void intoViewWithSteps(int index, std::pair<std::int64_t, std::int64_t> firstText,
+                           std::pair<std::int64_t, std::int64_t> firstLight);
+    void outOfViewWithSteps();
+    bool inView_ = false;
+
     JsonBox record_;
     std::string slug_;
     lockrule::Icon kind_;
@@ -100,6 +117,7 @@ protected:
 private:
     bool longTouched_ = false;
     engine::Handle touchListener_;
+    engine::Handle textTimer_, lightTimer_;
 
     void onTouchBegan();
     void onTap();

@@ -33,7 +33,9 @@ std::shared_ptr<GameIconV2> GameIconV2::create(const nlohmann::json& game) {
 
 std::shared_ptr<LobbyItem> newGameIconV2(const nlohmann::json& game) { return GameIconV2::create(game); }
 
-GameIconV2::GameIconV2(Key, const nlohmann::json& game) : GameIconBase(game, lockrule::Icon::SecondGeneration) {}
+GameIconV2::GameIconV2(Key, const nlohmann::json& game) : CountingJackpotIcon(game, lockrule::Icon::SecondGeneration) {}
+
+double GameIconV2::maxTextWidth() const { return designNumber("lobby_special_slotbet_text_max_width", kSlotWidth); }
 
 double GameIconV2::getThumbSize() const { return designNumber("lobby_special_sloticon_size", 0); }
 
@@ -73,77 +75,8 @@ void GameIconV2::createTicker() {
     ticker_->setY(kTickerY);
     _newImg(ticker_, "jackpot-v2/jp_single_lobby/bg_jackpot");
     tickerText_ = jackpotkit::themedText(ticker_, Utils::formatNumber(jackpotkit::amountOf(slug_, *record_, 0)),
-                                         kAmountSize, designNumber("lobby_special_slotbet_text_max_width", kSlotWidth));
+                                         kAmountSize, maxTextWidth());
     tickerText_->group()->setName("lobby.gameIcon.ticker.text");
     light_ = _newImg(ticker_, "jackpot-v2/jp_single_lobby/light");
     light_->setAlpha(0);
-}
-
-void GameIconV2::onIntoView(int index) {
-    if (removed_ || !content_ || inView_) return;
-    inView_ = true;
-    GameIconBase::onIntoView(index);
-    startTicker();
-}
-
-void GameIconV2::onOutOfView() {
-    if (removed_ || !content_ || !inView_) return;
-    inView_ = false;
-    GameIconBase::onOutOfView();
-    stopTicker();
-}
-
-void GameIconV2::startTicker() {
-    stopTicker();
-    if (!ticker_) return;
-    amountStepNext_ = true;
-    std::weak_ptr<GameIconBase> weak = weak_from_this();
-    textTimer_ = tween_->timer(_random(500, 2000), [weak] {
-        if (auto self = alive(weak)) static_cast<GameIconV2&>(*self).textStep();
-    });
-    sweepTimer_ = tween_->timer(_random(250, 3000), [weak] {
-        if (auto self = alive(weak)) static_cast<GameIconV2&>(*self).sweep();
-    });
-}
-
-void GameIconV2::stopTicker() {
-    tween_->stopTimer(textTimer_);
-    tween_->stopTimer(sweepTimer_);
-    textTimer_ = {};
-    sweepTimer_ = {};
-}
-
-void GameIconV2::textStep() {
-    textTimer_ = {};
-    if (removed_ || !inView_) return;
-    // A joker jackpot keeps its amount; the minimum bet still alternates.
-    const bool grows = engine::json::getString(jackpotkit::jackpotAt(*record_, 0), "type", {}, "GameRecord") != "joker";
-    jackpotkit::countingStep(tickerText_, amountStepNext_, grows, slug_, *record_,
-                             designNumber("lobby_special_slotbet_text_max_width", kSlotWidth));
-    const std::int64_t nextMs = amountStepNext_ ? _random(2000, 5000) : _random(1500, 3000);
-    amountStepNext_ = !amountStepNext_;
-    std::weak_ptr<GameIconBase> weak = weak_from_this();
-    textTimer_ = tween_->timer(nextMs, [weak] {
-        if (auto self = alive(weak)) static_cast<GameIconV2&>(*self).textStep();
-    });
-}
-
-void GameIconV2::sweep() {
-    sweepTimer_ = {};
-    if (removed_ || !inView_) return;
-    if (!content_->isVisible()) {
-        light_->setAlpha(0);
-        return;
-    }
-    jackpotkit::sweepLight(*tween_, light_);
-    std::weak_ptr<GameIconBase> weak = weak_from_this();
-    sweepTimer_ = tween_->timer(_random(2000, 8000), [weak] {
-        if (auto self = alive(weak)) static_cast<GameIconV2&>(*self).sweep();
-    });
-}
-
-void GameIconV2::removeSelf() {
-    if (removed_) return;
-    stopTicker();
-    GameIconBase::removeSelf();
 }

@@ -129,36 +129,13 @@ std::shared_ptr<RemoteSourceImage> GameIconBigJackpot::towerLayer(const std::str
 }
 
 void GameIconBigJackpot::onIntoView(int index) {
-    if (removed_ || !content_ || inView_) return;
-    GameIconBase::onIntoView(index);
-    stopTimers();
-    amountStepNext_ = true;
-    std::weak_ptr<GameIconBase> weak = weak_from_this();
-    tickTimer_ = tween_->timer(_random(500, 1000), [weak] {
-        if (auto self = alive(weak)) static_cast<GameIconBigJackpot&>(*self).tick();
-    });
-    lightTimer_ = tween_->timer(_random(250, 2000), [weak] {
-        if (auto self = alive(weak)) static_cast<GameIconBigJackpot&>(*self).lightStep();
-    });
-    inView_ = true;
+    if (!inView_) amountStepNext_ = true;
+    intoViewWithSteps(index, {500, 1000}, {250, 2000});
 }
 
-void GameIconBigJackpot::onOutOfView() {
-    if (removed_ || !content_ || !inView_) return;
-    GameIconBase::onOutOfView();
-    stopTimers();
-    inView_ = false;
-}
+void GameIconBigJackpot::onOutOfView() { outOfViewWithSteps(); }
 
-void GameIconBigJackpot::stopTimers() {
-    tween_->stopTimer(tickTimer_);
-    tween_->stopTimer(lightTimer_);
-    tickTimer_ = {};
-    lightTimer_ = {};
-}
-
-void GameIconBigJackpot::tick() {
-    tickTimer_ = {};
+void GameIconBigJackpot::textStep() {
     if (removed_ || !inView_) return;
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         auto& text = rows_[row];
@@ -176,16 +153,11 @@ void GameIconBigJackpot::tick() {
             text->setFontSize(kMinBetSize);
         }
     }
-    const std::int64_t next = amountStepNext_ ? kAmountMs : kMinBetMs;
+    scheduleTextStep(amountStepNext_ ? kAmountMs : kMinBetMs);
     amountStepNext_ = !amountStepNext_;
-    std::weak_ptr<GameIconBase> weak = weak_from_this();
-    tickTimer_ = tween_->timer(next, [weak] {
-        if (auto self = alive(weak)) static_cast<GameIconBigJackpot&>(*self).tick();
-    });
 }
 
 void GameIconBigJackpot::lightStep() {
-    lightTimer_ = {};
     if (removed_ || !inView_) return;
     if (content_->isVisible()) {
         for (std::size_t row = 0; row < highlights_.size(); ++row) {
@@ -195,10 +167,7 @@ void GameIconBigJackpot::lightStep() {
             tween_->to(highlights_[row], {.alpha = 0, .timeMs = 1000, .delayMs = delay + 300});
         }
     }
-    std::weak_ptr<GameIconBase> weak = weak_from_this();
-    lightTimer_ = tween_->timer(kLightMs, [weak] {
-        if (auto self = alive(weak)) static_cast<GameIconBigJackpot&>(*self).lightStep();
-    });
+    scheduleLightStep(kLightMs);
     animateCoinRain();
 }
 
@@ -220,7 +189,6 @@ void GameIconBigJackpot::animateCoinRain() {
 
 void GameIconBigJackpot::removeSelf() {
     if (removed_) return;
-    stopTimers();
     GameIconBase::removeSelf();
     if (backImage_) backImage_->destroy();
     if (frontImage_) frontImage_->destroy();

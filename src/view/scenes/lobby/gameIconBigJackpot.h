@@ -6,7 +6,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/Handle.h"
 #include "src/view/scenes/lobby/GameIconBase.h"
 
 namespace kit {
@@ -31,6 +30,7 @@ public:
     void animateCoinRain();
 
     bool isInView() const { return inView_; }
+    bool stepsRunning() const { return stepsPending(); }
     const std::array<std::shared_ptr<kit::TextObject>, 3>& rows() const { return rows_; }
     const std::array<std::shared_ptr<engine::DisplayObject>, 3>& highlights() const { return highlights_; }
     const std::vector<std::shared_ptr<engine::DisplayObject>>& chips() const { return chips_; }
@@ -58,16 +58,13 @@ private:
     std::array<std::shared_ptr<engine::DisplayObject>, 3> highlights_;
     std::vector<std::shared_ptr<engine::DisplayObject>> chips_;
     std::shared_ptr<kit::RemoteSourceImage> backImage_, frontImage_;
-    engine::Handle tickTimer_, lightTimer_;
-    bool inView_ = false;
     bool amountStepNext_ = true;
 
     void createFullDisplay(int index) override;
     std::shared_ptr<kit::RemoteSourceImage> towerLayer(const std::string& name,
                                                        const std::shared_ptr<engine::Group>& layer);
-    void stopTimers();
-    void tick();
-    void lightStep();
+    void textStep() override;
+    void lightStep() override;
 };
 
 std::shared_ptr<LobbyItem> newGameIconBigJackpot(const nlohmann::json& game);

@@ -4,30 +4,17 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/Handle.h"
-#include "src/view/scenes/lobby/GameIconBase.h"
-
-namespace kit {
-class TextObject;
-}
+#include "src/view/scenes/lobby/CountingJackpotIcon.h"
 
 // The lobby icon of a game with one jackpot: a plate over the thumbnail
 // whose amount counts up a little between the server's updates, in turn
 // with the minimum bet, under a sweeping light. A joker jackpot gets its
 // own plate and keeps its amount. Ticker and light run only in view.
-class GameIconJackpot : public GameIconBase {
+class GameIconJackpot : public CountingJackpotIcon {
 public:
     static std::shared_ptr<GameIconJackpot> create(const nlohmann::json& game);
 
-    void onIntoView(int index) override;
-    void onOutOfView() override;
-    void removeSelf() override;
-
-    bool isInView() const { return inView_; }
     const std::shared_ptr<engine::DisplayObject>& plate() const { return plate_; }
-    const std::shared_ptr<kit::TextObject>& amountText() const { return text_; }
-    const std::shared_ptr<engine::DisplayObject>& light() const { return light_; }
-    bool tickerRunning() const { return static_cast<bool>(textTimer_) || static_cast<bool>(sweepTimer_); }
 
     static constexpr double kThumbScale = 0.8;
 
@@ -41,17 +28,12 @@ public:
 
 private:
     std::shared_ptr<engine::Group> jackpotGrp_;
-    std::shared_ptr<engine::DisplayObject> plate_, light_;
-    std::shared_ptr<kit::TextObject> text_;
-    engine::Handle textTimer_, sweepTimer_;
-    bool inView_ = false;
-    bool amountStepNext_ = true;
+    std::shared_ptr<engine::DisplayObject> plate_;
 
     void createFullDisplay(int index) override;
-    void stopTimers();
-    void textStep();
-    void sweep();
-    bool isJoker() const;
+    // A joker jackpot keeps the amount drawn first: no growth, no minimum bet.
+    bool jokerStopsTicker() const override { return true; }
+    double maxTextWidth() const override;
 };
 
 std::shared_ptr<LobbyItem> newGameIconJackpot(const nlohmann::json& game);

@@ -44,11 +44,10 @@ void SteppingJackpotIcon::drawAmountText(const std::shared_ptr<engine::Group>& p
 
 void SteppingJackpotIcon::startTicker() {
     state_ = 0;
-    tick();
+    textStep();
 }
 
-void SteppingJackpotIcon::tick() {
-    tickTimer_ = {};
+void SteppingJackpotIcon::textStep() {
     if (removed_) return;
     std::int64_t nextMs = 0;
     if (state_ == 0 || state_ == 3) {
@@ -67,29 +66,18 @@ void SteppingJackpotIcon::tick() {
         nextMs = kMinBetMs;
     }
     jackpotkit::refit(*text_, designNumber("lobby_special_slotbet_text_default_size", kAmountSize), maxTextWidth());
-    std::weak_ptr<GameIconBase> weak = weak_from_this();
-    tickTimer_ = tween_->timer(nextMs, [weak] {
-        if (auto self = alive(weak)) static_cast<SteppingJackpotIcon&>(*self).tick();
-    });
+    scheduleTextStep(nextMs);
 }
 
 void SteppingJackpotIcon::startChase() {
     pointer_ = 0;
-    chase();
+    lightStep();
 }
 
-void SteppingJackpotIcon::chase() {
-    tween_->stopTimer(chaseTimer_);
-    chaseTimer_ = {};
+void SteppingJackpotIcon::lightStep() {
     if (removed_) return;
-    std::weak_ptr<GameIconBase> weak = weak_from_this();
-    auto next = [&](std::int64_t ms) {
-        chaseTimer_ = tween_->timer(ms, [weak] {
-            if (auto self = alive(weak)) static_cast<SteppingJackpotIcon&>(*self).chase();
-        });
-    };
     if (!content_->isVisible()) {
-        next(kHiddenRetryMs);
+        scheduleLightStep(kHiddenRetryMs);
         return;
     }
     for (const auto& light : lights_) {
@@ -102,7 +90,7 @@ void SteppingJackpotIcon::chase() {
     // An empty list lights nothing while the chase goes on.
     if (!lights_.empty()) jackpotkit::flash(*tween_, lights_[pointer_]);
     ++pointer_;
-    next(jackpotkit::kLightStepMs);
+    scheduleLightStep(jackpotkit::kLightStepMs);
 }
 
 // --- The partner-edition icon -------------------------------------------------------

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/Handle.h"
 #include "src/view/scenes/lobby/GameIconBase.h"
 
 namespace kit {
@@ -43,10 +42,10 @@ protected:
 private:
     int state_ = 0;  // the ticker's last step: 1 amount, 2 label, 3 minimum bet
     std::size_t pointer_ = 0;
-    engine::Handle tickTimer_, chaseTimer_;
 
-    void tick();
-    void chase();
+    // The ticker and the chase.
+    void textStep() override;
+    void lightStep() override;
 };
 
 // The jackpot icon of the partner editions: the thumbnail in a jackpot

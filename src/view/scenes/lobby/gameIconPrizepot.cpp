@@ -141,16 +141,13 @@ void GameIconPrizepot::towerArrived() {
 
 void GameIconPrizepot::lightStep() {
     if (removed_) return;
-    std::weak_ptr<GameIconBase> weak = weak_from_this();
-    std::int64_t next = kHiddenRetryMs;
-    if (content_->isVisible()) {
-        jackpotkit::flash(*tween_, phaseANext_ ? phaseA_ : phaseB_);
-        phaseANext_ = !phaseANext_;
-        next = jackpotkit::kLightStepMs;
+    if (!content_->isVisible()) {
+        scheduleLightStep(kHiddenRetryMs);
+        return;
     }
-    tween_->timer(next, [weak] {
-        if (auto self = alive(weak)) static_cast<GameIconPrizepot&>(*self).lightStep();
-    });
+    jackpotkit::flash(*tween_, phaseANext_ ? phaseA_ : phaseB_);
+    phaseANext_ = !phaseANext_;
+    scheduleLightStep(jackpotkit::kLightStepMs);
 }
 
 void GameIconPrizepot::pulse() {

@@ -43,7 +43,7 @@ private:
 
     void createFullDisplay(int index) override;
     void towerArrived();
-    void lightStep();
+    void lightStep() override;
     void pulse();
 };
 
