@@ -393,6 +393,40 @@ TEST_F(JackpotIconsTest, TowerWaveRunsDownTheRowsAndEveryWaveRainsTwentyMaskedCh
     EXPECT_DOUBLE_EQ(icon->highlights()[0]->alpha(), 0) << "out of view: no wave";
 }
 
+// --- Corner badge --------------------------------------------------------------------------------
+
+TEST_F(JackpotIconsTest, PublisherSpinsGiveTheFamilyAFreeSpinBadgeButTheTowerOnlyItsDisplay) {
+    struct Case {
+        const char* module;
+        json spins;
+        const char* badge;  // empty: none
+        double x;           // the badge's place
+    };
+    const json own = {{"game", "g"}, {"amount", 3}};
+    const json publisher = {{"publisher", "acme"}, {"amount", 4}};
+    const std::vector<Case> cases = {
+        {lobbymodules::kGameIconJackpot, publisher, "lobby/badge_freespin", -38},
+        {lobbymodules::kGameIconJackpot, own, "lobby/badge_freespin", -38},
+        {lobbymodules::kGameIconBigJackpot, publisher, "", 0},
+        {lobbymodules::kGameIconBigJackpot, own, "lobby/badge_freespin", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.module) + " " + c.spins.dump());
+        hold({game("g", {jackpot("a", 10, 1), jackpot("b", 20, 2)}, json::object(), {{"publisher", "acme"}})});
+        dataManager->setFreeSpins(json::array({c.spins}));
+        auto icon = make<GameIconBase>(c.module, "g");
+        icon->onIntoView(1);
+        EXPECT_TRUE(icon->freeSpinDisplay()) << "either count gives the free-spin display";
+        if (*c.badge == 0) {
+            EXPECT_FALSE(icon->cornerBadge());
+            continue;
+        }
+        ASSERT_TRUE(icon->cornerBadge());
+        EXPECT_EQ(icon->cornerBadge()->name(), c.badge);
+        EXPECT_DOUBLE_EQ(icon->cornerBadge()->x(), c.x) << "the tower's stands centred";
+    }
+}
+
 // --- Removal ---------------------------------------------------------------------------------------
 
 TEST_F(JackpotIconsTest, RemoveSelfOfEveryMemberLeavesThirtySecondsOfClockUntouched) {
