@@ -110,6 +110,40 @@ std::vector<Picture> pictures() {
         {"jackpot-v2/jp_single_lobby/bg_jackpot", 240, 40, plate(rgb(150, 40, 130), rgb(80, 10, 70), kGold, 18)},
         {"jackpot-v2/jp_single_lobby/light", 40, 40, light},
         {"lobby-v2/lobby_game_div", 4, 360, divider},
+        // jackpot icons
+        {"jackpot-v2/jp_single_lobby/jackpot_single_joker", 240, 40,
+         plate(rgb(40, 160, 90), rgb(10, 90, 40), kGold, 18)},
+        {"jackpot/jackpot_thumbnail", 320, 320, frame},
+        {"jackpot/light_pink", 40, 40, light},
+        {"jackpot/light_gold", 40, 40, light},
+        {"jackpot/light_red", 40, 40, light},
+        {"jackpot/light_blue", 40, 40, light},
+        {"jackpot/jackpot_badge", 64, 64, labelled(disc(kGold, rgb(200, 130, 20), kWhite), "JP", kWhite)},
+        {"vip/vip_jp_frame", 320, 320, frame},
+        {"vip/vip_jp_box", 260, 48, plate(rgb(30, 10, 50), rgb(10, 0, 20), kGold, 16)},
+        {"vip/vip_jp_light1", 40, 40, light},
+        {"vip/vip_jp_light2", 40, 40, light},
+        {"vip/vip_jp_light3", 40, 40, light},
+        {"jackpot/triple_jackpot_bottom", 220, 410, plate(rgb(90, 30, 120), rgb(40, 10, 60), kGold, 20)},
+        {"jackpot/light_01", 30, 30, light},
+        {"jackpot/light_02", 30, 30, light},
+        {"lobby/prizepot_display", 210, 100, plate(rgb(20, 20, 24), rgb(0, 0, 0), kGold, 14)},
+        {"lobby/prizepot_lights_01", 210, 100, [](Group& g, double w, double h) {
+             auto r = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, 14);
+             r->setFillColor(0, 0, 0, 0);
+             r->setStroke(rgb(255, 240, 160), 3);
+         }},
+        {"lobby/prizepot_lights_02", 210, 100, [](Group& g, double w, double h) {
+             auto r = engine::RoundedRect::create(&g, w / 2, h / 2, w - 14, h - 14, 10);
+             r->setFillColor(0, 0, 0, 0);
+             r->setStroke(rgb(255, 160, 60), 3);
+         }},
+        {"lobby/play_btn", 100, 44, labelled(plate(rgb(90, 220, 90), rgb(20, 140, 40), kWhite, 20), "PLAY", kWhite, 0.5)},
+        {"jackpot-v2/jp_tower_lobby/jp_display_tower", 210, 140, plate(rgb(150, 40, 130), rgb(80, 10, 70), kGold, 16)},
+        {"jackpot-v2/jp_tower_lobby/highlight_tower1", 190, 36, light},
+        {"jackpot-v2/jp_tower_lobby/highlight_tower2", 170, 36, light},
+        {"jackpot-v2/jp_tower_lobby/highlight_tower3", 150, 36, light},
+        {"common-v2/ico_chip", 24, 24, labelled(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), "$", kWhite, 0.6)},
         // list entries
         {"vip/vip_slot_lobbyicon", 207, 207, labelled(plate(rgb(60, 20, 90), rgb(20, 6, 36), kGold, 24), "VIP", kGold)},
         {"lobby/slot_backicon", 207, 207, labelled(plate(rgb(60, 20, 90), rgb(20, 6, 36), kWhite, 24), "<", kWhite)},
@@ -137,11 +171,35 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/fruit-parade/thumbnail.png", 128, 128, "Fruit Parade"},
     {"games-live/lucky-sevens/thumbnail.png", 128, 128, "Lucky Sevens"},
     {"events/spin-masters/leaderboard/leaderboard_splash.png", 1140, 160, "Spin Masters"},
+    {"games-live/glimmer-tower/bg_tower.png", 120, 230, "Tower"},
+    {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
+    {"prizes/golden-crown/prize_small.png", 105, 105, "Crown"},
 };
 
 }  // namespace
 
-bool drawLobbyArtwork(const std::filesystem::path& res) { return drawAll(res, pictures()); }
+// The coin rain's window: the tower's middle, drawn at four times its units.
+void towerMask(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1});
+    box(g, w / 2, h / 2, w - 40, h - 40, kWhite);
+}
+
+// The tower's foreground: a gold arch with a clear middle for the chips.
+void towerFront(Group& g, double w, double h) {
+    auto arch = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, 20);
+    arch->setFillColor(0, 0, 0, 0);
+    arch->setStroke(kGold, 6);
+}
+
+bool drawLobbyArtwork(const std::filesystem::path& res) {
+    return drawAll(res, pictures()) &&
+           drawAll(res.parent_path() / "masks" / "jackpot-v2", {{"bg_tower_mask", 480, 920, towerMask}}) &&
+           // The app's own copy of one game's thumbnail, shown until the
+           // content server's arrives.
+           drawAll(res.parent_path() / "games" / "book-of-glimmer",
+                   {{"thumbnail@2x", 220, 220,
+                     labelled(plate(rgb(40, 170, 90), rgb(10, 90, 40), kWhite, 24), "BOOK", kWhite, 0.3)}});
+}
 
 bool drawContentArtwork(const std::filesystem::path& folder) {
     bool ok = true;
@@ -152,6 +210,7 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             letter(g, picture.label, w / 2, h / 2, h * 0.12, kWhite);
         });
     }
+    ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront}});
     return ok;
 }
 

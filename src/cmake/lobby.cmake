@@ -29,11 +29,18 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/webview/LoadingScreenGameIcon.cpp
   ${PROJECT_SOURCE_DIR}/src/view/webview/webView.cpp
   # games list items: game icons, lock badge, free-spin display, list entries
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/CountingJackpotIcon.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/GameIconBase.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/LobbyItemRegistry.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/freespinBadge.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIcon-v2.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIcon.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIconBigJackpot.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIconJackpot.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIconJackpotTolvane.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIconPrizepot.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIconVipJackpot.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/jackpotIconKit.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/listEntries.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lock.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lockRule.cpp

@@ -34,12 +34,124 @@ GameIconBase::~GameIconBase() {
     if (lock) lock->destroy();
 }
 
-std::string GameIconBase::thumbnailPath(const nlohmann::json& game, const std::string& suffix) {
+std::string GameIconBase::localePart(const nlohmann::json& game) {
     const auto& mobile = engine::json::getObject(game, "mobile", "GameRecord");
     const auto& multilingual = engine::json::field(mobile, "multilingual");
     const bool localised = multilingual.is_number() && multilingual.get<double>() == 1;
-    return "games-live/" + engine::json::getString(game, "slug", {}, "GameRecord") + "/thumbnail" +
-           (localised ? "_" + localizationManager->getLocaleShort() : std::string()) + suffix + ".png";
+    return localised ? "_" + localizationManager->getLocaleShort() : std::string();
+}
+
+std::string GameIconBase::thumbnailPath(const nlohmann::json& game, const std::string& suffix) {
+    return "games-live/" + engine::json::getString(game, "slug", {}, "GameRecord") + "/thumbnail" + localePart(game) +
+           suffix + ".png";
+}
+
+namespace {
+
+bool listedAsNew(const std::string& slug) {
+    const auto& list = dataManager->getConfigValue("new_games");
+    if (!list.is_array()) return false;
+    return std::any_of(list.begin(), list.end(), [&](const nlohmann::json& entry) {
+        return entry.is_string() && entry.get<std::string>() == slug;
+    });
+}
+
+}  // namespace
+
+std::string GameIconBase::cornerBadgeFor(const nlohmann::json& game, double freeSpins) {
+    const auto& premium = engine::json::field(engine::json::getObject(game, "mobile"), "isPremium");
+    if (premium.is_boolean() && premium.get<bool>()) return "lobby/premium_badge";
+    if (freeSpins > 0) return "lobby/badge_freespin";
+    if (listedAsNew(engine::json::getString(game, "slug"))) return "games/new_badge";
+    return {};
+}
+
+std::pair<double, double> GameIconBase::drawFreeSpins(const std::shared_ptr<engine::Group>& parent, double y) {
+    const auto spins = dataManager->getFreeSpinsForGame(slug_);
+    drawnFreeSpins_ = spins.game;
+    if (spins.game > 0 || spins.publisher > 0) {
+        freeSpins_ = lobbyItemRegistry->createFreeSpinDisplay(lobbymodules::kFreespinBadge,
+                                                              {.amount = spins.game,
+                                                               .betAmount = 0,
+                                                               .publisherFreeSpins = spins.publisher,
+                                                               .publisher = spins.publisherSlug.value_or("")});
+        if (freeSpins_) {
+            parent->insert(freeSpins_->group());
+            freeSpins_->group()->setY(y);
+        }
+    }
+    return {spins.game, spins.publisher};
+}
+
+void GameIconBase::drawCornerBadge(const std::shared_ptr<engine::Group>& parent, double freeSpins, double x,
+                                   double y) {
+    const auto badge = cornerBadgeFor(*record_, freeSpins);
+    if (badge.empty()) return;
+    badge_ = _newImg(parent, badge);
+    badge_->setPosition(x, y);
+    wobble(true);
+}
+
+void GameIconBase::wobble(bool out) {
+    std::weak_ptr<GameIconBase> weak = weak_from_this();
+    tween_->to(badge_, {.rotation = out ? kWobbleDegrees : 0,
+                        .timeMs = kWobbleMs,
+                        .delayMs = _random(100, 1000),
+                        .onComplete = [weak, out](engine::DisplayObject&) {
+                            if (auto self = alive(weak)) self->wobble(!out);
+                        }});
+}
+
+void GameIconBase::scheduleTextStep(std::int64_t delayMs) {
+    tween_->stopTimer(textTimer_);
+    std::weak_ptr<GameIconBase> weak = weak_from_this();
+    textTimer_ = tween_->timer(delayMs, [weak] {
+        if (auto self = alive(weak)) {
+            self->textTimer_ = {};
+            self->textStep();
+        }
+    });
+}
+
+void GameIconBase::scheduleLightStep(std::int64_t delayMs) {
+    tween_->stopTimer(lightTimer_);
+    std::weak_ptr<GameIconBase> weak = weak_from_this();
+    lightTimer_ = tween_->timer(delayMs, [weak] {
+        if (auto self = alive(weak)) {
+            self->lightTimer_ = {};
+            self->lightStep();
+        }
+    });
+}
+
+void GameIconBase::stopSteps() {
+    tween_->stopTimer(textTimer_);
+    tween_->stopTimer(lightTimer_);
+    textTimer_ = {};
+    lightTimer_ = {};
+}
+
+void GameIconBase::intoViewWithSteps(int index, std::pair<std::int64_t, std::int64_t> firstText,
+                                     std::pair<std::int64_t, std::int64_t> firstLight) {
+    if (removed_ || !content_ || inView_) return;
+    GameIconBase::onIntoView(index);
+    scheduleTextStep(_random(firstText.first, firstText.second));
+    scheduleLightStep(_random(firstLight.first, firstLight.second));
+    inView_ = true;
+}
+
+void GameIconBase::outOfViewWithSteps() {
+    if (removed_ || !content_ || !inView_) return;
+    GameIconBase::onOutOfView();
+    stopSteps();
+    inView_ = false;
+}
+
+void GameIconBase::raiseBadges() {
+    if (badge_) badge_->toFront();
+    if (lock) {
+        if (auto view = lock->lockView()) view->toFront();
+    }
 }
 
 std::shared_ptr<GameIconBase> GameIconBase::alive(const std::weak_ptr<GameIconBase>& weak) {
@@ -64,7 +176,7 @@ void GameIconBase::init() {
 
 void GameIconBase::onTouchBegan() {
     longTouched_ = false;
-    if (!dataManager->hasLobbyFavs()) return;
+    if (!longTouch_ || !dataManager->hasLobbyFavs()) return;
     std::weak_ptr<GameIconBase> weak = weak_from_this();
     TWEEN->timerId(kFavoriteTimer, kFavoriteHoldMs, [weak] {
         auto self = weak.lock();
@@ -77,7 +189,7 @@ void GameIconBase::onTouchBegan() {
 }
 
 void GameIconBase::onTap() {
-    TWEEN->stopIdTimer(kFavoriteTimer);
+    if (longTouch_) TWEEN->stopIdTimer(kFavoriteTimer);
     if (longTouched_) {
         // The touch that opened the favourite bubble does not start the game.
         longTouched_ = false;
@@ -128,13 +240,21 @@ void GameIconBase::refreshLock() {
 void GameIconBase::loadThumbnail(const std::string& suffix, std::optional<double> size, const std::string& placeholder,
                                  std::function<void()> onArrived, std::optional<std::size_t> at) {
     std::weak_ptr<GameIconBase> weak = weak_from_this();
+    // A thumbnail in the file cache arrives while it is being requested,
+    // before this icon holds it: its arrival then runs once it is placed.
+    auto requesting = std::make_shared<bool>(true);
+    auto arrivedEarly = std::make_shared<bool>(false);
     thumbnail_ = RemoteSourceImage::create({.url = thumbnailPath(*record_, suffix),
                                             .placeholder = placeholder,
                                             .width = size,
                                             .height = size,
                                             .onLoaded =
-                                                [this, weak, onArrived](RemoteSourceImage&) {
-                                                    if (alive(weak) && onArrived) onArrived();
+                                                [weak, onArrived, requesting, arrivedEarly](RemoteSourceImage&) {
+                                                    if (*requesting) {
+                                                        *arrivedEarly = true;
+                                                    } else if (alive(weak) && onArrived) {
+                                                        onArrived();
+                                                    }
                                                 },
                                             .fromContentServer = true});
     thumbnail_->getDisplayGroup()->setName("lobby.gameIcon.thumbnail");
@@ -143,13 +263,17 @@ void GameIconBase::loadThumbnail(const std::string& suffix, std::optional<double
     } else {
         content_->insert(thumbnail_->getDisplayGroup());
     }
+    *requesting = false;
+    if (*arrivedEarly && onArrived) onArrived();
 }
 
 void GameIconBase::removeSelf() {
     if (removed_) return;
     removed_ = true;
+    stopSteps();
     tween_->cancelAll();
     if (lock) lock->destroy();
+    if (freeSpins_) freeSpins_->destroy();
     if (thumbnail_) thumbnail_->destroy();
     if (button_) {
         if (content_) content_->removeListener(touchListener_);

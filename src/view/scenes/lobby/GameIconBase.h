@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <optional>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -12,6 +14,7 @@
 #include "src/view/scenes/lobby/lockRule.h"
 #include "utils/JsonBox.h"
 
+class LobbyItemPart;
 class TweenGroup;
 namespace kit {
 class TouchGroupButton;
@@ -42,6 +45,17 @@ public:
     const std::shared_ptr<kit::RemoteSourceImage>& thumbnail() const { return thumbnail_; }
     // "games-live/<slug>/thumbnail[_<locale>]<suffix>.png".
     static std::string thumbnailPath(const nlohmann::json& game, const std::string& suffix);
+    // "_<short locale>" when the record's mobile.multilingual is 1, else empty.
+    static std::string localePart(const nlohmann::json& game);
+    // The corner badge by priority: premium game, free spins, new game;
+    // empty for none.
+    static std::string cornerBadgeFor(const nlohmann::json& game, double freeSpins);
+
+    const std::shared_ptr<engine::DisplayObject>& cornerBadge() const { return badge_; }
+    const std::shared_ptr<LobbyItemPart>& freeSpinDisplay() const { return freeSpins_; }
+    double drawnFreeSpins() const { return drawnFreeSpins_; }
+    static constexpr double kWobbleDegrees = 8;
+    static constexpr std::int64_t kWobbleMs = 2000;
 
     // The app's one long-touch timer, whichever icon started it.
     static constexpr const char* kFavoriteTimer = "favorite-popup";
@@ -59,6 +73,31 @@ protected:
                        std::function<void()> onArrived, std::optional<std::size_t> at = {});
     // A late callback's check: this icon, unless it has been removed.
     static std::shared_ptr<GameIconBase> alive(const std::weak_ptr<GameIconBase>& weak);
+    // The free-spin display at (0, y) of parent when the game or its
+    // publisher has free spins; answers the own and the publisher's count.
+    std::pair<double, double> drawFreeSpins(const std::shared_ptr<engine::Group>& parent, double y);
+    // The corner badge (cornerBadgeFor) at (x, y) of parent, wobbling while
+    // the icon exists.
+    void drawCornerBadge(const std::shared_ptr<engine::Group>& parent, double freeSpins, double x, double y);
+    // Raises the corner badge and the lock badge to the top, in that order.
+    void raiseBadges();
+
+    // The icon's two self-rescheduling steps (its ticker text and its
+    // lights), one-shot timers of its own tween group, so that icons never
+    // cancel each other's steps. Scheduling replaces a pending step.
+    virtual void textStep() {}
+    virtual void lightStep() {}
+    void scheduleTextStep(std::int64_t delayMs);
+    void scheduleLightStep(std::int64_t delayMs);
+    void stopSteps();
+    bool stepsPending() const { return static_cast<bool>(textTimer_) || static_cast<bool>(lightTimer_); }
+    // For icons whose steps run only in view: nothing while in view already;
+    // else the shared onIntoView and both steps started anew after random
+    // first delays (whole ms, bounds included).
+    void intoViewWithSteps(int index, std::pair<std::int64_t, std::int64_t> firstText,
+                           std::pair<std::int64_t, std::int64_t> firstLight);
+    void outOfViewWithSteps();
+    bool inView_ = false;
 
     JsonBox record_;
     std::string slug_;
@@ -67,12 +106,20 @@ protected:
     std::shared_ptr<kit::TouchGroupButton> button_;
     std::shared_ptr<kit::RemoteSourceImage> thumbnail_;
     std::shared_ptr<TweenGroup> tween_;
+    std::shared_ptr<engine::DisplayObject> badge_;
+    std::shared_ptr<LobbyItemPart> freeSpins_;
+    double drawnFreeSpins_ = 0;
     bool removed_ = false;
+    // Off: no favourite bubble on a held touch, and a tap leaves the app's
+    // long-touch timer alone.
+    bool longTouch_ = true;
 
 private:
     bool longTouched_ = false;
     engine::Handle touchListener_;
+    engine::Handle textTimer_, lightTimer_;
 
     void onTouchBegan();
     void onTap();
+    void wobble(bool out);
 };

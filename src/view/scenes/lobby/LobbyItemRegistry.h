@@ -78,6 +78,11 @@ namespace lobbymodules {
 inline constexpr const char* kGameIcon = "src.view.scenes.lobby.gameIcon";
 inline constexpr const char* kGameIconV2 = "src.view.scenes.lobby.gameIcon-v2";
 inline constexpr const char* kVipIcon = "src.view.scenes.lobby.vipIcon";
+inline constexpr const char* kGameIconJackpot = "src.view.scenes.lobby.gameIconJackpot";
+inline constexpr const char* kGameIconJackpotTolvane = "src.view.scenes.lobby.gameIconJackpotTolvane";
+inline constexpr const char* kGameIconVipJackpot = "src.view.scenes.lobby.gameIconVipJackpot";
+inline constexpr const char* kGameIconPrizepot = "src.view.scenes.lobby.gameIconPrizepot";
+inline constexpr const char* kGameIconBigJackpot = "src.view.scenes.lobby.gameIconBigJackpot";
 inline constexpr const char* kSeperator = "src.view.scenes.lobby.seperator";
 inline constexpr const char* kBackIcon = "src.view.scenes.lobby.backIcon";
 inline constexpr const char* kBlank = "src.view.scenes.lobby.blank";
@@ -85,6 +90,6 @@ inline constexpr const char* kLock = "src.view.scenes.lobby.lock";
 inline constexpr const char* kFreespinBadge = "src.view.scenes.lobby.freespinBadge";
 }  // namespace lobbymodules
 
-// Adds the game icons, the list entries, the lock badge and the free-spin
+// Adds the game icons, the jackpot icons, the list entries, the lock badge and the free-spin
 // display of the lobby.
 void registerLobbyItems(LobbyItemRegistry& registry);

@@ -25,14 +25,6 @@ constexpr double kFreeSpinsY = 46;  // the free-spin display under the thumbnail
 constexpr double kVipThumbScale = 0.88;
 constexpr double kVipThumbRaise = 5;
 
-bool listedAsNew(const std::string& slug) {
-    const auto& list = dataManager->getConfigValue("new_games");
-    if (!list.is_array()) return false;
-    return std::any_of(list.begin(), list.end(), [&](const nlohmann::json& entry) {
-        return entry.is_string() && entry.get<std::string>() == slug;
-    });
-}
-
 }  // namespace
 
 std::shared_ptr<GameIcon> GameIcon::create(const nlohmann::json& game) {
@@ -42,14 +34,6 @@ std::shared_ptr<GameIcon> GameIcon::create(const nlohmann::json& game) {
 std::shared_ptr<LobbyItem> newGameIcon(const nlohmann::json& game) { return GameIcon::create(game); }
 
 GameIcon::GameIcon(Key, const nlohmann::json& game) : GameIconBase(game, lockrule::Icon::Classic) {}
-
-std::string GameIcon::cornerBadgeFor(const nlohmann::json& game, double ownFreeSpins) {
-    const auto& premium = engine::json::field(engine::json::getObject(game, "mobile"), "isPremium");
-    if (premium.is_boolean() && premium.get<bool>()) return "lobby/premium_badge";
-    if (ownFreeSpins > 0) return "lobby/badge_freespin";
-    if (listedAsNew(engine::json::getString(game, "slug"))) return "games/new_badge";
-    return {};
-}
 
 void GameIcon::createFullDisplay(int) {
     content_->setY(kContentY);
@@ -67,25 +51,9 @@ void GameIcon::createFullDisplay(int) {
         }
     }
 
-    const auto spins = dataManager->getFreeSpinsForGame(slug_);
-    drawnFreeSpins_ = spins.game;
-    if (spins.game > 0 || spins.publisher > 0) {
-        freeSpins_ = lobbyItemRegistry->createFreeSpinDisplay(lobbymodules::kFreespinBadge,
-                                                              {.amount = spins.game,
-                                                               .betAmount = 0,
-                                                               .publisherFreeSpins = spins.publisher,
-                                                               .publisher = spins.publisherSlug.value_or("")});
-        if (freeSpins_) {
-            content_->insert(freeSpins_->group());
-            freeSpins_->group()->setY(kFreeSpinsY);
-        }
-    }
-
-    if (const auto badge = cornerBadgeFor(*record_, spins.game); !badge.empty()) {
-        badge_ = _newImg(content_, badge);
-        badge_->setPosition(kCorner, kCorner);
-        wobble(true);
-    }
+    // The plain icon's free-spin badge counts the game's own spins only.
+    const double ownSpins = drawFreeSpins(content_, kFreeSpinsY).first;
+    drawCornerBadge(content_, ownSpins, kCorner, kCorner);
 
     createLock();
 
@@ -102,25 +70,6 @@ void GameIcon::thumbnailArrived() {
         picture->setScale(kThumbScale * kVipThumbScale, kThumbScale * kVipThumbScale);
         picture->setY(picture->y() - kVipThumbRaise);
     }
-    if (badge_) badge_->toFront();
-    if (lock) {
-        if (auto view = lock->lockView()) view->toFront();
-    }
+    raiseBadges();
     if (rankIcon_) rankIcon_->toFront();
-}
-
-void GameIcon::wobble(bool out) {
-    std::weak_ptr<GameIconBase> weak = weak_from_this();
-    tween_->to(badge_, {.rotation = out ? kWobbleDegrees : 0,
-                        .timeMs = kWobbleMs,
-                        .delayMs = _random(100, 1000),
-                        .onComplete = [weak, out](engine::DisplayObject&) {
-                            if (auto self = alive(weak)) static_cast<GameIcon&>(*self).wobble(!out);
-                        }});
-}
-
-void GameIcon::removeSelf() {
-    if (removed_) return;
-    if (freeSpins_) freeSpins_->destroy();
-    GameIconBase::removeSelf();
 }

@@ -4,6 +4,11 @@
 #include "src/view/scenes/lobby/freespinBadge.h"
 #include "src/view/scenes/lobby/gameIcon-v2.h"
 #include "src/view/scenes/lobby/gameIcon.h"
+#include "src/view/scenes/lobby/gameIconBigJackpot.h"
+#include "src/view/scenes/lobby/gameIconJackpot.h"
+#include "src/view/scenes/lobby/gameIconJackpotTolvane.h"
+#include "src/view/scenes/lobby/gameIconPrizepot.h"
+#include "src/view/scenes/lobby/gameIconVipJackpot.h"
 #include "src/view/scenes/lobby/listEntries.h"
 #include "src/view/scenes/lobby/lock.h"
 
@@ -12,6 +17,11 @@ void registerLobbyItems(LobbyItemRegistry& registry) {
     registry.addItem(kGameIcon, newGameIcon);
     registry.addItem(kGameIconV2, newGameIconV2);
     registry.addItem(kVipIcon, newVipIcon);
+    registry.addItem(kGameIconJackpot, newGameIconJackpot);
+    registry.addItem(kGameIconJackpotTolvane, newGameIconJackpotTolvane);
+    registry.addItem(kGameIconVipJackpot, newGameIconVipJackpot);
+    registry.addItem(kGameIconPrizepot, newGameIconPrizepot);
+    registry.addItem(kGameIconBigJackpot, newGameIconBigJackpot);
     registry.addItem(kSeperator, newSeperator);
     registry.addItem(kBackIcon, newBackIcon);
     registry.addItem(kBlank, newBlank);
