@@ -13,8 +13,6 @@ namespace {
 using engine::Color;
 using engine::Group;
 
-const Color kGold = rgb(250, 200, 60);
-
 Paint plate(Color top, Color bottom, Color ring, double corner) {
     return [=](Group& g, double w, double h) {
         auto p = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, corner);

@@ -28,6 +28,7 @@
 #include "src/view/scenes/lobby/jackpotIconKit.h"
 #include "src/view/scenes/lobby/lock.h"
 #include "tests/src/lobby/LobbyBarsTest.h"
+#include "tests/support/RecordedLaunch.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/RemoteSourceImage.h"
 #include "utils/kit/TextKit.h"
@@ -54,6 +55,7 @@ class JackpotIconsTest : public LobbyBarsTest {
 protected:
     void SetUp() override {
         LobbyBarsTest::SetUp();
+        gameManager->linkLaunch(&launch);
         engine::runtime().random().seed(7);
         registerLobbyItems(*lobbyItemRegistry);
         uiManager->overlays().add(GameIconBase::kFavoriteOverlay, [] { return std::make_shared<FavouriteBubble>(); });
@@ -61,6 +63,7 @@ protected:
     }
     static void advance(std::int64_t ms) { engine::runtime().advance(ms); }
     static void features(json on) { dataManager->setConfig({{"config", {{"featureEnabled", on}}}}); }
+    RecordedLaunch launch;
     static void hold(const std::vector<json>& games) { dataManager->setGames(json(games)); }
     // An item made through the registry from the game list's record, on the
     // stage, initialised.
@@ -283,7 +286,7 @@ TEST_F(JackpotIconsTest, VipIconShowsItsOwnThumbnailUntilTheCachedOneAndLocksByR
     advance(1000);
     engine::input::touchAt(centre.x, centre.y, engine::TouchPhase::Ended);
     EXPECT_NE(uiManager->getCurrentOverlayName(), GameIconBase::kFavoriteOverlay) << "no long touch";
-    EXPECT_EQ(gameManager->calls.back(), "startGame [\"fruit-parade\",true]");
+    EXPECT_EQ(launch.starts, std::vector<std::string>{"fruit-parade from its icon"});
 
     open->removeSelf();
     EXPECT_TRUE(open->group()->isRemoved()) << "the VIP icon leaves the display itself";
@@ -463,9 +466,7 @@ TEST_F(JackpotIconsTest, RemoveSelfOfEveryMemberLeavesThirtySecondsOfClockUntouc
         EXPECT_EQ(dataManager->getGameBySlug("g"), before) << "no growth after removal";
         EXPECT_EQ(alphas, shown) << "nothing moves after removal";
     }
-    EXPECT_EQ(std::count_if(gameManager->calls.begin(), gameManager->calls.end(),
-                            [](const std::string& c) { return c.rfind("startGame", 0) == 0; }),
-              0);
+    EXPECT_TRUE(launch.starts.empty());
 }
 
 // --- The picture ---------------------------------------------------------------------------------------
