@@ -137,6 +137,9 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/fruit-parade/thumbnail.png", 128, 128, "Fruit Parade"},
     {"games-live/lucky-sevens/thumbnail.png", 128, 128, "Lucky Sevens"},
     {"events/spin-masters/leaderboard/leaderboard_splash.png", 1140, 160, "Spin Masters"},
+    {"events/summer-festival/lobbyteaser.png", 109, 200, "Summer Festival"},
+    {"events/spin-masters/lobbyteaser.png", 109, 200, "Spin Masters"},
+    {"events/slot-release/lobbyteaser.png", 109, 200, "New Slots"},
 };
 
 }  // namespace

@@ -30,6 +30,15 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lock.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lockRule.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/registerLobbyItems.cpp
+  # the lobby carousel, the games-list teaser frame and the image teasers
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameListTeaserComponentClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/ImageTeaser.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/LobbyTeaserComponentClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/TeaserFrameLook.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/registerLobbyTeasers.cpp
+  # slot releases: the release list, the teasers' release block
+  ${PROJECT_SOURCE_DIR}/src/manager/slotReleaseManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-release/teaserContent.cpp
   # the default event folder's screens
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/leaderboard-overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/registerDefaultEventScreens.cpp

@@ -83,6 +83,7 @@
 #include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "src/view/settings/registerShellScreens.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/components/registerLobbyTeasers.h"
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
@@ -260,6 +261,7 @@ void InitAppEnvironment::createGlobals() {
              registerBookedRewardsOverlays(registry);
              registerEventHelpOverlay(registry);
              registerDefaultEventScreens(registry, *teaserClasses);
+             registerLobbyTeasers(*teaserClasses);
              linkScreenFrame();
          }},
         {"appsflyerManager", [] { appsflyerManager->trackAppStarted(); }},

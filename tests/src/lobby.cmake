@@ -7,6 +7,7 @@ glimmora_add_test(NAME lobby_bars_test
     lobby/BottomBarTest.cpp
     lobby/LobbyItemsTest.cpp
     lobby/LeaderboardPictureTest.cpp
+    lobby/LobbyTeasersTest.cpp
   LIBS system_shell content_test_server)
 # The bars are drawn with the app's build-time artwork.
 add_dependencies(lobby_bars_test app_artwork content_artwork)
