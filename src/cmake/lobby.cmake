@@ -30,6 +30,10 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lock.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lockRule.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/registerLobbyItems.cpp
+  # the lobby teaser displays and their pager
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/bigTeaserDisplay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/flipTeaserDisplay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/pager.cpp
   # the lobby carousel, the games-list teaser frame and the image teasers
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameListTeaserComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/ImageTeaser.cpp

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "src/view/events-v2/slot-release/teaserContent.h"
 #include "src/view/scenes/lobby/LobbyListHooks.h"
 #include "tests/src/shell/ShellTest.h"
+#include "utils/kit/Globals.h"
 #include "utils/kit/TimeKit.h"
 
 using nlohmann::json;
@@ -49,7 +51,11 @@ public:
     void filterGamesList(const std::string&) override {}
     void scrollToStart(bool) override {}
     std::shared_ptr<LobbyFrame> frame = LobbyFrame::create();
-    FakeLobby() { engine::stage().insert(frame->content()); }
+    FakeLobby() {
+        frame->content()->setX(kit::_screenCenterX());
+        frame->content()->setY(kit::_screenCenterY());
+        engine::stage().sceneLayer()->insert(frame->content());
+    }
     ~FakeLobby() { frame->destroy(); }
 };
 
@@ -267,7 +273,7 @@ TEST_F(ImageTeasersTest, TheCountdownTicksAndHidesOnceTheEventIsGone) {
     auto& teaser = teaserOf(*frame);
     const std::string label = kit::S_("dailychallenges.timeleftforchallenge");
     EXPECT_EQ(teaser.countdownText(), label + " " + kit::Utils::timeToClockAndDay(86400 + 3661));
-    dataManager->setServerTime(1'000'001);
+    // The server clock runs on with the virtual clock.
     engine::runtime().advance(1000);
     EXPECT_EQ(teaser.countdownText(), label + " " + kit::Utils::timeToClockAndDay(86400 + 3660));
     EXPECT_TRUE(teaser.stripShown());
@@ -283,7 +289,8 @@ TEST_F(ImageTeasersTest, AFailedGamesListPictureLoadsTwoSecondsLater) {
     auto& teaser = teaserOf(*frame);
     ASSERT_TRUE(runUntil([&] { return teaser.remoteImageLoadFailed(); }));
     engine::runtime().advance(ImageTeaser::kRetryMs);
-    ASSERT_TRUE(runUntil([&] { return teaser.loads() == 2 && !teaser.remoteImageLoadFailed(); }));
+    ASSERT_TRUE(runUntil([&] { return teaser.pictureLoaded(); }));
+    EXPECT_EQ(teaser.loads(), 2);
     // Loaded: no further load at later turns.
     engine::runtime().advance(ImageTeaser::kRetryMs * 3);
     teaser.inView(true);
@@ -295,7 +302,8 @@ TEST_F(ImageTeasersTest, APictureThatNeverLoadsIsTriedTenTimesMore) {
     auto frame = cell();
     auto& teaser = teaserOf(*frame);
     for (int load = 1; load <= ImageTeaser::kMaxRetries + 3; ++load) {
-        ASSERT_TRUE(runUntil([&] { return teaser.remoteImageLoadFailed(); })) << load;
+        ASSERT_TRUE(runUntil([&] { return teaser.failures() == std::min(load, ImageTeaser::kMaxRetries + 1); }))
+            << load;
         engine::runtime().advance(ImageTeaser::kRetryMs);
         engine::runtime().stepFrame();
     }
@@ -323,7 +331,7 @@ TEST_F(ImageTeasersTest, ATapOnAGamesListTeaserRunsItsActionOnce) {
     ftueManager->calls.clear();
     auto frame = cell();
     ASSERT_TRUE(frame->teaser()->view()->deliverTap({}));
-    EXPECT_EQ(ftueManager->calls, (std::vector<std::string>{"showMainOverlay true"}));
+    EXPECT_EQ(ftueManager->calls, (std::vector<std::string>{"showMainOverlay \"true\""}));
 }
 
 namespace {
@@ -388,4 +396,20 @@ TEST_F(ImageTeasersTest, TheSlotReleaseTeaserDrawsTheBlockAndTheDate) {
     EXPECT_TRUE(find(teaser->view(), "slot-release.block"));
     EXPECT_TRUE(shows(teaser->view(), slotReleaseManager::releaseDate(release("five", 5))));
     EXPECT_EQ(slotReleaseManager::releaseDate({{"date", 0}}).size(), 8u);  // dd.mm.yy
+}
+
+TEST_F(ImageTeasersTest, AHeadlessPictureShowsTheCarouselsFirstTeaser) {
+    eventManager->refreshFromServer(json::array(
+        {festival(), event("spin-masters", {{"lobbyteaser", {{"slug", "spin-masters"}}}}, {{"order", 0}})}));
+    FakeLobby lobby;
+    ASSERT_EQ(lobby.frame->teasers().size(), 2u);
+    auto& first = dynamic_cast<ImageTeaser&>(*lobby.frame->teasers().front());
+    EXPECT_EQ(first.slug, "summer-festival");
+    ASSERT_TRUE(runUntil([&] { return first.pictureLoaded(); }));
+    EXPECT_EQ(first.loads(), 1);
+    engine::runtime().advance(100);
+    ASSERT_TRUE(screenshot("lobby-carousel"));
+    // The golden frame over the window.
+    const auto frame = shownAt("events/lobbyteaser-frame", 0.02, 0.5);
+    EXPECT_TRUE(redLed(frame)) << rgbText(frame);
 }

@@ -102,6 +102,7 @@ void ImageTeaser::removeSpinner() {
 
 void ImageTeaser::imageFailed() {
     remoteImageLoadFailed_ = true;
+    ++failures_;
     if (!look_.retry) return;
     if (retries_ >= kMaxRetries) {
         engine::log::info("teaser " + slug + ": its picture failed " + std::to_string(retries_ + 1) +

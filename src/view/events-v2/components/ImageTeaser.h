@@ -60,6 +60,9 @@ public:
     // What tests read.
     bool remoteImageLoadFailed() const { return remoteImageLoadFailed_; }
     int loads() const { return loads_; }
+    int failures() const { return failures_; }
+    // The picture has arrived and the spinner is gone.
+    bool pictureLoaded() const { return content_ && !spinner_; }
     const std::shared_ptr<engine::Group>& content() const { return content_; }
     std::string countdownText() const;
     bool stripShown() const;
@@ -89,4 +92,5 @@ private:
     bool remoteImageLoadFailed_ = false;
     int loads_ = 0;
     int retries_ = 0;
+    int failures_ = 0;
 };
