@@ -42,6 +42,7 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/registerLobbyTeasers.cpp
   # slot releases: the release list, the teasers' release block
   ${PROJECT_SOURCE_DIR}/src/manager/slotReleaseManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-release/helpteaser-overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-release/teaserContent.cpp
   # the default event folder's screens
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/leaderboard-overlay.cpp

@@ -85,6 +85,7 @@
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/components/registerLobbyTeasers.h"
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
+#include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
@@ -262,6 +263,7 @@ void InitAppEnvironment::createGlobals() {
              registerEventHelpOverlay(registry);
              registerDefaultEventScreens(registry, *teaserClasses);
              registerLobbyTeasers(*teaserClasses);
+             registerSlotReleaseHelpOverlay(registry);
              linkScreenFrame();
          }},
         {"appsflyerManager", [] { appsflyerManager->trackAppStarted(); }},

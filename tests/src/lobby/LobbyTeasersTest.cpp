@@ -15,6 +15,8 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/ftueManager.h"
+#include "src/manager/gameManager.h"
+#include "src/manager/uiManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/slotReleaseManager.h"
 #include "src/view/events-v2/components/GameListTeaserComponentClass.h"
@@ -23,6 +25,7 @@
 #include "src/view/events-v2/components/Teaser.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/components/registerLobbyTeasers.h"
+#include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/events-v2/slot-release/teaserContent.h"
 #include "src/view/scenes/lobby/LobbyListHooks.h"
 #include "tests/src/shell/ShellTest.h"
@@ -412,4 +415,48 @@ TEST_F(ImageTeasersTest, AHeadlessPictureShowsTheCarouselsFirstTeaser) {
     // The golden frame over the window.
     const auto frame = shownAt("events/lobbyteaser-frame", 0.02, 0.5);
     EXPECT_TRUE(redLed(frame)) << rgbText(frame);
+}
+
+namespace {
+
+class SlotReleaseHelpTest : public ImageTeasersTest {
+protected:
+    void SetUp() override {
+        ImageTeasersTest::SetUp();
+        registerSlotReleaseHelpOverlay(uiManager->overlays());
+        dataManager->setServerTime(3 * kDay);
+        eventManager->refreshFromServer(json::array(
+            {releaseEvent(json::array({release("book-of-glimmer", 1), release("fruit-parade", 5),
+                                       release("lucky-sevens", 9)}))}));
+    }
+    static std::shared_ptr<SlotReleaseHelpOverlay> open() {
+        uiManager->showOverlay(SlotReleaseHelpOverlay::kModule,
+                               json{{"teaserData", {{"slug", "slot-release-help"}, {"source", "slot-release"}}}});
+        return std::dynamic_pointer_cast<SlotReleaseHelpOverlay>(
+            uiManager->overlays().made(SlotReleaseHelpOverlay::kModule));
+    }
+};
+
+}  // namespace
+
+TEST_F(SlotReleaseHelpTest, ReleasedGamesStartOnATapAndTheOthersShowTheirDate) {
+    auto help = open();
+    ASSERT_TRUE(help);
+    ASSERT_TRUE(runUntil([&] { return help->elements().size() == 3; }));
+    std::vector<bool> released;
+    for (const auto& e : help->elements()) released.push_back(e.released);
+    EXPECT_EQ(released, (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(shows(help->elements()[1].view, slotReleaseManager::releaseDate(release("x", 5))));
+    gameManager->calls.clear();
+    for (const auto& e : help->elements()) e.view->deliverTap({});
+    ASSERT_EQ(gameManager->calls.size(), 1u);
+    EXPECT_NE(gameManager->calls[0].find("book-of-glimmer"), std::string::npos) << gameManager->calls[0];
+}
+
+TEST_F(SlotReleaseHelpTest, AFailedPictureClosesTheLayer) {
+    server().setContentRule("/app_production/events/slot-release/header.png", {{"http", 404}});
+    auto help = open();
+    ASSERT_TRUE(help);
+    ASSERT_TRUE(runUntil([&] { return help->isDestroyed(); }));
+    EXPECT_TRUE(help->elements().empty());
 }
