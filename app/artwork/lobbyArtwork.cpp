@@ -143,6 +143,12 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/slot-release/header.png", 400, 60, "New Slots"},
     {"events/slot-release/txt_live.png", 80, 24, "LIVE"},
     {"events/slot-release-help/infolayer/bg.png", 568, 320, "New Slots"},
+    {"events/ftue/locked/lobbyteaser.png", 109, 200, "Locked"},
+    {"events/ftue/timer/lobbyteaser.png", 109, 200, "Treasure Path"},
+    {"events/ftue/time_end2/lobbyteaser.png", 109, 200, "Time Over"},
+    {"events/ftue/lobbyteaser/locked/lobbyteaser.png", 109, 200, "Locked"},
+    {"events/ftue/lobbyteaser/timer/lobbyteaser.png", 109, 200, "Treasure Path"},
+    {"events/ftue/lobbyteaser/time_end/lobbyteaser.png", 109, 200, "Time Over"},
 };
 
 }  // namespace

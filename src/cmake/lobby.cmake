@@ -40,6 +40,8 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/LobbyTeaserComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/TeaserFrameLook.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/registerLobbyTeasers.cpp
+  # the treasure path's lobby and games-list teasers
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/ftue/FtueTeaser.cpp
   # slot releases: the release list, the teasers' release block
   ${PROJECT_SOURCE_DIR}/src/manager/slotReleaseManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-release/helpteaser-overlay.cpp

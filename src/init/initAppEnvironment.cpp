@@ -15,6 +15,7 @@
 #include "src/init/systemEventHandler/keyHandler.h"
 #include "src/init/systemEventHandler/systemEventHandler.h"
 #include "src/init/vuzidiStartup/checkAndLoadEventAssets.h"
+#include "src/manager/connection/ftueService.h"
 #include "src/manager/achievementManager.h"
 #include "src/manager/adManager.h"
 #include "src/manager/analyticsManager.h"
@@ -164,6 +165,7 @@ void InitAppEnvironment::init(SystemEventCallback systemEventCallback) {
 
     wireLoginLinks();
     linkEventAssetCheck();
+    linkFtueService();
     createGlobals();
 
     hideSystemBars();

@@ -25,11 +25,14 @@
 #include "src/view/events-v2/components/Teaser.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/components/registerLobbyTeasers.h"
+#include "src/manager/connection/ftueService.h"
+#include "src/view/events-v2/ftue/FtueTeaser.h"
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/events-v2/slot-release/teaserContent.h"
 #include "src/view/scenes/lobby/LobbyListHooks.h"
 #include "tests/src/shell/ShellTest.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/TextKit.h"
 #include "utils/kit/TimeKit.h"
 
 using nlohmann::json;
@@ -459,4 +462,82 @@ TEST_F(SlotReleaseHelpTest, AFailedPictureClosesTheLayer) {
     ASSERT_TRUE(help);
     ASSERT_TRUE(runUntil([&] { return help->isDestroyed(); }));
     EXPECT_TRUE(help->elements().empty());
+}
+
+namespace {
+
+class FtueTeasersTest : public ImageTeasersTest {
+protected:
+    void SetUp() override {
+        ImageTeasersTest::SetUp();
+        linkFtueService();
+        const json teaser = {{"slug", "ftue"}, {"source", "ftue"}, {"action", "ftue"}};
+        eventManager->refreshFromServer(
+            json::array({event("ftue", {{"lobbyteaser", teaser}, {"gamelistteaser", teaser}})}));
+    }
+    static void answer(const std::string& status, std::int64_t expireIn) {
+        server().setReply("treasurepath/get",
+                          {{"status", 200}, {"data", {{"status", status}, {"expireIn", expireIn}}}});
+    }
+    static std::size_t asks() { return server().requests("treasurepath/get").size(); }
+};
+
+}  // namespace
+
+TEST_F(FtueTeasersTest, ThePictureAndTimersFollowTheServersState) {
+    struct Case {
+        const char* status;
+        TeaserKind kind;
+        const char* shown;
+        bool timerShown, extendShown;
+        double timerY;
+        const char* timerText;
+    };
+    const std::vector<Case> cases = {
+        {"locked", TeaserKind::GameList, "locked", false, false, -28, nullptr},
+        {"run", TeaserKind::GameList, "timer", true, false, -28, "01:00:00"},
+        {"resettable", TeaserKind::GameList, "timeEnd", true, true, 16, "00:00:00"},
+        {"resettable", TeaserKind::Lobby, "timeEnd", true, true, -5, "00:00:00"},
+        // Collectable leaves the texts' visibility as it was: both shown as made.
+        {"collectable", TeaserKind::Lobby, "timer", true, true, -28, "00:00:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.status) + (c.kind == TeaserKind::Lobby ? " lobby" : " games list"));
+        answer(c.status, 3600);
+        auto teaser = std::dynamic_pointer_cast<FtueTeaser>(teaserClasses->make(
+            c.kind == TeaserKind::Lobby ? *eventManager->getLobbyTeaserList().at(0)
+                                        : *eventManager->getGameListTeaserList().at(0),
+            c.kind));
+        ASSERT_TRUE(teaser);
+        ASSERT_TRUE(runUntil([&] { return teaser->shownBackground() == c.shown; })) << teaser->shownBackground();
+        EXPECT_EQ(teaser->timerText()->group()->isVisible(), c.timerShown);
+        EXPECT_EQ(teaser->extendText()->group()->isVisible(), c.extendShown);
+        EXPECT_DOUBLE_EQ(teaser->timerText()->group()->y(), c.timerY);
+        if (c.timerText) EXPECT_EQ(teaser->timerText()->text(), c.timerText);
+        if (std::string(c.status) == "resettable") EXPECT_EQ(teaser->extendText()->text(), "01:00:00");
+        teaser->destroy();
+    }
+    EXPECT_EQ(ftueManager->listenerCount(), 0u);
+}
+
+TEST_F(FtueTeasersTest, AnAnswerThatKeepsNoTimeIsAskedAgainOnlyAfterThirtySeconds) {
+    answer("run", 0);
+    int answers = 0;
+    const auto counting = ftueManager->addListenerCallback([&](const std::string&) { ++answers; });
+    const auto asked = [] {
+        return std::count(ftueManager->calls.begin(), ftueManager->calls.end(), "serverGetData");
+    };
+    ftueManager->calls.clear();
+    auto teaser = std::dynamic_pointer_cast<FtueTeaser>(
+        teaserClasses->make(*eventManager->getGameListTeaserList().at(0), TeaserKind::GameList));
+    ASSERT_TRUE(teaser);
+    // The first answer leaves no time, so the clock asks once more at once.
+    ASSERT_TRUE(runUntil([&] { return answers == 2; }));
+    EXPECT_EQ(asked(), 2);
+    // That answer again leaves no time: no ask at every clock step.
+    engine::runtime().advance(FtueTeaser::kReaskAtZeroMs - 1000);
+    EXPECT_EQ(asked(), 2);
+    engine::runtime().advance(1000);
+    EXPECT_EQ(asked(), 3);
+    ftueManager->removeListenerCallback(counting);
 }

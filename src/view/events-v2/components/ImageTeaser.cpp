@@ -52,6 +52,19 @@ const nlohmann::json& ImageTeaser::params() const {
 }
 
 std::string ImageTeaser::backgroundPath(const nlohmann::json& record, bool prizePart) {
+    return picturePath(record, "lobbyteaser", prizePart);
+}
+
+std::shared_ptr<engine::Group> ImageTeaser::makeSpinner(engine::Group& parent, TweenGroup& tween,
+                                                        std::shared_ptr<engine::DisplayObject>& rotator) {
+    auto spinner = kit::_newGrp(&parent);
+    kit::_newImg(spinner, "common-v2/loader_bg");
+    rotator = kit::_newImg(spinner, "common-v2/loader_rotator");
+    tween.to(rotator, {.rotation = 180, .relative = true, .timeMs = 500, .iterations = -1});
+    return spinner;
+}
+
+std::string ImageTeaser::picturePath(const nlohmann::json& record, const std::string& name, bool prizePart) {
     std::string folder = engine::json::getString(record, "theme", {}, kContext);
     if (folder.empty()) folder = engine::json::getString(record, "slug", {}, kContext);
     const std::string locale = engine::json::getBool(record, "multilanguage", false, kContext)
@@ -59,17 +72,14 @@ std::string ImageTeaser::backgroundPath(const nlohmann::json& record, bool prize
                                    : "";
     const bool noPrize = prizePart && engine::json::getBool(record, "multiprize", false, kContext) &&
                          !dataManager->isRealPrizeVuzidi();
-    return "events/" + folder + "/lobbyteaser" + (noPrize ? "_noprize" : "") + locale + ".png";
+    return "events/" + folder + "/" + name + (noPrize ? "_noprize" : "") + locale + ".png";
 }
 
 void ImageTeaser::loadAsset() {
     if (content_ || isDestroyed()) return;
     ++loads_;
     content_ = kit::_newGrp(view());
-    spinner_ = kit::_newGrp(content_);
-    kit::_newImg(spinner_, "common-v2/loader_bg");
-    rotator_ = kit::_newImg(spinner_, "common-v2/loader_rotator");
-    tweenGroup()->to(rotator_, {.rotation = 180, .relative = true, .timeMs = 500, .iterations = -1});
+    spinner_ = makeSpinner(*content_, *tweenGroup(), rotator_);
 
     std::weak_ptr<Teaser> weak = weak_from_this();
     auto alive = [weak]() -> ImageTeaser* {

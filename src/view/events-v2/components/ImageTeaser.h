@@ -56,6 +56,11 @@ public:
 
     // "events/<theme or slug>/lobbyteaser<prize><locale>.png".
     static std::string backgroundPath(const nlohmann::json& record, bool prizePart);
+    // The same with another name than "lobbyteaser" after the folder.
+    static std::string picturePath(const nlohmann::json& record, const std::string& name, bool prizePart);
+    // The turning spinner every teaser shows while its picture loads.
+    static std::shared_ptr<engine::Group> makeSpinner(engine::Group& parent, TweenGroup& tween,
+                                                      std::shared_ptr<engine::DisplayObject>& rotator);
 
     // What tests read.
     bool remoteImageLoadFailed() const { return remoteImageLoadFailed_; }

@@ -4,6 +4,7 @@
 
 #include "src/view/events-v2/components/ImageTeaser.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/ftue/FtueTeaser.h"
 #include "src/view/events-v2/slot-release/teaserContent.h"
 
 namespace {
@@ -43,4 +44,5 @@ void registerLobbyTeasers(TeaserClassRegistry& registry) {
     addSlotReleaseTeaser(registry, {.kind = TeaserKind::Lobby, .prizePart = false, .stripY = 72, .textY = 72,
                                     .gradientText = false});
     addSlotReleaseTeaser(registry, {.kind = TeaserKind::GameList, .prizePart = false, .stripY = 72, .textY = 72});
+    registerFtueTeasers(registry);
 }
