@@ -15,7 +15,7 @@
 #include "src/init/systemEventHandler/keyHandler.h"
 #include "src/init/systemEventHandler/systemEventHandler.h"
 #include "src/init/vuzidiStartup/checkAndLoadEventAssets.h"
-#include "src/manager/connection/ftueService.h"
+#include "src/manager/connection/standInServices.h"
 #include "src/manager/achievementManager.h"
 #include "src/manager/adManager.h"
 #include "src/manager/analyticsManager.h"
@@ -165,7 +165,7 @@ void InitAppEnvironment::init(SystemEventCallback systemEventCallback) {
 
     wireLoginLinks();
     linkEventAssetCheck();
-    linkFtueService();
+    linkStandInServices();
     createGlobals();
 
     hideSystemBars();

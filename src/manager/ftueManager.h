@@ -27,7 +27,7 @@ public:
     using Listener = std::function<void(const std::string& eventName)>;
     using Reply = std::function<void(const nlohmann::json&)>;
     // Posts a service with the player's ids; linked at start-up
-    // (linkFtueService), since the service wire lies above this manager.
+    // (linkStandInServices), since the service wire lies above this manager.
     std::function<void(const std::string& path, Reply onReply, std::function<void()> onError)> post;
 
     FtueManager() : RecordedCalls("ftueManager") {}

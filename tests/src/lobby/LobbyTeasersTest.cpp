@@ -25,11 +25,12 @@
 #include "src/view/events-v2/components/Teaser.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/components/registerLobbyTeasers.h"
-#include "src/manager/connection/ftueService.h"
+#include "src/manager/connection/standInServices.h"
 #include "src/view/events-v2/ftue/FtueTeaser.h"
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/events-v2/slot-release/teaserContent.h"
 #include "src/view/scenes/lobby/LobbyListHooks.h"
+#include "src/view/welcome-flow/components/Character.h"
 #include "tests/src/shell/ShellTest.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
@@ -470,7 +471,7 @@ class FtueTeasersTest : public ImageTeasersTest {
 protected:
     void SetUp() override {
         ImageTeasersTest::SetUp();
-        linkFtueService();
+        linkStandInServices();
         const json teaser = {{"slug", "ftue"}, {"source", "ftue"}, {"action", "ftue"}};
         eventManager->refreshFromServer(
             json::array({event("ftue", {{"lobbyteaser", teaser}, {"gamelistteaser", teaser}})}));
@@ -540,4 +541,33 @@ TEST_F(FtueTeasersTest, AnAnswerThatKeepsNoTimeIsAskedAgainOnlyAfterThirtySecond
     engine::runtime().advance(1000);
     EXPECT_EQ(asked(), 3);
     ftueManager->removeListenerCallback(counting);
+}
+
+TEST_F(FtueTeasersTest, TheTrophyShopTeaserShowsTheWalletTheServerAnswers) {
+    server().setReply("premiumshop/userInit", {{"status", 200}, {"wallet", 275}});
+    eventManager->refreshFromServer(json::array({event(
+        "trophies", {{"lobbyteaser", {{"slug", "trophies"}, {"source", "premiumshop-display"}}}},
+        {{"end", 1'000'000 + 60}})}));
+    auto teaser = teaserClasses->make(*eventManager->getLobbyTeaserList().at(0), TeaserKind::Lobby);
+    ASSERT_TRUE(teaser);
+    EXPECT_TRUE(shows(teaser->view(), "0"));
+    ASSERT_TRUE(runUntil([&] { return shows(teaser->view(), "275"); }));
+    // The countdown is always drawn for the trophy shop.
+    EXPECT_NE(dynamic_cast<ImageTeaser&>(*teaser).countdownText().find("00:01:00"), std::string::npos);
+}
+
+TEST_F(ImageTeasersTest, TheStarterOfferClockCountsDownAndStopsAtZero) {
+    eventManager->refreshFromServer(json::array({event(
+        "___starterpack",
+        {{"gamelistteaser",
+          {{"slug", "starterpack-offer"}, {"source", "starterpack-offer"}, {"multilanguage", true}}}},
+        {{"end", 1'000'000 + 2}})}));
+    auto frame = cell();
+    ASSERT_TRUE(frame->teaser());
+    EXPECT_TRUE(shows(frame->teaser()->view(), "00:00:02"));
+    EXPECT_TRUE(find(frame->teaser()->view(), Character::kModule));
+    engine::runtime().advance(3000);
+    EXPECT_TRUE(shows(frame->teaser()->view(), "00:00:00"));
+    EXPECT_EQ(ImageTeaser::backgroundPath(*frame->teaser()->getConfig(), false),
+              "events/starterpack-offer/lobbyteaser_en.png");
 }

@@ -1,11 +1,11 @@
 #include "src/view/events-v2/components/registerLobbyTeasers.h"
 
-#include "engine/display/Group.h"
-
 #include "src/view/events-v2/components/ImageTeaser.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/ftue/FtueTeaser.h"
-#include "src/view/events-v2/slot-release/teaserContent.h"
+#include "src/view/events-v2/premiumshop-display/TrophyShopTeaser.h"
+#include "src/view/events-v2/slot-release/SlotReleaseTeaser.h"
+#include "src/view/events-v2/starterpack-offer/StarterOfferTeaser.h"
 
 namespace {
 
@@ -15,17 +15,6 @@ using Strip = ImageTeaserLook::Strip;
 void addImageTeaser(TeaserClassRegistry& registry, const char* folder, ImageTeaserLook look) {
     registry.add(folder, look.kind, [look](const std::string& slug) { return ImageTeaser::create(slug, look); });
 }
-
-// The slot-release teasers add the next release over their picture.
-class SlotReleaseTeaser : public ImageTeaser {
-public:
-    using ImageTeaser::ImageTeaser;
-
-protected:
-    void drawExtras(engine::Group& content) override {
-        if (auto block = createTeaserContent()) content.insert(block);
-    }
-};
 
 void addSlotReleaseTeaser(TeaserClassRegistry& registry, ImageTeaserLook look) {
     registry.add("slot-release", look.kind,
@@ -45,4 +34,13 @@ void registerLobbyTeasers(TeaserClassRegistry& registry) {
                                     .gradientText = false});
     addSlotReleaseTeaser(registry, {.kind = TeaserKind::GameList, .prizePart = false, .stripY = 72, .textY = 72});
     registerFtueTeasers(registry);
+    registry.add("starterpack-offer", TeaserKind::GameList, [](const std::string& slug) {
+        return ImageTeaser::create<StarterOfferTeaser>(
+            slug, {.kind = TeaserKind::GameList, .prizePart = false, .countdown = Countdown::Never, .retry = true});
+    });
+    for (auto kind : {TeaserKind::Lobby, TeaserKind::GameList}) {
+        const ImageTeaserLook look{.kind = kind, .countdown = Countdown::Always, .retry = true};
+        registry.add("premiumshop-display", kind,
+                     [look](const std::string& slug) { return ImageTeaser::create<TrophyShopTeaser>(slug, look); });
+    }
 }
