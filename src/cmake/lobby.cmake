@@ -38,6 +38,7 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameListTeaserComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/ImageTeaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/LobbyTeaserComponentClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/RecordTeaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/TeaserFrameLook.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/registerLobbyTeasers.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/premiumshop-display/TrophyShopTeaser.cpp

@@ -514,8 +514,12 @@ TEST_F(FtueTeasersTest, ThePictureAndTimersFollowTheServersState) {
         EXPECT_EQ(teaser->timerText()->group()->isVisible(), c.timerShown);
         EXPECT_EQ(teaser->extendText()->group()->isVisible(), c.extendShown);
         EXPECT_DOUBLE_EQ(teaser->timerText()->group()->y(), c.timerY);
-        if (c.timerText) EXPECT_EQ(teaser->timerText()->text(), c.timerText);
-        if (std::string(c.status) == "resettable") EXPECT_EQ(teaser->extendText()->text(), "01:00:00");
+        if (c.timerText) {
+            EXPECT_EQ(teaser->timerText()->text(), c.timerText);
+        }
+        if (std::string(c.status) == "resettable") {
+            EXPECT_EQ(teaser->extendText()->text(), "01:00:00");
+        }
         teaser->destroy();
     }
     EXPECT_EQ(ftueManager->listenerCount(), 0u);

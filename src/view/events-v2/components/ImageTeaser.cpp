@@ -10,7 +10,6 @@
 #include "src/manager/eventManager.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
-#include "src/manager/teaserManager.h"
 #include "src/manager/themeManager.h"
 #include "src/manager/tweenManager.h"
 #include "utils/kit/Globals.h"
@@ -23,32 +22,15 @@ namespace {
 constexpr const char* kContext = "TeaserRecord";
 constexpr const char* kTimeLeft = "dailychallenges.timeleftforchallenge";
 
-std::shared_ptr<nlohmann::json> lookUp(TeaserKind kind, const std::string& slug) {
-    return kind == TeaserKind::GameList ? eventManager->getGameListTeaserBySlug(slug)
-                                        : eventManager->getLobbyTeaserBySlug(slug);
-}
-
 }  // namespace
 
-ImageTeaser::ImageTeaser(std::string slug, ImageTeaserLook look) : Teaser(std::move(slug)), look_(look) {}
+ImageTeaser::ImageTeaser(std::string slug, ImageTeaserLook look)
+    : RecordTeaser(std::move(slug), look.kind), look_(look) {}
 
 void ImageTeaser::start() {
-    params_ = lookUp(look_.kind, slug);
+    refreshRecord();
     loadAsset();
-    if (look_.ownTap()) {
-        std::weak_ptr<Teaser> weak = weak_from_this();
-        view()->addTapListener([weak](const engine::TapEvent&) {
-            auto self = weak.lock();
-            if (!self || self->isDestroyed()) return false;
-            self->onTouch();
-            return true;
-        });
-    }
-}
-
-const nlohmann::json& ImageTeaser::params() const {
-    static const nlohmann::json kNone = nlohmann::json::object();
-    return params_ ? *params_ : kNone;
+    listenForOwnTaps();
 }
 
 std::string ImageTeaser::backgroundPath(const nlohmann::json& record, bool prizePart) {
@@ -183,7 +165,7 @@ bool ImageTeaser::stripShown() const { return strip_ && strip_->isVisible(); }
 
 void ImageTeaser::inView(bool state) {
     if (isDestroyed()) return;
-    if (auto record = lookUp(look_.kind, slug)) params_ = std::move(record);
+    refreshRecord();
     if (!state || (!remoteImageLoadFailed_ && content_)) return;
     tweenGroup()->cancelAll();
     if (image_) image_->destroy();
@@ -193,12 +175,6 @@ void ImageTeaser::inView(bool state) {
     spinner_.reset();
     rotator_.reset();
     loadAsset();
-}
-
-void ImageTeaser::onTouch() {
-    if (isDestroyed()) return;
-    teaserManager->touchOnTeaserSimple(engine::json::getString(params(), "action", {}, kContext),
-                                       engine::json::getString(params(), "param", {}, kContext));
 }
 
 void ImageTeaser::destroy() {

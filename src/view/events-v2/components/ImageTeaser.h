@@ -5,8 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "src/view/events-v2/components/Teaser.h"
-#include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/components/RecordTeaser.h"
 
 namespace kit {
 class RemoteSourceImage;
@@ -25,14 +24,12 @@ struct ImageTeaserLook {
     double stripY = 96, textY = 96;
     bool gradientText = true;  // the theme's wallet gradient, else "fffbf2"
     bool retry = false;        // loads again 2 s after a failure
-    // The games-list members take their own taps; the carousel taps lobby ones.
-    bool ownTap() const { return kind == TeaserKind::GameList; }
 };
 
 // The lobby and games-list teaser that loads one remote picture of its event
 // with a spinner, may draw a countdown over it and runs its record's action
 // on a tap. Members that draw more override drawExtras.
-class ImageTeaser : public Teaser {
+class ImageTeaser : public RecordTeaser {
 public:
     static constexpr const char* kTickTimer = "tick";
     static constexpr const char* kRetryTimer = "retry";
@@ -50,8 +47,6 @@ public:
     ImageTeaser(std::string slug, ImageTeaserLook look);
 
     void inView(bool state) override;
-    void onTouch() override;
-    std::shared_ptr<nlohmann::json> getConfig() const override { return params_; }
     void destroy() override;
 
     // "events/<theme or slug>/lobbyteaser<prize><locale>.png".
@@ -77,7 +72,6 @@ protected:
     virtual void start();
     // What the member draws over the picture and the countdown.
     virtual void drawExtras(engine::Group&) {}
-    const nlohmann::json& params() const;
     void loadAsset();
 
 private:
@@ -87,7 +81,6 @@ private:
     void removeSpinner();
 
     ImageTeaserLook look_;
-    std::shared_ptr<nlohmann::json> params_;
     std::shared_ptr<engine::Group> content_;
     std::shared_ptr<engine::Group> spinner_;
     std::shared_ptr<engine::DisplayObject> rotator_;

@@ -6,10 +6,8 @@
 #include "engine/json/JsonRead.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
-#include "src/manager/eventManager.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/ftueManager.h"
-#include "src/manager/teaserManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/components/ImageTeaser.h"
 #include "utils/kit/ColorKit.h"
@@ -18,8 +16,6 @@
 #include "utils/kit/TimeKit.h"
 
 namespace {
-
-constexpr const char* kContext = "TeaserRecord";
 
 std::shared_ptr<kit::TextObject> timerLabel(engine::Group& parent, const char* colour, double x, double y) {
     kit::TextOption o;
@@ -49,24 +45,11 @@ std::string FtueTeaser::backgroundPath(const nlohmann::json& record, TeaserKind 
     return ImageTeaser::picturePath(record, name + "/lobbyteaser", true);
 }
 
-const nlohmann::json& FtueTeaser::params() const {
-    static const nlohmann::json kNone = nlohmann::json::object();
-    return params_ ? *params_ : kNone;
-}
-
 void FtueTeaser::start() {
-    params_ = kind_ == TeaserKind::GameList ? eventManager->getGameListTeaserBySlug(slug)
-                                            : eventManager->getLobbyTeaserBySlug(slug);
+    refreshRecord();
     load();
+    listenForOwnTaps();
     std::weak_ptr<Teaser> weak = weak_from_this();
-    if (kind_ == TeaserKind::GameList) {
-        view()->addTapListener([weak](const engine::TapEvent&) {
-            auto self = weak.lock();
-            if (!self || self->isDestroyed()) return false;
-            self->onTouch();
-            return true;
-        });
-    }
     listener_ = ftueManager->addListenerCallback([weak](const std::string& name) {
         auto self = weak.lock();
         if (self && !self->isDestroyed() && name == FtueManager::CALLBACK_UPDATE_DATA) {
@@ -81,7 +64,7 @@ void FtueTeaser::load() {
     content_ = kit::_newGrp(view());
     ImageTeaser::makeSpinner(*content_, *tweenGroup(), rotator_);
     auto list = BulkImageList::create();
-    for (const char* which : {"locked", "timeEnd", "timer"}) (*list)[which].url = backgroundPath(params(), kind_, which);
+    for (const char* which : {"locked", "timeEnd", "timer"}) (*list)[which].url = backgroundPath(params(), kind(), which);
     loading_ = list;
     std::weak_ptr<Teaser> weak = weak_from_this();
     auto mine = [weak, list]() -> FtueTeaser* {
@@ -153,7 +136,7 @@ void FtueTeaser::updateTeaser() {
             if (g) g->setVisible(g == shown);
         }
     };
-    const bool lobby = kind_ == TeaserKind::Lobby;
+    const bool lobby = kind() == TeaserKind::Lobby;
     std::weak_ptr<Teaser> weak = weak_from_this();
     auto clock = [this, weak] {
         tweenGroup()->timer(kClockMs, [weak] {
@@ -212,9 +195,7 @@ void FtueTeaser::updateTime() {
 
 void FtueTeaser::inView(bool state) {
     if (isDestroyed()) return;
-    auto record = kind_ == TeaserKind::GameList ? eventManager->getGameListTeaserBySlug(slug)
-                                                : eventManager->getLobbyTeaserBySlug(slug);
-    if (record) params_ = std::move(record);
+    refreshRecord();
     if (!state || (!failed_ && content_)) return;
     tweenGroup()->cancelAll();
     if (loading_) assetManager->destroyBulkList(loading_);
@@ -226,12 +207,6 @@ void FtueTeaser::inView(bool state) {
     if (content_) content_->removeSelf();
     content_.reset();
     load();
-}
-
-void FtueTeaser::onTouch() {
-    if (isDestroyed()) return;
-    teaserManager->touchOnTeaserSimple(engine::json::getString(params(), "action", {}, kContext),
-                                       engine::json::getString(params(), "param", {}, kContext));
 }
 
 void FtueTeaser::destroy() {

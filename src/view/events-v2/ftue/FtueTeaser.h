@@ -6,8 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Handle.h"
-#include "src/view/events-v2/components/Teaser.h"
-#include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/components/RecordTeaser.h"
 
 struct BulkImageList;
 namespace kit {
@@ -17,18 +16,16 @@ class TextObject;
 // The treasure path's lobby and games-list teaser: one of three pictures by
 // the path's state (locked, timer, time ended) with the path's timers, kept
 // up to date from the treasure-path manager.
-class FtueTeaser : public Teaser {
+class FtueTeaser : public RecordTeaser {
 public:
     // After an answer that leaves no time, the next ask waits this long.
     static constexpr std::int64_t kReaskAtZeroMs = 30000;
     static constexpr std::int64_t kClockMs = 500;
 
     static std::shared_ptr<FtueTeaser> create(const std::string& slug, TeaserKind kind);
-    FtueTeaser(std::string slug, TeaserKind kind) : Teaser(std::move(slug)), kind_(kind) {}
+    FtueTeaser(std::string slug, TeaserKind kind) : RecordTeaser(std::move(slug), kind) {}
 
     void inView(bool state) override;
-    void onTouch() override;
-    std::shared_ptr<nlohmann::json> getConfig() const override { return params_; }
     void destroy() override;
 
     // The three picture paths: "locked", "timeEnd", "timer".
@@ -48,10 +45,7 @@ private:
     void updateTeaser();
     void updateTime();
     void askServer();
-    const nlohmann::json& params() const;
 
-    TeaserKind kind_;
-    std::shared_ptr<nlohmann::json> params_;
     std::shared_ptr<engine::Group> content_;
     std::shared_ptr<engine::DisplayObject> rotator_;
     std::shared_ptr<BulkImageList> loading_, list_;
