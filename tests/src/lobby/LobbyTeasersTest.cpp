@@ -575,3 +575,16 @@ TEST_F(ImageTeasersTest, TheStarterOfferClockCountsDownAndStopsAtZero) {
     EXPECT_EQ(ImageTeaser::backgroundPath(*frame->teaser()->getConfig(), false),
               "events/starterpack-offer/lobbyteaser_en.png");
 }
+
+TEST_F(FtueTeasersTest, AFailedPictureLoadsAgainWhenTheTeaserComesIntoView) {
+    const std::string locked = "/app_production/events/ftue/lobbyteaser/locked/lobbyteaser.png";
+    server().setContentRule(locked, {{"http", 500}, {"times", 1}});
+    auto teaser = std::dynamic_pointer_cast<FtueTeaser>(
+        teaserClasses->make(*eventManager->getLobbyTeaserList().at(0), TeaserKind::Lobby));
+    ASSERT_TRUE(teaser);
+    ASSERT_TRUE(runUntil([&] { return teaser->loadFailed(); }));
+    EXPECT_FALSE(teaser->loaded());
+    teaser->inView(true);
+    ASSERT_TRUE(runUntil([&] { return teaser->shownBackground() == "timer"; }));
+    EXPECT_FALSE(teaser->loadFailed());
+}
