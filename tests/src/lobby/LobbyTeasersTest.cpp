@@ -11,6 +11,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/input/TouchTestHelpers.h"
 #include "engine/scene/SceneManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
@@ -186,6 +187,20 @@ TEST_F(LobbyTeasersTest, ATapRunsTheShownTeasersAction) {
     log->clear();
     lobby.frame->container()->deliverTap({});
     EXPECT_EQ(*log, (std::vector<std::string>{"b:touch"}));
+}
+
+TEST_F(LobbyTeasersTest, AFingerOnTheScreenTapsThroughTheFrameAndSwipes) {
+    FakeLobby lobby;
+    heartbeat(json::array({lobbyEvent("a"), lobbyEvent("b")}));
+    const double x = kit::_screenCenterX(), y = kit::_screenCenterY();
+    log->clear();
+    // The frame picture over the window takes no touches.
+    ASSERT_TRUE(engine::input::tap(*lobby.frame->container()));
+    EXPECT_EQ(*log, (std::vector<std::string>{"a:touch"}));
+    EXPECT_TRUE(lobby.frame->rotating());
+    engine::input::drag({{x, y}, {x - 20, y}, {x - 40, y}});
+    EXPECT_EQ(lobby.frame->current(), 2u);
+    EXPECT_TRUE(lobby.frame->rotating());
 }
 
 TEST_F(LobbyTeasersTest, ARecordWithoutItsClassDoesNotRebuildTheCarouselAtEveryHeartbeat) {
