@@ -172,6 +172,18 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/glimmer-tower/bg_tower.png", 120, 230, "Tower"},
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
     {"prizes/golden-crown/prize_small.png", 105, 105, "Crown"},
+    {"events/summer-festival/lobbyteaser.png", 109, 200, "Summer Festival"},
+    {"events/spin-masters/lobbyteaser.png", 109, 200, "Spin Masters"},
+    {"events/slot-release/lobbyteaser.png", 109, 200, "New Slots"},
+    {"events/slot-release/header.png", 400, 60, "New Slots"},
+    {"events/slot-release/txt_live.png", 80, 24, "LIVE"},
+    {"events/slot-release-help/infolayer/bg.png", 568, 320, "New Slots"},
+    {"events/ftue/locked/lobbyteaser.png", 109, 200, "Locked"},
+    {"events/ftue/timer/lobbyteaser.png", 109, 200, "Treasure Path"},
+    {"events/ftue/time_end2/lobbyteaser.png", 109, 200, "Time Over"},
+    {"events/ftue/lobbyteaser/locked/lobbyteaser.png", 109, 200, "Locked"},
+    {"events/ftue/lobbyteaser/timer/lobbyteaser.png", 109, 200, "Treasure Path"},
+    {"events/ftue/lobbyteaser/time_end/lobbyteaser.png", 109, 200, "Time Over"},
 };
 
 }  // namespace

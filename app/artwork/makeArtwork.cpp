@@ -33,6 +33,7 @@
 #include "app/artwork/bookedRewardsArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/leaderboardArtwork.h"
+#include "app/artwork/teaserArtwork.h"
 #include "app/artwork/loginArtwork.h"
 #include "app/artwork/shellArtwork.h"
 #include "app/artwork/shopArtwork.h"
@@ -183,6 +184,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawBookedRewardsArtwork(res);
     ok &= artwork::drawLeaderboardArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawAdsArtwork(res);
+    ok &= artwork::drawTeaserArtwork(res, root / "assets" / "masks");
     if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);
     if (argc == 3) ok &= artwork::drawEventHelpPictures(argv[2]);
     ok &= artwork::drawBannerArtwork(res);

@@ -45,6 +45,28 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lock.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lockRule.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/registerLobbyItems.cpp
+  # the lobby teaser displays and their pager
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/bigTeaserDisplay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/flipTeaserDisplay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/pager.cpp
+  # the lobby carousel, the games-list teaser frame and the image teasers
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameListTeaserComponentClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/ImageTeaser.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/LobbyTeaserComponentClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/RecordTeaser.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/TeaserFrameLook.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/registerLobbyTeasers.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/premiumshop-display/TrophyShopTeaser.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/starterpack-offer/StarterOfferTeaser.cpp
+  # the welcome character (a stand-in until the welcome flow is built)
+  ${PROJECT_SOURCE_DIR}/src/view/welcome-flow/components/Character.cpp
+  # the treasure path's lobby and games-list teasers
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/ftue/FtueTeaser.cpp
+  # slot releases: the release list, the teasers' release block
+  ${PROJECT_SOURCE_DIR}/src/manager/slotReleaseManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-release/SlotReleaseTeaser.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-release/helpteaser-overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-release/teaserContent.cpp
   # the default event folder's screens
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/leaderboard-overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/registerDefaultEventScreens.cpp

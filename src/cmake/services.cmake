@@ -68,6 +68,7 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/manager/connection/bonusCollection.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connection/casinoNeighbours.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connection/casinoSocket.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connection/standInServices.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connection/pushBanners.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connection/pushRoundUpdate.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connection/pushRowsEvents.cpp

@@ -16,6 +16,7 @@
 #include "src/init/systemEventHandler/keyHandler.h"
 #include "src/init/systemEventHandler/systemEventHandler.h"
 #include "src/init/vuzidiStartup/checkAndLoadEventAssets.h"
+#include "src/manager/connection/standInServices.h"
 #include "src/manager/achievementManager.h"
 #include "src/manager/adManager.h"
 #include "src/manager/analyticsManager.h"
@@ -87,7 +88,9 @@
 #include "src/view/boostershop/manager.h"
 #include "src/view/settings/registerShellScreens.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/components/registerLobbyTeasers.h"
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
+#include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
@@ -166,6 +169,7 @@ void InitAppEnvironment::init(SystemEventCallback systemEventCallback) {
 
     wireLoginLinks();
     linkEventAssetCheck();
+    linkStandInServices();
     createGlobals();
 
     hideSystemBars();
@@ -266,6 +270,8 @@ void InitAppEnvironment::createGlobals() {
              registerDefaultEventScreens(registry, *teaserClasses);
              installNotificationLayer();
              registerAdScreens(registry);
+             registerLobbyTeasers(*teaserClasses);
+             registerSlotReleaseHelpOverlay(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},
