@@ -33,6 +33,7 @@
 #include "src/view/scenes/lobby/LobbyListHooks.h"
 #include "src/view/welcome-flow/components/Character.h"
 #include "tests/src/shell/ShellTest.h"
+#include "tests/support/RecordedLaunch.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TimeKit.h"
@@ -466,10 +467,10 @@ TEST_F(SlotReleaseHelpTest, ReleasedGamesStartOnATapAndTheOthersShowTheirDate) {
     for (const auto& e : help->elements()) released.push_back(e.released);
     EXPECT_EQ(released, (std::vector<bool>{true, false, false}));
     EXPECT_TRUE(shows(help->elements()[1].view, slotReleaseManager::releaseDate(release("x", 5))));
-    gameManager->calls.clear();
+    RecordedLaunch launch;
+    gameManager->linkLaunch(&launch);
     for (const auto& e : help->elements()) e.view->deliverTap({});
-    ASSERT_EQ(gameManager->calls.size(), 1u);
-    EXPECT_NE(gameManager->calls[0].find("book-of-glimmer"), std::string::npos) << gameManager->calls[0];
+    EXPECT_EQ(launch.starts, std::vector<std::string>{"book-of-glimmer"});
 }
 
 TEST_F(SlotReleaseHelpTest, AFailedPictureClosesTheLayer) {
