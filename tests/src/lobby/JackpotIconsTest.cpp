@@ -43,8 +43,11 @@ json jackpot(const char* slug, double amount, double minBet, const char* type = 
     return {{"slug", slug}, {"amount", amount}, {"minBetAmount", minBet}, {"type", type}};
 }
 
-json game(const std::string& slug, json jackpots, json mobile = json::object(), json extra = json::object()) {
-    json g = {{"id", 1}, {"slug", slug}, {"name", slug}, {"mobile", mobile}, {"jackpots", std::move(jackpots)}};
+// The jackpots as a list: a braced single json would be copied by one
+// compiler and wrapped in an array by another.
+json game(const std::string& slug, std::vector<json> jackpots, json mobile = json::object(),
+          json extra = json::object()) {
+    json g = {{"id", 1}, {"slug", slug}, {"name", slug}, {"mobile", mobile}, {"jackpots", json(std::move(jackpots))}};
     g.update(extra);
     return g;
 }
