@@ -42,9 +42,13 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIconVipJackpot.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/jackpotIconKit.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/listEntries.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lobbyListBuilder.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lock.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lockRule.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/registerLobbyItems.cpp
+  # the main lobby scene and its games list
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/mainLobby.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/components/gameslist.cpp
   # the default event folder's screens
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/leaderboard-overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/registerDefaultEventScreens.cpp
