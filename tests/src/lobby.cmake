@@ -10,6 +10,7 @@ glimmora_add_test(NAME lobby_bars_test
     lobby/LobbyItemsTest.cpp
     lobby/LeaderboardPictureTest.cpp
     lobby/JackpotIconsTest.cpp
+    lobby/LobbyListTest.cpp
   LIBS system_shell content_test_server)
 # The bars are drawn with the app's build-time artwork.
 add_dependencies(lobby_bars_test app_artwork content_artwork)
