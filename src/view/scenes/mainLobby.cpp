@@ -118,6 +118,20 @@ void MainLobbyScene::disableLowProfile() {
 
 void MainLobbyScene::setIntroAnimationEndCallback(std::function<void()> callback) {
     introCallback_ = std::move(callback);
+    // Without a draw under way the callback would wait for one that may never
+    // come (the casino start waits for it): it gets the intro's time now.
+    if (introCallback_ && !engine::runtime().isTimerActive(introTimer_)) startIntroTimer();
+}
+
+void MainLobbyScene::startIntroTimer() {
+    engine::runtime().cancelTimer(introTimer_);
+    std::weak_ptr<int> alive = alive_;
+    introTimer_ = engine::runtime().performWithDelay(kIntroDelayMs, [this, alive](const engine::TimerEvent&) {
+        if (alive.expired() || !introCallback_) return;
+        auto callback = std::move(introCallback_);
+        introCallback_ = nullptr;
+        callback();
+    });
 }
 
 std::shared_ptr<LobbyItem> MainLobbyScene::makeItem(const std::string& entry, bool favouritesRow) const {
@@ -169,14 +183,7 @@ void MainLobbyScene::drawGamesList(const std::string& filter, bool effect) {
         realVuzidiManager->changeRealVuzidiVisible(false, false);
 
     list_->init(layoutManager->getWidth(), kListHeight, kListCentre);
-    engine::runtime().cancelTimer(introTimer_);
-    std::weak_ptr<int> alive = alive_;
-    introTimer_ = engine::runtime().performWithDelay(kIntroDelayMs, [this, alive](const engine::TimerEvent&) {
-        if (alive.expired() || !introCallback_) return;
-        auto callback = std::move(introCallback_);
-        introCallback_ = nullptr;
-        callback();
-    });
+    startIntroTimer();
     list_->view()->setY(layoutManager->getCenterY() + 2 - kListCentre);
     view()->insert(list_->view());
 

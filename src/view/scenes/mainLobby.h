@@ -67,7 +67,8 @@ public:
     // --- LobbySceneHooks
     void enableLowProfile() override;
     void disableLowProfile() override;
-    // Stored and run once 600 ms after the next draw of the list.
+    // Stored and run once 600 ms after the next draw of the list (or after
+    // now, when no draw is under way).
     void setIntroAnimationEndCallback(std::function<void()> callback) override;
 
     // --- The lobby's operations
@@ -93,6 +94,7 @@ public:
 private:
     std::shared_ptr<LobbyItem> makeItem(const std::string& entry, bool favouritesRow) const;
     void setUpBatch(std::size_t from);
+    void startIntroTimer();
     void redraw(const std::string& filter, bool effect, const std::function<void()>& onComplete);
     void firstVisit();
 

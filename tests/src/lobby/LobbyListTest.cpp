@@ -49,7 +49,7 @@ TEST(LobbyListTest, FiltersByTheTable) {
         {"two sticky games in all, each once", "all", false, {"zeta", "money"}, {}, {"zeta", "money", "alpha"}},
         {"sticky games moved and inserted", "jackpot", false, {"a", "b", "c", "zeta"}, {},
          {"a", "b", "c", "zeta", "alpha", "untagged"}},
-        {"a sticky place beyond the end appends", "other", false, {"a", "zeta"}, {}, {"a", "zeta"}},
+        {"sticky games stand in an empty filter", "other", false, {"a", "zeta"}, {}, {"a", "zeta"}},
         {"an unknown filter is empty", "other", false, {}, {}, {}},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,126 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/input/TouchTestHelpers.h"
+#include "src/manager/gameManager.h"
+#include "src/view/scenes/lobby/GameIconBase.h"
+#include "src/view/scenes/lobby/LobbyItemRegistry.h"
+#include "src/view/ui/components/gameslist.h"
+#include "tests/src/lobby/LobbyBarsTest.h"
+#include "tests/support/RecordedLaunch.h"
+
+namespace {
+
+using nlohmann::json;
+
+// The real main lobby over the bars, with a game list of `count` plain
+// tagged games "g0", "g1", ...
+class MainLobbyTest : public LobbyBarsTest {
+protected:
+    void SetUp() override {
+        LobbyBarsTest::SetUp();
+        gameManager->linkLaunch(&launch);
+        registerLobbyItems(*lobbyItemRegistry);
+    }
+    void TearDown() override {
+        gameManager->linkLaunch(nullptr);
+        LobbyBarsTest::TearDown();
+    }
+    static void holdGames(int count) {
+        json games = json::array();
+        for (int i = 0; i < count; ++i)
+            games.push_back({{"id", i}, {"slug", "g" + std::to_string(i)}, {"name", "G"}, {"tags", {"slot"}},
+                             {"mobile", json::object()}, {"jackpots", json::array()}});
+        dataManager->setGames(games);
+    }
+    static MainLobbyScene* lobby() { return dynamic_cast<MainLobbyScene*>(uiManager->getCurrentScene()); }
+    static int setUp(const GamesList& list) {
+        int n = 0;
+        for (const auto& item : list.items())
+            if (auto icon = std::dynamic_pointer_cast<GameIconBase>(item); icon && icon->content()) ++n;
+        return n;
+    }
+    static int ready(const GamesList& list) {
+        int n = 0;
+        for (const auto& item : list.items()) n += item->ready ? 1 : 0;
+        return n;
+    }
+    RecordedLaunch launch;
+};
+
+TEST_F(MainLobbyTest, SetsIconsUpTenAtATimeAndRunsTheIntroOnce600msAfterTheDraw) {
+    holdGames(25);
+    int intros = 0;
+    uiManager->start([&] { ++intros; });
+    settle();
+    ASSERT_NE(lobby(), nullptr);
+    auto* list = lobby()->gamesList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->items().size(), 25u);
+    EXPECT_EQ(setUp(*list), 10);
+    EXPECT_EQ(ready(*list), 10) << "the first ten are told they are in view";
+    settle(250);
+    EXPECT_EQ(setUp(*list), 20);
+    settle(250);
+    EXPECT_EQ(setUp(*list), 25);
+    EXPECT_EQ(intros, 0);
+    settle(150);
+    EXPECT_EQ(intros, 1);
+    lobby()->filterGamesList("all");
+    settle(1000);
+    EXPECT_EQ(intros, 1) << "the callback runs once";
+}
+
+TEST_F(MainLobbyTest, ATapOnAGameIconStartsThatGameFromItsIcon) {
+    holdGames(3);
+    enterLobby();
+    auto icon = lobby()->getGameIcon("g1");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->group()->name(), "lobby.gameIcon.g1");
+    engine::input::tap(*icon->group());
+    EXPECT_EQ(launch.starts, (std::vector<std::string>{"g1 from its icon"}));
+    EXPECT_FALSE(lobby()->getGameIcon("missing"));
+}
+
+TEST_F(MainLobbyTest, KeepsTheScrollPositionForTheSameFilterAndResetsItForAnother) {
+    holdGames(30);
+    enterLobby();
+    auto* list = lobby()->gamesList();
+    list->scrollToPosition(300);
+    EXPECT_DOUBLE_EQ(list->scrollOffset(), 300);
+    lobby()->filterGamesList("popular");
+    EXPECT_DOUBLE_EQ(lobby()->gamesList()->scrollOffset(), 300) << "a redraw of the same filter";
+    lobby()->filterGamesList("all");
+    EXPECT_DOUBLE_EQ(lobby()->gamesList()->scrollOffset(), 0);
+    EXPECT_EQ(lobby()->getLastActiveFilter(), "all");
+}
+
+TEST_F(MainLobbyTest, AnOverlayPutsTheListInLowProfileUntilItCloses) {
+    holdGames(3);
+    enterLobby();
+    auto* list = lobby()->gamesList();
+    uiManager->showOverlay(kOverlay);
+    EXPECT_TRUE(list->isLow());
+    EXPECT_EQ(ready(*list), 3);
+    uiManager->hideOverlay();
+    EXPECT_FALSE(list->isLow());
+}
+
+TEST_F(MainLobbyTest, TheFavouritesRowStandsBeforeTheFilteredGames) {
+    holdGames(4);
+    dataManager->setConfig({{"config", {{"featureEnabled", {{"lobby-favorites", true}}}}}});
+    gameManager->setFavoriteGame("g2", true);
+    enterLobby();
+    auto* list = lobby()->gamesList();
+    ASSERT_EQ(list->favouritesCount(), 1u);
+    ASSERT_EQ(list->items().size(), 5u);
+    EXPECT_EQ(list->items()[0]->getSlug(), "g2");
+    EXPECT_LT(list->items()[0]->group()->x(), list->getFirstGamePosition()->x);
+    gameManager->setFavoriteGame("g2", false);
+}
+
+}  // namespace
