@@ -58,13 +58,28 @@ std::vector<std::string> slugList(const json& value) {
 
 void MainLobbyScene::setTeaserFrameFactory(TeaserFrameFactory factory) { teaserFrameFactory() = std::move(factory); }
 
-MainLobbyScene::MainLobbyScene() = default;
+MainLobbyScene::MainLobbyScene() {
+    // The app's exit leaves the current scene in place until the scene
+    // manager goes after the managers; the icons end while those still live.
+    std::weak_ptr<int> alive = alive_;
+    exitListener_ = engine::runtime().addSystemListener([this, alive](const engine::SystemEvent& event) {
+        if (alive.expired() || event.type != engine::SystemEventType::ApplicationExit) return;
+        if (frame_) frame_->destroy();
+        frame_.reset();
+        if (list_) list_->destroy();
+    });
+}
 
-MainLobbyScene::~MainLobbyScene() {
-    engine::runtime().cancelTimer(introTimer_);
-    engine::runtime().cancelTimer(batchTimer_);
-    engine::runtime().cancelTimer(fadeTimer_);
+// Pending timers check alive_ and end with it.
+MainLobbyScene::~MainLobbyScene() = default;
+
+void MainLobbyScene::destroy() {
+    engine::runtime().removeSystemListener(exitListener_);
+    eventManager->removeUpdateListener(kRegistryListener);
     if (frame_) frame_->destroy();
+    frame_.reset();
+    if (list_) list_->destroy();
+    engine::Scene::destroy();
 }
 
 void MainLobbyScene::show(engine::ScenePhase phase, const json& params) {

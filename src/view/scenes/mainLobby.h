@@ -63,6 +63,7 @@ public:
 
     void show(engine::ScenePhase phase, const nlohmann::json& params) override;
     void hide(engine::ScenePhase phase) override;
+    void destroy() override;
 
     // --- LobbySceneHooks
     void enableLowProfile() override;
@@ -103,7 +104,7 @@ private:
     std::unique_ptr<GamesList> list_;
     std::unique_ptr<LobbyTeaserFrame> frame_;
     std::function<void()> introCallback_;
-    engine::Handle introTimer_, batchTimer_, fadeTimer_;
+    engine::Handle introTimer_, batchTimer_, fadeTimer_, exitListener_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -9,7 +9,9 @@
 using engine::widgets::ScrollPhase;
 using engine::widgets::ScrollView;
 
-GamesList::~GamesList() { destroy(); }
+// The items end in destroy(); at the app's exit the managers they would
+// call may be gone already, so the destructor only lets go.
+GamesList::~GamesList() = default;
 
 void GamesList::init(double width, double height, double centre) {
     destroy();
