@@ -49,6 +49,7 @@ set(_lobby_sources
   # the main lobby scene and its games list
   ${PROJECT_SOURCE_DIR}/src/view/scenes/mainLobby.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/components/gameslist.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/lobby-favorite/overlay.cpp
   # the default event folder's screens
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/leaderboard-overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/registerDefaultEventScreens.cpp

@@ -177,6 +177,7 @@ std::shared_ptr<LobbyItem> MainLobbyScene::makeItem(const std::string& entry, bo
 
 void MainLobbyScene::drawGamesList(const std::string& filter, bool effect) {
     if (!view()) return;
+    ++drawCount_;
     const std::string wanted = filter.empty() ? filter_ : filter;
     const bool alternative = dataManager->isFeatureEnabled("pennacor-lobby") || realVuzidiManager->isRealVuzidiVisible();
     if (!list_) list_ = std::make_unique<GamesList>(alternative);

@@ -86,6 +86,8 @@ public:
     std::shared_ptr<engine::widgets::ScrollView> getScrollListView() const;
     std::shared_ptr<engine::Group> getContainer() const;
     GamesList* gamesList() const { return list_.get(); }
+    // How often the list was drawn since the scene was made.
+    int drawCount() const { return drawCount_; }
     LobbyTeaserFrame* teaserFrame() const { return frame_.get(); }
 
     // Draws the list of the filter (empty: the current one).
@@ -99,6 +101,7 @@ private:
     void redraw(const std::string& filter, bool effect, const std::function<void()>& onComplete);
     void firstVisit();
 
+    int drawCount_ = 0;
     std::string filter_ = "popular";
     std::string previousFilter_;
     std::unique_ptr<GamesList> list_;

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/display/Stage.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "src/manager/gameManager.h"
 #include "src/view/scenes/lobby/GameIconBase.h"
+#include "src/view/lobby-favorite/overlay.h"
 #include "src/view/scenes/lobby/LobbyItemRegistry.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/ui/components/gameslist.h"
 #include "tests/src/lobby/LobbyBarsTest.h"
 #include "tests/support/RecordedLaunch.h"
@@ -36,6 +39,16 @@ protected:
             games.push_back({{"id", i}, {"slug", "g" + std::to_string(i)}, {"name", "G"}, {"tags", {"slot"}},
                              {"mobile", json::object()}, {"jackpots", json::array()}});
         dataManager->setGames(games);
+    }
+    // The first object under root with that name, or null.
+    static std::shared_ptr<engine::DisplayObject> find(const std::shared_ptr<engine::DisplayObject>& root,
+                                                       const std::string& name) {
+        if (!root) return nullptr;
+        if (root->name() == name) return root;
+        if (auto group = std::dynamic_pointer_cast<engine::Group>(root))
+            for (const auto& child : group->children())
+                if (auto hit = find(child, name)) return hit;
+        return nullptr;
     }
     static MainLobbyScene* lobby() { return dynamic_cast<MainLobbyScene*>(uiManager->getCurrentScene()); }
     static int setUp(const GamesList& list) {
@@ -121,6 +134,27 @@ TEST_F(MainLobbyTest, TheFavouritesRowStandsBeforeTheFilteredGames) {
     EXPECT_EQ(list->items()[0]->getSlug(), "g2");
     EXPECT_LT(list->items()[0]->group()->x(), list->getFirstGamePosition()->x);
     gameManager->setFavoriteGame("g2", false);
+}
+
+TEST_F(MainLobbyTest, TwoTapsOnTheFavouriteButtonToggleTwiceAndRedrawTheLobbyOnce) {
+    holdGames(3);
+    registerFavoriteBubbleOverlay(uiManager->overlays());
+    enterLobby();
+    uiManager->showOverlay(FavoriteBubbleOverlay::kName, json{{"gameSlug", "g1"}, {"x", 100}, {"y", 120}});
+    settle(600);
+    auto button = find(engine::stage().root(), FavoriteBubbleOverlay::kButton);
+    ASSERT_TRUE(button);
+    const int draws = lobby()->drawCount();
+    engine::input::tap(*button);
+    EXPECT_TRUE(gameManager->isFavoriteGame("g1"));
+    settle(500);
+    engine::input::tap(*button);
+    EXPECT_FALSE(gameManager->isFavoriteGame("g1")) << "the second tap toggles back";
+    settle(650);
+    EXPECT_FALSE(uiManager->isAnyOverlayShown()) << "closed 1200 ms after the first tap";
+    EXPECT_EQ(lobby()->drawCount(), draws + 1);
+    settle(1500);
+    EXPECT_EQ(lobby()->drawCount(), draws + 1) << "the second tap's close does not come";
 }
 
 }  // namespace
