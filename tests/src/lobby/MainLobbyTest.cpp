@@ -7,6 +7,7 @@
 
 #include "engine/display/Stage.h"
 #include "engine/input/TouchTestHelpers.h"
+#include "src/manager/firstvisit.h"
 #include "src/manager/gameManager.h"
 #include "src/view/scenes/lobby/GameIconBase.h"
 #include "src/view/lobby-favorite/overlay.h"
@@ -155,6 +156,28 @@ TEST_F(MainLobbyTest, TwoTapsOnTheFavouriteButtonToggleTwiceAndRedrawTheLobbyOnc
     EXPECT_EQ(lobby()->drawCount(), draws + 1);
     settle(1500);
     EXPECT_EQ(lobby()->drawCount(), draws + 1) << "the second tap's close does not come";
+}
+
+TEST_F(MainLobbyTest, TheFirstEntryTellsThePlugInThePlayerAndReadsThePushTokenOnce) {
+    holdGames(2);
+    plugin->setBundleId("de.vantrel.glimmora");
+    plugin->setPushToken(std::string("push-token"));
+    firstvisit->value = true;
+    enterLobby();
+    EXPECT_FALSE(firstvisit->value);
+    std::vector<std::string> asked;
+    for (const auto& name : plugin->callNames())
+        if (name == "initUserId" || name == "getFCMToken") asked.push_back(name);
+    EXPECT_EQ(asked, (std::vector<std::string>{"initUserId", "getFCMToken"}));
+    engine::scenes().registry().add("test.scene", [] { return std::make_unique<engine::Scene>(); });
+    engine::scenes().gotoScene("test.scene");
+    settle(100);
+    engine::scenes().gotoScene(kMainLobbyScene);
+    settle(100);
+    ASSERT_NE(lobby(), nullptr);
+    EXPECT_EQ(lobby()->drawCount(), 2) << "the lobby was entered again";
+    EXPECT_EQ(plugin->count("initUserId"), 1) << "later entries do not repeat the first visit";
+    EXPECT_EQ(plugin->count("getFCMToken"), 1);
 }
 
 }  // namespace
