@@ -42,6 +42,7 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIconVipJackpot.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/jackpotIconKit.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/listEntries.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lobbyListBuilder.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lock.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lockRule.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/registerLobbyItems.cpp
@@ -67,6 +68,10 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-release/SlotReleaseTeaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-release/helpteaser-overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-release/teaserContent.cpp
+  # the main lobby scene and its games list
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/mainLobby.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/components/gameslist.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/lobby-favorite/overlay.cpp
   # the default event folder's screens
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/leaderboard-overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/registerDefaultEventScreens.cpp

@@ -68,7 +68,6 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/premium/premium_message.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ratebox/overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/appBackgroundFades.cpp
-  ${PROJECT_SOURCE_DIR}/src/view/scenes/mainLobby.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/splash/loginShared.cpp
   ${PROJECT_SOURCE_DIR}/src/view/settings/registerShellScreens.cpp
   ${PROJECT_SOURCE_DIR}/src/view/settings/settings.cpp

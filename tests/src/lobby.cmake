@@ -12,6 +12,8 @@ glimmora_add_test(NAME lobby_bars_test
     lobby/JackpotIconsTest.cpp
     lobby/LobbyTeasersTest.cpp
     lobby/TeaserDisplaysTest.cpp
+    lobby/LobbyListTest.cpp
+    lobby/MainLobbyTest.cpp
   LIBS system_shell content_test_server)
 # The bars are drawn with the app's build-time artwork.
 add_dependencies(lobby_bars_test app_artwork content_artwork)

@@ -3,6 +3,7 @@
 #include "src/manager/gameManager.h"
 #include "src/manager/gamemanager/GameLaunch.h"
 #include "src/view/events-v2/default/minbet-overlay.h"
+#include "src/view/lobby-favorite/overlay.h"
 #include "src/view/unlockGame/overlay.h"
 #include "src/view/webview/webView.h"
 
@@ -11,4 +12,5 @@ void linkGameLaunch(engine::SceneRegistry& scenes, OverlayRegistry& overlays) {
     registerGameWebViewScene(scenes);
     registerUnlockGameOverlay(overlays);
     registerMinBetOverlay(overlays);
+    registerFavoriteBubbleOverlay(overlays);
 }

@@ -1,19 +1,344 @@
 #include "src/view/scenes/mainLobby.h"
 
-#include "engine/core/Runtime.h"
-#include "engine/scene/SceneManager.h"
-#include "src/manager/uiManager.h"
+#include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/platform/native/NativePlugin.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/transition/Easing.h"
+#include "engine/transition/Transition.h"
+#include "engine/widgets/ScrollView.h"
+#include "src/manager/adManager.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/deviceConfigManager.h"
+#include "src/manager/eventManager.h"
+#include "src/manager/firebaseManager.h"
+#include "src/manager/firstvisit.h"
+#include "src/manager/gameManager.h"
+#include "src/manager/googleAnalyticsManager.h"
+#include "src/manager/intercomManager.h"
+#include "src/manager/layoutManager.h"
+#include "src/manager/loyaltyManager.h"
+#include "src/manager/realVuzidiManager.h"
+#include "src/manager/rewardManager.h"
+#include "src/manager/soundManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/scenes/lobby/LobbyItemRegistry.h"
+#include "src/view/scenes/lobby/listEntries.h"
+#include "src/view/scenes/lobby/lobbyListBuilder.h"
+#include "src/view/ui/components/gameslist.h"
+#include "src/view/ui/customEffects.h"
+
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kRegistryListener = "mainlobby-sub";
+constexpr double kListHeight = 270;
+constexpr double kListCentre = 105;
+
+MainLobbyScene::TeaserFrameFactory& teaserFrameFactory() {
+    static MainLobbyScene::TeaserFrameFactory factory;
+    return factory;
+}
+
+std::vector<std::string> slugList(const json& value) {
+    std::vector<std::string> out;
+    if (!value.is_array()) return out;
+    for (const auto& v : value)
+        if (v.is_string()) out.push_back(v.get<std::string>());
+    return out;
+}
+
+}  // namespace
+
+void MainLobbyScene::setTeaserFrameFactory(TeaserFrameFactory factory) { teaserFrameFactory() = std::move(factory); }
+
+MainLobbyScene::MainLobbyScene() {
+    // The app's exit leaves the current scene in place until the scene
+    // manager goes after the managers; the icons end while those still live.
+    std::weak_ptr<int> alive = alive_;
+    exitListener_ = engine::runtime().addSystemListener([this, alive](const engine::SystemEvent& event) {
+        if (alive.expired() || event.type != engine::SystemEventType::ApplicationExit) return;
+        if (frame_) frame_->destroy();
+        frame_.reset();
+        if (list_) list_->destroy();
+    });
+}
+
+// Pending timers check alive_ and end with it.
 MainLobbyScene::~MainLobbyScene() = default;
 
+void MainLobbyScene::destroy() {
+    engine::runtime().removeSystemListener(exitListener_);
+    eventManager->removeUpdateListener(kRegistryListener);
+    if (frame_) frame_->destroy();
+    frame_.reset();
+    if (list_) list_->destroy();
+    engine::Scene::destroy();
+}
+
+void MainLobbyScene::show(engine::ScenePhase phase, const json& params) {
+    (void)params;
+    if (phase != engine::ScenePhase::Will) return;
+    googleAnalyticsManager->trackScreen("Main Lobby");
+    drawGamesList(filter_, false);
+    drawTeaser();
+    const bool first = firstvisit->value;
+    firebaseManager->trackEvent("screen_mainlobby_open", json{{"first_visit", first}});
+    if (first)
+        firstVisit();
+    else
+        adManager->backToLobby();
+}
+
+void MainLobbyScene::firstVisit() {
+    firstvisit->value = false;
+    CustomEffects->startAll();
+    auto& plugin = engine::platform::nativePlugin();
+    const bool tracking = plugin.getBundleId() == "de.vantrel.glimmora" && firebaseManager->isTrackingEnabled();
+    const json& id = dataManager->getUserData().is_object() ? dataManager->getUserData().value("id", json())
+                                                            : json();
+    const std::string userId = id.is_string() ? id.get<std::string>() : id.is_number() ? id.dump() : std::string();
+    plugin.initUserId(userId, static_cast<std::int64_t>(dataManager->getLevel()), tracking);
+    if (!dataManager->isHuaweiGlimmoraApp() && !deviceConfig->isAmazonDevice()) {
+        if (auto token = plugin.getFCMToken(); token && !token->empty())
+            connectionManager->updateUserStats(dataManager->getBundleName(), *token);
+    }
+    rewardManager->startCheckingDataParams();
+    intercomManager->registerUser();
+}
+
+void MainLobbyScene::hide(engine::ScenePhase phase) {
+    if (phase != engine::ScenePhase::Did) return;
+    soundManager->stopSound("lobbyBG");
+    eventManager->removeUpdateListener(kRegistryListener);
+    engine::runtime().cancelTimer(batchTimer_);
+    if (frame_) frame_->destroy();
+    frame_.reset();
+    if (list_) list_->destroy();
+}
+
+void MainLobbyScene::enableLowProfile() {
+    if (list_) list_->low();
+}
+
+void MainLobbyScene::disableLowProfile() {
+    if (list_) list_->high();
+}
+
 void MainLobbyScene::setIntroAnimationEndCallback(std::function<void()> callback) {
-    if (!callback) return;
+    introCallback_ = std::move(callback);
+    // Without a draw under way the callback would wait for one that may never
+    // come (the casino start waits for it): it gets the intro's time now.
+    if (introCallback_ && !engine::runtime().isTimerActive(introTimer_)) startIntroTimer();
+}
+
+void MainLobbyScene::startIntroTimer() {
+    engine::runtime().cancelTimer(introTimer_);
     std::weak_ptr<int> alive = alive_;
-    engine::runtime().performWithDelay(0, [alive, callback = std::move(callback)](const engine::TimerEvent&) {
-        if (alive.expired()) return;
+    introTimer_ = engine::runtime().performWithDelay(kIntroDelayMs, [this, alive](const engine::TimerEvent&) {
+        if (alive.expired() || !introCallback_) return;
+        auto callback = std::move(introCallback_);
+        introCallback_ = nullptr;
         callback();
     });
 }
+
+std::shared_ptr<LobbyItem> MainLobbyScene::makeItem(const std::string& entry, bool favouritesRow) const {
+    const json record = dataManager->getGameBySlug(entry);
+    const bool placeholder = entry == "seperator" || entry == "vip-slots" || entry == kLobbySlotBack;
+    if (!placeholder && !record.is_object()) return nullptr;  // left the game list
+    LobbyItemContext ctx;
+    ctx.alternativeLobby = dataManager->isFeatureEnabled("pennacor-lobby") || realVuzidiManager->isRealVuzidiVisible();
+    ctx.realVuzidiList = realVuzidiManager->isRealVuzidiVisible() && filter_ == "realVuzidi";
+    ctx.tolvaneEdition = dataManager->isTolvaneApp() || dataManager->getBundleName() == "ambrelle";
+    ctx.favouritesRow = favouritesRow;
+    const auto choice = chooseLobbyItem(entry, record.is_object() ? record : json(), ctx);
+    if (choice.module.empty()) return nullptr;
+    std::shared_ptr<LobbyItem> item;
+    if (choice.module == kLobbySlotBack) {
+        item = std::make_shared<PlainEntry>(kLobbySlotBack, [](engine::Group& content) {
+            engine::Rect::create(&content, 0, 0, 20, 100)->setAlpha(0);
+        });
+    } else {
+        item = lobbyItemRegistry->createItem(choice.module, record.is_object() ? record : json(entry));
+    }
+    if (!item) return nullptr;
+    item->itemWidth = choice.width;
+    item->itemHeight = favouritesRow && ctx.alternativeLobby ? 230 : choice.height;
+    if (favouritesRow && ctx.alternativeLobby) item->itemWidth = 140;
+    return item;
+}
+
+void MainLobbyScene::drawGamesList(const std::string& filter, bool effect) {
+    if (!view()) return;
+    ++drawCount_;
+    const std::string wanted = filter.empty() ? filter_ : filter;
+    const bool alternative = dataManager->isFeatureEnabled("pennacor-lobby") || realVuzidiManager->isRealVuzidiVisible();
+    if (!list_) list_ = std::make_unique<GamesList>(alternative);
+    list_->setSingleRow(alternative);
+    if (wanted != filter_) list_->resetLastExitXPos();
+    filter_ = wanted;
+
+    LobbyListInput in;
+    in.games = &dataManager->getGames();
+    in.loyaltyRank = loyaltyManager->getCurrentRank();
+    in.vipSlots = dataManager->isFeatureEnabled("vip-slots");
+    in.newGames = slugList(dataManager->getConfigValue("new_games"));
+    in.featuredGames = slugList(dataManager->getConfigValue("featured_games"));
+    in.stickyGames = slugList(dataManager->getConfigValue("sticky_games"));
+    in.lastPlayed = slugList(dataManager->getLastPlayedGames());
+    const auto entries = buildLobbyList(in, filter_);
+
+    if (filter_ != "realVuzidi" && realVuzidiManager->isRealVuzidiVisible())
+        realVuzidiManager->changeRealVuzidiVisible(false, false);
+
+    list_->init(layoutManager->getWidth(), kListHeight, kListCentre);
+    startIntroTimer();
+    list_->view()->setY(layoutManager->getCenterY() + 2 - kListCentre);
+    view()->insert(list_->view());
+
+    std::vector<std::shared_ptr<LobbyItem>> content, favourites;
+    for (const auto& entry : entries)
+        if (auto item = makeItem(entry, false)) content.push_back(std::move(item));
+    const auto favs = slugList(gameManager->getFavoriteGames());
+    if ((!in.lastPlayed.empty() || !favs.empty()) && dataManager->hasLobbyFavs()) {
+        for (const auto& slug : buildFavouritesRow(*in.games, favs, in.lastPlayed))
+            if (auto item = makeItem(slug, true)) favourites.push_back(std::move(item));
+    }
+    list_->fill(content, favourites, effect);
+    setUpBatch(0);
+
+    if (filter_ != previousFilter_) list_->resetLastExitXPos();
+    previousFilter_ = filter_;
+    if (list_->getLastExitXPos() < 0)
+        list_->scrollToStart();
+    else
+        list_->scrollToPosition(list_->getLastExitXPos());
+}
+
+void MainLobbyScene::setUpBatch(std::size_t from) {
+    engine::runtime().cancelTimer(batchTimer_);
+    if (!list_ || !list_->view()) return;
+    // The main items are set up first, then the favourites row before them.
+    const auto& items = list_->items();
+    const std::size_t total = items.size();
+    const std::size_t favourites = list_->favouritesCount();
+    const std::size_t to = std::min(total, from + kBatchSize);
+    for (std::size_t k = from; k < to; ++k) {
+        // k counts in set-up order: content (after the favourites), then favourites.
+        const std::size_t place = k < total - favourites ? favourites + k : k - (total - favourites);
+        const auto item = items[place];
+        item->init();
+        if (k < kBatchSize) item->onIntoView(static_cast<int>(k) + 1);
+        list_->itemReady(place, k < kBatchSize);
+    }
+    if (to >= total) return;
+    std::weak_ptr<int> alive = alive_;
+    batchTimer_ = engine::runtime().performWithDelay(kBatchMs, [this, alive, to](const engine::TimerEvent&) {
+        if (!alive.expired()) setUpBatch(to);
+    });
+}
+
+void MainLobbyScene::drawTeaser() {
+    if (!view()) return;
+    if (frame_) frame_->destroy();
+    frame_.reset();
+    if (auto& factory = teaserFrameFactory()) frame_ = factory();
+    std::shared_ptr<engine::Group> content = frame_ ? frame_->content() : nullptr;
+    if (content) {
+        view()->insert(content);
+        content->setPosition(kFrameHiddenX, layoutManager->getCenterY() + 2);
+    }
+    // The video-ad icon joins the frame once the frame's feature is merged.
+    auto lastChecksum = std::make_shared<std::uint64_t>(eventManager->getChecksum());
+    std::weak_ptr<int> alive = alive_;
+    auto listener = [this, alive, lastChecksum] {
+        if (alive.expired() || !view()) return;
+        if (const auto now = eventManager->getChecksum(); now != *lastChecksum) {
+            *lastChecksum = now;
+            drawGamesList(filter_, false);
+            if (frame_ && frame_->content()) frame_->content()->toFront();
+        }
+        const bool teasers = frame_ && frame_->hasTeasers() && !eventManager->getLobbyTeaserList().empty();
+        if (frame_ && frame_->content()) {
+            const double shownX = deviceConfig->hasNotch() ? 87 : 73;
+            engine::transition::to(frame_->content(),
+                                   {.x = teasers ? shownX : kFrameHiddenX, .timeMs = kSlideMs, .easing = engine::easing::outQuad});
+        }
+        if (list_) list_->enableFullMode(!teasers);
+    };
+    eventManager->addUpdateListener(kRegistryListener, listener);
+    listener();
+}
+
+void MainLobbyScene::filterGamesList(const std::string& filter, bool effect, std::function<void()> onComplete) {
+    if (!view()) return;
+    auto scroll = getScrollListView();
+    if (scroll) engine::transition::cancel(*scroll);
+    engine::runtime().cancelTimer(fadeTimer_);
+    if (effect && scroll) {
+        std::weak_ptr<int> alive = alive_;
+        engine::transition::to(scroll, {.alpha = 0, .timeMs = kFilterFadeMs});
+        fadeTimer_ = engine::runtime().performWithDelay(
+            kFilterFadeMs, [this, alive, filter, effect, onComplete = std::move(onComplete)](const engine::TimerEvent&) {
+                if (!alive.expired()) redraw(filter, effect, onComplete);
+            });
+        return;
+    }
+    redraw(filter, effect, onComplete);
+}
+
+void MainLobbyScene::redraw(const std::string& filter, bool effect, const std::function<void()>& onComplete) {
+    drawGamesList(filter, effect);
+    if (frame_ && frame_->content()) frame_->content()->toFront();
+    if (onComplete) onComplete();
+    drawTeaser();
+}
+
+void MainLobbyScene::drawLobby(const std::string& filter, bool effect, std::function<void()> callback) {
+    eventManager->reInitEventData(true);
+    filterGamesList(filter, effect, std::move(callback));
+}
+
+void MainLobbyScene::scrollToStart(bool toStart) {
+    if (!list_) return;
+    list_->scrollToStart(toStart);
+}
+
+void MainLobbyScene::refreshGame(const std::string& slug) {
+    if (!list_ || !list_->view() || uiManager->getCurrentScene() != this) return;
+    const bool favourite = [&] {
+        const auto& items = list_->items();
+        for (std::size_t i = 0; i < list_->favouritesCount() && i < items.size(); ++i)
+            if (items[i]->getSlug() == slug) return true;
+        return false;
+    }();
+    list_->refreshListIcon(slug, [this, slug, favourite] { return makeItem(slug, favourite); });
+}
+
+std::shared_ptr<LobbyItem> MainLobbyScene::getGameIcon(const std::string& slug) {
+    return list_ ? list_->getGameIcon(slug) : nullptr;
+}
+
+std::optional<engine::Point> MainLobbyScene::getGamePosition(const std::string& slug) const {
+    return list_ ? list_->getGamePosition(slug) : std::nullopt;
+}
+
+std::optional<engine::Point> MainLobbyScene::getPositionOfFirstGame() const {
+    return list_ ? list_->getFirstGamePosition() : std::nullopt;
+}
+
+std::shared_ptr<engine::widgets::ScrollView> MainLobbyScene::getScrollListView() const {
+    return list_ ? list_->getView() : nullptr;
+}
+
+std::shared_ptr<engine::Group> MainLobbyScene::getContainer() const { return list_ ? list_->getContainer() : nullptr; }
 
 void registerMainLobbyScene(engine::SceneRegistry& registry) {
     if (registry.contains(kMainLobbyScene)) return;

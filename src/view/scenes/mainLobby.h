@@ -2,29 +2,112 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Handle.h"
+#include "engine/display/Geometry.h"
 #include "engine/scene/Scene.h"
+#include "src/manager/uimanager/LobbyGameHooks.h"
 #include "src/manager/uimanager/SceneHooks.h"
+#include "src/view/scenes/lobby/LobbyListHooks.h"
 
 namespace engine {
 class SceneRegistry;
 }
+namespace engine::widgets {
+class ScrollView;
+}
+class GamesList;
+class LobbyItem;
 
-// The main lobby scene. Until the lobby is built it is an empty scene: the
-// app background shows through it, and its intro counts as played on the
-// next frame, so the casino start goes on to the start-up popups.
-class MainLobbyScene : public engine::Scene, public LobbySceneHooks {
+// What the lobby shows at its left edge beside the games list (the lobby
+// teaser carousel). The lobby makes a new one on every teaser draw, puts
+// its content into the scene and slides it in while it has teasers.
+class LobbyTeaserFrame {
 public:
+    virtual ~LobbyTeaserFrame() = default;
+    virtual std::shared_ptr<engine::Group> content() = 0;
+    // Whether it has anything to show; the lobby gives the list its full
+    // width otherwise.
+    virtual bool hasTeasers() const = 0;
+    virtual void destroy() = 0;
+};
+
+// The main lobby: one horizontal games list of the current filter with the
+// favourites row, the teaser frame at the left edge and the lobby's entry
+// work (first visit, tracking).
+class MainLobbyScene : public engine::Scene,
+                       public LobbySceneHooks,
+                       public LobbyListHooks,
+                       public LobbyGameHooks,
+                       public GameIconSceneHooks {
+public:
+    using TeaserFrameFactory = std::function<std::unique_ptr<LobbyTeaserFrame>()>;
+    // Set at start-up by the feature that builds the carousel; without one
+    // the lobby shows no frame and the list takes the full width.
+    static void setTeaserFrameFactory(TeaserFrameFactory factory);
+
+    static constexpr std::int64_t kIntroDelayMs = 600;
+    static constexpr std::int64_t kBatchMs = 250;
+    static constexpr std::size_t kBatchSize = 10;
+    static constexpr std::int64_t kFilterFadeMs = 400;
+    static constexpr std::int64_t kSlideMs = 500;
+    static constexpr double kFrameHiddenX = -200;
+
+    MainLobbyScene();
     ~MainLobbyScene() override;
 
-    void enableLowProfile() override { lowProfile = true; }
-    void disableLowProfile() override { lowProfile = false; }
-    // Runs callback on the next frame (once), unless the scene is gone by then.
+    void show(engine::ScenePhase phase, const nlohmann::json& params) override;
+    void hide(engine::ScenePhase phase) override;
+    void destroy() override;
+
+    // --- LobbySceneHooks
+    void enableLowProfile() override;
+    void disableLowProfile() override;
+    // Stored and run once 600 ms after the next draw of the list (or after
+    // now, when no draw is under way).
     void setIntroAnimationEndCallback(std::function<void()> callback) override;
 
-    bool lowProfile = false;
+    // --- The lobby's operations
+    void filterGamesList(const std::string& filter) override { filterGamesList(filter, false, {}); }
+    // An empty filter keeps the current one.
+    void filterGamesList(const std::string& filter, bool effect, std::function<void()> onComplete);
+    void drawLobby(const std::string& filter, bool effect, std::function<void()> callback);
+    const std::string& getLastActiveFilter() const { return filter_; }
+    void scrollToStart(bool toStart) override;
+    void refreshGame(const std::string& slug) override;
+    std::shared_ptr<LobbyItem> getGameIcon(const std::string& slug) override;
+    std::optional<engine::Point> getGamePosition(const std::string& slug) const;
+    std::optional<engine::Point> getPositionOfFirstGame() const;
+    std::shared_ptr<engine::widgets::ScrollView> getScrollListView() const;
+    std::shared_ptr<engine::Group> getContainer() const;
+    GamesList* gamesList() const { return list_.get(); }
+    // How often the list was drawn since the scene was made.
+    int drawCount() const { return drawCount_; }
+    LobbyTeaserFrame* teaserFrame() const { return frame_.get(); }
+
+    // Draws the list of the filter (empty: the current one).
+    void drawGamesList(const std::string& filter, bool effect);
+    void drawTeaser();
 
 private:
+    std::shared_ptr<LobbyItem> makeItem(const std::string& entry, bool favouritesRow) const;
+    void setUpBatch(std::size_t from);
+    void startIntroTimer();
+    void redraw(const std::string& filter, bool effect, const std::function<void()>& onComplete);
+    void firstVisit();
+
+    int drawCount_ = 0;
+    std::string filter_ = "popular";
+    std::string previousFilter_;
+    std::unique_ptr<GamesList> list_;
+    std::unique_ptr<LobbyTeaserFrame> frame_;
+    std::function<void()> introCallback_;
+    engine::Handle introTimer_, batchTimer_, fadeTimer_, exitListener_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -127,8 +127,8 @@ TEST_F(RunAppTest, HeadlessStartUpThroughTheSplashToTheLogin) {
 }
 
 // The first milestone: a fresh start logs a new guest in by quick play and
-// runs the casino start into the main lobby, with the app background behind
-// the (still empty) lobby scene and no alert on the way. The main-road script
+// runs the casino start into the main lobby, with the test server's games in
+// the lobby's list and no alert on the way. The main-road script
 // taps the splash's help button on the way and presses back in the lobby;
 // its screenshot step leaves lobby.png.
 TEST_F(RunAppTest, HeadlessRunLogsInANewGuestAndOpensTheMainLobby) {
@@ -155,23 +155,21 @@ TEST_F(RunAppTest, HeadlessRunLogsInANewGuestAndOpensTheMainLobby) {
     ASSERT_GT(lobbyAt, signedUpAt) << "the main lobby did not open after the login";
     EXPECT_EQ(lastCasinoStep, 22);
 
-    // The app background between the lobby's bars: a warm glow at the
-    // centre, the violet dark towards the corners, and no start picture's
-    // gem left over.
+    // The lobby between its bars: the first game's thumbnail (a blue card)
+    // at the list's left end, the app background's violet dark at the
+    // right-hand corners the short test list leaves free.
     auto picture = engine::loadPicture(shot);
     ASSERT_TRUE(picture);
     ASSERT_EQ(picture->width(), 1280);
-    const auto glow = picture->pixel(640, 280);
-    EXPECT_GT(glow.r, glow.b) << "the background's glow";
-    EXPECT_GT(glow.r, 0.35);
-    for (auto [x, y] : {std::pair{20, 120}, std::pair{1220, 120}, std::pair{20, 570}, std::pair{1220, 570}}) {
+    const auto card = picture->pixel(130, 250);
+    EXPECT_GT(card.b, 0.6) << "the first game's thumbnail";
+    EXPECT_GT(card.b, card.r);
+    for (auto [x, y] : {std::pair{1220, 120}, std::pair{1220, 570}}) {
         const auto corner = picture->pixel(x, y);
         EXPECT_GT(corner.b, corner.g) << "violet at " << x << "," << y;
         EXPECT_GT(corner.r, corner.g) << "violet at " << x << "," << y;
         EXPECT_LT(corner.g, 0.2) << "dark at " << x << "," << y;
     }
-    const auto centre = picture->pixel(590, 330);
-    EXPECT_LT(centre.b, 0.6) << "the splash's gem is gone";
 }
 
 // The failing-login scenario ends in the fallback login: every text it shows

@@ -1,0 +1,193 @@
+#include "src/view/ui/components/gameslist.h"
+
+#include <algorithm>
+
+#include "engine/display/Group.h"
+#include "engine/widgets/ScrollView.h"
+#include "src/view/scenes/lobby/LobbyItem.h"
+
+using engine::widgets::ScrollPhase;
+using engine::widgets::ScrollView;
+
+// The items end in destroy(); at the app's exit the managers they would
+// call may be gone already, so the destructor only lets go.
+GamesList::~GamesList() = default;
+
+void GamesList::init(double width, double height, double centre) {
+    destroy();
+    width_ = width;
+    height_ = height;
+    centre_ = centre;
+    view_ = engine::Group::create();
+    view_->setName(singleRow_ ? kModuleV2 : kModule);
+    engine::widgets::ScrollViewOptions options;
+    options.left = 0;
+    options.top = 0;
+    options.width = width;
+    options.height = height;
+    options.verticalLocked = true;
+    options.scrollBar = false;
+    options.rightPadding = kGap;
+    options.listener = [this](const engine::widgets::ScrollEvent& e) {
+        if (e.phase != ScrollPhase::Began) updateVisibility();
+    };
+    scroll_ = ScrollView::create(view_.get(), options);
+    scroll_->setName("gameslist.scroll");
+}
+
+void GamesList::fill(const std::vector<std::shared_ptr<LobbyItem>>& content,
+                     const std::vector<std::shared_ptr<LobbyItem>>& preContent, bool effect) {
+    (void)effect;  // the list appears at once; the lobby fades the whole view
+    if (!scroll_) return;
+    order_ = preContent;
+    order_.insert(order_.end(), content.begin(), content.end());
+    preCount_ = preContent.size();
+    slots_.assign(order_.size(), Slot{});
+    for (const auto& item : order_) scroll_->insert(item->group());
+    layout();
+}
+
+void GamesList::layout() {
+    double x = (fullMode_ ? 0 : kCarouselRoom) + kGap;
+    firstGameX_ = x;
+    bool upperTaken = false;  // a small item waits for a partner in its column
+    double columnWidth = 0;
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        auto& item = *order_[i];
+        const bool small = !singleRow_ && item.itemHeight <= 115;
+        if (i == preCount_) {
+            if (upperTaken) x += columnWidth + kGap;
+            upperTaken = false;
+            firstGameX_ = x;
+        }
+        if (small && upperTaken) {
+            item.group()->setPosition(x + columnWidth / 2, centre_ + item.itemHeight / 2 + kGap / 2);
+            slots_[i].left = x;
+            slots_[i].right = x + item.itemWidth;
+            x += std::max(columnWidth, item.itemWidth) + kGap;
+            upperTaken = false;
+            continue;
+        }
+        if (upperTaken) x += columnWidth + kGap;
+        upperTaken = false;
+        if (small) {
+            item.group()->setPosition(x + item.itemWidth / 2, centre_ - item.itemHeight / 2 - kGap / 2);
+            columnWidth = item.itemWidth;
+            upperTaken = true;
+        } else {
+            item.group()->setPosition(x + item.itemWidth / 2, centre_);
+        }
+        slots_[i].left = x;
+        slots_[i].right = x + item.itemWidth;
+        if (!small) x += item.itemWidth + kGap;
+    }
+    if (upperTaken) x += columnWidth + kGap;
+    scroll_->setScrollWidth(std::max(x, width_));
+}
+
+void GamesList::itemReady(std::size_t index, bool inView) {
+    if (index >= slots_.size()) return;
+    slots_[index].ready = true;
+    slots_[index].inView = inView;
+    // Later batches hear of the view when the list next scrolls.
+}
+
+void GamesList::updateVisibility() {
+    if (!scroll_ || low_) return;
+    const double from = scrollOffset(), to = from + width_;
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        auto& slot = slots_[i];
+        if (!slot.ready) continue;
+        const bool seen = slot.right > from && slot.left < to;
+        if (seen == slot.inView) continue;
+        slot.inView = seen;
+        if (seen)
+            order_[i]->onIntoView(static_cast<int>(i) + 1);
+        else
+            order_[i]->onOutOfView();
+    }
+}
+
+void GamesList::enableFullMode(bool full) {
+    if (fullMode_ == full) return;
+    fullMode_ = full;
+    if (scroll_) layout();
+}
+
+void GamesList::low() {
+    if (low_) return;
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        if (slots_[i].ready && slots_[i].inView) {
+            order_[i]->onOutOfView();
+            slots_[i].inView = false;
+        }
+    low_ = true;
+}
+
+void GamesList::high() {
+    if (!low_) return;
+    low_ = false;
+    updateVisibility();
+}
+
+std::shared_ptr<engine::Group> GamesList::getContainer() const { return scroll_ ? scroll_->content() : nullptr; }
+
+void GamesList::refreshListIcon(const std::string& slug, const std::function<std::shared_ptr<LobbyItem>()>& make) {
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        if (order_[i]->getSlug() != slug) continue;
+        auto fresh = make ? make() : nullptr;
+        if (!fresh) return;
+        const auto old = order_[i];
+        fresh->itemWidth = old->itemWidth;
+        fresh->itemHeight = old->itemHeight;
+        fresh->group()->setPosition(old->group()->x(), old->group()->y());
+        old->removeSelf();
+        old->group()->removeSelf();
+        order_[i] = fresh;
+        scroll_->insert(fresh->group());
+        fresh->init();
+        slots_[i].ready = true;
+        slots_[i].inView = false;
+        updateVisibility();
+    }
+}
+
+double GamesList::scrollOffset() const { return scroll_ ? -scroll_->contentPosition().x : 0; }
+
+void GamesList::scrollToStart(bool fullLeft) { scrollToPosition(fullLeft ? 0 : std::max(0.0, firstGameX_ - kGap)); }
+
+void GamesList::scrollToPosition(double x) {
+    if (!scroll_) return;
+    const double most = std::max(0.0, scroll_->scrollWidth() - width_);
+    scroll_->scrollToPosition({-std::clamp(x, 0.0, most), std::nullopt, 0, {}});
+    updateVisibility();
+}
+
+std::optional<engine::Point> GamesList::getGamePosition(const std::string& slug) const {
+    for (const auto& item : order_)
+        if (item->getSlug() == slug) return engine::Point{item->group()->x(), item->group()->y()};
+    return std::nullopt;
+}
+
+std::optional<engine::Point> GamesList::getFirstGamePosition() const {
+    if (preCount_ >= order_.size()) return std::nullopt;
+    const auto& g = order_[preCount_]->group();
+    return engine::Point{g->x(), g->y()};
+}
+
+std::shared_ptr<LobbyItem> GamesList::getGameIcon(const std::string& slug) const {
+    for (const auto& item : order_)
+        if (item->getSlug() == slug) return item;
+    return nullptr;
+}
+
+void GamesList::destroy() {
+    if (scroll_) lastExitX_ = scrollOffset();
+    for (const auto& item : order_) item->removeSelf();
+    order_.clear();
+    slots_.clear();
+    preCount_ = 0;
+    if (view_) view_->removeSelf();
+    view_.reset();
+    scroll_.reset();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/display/Forward.h"
+#include "engine/display/Geometry.h"
+
+class LobbyItem;
+namespace engine::widgets {
+class ScrollView;
+}
+
+// The lobby's horizontal games list: a scroll view holding the favourites
+// row before the filtered items. Small items (up to 115 high) stack two to
+// a column, tall ones take a column of their own; the alternative lobby
+// ("...gameslist-v2") puts every item in one row. The list tells its set-up
+// items when they scroll into and out of view.
+class GamesList {
+public:
+    static constexpr const char* kModule = "src.view.ui.components.gameslist";
+    static constexpr const char* kModuleV2 = "src.view.ui.components.gameslist-v2";
+    static constexpr double kGap = 8;
+    // Room left at the list's left edge for the teaser carousel.
+    static constexpr double kCarouselRoom = 150;
+
+    explicit GamesList(bool singleRow) : singleRow_(singleRow) {}
+    ~GamesList();
+
+    // Drops the previous view and items and makes an empty list of that
+    // size; `centre` is the rows' centre line from the view's top.
+    void init(double width, double height, double centre);
+    const std::shared_ptr<engine::Group>& view() const { return view_; }
+    void fill(const std::vector<std::shared_ptr<LobbyItem>>& content,
+              const std::vector<std::shared_ptr<LobbyItem>>& preContent, bool effect);
+    // The scene's set-up of the item at place `index` (0-based over the
+    // favourites row and then the content, as fill placed them) is done.
+    void itemReady(std::size_t index, bool inView);
+    std::size_t favouritesCount() const { return preCount_; }
+    // The layout of the next init.
+    void setSingleRow(bool singleRow) { singleRow_ = singleRow; }
+    void enableFullMode(bool full);
+    bool fullMode() const { return fullMode_; }
+    void high();
+    void low();
+    bool isLow() const { return low_; }
+    const std::shared_ptr<engine::widgets::ScrollView>& getView() const { return scroll_; }
+    std::shared_ptr<engine::Group> getContainer() const;
+    // Replaces the game's icon by a fresh one from `make` (set up at once).
+    void refreshListIcon(const std::string& slug, const std::function<std::shared_ptr<LobbyItem>()>& make);
+    void resetLastExitXPos() { lastExitX_ = -1; }
+    double getLastExitXPos() const { return lastExitX_; }
+    // The start: the first game of the content, or the very left with fullLeft.
+    void scrollToStart(bool fullLeft = false);
+    // x is a scroll offset (0 at the start, growing to the right).
+    void scrollToPosition(double x);
+    double scrollOffset() const;
+    std::optional<engine::Point> getGamePosition(const std::string& slug) const;
+    std::optional<engine::Point> getFirstGamePosition() const;
+    std::shared_ptr<LobbyItem> getGameIcon(const std::string& slug) const;
+    const std::vector<std::shared_ptr<LobbyItem>>& items() const { return order_; }
+    // Remembers the scroll offset as the exit position, removes every item
+    // and the view.
+    void destroy();
+
+private:
+    struct Slot {
+        bool ready = false, inView = false;
+        double left = 0, right = 0;
+    };
+    void layout();
+    void updateVisibility();
+
+    bool singleRow_;
+    bool fullMode_ = true, low_ = false;
+    double width_ = 0, height_ = 0, centre_ = 0, firstGameX_ = 0;
+    double lastExitX_ = -1;
+    std::size_t preCount_ = 0;
+    std::shared_ptr<engine::Group> view_;
+    std::shared_ptr<engine::widgets::ScrollView> scroll_;
+    std::vector<std::shared_ptr<LobbyItem>> order_;
+    std::vector<Slot> slots_;
+};

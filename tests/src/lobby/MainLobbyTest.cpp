@@ -1,0 +1,183 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Stage.h"
+#include "engine/input/TouchTestHelpers.h"
+#include "src/manager/firstvisit.h"
+#include "src/manager/gameManager.h"
+#include "src/view/scenes/lobby/GameIconBase.h"
+#include "src/view/lobby-favorite/overlay.h"
+#include "src/view/scenes/lobby/LobbyItemRegistry.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/ui/components/gameslist.h"
+#include "tests/src/lobby/LobbyBarsTest.h"
+#include "tests/support/RecordedLaunch.h"
+
+namespace {
+
+using nlohmann::json;
+
+// The real main lobby over the bars, with a game list of `count` plain
+// tagged games "g0", "g1", ...
+class MainLobbyTest : public LobbyBarsTest {
+protected:
+    void SetUp() override {
+        LobbyBarsTest::SetUp();
+        gameManager->linkLaunch(&launch);
+        registerLobbyItems(*lobbyItemRegistry);
+    }
+    void TearDown() override {
+        gameManager->linkLaunch(nullptr);
+        LobbyBarsTest::TearDown();
+    }
+    static void holdGames(int count) {
+        json games = json::array();
+        for (int i = 0; i < count; ++i)
+            games.push_back({{"id", i}, {"slug", "g" + std::to_string(i)}, {"name", "G"}, {"tags", {"slot"}},
+                             {"mobile", json::object()}, {"jackpots", json::array()}});
+        dataManager->setGames(games);
+    }
+    // The first object under root with that name, or null.
+    static std::shared_ptr<engine::DisplayObject> find(const std::shared_ptr<engine::DisplayObject>& root,
+                                                       const std::string& name) {
+        if (!root) return nullptr;
+        if (root->name() == name) return root;
+        if (auto group = std::dynamic_pointer_cast<engine::Group>(root))
+            for (const auto& child : group->children())
+                if (auto hit = find(child, name)) return hit;
+        return nullptr;
+    }
+    static MainLobbyScene* lobby() { return dynamic_cast<MainLobbyScene*>(uiManager->getCurrentScene()); }
+    static int setUp(const GamesList& list) {
+        int n = 0;
+        for (const auto& item : list.items())
+            if (auto icon = std::dynamic_pointer_cast<GameIconBase>(item); icon && icon->content()) ++n;
+        return n;
+    }
+    static int ready(const GamesList& list) {
+        int n = 0;
+        for (const auto& item : list.items()) n += item->ready ? 1 : 0;
+        return n;
+    }
+    RecordedLaunch launch;
+};
+
+TEST_F(MainLobbyTest, SetsIconsUpTenAtATimeAndRunsTheIntroOnce600msAfterTheDraw) {
+    holdGames(25);
+    int intros = 0;
+    uiManager->start([&] { ++intros; });
+    settle();
+    ASSERT_NE(lobby(), nullptr);
+    auto* list = lobby()->gamesList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->items().size(), 25u);
+    EXPECT_EQ(setUp(*list), 10);
+    EXPECT_EQ(ready(*list), 10) << "the first ten are told they are in view";
+    settle(250);
+    EXPECT_EQ(setUp(*list), 20);
+    settle(250);
+    EXPECT_EQ(setUp(*list), 25);
+    EXPECT_EQ(intros, 0);
+    settle(150);
+    EXPECT_EQ(intros, 1);
+    lobby()->filterGamesList("all");
+    settle(1000);
+    EXPECT_EQ(intros, 1) << "the callback runs once";
+}
+
+TEST_F(MainLobbyTest, ATapOnAGameIconStartsThatGameFromItsIcon) {
+    holdGames(3);
+    enterLobby();
+    auto icon = lobby()->getGameIcon("g1");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->group()->name(), "lobby.gameIcon.g1");
+    engine::input::tap(*icon->group());
+    EXPECT_EQ(launch.starts, (std::vector<std::string>{"g1 from its icon"}));
+    EXPECT_FALSE(lobby()->getGameIcon("missing"));
+}
+
+TEST_F(MainLobbyTest, KeepsTheScrollPositionForTheSameFilterAndResetsItForAnother) {
+    holdGames(30);
+    enterLobby();
+    auto* list = lobby()->gamesList();
+    list->scrollToPosition(300);
+    EXPECT_DOUBLE_EQ(list->scrollOffset(), 300);
+    lobby()->filterGamesList("popular");
+    EXPECT_DOUBLE_EQ(lobby()->gamesList()->scrollOffset(), 300) << "a redraw of the same filter";
+    lobby()->filterGamesList("all");
+    EXPECT_DOUBLE_EQ(lobby()->gamesList()->scrollOffset(), 0);
+    EXPECT_EQ(lobby()->getLastActiveFilter(), "all");
+}
+
+TEST_F(MainLobbyTest, AnOverlayPutsTheListInLowProfileUntilItCloses) {
+    holdGames(3);
+    enterLobby();
+    auto* list = lobby()->gamesList();
+    uiManager->showOverlay(kOverlay);
+    EXPECT_TRUE(list->isLow());
+    EXPECT_EQ(ready(*list), 3);
+    uiManager->hideOverlay();
+    EXPECT_FALSE(list->isLow());
+}
+
+TEST_F(MainLobbyTest, TheFavouritesRowStandsBeforeTheFilteredGames) {
+    holdGames(4);
+    dataManager->setConfig({{"config", {{"featureEnabled", {{"lobby-favorites", true}}}}}});
+    gameManager->setFavoriteGame("g2", true);
+    enterLobby();
+    auto* list = lobby()->gamesList();
+    ASSERT_EQ(list->favouritesCount(), 1u);
+    ASSERT_EQ(list->items().size(), 5u);
+    EXPECT_EQ(list->items()[0]->getSlug(), "g2");
+    EXPECT_LT(list->items()[0]->group()->x(), list->getFirstGamePosition()->x);
+    gameManager->setFavoriteGame("g2", false);
+}
+
+TEST_F(MainLobbyTest, TwoTapsOnTheFavouriteButtonToggleTwiceAndRedrawTheLobbyOnce) {
+    holdGames(3);
+    registerFavoriteBubbleOverlay(uiManager->overlays());
+    enterLobby();
+    uiManager->showOverlay(FavoriteBubbleOverlay::kName, json{{"gameSlug", "g1"}, {"x", 100}, {"y", 120}});
+    settle(600);
+    auto button = find(engine::stage().root(), FavoriteBubbleOverlay::kButton);
+    ASSERT_TRUE(button);
+    const int draws = lobby()->drawCount();
+    engine::input::tap(*button);
+    EXPECT_TRUE(gameManager->isFavoriteGame("g1"));
+    settle(500);
+    engine::input::tap(*button);
+    EXPECT_FALSE(gameManager->isFavoriteGame("g1")) << "the second tap toggles back";
+    settle(650);
+    EXPECT_FALSE(uiManager->isAnyOverlayShown()) << "closed 1200 ms after the first tap";
+    EXPECT_EQ(lobby()->drawCount(), draws + 1);
+    settle(1500);
+    EXPECT_EQ(lobby()->drawCount(), draws + 1) << "the second tap's close does not come";
+}
+
+TEST_F(MainLobbyTest, TheFirstEntryTellsThePlugInThePlayerAndReadsThePushTokenOnce) {
+    holdGames(2);
+    plugin->setBundleId("de.vantrel.glimmora");
+    plugin->setPushToken(std::string("push-token"));
+    firstvisit->value = true;
+    enterLobby();
+    EXPECT_FALSE(firstvisit->value);
+    std::vector<std::string> asked;
+    for (const auto& name : plugin->callNames())
+        if (name == "initUserId" || name == "getFCMToken") asked.push_back(name);
+    EXPECT_EQ(asked, (std::vector<std::string>{"initUserId", "getFCMToken"}));
+    engine::scenes().registry().add("test.scene", [] { return std::make_unique<engine::Scene>(); });
+    engine::scenes().gotoScene("test.scene");
+    settle(100);
+    engine::scenes().gotoScene(kMainLobbyScene);
+    settle(100);
+    ASSERT_NE(lobby(), nullptr);
+    EXPECT_EQ(lobby()->drawCount(), 2) << "the lobby was entered again";
+    EXPECT_EQ(plugin->count("initUserId"), 1) << "later entries do not repeat the first visit";
+    EXPECT_EQ(plugin->count("getFCMToken"), 1);
+}
+
+}  // namespace
