@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
+#include "engine/display/Mask.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchTestHelpers.h"
 
@@ -68,12 +69,26 @@ bool takesTouches(const DisplayObject& o) {
 
 bool isGroup(const DisplayObject& o) { return isGroupKind(o.kind()); }
 
+// A masked object takes touches only where its mask lies: what the mask
+// hides cannot be touched (a strip of teasers behind a small window).
+bool insideMask(const DisplayObject& o, Point local) {
+    const Mask* m = mask(o);
+    if (!m || m->naturalWidth <= 0 || m->naturalHeight <= 0) return true;
+    auto toMask = (Matrix::compose(m->x, m->y, m->rotation, m->scaleX, m->scaleY) *
+                   Matrix::translation(-m->naturalWidth / 2, -m->naturalHeight / 2))
+                      .inverted();
+    if (!toMask) return false;
+    Point q = toMask->apply(local);
+    return q.x >= 0 && q.y >= 0 && q.x <= m->naturalWidth && q.y <= m->naturalHeight;
+}
+
 bool collect(const ObjectPtr& o, const Matrix& parentWorld, Point p, std::vector<ObjectPtr>& out) {
     if (!takesTouches(*o)) return false;
     Matrix world = parentWorld * o->localTransform();
     auto inverse = world.inverted();
     if (!inverse) return false;
     Point local = inverse->apply(p);
+    if (!insideMask(*o, local)) return false;
     if (!isGroup(*o)) {
         if (!o->hitsLocal(local)) return false;
         out.push_back(o);

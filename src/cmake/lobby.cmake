@@ -53,6 +53,7 @@ set(_lobby_sources
   # the lobby carousel, the games-list teaser frame and the image teasers
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameListTeaserComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/ImageTeaser.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/LobbyCarouselFrame.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/LobbyTeaserComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/RecordTeaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/TeaserFrameLook.cpp

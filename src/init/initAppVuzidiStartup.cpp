@@ -25,6 +25,7 @@
 #include "src/manager/storeManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/betsize/maxBetManiaManager.h"
+#include "src/view/events-v2/components/LobbyCarouselFrame.h"
 #include "src/view/jackpot-v2/jackpotManager.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
 #include "src/view/scenes/mainLobby.h"
@@ -111,6 +112,7 @@ void InitAppVuzidiStartup::init() {
     jackpotManager.get();
     // The lobby the casino start enters; a real lobby registered earlier stays.
     registerMainLobbyScene(engine::scenes().registry());
+    linkLobbyCarousel();
     engine::log::debug("initAppVuzidiStartup.init");
 }
 
