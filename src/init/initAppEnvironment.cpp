@@ -85,6 +85,7 @@
 #include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "src/view/ingamenotification/notificationLayer.h"
 #include "src/view/boostershop/manager.h"
+#include "src/view/shop/overlay.h"
 #include "src/view/settings/registerShellScreens.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
@@ -266,6 +267,7 @@ void InitAppEnvironment::createGlobals() {
              registerDefaultEventScreens(registry, *teaserClasses);
              installNotificationLayer();
              registerAdScreens(registry);
+             registerShopOverlay(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},
