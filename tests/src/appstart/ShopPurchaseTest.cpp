@@ -31,6 +31,7 @@
 #include "src/manager/shopManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/bookedrewards/overlay.h"
+#include "src/view/shop/component/ShopCard.h"
 #include "src/view/shop/overlay.h"
 #include "testserver/server.h"
 #include "tests/engine/net/LoopbackServer.h"
@@ -104,7 +105,7 @@ TEST_F(ShopPurchaseTest, TheTopBarsShopButtonSellsAChipsPackageThatIsBooked) {
     engine::runtime().dispatchSystemEvent({engine::SystemEventType::ApplicationStart, {}});
     ASSERT_TRUE(runUntil([] { return gLobbyReached; })) << "the casino start did not end in the lobby";
     engine::runtime().advance(1000);
-    const auto walletBefore = dataManager->getWallet();
+    ASSERT_EQ(dataManager->getWallet(), 100000);
     const auto refreshes = server().requests("/shop/initData").size();
 
     auto shopButton = findNamed(engine::stage().root(), "mainbar.shop");
@@ -141,14 +142,18 @@ TEST_F(ShopPurchaseTest, TheTopBarsShopButtonSellsAChipsPackageThatIsBooked) {
     ASSERT_EQ(server().requests("/purchase/playstore/close").size(), 1u);
     const auto close = nlohmann::json::parse(server().requests("/purchase/playstore/close")[0].body, nullptr, false);
     EXPECT_TRUE(close.is_object()) << "the close call carries the receipt";
+    const auto open = nlohmann::json::parse(server().requests("/purchase/playstore/open")[0].body, nullptr, false);
+    EXPECT_EQ(open.value("shop_item_slug", ""), "chips-small") << "the first chips card's package";
 
     engine::runtime().advance(3000);
     EXPECT_EQ(sandbox->openTransactionCount(), 0u) << "the purchase is consumed";
-    EXPECT_EQ(dataManager->getWallet(), walletBefore + 500000) << "the smallest chips package is booked";
+    // The test server books onto the wallet of its login reply (250.000),
+    // not the quick-play sign-up's; the app takes the wallet it is given.
+    EXPECT_EQ(dataManager->getWallet(), 250000 + 500000) << "the smallest chips package is booked";
     auto overlay = std::dynamic_pointer_cast<BookedRewardsOverlay>(uiManager->getCurrentOverlay());
     ASSERT_TRUE(overlay);
     EXPECT_TRUE(showsText(overlay->view(), kit::Utils::formatNumber(500000))) << "the overlay shows the booked chips";
-    EXPECT_TRUE(showsText(engine::stage().root(), kit::Utils::formatNumber(walletBefore + 500000)))
+    EXPECT_TRUE(showsText(engine::stage().root(), kit::Utils::formatNumber(dataManager->getWallet())))
         << "a wallet shows the new balance";
     EXPECT_TRUE(engine::platform::alerts().shown().empty());
 }
