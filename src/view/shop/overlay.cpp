@@ -156,7 +156,7 @@ void ShopOverlay::buildLoyaltyStatus() {
     icon->setScale(none ? 1 : 0.35, none ? 1 : 0.35);
     icon->setName("shop.loyalty.icon");
     rankIcon_ = TouchGroupButton::create(icon, [] { loyaltyManager->showOverlay(); });
-    rankIcon_->view()->setX(50);
+    rankIcon_->view()->setX(95);
     status->insert(rankIcon_->view());
 }
 
