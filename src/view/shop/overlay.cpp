@@ -11,6 +11,7 @@
 #include "src/manager/apiManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/deviceConfigManager.h"
+#include "src/manager/fontManager.h"
 #include "src/manager/firebaseManager.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
@@ -18,11 +19,14 @@
 #include "src/manager/offerManager.h"
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/shopManager.h"
+#include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/shop/component/chipsCard.h"
 #include "src/view/shop/coupon.h"
+#include "src/view/shop/paymentMultiCountdown.h"
 #include "src/view/shop/realWebView.h"
+#include "src/view/shop/shopInfoBubble.h"
 #include "src/view/shop/component/extraCard.h"
 #include "src/view/shop/component/freeCard.h"
 #include "src/view/shop/component/jokerCard.h"
@@ -98,6 +102,7 @@ void ShopOverlay::present() {
     buildTopBar();
     buildBottomStrip();
     loadChipsAndExtraCards();
+    watchPaymentMultiplier();
     const auto& data = params().data();
     if (const std::string section = engine::json::getString(data, "scrollToSeparator", "", kModule); !section.empty()) {
         productList->scrollToSeparator(section);
@@ -158,6 +163,60 @@ void ShopOverlay::buildLoyaltyStatus() {
     rankIcon_ = TouchGroupButton::create(icon, [] { loyaltyManager->showOverlay(); });
     rankIcon_->view()->setX(95);
     status->insert(rankIcon_->view());
+
+    auto info = _newImg(status, "shop/overlay/topbar_btn_info");
+    info->setX(-70);
+    TextOption bubbleText;
+    bubbleText.text = S_("shop.status_desc");
+    bubbleText.size = 10;
+    bubbleText.font = FNT->bold();
+    bubbleText.color = "000000";
+    bubbleText.maxAreaWidth = 140;
+    bubbleText.maxHeight = 50;
+    infoBubble_ = std::make_unique<ShopInfoBubble>(status.get(), bubbleText);
+    infoBubble_->view()->setPosition(-70, 50);
+    // One hit area over the status texts and the info button toggles the bubble.
+    auto hit = engine::Rect::create(status.get(), -20, 0, 120, kTopBarHeight);
+    hit->setAlpha(0.01);
+    hit->setName("shop.loyalty.hit");
+    ShopInfoBubble* bubble = infoBubble_.get();
+    hit->addTapListener([bubble](const engine::TapEvent&) {
+        if (bubble->isShowing()) {
+            bubble->hide();
+        } else {
+            bubble->show();
+        }
+        return true;
+    });
+}
+
+void ShopOverlay::watchPaymentMultiplier() {
+    std::weak_ptr<Overlay> weak = weak_from_this();
+    tweenGroup()->timer(
+        PaymentMultiCountdown::kTickMs,
+        [this, weak] {
+            if (!weak.expired() && !isDestroyed()) updatePaymentMultiplier();
+        },
+        0, true);
+}
+
+void ShopOverlay::updatePaymentMultiplier() {
+    const bool active = dataManager->getPaymentMulti() > 1 &&
+                        dataManager->getPaymentMultiExpire() - static_cast<double>(dataManager->getServerTime()) > -1;
+    const double iconScale = active ? kVideoIconActiveScale : 1;
+    if (videoAdIcon_) videoAdIcon_->view()->setScale(iconScale, iconScale);
+    if (!active) {
+        multiBadge_.reset();
+        return;
+    }
+    if (multiBadge_ || !topBar_) return;
+    multiBadge_ = std::make_unique<PaymentMultiCountdown>(tweenGroup());
+    const bool narrow = layoutManager->getWidth() <= 480;
+    const double border = narrow ? 0 : 10;
+    if (narrow) multiBadge_->view()->setScale(0.8, 0.8);
+    const double backRight = back_ ? back_->view()->x() + back_->view()->width() / 2 : -_screenWidth() / 2;
+    multiBadge_->view()->setPosition(backRight + border + 5 + multiBadge_->view()->width() / 2, 5);
+    topBar_->insert(multiBadge_->view());
 }
 
 void ShopOverlay::buildBottomStrip() {
@@ -288,6 +347,9 @@ void ShopOverlay::destroy() {
         if (*button) (*button)->destroy();
         button->reset();
     }
+    multiBadge_.reset();
+    if (infoBubble_) infoBubble_->destroy();
+    infoBubble_.reset();
     if (wallet_) wallet_->destroy();
     wallet_.reset();
     if (jokerWallet_) jokerWallet_->destroy();

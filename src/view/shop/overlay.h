@@ -12,7 +12,9 @@
 #include "src/view/factory/base-overlay.h"
 
 class OverlayRegistry;
+class PaymentMultiCountdown;
 class RealWebView;
+class ShopInfoBubble;
 class ShopCard;
 class WalletComponentClass;
 class JokerWalletComponentClass;
@@ -30,6 +32,7 @@ public:
     static constexpr const char* kOfferBlock = "shop";
     static constexpr double kOfferBlockSeconds = 3600;
     static constexpr double kWalletX = 110, kJokerWalletX = 206;
+    static constexpr double kVideoIconActiveScale = 0.6;
 
     void init(const OverlayParams& params) override;
     void present() override;
@@ -52,12 +55,20 @@ public:
     WalletComponentClass* wallet() const { return wallet_.get(); }
     JokerWalletComponentClass* jokerWallet() const { return jokerWallet_.get(); }
     const std::shared_ptr<engine::Group>& topBar() const { return topBar_; }
+    // Null while no payment multiplier runs.
+    PaymentMultiCountdown* multiplierBadge() const { return multiBadge_.get(); }
+    ShopInfoBubble* infoBubble() const { return infoBubble_.get(); }
+    const std::shared_ptr<kit::TouchGroupButton>& videoAdIcon() const { return videoAdIcon_; }
 
 private:
     void buildTopBar();
     void buildLoyaltyStatus();
     void buildBottomStrip();
     void loadChipsAndExtraCards();
+    // Every second while the shop is open: the badge while a payment
+    // multiplier runs, the video-ad icon smaller beside it.
+    void watchPaymentMultiplier();
+    void updatePaymentMultiplier();
     void destroyCards();
 
     std::vector<std::shared_ptr<ShopCard>> cards_;
@@ -66,6 +77,8 @@ private:
     std::shared_ptr<kit::TouchGroupButton> back_, videoAdIcon_, coupon_, rankIcon_;
     std::shared_ptr<engine::Group> topBar_;
     std::shared_ptr<RealWebView> webView_;
+    std::unique_ptr<PaymentMultiCountdown> multiBadge_;
+    std::unique_ptr<ShopInfoBubble> infoBubble_;
     std::uint64_t showing_ = 0;  // a page address for an earlier showing is dropped
 };
 

@@ -13,6 +13,7 @@
 #include "engine/display/Group.h"
 #include "engine/platform/alerts/Alerts.h"
 #include "engine/platform/native/WebView.h"
+#include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/shopManager.h"
@@ -22,11 +23,14 @@
 #include "src/view/shop/component/ShopCard.h"
 #include "src/view/shop/coupon.h"
 #include "src/view/shop/overlay.h"
+#include "src/view/shop/paymentMultiCountdown.h"
 #include "src/view/shop/realWebView.h"
+#include "src/view/shop/shopInfoBubble.h"
 #include "src/view/ui/generic_message.h"
 #include "tests/src/shop/CardsTest.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NativeField.h"
+#include "utils/kit/TouchGroupButton.h"
 
 using nlohmann::json;
 using kit::S_;
@@ -134,6 +138,37 @@ TEST_F(ShopOverlayTest, AnAlternativeShopCardOpensTheServersPaymentPageOnce) {
     EXPECT_EQ(realVuzidiManager->alternativeShopResponses, std::vector<std::string>{R"({"transactionId":"t-1"})"});
     engine::runtime().advance(RealWebView::kSlideMs + 50);
     EXPECT_FALSE(shop->webView());
+}
+
+TEST_F(ShopOverlayTest, ThePaymentMultiplierBadgeFollowsTheMultiplier) {
+    dataManager->setServerTime(1000000);
+    dataManager->setPaymentMultiplier({{"value", 2}, {"expire", 1003600}});
+    auto shop = openShop();
+    ASSERT_TRUE(shop);
+    ASSERT_TRUE(shop->multiplierBadge()) << "shown at once";
+    EXPECT_EQ(shop->multiplierBadge()->bonusText(), "+100%");
+    EXPECT_EQ(PaymentMultiCountdown::bonusOf(1.5), "+50%");
+    EXPECT_DOUBLE_EQ(shop->videoAdIcon()->view()->xScale(), ShopOverlay::kVideoIconActiveScale);
+    dataManager->setPaymentMultiplier({{"value", 1}, {"expire", 0}});
+    engine::runtime().advance(1000);
+    EXPECT_FALSE(shop->multiplierBadge()) << "gone within a second of the end";
+    EXPECT_DOUBLE_EQ(shop->videoAdIcon()->view()->xScale(), 1);
+}
+
+TEST_F(ShopOverlayTest, TheStatusInfoBubbleHidesAfterThreeSeconds) {
+    auto shop = openShop();
+    ASSERT_TRUE(shop && shop->infoBubble());
+    tap("shop.loyalty.hit");
+    EXPECT_TRUE(shop->infoBubble()->isShowing());
+    engine::runtime().advance(ShopInfoBubble::kShowMs - 10);
+    EXPECT_TRUE(shop->infoBubble()->isShowing());
+    engine::runtime().advance(20);
+    EXPECT_FALSE(shop->infoBubble()->isShowing());
+    tap("shop.loyalty.hit");
+    tap("shop.loyalty.hit");
+    EXPECT_FALSE(shop->infoBubble()->isShowing()) << "a second tap hides it";
+    uiManager->hideOverlay();
+    EXPECT_FALSE(shop->infoBubble()) << "closing the shop destroys it";
 }
 
 // --- The payment page ------------------------------------------------------------------------
