@@ -48,6 +48,16 @@ void followKeyboard() {
     }
 }
 
+TextOption boldText(std::string text, const char* colour, double y) {
+    TextOption o;
+    o.text = std::move(text);
+    o.size = 16;
+    o.font = FNT->bold();
+    o.color = colour;
+    o.y = y;
+    return o;
+}
+
 void dismissKeyboard() {
     engine::platform::textInput().setFocus(nullptr);
     current().focused = nullptr;
@@ -129,23 +139,11 @@ std::shared_ptr<engine::Group> show() {
     Utils::stopPropagation(*darkener);
 
     _newImg(panel.group, "featureloader/bg");
-    TextOption title;
-    title.text = S_("shop.ad_head");
-    title.size = 16;
-    title.font = FNT->bold();
-    title.color = "FFD200";
-    title.y = -75;
-    auto head = Utils::createTextOption(panel.group.get(), title);
+    auto head = Utils::createTextOption(panel.group.get(), boldText(S_("shop.ad_head"), "FFD200", -75));
     auto chip = _newImg(panel.group, "common-v2/ico_chip");
     chip->setPosition(-head->group()->width() / 2 - 20, -75);
 
-    TextOption prompt;
-    prompt.text = S_("shop.enter_your_coupon_code_title");
-    prompt.size = 16;
-    prompt.font = FNT->bold();
-    prompt.color = "FFFFFF";
-    prompt.y = -35;
-    Utils::createTextOption(panel.group.get(), prompt);
+    Utils::createTextOption(panel.group.get(), boldText(S_("shop.enter_your_coupon_code_title"), "FFFFFF", -35));
 
     auto box = engine::RoundedRect::create(panel.group.get(), 0, 10, kBoxWidth, kBoxHeight, 5);
     box->setFillColor(1, 1, 1);

@@ -11,10 +11,12 @@
 #include "app_config.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/scene/DisplayMetrics.h"
 #include "engine/platform/alerts/Alerts.h"
 #include "engine/platform/native/WebView.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/loyaltyManager.h"
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/shopManager.h"
 #include "src/manager/tweenManager.h"
@@ -27,6 +29,8 @@
 #include "src/view/shop/realWebView.h"
 #include "src/view/shop/shopInfoBubble.h"
 #include "src/view/ui/generic_message.h"
+#include "src/view/ui/mainbar-v2/components/JokerWalletComponentClass.h"
+#include "src/view/ui/mainbar-v2/components/WalletComponentClass.h"
 #include "tests/src/shop/CardsTest.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NativeField.h"
@@ -138,6 +142,48 @@ TEST_F(ShopOverlayTest, AnAlternativeShopCardOpensTheServersPaymentPageOnce) {
     EXPECT_EQ(realVuzidiManager->alternativeShopResponses, std::vector<std::string>{R"({"transactionId":"t-1"})"});
     engine::runtime().advance(RealWebView::kSlideMs + 50);
     EXPECT_FALSE(shop->webView());
+}
+
+TEST_F(ShopOverlayTest, VisibleJokersGetTheirSectionAndWalletSpreadOnWideScreens) {
+    dataManager->setConfig({{"config", {{"featuresConfig", {{"joker", {{"visible", true}}}}}}}});
+    const json joker = {{"id", 201}, {"itemSlug", "joker-pack"}, {"type", "jackpotJoker"}, {"usdPrice", "199"}, {"amount", 5}};
+    struct Case {
+        double contentWidth;
+        double spread;  // half the content width over 240, less 0.01, when above 1
+    };
+    for (const Case& c : {Case{480, 1}, Case{692, 346.0 / 240 - 0.01}}) {
+        SCOPED_TRACE(c.contentWidth);
+        auto m = engine::displayMetrics();
+        m.contentWidth = m.actualContentWidth = c.contentWidth;
+        engine::setDisplayMetrics(m);
+        auto shop = openShop({{"status", 200}, {"chips", {chips(1)}}, {"others", {joker}}});
+        ASSERT_TRUE(shop);
+        EXPECT_EQ(kinds(*shop), (std::vector<std::string>{"|chips", "chips", "|jackpotJoker", "chips", "free"}));
+        ASSERT_TRUE(shop->jokerWallet());
+        EXPECT_NEAR(shop->wallet()->view()->x(), ShopOverlay::kWalletX * c.spread, 1e-9);
+        EXPECT_NEAR(shop->jokerWallet()->content()->x(), ShopOverlay::kJokerWalletX * c.spread, 1e-9);
+        uiManager->hideOverlay();
+    }
+}
+
+TEST_F(ShopOverlayTest, TheLoyaltyStatusNamesTheRank) {
+    struct Case {
+        int rank;
+        std::string text, icon;
+        double scale;
+    };
+    for (const Case& c : {Case{0, "loyalty.statename_nostate", "loyalty_internal/icon_big_none", 1},
+                          Case{3, "loyalty.statename_opal", "loyalty_internal/ico_big_opal", 0.35}}) {
+        SCOPED_TRACE(c.rank);
+        loyaltyManager->currentRank = c.rank;
+        auto shop = openShop();
+        ASSERT_TRUE(shop);
+        EXPECT_TRUE(shows(find("shop.loyalty.rank"), S_(c.text)));
+        auto icon = find("shop.loyalty.icon");
+        ASSERT_TRUE(icon);
+        EXPECT_DOUBLE_EQ(icon->xScale(), c.scale);
+        uiManager->hideOverlay();
+    }
 }
 
 TEST_F(ShopOverlayTest, ThePaymentMultiplierBadgeFollowsTheMultiplier) {
