@@ -122,6 +122,14 @@ bool AppConfig::isAllowedHost(std::string_view host) const {
     return !wanted.empty() && std::find(allowedHosts.begin(), allowedHosts.end(), wanted) != allowedHosts.end();
 }
 
+bool AppConfig::isShopPageHost(std::string_view host) const {
+    const std::string wanted = lower(host);
+    if (wanted.empty()) return false;
+    if (wanted == serverHost_) return true;
+    return std::any_of(shopPageHosts.begin(), shopPageHosts.end(),
+                       [&](const std::string& listed) { return lower(listed) == wanted; });
+}
+
 void initAppSettings(int buildId) {
     appConfig->derive(buildId);
     if (!appConfig->permit_log.value_or(false)) engine::log::setMinimumLevel(engine::log::Level::Warn);

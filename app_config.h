@@ -103,6 +103,9 @@ public:
 
     // Case-insensitive; a port is not part of a host.
     bool isAllowedHost(std::string_view host) const;
+    // A host of the out-of-store payment pages: one of shopPageHosts, or the
+    // server given to useServer (the test server serves its own page).
+    bool isShopPageHost(std::string_view host) const;
     // The host of an absolute URL, lower-cased; empty when it has none.
     static std::string hostOf(std::string_view url);
 

@@ -37,6 +37,7 @@
 #include "app/artwork/loginArtwork.h"
 #include "app/artwork/shellArtwork.h"
 #include "app/artwork/shopArtwork.h"
+#include "app/artwork/shopScreenArtwork.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
@@ -181,6 +182,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawBarsArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawLobbyArtwork(res);
     ok &= artwork::drawShopArtwork(res);
+    ok &= artwork::drawShopScreenArtwork(res);
     ok &= artwork::drawBookedRewardsArtwork(res);
     ok &= artwork::drawLeaderboardArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawAdsArtwork(res);

@@ -48,5 +48,11 @@ glimmora_system_library(system_shop LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/boostershop/reward/overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/joker/bailout.cpp
     ${PROJECT_SOURCE_DIR}/src/view/shop/videoAdCollectOverlay.cpp
+    # the chips shop screen
+    ${PROJECT_SOURCE_DIR}/src/view/shop/coupon.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/shop/overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/shop/paymentMultiCountdown.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/shop/realWebView.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/shop/shopInfoBubble.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_shop)

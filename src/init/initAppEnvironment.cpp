@@ -86,6 +86,7 @@
 #include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "src/view/ingamenotification/notificationLayer.h"
 #include "src/view/boostershop/manager.h"
+#include "src/view/shop/overlay.h"
 #include "src/view/settings/registerShellScreens.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/components/registerLobbyTeasers.h"
@@ -272,6 +273,7 @@ void InitAppEnvironment::createGlobals() {
              registerAdScreens(registry);
              registerLobbyTeasers(*teaserClasses);
              registerSlotReleaseHelpOverlay(registry);
+             registerShopOverlay(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},

@@ -38,6 +38,10 @@ public:
         visibilityChanges.push_back(std::to_string(visible) + "/" + std::to_string(animated));
     }
     std::vector<std::string> visibilityChanges;
+    // The out-of-store payment page's result text; recorded until the
+    // alternative booked-rewards road is built.
+    void validateAlternativeShopResponse(const std::string& text) { alternativeShopResponses.push_back(text); }
+    std::vector<std::string> alternativeShopResponses;
 
     int toFronts = 0;
     bool realVuzidiVisible = false;

@@ -24,6 +24,7 @@ glimmora_add_test(NAME shop_cards_test
     shop/FreeCardTest.cpp
     shop/ExtraCardTest.cpp
     shop/HelpLayerTest.cpp
+    shop/ShopOverlayTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(shop_cards_test app_artwork)
 target_compile_definitions(shop_cards_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}"

@@ -1,0 +1,364 @@
+#include "src/view/shop/overlay.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/FeatureConfigManager.h"
+#include "src/manager/adManager.h"
+#include "src/manager/apiManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/deviceConfigManager.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/firebaseManager.h"
+#include "src/manager/layoutManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/loyaltyManager.h"
+#include "src/manager/offerManager.h"
+#include "src/manager/realVuzidiManager.h"
+#include "src/manager/shopManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/shop/component/chipsCard.h"
+#include "src/view/shop/coupon.h"
+#include "src/view/shop/paymentMultiCountdown.h"
+#include "src/view/shop/realWebView.h"
+#include "src/view/shop/shopInfoBubble.h"
+#include "src/view/shop/component/extraCard.h"
+#include "src/view/shop/component/freeCard.h"
+#include "src/view/shop/component/jokerCard.h"
+#include "src/view/shop/component/offerCard.h"
+#include "src/view/shop/component/productList.h"
+#include "src/view/ui/mainbar-v2/components/JokerWalletComponentClass.h"
+#include "src/view/ui/mainbar-v2/components/WalletComponentClass.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TableKit.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+using namespace kit;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kContext = "shop card list";
+constexpr double kRowHeight = 300, kRowY = -109, kNotchOffset = 25, kTopBarHeight = 40;
+// A chips card's item picture offset by its 1-based place in the card list.
+constexpr double kCardItemYPos[] = {-70, -70, -70, -70, -70, -75, -75};
+
+// The label before a section of the row; its picture is in the player's language.
+class SectionSeparator : public ShopCard {
+public:
+    explicit SectionSeparator(std::string kind) : kind_(std::move(kind)) {
+        view_ = _newGrp();
+        view_->setName("shop.separator." + kind_);
+        const std::string folder = kind_ == "chips" ? "shop/devider_chips/devider_" : "shop/devider_jokers/devider_";
+        _newImg(view_, folder + _locale());
+    }
+    std::string getCardType() const override { return "seperator"; }
+    std::string sectionType() const override { return kind_; }
+    void destroy() override {}
+
+private:
+    std::string kind_;
+};
+
+bool jokersVisible() { return FeatureConfigManager::isValue("joker", "visible"); }
+
+// Texts of the top bar in the shop's theme colours.
+TextOption topBarText(std::string text, double size) {
+    TextOption o;
+    o.text = std::move(text);
+    o.size = size;
+    o.color = "FFFFFF";
+    o.shadowColor = "000000";
+    o.shadowAlpha = 0.7;
+    return o;
+}
+
+}  // namespace
+
+void ShopOverlay::init(const OverlayParams& params) {
+    BaseOverlay::init(params);
+    ++showing_;
+    offerManager->offerHardBlockSeconds(kOfferBlockSeconds, kOfferBlock);
+    firebaseManager->trackEvent("shop_open", json::object(), "shop");
+    present();
+}
+
+void ShopOverlay::present() {
+    BaseOverlay::present();
+    auto background = _newImg(content(), "splashscreen/background");
+    Utils::stopPropagation(*background);
+    auto dim = engine::Rect::create(content().get(), 0, 0, _screenWidth(), _screenHeight());
+    dim->setFillColor(0, 0, 0);
+    dim->setAlpha(0.7);
+
+    productList->init(0, _screenWidth(), kRowHeight);
+    addToContent(productList->view());
+    buildTopBar();
+    buildBottomStrip();
+    loadChipsAndExtraCards();
+    watchPaymentMultiplier();
+    const auto& data = params().data();
+    if (const std::string section = engine::json::getString(data, "scrollToSeparator", "", kModule); !section.empty()) {
+        productList->scrollToSeparator(section);
+    }
+}
+
+void ShopOverlay::buildTopBar() {
+    topBar_ = _newGrp(content());
+    topBar_->setName("shop.topbar");
+    topBar_->setY(-_screenHeight() / 2 + kTopBarHeight / 2);
+    _newImg(topBar_, "shop/overlay/topbar_bg");
+
+    auto backImage = _newImg("shop/overlay/topbar_btn_back");
+    std::weak_ptr<Overlay> weak = weak_from_this();
+    back_ = TouchGroupButton::create(backImage, [this, weak] {
+        if (weak.expired()) return;
+        // An open payment page closes first; the shop stays.
+        if (webView_) {
+            webView_->closeWebLayer(true);
+        } else {
+            uiManager->hideOverlay();
+        }
+    });
+    back_->view()->setName("shop.back");
+    back_->view()->setX(-_screenWidth() / 2 + 30);
+    topBar_->insert(back_->view());
+
+    // Wide screens spread the wallets with the content.
+    const double half = layoutManager->getCenterX();
+    const double spread = half / 240 > 1 ? half / 240 - 0.01 : 1;
+    wallet_ = std::make_unique<WalletComponentClass>("shopWallet");
+    wallet_->view()->setX(kWalletX * spread);
+    topBar_->insert(wallet_->view());
+    if (jokersVisible()) {
+        jokerWallet_ = std::make_unique<JokerWalletComponentClass>("shopJokerWallet");
+        jokerWallet_->content()->setX(kJokerWalletX * spread);
+        topBar_->insert(jokerWallet_->content());
+    }
+    buildLoyaltyStatus();
+}
+
+void ShopOverlay::buildLoyaltyStatus() {
+    const int rank = loyaltyManager->getCurrentRank();
+    const std::string name = LoyaltyManager::getLoyaltyRankName(rank);
+    const bool none = name == "none";
+    auto status = _newGrp(topBar_);
+    status->setName("shop.loyalty");
+    status->setX(-60);
+    auto label = Utils::createTextOption(status.get(), topBarText(S_("shop.loyalty_status"), 10));
+    label->group()->setY(-7);
+    auto rankName =
+        Utils::createTextOption(status.get(), topBarText(S_(none ? "loyalty.statename_nostate" : "loyalty.statename_" + name), 12));
+    rankName->group()->setY(8);
+    rankName->group()->setName("shop.loyalty.rank");
+    auto icon = _newImg(none ? "loyalty_internal/icon_big_none" : "loyalty_internal/ico_big_" + name);
+    icon->setScale(none ? 1 : 0.35, none ? 1 : 0.35);
+    icon->setName("shop.loyalty.icon");
+    rankIcon_ = TouchGroupButton::create(icon, [] { loyaltyManager->showOverlay(); });
+    rankIcon_->view()->setX(95);
+    status->insert(rankIcon_->view());
+
+    auto info = _newImg(status, "shop/overlay/topbar_btn_info");
+    info->setX(-70);
+    TextOption bubbleText;
+    bubbleText.text = S_("shop.status_desc");
+    bubbleText.size = 10;
+    bubbleText.font = FNT->bold();
+    bubbleText.color = "000000";
+    bubbleText.maxAreaWidth = 140;
+    bubbleText.maxHeight = 50;
+    infoBubble_ = std::make_unique<ShopInfoBubble>(status.get(), bubbleText);
+    infoBubble_->view()->setPosition(-70, 50);
+    // One hit area over the status texts and the info button toggles the bubble.
+    auto hit = engine::Rect::create(status.get(), -20, 0, 120, kTopBarHeight);
+    hit->setAlpha(0.01);
+    hit->setName("shop.loyalty.hit");
+    ShopInfoBubble* bubble = infoBubble_.get();
+    hit->addTapListener([bubble](const engine::TapEvent&) {
+        if (bubble->isShowing()) {
+            bubble->hide();
+        } else {
+            bubble->show();
+        }
+        return true;
+    });
+}
+
+void ShopOverlay::watchPaymentMultiplier() {
+    std::weak_ptr<Overlay> weak = weak_from_this();
+    tweenGroup()->timer(
+        PaymentMultiCountdown::kTickMs,
+        [this, weak] {
+            if (!weak.expired() && !isDestroyed()) updatePaymentMultiplier();
+        },
+        0, true);
+}
+
+void ShopOverlay::updatePaymentMultiplier() {
+    const bool active = dataManager->getPaymentMulti() > 1 &&
+                        dataManager->getPaymentMultiExpire() - static_cast<double>(dataManager->getServerTime()) > -1;
+    const double iconScale = active ? kVideoIconActiveScale : 1;
+    if (videoAdIcon_) videoAdIcon_->view()->setScale(iconScale, iconScale);
+    if (!active) {
+        multiBadge_.reset();
+        return;
+    }
+    if (multiBadge_ || !topBar_) return;
+    multiBadge_ = std::make_unique<PaymentMultiCountdown>(tweenGroup());
+    const bool narrow = layoutManager->getWidth() <= 480;
+    const double border = narrow ? 0 : 10;
+    if (narrow) multiBadge_->view()->setScale(0.8, 0.8);
+    const double backRight = back_ ? back_->view()->x() + back_->view()->width() / 2 : -_screenWidth() / 2;
+    multiBadge_->view()->setPosition(backRight + border + 5 + multiBadge_->view()->width() / 2, 5);
+    topBar_->insert(multiBadge_->view());
+}
+
+void ShopOverlay::buildBottomStrip() {
+    const double bottom = _screenHeight() / 2 - 30, right = _screenWidth() / 2 - 40;
+    std::weak_ptr<Overlay> weak = weak_from_this();
+    videoAdIcon_ = TouchGroupButton::create(_newImg("shop/overlay/video_ad"), [this, weak] {
+        if (!weak.expired()) openVideoAd();
+    });
+    videoAdIcon_->view()->setName("shop.videoAd");
+    videoAdIcon_->view()->setPosition(right, bottom);
+    content()->insert(videoAdIcon_->view());
+    if (!dataManager->isFeatureEnabled("shop_couponcode")) return;
+    auto couponImage = _newGrp();
+    _newImg(couponImage, "shop/overlay/topbar_btn_voucher");
+    auto text = topBarText(S_("shop.voucher"), 10);
+    text.maxAreaWidth = 65;
+    Utils::createTextOption(couponImage.get(), text);
+    coupon_ = TouchGroupButton::create(couponImage, [this, weak] {
+        if (!weak.expired()) openCoupon();
+    });
+    coupon_->view()->setName("shop.coupon");
+    coupon_->view()->setPosition(-right, bottom);
+    content()->insert(coupon_->view());
+}
+
+void ShopOverlay::loadChipsAndExtraCards() {
+    const double offset = deviceConfig->hasNotch() ? kNotchOffset : 0;
+    productList->view()->setPosition(offset - _screenWidth() / 2, kRowY);
+    destroyCards();
+    cards_ = createShopCards();
+    productList->fillList(cards_);
+}
+
+std::vector<std::shared_ptr<ShopCard>> ShopOverlay::createShopCards() {
+    std::vector<std::shared_ptr<ShopCard>> out;
+    WalletComponentClass* wallet = wallet_.get();
+    std::weak_ptr<Overlay> weak = weak_from_this();
+    auto freeCard = FreeCard::create([wallet, weak]() -> std::pair<double, double> {
+        if (weak.expired() || !wallet) return {0, 0};
+        return wallet->getCoinIconPosition();
+    });
+    OpenAlternativeShop openAlternativeShop = [this, weak](const std::string& slug,
+                                                           const std::optional<std::string>& cartId) {
+        if (!weak.expired()) this->openAlternativeShop(slug, cartId);
+    };
+    bool chipsSeparator = false, jokerSeparator = false;
+    const json list = shopManager->getShopConfigList();
+    std::size_t position = 0;
+    for (const auto& entry : list.is_array() ? list : json::array()) {
+        ++position;
+        if (!entry.is_object()) continue;
+        if (engine::json::getBool(entry, "internal", false, kContext)) break;
+        const std::string type = engine::json::getString(entry, "cardType", "", kContext);
+        std::shared_ptr<ShopCard> card;
+        if (type == "chips") {
+            if (!chipsSeparator) out.push_back(std::make_shared<SectionSeparator>("chips"));
+            chipsSeparator = true;
+            json product = entry;
+            if (position <= std::size(kCardItemYPos)) product["itemOffsetY"] = kCardItemYPos[position - 1];
+            card = chipsCard::create(product, openAlternativeShop);
+        } else if (type == "offer") {
+            card = offerCard::create(entry, openAlternativeShop);
+        } else if (type == "jackpotJoker") {
+            if (!jokersVisible()) continue;
+            if (!jokerSeparator) out.push_back(std::make_shared<SectionSeparator>("jackpotJoker"));
+            jokerSeparator = true;
+            card = jokerCard::create(entry, openAlternativeShop);
+        } else {
+            card = ExtraCard::create(entry, openAlternativeShop);
+        }
+        if (card) out.push_back(std::move(card));
+    }
+    out.push_back(std::move(freeCard));
+    return out;
+}
+
+void ShopOverlay::openVideoAd() { adManager->startVideoAd(false); }
+
+void ShopOverlay::openCoupon() { addToContent(coupon::show()); }
+
+void ShopOverlay::openAlternativeShop(const std::string& itemSlug, const std::optional<std::string>& shoppingCartId) {
+    std::string service;
+    json body = json::object();
+    if (!itemSlug.empty()) {
+        service = "shop/urlByShopItem";
+        body["shopItemSlug"] = itemSlug;
+    } else if (shoppingCartId && !shoppingCartId->empty()) {
+        service = "shop/urlByShoppingCartId";
+        body["shoppingCartId"] = *shoppingCartId;
+    } else {
+        return;
+    }
+    std::weak_ptr<Overlay> weak = weak_from_this();
+    const auto showing = showing_;
+    apiManager->request(
+        service,
+        [this, weak, showing](const json& reply) {
+            if (weak.expired() || isDestroyed() || showing != showing_) return;  // the shop closed meanwhile
+            openWebViewShop(reply);
+        },
+        {}, body);
+}
+
+void ShopOverlay::openWebViewShop(const json& data) {
+    if (webView_) return;  // one payment page at a time
+    const std::string url = engine::json::getString(data, "url", "", kModule);
+    if (url.empty()) return;
+    std::weak_ptr<Overlay> weak = weak_from_this();
+    webView_ = RealWebView::create(content(), url, tweenGroup(), [this, weak](const std::string& kind, const std::string& text) {
+        if (weak.expired()) return;
+        if (kind == RealWebView::ON_WEB_VIEW_MESSAGE) realVuzidiManager->validateAlternativeShopResponse(text);
+        if (kind == RealWebView::ON_CLOSE) webView_.reset();
+    });
+}
+
+void ShopOverlay::destroyCards() {
+    for (const auto& card : cards_) card->destroy();
+    cards_.clear();
+}
+
+void ShopOverlay::destroy() {
+    BaseOverlay::destroy();
+    destroyCards();
+    coupon::close();
+    if (auto open = std::move(webView_)) open->closeWebLayer(false);
+    webView_.reset();
+    for (auto* button : {&back_, &videoAdIcon_, &coupon_, &rankIcon_}) {
+        if (*button) (*button)->destroy();
+        button->reset();
+    }
+    multiBadge_.reset();
+    if (infoBubble_) infoBubble_->destroy();
+    infoBubble_.reset();
+    if (wallet_) wallet_->destroy();
+    wallet_.reset();
+    if (jokerWallet_) jokerWallet_->destroy();
+    jokerWallet_.reset();
+    topBar_.reset();
+    productList->destroy();
+    offerManager->removeHardBlock(kOfferBlock);
+}
+
+void registerShopOverlay(OverlayRegistry& registry) {
+    registry.add(ShopOverlay::kModule, [] { return std::make_shared<ShopOverlay>(); });
+}

@@ -1,0 +1,161 @@
+// The shop milestone through the app's own start against the in-process test
+// server: the top bar's shop button opens the shop with the server's
+// packages, and a chips card's buy goes through the sandbox store and the
+// Google back end to the server's open and close calls and is booked.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app_config.h"
+#include "engine/core/Events.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
+#include "engine/display/Group.h"
+#include "engine/display/Stage.h"
+#include "engine/display/Text.h"
+#include "engine/files/FileSystem.h"
+#include "engine/input/TouchTestHelpers.h"
+#include "engine/net/NetSettings.h"
+#include "engine/platform/alerts/Alerts.h"
+#include "engine/platform/store/SandboxStore.h"
+#include "engine/render/Picture.h"
+#include "engine/render/PictureIo.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/DisplayMetrics.h"
+#include "main.h"
+#include "src/init/initAppEnvironment.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/shopManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/bookedrewards/overlay.h"
+#include "src/view/shop/component/ShopCard.h"
+#include "src/view/shop/overlay.h"
+#include "testserver/server.h"
+#include "tests/engine/net/LoopbackServer.h"
+#include "tests/support/AppTest.h"
+#include "utils/kit/NumberKit.h"
+
+namespace {
+
+bool gLobbyReached = false;
+
+void watchCasinoStart(const std::string& line) {
+    if (line.find("\"kind\":\"casinoStart\"") == std::string::npos) return;
+    auto step = nlohmann::json::parse(line, nullptr, false);
+    if (step.is_object() && step.value("step", 0) == 22) gLobbyReached = true;
+}
+
+std::shared_ptr<engine::DisplayObject> findNamed(const std::shared_ptr<engine::DisplayObject>& root,
+                                                 const std::string& name) {
+    if (!root) return nullptr;
+    if (root->name() == name) return root;
+    if (auto group = std::dynamic_pointer_cast<engine::Group>(root)) {
+        for (const auto& child : group->children()) {
+            if (auto hit = findNamed(child, name)) return hit;
+        }
+    }
+    return nullptr;
+}
+
+bool showsText(const std::shared_ptr<engine::DisplayObject>& root, const std::string& text) {
+    if (!root || !root->isVisible()) return false;
+    if (auto shown = std::dynamic_pointer_cast<engine::Text>(root); shown && shown->text() == text) return true;
+    if (auto group = std::dynamic_pointer_cast<engine::Group>(root)) {
+        for (const auto& child : group->children()) {
+            if (showsText(child, text)) return true;
+        }
+    }
+    return false;
+}
+
+class ShopPurchaseTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        engine::files().setResourceDir(APP_RESOURCE_DIR);
+        server().reset();
+        ASSERT_TRUE(engine::net::setExtraCaFile(testserver::Server::caFile()));
+        alerts = engine::platform::ScriptedAlerts::install();
+        gLobbyReached = false;
+        engine::trace::setObserver(&watchCasinoStart);
+        initAppEnvironment->serverOverride = server().url("/");
+        engine::runtime().device().targetStore = "google";
+        sandbox = std::make_shared<engine::platform::SandboxStore>();
+        engine::platform::setStoreBackend(sandbox);
+    }
+    void TearDown() override {
+        engine::trace::setObserver(nullptr);
+        engine::platform::setStoreBackend(nullptr);
+        engine::platform::alerts().setBackend(nullptr);
+        (void)engine::net::setExtraCaFile({});
+        AppTest::TearDown();
+    }
+    static testserver::Server& server() { return LoopbackServer::get(); }
+    static bool runUntil(const std::function<bool()>& done) { return engine::runtime().runUntil(done, 15000); }
+
+    std::shared_ptr<engine::platform::ScriptedAlerts> alerts;
+    std::shared_ptr<engine::platform::SandboxStore> sandbox;
+};
+
+TEST_F(ShopPurchaseTest, TheTopBarsShopButtonSellsAChipsPackageThatIsBooked) {
+    entry::main();
+    engine::runtime().dispatchSystemEvent({engine::SystemEventType::ApplicationStart, {}});
+    ASSERT_TRUE(runUntil([] { return gLobbyReached; })) << "the casino start did not end in the lobby";
+    engine::runtime().advance(1000);
+    ASSERT_EQ(dataManager->getWallet(), 100000);
+    const auto refreshes = server().requests("/shop/initData").size();
+
+    auto shopButton = findNamed(engine::stage().root(), "mainbar.shop");
+    ASSERT_TRUE(shopButton);
+    ASSERT_TRUE(engine::input::tap(*shopButton));
+    ASSERT_TRUE(runUntil([] { return uiManager->getCurrentOverlayName() == std::string(ShopOverlay::kModule); }));
+    EXPECT_EQ(server().requests("/shop/initData").size(), refreshes + 1) << "the shop refreshes its data first";
+    engine::runtime().advance(1000);
+
+    auto shop = std::dynamic_pointer_cast<ShopOverlay>(uiManager->getCurrentOverlay());
+    ASSERT_TRUE(shop);
+    std::vector<std::string> kinds;
+    for (const auto& card : shop->cards()) kinds.push_back(card->getCardType());
+    // Two offers, the chips separator, three chips packages, the extras, the free card last.
+    ASSERT_GE(kinds.size(), 7u);
+    EXPECT_EQ(kinds[2], "seperator");
+    EXPECT_EQ(kinds[3], "chips");
+    EXPECT_EQ(kinds.back(), "free");
+    {
+        engine::Renderer renderer(engine::Viewport::fromMetrics(engine::displayMetrics()));
+        engine::runtime().stepFrame();
+        renderer.render(*engine::stage().root());
+        ASSERT_TRUE(renderer.frame());
+        EXPECT_TRUE(engine::writePicture(*renderer.frame(), "shop-milestone.png"));
+    }
+
+    auto buy = findNamed(shop->cards()[3]->view(), "card.buy");
+    ASSERT_TRUE(buy);
+    ASSERT_TRUE(engine::input::tap(*buy));
+    ASSERT_TRUE(runUntil([] { return !server().requests("/purchase/playstore/close").empty(); }));
+    ASSERT_TRUE(runUntil(
+        [] { return uiManager->getCurrentOverlayName() == std::string(BookedRewardsOverlay::kName); }));
+    ASSERT_EQ(server().requests("/purchase/playstore/open").size(), 1u);
+    ASSERT_EQ(server().requests("/purchase/playstore/close").size(), 1u);
+    const auto close = nlohmann::json::parse(server().requests("/purchase/playstore/close")[0].body, nullptr, false);
+    EXPECT_TRUE(close.is_object()) << "the close call carries the receipt";
+    const auto open = nlohmann::json::parse(server().requests("/purchase/playstore/open")[0].body, nullptr, false);
+    EXPECT_EQ(open.value("shop_item_slug", ""), "chips-small") << "the first chips card's package";
+
+    engine::runtime().advance(3000);
+    EXPECT_EQ(sandbox->openTransactionCount(), 0u) << "the purchase is consumed";
+    // The test server books onto the wallet of its login reply (250.000),
+    // not the quick-play sign-up's; the app takes the wallet it is given.
+    EXPECT_EQ(dataManager->getWallet(), 250000 + 500000) << "the smallest chips package is booked";
+    auto overlay = std::dynamic_pointer_cast<BookedRewardsOverlay>(uiManager->getCurrentOverlay());
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(showsText(overlay->view(), kit::Utils::formatNumber(500000))) << "the overlay shows the booked chips";
+    EXPECT_TRUE(showsText(engine::stage().root(), kit::Utils::formatNumber(dataManager->getWallet())))
+        << "a wallet shows the new balance";
+    EXPECT_TRUE(engine::platform::alerts().shown().empty());
+}
+
+}  // namespace
