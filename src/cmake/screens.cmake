@@ -26,6 +26,9 @@ set(_screens_sources
   # teaser classes
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/Teaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/TeaserClasses.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewBaseClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewMiniBaseClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewTeaserComponentClass.cpp
   # in-game banner queue (features' banners call it; the push table reaches
   # it through the banner hooks)
   ${PROJECT_SOURCE_DIR}/src/manager/ingameNotificationManager.cpp

@@ -9,5 +9,6 @@ glimmora_add_test(NAME live_events_test
     events/EventLookupsTest.cpp
     events/TeaserActionsTest.cpp
     events/TeaserClassesTest.cpp
+    events/GameViewTeasersTest.cpp
     events/LeaderboardTest.cpp
   LIBS system_shell net_test_server)
