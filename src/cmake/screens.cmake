@@ -29,6 +29,7 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewBaseClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewMiniBaseClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewTeaserComponentClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/MainBarEventComponentClass.cpp
   # in-game banner queue (features' banners call it; the push table reaches
   # it through the banner hooks)
   ${PROJECT_SOURCE_DIR}/src/manager/ingameNotificationManager.cpp

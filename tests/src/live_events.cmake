@@ -10,5 +10,6 @@ glimmora_add_test(NAME live_events_test
     events/TeaserActionsTest.cpp
     events/TeaserClassesTest.cpp
     events/GameViewTeasersTest.cpp
+    events/MainBarTeasersTest.cpp
     events/LeaderboardTest.cpp
   LIBS system_shell net_test_server)
