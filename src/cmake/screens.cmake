@@ -39,6 +39,7 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/manager/notificationManager.cpp
   # feature asset packs and sound
   ${PROJECT_SOURCE_DIR}/src/manager/assetHdLoadManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/featureLoader-v2/LoaderRing.cpp
   ${PROJECT_SOURCE_DIR}/src/view/featureLoader-v2/overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/featureLoader/LoaderTexts.cpp
   ${PROJECT_SOURCE_DIR}/src/view/featureLoader/overlay.cpp
