@@ -172,6 +172,8 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/glimmer-tower/bg_tower.png", 120, 230, "Tower"},
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
     {"prizes/golden-crown/prize_small.png", 105, 105, "Crown"},
+    {"events/lucky-streak/ingame/bg.png", 220, 300, "Lucky Streak"},
+    {"events/lucky-streak/ingame/event_flag/event_flag.png", 60, 90, "LS"},
 };
 
 }  // namespace

@@ -62,11 +62,11 @@ protected:
     // Events whose in-game teasers have these slugs (default folder).
     bool listSide(const Slugs& slugs, const json& extra = json::object()) {
         json events = json::array();
-        double order = 1;
+        double order = 100;  // listed from the highest order down
         for (const auto& s : slugs) {
             json teaser = {{"slug", s}};
             if (extra.contains(s)) teaser.update(extra[s]);
-            events.push_back({{"slug", "ev-" + s}, {"order", order++}, {"mobileTeasers", {{"gameviewteaser", teaser}}}});
+            events.push_back({{"slug", "ev-" + s}, {"order", order--}, {"mobileTeasers", {{"gameviewteaser", teaser}}}});
         }
         return heartbeatWith(events);
     }

@@ -47,11 +47,11 @@ protected:
     // Events with these main-bar teasers (a "/" names the source folder).
     bool listMain(const Slugs& slugs) {
         json events = json::array();
-        double order = 1;
+        double order = 100;  // listed from the highest order down
         for (const auto& s : slugs) {
             json teaser = {{"slug", s.substr(0, s.find('/'))}};
             if (s.find('/') != std::string::npos) teaser["source"] = s.substr(s.find('/') + 1);
-            events.push_back({{"slug", "ev-" + s}, {"order", order++}, {"mobileTeasers", {{"mainteaser", teaser}}}});
+            events.push_back({{"slug", "ev-" + s}, {"order", order--}, {"mobileTeasers", {{"mainteaser", teaser}}}});
         }
         return heartbeatWith(events);
     }
