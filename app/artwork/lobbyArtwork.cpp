@@ -174,6 +174,9 @@ const std::vector<ContentPicture> kContentPictures = {
     {"prizes/golden-crown/prize_small.png", 105, 105, "Crown"},
     {"events/lucky-streak/ingame/bg.png", 220, 300, "Lucky Streak"},
     {"events/lucky-streak/ingame/event_flag/event_flag.png", 60, 90, "LS"},
+    {"events/spin-goal/mainbar/bg.png", 300, 76, "Spin Goal"},
+    {"events/spin-goal/mainbar/btn_info.png", 40, 40, "i"},
+    {"events/spin-goal/mainbar/logo.png", 90, 70, "10"},
 };
 
 }  // namespace

@@ -88,6 +88,7 @@
 #include "src/view/settings/registerShellScreens.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
+#include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
@@ -264,6 +265,7 @@ void InitAppEnvironment::createGlobals() {
              registerBookedRewardsOverlays(registry);
              registerEventHelpOverlay(registry);
              registerDefaultEventScreens(registry, *teaserClasses);
+             registerMainBarTeasers(*teaserClasses);
              installNotificationLayer();
              registerAdScreens(registry);
              linkScreenFrame();
