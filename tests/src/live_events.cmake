@@ -4,6 +4,7 @@ glimmora_add_test(NAME live_events_test
   SOURCES
     manager/connection/ServiceTest.cpp
     events/EventsTest.cpp
+    events/RemotePicturesTest.cpp
     events/EventRebuildTest.cpp
     events/EventRegistryTest.cpp
     events/EventLookupsTest.cpp

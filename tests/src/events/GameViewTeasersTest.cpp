@@ -1,8 +1,5 @@
 // The panels and flags beside the running slot and the side bar holding
 // them, over heartbeat-fed events and a file cache on the virtual clock.
-#include <cstdlib>
-#include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -11,9 +8,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
-#include "engine/files/FileSystem.h"
 #include "engine/input/TouchEvent.h"
-#include "src/manager/assetManager/RemoteFiles.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/components/GameViewMiniBaseClass.h"
@@ -21,7 +16,7 @@
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/default/GameViewTeaserClass.h"
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
-#include "tests/src/events/EventsTest.h"
+#include "tests/src/events/RemotePicturesTest.h"
 #include "utils/kit/ShapeKit.h"
 
 using nlohmann::json;
@@ -29,34 +24,16 @@ using Slugs = std::vector<std::string>;
 
 namespace {
 
-class GameViewTeasersTest : public EventsTest {
+class GameViewTeasersTest : public RemotePicturesTest {
 protected:
     void SetUp() override {
-        EventsTest::SetUp();
-        const auto folder = engine::files().folder(engine::BaseDir::Temporary);
-        std::filesystem::create_directories(folder / "persist");
-        const std::string command = "python3 '" + (fixturesDir() / "kit/make_png.py").string() + "' '" +
-                                    (folder / "persist/pic.png").string() + "' 60 40";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        remotefiles::setSource({
-            .fetch =
-                [this](const remotefiles::Request& r, remotefiles::Done done, remotefiles::Failed fail) {
-                    requests.push_back(r);
-                    const bool bad = failing.contains(r.url);
-                    engine::runtime().performWithDelay(100, [=](const engine::TimerEvent&) {
-                        bad ? fail(r.url) : done({"persist/pic.png", engine::BaseDir::Temporary});
-                    });
-                },
-            .preload = [](const std::vector<std::string>&, std::function<void()> done,
-                          std::function<void()>) { done(); },
-            .cachedFile = [](const std::string&, bool) -> std::optional<CachedFileRef> { return std::nullopt; },
-        });
+        RemotePicturesTest::SetUp();
         registerDefaultEventScreens(uiManager->overlays(), *teaserClasses);
     }
 
     void TearDown() override {
         if (bar) bar->destroy();
-        EventsTest::TearDown();
+        RemotePicturesTest::TearDown();
     }
 
     // Events whose in-game teasers have these slugs (default folder).
@@ -79,17 +56,9 @@ protected:
         target->deliverTouch({.phase = phase, .x = 100 + dx, .y = 0, .xStart = 100, .yStart = 0});
     }
 
-    std::size_t requestsOf(const std::string& url) const {
-        std::size_t n = 0;
-        for (const auto& r : requests) n += r.url == url;
-        return n;
-    }
-
     static void advance(std::int64_t ms) { engine::runtime().advance(ms); }
 
     std::shared_ptr<GameViewFrameClass> bar;
-    std::vector<remotefiles::Request> requests;
-    std::set<std::string> failing;
     int modeChanges = 0;
 };
 

@@ -9,11 +9,17 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
+#include "src/view/events-v2/10spin/MainBarTeaserClass.h"
+#include "src/view/events-v2/registerMainBarTeasers.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
 #include "src/view/events-v2/components/MainBarEventComponentClass.h"
 #include "src/view/events-v2/components/Teaser.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
-#include "tests/src/events/EventsTest.h"
+#include "tests/src/events/RemotePicturesTest.h"
 
 using nlohmann::json;
 using Slugs = std::vector<std::string>;
@@ -31,17 +37,17 @@ private:
     std::shared_ptr<Slugs> log_;
 };
 
-class MainBarTeasersTest : public EventsTest {
+class MainBarTeasersTest : public RemotePicturesTest {
 protected:
     void SetUp() override {
-        EventsTest::SetUp();
+        RemotePicturesTest::SetUp();
         teaserClasses->add("default", TeaserKind::MainBar, [log = log](const std::string& slug) {
             return std::make_shared<RecordingTeaser>(slug, log);
         });
     }
     void TearDown() override {
         if (frame) frame->destroy();
-        EventsTest::TearDown();
+        RemotePicturesTest::TearDown();
     }
 
     // Events with these main-bar teasers (a "/" names the source folder).
@@ -136,4 +142,44 @@ TEST_F(MainBarTeasersTest, TheCarouselRebuildsOnlyForOtherSlugsOrAnotherLanguage
     frame->destroy();
     ASSERT_TRUE(listMain({"c"}));
     EXPECT_EQ(frame->buildCount(), 2);
+}
+
+TEST_F(MainBarTeasersTest, TheSpinGoalTeaserShowsTheEventSpinsOfTheirMaximum) {
+    struct Case {
+        double spins, max;
+        std::string text;
+        bool check;
+    };
+    const std::string done = kit::S_("journeyv2.challenge_completed");
+    for (const auto& c : {Case{3, 10, "3 / 10", false}, Case{10, 10, done, true}, Case{0, 0, "-", false},
+                          Case{4, 0, "-", false}, Case{1500, 2000, kit::Utils::formatNumber(1500) + " / " + kit::Utils::formatNumber(2000), false}}) {
+        SCOPED_TRACE(c.text);
+        const auto [text, check] = MainBarTeaser10spin::valueText(c.spins, c.max);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(check, c.check);
+    }
+
+    registerMainBarTeasers(*teaserClasses);
+    json teaser = {{"slug", "spin-goal"}, {"source", "10spin"}, {"action", "infoteaser"}, {"param", "help"}};
+    reply("heartbeat", {{"status", 200}, {"eventSpins", 3}, {"maxEventSpins", 10},
+                        {"events", json::array({{{"slug", "spin-goal"}, {"order", 40},
+                                                 {"mobileTeasers", {{"mainteaser", teaser}}}}})}});
+    const auto before = answers();
+    connectionManager->makeHeartbeat();
+    ASSERT_TRUE(waitForAnswers(before + 1));
+    frame = MainBarTeaserFrame::create();
+    ASSERT_EQ(frame->list().size(), 1u);
+    auto spinGoal = std::dynamic_pointer_cast<MainBarTeaser10spin>(frame->list()[0]);
+    ASSERT_TRUE(spinGoal);
+    advance(200);
+    EXPECT_EQ(requestsOf("events/spin-goal/mainbar/bg.png"), 1u);
+    EXPECT_EQ(requestsOf("events/spin-goal/mainbar/logo.png"), 1u);
+    ASSERT_TRUE(spinGoal->amountLabel());
+    EXPECT_EQ(spinGoal->amountLabel()->text(), "3 / 10");
+    EXPECT_FALSE(spinGoal->checkShown());
+
+    dataManager->setEventSpins(10);
+    connectionManager->_dispatchChangeEvent();
+    EXPECT_EQ(spinGoal->amountLabel()->text(), done);
+    EXPECT_TRUE(spinGoal->checkShown());
 }

@@ -20,7 +20,7 @@ MainBarTeaser10spin::MainBarTeaser10spin(std::string slug) : MainBarTeaserBase(s
 
 // Compared as shown: a maximum that reads "0" is none.
 std::pair<std::string, bool> MainBarTeaser10spin::valueText(double spins, double max) {
-    const std::string shownSpins = kit::formatNumber(spins), shownMax = kit::formatNumber(max);
+    const std::string shownSpins = kit::Utils::formatNumber(spins), shownMax = kit::Utils::formatNumber(max);
     if (shownMax == "0") return {"-", false};
     if (shownSpins == shownMax) return {kit::S_("journeyv2.challenge_completed"), true};
     return {shownSpins + " / " + shownMax, false};
