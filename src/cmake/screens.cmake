@@ -26,6 +26,7 @@ set(_screens_sources
   # teaser classes
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/Teaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/TeaserClasses.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/TeaserPictureLoad.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewBaseClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewFeatureLoaderClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewMiniBaseClass.cpp

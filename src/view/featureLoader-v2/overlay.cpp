@@ -120,14 +120,8 @@ void FeatureLoaderV2Overlay::onProgress(const std::string& state, const engine::
     } else if (state == "download") {
         // Without an expected total yet the percentage stays and only the
         // size so far is shown.
-        std::string sizes = kit::S_("featureloader.size_suffix",
-                                    {{"value", featureloader::sizeInMB(static_cast<double>(data.bytesTransferred))}});
-        if (auto percent = featureloader::percentOf(data.bytesTransferred, data.bytesEstimated)) {
-            countTo(*percent);
-            sizes += "/" + kit::S_("featureloader.size_suffix",
-                                   {{"value", featureloader::sizeInMB(static_cast<double>(*data.bytesEstimated))}});
-        }
-        status_->setText(sizes);
+        if (auto percent = featureloader::percentOf(data.bytesTransferred, data.bytesEstimated)) countTo(*percent);
+        status_->setText(featureloader::downloadSizes(data.bytesTransferred, data.bytesEstimated));
         setCloseVisible(false);
     } else if (state == "unzip") {
         countTo(100);

@@ -33,7 +33,7 @@ void GameViewBaseClass::inView(bool state) {
     if (auto record = eventManager->getGameViewTeaserBySlug(slug)) params_ = std::move(record);
     isInView_ = state;
     if (!state || isDestroyed() || (content_ && !remoteImageLoadFailed_)) return;
-    dropLoad();
+    load_.drop();
     if (content_) content_->removeSelf();
     content_.reset();
     loadAssets();
@@ -54,37 +54,16 @@ void GameViewBaseClass::loadAssets(const std::optional<std::string>& backgroundU
 void GameViewBaseClass::startLoad(const char* spinnerBack, double backX, double rotatorX,
                                   std::shared_ptr<BulkImageList> list) {
     content_ = kit::_newGrp(view());
-    spinner_ = kit::_newGrp(content_);
-    kit::_newImg(spinner_, spinnerBack)->setX(backX);
-    rotator_ = kit::_newImg(spinner_, kSpinnerRotator);
-    rotator_->setX(rotatorX);
-    tweenGroup()->to(rotator_, {.rotation = 180, .relative = true, .timeMs = 500, .iterations = -1});
-    loading_ = list;
-
-    std::weak_ptr<Teaser> weak = weak_from_this();
-    auto arrived = [weak](BulkImageList& l) {
-        auto self = std::static_pointer_cast<GameViewBaseClass>(weak.lock());
-        if (!self || self->isDestroyed() || self->loading_.get() != &l) return;
-        self->finishLoad(l);
-    };
-    // The spinner keeps turning; the next showing starts again.
-    auto failed = [weak, list = std::weak_ptr<BulkImageList>(list)](const std::optional<std::string>&) {
-        auto self = std::static_pointer_cast<GameViewBaseClass>(weak.lock());
-        if (!self || self->isDestroyed() || self->loading_ != list.lock()) return;
-        self->remoteImageLoadFailed_ = true;
-    };
-    assetManager->loadBulkRemoteImages(list, std::move(arrived), true, std::move(failed));
-}
-
-void GameViewBaseClass::finishLoad(BulkImageList& list) {
-    auto done = std::move(loading_);
-    remoteImageLoadFailed_ = false;
-    if (rotator_) tweenGroup()->cancel(rotator_);
-    if (spinner_) spinner_->removeSelf();
-    spinner_.reset();
-    rotator_.reset();
-    assetList_ = done;
-    onAssetsComplete(list);
+    auto self = std::static_pointer_cast<GameViewBaseClass>(shared_from_this());
+    load_.start(
+        self, tweenGroup(), *content_, {spinnerBack, backX, kSpinnerRotator, rotatorX}, std::move(list),
+        [this](const std::shared_ptr<BulkImageList>& done) {
+            remoteImageLoadFailed_ = false;
+            assetList_ = done;
+            onAssetsComplete(*done);
+        },
+        // The spinner keeps turning; the next showing starts again.
+        [this] { remoteImageLoadFailed_ = true; });
 }
 
 void GameViewBaseClass::onAssetsComplete(BulkImageList& list) {
@@ -95,16 +74,9 @@ void GameViewBaseClass::onAssetsComplete(BulkImageList& list) {
     bg_->setX(-13);
 }
 
-// A load that is replaced or outlived: its late pictures go nowhere.
-void GameViewBaseClass::dropLoad() {
-    if (auto list = std::move(loading_)) assetManager->destroyBulkList(list);
-}
-
 void GameViewBaseClass::destroy() {
     if (isDestroyed()) return;
-    dropLoad();
+    load_.drop();
     Teaser::destroy();
     content_.reset();
-    spinner_.reset();
-    rotator_.reset();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/display/Forward.h"
 #include "src/view/events-v2/components/Teaser.h"
+#include "src/view/events-v2/components/TeaserPictureLoad.h"
 
 struct BulkImageList;
 class GameViewFrameClass;
@@ -67,16 +68,12 @@ protected:
     bool hasClickHandleBar = true;
 
 private:
-    void finishLoad(BulkImageList& list);
-    void dropLoad();
 
     GameViewFrameClass* frame_;
     std::shared_ptr<nlohmann::json> params_;
     std::shared_ptr<engine::Group> content_;
-    std::shared_ptr<engine::Group> spinner_;
-    std::shared_ptr<engine::DisplayObject> rotator_;
     std::shared_ptr<engine::DisplayObject> bg_;
-    std::shared_ptr<BulkImageList> loading_;
+    TeaserPictureLoad load_;
     std::shared_ptr<BulkImageList> assetList_;
     bool isInView_ = false;
     bool remoteImageLoadFailed_ = false;

@@ -77,14 +77,8 @@ void GameViewFeatureLoaderClass::onProgress(const std::string& state, const engi
     if (state == "download") {
         // Without an estimate (absent, 0 or less) the percentage stays and
         // only the megabytes so far are shown: no division by zero.
-        std::string sizes = kit::S_("featureloader.size_suffix",
-                                    {{"value", featureloader::sizeInMB(static_cast<double>(data.bytesTransferred))}});
-        if (auto percent = featureloader::percentOf(data.bytesTransferred, data.bytesEstimated)) {
-            countTo(*percent);
-            sizes += "/" + kit::S_("featureloader.size_suffix",
-                                   {{"value", featureloader::sizeInMB(static_cast<double>(*data.bytesEstimated))}});
-        }
-        sizeLabel_->setText(sizes);
+        if (auto percent = featureloader::percentOf(data.bytesTransferred, data.bytesEstimated)) countTo(*percent);
+        sizeLabel_->setText(featureloader::downloadSizes(data.bytesTransferred, data.bytesEstimated));
     } else if (state == "unzip") {
         countTo(100);
         sizeLabel_->setText(kit::S_("featureloader.provide"));

@@ -36,7 +36,7 @@ void MainBarTeaserBase::start() { loadAssets(); }
 void MainBarTeaserBase::inView(bool state) {
     if (auto record = eventManager->getMainBarTeaserBySlug(slug).record) params_ = std::move(record);
     if (!state || isDestroyed() || (content_ && !remoteImageLoadFailed_)) return;
-    dropLoad();
+    load_.drop();
     if (content_) content_->removeSelf();
     content_.reset();
     loadAssets();
@@ -54,40 +54,26 @@ std::string MainBarTeaserBase::mainbarPath(const std::string& name, const char* 
 void MainBarTeaserBase::loadAssets() {
     if (content_ || isDestroyed()) return;
     content_ = kit::_newGrp(view());
-    spinner_ = kit::_newGrp(content_);
-    kit::_newImg(spinner_, kSpinnerBack);
-    rotator_ = kit::_newImg(spinner_, kSpinnerRotator);
-    tweenGroup()->to(rotator_, {.rotation = 180, .relative = true, .timeMs = 500, .iterations = -1});
-
     auto list = BulkImageList::create();
     (*list)["bg"].url = mainbarPath("bg", "multilanguage_bg");
     (*list)["btn_info"].url = mainbarPath("btn_info", "multilanguage_infobtn");
     const auto& logo = jr::field(params(), "logo");
     if (!(logo.is_boolean() && !logo.get<bool>())) (*list)["logo"].url = mainbarPath("logo", "multilanguage_logo");
-    loading_ = list;
-
-    std::weak_ptr<Teaser> weak = weak_from_this();
-    auto arrived = [weak](BulkImageList& l) {
-        auto self = std::static_pointer_cast<MainBarTeaserBase>(weak.lock());
-        if (!self || self->isDestroyed() || self->loading_.get() != &l) return;
-        self->onAssetsComplete(l);
-    };
-    auto failed = [weak, list = std::weak_ptr<BulkImageList>(list)](const std::optional<std::string>&) {
-        auto self = std::static_pointer_cast<MainBarTeaserBase>(weak.lock());
-        if (!self || self->isDestroyed() || self->loading_ != list.lock()) return;
-        engine::log::debug("somethings wrong");
-        self->remoteImageLoadFailed_ = true;
-    };
-    assetManager->loadBulkRemoteImages(list, std::move(arrived), true, std::move(failed));
+    auto self = std::static_pointer_cast<MainBarTeaserBase>(shared_from_this());
+    load_.start(
+        self, tweenGroup(), *content_, {kSpinnerBack, 0, kSpinnerRotator, 0}, std::move(list),
+        [this](const std::shared_ptr<BulkImageList>& done) {
+            remoteImageLoadFailed_ = false;
+            assetList_ = done;
+            onAssetsComplete(*done);
+        },
+        [this] {
+            engine::log::debug("somethings wrong");
+            remoteImageLoadFailed_ = true;
+        });
 }
 
 void MainBarTeaserBase::onAssetsComplete(BulkImageList& list) {
-    loading_.reset();
-    remoteImageLoadFailed_ = false;
-    if (rotator_) tweenGroup()->cancel(rotator_);
-    if (spinner_) spinner_->removeSelf();
-    spinner_.reset();
-    rotator_.reset();
 
     std::weak_ptr<Teaser> weak = weak_from_this();
     auto tapRuns = [weak](bool infoButton) {
@@ -141,13 +127,7 @@ void MainBarTeaserBase::runAction(bool infoButton) const {
 
 void MainBarTeaserBase::destroy() {
     if (isDestroyed()) return;
-    dropLoad();
+    load_.drop();
     Teaser::destroy();
     content_.reset();
-    spinner_.reset();
-    rotator_.reset();
-}
-
-void MainBarTeaserBase::dropLoad() {
-    if (auto list = std::move(loading_)) assetManager->destroyBulkList(list);
 }

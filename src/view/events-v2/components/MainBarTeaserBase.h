@@ -7,6 +7,7 @@
 
 #include "engine/display/Forward.h"
 #include "src/view/events-v2/components/Teaser.h"
+#include "src/view/events-v2/components/TeaserPictureLoad.h"
 
 struct BulkImageList;
 namespace kit {
@@ -50,12 +51,12 @@ private:
     void onAssetsComplete(BulkImageList& list);
     std::string mainbarPath(const std::string& name, const char* languageFlag) const;
     void runAction(bool infoButton) const;
-    void dropLoad();
 
     std::shared_ptr<nlohmann::json> params_;
-    std::shared_ptr<engine::Group> content_, spinner_;
-    std::shared_ptr<engine::DisplayObject> rotator_;
-    std::shared_ptr<BulkImageList> loading_;
+    std::shared_ptr<engine::Group> content_;
+    // Kept for the pictures' lifetime.
+    std::shared_ptr<BulkImageList> assetList_;
+    TeaserPictureLoad load_;
     std::shared_ptr<kit::TextObject> amountLabel_;
     bool remoteImageLoadFailed_ = false;
 };
