@@ -8,6 +8,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/components/GameViewFeatureLoaderClass.h"
+#include "src/view/featureLoader/LoaderTexts.h"
 #include "tests/src/assetpacks/PackTest.h"
 #include "utils/kit/TextKit.h"
 
@@ -78,4 +79,13 @@ TEST_F(GameViewLoaderTest, RemovingTheOwnersPanelEndsTheLoaderWithoutAReport) {
     engine::runtime().advance(16000);
     EXPECT_TRUE(reports.empty());
     loader->destroy();  // again: nothing
+}
+
+TEST_F(GameViewLoaderTest, TheSizeLineShowsTheEstimateOnlyWhenThereIsOne) {
+    const auto mb = [](const std::string& value) { return kit::S_("featureloader.size_suffix", {{"value", value}}); };
+    EXPECT_EQ(featureloader::percentOf(3145728, 6291456), 50);
+    EXPECT_EQ(featureloader::downloadSizes(3145728, 6291456), mb("3") + "/" + mb("6"));
+    EXPECT_EQ(featureloader::downloadSizes(1572864, 0), mb("1.5"));
+    EXPECT_EQ(featureloader::downloadSizes(262144, -1), mb("0.25"));
+    EXPECT_EQ(featureloader::downloadSizes(262144, std::nullopt), mb("0.25"));
 }
