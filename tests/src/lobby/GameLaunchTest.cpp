@@ -15,6 +15,8 @@
 #include "src/view/scenes/splash/splash.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/events-v2/components/GameViewTeaserComponentClass.h"
+#include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/default/registerDefaultEventScreens.h"
 #include "src/view/spinrewards/spinRewardEventManager.h"
 #include "src/view/unlockGame/overlay.h"
 #include "src/view/weblayer/webLayer.h"
@@ -348,9 +350,11 @@ TEST_F(LaunchTest, PageCallsReachOnlyTheRunningSlot) {
 }  // namespace
 
 TEST_F(LaunchTest, TheSlotShowsTheEventsSideBarWhileInGameTeasersAreListed) {
+    registerDefaultEventScreens(uiManager->overlays(), *teaserClasses);
     launch("slot-a");
     ASSERT_TRUE(slot());
     EXPECT_FALSE(slot()->teaserBar()) << "no in-game teaser listed";
+    uiManager->unblockSceneChanges();
     uiManager->hideWebView();
     settle(1000);
 
@@ -370,6 +374,7 @@ TEST_F(LaunchTest, TheSlotShowsTheEventsSideBarWhileInGameTeasersAreListed) {
     settle(600);
     EXPECT_EQ(bar->getWidth(), 35);
 
+    uiManager->unblockSceneChanges();
     uiManager->hideWebView();
     settle(1000);
     EXPECT_TRUE(bar->content() == nullptr) << "destroyed with the scene";
