@@ -51,6 +51,7 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/registerDefaultEventScreens.cpp
   # the main-bar teasers of the event folders
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/10spin/MainBarTeaserClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/rapidrounds/MainBarTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/registerMainBarTeasers.cpp
 )
 glimmora_system_library(lobby LAYER 40 SOURCES ${_lobby_sources} LINKS system_screens system_services system_base engine)

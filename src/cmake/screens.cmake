@@ -31,6 +31,7 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewFeatureLoaderClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewMiniBaseClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewTeaserComponentClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/MainBarCountdown.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/MainBarEventComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/MainBarTeaserBase.cpp
   # in-game banner queue (features' banners call it; the push table reaches

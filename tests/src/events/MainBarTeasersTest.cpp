@@ -16,6 +16,7 @@
 #include "src/view/events-v2/registerMainBarTeasers.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
+#include "src/view/events-v2/components/MainBarCountdown.h"
 #include "src/view/events-v2/components/MainBarEventComponentClass.h"
 #include "src/view/events-v2/components/Teaser.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
@@ -182,4 +183,14 @@ TEST_F(MainBarTeasersTest, TheSpinGoalTeaserShowsTheEventSpinsOfTheirMaximum) {
     connectionManager->_dispatchChangeEvent();
     EXPECT_EQ(spinGoal->amountLabel()->text(), done);
     EXPECT_TRUE(spinGoal->checkShown());
+}
+
+TEST_F(MainBarTeasersTest, TheCountdownTextByTimeLeft) {
+    const std::string days = kit::S_("div.label_days"), hours = kit::S_("div.label_hours"),
+                      shortHours = kit::S_("div.label_hoursshort");
+    const std::vector<std::pair<std::int64_t, std::string>> cases = {
+        {0, "-"},          {-5, "-"},           {59, "00:00:59"},
+        {86399, "23:59:59"}, {86400, "24 " + hours}, {172799, "47 " + hours},
+        {172800, "2 " + days + " 0 " + shortHours}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(mainBarCountdownText(seconds), text) << seconds;
 }
