@@ -184,6 +184,11 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/ftue/lobbyteaser/locked/lobbyteaser.png", 109, 200, "Locked"},
     {"events/ftue/lobbyteaser/timer/lobbyteaser.png", 109, 200, "Treasure Path"},
     {"events/ftue/lobbyteaser/time_end/lobbyteaser.png", 109, 200, "Time Over"},
+    {"events/lucky-streak/ingame/bg.png", 220, 300, "Lucky Streak"},
+    {"events/lucky-streak/ingame/event_flag/event_flag.png", 60, 90, "LS"},
+    {"events/spin-goal/mainbar/bg.png", 300, 76, "Spin Goal"},
+    {"events/spin-goal/mainbar/btn_info.png", 40, 40, "i"},
+    {"events/spin-goal/mainbar/logo.png", 90, 70, "10"},
 };
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/bannerArtwork.h"
 #include "app/artwork/adsArtwork.h"
+#include "app/artwork/barTeasersArtwork.h"
 #include "app/artwork/barsArtwork.h"
 #include "app/artwork/bookedRewardsArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
@@ -191,5 +192,6 @@ int main(int argc, char** argv) {
     if (argc == 3) ok &= artwork::drawEventHelpPictures(argv[2]);
     ok &= artwork::drawBannerArtwork(res);
     if (argc == 3) ok &= artwork::drawBannerContent(argv[2]);
+    ok &= artwork::drawBarTeasersArtwork(res, root / "assets" / "masks");
     return ok ? 0 : 1;
 }

@@ -72,8 +72,13 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/ui/components/gameslist.cpp
   ${PROJECT_SOURCE_DIR}/src/view/lobby-favorite/overlay.cpp
   # the default event folder's screens
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/GameViewTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/leaderboard-overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/registerDefaultEventScreens.cpp
+  # the main-bar teasers of the event folders
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/10spin/MainBarTeaserClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/rapidrounds/MainBarTeaserClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/registerMainBarTeasers.cpp
 )
 glimmora_system_library(lobby LAYER 40 SOURCES ${_lobby_sources} LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES lobby)

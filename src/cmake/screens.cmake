@@ -29,6 +29,14 @@ set(_screens_sources
   # teaser classes
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/Teaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/TeaserClasses.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/TeaserPictureLoad.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewBaseClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewFeatureLoaderClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewMiniBaseClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewTeaserComponentClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/MainBarCountdown.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/MainBarEventComponentClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/MainBarTeaserBase.cpp
   # in-game banner queue (features' banners call it; the push table reaches
   # it through the banner hooks)
   ${PROJECT_SOURCE_DIR}/src/manager/ingameNotificationManager.cpp
@@ -38,6 +46,7 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/manager/notificationManager.cpp
   # feature asset packs and sound
   ${PROJECT_SOURCE_DIR}/src/manager/assetHdLoadManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/featureLoader-v2/LoaderRing.cpp
   ${PROJECT_SOURCE_DIR}/src/view/featureLoader-v2/overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/featureLoader/LoaderTexts.cpp
   ${PROJECT_SOURCE_DIR}/src/view/featureLoader/overlay.cpp

@@ -92,6 +92,7 @@
 #include "src/view/events-v2/components/registerLobbyTeasers.h"
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
+#include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
@@ -269,6 +270,7 @@ void InitAppEnvironment::createGlobals() {
              registerBookedRewardsOverlays(registry);
              registerEventHelpOverlay(registry);
              registerDefaultEventScreens(registry, *teaserClasses);
+             registerMainBarTeasers(*teaserClasses);
              installNotificationLayer();
              registerAdScreens(registry);
              registerLobbyTeasers(*teaserClasses);

@@ -4,10 +4,13 @@ glimmora_add_test(NAME live_events_test
   SOURCES
     manager/connection/ServiceTest.cpp
     events/EventsTest.cpp
+    events/RemotePicturesTest.cpp
     events/EventRebuildTest.cpp
     events/EventRegistryTest.cpp
     events/EventLookupsTest.cpp
     events/TeaserActionsTest.cpp
     events/TeaserClassesTest.cpp
+    events/GameViewTeasersTest.cpp
+    events/MainBarTeasersTest.cpp
     events/LeaderboardTest.cpp
   LIBS system_shell net_test_server)

@@ -1,8 +1,5 @@
 #include "src/view/featureLoader-v2/overlay.h"
 
-#include <cmath>
-#include <numbers>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
@@ -14,6 +11,7 @@
 #include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/view/featureLoader-v2/LoaderRing.h"
 #include "src/view/featureLoader/LoaderTexts.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
@@ -24,10 +22,6 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::int64_t kSpinnerPeriodMs = 1000;
-constexpr double kSpinnerTurn = 180;
-constexpr double kSparkRadius = 40;
-
 std::string waitText() { return kit::S_("featureloader.wait") + "..."; }
 
 }  // namespace
@@ -36,7 +30,6 @@ FeatureLoaderV2Overlay::FeatureLoaderV2Overlay() = default;
 
 FeatureLoaderV2Overlay::~FeatureLoaderV2Overlay() {
     engine::runtime().cancelTimer(wait_);
-    engine::runtime().removeFrameListener(frameListener_);
 }
 
 void FeatureLoaderV2Overlay::init(const OverlayParams& params) {
@@ -68,10 +61,7 @@ void FeatureLoaderV2Overlay::build(const std::string& featureText) {
     Utils::createTextOption(group, title);
 
     auto progress = _newGrp(group);
-    _newImg(progress, "featureloader/loader_circle_animation_bg");
-    sparkLayer_ = _newGrp(progress);
-    spinner_ = _newImg(progress, "gameloading/loader_rotator");
-    spinner_->setScale(0.75, 0.75);
+    ring_ = LoaderRing::create(*progress, tweenGroup());
     percent_ = Utils::createTextOption(
         progress.get(), {.text = "0%", .size = 20, .font = FNT->bold(),
                          .color = GradientPaint{"ffffff", "009bdc"}, .shadowColor = "1a42b0", .maxWidth = 350});
@@ -88,53 +78,9 @@ void FeatureLoaderV2Overlay::build(const std::string& featureText) {
     closeButton_ = closeButton.view;
     closeButton_->setName("closeButton");
     closeButton_->setPosition(layoutManager->getCenterX() - 20, -layoutManager->getCenterY() + 20);
-
-    // The spinner turns half a round per second for as long as the screen lives.
-    tweenGroup()->timer(
-        kSpinnerPeriodMs,
-        [weak] {
-            auto self = weak.lock();
-            if (!self) return;
-            auto* loader = static_cast<FeatureLoaderV2Overlay*>(self.get());
-            if (!loader->spinner_) return;
-            loader->tweenGroup()->to(loader->spinner_,
-                                     {.rotation = loader->spinner_->rotation() + kSpinnerTurn, .timeMs = kSpinnerPeriodMs});
-        },
-        0, true);
-    lastSparkRotation_ = 0;
-    sparksAlive_ = 0;
-    frameListener_ = engine::runtime().addFrameListener([weak](const engine::FrameEvent&) {
-        if (auto self = weak.lock()) static_cast<FeatureLoaderV2Overlay*>(self.get())->emitSparks();
-    });
 }
 
-void FeatureLoaderV2Overlay::emitSparks() {
-    if (isDestroyed() || !spinner_ || !sparkLayer_) return;
-    const double rotation = spinner_->rotation();
-    const bool turned = sparksAlive_ < kMaxSparks && rotation - lastSparkRotation_ > 10;
-    if (!turned && lastSparkRotation_ != 0) return;
-    lastSparkRotation_ = rotation;
-    auto spark = kit::_newImg(sparkLayer_, kit::_random(1, 2) == 1 ? "gameloading/spark1" : "gameloading/spark2");
-    spark->setScale(0.5, 0.5);
-    const double angle = rotation * std::numbers::pi / 180;
-    spark->setPosition(kSparkRadius * std::cos(angle), kSparkRadius * std::sin(angle));
-    ++sparksAlive_;
-    std::weak_ptr<Overlay> weak = weak_from_this();
-    const std::uint64_t showing = showing_;
-    tweenGroup()->to(spark, {.x = spark->x() * (1 + kit::_random() / 2),
-                             .y = spark->y() * (1 + kit::_random() / 2),
-                             .alpha = 0,
-                             .timeMs = kit::_random(1000, 2000),
-                             .easing = engine::easing::outQuad,
-                             .onComplete = [weak, showing](engine::DisplayObject& done) {
-                                 done.removeSelf();
-                                 auto self = weak.lock();
-                                 auto* loader = static_cast<FeatureLoaderV2Overlay*>(self.get());
-                                 if (loader && loader->showing_ == showing && loader->sparksAlive_ > 0) {
-                                     --loader->sparksAlive_;
-                                 }
-                             }});
-}
+int FeatureLoaderV2Overlay::sparksAlive() const { return ring_ ? ring_->sparksAlive() : 0; }
 
 void FeatureLoaderV2Overlay::start(const std::string& name, const std::string& version) {
     assetFeatureLoadManager->checkFeatureInfoState(name, version);
@@ -174,14 +120,8 @@ void FeatureLoaderV2Overlay::onProgress(const std::string& state, const engine::
     } else if (state == "download") {
         // Without an expected total yet the percentage stays and only the
         // size so far is shown.
-        std::string sizes = kit::S_("featureloader.size_suffix",
-                                    {{"value", featureloader::sizeInMB(static_cast<double>(data.bytesTransferred))}});
-        if (auto percent = featureloader::percentOf(data.bytesTransferred, data.bytesEstimated)) {
-            countTo(*percent);
-            sizes += "/" + kit::S_("featureloader.size_suffix",
-                                   {{"value", featureloader::sizeInMB(static_cast<double>(*data.bytesEstimated))}});
-        }
-        status_->setText(sizes);
+        if (auto percent = featureloader::percentOf(data.bytesTransferred, data.bytesEstimated)) countTo(*percent);
+        status_->setText(featureloader::downloadSizes(data.bytesTransferred, data.bytesEstimated));
         setCloseVisible(false);
     } else if (state == "unzip") {
         countTo(100);
@@ -224,8 +164,7 @@ void FeatureLoaderV2Overlay::onComplete(bool success, const json& record, int er
 void FeatureLoaderV2Overlay::destroy() {
     engine::runtime().cancelTimer(wait_);
     wait_ = {};
-    engine::runtime().removeFrameListener(frameListener_);
-    frameListener_ = {};
+    if (auto ring = std::move(ring_)) ring->stop();
     // The gate counted a shown layer when it opened a screen that got this
     // far; a showing that closed itself in init is balanced by the gate.
     if (built_) uiManager->displayGroupHidden();
@@ -234,8 +173,6 @@ void FeatureLoaderV2Overlay::destroy() {
     percent_.reset();
     status_.reset();
     closeButton_.reset();
-    sparkLayer_.reset();
-    spinner_.reset();
     lastState_.clear();
     waitMs_ = 0;
 }

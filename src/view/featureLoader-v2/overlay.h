@@ -26,6 +26,8 @@ struct Button;
 //
 // Opened by uiManager's initFeature with {featureName, featureVersion,
 // featureText, forceDownload} and the extra "onCompleteCallback".
+class LoaderRing;
+
 class FeatureLoaderV2Overlay : public BaseOverlay {
 public:
     static constexpr const char* kPath = "src.view.featureLoader-v2.overlay";
@@ -43,7 +45,7 @@ public:
     // What tests and the trace read.
     const std::string& lastState() const { return lastState_; }
     std::int64_t waitMs() const { return waitMs_; }
-    int sparksAlive() const { return sparksAlive_; }
+    int sparksAlive() const;
 
 private:
     void build(const std::string& featureText);
@@ -52,18 +54,15 @@ private:
     void onComplete(bool success, const nlohmann::json& record, int errorCode);
     void countTo(int percent);
     void setCloseVisible(bool visible);
-    void emitSparks();
 
     UiManager::FeatureCallback callback_;
     std::string lastState_;
     std::int64_t waitMs_ = 0;
-    engine::Handle wait_, frameListener_;
+    engine::Handle wait_;
     std::uint64_t showing_ = 0;  // counts showings; answers of an older one are dropped
     bool built_ = false;
     int shownPercent_ = 0;
-    int sparksAlive_ = 0;
-    double lastSparkRotation_ = 0;
     std::shared_ptr<kit::TextObject> percent_, status_;
-    std::shared_ptr<engine::Group> closeButton_, sparkLayer_;
-    std::shared_ptr<engine::DisplayObject> spinner_;
+    std::shared_ptr<engine::Group> closeButton_;
+    std::shared_ptr<LoaderRing> ring_;
 };

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "src/manager/fontManager.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/themeManager.h"
 
 namespace featureloader {
@@ -21,6 +22,14 @@ std::string sizeInMB(double bytes) {
 std::optional<int> percentOf(std::int64_t transferred, std::optional<std::int64_t> expected) {
     if (!expected || *expected <= 0) return std::nullopt;
     return static_cast<int>(std::lround(100.0 / static_cast<double>(*expected) * static_cast<double>(transferred)));
+}
+
+std::string downloadSizes(std::int64_t transferred, std::optional<std::int64_t> expected) {
+    std::string sizes = kit::S_("featureloader.size_suffix", {{"value", sizeInMB(static_cast<double>(transferred))}});
+    if (percentOf(transferred, expected)) {
+        sizes += "/" + kit::S_("featureloader.size_suffix", {{"value", sizeInMB(static_cast<double>(*expected))}});
+    }
+    return sizes;
 }
 
 std::string boldFont() { return themeManager->getDesignText("boldFont").value_or(FNT->bold()); }

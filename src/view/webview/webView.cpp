@@ -13,15 +13,39 @@
 #include "engine/scene/DisplayMetrics.h"
 #include "engine/scene/SceneManager.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/deviceConfigManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/gamemanager/GameLaunch.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/events-v2/components/GameViewTeaserComponentClass.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
 #include "src/view/weblayer/webLayer.h"
 
 namespace jr = engine::json;
 
+namespace {
+constexpr double kNotchInset = 28;
+}
+
 GameWebViewScene::~GameWebViewScene() { close(); }
+
+// Beside the page while the registry lists in-game teasers: at the left
+// edge (clear of a notch), a little below the visible centre.
+void GameWebViewScene::showTeaserBar() {
+    removeTeaserBar();
+    if (eventManager->getGameViewTeaserList().empty()) return;
+    teaserBar_ = GameViewFrameClass::create(0, [this] { updateWebViewRect(); });
+    view()->insert(teaserBar_->content());
+    const auto& m = engine::displayMetrics();
+    teaserBar_->content()->setPosition(m.screenOriginX + (deviceConfig->hasNotch() ? kNotchInset : 0),
+                                       layoutManager->getCenterY() + 8);
+    updateWebViewRect();
+}
+
+void GameWebViewScene::removeTeaserBar() {
+    if (auto bar = std::move(teaserBar_)) bar->destroy();
+}
 
 void GameWebViewScene::show(engine::ScenePhase phase, const nlohmann::json& params) {
     if (phase != engine::ScenePhase::Will) return;
@@ -34,13 +58,13 @@ void GameWebViewScene::show(engine::ScenePhase phase, const nlohmann::json& para
     bottomMargin_ = jr::getNumber(params, "bottomMargin", 0, "webView");
     const std::string slug = jr::getString(params, "gameId", "", "webView");
     open(jr::getString(params, "link", "", "webView"), slug, !slug.empty());
-    // The in-game teaser side bar goes here, beside the page, while the
-    // registry lists in-game teasers; it leaves with the scene.
+    showTeaserBar();
 }
 
 void GameWebViewScene::hide(engine::ScenePhase phase) {
     if (phase != engine::ScenePhase::Will) return;
     close();
+    removeTeaserBar();
     // The launch blocked the web layer for the game; the game is over.
     webLayer->blockLayer(false);
     gameLaunch->removeGameLoadingIcon();
@@ -48,6 +72,7 @@ void GameWebViewScene::hide(engine::ScenePhase phase) {
 
 void GameWebViewScene::destroy() {
     close();
+    removeTeaserBar();
     engine::Scene::destroy();
 }
 

@@ -18,6 +18,8 @@ class WebView;
 }
 }  // namespace engine
 
+class GameViewFrameClass;
+
 // The running slot game: one native web view with the game's page, below
 // the top bar and beside the room the live events keep free. Every road out
 // of the scene (the top bar's back button, the back key, hideWebView) takes
@@ -46,13 +48,18 @@ public:
     const std::shared_ptr<engine::platform::WebView>& webView() const { return webView_; }
     const std::string& link() const { return link_; }
     const std::string& gameSlug() const { return gameSlug_; }
+    // The live events' side bar beside the page; null while none is listed.
+    const std::shared_ptr<GameViewFrameClass>& teaserBar() const { return teaserBar_; }
 
 private:
     void open(const std::string& url, const std::string& slug, bool countStart);
     void close();
     void pageSettled();
+    void showTeaserBar();
+    void removeTeaserBar();
 
     std::shared_ptr<engine::platform::WebView> webView_;
+    std::shared_ptr<GameViewFrameClass> teaserBar_;
     engine::Handle pageListener_;
     std::string link_, gameSlug_;
     std::optional<double> posX_, posY_;

@@ -7,12 +7,16 @@
 #include "engine/input/TouchTestHelpers.h"
 #include "engine/platform/alerts/Alerts.h"
 #include "src/manager/eventManager.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/webViewManager.h"
 #include "src/view/events-v2/default/minbet-overlay.h"
 #include "src/view/scenes/splash/splash.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
+#include "src/view/events-v2/components/GameViewTeaserComponentClass.h"
+#include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/default/registerDefaultEventScreens.h"
 #include "src/view/spinrewards/spinRewardEventManager.h"
 #include "src/view/unlockGame/overlay.h"
 #include "src/view/weblayer/webLayer.h"
@@ -344,3 +348,34 @@ TEST_F(LaunchTest, PageCallsReachOnlyTheRunningSlot) {
 }
 
 }  // namespace
+
+TEST_F(LaunchTest, TheSlotShowsTheEventsSideBarWhileInGameTeasersAreListed) {
+    registerDefaultEventScreens(uiManager->overlays(), *teaserClasses);
+    launch("slot-a");
+    ASSERT_TRUE(slot());
+    EXPECT_FALSE(slot()->teaserBar()) << "no in-game teaser listed";
+    uiManager->unblockSceneChanges();
+    uiManager->hideWebView();
+    settle(1000);
+
+    eventManager->refreshFromServer(
+        json::array({{{"slug", "streak"}, {"order", 5}, {"mobileTeasers", {{"gameviewteaser", {{"slug", "streak"}}}}}}}),
+        true);
+    nextSecond();
+    launch("slot-b");
+    ASSERT_TRUE(slot());
+    auto bar = slot()->teaserBar();
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->list().size(), 1u);
+    EXPECT_EQ(bar->content()->parent(), slot()->view().get());
+    EXPECT_EQ(bar->content()->x(), engine::displayMetrics().screenOriginX);
+    EXPECT_EQ(bar->content()->y(), layoutManager->getCenterY() + 8);
+    bar->minimise();
+    settle(600);
+    EXPECT_EQ(bar->getWidth(), 35);
+
+    uiManager->unblockSceneChanges();
+    uiManager->hideWebView();
+    settle(1000);
+    EXPECT_TRUE(bar->content() == nullptr) << "destroyed with the scene";
+}

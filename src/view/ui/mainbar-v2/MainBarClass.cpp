@@ -12,6 +12,7 @@
 #include "src/manager/themeManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/events-v2/components/MainBarEventComponentClass.h"
 #include "src/view/ui/barFade.h"
 #include "src/view/ui/mainbar-v2/BigChipRain.h"
 #include "src/view/ui/mainbar-v2/components/WalletComponentClass.h"
@@ -106,6 +107,9 @@ void MainBarClass::build() {
     teasers_ = _newGrp(view_);
     teasers_->setName("mainbar.teasers");
     teasers_->setPosition(layout.getCenterX() + 130, mid);
+    teaserFrame_ = MainBarTeaserFrame::create();
+    teasers_->insert(teaserFrame_->content());
+    teaserFrame_->addTouchScroll();
 }
 
 void MainBarClass::takeDown() {
@@ -114,6 +118,7 @@ void MainBarClass::takeDown() {
     if (connectionManager.exists()) connectionManager->removeUpdateListener(kLevelTag);
     if (rain_) rain_->finish();
     rain_.reset();
+    if (auto frame = std::move(teaserFrame_)) frame->destroy();
     tween_->cancelAll();
     if (back_) back_->destroy();
     if (shop_) shop_->destroy();

@@ -10,6 +10,7 @@
 #include "src/manager/uimanager/BarLinks.h"
 
 class BigChipRain;
+class MainBarTeaserFrame;
 class TweenGroup;
 class WalletComponentClass;
 namespace kit {
@@ -62,6 +63,9 @@ public:
     bool isInWaitState() const { return waiting_; }
     // Where the main-bar teaser carousel goes; null before init.
     const std::shared_ptr<engine::Group>& teaserSlot() const { return teasers_; }
+    // The carousel in that place; a new one at each init, so that after a
+    // new login it follows the registry again. Null before init.
+    const std::shared_ptr<MainBarTeaserFrame>& teaserFrame() const { return teaserFrame_; }
 
     static constexpr const char* kBackground = "mainbar-v2/mainbar_bg";
     static constexpr const char* kBackButton = "mainbar-v2/btn_back";
@@ -82,6 +86,7 @@ private:
     std::shared_ptr<engine::DisplayObject> spinner_;
     std::shared_ptr<kit::TextObject> level_;
     std::shared_ptr<BigChipRain> rain_;
+    std::shared_ptr<MainBarTeaserFrame> teaserFrame_;
     double backX_ = 0, backY_ = 0;
     bool inited_ = false, shown_ = false, waiting_ = false;
 };

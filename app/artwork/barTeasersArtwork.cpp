@@ -1,0 +1,42 @@
+#include "app/artwork/barTeasersArtwork.h"
+
+#include "app/artwork/ArtworkKit.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+
+namespace artwork {
+
+namespace {
+
+void spinnerPlate(engine::Group& g, double w, double h) {
+    auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 12);
+    plate->setFillColor(20 / 255.0, 10 / 255.0, 40 / 255.0, 0.7);
+}
+
+void flagFrame(engine::Group& g, double w, double h) {
+    auto frame = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, 8);
+    frame->setFillColor(0, 0, 0, 0);
+    frame->setStroke(kGold, 4);
+}
+
+void check(engine::Group& g, double w, double h) {
+    strokes(g, {{w * 0.15, h * 0.55}, {w * 0.4, h * 0.8}, {w * 0.85, h * 0.2}}, rgb(80, 220, 90), w * 0.14);
+}
+
+// The carousel's window: one teaser row.
+void rowMask(engine::Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
+    box(g, w / 2, h / 2, w - 8, h - 8, kWhite);
+}
+
+}  // namespace
+
+bool drawBarTeasersArtwork(const std::filesystem::path& res, const std::filesystem::path& masks) {
+    return drawAll(res, {{"common-v2/bg_loading", 90, 90, spinnerPlate},
+                         {"common-v2/bg_event_flag_loading", 60, 90, spinnerPlate},
+                         {"common-v2/frame_event_flag", 64, 94, flagFrame},
+                         {"common/ico_check", 48, 48, check}}) &&
+           drawAll(masks / "events-v2", {{"mainevent_mask", 328, 88, rowMask}});
+}
+
+}  // namespace artwork

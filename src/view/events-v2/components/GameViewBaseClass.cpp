@@ -1,0 +1,82 @@
+#include "src/view/events-v2/components/GameViewBaseClass.h"
+
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/assetManager.h"
+#include "src/manager/eventManager.h"
+#include "src/manager/tweenManager.h"
+#include "utils/kit/Globals.h"
+
+GameViewBaseClass::GameViewBaseClass(std::string teaserSlug, GameViewFrameClass* frame)
+    : Teaser(std::move(teaserSlug)), frame_(frame), params_(eventManager->getGameViewTeaserBySlug(slug)) {}
+
+GameViewBaseClass::~GameViewBaseClass() = default;
+
+std::string GameViewBaseClass::imageSuffix() const { return assetManager->getImageSuffix(); }
+
+std::string GameViewBaseClass::ingamePath(const std::string& file) const {
+    std::string assetSlug = slug;
+    if (params_ && engine::json::has(*params_, "theme")) {
+        assetSlug = engine::json::getString(*params_, "theme", slug, "TeaserRecord");
+    }
+    return "events/" + assetSlug + "/ingame/" + file;
+}
+
+void GameViewBaseClass::inView(bool state) {
+    // A panel made before its record existed, or whose record changed,
+    // picks it up here; a vanished record leaves the last one.
+    if (auto record = eventManager->getGameViewTeaserBySlug(slug)) params_ = std::move(record);
+    isInView_ = state;
+    if (!state || isDestroyed() || (content_ && !remoteImageLoadFailed_)) return;
+    load_.drop();
+    if (content_) content_->removeSelf();
+    content_.reset();
+    loadAssets();
+}
+
+void GameViewBaseClass::loadAssets(const std::optional<std::string>& backgroundURL,
+                                   std::shared_ptr<BulkImageList> assets) {
+    if (content_) return;
+    if (!backgroundURL) {
+        engine::log::warn("Background url is not set: " + slug);
+        return;
+    }
+    if (!assets) assets = BulkImageList::create();
+    (*assets)["bg"].url = *backgroundURL;
+    startLoad(kSpinnerBack, -17, 0, std::move(assets));
+}
+
+void GameViewBaseClass::startLoad(const char* spinnerBack, double backX, double rotatorX,
+                                  std::shared_ptr<BulkImageList> list) {
+    content_ = kit::_newGrp(view());
+    auto self = std::static_pointer_cast<GameViewBaseClass>(shared_from_this());
+    load_.start(
+        self, tweenGroup(), *content_, {spinnerBack, backX, kSpinnerRotator, rotatorX}, std::move(list),
+        [this](const std::shared_ptr<BulkImageList>& done) {
+            remoteImageLoadFailed_ = false;
+            assetList_ = done;
+            onAssetsComplete(*done);
+        },
+        // The spinner keeps turning; the next showing starts again.
+        [this] { remoteImageLoadFailed_ = true; });
+}
+
+void GameViewBaseClass::onAssetsComplete(BulkImageList& list) {
+    auto* entry = list.find("bg");
+    if (!entry || !entry->group || !content_) return;
+    bg_ = entry->group;
+    content_->insert(bg_);
+    bg_->setX(-13);
+}
+
+void GameViewBaseClass::destroy() {
+    if (isDestroyed()) return;
+    load_.drop();
+    Teaser::destroy();
+    content_.reset();
+}

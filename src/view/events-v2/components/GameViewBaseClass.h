@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/display/Forward.h"
+#include "src/view/events-v2/components/Teaser.h"
+#include "src/view/events-v2/components/TeaserPictureLoad.h"
+
+struct BulkImageList;
+class GameViewFrameClass;
+
+// The wide panel of an event beside the running slot. Nothing loads until the
+// side bar first shows it (inView(true)); then a spinner turns while the
+// background and the derived class's pictures download. A failed picture
+// keeps the spinner and is loaded again, from scratch, at the next showing.
+//
+// A derived panel overrides loadAssets() to name its pictures and call
+// loadAssets(background, list), and onAssetsComplete() (calling this one
+// first) to build its items in content().
+class GameViewBaseClass : public Teaser {
+public:
+    static constexpr const char* kModule = "src.view.events-v2.components.GameViewBaseClass";
+    static constexpr const char* kSpinnerBack = "common-v2/bg_loading";
+    static constexpr const char* kSpinnerRotator = "common-v2/loader_rotator";
+
+    // frame: the side bar holding the panel (null for a flag).
+    GameViewBaseClass(std::string teaserSlug, GameViewFrameClass* frame);
+    ~GameViewBaseClass() override;
+
+    void inView(bool state) override;
+    bool hasClickHandler() const override { return hasClickHandleBar; }
+    std::shared_ptr<nlohmann::json> getConfig() const override { return params_; }
+    void destroy() override;
+
+    // The content group: null before the first load and after a discarded one.
+    const std::shared_ptr<engine::Group>& getView() const { return content_; }
+    const std::shared_ptr<engine::Group>& content() const { return content_; }
+    bool isInView() const { return isInView_; }
+    bool remoteImageLoadFailed() const { return remoteImageLoadFailed_; }
+    // The list once loaded (panel only).
+    const std::shared_ptr<BulkImageList>& assetList() const { return assetList_; }
+    const std::shared_ptr<engine::DisplayObject>& bg() const { return bg_; }
+    GameViewFrameClass* gameViewFrameClass() const { return frame_; }
+
+protected:
+    // Names the pictures and calls the two-argument form; the base shows nothing.
+    virtual void loadAssets() {}
+    // Nothing when a load runs or is done; a missing background is logged
+    // and tried again at the next showing.
+    void loadAssets(const std::optional<std::string>& backgroundURL, std::shared_ptr<BulkImageList> assets);
+    // Called once the whole list has loaded: stores it and places `bg`.
+    virtual void onAssetsComplete(BulkImageList& list);
+
+    // "events/" + theme (else slug) + "/ingame/" + file.
+    std::string ingamePath(const std::string& file) const;
+    std::string imageSuffix() const;
+
+    // Creates content with a spinner and loads the list; the completed list
+    // reaches onAssetsComplete unless the teaser was destroyed meanwhile.
+    void startLoad(const char* spinnerBack, double backX, double rotatorX, std::shared_ptr<BulkImageList> list);
+
+    void setBg(std::shared_ptr<engine::DisplayObject> bg) { bg_ = std::move(bg); }
+    void setRemoteImageLoadFailed(bool failed) { remoteImageLoadFailed_ = failed; }
+    bool hasClickHandleBar = true;
+
+private:
+
+    GameViewFrameClass* frame_;
+    std::shared_ptr<nlohmann::json> params_;
+    std::shared_ptr<engine::Group> content_;
+    std::shared_ptr<engine::DisplayObject> bg_;
+    TeaserPictureLoad load_;
+    std::shared_ptr<BulkImageList> assetList_;
+    bool isInView_ = false;
+    bool remoteImageLoadFailed_ = false;
+};

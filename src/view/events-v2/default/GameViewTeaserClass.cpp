@@ -1,0 +1,3 @@
+#include "src/view/events-v2/default/GameViewTeaserClass.h"
+
+void GameViewTeaserDefault::loadAssets() { GameViewBaseClass::loadAssets(ingamePath("bg.png"), nullptr); }
