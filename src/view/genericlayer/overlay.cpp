@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
 #include "engine/platform/url/UrlOpener.h"
 #include "engine/transition/Easing.h"
@@ -117,13 +118,13 @@ void GenericLayerOverlay::reveal(BulkImageList& list) {
                                     .easing = engine::easing::outBack});
     }
     if (auto* close = list.find("close"); close && close->group) {
-        auto button = TouchGroupButton::create(close->group, [this] { onClose(); });
+        auto button = kit::TouchGroupButton::create(close->group, [this] { onClose(); });
         closeButton_ = button->view();
         closeButton_->setName("genericlayer.close");
         popIn(closeButton_, layout_.close);
     }
     if (auto* main = list.find("main"); main && main->group) {
-        auto button = TouchGroupButton::create(main->group, [this] { onMain(); });
+        auto button = kit::TouchGroupButton::create(main->group, [this] { onMain(); });
         mainButton_ = button->view();
         mainButton_->setName("genericlayer.main");
         popIn(mainButton_, layout_.main);
@@ -143,7 +144,7 @@ void GenericLayerOverlay::onMain() {
         }
     }
     onClose();
-    tweenManager->timer(kWaitBlockerMs, [] { uiManager->hideWaitBlocker(); });
+    TWEEN->timer(kWaitBlockerMs, [] { uiManager->hideWaitBlocker(); });
 }
 
 void GenericLayerOverlay::onClose() {

@@ -154,7 +154,9 @@ TEST_F(GenericLayerTest, MainOpensOnlyASecureAddress) {
         popup()->onMain();
         const bool secure = std::string(address).rfind("https", 0) == 0;
         ASSERT_EQ(engine::platform::urls().opened().size(), secure ? 1u : 0u);
-        if (secure) EXPECT_EQ(engine::platform::urls().opened()[0].url, address);
+        if (secure) {
+            EXPECT_EQ(engine::platform::urls().opened()[0].url, address);
+        }
         engine::runtime().advance(Popup::kWaitBlockerMs);
         engine::runtime().stepFrame();
         EXPECT_FALSE(popup());

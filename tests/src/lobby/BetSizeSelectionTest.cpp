@@ -28,11 +28,12 @@ protected:
         GameLaunchTest::SetUp();
         SelectionCapture::last.reset();
         uiManager->overlays().add(MBMClass::kSelectionOverlay, [] { return std::make_shared<SelectionCapture>(); });
-        dataManager->setGames({game("slot-a", json::object(), {{"jackpots", json::array({{{"minBetAmount", 400}}})}})});
-        dataManager->setConfig({{"config", {{"revision", 1},
+        dataManager->setConfig({{"config", {{"revision", 1}, {"languages", {"de", "en"}},
                                             {"featureEnabled", {{"maxBetManiaV2", true}}},
                                             {"maxbetmania", {{"minLevel", 5}, {"continueButton", true}}}}}});
-        dataManager->setUserField("level", 6);
+        dataManager->setUserField("level", 42);
+        // After the configuration, which starts a new games list.
+        dataManager->setGames(json::array({game("slot-a", json::object(), {{"jackpots", json::array({{{"minBetAmount", 400}}})}})}));
         maxBetMania->reset();
         maxBetMania->setBetSize(50);
         maxBetMania->setMaxCount(20);
@@ -54,16 +55,20 @@ protected:
 TEST_F(BetSizeSelectionTest, NothingOpensWhileOffOrBeforeAGameWasStarted) {
     maxBetMania->showSelection();
     EXPECT_FALSE(SelectionCapture::last) << "no game started in this run";
+    nextSecond();
     launch("slot-a");
     ASSERT_TRUE(slot());
+    uiManager->unblockSceneChanges();
     dataManager->setUserField("level", 4);
     maxBetMania->showSelection();
     EXPECT_FALSE(SelectionCapture::last) << "below the minimum level";
 }
 
 TEST_F(BetSizeSelectionTest, AChoiceRestartsTheRunningSlotAtTheChosenBet) {
+    nextSecond();
     launch("slot-a");
     ASSERT_TRUE(slot());
+    uiManager->unblockSceneChanges();
     maxBetMania->showSelection();
     ASSERT_TRUE(SelectionCapture::last);
     const auto& data = SelectionCapture::last->data();
@@ -71,7 +76,9 @@ TEST_F(BetSizeSelectionTest, AChoiceRestartsTheRunningSlotAtTheChosenBet) {
     EXPECT_EQ(data["maxBetMania"], 50);
     EXPECT_EQ(data["maxBetManiaSpins"], 20);
     EXPECT_EQ(data["showContinueButton"], true);
-    EXPECT_EQ(data["jackpots"], json::array({{{"minBetAmount", 400}}}));
+    // The running session's jackpots replace those of the list.
+    EXPECT_EQ(data["jackpots"], gameManager->getLastPlayedGame()["jackpots"]);
+    EXPECT_FALSE(data["jackpots"].empty());
     EXPECT_TRUE(SelectionCapture::last->get<std::function<void()>>("onCancelFunc"));
 
     server().setReply("play", {{"status", 200},
