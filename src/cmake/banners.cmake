@@ -12,5 +12,6 @@ glimmora_system_library(banners LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/components/userAvatarIcon.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/ingameNotification.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/notificationLayer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/genericlayer/overlay.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES banners)

@@ -49,7 +49,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/spinManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/thermometerEventManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/treasureCardManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/view/betsize/maxBetManiaManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/dealnodeal/dealnodealmanager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/derby/derbyManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/goldrush/goldrushManager.cpp

@@ -87,6 +87,7 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/UiSplash.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/gameManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/webViewManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/betsize/maxBetManiaManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/factory/base-overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/weblayer/webLayer.cpp
   # server connection

@@ -83,6 +83,7 @@
 #include "src/view/accountScreens.h"
 #include "src/view/bookedrewards/overlay.h"
 #include "src/view/events-v2/default/helpteaser-overlay.h"
+#include "src/view/genericlayer/overlay.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "src/view/ingamenotification/notificationLayer.h"
 #include "src/view/boostershop/manager.h"
@@ -269,6 +270,7 @@ void InitAppEnvironment::createGlobals() {
              registerLobbyItems(*lobbyItemRegistry);
              registerBookedRewardsOverlays(registry);
              registerEventHelpOverlay(registry);
+             registerGenericLayerOverlay(registry);
              registerDefaultEventScreens(registry, *teaserClasses);
              registerMainBarTeasers(*teaserClasses);
              installNotificationLayer();

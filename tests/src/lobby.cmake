@@ -6,6 +6,7 @@ glimmora_add_test(NAME lobby_bars_test
     lobby/TopBarTest.cpp
     lobby/BottomBarTest.cpp
     lobby/GameLaunchTest.cpp
+    lobby/BetSizeSelectionTest.cpp
     lobby/GameRulesTest.cpp
     lobby/LobbyItemsTest.cpp
     lobby/LeaderboardPictureTest.cpp

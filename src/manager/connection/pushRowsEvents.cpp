@@ -70,12 +70,12 @@ void onJourney3(const json& message) {
 void onMaxBetMania(const json& message) {
     if (!hasPayload(message) || !maxBetMania->isFeatureEnabled()) return;
     const auto& p = payload(message);
-    if (has(p, "count")) maxBetMania->setCount(field(p, "count"));
+    if (const auto count = number(field(p, "count")); !count.is_null()) maxBetMania->setCount(count.get<double>());
     const auto& reward = field(p, "reward");
     if (!reward.is_boolean() || !reward.get<bool>()) return;
-    maxBetMania->setBetSize(has(p, "maxBet") ? field(p, "maxBet") : json(0));
-    maxBetMania->setCount(has(p, "current") ? field(p, "current") : json(0));
-    maxBetMania->setMaxCount(has(p, "target") ? field(p, "target") : json(0));
+    maxBetMania->setBetSize(numberOr0(field(p, "maxBet")));
+    maxBetMania->setCount(numberOr0(field(p, "current")));
+    maxBetMania->setMaxCount(numberOr0(field(p, "target")));
     if (has(p, "items")) queueOverlay("src.view.betsize.giftOverlay", {{"items", field(p, "items")}});
 }
 

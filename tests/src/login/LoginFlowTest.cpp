@@ -338,6 +338,10 @@ TEST_F(LoginFlowTest, TheLogoutResetsTheFeatureOwnersAndKeepsTheStoredLoginUnles
             "mobileTeasers": {"helpteaser": {"slug": "summer-help", "autostart": true}}}])"), true);
         ASSERT_EQ(eventManager->getAutoStartInfoTeaser().eventSlug, "summer");
         roadToVegasManager->journeyState = json{{"journey", true}};
+        maxBetMania->setBetSize(50);
+        maxBetMania->setCount(3);
+        maxBetMania->setMaxCount(10);
+        maxBetMania->setGameMaxBet(500);
         loyaltyManager->setBlockServerOffers(false);
         connectionManager->pauseHeartbeat();
         const auto generation = loginSession->generation();
@@ -350,7 +354,9 @@ TEST_F(LoginFlowTest, TheLogoutResetsTheFeatureOwnersAndKeepsTheStoredLoginUnles
         EXPECT_NE(std::find(crumbs.begin(), crumbs.end(), "LOGOUT!"), crumbs.end());
         EXPECT_TRUE(welcomeWheelManager->autoOpenBlocked);
         EXPECT_EQ(welcomeWheelManager->resets, round);
-        EXPECT_EQ(maxBetMania->resets, round);
+        EXPECT_EQ(maxBetMania->getBetSize() + maxBetMania->getCurrentSpins() + maxBetMania->getMaxSpins() +
+                      maxBetMania->getGameMaxBet(),
+                  0);
         EXPECT_FALSE(offerParserManager->isOfferVisible());
         EXPECT_FALSE(tutorialManager->isActive());
         EXPECT_EQ(tutorialManager->getCurrentStep(), 0);

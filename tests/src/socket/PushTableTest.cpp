@@ -1,6 +1,7 @@
 // The push table driven through the test server's casino socket: which
 // owner each pushed message reaches, first match winning, the offer and
 // progress rules and the round update with its timings.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -72,6 +73,16 @@ json msg(const char* target, const char* type, json payload = json::object()) {
 
 // The server configuration with these features on.
 void features(const json& on) { dataManager->setConfig({{"config", {{"revision", 1}, {"featureEnabled", on}}}}); }
+
+// The bet-size challenge switched on, with the player at level and the
+// feature from minLevel on.
+void maxBetManiaFor(int level, int minLevel) {
+    dataManager->setConfig({{"config", {{"revision", 1},
+                                        {"featureEnabled", {{"maxBetManiaV2", true}}},
+                                        {"maxbetmania", {{"minLevel", minLevel}}}}}});
+    dataManager->setUserField("level", level);
+    maxBetMania->reset();
+}
 
 class PushTableTest : public SocketTest {
 protected:
@@ -190,11 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {msg("user", "briefcase", {{"lots", 3}}), msg("user", "briefcase"), msg("broadcast", "briefcase-winner"),
                  msg("user", "briefcase-winner")},
                 {"shopTombolaManager.updateLots", "shopTombolaManager.refreshData"}},
-        RowCase{"MaxBetMania", [] { maxBetMania->featureEnabled = true; },
+        RowCase{"MaxBetMania", [] { maxBetManiaFor(5, 5); },
                 {msg("user", "maxBetMania", {{"count", 2}}),
                  msg("user", "maxBetMania", {{"reward", true}, {"maxBet", 50}, {"items", {{"a", 1}}}})},
-                {"maxBetMania.setCount", "maxBetMania.setBetSize", "maxBetMania.setCount", "maxBetMania.setMaxCount",
-                 R"(overlay src.view.betsize.giftOverlay {"items":{"a":1}})"}},
+                {R"(overlay src.view.betsize.giftOverlay {"items":{"a":1}})"}},
         RowCase{"JackpotWheel", [] { features({{"jackpot_wheel", true}}); }, {msg("user", "jackpotWheel", {{"data", {{"t", 1}}}})},
                 {"jackpotWheelManager.updateJackpotData"}},
         RowCase{"RiskyBarDone", {},
@@ -481,3 +491,40 @@ TEST_F(PushTableTest, ASpinDuringTheTutorialAndAnInsurancePayout) {
 }
 
 }  // namespace
+
+TEST_F(PushTableTest, TheBetSizeChallengeTakesPushesFromItsMinimumLevelOn) {
+    struct Case {
+        const char* name;
+        bool flag;
+        int level;
+        json payload;
+        double bet, spins, target;
+        bool giftShown;
+    };
+    const json reward = {{"reward", true}, {"maxBet", 50}, {"current", 3}, {"target", 10}};
+    json withItems = reward;
+    withItems["items"] = json::array({{{"type", "xpboost"}, {"amount", 1}}});
+    const Case cases[] = {
+        {"flag off", false, 9, reward, 0, 0, 0, false},
+        {"one level below", true, 4, reward, 0, 0, 0, false},
+        {"exactly the minimum level", true, 5, reward, 50, 3, 10, false},
+        {"only count", true, 5, {{"count", 7}}, 0, 7, 0, false},
+        {"reward with items", true, 5, withItems, 50, 3, 10, true},
+        {"reward with missing numbers", true, 5, {{"reward", true}, {"items", json::array()}}, 0, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        maxBetManiaFor(c.level, 5);
+        if (!c.flag) features(json::object());
+        log.clear();
+        deliver({msg("user", "maxBetMania", c.payload)});
+        EXPECT_EQ(maxBetMania->getBetSize(), c.bet);
+        EXPECT_EQ(maxBetMania->getCurrentSpins(), c.spins);
+        EXPECT_EQ(maxBetMania->getMaxSpins(), c.target);
+        const bool shown = std::find_if(log.begin(), log.end(), [](const std::string& line) {
+                               return line.rfind("overlay src.view.betsize.giftOverlay", 0) == 0;
+                           }) != log.end();
+        EXPECT_EQ(shown, c.giftShown);
+        uiManager->hideOverlay();
+    }
+}
