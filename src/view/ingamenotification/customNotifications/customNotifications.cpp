@@ -1,0 +1,39 @@
+#include "src/view/ingamenotification/customNotifications/customNotifications.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "src/manager/dailyChallengesManager.h"
+#include "src/manager/ingameNotificationManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/uimanager/BannerViewRegistry.h"
+#include "src/view/ingamenotification/customNotifications/boardgameEventNotification.h"
+#include "src/view/ingamenotification/customNotifications/dailyChallengeNotification.h"
+#include "src/view/ingamenotification/notificationLayer.h"
+
+namespace {
+std::string pathOf(const char* type) {
+    return std::string(NotificationLayer::kCustomPrefix) + type + "Notification";
+}
+}  // namespace
+
+void registerCustomBannerViews(BannerViewRegistry& registry) {
+    registry.add(pathOf("boardgameEvent"), [] { return BoardgameEventNotification::create(); });
+    registry.add(pathOf("dailyChallengeSuccess"), [] { return DailyChallengeSuccessNotification::create(); });
+    registry.add(pathOf("dailyChallengeWaitNext"), [] { return DailyChallengeWaitNextNotification::create(); });
+}
+
+void linkFeatureBanners() {
+    dailyChallengesManager->bannerLinks.success = [](int unlocked) {
+        ingameNotificationManager->showDirectForcedInfoLayer(notificationDataVO::newCustom(
+            "dailyChallengeSuccess",
+            nlohmann::json{{"unlocked", unlocked}, {"descText", kit::S_("dailychallenges.challenge_notification_success")}},
+            [](const JsonBox&) { dailyChallengesManager->showChallenges(nlohmann::json::object()); }));
+    };
+    dailyChallengesManager->bannerLinks.waitNext = [](std::int64_t endTime) {
+        // A tap only closes the banner.
+        ingameNotificationManager->showDirectForcedInfoLayer(notificationDataVO::newCustom(
+            "dailyChallengeWaitNext", nlohmann::json{{"endTime", endTime}}, [](const JsonBox&) {}));
+    };
+}
