@@ -48,7 +48,10 @@ protected:
         for (const char* name : kDaily) {
             ContentServer::write(std::string("app_production/") + DailyChallengeBanner::kFolder + name, bytes.str());
         }
-        ContentServer::write("app_production/ingamenotification/boardgame/notification_treasurehunt.png", bytes.str());
+        for (const char* other : {"boardgame/notification_treasurehunt.png", "riskybar/notification_background.png",
+                                  "riskybar/notification_fail.png", "riskybar/notification_light.png"}) {
+            ContentServer::write(std::string("app_production/ingamenotification/") + other, bytes.str());
+        }
         ASSERT_TRUE(runUntil([] { return localizationManager->hasLocaSlug("notification.n_newlike"); }));
         installNotificationLayer();
         gTrace.clear();
@@ -89,7 +92,21 @@ protected:
         engine::runtime().advance(from + ms - engine::runtime().getTimer());
     }
 
+    void connect() {
+        dataManager->setUser({{"id", user}});
+        casinoSocket->startWebSocketService(
+            {{"casinosocket", {{"host", "127.0.0.1"}, {"port", LoopbackServer::get().port()}}}});
+        ASSERT_TRUE(pumpIoUntil([] {
+            auto socket = casinoSocket->getSocketIO();
+            return socket && socket->isConnected() && !socket->sid().empty();
+        }));
+    }
+    void push(const std::string& target, const std::string& type, const nlohmann::json& payload) {
+        ASSERT_EQ(LoopbackServer::get().push(user, "b", {{"target", target}, {"type", type}, {"payload", payload}}), 1u);
+    }
+
     int taps = 0;
+    std::string user = "custom-banner-player";
 };
 
 struct DiamondCase {
@@ -226,19 +243,8 @@ TEST_F(CustomBannerTest, TheWaitBannerCountsDownAndStandsStillWithoutTime) {
 }
 
 TEST_F(CustomBannerTest, ADailyChallengePushShowsTheSuccessBannerAtOnce) {
-    const std::string user = "daily-player";
-    dataManager->setUser({{"id", user}});
-    casinoSocket->startWebSocketService(
-        {{"casinosocket", {{"host", "127.0.0.1"}, {"port", LoopbackServer::get().port()}}}});
-    ASSERT_TRUE(pumpIoUntil([] {
-        auto socket = casinoSocket->getSocketIO();
-        return socket && socket->isConnected() && !socket->sid().empty();
-    }));
-    ASSERT_EQ(LoopbackServer::get().push(user, "b",
-                                         {{"target", "user"},
-                                          {"type", "daily-challenge"},
-                                          {"payload", {{"challengesCompleted", 2}, {"compilationStatus", 1}}}}),
-              1u);
+    connect();
+    push("user", "daily-challenge", {{"challengesCompleted", 2}, {"compilationStatus", 1}});
     const std::string type = "dailyChallengeSuccess";
     ASSERT_TRUE(started(type));
     const auto& data = *view(type)->banner()->record.p_notificationData;
@@ -254,6 +260,27 @@ TEST_F(CustomBannerTest, OpeningCollectedChallengesShowsTheWaitBanner) {
     dailyChallengesManager->showChallenges(nlohmann::json::object());
     ASSERT_TRUE(started("dailyChallengeWaitNext"));
     dailyChallengesManager->compilationStatus = 0;
+}
+
+TEST_F(CustomBannerTest, ALostRiskRoundShowsTheFailBannerToThePlayerAndToAll) {
+    connect();
+    const std::string type = "riskyBarRiskFail";
+    for (const char* target : {"user", "broadcast"}) {
+        SCOPED_TRACE(target);
+        push(target, "riskybar", {{"messageType", "riskFailed"}});
+        ASSERT_TRUE(started(type));
+        auto banner = view(type)->banner();
+        auto& light = banner->pictures->find("second")->group;
+        const auto start = engine::runtime().getTimer();
+        at(start, 1800);
+        EXPECT_DOUBLE_EQ(light->x(), 150) << "swept across";
+        EXPECT_DOUBLE_EQ(light->alpha(), 1);
+        view(type)->tap();
+        EXPECT_TRUE(banner->closing) << "a tap only closes it";
+        engine::runtime().advance(500);
+        EXPECT_FALSE(view(type)->getView());
+    }
+    EXPECT_EQ(ends(), 2);
 }
 
 }  // namespace
