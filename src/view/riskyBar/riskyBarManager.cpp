@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "src/manager/forcedBannerLink.h"
+#include "src/manager/bannerQueueLink.h"
 
 engine::Global<RiskyBarManager> riskyBarManager;
 
@@ -25,7 +25,7 @@ void RiskyBarManager::updateProgress(const nlohmann::json& payload) { record("up
 void RiskyBarManager::showRiskFailNotification() {
     record("showRiskFailNotification");
     // A tap only closes the banner.
-    (*forcedBanner)(notificationDataVO::newCustom("riskyBarRiskFail", nlohmann::json{{"endTime", 0}}, [](const JsonBox&) {}));
+    bannerQueueLink->showForced(notificationDataVO::newCustom("riskyBarRiskFail", nlohmann::json{{"endTime", 0}}, [](const JsonBox&) {}));
 }
 
 void RiskyBarManager::resetView() { record("resetView"); }

@@ -19,11 +19,14 @@
 #include "src/manager/ingameNotificationManager.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/theBallManager.h"
 #include "src/manager/uimanager/BannerViewRegistry.h"
 #include "src/view/ingamenotification/customNotifications/customBanner.h"
 #include "src/view/ingamenotification/customNotifications/dailyChallengeNotification.h"
+#include "src/view/ingamenotification/customNotifications/vivudaDarNotification.h"
 #include "src/view/ingamenotification/notificationLayer.h"
 #include "tests/engine/net/LoopbackServer.h"
+#include "utils/kit/TextKit.h"
 #include "tests/src/remote/ContentServer.h"
 #include "tests/src/shell/ShellTest.h"
 
@@ -49,7 +52,8 @@ protected:
             ContentServer::write(std::string("app_production/") + DailyChallengeBanner::kFolder + name, bytes.str());
         }
         for (const char* other : {"boardgame/notification_treasurehunt.png", "riskybar/notification_background.png",
-                                  "riskybar/notification_fail.png", "riskybar/notification_light.png"}) {
+                                  "riskybar/notification_fail.png", "riskybar/notification_light.png",
+                                  "vivudadar/notification_background.png", "vivudadar/notification_item.png"}) {
             ContentServer::write(std::string("app_production/ingamenotification/") + other, bytes.str());
         }
         ASSERT_TRUE(runUntil([] { return localizationManager->hasLocaSlug("notification.n_newlike"); }));
@@ -281,6 +285,55 @@ TEST_F(CustomBannerTest, ALostRiskRoundShowsTheFailBannerToThePlayerAndToAll) {
         EXPECT_FALSE(view(type)->getView());
     }
     EXPECT_EQ(ends(), 2);
+}
+
+TEST_F(CustomBannerTest, TheBallBannerShowsTheHeldBallsOutOfThree) {
+    const std::string type = "vivudaDar";
+    for (int balls : {0, 2, 3}) {
+        SCOPED_TRACE(balls);
+        theBallManager->reset();
+        if (balls > 0) theBallManager->onSocketMessage({{"payload", {{"ballsCollected", balls}}}});
+        show(type, nlohmann::json::object());
+        ASSERT_TRUE(started(type));
+        auto banner = view(type)->banner();
+        EXPECT_EQ(banner->texts[1], kit::Utils::toUpper(VivudaDarNotification::subtitleFor(balls)));
+        const auto start = engine::runtime().getTimer();
+        auto icon = [&](int i) { return banner->pictures->find("ball" + std::to_string(i))->group; };
+        // Icon i pops in from 150 i ms on, in 400 ms.
+        at(start, 149);
+        for (int i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(icon(i)->xScale(), 5) << "ball " << i << " waits";
+        at(start, 299);
+        EXPECT_EQ(icon(1)->xScale() < 5, balls >= 1);
+        EXPECT_DOUBLE_EQ(icon(2)->xScale(), 5);
+        at(start, 850);
+        for (int i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(icon(i)->alpha(), i <= balls ? 1 : 0) << "ball " << i;
+        view(type)->forceHideNotification();
+    }
+    EXPECT_EQ(VivudaDarNotification::subtitleFor(0), kit::S_("vivudadarevent.notification_need_multi_desc", {{"amount", "3"}}));
+}
+
+TEST_F(CustomBannerTest, MoreBallsFromTheSocketQueueTheBallBannerBehindTheOneOnScreen) {
+    connect();
+    theBallManager->reset();
+    theBallManager->init();
+    show("riskyBarRiskFail", nlohmann::json::object());
+    ASSERT_TRUE(started("riskyBarRiskFail"));
+    push("user", "ball-progress", {{"ballsCollected", 2}});
+    ASSERT_TRUE(pumpIoUntil([] { return theBallManager->getBalls() == 2; }));
+    push("user", "ball-progress", {{"ballsCollected", 2}});
+    engine::runtime().advance(4999);
+    EXPECT_FALSE(view("vivudaDar")) << "waits behind the banner on screen";
+    engine::runtime().advance(501);
+    ASSERT_EQ(ends(), 1);
+    EXPECT_FALSE(view("vivudaDar") && view("vivudaDar")->getView());
+    engine::runtime().advance(1);
+    ASSERT_TRUE(started("vivudaDar")) << "1 ms after the banner before it";
+    view("vivudaDar")->tap();
+    EXPECT_EQ(theBallManager->calls.back(), "openBallBoard");
+    engine::runtime().advance(600);
+    EXPECT_EQ(ends(), 2);
+    engine::runtime().advance(10000);
+    EXPECT_EQ(ends(), 2) << "the same count again queues nothing";
 }
 
 }  // namespace

@@ -5,13 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "src/manager/dailyChallengesManager.h"
-#include "src/manager/forcedBannerLink.h"
+#include "src/manager/bannerQueueLink.h"
 #include "src/manager/ingameNotificationManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/uimanager/BannerViewRegistry.h"
 #include "src/view/ingamenotification/customNotifications/boardgameEventNotification.h"
 #include "src/view/ingamenotification/customNotifications/dailyChallengeNotification.h"
 #include "src/view/ingamenotification/customNotifications/lightSweepNotification.h"
+#include "src/view/ingamenotification/customNotifications/vivudaDarNotification.h"
 #include "src/view/ingamenotification/notificationLayer.h"
 
 namespace {
@@ -24,14 +25,16 @@ void registerCustomBannerViews(BannerViewRegistry& registry) {
     registry.add(pathOf("boardgameEvent"), [] { return BoardgameEventNotification::create(); });
     registry.add(pathOf("dailyChallengeSuccess"), [] { return DailyChallengeSuccessNotification::create(); });
     registry.add(pathOf("dailyChallengeWaitNext"), [] { return DailyChallengeWaitNextNotification::create(); });
+    registry.add(pathOf("vivudaDar"), [] { return VivudaDarNotification::create(); });
     registry.add(pathOf("rapidRounds"), [] { return LightSweepNotification::rapidRounds(); });
     registry.add(pathOf("riskyBarRiskFail"), [] { return LightSweepNotification::riskyBarRiskFail(); });
 }
 
 void linkFeatureBanners() {
-    forcedBanner->show = [](notificationDataVO record, bool lockInView) {
+    bannerQueueLink->forced = [](notificationDataVO record, bool lockInView) {
         ingameNotificationManager->showDirectForcedInfoLayer(std::move(record), lockInView);
     };
+    bannerQueueLink->waiting = [](std::int64_t delayMs) { ingameNotificationManager->showNotificationsDelayed(delayMs); };
     dailyChallengesManager->bannerLinks.success = [](int unlocked) {
         ingameNotificationManager->showDirectForcedInfoLayer(notificationDataVO::newCustom(
             "dailyChallengeSuccess",
