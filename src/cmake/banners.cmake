@@ -16,6 +16,7 @@ glimmora_system_library(banners LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/customNotifications.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/dailyChallengeNotification.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/lightSweepNotification.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/multiWheelNotification.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/vivudaDarNotification.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/ingameNotification.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/notificationLayer.cpp

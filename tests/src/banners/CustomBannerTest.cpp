@@ -19,10 +19,12 @@
 #include "src/manager/ingameNotificationManager.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/multiWheelManager.h"
 #include "src/manager/theBallManager.h"
 #include "src/manager/uimanager/BannerViewRegistry.h"
 #include "src/view/ingamenotification/customNotifications/customBanner.h"
 #include "src/view/ingamenotification/customNotifications/dailyChallengeNotification.h"
+#include "src/view/ingamenotification/customNotifications/multiWheelNotification.h"
 #include "src/view/ingamenotification/customNotifications/vivudaDarNotification.h"
 #include "src/view/ingamenotification/notificationLayer.h"
 #include "tests/engine/net/LoopbackServer.h"
@@ -53,7 +55,8 @@ protected:
         }
         for (const char* other : {"boardgame/notification_treasurehunt.png", "riskybar/notification_background.png",
                                   "riskybar/notification_fail.png", "riskybar/notification_light.png",
-                                  "vivudadar/notification_background.png", "vivudadar/notification_item.png"}) {
+                                  "vivudadar/notification_background.png", "vivudadar/notification_item.png",
+                                  "multiwheel/multiwheel_default.png", "multiwheel/multiwheel_spin.png"}) {
             ContentServer::write(std::string("app_production/ingamenotification/") + other, bytes.str());
         }
         ASSERT_TRUE(runUntil([] { return localizationManager->hasLocaSlug("notification.n_newlike"); }));
@@ -334,6 +337,45 @@ TEST_F(CustomBannerTest, MoreBallsFromTheSocketQueueTheBallBannerBehindTheOneOnS
     EXPECT_EQ(ends(), 2);
     engine::runtime().advance(10000);
     EXPECT_EQ(ends(), 2) << "the same count again queues nothing";
+}
+
+TEST_F(CustomBannerTest, TheWheelBannerStaysFifteenSecondsAndItsBuyButtonNeedsAWheel) {
+    const std::string type = "multiWheel";
+    auto wheel = [&] { return std::dynamic_pointer_cast<MultiWheelNotification>(view(type)); };
+    struct Case {
+        bool hasWheel;
+        const char* press;  // "", "buy", "cancel"
+        bool opens;
+    };
+    for (const auto& c : {Case{true, "", false}, Case{true, "buy", true}, Case{false, "buy", false},
+                          Case{true, "cancel", false}}) {
+        SCOPED_TRACE(std::string(c.press) + (c.hasWheel ? " with a wheel" : " without a wheel"));
+        multiWheelManager->hasWheel = c.hasWheel;
+        multiWheelManager->maxWinChance = 250000;
+        multiWheelManager->calls.clear();
+        const int before = ends();
+        show(type, nlohmann::json::object());
+        ASSERT_TRUE(started(type));
+        auto banner = view(type)->banner();
+        EXPECT_EQ(banner->texts.size(), c.hasWheel ? 3u : 2u) << "the win line needs a wheel";
+        EXPECT_TRUE(banner->sounds.empty());
+        const auto start = engine::runtime().getTimer();
+        view(type)->tap();
+        EXPECT_FALSE(banner->closing) << "a tap outside the buttons does nothing";
+        if (std::string(c.press) == "buy") wheel()->buy();
+        if (std::string(c.press) == "cancel") wheel()->cancel();
+        EXPECT_EQ(!multiWheelManager->calls.empty(), c.opens);
+        if (!*c.press) {
+            at(start, MultiWheelNotification::kStayMs - 1);
+            EXPECT_FALSE(banner->closing);
+            at(start, MultiWheelNotification::kStayMs);
+        }
+        EXPECT_TRUE(banner->closing);
+        engine::runtime().advance(500);
+        EXPECT_EQ(ends(), before + 1);
+        EXPECT_EQ(taps, 0) << "neither button runs the record's callback";
+    }
+    multiWheelManager->hasWheel = false;
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ void CustomBanner::destroy() {
 }
 
 void CustomBanner::tap() {
-    if (!banner_ || banner_->gone || !banner_->shown || banner_->tapped) return;
+    if (!banner_ || banner_->gone || !banner_->shown || banner_->tapped || !tapCloses()) return;
     auto banner = banner_;
     banner->tapped = true;
     close(banner);

@@ -55,6 +55,8 @@ protected:
     // How long the banner stays, counted from the start of the show; a
     // negative time: until a tap or a replacement.
     virtual std::int64_t stayMs(const Banner&) const { return kStayMs; }
+    // Whether a tap on the banner closes it (and runs the callback).
+    virtual bool tapCloses() const { return true; }
     // How far below the top edge of the visible screen the banner stands.
     virtual double topOffset() const { return 0; }
 
@@ -67,9 +69,11 @@ protected:
     // Plays a sound now or after delayMs (while the banner exists).
     void sound(Banner& banner, const std::string& name, std::int64_t delayMs = 0);
 
+    // Slides the banner out; nothing when it is gone.
+    void close(const std::shared_ptr<Banner>& banner);
+
 private:
     void arrived(const std::shared_ptr<Banner>& banner);
-    void close(const std::shared_ptr<Banner>& banner);
     void finish(const std::shared_ptr<Banner>& banner, const char* why);
 
     std::shared_ptr<Banner> banner_;

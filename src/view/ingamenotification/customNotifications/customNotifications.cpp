@@ -12,6 +12,7 @@
 #include "src/view/ingamenotification/customNotifications/boardgameEventNotification.h"
 #include "src/view/ingamenotification/customNotifications/dailyChallengeNotification.h"
 #include "src/view/ingamenotification/customNotifications/lightSweepNotification.h"
+#include "src/view/ingamenotification/customNotifications/multiWheelNotification.h"
 #include "src/view/ingamenotification/customNotifications/vivudaDarNotification.h"
 #include "src/view/ingamenotification/notificationLayer.h"
 
@@ -25,6 +26,7 @@ void registerCustomBannerViews(BannerViewRegistry& registry) {
     registry.add(pathOf("boardgameEvent"), [] { return BoardgameEventNotification::create(); });
     registry.add(pathOf("dailyChallengeSuccess"), [] { return DailyChallengeSuccessNotification::create(); });
     registry.add(pathOf("dailyChallengeWaitNext"), [] { return DailyChallengeWaitNextNotification::create(); });
+    registry.add(pathOf("multiWheel"), [] { return MultiWheelNotification::create(); });
     registry.add(pathOf("vivudaDar"), [] { return VivudaDarNotification::create(); });
     registry.add(pathOf("rapidRounds"), [] { return LightSweepNotification::rapidRounds(); });
     registry.add(pathOf("riskyBarRiskFail"), [] { return LightSweepNotification::riskyBarRiskFail(); });
