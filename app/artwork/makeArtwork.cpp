@@ -28,6 +28,7 @@
 
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/bannerArtwork.h"
+#include "app/artwork/featureBannersArtwork.h"
 #include "app/artwork/adsArtwork.h"
 #include "app/artwork/barsArtwork.h"
 #include "app/artwork/bookedRewardsArtwork.h"
@@ -187,5 +188,6 @@ int main(int argc, char** argv) {
     if (argc == 3) ok &= artwork::drawEventHelpPictures(argv[2]);
     ok &= artwork::drawBannerArtwork(res);
     if (argc == 3) ok &= artwork::drawBannerContent(argv[2]);
+    if (argc == 3) ok &= artwork::drawFeatureBannerContent(argv[2]);
     return ok ? 0 : 1;
 }
