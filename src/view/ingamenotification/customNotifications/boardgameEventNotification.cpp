@@ -38,10 +38,7 @@ void BoardgameEventNotification::build(Banner& banner) {
 }
 
 void BoardgameEventNotification::place(Banner& banner) {
-    if (auto* item = banner.pictures->find("background"); item && item->group) {
-        banner.background->insert(item->group);
-        item->group->setPosition(0, kHeight / 2);
-    }
+    putPicture(banner, "background", 0, kHeight / 2);
 }
 
 void BoardgameEventNotification::show(Banner& banner) {

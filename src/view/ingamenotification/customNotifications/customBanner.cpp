@@ -65,6 +65,15 @@ void CustomBanner::picture(Banner& banner, const std::string& key, const std::st
     (*banner.pictures)[key].url = path;
 }
 
+std::shared_ptr<engine::Group> CustomBanner::putPicture(Banner& banner, const std::string& key, double x, double y,
+                                                       engine::Group* into) {
+    auto* item = banner.pictures->find(key);
+    if (!item || !item->group) return nullptr;
+    (into ? *into : *banner.background).insert(item->group);
+    item->group->setPosition(x, y);
+    return item->group;
+}
+
 std::shared_ptr<kit::TextObject> CustomBanner::text(Banner& banner, kit::TextOption options) {
     if (!options.shadowColor && !options.glowColor) options.shadowColor = "000000";
     banner.texts.push_back(options.text);

@@ -62,6 +62,10 @@ protected:
 
     // Adds a picture under `key` to the bulk load ("<folder>/<name>.png").
     void picture(Banner& banner, const std::string& key, const std::string& path);
+    // Puts the arrived picture of `key` into the background group (or
+    // `into`) at (x, y); null when the list has no such picture.
+    std::shared_ptr<engine::Group> putPicture(Banner& banner, const std::string& key, double x, double y,
+                                              engine::Group* into = nullptr);
     // A text in the text group, with a dark shadow unless it is outlined.
     std::shared_ptr<kit::TextObject> text(Banner& banner, kit::TextOption options);
     // A delayed step of the banner: it runs only while the banner exists.

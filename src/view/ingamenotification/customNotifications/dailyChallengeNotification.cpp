@@ -45,19 +45,12 @@ void DailyChallengeBanner::build(Banner& banner) {
 }
 
 void DailyChallengeBanner::place(Banner& banner) {
-    auto& list = *banner.pictures;
-    auto put = [&](const char* key, double x, double y) {
-        auto* item = list.find(key);
-        if (!item || !item->group) return std::shared_ptr<engine::Group>();
-        banner.background->insert(item->group);
-        item->group->setPosition(x, y);
-        return item->group;
-    };
+    auto put = [&](const std::string& key, double x, double y) { return putPicture(banner, key, x, y); };
     put("background", 0, kPlateHeight / 2);
     for (int i = 1; i <= 3; ++i) {
         const double x = kSlotsX + (i - 2) * kSlotSpacing;
-        if (auto d = put(slot("diamond", i).c_str(), x, kPlateHeight / 2)) d->setVisible(false);
-        if (auto w = put(slot("white", i).c_str(), x, kPlateHeight / 2)) w->setVisible(false);
+        if (auto d = put(slot("diamond", i), x, kPlateHeight / 2)) d->setVisible(false);
+        if (auto w = put(slot("white", i), x, kPlateHeight / 2)) w->setVisible(false);
     }
     for (const char* glow : {"lightLeft", "lightRight"}) {
         if (auto g = put(glow, -200, kPlateHeight / 2)) g->setAlpha(0);

@@ -47,12 +47,7 @@ void LightSweepNotification::build(Banner& banner) {
 }
 
 void LightSweepNotification::place(Banner& banner) {
-    auto put = [&](const char* key, double x) {
-        auto* item = banner.pictures->find(key);
-        if (!item || !item->group) return;
-        banner.background->insert(item->group);
-        item->group->setPosition(x, kHeight / 2);
-    };
+    auto put = [&](const char* key, double x) { putPicture(banner, key, x, kHeight / 2); };
     put("background", 0);
     put("first", kEffectX);
     put("second", style_.sweep ? kSweepFrom : -kEffectX);

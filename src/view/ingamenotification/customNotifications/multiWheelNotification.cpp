@@ -61,14 +61,9 @@ void MultiWheelNotification::build(Banner& banner) {
 }
 
 void MultiWheelNotification::place(Banner& banner) {
-    if (auto* back = banner.pictures->find("background"); back && back->group) {
-        banner.background->insert(back->group);
-        back->group->setPosition(0, kHeight / 2);
-    }
-    if (auto* spin = banner.pictures->find("wheel"); spin && spin->group) {
-        wheel_->insert(spin->group);
-        wheel_->setPosition(-kWidth / 2 + 40, kHeight + 20);
-    }
+    putPicture(banner, "background", 0, kHeight / 2);
+    putPicture(banner, "wheel", 0, 0, wheel_.get());
+    wheel_->setPosition(-kWidth / 2 + 40, kHeight + 20);
 }
 
 void MultiWheelNotification::show(Banner& banner) {

@@ -48,18 +48,13 @@ void VivudaDarNotification::build(Banner& banner) {
 }
 
 void VivudaDarNotification::place(Banner& banner) {
-    if (auto* back = banner.pictures->find("background"); back && back->group) {
-        banner.background->insert(back->group);
-        back->group->setPosition(0, kHeight / 2);
-    }
+    putPicture(banner, "background", 0, kHeight / 2);
     // Neighbours overlap by one point.
     double x = kBallsX;
     for (int i = 1; i <= kBallsOfAGame; ++i) {
-        auto* item = banner.pictures->find(ball(i));
-        if (!item || !item->group) continue;
-        banner.background->insert(item->group);
-        item->group->setPosition(x, kHeight / 2);
-        x += (item->image ? item->image->width() : 0) - 1;
+        if (!putPicture(banner, ball(i), x, kHeight / 2)) continue;
+        const auto& image = banner.pictures->find(ball(i))->image;
+        x += (image ? image->width() : 0) - 1;
     }
 }
 
