@@ -28,6 +28,7 @@
 
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/bannerArtwork.h"
+#include "app/artwork/featureBannersArtwork.h"
 #include "app/artwork/adsArtwork.h"
 #include "app/artwork/barTeasersArtwork.h"
 #include "app/artwork/barsArtwork.h"
@@ -193,5 +194,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawBannerArtwork(res);
     if (argc == 3) ok &= artwork::drawBannerContent(argv[2]);
     ok &= artwork::drawBarTeasersArtwork(res, root / "assets" / "masks");
+    if (argc == 3) ok &= artwork::drawFeatureBannerContent(argv[2]);
     return ok ? 0 : 1;
 }

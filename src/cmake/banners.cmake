@@ -10,6 +10,14 @@ glimmora_system_library(banners LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/components/priceIcon.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/components/slotMachineIcon.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/components/userAvatarIcon.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/bannerMotion.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/boardgameEventNotification.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/customBanner.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/customNotifications.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/dailyChallengeNotification.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/lightSweepNotification.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/multiWheelNotification.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/vivudaDarNotification.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/ingameNotification.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/notificationLayer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/genericlayer/overlay.cpp

@@ -21,9 +21,22 @@ public:
     // The compilation's end in server seconds, 0 when none.
     std::int64_t getEndTime() const { return endTime; }
     void loadStatus(std::function<void()> callback);
+    // The success banner for `unlocked` completed challenges and the banner
+    // that counts down to the next set (endTime in server seconds, 0: none).
+    void showSuccessNotification(int unlocked);
+    void showWaitNextNotification(std::int64_t endTime);
+
+    // How the banners reach the banner subsystem, which sits above this
+    // layer; it sets them at start-up. Unset, a banner is logged and dropped.
+    struct BannerLinks {
+        std::function<void(int unlocked)> success;
+        std::function<void(std::int64_t endTime)> waitNext;
+    } bannerLinks;
 
     // The stand-in's state (tests set and read these).
     std::int64_t endTime = 0;
+    // The loaded set's status; 2: its reward is collected.
+    int compilationStatus = 0;
     int statusLoads = 0;
 };
 

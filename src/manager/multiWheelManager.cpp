@@ -14,3 +14,5 @@ void MultiWheelManager::getSpinsFromServerInfo(std::function<void()>) {
     ++spinRequests;
     engine::log::debug("multiWheelManager.getSpinsFromServerInfo");
 }
+
+void MultiWheelManager::showMultiWheelOverlay(bool fromBanner) { record("showMultiWheelOverlay", {fromBanner}); }

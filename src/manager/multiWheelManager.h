@@ -19,10 +19,16 @@ public:
     // Drops the wheel record held, so a handed-over one takes its place.
     void removeCurrentWheelInfo();
     void getSpinsFromServerInfo(std::function<void()> callback = {});
+    // Whether a wheel record is held, and its highest win in chips.
+    bool hasMultiWheelData() const { return hasWheel; }
+    double getMaxWinChance() const { return maxWinChance; }
+    void showMultiWheelOverlay(bool fromBanner);
 
     // The stand-in's state (tests set and read these).
     bool featureEnabled = false;
     int spinRequests = 0;
+    bool hasWheel = false;
+    double maxWinChance = 0;
 };
 
 extern engine::Global<MultiWheelManager> multiWheelManager;

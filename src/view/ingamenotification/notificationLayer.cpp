@@ -13,6 +13,7 @@
 #include "src/manager/ingameNotificationManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/BannerViewRegistry.h"
+#include "src/view/ingamenotification/customNotifications/customNotifications.h"
 #include "src/view/ingamenotification/ingameNotification.h"
 
 engine::Global<NotificationLayer> notificationLayer;
@@ -97,9 +98,11 @@ void NotificationLayer::toFront() { group()->toFront(); }
 
 void registerBannerViews(BannerViewRegistry& registry) {
     registry.add(NotificationLayer::kGenericView, [] { return IngameNotification::create(); });
+    registerCustomBannerViews(registry);
 }
 
 void installNotificationLayer() {
     registerBannerViews(*bannerViews);
+    linkFeatureBanners();
     uiManager->setBannerLayer(&*notificationLayer);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "src/manager/bannerQueueLink.h"
 
 engine::Global<RiskyBarManager> riskyBarManager;
 
@@ -21,6 +22,10 @@ void RiskyBarManager::updateData(const nlohmann::json& data) { record("updateDat
 
 void RiskyBarManager::updateProgress(const nlohmann::json& payload) { record("updateProgress", {payload}); }
 
-void RiskyBarManager::showRiskFailNotification() { record("showRiskFailNotification"); }
+void RiskyBarManager::showRiskFailNotification() {
+    record("showRiskFailNotification");
+    // A tap only closes the banner.
+    bannerQueueLink->showForced(notificationDataVO::newCustom("riskyBarRiskFail", nlohmann::json{{"endTime", 0}}, [](const JsonBox&) {}));
+}
 
 void RiskyBarManager::resetView() { record("resetView"); }

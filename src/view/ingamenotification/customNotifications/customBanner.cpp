@@ -1,0 +1,186 @@
+#include "src/view/ingamenotification/customNotifications/customBanner.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/display/Group.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/transition/Easing.h"
+#include "engine/transition/Transition.h"
+#include "src/manager/assetManager.h"
+#include "src/manager/layoutManager.h"
+#include "src/manager/soundManager.h"
+#include "src/manager/tweenManager.h"
+#include "utils/kit/TextKit.h"
+
+CustomBanner::~CustomBanner() { destroy(); }
+
+std::shared_ptr<engine::Group> CustomBanner::getView() const {
+    return banner_ && !banner_->gone ? banner_->group : nullptr;
+}
+
+void CustomBanner::init(const notificationDataVO& record, OnHide onHide) {
+    if (banner_) forceHideNotification();
+    auto banner = std::make_shared<Banner>();
+    banner->record = record;
+    banner->onHide = std::move(onHide);
+    banner->tweens = TWEEN->createTweenGroup();
+    banner->group = engine::Group::create();
+    banner->group->setName("customNotification." + record.p_notificationType);
+    banner->group->setPosition(layoutManager->getCenterX(), layoutManager->getTop() + topOffset());
+    banner->group->setVisible(false);
+    banner->background = engine::Group::create(banner->group.get());
+    banner->textGroup = engine::Group::create(banner->group.get());
+    banner->textGroup->setVisible(false);
+    banner->pictures = BulkImageList::create();
+    banner_ = banner;
+
+    std::weak_ptr<Banner> weak = banner;
+    std::weak_ptr<CustomBanner> self = weak_from_this();
+    // Pictures that never come must not hold the banner slot.
+    later(*banner, kPictureLimitMs, [self, weak](Banner&) {
+        auto view = self.lock();
+        auto b = weak.lock();
+        if (view && b && !b->shown) view->finish(b, "pictures missing");
+    });
+    build(*banner);
+    if (banner->gone) return;
+    assetManager->loadBulkRemoteImages(
+        banner->pictures,
+        [self, weak](BulkImageList&) {
+            auto view = self.lock();
+            auto b = weak.lock();
+            if (view && b && !b->gone) view->arrived(b);
+        },
+        true,
+        [self, weak](const std::optional<std::string>& address) {
+            auto view = self.lock();
+            auto b = weak.lock();
+            if (!view || !b || b->gone) return;
+            engine::log::warn("banner picture failed: " + address.value_or("(file)"));
+            view->finish(b, "picture failed");
+        });
+}
+
+void CustomBanner::picture(Banner& banner, const std::string& key, const std::string& path) {
+    (*banner.pictures)[key].url = path;
+}
+
+std::shared_ptr<engine::Group> CustomBanner::putPicture(Banner& banner, const std::string& key, double x, double y,
+                                                       engine::Group* into) {
+    auto* item = banner.pictures->find(key);
+    if (!item || !item->group) return nullptr;
+    (into ? *into : *banner.background).insert(item->group);
+    item->group->setPosition(x, y);
+    return item->group;
+}
+
+std::shared_ptr<kit::TextObject> CustomBanner::text(Banner& banner, kit::TextOption options) {
+    if (!options.shadowColor && !options.glowColor) options.shadowColor = "000000";
+    banner.texts.push_back(options.text);
+    return kit::Utils::createTextOption(banner.textGroup.get(), options);
+}
+
+engine::Handle CustomBanner::later(Banner& banner, std::int64_t delayMs, std::function<void(Banner&)> step, int iterations) {
+    std::weak_ptr<Banner> weak = banner_;
+    return banner.tweens->timer(
+        delayMs,
+        [weak, step = std::move(step)] {
+            auto b = weak.lock();
+            if (b && !b->gone) step(*b);
+        },
+        iterations);
+}
+
+void CustomBanner::sound(Banner& banner, const std::string& name, std::int64_t delayMs) {
+    auto play = [name](Banner& b) {
+        b.sounds.push_back(name);
+        soundManager->playSFX(name);
+    };
+    if (delayMs <= 0) {
+        play(banner);
+    } else {
+        later(banner, delayMs, play);
+    }
+}
+
+void CustomBanner::arrived(const std::shared_ptr<Banner>& banner) {
+    if (banner->shown) return;
+    banner->shown = true;
+    place(*banner);
+    // Nothing beneath the banner reacts to a touch on it.
+    banner->background->setHitTestable(true);
+    banner->background->addTouchListener([](const engine::TouchEvent&) { return true; });
+    std::weak_ptr<CustomBanner> self = weak_from_this();
+    banner->background->addTapListener([self](const engine::TapEvent&) {
+        if (auto view = self.lock()) view->tap();
+        return true;
+    });
+    engine::trace::emit("banner", {{"action", "start"}, {"id", banner->record.p_id},
+                                   {"type", banner->record.p_notificationType}});
+    banner->group->setY(kHiddenY);
+    banner->group->setVisible(true);
+    banner->textGroup->setVisible(true);
+    banner->slide = banner->tweens->to(banner->group, {.y = layoutManager->getTop() + topOffset(),
+                                                       .timeMs = kSlideMs,
+                                                       .easing = engine::easing::outQuad});
+    const auto stay = stayMs(*banner);
+    if (stay >= 0) {
+        std::weak_ptr<Banner> weak = banner;
+        later(*banner, stay, [self, weak](Banner&) {
+            if (auto view = self.lock()) view->close(weak.lock());
+        });
+    }
+    show(*banner);
+}
+
+void CustomBanner::close(const std::shared_ptr<Banner>& banner) {
+    if (!banner || banner->gone) return;
+    banner->closing = true;
+    engine::transition::cancel(banner->slide);
+    std::weak_ptr<CustomBanner> self = weak_from_this();
+    std::weak_ptr<Banner> weak = banner;
+    banner->slide = banner->tweens->to(banner->group, {.y = kHiddenY,
+                                                       .timeMs = kSlideMs,
+                                                       .easing = engine::easing::outQuad,
+                                                       .onComplete = [self, weak](engine::DisplayObject&) {
+                                                           auto view = self.lock();
+                                                           auto b = weak.lock();
+                                                           if (view && b) view->finish(b, nullptr);
+                                                       }});
+}
+
+void CustomBanner::finish(const std::shared_ptr<Banner>& banner, const char* why) {
+    if (banner->gone) return;
+    if (why) engine::log::debug(std::string("custom banner ended early: ") + why);
+    auto onHide = std::move(banner->onHide);
+    if (banner_ == banner) {
+        destroy();
+    } else {
+        banner->gone = true;
+    }
+    if (onHide) onHide();
+}
+
+void CustomBanner::forceHideNotification() {
+    if (!banner_) return;
+    banner_->onHide = nullptr;
+    destroy();
+}
+
+void CustomBanner::destroy() {
+    auto banner = std::move(banner_);
+    banner_.reset();
+    if (!banner || banner->gone) return;
+    banner->gone = true;
+    banner->tweens->cancelAll();
+    assetManager->destroyBulkList(banner->pictures);
+    banner->group->removeSelf();
+}
+
+void CustomBanner::tap() {
+    if (!banner_ || banner_->gone || !banner_->shown || banner_->tapped || !tapCloses()) return;
+    auto banner = banner_;
+    banner->tapped = true;
+    close(banner);
+    if (banner->record.p_callback) banner->record.p_callback(banner->record.p_notificationData);
+}

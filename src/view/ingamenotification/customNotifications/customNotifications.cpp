@@ -1,0 +1,51 @@
+#include "src/view/ingamenotification/customNotifications/customNotifications.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "src/manager/dailyChallengesManager.h"
+#include "src/manager/bannerQueueLink.h"
+#include "src/manager/ingameNotificationManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/uimanager/BannerViewRegistry.h"
+#include "src/view/ingamenotification/customNotifications/boardgameEventNotification.h"
+#include "src/view/ingamenotification/customNotifications/dailyChallengeNotification.h"
+#include "src/view/ingamenotification/customNotifications/lightSweepNotification.h"
+#include "src/view/ingamenotification/customNotifications/multiWheelNotification.h"
+#include "src/view/ingamenotification/customNotifications/vivudaDarNotification.h"
+#include "src/view/ingamenotification/notificationLayer.h"
+
+namespace {
+std::string pathOf(const char* type) {
+    return std::string(NotificationLayer::kCustomPrefix) + type + "Notification";
+}
+}  // namespace
+
+void registerCustomBannerViews(BannerViewRegistry& registry) {
+    registry.add(pathOf("boardgameEvent"), [] { return BoardgameEventNotification::create(); });
+    registry.add(pathOf("dailyChallengeSuccess"), [] { return DailyChallengeSuccessNotification::create(); });
+    registry.add(pathOf("dailyChallengeWaitNext"), [] { return DailyChallengeWaitNextNotification::create(); });
+    registry.add(pathOf("multiWheel"), [] { return MultiWheelNotification::create(); });
+    registry.add(pathOf("vivudaDar"), [] { return VivudaDarNotification::create(); });
+    registry.add(pathOf("rapidRounds"), [] { return LightSweepNotification::rapidRounds(); });
+    registry.add(pathOf("riskyBarRiskFail"), [] { return LightSweepNotification::riskyBarRiskFail(); });
+}
+
+void linkFeatureBanners() {
+    bannerQueueLink->forced = [](notificationDataVO record, bool lockInView) {
+        ingameNotificationManager->showDirectForcedInfoLayer(std::move(record), lockInView);
+    };
+    bannerQueueLink->waiting = [](std::int64_t delayMs) { ingameNotificationManager->showNotificationsDelayed(delayMs); };
+    dailyChallengesManager->bannerLinks.success = [](int unlocked) {
+        ingameNotificationManager->showDirectForcedInfoLayer(notificationDataVO::newCustom(
+            "dailyChallengeSuccess",
+            nlohmann::json{{"unlocked", unlocked}, {"descText", kit::S_("dailychallenges.challenge_notification_success")}},
+            [](const JsonBox&) { dailyChallengesManager->showChallenges(nlohmann::json::object()); }));
+    };
+    dailyChallengesManager->bannerLinks.waitNext = [](std::int64_t endTime) {
+        // A tap only closes the banner.
+        ingameNotificationManager->showDirectForcedInfoLayer(notificationDataVO::newCustom(
+            "dailyChallengeWaitNext", nlohmann::json{{"endTime", endTime}}, [](const JsonBox&) {}));
+    };
+}

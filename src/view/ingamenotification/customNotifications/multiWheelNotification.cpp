@@ -1,0 +1,85 @@
+#include "src/view/ingamenotification/customNotifications/multiWheelNotification.h"
+
+#include "engine/display/Group.h"
+#include "engine/transition/Easing.h"
+#include "src/manager/assetManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/multiWheelManager.h"
+#include "src/manager/themeManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "utils/kit/ColorKit.h"
+#include "utils/kit/FormKit.h"
+#include "utils/kit/Interface.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
+
+namespace {
+constexpr double kHeight = 58;
+constexpr double kWidth = 570;
+constexpr const char* kFolder = "ingamenotification/multiwheel/";
+}  // namespace
+
+std::shared_ptr<MultiWheelNotification> MultiWheelNotification::create() {
+    return std::make_shared<MultiWheelNotification>();
+}
+
+void MultiWheelNotification::build(Banner& banner) {
+    picture(banner, "background", std::string(kFolder) + "multiwheel_default.png");
+    picture(banner, "wheel", std::string(kFolder) + "multiwheel_spin.png");
+    wheel_ = engine::Group::create();
+    banner.group->insert(wheel_);
+    banner.textGroup->toFront();
+    const auto bold = uiManager->getBoldFont();
+    const bool hasWheel = multiWheelManager->hasMultiWheelData();
+    maxWin_ = hasWheel ? multiWheelManager->getMaxWinChance() : 0;
+    text(banner, {.text = kit::Utils::toUpper(kit::S_("multiwheel.main_title")), .size = 14, .font = bold,
+                  .color = std::string("ffffff"), .x = -40, .y = kHeight / 2 - 12});
+    amount_.reset();
+    if (hasWheel) {
+        amount_ = text(banner, {.text = kit::Utils::formatNumber(0), .size = 16, .font = bold,
+                                .color = kit::Utils::gradient("fff3c4", "e8c15a"), .x = 60, .y = kHeight / 2 - 12});
+    }
+    text(banner, {.text = kit::S_("multiwheel.note_sub_title"), .size = 11, .font = bold,
+                  .color = std::string("e8c15a"), .y = kHeight / 2 + 10});
+
+    buttons_ = engine::Group::create(banner.group.get());
+    std::weak_ptr<MultiWheelNotification> self =
+        std::static_pointer_cast<MultiWheelNotification>(shared_from_this());
+    auto buyButton = kit::Utils::getGenericButton(
+        "", 25, [self] { if (auto v = self.lock()) v->buy(); }, themeManager->getDefaultBuyButtonHexColor(), 30, 12);
+    auto cancelButton = kit::Utils::getGenericButton(
+        "", 25, [self] { if (auto v = self.lock()) v->cancel(); }, themeManager->getDefaultCancelButtonHexColor(), 30,
+        12);
+    buttons_->insert(buyButton.view);
+    buttons_->insert(cancelButton.view);
+    buyButton.view->setPosition(kWidth / 2 - 70, kHeight / 2);
+    cancelButton.view->setPosition(kWidth / 2 - 38, kHeight / 2);
+    buyButton.view->setName("buy");
+    buyFace_ = buyButton.view;
+    cancelButton.view->setName("cancel");
+}
+
+void MultiWheelNotification::place(Banner& banner) {
+    putPicture(banner, "background", 0, kHeight / 2);
+    putPicture(banner, "wheel", 0, 0, wheel_.get());
+    wheel_->setPosition(-kWidth / 2 + 40, kHeight + 20);
+}
+
+void MultiWheelNotification::show(Banner& banner) {
+    if (amount_) kit::Utils::showScore(amount_, maxWin_, 0, 4000, 30);
+    wheel_->setRotation(-180);
+    banner.tweens->to(wheel_, {.rotation = 180, .timeMs = kTurnMs, .iterations = 0});
+    banner.tweens->to(buyFace_, {.xScale = 1.1, .yScale = 1.1, .timeMs = 1000,
+                                 .easing = engine::easing::continuousLoop, .iterations = 0});
+}
+
+void MultiWheelNotification::buy() {
+    if (!banner() || banner()->gone) return;
+    if (multiWheelManager->hasMultiWheelData()) multiWheelManager->showMultiWheelOverlay(false);
+    close(banner());
+}
+
+void MultiWheelNotification::cancel() {
+    if (banner()) close(banner());
+}

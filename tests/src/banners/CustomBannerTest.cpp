@@ -1,0 +1,381 @@
+// The features' own banners: the shared cycle on the virtual clock, with
+// pictures from the content server and pushes over the loopback socket.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
+#include "engine/display/Group.h"
+#include "src/manager/assetManager.h"
+#include "src/manager/connection/casinoSocket.h"
+#include "src/manager/dailyChallengesManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/ingameNotificationManager.h"
+#include "src/manager/layoutManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/multiWheelManager.h"
+#include "src/manager/theBallManager.h"
+#include "src/manager/uimanager/BannerViewRegistry.h"
+#include "src/view/ingamenotification/customNotifications/customBanner.h"
+#include "src/view/ingamenotification/customNotifications/dailyChallengeNotification.h"
+#include "src/view/ingamenotification/customNotifications/multiWheelNotification.h"
+#include "src/view/ingamenotification/customNotifications/vivudaDarNotification.h"
+#include "src/view/ingamenotification/notificationLayer.h"
+#include "tests/engine/net/LoopbackServer.h"
+#include "utils/kit/TextKit.h"
+#include "tests/src/remote/ContentServer.h"
+#include "tests/src/shell/ShellTest.h"
+
+namespace {
+
+std::vector<std::string> gTrace;
+void observe(const std::string& line) { gTrace.push_back(line); }
+
+const char* const kDaily[] = {"notification_background.png", "diamond.png", "diamondWhite.png",
+                              "notification_light_left.png", "notification_light_right.png"};
+
+class CustomBannerTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        std::ifstream in(std::filesystem::path(SERVED_ARTWORK_DIR) / "app_production" /
+                             "ingamenotification/journey/thumbnail.png",
+                         std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        ASSERT_FALSE(bytes.str().empty());
+        for (const char* name : kDaily) {
+            ContentServer::write(std::string("app_production/") + DailyChallengeBanner::kFolder + name, bytes.str());
+        }
+        for (const char* other : {"boardgame/notification_treasurehunt.png", "riskybar/notification_background.png",
+                                  "riskybar/notification_fail.png", "riskybar/notification_light.png",
+                                  "vivudadar/notification_background.png", "vivudadar/notification_item.png",
+                                  "multiwheel/multiwheel_default.png", "multiwheel/multiwheel_spin.png"}) {
+            ContentServer::write(std::string("app_production/ingamenotification/") + other, bytes.str());
+        }
+        ASSERT_TRUE(runUntil([] { return localizationManager->hasLocaSlug("notification.n_newlike"); }));
+        installNotificationLayer();
+        gTrace.clear();
+        engine::trace::setObserver(&observe);
+    }
+    void TearDown() override {
+        engine::trace::setObserver(nullptr);
+        ShellTest::TearDown();
+    }
+
+    static std::string pathOf(const std::string& type) {
+        return std::string(NotificationLayer::kCustomPrefix) + type + "Notification";
+    }
+    static std::shared_ptr<CustomBanner> view(const std::string& type) {
+        return std::dynamic_pointer_cast<CustomBanner>(bannerViews->made(pathOf(type)));
+    }
+    void show(const std::string& type, const nlohmann::json& data) {
+        ingameNotificationManager->showDirectForcedInfoLayer(
+            notificationDataVO::newCustom(type, data, [this](const JsonBox&) { ++taps; }));
+    }
+    // Waits (clock held) until the banner's pictures are there and the show began.
+    static bool started(const std::string& type) {
+        return pumpIoUntil([type] {
+            auto v = view(type);
+            return v && v->banner() && v->banner()->shown;
+        });
+    }
+    static int ends() {
+        int n = 0;
+        for (const auto& text : gTrace) {
+            auto line = nlohmann::json::parse(text, nullptr, false);
+            n += line.value("kind", "") == "banner" && line.value("action", "") == "end";
+        }
+        return n;
+    }
+    // Moves the clock to `ms` after `from`.
+    static void at(std::int64_t from, std::int64_t ms) {
+        engine::runtime().advance(from + ms - engine::runtime().getTimer());
+    }
+
+    void connect() {
+        dataManager->setUser({{"id", user}});
+        casinoSocket->startWebSocketService(
+            {{"casinosocket", {{"host", "127.0.0.1"}, {"port", LoopbackServer::get().port()}}}});
+        ASSERT_TRUE(pumpIoUntil([] {
+            auto socket = casinoSocket->getSocketIO();
+            return socket && socket->isConnected() && !socket->sid().empty();
+        }));
+    }
+    void push(const std::string& target, const std::string& type, const nlohmann::json& payload) {
+        ASSERT_EQ(LoopbackServer::get().push(user, "b", {{"target", target}, {"type", type}, {"payload", payload}}), 1u);
+    }
+
+    int taps = 0;
+    std::string user = "custom-banner-player";
+};
+
+struct DiamondCase {
+    int unlocked;
+    std::vector<std::string> sounds;  // in order, all of the show
+    std::int64_t stayMs;
+};
+
+class DiamondTimingTest : public CustomBannerTest, public ::testing::WithParamInterface<DiamondCase> {};
+
+TEST_P(DiamondTimingTest, DiamondsSoundsAndStayFollowTheCompletedCount) {
+    const auto& c = GetParam();
+    const std::string type = "dailyChallengeSuccess";
+    show(type, {{"unlocked", c.unlocked}, {"descText", "Well done"}});
+    ASSERT_FALSE(view(type)->banner()->group->isVisible()) << "hidden until the pictures are there";
+    ASSERT_TRUE(started(type));
+    const auto start = engine::runtime().getTimer();
+    auto banner = view(type)->banner();
+    EXPECT_DOUBLE_EQ(banner->group->y(), CustomBanner::kHiddenY);
+    at(start, 600);
+    EXPECT_DOUBLE_EQ(banner->group->y(), layoutManager->getTop()) << "slid in after 500 ms";
+    const int shown = std::min(c.unlocked, 3);
+    for (int i = shown + 1; i <= 3; ++i) {
+        EXPECT_FALSE(banner->pictures->find("diamond" + std::to_string(i))->group->isVisible());
+    }
+    // Diamond i drops in from 700 + 200 i, its sound 50 ms later; none a millisecond early.
+    for (int i = 1; i <= shown; ++i) {
+        SCOPED_TRACE(i);
+        auto& diamond = banner->pictures->find("diamond" + std::to_string(i))->group;
+        at(start, 700 + 200 * i - 1);
+        EXPECT_DOUBLE_EQ(diamond->alpha(), 0);
+        at(start, 750 + 200 * i - 1);
+        EXPECT_EQ(banner->sounds.size(), static_cast<std::size_t>(i));
+        at(start, 750 + 200 * i);
+        EXPECT_EQ(banner->sounds.size(), static_cast<std::size_t>(i + 1));
+        at(start, 900 + 200 * i);
+        EXPECT_DOUBLE_EQ(diamond->alpha(), 1);
+        EXPECT_DOUBLE_EQ(diamond->xScale(), 1);
+    }
+    at(start, 1649);
+    EXPECT_EQ(banner->sounds.size(), static_cast<std::size_t>(shown + 1));
+    at(start, 1650);
+    EXPECT_EQ(banner->sounds, c.sounds);
+    at(start, c.stayMs - 1);
+    EXPECT_FALSE(banner->closing);
+    at(start, c.stayMs);
+    EXPECT_TRUE(banner->closing) << "sliding out";
+    EXPECT_EQ(ends(), 0);
+    at(start, c.stayMs + 500);
+    EXPECT_EQ(ends(), 1);
+    EXPECT_FALSE(view(type)->getView());
+    engine::runtime().advance(10000);
+    EXPECT_EQ(ends(), 1) << "onHide once";
+    EXPECT_EQ(taps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Unlocked, DiamondTimingTest,
+                         ::testing::Values(DiamondCase{1, {"alert", "diamant1"}, 5000},
+                                           DiamondCase{3, {"alert", "diamant1", "diamant2", "diamant3", "diamant_final"}, 7000},
+                                           DiamondCase{5, {"alert", "diamant1", "diamant2", "diamant3", "diamant_final"}, 7000}),
+                         [](const auto& info) { return "unlocked" + std::to_string(info.param.unlocked); });
+
+TEST_F(CustomBannerTest, ATapClosesThenRunsTheCallbackOnceAndNotBeforeTheShow) {
+    const std::string type = "boardgameEvent";
+    show(type, {{"theme", "treasurehunt"}});
+    view(type)->tap();
+    EXPECT_EQ(taps, 0) << "not visible yet";
+    ASSERT_TRUE(started(type));
+    const auto start = engine::runtime().getTimer();
+    auto banner = view(type)->banner();
+    EXPECT_FALSE(banner->closing);
+    at(start, 600);
+    EXPECT_DOUBLE_EQ(banner->group->y(), layoutManager->getTop() + 5) << "5 below the top edge";
+    at(start, 100);
+    EXPECT_EQ(banner->sounds, std::vector<std::string>{"bigwinner_note"});
+    view(type)->tap();
+    EXPECT_TRUE(banner->closing);
+    EXPECT_EQ(taps, 1);
+    engine::runtime().advance(200);
+    view(type)->tap();
+    EXPECT_EQ(taps, 1) << "the first tap took the tap away";
+    engine::runtime().advance(300);
+    EXPECT_EQ(ends(), 1);
+    engine::runtime().advance(10000);
+    EXPECT_EQ(ends(), 1);
+}
+
+TEST_F(CustomBannerTest, AForceHideDuringTheSlideOutEndsWithoutTheEndReport) {
+    const std::string type = "dailyChallengeSuccess";
+    show(type, {{"unlocked", 1}});
+    ASSERT_TRUE(started(type));
+    engine::runtime().advance(5200);
+    ASSERT_TRUE(view(type)->banner()->closing);
+    view(type)->forceHideNotification();
+    EXPECT_FALSE(view(type)->getView());
+    engine::runtime().advance(10000);
+    EXPECT_EQ(ends(), 0);
+}
+
+TEST_F(CustomBannerTest, AMissingPictureEndsTheBannerSoTheSlotIsFree) {
+    const std::string type = "boardgameEvent";
+    show(type, {{"theme", "not-served"}});
+    ASSERT_TRUE(pumpIoUntil([] { return ends() == 1; }));
+    EXPECT_FALSE(view(type)->getView());
+    engine::runtime().advance(20000);
+    EXPECT_EQ(ends(), 1);
+    EXPECT_EQ(ingameNotificationManager->state(), IngameNotificationManager::State::Idle);
+}
+
+TEST_F(CustomBannerTest, TheWaitBannerCountsDownAndStandsStillWithoutTime) {
+    const std::string type = "dailyChallengeWaitNext";
+    struct Case {
+        std::int64_t endTime;  // from now; 0: none
+        std::string first;
+        bool ticks;
+    };
+    for (const auto& c : {Case{0, "00:00:00", false}, Case{-100, "00:00:00", false},
+                          Case{3661, "01:01:01", true}}) {
+        SCOPED_TRACE(c.endTime);
+        show(type, {{"endTime", c.endTime ? dataManager->getServerTime() + c.endTime : 0}});
+        ASSERT_TRUE(started(type));
+        auto banner = view(type)->banner();
+        ASSERT_EQ(banner->texts.size(), 3u);
+        EXPECT_EQ(banner->sounds, std::vector<std::string>{"alert"});
+        auto time = [&] {
+            return std::dynamic_pointer_cast<DailyChallengeWaitNextNotification>(view(type))->countdownText();
+        };
+        EXPECT_EQ(time(), c.first);
+        // Every 999 ms against the server's whole seconds: changed within two ticks.
+        engine::runtime().advance(2000);
+        EXPECT_EQ(time() != c.first, c.ticks) << time();
+        view(type)->forceHideNotification();
+    }
+}
+
+TEST_F(CustomBannerTest, ADailyChallengePushShowsTheSuccessBannerAtOnce) {
+    connect();
+    push("user", "daily-challenge", {{"challengesCompleted", 2}, {"compilationStatus", 1}});
+    const std::string type = "dailyChallengeSuccess";
+    ASSERT_TRUE(started(type));
+    const auto& data = *view(type)->banner()->record.p_notificationData;
+    EXPECT_EQ(data.value("unlocked", 0), 2);
+    view(type)->tap();
+    ASSERT_FALSE(dailyChallengesManager->calls.empty());
+    EXPECT_EQ(dailyChallengesManager->calls.back().rfind("showChallenges", 0), 0u) << "the tap opens the challenges";
+}
+
+TEST_F(CustomBannerTest, OpeningCollectedChallengesShowsTheWaitBanner) {
+    dailyChallengesManager->compilationStatus = 2;
+    dailyChallengesManager->endTime = 0;
+    dailyChallengesManager->showChallenges(nlohmann::json::object());
+    ASSERT_TRUE(started("dailyChallengeWaitNext"));
+    dailyChallengesManager->compilationStatus = 0;
+}
+
+TEST_F(CustomBannerTest, ALostRiskRoundShowsTheFailBannerToThePlayerAndToAll) {
+    connect();
+    const std::string type = "riskyBarRiskFail";
+    for (const char* target : {"user", "broadcast"}) {
+        SCOPED_TRACE(target);
+        push(target, "riskybar", {{"messageType", "riskFailed"}});
+        ASSERT_TRUE(started(type));
+        auto banner = view(type)->banner();
+        auto& light = banner->pictures->find("second")->group;
+        const auto start = engine::runtime().getTimer();
+        at(start, 1800);
+        EXPECT_DOUBLE_EQ(light->x(), 150) << "swept across";
+        EXPECT_DOUBLE_EQ(light->alpha(), 1);
+        view(type)->tap();
+        EXPECT_TRUE(banner->closing) << "a tap only closes it";
+        engine::runtime().advance(500);
+        EXPECT_FALSE(view(type)->getView());
+    }
+    EXPECT_EQ(ends(), 2);
+}
+
+TEST_F(CustomBannerTest, TheBallBannerShowsTheHeldBallsOutOfThree) {
+    const std::string type = "vivudaDar";
+    for (int balls : {0, 2, 3}) {
+        SCOPED_TRACE(balls);
+        theBallManager->reset();
+        if (balls > 0) theBallManager->onSocketMessage({{"payload", {{"ballsCollected", balls}}}});
+        show(type, nlohmann::json::object());
+        ASSERT_TRUE(started(type));
+        auto banner = view(type)->banner();
+        EXPECT_EQ(banner->texts[1], kit::Utils::toUpper(VivudaDarNotification::subtitleFor(balls)));
+        const auto start = engine::runtime().getTimer();
+        auto icon = [&](int i) { return banner->pictures->find("ball" + std::to_string(i))->group; };
+        // Icon i pops in from 150 i ms on, in 400 ms.
+        at(start, 149);
+        for (int i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(icon(i)->xScale(), 5) << "ball " << i << " waits";
+        at(start, 299);
+        EXPECT_EQ(icon(1)->xScale() < 5, balls >= 1);
+        EXPECT_DOUBLE_EQ(icon(2)->xScale(), 5);
+        at(start, 850);
+        for (int i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(icon(i)->alpha(), i <= balls ? 1 : 0) << "ball " << i;
+        view(type)->forceHideNotification();
+    }
+    EXPECT_EQ(VivudaDarNotification::subtitleFor(0), kit::S_("vivudadarevent.notification_need_multi_desc", {{"amount", "3"}}));
+}
+
+TEST_F(CustomBannerTest, MoreBallsFromTheSocketQueueTheBallBannerBehindTheOneOnScreen) {
+    connect();
+    theBallManager->reset();
+    theBallManager->init();
+    show("riskyBarRiskFail", nlohmann::json::object());
+    ASSERT_TRUE(started("riskyBarRiskFail"));
+    push("user", "ball-progress", {{"ballsCollected", 2}});
+    ASSERT_TRUE(pumpIoUntil([] { return theBallManager->getBalls() == 2; }));
+    push("user", "ball-progress", {{"ballsCollected", 2}});
+    engine::runtime().advance(4999);
+    EXPECT_FALSE(view("vivudaDar")) << "waits behind the banner on screen";
+    engine::runtime().advance(501);
+    ASSERT_EQ(ends(), 1);
+    EXPECT_FALSE(view("vivudaDar") && view("vivudaDar")->getView());
+    engine::runtime().advance(1);
+    ASSERT_TRUE(started("vivudaDar")) << "1 ms after the banner before it";
+    view("vivudaDar")->tap();
+    EXPECT_EQ(theBallManager->calls.back(), "openBallBoard");
+    engine::runtime().advance(600);
+    EXPECT_EQ(ends(), 2);
+    engine::runtime().advance(10000);
+    EXPECT_EQ(ends(), 2) << "the same count again queues nothing";
+}
+
+TEST_F(CustomBannerTest, TheWheelBannerStaysFifteenSecondsAndItsBuyButtonNeedsAWheel) {
+    const std::string type = "multiWheel";
+    auto wheel = [&] { return std::dynamic_pointer_cast<MultiWheelNotification>(view(type)); };
+    struct Case {
+        bool hasWheel;
+        const char* press;  // "", "buy", "cancel"
+        bool opens;
+    };
+    for (const auto& c : {Case{true, "", false}, Case{true, "buy", true}, Case{false, "buy", false},
+                          Case{true, "cancel", false}}) {
+        SCOPED_TRACE(std::string(c.press) + (c.hasWheel ? " with a wheel" : " without a wheel"));
+        multiWheelManager->hasWheel = c.hasWheel;
+        multiWheelManager->maxWinChance = 250000;
+        multiWheelManager->calls.clear();
+        const int before = ends();
+        show(type, nlohmann::json::object());
+        ASSERT_TRUE(started(type));
+        auto banner = view(type)->banner();
+        EXPECT_EQ(banner->texts.size(), c.hasWheel ? 3u : 2u) << "the win line needs a wheel";
+        EXPECT_TRUE(banner->sounds.empty());
+        const auto start = engine::runtime().getTimer();
+        view(type)->tap();
+        EXPECT_FALSE(banner->closing) << "a tap outside the buttons does nothing";
+        if (std::string(c.press) == "buy") wheel()->buy();
+        if (std::string(c.press) == "cancel") wheel()->cancel();
+        EXPECT_EQ(!multiWheelManager->calls.empty(), c.opens);
+        if (!*c.press) {
+            at(start, MultiWheelNotification::kStayMs - 1);
+            EXPECT_FALSE(banner->closing);
+            at(start, MultiWheelNotification::kStayMs);
+        }
+        EXPECT_TRUE(banner->closing);
+        engine::runtime().advance(500);
+        EXPECT_EQ(ends(), before + 1);
+        EXPECT_EQ(taps, 0) << "neither button runs the record's callback";
+    }
+    multiWheelManager->hasWheel = false;
+}
+
+}  // namespace
