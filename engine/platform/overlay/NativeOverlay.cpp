@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include "engine/core/Runtime.h"
 #include "engine/platform/alerts/Alerts.h"
 #include "engine/platform/native/TextInput.h"
 #include "engine/platform/native/WebView.h"
@@ -84,7 +85,17 @@ public:
     }
     void fieldChanged(const TextField&, const char*) override { touchState(); }
     void focusChanged(const TextField*) override { touchState(); }
-    void changed(WebView&, const std::string&) override { touchState(); }
+    void changed(WebView& view, const std::string& operation) override {
+        touchState();
+        // On the desktop the panel stands for the page: once it shows the
+        // address, the page counts as loaded, so what waits for it goes on.
+        if (operation.rfind("request ", 0) == 0 || operation == "reload") {
+            std::weak_ptr<WebView> weak = view.weak_from_this();
+            runtime().performWithDelay(0, [weak](const TimerEvent&) {
+                if (auto shown = weak.lock(); shown && shown->isLoading()) shown->pageLoaded();
+            });
+        }
+    }
 
 private:
     std::weak_ptr<NativeOverlay::State> state_;

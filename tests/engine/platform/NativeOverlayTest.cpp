@@ -198,6 +198,25 @@ TEST_F(NativeOverlayTest, WebViewPanelTakesTouchesInItsRectOnly) {
     EXPECT_FALSE(tap({50, 100}));
 }
 
+// The panel stands for the page: a request or reload counts as loaded on
+// the next frame, so a screen waiting for the page goes on.
+TEST_F(NativeOverlayTest, APageShownInThePanelCountsAsLoaded) {
+    auto view = WebView::create(0, 0, 300, 150);
+    std::vector<std::string> events;
+    view->addUrlRequestListener([&events](const engine::platform::UrlRequestEvent& e) { events.push_back(e.type); });
+    view->request("https://127.0.0.1/games/demo.html");
+    EXPECT_TRUE(view->isLoading());
+    engine::runtime().stepFrame();
+    EXPECT_FALSE(view->isLoading());
+    view->reload();
+    engine::runtime().stepFrame();
+    EXPECT_EQ(events, (std::vector<std::string>{"loaded", "loaded"}));
+    view->request("https://127.0.0.1/other.html");
+    view->removeSelf();
+    engine::runtime().stepFrame();
+    EXPECT_EQ(events.size(), 2u);
+}
+
 TEST_F(NativeOverlayTest, OpenInBrowserHandsOnlyWebPagesToTheOpener) {
     auto launcher = std::make_shared<RecordingLauncher>();
     urls().setLauncher(launcher);
