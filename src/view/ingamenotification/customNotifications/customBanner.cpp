@@ -1,5 +1,7 @@
 #include "src/view/ingamenotification/customNotifications/customBanner.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Group.h"
