@@ -21,6 +21,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/themeManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
@@ -305,7 +306,8 @@ void LeaderboardOverlay::reopen() {
     json params = *params_;
     tweenGroup()->cancelAllTimer();
     // Outside this showing's own timers, which the reopening cancels.
-    engine::runtime().performWithDelay(0, [params](const engine::TimerEvent&) {
+    // A step of the session: a logout in between opens nothing.
+    loginSession->later(0, [params] {
         // The board's own opening has just blocked scene changes.
         uiManager->showOverlay(kPath, params, {}, OverlayOptions{.ignoreBlock = true});
     });
