@@ -26,18 +26,9 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/rewardManager.h"
 #include "testserver/server.h"
+#include "tests/engine/net/LoopbackServer.h"
 
 namespace {
-
-testserver::Server& server() {
-    static testserver::Server instance([] {
-        testserver::Options options;
-        options.log = [](std::string_view) {};
-        return options;
-    }());
-    if (!instance.running()) instance.start();
-    return instance;
-}
 
 // The service path each operation posts to, and how it is started.
 struct Operation {
@@ -73,7 +64,7 @@ const Operation* operationFor(char key) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto input = fuzz::begin();
-    auto& testServer = server();
+    auto& testServer = LoopbackServer::get();
     testServer.reset();
     (void)engine::net::setExtraCaFile(testserver::Server::caFile());
     appConfig->derive(STORE_BUILD);
