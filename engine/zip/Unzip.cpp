@@ -65,6 +65,16 @@ struct Budget {
     }
 };
 
+// The unpacking stages its files in a folder of the destination under this
+// prefix; an entry of that name could be moved onto the staging folder and
+// then removed with it.
+constexpr std::string_view kStagingPrefix = ".unzip-staging-";
+
+fs::path stagingFolder(const fs::path& root) {
+    static std::atomic<unsigned> counter{0};
+    return root / (std::string(kStagingPrefix) + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+}
+
 bool isInside(const fs::path& path, const fs::path& root) {
     auto rel = path.lexically_relative(root);
     return !rel.empty() && *rel.begin() != ".." && !rel.is_absolute();
@@ -76,6 +86,9 @@ std::string refusal(zip_t* archive, const Entry& entry, const fs::path& root) {
     if (name.empty()) return "an entry has no name";
     if (name.front() == '/' || name.front() == '\\' || (name.size() > 1 && name[1] == ':')) {
         return "the entry \"" + name + "\" is an absolute path";
+    }
+    if (std::string_view(name).substr(0, kStagingPrefix.size()) == kStagingPrefix) {
+        return "the entry \"" + name + "\" has a name the unpacking keeps for itself";
     }
     std::string_view rest = name;
     while (!rest.empty()) {
@@ -146,10 +159,6 @@ bool extract(zip_t* archive, const Entry& entry, const fs::path& path, Budget& b
     return ok;
 }
 
-fs::path stagingFolder(const fs::path& root) {
-    static std::atomic<unsigned> counter{0};
-    return root / (".unzip-staging-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-}
 
 struct Job {
     std::uint64_t id = 0;

@@ -136,6 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // A stored entry whose bytes no longer match its checksum, after a good one.
                     "printf 'AAAAAAAAAAAAAAAAAAAA' > damaged.txt && zip -q -0 ../evil.zip good.txt damaged.txt && "
                     "sed -i 's/AAAAAAAAAAAAAAAAAAAA/AAAAAAAAAABAAAAAAAAA/' ../evil.zip"},
+        HostileCase{"StagingName",
+                    "mkdir -p .unzip-staging-1-1 && echo a > .unzip-staging-1-1/a.txt && "
+                    "zip -q ../evil.zip good.txt .unzip-staging-1-1/a.txt",
+                    "keeps for itself"},
         HostileCase{"NotAZip", "echo 'no archive' > ../evil.zip"},
         // 64 MB of zeros pack into some 64 KB: far beyond 200 bytes for each byte of the archive.
         HostileCase{"Bomb", "head -c 67108864 /dev/zero > zeros.bin && zip -q ../evil.zip good.txt zeros.bin",
