@@ -32,6 +32,7 @@
 #include "app/artwork/adsArtwork.h"
 #include "app/artwork/barTeasersArtwork.h"
 #include "app/artwork/barsArtwork.h"
+#include "app/artwork/betSizeArtwork.h"
 #include "app/artwork/bookedRewardsArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/leaderboardArtwork.h"
@@ -195,5 +196,7 @@ int main(int argc, char** argv) {
     if (argc == 3) ok &= artwork::drawBannerContent(argv[2]);
     ok &= artwork::drawBarTeasersArtwork(res, root / "assets" / "masks");
     if (argc == 3) ok &= artwork::drawFeatureBannerContent(argv[2]);
+    ok &= artwork::drawBetSizeArtwork(res, root / "assets" / "masks");
+    if (argc == 3) ok &= artwork::drawPopupContent(argv[2]);
     return ok ? 0 : 1;
 }

@@ -81,6 +81,7 @@
 #include "src/native/nativeLibs.h"
 #include "src/native/nativeUIController.h"
 #include "src/view/accountScreens.h"
+#include "src/view/betsize/giftOverlay.h"
 #include "src/view/bookedrewards/overlay.h"
 #include "src/view/events-v2/default/helpteaser-overlay.h"
 #include "src/view/genericlayer/overlay.h"
@@ -278,6 +279,7 @@ void InitAppEnvironment::createGlobals() {
              registerLobbyTeasers(*teaserClasses);
              registerSlotReleaseHelpOverlay(registry);
              registerShopOverlay(registry);
+             registerBetSizeOverlays(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},
