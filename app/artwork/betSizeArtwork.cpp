@@ -146,7 +146,7 @@ Paint popupPicture(const std::string& headline) {
 bool drawBetSizeArtwork(const std::filesystem::path& res, const std::filesystem::path& masks) {
     const Color violet = rgb(70, 30, 130), night = rgb(24, 8, 54);
     bool ok = drawAll(res, {
-                               {"betsize/gift_bg", 880, 600, glowPanel(violet, night, rgb(255, 120, 200, 0.35))},
+                               {"betsize/gift_bg", 800, 560, glowPanel(violet, night, rgb(255, 120, 200, 0.35))},
                                {"betsize/logo", 400, 120, logo},
                                {"betsize/gift_rays", 600, 600, rays},
                                {"betsize/gift_box_bottom_open", 220, 160, boxBottom},
@@ -166,7 +166,7 @@ bool drawBetSizeArtwork(const std::filesystem::path& res, const std::filesystem:
                                {"rewards/reward_jokers", 180, 180, symbol(rgb(230, 120, 255), rgb(90, 20, 140), "J")},
                            });
     // The stage shows its middle; the box's inner area shows what rose above its rim.
-    ok &= drawAll(masks, {{"betsize/mask", 720, 440, maskOf(0.02, 0.98, 40)},
+    ok &= drawAll(masks, {{"betsize/mask", 720, 600, maskOf(0.02, 0.98, 40)},
                           {"loyalty/gift_box_mask", 480, 800, maskOf(0, 0.4, 4)}});
     return ok;
 }

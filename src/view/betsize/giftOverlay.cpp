@@ -32,7 +32,7 @@ namespace {
 constexpr const char* kStageMask = "assets/masks/betsize/mask.png";
 constexpr const char* kInnerMask = "assets/masks/loyalty/gift_box_mask.png";
 constexpr double kPanelRise = 100, kBoxRise = 120, kRaysRise = 60;
-constexpr double kHeadlineY = -112, kStageY = 8, kLabelY = 128, kRowY = -95;
+constexpr double kHeadlineY = -102, kLogoY = -134, kStageY = 20, kBoxY = 50, kLabelY = 122, kRowY = -65;
 constexpr double kInnerY = 20;  // where the icons start inside the box
 
 std::shared_ptr<kit::TextObject> smallOutlined(engine::Group& parent, const std::string& text, double y) {
@@ -141,7 +141,7 @@ void BetSizeGiftOverlay::build() {
 
     box_ = kit::_newGrp(stage_);
     box_->setName("betsize.gift.box");
-    box_->setY(30);
+    box_->setY(kBoxY);
     bottom_ = kit::_newGrp(box_);
     kit::_newImg(bottom_, "betsize/gift_box_bottom_open");
     inner_ = kit::_newGrp(bottom_);
@@ -157,7 +157,7 @@ void BetSizeGiftOverlay::build() {
 
     logo_ = kit::_newImg(content_, "betsize/logo");
     logo_->setName("betsize.gift.logo");
-    logo_->setY(kHeadlineY - 42);
+    logo_->setY(kLogoY);
 
     openLabel_ = smallOutlined(*content_, kit::S_("maxbetmania.gift_touch_open"), kLabelY);
     openLabel_->group()->setName("betsize.gift.open");
@@ -306,6 +306,13 @@ void BetSizeGiftOverlay::reveal() {
                                if (auto shown = icon.lock()) shown->showBottomDesc();
                            }});
         at += kRiseStepMs;
+    }
+    // The whole row takes the touch, the gaps between the icons too.
+    if (!icons_.empty()) {
+        auto area = engine::Rect::create(nullptr, 0, 0, n * kSlot, kSlot);
+        area->setAlpha(0);
+        area->setHitTestable(true);
+        row_->insert(0, area);
     }
     onTouchEnded(*row_, guarded(&BetSizeGiftOverlay::collect));
 

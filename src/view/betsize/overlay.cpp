@@ -33,7 +33,7 @@ namespace {
 constexpr const char* kContext = "bet-size selection";
 constexpr double kPanelX = 105, kPanelY = 10;
 constexpr double kTitleY = -128, kBottomY = 128, kCheckX = -205, kCloseX = 218;
-constexpr double kCloseSize = 25;
+constexpr double kCloseSize = 25, kContinueX = 135;
 constexpr std::int64_t kPulsePauseMs = 2000;
 // Where the five sparkles of the jackpot panel twinkle.
 constexpr double kSparkles[5][2] = {{-60, -55}, {55, -62}, {-35, -15}, {62, -10}, {5, -75}};
@@ -144,7 +144,7 @@ void BetSizeSelectionOverlay::buildChallenge(double spins) {
 
 void BetSizeSelectionOverlay::buildJackpot(const json& list) {
     jackpot_ = makePanel("betsize/bg_jp", "betsize.selection.jackpot");
-    kit::_newImg(jackpot_, "betsize/jp_buckets")->setY(-40);
+    kit::_newImg(jackpot_, "betsize/jp_buckets")->setY(-48);
     for (const auto& [x, y] : kSparkles) {
         auto sparkle = kit::_newImg(jackpot_, "common-v2/misc/sparkle1");
         sparkle->setPosition(x, y);
@@ -154,7 +154,7 @@ void BetSizeSelectionOverlay::buildJackpot(const json& list) {
                               .iterations = -1});
     }
     jackpots_ = std::make_shared<BetSizeJackpotDisplay>(list, true, true);
-    jackpots_->getView()->setY(-8);
+    jackpots_->getView()->setY(2);
     jackpot_->insert(jackpots_->getView());
     jackpotBet_ = jackpots_->getMinBet();
     panelText(*jackpot_, kit::S_("maxbetmania.descjackpot"), 12, 45);
@@ -189,7 +189,7 @@ void BetSizeSelectionOverlay::buildControls(bool withContinue) {
             content_.get(), kit::Utils::toUpper(kit::S_("maxbetmania.continuebtn")), [this] { cancel(); });
         continue_ = made.view;
         continue_->setName("betsize.selection.continue");
-        continue_->setY(kBottomY);
+        continue_->setPosition(kContinueX, kBottomY);
     }
 
     auto close = kit::_newImg("popup/btn_close");
