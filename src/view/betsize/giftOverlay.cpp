@@ -19,6 +19,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/betsize/components/outlinedText.h"
 #include "src/view/betsize/components/rewardIcon.h"
 #include "src/view/betsize/overlay.h"
 #include "utils/kit/Globals.h"
@@ -35,16 +36,10 @@ constexpr double kPanelRise = 100, kBoxRise = 120, kRaysRise = 60;
 constexpr double kHeadlineY = -102, kLogoY = -134, kStageY = 20, kBoxY = 50, kLabelY = 122, kRowY = -65;
 constexpr double kInnerY = 20;  // where the icons start inside the box
 
+constexpr double kTextWidth = 360;
+
 std::shared_ptr<kit::TextObject> smallOutlined(engine::Group& parent, const std::string& text, double y) {
-    kit::TextOption option;
-    option.text = text;
-    option.font = FNT->bold();
-    option.size = 16;
-    option.y = y;
-    option.maxWidth = 360;
-    auto made = kit::Utils::createBorderTextOption(option, "ffffff", "2a0d4a");
-    parent.insert(made->group());
-    return made;
+    return betsizeText::outlined(parent, text, 16, y, kTextWidth);
 }
 
 // A finger lifted on `object` runs `fn`; every phase is taken, so nothing
@@ -114,14 +109,7 @@ void BetSizeGiftOverlay::build() {
     panel_ = kit::_newImg(content_, "betsize/gift_bg");
     panel_->setName("betsize.gift.panel");
 
-    kit::TextOption head;
-    head.text = kit::S_("maxbetmania.gift_layer");
-    head.font = FNT->bold();
-    head.size = 26;
-    head.y = kHeadlineY;
-    head.maxWidth = 380;
-    headline_ = kit::Utils::createBorderTextOption(head, "ffffff", "2a0d4a", 1, 2);
-    content_->insert(headline_->group());
+    headline_ = betsizeText::outlined(*content_, kit::S_("maxbetmania.gift_layer"), 26, kHeadlineY, kTextWidth, false, 2);
 
     stage_ = kit::_newGrp(content_);
     stage_->setName("betsize.gift.stage");

@@ -17,6 +17,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/betsize/components/jackpotDisplay.h"
+#include "src/view/betsize/components/outlinedText.h"
 #include "src/view/betsize/maxBetManiaManager.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
@@ -38,17 +39,10 @@ constexpr std::int64_t kPulsePauseMs = 2000;
 // Where the five sparkles of the jackpot panel twinkle.
 constexpr double kSparkles[5][2] = {{-60, -55}, {55, -62}, {-35, -15}, {62, -10}, {5, -75}};
 
+constexpr double kPanelTextWidth = 170, kTitleWidth = 400;
+
 std::shared_ptr<kit::TextObject> panelText(engine::Group& panel, const std::string& text, double size, double y) {
-    kit::TextOption option;
-    option.text = text;
-    option.font = FNT->bold();
-    option.size = size;
-    option.y = y;
-    option.maxWidth = 170;
-    option.maxAreaWidth = 170;
-    auto made = kit::Utils::createBorderTextOption(option, "ffffff", "2a0d4a");
-    panel.insert(made->group());
-    return made;
+    return betsizeText::outlined(panel, text, size, y, kPanelTextWidth, true);
 }
 
 std::string minBetText(double bet) {
@@ -107,15 +101,9 @@ void BetSizeSelectionOverlay::build(const json& data) {
     content_ = kit::_newGrp(view_);
     content_->setPosition(cx, cy);
     kit::_newImg(content_, "betsize/betsize_bg");
-    kit::TextOption title;
-    title.text = kit::Utils::toUpper(kit::S_("maxbetmania.title"));
-    title.font = FNT->bold();
-    title.size = 24;
-    title.maxWidth = 400;
-    auto titleText = kit::Utils::createBorderTextOption(title, "ffffff", "2a0d4a", 1, 2);
-    titleText->group()->setY(kTitleY);
-    content_->insert(titleText->group());
-    title_ = titleText->group();
+    title_ = betsizeText::outlined(*content_, kit::Utils::toUpper(kit::S_("maxbetmania.title")), 24, kTitleY,
+                                   kTitleWidth, false, 2)
+                 ->group();
 
     buildChallenge(spins);
     if (withJackpot) buildJackpot(list);
@@ -167,7 +155,7 @@ void BetSizeSelectionOverlay::buildJackpot(const json& list) {
 void BetSizeSelectionOverlay::buildControls(bool withContinue) {
     auto box = kit::_newGrp();
     box->setName("betsize.selection.checkbox");
-    auto frame = kit::_newImg(box, "common-v2/misc/checkbox");
+    kit::_newImg(box, "common-v2/misc/checkbox");
     tick_ = kit::_newImg(box, "common-v2/misc/checker");
     tick_->setVisible(!maxBetMania->isLayerEnabled());
     kit::TextOption label;

@@ -16,7 +16,7 @@
 #include "src/view/betsize/components/rewardIcon.h"
 #include "src/view/betsize/giftOverlay.h"
 #include "src/view/betsize/maxBetManiaManager.h"
-#include "tests/engine/net/LoopbackServer.h"
+#include "tests/src/banners/PushedSocket.h"
 #include "tests/src/shell/ShellTest.h"
 #include "utils/kit/TextKit.h"
 
@@ -47,18 +47,15 @@ protected:
                                             {"maxbetmania", {{"minLevel", 5}}}}}});
         dataManager->setUser({{"id", user}, {"level", 12}});
         maxBetMania->reset();
-        casinoSocket->startWebSocketService({{"casinosocket", {{"host", "127.0.0.1"}, {"port", sockets().port()}}}});
-        ASSERT_TRUE(pumpIoUntil([] {
-            auto socket = casinoSocket->getSocketIO();
-            return socket && socket->isConnected() && !socket->sid().empty();
-        }));
+        pushedsocket::start();
+        ASSERT_TRUE(pumpIoUntil(pushedsocket::connected));
     }
     void TearDown() override {
         casinoSocket->closeWebSocketService();
         ShellTest::TearDown();
     }
 
-    static testserver::Server& sockets() { return LoopbackServer::get(); }
+    static testserver::Server& sockets() { return pushedsocket::server(); }
     static std::shared_ptr<Gift> gift() { return std::dynamic_pointer_cast<Gift>(uiManager->getCurrentOverlay()); }
     void push(const json& message) { ASSERT_EQ(sockets().push(user, "u", message), 1u); }
     std::shared_ptr<Gift> pushed(const json& items) {

@@ -15,7 +15,7 @@
 #include "src/manager/offerManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/genericlayer/overlay.h"
-#include "tests/engine/net/LoopbackServer.h"
+#include "tests/src/banners/PushedSocket.h"
 #include "tests/src/remote/ContentServer.h"
 #include "tests/src/shell/ShellTest.h"
 
@@ -40,11 +40,8 @@ protected:
         registerGenericLayerOverlay(uiManager->overlays());
         engine::platform::urls().reset();
         dataManager->setUser({{"id", user}});
-        casinoSocket->startWebSocketService({{"casinosocket", {{"host", "127.0.0.1"}, {"port", sockets().port()}}}});
-        ASSERT_TRUE(pumpIoUntil([] {
-            auto socket = casinoSocket->getSocketIO();
-            return socket && socket->isConnected() && !socket->sid().empty();
-        }));
+        pushedsocket::start();
+        ASSERT_TRUE(pumpIoUntil(pushedsocket::connected));
     }
     void TearDown() override {
         casinoSocket->closeWebSocketService();
@@ -54,7 +51,7 @@ protected:
     void servePicture(const std::string& slug, const std::string& name, const std::string& locale) {
         ContentServer::write("app_production/popup/" + slug + "/" + name + "_" + locale + ".png", picture_);
     }
-    static testserver::Server& sockets() { return LoopbackServer::get(); }
+    static testserver::Server& sockets() { return pushedsocket::server(); }
     void push(const json& payload) {
         ASSERT_EQ(sockets().push(user, "u", centuries(payload)), 1u);
         ASSERT_TRUE(pumpIoUntil([] { return popup() != nullptr; }));

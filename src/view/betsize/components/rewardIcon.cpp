@@ -11,6 +11,7 @@
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/view/betsize/components/outlinedText.h"
 #include "src/view/bookedrewards/components/rewardIcon.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
@@ -24,6 +25,7 @@ using nlohmann::json;
 namespace jr = engine::json;
 constexpr const char* kContext = "bet-size reward item";
 constexpr double kSymbolHalf = 45;  // half the symbol's height: where the bottom group starts
+constexpr double kLabelWidth = 110;
 
 std::string normalised(std::string kind) {
     kind.erase(std::remove_if(kind.begin(), kind.end(), [](char c) { return c == '-' || c == '_' || c == ' '; }),
@@ -37,18 +39,6 @@ std::optional<double> numberField(const json& record, const char* key) {
     const auto& value = jr::field(record, key);
     if (!value.is_number()) return std::nullopt;
     return value.get<double>();
-}
-
-std::shared_ptr<kit::TextObject> outlined(engine::Group& parent, const std::string& text, double size, double y) {
-    kit::TextOption option;
-    option.text = text;
-    option.font = FNT->bold();
-    option.size = size;
-    option.y = y;
-    option.maxWidth = 110;
-    auto made = kit::Utils::createBorderTextOption(option, "ffffff", "3a1460");
-    parent.insert(made->group());
-    return made;
 }
 
 }  // namespace
@@ -89,8 +79,8 @@ Icon::Icon(const json& record) : look_(lookOf(record)), tweens_(TWEEN->createTwe
     view_->setName("betsize.rewardIcon." + look_.kind);
     auto symbol = kit::_newImg(view_, look_.symbol);
     symbol->setName("betsize.rewardIcon.symbol");
-    if (!look_.multiplier.empty()) outlined(*view_, look_.multiplier, 26, -8);
-    if (!look_.label.empty()) outlined(*view_, look_.label, 10, kSymbolHalf - 14);
+    if (!look_.multiplier.empty()) betsizeText::outlined(*view_, look_.multiplier, 26, -8, kLabelWidth);
+    if (!look_.label.empty()) betsizeText::outlined(*view_, look_.label, 10, kSymbolHalf - 14, kLabelWidth);
 
     bottom_ = kit::_newGrp(view_);
     bottom_->setName("betsize.rewardIcon.bottom");
