@@ -1,6 +1,8 @@
 #include "src/view/betsize/giftOverlay.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/display/FillEffect.h"

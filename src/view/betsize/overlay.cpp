@@ -1,5 +1,8 @@
 #include "src/view/betsize/overlay.h"
 
+#include <string>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"

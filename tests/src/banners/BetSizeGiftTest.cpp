@@ -1,7 +1,9 @@
 // The bet-size challenge's gift overlay against the test servers: "maxBetMania"
 // pushes over the casino socket, the timeline on the virtual clock, the gift
 // icon's looks, and payloads the overlay must survive.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
