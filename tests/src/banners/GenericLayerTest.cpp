@@ -1,5 +1,6 @@
 // The server's image popup against the test servers: "centuries" pushes over
 // the casino socket, its pictures from the content server.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -104,7 +105,10 @@ TEST_F(GenericLayerTest, APushOpensThePopupAndCloseEndsItOnce) {
 
     // A second push waits while the first shows.
     ASSERT_EQ(sockets().push(user, "u", centuries({{"slug", "demo"}})), 1u);
-    ASSERT_TRUE(pumpIoUntil([] { return uiManager->isOverlayInQueueOrShow(Popup::kModule); }));
+    ASSERT_TRUE(pumpIoUntil([] {
+        const auto queued = uiManager->queuedOverlayNames();
+        return std::find(queued.begin(), queued.end(), Popup::kModule) != queued.end();
+    }));
     EXPECT_EQ(popup(), shown);
 
     shown->onClose();
@@ -113,8 +117,10 @@ TEST_F(GenericLayerTest, APushOpensThePopupAndCloseEndsItOnce) {
     shown->onClose();  // during the exit: nothing more
     engine::runtime().advance(Popup::kExitMs);
     engine::runtime().stepFrame();
-    // The queued popup follows.
-    ASSERT_TRUE(pumpIoUntil([] { return popup() != nullptr; }));
+    EXPECT_FALSE(popup());
+    // The queued popup follows with the screen manager's queue check.
+    engine::runtime().advance(3000);
+    EXPECT_TRUE(popup());
 }
 
 TEST_F(GenericLayerTest, PicturesThatNeverArriveCloseThePopupAt10Seconds) {
