@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
@@ -80,9 +82,8 @@ void BetSizeGiftOverlay::init(const OverlayParams& params) {
     if (view_) destroy();
     ++showing_;
     opened_ = revealed_ = collected_ = false;
-    const auto& items = engine::json::field(params.data(), "items");
-    items_ = items;
-    if (!items_.is_null() && !items_.is_array()) {
+    items_ = engine::json::field(params.data(), "items");
+    if (!items_->is_null() && !items_->is_array()) {
         engine::log::warn("bet-size gift: items are no list; the box opens empty");
         items_ = json::array();
     }
@@ -243,7 +244,7 @@ void BetSizeGiftOverlay::open() {
     opened_ = true;
     tweens_->cancel(openLabel_->group());
     openLabel_->group()->setVisible(false);
-    if (items_.is_null()) {
+    if (items_->is_null()) {
         uiManager->hideOverlay();
         return;
     }
@@ -255,7 +256,7 @@ void BetSizeGiftOverlay::open() {
     tweens_->to(bottom_, {.y = bottom_->y() + 10, .timeMs = 200, .easing = ease::inCirc});
 
     std::int64_t at = kRiseFirstMs;  // icon i rises from 200 + 400 (i - 1)
-    for (const auto& item : items_) {
+    for (const auto& item : *items_) {
         auto icon = betsizeRewardIcon::createItem(item);
         icon->visibleBottom(false);
         icon->getView()->setY(kInnerY);
@@ -346,7 +347,7 @@ void BetSizeGiftOverlay::destroy() {
     openLabel_.reset();
     collectLabel_.reset();
     idle_.reset();
-    items_ = nullptr;
+    items_ = json();
     opened_ = revealed_ = collected_ = false;
 }
 

@@ -5,10 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/display/Forward.h"
 #include "src/manager/uimanager/Overlay.h"
+#include "utils/JsonBox.h"
 
 class OverlayRegistry;
 class TweenGroup;
@@ -65,7 +64,7 @@ private:
     std::function<std::shared_ptr<BetSizeGiftOverlay>()> self();
     std::function<void()> guarded(void (BetSizeGiftOverlay::*fn)());
 
-    nlohmann::json items_;
+    JsonBox items_;  // null: the push named no items
     std::shared_ptr<TweenGroup> tweens_, idle_;
     std::shared_ptr<engine::Group> view_, content_, stage_, rays_, box_, bottom_, inner_, row_;
     std::shared_ptr<engine::DisplayObject> darkener_, panel_, logo_, lid_, grey_;
