@@ -370,9 +370,19 @@ TEST_F(LaunchTest, TheSlotShowsTheEventsSideBarWhileInGameTeasersAreListed) {
     EXPECT_EQ(bar->content()->parent(), slot()->view().get());
     EXPECT_EQ(bar->content()->x(), engine::displayMetrics().screenOriginX);
     EXPECT_EQ(bar->content()->y(), layoutManager->getCenterY() + 8);
+    const double left = engine::displayMetrics().screenOriginX;
+    EXPECT_EQ(slot()->getWebViewTransform()[0], left + 110) << "the page starts beside the full bar";
     bar->minimise();
     settle(600);
     EXPECT_EQ(bar->getWidth(), 35);
+    EXPECT_EQ(slot()->getWebViewTransform()[0], left + 35) << "laid out again beside the flags";
+    // Room that the events ask for beyond the bar's is kept free too.
+    eventManager->refreshFromServer(
+        json::array({{{"slug", "streak"}, {"order", 5}, {"outputData", {{"webview_left", 80}}},
+                      {"mobileTeasers", {{"gameviewteaser", {{"slug", "streak"}}}}}}}),
+        true);
+    slot()->updateWebViewRect();
+    EXPECT_EQ(slot()->getWebViewTransform()[0], left + 80);
 
     uiManager->unblockSceneChanges();
     uiManager->hideWebView();
