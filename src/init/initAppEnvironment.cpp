@@ -94,6 +94,7 @@
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
+#include "src/view/jackpotwheel/bet-overlay.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
@@ -278,6 +279,7 @@ void InitAppEnvironment::createGlobals() {
              registerLobbyTeasers(*teaserClasses);
              registerSlotReleaseHelpOverlay(registry);
              registerShopOverlay(registry);
+             registerJackpotBetOverlays(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},
