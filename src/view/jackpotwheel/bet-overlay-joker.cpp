@@ -85,6 +85,7 @@ void JokerBetOverlay::toSelectStep() {
         auto layerRecord = record();
         layer_ = ChooseBetLayer::init(layerRecord, ChooseBetLayer::Kind::JokerSelect);
         addToContent(layer_->getView());
+        layer_->getView()->setY(kLayerY);
         layer_->rollInView(0);
         if (display_) display_->getView()->toFront();
         // Last: the old layer's motion is what called back.

@@ -22,7 +22,7 @@ namespace jr = engine::json;
 namespace {
 
 constexpr std::int64_t kLayerInDelayMs = 25, kChipsInDelayMs = 300, kFadeMs = 250, kCloseInMs = 300;
-constexpr double kDisplayGap = 40, kCloseMargin = 30;
+constexpr double kDisplayGap = 30, kCloseMargin = 30;
 
 }  // namespace
 
@@ -60,9 +60,10 @@ void BetOverlay::build(std::shared_ptr<ChooseBetLayer> layer, const BetLayerReco
 
     layer_ = std::move(layer);
     addToContent(layer_->getView());
+    layer_->getView()->setY(kLayerY);
     display_ = JackpotBetDisplay::init(record);
     addToContent(display_->getView());
-    display_->getView()->setY(layer_->bottom() + kDisplayGap);
+    display_->getView()->setY(kLayerY + layer_->bottom() + kDisplayGap);
 
     close_ = kit::_newImg(closeImage);
     close_->setName(closeImage);

@@ -22,6 +22,8 @@ public:
     static constexpr std::int64_t kNoSizesCloseMs = 20;
     static constexpr std::int64_t kRollOutDelayMs = 150;
     static constexpr double kDarkness = 0.75;
+    // Where the bet layer stands, above the screen's centre line.
+    static constexpr double kLayerY = -24;
 
     void init(const OverlayParams& params) override;
     void destroy() override;

@@ -56,7 +56,7 @@ void ChooseBetLayer::buildFrame() {
     chipStack_ = kit::_newGrp(view_);
     kit::_newImg(chipStack_, folder_ + "bg_chips");
     for (int i = 0; i < 3; ++i) {
-        auto sparkle = SparkleEffect::init(SparkleEffect::createDataVo(kSparkles, 200, 60), tween_);
+        auto sparkle = SparkleEffect::init(SparkleEffect::createDataVo(kSparkles, 200, 60, "common-v2/fx/sparkle_white"), tween_);
         chipStack_->insert(sparkle->view());
         sparkles_.push_back(sparkle);
     }
@@ -96,7 +96,7 @@ void ChooseBetLayer::addThumbnail() {
     const std::string url = thumbnailUrl();
     if (url.empty()) return;
     const bool joker = kind_ != Kind::Ordinary;
-    const double x = -(frame_->width() / 2) - 10;
+    const double x = -(frame_->width() / 2) - 40;
     std::weak_ptr<engine::Group> view = view_;
     thumbnail_ = kit::RemoteSourceImage::create(
         {.url = url,
