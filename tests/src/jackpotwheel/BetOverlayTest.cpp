@@ -20,6 +20,7 @@
 #include "src/view/jackpotwheel/confirm.h"
 #include "tests/src/jackpotwheel/JackpotWheelTest.h"
 #include "utils/kit/NumberKit.h"
+#include "utils/kit/RemoteSourceImage.h"
 #include "utils/kit/Globals.h"
 
 namespace {
@@ -189,6 +190,14 @@ TEST_F(BetOverlayTest, TheHeaderAndTheThumbnailFollowTheSessionAndTheGame) {
     auto one = layerFor(json{{"gameId", 8}, {"suggestedBetSizes", {100}}, {"jackpots", {jackpot(1)}}});
     EXPECT_TRUE(find(one->getView(), "jackpotbet/jackpot_header_" + kit::_locale()));
     EXPECT_EQ(one->thumbnailUrl(), "games-live/slot-big/thumbnail.png");
+
+    // A slug from the server never leads the download out of the games' folder.
+    dataManager->updateGameBySlug("slot-big", [](json& g) { g["slug"] = "../../private"; });
+    auto unsafe = layerFor(json{{"gameId", 8}, {"suggestedBetSizes", {100}}});
+    ASSERT_TRUE(unsafe->thumbnail());
+    EXPECT_TRUE(unsafe->thumbnail()->hasFailed());
+    EXPECT_TRUE(logged("remote image refused"));
+    EXPECT_TRUE(find(unsafe->getView(), "jackpotbet.thumbnail")) << "the placeholder stays";
 
     auto none = layerFor(json{{"gameId", 999}, {"suggestedBetSizes", {100}}});
     EXPECT_FALSE(find(none->getView(), "jackpotbet/jackpot_header_" + kit::_locale()));
