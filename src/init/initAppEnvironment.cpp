@@ -95,6 +95,7 @@
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
+#include "src/view/jackpotwheel/bet-overlay.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
@@ -280,6 +281,7 @@ void InitAppEnvironment::createGlobals() {
              registerSlotReleaseHelpOverlay(registry);
              registerShopOverlay(registry);
              registerBetSizeOverlays(registry);
+             registerJackpotBetOverlays(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},
