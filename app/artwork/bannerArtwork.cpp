@@ -18,16 +18,6 @@ using engine::Color;
 using engine::Group;
 
 
-std::vector<engine::Point> star(double cx, double cy, double outer, double inner) {
-    std::vector<engine::Point> points;
-    for (int i = 0; i < 10; ++i) {
-        const double angle = std::numbers::pi * i / 5 - std::numbers::pi / 2;
-        const double r = i % 2 == 0 ? outer : inner;
-        points.push_back({cx + std::cos(angle) * r, cy + std::sin(angle) * r});
-    }
-    return points;
-}
-
 // The banner plate in one of the message kinds' colours.
 Paint plate(Color top, Color bottom) {
     return [=](Group& g, double w, double h) {
@@ -39,7 +29,7 @@ Paint plate(Color top, Color bottom) {
 
 Paint starShape(Color fill, Color ring) {
     return [=](Group& g, double w, double h) {
-        auto s = polygon(g, star(w / 2, h / 2, std::min(w, h) / 2 - 2, std::min(w, h) / 4.5));
+        auto s = polygon(g, starPoints(w / 2, h / 2, std::min(w, h) / 2 - 2, std::min(w, h) / 4.5));
         s->setFill(fill);
         s->setStroke(ring, 1.5);
     };

@@ -100,18 +100,8 @@ Paint treasurePlate(std::string word) {
     };
 }
 
-std::vector<engine::Point> star(double cx, double cy, double outer, double inner) {
-    std::vector<engine::Point> points;
-    for (int i = 0; i < 10; ++i) {
-        const double angle = std::numbers::pi * i / 5 - std::numbers::pi / 2;
-        const double r = i % 2 == 0 ? outer : inner;
-        points.push_back({cx + std::cos(angle) * r, cy + std::sin(angle) * r});
-    }
-    return points;
-}
-
 void leagueStar(Group& g, double w, double h) {
-    auto s = polygon(g, star(w / 2, h / 2, std::min(w, h) / 2 - 2, std::min(w, h) / 4.5));
+    auto s = polygon(g, starPoints(w / 2, h / 2, std::min(w, h) / 2 - 2, std::min(w, h) / 4.5));
     s->setFill(engine::LinearGradient{rgb(255, 235, 130), kDeepGold});
     s->setStroke(rgb(120, 70, 10), 2);
 }
@@ -166,7 +156,8 @@ bool drawLeagueBannerArtwork(const std::filesystem::path& res, const std::filesy
         {"league/notification2_bar_platinum", 360, 40, plate(rgb(170, 205, 225), rgb(80, 120, 150))},
     };
     return drawAll(res, pictures) &&
-           drawAll(masks / "ingamenotification", {{"notifiaciton_mask", 1140, 160, bannerMask}});
+           drawAll(masks / "ingamenotification", {{"notifiaciton_mask", 1140, 160, bannerMask}}) &&
+           drawAll(masks / "mainbar-v3", {{"notify_mask", 1140, 160, bannerMask}});
 }
 
 }  // namespace artwork

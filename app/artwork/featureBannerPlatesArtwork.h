@@ -11,8 +11,8 @@ namespace artwork {
 bool drawFeatureBannerPlates(const std::filesystem::path& content);
 
 // The league banners' resource pictures under `res` (the division badges are
-// the bars') and the treasure-card
-// banner's mask under `masks`.
+// the bars') and the treasure-card and multiplier-wheel banners' masks under
+// `masks`.
 bool drawLeagueBannerArtwork(const std::filesystem::path& res, const std::filesystem::path& masks);
 
 }  // namespace artwork

@@ -1,5 +1,6 @@
 // The features' own banners: the shared cycle on the virtual clock, with
 // pictures from the content server and pushes over the loopback socket.
+#include "engine/display/Mask.h"
 #include "tests/src/banners/CustomBannerFixture.h"
 
 namespace {
@@ -248,6 +249,9 @@ TEST_F(CustomBannerTest, TheWheelBannerStaysFifteenSecondsAndItsBuyButtonNeedsAW
         ASSERT_TRUE(started(type));
         auto banner = view(type)->banner();
         EXPECT_EQ(banner->texts.size(), c.hasWheel ? 3u : 2u) << "the win line needs a wheel";
+        auto* turning = banner->pictures->find("wheel")->group->parent();
+        ASSERT_TRUE(turning && turning->parent());
+        EXPECT_TRUE(engine::mask(*turning->parent())) << "only the part inside the banner shows";
         EXPECT_TRUE(banner->sounds.empty());
         const auto start = engine::runtime().getTimer();
         view(type)->tap();
