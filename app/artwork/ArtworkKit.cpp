@@ -61,6 +61,14 @@ std::shared_ptr<engine::Line> strokes(engine::Group& parent, const std::vector<e
     return line;
 }
 
+Paint bannerPlate(engine::Color top, engine::Color bottom) {
+    return [=](engine::Group& g, double w, double h) {
+        auto p = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 12);
+        p->setFill(engine::LinearGradient{top, bottom});
+        p->setStroke(kGold, 2);
+    };
+}
+
 std::vector<engine::Point> starPoints(double cx, double cy, double outer, double inner) {
     std::vector<engine::Point> points;
     for (int i = 0; i < 10; ++i) {

@@ -19,14 +19,6 @@ namespace {
 using engine::Color;
 using engine::Group;
 
-Paint plate(Color top, Color bottom) {
-    return [=](Group& g, double w, double h) {
-        auto p = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, std::min(12.0, h / 4));
-        p->setFill(engine::LinearGradient{top, bottom});
-        p->setStroke(kGold, 2);
-    };
-}
-
 Paint ball(Color colour) {
     return [=](Group& g, double w, double h) {
         auto b = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 2);
@@ -57,7 +49,7 @@ void checkmark(Group& g, double w, double h) {
 
 Paint thumbnail(Color top, Color bottom, std::string mark) {
     return [=](Group& g, double w, double h) {
-        plate(top, bottom)(g, w, h);
+        bannerPlate(top, bottom)(g, w, h);
         letter(g, mark, w / 2, h / 2, h * 0.42, kWhite);
     };
 }
@@ -77,7 +69,7 @@ void wheel(Group& g, double w, double h) {
 
 // A plate with a thermometer at its left end.
 void thermometerPlate(Group& g, double w, double h) {
-    plate(rgb(30, 110, 180), rgb(10, 40, 90))(g, w, h);
+    bannerPlate(rgb(30, 110, 180), rgb(10, 40, 90))(g, w, h);
     box(g, 40, h / 2 - 4, 8, h - 26, kWhite);
     engine::Circle::create(&g, 40, h - 12, 7)->setFillColor(0.9, 0.15, 0.15);
 }
@@ -95,7 +87,7 @@ Paint cardBack(Color colour) {
 
 Paint treasurePlate(std::string word) {
     return [=](Group& g, double w, double h) {
-        plate(rgb(150, 30, 110), rgb(60, 8, 50))(g, w, h);
+        bannerPlate(rgb(150, 30, 110), rgb(60, 8, 50))(g, w, h);
         letter(g, word, 60, h / 2, 12, rgb(255, 200, 230));
     };
 }
@@ -117,21 +109,21 @@ void bannerMask(Group& g, double w, double h) {
 bool drawFeatureBannerPlates(const std::filesystem::path& content) {
     const auto base = content / "app_production" / "ingamenotification";
     return drawAll(base,
-                   {{"boardgame/notification_treasurehunt", 570, 58, plate(rgb(40, 130, 60), rgb(10, 60, 25))},
-                    {"vivudadar/notification_background", 570, 58, plate(rgb(170, 90, 20), rgb(80, 35, 5))},
+                   {{"boardgame/notification_treasurehunt", 570, 58, bannerPlate(rgb(40, 130, 60), rgb(10, 60, 25))},
+                    {"vivudadar/notification_background", 570, 58, bannerPlate(rgb(170, 90, 20), rgb(80, 35, 5))},
                     {"vivudadar/notification_item", 30, 30, ball(rgb(230, 140, 20))},
-                    {"riskybar/notification_background", 570, 58, plate(rgb(120, 20, 30), rgb(50, 5, 10))},
+                    {"riskybar/notification_background", 570, 58, bannerPlate(rgb(120, 20, 30), rgb(50, 5, 10))},
                     {"riskybar/notification_fail", 40, 40, cross},
                     {"riskybar/notification_light", 120, 58, glow(rgb(255, 230, 150, 0.5))},
-                    {"rapid-rounds/notification_default", 570, 58, plate(rgb(20, 110, 120), rgb(5, 45, 55))},
+                    {"rapid-rounds/notification_default", 570, 58, bannerPlate(rgb(20, 110, 120), rgb(5, 45, 55))},
                     {"rapid-rounds/notification_light_left", 120, 58, glow(rgb(180, 255, 220, 0.4))},
                     {"rapid-rounds/notification_light_right", 120, 58, glow(rgb(180, 255, 220, 0.4))},
-                    {"journey/notification_background", 570, 58, plate(rgb(110, 40, 160), rgb(40, 10, 80))},
-                    {"roadtovegas/notification_background", 570, 58, plate(rgb(160, 40, 120), rgb(60, 10, 50))},
+                    {"journey/notification_background", 570, 58, bannerPlate(rgb(110, 40, 160), rgb(40, 10, 80))},
+                    {"roadtovegas/notification_background", 570, 58, bannerPlate(rgb(160, 40, 120), rgb(60, 10, 50))},
                     {"roadtovegas/checkmark", 31, 30, checkmark},
                     {"roadtovegas/thumbnail", 106, 57, thumbnail(rgb(240, 150, 40), rgb(150, 60, 10), "R")},
-                    {"goldrush/notification_background", 570, 58, plate(rgb(190, 140, 30), rgb(90, 55, 5))},
-                    {"multiwheel/multiwheel_default", 570, 58, plate(rgb(60, 20, 120), rgb(20, 5, 50))},
+                    {"goldrush/notification_background", 570, 58, bannerPlate(rgb(190, 140, 30), rgb(90, 55, 5))},
+                    {"multiwheel/multiwheel_default", 570, 58, bannerPlate(rgb(60, 20, 120), rgb(20, 5, 50))},
                     {"multiwheel/multiwheel_spin", 120, 120, wheel},
                     {"thermometer/notification", 570, 58, thermometerPlate},
                     {"treasure-cards/notification_en", 570, 58, treasurePlate("NEW")},
@@ -145,15 +137,15 @@ bool drawFeatureBannerPlates(const std::filesystem::path& content) {
 
 bool drawLeagueBannerArtwork(const std::filesystem::path& res, const std::filesystem::path& masks) {
     const std::vector<Picture> pictures = {
-        {"league/notification_newrank_bg", 1140, 116, plate(rgb(230, 230, 240), rgb(170, 170, 190))},
-        {"league/notification_liga_bg", 1140, 116, plate(rgb(240, 225, 180), rgb(190, 160, 90))},
-        {"league/notification_liga_display", 240, 44, plate(rgb(20, 20, 30), rgb(50, 50, 60))},
+        {"league/notification_newrank_bg", 1140, 116, bannerPlate(rgb(230, 230, 240), rgb(170, 170, 190))},
+        {"league/notification_liga_bg", 1140, 116, bannerPlate(rgb(240, 225, 180), rgb(190, 160, 90))},
+        {"league/notification_liga_display", 240, 44, bannerPlate(rgb(20, 20, 30), rgb(50, 50, 60))},
         {"league/notification_liga_ico", 40, 40, cardBack(rgb(40, 90, 200))},
         {"league/bigstarbg_star_center", 44, 44, leagueStar},
-        {"league/notification2_bar_bronze", 360, 40, plate(rgb(190, 130, 110), rgb(110, 60, 45))},
-        {"league/notification2_bar_silver", 360, 40, plate(rgb(210, 210, 210), rgb(120, 120, 120))},
-        {"league/notification2_bar_gold", 360, 40, plate(rgb(235, 195, 90), rgb(150, 110, 30))},
-        {"league/notification2_bar_platinum", 360, 40, plate(rgb(170, 205, 225), rgb(80, 120, 150))},
+        {"league/notification2_bar_bronze", 360, 40, bannerPlate(rgb(190, 130, 110), rgb(110, 60, 45))},
+        {"league/notification2_bar_silver", 360, 40, bannerPlate(rgb(210, 210, 210), rgb(120, 120, 120))},
+        {"league/notification2_bar_gold", 360, 40, bannerPlate(rgb(235, 195, 90), rgb(150, 110, 30))},
+        {"league/notification2_bar_platinum", 360, 40, bannerPlate(rgb(170, 205, 225), rgb(80, 120, 150))},
     };
     return drawAll(res, pictures) &&
            drawAll(masks / "ingamenotification", {{"notifiaciton_mask", 1140, 160, bannerMask}}) &&
