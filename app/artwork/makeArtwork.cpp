@@ -29,6 +29,7 @@
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/bannerArtwork.h"
 #include "app/artwork/featureBannersArtwork.h"
+#include "app/artwork/featureBannerPlatesArtwork.h"
 #include "app/artwork/adsArtwork.h"
 #include "app/artwork/barTeasersArtwork.h"
 #include "app/artwork/barsArtwork.h"
@@ -200,5 +201,7 @@ int main(int argc, char** argv) {
     if (argc == 3) ok &= artwork::drawFeatureBannerContent(argv[2]);
     ok &= artwork::drawBetSizeArtwork(res, root / "assets" / "masks");
     if (argc == 3) ok &= artwork::drawPopupContent(argv[2]);
+    ok &= artwork::drawLeagueBannerArtwork(res, root / "assets" / "masks");
+    if (argc == 3) ok &= artwork::drawFeatureBannerPlates(argv[2]);
     return ok ? 0 : 1;
 }

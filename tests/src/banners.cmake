@@ -6,6 +6,7 @@ glimmora_add_test(NAME banners_test
     shell/ShellTest.cpp
     banners/BannerQueueTest.cpp
     banners/CustomBannerTest.cpp
+    banners/FeatureBannerTest.cpp
     banners/GenericBannerTest.cpp
     banners/GenericLayerTest.cpp
     banners/BetSizeGiftTest.cpp
