@@ -1,4 +1,5 @@
 #include "src/init/initAppEnvironment.h"
+#include "src/init/linkLoyalty.h"
 
 #include <cstdio>
 #include <utility>
@@ -297,6 +298,7 @@ void InitAppEnvironment::createGlobals() {
              shopManager.get();
              storeHelper.get();
              linkStore();
+             linkLoyalty();
          }},
         {"riskyBarManager", [] { riskyBarManager.get(); }},
         {"jackpotWheelManager", [] { jackpotWheelManager.get(); }},

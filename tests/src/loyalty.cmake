@@ -1,0 +1,8 @@
+# tests of the loyalty ranks: the manager against the test server and the
+# scripted store
+glimmora_add_test(NAME loyalty_test
+  SOURCES
+    manager/connection/ServiceTest.cpp
+    loyalty/LoyaltyTest.cpp
+    loyalty/LoyaltyManagerTest.cpp
+  LIBS system_shell net_test_server)
