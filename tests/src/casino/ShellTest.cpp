@@ -46,6 +46,7 @@ protected:
         AppTest::SetUp();
         gRequestLines.clear();
         appConfig->useServer("http://127.0.0.1:9");
+        engine::log::setMinimumLevel(engine::log::Level::Debug);
         previousSink_ = engine::log::setSink([this](engine::log::Level level, std::string_view line) {
             if (line == "loyaltyManager.requestAllDetails") gRequestLines.emplace_back(line);
             if (previousSink_) previousSink_(level, line);
@@ -56,6 +57,7 @@ protected:
     }
     void TearDown() override {
         engine::log::setSink(std::move(previousSink_));
+        engine::log::setMinimumLevel(engine::log::Level::Info);
         AppTest::TearDown();
     }
 
