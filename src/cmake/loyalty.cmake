@@ -9,6 +9,7 @@ glimmora_system_library(system_loyalty LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/loyaltyList.cpp
     ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/loyaltyOffer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/loyaltyProgress.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/loyaltyText.cpp
     ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/offerPackageIcon.cpp
     ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/paticleEffect.cpp
     ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/rewardIcon.cpp

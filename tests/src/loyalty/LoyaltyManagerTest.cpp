@@ -25,11 +25,11 @@ namespace {
 using Names = std::vector<std::string>;
 
 json surprise(const std::string& slug) {
-    return {{"level", 3}, {"details", {{"slug", slug}, {"items", {{{"type", "chips"}, {"amount", 1000}}}}}}};
+    return {{"level", 3}, {"details", {{"slug", slug}, {"items", json::array({json{{"type", "chips"}, {"amount", 1000}}})}}}};
 }
 
 json offerLayer(const std::string& type, const std::string& slug) {
-    return {{"type", type}, {"data", {{"slug", slug}, {"goods", {{{"type", "chips"}, {"amount", 5}}}}}}};
+    return {{"type", type}, {"data", {{"slug", slug}, {"goods", json::array({json{{"type", "chips"}, {"amount", 5}}})}}}};
 }
 
 class LoyaltyManagerTest : public LoyaltyTest {
@@ -197,16 +197,31 @@ TEST_P(DetailsFailureTest, OpensNothingAndTheNextOpeningAsksAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Loyalty, DetailsFailureTest,
-                         ::testing::Values(DetailsFailure{"error", {{"status", 500}, {"errors", {{{"code", 1}}}}}},
+                         ::testing::Values(DetailsFailure{"error", {{"status", 500}, {"errors", json::array({json{{"code", 1}}})}}},
                                            DetailsFailure{"noData", {{"status", 200}}},
                                            DetailsFailure{"dataNotAList", {{"status", 200}, {"loyaltyData", 3}}}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(LoyaltyManagerTest, WithoutItsPackOrWithLoyaltyOffNoLoyaltyOverlayOpens) {
+    loadDetails();
+    enableFeatures({{"leagueloyalty", false}});
+    loyaltyManager->showOverlay();
+    loyaltyManager->openStateUpOverlay(2);
+    EXPECT_TRUE(opened.empty());
+
+    // The pack must be fetched and no loader screen can show it: nothing opens.
+    enableFeatures({{"leagueloyalty", true}});
+    dataManager->setAssetConfigValue("assetfeatureloyalty", nullptr);
+    loyaltyManager->showOverlay();
+    engine::runtime().advance(1000);
+    EXPECT_TRUE(opened.empty());
+}
 
 TEST_F(LoyaltyManagerTest, ServerLayersWaitForTheCasinoStartAndOpenInArrivalOrder) {
     loadDetails();
     ASSERT_TRUE(heartbeat({{"loyaltyLayers", {offerLayer("level-dropped", "drop-1"), offerLayer("regulation-offer", "last-2"),
                                               {{"type", "regulation-drop"}}, offerLayer("montly-offer", "month-3")}}}));
-    ASSERT_TRUE(heartbeat({{"loyaltyLayers", {{{"type", "regulation-drop"}, {"data", {{"specialOffer", {{"slug", "save-4"}}}}}}}}}));
+    ASSERT_TRUE(heartbeat({{"loyaltyLayers", json::array({json{{"type", "regulation-drop"}, {"data", {{"specialOffer", {{"slug", "save-4"}}}}}}})}}));
     EXPECT_EQ(loyaltyManager->queuedServerLayers(), 4u) << "the entry without data is not taken";
     EXPECT_TRUE(opened.empty());
 
@@ -268,7 +283,7 @@ TEST_F(LoyaltyManagerTest, TheAlternativeShopOpensOfferLayersAtOnceAndSellsOnIts
 
 TEST_F(LoyaltyManagerTest, LogoutEmptiesTheQueueAndALayerAfterItWaitsForTheNextStart) {
     loadDetails();
-    ASSERT_TRUE(heartbeat({{"loyaltyLayers", {offerLayer("level-dropped", "drop-1")}}}));
+    ASSERT_TRUE(heartbeat({{"loyaltyLayers", json::array({offerLayer("level-dropped", "drop-1")})}}));
     ASSERT_EQ(loyaltyManager->queuedServerLayers(), 1u);
     initAppLogin->logout(false);
     EXPECT_EQ(loyaltyManager->queuedServerLayers(), 0u);
@@ -339,14 +354,14 @@ TEST_F(LoyaltyManagerTest, TheClaimAnswersItsRewardOrItsFailure) {
     claim();
     reply("loyalty/claimSurprise", {{"status", 200}});
     claim();
-    reply("loyalty/claimSurprise", {{"status", 500}, {"errors", {{{"code", 3}}}}});
+    reply("loyalty/claimSurprise", {{"status", 500}, {"errors", json::array({json{{"code", 3}}})}});
     claim();
     EXPECT_EQ(seen, (Names{R"(claimed {"items":[{"amount":250000,"type":"chips"}]})", "failed", "failed"}));
     EXPECT_EQ(server().requests("loyalty/claimSurprise").size(), 3u);
 }
 
 TEST_F(LoyaltyManagerTest, TheMonthlyOfferIsHeldOnceItsProductIsKnownAndAReplyWithoutItDropsIt) {
-    const json offer = {{"slug", "vip-month"}, {"goods", {{{"type", "chips"}, {"amount", 100}}}}};
+    const json offer = {{"slug", "vip-month"}, {"goods", json::array({json{{"type", "chips"}, {"amount", 100}}})}};
     loyaltyManager->setLevelDetailsData({{"level", 2}});
     storeFindsNothing();
     loyaltyManager->refreshLoyaltyOffer(offer);
@@ -361,7 +376,14 @@ TEST_F(LoyaltyManagerTest, TheMonthlyOfferIsHeldOnceItsProductIsKnownAndAReplyWi
     EXPECT_FALSE(loyaltyManager->hasLoyaltyOffer());
 }
 
-TEST_F(LoyaltyManagerTest, APurchaseGoesThroughTheStoreOrTheOutOfStorePage) {
+TEST_F(LoyaltyManagerTest, APurchaseReachesTheStoreThroughTheLinkedStoreManager) {
+    loyaltyManager->purchaseOffer(storeIdOf("vip-month"), std::string("vip-month"));
+    engine::runtime().advance(100);
+    ASSERT_EQ(productLoads(), 1u) << "the store flow loads the product it is to sell";
+    EXPECT_EQ(store->received().back().productIds, std::vector<std::string>{storeIdOf("vip-month")});
+}
+
+TEST_F(LoyaltyManagerTest, APurchaseCallsBackWhatTheStoreAnswers) {
     std::vector<std::string> bought;
     loyaltyLinks->purchase = [&](const std::string& id, const std::optional<std::string>& slug, PurchaseCallback done) {
         bought.push_back(id + "/" + slug.value_or(""));

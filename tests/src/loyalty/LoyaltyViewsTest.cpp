@@ -311,7 +311,7 @@ TEST_F(LoyaltyViewsTest, TheOfferDealSweepsAndATouchLeavesForTheOfferOverlayWith
     EXPECT_EQ(empty->view()->numChildren(), 0u);
 
     storeFindsNothing();
-    loyaltyManager->refreshLoyaltyOffer({{"slug", "vip-month"}, {"goods", {{{"type", "chips"}, {"amount", 1500000}}}}});
+    loyaltyManager->refreshLoyaltyOffer({{"slug", "vip-month"}, {"goods", json::array({json{{"type", "chips"}, {"amount", 1500000}}})}});
     engine::runtime().advance(100);
     ASSERT_TRUE(loyaltyManager->hasLoyaltyOffer());
     auto deal = LoyaltyOfferDeal::createOffer(loyaltyManager->getLoyaltyOfferData());

@@ -6,6 +6,7 @@
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/loyalty/components/loyaltyText.h"
 #include "src/view/ui/components/dynamicBorderTextField.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
@@ -21,15 +22,7 @@ std::string statusName(const std::string& rankName) {
     return Utils::toUpper(S_("loyalty.statename_" + rankName));
 }
 
-TextOption cardText(const std::string& text, double y) {
-    TextOption o;
-    o.text = text;
-    o.font = UiManager::getBoldFont();
-    o.size = 10;
-    o.color = "ffffff";
-    o.y = y;
-    return o;
-}
+TextOption cardText(const std::string& text, double y) { return loyaltyview::boldText(text, 10, "ffffff", 0, y); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "src/manager/loyaltymanager/LoyaltyTables.h"
 #include "src/manager/uiManager.h"
 #include "src/view/loyalty/components/benefitValue.h"
+#include "src/view/loyalty/components/loyaltyText.h"
 #include "utils/kit/ColorKit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
@@ -29,14 +30,7 @@ std::shared_ptr<engine::Rect> cell(engine::Group& parent, double x, double y, do
 }
 
 TextOption text(const std::string& value, double size, const std::string& hex, double x, double y) {
-    TextOption o;
-    o.text = value;
-    o.font = UiManager::getBoldFont();
-    o.size = size;
-    o.color = hex;
-    o.x = x;
-    o.y = y;
-    return o;
+    return loyaltyview::boldText(value, size, hex, x, y);
 }
 
 double rowTop(std::size_t index) {

@@ -10,6 +10,7 @@
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/loyalty/components/loyaltyText.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
@@ -21,13 +22,7 @@ namespace {
 constexpr const char* kMask = "assets/masks/loyalty/deal_bg_mask.png";
 
 TextOption dealText(const std::string& text, double size, const std::string& hex, double y) {
-    TextOption o;
-    o.text = text;
-    o.font = UiManager::getBoldFont();
-    o.size = size;
-    o.color = hex;
-    o.y = y;
-    return o;
+    return loyaltyview::boldText(text, size, hex, 0, y);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/loyalty/components/loyaltyText.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
@@ -20,14 +21,7 @@ namespace {
 constexpr double kWrapWithGoal = 170, kWrapWithout = 225;
 constexpr double kLineY = 0, kBarY = 22;
 
-TextOption line(const std::string& text, double size = 10) {
-    TextOption o;
-    o.text = text;
-    o.font = UiManager::getBoldFont();
-    o.size = size;
-    o.color = "ffffff";
-    return o;
-}
+TextOption line(const std::string& text, double size = 10) { return loyaltyview::boldText(text, size, "ffffff"); }
 
 std::string plain(double value) { return fmt::format("{:.0f}", value); }
 

@@ -7,6 +7,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/loyalty/components/loyaltyText.h"
 #include "src/view/loyalty/components/paticleEffect.h"
 #include "src/view/ui/components/dynamicBorderTextField.h"
 #include "utils/kit/Globals.h"
@@ -43,13 +44,8 @@ std::shared_ptr<OfferPackageIcon> OfferPackageIcon::createIcon(const std::string
     icon->view_->insert(icon->amountText_->view());
 
     icon->label_ = _newGrp(icon->view_);
-    TextOption label;
-    label.text = S_("loyalty.offer_reward_" + statusName);
-    label.font = UiManager::getBoldFont();
-    label.size = 9;
-    label.color = "edba4c";
-    label.y = kLabelY;
-    Utils::createTextOption(icon->label_.get(), label);
+    Utils::createTextOption(icon->label_.get(),
+                            loyaltyview::boldText(S_("loyalty.offer_reward_" + statusName), 9, "edba4c", 0, kLabelY));
     return icon;
 }
 

@@ -11,6 +11,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/loyalty/components/benefitValue.h"
+#include "src/view/loyalty/components/loyaltyText.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
@@ -33,12 +34,7 @@ std::shared_ptr<LoyaltyStatusIcon> LoyaltyStatusIcon::createStatusIcon(int statu
     icon->image_ = _newImg(icon->view_, "loyalty/ico_status_" + key);
     icon->image_->setName("loyalty.statusIcon.image");
 
-    TextOption name;
-    name.text = S_("loyalty.benefitname_" + key);
-    name.font = UiManager::getBoldFont();
-    name.size = 9;
-    name.y = kNameY;
-    name.color = "ffffff";
+    TextOption name = loyaltyview::boldText(S_("loyalty.benefitname_" + key), 9, "ffffff", 0, kNameY);
     Utils::createTextOption(icon->view_.get(), name);
 
     const auto value = loyaltyManager->getBenefitValueByRankAndId(rankId, statusId);
