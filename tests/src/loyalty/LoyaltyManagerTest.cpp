@@ -1,6 +1,7 @@
 // The loyalty manager: its answers before and after the rank details, the
 // heartbeat's loyalty fields, the server layers held until the casino start,
 // the monthly surprise and its claim, the monthly offer, and the logout.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,29 @@ TEST_F(LoyaltyManagerTest, ServerLayersWaitForTheCasinoStartAndOpenInArrivalOrde
         EXPECT_EQ(openedParams[i]["offerType"], types[i]) << i;
         EXPECT_EQ(openedParams[i]["shopId"], storeIdOf(slugs[i])) << i;
     }
+}
+
+// A store that answers the later load first: the later layer still waits
+// for the one that arrived before it.
+TEST_F(LoyaltyManagerTest, ALayerWhoseLoadAnswersFirstWaitsForTheLayerBeforeIt) {
+    loadDetails();
+    std::vector<std::function<void()>> answersDue;
+    loyaltyLinks->loadProducts = [&answersDue](const std::vector<std::string>&, std::function<void()> done) {
+        answersDue.push_back(std::move(done));
+    };
+    loyaltyManager->setBlockServerOffers(false);
+    loyaltyManager->openLoyaltyLayerByServer(offerLayer("level-dropped", "slow")["data"], "level-dropped");
+    loyaltyManager->openLoyaltyLayerByServer(surprise("june"), "monthly-surprise");
+    loyaltyManager->openLoyaltyLayerByServer(offerLayer("regulation-offer", "quick")["data"], "regulation-offer");
+    ASSERT_EQ(answersDue.size(), 2u);
+    answersDue[1]();
+    EXPECT_TRUE(opened.empty());
+    answersDue[0]();
+    closeOverlay();
+    closeOverlay();
+    EXPECT_EQ(opened, (Names{LoyaltyManager::kOfferOverlay, LoyaltyManager::kGiftOverlay, LoyaltyManager::kOfferOverlay}));
+    EXPECT_EQ(openedParams[0]["slug"], "slow");
+    EXPECT_EQ(openedParams[2]["slug"], "quick");
 }
 
 TEST_F(LoyaltyManagerTest, ALayerWithoutASlugOrWithLoyaltyOffOpensNothing) {

@@ -17,10 +17,8 @@ constexpr double kMaskDown = 50;
 }  // namespace
 
 std::shared_ptr<LoyaltyParticleEffect> LoyaltyParticleEffect::init(const std::optional<std::string>& sparkleImg) {
-    auto effect = std::make_shared<LoyaltyParticleEffect>(Key{});
-    effect->view_ = _newGrp(nullptr);
+    auto effect = std::make_shared<LoyaltyParticleEffect>();
     effect->view_->setName("loyalty.particles");
-    effect->tween_ = TWEEN->createTweenGroup();
     auto field = _newGrp(effect->view_);
     field->setY(kFieldY);
     if (engine::setMask(*field, kMask)) {
@@ -43,12 +41,8 @@ std::shared_ptr<LoyaltyParticleEffect> LoyaltyParticleEffect::init(const std::op
     return effect;
 }
 
-LoyaltyParticleEffect::~LoyaltyParticleEffect() {
-    if (tween_) tween_->cancelAll();
-}
-
 void LoyaltyParticleEffect::startAnimations() {
-    if (destroyed_) return;
+    if (!alive()) return;
     tween_->cancelAll();
     view_->setVisible(true);
     for (std::size_t i = 0; i < bubbles_.size(); ++i) {
@@ -77,14 +71,7 @@ void LoyaltyParticleEffect::climb(std::size_t index) {
 }
 
 void LoyaltyParticleEffect::stopAnimations() {
-    if (destroyed_) return;
+    if (!alive()) return;
     tween_->cancelAll();
     view_->setVisible(false);
-}
-
-void LoyaltyParticleEffect::destroy() {
-    if (destroyed_) return;
-    stopAnimations();
-    destroyed_ = true;
-    view_->removeSelf();
 }
