@@ -61,6 +61,10 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/manager/datamanager/ServerConfigStore.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/inventoryManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/leagueManager.cpp
+  # the loyalty ranks, which the heartbeat and the push table feed
+  ${PROJECT_SOURCE_DIR}/src/manager/loyaltyManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/loyaltymanager/LoyaltyLinks.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/loyaltymanager/LoyaltyTables.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/localization/TextLookup.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/localizationManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/magicBonusManager.cpp

@@ -1,4 +1,5 @@
 #include "src/init/initAppEnvironment.h"
+#include "src/init/linkLoyalty.h"
 
 #include <cstdio>
 #include <utility>
@@ -301,6 +302,7 @@ void InitAppEnvironment::createGlobals() {
              shopManager.get();
              storeHelper.get();
              linkStore();
+             linkLoyalty();
          }},
         {"riskyBarManager", [] { riskyBarManager.get(); }},
         {"jackpotWheelManager", [] { jackpotWheelManager.get(); }},

@@ -42,6 +42,12 @@ public:
     // alternative booked-rewards road is built.
     void validateAlternativeShopResponse(const std::string& text) { alternativeShopResponses.push_back(text); }
     std::vector<std::string> alternativeShopResponses;
+    // The out-of-store purchase layer for a shop item; recorded as
+    // "item/cart" until the real-money lobby is built.
+    void openAlterativeShopOverlay(const std::string& shopItem, const std::optional<std::string>& shoppingCartId) {
+        alternativeShopOverlays.push_back(shopItem + "/" + shoppingCartId.value_or(""));
+    }
+    std::vector<std::string> alternativeShopOverlays;
 
     int toFronts = 0;
     bool realVuzidiVisible = false;

@@ -77,6 +77,13 @@ std::pair<std::string, std::string> formatNumber2Split(double number, std::optio
     return {formatNumber(number), ""};
 }
 
+std::string formatPercent(double fraction) {
+    const double percent = fraction * 100;
+    if (!std::isfinite(percent)) return "0%";
+    // "-0%" would read as a loss.
+    return fmt::format("{:.14g}%", percent == 0 ? 0.0 : percent);
+}
+
 std::string formatNumber2(double number, std::optional<int> decimals) {
     auto [lead, rest] = formatNumber2Split(number, decimals);
     return lead + rest;

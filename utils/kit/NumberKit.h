@@ -28,6 +28,11 @@ std::string formatNumber(double number, const std::string& locale);
 std::string formatNumber2(double number, std::optional<int> decimals = {});
 std::pair<std::string, std::string> formatNumber2Split(double number, std::optional<int> decimals = {});
 
+// A fraction as a percentage: 0.1 gives "10%", 0.125 "12.5%"; the
+// hundredfold value with at most 14 significant digits and no trailing
+// zeros, so a share like 0.07 does not show its binary rounding.
+std::string formatPercent(double fraction);
+
 // Counts the shown number of `text` from start to target over durationMs in
 // `steps` steps, kept within maxWidth. Stops quietly when the text object
 // is dropped or its text removed.

@@ -234,11 +234,12 @@ INSTANTIATE_TEST_SUITE_P(Packs, BrokenPackTest,
                          [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
 TEST_F(FeaturePackTest, AFailedDownloadLeavesTheStoredRecordAndBreadcrumbs) {
-    json before = assetFeatureLoadManager->checkFeatureInfoState("loyalty")["featureInfo"];
-    auto failed = load("loyalty");
+    // A pack the content server does not hold.
+    json before = assetFeatureLoadManager->checkFeatureInfoState("bingo")["featureInfo"];
+    auto failed = load("bingo");
     EXPECT_FALSE(failed->success);
     EXPECT_EQ(failed->code, AssetFeatureLoadManager::kDownloadFailed);
-    EXPECT_EQ(config("assetfeatureloyalty"), before);
+    EXPECT_EQ(config("assetfeaturebingo"), before);
     EXPECT_TRUE(breadcrumb("LOAD-ZIP-Error Response: "));
     EXPECT_TRUE(breadcrumb(" Http-status: 404 file: "));
     EXPECT_TRUE(breadcrumb("Has WIFI Connection: true"));

@@ -1,6 +1,7 @@
 // The casino start after login against the test server: the 22 steps in
 // order with their splash reports, the steps that hold for a screen and
 // those that do not, and the wait of the first step by where it starts.
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/files/FileSystem.h"
 #include "engine/platform/native/FakeNativePlugin.h"
 #include "src/init/initAppVuzidiStartup.h"
 #include "src/init/vuzidiStartup/asyncServerCalls.h"
@@ -17,6 +19,7 @@
 #include "src/manager/dataProtectionManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/leagueManager.h"
+#include "src/manager/loyaltyManager.h"
 #include "src/manager/magicBonusManager.h"
 #include "src/manager/offerManager.h"
 #include "engine/platform/store/Store.h"
@@ -75,7 +78,7 @@ TEST_F(CasinoStartTest, RunsTheStepsInOrderWithTheirProgressAndEndsInTheLobby) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(uiManager->getCurrentSceneName(), kMainLobbyScene);
     EXPECT_FALSE(uiManager->getCurrentOverlay());
-    EXPECT_EQ(dataManager->getGames().size(), 4u);
+    EXPECT_EQ(dataManager->getGames().size(), 6u);
     EXPECT_TRUE(mainBar->isInited());
     EXPECT_TRUE(mainBar->isShown());
     EXPECT_TRUE(sideBar->isShown());
@@ -85,6 +88,36 @@ TEST_F(CasinoStartTest, RunsTheStepsInOrderWithTheirProgressAndEndsInTheLobby) {
     EXPECT_EQ(server().requests("/prizetool/open").size(), 1u);
     EXPECT_TRUE(shownOverlays(events).empty());
     for (const auto& e : events) EXPECT_FALSE(e.starts_with("alert:")) << e;
+}
+
+// A loyalty layer that arrived with the login heartbeat waits for the
+// league-status step and opens after it, once the rank details are in.
+TEST_F(CasinoStartTest, LoyaltyLayersHeldSinceTheLoginOpenAtTheLeagueStatusStep) {
+    setConfig({{"featureEnabled", {{"leagueloyalty", true}}}});
+    dataManager->setAssetConfigValue("assetfeatureloyalty",
+                                     {{"featureName", "loyalty"}, {"assetScale", ""}, {"fileName", "loyalty.zip"}});
+    dataManager->setAssetConfigValue("assetfeatureassetlistloyalty", {"loyalty/card_opal.png"});
+    ASSERT_TRUE(engine::files().write("loyalty/card_opal.png", "png", engine::BaseDir::Temporary));
+    addPlainOverlay(LoyaltyManager::kGiftOverlay);
+    const nlohmann::json surprise = {
+        {"details", {{"slug", "may"}, {"items", nlohmann::json::array({nlohmann::json{{"type", "chips"}}})}}}};
+    loyaltyManager->openLoyaltyLayerByServer(surprise, "monthly-surprise");
+
+    initAppVuzidiStartup->loadVuzidi({});
+    ASSERT_TRUE(runSteps(15));
+    EXPECT_TRUE(loyaltyManager->serverLayersBlocked());
+    EXPECT_EQ(loyaltyManager->queuedServerLayers(), 1u);
+    ASSERT_TRUE(runSteps(16));
+    EXPECT_FALSE(loyaltyManager->serverLayersBlocked());
+    EXPECT_EQ(loyaltyManager->queuedServerLayers(), 0u);
+    ASSERT_TRUE(engine::runtime().runUntil(
+        [this] {
+            return std::count(events.begin(), events.end(), std::string("ui.showOverlay ") + LoyaltyManager::kGiftOverlay) +
+                       std::count(events.begin(), events.end(),
+                                  std::string("ui.overlay queued ") + LoyaltyManager::kGiftOverlay) ==
+                   1;
+        },
+        10000));
 }
 
 // Every path the start and its background calls post has its reply in the

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app_config.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
@@ -34,14 +36,33 @@
 
 using nlohmann::json;
 
+// The background calls that reach the game server log their requests; the
+// server is a loopback port where nothing listens.
+static std::vector<std::string> gRequestLines;
+
 class ShellTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
+        gRequestLines.clear();
+        appConfig->useServer("http://127.0.0.1:9");
+        engine::log::setMinimumLevel(engine::log::Level::Debug);
+        previousSink_ = engine::log::setSink([this](engine::log::Level level, std::string_view line) {
+            if (line == "loyaltyManager.requestAllDetails") gRequestLines.emplace_back(line);
+            if (previousSink_) previousSink_(level, line);
+        });
         engine::runtime().setDeviceTime(1'000'000);
         registerMainLobbyScene(engine::scenes().registry());
         engine::scenes().registry().add("src.view.scenes.other", [] { return std::make_unique<engine::Scene>(); });
     }
+    void TearDown() override {
+        engine::log::setSink(std::move(previousSink_));
+        engine::log::setMinimumLevel(engine::log::Level::Info);
+        AppTest::TearDown();
+    }
+
+private:
+    engine::log::Sink previousSink_;
 };
 
 struct AwayRow {
@@ -116,7 +137,7 @@ std::vector<std::string> callsRun() {
     std::vector<std::string> out;
     if (premiumShopManager->walletRequests) out.push_back("wallet");
     if (achievementManager->loads) out.push_back("achievements");
-    if (loyaltyManager->dataChecks) out.push_back("loyalty");
+    if (!gRequestLines.empty()) out.push_back("loyalty");
     if (uiManager->isOverlayInQueueOrShow(ShopManager::kPaymentRewardOverlay)) out.push_back("paymentBar");
     if (uiManager->isOverlayInQueueOrShow(JackpotWheelManager::kWheelOverlay)) out.push_back("jackpotWheel");
     if (multiWheelManager->spinRequests) out.push_back("multiWheel");
@@ -165,14 +186,14 @@ TEST_F(ShellTest, LogoutCancelsTheCallsStillToComeAndAReloginStartsOneSet) {
     EXPECT_EQ(asyncServerCalls->pendingCalls(), 0u);
     connectionManager->setLoginStatus(true);   // a quick re-login
     engine::runtime().advance(30000);
-    EXPECT_EQ(loyaltyManager->dataChecks, 0);
+    EXPECT_TRUE(gRequestLines.empty());
     EXPECT_EQ(multiWheelManager->spinRequests, 0);
 
     asyncServerCalls->startCalls();
     asyncServerCalls->startCalls();  // a second casino start replaces the first set
     engine::runtime().advance(30000);
     EXPECT_EQ(premiumShopManager->walletRequests, 2);
-    EXPECT_EQ(loyaltyManager->dataChecks, 1);
+    EXPECT_EQ(gRequestLines.size(), 1u);
     EXPECT_EQ(multiWheelManager->spinRequests, 1);
 }
 

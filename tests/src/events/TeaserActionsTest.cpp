@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -82,6 +83,7 @@ std::function<bool()> exists(engine::Global<T>& holder) {
 }
 
 RecordedLaunch gLaunch;
+const std::vector<std::string>* gLines = nullptr;  // the running test's log lines
 
 struct ActionRow {
     const char* action;
@@ -127,7 +129,13 @@ std::vector<ActionRow> ownerRows() {
          [] { return realVuzidiManager.exists() ? back(realVuzidiManager->visibilityChanges) : ""; }, "0/1"},
         {"real-money-enter", "", exists(realVuzidiManager), make(realVuzidiManager),
          [] { return realVuzidiManager.exists() ? back(realVuzidiManager->visibilityChanges) : ""; }, "1/1"},
-        {"loyalty", "", exists(loyaltyManager), make(loyaltyManager), recorded(loyaltyManager), "showOverlay"},
+        // With the feature off the loyalty overlay logs why it stays shut.
+        {"loyalty", "", exists(loyaltyManager), make(loyaltyManager),
+         [] {
+             const std::string line = "loyalty is off: src.view.loyalty.overlay does not open";
+             return gLines && std::count(gLines->begin(), gLines->end(), line) == 1 ? line : "";
+         },
+         "loyalty is off: src.view.loyalty.overlay does not open"},
         {"spincupShop", "", exists(spinCupManager), make(spinCupManager), recorded(spinCupManager), "openShop"},
         {"dailyChallenges", "", exists(dailyChallengesManager), make(dailyChallengesManager),
          recorded(dailyChallengesManager), "showChallenges {}"},
@@ -232,6 +240,7 @@ protected:
 // Every owner row reaches its owner's call, and nothing while the owner is not made.
 TEST_F(TeaserActionsTest, EachRowReachesItsOwnerAndNothingWithoutIt) {
     EXPECT_EQ(teaserActionCount(), 65u);
+    gLines = &lines;
     for (const auto& row : ownerRows()) {
         SCOPED_TRACE(row.action);
         if (!row.exists()) {
@@ -242,6 +251,7 @@ TEST_F(TeaserActionsTest, EachRowReachesItsOwnerAndNothingWithoutIt) {
         teaserManager->touchOnTeaserSimple(row.action, row.param, "lobby");
         EXPECT_EQ(row.reached(), row.expected);
     }
+    gLines = nullptr;
 }
 
 TEST_F(TeaserActionsTest, UnknownNamesAndTheEmptyRowsDoNothingButTheBreadcrumb) {

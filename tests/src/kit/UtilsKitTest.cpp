@@ -72,6 +72,20 @@ TEST_F(UtilsKitTest, FormatNumberPrintsAmountsBeyondAnyIntegerWithTheirDigits) {
     EXPECT_EQ(huge.size(), 301u + 100u);  // 301 digits, a separator before every three but the first
 }
 
+// A share as a percentage: the hundredfold value with at most 14
+// significant digits, so binary rounding never shows.
+TEST_F(UtilsKitTest, FormatPercentShowsTheHundredfoldShareWithoutRoundingNoise) {
+    struct Row {
+        double fraction;
+        const char* text;
+    };
+    for (const auto& r : {Row{0.1, "10%"}, Row{0.125, "12.5%"}, Row{1.0 / 3, "33.333333333333%"}, Row{0.07, "7%"},
+                          Row{0.15, "15%"}, Row{0, "0%"}, Row{-0.0, "0%"}, Row{1, "100%"}, Row{2.5, "250%"},
+                          Row{std::nan(""), "0%"}}) {
+        EXPECT_EQ(Utils::formatPercent(r.fraction), r.text) << r.fraction;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, NumberFormats,
     ::testing::Values(NumberRow{"en", 1234567.9, "1,234,567", "1.5M", "1st", "05/03/2024", "March"},

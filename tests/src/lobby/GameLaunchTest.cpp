@@ -129,7 +129,7 @@ TEST_F(LaunchTest, VipAndLevelLocksOpenTheUnlockOverlay) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slug);
         dataManager->setConfig({{"config", {{"featureEnabled", {{"jackpot_wheel", c.wheel}, {"unlockGames", true}}}}}});
-        loyaltyManager->currentRank = c.rank;
+        loyaltyManager->setLevelDetailsData({{"level", c.rank}});
         nextSecond();
         gameManager->startGame(c.slug);
         EXPECT_EQ(uiManager->getCurrentOverlayName(), std::optional<std::string>(UnlockGameOverlay::kName));

@@ -72,7 +72,7 @@ TEST_F(GameRulesTest, LockAndUnlockRules) {
         SCOPED_TRACE(std::string(c.slug) + " level " + std::to_string(c.level) + " rank " + std::to_string(c.rank));
         dataManager->setConfig({{"config", {{"featureEnabled", {{"jackpot_wheel", c.wheel}}}}}});
         dataManager->setUserField("level", c.level);
-        loyaltyManager->currentRank = c.rank;
+        loyaltyManager->setLevelDetailsData({{"level", c.rank}});
         EXPECT_EQ(gameManager->isLocked(c.slug), c.locked);
         EXPECT_EQ(gameManager->isUserUnlocked(c.slug), c.unlocked);
     }

@@ -258,7 +258,7 @@ TEST_F(JackpotIconsTest, TheChaseLightsOnePairAtATimeInTheTolvaneEditionOnly) {
 // --- The VIP icon ---------------------------------------------------------------------------
 
 TEST_F(JackpotIconsTest, VipIconShowsItsOwnThumbnailUntilTheCachedOneAndLocksByRankFirst) {
-    loyaltyManager->currentRank = 1;
+    loyaltyManager->setLevelDetailsData({{"level", 1}});
     // The app carries a thumbnail of its own for this game only.
     hold({game("book-of-glimmer", {jackpot("mini", 1000, 50)}, json::object(), {{"unlockGroup", "3"}}),
           game("fruit-parade", {jackpot("mini", 1000, 50)}, json::object(), {{"unlockGroup", 1}})});

@@ -86,7 +86,7 @@ protected:
 
 TEST_F(LobbyItemsTest, ItemsFollowTheCallOrderAndGoQuietAfterRemoval) {
     features({{"unlockGames", true}});
-    loyaltyManager->currentRank = 0;
+    loyaltyManager->setLevelDetailsData({{"level", 0}});
     const json vip = game("vip-game", json::object(), {{"unlockGroup", "2"}});
     for (const char* module : {lobbymodules::kGameIcon, lobbymodules::kGameIconV2}) {
         SCOPED_TRACE(module);
@@ -123,7 +123,7 @@ TEST_F(LobbyItemsTest, ItemsFollowTheCallOrderAndGoQuietAfterRemoval) {
 }
 
 TEST_F(LobbyItemsTest, RefreshLockFollowsTheRuleOfTheMomentAndLeavesOneBadge) {
-    loyaltyManager->currentRank = 0;
+    loyaltyManager->setLevelDetailsData({{"level", 0}});
     auto icon = item(lobbymodules::kGameIcon, game("vip", json::object(), {{"unlockGroup", 2}}));
     icon->init();
     icon->refreshLock();
@@ -133,7 +133,7 @@ TEST_F(LobbyItemsTest, RefreshLockFollowsTheRuleOfTheMomentAndLeavesOneBadge) {
     ASSERT_TRUE(icon->lock);
     EXPECT_EQ(count(icon->group(), "lobby.lock"), 1);
     auto old = std::dynamic_pointer_cast<LockBadge>(icon->lock);
-    loyaltyManager->currentRank = 2;
+    loyaltyManager->setLevelDetailsData({{"level", 2}});
     icon->refreshLock();
     EXPECT_TRUE(old->isDestroyed());
     EXPECT_EQ(icon->lock, nullptr);
@@ -562,7 +562,7 @@ TEST_F(LobbyItemsTest, EntriesLeaveAPlainSceneAlone) {
 // --- The picture -------------------------------------------------------------------------
 
 TEST_F(LobbyItemsTest, PictureOfARowOfIconsWithALockAndABadge) {
-    loyaltyManager->currentRank = 0;
+    loyaltyManager->setLevelDetailsData({{"level", 0}});
     dataManager->setConfig({{"config", {{"new_games", {"lucky-sevens"}}}}});
     const std::vector<json> games = {game("book-of-glimmer", json::object(), {{"unlockGroup", 2}}),
                                      game("fruit-parade", {{"isPremium", true}}), game("lucky-sevens")};

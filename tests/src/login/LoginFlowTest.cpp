@@ -343,6 +343,7 @@ TEST_F(LoginFlowTest, TheLogoutResetsTheFeatureOwnersAndKeepsTheStoredLoginUnles
         maxBetMania->setMaxCount(10);
         maxBetMania->setGameMaxBet(500);
         loyaltyManager->setBlockServerOffers(false);
+        loyaltyManager->setLoyaltyLevelUpPoints(250);
         connectionManager->pauseHeartbeat();
         const auto generation = loginSession->generation();
 
@@ -364,8 +365,8 @@ TEST_F(LoginFlowTest, TheLogoutResetsTheFeatureOwnersAndKeepsTheStoredLoginUnles
         EXPECT_EQ(eventManager->getAutoStartInfoTeaser().record, nullptr);
         EXPECT_FALSE(roadToVegasManager->hasData());
         EXPECT_EQ(banner.hides, round);
-        EXPECT_TRUE(loyaltyManager->serverOffersBlocked);
-        EXPECT_EQ(loyaltyManager->rewardResets, round);
+        EXPECT_TRUE(loyaltyManager->serverLayersBlocked());
+        EXPECT_EQ(loyaltyManager->getLoyaltyPointsPerLevel(), 0);
         // A pause of the ended session does not drop the next login heartbeat.
         EXPECT_FALSE(connectionManager->isHeartbeatPaused());
         EXPECT_EQ(credential("session.id").has_value(), !clearSession);

@@ -175,7 +175,7 @@ TEST_F(ShopOverlayTest, TheLoyaltyStatusNamesTheRank) {
     for (const Case& c : {Case{0, "loyalty.statename_nostate", "loyalty_internal/icon_big_none", 1},
                           Case{3, "loyalty.statename_opal", "loyalty_internal/ico_big_opal", 0.35}}) {
         SCOPED_TRACE(c.rank);
-        loyaltyManager->currentRank = c.rank;
+        loyaltyManager->setLevelDetailsData({{"level", c.rank}});
         auto shop = openShop();
         ASSERT_TRUE(shop);
         EXPECT_TRUE(shows(find("shop.loyalty.rank"), S_(c.text)));

@@ -218,7 +218,7 @@ TEST_F(HeartbeatTest, PausedOrLoggedOutHeartbeatsAreDroppedUnanswered) {
 
 TEST_F(HeartbeatTest, AFullReplyReachesItsOwnersInTheFixedOrder) {
     enableFeatures({{"jackpot_wheel", true}, {"matchthree", true}, {"personal-jackpots", true},
-                    {"shop-progress-bar-feature", true}});
+                    {"shop-progress-bar-feature", true}, {"leagueloyalty", true}});
     (void)spinRewardEventManager.get();  // made by its event
     shopManager->parsePaymentBarDataVo({{"enabled", true}, {"rewards", {{{"amount", 5}}}}});
     reply("heartbeat", fixture("full_reply.json"));
@@ -255,9 +255,9 @@ TEST_F(HeartbeatTest, AFullReplyReachesItsOwnersInTheFixedOrder) {
     EXPECT_EQ(seen, (std::vector<std::string>{"notify", "notify", "hb:1", "notify"}));
     EXPECT_EQ(jackpotWheelManager->jackpotData(), json({{"tiers", {1, 2}}}));
     EXPECT_EQ(match3Manager->calls, (std::vector<std::string>{"setAvailable true"}));
-    ASSERT_EQ(loyaltyManager->calls.size(), 6u);
-    EXPECT_EQ(loyaltyManager->calls[2], R"(openLoyaltyLayerByServer [{"rank":3},"rankUp"])");
-    EXPECT_EQ(loyaltyManager->calls[3], R"(openLoyaltyLayerByServer [{"rank":4},"bonus"])");
+    // The two layers with data and type wait for the casino start.
+    EXPECT_EQ(loyaltyManager->queuedServerLayers(), 2u);
+    EXPECT_EQ(loyaltyManager->getLoyaltyPointsPerLevel(), 250);
     EXPECT_EQ(ownerAdapters->calls, (std::vector<std::string>{R"(inventoryManager.setItemCooldown {"insurance":60})"}));
     EXPECT_EQ(dataManager->getConfigRevision(), 8);
     EXPECT_EQ(dataManager->getSpinPoints(), 40);

@@ -1,0 +1,18 @@
+# Feature library of the loyalty ranks: the view components of the loyalty
+# screens (card, progress block, benefit table, gift and benefit icons, the
+# bubbles, the offer deal and the package icon). The manager they read is in
+# the service layer, which the heartbeat and the push table feed.
+glimmora_system_library(system_loyalty LAYER 40
+  SOURCES
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/benefitValue.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/loyaltyCard.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/loyaltyList.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/loyaltyOffer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/loyaltyProgress.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/loyaltyText.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/offerPackageIcon.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/paticleEffect.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/rewardIcon.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/statusIcon.cpp
+  LINKS system_screens system_services system_base engine)
+list(APPEND GLIMMORA_FEATURE_LIBRARIES system_loyalty)

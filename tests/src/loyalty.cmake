@@ -1,0 +1,9 @@
+# tests of the loyalty ranks: the manager against the test server and the
+# scripted store, and the loyalty view components
+glimmora_add_test(NAME loyalty_test
+  SOURCES
+    manager/connection/ServiceTest.cpp
+    loyalty/LoyaltyTest.cpp
+    loyalty/LoyaltyManagerTest.cpp
+    loyalty/LoyaltyViewsTest.cpp
+  LIBS system_shell net_test_server)
