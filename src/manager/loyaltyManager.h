@@ -26,6 +26,12 @@ public:
     void checkLoyaltyData(std::function<void()> onDone = {}, std::function<void()> onError = {});
     // Opened by a teaser action; recorded until the feature is built.
     void showOverlay() { record("showOverlay"); }
+    // Opened from the shop, which comes back through hideCallback when the
+    // loyalty overlay closes; recorded (the callback kept) until built.
+    void showOverlay(std::function<void()> hideCallback) {
+        record("showOverlay");
+        overlayHideCallback = std::move(hideCallback);
+    }
     // The logout: its layers are blocked again and the rewards forgotten.
     void reset();
     // 0 (none) to 8; the stand-in answers currentRank.
@@ -39,6 +45,7 @@ public:
     int dataChecks = 0;
     int resets = 0;
     int currentRank = 0;
+    std::function<void()> overlayHideCallback;
 };
 
 extern engine::Global<LoyaltyManager> loyaltyManager;
