@@ -25,6 +25,7 @@ void PaymentRewardOverlay::present() {
     BaseOverlay::present();
     auto& box = *content();
     auto background = kit::_newImg(content(), "purchased_layer/background");
+    background->setName("paymentreward.background");
     kit::Utils::stopPropagation(*background);
     const double top = -kit::_screenHeight() / 2, bottom = kit::_screenHeight() / 2;
     purchasedLayer::glowText(box, kit::S_("bonusrewards.reward_bonus_title"), 22, top + 60);

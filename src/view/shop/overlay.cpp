@@ -175,6 +175,7 @@ void ShopOverlay::buildLoyaltyStatus() {
             uiManager->showOverlay(kModule, {}, {}, {.ignoreBlock = true});
         });
     });
+    rankIcon_->view()->setName("shop.loyalty.rankButton");
     rankIcon_->view()->setX(95);
     status->insert(rankIcon_->view());
 

@@ -243,6 +243,7 @@ std::shared_ptr<engine::Group> PaymentBarMainView::createLeftPanel(bool) {
               "paymentbar_title_shadow", 1, -6);
     auto countdown = panelText(*panel, "", 9, false, "paymentbar_month_bonus_color", "paymentbar_month_bonus_shadow", 1, 6);
     countdown->group()->setName("paymentbar.countdown");
+    countdowns_.push_back(countdown);
     tickCountdown(countdown);
     return panel;
 }
@@ -285,6 +286,7 @@ void PaymentBarMainView::destroy() {
     if (tween_) tween_->cancelAll();
     for (auto& point : points_) point->destroy();
     points_.clear();
+    countdowns_.clear();
     view_->removeSelf();
     view_.reset();
     fills_.reset();

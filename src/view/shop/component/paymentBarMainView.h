@@ -82,6 +82,7 @@ private:
     std::shared_ptr<engine::Group> view_, fills_;
     std::shared_ptr<engine::DisplayObject> background_, fill_, nextFill_;
     std::vector<std::unique_ptr<PaymentBarPointView>> points_;
+    std::vector<std::shared_ptr<kit::TextObject>> countdowns_;
     std::shared_ptr<InfoBubble> tooltip_;
     std::shared_ptr<TweenGroup> tween_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
