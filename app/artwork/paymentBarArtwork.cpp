@@ -39,6 +39,16 @@ void checkmark(Group& g, double w, double h) {
     strokes(g, {{w * 0.28, h * 0.52}, {w * 0.44, h * 0.68}, {w * 0.74, h * 0.34}}, kWhite, 4);
 }
 
+// A stack of three chips, the reward icon of chips.
+void chipStack(Group& g, double w, double h) {
+    for (int i = 0; i < 3; ++i) {
+        const double y = h * (0.72 - 0.2 * i);
+        auto chip = engine::Ellipse::create(&g, w / 2, y, w * 0.8, h * 0.32);
+        chip->setFill(engine::LinearGradient{kGold, kDeepGold});
+        chip->setStroke(kWhite, 3);
+    }
+}
+
 // A night-purple stage with a golden glow in its middle.
 void stage(Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(60, 20, 100), rgb(20, 5, 40)});
@@ -48,7 +58,7 @@ void stage(Group& g, double w, double h) {
 
 std::vector<Picture> pictures() {
     return {
-        {"shop/bottom_bar", 1140, 110, fill(rgb(55, 18, 90), rgb(25, 6, 45))},
+        {"shop/bottom_bar", 1140, 80, fill(rgb(55, 18, 90), rgb(25, 6, 45))},
         {"shop/paymentbar/paymentbar_backgroundform", 300, 28, rounded(rgb(30, 10, 55), rgb(60, 25, 95), kGold, 2)},
         {"shop/paymentbar/fillbar", 300, 20, fill(kGold, kDeepGold)},
         {"shop/paymentbar/fillbar_pink", 300, 20, fill(rgb(255, 120, 200), rgb(200, 40, 140))},
@@ -56,9 +66,10 @@ std::vector<Picture> pictures() {
         {"shop/paymentbar/checkmark_btn", 36, 36, checkmark},
         {"shop/paymentbar/btn_voucher", 140, 60, rounded(rgb(255, 190, 70), rgb(210, 110, 20), kWhite, 2)},
         {"purchased_layer/background", 1140, 640, stage},
-        {"purchased_layer/backgroundbar", 700, 150, rounded(rgb(40, 12, 70, 0.85), rgb(20, 5, 40, 0.85), kGold, 2)},
+        {"purchased_layer/backgroundbar", 700, 130, rounded(rgb(40, 12, 70, 0.85), rgb(20, 5, 40, 0.85), kGold, 2)},
         {"purchased_layer/backgroundbar2", 800, 90, rounded(rgb(40, 12, 70, 0.85), rgb(20, 5, 40, 0.85), kGold, 2)},
-        {"purchased_layer/nextreward_bg", 640, 90, rounded(rgb(90, 30, 140), rgb(45, 10, 80), kGold, 2)},
+        {"purchased_layer/nextreward_bg", 560, 90, rounded(rgb(90, 30, 140), rgb(45, 10, 80), kGold, 2)},
+        {"rewards/reward_chips", 128, 128, chipStack},
     };
 }
 

@@ -36,13 +36,14 @@ void followUpReward() {
     loginSession->later(kFollowUpMs, [] { shopManager->showPaymentBarReward(); });
 }
 
-std::shared_ptr<kit::TextObject> glowText(engine::Group& parent, const std::string& text, double size, double y) {
+std::shared_ptr<kit::TextObject> glowText(engine::Group& parent, const std::string& text, double size, double y,
+                                          double maxWidth) {
     kit::TextOption o;
     o.text = text;
     o.size = size;
     o.font = FNT->bold();
     o.y = y;
-    o.maxWidth = kit::_screenWidth() - 40;
+    o.maxWidth = maxWidth > 0 ? maxWidth : kit::_screenWidth() - 40;
     auto shown = kit::Utils::createGlowTextOption(o, "FFFFFF", "FFC800");
     parent.insert(shown->group());
     return shown;

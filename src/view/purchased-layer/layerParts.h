@@ -30,7 +30,9 @@ void dropOut(TweenGroup& tweens, const std::shared_ptr<engine::Group>& content, 
 // session, so it fires after the layer (and its tween group) has gone.
 void followUpReward();
 // A headline of the layers: white over a golden glow.
-std::shared_ptr<kit::TextObject> glowText(engine::Group& parent, const std::string& text, double size, double y);
+// It is shrunk to maxWidth (0: the screen's width less 40).
+std::shared_ptr<kit::TextObject> glowText(engine::Group& parent, const std::string& text, double size, double y,
+                                          double maxWidth = 0);
 // The reward icons' styles: the goods row (small, short chip values, with
 // descriptions), the next goal's reward (the same, values of 1 hidden) and
 // a collectable reward (full size, short chip values, values of 1 hidden).

@@ -32,7 +32,8 @@ namespace jr = engine::json;
 namespace {
 
 constexpr const char* kContext = "purchased layer";
-constexpr double kGoodsY = -20, kBarY = 70, kNextRewardY = 120;
+constexpr double kGoodsY = -32, kBarY = 32, kNextRewardY = 95;
+constexpr double kNextIconX = -110, kNextTextX = 10, kNextTextWidth = 190, kShopButtonX = 215, kShopButtonScale = 0.7;
 
 // The booked goods, a chips entry added from `chips` when they hold none.
 json goodsOf(const json& data) {
@@ -64,9 +65,9 @@ void PurchasedLayerOverlay::present() {
     background->setName("purchasedlayer.background");
     const double top = -kit::_screenHeight() / 2, bottom = kit::_screenHeight() / 2;
     auto logo = kit::_newImg(content(), themeManager->getLogoTheme(deviceConfig->getDeviceLocale()));
-    logo->setY(top + 35);
-    purchasedLayer::glowText(box, kit::S_("bonusrewards.purchase_reward_thx"), 22, top + 80);
-    purchasedLayer::glowText(box, kit::S_("bonusrewards.purchase_reward_add"), 14, top + 105);
+    logo->setY(top + 30);
+    purchasedLayer::glowText(box, kit::S_("bonusrewards.purchase_reward_thx"), 22, top + 55);
+    purchasedLayer::glowText(box, kit::S_("bonusrewards.purchase_reward_add"), 13, top + 80);
 
     kit::TextOption more;
     more.text = kit::S_("shop.rewardtabcontinue");
@@ -165,19 +166,24 @@ void PurchasedLayerOverlay::buildPaymentBar(engine::Group& parent, double y) {
     reward->setName("purchasedlayer.nextreward");
     reward->setY(kNextRewardY);
     kit::_newImg(reward, "purchased_layer/nextreward_bg");
-    nextReward_->getView()->setX(-120);
+    nextReward_->getView()->setX(kNextIconX);
     reward->insert(nextReward_->getView());
-    purchasedLayer::glowText(*reward, kit::S_("bonusrewards.purchase_reward_great"), 12, -10);
-    purchasedLayer::glowText(*reward, kit::S_("bonusrewards.purchase_reward_buy_more",
-                                               {{"currencyAmount", next->getDiffAmount()}}),
-                             10, 8);
+    purchasedLayer::glowText(*reward, kit::S_("bonusrewards.purchase_reward_great"), 12, -9, kNextTextWidth)
+        ->group()
+        ->setX(kNextTextX);
+    purchasedLayer::glowText(*reward,
+                             kit::S_("bonusrewards.purchase_reward_buy_more", {{"currencyAmount", next->getDiffAmount()}}),
+                             10, 9, kNextTextWidth)
+        ->group()
+        ->setX(kNextTextX);
     std::weak_ptr<Overlay> weak = weak_from_this();
     auto button = kit::Interface::createPositiveButton(reward.get(), kit::S_("bonusrewards.purchase_reward_shop"),
                                                        [this, weak] {
                                                            if (!weak.expired()) openShop();
                                                        });
     button.view->setName("purchasedlayer.shop");
-    button.view->setX(130);
+    button.view->setX(kShopButtonX);
+    button.view->setScale(kShopButtonScale, kShopButtonScale);
     shopButton_ = button.button;
     kit::Utils::bounce(button.view);
 }

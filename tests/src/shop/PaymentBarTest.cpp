@@ -304,6 +304,21 @@ TEST_F(PaymentBarTest, TheLoyaltyOverlaysCloseBringsTheShopBackWithoutARefresh) 
     uiManager->hideOverlay();
 }
 
+TEST_F(PaymentBarTest, ThePictureShowsTheBarFilledUpToItsProgress) {
+    auto shop = openShop(record({threshold(100), threshold(100), threshold(40), threshold(0)}));
+    ASSERT_TRUE(shop && shop->bottomBar() && shop->bottomBar()->paymentBar());
+    engine::runtime().advance(600);
+    ASSERT_TRUE(screenshot("shop-paymentbar"));
+    // The fill picture ends at the progress; the mask hides what lies left of the bar.
+    const auto* bar = shop->bottomBar()->paymentBar();
+    const double filled = bar->progressFill()->x() / bar->progressFill()->width();
+    const auto inside = shownAt("paymentbar.fill", 1 - filled / 2, 0.5);
+    EXPECT_TRUE(redLed(inside)) << rgbText(inside);
+    const auto outside = shownAt("paymentbar.fill", (1 - filled) / 2, 0.5);
+    EXPECT_FALSE(redLed(outside)) << rgbText(outside);
+    uiManager->hideOverlay();
+}
+
 // --- The after-purchase layer ------------------------------------------------------------------
 
 TEST_F(PaymentBarTest, TheAfterPurchaseLayerShowsTheGoodsWithTheirChips) {
@@ -341,6 +356,11 @@ TEST_F(PaymentBarTest, TheAfterPurchaseLayerShowsTheGoodsWithTheirChips) {
     auto layer = open<PurchasedLayerOverlay>(PurchasedLayerOverlay::kName, {{"result", {{"chips", 10}}}});
     ASSERT_TRUE(layer);
     EXPECT_FALSE(layer->paymentBar());
+    uiManager->hideOverlay();
+    useRecord(record({threshold(100), threshold(40)}));
+    layer = open<PurchasedLayerOverlay>(PurchasedLayerOverlay::kName, {{"result", {{"chips", 5000}}}});
+    engine::runtime().advance(purchasedLayer::kMoveMs + 100);
+    EXPECT_TRUE(screenshot("purchased-layer"));
     uiManager->hideOverlay();
     useRecord(record({threshold(100), threshold(100)}));
     layer = open<PurchasedLayerOverlay>(PurchasedLayerOverlay::kName, {{"result", {{"chips", 10}}}});
