@@ -32,7 +32,9 @@
 #include "app/artwork/adsArtwork.h"
 #include "app/artwork/barTeasersArtwork.h"
 #include "app/artwork/barsArtwork.h"
+#include "app/artwork/betSizeArtwork.h"
 #include "app/artwork/bookedRewardsArtwork.h"
+#include "app/artwork/jackpotBetArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/leaderboardArtwork.h"
 #include "app/artwork/teaserArtwork.h"
@@ -191,11 +193,14 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLeaderboardArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawAdsArtwork(res);
     ok &= artwork::drawTeaserArtwork(res, root / "assets" / "masks");
+    ok &= artwork::drawJackpotBetArtwork(res);
     if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);
     if (argc == 3) ok &= artwork::drawEventHelpPictures(argv[2]);
     ok &= artwork::drawBannerArtwork(res);
     if (argc == 3) ok &= artwork::drawBannerContent(argv[2]);
     ok &= artwork::drawBarTeasersArtwork(res, root / "assets" / "masks");
     if (argc == 3) ok &= artwork::drawFeatureBannerContent(argv[2]);
+    ok &= artwork::drawBetSizeArtwork(res, root / "assets" / "masks");
+    if (argc == 3) ok &= artwork::drawPopupContent(argv[2]);
     return ok ? 0 : 1;
 }

@@ -81,6 +81,7 @@
 #include "src/native/nativeLibs.h"
 #include "src/native/nativeUIController.h"
 #include "src/view/accountScreens.h"
+#include "src/view/betsize/giftOverlay.h"
 #include "src/view/bookedrewards/overlay.h"
 #include "src/view/events-v2/default/helpteaser-overlay.h"
 #include "src/view/genericlayer/overlay.h"
@@ -95,6 +96,7 @@
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
+#include "src/view/jackpotwheel/bet-overlay.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
@@ -280,6 +282,8 @@ void InitAppEnvironment::createGlobals() {
              registerSlotReleaseHelpOverlay(registry);
              registerShopOverlay(registry);
              registerPurchasedLayers(registry);
+             registerBetSizeOverlays(registry);
+             registerJackpotBetOverlays(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},
