@@ -39,16 +39,6 @@ void checkmark(Group& g, double w, double h) {
     strokes(g, {{w * 0.28, h * 0.52}, {w * 0.44, h * 0.68}, {w * 0.74, h * 0.34}}, kWhite, 4);
 }
 
-// A stack of three chips, the reward icon of chips.
-void chipStack(Group& g, double w, double h) {
-    for (int i = 0; i < 3; ++i) {
-        const double y = h * (0.72 - 0.2 * i);
-        auto chip = engine::Ellipse::create(&g, w / 2, y, w * 0.8, h * 0.32);
-        chip->setFill(engine::LinearGradient{kGold, kDeepGold});
-        chip->setStroke(kWhite, 3);
-    }
-}
-
 // A night-purple stage with a golden glow in its middle.
 void stage(Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(60, 20, 100), rgb(20, 5, 40)});
@@ -69,7 +59,6 @@ std::vector<Picture> pictures() {
         {"purchased_layer/backgroundbar", 700, 130, rounded(rgb(40, 12, 70, 0.85), rgb(20, 5, 40, 0.85), kGold, 2)},
         {"purchased_layer/backgroundbar2", 800, 90, rounded(rgb(40, 12, 70, 0.85), rgb(20, 5, 40, 0.85), kGold, 2)},
         {"purchased_layer/nextreward_bg", 560, 90, rounded(rgb(90, 30, 140), rgb(45, 10, 80), kGold, 2)},
-        {"rewards/reward_chips", 128, 128, chipStack},
     };
 }
 
