@@ -3,6 +3,7 @@
 // loyalty overlay, against the loopback test server on the virtual clock.
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
