@@ -43,6 +43,7 @@
 #include "app/artwork/shellArtwork.h"
 #include "app/artwork/shopArtwork.h"
 #include "app/artwork/shopScreenArtwork.h"
+#include "app/artwork/paymentBarArtwork.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
@@ -188,6 +189,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLobbyArtwork(res);
     ok &= artwork::drawShopArtwork(res);
     ok &= artwork::drawShopScreenArtwork(res);
+    ok &= artwork::drawPaymentBarArtwork(res);
     ok &= artwork::drawBookedRewardsArtwork(res);
     ok &= artwork::drawLeaderboardArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawAdsArtwork(res);

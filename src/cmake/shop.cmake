@@ -19,6 +19,7 @@ glimmora_system_library(system_shop LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/bookedrewardsalternative/components/rewardAlternativeIcon.cpp
     ${PROJECT_SOURCE_DIR}/src/view/bookedrewardsalternative/overlay.cpp
     # the shop's cards, their parts and the card row
+    ${PROJECT_SOURCE_DIR}/src/view/shop/component/bottomBar.cpp
     ${PROJECT_SOURCE_DIR}/src/view/shop/component/cardBuy.cpp
     ${PROJECT_SOURCE_DIR}/src/view/shop/component/cardExtras.cpp
     ${PROJECT_SOURCE_DIR}/src/view/shop/component/chipsCard.cpp
@@ -28,10 +29,13 @@ glimmora_system_library(system_shop LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/shop/component/jokerCard.cpp
     ${PROJECT_SOURCE_DIR}/src/view/shop/component/loyalityPoints.cpp
     ${PROJECT_SOURCE_DIR}/src/view/shop/component/offerCard.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/shop/component/paymentBarMainView.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/shop/component/paymentBarPointView.cpp
     ${PROJECT_SOURCE_DIR}/src/view/shop/component/price.cpp
     ${PROJECT_SOURCE_DIR}/src/view/shop/component/price2.cpp
     ${PROJECT_SOURCE_DIR}/src/view/shop/component/productList.cpp
     ${PROJECT_SOURCE_DIR}/src/view/shop/component/shopTombolaLotAmount.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/shop/component/videoAdsIcon.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ui/components/twoStatesButton.cpp
     # the live events' default help layer, which sells its event offer in the store
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/component/offer.cpp
@@ -60,5 +64,9 @@ glimmora_system_library(system_shop LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/shop/paymentMultiCountdown.cpp
     ${PROJECT_SOURCE_DIR}/src/view/shop/realWebView.cpp
     ${PROJECT_SOURCE_DIR}/src/view/shop/shopInfoBubble.cpp
+    # the after-purchase layer and the payment-bar reward layer
+    ${PROJECT_SOURCE_DIR}/src/view/purchased-layer/layerParts.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/purchased-layer/overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/purchased-layer/paymentRewardOverlay.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_shop)

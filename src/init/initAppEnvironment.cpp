@@ -89,6 +89,7 @@
 #include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "src/view/ingamenotification/notificationLayer.h"
 #include "src/view/boostershop/manager.h"
+#include "src/view/purchased-layer/overlay.h"
 #include "src/view/shop/overlay.h"
 #include "src/view/settings/registerShellScreens.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
@@ -281,6 +282,7 @@ void InitAppEnvironment::createGlobals() {
              registerLobbyTeasers(*teaserClasses);
              registerSlotReleaseHelpOverlay(registry);
              registerShopOverlay(registry);
+             registerPurchasedLayers(registry);
              registerBetSizeOverlays(registry);
              registerJackpotBetOverlays(registry);
              linkScreenFrame();

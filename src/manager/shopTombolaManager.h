@@ -31,6 +31,8 @@ public:
     bool isFeatureEnabled() const { return featureEnabled; }
     bool isTombolaDone() const { return tombolaDone; }
     std::int64_t getLotAmountByShopId(const std::string& shopItemId);
+    // The running tombola's theme in its picture paths; the stand-in answers theme.
+    const std::string& getTheme() const { return theme; }
     // Opened by a teaser action; recorded until the feature is built.
     void showMyTicketsOverlay() { record("showMyTicketsOverlay"); }
     void showInfoOverlay() { record("showInfoOverlay"); }
@@ -40,6 +42,7 @@ public:
     bool teaserStateChanged = false;
     bool featureEnabled = true;
     bool tombolaDone = false;
+    std::string theme;
     std::map<std::string, std::int64_t> lotAmounts;
 };
 

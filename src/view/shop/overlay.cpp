@@ -11,17 +11,21 @@
 #include "src/manager/apiManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/deviceConfigManager.h"
+#include "src/manager/assetManager.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/firebaseManager.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/shopManager.h"
+#include "src/manager/shopTombolaManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/shop/component/bottomBar.h"
 #include "src/view/shop/component/chipsCard.h"
 #include "src/view/shop/coupon.h"
 #include "src/view/shop/paymentMultiCountdown.h"
@@ -32,6 +36,7 @@
 #include "src/view/shop/component/jokerCard.h"
 #include "src/view/shop/component/offerCard.h"
 #include "src/view/shop/component/productList.h"
+#include "src/view/shop/component/videoAdsIcon.h"
 #include "src/view/ui/mainbar-v2/components/JokerWalletComponentClass.h"
 #include "src/view/ui/mainbar-v2/components/WalletComponentClass.h"
 #include "utils/kit/Globals.h"
@@ -45,6 +50,7 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kContext = "shop card list";
+constexpr double kTombolaScale = 0.6, kTombolaInsetX = 60, kTombolaInsetY = 80;
 constexpr double kRowHeight = 300, kRowY = -109, kNotchOffset = 25, kTopBarHeight = 40;
 // A chips card's item picture offset by its 1-based place in the card list.
 constexpr double kCardItemYPos[] = {-70, -70, -70, -70, -70, -75, -75};
@@ -100,6 +106,7 @@ void ShopOverlay::present() {
     productList->init(0, _screenWidth(), kRowHeight);
     addToContent(productList->view());
     buildTopBar();
+    buildTombolaTeaser();
     buildBottomStrip();
     loadChipsAndExtraCards();
     watchPaymentMultiplier();
@@ -160,7 +167,15 @@ void ShopOverlay::buildLoyaltyStatus() {
     auto icon = _newImg(none ? "loyalty_internal/icon_big_none" : "loyalty_internal/ico_big_" + name);
     icon->setScale(none ? 1 : 0.35, none ? 1 : 0.35);
     icon->setName("shop.loyalty.icon");
-    rankIcon_ = TouchGroupButton::create(icon, [] { loyaltyManager->showOverlay(); });
+    // The loyalty overlay takes the shop's place; when it closes the shop
+    // comes back with the data of this opening (no refresh, no hide callback).
+    rankIcon_ = TouchGroupButton::create(icon, [] {
+        loyaltyManager->showOverlay([session = loginSession->token()] {
+            if (!LoginSession::isLive(session)) return;
+            uiManager->showOverlay(kModule, {}, {}, {.ignoreBlock = true});
+        });
+    });
+    rankIcon_->view()->setName("shop.loyalty.rankButton");
     rankIcon_->view()->setX(95);
     status->insert(rankIcon_->view());
 
@@ -219,13 +234,31 @@ void ShopOverlay::updatePaymentMultiplier() {
     topBar_->insert(multiBadge_->view());
 }
 
+void ShopOverlay::buildTombolaTeaser() {
+    if (!shopTombolaManager.exists() || !shopTombolaManager->isFeatureEnabled() || shopTombolaManager->isTombolaDone())
+        return;
+    auto picture =
+        assetManager->getRemoteImage("events/shoptombola" + shopTombolaManager->getTheme() + "-event/shop_teaser.png");
+    tombolaTeaser_ = TouchGroupButton::create(picture, [] { shopTombolaManager->showMyTicketsOverlay(); });
+    tombolaTeaser_->view()->setName("shop.tombola");
+    tombolaTeaser_->view()->setScale(kTombolaScale, kTombolaScale);
+    tombolaTeaser_->view()->setPosition(-_screenWidth() / 2 + kTombolaInsetX, -_screenHeight() / 2 + kTombolaInsetY);
+    content()->insert(tombolaTeaser_->view());
+}
+
 void ShopOverlay::buildBottomStrip() {
-    const double bottom = _screenHeight() / 2 - 30, right = _screenWidth() / 2 - 40;
     std::weak_ptr<Overlay> weak = weak_from_this();
-    videoAdIcon_ = TouchGroupButton::create(_newImg("shop/overlay/video_ad"), [this, weak] {
+    if (shopManager->isShopBarFeatureEnabled()) {
+        bottomBar_ = ShopBottomBar::init(ShopBottomBar::createDataVo([this, weak] {
+            if (!weak.expired() && !isDestroyed()) openCoupon();
+        }));
+        content()->insert(bottomBar_->getView());
+        return;
+    }
+    const double bottom = _screenHeight() / 2 - 30, right = _screenWidth() / 2 - 40;
+    videoAdIcon_ = createVideoAdsIcon([this, weak] {
         if (!weak.expired()) openVideoAd();
     });
-    videoAdIcon_->view()->setName("shop.videoAd");
     videoAdIcon_->view()->setPosition(right, bottom);
     content()->insert(videoAdIcon_->view());
     if (!dataManager->isFeatureEnabled("shop_couponcode")) return;
@@ -343,13 +376,15 @@ void ShopOverlay::destroy() {
     coupon::close();
     if (auto open = std::move(webView_)) open->closeWebLayer(false);
     webView_.reset();
-    for (auto* button : {&back_, &videoAdIcon_, &coupon_, &rankIcon_}) {
+    for (auto* button : {&back_, &videoAdIcon_, &coupon_, &rankIcon_, &tombolaTeaser_}) {
         if (*button) (*button)->destroy();
         button->reset();
     }
     multiBadge_.reset();
     if (infoBubble_) infoBubble_->destroy();
     infoBubble_.reset();
+    if (bottomBar_) bottomBar_->destroy();
+    bottomBar_.reset();
     if (wallet_) wallet_->destroy();
     wallet_.reset();
     if (jokerWallet_) jokerWallet_->destroy();

@@ -14,6 +14,7 @@
 class OverlayRegistry;
 class PaymentMultiCountdown;
 class RealWebView;
+class ShopBottomBar;
 class ShopInfoBubble;
 class ShopCard;
 class WalletComponentClass;
@@ -23,9 +24,11 @@ class TouchGroupButton;
 }
 
 // "src.view.shop.overlay": the chips shop. A top bar (back, the chip and
-// joker wallets, the loyalty status), the scrolling row of shop cards and a
-// bottom strip with the video-ad icon and the coupon button. It shows the
-// shop data of its opening and does not rebuild when they change.
+// joker wallets, the loyalty status), the tombola teaser, the scrolling row
+// of shop cards and a bottom strip with the video-ad icon and the coupon
+// button, or the shop bottom bar with the payment bar while that feature is
+// on. It shows the shop data of its opening and does not rebuild when they
+// change.
 class ShopOverlay : public BaseOverlay {
 public:
     static constexpr const char* kModule = "src.view.shop.overlay";
@@ -59,10 +62,15 @@ public:
     PaymentMultiCountdown* multiplierBadge() const { return multiBadge_.get(); }
     ShopInfoBubble* infoBubble() const { return infoBubble_.get(); }
     const std::shared_ptr<kit::TouchGroupButton>& videoAdIcon() const { return videoAdIcon_; }
+    // Null without the payment-bar feature.
+    ShopBottomBar* bottomBar() const { return bottomBar_.get(); }
+    // Null unless the shop tombola runs and is not done.
+    const std::shared_ptr<kit::TouchGroupButton>& tombolaTeaser() const { return tombolaTeaser_; }
 
 private:
     void buildTopBar();
     void buildLoyaltyStatus();
+    void buildTombolaTeaser();
     void buildBottomStrip();
     void loadChipsAndExtraCards();
     // Every second while the shop is open: the badge while a payment
@@ -74,7 +82,8 @@ private:
     std::vector<std::shared_ptr<ShopCard>> cards_;
     std::unique_ptr<WalletComponentClass> wallet_;
     std::unique_ptr<JokerWalletComponentClass> jokerWallet_;
-    std::shared_ptr<kit::TouchGroupButton> back_, videoAdIcon_, coupon_, rankIcon_;
+    std::shared_ptr<kit::TouchGroupButton> back_, videoAdIcon_, coupon_, rankIcon_, tombolaTeaser_;
+    std::unique_ptr<ShopBottomBar> bottomBar_;
     std::shared_ptr<engine::Group> topBar_;
     std::shared_ptr<RealWebView> webView_;
     std::unique_ptr<PaymentMultiCountdown> multiBadge_;

@@ -308,6 +308,31 @@ TEST_F(PaymentPageTest, ALoadErrorShowsTheAlertAndTheLayerStays) {
     engine::platform::alerts().setBackend(nullptr);
 }
 
+TEST_F(PaymentPageTest, OnIosThePlugInsWebViewCarriesThePage) {
+    engine::runtime().device().platform = "ios";
+    const std::string url = server().url("/shop/payment-page.html");
+    auto layer = open(url);
+    ASSERT_TRUE(layer);
+    EXPECT_FALSE(layer->webView()) << "no engine web view on iOS";
+    ASSERT_EQ(plugin->count("openWebViewHiddenWithPosition"), 1);
+    const auto args = plugin->argsOf("openWebViewHiddenWithPosition")[0];
+    EXPECT_EQ(args[0], url);
+    EXPECT_EQ(args[5], "wkwebview");
+    ASSERT_EQ(plugin->count("showWebView"), 1);
+    EXPECT_EQ(plugin->count("webViewToFront"), 1);
+    const json id = plugin->argsOf("showWebView")[0][0];
+
+    const std::string origin = url.substr(0, url.find('/', std::string("https://").size()));
+    plugin->raise("onWebViewMessage", {{"msg", "paid"}, {"origin", origin}, {"webViewId", id.get<std::int64_t>() + 1}});
+    EXPECT_EQ(layer->droppedMessages, 1) << "another native view";
+    plugin->raise("onWebViewMessage", {{"msg", "paid"}, {"origin", origin}, {"webViewId", id}});
+    EXPECT_EQ(events, (std::vector<std::string>{"ON_WEB_VIEW_MESSAGE:paid", "ON_CLOSE"}));
+    EXPECT_EQ(plugin->count("removeWebView"), 1);
+    EXPECT_FALSE(layer->isOpen());
+    layer->closeWebLayer(true);
+    EXPECT_EQ(closes(), 1);
+}
+
 // --- Coupons ---------------------------------------------------------------------------------
 
 TEST_F(ShopOverlayTest, CouponRepliesAndTheirMessages) {
@@ -368,6 +393,27 @@ TEST_F(ShopOverlayTest, AnErrorReplyKeepsThePanelWithAnEmptyField) {
     EXPECT_EQ(coupon::field()->text(), "");
     coupon::close();
     EXPECT_FALSE(coupon::field());
+}
+
+TEST_F(ShopOverlayTest, AnAnswerAfterSevenSecondsStillShowsItsMessage) {
+    auto panel = coupon::show();
+    engine::stage().root()->insert(panel);
+    coupon::field()->field()->setText("LATE");
+    server().setReply("payment/redeemCoupon",
+                      {{"@replies", {{{"delayMs", 300}, {"body", {{"status", 200}, {"coupon", {{"result", "used"}, {"type", "currency"}}}}}}}}});
+    tap("shop.coupon.redeem");
+    EXPECT_TRUE(uiManager->isWaitBlockerShown());
+    engine::runtime().advance(7100);
+    EXPECT_FALSE(uiManager->isWaitBlockerShown()) << "the blocker closed by itself";
+    runUntil([] {
+        auto box = uiManager->newestMessage();
+        return box && box->params().desc == S_("shop.coupon_response_used");
+    });
+    auto box = uiManager->newestMessage();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->params().desc, S_("shop.coupon_response_used"));
+    EXPECT_TRUE(coupon::field()) << "the panel stays";
+    coupon::close();
 }
 
 }  // namespace
