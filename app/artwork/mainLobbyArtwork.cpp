@@ -132,7 +132,7 @@ bool drawMainLobbyArtwork(const std::filesystem::path& res) {
         {"favorites/btn", 150, 44, plate(rgb(90, 200, 80), rgb(40, 140, 40), kWhite, 20)},
         {"favorites/favorite_bubble_heart_on", 28, 26, heart(true)},
         {"favorites/favorite_bubble_heart_off", 28, 26, heart(false)},
-        {"videoads/gift_icon", 100, 100, giftIcon},
+        {"videoads/gift_icon", 72, 72, giftIcon},
     };
     return drawAll(res, pictures);
 }

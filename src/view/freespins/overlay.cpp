@@ -31,6 +31,9 @@ namespace {
 constexpr const char* kEmitter = "sparkle-levelup";
 constexpr const char* kSparkleKind = "levelup";
 constexpr double kTiny = 0.01;
+// The lower group's rows, from its centre: header, amount display, banner, button.
+constexpr double kHeaderY = -42, kBannerY = 30, kButtonY = 72;
+constexpr double kCounterWidth = 230;
 
 std::shared_ptr<engine::DisplayObject> shrunk(const std::shared_ptr<engine::DisplayObject>& object) {
     object->setScale(kTiny, kTiny);
@@ -76,7 +79,7 @@ void FreeSpinsOverlay::buildFirstPhase() {
     lower_->setY(height);
     kit::_newImg(lower_, "freespinlayer/amt_display");
     banner_ = kit::_newImg(lower_, "freespinlayer/banderole");
-    banner_->setY(40);
+    banner_->setY(kBannerY);
     counter_ = kit::Utils::createTextOption(lower_.get(), {.text = "", .size = 34, .font = FNT->led(),
                                                            .color = {"ffffff"}});
     counter_->group()->setName(kCounter);
@@ -93,7 +96,8 @@ void FreeSpinsOverlay::buildFirstPhase() {
 
     header_ = kit::Utils::buildLetterText(kit::S_("freespins.wonheader"), FNT->bold(), 16, "ffffff");
     lower_->insert(header_);
-    header_->setY(banner_->y() - 38);
+    // Its letters start at x 0: centred by its width, above the display.
+    header_->setPosition(-header_->width() / 2, kHeaderY);
     header_->setAlpha(0);
 
     startSparkles();
@@ -149,13 +153,13 @@ void FreeSpinsOverlay::secondPhase() {
 }
 
 void FreeSpinsOverlay::showBetSize() {
+    counter_->setMaxSize(kCounterWidth, std::nullopt);
     counter_->setText(kit::S_("freespins.betsize") + " " + kit::Utils::formatNumber(betAmount_));
-    counter_->setMaxSize(230, std::nullopt);
     const std::string hex = themeManager->getDefaultBuyButtonHexColor();
     auto button = kit::Utils::getGenericButton(kit::S_("freespins.activate"), 140, [] { uiManager->hideOverlay(); },
-                                               hex.empty() ? "3aa02c" : hex, 36, 16);
+                                               hex.empty() ? "3aa02c" : hex, 32, 16);
     button.view->setName(kButton);
-    button.view->setY(counter_->group()->y() + 95);
+    button.view->setY(kButtonY);
     lower_->insert(button.view);
 }
 

@@ -46,6 +46,8 @@ TEST_F(LobbyOverlaysTest, FreeSpinsRestartTheGameAtOnceAndOfferTheirButtonAfter8
     engine::runtime().advance(1);
     ASSERT_TRUE(find(FreeSpinsOverlay::kButton));
     EXPECT_TRUE(shows(find(FreeSpinsOverlay::kCounter), "Bet size: 5,000"));
+    settle(600);
+    EXPECT_TRUE(screenshot("freespins-won"));
     ASSERT_TRUE(runUntil([] { return bodies("play").size() == 1; })) << "the running game restarts";
     tap(FreeSpinsOverlay::kButton);
     EXPECT_FALSE(uiManager->isAnyOverlayShown());
