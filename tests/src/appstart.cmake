@@ -9,6 +9,7 @@ glimmora_add_test(NAME appstart_test
     appstart/SplashTest.cpp
     appstart/AppBackgroundTest.cpp
     appstart/ShopPurchaseTest.cpp
+    appstart/InProcessAppTest.cpp
     appstart/LobbyGameTest.cpp
   LIBS system_shell app_options net_test_server)
 add_dependencies(appstart_test app_artwork)

@@ -147,6 +147,17 @@ TEST_F(MainLobbyTest, KeepsTheScrollPositionForTheSameFilterAndResetsItForAnothe
     lobby()->filterGamesList("all");
     EXPECT_DOUBLE_EQ(lobby()->gamesList()->scrollOffset(), 0);
     EXPECT_EQ(lobby()->getLastActiveFilter(), "all");
+
+    // Leaving for a game and coming back keeps the filter and the place.
+    lobby()->gamesList()->scrollToPosition(200);
+    engine::scenes().registry().add("test.scene", [] { return std::make_unique<engine::Scene>(); });
+    engine::scenes().gotoScene("test.scene");
+    settle(100);
+    engine::scenes().gotoScene(kMainLobbyScene);
+    settle(100);
+    ASSERT_NE(lobby(), nullptr);
+    EXPECT_EQ(lobby()->getLastActiveFilter(), "all");
+    EXPECT_DOUBLE_EQ(lobby()->gamesList()->scrollOffset(), 200);
 }
 
 TEST_F(MainLobbyTest, AnOverlayPutsTheListInLowProfileUntilItCloses) {
