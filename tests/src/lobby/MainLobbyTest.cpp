@@ -210,12 +210,19 @@ TEST_F(MainLobbyTest, TheFirstEntryTellsThePlugInThePlayerAndReadsThePushTokenOn
     plugin->setBundleId("de.vantrel.glimmora");
     plugin->setPushToken(std::string("push-token"));
     firstvisit->value = true;
+    const auto earlier = plugin->callNames().size();
     enterLobby();
     EXPECT_FALSE(firstvisit->value);
     std::vector<std::string> asked;
-    for (const auto& name : plugin->callNames())
-        if (name == "initUserId" || name == "getFCMToken") asked.push_back(name);
-    EXPECT_EQ(asked, (std::vector<std::string>{"initUserId", "getFCMToken"}));
+    const auto names = plugin->callNames();
+    for (auto k = earlier; k < names.size(); ++k) {
+        const auto& name = names[k];
+        if (name == "initUserId" || name == "getFCMToken" || name == "registerIntercom") asked.push_back(name);
+        if (name == "getBundleId" && asked.empty()) asked.push_back(name);
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"getBundleId", "initUserId", "getFCMToken", "registerIntercom"}));
+    ASSERT_TRUE(runUntil([] { return !bodies("user/setUserData").empty(); })) << "the push token is sent";
+    EXPECT_EQ(bodies("user/setUserData").back().value("fcmToken", ""), "push-token");
     engine::scenes().registry().add("test.scene", [] { return std::make_unique<engine::Scene>(); });
     engine::scenes().gotoScene("test.scene");
     settle(100);
