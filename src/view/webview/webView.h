@@ -28,6 +28,7 @@ class GameWebViewScene : public engine::Scene, public GameWebViewSceneHooks {
 public:
     static constexpr const char* kModule = "src.view.webview.webView";
 
+    GameWebViewScene();
     ~GameWebViewScene() override;
 
     void show(engine::ScenePhase phase, const nlohmann::json& params) override;
@@ -60,7 +61,8 @@ private:
 
     std::shared_ptr<engine::platform::WebView> webView_;
     std::shared_ptr<GameViewFrameClass> teaserBar_;
-    engine::Handle pageListener_;
+    engine::Handle pageListener_, exitListener_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::string link_, gameSlug_;
     std::optional<double> posX_, posY_;
     double bottomMargin_ = 0;
