@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "engine/platform/native/WebView.h"
@@ -29,17 +28,6 @@ namespace {
 constexpr double kNotchInset = 28;
 }
 
-GameWebViewScene::GameWebViewScene() {
-    // The app's exit leaves the current scene to the scene manager, which
-    // goes after the transitions the side bar's motion runs on: the bar ends
-    // while those still live.
-    std::weak_ptr<int> alive = alive_;
-    exitListener_ = engine::runtime().addSystemListener([this, alive](const engine::SystemEvent& event) {
-        if (!alive.expired() && event.type == engine::SystemEventType::ApplicationExit) removeTeaserBar();
-    });
-}
-
-// The exit listener checks alive_ and ends with it.
 GameWebViewScene::~GameWebViewScene() { close(); }
 
 // Beside the page while the registry lists in-game teasers: at the left
@@ -83,7 +71,6 @@ void GameWebViewScene::hide(engine::ScenePhase phase) {
 }
 
 void GameWebViewScene::destroy() {
-    engine::runtime().removeSystemListener(exitListener_);
     close();
     removeTeaserBar();
     engine::Scene::destroy();

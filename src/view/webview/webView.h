@@ -28,7 +28,6 @@ class GameWebViewScene : public engine::Scene, public GameWebViewSceneHooks {
 public:
     static constexpr const char* kModule = "src.view.webview.webView";
 
-    GameWebViewScene();
     ~GameWebViewScene() override;
 
     void show(engine::ScenePhase phase, const nlohmann::json& params) override;
@@ -61,8 +60,7 @@ private:
 
     std::shared_ptr<engine::platform::WebView> webView_;
     std::shared_ptr<GameViewFrameClass> teaserBar_;
-    engine::Handle pageListener_, exitListener_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    engine::Handle pageListener_;
     std::string link_, gameSlug_;
     std::optional<double> posX_, posY_;
     double bottomMargin_ = 0;
