@@ -28,6 +28,7 @@
 #include "engine/render/RenderStage.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/DisplayMetrics.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/window/Window.h"
 #include "app_config.h"
 #include "main.h"
@@ -185,6 +186,9 @@ int main(int argc, char** argv) {
     rt.dispatchSystemEvent({engine::SystemEventType::ApplicationExit, {}});
     script.reset();
     engine::trace::close();
+    // The scenes go before the engine's own modules do: a scene left open
+    // (a slot game with its side bar) cancels its transitions as it goes.
+    engine::scenes().reset();
     // The managers go while the runtime they registered with still lives.
     engine::GlobalRegistry::destroyAll();
     return code;

@@ -36,7 +36,8 @@ fi
 server_pid=$!
 
 port="" ca_file=""
-for _ in $(seq 1 100); do
+# Up to 30 s: a loaded machine (parallel test runs) can be slow to start it.
+for _ in $(seq 1 300); do
   port="$(sed -n 's/^port=//p' "$work/server.out")"
   ca_file="$(sed -n 's/^ca_file=//p' "$work/server.out")"
   [[ -n "$port" && -n "$ca_file" ]] && grep -q '^content=' "$work/server.out" && break

@@ -1,7 +1,9 @@
 #include "app/artwork/ArtworkKit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "engine/render/Picture.h"
 #include "engine/render/PictureIo.h"
@@ -57,6 +59,24 @@ std::shared_ptr<engine::Line> strokes(engine::Group& parent, const std::vector<e
     for (std::size_t i = 2; i < points.size(); ++i) line->append(points[i].x, points[i].y);
     line->setStroke(colour, width);
     return line;
+}
+
+Paint bannerPlate(engine::Color top, engine::Color bottom) {
+    return [=](engine::Group& g, double w, double h) {
+        auto p = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 12);
+        p->setFill(engine::LinearGradient{top, bottom});
+        p->setStroke(kGold, 2);
+    };
+}
+
+std::vector<engine::Point> starPoints(double cx, double cy, double outer, double inner) {
+    std::vector<engine::Point> points;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = std::numbers::pi * i / 5 - std::numbers::pi / 2;
+        const double r = i % 2 == 0 ? outer : inner;
+        points.push_back({cx + std::cos(angle) * r, cy + std::sin(angle) * r});
+    }
+    return points;
 }
 
 std::shared_ptr<engine::Text> letter(engine::Group& g, const std::string& text, double x, double y, double size,

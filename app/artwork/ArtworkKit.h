@@ -51,4 +51,11 @@ std::shared_ptr<engine::Text> letter(engine::Group& parent, const std::string& t
 std::shared_ptr<engine::Line> strokes(engine::Group& parent, const std::vector<engine::Point>& points,
                                       engine::Color colour, double width);
 
+// A banner's plate: a rounded box in a top-to-bottom gradient with a gold rim.
+Paint bannerPlate(engine::Color top, engine::Color bottom);
+
+// The ten corners of a five-pointed star around (cx, cy), its first point
+// upwards.
+std::vector<engine::Point> starPoints(double cx, double cy, double outer, double inner);
+
 }  // namespace artwork

@@ -18,28 +18,9 @@ using engine::Color;
 using engine::Group;
 
 
-std::vector<engine::Point> star(double cx, double cy, double outer, double inner) {
-    std::vector<engine::Point> points;
-    for (int i = 0; i < 10; ++i) {
-        const double angle = std::numbers::pi * i / 5 - std::numbers::pi / 2;
-        const double r = i % 2 == 0 ? outer : inner;
-        points.push_back({cx + std::cos(angle) * r, cy + std::sin(angle) * r});
-    }
-    return points;
-}
-
-// The banner plate in one of the message kinds' colours.
-Paint plate(Color top, Color bottom) {
-    return [=](Group& g, double w, double h) {
-        auto p = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 12);
-        p->setFill(engine::LinearGradient{top, bottom});
-        p->setStroke(kGold, 2);
-    };
-}
-
 Paint starShape(Color fill, Color ring) {
     return [=](Group& g, double w, double h) {
-        auto s = polygon(g, star(w / 2, h / 2, std::min(w, h) / 2 - 2, std::min(w, h) / 4.5));
+        auto s = polygon(g, starPoints(w / 2, h / 2, std::min(w, h) / 2 - 2, std::min(w, h) / 4.5));
         s->setFill(fill);
         s->setStroke(ring, 1.5);
     };
@@ -91,10 +72,10 @@ bool drawBannerArtwork(const std::filesystem::path& res) {
 bool drawBannerContent(const std::filesystem::path& content) {
     const auto base = content / "app_production";
     bool ok = drawAll(base / "ingamenotification",
-                      {{"broadcast/jackpot_new", 570, 58, plate(rgb(120, 20, 60), rgb(50, 6, 30))},
-                       {"user/notification_default", 570, 58, plate(rgb(40, 60, 150), rgb(14, 20, 70))},
-                       {"user/gift_default", 570, 58, plate(rgb(30, 120, 70), rgb(8, 50, 30))},
-                       {"journey/notification_default", 570, 58, plate(rgb(110, 40, 160), rgb(40, 10, 80))},
+                      {{"broadcast/jackpot_new", 570, 58, bannerPlate(rgb(120, 20, 60), rgb(50, 6, 30))},
+                       {"user/notification_default", 570, 58, bannerPlate(rgb(40, 60, 150), rgb(14, 20, 70))},
+                       {"user/gift_default", 570, 58, bannerPlate(rgb(30, 120, 70), rgb(8, 50, 30))},
+                       {"journey/notification_default", 570, 58, bannerPlate(rgb(110, 40, 160), rgb(40, 10, 80))},
                        {"journey/thumbnail", 106, 57, thumbnail(rgb(240, 150, 40), rgb(150, 60, 10), "R")},
                        {"journey/checkmark", 31, 30, checkmark},
                        {"journey/fireworks", 570, 60, fireworks},

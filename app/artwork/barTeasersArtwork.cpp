@@ -23,6 +23,13 @@ void check(engine::Group& g, double w, double h) {
     strokes(g, {{w * 0.15, h * 0.55}, {w * 0.4, h * 0.8}, {w * 0.85, h * 0.2}}, rgb(80, 220, 90), w * 0.14);
 }
 
+// A raffle ticket: a gold slip with a darker stub.
+void ticket(engine::Group& g, double w, double h) {
+    auto slip = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 6);
+    slip->setFillColor(kGold.r, kGold.g, kGold.b, kGold.a);
+    box(g, w * 0.2, h / 2, 3, h - 12, kDeepGold);
+}
+
 // The carousel's window: one teaser row.
 void rowMask(engine::Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
@@ -35,7 +42,8 @@ bool drawBarTeasersArtwork(const std::filesystem::path& res, const std::filesyst
     return drawAll(res, {{"common-v2/bg_loading", 90, 90, spinnerPlate},
                          {"common-v2/bg_event_flag_loading", 60, 90, spinnerPlate},
                          {"common-v2/frame_event_flag", 64, 94, flagFrame},
-                         {"common/ico_check", 48, 48, check}}) &&
+                         {"common/ico_check", 48, 48, check},
+                         {"common/ticket", 120, 70, ticket}}) &&
            drawAll(masks / "events-v2", {{"mainevent_mask", 328, 88, rowMask}});
 }
 

@@ -29,10 +29,13 @@
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/bannerArtwork.h"
 #include "app/artwork/featureBannersArtwork.h"
+#include "app/artwork/featureBannerPlatesArtwork.h"
 #include "app/artwork/adsArtwork.h"
 #include "app/artwork/barTeasersArtwork.h"
 #include "app/artwork/barsArtwork.h"
+#include "app/artwork/betSizeArtwork.h"
 #include "app/artwork/bookedRewardsArtwork.h"
+#include "app/artwork/jackpotBetArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/mainLobbyArtwork.h"
 #include "app/artwork/leaderboardArtwork.h"
@@ -191,11 +194,16 @@ int main(int argc, char** argv) {
     ok &= artwork::drawAdsArtwork(res);
     ok &= artwork::drawTeaserArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawMainLobbyArtwork(res);
+    ok &= artwork::drawJackpotBetArtwork(res);
     if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);
     if (argc == 3) ok &= artwork::drawEventHelpPictures(argv[2]);
     ok &= artwork::drawBannerArtwork(res);
     if (argc == 3) ok &= artwork::drawBannerContent(argv[2]);
     ok &= artwork::drawBarTeasersArtwork(res, root / "assets" / "masks");
     if (argc == 3) ok &= artwork::drawFeatureBannerContent(argv[2]);
+    ok &= artwork::drawBetSizeArtwork(res, root / "assets" / "masks");
+    if (argc == 3) ok &= artwork::drawPopupContent(argv[2]);
+    ok &= artwork::drawLeagueBannerArtwork(res, root / "assets" / "masks");
+    if (argc == 3) ok &= artwork::drawFeatureBannerPlates(argv[2]);
     return ok ? 0 : 1;
 }

@@ -15,11 +15,18 @@ glimmora_system_library(banners LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/customBanner.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/customNotifications.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/dailyChallengeNotification.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/goldRushInfoEventNotification.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/leagueNotification.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/lightSweepNotification.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/multiWheelNotification.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/roadToVegasNotification.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/thermometerEventNotification.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/tresureCardNewCardNotification.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/vivudaDarNotification.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/ingameNotification.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/notificationLayer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/genericlayer/overlay.cpp
+    # the road to vegas's slot icon, which its info banner shows
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/component/slotIcon.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES banners)

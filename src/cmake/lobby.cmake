@@ -80,6 +80,10 @@ set(_lobby_sources
   # the main-bar teasers of the event folders
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/10spin/MainBarTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/rapidrounds/MainBarTeaserClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/risky-bar/MainBarTeaserClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/spinpoints/MainBarTeaserClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/scrapbook-impl-2/MainBarTeaserClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/generic-collect/MainBarTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/registerMainBarTeasers.cpp
 )
 glimmora_system_library(lobby LAYER 40 SOURCES ${_lobby_sources} LINKS system_screens system_services system_base engine)

@@ -48,6 +48,12 @@ glimmora_system_library(system_shop LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/boostershop/reward/overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/joker/bailout.cpp
     ${PROJECT_SOURCE_DIR}/src/view/shop/videoAdCollectOverlay.cpp
+    # the bet-size challenge's gift overlay and selection screen
+    ${PROJECT_SOURCE_DIR}/src/view/betsize/components/jackpotDisplay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/betsize/components/outlinedText.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/betsize/components/rewardIcon.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/betsize/giftOverlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/betsize/overlay.cpp
     # the chips shop screen
     ${PROJECT_SOURCE_DIR}/src/view/shop/coupon.cpp
     ${PROJECT_SOURCE_DIR}/src/view/shop/overlay.cpp

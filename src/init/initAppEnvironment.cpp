@@ -81,6 +81,7 @@
 #include "src/native/nativeLibs.h"
 #include "src/native/nativeUIController.h"
 #include "src/view/accountScreens.h"
+#include "src/view/betsize/giftOverlay.h"
 #include "src/view/bookedrewards/overlay.h"
 #include "src/view/events-v2/default/helpteaser-overlay.h"
 #include "src/view/genericlayer/overlay.h"
@@ -94,6 +95,7 @@
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
+#include "src/view/jackpotwheel/bet-overlay.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
@@ -278,6 +280,8 @@ void InitAppEnvironment::createGlobals() {
              registerLobbyTeasers(*teaserClasses);
              registerSlotReleaseHelpOverlay(registry);
              registerShopOverlay(registry);
+             registerBetSizeOverlays(registry);
+             registerJackpotBetOverlays(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},

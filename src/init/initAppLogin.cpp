@@ -43,6 +43,7 @@
 #include "src/manager/vkManager.h"
 #include "src/manager/welcomeWheelManager.h"
 #include "src/view/betsize/maxBetManiaManager.h"
+#include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "utils/loadsave.h"
 
 engine::Global<InitAppLogin> initAppLogin;
@@ -489,6 +490,7 @@ void InitAppLogin::resetFeaturesForLogout() {
     treasureCardManager->reset();
     eventManager->reset();
     roadToVegasManager->reset();
+    jackpotWheelManager->reset();
     // The list is empty by now, so the queue stays idle after the banner goes.
     ingameNotificationManager->hideCurrentNotification();
 }

@@ -19,3 +19,9 @@ void BannerQueueLink::showWaiting(std::int64_t delayMs) const {
     }
     waiting(delayMs);
 }
+
+std::string BannerQueueLink::visibleType() const { return visible ? visible() : std::string(); }
+
+void BannerQueueLink::hideCurrent() const {
+    if (hide) hide();
+}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/core/Global.h"
 #include "src/data/vo/notificationDataVO.h"
@@ -12,11 +13,17 @@
 struct BannerQueueLink {
     std::function<void(notificationDataVO record, bool lockInView)> forced;
     std::function<void(std::int64_t delayMs)> waiting;
+    std::function<std::string()> visible;
+    std::function<void()> hide;
 
     // Shows the record at once (the queue's forced path).
     void showForced(notificationDataVO record, bool lockInView = false) const;
     // The queue takes the next waiting record after delayMs.
     void showWaiting(std::int64_t delayMs) const;
+    // The type of the banner on screen; empty when none is visible.
+    std::string visibleType() const;
+    // Removes the banner on screen and lets the queue go on.
+    void hideCurrent() const;
 };
 
 extern engine::Global<BannerQueueLink> bannerQueueLink;

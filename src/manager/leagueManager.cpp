@@ -41,3 +41,17 @@ void LeagueManager::showLeague(std::function<void()> callback, const std::string
         callback();
     }
 }
+
+std::string LeagueManager::getDivisionHexColor(int division) {
+    if (division >= 10) return "#ba8574";
+    if (division == 9) return "#9a9a9a";
+    if (division == 8) return "b08c37";
+    return "80aac1";
+}
+
+std::string LeagueManager::getDivisionColor(int division) {
+    if (division >= 10) return "bronze";
+    if (division == 9) return "silver";
+    if (division == 8) return "gold";
+    return "platinum";
+}

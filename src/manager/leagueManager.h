@@ -37,6 +37,9 @@ public:
     // manager (a test registers one; with none the callback runs at once).
     void showResult(std::function<void()> callback);
     static constexpr const char* kResultOverlay = "src.view.league.result";
+    // A division's text colour and colour name (1 highest to 11 lowest).
+    static std::string getDivisionHexColor(int division);
+    static std::string getDivisionColor(int division);
 
     // What was asked of it so far (tests set and read these).
     int clears = 0;

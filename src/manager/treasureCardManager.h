@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,19 @@ public:
     void showPackageUnboxing(const nlohmann::json& itemData);
     // Opened by a teaser action; recorded until the feature is built.
     void openTreasureCard() { record("openTreasureCard"); }
+    // The same in its card-check mode (the new-card banner's tap).
+    void openTreasureCard(bool cardCheck);
+
+    struct NewCard {
+        std::int64_t cardId = 0;
+        int rarity = 0;
+    };
+    // The player's new cards, by cardId.
+    std::vector<NewCard> getNewCards() const;
+    // The style name of a rarity; empty for a rarity without one.
+    std::string getStyleByRarity(int rarity) const;
+    // Tells of new cards with a banner while the feature is on.
+    void showNewCardNotificationBar();
     // The logout: forgets the player's unlock.
     void reset();
 
@@ -27,6 +42,9 @@ public:
     bool featureEnabled = false;
     bool featureUnlocked = false;
     double unlockLevel = 0;
+    std::vector<NewCard> newCards;
+    std::map<int, std::string> rarityStyles = {
+        {0, "none"}, {1, "normal"}, {2, "rare"}, {3, "epic"}, {4, "legendary"}};
     int resets = 0;
 };
 

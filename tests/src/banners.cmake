@@ -6,8 +6,10 @@ glimmora_add_test(NAME banners_test
     shell/ShellTest.cpp
     banners/BannerQueueTest.cpp
     banners/CustomBannerTest.cpp
+    banners/FeatureBannerTest.cpp
     banners/GenericBannerTest.cpp
     banners/GenericLayerTest.cpp
+    banners/BetSizeGiftTest.cpp
   LIBS system_shell net_test_server content_test_server)
 # The banners' pictures are drawn at build time.
 add_dependencies(banners_test app_artwork)

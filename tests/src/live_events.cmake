@@ -12,5 +12,6 @@ glimmora_add_test(NAME live_events_test
     events/TeaserClassesTest.cpp
     events/GameViewTeasersTest.cpp
     events/MainBarTeasersTest.cpp
+    events/MainBarMembersTest.cpp
     events/LeaderboardTest.cpp
   LIBS system_shell net_test_server)

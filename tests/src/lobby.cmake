@@ -16,6 +16,8 @@ glimmora_add_test(NAME lobby_bars_test
     lobby/LobbyListTest.cpp
     lobby/MainLobbyTest.cpp
     lobby/LobbyOverlaysTest.cpp
+    jackpotwheel/JackpotWheelManagerTest.cpp
+    jackpotwheel/BetOverlayTest.cpp
   LIBS system_shell content_test_server)
 # The bars are drawn with the app's build-time artwork.
 add_dependencies(lobby_bars_test app_artwork content_artwork)

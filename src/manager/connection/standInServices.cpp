@@ -5,6 +5,7 @@
 #include "src/manager/connectionManager.h"
 #include "src/manager/connectionmanager/ServiceWire.h"
 #include "src/manager/ftueManager.h"
+#include "src/manager/roadToVegasManager.h"
 #include "src/view/premiumshop/manager.h"
 
 namespace {
@@ -22,4 +23,5 @@ void postWithIds(const std::string& path, std::function<void(const nlohmann::jso
 void linkStandInServices() {
     ftueManager->post = postWithIds;
     premiumShopManager->post = postWithIds;
+    roadToVegasManager->post = postWithIds;
 }

@@ -252,13 +252,16 @@ void ServiceOperations::playGame(const Value& game, const Value& maxBetAmount, c
     self().doRequestService(
         opPlayGame.path, message,
         [this, slug, onOK = std::move(onOK)](const json& reply) {
-            const json& session = engine::json::getObject(reply, "gameSession", "play");
+            json session = engine::json::getObject(reply, "gameSession", "play");
             if (session.is_object() && session.contains("jackpots")) {
                 json jackpots = session["jackpots"];
                 const json& first = jackpots.is_array() && !jackpots.empty() ? jackpots.front() : json();
                 if (engine::json::getString(first, "type") == "joker" &&
-                    !FeatureConfigManager::isValue("joker", "joker-jackpots"))
+                    !FeatureConfigManager::isValue("joker", "joker-jackpots")) {
                     jackpots = nullptr;
+                    // The session handed on must not offer a joker jackpot either.
+                    session.erase("jackpots");
+                }
                 updateGameJackpots(slug, jackpots);
                 self()._dispatchChangeEvent(true);
             }

@@ -2,9 +2,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include "src/manager/bannerQueueLink.h"
+
 engine::Global<GoldrushManager> goldrush;
 
 void GoldrushManager::startGame(const std::string& slug, std::function<void()> onDone) {
     record("startGame", {slug});
     if (onDone) onDone();
+}
+
+void GoldrushManager::showNotification(const std::string& side, const std::string& text, std::int64_t timeMs,
+                                       bool notCloseAble) {
+    record("showNotification", nlohmann::json::array({side, text, timeMs, notCloseAble}));
+    if (bannerQueueLink->visibleType() == "goldRushInfoEvent") return;
+    auto onTap = [side, text, timeMs, notCloseAble](const JsonBox&) {
+        if (!notCloseAble) return;
+        bannerQueueLink->hideCurrent();
+        goldrush->showNotification(side, text, timeMs, notCloseAble);
+    };
+    bannerQueueLink->showForced(notificationDataVO::newCustom(
+        "goldRushInfoEvent", nlohmann::json{{"side", side}, {"message", text}, {"showTime", timeMs}}, onTap));
 }

@@ -38,10 +38,11 @@ void GameWebViewScene::showTeaserBar() {
     teaserBar_ = GameViewFrameClass::create(0, [this] { updateWebViewRect(); });
     view()->insert(teaserBar_->content());
     const auto& m = engine::displayMetrics();
-    teaserBar_->content()->setPosition(m.screenOriginX + (deviceConfig->hasNotch() ? kNotchInset : 0),
-                                       layoutManager->getCenterY() + 8);
+    teaserBar_->content()->setPosition(m.screenOriginX + teaserBarInset(), layoutManager->getCenterY() + 8);
     updateWebViewRect();
 }
+
+double GameWebViewScene::teaserBarInset() const { return deviceConfig->hasNotch() ? kNotchInset : 0; }
 
 void GameWebViewScene::removeTeaserBar() {
     if (auto bar = std::move(teaserBar_)) bar->destroy();
@@ -142,7 +143,10 @@ void GameWebViewScene::updateWebViewRect() {
     const auto& m = engine::displayMetrics();
     const auto [freeLeft, freeRight] = eventManager->getWebviewFreeZone();
     const double top = m.screenOriginY + mainBar->getTopBarHeight();
-    const double left = m.screenOriginX + freeLeft;
+    // The page starts beside the side bar, in either of its modes, and
+    // beyond the room the events ask for.
+    const double barRoom = teaserBar_ ? teaserBarInset() + teaserBar_->getWidth() : 0;
+    const double left = m.screenOriginX + std::max(freeLeft, barRoom);
     const double x = posX_.value_or(left);
     const double y = posY_.value_or(top);
     webView_->setPosition(x, y);

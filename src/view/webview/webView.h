@@ -21,9 +21,10 @@ class WebView;
 class GameViewFrameClass;
 
 // The running slot game: one native web view with the game's page, below
-// the top bar and beside the room the live events keep free. Every road out
-// of the scene (the top bar's back button, the back key, hideWebView) takes
-// the web view off the screen and lifts the web layer's block of the launch.
+// the top bar and beside the live events' side bar and the room the events
+// keep free. Every road out of the scene (the top bar's back button, the
+// back key, hideWebView) takes the web view off the screen and lifts the web
+// layer's block of the launch.
 class GameWebViewScene : public engine::Scene, public GameWebViewSceneHooks {
 public:
     static constexpr const char* kModule = "src.view.webview.webView";
@@ -57,6 +58,8 @@ private:
     void pageSettled();
     void showTeaserBar();
     void removeTeaserBar();
+    // How far right of the screen's left edge the side bar starts.
+    double teaserBarInset() const;
 
     std::shared_ptr<engine::platform::WebView> webView_;
     std::shared_ptr<GameViewFrameClass> teaserBar_;

@@ -1,5 +1,6 @@
 // The server's image popup against the test servers: "centuries" pushes over
 // the casino socket, its pictures from the content server.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,7 +16,7 @@
 #include "src/manager/offerManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/genericlayer/overlay.h"
-#include "tests/engine/net/LoopbackServer.h"
+#include "tests/src/banners/PushedSocket.h"
 #include "tests/src/remote/ContentServer.h"
 #include "tests/src/shell/ShellTest.h"
 
@@ -40,11 +41,8 @@ protected:
         registerGenericLayerOverlay(uiManager->overlays());
         engine::platform::urls().reset();
         dataManager->setUser({{"id", user}});
-        casinoSocket->startWebSocketService({{"casinosocket", {{"host", "127.0.0.1"}, {"port", sockets().port()}}}});
-        ASSERT_TRUE(pumpIoUntil([] {
-            auto socket = casinoSocket->getSocketIO();
-            return socket && socket->isConnected() && !socket->sid().empty();
-        }));
+        pushedsocket::start();
+        ASSERT_TRUE(pumpIoUntil(pushedsocket::connected));
     }
     void TearDown() override {
         casinoSocket->closeWebSocketService();
@@ -54,7 +52,7 @@ protected:
     void servePicture(const std::string& slug, const std::string& name, const std::string& locale) {
         ContentServer::write("app_production/popup/" + slug + "/" + name + "_" + locale + ".png", picture_);
     }
-    static testserver::Server& sockets() { return LoopbackServer::get(); }
+    static testserver::Server& sockets() { return pushedsocket::server(); }
     void push(const json& payload) {
         ASSERT_EQ(sockets().push(user, "u", centuries(payload)), 1u);
         ASSERT_TRUE(pumpIoUntil([] { return popup() != nullptr; }));
@@ -107,7 +105,10 @@ TEST_F(GenericLayerTest, APushOpensThePopupAndCloseEndsItOnce) {
 
     // A second push waits while the first shows.
     ASSERT_EQ(sockets().push(user, "u", centuries({{"slug", "demo"}})), 1u);
-    ASSERT_TRUE(pumpIoUntil([] { return uiManager->isOverlayInQueueOrShow(Popup::kModule); }));
+    ASSERT_TRUE(pumpIoUntil([] {
+        const auto queued = uiManager->queuedOverlayNames();
+        return std::find(queued.begin(), queued.end(), Popup::kModule) != queued.end();
+    }));
     EXPECT_EQ(popup(), shown);
 
     shown->onClose();
@@ -116,8 +117,10 @@ TEST_F(GenericLayerTest, APushOpensThePopupAndCloseEndsItOnce) {
     shown->onClose();  // during the exit: nothing more
     engine::runtime().advance(Popup::kExitMs);
     engine::runtime().stepFrame();
-    // The queued popup follows.
-    ASSERT_TRUE(pumpIoUntil([] { return popup() != nullptr; }));
+    EXPECT_FALSE(popup());
+    // The queued popup follows with the screen manager's queue check.
+    engine::runtime().advance(3000);
+    EXPECT_TRUE(popup());
 }
 
 TEST_F(GenericLayerTest, PicturesThatNeverArriveCloseThePopupAt10Seconds) {

@@ -118,7 +118,7 @@ std::vector<std::string> callsRun() {
     if (achievementManager->loads) out.push_back("achievements");
     if (loyaltyManager->dataChecks) out.push_back("loyalty");
     if (uiManager->isOverlayInQueueOrShow(ShopManager::kPaymentRewardOverlay)) out.push_back("paymentBar");
-    if (jackpotWheelManager->wheelRequests) out.push_back("jackpotWheel");
+    if (uiManager->isOverlayInQueueOrShow(JackpotWheelManager::kWheelOverlay)) out.push_back("jackpotWheel");
     if (multiWheelManager->spinRequests) out.push_back("multiWheel");
     return out;
 }
@@ -128,6 +128,8 @@ std::vector<std::string> callsRun() {
 TEST_F(ShellTest, BackgroundCallsFireAtTheirTimesWhileLoggedIn) {
     dataManager->setConfig({{"config", {{"featureEnabled", {{"shop-progress-bar-feature", true}, {"jackpot_wheel", true}}}}}});
     uiManager->overlays().add(ShopManager::kPaymentRewardOverlay, [] { return std::make_shared<QuietOverlay>(); });
+    uiManager->overlays().add(JackpotWheelManager::kWheelOverlay, [] { return std::make_shared<QuietOverlay>(); });
+    jackpotWheelManager->updateJackpotData({{"jackpotStatus", "NEW"}, {"wheelValues", {1, 2}}}, false);
     shopManager->parsePaymentBarDataVo({{"enabled", true}, {"rewards", {{{"amount", 5}}}}});
     eventManager->refreshFromServer(json::array({{{"slug", "reward-event"}, {"outputData", {{"rewardId", "r-1"}}}}}), true);
     connectionManager->setLoginStatus(true);

@@ -167,11 +167,27 @@ TEST_F(LaunchTest, TheSessionSetsTheLastBetAndTheEventMinimumBet) {
     }
 }
 
+// A bet overlay that chooses its bet as soon as it opens.
+class ChoosingBetOverlay : public Overlay {
+public:
+    void init(const OverlayParams& params) override {
+        if (const auto* choose = params.get<JackpotWheelManager::BetCallback>(JackpotWheelManager::kOnCallback)) {
+            (*choose)(400);
+        }
+    }
+    void destroy() override {}
+};
+
 TEST_F(LaunchTest, AChosenJackpotBetIsPostedAndKeepsTheLastBet) {
-    jackpotWheelManager->betLayerAvailable = true;
-    jackpotWheelManager->chosenBet = 400;
-    server().setReply("play", session({{"lastBetSize", 250}}));
-    launch("slot-a");
+    dataManager->setConfig({{"config", {{"featureEnabled", {{"jackpot_wheel", true}}}, {"jackpotwheel", {{"minLevel", 1}}}}}});
+    dataManager->setGames(json::array({game("slot-a")}));
+    dataManager->setUserField("level", 3);
+    uiManager->overlays().add(JackpotWheelManager::kBetOverlay, [] { return std::make_shared<ChoosingBetOverlay>(); });
+    server().setReply("play", session({{"lastBetSize", 250}, {"suggestedBetSizes", {400, 800}}}));
+    gameManager->startGame("slot-a");
+    ASSERT_TRUE(runUntil([] { return bodies("play").size() == 2; })) << "the session of the choice, then the game's";
+    settle(GameLaunch::kSceneDelayMs);
+    EXPECT_FALSE(bodies("play").front().contains("defaultBet"));
     EXPECT_EQ(bodies("play").back()["defaultBet"], 400);
     EXPECT_EQ(bodies("play").back()["minBet"], 400);
     EXPECT_NE(dataManager->lastBetAmount(), 250) << "a chosen bet is not replaced";
@@ -370,9 +386,19 @@ TEST_F(LaunchTest, TheSlotShowsTheEventsSideBarWhileInGameTeasersAreListed) {
     EXPECT_EQ(bar->content()->parent(), slot()->view().get());
     EXPECT_EQ(bar->content()->x(), engine::displayMetrics().screenOriginX);
     EXPECT_EQ(bar->content()->y(), layoutManager->getCenterY() + 8);
+    const double left = engine::displayMetrics().screenOriginX;
+    EXPECT_EQ(slot()->getWebViewTransform()[0], left + 110) << "the page starts beside the full bar";
     bar->minimise();
     settle(600);
     EXPECT_EQ(bar->getWidth(), 35);
+    EXPECT_EQ(slot()->getWebViewTransform()[0], left + 35) << "laid out again beside the flags";
+    // Room that the events ask for beyond the bar's is kept free too.
+    eventManager->refreshFromServer(
+        json::array({{{"slug", "streak"}, {"order", 5}, {"outputData", {{"webview_left", 80}}},
+                      {"mobileTeasers", {{"gameviewteaser", {{"slug", "streak"}}}}}}}),
+        true);
+    slot()->updateWebViewRect();
+    EXPECT_EQ(slot()->getWebViewTransform()[0], left + 80);
 
     uiManager->unblockSceneChanges();
     uiManager->hideWebView();

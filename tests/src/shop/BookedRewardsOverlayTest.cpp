@@ -144,19 +144,21 @@ TEST_F(BookedRewardsTest, TheWinSoundPlaysAt100Ms) {
 
 // Four entries: scaled to 0.8 only when the row is wider than the panel less 50.
 TEST_F(BookedRewardsTest, FourWideIconsAreScaledFourNarrowOnesAreNot) {
+    // A premium picture 40 pixels wide (20 units) keeps each icon narrow, a
+    // chips picture 400 pixels wide (200 units) makes each icon wide.
+    const auto res = dataDir() / "resources";
+    std::filesystem::create_directories(res / "assets/res/rewards");
+    for (auto [name, width] : {std::pair{"reward_premium", 40}, std::pair{"reward_chips", 400}}) {
+        auto png = engine::encodePng(*engine::Picture::create(width, 200));
+        ASSERT_TRUE(png);
+        std::ofstream(res / "assets/res/rewards" / (std::string(name) + ".png"), std::ios::binary) << *png;
+    }
+    engine::files().setResourceDir(res);
     const json premium = {{"type", "premium"}, {"amount", 7}, {"unit", "Days"}};
     auto narrow = openBooked({{"goods", {premium, premium, premium, premium}}});
     EXPECT_EQ(narrow->iconRow()->xScale(), 1);
     uiManager->hideOverlay();
 
-    // A chips picture 400 pixels wide (200 units) makes each icon wide.
-    const auto res = dataDir() / "resources";
-    std::filesystem::create_directories(res / "assets/res/rewards");
-    auto picture = engine::Picture::create(400, 200);
-    auto png = engine::encodePng(*picture);
-    ASSERT_TRUE(png);
-    std::ofstream(res / "assets/res/rewards/reward_chips.png", std::ios::binary) << *png;
-    engine::files().setResourceDir(res);
     const json chips = {{"type", "chips"}, {"amount", 5}};
     auto wide = openBooked({{"goods", {chips, chips, chips, chips}}});
     EXPECT_DOUBLE_EQ(wide->iconRow()->xScale(), 0.8);

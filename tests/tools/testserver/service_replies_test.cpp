@@ -116,6 +116,34 @@ TEST_F(ServiceReplies, RunTimeRulesOverrideTheScenarioUntilCleared) {
   EXPECT_TRUE(parse(post(server().plainUrl("/greeting")).body).contains("where"));
 }
 
+TEST_F(ServiceReplies, PickTheReplyByAFieldOfThePostedBody) {
+  server().setReply("pick", json{{"@byField", "gameId"},
+                                 {"@cases", {{"4", {{"n", 4}}},
+                                             {"slot", {{"@replies", {{{"body", {{"n", "s1"}}}}, {{"http", 503}}}}}}}},
+                                 {"@default", {{"n", 0}}}});
+  const struct {
+    const char* body;
+    long http;
+    const char* answer;
+  } cases[] = {
+      {R"({"gameId":4})", 200, R"({"n":4})"},
+      {R"({"gameId":"4"})", 200, R"({"n":4})"},
+      {R"({"gameId":5})", 200, R"({"n":0})"},
+      {R"({"other":4})", 200, R"({"n":0})"},
+      {"not json", 200, R"({"n":0})"},
+      {R"({"gameId":"slot"})", 200, R"({"n":"s1"})"},
+      {R"({"gameId":"slot"})", 503, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    const auto result = post(server().plainUrl("/pick"), c.body);
+    EXPECT_EQ(result.status, c.http);
+    if (c.answer) EXPECT_EQ(result.body, c.answer);
+  }
+  server().setReply("pick", json{{"@byField", "gameId"}});
+  EXPECT_EQ(post(server().plainUrl("/pick"), R"({"gameId":1})").body, R"({"status":200})") << "no default";
+}
+
 TEST_F(ServiceReplies, RecordEveryRequestWithHeadersAndBody) {
   const auto result = http({"POST", server().url("/init"), R"({"uniqueId":"d-1"})",
                             {"Content-Type: application/json; charset=UTF-8", "X-Probe: yes"}, ca()});

@@ -118,7 +118,7 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession<Stream
         if (auto booking = services_.purchases.answer(target.path, req.body(), services_.replies)) {
           return deliver(std::move(*booking), false, version);
         }
-        return deliver(services_.replies.next(target.path), false, version);
+        return deliver(services_.replies.next(target.path, req.body()), false, version);
       case http::verb::get:
       case http::verb::head: {
         std::optional<std::string_view> ifNoneMatch;

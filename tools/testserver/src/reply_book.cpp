@@ -69,7 +69,7 @@ void ReplyBook::setPlaceholders(std::map<std::string, std::string> values) {
   placeholders_ = std::move(values);
 }
 
-HttpReply ReplyBook::next(std::string_view path) {
+HttpReply ReplyBook::next(std::string_view path, std::string_view requestBody) {
   const auto key = normalizePath(path);
   if (!key) return errorReply(400, "bad service path");
   std::string overrideText;
@@ -78,8 +78,8 @@ HttpReply ReplyBook::next(std::string_view path) {
     const auto it = overrides_.find(*key);
     if (it != overrides_.end()) overrideText = it->second;
   }
-  if (!overrideText.empty()) return fromRuleText(*key, overrideText, "run-time rule", true);
-  return fromFile(*key);
+  if (!overrideText.empty()) return fromRuleText(*key, overrideText, "run-time rule", true, requestBody);
+  return fromFile(*key, requestBody);
 }
 
 bool ReplyBook::isScripted(const std::string& key) const {
@@ -91,18 +91,18 @@ bool ReplyBook::isScripted(const std::string& key) const {
   return std::filesystem::is_regular_file(dir_ / (key + ".json"), ec);
 }
 
-HttpReply ReplyBook::fromFile(const std::string& key) {
+HttpReply ReplyBook::fromFile(const std::string& key, std::string_view requestBody) {
   const auto file = dir_ / (key + ".json");
   std::error_code ec;
   if (key.empty() || !std::filesystem::is_regular_file(file, ec)) {
     log_(fmt::format("unlisted service path \"/{}\": default reply", key));
     return defaultReply();
   }
-  return fromRuleText(key, readFile(file), file.string(), false);
+  return fromRuleText(key, readFile(file), file.string(), false, requestBody);
 }
 
 HttpReply ReplyBook::fromRuleText(const std::string& key, const std::string& text,
-                                  const std::string& origin, bool fromOverride) {
+                                  const std::string& origin, bool fromOverride, std::string_view requestBody) {
   const auto now = std::chrono::duration_cast<std::chrono::seconds>(
                        std::chrono::system_clock::now().time_since_epoch()).count();
   const auto filled = fillPlaceholders(text, [this, now](std::string_view name) -> std::optional<std::string> {
@@ -116,6 +116,31 @@ HttpReply ReplyBook::fromRuleText(const std::string& key, const std::string& tex
     return errorReply(500, "scenario reply is not valid JSON");
   }
   try {
+    return fromRule(key, rule, fromOverride, requestBody);
+  } catch (const json::exception& e) {
+    log_(fmt::format("{} for \"/{}\" is malformed ({}): answering 500", origin, key, e.what()));
+    return errorReply(500, "scenario reply is malformed");
+  }
+}
+
+HttpReply ReplyBook::fromRule(const std::string& key, const json& rule, bool fromOverride,
+                              std::string_view requestBody) {
+  // {"@byField": name, "@cases": {value: rule}, "@default": rule}: the rule for the value of the
+  // request's field (a number as its JSON text), else the default ({"status":200} without one).
+  if (rule.is_object() && rule.contains("@byField")) {
+    const json request = json::parse(requestBody, nullptr, false);
+    const std::string name = rule.at("@byField").get<std::string>();
+    std::string value;
+    if (request.is_object() && request.contains(name)) {
+      const json& field = request.at(name);
+      value = field.is_string() ? field.get<std::string>() : field.dump();
+    }
+    const json& cases = rule.contains("@cases") ? rule.at("@cases") : json::object();
+    if (cases.is_object() && cases.contains(value)) return fromRule(key, cases.at(value), fromOverride, requestBody);
+    if (rule.contains("@default")) return fromRule(key, rule.at("@default"), fromOverride, requestBody);
+    return defaultReply();
+  }
+  {
     if (!rule.is_object() || !rule.contains("@replies")) return replyFromStep(json{{"body", rule}});
     const json& steps = rule.at("@replies");
     if (!steps.is_array() || steps.empty()) {
@@ -129,11 +154,8 @@ HttpReply ReplyBook::fromRuleText(const std::string& key, const std::string& tex
     }
     if (index < steps.size()) return replyFromStep(steps[index]);
     if (after == "cycle") return replyFromStep(steps[index % steps.size()]);
-    if (after == "fallback") return fromOverride ? fromFile(key) : defaultReply();
+    if (after == "fallback") return fromOverride ? fromFile(key, requestBody) : defaultReply();
     return replyFromStep(steps.back());
-  } catch (const json::exception& e) {
-    log_(fmt::format("{} for \"/{}\" is malformed ({}): answering 500", origin, key, e.what()));
-    return errorReply(500, "scenario reply is malformed");
   }
 }
 

@@ -22,7 +22,8 @@ class ReplyBook {
   // Values for "${name}" in replies; set once before the server starts.
   void setPlaceholders(std::map<std::string, std::string> values);
 
-  HttpReply next(std::string_view path);
+  // `requestBody` is the posted body; a rule with "@byField" picks its reply by a field of it.
+  HttpReply next(std::string_view path, std::string_view requestBody = {});
   // Whether a run-time rule or a scenario file answers the path (a normalized key).
   bool isScripted(const std::string& key) const;
 
@@ -32,8 +33,10 @@ class ReplyBook {
 
  private:
   HttpReply fromRuleText(const std::string& key, const std::string& text, const std::string& origin,
-                         bool fromOverride);
-  HttpReply fromFile(const std::string& key);
+                         bool fromOverride, std::string_view requestBody);
+  HttpReply fromRule(const std::string& key, const nlohmann::json& rule, bool fromOverride,
+                     std::string_view requestBody);
+  HttpReply fromFile(const std::string& key, std::string_view requestBody);
 
   std::filesystem::path dir_;
   LogFn log_;

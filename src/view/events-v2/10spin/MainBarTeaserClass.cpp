@@ -20,10 +20,11 @@ MainBarTeaser10spin::MainBarTeaser10spin(std::string slug) : MainBarTeaserBase(s
 
 // Compared as shown: a maximum that reads "0" is none.
 std::pair<std::string, bool> MainBarTeaser10spin::valueText(double spins, double max) {
-    const std::string shownSpins = kit::Utils::formatNumber(spins), shownMax = kit::Utils::formatNumber(max);
-    if (shownMax == "0") return {"-", false};
-    if (shownSpins == shownMax) return {kit::S_("journeyv2.challenge_completed"), true};
-    return {shownSpins + " / " + shownMax, false};
+    const std::string shownMax = kit::Utils::formatNumber(max);
+    if (shownMax != "0" && kit::Utils::formatNumber(spins) == shownMax) {
+        return {kit::S_("journeyv2.challenge_completed"), true};
+    }
+    return {countText(spins, max), false};
 }
 
 void MainBarTeaser10spin::onBuilt() {
@@ -31,20 +32,13 @@ void MainBarTeaser10spin::onBuilt() {
     check_ = kit::_newImg(content(), kCheck);
     check_->setScale(0.3, 0.3);
     // Per teaser: with one fixed tag only the latest teaser would hear.
-    std::weak_ptr<Teaser> weak = weak_from_this();
-    connectionManager->addUpdateListener(listenerTag(), [weak, tag = listenerTag()](const changedInfo&) {
-        auto self = std::static_pointer_cast<MainBarTeaser10spin>(weak.lock());
-        if (!self || self->isDestroyed() || !self->content()) {
-            connectionManager->removeUpdateListener(tag);
-            return;
-        }
-        self->update();
-    });
+    auto listener = refreshWhileBuilt([tag = listenerTag()] { connectionManager->removeUpdateListener(tag); });
+    connectionManager->addUpdateListener(listenerTag(), [listener](const changedInfo&) { listener(); });
     listening_ = true;
-    update();
+    refresh();
 }
 
-void MainBarTeaser10spin::update() {
+void MainBarTeaser10spin::refresh() {
     if (!amountLabel() || !check_) return;
     const auto [text, done] = valueText(dataManager->getEventSpins(), dataManager->getMaxEventSpins());
     amountLabel()->setText(text);

@@ -23,9 +23,9 @@ public:
 
 protected:
     void onBuilt() override;
+    void refresh() override;
 
 private:
-    void update();
     std::string listenerTag() const { return "mainbarspinf" + slug; }
 
     std::shared_ptr<engine::DisplayObject> check_;

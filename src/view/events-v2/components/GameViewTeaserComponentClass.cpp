@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/input/TouchEvent.h"
@@ -49,6 +50,7 @@ GameViewFrameClass::GameViewFrameClass(Key, double contentOffsetX, ModeChanged o
 GameViewFrameClass::~GameViewFrameClass() = default;
 
 void GameViewFrameClass::start() {
+    content_->setName("gameview.teasers");
     container_ = kit::_newGrp(content_);
     std::weak_ptr<GameViewFrameClass> weak = weak_from_this();
     container_->addTouchListener([weak](const engine::TouchEvent& e) {
@@ -274,6 +276,7 @@ std::shared_ptr<Teaser> GameViewFrameClass::flagOf(const std::string& slug) cons
 }
 
 void GameViewFrameClass::changed() {
+    engine::trace::emit("teaserbar", {{"mode", isFull_ ? "full" : "minimised"}, {"width", getWidth()}});
     if (onChangedDisplayMode_) onChangedDisplayMode_();
 }
 

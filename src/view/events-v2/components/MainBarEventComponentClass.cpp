@@ -33,6 +33,7 @@ MainBarTeaserFrame::MainBarTeaserFrame(Key) : content_(kit::_newGrp()), tween_(T
 MainBarTeaserFrame::~MainBarTeaserFrame() = default;
 
 void MainBarTeaserFrame::init() {
+    content_->setName("mainbar.teasers");
     container_ = kit::_newGrp(content_);
     if (engine::setMask(*container_, kMask)) {
         const double scale = assetManager->getMaskSize();

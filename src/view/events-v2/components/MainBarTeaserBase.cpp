@@ -15,6 +15,7 @@
 #include "src/manager/teaserManager.h"
 #include "src/manager/tweenManager.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TouchGroupButton.h"
 
@@ -42,26 +43,43 @@ void MainBarTeaserBase::inView(bool state) {
     loadAssets();
 }
 
-// "events/<theme or slug>/mainbar/<name>[_<locale>].png"
-std::string MainBarTeaserBase::mainbarPath(const std::string& name, const char* languageFlag) const {
+std::string MainBarTeaserBase::mainbarPicture(const std::string& name) const {
     const auto& p = params();
     const std::string folder = jr::has(p, "theme") ? jr::getString(p, "theme", slug, "TeaserRecord") : slug;
-    const bool localized = jr::field(p, languageFlag).is_boolean() && jr::field(p, languageFlag).get<bool>();
-    return "events/" + folder + "/mainbar/" + name + (localized ? "_" + localizationManager->getLocaleShort() : "") +
-           ".png";
+    return "events/" + folder + "/mainbar/" + name + ".png";
+}
+
+// "events/<theme or slug>/mainbar/<name>[_<locale>].png"
+std::string MainBarTeaserBase::mainbarPath(const std::string& name, const char* languageFlag) const {
+    const auto& flag = jr::field(params(), languageFlag);
+    const bool localized = flag.is_boolean() && flag.get<bool>();
+    return mainbarPicture(localized ? name + "_" + localizationManager->getLocaleShort() : name);
+}
+
+// Compared as shown: a total that reads "0" is none.
+std::string MainBarTeaserBase::countText(double count, double total) {
+    const std::string shownTotal = kit::Utils::formatNumber(total);
+    if (shownTotal == "0") return "-";
+    return kit::Utils::formatNumber(count) + " / " + shownTotal;
 }
 
 void MainBarTeaserBase::loadAssets() {
     if (content_ || isDestroyed()) return;
     content_ = kit::_newGrp(view());
+    const TeaserPictureLoad::Spinner spinner{kSpinnerBack, 0, kSpinnerRotator, 0};
+    if (!canLoad()) {
+        load_.showSpinner(tweenGroup(), *content_, spinner);
+        remoteImageLoadFailed_ = true;
+        return;
+    }
     auto list = BulkImageList::create();
     (*list)["bg"].url = mainbarPath("bg", "multilanguage_bg");
     (*list)["btn_info"].url = mainbarPath("btn_info", "multilanguage_infobtn");
-    const auto& logo = jr::field(params(), "logo");
-    if (!(logo.is_boolean() && !logo.get<bool>())) (*list)["logo"].url = mainbarPath("logo", "multilanguage_logo");
+    if (hasLogo()) (*list)["logo"].url = mainbarPath("logo", "multilanguage_logo");
+    addPictures(*list);
     auto self = std::static_pointer_cast<MainBarTeaserBase>(shared_from_this());
     load_.start(
-        self, tweenGroup(), *content_, {kSpinnerBack, 0, kSpinnerRotator, 0}, std::move(list),
+        self, tweenGroup(), *content_, spinner, std::move(list),
         [this](const std::shared_ptr<BulkImageList>& done) {
             remoteImageLoadFailed_ = false;
             assetList_ = done;
@@ -104,13 +122,39 @@ void MainBarTeaserBase::onAssetsComplete(BulkImageList& list) {
     onBuilt();
 }
 
-std::shared_ptr<kit::TextObject> MainBarTeaserBase::makeValueLabel(double size, double maxWidth) {
+std::function<void()> MainBarTeaserBase::refreshWhileBuilt(std::function<void()> unlisten) {
+    std::weak_ptr<Teaser> weak = weak_from_this();
+    return [weak, unlisten = std::move(unlisten)] {
+        auto self = std::static_pointer_cast<MainBarTeaserBase>(weak.lock());
+        if (!self || self->isDestroyed() || !self->content()) {
+            if (unlisten) unlisten();
+            return;
+        }
+        self->refresh();
+    };
+}
+
+void MainBarTeaserBase::refreshEverySecond() {
+    tweenGroup()->timer(1000, refreshWhileBuilt({}), 0);
+}
+
+bool MainBarTeaserBase::hasLogo() const {
+    const auto& logo = jr::field(params(), "logo");
+    return !(logo.is_boolean() && !logo.get<bool>());
+}
+
+ImageBufferItem* MainBarTeaserBase::picture(const char* name) const {
+    return assetList_ ? assetList_->find(name) : nullptr;
+}
+
+std::shared_ptr<kit::TextObject> MainBarTeaserBase::makeValueLabel(const LabelLook& look) {
     const auto& config = jr::field(params(), "config");
     return kit::Utils::createTextOption(
-        content_.get(), {.text = "", .size = size, .font = FNT->numberCondensed(), .color = "FFFFFF",
-                         .x = jr::getNumber(config, "offset_label_x", 0, "TeaserRecord"),
-                         .y = jr::getNumber(config, "offset_label_y", 0, "TeaserRecord"), .shadowColor = "000000",
-                         .shadowAlpha = 0.5, .maxWidth = maxWidth});
+        look.parent ? look.parent : content_.get(),
+        {.text = "", .size = look.size, .font = FNT->numberCondensed(), .color = "FFFFFF",
+         .x = jr::getNumber(config, look.offsetKeyX, 0, "TeaserRecord"),
+         .y = look.y + jr::getNumber(config, look.offsetKeyY, 0, "TeaserRecord"), .shadowColor = "000000",
+         .shadowAlpha = 0.5, .maxWidth = look.maxWidth});
 }
 
 // The info button runs its own action when the record names one.

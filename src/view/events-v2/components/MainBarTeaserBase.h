@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "src/view/events-v2/components/TeaserPictureLoad.h"
 
 struct BulkImageList;
+struct ImageBufferItem;
 namespace kit {
 class TextObject;
 }
@@ -36,13 +38,46 @@ public:
     const std::shared_ptr<kit::TextObject>& amountLabel() const { return amountLabel_; }
 
 protected:
+    // A value label: the common look, placed at (0, y) in its parent (the
+    // content when none is given) and moved by the record's `config` keys.
+    struct LabelLook {
+        double size = 14;
+        double maxWidth = 56;
+        double y = 0;
+        const char* offsetKeyX = "offset_label_x";
+        const char* offsetKeyY = "offset_label_y";
+        engine::Group* parent = nullptr;
+    };
+
     explicit MainBarTeaserBase(std::string teaserSlug);
     // Starts the first load; members call it at the end of their making.
     void start();
     // The member's value display, after the common build.
     virtual void onBuilt() {}
-    // The label of the common look, moved by the record's offsets.
-    std::shared_ptr<kit::TextObject> makeValueLabel(double size = 14, double maxWidth = 56);
+    // The member's redraw from its owner's values.
+    virtual void refresh() {}
+    // An owner's update listener: refreshes this teaser while it is built;
+    // called once the teaser is destroyed or has lost its content, it runs
+    // `unlisten` instead.
+    std::function<void()> refreshWhileBuilt(std::function<void()> unlisten);
+    // Refreshes this teaser every 1000 ms on its tween group.
+    void refreshEverySecond();
+    // Whether the strip has a logo: unless the record says `logo` false.
+    virtual bool hasLogo() const;
+    // The member's own pictures beside the strip's ("bg", "btn_info",
+    // "logo"), or changes to how those are fetched.
+    virtual void addPictures(BulkImageList&) const {}
+    // false: the load counts as failed before anything is asked for (the
+    // spinner stays, the next showing tries again).
+    virtual bool canLoad() const { return true; }
+    // "events/<theme or slug>/mainbar/<name>.png".
+    std::string mainbarPicture(const std::string& name) const;
+    // "3 / 10" with grouped digits; "-" when the total reads "0".
+    static std::string countText(double count, double total);
+    // A picture of the finished load; null before the build.
+    ImageBufferItem* picture(const char* name) const;
+    std::shared_ptr<kit::TextObject> makeValueLabel(const LabelLook& look);
+    std::shared_ptr<kit::TextObject> makeValueLabel() { return makeValueLabel(LabelLook{}); }
     void setAmountLabel(std::shared_ptr<kit::TextObject> label) { amountLabel_ = std::move(label); }
     const nlohmann::json& params() const;
 

@@ -13,13 +13,7 @@ TeaserPictureLoad::~TeaserPictureLoad() = default;
 void TeaserPictureLoad::start(const std::shared_ptr<Teaser>& owner, const std::shared_ptr<TweenGroup>& tween,
                               engine::Group& content, const Spinner& spinner, std::shared_ptr<BulkImageList> list,
                               Loaded onLoaded, Failed onFailed) {
-    drop();
-    tween_ = tween;
-    spinner_ = kit::_newGrp(&content);
-    kit::_newImg(spinner_, spinner.back)->setX(spinner.backX);
-    rotator_ = kit::_newImg(spinner_, spinner.rotator);
-    rotator_->setX(spinner.rotatorX);
-    tween->to(rotator_, {.rotation = 180, .relative = true, .timeMs = 500, .iterations = -1});
+    showSpinner(tween, content, spinner);
     list_ = list;
 
     // The load is a member of the teaser: alive while the teaser is.
@@ -40,6 +34,17 @@ void TeaserPictureLoad::start(const std::shared_ptr<Teaser>& owner, const std::s
         if (current() && onFailed) onFailed();
     };
     assetManager->loadBulkRemoteImages(list, std::move(arrived), true, std::move(failed));
+}
+
+void TeaserPictureLoad::showSpinner(const std::shared_ptr<TweenGroup>& tween, engine::Group& content,
+                                    const Spinner& spinner) {
+    drop();
+    tween_ = tween;
+    spinner_ = kit::_newGrp(&content);
+    kit::_newImg(spinner_, spinner.back)->setX(spinner.backX);
+    rotator_ = kit::_newImg(spinner_, spinner.rotator);
+    rotator_->setX(spinner.rotatorX);
+    tween->to(rotator_, {.rotation = 180, .relative = true, .timeMs = 500, .iterations = -1});
 }
 
 void TeaserPictureLoad::finish() {

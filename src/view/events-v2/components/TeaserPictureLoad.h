@@ -31,6 +31,8 @@ public:
     void start(const std::shared_ptr<Teaser>& owner, const std::shared_ptr<TweenGroup>& tween,
                engine::Group& content, const Spinner& spinner, std::shared_ptr<BulkImageList> list, Loaded onLoaded,
                Failed onFailed);
+    // Only the turning spinner, for a load that cannot start yet.
+    void showSpinner(const std::shared_ptr<TweenGroup>& tween, engine::Group& content, const Spinner& spinner);
     // A running load's late pictures go nowhere.
     void drop();
 

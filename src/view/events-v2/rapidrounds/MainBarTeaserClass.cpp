@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "src/manager/tweenManager.h"
 #include "src/view/events-v2/components/MainBarCountdown.h"
 #include "utils/kit/TextKit.h"
 
@@ -16,16 +15,11 @@ MainBarTeaserHighrollerRR::MainBarTeaserHighrollerRR(std::string slug) : MainBar
 
 void MainBarTeaserHighrollerRR::onBuilt() {
     setAmountLabel(makeValueLabel());
-    std::weak_ptr<Teaser> weak = weak_from_this();
-    tweenGroup()->timer(
-        1000,
-        [weak] {
-            if (auto self = std::static_pointer_cast<MainBarTeaserHighrollerRR>(weak.lock())) self->update();
-        },
-        0, true);
+    refresh();
+    refreshEverySecond();
 }
 
-void MainBarTeaserHighrollerRR::update() {
+void MainBarTeaserHighrollerRR::refresh() {
     if (isDestroyed() || !amountLabel()) return;
     amountLabel()->setText(mainBarCountdownText(mainBarSecondsLeft(params())));
 }

@@ -15,7 +15,5 @@ public:
 
 protected:
     void onBuilt() override;
-
-private:
-    void update();
+    void refresh() override;
 };

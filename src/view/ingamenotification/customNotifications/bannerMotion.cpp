@@ -9,12 +9,16 @@ namespace bannerMotion {
 
 void dropIn(TweenGroup& tweens, const std::shared_ptr<kit::TextObject>& text, double drop, std::int64_t timeMs,
             std::int64_t delayMs) {
-    if (!text) return;
-    auto& group = text->group();
-    const double y = group->y();
-    group->setAlpha(0);
-    group->setY(y - drop);
-    tweens.to(group, {.y = y, .alpha = 1, .timeMs = timeMs, .delayMs = delayMs, .easing = engine::easing::outBack});
+    if (text) dropIn(tweens, text->group(), drop, timeMs, delayMs);
+}
+
+void dropIn(TweenGroup& tweens, const std::shared_ptr<engine::DisplayObject>& object, double drop,
+            std::int64_t timeMs, std::int64_t delayMs) {
+    if (!object) return;
+    const double y = object->y();
+    object->setAlpha(0);
+    object->setY(y - drop);
+    tweens.to(object, {.y = y, .alpha = 1, .timeMs = timeMs, .delayMs = delayMs, .easing = engine::easing::outBack});
 }
 
 }  // namespace bannerMotion

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Group.h"
+#include "engine/display/Image.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/transition/Easing.h"
 #include "engine/transition/Transition.h"
@@ -35,6 +36,11 @@ void CustomBanner::init(const notificationDataVO& record, OnHide onHide) {
     banner->textGroup->setVisible(false);
     banner->pictures = BulkImageList::create();
     banner_ = banner;
+    if (builtAtOnce()) {
+        build(*banner);
+        if (!banner->gone) arrived(banner);
+        return;
+    }
 
     std::weak_ptr<Banner> weak = banner;
     std::weak_ptr<CustomBanner> self = weak_from_this();
@@ -63,6 +69,8 @@ void CustomBanner::init(const notificationDataVO& record, OnHide onHide) {
         });
 }
 
+double CustomBanner::restY(const Banner&) const { return layoutManager->getTop() + topOffset(); }
+
 void CustomBanner::picture(Banner& banner, const std::string& key, const std::string& path) {
     (*banner.pictures)[key].url = path;
 }
@@ -74,6 +82,22 @@ std::shared_ptr<engine::Group> CustomBanner::putPicture(Banner& banner, const st
     (into ? *into : *banner.background).insert(item->group);
     item->group->setPosition(x, y);
     return item->group;
+}
+
+void CustomBanner::putRow(Banner& banner, const std::vector<std::string>& keys, double x, double y) {
+    for (const auto& key : keys) {
+        if (!putPicture(banner, key, x, y)) continue;
+        const auto& image = banner.pictures->find(key)->image;
+        x += (image ? image->width() : 0) - 1;
+    }
+}
+
+std::shared_ptr<engine::DisplayObject> CustomBanner::resource(Banner& banner, const std::string& name, double x,
+                                                             double y, engine::Group* into) {
+    banner.resources.push_back(name);
+    auto image = assetManager->getImageRectAdd(into ? into : banner.background.get(), name);
+    image->setPosition(x, y);
+    return image;
 }
 
 std::shared_ptr<kit::TextObject> CustomBanner::text(Banner& banner, kit::TextOption options) {
@@ -119,10 +143,10 @@ void CustomBanner::arrived(const std::shared_ptr<Banner>& banner) {
     });
     engine::trace::emit("banner", {{"action", "start"}, {"id", banner->record.p_id},
                                    {"type", banner->record.p_notificationType}});
-    banner->group->setY(kHiddenY);
+    banner->group->setY(builtAtOnce() ? layoutManager->getTop() : kHiddenY);
     banner->group->setVisible(true);
     banner->textGroup->setVisible(true);
-    banner->slide = banner->tweens->to(banner->group, {.y = layoutManager->getTop() + topOffset(),
+    banner->slide = banner->tweens->to(banner->group, {.y = restY(*banner),
                                                        .timeMs = kSlideMs,
                                                        .easing = engine::easing::outQuad});
     const auto stay = stayMs(*banner);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/display/Forward.h"
 #include "src/data/vo/notificationDataVO.h"
 #include "src/manager/uimanager/BannerView.h"
 
@@ -59,6 +60,11 @@ protected:
     virtual bool tapCloses() const { return true; }
     // How far below the top edge of the visible screen the banner stands.
     virtual double topOffset() const { return 0; }
+    // Where the banner rests once slid in; below the top edge by topOffset().
+    virtual double restY(const Banner& banner) const;
+    // Banners of resource pictures only: built and shown at once in init,
+    // sliding from the top edge to restY(); nothing is loaded.
+    virtual bool builtAtOnce() const { return false; }
 
     // Adds a picture under `key` to the bulk load ("<folder>/<name>.png").
     void picture(Banner& banner, const std::string& key, const std::string& path);
@@ -66,6 +72,12 @@ protected:
     // `into`) at (x, y); null when the list has no such picture.
     std::shared_ptr<engine::Group> putPicture(Banner& banner, const std::string& key, double x, double y,
                                               engine::Group* into = nullptr);
+    // Puts the arrived pictures of `keys` in a row from x on, each its width
+    // less one point right of the one before (neighbours overlap by 1).
+    void putRow(Banner& banner, const std::vector<std::string>& keys, double x, double y);
+    // A resource picture in the background group (or `into`) at (x, y).
+    std::shared_ptr<engine::DisplayObject> resource(Banner& banner, const std::string& name, double x, double y,
+                                                    engine::Group* into = nullptr);
     // A text in the text group, with a dark shadow unless it is outlined.
     std::shared_ptr<kit::TextObject> text(Banner& banner, kit::TextOption options);
     // A delayed step of the banner: it runs only while the banner exists.
@@ -91,6 +103,7 @@ struct CustomBanner::Banner {
     std::shared_ptr<TweenGroup> tweens;
     std::vector<std::string> texts;   // what the banner says, in build order
     std::vector<std::string> sounds;  // played so far, in order
+    std::vector<std::string> resources;  // resource pictures, in build order
     engine::Handle slide = {};
     bool shown = false, closing = false, tapped = false, gone = false;
 };

@@ -11,8 +11,13 @@
 #include "src/manager/uimanager/BannerViewRegistry.h"
 #include "src/view/ingamenotification/customNotifications/boardgameEventNotification.h"
 #include "src/view/ingamenotification/customNotifications/dailyChallengeNotification.h"
+#include "src/view/ingamenotification/customNotifications/goldRushInfoEventNotification.h"
+#include "src/view/ingamenotification/customNotifications/leagueNotification.h"
 #include "src/view/ingamenotification/customNotifications/lightSweepNotification.h"
 #include "src/view/ingamenotification/customNotifications/multiWheelNotification.h"
+#include "src/view/ingamenotification/customNotifications/roadToVegasNotification.h"
+#include "src/view/ingamenotification/customNotifications/thermometerEventNotification.h"
+#include "src/view/ingamenotification/customNotifications/tresureCardNewCardNotification.h"
 #include "src/view/ingamenotification/customNotifications/vivudaDarNotification.h"
 #include "src/view/ingamenotification/notificationLayer.h"
 
@@ -30,6 +35,13 @@ void registerCustomBannerViews(BannerViewRegistry& registry) {
     registry.add(pathOf("vivudaDar"), [] { return VivudaDarNotification::create(); });
     registry.add(pathOf("rapidRounds"), [] { return LightSweepNotification::rapidRounds(); });
     registry.add(pathOf("riskyBarRiskFail"), [] { return LightSweepNotification::riskyBarRiskFail(); });
+    registry.add(pathOf("goldRushInfoEvent"), [] { return GoldRushInfoEventNotification::create(); });
+    registry.add(pathOf("leagueNewRank"), [] { return LeagueNewRankNotification::create(); });
+    registry.add(pathOf("leagueStarComplete"), [] { return LeagueStarCompleteNotification::create(); });
+    registry.add(pathOf("roadtovegasv2Star"), [] { return RoadtovegasV2StarNotification::create(); });
+    registry.add(pathOf("roadtovegasv2Info"), [] { return RoadtovegasV2InfoNotification::create(); });
+    registry.add(pathOf("thermometerEvent"), [] { return ThermometerEventNotification::create(); });
+    registry.add(pathOf("tresureCardNewCard"), [] { return TresureCardNewCardNotification::create(); });
 }
 
 void linkFeatureBanners() {
@@ -37,6 +49,12 @@ void linkFeatureBanners() {
         ingameNotificationManager->showDirectForcedInfoLayer(std::move(record), lockInView);
     };
     bannerQueueLink->waiting = [](std::int64_t delayMs) { ingameNotificationManager->showNotificationsDelayed(delayMs); };
+    bannerQueueLink->visible = [] {
+        const auto* current = ingameNotificationManager->getCurrentNotificationData();
+        return ingameNotificationManager->isNotificationVisible() && current ? current->p_notificationType
+                                                                             : std::string();
+    };
+    bannerQueueLink->hide = [] { ingameNotificationManager->hideCurrentNotification(); };
     dailyChallengesManager->bannerLinks.success = [](int unlocked) {
         ingameNotificationManager->showDirectForcedInfoLayer(notificationDataVO::newCustom(
             "dailyChallengeSuccess",

@@ -1,6 +1,7 @@
 #include "src/view/ingamenotification/customNotifications/multiWheelNotification.h"
 
 #include "engine/display/Group.h"
+#include "engine/display/Mask.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/localizationManager.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr double kHeight = 58;
 constexpr double kWidth = 570;
 constexpr const char* kFolder = "ingamenotification/multiwheel/";
+constexpr const char* kMask = "assets/masks/mainbar-v3/notify_mask.png";
+constexpr double kMaskY = 18.1;
 }  // namespace
 
 std::shared_ptr<MultiWheelNotification> MultiWheelNotification::create() {
@@ -27,8 +30,13 @@ std::shared_ptr<MultiWheelNotification> MultiWheelNotification::create() {
 void MultiWheelNotification::build(Banner& banner) {
     picture(banner, "background", std::string(kFolder) + "multiwheel_default.png");
     picture(banner, "wheel", std::string(kFolder) + "multiwheel_spin.png");
-    wheel_ = engine::Group::create();
-    banner.group->insert(wheel_);
+    // Only the part of the wheel inside the banner shows.
+    auto masked = engine::Group::create(banner.group.get());
+    if (engine::setMask(*masked, kMask)) {
+        engine::setMaskY(*masked, kMaskY);
+        engine::setMaskScale(*masked, assetManager->getMaskSize(), assetManager->getMaskSize());
+    }
+    wheel_ = engine::Group::create(masked.get());
     banner.textGroup->toFront();
     const auto bold = uiManager->getBoldFont();
     const bool hasWheel = multiWheelManager->hasMultiWheelData();

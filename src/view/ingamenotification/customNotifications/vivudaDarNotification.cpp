@@ -1,7 +1,6 @@
 #include "src/view/ingamenotification/customNotifications/vivudaDarNotification.h"
 
 #include "engine/display/Group.h"
-#include "engine/display/Image.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/localizationManager.h"
@@ -49,13 +48,7 @@ void VivudaDarNotification::build(Banner& banner) {
 
 void VivudaDarNotification::place(Banner& banner) {
     putPicture(banner, "background", 0, kHeight / 2);
-    // Neighbours overlap by one point.
-    double x = kBallsX;
-    for (int i = 1; i <= kBallsOfAGame; ++i) {
-        if (!putPicture(banner, ball(i), x, kHeight / 2)) continue;
-        const auto& image = banner.pictures->find(ball(i))->image;
-        x += (image ? image->width() : 0) - 1;
-    }
+    putRow(banner, {ball(1), ball(2), ball(3)}, kBallsX, kHeight / 2);
 }
 
 void VivudaDarNotification::show(Banner& banner) {

@@ -253,7 +253,7 @@ TEST_F(HeartbeatTest, AFullReplyReachesItsOwnersInTheFixedOrder) {
     auto seen = outcome();
     std::erase_if(seen, [](const std::string& e) { return e.find("local_image_not_found") != std::string::npos; });
     EXPECT_EQ(seen, (std::vector<std::string>{"notify", "notify", "hb:1", "notify"}));
-    EXPECT_EQ(jackpotWheelManager->calls, (std::vector<std::string>{R"(updateJackpotData [{"tiers":[1,2]},true])"}));
+    EXPECT_EQ(jackpotWheelManager->jackpotData(), json({{"tiers", {1, 2}}}));
     EXPECT_EQ(match3Manager->calls, (std::vector<std::string>{"setAvailable true"}));
     ASSERT_EQ(loyaltyManager->calls.size(), 6u);
     EXPECT_EQ(loyaltyManager->calls[2], R"(openLoyaltyLayerByServer [{"rank":3},"rankUp"])");
@@ -269,9 +269,11 @@ TEST_F(HeartbeatTest, AFullReplyReachesItsOwnersInTheFixedOrder) {
 
 TEST_F(HeartbeatTest, TheLoginHeartbeatHoldsTheJackpotOverlayAndNotifiesOnce) {
     enableFeatures({{"jackpot_wheel", true}});
-    reply("heartbeat", {{"status", 200}, {"jackpotv2", {{"tiers", 1}}}});
+    const json wheel = {{"jackpotStatus", "NEW"}, {"wheelValues", {1, 2}}};
+    reply("heartbeat", {{"status", 200}, {"jackpotv2", wheel}});
     ASSERT_TRUE(runHeartbeat(true));
-    EXPECT_EQ(jackpotWheelManager->calls, (std::vector<std::string>{R"(updateJackpotData [{"tiers":1},false])"}));
+    EXPECT_EQ(jackpotWheelManager->jackpotData(), wheel);
+    EXPECT_FALSE(uiManager->isOverlayInQueueOrShow(JackpotWheelManager::kWheelOverlay));
     EXPECT_EQ(outcome(), (std::vector<std::string>{"notify", "hb:1"}));
 }
 

@@ -1,0 +1,155 @@
+// The features' banner plates: one rounded plate with a gold rim in each
+// feature's colours, with its marks (balls, cards, a wheel, a thermometer),
+// the league's plates, bars and stars, and the treasure-card mask.
+#include "app/artwork/featureBannerPlatesArtwork.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+
+namespace artwork {
+namespace {
+
+using engine::Color;
+using engine::Group;
+
+Paint ball(Color colour) {
+    return [=](Group& g, double w, double h) {
+        auto b = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 2);
+        b->setFill(engine::RadialGradient{kWhite, colour});
+        b->setStroke(rgb(40, 20, 10), 1.5);
+    };
+}
+
+Paint glow(Color colour) {
+    return [=](Group& g, double w, double h) {
+        auto light = engine::Ellipse::create(&g, w / 2, h / 2, w, h);
+        light->setFill(engine::RadialGradient{colour, {colour.r, colour.g, colour.b, 0}});
+    };
+}
+
+void cross(Group& g, double w, double h) {
+    auto d = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 1);
+    d->setFillColor(0.8, 0.15, 0.15);
+    strokes(g, {{w * 0.3, h * 0.3}, {w * 0.7, h * 0.7}}, kWhite, 3);
+    strokes(g, {{w * 0.7, h * 0.3}, {w * 0.3, h * 0.7}}, kWhite, 3);
+}
+
+void checkmark(Group& g, double w, double h) {
+    auto d = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 1);
+    d->setFillColor(0.2, 0.7, 0.3);
+    strokes(g, {{w * 0.28, h * 0.52}, {w * 0.44, h * 0.68}, {w * 0.74, h * 0.34}}, kWhite, 3);
+}
+
+Paint thumbnail(Color top, Color bottom, std::string mark) {
+    return [=](Group& g, double w, double h) {
+        bannerPlate(top, bottom)(g, w, h);
+        letter(g, mark, w / 2, h / 2, h * 0.42, kWhite);
+    };
+}
+
+// A wheel of alternating segments around a gold hub.
+void wheel(Group& g, double w, double h) {
+    const double r = std::min(w, h) / 2 - 2, cx = w / 2, cy = h / 2;
+    constexpr int kSegments = 12;
+    for (int i = 0; i < kSegments; ++i) {
+        const double a0 = 2 * std::numbers::pi * i / kSegments, a1 = 2 * std::numbers::pi * (i + 1) / kSegments;
+        auto s = polygon(g, {{cx, cy}, {cx + std::cos(a0) * r, cy + std::sin(a0) * r},
+                             {cx + std::cos(a1) * r, cy + std::sin(a1) * r}});
+        s->setFill(i % 2 ? rgb(200, 30, 60) : rgb(30, 60, 170));
+    }
+    engine::Circle::create(&g, cx, cy, r * 0.18)->setFill(kGold);
+}
+
+// A plate with a thermometer at its left end.
+void thermometerPlate(Group& g, double w, double h) {
+    bannerPlate(rgb(30, 110, 180), rgb(10, 40, 90))(g, w, h);
+    box(g, 40, h / 2 - 4, 8, h - 26, kWhite);
+    engine::Circle::create(&g, 40, h - 12, 7)->setFillColor(0.9, 0.15, 0.15);
+}
+
+// A card back: a frame in the rarity's colour around a diamond mark.
+Paint cardBack(Color colour) {
+    return [=](Group& g, double w, double h) {
+        auto c = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 6);
+        c->setFill(engine::LinearGradient{colour, rgb(20, 10, 30)});
+        c->setStroke(kGold, 3);
+        auto d = polygon(g, {{w / 2, h * 0.3}, {w * 0.7, h / 2}, {w / 2, h * 0.7}, {w * 0.3, h / 2}});
+        d->setFill(kWhite);
+    };
+}
+
+Paint treasurePlate(std::string word) {
+    return [=](Group& g, double w, double h) {
+        bannerPlate(rgb(150, 30, 110), rgb(60, 8, 50))(g, w, h);
+        letter(g, word, 60, h / 2, 12, rgb(255, 200, 230));
+    };
+}
+
+void leagueStar(Group& g, double w, double h) {
+    auto s = polygon(g, starPoints(w / 2, h / 2, std::min(w, h) / 2 - 2, std::min(w, h) / 4.5));
+    s->setFill(engine::LinearGradient{rgb(255, 235, 130), kDeepGold});
+    s->setStroke(rgb(120, 70, 10), 2);
+}
+
+// White where the banner shows, with soft upper corners.
+void bannerMask(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1});
+    engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, 20)->setFillColor(1, 1, 1);
+}
+
+}  // namespace
+
+bool drawFeatureBannerPlates(const std::filesystem::path& content) {
+    const auto base = content / "app_production" / "ingamenotification";
+    return drawAll(base,
+                   {{"boardgame/notification_treasurehunt", 570, 58, bannerPlate(rgb(40, 130, 60), rgb(10, 60, 25))},
+                    {"vivudadar/notification_background", 570, 58, bannerPlate(rgb(170, 90, 20), rgb(80, 35, 5))},
+                    {"vivudadar/notification_item", 30, 30, ball(rgb(230, 140, 20))},
+                    {"riskybar/notification_background", 570, 58, bannerPlate(rgb(120, 20, 30), rgb(50, 5, 10))},
+                    {"riskybar/notification_fail", 40, 40, cross},
+                    {"riskybar/notification_light", 120, 58, glow(rgb(255, 230, 150, 0.5))},
+                    {"rapid-rounds/notification_default", 570, 58, bannerPlate(rgb(20, 110, 120), rgb(5, 45, 55))},
+                    {"rapid-rounds/notification_light_left", 120, 58, glow(rgb(180, 255, 220, 0.4))},
+                    {"rapid-rounds/notification_light_right", 120, 58, glow(rgb(180, 255, 220, 0.4))},
+                    {"journey/notification_background", 570, 58, bannerPlate(rgb(110, 40, 160), rgb(40, 10, 80))},
+                    {"roadtovegas/notification_background", 570, 58, bannerPlate(rgb(160, 40, 120), rgb(60, 10, 50))},
+                    {"roadtovegas/checkmark", 31, 30, checkmark},
+                    {"roadtovegas/thumbnail", 106, 57, thumbnail(rgb(240, 150, 40), rgb(150, 60, 10), "R")},
+                    {"goldrush/notification_background", 570, 58, bannerPlate(rgb(190, 140, 30), rgb(90, 55, 5))},
+                    {"multiwheel/multiwheel_default", 570, 58, bannerPlate(rgb(60, 20, 120), rgb(20, 5, 50))},
+                    {"multiwheel/multiwheel_spin", 120, 120, wheel},
+                    {"thermometer/notification", 570, 58, thermometerPlate},
+                    {"treasure-cards/notification_en", 570, 58, treasurePlate("NEW")},
+                    {"treasure-cards/notification_de", 570, 58, treasurePlate("NEU")},
+                    {"treasure-cards/card_none_back", 72, 94, cardBack(rgb(90, 90, 100))},
+                    {"treasure-cards/card_normal_back", 72, 94, cardBack(rgb(60, 140, 70))},
+                    {"treasure-cards/card_rare_back", 72, 94, cardBack(rgb(40, 90, 200))},
+                    {"treasure-cards/card_epic_back", 72, 94, cardBack(rgb(140, 40, 190))},
+                    {"treasure-cards/card_legendary_back", 72, 94, cardBack(rgb(230, 150, 20))}});
+}
+
+bool drawLeagueBannerArtwork(const std::filesystem::path& res, const std::filesystem::path& masks) {
+    const std::vector<Picture> pictures = {
+        {"league/notification_newrank_bg", 1140, 116, bannerPlate(rgb(230, 230, 240), rgb(170, 170, 190))},
+        {"league/notification_liga_bg", 1140, 116, bannerPlate(rgb(240, 225, 180), rgb(190, 160, 90))},
+        {"league/notification_liga_display", 240, 44, bannerPlate(rgb(20, 20, 30), rgb(50, 50, 60))},
+        {"league/notification_liga_ico", 40, 40, cardBack(rgb(40, 90, 200))},
+        {"league/bigstarbg_star_center", 44, 44, leagueStar},
+        {"league/notification2_bar_bronze", 360, 40, bannerPlate(rgb(190, 130, 110), rgb(110, 60, 45))},
+        {"league/notification2_bar_silver", 360, 40, bannerPlate(rgb(210, 210, 210), rgb(120, 120, 120))},
+        {"league/notification2_bar_gold", 360, 40, bannerPlate(rgb(235, 195, 90), rgb(150, 110, 30))},
+        {"league/notification2_bar_platinum", 360, 40, bannerPlate(rgb(170, 205, 225), rgb(80, 120, 150))},
+    };
+    return drawAll(res, pictures) &&
+           drawAll(masks / "ingamenotification", {{"notifiaciton_mask", 1140, 160, bannerMask}}) &&
+           drawAll(masks / "mainbar-v3", {{"notify_mask", 1140, 160, bannerMask}});
+}
+
+}  // namespace artwork

@@ -1,0 +1,114 @@
+// The pictures of the jackpot bet overlays. Sizes are in pixels, twice the
+// units the views place them in: the bet buttons stand 30 units apart and
+// are 26 high, the frame holds four of them under its title.
+#include "app/artwork/jackpotBetArtwork.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+namespace {
+
+using engine::Color;
+using engine::Group;
+
+// A rounded face with a top-to-bottom gradient and a rim.
+Paint face(Color top, Color bottom, Color rim, double cornerShare = 0.45) {
+    return [=](Group& g, double w, double h) {
+        auto shape = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, h * cornerShare);
+        shape->setFill(engine::LinearGradient{top, bottom});
+        shape->setStroke(rim, 4);
+    };
+}
+
+// A face with a word on it.
+Paint worded(Paint base, std::string text, Color colour) {
+    return [=](Group& g, double w, double h) {
+        base(g, w, h);
+        letter(g, text, w / 2, h / 2, h * 0.42, colour);
+    };
+}
+
+// An arrow pointing right, to the button beside it.
+void arrow(Group& g, double w, double h) {
+    polygon(g, {{0, h * 0.2}, {w * 0.72, h * 0.2}, {w * 0.72, 0}, {w, h / 2}, {w * 0.72, h}, {w * 0.72, h * 0.8}, {0, h * 0.8}})
+        ->setFill(engine::LinearGradient{rgb(255, 120, 60), rgb(200, 30, 40)});
+}
+
+// A pile of chips seen from the front.
+void chips(Group& g, double w, double h) {
+    for (int i = 0; i < 7; ++i) {
+        const double x = w * (0.12 + 0.125 * i);
+        for (int j = 0; j < 3 + (i * 5) % 3; ++j) {
+            auto chip = engine::Ellipse::create(&g, x, h * 0.85 - j * h * 0.16, w * 0.12, h * 0.18);
+            chip->setFill(i % 2 ? kGold : rgb(200, 40, 60));
+            chip->setStroke(kDeepGold, 2);
+        }
+    }
+}
+
+// Five small stars in a row.
+void stars(Group& g, double w, double h) {
+    for (int s = 0; s < 5; ++s) {
+        std::vector<engine::Point> points;
+        const double cx = w * (0.1 + 0.2 * s), cy = h / 2, size = h * (s == 2 ? 0.48 : 0.34);
+        for (int i = 0; i < 10; ++i) {
+            const double a = -std::numbers::pi / 2 + std::numbers::pi * i / 5;
+            const double r = (i % 2 == 0 ? 1 : 0.42) * size;
+            points.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+        }
+        polygon(g, points)->setFill(kGold);
+    }
+}
+
+// A round close button with a cross.
+void closeButton(Group& g, double w, double h) {
+    auto disc = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 3);
+    disc->setFill(engine::LinearGradient{rgb(240, 80, 80), rgb(150, 20, 30)});
+    disc->setStroke(kWhite, 3);
+    strokes(g, {{w * 0.32, h * 0.32}, {w * 0.68, h * 0.68}}, kWhite, 6);
+    strokes(g, {{w * 0.68, h * 0.32}, {w * 0.32, h * 0.68}}, kWhite, 6);
+}
+
+std::vector<Picture> pictures(const std::string& folder, Color deep, Color light) {
+    const Color rim = kGold;
+    std::vector<Picture> list = {
+        {folder + "mainframe", 480, 380, face(light, deep, rim, 0.08)},
+        {folder + "bg_chips", 400, 160, chips},
+        {folder + "normal_button", 300, 52, face(rgb(90, 140, 220), rgb(30, 60, 140), rgb(200, 220, 255))},
+        {folder + "jackpot_button", 300, 52, face(rgb(255, 210, 80), rgb(220, 110, 20), rim)},
+        {folder + "jackpot_button_locked", 300, 52, face(rgb(150, 150, 160), rgb(80, 80, 90), rgb(200, 200, 200))},
+        {folder + "emptycell", 300, 52, face(rgb(255, 255, 255, 0.15), rgb(255, 255, 255, 0.05), rgb(255, 255, 255, 0.4))},
+        {folder + "arrow", 180, 48, arrow},
+        {folder + "close_button", 64, 64, closeButton},
+        {folder + "stars", 400, 60, stars},
+        {folder + "3xjackpot_bg", 560, 110, face(rgb(60, 20, 90, 0.9), rgb(20, 6, 40, 0.9), rim, 0.2)},
+    };
+    for (const char* style : {"super", "turbo", "mega", "jackpot"}) {
+        list.push_back({folder + "jackpot_display_" + style, 170, 90, face(light, deep, rim, 0.25)});
+    }
+    for (const char* locale : {"de", "en"}) {
+        const std::string suffix = std::string("_") + locale;
+        list.push_back({folder + "3xjackpot_header" + suffix, 400, 60,
+                        worded(face(rgb(255, 80, 200), rgb(150, 20, 120), rim), "3x JACKPOT", kWhite)});
+        list.push_back({folder + "jackpot_header" + suffix, 400, 60,
+                        worded(face(rgb(255, 80, 200), rgb(150, 20, 120), rim), "JACKPOT", kWhite)});
+        list.push_back({folder + "info_arrow" + suffix, 100, 60, arrow});
+        list.push_back({folder + "jackpot" + suffix, 160, 30, worded(face(deep, deep, rim), "JOKER", kGold)});
+    }
+    return list;
+}
+
+}  // namespace
+
+bool drawJackpotBetArtwork(const std::filesystem::path& res) {
+    bool ok = drawAll(res, pictures("jackpotbet/", rgb(40, 14, 80), rgb(110, 50, 170)));
+    ok &= drawAll(res, pictures("jackpotbet-joker/", rgb(20, 60, 30), rgb(60, 150, 80)));
+    return ok;
+}
+
+}  // namespace artwork

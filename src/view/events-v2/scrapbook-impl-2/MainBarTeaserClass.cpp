@@ -1,0 +1,136 @@
+#include "src/view/events-v2/scrapbook-impl-2/MainBarTeaserClass.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Handle.h"
+#include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/assetManager.h"
+#include "src/manager/datamanager/JsonValues.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/scrapbookEventManager.h"
+#include "src/manager/tweenManager.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/MotionKit.h"
+#include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/TextKit.h"
+
+namespace jr = engine::json;
+
+namespace {
+
+constexpr double kSymbolX = -24;
+
+std::int64_t whole(const nlohmann::json& value) {
+    return jr::wholeNumber(jsonvalues::toNumber(value).value_or(0));
+}
+
+// A ticket number as the server sent it: text, or a whole number.
+std::string lotText(const nlohmann::json& lot) {
+    return lot.is_string() ? lot.get<std::string>() : std::to_string(whole(lot));
+}
+
+}  // namespace
+
+std::shared_ptr<MainBarTeaserScrapImpl2> MainBarTeaserScrapImpl2::create(const std::string& slug) {
+    auto teaser = std::make_shared<MainBarTeaserScrapImpl2>(slug);
+    teaser->start();
+    return teaser;
+}
+
+MainBarTeaserScrapImpl2::MainBarTeaserScrapImpl2(std::string slug) : MainBarTeaserBase(std::move(slug)) {}
+
+// The logo and the info button change with the collection: never the
+// stored copies.
+void MainBarTeaserScrapImpl2::addPictures(BulkImageList& list) const {
+    list["logo"].cache = false;
+    list["btn_info"].cache = false;
+}
+
+std::string MainBarTeaserScrapImpl2::partsText(const nlohmann::json& field, double max) {
+    // A boolean count reads as none.
+    const std::int64_t hidden = whole(jr::field(field, "parts_hidden")), collected = whole(jr::field(field, "parts"));
+    const std::int64_t needed = jr::wholeNumber(max);
+    if (hidden > 0) return fmt::format("{}/{} (+{})", collected - hidden, needed, hidden);
+    return fmt::format("{}/{}", collected, needed);
+}
+
+void MainBarTeaserScrapImpl2::onBuilt() {
+    partGrp_ = kit::_newGrp(content());
+    partLabel_ = makeValueLabel({.size = 11, .maxWidth = 44, .parent = partGrp_.get()});
+    // Now and then the symbol asks for attention, while the parts show.
+    std::weak_ptr<engine::Group> parts = partGrp_;
+    std::weak_ptr<Teaser> weak = weak_from_this();
+    auto timer = std::make_shared<engine::Handle>();
+    *timer = tweenGroup()->timer(
+        3300,
+        [weak, parts, timer] {
+            auto self = std::static_pointer_cast<MainBarTeaserScrapImpl2>(weak.lock());
+            if (!self || !parts.lock()) {
+                if (self) self->tweenGroup()->stopTimer(*timer);
+                return;
+            }
+            if (!self->symbolRemote_ || !self->symbolRemote_->isLoaded()) return;
+            const auto& symbol = self->symbolRemote_->getDisplayGroup();
+            kit::Utils::flash(symbol, 0.4, 1000);
+            kit::Utils::bounce(symbol, 0.8);
+        },
+        0);
+    // Per teaser: with the shared tag only the latest scrapbook teaser hears.
+    scrapbookEventManager->addUpdateListener(
+        listenerTag(), [listener = refreshWhileBuilt([tag = listenerTag()] {
+                            scrapbookEventManager->removeUpdateListener(tag);
+                        })](double, double) { listener(); });
+    listening_ = true;
+    if (scrapbookEventManager->hasCollectionActive()) refresh();
+}
+
+void MainBarTeaserScrapImpl2::refresh() {
+    if (ticket_) return;
+    auto& scrapbook = *scrapbookEventManager;
+    if (!scrapbook.getStage(1).is_null() && scrapbook.getActiveStageId() == -1) return showTicket();
+    if (!partLabel_) return;
+    const std::int64_t fieldId = scrapbook.getActiveFieldId();
+    const auto& field = scrapbook.getFieldDataById(fieldId);
+    if (field.is_null()) return;
+    partLabel_->setText(partsText(field, scrapbook.getTotalFieldPartsByStageId(scrapbook.getActiveStageId())));
+    if (fieldId != currentFieldId_) showSymbol(fieldId);
+}
+
+void MainBarTeaserScrapImpl2::showSymbol(std::int64_t fieldId) {
+    currentFieldId_ = fieldId;
+    if (symbolRemote_) symbolRemote_->destroy();
+    symbolRemote_ = kit::RemoteSourceImage::create(
+        {.url = mainbarPicture("symbol_" + std::to_string(fieldId)), .fromContentServer = true});
+    partGrp_->insert(symbolRemote_->getDisplayGroup());
+    symbolRemote_->getDisplayGroup()->setX(kSymbolX);
+}
+
+// The finished collection's ticket, in place of the parts, once.
+void MainBarTeaserScrapImpl2::showTicket() {
+    if (symbolRemote_) symbolRemote_->destroy();
+    symbolRemote_.reset();
+    if (partGrp_) partGrp_->removeSelf();
+    partGrp_.reset();
+    partLabel_.reset();
+    ticket_ = kit::_newGrp(content());
+    kit::_newImg(ticket_, kTicket)->setScale(0.4, 0.4);
+    kit::_newImg(ticket_, kCheck)->setScale(0.6, 0.6);
+    const std::string lot = jr::getString(scrapbookEventManager->getStage(1), "lot", "", "scrapbook stage");
+    kit::Utils::createTextOption(ticket_.get(), {.text = lotText(scrapbookEventManager->getLotNumber(lot)),
+                                                 .size = 10, .font = FNT->numberCondensed(), .color = "FFFFFF", .y = -3});
+    kit::Utils::createTextOption(ticket_.get(), {.text = kit::S_("zurizuvediv_sb.lotnumber"), .size = 6,
+                                                 .font = FNT->bold(), .color = "FFFFFF", .y = 6});
+    ticket_->setRotation(-5);
+}
+
+void MainBarTeaserScrapImpl2::destroy() {
+    if (listening_ && scrapbookEventManager.exists()) scrapbookEventManager->removeUpdateListener(listenerTag());
+    listening_ = false;
+    if (symbolRemote_) symbolRemote_->destroy();
+    MainBarTeaserBase::destroy();
+}

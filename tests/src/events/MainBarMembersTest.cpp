@@ -1,0 +1,227 @@
+// The top bar's teasers of the event folders over heartbeat-fed events and
+// their owners' stand-ins.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/scrapbookEventManager.h"
+#include "src/view/events-v2/components/MainBarCountdown.h"
+#include "src/view/events-v2/components/MainBarEventComponentClass.h"
+#include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/generic-collect/MainBarTeaserClass.h"
+#include "src/view/events-v2/registerMainBarTeasers.h"
+#include "src/view/events-v2/risky-bar/MainBarTeaserClass.h"
+#include "src/view/events-v2/scrapbook-impl-2/MainBarTeaserClass.h"
+#include "src/view/events-v2/spinpoints/MainBarTeaserClass.h"
+#include "src/view/events-v2/win-and-gain/winAndGainManager.h"
+#include "src/view/riskyBar/riskyBarManager.h"
+#include "tests/src/events/RemotePicturesTest.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/TextKit.h"
+
+using nlohmann::json;
+
+namespace {
+
+class MainBarMembersTest : public RemotePicturesTest {
+protected:
+    void SetUp() override {
+        RemotePicturesTest::SetUp();
+        registerMainBarTeasers(*teaserClasses);
+    }
+    void TearDown() override {
+        if (frame) frame->destroy();
+        RemotePicturesTest::TearDown();
+    }
+
+    // One heartbeat whose reply carries `fields` and lists one event per
+    // (slug, folder) with its main-bar teaser; `extra` under a slug goes
+    // into that event, its "teaser" into the teaser record.
+    bool beat(const std::vector<std::pair<std::string, std::string>>& teasers, const json& fields = json::object(),
+              const json& extra = json::object()) {
+        json events = json::array();
+        double order = 100;
+        for (const auto& [slug, folder] : teasers) {
+            json more = extra.value(slug, json::object());
+            json teaser = {{"slug", slug}, {"source", folder}};
+            teaser.update(more.value("teaser", json::object()));
+            more.erase("teaser");
+            json event = {{"slug", slug}, {"order", order--}, {"mobileTeasers", {{"mainteaser", teaser}}}};
+            event.update(more);
+            events.push_back(event);
+        }
+        json rule = {{"status", 200}, {"events", events}};
+        rule.update(fields);
+        reply("heartbeat", rule);
+        const auto before = answers();
+        connectionManager->makeHeartbeat();
+        return waitForAnswers(before + 1);
+    }
+    // The carousel over the listed events, its pictures loaded.
+    template <class T>
+    std::shared_ptr<T> built(std::size_t index = 0) {
+        if (!frame) {
+            frame = MainBarTeaserFrame::create();
+            advance(200);
+        }
+        if (index >= frame->list().size()) return nullptr;
+        return std::dynamic_pointer_cast<T>(frame->list()[index]);
+    }
+    bool fetchedFresh(const std::string& url) const {
+        for (const auto& r : requests)
+            if (r.url == url) return r.noCache;
+        return false;
+    }
+    static void advance(std::int64_t ms) { engine::runtime().advance(ms); }
+    static std::string text(const std::shared_ptr<kit::TextObject>& label) { return label ? label->text() : "(none)"; }
+
+    std::shared_ptr<MainBarTeaserFrame> frame;
+};
+
+}  // namespace
+
+TEST_F(MainBarMembersTest, TheRiskyBarShowsItsGemsOfTheTotal) {
+    ASSERT_TRUE(beat({{"risky", "risky-bar"}}, {{"riskyBar", {{"collectedItems", 3}}}}));
+    auto teaser = built<MainBarTeaserRiskyBar>();
+    ASSERT_TRUE(teaser);
+    EXPECT_EQ(text(teaser->amountLabel()), "-") << "no total";
+    riskyBarManager->updateProgress({{"totalCollectableItems", 1500}});
+    EXPECT_EQ(text(teaser->amountLabel()), "3 / " + kit::Utils::formatNumber(1500));
+
+    // The gem count by round: the countdown's share in a risk round.
+    struct Case {
+        json record;
+        double gems;
+    };
+    for (const auto& c : {Case{nullptr, 0}, Case{{{"collectedItems", 7}}, 7},
+                          Case{{{"roundType", "risk"}, {"countdown", 100}, {"countdownBase", 100}}, 12},
+                          Case{{{"roundType", "risk"}, {"countdown", 10}, {"countdownBase", 100}}, 2},
+                          Case{{{"roundType", "risk"}, {"countdown", 0}, {"countdownBase", 100}}, 0},
+                          Case{{{"roundType", "risk"}, {"countdown", 10}, {"countdownBase", 0}}, 0}}) {
+        SCOPED_TRACE(c.record.dump());
+        riskyBarManager->updateData(c.record);
+        EXPECT_EQ(riskyBarManager->getCollectedItems(), c.gems);
+    }
+    riskyBarManager->updateData({{"collectedItems", 4}, {"totalCollectableItems", 10}});
+    EXPECT_EQ(text(teaser->amountLabel()), "4 / 10");
+
+    frame->destroy();
+    EXPECT_FALSE(riskyBarManager->hasUpdateListener("mainbarspinfrisky"));
+}
+
+TEST_F(MainBarMembersTest, SpinPointsTickAndStopWithTheirCountdown) {
+    const auto now = dataManager->getServerTime();
+    ASSERT_TRUE(beat({{"points", "spinpoints"}, {"points-rr", "spinpoints-rapidrounds"}, {"over", "spinpoints-rapidrounds"}},
+                     {{"spinpoints", 1200}},
+                     {{"points-rr", {{"countdown", now + 100}}}, {"over", {{"countdown", now - 1}}}}));
+    auto points = built<MainBarTeaserSpinpoints>(0), timed = built<MainBarTeaserSpinpoints>(1),
+         over = built<MainBarTeaserSpinpoints>(2);
+    ASSERT_TRUE(points && timed && over);
+    const std::string shown1200 = kit::Utils::formatNumber(1200), shown1500 = kit::Utils::formatNumber(1500);
+    EXPECT_EQ(text(points->amountLabel()), shown1200);
+    EXPECT_FALSE(points->timeLabel());
+    EXPECT_EQ(text(timed->amountLabel()), shown1200);
+    EXPECT_EQ(text(timed->timeLabel()), mainBarCountdownText(now + 100 - dataManager->getServerTime()));
+    EXPECT_EQ(text(over->amountLabel()), "") << "run out before the build";
+    EXPECT_EQ(text(over->timeLabel()), "-");
+
+    dataManager->setSpinPoints(1500);
+    advance(1000);
+    EXPECT_EQ(text(points->amountLabel()), shown1500);
+    EXPECT_EQ(text(timed->amountLabel()), shown1500);
+    advance(100000);
+    EXPECT_EQ(text(timed->timeLabel()), "-");
+    dataManager->setSpinPoints(2000);
+    advance(1000);
+    EXPECT_EQ(text(points->amountLabel()), kit::Utils::formatNumber(2000));
+    EXPECT_EQ(text(timed->amountLabel()), shown1500) << "kept once the time has run out";
+    EXPECT_EQ(text(over->amountLabel()), "");
+}
+
+TEST_F(MainBarMembersTest, TheScrapbookShowsTheFieldsPartsThenItsTicketOnce) {
+    for (const auto& [field, shown] : std::vector<std::pair<json, std::string>>{
+             {{{"parts", 7}}, "7/10"}, {{{"parts", 7}, {"parts_hidden", 2}}, "5/10 (+2)"},
+             {{{"parts", 7}, {"parts_hidden", 0}}, "7/10"}, {{{"parts", true}}, "0/10"}}) {
+        EXPECT_EQ(MainBarTeaserScrapImpl2::partsText(field, 10), shown) << field.dump();
+    }
+
+    json collection = {{"config", {{"stages", {{"1", {{"lot", "gold"}, {"partsGroup", 10}}}}}}},
+                       {"stages", {{"1", {{"configId", 1}, {"status", 1}}}}},
+                       {"groups", {{"1", {{"configId", 1}, {"status", 3}, {"parts", 10}}},
+                                   {"2", {{"configId", 2}, {"status", 1}, {"parts", 7}}}}},
+                       {"lotNumbers", {{"gold", 4711}}}};
+    scrapbookEventManager->setCollection(collection);
+    ASSERT_TRUE(beat({{"album", "scrapbook-impl-2"}}, json::object(), {{"album", {{"teaser", {{"logo", false}}}}}}));
+    auto teaser = built<MainBarTeaserScrapImpl2>();
+    ASSERT_TRUE(teaser);
+    EXPECT_TRUE(fetchedFresh("events/album/mainbar/logo.png")) << "always a logo, never the stored copy";
+    EXPECT_TRUE(fetchedFresh("events/album/mainbar/btn_info.png"));
+    EXPECT_EQ(text(teaser->partLabel()), "7/10");
+    EXPECT_EQ(teaser->currentFieldId(), 2);
+    advance(200);
+    EXPECT_EQ(requestsOf("events/album/mainbar/symbol_2.png"), 1u);
+    ASSERT_TRUE(teaser->symbol() && teaser->symbol()->isLoaded());
+
+    collection["groups"]["2"]["parts_hidden"] = 2;
+    scrapbookEventManager->setCollection(collection);
+    EXPECT_EQ(text(teaser->partLabel()), "5/10 (+2)");
+    collection["groups"]["2"]["status"] = 3;
+    collection["groups"]["3"] = {{"configId", 3}, {"status", 1}, {"parts", 1}};
+    scrapbookEventManager->setCollection(collection);
+    EXPECT_EQ(text(teaser->partLabel()), "1/10");
+    advance(200);
+    EXPECT_EQ(requestsOf("events/album/mainbar/symbol_2.png"), 1u);
+    EXPECT_EQ(requestsOf("events/album/mainbar/symbol_3.png"), 1u);
+
+    // Finished: no stage active any more.
+    collection["stages"]["1"]["status"] = 3;
+    scrapbookEventManager->setCollection(collection);
+    auto ticket = teaser->ticket();
+    ASSERT_TRUE(ticket);
+    EXPECT_FALSE(teaser->partLabel());
+    EXPECT_FALSE(teaser->symbol());
+    scrapbookEventManager->updateParts({{"activeGroup", 3}});
+    scrapbookEventManager->setCollection(collection);
+    EXPECT_EQ(teaser->ticket(), ticket) << "shown once";
+    EXPECT_EQ(ticket->parent(), teaser->content().get());
+
+    frame->destroy();
+    EXPECT_FALSE(scrapbookEventManager->hasUpdateListener("scrapbook-sbtopbaralbum"));
+}
+
+TEST_F(MainBarMembersTest, TheCollectBarWaitsForItsProgressThenFillsFromTheLeft) {
+    ASSERT_TRUE(beat({{"collect", "generic-collect"}}));
+    auto teaser = built<MainBarTeaserWinAndGain>();
+    ASSERT_TRUE(teaser);
+    EXPECT_EQ(requestsOf("events/collect/mainbar/bg.png"), 0u) << "nothing asked for without a progress";
+    EXPECT_TRUE(teaser->remoteImageLoadFailed());
+    EXPECT_FALSE(teaser->fill());
+
+    ASSERT_TRUE(beat({{"collect", "generic-collect"}}, {{"winAndGain", {{"progress", 50}}}}));
+    teaser->inView(true);
+    advance(200);
+    EXPECT_EQ(requestsOf("events/collect/mainbar/logo.png"), 0u);
+    EXPECT_TRUE(fetchedFresh("events/collect/mainbar/bar_fill.png"));
+    ASSERT_TRUE(teaser->fill());
+    EXPECT_FALSE(teaser->amountLabel());
+    advance(600);
+    const double w = teaser->fill()->width();
+    EXPECT_EQ(teaser->fill()->x(), w / 2);
+    EXPECT_EQ(teaser->window()->x(), -w / 2);
+
+    winAndGainManager->onSockUpdate({{"progress", 100}});
+    advance(600);
+    EXPECT_EQ(teaser->fill()->x(), 0);
+    EXPECT_EQ(teaser->window()->x(), 0);
+
+    frame->destroy();
+    EXPECT_FALSE(winAndGainManager->hasUpdateListener("mainbarcollect"));
+}
