@@ -170,6 +170,8 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/lucky-sevens/thumbnail.png", 128, 128, "Lucky Sevens"},
     {"games-live/lucky-sevens/slotnado_popup_en.png", 380, 220, "Lucky Sevens unlocked"},
     {"games-live/lucky-sevens/slotnado_popup_de.png", 380, 220, "Lucky Sevens freigeschaltet"},
+    {"games-live/fruit-parade/slotnado_popup_en.png", 380, 220, "Fruit Parade unlocked"},
+    {"games-live/fruit-parade/slotnado_popup_de.png", 380, 220, "Fruit Parade freigeschaltet"},
     {"events/spin-masters/leaderboard/leaderboard_splash.png", 1140, 160, "Spin Masters"},
     {"games-live/glimmer-tower/bg_tower.png", 120, 230, "Tower"},
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},

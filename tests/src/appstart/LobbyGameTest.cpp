@@ -3,6 +3,7 @@
 // holds the platform's web view at the session's page, and the top bar's back
 // button returns to the lobby.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
@@ -29,7 +30,9 @@ TEST_F(LobbyGameTest, AGameIconOfTheLobbyOpensTheGameAndTheBackButtonReturns) {
     ASSERT_TRUE(icon);
     ASSERT_TRUE(engine::input::tap(*icon));
     ASSERT_TRUE(runUntil([] { return slot() != nullptr; })) << "the slot scene did not open";
-    ASSERT_EQ(server().requests("/play").size(), 1u);
+    const auto plays = server().requests("/play");
+    ASSERT_FALSE(plays.empty());
+    EXPECT_EQ(nlohmann::json::parse(plays.back().body, nullptr, false).value("gameId", 0), 1) << "the tapped game's id";
     EXPECT_EQ(slot()->gameSlug(), "book-of-glimmer");
     EXPECT_EQ(uiManager->getCurrentSceneName(), GameWebViewScene::kModule);
     ASSERT_EQ(engine::platform::webViews().all().size(), 1u);

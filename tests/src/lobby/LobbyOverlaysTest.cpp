@@ -19,7 +19,7 @@ class LobbyOverlaysTest : public GameLaunchTest {
 protected:
     void SetUp() override {
         GameLaunchTest::SetUp();
-        dataManager->setGames({game("lucky-sevens"), game("fruit-parade")});
+        dataManager->setGames({game("lucky-sevens"), game("fruit-parade"), game("no-picture")});
         enterLobby();
     }
     static std::shared_ptr<SlotnadoOverlay> slotnado() {
@@ -73,7 +73,7 @@ TEST_F(LobbyOverlaysTest, AnUnlockedSlotPushWaitsForTheOpenOverlay) {
 }
 
 TEST_F(LobbyOverlaysTest, APictureThatNeverArrivesClosesTheOverlayAfter10Seconds) {
-    openSlotnado("fruit-parade");  // the content server has no picture for it
+    openSlotnado("no-picture");  // the content server has no picture for it
     ASSERT_TRUE(slotnado());
     settle(SlotnadoOverlay::kLoadCheckMs - 100);
     EXPECT_FALSE(slotnado()->loaded());
@@ -83,7 +83,7 @@ TEST_F(LobbyOverlaysTest, APictureThatNeverArrivesClosesTheOverlayAfter10Seconds
 }
 
 TEST_F(LobbyOverlaysTest, ALoadCheckOfAClosedShowingLeavesALaterOverlayAlone) {
-    openSlotnado("fruit-parade");
+    openSlotnado("no-picture");
     settle(1000);
     tap(SlotnadoOverlay::kClose);
     settle(SlotnadoOverlay::kCloseMs);
