@@ -58,6 +58,14 @@ protected:
         return nullptr;
     }
     static MainLobbyScene* lobby() { return dynamic_cast<MainLobbyScene*>(uiManager->getCurrentScene()); }
+    // Another scene in the lobby's place, then the lobby again, settled for settleMs.
+    static void leaveAndReturn(std::int64_t settleMs = 100) {
+        engine::scenes().registry().add("test.scene", [] { return std::make_unique<engine::Scene>(); });
+        engine::scenes().gotoScene("test.scene");
+        settle(100);
+        engine::scenes().gotoScene(kMainLobbyScene);
+        if (settleMs > 0) settle(settleMs);
+    }
     static int setUp(const GamesList& list) {
         int n = 0;
         for (const auto& item : list.items())
@@ -150,11 +158,7 @@ TEST_F(MainLobbyTest, KeepsTheScrollPositionForTheSameFilterAndResetsItForAnothe
 
     // Leaving for a game and coming back keeps the filter and the place.
     lobby()->gamesList()->scrollToPosition(200);
-    engine::scenes().registry().add("test.scene", [] { return std::make_unique<engine::Scene>(); });
-    engine::scenes().gotoScene("test.scene");
-    settle(100);
-    engine::scenes().gotoScene(kMainLobbyScene);
-    settle(100);
+    leaveAndReturn();
     ASSERT_NE(lobby(), nullptr);
     EXPECT_EQ(lobby()->getLastActiveFilter(), "all");
     EXPECT_DOUBLE_EQ(lobby()->gamesList()->scrollOffset(), 200);
@@ -223,11 +227,7 @@ TEST_F(MainLobbyTest, TheFirstEntryTellsThePlugInThePlayerAndReadsThePushTokenOn
     EXPECT_EQ(asked, (std::vector<std::string>{"getBundleId", "initUserId", "getFCMToken", "registerIntercom"}));
     ASSERT_TRUE(runUntil([] { return !bodies("user/setUserData").empty(); })) << "the push token is sent";
     EXPECT_EQ(bodies("user/setUserData").back().value("fcmToken", ""), "push-token");
-    engine::scenes().registry().add("test.scene", [] { return std::make_unique<engine::Scene>(); });
-    engine::scenes().gotoScene("test.scene");
-    settle(100);
-    engine::scenes().gotoScene(kMainLobbyScene);
-    settle(100);
+    leaveAndReturn();
     ASSERT_NE(lobby(), nullptr);
     EXPECT_EQ(lobby()->drawCount(), 2) << "the lobby was entered again";
     EXPECT_EQ(plugin->count("initUserId"), 1) << "later entries do not repeat the first visit";
@@ -311,10 +311,7 @@ TEST_F(MainLobbyTest, TheTutorialsOfferStepIsAskedAgain500msAfterEachEntry) {
         tutorialManager->active = c.active;
         tutorialManager->currentStep = c.step;
         tutorialManager->evaluations = 0;
-        engine::scenes().registry().add("test.scene", [] { return std::make_unique<engine::Scene>(); });
-        engine::scenes().gotoScene("test.scene");
-        settle(100);
-        engine::scenes().gotoScene(kMainLobbyScene);
+        leaveAndReturn(0);
         settle(MainLobbyScene::kTutorialRecheckMs - 50);
         EXPECT_EQ(tutorialManager->evaluations, 0);
         settle(100);
