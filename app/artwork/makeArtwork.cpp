@@ -37,6 +37,7 @@
 #include "app/artwork/bookedRewardsArtwork.h"
 #include "app/artwork/jackpotBetArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
+#include "app/artwork/mainLobbyArtwork.h"
 #include "app/artwork/leaderboardArtwork.h"
 #include "app/artwork/teaserArtwork.h"
 #include "app/artwork/loginArtwork.h"
@@ -194,6 +195,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLeaderboardArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawAdsArtwork(res);
     ok &= artwork::drawTeaserArtwork(res, root / "assets" / "masks");
+    ok &= artwork::drawMainLobbyArtwork(res);
     ok &= artwork::drawJackpotBetArtwork(res);
     if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);
     if (argc == 3) ok &= artwork::drawEventHelpPictures(argv[2]);

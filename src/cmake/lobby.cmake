@@ -23,6 +23,8 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/manager/gamemanager/ProviderParams.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/gamemanager/linkGameLaunch.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/minbet-overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/freespins/overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/slotnado/overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/unlockGame/overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/webview/LoadingScreenGameIcon.cpp
   ${PROJECT_SOURCE_DIR}/src/view/webview/webView.cpp

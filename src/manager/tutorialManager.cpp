@@ -18,6 +18,11 @@ void TutorialManager::resumeTutorial() {
     engine::log::debug("tutorialManager.resumeTutorial");
 }
 
+void TutorialManager::evaluateStep() {
+    ++evaluations;
+    engine::log::debug("tutorialManager.evaluateStep");
+}
+
 void TutorialManager::reset() {
     ++resets;
     active = false;

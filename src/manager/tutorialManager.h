@@ -8,10 +8,11 @@
 #include "utils/JsonBox.h"
 
 // The welcome tutorial. Until it is built: never active, at step 0; the skip
-// question and the user events are only recorded.
+// question, the user events and the step evaluations are only recorded.
 class TutorialManager {
 public:
     static constexpr int STEP_PLAY_GAME_TASKS_SET_GO_BACK_TO_LOBBY = 10;
+    static constexpr int STEP_SHOW_OFFER = 11;
     static constexpr int EVENT_LEVELUP = 1;
     static constexpr int EVENT_LEVELUP_COMPLETE = 4;
     static constexpr int EVENT_SPIN = 2;
@@ -23,6 +24,8 @@ public:
     // The starter-pack pseudo event shown during the tutorial; null when none.
     const nlohmann::json& getStarterPackTeaser() const { return *starterPackTeaser; }
     void resumeTutorial();
+    // Shows the current step's screen again.
+    void evaluateStep();
     // The logout: the player's tutorial ends.
     void reset();
 
@@ -33,6 +36,7 @@ public:
     std::vector<int> userEvents;
     JsonBox starterPackTeaser;
     int resumes = 0;
+    int evaluations = 0;
     int resets = 0;
 };
 

@@ -15,6 +15,7 @@ glimmora_add_test(NAME lobby_bars_test
     lobby/TeaserDisplaysTest.cpp
     lobby/LobbyListTest.cpp
     lobby/MainLobbyTest.cpp
+    lobby/LobbyOverlaysTest.cpp
     jackpotwheel/JackpotWheelManagerTest.cpp
     jackpotwheel/BetOverlayTest.cpp
   LIBS system_shell content_test_server)

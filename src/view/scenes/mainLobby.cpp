@@ -11,6 +11,7 @@
 #include "engine/transition/Easing.h"
 #include "engine/transition/Transition.h"
 #include "engine/widgets/ScrollView.h"
+#include "src/manager/FeatureConfigManager.h"
 #include "src/manager/adManager.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
@@ -22,16 +23,19 @@
 #include "src/manager/googleAnalyticsManager.h"
 #include "src/manager/intercomManager.h"
 #include "src/manager/layoutManager.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/rewardManager.h"
 #include "src/manager/soundManager.h"
+#include "src/manager/tutorialManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/scenes/lobby/LobbyItemRegistry.h"
 #include "src/view/scenes/lobby/listEntries.h"
 #include "src/view/scenes/lobby/lobbyListBuilder.h"
 #include "src/view/ui/components/gameslist.h"
 #include "src/view/ui/customEffects.h"
+#include "src/view/webview/featurebar/components/VideoAdsComponentClass.h"
 
 using nlohmann::json;
 
@@ -64,8 +68,7 @@ MainLobbyScene::MainLobbyScene() {
     std::weak_ptr<int> alive = alive_;
     exitListener_ = engine::runtime().addSystemListener([this, alive](const engine::SystemEvent& event) {
         if (alive.expired() || event.type != engine::SystemEventType::ApplicationExit) return;
-        if (frame_) frame_->destroy();
-        frame_.reset();
+        dropTeaserFrame();
         if (list_) list_->destroy();
     });
 }
@@ -76,8 +79,7 @@ MainLobbyScene::~MainLobbyScene() = default;
 void MainLobbyScene::destroy() {
     engine::runtime().removeSystemListener(exitListener_);
     eventManager->removeUpdateListener(kRegistryListener);
-    if (frame_) frame_->destroy();
-    frame_.reset();
+    dropTeaserFrame();
     if (list_) list_->destroy();
     engine::Scene::destroy();
 }
@@ -94,6 +96,9 @@ void MainLobbyScene::show(engine::ScenePhase phase, const json& params) {
         firstVisit();
     else
         adManager->backToLobby();
+    // Back from the offer the tutorial showed: its step is asked again.
+    if (tutorialManager->isActive() && tutorialManager->getCurrentStep() == TutorialManager::STEP_SHOW_OFFER)
+        loginSession->later(kTutorialRecheckMs, [] { tutorialManager->evaluateStep(); });
 }
 
 void MainLobbyScene::firstVisit() {
@@ -118,8 +123,7 @@ void MainLobbyScene::hide(engine::ScenePhase phase) {
     soundManager->stopSound("lobbyBG");
     eventManager->removeUpdateListener(kRegistryListener);
     engine::runtime().cancelTimer(batchTimer_);
-    if (frame_) frame_->destroy();
-    frame_.reset();
+    dropTeaserFrame();
     if (list_) list_->destroy();
 }
 
@@ -247,15 +251,14 @@ void MainLobbyScene::setUpBatch(std::size_t from) {
 
 void MainLobbyScene::drawTeaser() {
     if (!view()) return;
-    if (frame_) frame_->destroy();
-    frame_.reset();
+    dropTeaserFrame();
     if (auto& factory = teaserFrameFactory()) frame_ = factory();
     std::shared_ptr<engine::Group> content = frame_ ? frame_->content() : nullptr;
     if (content) {
         view()->insert(content);
         content->setPosition(kFrameHiddenX, layoutManager->getCenterY() + 2);
+        if (FeatureConfigManager::isValue(AdManager::kFeature, "ad-gift-box-visible")) addVideoAdIcon(*content);
     }
-    // The video-ad icon joins the frame once the frame's feature is merged.
     auto lastChecksum = std::make_shared<std::uint64_t>(eventManager->getChecksum());
     std::weak_ptr<int> alive = alive_;
     auto listener = [this, alive, lastChecksum] {
@@ -275,6 +278,20 @@ void MainLobbyScene::drawTeaser() {
     };
     eventManager->addUpdateListener(kRegistryListener, listener);
     listener();
+}
+
+void MainLobbyScene::addVideoAdIcon(engine::Group& content) {
+    videoAdIcon_ = VideoAdsComponentClass::create({.iconStyle = VideoAdsComponentClass::kGiftStyle});
+    videoAdIcon_->setCallback([] { adManager->startVideoAd(false, AdManager::kTeaserUnit); });
+    videoAdIcon_->content()->setY(kVideoAdIconY);
+    content.insert(videoAdIcon_->content());
+}
+
+void MainLobbyScene::dropTeaserFrame() {
+    if (videoAdIcon_) videoAdIcon_->destroy();
+    videoAdIcon_.reset();
+    if (frame_) frame_->destroy();
+    frame_.reset();
 }
 
 void MainLobbyScene::filterGamesList(const std::string& filter, bool effect, std::function<void()> onComplete) {

@@ -23,6 +23,7 @@ class ScrollView;
 }
 class GamesList;
 class LobbyItem;
+class VideoAdsComponentClass;
 
 // What the lobby shows at its left edge beside the games list (the lobby
 // teaser carousel). The lobby makes a new one on every teaser draw, puts
@@ -57,6 +58,8 @@ public:
     static constexpr std::int64_t kFilterFadeMs = 400;
     static constexpr std::int64_t kSlideMs = 500;
     static constexpr double kFrameHiddenX = -200;
+    static constexpr double kVideoAdIconY = 85;
+    static constexpr std::int64_t kTutorialRecheckMs = 500;
 
     MainLobbyScene();
     ~MainLobbyScene() override;
@@ -89,6 +92,8 @@ public:
     // How often the list was drawn since the scene was made.
     int drawCount() const { return drawCount_; }
     LobbyTeaserFrame* teaserFrame() const { return frame_.get(); }
+    // The video-ad icon in the teaser frame, while it shows.
+    VideoAdsComponentClass* videoAdIcon() const { return videoAdIcon_.get(); }
 
     // Draws the list of the filter (empty: the current one).
     void drawGamesList(const std::string& filter, bool effect);
@@ -100,12 +105,16 @@ private:
     void startIntroTimer();
     void redraw(const std::string& filter, bool effect, const std::function<void()>& onComplete);
     void firstVisit();
+    void addVideoAdIcon(engine::Group& content);
+    // The teaser frame and its video-ad icon go.
+    void dropTeaserFrame();
 
     int drawCount_ = 0;
     std::string filter_ = "popular";
     std::string previousFilter_;
     std::unique_ptr<GamesList> list_;
     std::unique_ptr<LobbyTeaserFrame> frame_;
+    std::shared_ptr<VideoAdsComponentClass> videoAdIcon_;
     std::function<void()> introCallback_;
     engine::Handle introTimer_, batchTimer_, fadeTimer_, exitListener_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

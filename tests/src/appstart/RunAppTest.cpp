@@ -172,6 +172,69 @@ TEST_F(RunAppTest, HeadlessRunLogsInANewGuestAndOpensTheMainLobby) {
     }
 }
 
+// The named objects of a dumped display tree, and the first node named `name`.
+void collectNames(const nlohmann::json& node, std::vector<std::string>& out) {
+    if (!node.is_object()) return;
+    if (auto it = node.find("name"); it != node.end() && it->is_string() && !it->get<std::string>().empty())
+        out.push_back(it->get<std::string>());
+    if (auto it = node.find("children"); it != node.end() && it->is_array())
+        for (const auto& child : *it) collectNames(child, out);
+}
+const nlohmann::json* findNode(const nlohmann::json& node, const std::string& name) {
+    if (!node.is_object()) return nullptr;
+    if (node.value("name", "") == name) return &node;
+    if (auto it = node.find("children"); it != node.end() && it->is_array())
+        for (const auto& child : *it)
+            if (const auto* hit = findNode(child, name)) return hit;
+    return nullptr;
+}
+// Whether the subtree holds a picture of that size (a teaser's loaded picture).
+bool holdsPicture(const nlohmann::json& node, double width, double height) {
+    if (!node.is_object()) return false;
+    if (node.value("type", "") == "image" && node.value("width", 0.0) == width && node.value("height", 0.0) == height)
+        return true;
+    if (auto it = node.find("children"); it != node.end() && it->is_array())
+        for (const auto& child : *it)
+            if (holdsPicture(child, width, height)) return true;
+    return false;
+}
+
+// The lobby of the milestone: every game of the served list by its slug,
+// the top bar's wallet, the bottom bar, the teaser carousel slid in with its
+// first teaser's picture, no picture missing and no text left as its slug.
+// The lobby-checks script leaves the tree as lobby-tree.json.
+TEST_F(RunAppTest, TheLobbyShowsItsGamesBarsAndTeasersWithTheirTextsAndPictures) {
+    const fs::path out = output();
+    ASSERT_EQ(runApp("default", script("default/lobby-checks")), 0) << std::ifstream(out).rdbuf();
+    std::ifstream log(out);
+    for (std::string line; std::getline(log, line);) {
+        EXPECT_EQ(line.find("image not found"), std::string::npos) << line;
+    }
+    std::ifstream dumped(dataDir() / "lobby-tree.json");
+    const auto root = nlohmann::json::parse(dumped, nullptr, false);
+    ASSERT_TRUE(root.is_object()) << "no display tree";
+    std::vector<std::string> names;
+    collectNames(root, names);
+    std::ifstream served(fs::path(GLIMMORA_SOURCE_DIR) / "tools/testserver/scenario/default/games.json");
+    const auto games = nlohmann::json::parse(served, nullptr, false);
+    ASSERT_TRUE(games.is_object());
+    for (const auto& game : games["games"]) {
+        const std::string name = "lobby.gameIcon." + game.value("slug", "");
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << "no icon " << name;
+    }
+    for (const char* name : {"wallet.amount", "src.view.ui.bottombar-v2.BottomBarClass"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    const auto* carousel = findNode(root, "src.view.events-v2.components.LobbyTeaserComponentClass");
+    ASSERT_TRUE(carousel);
+    EXPECT_EQ(carousel->value("x", 0.0), 73) << "slid in beside the list";
+    EXPECT_TRUE(holdsPicture(*carousel, 109, 200)) << "the first teaser's picture";
+    std::vector<std::string> texts;
+    collectTexts(root, texts);
+    for (const auto& text : texts) {
+        EXPECT_EQ(text.find('|'), std::string::npos) << "a slug without a text: " << text;
+    }
+}
+
 // The failing-login scenario ends in the fallback login: every text it shows
 // comes from the served texts (a slug without a text would show as
 // "|slug|"), and every picture it names is among the app's artwork. The

@@ -7,13 +7,19 @@
 
 #include "engine/display/Stage.h"
 #include "engine/input/TouchTestHelpers.h"
+#include "engine/widgets/ScrollView.h"
+#include "src/manager/adManager.h"
+#include "src/manager/eventManager.h"
 #include "src/manager/firstvisit.h"
 #include "src/manager/gameManager.h"
+#include "src/manager/realVuzidiManager.h"
+#include "src/manager/tutorialManager.h"
 #include "src/view/scenes/lobby/GameIconBase.h"
 #include "src/view/lobby-favorite/overlay.h"
 #include "src/view/scenes/lobby/LobbyItemRegistry.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/ui/components/gameslist.h"
+#include "src/view/webview/featurebar/components/VideoAdsComponentClass.h"
 #include "tests/src/lobby/LobbyBarsTest.h"
 #include "tests/support/RecordedLaunch.h"
 
@@ -52,6 +58,14 @@ protected:
         return nullptr;
     }
     static MainLobbyScene* lobby() { return dynamic_cast<MainLobbyScene*>(uiManager->getCurrentScene()); }
+    // Another scene in the lobby's place, then the lobby again, settled for settleMs.
+    static void leaveAndReturn(std::int64_t settleMs = 100) {
+        engine::scenes().registry().add("test.scene", [] { return std::make_unique<engine::Scene>(); });
+        engine::scenes().gotoScene("test.scene");
+        settle(100);
+        engine::scenes().gotoScene(kMainLobbyScene);
+        if (settleMs > 0) settle(settleMs);
+    }
     static int setUp(const GamesList& list) {
         int n = 0;
         for (const auto& item : list.items())
@@ -64,6 +78,36 @@ protected:
         return n;
     }
     RecordedLaunch launch;
+};
+
+// A teaser frame that always has teasers, so the registry alone decides
+// whether it slides in.
+class FilledFrame : public LobbyTeaserFrame {
+public:
+    std::shared_ptr<engine::Group> content() override { return content_; }
+    bool hasTeasers() const override { return true; }
+    void destroy() override { content_->removeSelf(); }
+
+private:
+    std::shared_ptr<engine::Group> content_ = engine::Group::create(nullptr);
+};
+
+// The main lobby with a teaser frame of its own; the frame factory is the
+// process's, so it goes again after each test.
+class LobbyFrameTest : public MainLobbyTest {
+protected:
+    void SetUp() override {
+        MainLobbyTest::SetUp();
+        MainLobbyScene::setTeaserFrameFactory([] { return std::make_unique<FilledFrame>(); });
+    }
+    void TearDown() override {
+        MainLobbyScene::setTeaserFrameFactory({});
+        MainLobbyTest::TearDown();
+    }
+    static json event(const std::string& slug, const char* kind) {
+        return {{"slug", slug}, {"mobileTeasers", {{kind, {{"slug", slug}}}}}};
+    }
+    static double frameX() { return lobby()->teaserFrame()->content()->x(); }
 };
 
 TEST_F(MainLobbyTest, SetsIconsUpTenAtATimeAndRunsTheIntroOnce600msAfterTheDraw) {
@@ -111,6 +155,13 @@ TEST_F(MainLobbyTest, KeepsTheScrollPositionForTheSameFilterAndResetsItForAnothe
     lobby()->filterGamesList("all");
     EXPECT_DOUBLE_EQ(lobby()->gamesList()->scrollOffset(), 0);
     EXPECT_EQ(lobby()->getLastActiveFilter(), "all");
+
+    // Leaving for a game and coming back keeps the filter and the place.
+    lobby()->gamesList()->scrollToPosition(200);
+    leaveAndReturn();
+    ASSERT_NE(lobby(), nullptr);
+    EXPECT_EQ(lobby()->getLastActiveFilter(), "all");
+    EXPECT_DOUBLE_EQ(lobby()->gamesList()->scrollOffset(), 200);
 }
 
 TEST_F(MainLobbyTest, AnOverlayPutsTheListInLowProfileUntilItCloses) {
@@ -163,21 +214,125 @@ TEST_F(MainLobbyTest, TheFirstEntryTellsThePlugInThePlayerAndReadsThePushTokenOn
     plugin->setBundleId("de.vantrel.glimmora");
     plugin->setPushToken(std::string("push-token"));
     firstvisit->value = true;
+    const auto earlier = plugin->callNames().size();
     enterLobby();
     EXPECT_FALSE(firstvisit->value);
     std::vector<std::string> asked;
-    for (const auto& name : plugin->callNames())
-        if (name == "initUserId" || name == "getFCMToken") asked.push_back(name);
-    EXPECT_EQ(asked, (std::vector<std::string>{"initUserId", "getFCMToken"}));
-    engine::scenes().registry().add("test.scene", [] { return std::make_unique<engine::Scene>(); });
-    engine::scenes().gotoScene("test.scene");
-    settle(100);
-    engine::scenes().gotoScene(kMainLobbyScene);
-    settle(100);
+    const auto names = plugin->callNames();
+    for (auto k = earlier; k < names.size(); ++k) {
+        const auto& name = names[k];
+        if (name == "initUserId" || name == "getFCMToken" || name == "registerIntercom") asked.push_back(name);
+        if (name == "getBundleId" && asked.empty()) asked.push_back(name);
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"getBundleId", "initUserId", "getFCMToken", "registerIntercom"}));
+    ASSERT_TRUE(runUntil([] { return !bodies("user/setUserData").empty(); })) << "the push token is sent";
+    EXPECT_EQ(bodies("user/setUserData").back().value("fcmToken", ""), "push-token");
+    leaveAndReturn();
     ASSERT_NE(lobby(), nullptr);
     EXPECT_EQ(lobby()->drawCount(), 2) << "the lobby was entered again";
     EXPECT_EQ(plugin->count("initUserId"), 1) << "later entries do not repeat the first visit";
     EXPECT_EQ(plugin->count("getFCMToken"), 1);
+}
+
+TEST_F(LobbyFrameTest, ARegistryUpdateRedrawsTheListOnlyWhenTheGamesListTeasersChanged) {
+    holdGames(3);
+    enterLobby();
+    settle(MainLobbyScene::kSlideMs);
+    EXPECT_DOUBLE_EQ(frameX(), MainLobbyScene::kFrameHiddenX) << "no lobby teasers yet";
+    EXPECT_TRUE(lobby()->gamesList()->fullMode());
+    const int draws = lobby()->drawCount();
+
+    // A lobby teaser alone leaves the games-list teasers as they were.
+    eventManager->refreshFromServer(json::array({event("a", "lobbyteaser")}));
+    EXPECT_EQ(lobby()->drawCount(), draws) << "the same checksum: no redraw";
+    settle(MainLobbyScene::kSlideMs);
+    EXPECT_DOUBLE_EQ(frameX(), 73) << "the frame slides in all the same";
+    EXPECT_FALSE(lobby()->gamesList()->fullMode());
+
+    eventManager->refreshFromServer(json::array({event("a", "lobbyteaser"), event("b", "gamelistteaser")}));
+    EXPECT_EQ(lobby()->drawCount(), draws + 1) << "a new games-list teaser redraws the list";
+    eventManager->refreshFromServer(json::array({event("b", "gamelistteaser")}));
+    EXPECT_EQ(lobby()->drawCount(), draws + 1);
+    settle(MainLobbyScene::kSlideMs);
+    EXPECT_DOUBLE_EQ(frameX(), MainLobbyScene::kFrameHiddenX) << "the last lobby teaser went: out again";
+    EXPECT_TRUE(lobby()->gamesList()->fullMode());
+}
+
+TEST_F(LobbyFrameTest, AFilterChangeWithTheEffectFadesTheListFor400msBeforeTheRedraw) {
+    holdGames(3);
+    enterLobby();
+    const int draws = lobby()->drawCount();
+    int completions = 0;
+    auto scroll = lobby()->getScrollListView();
+    lobby()->filterGamesList("all", true, [&] { ++completions; });
+    settle(MainLobbyScene::kFilterFadeMs / 2);
+    EXPECT_LT(scroll->alpha(), 1);
+    EXPECT_GT(scroll->alpha(), 0);
+    EXPECT_EQ(lobby()->drawCount(), draws) << "still fading";
+    EXPECT_EQ(lobby()->getLastActiveFilter(), "popular");
+    settle(MainLobbyScene::kFilterFadeMs / 2);
+    EXPECT_EQ(lobby()->drawCount(), draws + 1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(lobby()->getLastActiveFilter(), "all");
+    ASSERT_TRUE(lobby()->teaserFrame());
+    EXPECT_EQ(lobby()->teaserFrame()->content()->parent(), lobby()->view().get()) << "the frame is drawn again";
+
+    lobby()->filterGamesList("popular", false, [&] { ++completions; });
+    EXPECT_EQ(lobby()->drawCount(), draws + 2) << "without the effect at once";
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(LobbyFrameTest, TheVideoAdIconJoinsTheFrameByTheFeatureSettingAndStartsTheTeaserVideo) {
+    holdGames(2);
+    enterLobby();
+    EXPECT_FALSE(lobby()->videoAdIcon()) << "the setting is off";
+    dataManager->setConfig({{"config", {{"featuresConfig", {{"admanager", {{"ad-gift-box-visible", true}}}}}}}});
+    lobby()->drawTeaser();
+    auto* icon = lobby()->videoAdIcon();
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->content()->parent(), lobby()->teaserFrame()->content().get());
+    EXPECT_DOUBLE_EQ(icon->content()->y(), MainLobbyScene::kVideoAdIconY);
+    engine::input::tap(*icon->content()->child(0));
+    EXPECT_EQ(adManager->lastAdUnit(), AdManager::kTeaserUnit);
+    auto content = icon->content();
+    lobby()->drawTeaser();
+    EXPECT_TRUE(content->isRemoved()) << "the old frame's icon went with it";
+}
+
+TEST_F(MainLobbyTest, TheTutorialsOfferStepIsAskedAgain500msAfterEachEntry) {
+    holdGames(2);
+    struct Case {
+        bool active;
+        int step;
+        int evaluations;
+    };
+    for (const auto& c : {Case{true, TutorialManager::STEP_SHOW_OFFER, 1}, Case{true, 10, 0},
+                          Case{false, TutorialManager::STEP_SHOW_OFFER, 0}}) {
+        tutorialManager->active = c.active;
+        tutorialManager->currentStep = c.step;
+        tutorialManager->evaluations = 0;
+        leaveAndReturn(0);
+        settle(MainLobbyScene::kTutorialRecheckMs - 50);
+        EXPECT_EQ(tutorialManager->evaluations, 0);
+        settle(100);
+        EXPECT_EQ(tutorialManager->evaluations, c.evaluations) << "step " << c.step << " active " << c.active;
+    }
+    tutorialManager->active = false;
+}
+
+TEST_F(MainLobbyTest, TheRealMoneyListShowsItsGamesWithTheRealMoneyIcon) {
+    dataManager->setGames(json::array({{{"id", 1}, {"slug", "social"}, {"tags", {"slot"}}, {"mobile", json::object()}},
+                                       {{"id", 2}, {"slug", "money-1"}, {"tags", {"real-money"}}, {"mobile", json::object()}},
+                                       {{"id", 3}, {"slug", "money-2"}, {"tags", {"real-money"}}, {"mobile", json::object()}}}));
+    ASSERT_TRUE(lobbyItemRegistry->containsItem(lobbymodules::kGameIconRealVuzidi));
+    realVuzidiManager->realVuzidiVisible = true;
+    enterLobby();
+    lobby()->filterGamesList("realVuzidi");
+    auto* list = lobby()->gamesList();
+    ASSERT_EQ(list->items().size(), 2u);
+    EXPECT_EQ(list->items()[0]->getSlug(), "money-1");
+    EXPECT_DOUBLE_EQ(list->items()[0]->itemWidth, 140);
+    realVuzidiManager->realVuzidiVisible = false;
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ extern engine::Global<LobbyItemRegistry> lobbyItemRegistry;
 namespace lobbymodules {
 inline constexpr const char* kGameIcon = "src.view.scenes.lobby.gameIcon";
 inline constexpr const char* kGameIconV2 = "src.view.scenes.lobby.gameIcon-v2";
+inline constexpr const char* kGameIconRealVuzidi = "src.view.scenes.lobby.gameIcon-realVuzidi";
 inline constexpr const char* kVipIcon = "src.view.scenes.lobby.vipIcon";
 inline constexpr const char* kGameIconJackpot = "src.view.scenes.lobby.gameIconJackpot";
 inline constexpr const char* kGameIconJackpotTolvane = "src.view.scenes.lobby.gameIconJackpotTolvane";

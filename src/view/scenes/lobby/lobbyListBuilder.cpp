@@ -121,7 +121,7 @@ LobbyItemChoice chooseLobbyItem(const std::string& entry, const json& record, co
     const bool isGame = record.is_object();
     if (ctx.alternativeLobby) {
         if (!isGame) return {};
-        return {ctx.realVuzidiList ? "src.view.scenes.lobby.gameIcon-realVuzidi" : kGameIconV2, 140, 230};
+        return {ctx.realVuzidiList ? kGameIconRealVuzidi : kGameIconV2, 140, 230};
     }
     if (entry == "seperator") return {kSeperator, 103.5, 115};
     if (entry == kLobbySlotBack) return {kLobbySlotBack, 115, 115};

@@ -16,6 +16,9 @@ void registerLobbyItems(LobbyItemRegistry& registry) {
     using namespace lobbymodules;
     registry.addItem(kGameIcon, newGameIcon);
     registry.addItem(kGameIconV2, newGameIconV2);
+    // The real-money list's icon belongs to the real-money lobby; until that
+    // is built its games show the alternative layout's icon.
+    registry.addItem(kGameIconRealVuzidi, newGameIconV2);
     registry.addItem(kVipIcon, newVipIcon);
     registry.addItem(kGameIconJackpot, newGameIconJackpot);
     registry.addItem(kGameIconJackpotTolvane, newGameIconJackpotTolvane);
