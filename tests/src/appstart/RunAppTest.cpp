@@ -199,7 +199,8 @@ bool holdsPicture(const nlohmann::json& node, double width, double height) {
     return false;
 }
 
-// The lobby of the milestone: every game of the served list by its slug,
+// The lobby of the milestone: every game of the served list by its slug
+// (but VIP games above the player's rank),
 // the top bar's wallet, the bottom bar, the teaser carousel slid in with its
 // first teaser's picture, no picture missing and no text left as its slug.
 // The lobby-checks script leaves the tree as lobby-tree.json.
@@ -218,7 +219,10 @@ TEST_F(RunAppTest, TheLobbyShowsItsGamesBarsAndTeasersWithTheirTextsAndPictures)
     std::ifstream served(fs::path(GLIMMORA_SOURCE_DIR) / "tools/testserver/scenario/default/games.json");
     const auto games = nlohmann::json::parse(served, nullptr, false);
     ASSERT_TRUE(games.is_object());
+    // The lobby leaves out VIP games above the player's rank (3 in the
+    // scenario's heartbeat): they show under the VIP entry.
     for (const auto& game : games["games"]) {
+        if (game.value("unlockGroup", 0) > 3) continue;
         const std::string name = "lobby.gameIcon." + game.value("slug", "");
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << "no icon " << name;
     }
