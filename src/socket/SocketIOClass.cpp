@@ -22,6 +22,10 @@ namespace {
 
 constexpr const char* kTagPrefix = "#######SocketIO####### ";
 
+// Longer waits than a day are held at a day: the ping timer and the sum of
+// interval and timeout stay far from overflowing.
+constexpr std::int64_t kMaxIntervalMs = 24LL * 60 * 60 * 1000;
+
 // A positive whole number of milliseconds from the open packet, if it holds one.
 std::optional<std::int64_t> intervalField(const nlohmann::json& record, const char* key) {
     const auto& value = engine::json::field(record, key);
@@ -31,7 +35,13 @@ std::optional<std::int64_t> intervalField(const nlohmann::json& record, const ch
                           fmt::format("socket open packet: {} is not a positive number and was ignored", key));
         return std::nullopt;
     }
-    return engine::json::wholeNumber(std::round(value.get<double>()));
+    const std::int64_t ms = engine::json::wholeNumber(std::round(value.get<double>()));
+    if (ms > kMaxIntervalMs) {
+        engine::log::once(engine::log::Level::Warn, std::string("socketio:open.long.") + key,
+                          fmt::format("socket open packet: {} of {} ms is held at a day", key, ms));
+        return kMaxIntervalMs;
+    }
+    return ms;
 }
 
 }  // namespace

@@ -119,6 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenCase{"NoValues", R"(0{"sid":"s1"})", true, 25000, 60000},
                       OpenCase{"BadInterval", R"(0{"sid":"s1","pingInterval":"fast","pingTimeout":5000})", true,
                                25000, 60000},
+                      OpenCase{"HugeValues",
+                               R"(0{"sid":"s1","pingInterval":9223372036854775807,"pingTimeout":9223372036854775807})",
+                               true, 86400000, 172800000},
                       OpenCase{"NotJson", R"(0{sid:)", false, 0, 0},
                       OpenCase{"NoSid", R"(0{"pingInterval":10000,"pingTimeout":5000})", false, 0, 0}),
     [](const auto& p) { return std::string(p.param.name); });
