@@ -9,6 +9,7 @@
 # backtraces, sanitizer reports and stepping by line, at a tenth of the
 # size. GLIMMORA_FULL_DEBUG gives full information, split out of the linked
 # files into .dwo files beside the objects. lld links when present.
+include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)
 
 option(GLIMMORA_FULL_DEBUG "Full debug information (split DWARF) instead of line tables" OFF)
@@ -23,6 +24,14 @@ if(NOT GLIMMORA_SANITIZE)
     endforeach()
     unset(_lang)
     unset(_config)
+  endif()
+  # The objects' debug sections compressed as they are written: most of an
+  # object is debug information (template names, line tables), and packed it
+  # takes a third to a fifth of the build folder's space, for a compile
+  # time within the noise; linkers and debuggers read it as it is.
+  check_cxx_compiler_flag(-gz=zlib GLIMMORA_HAVE_GZ)
+  if(GLIMMORA_HAVE_GZ)
+    add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-gz=zlib>)
   endif()
 endif()
 
@@ -47,12 +56,13 @@ endif()
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 # Precompiled headers. Most sources include nlohmann/json and fmt, every
-# suite gtest and gmock, the test server Beast: parsing them again costs
-# about a second and a half per source. A few donor targets compile them
-# once, one per kind of code (position-independent libraries, executables,
-# test suites, the test server's connection code; with or without fmt's
-# shared build), and every other target reuses its donor's header instead of
-# making its own (each is 100-150 MB).
+# suite gtest and gmock: parsing them again costs about a second and a half
+# per source. A few donor targets compile them once, one per kind of code
+# (position-independent libraries, executables, test suites), and every
+# other target reuses its donor's header instead of making its own (each is
+# 100-150 MB). The test server's sources go without: their time goes into
+# instantiating Beast's templates, which a header cannot spare, and a header
+# with Beast in it would be 300 MB.
 # glimmora_tune_targets() gives them out; a target opts out with the
 # property GLIMMORA_NO_PCH, or makes its own with GLIMMORA_OWN_PCH. Only GCC builds use
 # them (clang refuses a header made with other flags, as the fuzz targets
@@ -72,21 +82,17 @@ endif()
 set(_glimmora_pch_common <string> <string_view> <vector> <map> <memory> <functional> <optional> <algorithm>
     <cstdint> <nlohmann/json.hpp> <fmt/format.h>)
 set(_glimmora_pch_test ${_glimmora_pch_common} <gtest/gtest.h> <gmock/gmock.h>)
-set(_glimmora_pch_server ${_glimmora_pch_common} <utility> <boost/asio.hpp> <boost/asio/ssl.hpp>
-    <boost/beast/core.hpp> <boost/beast/http.hpp> <boost/beast/ssl.hpp> <boost/beast/websocket.hpp>
-    <boost/beast/websocket/ssl.hpp>)
+
+# fmt's shared build defines FMT_SHARED, which a header and its users must
+# agree on: every target that reuses a header gets fmt's definitions, whether
+# it links fmt or only sees its header through the precompiled one.
+set(_glimmora_fmt_definitions $<TARGET_PROPERTY:fmt::fmt,INTERFACE_COMPILE_DEFINITIONS>)
 
 # The donor of one kind of code, made on first use: an object library of
-# one empty source that makes the header. fmt's shared build defines
-# FMT_SHARED, which a header must agree on, so targets linking fmt get a
-# donor of their own.
-function(_glimmora_pch_donor kind with_fmt out)
+# one empty source that makes the header.
+function(_glimmora_pch_donor kind out)
   set(name glimmora_pch_${kind})
-  set(links nlohmann_json::nlohmann_json project_warnings)
-  if(with_fmt)
-    string(APPEND name _fmt)
-    list(APPEND links fmt::fmt)
-  endif()
+  set(links nlohmann_json::nlohmann_json fmt::fmt project_warnings)
   set(${out} ${name} PARENT_SCOPE)
   if(TARGET ${name})
     return()
@@ -100,9 +106,6 @@ function(_glimmora_pch_donor kind with_fmt out)
     set(headers ${_glimmora_pch_test})
     list(APPEND links GTest::gmock)
     set(options ${_glimmora_suite_optimization})
-  elseif(kind STREQUAL "server")
-    set(headers ${_glimmora_pch_server})
-    list(APPEND links Boost::boost OpenSSL::SSL)
   endif()
   set(source ${CMAKE_BINARY_DIR}/pch/${name}.cpp)
   file(CONFIGURE OUTPUT ${source} CONTENT "// Makes the precompiled header the other targets reuse.\n")
@@ -150,9 +153,6 @@ function(_glimmora_pch_kind target out)
   else()
     set(kind program)
   endif()
-  if(links MATCHES "fmt::fmt")
-    string(APPEND kind _fmt)
-  endif()
   set(${out} ${kind} PARENT_SCOPE)
 endfunction()
 
@@ -179,7 +179,7 @@ function(glimmora_tune_targets)
       continue()
     endif()
     _glimmora_pch_kind(${target} kind)
-    if(kind MATCHES "^suite")
+    if(kind STREQUAL "suite")
       target_compile_options(${target} PRIVATE ${_glimmora_suite_optimization})
     endif()
     if(NOT DEFINED sources_${kind})
@@ -205,16 +205,12 @@ function(glimmora_tune_targets)
       target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Winvalid-pch>)
       continue()
     endif()
-    if(sources_${kind} LESS 10)
+    if(sources_${kind} LESS 10 OR kind STREQUAL "server")
       continue()
     endif()
-    string(REGEX REPLACE "_fmt$" "" base ${kind})
-    set(with_fmt OFF)
-    if(kind MATCHES "_fmt$")
-      set(with_fmt ON)
-    endif()
-    _glimmora_pch_donor(${base} ${with_fmt} donor)
+    _glimmora_pch_donor(${kind} donor)
     target_precompile_headers(${target} REUSE_FROM ${donor})
+    target_compile_definitions(${target} PRIVATE ${_glimmora_fmt_definitions})
     target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Winvalid-pch>)
   endforeach()
 endfunction()

@@ -39,10 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (auto line : fuzz::lines(fuzz::text(data, size))) {
         if (line.empty()) continue;
         const char kind = line.front();
-        const nlohmann::json reply = engine::json::parse(line.substr(1)).value_or(nlohmann::json());
+        nlohmann::json reply = engine::json::parse(line.substr(1)).value_or(nlohmann::json());
         switch (kind) {
-            case 'R': connectionManager->onHeartbeatReply(reply, callback, false); break;
-            case 'L': connectionManager->onHeartbeatReply(reply, callback, true); break;
+            case 'R': connectionManager->onHeartbeatReply(std::move(reply), callback, false); break;
+            case 'L': connectionManager->onHeartbeatReply(std::move(reply), callback, true); break;
             case 'E': connectionManager->onHeartbeatError(reply, callback, false); break;
             case 'e': connectionManager->onHeartbeatError(reply, callback, true); break;
             default: break;

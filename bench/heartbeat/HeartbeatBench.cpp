@@ -196,13 +196,17 @@ int main() {
     std::size_t sink = 0;
     for (int round = 0; round <= kRounds; ++round) {
         auto start = std::chrono::steady_clock::now();
-        json bare = json::parse(text);
+        std::optional<json> bare = json::parse(text);
         double bare1 = msSince(start);
-        sink += bare.size();
+        sink += bare->size();
+        // Freed before the app's side starts, as the app's last reply was:
+        // both parses then take their memory from the same free lists.
+        bare.reset();
 
         start = std::chrono::steady_clock::now();
-        auto reply = servicewire::decodeReply(text);  // as the request core reads an answer
-        if (reply) connectionManager->onHeartbeatReply(*reply, callback, false);
+        // As the request core reads an answer and hands it over.
+        auto reply = servicewire::decodeReply(text);
+        if (reply) connectionManager->onHeartbeatReply(std::move(*reply), callback, false);
         double applied1 = msSince(start);
         // The delayed work the steps leave behind runs outside the figure.
         engine::runtime().advance(50);

@@ -1,6 +1,7 @@
 #include "engine/json/JsonRead.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <fmt/format.h>
@@ -34,23 +35,30 @@ void mistyped(std::string_view context, std::string_view key, const nlohmann::js
 // of "[") would overflow the stack long after it parsed.
 constexpr int kMaxDepth = 256;
 
+// Past the closing quote of a string whose text starts at p (end when it
+// never closes). Most of a reply's bytes are in strings: memchr passes over
+// them many at a time.
+const char* endOfString(const char* p, const char* end) {
+    while (p < end) {
+        const auto* quote = static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
+        if (!quote) return end;
+        // Escaped when an odd number of backslashes stands right before it.
+        std::size_t backslashes = 0;
+        for (const char* b = quote; b > p && b[-1] == '\\'; --b) ++backslashes;
+        if (backslashes % 2 == 0) return quote + 1;
+        p = quote + 1;
+    }
+    return end;
+}
+
 bool nestedTooDeep(std::string_view text) {
     int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const char c = *p++;
         if (c == '"') {
-            inString = true;
+            p = endOfString(p, end);
         } else if (c == '[' || c == '{') {
             if (++depth > kMaxDepth) return true;
         } else if (c == ']' || c == '}') {

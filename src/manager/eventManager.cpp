@@ -36,12 +36,16 @@ EventManager::EventManager() = default;
 EventManager::~EventManager() = default;
 
 void EventManager::refreshFromServer(const nlohmann::json& events, bool silent) {
+    refreshFromServer(nlohmann::json(events), silent);
+}
+
+void EventManager::refreshFromServer(nlohmann::json&& events, bool silent) {
     std::vector<EventRecordPtr> input;
     if (events.is_array()) {
         input.reserve(events.size());
-        for (const auto& event : events) {
+        for (auto& event : events) {
             if (event.is_object()) {
-                input.push_back(std::make_shared<nlohmann::json>(event));
+                input.push_back(std::make_shared<nlohmann::json>(std::move(event)));
             } else {
                 engine::log::warn("eventManager: an event that is not an object is left out: " + event.dump());
             }

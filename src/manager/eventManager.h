@@ -49,6 +49,8 @@ public:
     // `events` is the reply's array (anything else counts as empty). Silent:
     // nobody is told and the asset check does not run.
     void refreshFromServer(const nlohmann::json& events, bool silent = false);
+    // The same, taking the events over instead of copying them.
+    void refreshFromServer(nlohmann::json&& events, bool silent = false);
     // Rebuilds from the last admitted server events; a failure is logged
     // under "reInitEventData" and goes no further.
     void reInitEventData(bool silent = false);

@@ -100,17 +100,17 @@ void Heartbeat::doHeartBeat(HeartbeatCallback callback, bool isLogin) {
     ++heartbeatRequests;
     std::weak_ptr<int> alive = alive_;
     auto shared = std::make_shared<HeartbeatCallback>(std::move(callback));
-    self().doRequestService(
+    self().doRequestServiceTakingReply(
         kService, body,
-        [this, alive, shared, isLogin](const nlohmann::json& reply) {
-            if (!alive.expired()) onHeartbeatReply(reply, *shared, isLogin);
+        [this, alive, shared, isLogin](nlohmann::json&& reply) {
+            if (!alive.expired()) onHeartbeatReply(std::move(reply), *shared, isLogin);
         },
         [this, alive, shared, isLogin](const nlohmann::json& reply) {
             if (!alive.expired()) onHeartbeatError(reply, *shared, isLogin);
         });
 }
 
-void Heartbeat::onHeartbeatReply(const nlohmann::json& reply, const HeartbeatCallback& callback, bool isLogin) {
+void Heartbeat::onHeartbeatReply(nlohmann::json&& reply, const HeartbeatCallback& callback, bool isLogin) {
     applyReply(reply, isLogin);
     step(39);
     auto finish = [this, callback, isLogin](const nlohmann::json& answered) {
@@ -123,9 +123,9 @@ void Heartbeat::onHeartbeatReply(const nlohmann::json& reply, const HeartbeatCal
         return;
     }
     // Only a reminder may let the app go on later: then the reply is kept
-    // for the caller (a whole-reply copy costs half a parse).
+    // for the caller.
     std::weak_ptr<int> alive = alive_;
-    auto kept = std::make_shared<nlohmann::json>(reply);
+    auto kept = std::make_shared<nlohmann::json>(std::move(reply));
     _handleUpdate(*kept, [alive, kept, finish] {
         if (!alive.expired()) finish(*kept);
     });

@@ -58,7 +58,9 @@ public:
     // The request core's two answers to one heartbeat: a reply of status 200
     // is applied; any other (null: no decodable body) goes through the
     // failure table. Public for the fuzz target, which has no server.
-    void onHeartbeatReply(const nlohmann::json& reply, const HeartbeatCallback& callback, bool isLogin);
+    // Applying takes the reply's event list over for the event manager, so
+    // the callback gets the reply without "events".
+    void onHeartbeatReply(nlohmann::json&& reply, const HeartbeatCallback& callback, bool isLogin);
     void onHeartbeatError(const nlohmann::json& reply, const HeartbeatCallback& callback, bool isLogin);
 
     // Heartbeats posted so far (tests read it).
@@ -75,6 +77,6 @@ private:
     // app go on only later) rather than go on at once.
     bool updateReminderDue(const nlohmann::json& reply) const;
     void doHeartBeat(HeartbeatCallback callback, bool isLogin);
-    // The forty steps up to the update check.
-    void applyReply(const nlohmann::json& reply, bool isLogin);
+    // The forty steps up to the update check; the event list is moved out.
+    void applyReply(nlohmann::json& reply, bool isLogin);
 };

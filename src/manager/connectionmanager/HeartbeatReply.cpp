@@ -71,31 +71,36 @@ void takeServiceUrl(const nlohmann::json& value) {
     appConfig->setServiceUrl(std::move(url));
 }
 
-void applyEvents(const nlohmann::json& reply) {
-    // The server's list is handed on as it is; only a tutorial or a starter
-    // pack makes a list of its own.
-    const nlohmann::json* events = &field(reply, "events");
-    nlohmann::json changed;
+// The field moved out of the reply (the key goes with it); null when absent.
+nlohmann::json takeField(nlohmann::json& reply, const char* key) {
+    if (!reply.is_object()) return nullptr;
+    const auto it = reply.find(key);
+    if (it == reply.end()) return nullptr;
+    nlohmann::json value = std::move(*it);
+    reply.erase(it);
+    return value;
+}
+
+void applyEvents(nlohmann::json& reply) {
     step(32);
-    if (tutorialManager->isActive()) {
-        changed = nlohmann::json::array();
-        events = &changed;
-    }
+    const bool tutorial = tutorialManager->isActive();
     const auto& starterPack = tutorialManager->getStarterPackTeaser();
+    if (has(reply, "appswitch")) return;
+    // The server's list is moved on to the event manager, which keeps its
+    // events as records; only a tutorial or a starter pack makes a list of
+    // its own.
+    nlohmann::json events = tutorial ? nlohmann::json::array() : takeField(reply, "events");
     if (!starterPack.is_null()) {
-        if (events != &changed) changed = events->is_array() ? *events : nlohmann::json::array();
-        changed.push_back(starterPack);
-        events = &changed;
+        if (!events.is_array()) events = nlohmann::json::array();
+        events.push_back(starterPack);
     }
-    if (!has(reply, "appswitch")) {
-        step(33);
-        eventManager->refreshFromServer(*events);
-    }
+    step(33);
+    eventManager->refreshFromServer(std::move(events));
 }
 
 }  // namespace
 
-void Heartbeat::applyReply(const nlohmann::json& reply, bool isLogin) {
+void Heartbeat::applyReply(nlohmann::json& reply, bool isLogin) {
     auto& data = *dataManager;
     step(1);
     data.setSpinPoints(field(reply, "spinpoints"));

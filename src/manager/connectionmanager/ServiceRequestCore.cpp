@@ -22,7 +22,7 @@ constexpr std::int64_t kDefaultCacheSeconds = 5;
 struct ServiceRequestCore::Call {
     std::string path;
     nlohmann::json message;
-    ReplyFn onResult;
+    servicewire::TakeReplyFn onResult;
     ReplyFn onError;
 };
 
@@ -43,6 +43,14 @@ int ServiceRequestCore::serviceRetryCount() const { return core_->retryCount; }
 
 void ServiceRequestCore::doRequestService(const std::string& serviceName, const nlohmann::json& message,
                                           ReplyFn onResult, ReplyFn onError, bool ignoreTimeout) {
+    servicewire::TakeReplyFn taking;
+    if (onResult) taking = std::move(onResult);  // an empty one stays empty
+    doRequestServiceTakingReply(serviceName, message, std::move(taking), std::move(onError), ignoreTimeout);
+}
+
+void ServiceRequestCore::doRequestServiceTakingReply(const std::string& serviceName, const nlohmann::json& message,
+                                                     servicewire::TakeReplyFn onResult, ReplyFn onError,
+                                                     bool ignoreTimeout) {
     if (!servicewire::isSafeServicePath(serviceName)) {
         engine::log::error("refused to call the service path \"" + serviceName + "\"");
         if (onError) onError(nullptr);
@@ -96,7 +104,7 @@ void ServiceRequestCore::onAnswer(const std::shared_ptr<Call>& call, const engin
     }
     if (status == 200) {
         servicewire::traceAnswer(kRoad, call->path, result.status, status, "success");
-        if (call->onResult) call->onResult(*reply);
+        if (call->onResult) call->onResult(std::move(*reply));
         return;
     }
     servicewire::traceAnswer(kRoad, call->path, result.status, status, "failure");

@@ -34,6 +34,9 @@ public:
     // line and onError(null).
     void doRequestService(const std::string& serviceName, const nlohmann::json& message, ReplyFn onResult,
                           ReplyFn onError, bool ignoreTimeout = false);
+    // The same call, whose success callback takes the reply over.
+    void doRequestServiceTakingReply(const std::string& serviceName, const nlohmann::json& message,
+                                     servicewire::TakeReplyFn onResult, ReplyFn onError, bool ignoreTimeout = false);
 
     // Answers from the stored reply of `service` while it is at most
     // `seconds` (5 when absent) old in server time, before returning and

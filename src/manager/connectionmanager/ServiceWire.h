@@ -16,6 +16,9 @@ namespace servicewire {
 
 // The caller's callbacks: the decoded reply, or null when there is none.
 using ReplyFn = std::function<void(const nlohmann::json&)>;
+// A success callback that takes the decoded reply over: the road has no
+// further use for it, so its parts can be moved on instead of copied.
+using TakeReplyFn = std::function<void(nlohmann::json&& reply)>;
 
 constexpr std::int64_t kServiceTimeoutMs = 20000;
 

@@ -39,10 +39,14 @@ const nlohmann::json& HeldValuesStore::sessionField(std::string_view name) const
 }
 
 void HeldValuesStore::setSessionField(std::string_view name, const nlohmann::json& value) {
+    setSessionField(name, nlohmann::json(value));
+}
+
+void HeldValuesStore::setSessionField(std::string_view name, nlohmann::json&& value) {
     if (value.is_null()) {
         held_->fields.erase(std::string(name));
     } else {
-        held_->fields[std::string(name)] = value;
+        held_->fields[std::string(name)] = std::move(value);
     }
 }
 
@@ -117,7 +121,7 @@ void HeldValuesStore::setDeals(const nlohmann::json& deals) {
             filtered["offer"] = false;
         }
     }
-    setSessionField("deals", filtered);
+    setSessionField("deals", std::move(filtered));
 }
 
 void HeldValuesStore::setMagicWheelBonus(const nlohmann::json& data) { magicBonusManager->setBonus(data); }

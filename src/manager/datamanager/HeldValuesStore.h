@@ -31,6 +31,7 @@ public:
     // heartbeat and the push dispatcher; null unsets.
     const nlohmann::json& sessionField(std::string_view name) const;
     void setSessionField(std::string_view name, const nlohmann::json& value);
+    void setSessionField(std::string_view name, nlohmann::json&& value);
 
     void setSpinPoints(const nlohmann::json& points);
     double getSpinPoints() const;
