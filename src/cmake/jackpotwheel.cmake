@@ -4,6 +4,8 @@
 # service layer, which hands it the heartbeat's and the pushes' records and
 # reaches these screens by their module paths.
 set(_jackpotwheel_sources
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-v2/win-overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-v2/winScene.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpotwheel/bet-overlay-joker.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpotwheel/bet-overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpotwheel/components/BetButtonMotion.cpp
@@ -13,7 +15,9 @@ set(_jackpotwheel_sources
   ${PROJECT_SOURCE_DIR}/src/view/jackpotwheel/components/jackpotBetDisplayCounter.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpotwheel/components/jackpotBetLayerButton.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpotwheel/components/jackpotBetLayerJokerBuyButton.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpotwheel/components/jackpotwheelcollect.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpotwheel/confirm.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpotwheel/overlay.cpp
 )
 glimmora_system_library(jackpotwheel LAYER 40 SOURCES ${_jackpotwheel_sources} LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES jackpotwheel)

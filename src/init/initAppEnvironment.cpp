@@ -98,6 +98,8 @@
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/jackpotwheel/bet-overlay.h"
+#include "src/view/jackpotwheel/overlay.h"
+#include "src/view/jackpot-v2/win-overlay.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
@@ -285,6 +287,8 @@ void InitAppEnvironment::createGlobals() {
              registerPurchasedLayers(registry);
              registerBetSizeOverlays(registry);
              registerJackpotBetOverlays(registry);
+             registerJackpotWheelOverlay(registry);
+             registerJackpotWinOverlay(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},

@@ -14,3 +14,9 @@ void AchievementManager::loadAchievements() {
 void AchievementManager::addCollectable(const nlohmann::json& achievement) { record("addCollectable", {achievement}); }
 
 void AchievementManager::showNotification() { record("showNotification"); }
+
+void AchievementManager::collectWithId(const nlohmann::json& achievementId, std::function<void()>) {
+    nlohmann::json args = nlohmann::json::array();
+    args.push_back(achievementId);
+    record("collectWithId", args);
+}

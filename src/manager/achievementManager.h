@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ public:
     void loadAchievements();
     void addCollectable(const nlohmann::json& achievement);
     void showNotification();
+    // Claims the achievement ("achievements/claim"); onClaimed once the
+    // answer has set the wallet. Recorded until the manager is built.
+    void collectWithId(const nlohmann::json& achievementId, std::function<void()> onClaimed = {});
 
     // The stand-in's state (tests set and read these).
     int loads = 0;

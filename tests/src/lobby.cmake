@@ -18,6 +18,8 @@ glimmora_add_test(NAME lobby_bars_test
     lobby/LobbyOverlaysTest.cpp
     jackpotwheel/JackpotWheelManagerTest.cpp
     jackpotwheel/BetOverlayTest.cpp
+    jackpotwheel/JackpotWheelOverlayTest.cpp
+    jackpotwheel/JackpotWinOverlayTest.cpp
   LIBS system_shell content_test_server)
 # The bars are drawn with the app's build-time artwork.
 add_dependencies(lobby_bars_test app_artwork content_artwork)

@@ -19,8 +19,6 @@ public:
     void showMagicCards(bool queued);
     // uiManager: queues the level-up overlay for the round update's record.
     void showBigLevelUp(const nlohmann::json& levelUp);
-    // uiManager: the jackpot win overlay with {amount, achievementId}.
-    void showJackpot(const nlohmann::json& record);
     // uiManager: the real-prize layer for a won record without "chips-".
     void checkAndOpenRealPrizeLayer(const nlohmann::json& won, bool queue);
     // mobileToWebManager: the mobile-to-web teaser overlay.

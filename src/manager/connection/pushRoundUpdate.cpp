@@ -110,11 +110,11 @@ void showWonJackpot(const json& entry) {
     if (style == "jackpot" && known) {
         json record = entry;
         record["isLegacyJackpot"] = false;
-        ownerAdapters->showJackpot(record);
+        uiManager->showJackpot(record);
     } else if (slug == "jackpot-bronze" || slug == "jackpot-silver" || slug == "jackpot-gold") {
         json record = entry;
         record["isLegacyJackpot"] = true;
-        ownerAdapters->showJackpot(record);
+        uiManager->showJackpot(record);
     } else if (style == "prizepot" && known) {
         ownerAdapters->checkAndOpenRealPrizeLayer(entry, true);
     } else if (style == "spinpot" && known) {

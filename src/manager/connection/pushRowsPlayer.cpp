@@ -93,7 +93,7 @@ void onPseudoAchievements(const json& message) {
     const auto& list = payloadField(message, "achievements");
     if (!list.is_array() || list.empty()) return;
     const auto& entry = list.front();
-    ownerAdapters->showJackpot({{"slug", field(entry, "slug")},
+    uiManager->showJackpot({{"slug", field(entry, "slug")},
                                 {"game", gameManager->getLastPlayedGame()},
                                 {"amount", field(field(entry, "rewards"), "chips")},
                                 {"achievementId", field(entry, "achievementId")},

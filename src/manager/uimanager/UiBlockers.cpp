@@ -10,6 +10,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Text.h"
+#include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "engine/transition/Transition.h"
 #include "src/manager/dataManager.h"
@@ -22,6 +23,7 @@
 
 namespace {
 
+constexpr const char* kJackpotWinOverlay = "src.view.jackpot-v2.win-overlay";
 constexpr std::int64_t kBlockerInvisibleMs = 50;
 constexpr std::int64_t kBlockerAutoHideMs = 7000;
 constexpr std::int64_t kSpinnerTurnMs = 1000;
@@ -187,3 +189,14 @@ std::shared_ptr<GenericMessage> UiBlockers::newestMessage() const {
 std::string UiBlockers::getBoldFont() { return fontOr("boldFont", "Lato-Black"); }
 std::string UiBlockers::getRegularFont() { return fontOr("regularFont", "Lato-Regular"); }
 std::string UiBlockers::getItalicFont() { return fontOr("italicFont", "Lato-BlackItalic"); }
+
+// The push rows open the jackpot win overlay from the service layer.
+void UiBlockers::showJackpot(const nlohmann::json& data, bool) {
+    const nlohmann::json params{{"amount", engine::json::field(data, "amount")},
+                                {"achievementId", engine::json::field(data, "achievementId")}};
+    // A win refused by the scene-change block would leave its achievement
+    // unclaimed: it waits for a free screen instead.
+    if (uiManager->showOverlay(kJackpotWinOverlay, params) == OverlayResult::Refused) {
+        uiManager->showOverlayOrQueue(kJackpotWinOverlay, params);
+    }
+}

@@ -21,7 +21,6 @@ namespace {
 constexpr const char* kLevelUp = "src.view.levelup.overlay";
 constexpr const char* kLevelUpNewUserJourney = "src.view.levelup.overlayNUJ";
 constexpr const char* kLevelUpMaxLevel = "src.view.levelup.overlayMaxLevel";
-constexpr const char* kJackpotWin = "src.view.jackpot-v2.win-overlay";
 constexpr const char* kRealPrizeWon = "src.view.realprizewon.overlay";
 constexpr const char* kMagicCards = "src.view.magiccards.overlay";
 constexpr const char* kContext = "uiManager";
@@ -98,11 +97,6 @@ void UiBlockers::showBigLevelUp(const nlohmann::json& levelUpData) {
     uiManager->showOverlayOrQueue(overlay, std::move(params), [] {
         if (tutorialManager->isActive()) tutorialManager->onUserEvent(TutorialManager::EVENT_LEVELUP_COMPLETE);
     });
-}
-
-void UiBlockers::showJackpot(const nlohmann::json& data, bool) {
-    uiManager->showOverlay(kJackpotWin, nlohmann::json{{"amount", engine::json::field(data, "amount")},
-                                                       {"achievementId", engine::json::field(data, "achievementId")}});
 }
 
 // --- Real prize -----------------------------------------------------------------

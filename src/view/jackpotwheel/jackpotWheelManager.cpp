@@ -81,15 +81,22 @@ void JackpotWheelManager::callListener() {
     }
 }
 
-void JackpotWheelManager::collectJackpot(const json& gameId, std::function<void()> onComplete) {
+void JackpotWheelManager::collectJackpot(const json& gameId, std::function<void()> onComplete,
+                                        std::function<void()> onError) {
     apiManager->request(
         kCollectPath,
         inSession([onComplete = std::move(onComplete)](const json& reply) {
             if (jr::has(reply, "jackpotv2")) jackpotWheelManager->updateJackpotData(jr::field(reply, "jackpotv2"), false);
             dataManager->setWallet(jr::field(reply, "wallet"));
+            // The bars show the collected balance, not the one before.
+            connectionManager->_dispatchChangeEvent(false);
             if (onComplete) onComplete();
         }),
-        errorLogger(kCollectPath), {{"gameId", gameId}});
+        inSession([log = errorLogger(kCollectPath), onError = std::move(onError)](const json& reply) {
+            log(reply);
+            if (onError) onError();
+        }),
+        {{"gameId", gameId}});
 }
 
 // --- The bet choice ----------------------------------------------------------------

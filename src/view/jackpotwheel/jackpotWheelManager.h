@@ -59,8 +59,10 @@ public:
     void removeUpdateListener(const std::string& tag);
     void callListener();
     // "jackpot-wheel/collect": takes the answer's record in without opening
-    // the wheel, sets the wallet, then onComplete. An error answers nothing.
-    void collectJackpot(const nlohmann::json& gameId, std::function<void()> onComplete);
+    // the wheel, sets the wallet, fires the change notification, then
+    // onComplete. An error calls onError (when given).
+    void collectJackpot(const nlohmann::json& gameId, std::function<void()> onComplete,
+                        std::function<void()> onError = {});
 
     // --- The bet choice ------------------------------------------------------
     bool isBetLayerAvailable() const;

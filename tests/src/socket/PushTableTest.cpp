@@ -65,6 +65,7 @@ private:
 const char* const kOverlays[] = {
     "src.view.betsize.giftOverlay", "src.view.riskyBar.rewardoverlay", "src.view.slotnado.overlay",
     "src.view.genericlayer.overlay", "src.view.freespins.overlay",     bigWinnerWinOverlay::kName,
+    "src.view.jackpot-v2.win-overlay",
 };
 
 json msg(const char* target, const char* type, json payload = json::object()) {
@@ -324,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"PseudoAchievementsAndWallet", {},
                 {msg("user", "pseudoAchievements", {{"achievements", {{{"slug", "j"}, {"rewards", {{"chips", 5}}}}}}}),
                  msg("user", "wallet", {{"user", {{"wallet", {{"chips", 10}, {"real", 1}}}}}})},
-                {"uiManager.showJackpot", "notify"}},
+                {R"(overlay src.view.jackpot-v2.win-overlay {"achievementId":null,"amount":5})", "notify"}},
         RowCase{"Insurance", {}, {msg("user", "payload", {{"event", "insurance-available"}, {"insurance", {{"id", 1}}}})},
                 {"notify:spin"}},
         RowCase{"UnknownTypesAndTargets", {},
@@ -474,9 +475,11 @@ TEST_P(JackpotWonTest, AWonJackpotShowsByItsStyle3SecondsLater) {
 INSTANTIATE_TEST_SUITE_P(
     Styles, JackpotWonTest,
     ::testing::Values(
-        JackpotWonCase{"Jackpot", {{"game", "g1"}, {"style", "jackpot"}}, "uiManager.showJackpot"},
+        JackpotWonCase{"Jackpot", {{"game", "g1"}, {"style", "jackpot"}, {"amount", 5000}, {"achievementId", 77}},
+                       R"(overlay src.view.jackpot-v2.win-overlay {"achievementId":77,"amount":5000})"},
         JackpotWonCase{"JackpotOfAnUnknownGame", {{"game", "nope"}, {"style", "jackpot"}}, ""},
-        JackpotWonCase{"Legacy", {{"game", "nope"}, {"slug", "jackpot-gold"}}, "uiManager.showJackpot"},
+        JackpotWonCase{"Legacy", {{"game", "nope"}, {"slug", "jackpot-gold"}},
+                       R"(overlay src.view.jackpot-v2.win-overlay {"achievementId":null,"amount":null})"},
         JackpotWonCase{"Prizepot", {{"game", "g1"}, {"style", "prizepot"}}, "uiManager.checkAndOpenRealPrizeLayer"},
         JackpotWonCase{"Spinpot", {{"game", "g1"}, {"style", "spinpot"}, {"freespins", 3}},
                        R"(overlay src.view.freespins.overlay {"amount":3,"betAmount":null})"}),
