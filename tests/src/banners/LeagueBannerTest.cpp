@@ -22,14 +22,20 @@ protected:
         leagueManager->setData({{"user", {{"division", 5}, {"rank", 3}}},
                                 {"seasonCurrent", {{"slug", "s"}, {"ended", dataManager->getServerTime() + 90061}}}});
     }
-    void show(const std::string& event) {
+    notificationDataVO record(const std::string& event) {
         const json data = {{"event", event},
                            {"userData", {{"avatarUrl", ""}, {"userName", "Me"}}},
                            {"otherUserData", {{"avatarUrl", ""}, {"userName", "Rita"}}}};
-        ingameNotificationManager->showDirectForcedInfoLayer(
-            notificationDataVO::newCustomWithPath(LeagueRankNotification::kPath, data,
-                                                  [this](const JsonBox&) { ++taps; }),
-            true);
+        return notificationDataVO::newCustomWithPath(LeagueRankNotification::kPath, data,
+                                                     [this](const JsonBox&) { ++taps; });
+    }
+    // Through the banner queue, locked in view as the league manager shows it.
+    void show(const std::string& event) { ingameNotificationManager->showDirectForcedInfoLayer(record(event), true); }
+    // The view alone, outside the queue.
+    std::shared_ptr<LeagueRankNotification> build(const std::string& event) {
+        auto view = LeagueRankNotification::create();
+        view->init(record(event), {});
+        return view;
     }
     static std::shared_ptr<LeagueRankNotification> league() {
         return std::dynamic_pointer_cast<LeagueRankNotification>(bannerViews->made(LeagueRankNotification::kPath));
@@ -64,8 +70,7 @@ TEST_F(LeagueBannerTest, EachEventShowsItsTextsAndPictures) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.event);
-        show(c.event);
-        auto view = league();
+        auto view = build(c.event);
         ASSERT_TRUE(view && view->banner() && view->banner()->shown);
         const auto& banner = *view->banner();
         EXPECT_TRUE(has(banner.resources, "league_internal/notification/bg"));
@@ -82,9 +87,8 @@ TEST_F(LeagueBannerTest, EachEventShowsItsTextsAndPictures) {
 
 TEST_F(LeagueBannerTest, ASeasonEndOutsideTheLeagueLeavesTheDivisionOut) {
     leagueManager->setData({{"user", {{"division", 1}}}, {"seasonCurrent", json::object()}});
-    show("season-end-promotion");
-    auto view = league();
-    ASSERT_TRUE(view && view->banner());
+    auto view = build("season-end-promotion");
+    ASSERT_TRUE(view->banner());
     EXPECT_EQ(view->description()->text(), kit::S_("league.notification_season-end-promotion"));
     EXPECT_FALSE(has(view->banner()->resources, "league_internal/pp_liga_0"));
 }

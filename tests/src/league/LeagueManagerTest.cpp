@@ -219,14 +219,42 @@ TEST_F(LeagueManagerTest, TheGateOpensTheLeagueFromTheMinimumLevelAndTheLockedLa
     }
 }
 
+// A pack loader that holds the loader's answer until the test gives it.
+class HeldLoader : public Overlay {
+public:
+    explicit HeldLoader(UiManager::FeatureCallback* held) : held_(held) {}
+    void init(const OverlayParams& params) override {
+        if (const auto* cb = params.get<UiManager::FeatureCallback>("onCompleteCallback")) *held_ = *cb;
+    }
+    void destroy() override {}
+
+private:
+    UiManager::FeatureCallback* held_;
+};
+
 TEST_F(LeagueManagerTest, APackThatArrivesAfterALogoutOpensNothingAndAMissingPackRunsTheCallback) {
+    UiManager::FeatureCallback held;
+    for (const char* loader : {"src.view.featureLoader.overlay", "src.view.featureLoader-v2.overlay"}) {
+        uiManager->overlays().add(loader, [&held] { return std::make_shared<HeldLoader>(&held); });
+    }
     dataManager->setAssetConfigValue("assetfeatureassetlistleaguev2", {"leaguev2/missing.png"});
     int calls = 0;
     leagueManager->showResult([&calls] { ++calls; });
+    ASSERT_TRUE(held);
     loginSession->end("logout");
-    engine::runtime().advance(60000);
-    EXPECT_EQ(opened(LeagueManager::kResultOverlay), 0u);
+    held(true, json::object(), 0);
+    settle();
+    EXPECT_EQ(opened(LeagueManager::kResultOverlay), 0u) << "the pack came for an ended login";
     EXPECT_EQ(calls, 0);
+
+    uiManager->hideOverlay();
+    held = {};
+    leagueManager->showLeague([&calls] { ++calls; });
+    ASSERT_TRUE(held);
+    held(false, json::object(), 3);
+    settle();
+    EXPECT_EQ(opened(LeagueManager::kLockedOverlay), 0u);
+    EXPECT_EQ(calls, 1) << "a pack that cannot be loaded runs the callback";
 }
 
 TEST_F(LeagueManagerTest, CollectSetsTheWalletAndTheFlagAndAFailureCountsNothing) {

@@ -95,7 +95,9 @@ TEST_F(BottomBarTest, AnOverlayTakesTheBarDownAndItsCloseRebuildsItWithThatMomen
     tap("bottombar.revarev");
     std::vector<std::string> lines;
     auto previous = engine::log::setSink([&lines](engine::log::Level, std::string_view m) { lines.emplace_back(m); });
+    engine::log::setMinimumLevel(engine::log::Level::Debug);
     tap("bottombar.league");
+    engine::log::setMinimumLevel(engine::log::Level::Info);
     engine::log::setSink(std::move(previous));
     EXPECT_EQ(revarevsTreasureManager->overlaysShown, 1);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "leagueManager.showLeague ranking"), lines.end());
