@@ -161,6 +161,23 @@ TEST_F(LeagueManagerTest, OnceReadyAnUncollectedSeasonOpensOneResultQueuedBehind
     EXPECT_EQ(opened(LeagueManager::kResultOverlay), 1u) << "never a second result";
 }
 
+TEST_F(LeagueManagerTest, ARankChangeWhileReadyIsHandedOnWithTheHeldRankAndDivision) {
+    std::vector<std::string> lines;
+    auto previous = engine::log::setSink([&lines](engine::log::Level, std::string_view m) {
+        if (m.starts_with("leagueManager.notifyRankChange")) lines.emplace_back(m);
+    });
+    engine::log::setMinimumLevel(engine::log::Level::Debug);
+    leagueManager->setData(league({{"division", 5}, {"rank", 7}}));
+    leagueManager->setReady();
+    leagueManager->setData(league({{"division", 5}, {"rank", 7}}));  // the same rank
+    leagueManager->setData(league({{"division", 4}, {"rank", 2}}));
+    leagueManager->setData(league({{"division", 4}, {"rank", 9}}, uncollected()));  // the result comes first
+    engine::log::setMinimumLevel(engine::log::Level::Info);
+    engine::log::setSink(std::move(previous));
+    EXPECT_EQ(lines, Names{"leagueManager.notifyRankChange 7 -> 2 in division 5"});
+    EXPECT_TRUE(banners.empty()) << "no banner is invented";
+}
+
 TEST_F(LeagueManagerTest, ProgressAndColoursAsTables) {
     struct Row {
         json user;
