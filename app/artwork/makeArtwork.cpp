@@ -30,6 +30,7 @@
 #include "app/artwork/bannerArtwork.h"
 #include "app/artwork/featureBannersArtwork.h"
 #include "app/artwork/featureBannerPlatesArtwork.h"
+#include "app/artwork/leagueArtwork.h"
 #include "app/artwork/adsArtwork.h"
 #include "app/artwork/barTeasersArtwork.h"
 #include "app/artwork/barsArtwork.h"
@@ -207,5 +208,6 @@ int main(int argc, char** argv) {
     if (argc == 3) ok &= artwork::drawPopupContent(argv[2]);
     ok &= artwork::drawLeagueBannerArtwork(res, root / "assets" / "masks");
     if (argc == 3) ok &= artwork::drawFeatureBannerPlates(argv[2]);
+    ok &= artwork::drawLeagueArtwork(res);
     return ok ? 0 : 1;
 }

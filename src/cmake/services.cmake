@@ -61,6 +61,11 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/manager/datamanager/ServerConfigStore.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/inventoryManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/leagueManager.cpp
+  # the league records the league manager holds
+  ${PROJECT_SOURCE_DIR}/src/data/vo/league/LeagueRecordFields.cpp
+  ${PROJECT_SOURCE_DIR}/src/data/vo/league/LeagueRecords.cpp
+  ${PROJECT_SOURCE_DIR}/src/data/vo/league/UnusedLeagueRecords.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/leaguemanager/LeagueLinks.cpp
   # the loyalty ranks, which the heartbeat and the push table feed
   ${PROJECT_SOURCE_DIR}/src/manager/loyaltyManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/loyaltymanager/LoyaltyLinks.cpp

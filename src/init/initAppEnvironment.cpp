@@ -1,4 +1,5 @@
 #include "src/init/initAppEnvironment.h"
+#include "src/init/linkLeague.h"
 #include "src/init/linkLoyalty.h"
 
 #include <cstdio>
@@ -87,6 +88,8 @@
 #include "src/view/events-v2/default/helpteaser-overlay.h"
 #include "src/view/genericlayer/overlay.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
+#include "src/manager/uimanager/BannerViewRegistry.h"
+#include "src/view/league/components/notification.h"
 #include "src/view/ingamenotification/notificationLayer.h"
 #include "src/view/boostershop/manager.h"
 #include "src/view/purchased-layer/overlay.h"
@@ -280,6 +283,7 @@ void InitAppEnvironment::createGlobals() {
              registerDefaultEventScreens(registry, *teaserClasses);
              registerMainBarTeasers(*teaserClasses);
              installNotificationLayer();
+             registerLeagueBanner(*bannerViews);
              registerAdScreens(registry);
              registerLobbyTeasers(*teaserClasses);
              registerSlotReleaseHelpOverlay(registry);
@@ -309,6 +313,7 @@ void InitAppEnvironment::createGlobals() {
              storeHelper.get();
              linkStore();
              linkLoyalty();
+             linkLeague();
          }},
         {"riskyBarManager", [] { riskyBarManager.get(); }},
         {"jackpotWheelManager", [] { jackpotWheelManager.get(); }},

@@ -236,7 +236,18 @@ INSTANTIATE_TEST_SUITE_P(
         WaitRow{"magicWheelThenChests", {{"featureEnabled", {{"magicbonuswheelv3", true}}}},
                 [] { magicBonusManager->setBonus({{"bookable", true}}); },
                 {{"src.view.magic-bonus-wheel.overlay", 15}, {"src.view.revarevs-treasure.overlay", 15}}},
-        WaitRow{"leagueResult", json::object(), [] { leagueManager->seasonToCollect = true; },
+        WaitRow{"leagueResult", {{"featureEnabled", {{"leagueloyalty", true}}}},
+                [] {
+                    // The pack "leaguev2" is unpacked and complete.
+                    dataManager->setAssetConfigValue("assetfeatureleaguev2", {{"featureName", "leaguev2"},
+                                                                              {"assetScale", ""},
+                                                                              {"fileName", "leaguev2.zip"}});
+                    dataManager->setAssetConfigValue("assetfeatureassetlistleaguev2", {"leaguev2/bg.png"});
+                    ASSERT_TRUE(engine::files().write("leaguev2/bg.png", "png", engine::BaseDir::Temporary));
+                    leagueManager->setData({{"user", {{"division", 5}}},
+                                            {"seasonCurrent", json::object()},
+                                            {"seasonPrevious", {{"division", 6}, {"collected", false}}}});
+                },
                 {{"src.view.league.result", 16}}},
         WaitRow{"autoStartTeaser", json::object(),
                 [] {

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/display/Stage.h"
 #include "src/manager/dailyChallengesManager.h"
 #include "src/manager/layoutManager.h"
@@ -90,9 +93,14 @@ TEST_F(BottomBarTest, AnOverlayTakesTheBarDownAndItsCloseRebuildsItWithThatMomen
     ASSERT_TRUE(bottomBar->revarev);
     EXPECT_DOUBLE_EQ(bottomBar->revarev->content()->x(), slot(Slot::LeftInner));
     tap("bottombar.revarev");
+    std::vector<std::string> lines;
+    auto previous = engine::log::setSink([&lines](engine::log::Level, std::string_view m) { lines.emplace_back(m); });
+    engine::log::setMinimumLevel(engine::log::Level::Debug);
     tap("bottombar.league");
+    engine::log::setMinimumLevel(engine::log::Level::Info);
+    engine::log::setSink(std::move(previous));
     EXPECT_EQ(revarevsTreasureManager->overlaysShown, 1);
-    EXPECT_EQ(leagueManager->leaguesShown, (std::vector<std::string>{"ranking"}));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "leagueManager.showLeague ranking"), lines.end());
 }
 
 TEST_F(BottomBarTest, PennacorMovesTheMagicBonusInWithoutRoadToVegas) {
@@ -161,18 +169,20 @@ TEST_F(BottomBarTest, ChestGrowsInThenItsGlossSweeps) {
 
 TEST_F(BottomBarTest, LeagueBubbleByDivision) {
     struct Case {
-        std::optional<LeagueUserStatus> status;
+        nlohmann::json user;  // null: no league data
         const char* bubble;
         const char* shield;
         const char* rank;
     };
-    for (const Case& c : {Case{LeagueUserStatus{11, 40}, "league_internal/bubble_bronze", "league_internal/pp_liga_11", "40"},
-                          Case{LeagueUserStatus{9, 3}, "league_internal/bubble_silver", "league_internal/pp_liga_9", "3"},
-                          Case{LeagueUserStatus{8, 2}, "league_internal/bubble_gold", "league_internal/pp_liga_8", "2"},
-                          Case{LeagueUserStatus{7, 1}, "league_internal/bubble_platin", "league_internal/pp_liga_7", "1"},
-                          Case{std::nullopt, "league_internal/bubble_platin", "league_internal/pp_liga_1", "-"}}) {
+    switchOn({"leagueloyalty"});
+    for (const Case& c : {Case{{{"division", 11}, {"rank", 40}}, "league_internal/bubble_bronze", "league_internal/pp_liga_11", "40"},
+                          Case{{{"division", 9}, {"rank", 3}}, "league_internal/bubble_silver", "league_internal/pp_liga_9", "3"},
+                          Case{{{"division", 8}, {"rank", 2}}, "league_internal/bubble_gold", "league_internal/pp_liga_8", "2"},
+                          Case{{{"division", "7"}, {"rank", 1}}, "league_internal/bubble_platin", "league_internal/pp_liga_7", "1"},
+                          Case{nullptr, "league_internal/bubble_platin", "league_internal/pp_liga_1", "-"}}) {
         SCOPED_TRACE(c.shield);
-        leagueManager->userStatus = c.status;
+        leagueManager->clear();
+        if (!c.user.is_null()) leagueManager->setData({{"user", c.user}, {"seasonCurrent", nlohmann::json::object()}});
         auto league = LeagueComponentClass::init();
         EXPECT_FALSE(league->isLocked());
         EXPECT_TRUE(find(league->content(), c.bubble));

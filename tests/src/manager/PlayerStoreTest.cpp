@@ -237,7 +237,7 @@ TEST_F(WipeTest, ResetDataLeavesAnAbsentCalendarManagerAbsent) {
     dataManager->resetData();
     EXPECT_FALSE(dbcManager.exists());
     EXPECT_EQ(scrapbookEventManager->resets, 1);
-    EXPECT_EQ(leagueManager->clears, 1);
+    EXPECT_FALSE(leagueManager->hasData());
 }
 
 }  // namespace

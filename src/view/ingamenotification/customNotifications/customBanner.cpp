@@ -71,6 +71,8 @@ void CustomBanner::init(const notificationDataVO& record, OnHide onHide) {
 
 double CustomBanner::restY(const Banner&) const { return layoutManager->getTop() + topOffset(); }
 
+double CustomBanner::startY() const { return builtAtOnce() ? layoutManager->getTop() : kHiddenY; }
+
 void CustomBanner::picture(Banner& banner, const std::string& key, const std::string& path) {
     (*banner.pictures)[key].url = path;
 }
@@ -143,7 +145,7 @@ void CustomBanner::arrived(const std::shared_ptr<Banner>& banner) {
     });
     engine::trace::emit("banner", {{"action", "start"}, {"id", banner->record.p_id},
                                    {"type", banner->record.p_notificationType}});
-    banner->group->setY(builtAtOnce() ? layoutManager->getTop() : kHiddenY);
+    banner->group->setY(startY());
     banner->group->setVisible(true);
     banner->textGroup->setVisible(true);
     banner->slide = banner->tweens->to(banner->group, {.y = restY(*banner),

@@ -65,6 +65,9 @@ protected:
     // Banners of resource pictures only: built and shown at once in init,
     // sliding from the top edge to restY(); nothing is loaded.
     virtual bool builtAtOnce() const { return false; }
+    // Where the slide in starts: the top edge for banners built at once,
+    // else kHiddenY.
+    virtual double startY() const;
 
     // Adds a picture under `key` to the bulk load ("<folder>/<name>.png").
     void picture(Banner& banner, const std::string& key, const std::string& path);

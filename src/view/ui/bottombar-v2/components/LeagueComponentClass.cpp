@@ -27,8 +27,8 @@ std::string LeagueComponentClass::bubbleFor(int division) {
 LeagueComponentClass::LeagueComponentClass() {
     content_->setName(kModule);
     if (const auto& status = leagueManager->getUserStatusVO()) {
-        division_ = status->division;
-        if (status->rank) rank_ = std::to_string(*status->rank);
+        division_ = static_cast<int>(status->division);
+        rank_ = std::to_string(static_cast<long long>(status->rank));
     }
     auto icon = _newGrp();
     _newImg(icon, "league_internal/pp_liga_" + std::to_string(division_));

@@ -1,0 +1,6 @@
+# tests of the league: the records and the manager against the test server
+glimmora_add_test(NAME league_test
+  SOURCES
+    manager/connection/ServiceTest.cpp
+    league/LeagueManagerTest.cpp
+  LIBS system_shell net_test_server)
