@@ -101,6 +101,7 @@
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
+#include "src/view/loyalty/registerLoyaltyScreens.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/premiumshop/manager.h"
 #include "src/view/riskyBar/riskyBarManager.h"
@@ -285,6 +286,7 @@ void InitAppEnvironment::createGlobals() {
              registerPurchasedLayers(registry);
              registerBetSizeOverlays(registry);
              registerJackpotBetOverlays(registry);
+             registerLoyaltyOverlays(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},
