@@ -50,9 +50,7 @@ void LoyaltyGiftOverlay::buildTop(engine::Group& content) {
     kit::Utils::createTextOption(headline.get(), {.text = loyaltyscreen::upper("loyalty.gift_title"), .size = 24,
                                                   .font = "Lato-Black", .color = kit::Utils::gradient("fff6d2", "f5c453"),
                                                   .maxWidth = 320});
-    headline->setY(kHeadlineY - 50);
-    headline->setAlpha(0);
-    tweens_->to(headline, {.y = kHeadlineY, .alpha = 1.0, .timeMs = 500, .easing = ease::outBack});
+    loyaltyscreen::comeIn(*tweens_, headline, -50, false, 500, 0, ease::outBack);
 
     const std::string rank = rankName();
     auto badge = kit::_newGrp(&content);
@@ -63,10 +61,7 @@ void LoyaltyGiftOverlay::buildTop(engine::Group& content) {
     gem->setX(-60);
     kit::Utils::createTextOption(badge.get(), {.text = loyaltyscreen::upper("loyalty.statename_" + rank), .size = 16,
                                                .font = "Lato-Black", .x = 20, .maxWidth = 120});
-    const double y = badge->y();
-    badge->setY(y - 100);
-    badge->setAlpha(0);
-    tweens_->to(badge, {.y = y, .alpha = 1.0, .timeMs = 750, .delayMs = 150, .easing = ease::outBack});
+    loyaltyscreen::comeIn(*tweens_, badge, -100, false, 750, 150, ease::outBack);
     if (engine::setFillEffect(*gem, "brightness")) {
         engine::setEffectParam(*gem, "intensity", 1);
         shine(tweens_, gem, 0, 100, 500);

@@ -126,14 +126,7 @@ void LoyaltyGiftOverlayBase::enter() {
     rays_->setAlpha(0);
     tweens_->to(rays_, {.y = raysY, .alpha = 1.0, .xScale = 1.0, .yScale = 1.0, .timeMs = 600, .delayMs = 600,
                         .easing = ease::outCirc});
-    if (open_) {
-        const double y = open_->y();
-        open_->setY(y + 50);
-        open_->setScale(0.1, 0.1);
-        open_->setAlpha(0);
-        tweens_->to(open_, {.y = y, .alpha = 1.0, .xScale = 1.0, .yScale = 1.0, .timeMs = 400, .delayMs = 400,
-                            .easing = ease::outCirc});
-    }
+    loyaltyscreen::comeIn(*tweens_, open_, 50, true, 400, 400, ease::outCirc);
     wobble_ = tweens_->createSubTweenGroup();
     wobble_->timer(kWobbleFirstMs, guarded(&LoyaltyGiftOverlayBase::wobble));
 }

@@ -70,9 +70,7 @@ void LoyaltyMonthlyGiftOverlay::buildTop(engine::Group& content) {
     auto title = kit::_newImg(headline, "loyalty/monthlyGift/header_" + kit::_locale());
     kit::Anim::flash(title, 0.5, 300, 800);
     loyaltyscreen::text(*headline, kit::S_("loyalty.gift_desc"), 13, 35, 360);
-    headline->setY(kHeadlineY - 50);
-    headline->setAlpha(0);
-    tweens_->to(headline, {.y = kHeadlineY, .alpha = 1.0, .timeMs = 500, .easing = ease::outBack});
+    loyaltyscreen::comeIn(*tweens_, headline, -50, false, 500, 0, ease::outBack);
 
     sparkle_ = SparkleEffect::init(SparkleEffect::createDataVo(30, 250, 250, "loyalty/monthlyGift/bg_ray_spark"), tweens_);
     content.insert(sparkle_->view());

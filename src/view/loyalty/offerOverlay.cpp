@@ -164,21 +164,10 @@ void LoyaltyOfferOverlay::buildPanel() {
 }
 
 void LoyaltyOfferOverlay::enter() {
-    auto from = [this](const std::shared_ptr<engine::Group>& object, double dy, bool grow, std::int64_t timeMs,
-                       std::int64_t delayMs, engine::easing::Fn easing) {
-        if (!object) return;
-        const double y = object->y();
-        object->setY(y + dy);
-        object->setAlpha(0);
-        if (grow) object->setScale(0.1, 0.1);
-        tweens_->to(object, {.y = y, .alpha = 1.0, .xScale = grow ? std::optional(1.0) : std::nullopt,
-                             .yScale = grow ? std::optional(1.0) : std::nullopt, .timeMs = timeMs,
-                             .delayMs = delayMs, .easing = easing});
-    };
-    from(headline_, -50, false, 500, 0, ease::outBack);
-    from(badge_, -100, false, 750, 150, ease::outBack);
-    from(panel_, 100, false, 750, 300, ease::outBack);
-    from(buy_, 50, true, 400, 400, ease::outCirc);
+    loyaltyscreen::comeIn(*tweens_, headline_, -50, false, 500, 0, ease::outBack);
+    loyaltyscreen::comeIn(*tweens_, badge_, -100, false, 750, 150, ease::outBack);
+    loyaltyscreen::comeIn(*tweens_, panel_, 100, false, 750, 300, ease::outBack);
+    loyaltyscreen::comeIn(*tweens_, buy_, 50, true, 400, 400, ease::outCirc);
     soundManager->playDelayedSound("offer_sound", 10);
     soundManager->playDelayedSound("pop1", 810);
     soundManager->playDelayedSound("pop1", 1100);

@@ -9,6 +9,7 @@
 #include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/themeManager.h"
+#include "src/manager/tweenManager.h"
 #include "utils/kit/Globals.h"
 
 namespace loyaltyscreen {
@@ -64,6 +65,18 @@ void onTouchEnded(engine::DisplayObject& object, std::function<void()> fn) {
 std::string designHex(std::string_view id, const std::string& fallback) {
     const auto& value = themeManager->getDesignValueById(id);
     return value.is_string() && !value.get<std::string>().empty() ? value.get<std::string>() : fallback;
+}
+
+void comeIn(TweenGroup& tweens, const std::shared_ptr<engine::Group>& object, double dy, bool grow,
+            std::int64_t timeMs, std::int64_t delayMs, double (*easing)(double)) {
+    if (!object) return;
+    const double y = object->y();
+    object->setY(y + dy);
+    object->setAlpha(0);
+    if (grow) object->setScale(0.1, 0.1);
+    tweens.to(object, {.y = y, .alpha = 1.0, .xScale = grow ? std::optional(1.0) : std::nullopt,
+                       .yScale = grow ? std::optional(1.0) : std::nullopt, .timeMs = timeMs, .delayMs = delayMs,
+                       .easing = easing});
 }
 
 std::string upper(const std::string& slug) { return kit::Utils::toUpper(kit::S_(slug)); }

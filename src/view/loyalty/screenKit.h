@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 // What the loyalty screens share: the darkener that swallows every touch,
 // the dark title bar of a block, texts in capitals and the reaction to a
 // finger lifted on a control.
+class TweenGroup;
+
 namespace loyaltyscreen {
 
 // A full-screen black field at alpha over the visible screen, taking every
@@ -25,6 +28,10 @@ std::shared_ptr<kit::TextObject> text(engine::Group& parent, const std::string& 
 // fn when a touch ends on object; every phase is taken.
 void onTouchEnded(engine::DisplayObject& object, std::function<void()> fn);
 std::string upper(const std::string& slug);
+// The entry of an element: from dy away (and scale 0.1 with grow) and
+// transparent to its place, full size and opaque. Nothing for null.
+void comeIn(TweenGroup& tweens, const std::shared_ptr<engine::Group>& object, double dy, bool grow,
+            std::int64_t timeMs, std::int64_t delayMs, double (*easing)(double));
 // The colour text of a design value, fallback when it holds none.
 std::string designHex(std::string_view id, const std::string& fallback);
 

@@ -107,21 +107,11 @@ void LoyaltyStatusUpOverlay::build() {
 }
 
 void LoyaltyStatusUpOverlay::enter() {
-    auto from = [this](const std::shared_ptr<engine::Group>& object, double dy, std::optional<double> scale,
-                       std::int64_t timeMs, std::int64_t delayMs, engine::easing::Fn easing) {
-        const double y = object->y();
-        object->setY(y + dy);
-        object->setAlpha(0);
-        if (scale) object->setScale(*scale, *scale);
-        tweens_->to(object, {.y = y, .alpha = 1.0, .xScale = scale ? std::optional(1.0) : std::nullopt,
-                             .yScale = scale ? std::optional(1.0) : std::nullopt, .timeMs = timeMs,
-                             .delayMs = delayMs, .easing = easing});
-    };
-    from(headline_, -50, std::nullopt, 500, 0, ease::outBack);
-    from(gemGroup_, -100, 0.1, 750, 150, ease::outBack);
-    from(panel_, 100, std::nullopt, 750, 500, ease::outBack);
-    from(ok_, 50, 0.1, 400, 900, ease::outCirc);
-    from(info_, 50, 0.1, 400, 1000, ease::outCirc);
+    loyaltyscreen::comeIn(*tweens_, headline_, -50, false, 500, 0, ease::outBack);
+    loyaltyscreen::comeIn(*tweens_, gemGroup_, -100, true, 750, 150, ease::outBack);
+    loyaltyscreen::comeIn(*tweens_, panel_, 100, false, 750, 500, ease::outBack);
+    loyaltyscreen::comeIn(*tweens_, ok_, 50, true, 400, 900, ease::outCirc);
+    loyaltyscreen::comeIn(*tweens_, info_, 50, true, 400, 1000, ease::outCirc);
     soundManager->playDelayedSound("loyaltylvlup", 100);
     // Icon i (from 1) comes in at 1000 + 700 i ms.
     for (std::size_t i = 0; i < icons_.size(); ++i)
