@@ -14,5 +14,17 @@ glimmora_system_library(system_loyalty LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/paticleEffect.cpp
     ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/rewardIcon.cpp
     ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/statusIcon.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/giftOverlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/giftOverlayBase.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/monthlyGiftOverlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/offerOverlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/registerLoyaltyScreens.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/screenKit.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/statusUpOverlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/views/helpview.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/views/infoview.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/views/loyaltyTab.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/loyalty/views/stateview.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_loyalty)

@@ -106,6 +106,7 @@
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
+#include "src/view/loyalty/registerLoyaltyScreens.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/premiumshop/manager.h"
 #include "src/view/riskyBar/riskyBarManager.h"
@@ -293,6 +294,7 @@ void InitAppEnvironment::createGlobals() {
              registerJackpotBetOverlays(registry);
              registerJackpotWheelOverlay(registry);
              registerJackpotWinOverlay(registry);
+             registerLoyaltyOverlays(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},

@@ -14,5 +14,6 @@ void linkLoyalty() {
                                 PurchaseCallback onFinished) {
         storeManager->purchase(id, backendId, std::nullopt, false, std::move(onFinished));
     };
+    loyaltyLinks->productPrice = [](const std::string& id) { return storeManager->getProductPrice(id); };
     loyaltyLinks->teaserAction = [](const std::string& action) { teaserManager->touchOnTeaserSimple(action); };
 }

@@ -6,4 +6,9 @@ glimmora_add_test(NAME loyalty_test
     loyalty/LoyaltyTest.cpp
     loyalty/LoyaltyManagerTest.cpp
     loyalty/LoyaltyViewsTest.cpp
+    loyalty/LoyaltyScreensTest.cpp
+    loyalty/LoyaltyOverviewTest.cpp
+    loyalty/LoyaltyStatusUpTest.cpp
+    loyalty/LoyaltyOfferOverlayTest.cpp
+    loyalty/LoyaltyGiftOverlayTest.cpp
   LIBS system_shell net_test_server)

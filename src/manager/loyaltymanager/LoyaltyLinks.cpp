@@ -11,4 +11,8 @@ LoyaltyLinks::LoyaltyLinks()
       purchase([](const std::string& id, const std::optional<std::string>&, const PurchaseCallback&) {
           engine::log::debug("loyalty link not set: purchase of " + id);
       }),
+      productPrice([](const std::string& id) {
+          engine::log::debug("loyalty link not set: price of " + id);
+          return std::string("0.00 €");
+      }),
       teaserAction([](const std::string& action) { engine::log::debug("loyalty link not set: action " + action); }) {}

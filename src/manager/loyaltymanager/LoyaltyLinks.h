@@ -21,6 +21,8 @@ struct LoyaltyLinks {
     std::function<void(const std::string& storeProductId, const std::optional<std::string>& backendProductId,
                        PurchaseCallback onFinished)>
         purchase;
+    // The store's shown price of a product ("0.00 €" while not loaded).
+    std::function<std::string(const std::string& storeProductId)> productPrice;
     // Runs a teaser action by name, with no parameter.
     std::function<void(const std::string& action)> teaserAction;
 };

@@ -9,24 +9,31 @@
 #include "src/manager/storeManager.h"
 #include "src/manager/storehelper/productIds.h"
 #include "src/manager/uiManager.h"
+#include "src/view/loyalty/registerLoyaltyScreens.h"
 
 using nlohmann::json;
 using namespace engine::platform;
 
 namespace {
 
+// Notes each opening, then shows the real screen of the path.
 class NotingOverlay : public Overlay {
 public:
     NotingOverlay(std::string name, std::vector<std::string>* opened, std::vector<json>* params)
-        : name_(std::move(name)), opened_(opened), params_(params) {}
+        : name_(std::move(name)), real_(makeLoyaltyOverlay(name_)), opened_(opened), params_(params) {}
     void init(const OverlayParams& params) override {
         opened_->push_back(name_);
         params_->push_back(params.data());
+        if (real_) real_->init(params);
     }
-    void destroy() override {}
+    void destroy() override {
+        if (real_) real_->destroy();
+    }
+    const std::shared_ptr<Overlay>& real() const { return real_; }
 
 private:
     std::string name_;
+    std::shared_ptr<Overlay> real_;
     std::vector<std::string>* opened_;
     std::vector<json>* params_;
 };
@@ -91,3 +98,8 @@ void LoyaltyTest::storeFindsNothing() { store->script("loadProducts", StoreAnswe
 void LoyaltyTest::storeNeverAnswers() { store->script("loadProducts", StoreAnswer::never()); }
 
 std::string LoyaltyTest::storeIdOf(const std::string& slug) { return *productids::getMappedProductId(slug); }
+
+std::shared_ptr<Overlay> LoyaltyTest::screen(const std::string& path) {
+    auto noting = std::dynamic_pointer_cast<NotingOverlay>(uiManager->overlays().made(path));
+    return noting ? noting->real() : nullptr;
+}

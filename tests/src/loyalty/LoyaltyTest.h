@@ -7,12 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/store/ScriptedStore.h"
+#include "src/manager/uimanager/Overlay.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
 // The loyalty manager against the test server, on an Apple device with a
 // scripted store, "leagueloyalty" on and the pack "loyalty" unpacked. The
-// loyalty overlays are stand-in screens that note each opening in `opened`
-// (its path) and `openedParams`.
+// loyalty overlays are stand-ins that note each opening in `opened`
+// (its path) and `openedParams`, then show the real screen.
 class LoyaltyTest : public ServiceTest {
 protected:
     void SetUp() override;
@@ -30,6 +31,12 @@ protected:
     void storeFindsNothing();
     void storeNeverAnswers();
     static std::string storeIdOf(const std::string& slug);
+    // The real screen behind the noting stand-in of path, once opened.
+    static std::shared_ptr<Overlay> screen(const std::string& path);
+    template <class T>
+    static std::shared_ptr<T> screenOf(const std::string& path) {
+        return std::dynamic_pointer_cast<T>(screen(path));
+    }
 
     std::shared_ptr<engine::platform::ScriptedStore> store;
     std::vector<std::string> opened;

@@ -24,6 +24,7 @@
 #include "src/view/loyalty/components/paticleEffect.h"
 #include "src/view/loyalty/components/rewardIcon.h"
 #include "src/view/loyalty/components/statusIcon.h"
+#include "src/view/loyalty/overlay.h"
 #include "tests/src/loyalty/LoyaltyTest.h"
 #include "utils/kit/NumberKit.h"
 
@@ -329,7 +330,10 @@ TEST_F(LoyaltyViewsTest, TheOfferDealSweepsAndATouchLeavesForTheOfferOverlayWith
     int hidden = 0;
     loyaltyManager->showOverlay([&hidden] { ++hidden; });
     ASSERT_EQ(opened, Names{LoyaltyManager::kOverlay});
-    ASSERT_TRUE(engine::input::tap(*deal->light()));
+    // The overview now lies over the deal: its own card is the one touched.
+    auto overview = screenOf<LoyaltyOverviewOverlay>(LoyaltyManager::kOverlay);
+    ASSERT_TRUE(overview && overview->offerCard());
+    ASSERT_TRUE(engine::input::tap(*overview->offerCard()->light()));
     EXPECT_EQ(hidden, 0) << "the opener is not reopened";
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[1], LoyaltyManager::kOfferOverlay);

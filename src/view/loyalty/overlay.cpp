@@ -1,0 +1,173 @@
+#include "src/view/loyalty/overlay.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/Stage.h"
+#include "src/manager/deviceConfigManager.h"
+#include "src/manager/layoutManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/loyaltyManager.h"
+#include "src/manager/themeManager.h"
+#include "src/manager/uiManager.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/loyalty/components/loyaltyOffer.h"
+#include "src/view/loyalty/screenKit.h"
+#include "src/view/loyalty/views/helpview.h"
+#include "src/view/loyalty/views/infoview.h"
+#include "src/view/loyalty/views/stateview.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
+
+namespace {
+constexpr double kMenuWidth = 70, kButtonStep = 80, kHeaderHeight = 50;
+const char* const kLabels[] = {"loyalty.menu_status", "loyalty.menu_info", "loyalty.menu_help"};
+}  // namespace
+
+LoyaltyOverviewOverlay::~LoyaltyOverviewOverlay() {
+    if (view_) destroy();
+}
+
+double LoyaltyOverviewOverlay::tabWidth() const {
+    const double w = layoutManager->getActualSize().first;
+    return w - (deviceConfig->hasNotch() ? kNotchTabMargin : kTabMargin);
+}
+
+const std::shared_ptr<engine::Group>& LoyaltyOverviewOverlay::tabButton(const std::string& slug) const {
+    static const std::shared_ptr<engine::Group> none;
+    auto it = buttons_.find(slug);
+    return it == buttons_.end() ? none : it->second.view;
+}
+
+void LoyaltyOverviewOverlay::init(const OverlayParams&) {
+    if (view_) destroy();
+    const auto [w, h] = layoutManager->getActualSize();
+    const bool notch = deviceConfig->hasNotch();
+    view_ = kit::_newGrp(engine::stage().topLayer());
+    view_->setName("loyalty.overview");
+    view_->setPosition(layoutManager->getCenterX(), layoutManager->getCenterY());
+    loyaltyscreen::darkener(*view_, 0.8);
+    kit::_newImg(view_, "splashscreen/background");
+    // The tab's content lies under the header, the menu and the offer card.
+    tabs_ = kit::_newGrp(view_);
+    tabs_->setX(-w / 2 + kMenuWidth / 2 + (notch ? kNotchTabMargin : kTabMargin) / 2 - kMenuWidth / 2);
+
+    auto header = kit::_newImg(view_, "profile/profile_header");
+    header->setY(-h / 2 + kHeaderHeight / 2);
+    auto title = kit::Utils::createDropShadowText(
+        {.text = loyaltyscreen::upper("profile.profile_loyalty_program"), .size = 22, .font = "Lato-Bold",
+         .color = loyaltyscreen::designHex("profile_header_text_color", "ffffff"),
+         .maxWidth = w - 200},
+        loyaltyscreen::designHex("profile_header_text_shadowcolor", "000000"));
+    view_->insert(title->group());
+    title->group()->setY(header->y());
+
+    close_ = kit::Interface::createCloseButton(view_.get(), [] { uiManager->hideOverlay(); }).view;
+    close_->setName("loyalty.overview.close");
+    close_->setPosition(w / 2 - 30, -h / 2 + 30);
+
+    buildMenu();
+    if (loyaltyManager->hasLoyaltyOffer()) {
+        offer_ = LoyaltyOfferDeal::createOffer(loyaltyManager->getLoyaltyOfferData());
+        view_->insert(offer_->view());
+        offer_->view()->setPosition(-w / 2 + (notch ? kNotchShift : 0) + 60, -h / 2 + 40);
+    }
+    changeView("stateview");
+}
+
+void LoyaltyOverviewOverlay::buildMenu() {
+    const auto [w, h] = layoutManager->getActualSize();
+    auto menu = kit::_newGrp(view_);
+    menu->setName("loyalty.overview.menu");
+    const bool notch = deviceConfig->hasNotch();
+    menu->setPosition(-w / 2 + kMenuWidth / 2 + (notch ? kNotchShift / 2 : 0), kHeaderHeight / 2);
+    kit::_newImg(menu, notch ? "loyalty/menu_ipx_bg" : "loyalty/menu_bg");
+    double y = -kButtonStep * (kTabs.size() - 1) / 2.0;
+    for (std::size_t i = 0; i < kTabs.size(); ++i) {
+        const std::string slug = kTabs[i];
+        MenuButton button;
+        auto content = kit::_newGrp();
+        // The whole button takes the touch, whatever its pictures cover.
+        auto area = engine::Rect::create(content.get(), 0, 10, kMenuWidth, kButtonStep - 6);
+        area->setAlpha(0);
+        area->setHitTestable(true);
+        button.off = kit::_newImg(content, "loyalty/btn_" + slug + "_off");
+        button.on = kit::_newImg(content, "loyalty/btn_" + slug + "_on");
+        const std::string label = kit::S_(kLabels[i]);
+        button.label = kit::Utils::createTextOption(content.get(), {.text = label, .size = 11, .y = 30,
+                                                                    .maxWidth = kMenuWidth - 4})->group();
+        button.gradientLabel = kit::Utils::createTextOption(content.get(), {.text = label, .size = 11,
+                                                                            .color = kit::Utils::gradient("ffffff", "ffd200"),
+                                                                            .y = 30, .maxWidth = kMenuWidth - 4})->group();
+        // The kit's press feedback; a tap switches to the tab, the active one too.
+        button.view = kit::Interface::createTouchButton(menu.get(), content, [this, slug] { changeView(slug); }).view;
+        button.view->setName("loyalty.overview.tab." + slug);
+        button.view->setY(y);
+        buttons_[slug] = button;
+        y += kButtonStep;
+    }
+    setButtonActive("");
+}
+
+void LoyaltyOverviewOverlay::setButtonActive(const std::string& slug) {
+    active_ = slug;
+    for (auto& [name, button] : buttons_) {
+        const bool on = name == slug;
+        button.on->setVisible(on);
+        button.off->setVisible(!on);
+        button.label->setVisible(on);
+        button.gradientLabel->setVisible(!on);
+    }
+}
+
+LoyaltyTab& LoyaltyOverviewOverlay::tabModule(const std::string& slug) {
+    auto& module = modules_[slug];
+    if (!module) {
+        if (slug == "infoview") {
+            module = std::make_unique<LoyaltyInfoView>();
+        } else if (slug == "helpview") {
+            module = std::make_unique<LoyaltyHelpView>();
+        } else {
+            module = std::make_unique<LoyaltyStateView>();
+        }
+    }
+    return *module;
+}
+
+void LoyaltyOverviewOverlay::changeView(const std::string& slug) {
+    if (!view_) return;
+    setButtonActive(slug);
+    if (current_) {
+        // A fault in the old tab must not keep the new one from opening.
+        try {
+            current_->destroy();
+        } catch (const std::exception& e) {
+            engine::log::warn(std::string("loyalty overview: destroying the tab failed: ") + e.what());
+        }
+    }
+    current_ = &tabModule(slug);
+    current_->init(tabWidth());
+    current_->getView()->setX(deviceConfig->hasNotch() ? kNotchShift : 0);
+    tabs_->insert(current_->getView());
+}
+
+void LoyaltyOverviewOverlay::destroy() {
+    if (current_) {
+        try {
+            current_->destroy();
+        } catch (const std::exception& e) {
+            engine::log::warn(std::string("loyalty overview: destroying the tab failed: ") + e.what());
+        }
+    }
+    current_ = nullptr;
+    active_.clear();
+    if (view_) view_->removeSelf();
+    view_.reset();
+    tabs_.reset();
+    close_.reset();
+    if (offer_) offer_->destroy();
+    offer_.reset();
+    buttons_.clear();
+}

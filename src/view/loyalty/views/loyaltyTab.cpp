@@ -1,0 +1,32 @@
+#include "src/view/loyalty/views/loyaltyTab.h"
+
+#include "engine/display/Group.h"
+#include "engine/widgets/ScrollView.h"
+#include "src/manager/layoutManager.h"
+#include "utils/kit/Globals.h"
+
+namespace {
+constexpr double kTop = 60;  // under the header bar
+}
+
+LoyaltyTab::~LoyaltyTab() = default;
+
+void LoyaltyTab::init(double width) {
+    destroy();
+    width_ = width;
+    const auto [w, h] = layoutManager->getActualSize();
+    view_ = kit::_newGrp();
+    scroll_ = engine::widgets::ScrollView::create(view_.get(), {.x = 0, .y = kTop / 2, .width = w, .height = h - kTop,
+                                                                 .horizontalLocked = true, .bottomPadding = 20});
+    auto content = kit::_newGrp();
+    content->setX(w / 2);
+    build(*content);
+    scroll_->insert(content);
+}
+
+void LoyaltyTab::destroy() {
+    release();
+    if (view_) view_->removeSelf();
+    view_.reset();
+    scroll_.reset();
+}
