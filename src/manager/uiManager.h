@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -144,7 +145,8 @@ public:
     void displayGroupHidden();
     int getDisplayGroupCount() const { return displayGroupCount_; }
     // Makes sure the feature's asset pack is present, with a loader screen
-    // when it must be fetched.
+    // when it must be fetched. A second ask for a pack whose loader is open
+    // joins it: the one loader screen answers both.
     void initFeature(const std::string& featureName, const std::string& featureText, FeatureCallback callBack,
                      const std::string& version, bool forceDownload = false);
 
@@ -176,6 +178,8 @@ private:
     engine::Handle blockTimer_, cleanupTimer_, backTimer_, queueTimer_, keyListener_, settleListener_,
         unblockedTimer_;
     std::deque<std::function<void()>> unblockedWaiters_;
+    // Callers waiting on the open loader of a pack, by pack name.
+    std::map<std::string, std::shared_ptr<std::vector<FeatureCallback>>> packWaiters_;
     bool wasStartedBefore_ = false;
 
     std::shared_ptr<Overlay> currentOverlay_;

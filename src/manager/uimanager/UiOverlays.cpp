@@ -251,6 +251,25 @@ void UiManager::initFeature(const std::string& featureName, const std::string& f
         if (callBack) callBack(true, engine::json::getObject(state, "featureInfo"), 0);
         return;
     }
+    if (auto it = packWaiters_.find(featureName); it != packWaiters_.end()) {
+        // The loader is one screen: opening it again would drop the first
+        // caller's answer and leave the screen open.
+        if (callBack) it->second->push_back(std::move(callBack));
+        return;
+    }
+    auto waiting = std::make_shared<std::vector<FeatureCallback>>();
+    packWaiters_[featureName] = waiting;
+    auto forget = [this, featureName, weak = std::weak_ptr<std::vector<FeatureCallback>>(waiting)] {
+        auto it = packWaiters_.find(featureName);
+        if (it != packWaiters_.end() && it->second == weak.lock()) packWaiters_.erase(it);
+    };
+    auto answerAll = [forget, waiting, callBack = std::move(callBack)](bool ok, const nlohmann::json& info, int code) {
+        forget();
+        auto joined = std::move(*waiting);
+        waiting->clear();
+        if (callBack) callBack(ok, info, code);
+        for (auto& next : joined) next(ok, info, code);
+    };
     displayGroupShown();
     const char* loader = dataManager->isFeatureEnabled("featureloaderv3") ? "src.view.featureLoader-v2.overlay"
                                                                            : "src.view.featureLoader.overlay";
@@ -258,10 +277,13 @@ void UiManager::initFeature(const std::string& featureName, const std::string& f
                           {"featureVersion", version},
                           {"forceDownload", forceDownload},
                           {"featureText", featureText}});
-    params.with("onCompleteCallback", std::move(callBack));
+    params.with("onCompleteCallback", FeatureCallback(std::move(answerAll)));
     // The loader's destroy closes the counted layer; a loader that never
     // opened must not leave it counted, or nothing queued would open again.
-    if (showOverlay(loader, std::move(params), {}, {.ignoreBlock = true}) != OverlayResult::Opened) {
+    // Once it closes, a new ask opens a new loader (a player's close answers
+    // nobody, as before).
+    if (showOverlay(loader, std::move(params), forget, {.ignoreBlock = true}) != OverlayResult::Opened) {
+        forget();
         displayGroupHidden();
     }
 }

@@ -134,6 +134,26 @@ TEST_F(LoaderTest, SecondGenerationShowsAFailureFor30Seconds) {
     EXPECT_EQ(result->code, 2003);
 }
 
+// Two asks for one pack in the same frame (say a gift and an offer of one
+// feature): one loader, one download, both answered, nothing left open.
+TEST_F(LoaderTest, TwoAsksForOnePackShareTheLoaderAndBothAreAnswered) {
+    serve("leaguev2", "leaguev2.zip");
+    auto first = open("leaguev2", true);
+    auto second = open("leaguev2", true);
+    ASSERT_TRUE(v2());
+    ASSERT_TRUE(runUntil([&] { return first->calls > 0 && second->calls > 0; }));
+    engine::runtime().advance(1000);
+    EXPECT_EQ(first->calls, 1);
+    EXPECT_EQ(second->calls, 1);
+    EXPECT_TRUE(first->success && second->success);
+    EXPECT_EQ(count("GET", packPath("leaguev2")), 1u);
+    EXPECT_EQ(uiManager->getCurrentOverlay(), nullptr);
+    EXPECT_EQ(uiManager->getDisplayGroupCount(), 0);
+    // The loader gone, a new ask of a missing pack opens a new one.
+    auto third = open("loyalty", true);
+    EXPECT_TRUE(v2());
+}
+
 TEST_F(LoaderTest, SecondGenerationClosedByThePlayerNeverCallsBackButTheLoadGoesOn) {
     serve("leaguev2", "leaguev2.zip");
     auto result = open("leaguev2", true);
