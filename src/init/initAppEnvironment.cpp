@@ -1,5 +1,6 @@
 #include "src/init/initAppEnvironment.h"
 #include "src/init/linkLoyalty.h"
+#include "src/init/linkPiggyBank.h"
 
 #include <cstdio>
 #include <utility>
@@ -305,6 +306,7 @@ void InitAppEnvironment::createGlobals() {
              storeHelper.get();
              linkStore();
              linkLoyalty();
+             linkPiggyBank();
          }},
         {"riskyBarManager", [] { riskyBarManager.get(); }},
         {"jackpotWheelManager", [] { jackpotWheelManager.get(); }},
