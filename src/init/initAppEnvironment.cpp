@@ -1,6 +1,7 @@
 #include "src/init/initAppEnvironment.h"
 #include "src/init/linkLoyalty.h"
 #include "src/init/linkPiggyBank.h"
+#include "src/view/piggybank/overlays.h"
 
 #include <cstdio>
 #include <utility>
@@ -283,6 +284,7 @@ void InitAppEnvironment::createGlobals() {
              registerLobbyTeasers(*teaserClasses);
              registerSlotReleaseHelpOverlay(registry);
              registerShopOverlay(registry);
+             registerPiggyBankOverlays(registry);
              registerPurchasedLayers(registry);
              registerBetSizeOverlays(registry);
              registerJackpotBetOverlays(registry);

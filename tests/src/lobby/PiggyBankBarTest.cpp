@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Runtime.h"
+#include "engine/display/Stage.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/piggyBankManager.h"
+#include "src/manager/piggybank/PiggyBankLinks.h"
+#include "src/view/piggybank/overlays.h"
 #include "src/view/ui/bottombar-v2/BottomBarClass.h"
 #include "src/view/ui/bottombar-v2/components/PiggyBankComponentClass.h"
 #include "src/view/ui/bottombar-v2/components/piggybankIcon.h"
 #include "tests/src/lobby/LobbyBarsTest.h"
+#include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
 
 namespace {
@@ -19,7 +24,7 @@ protected:
         dataManager->setConfig({{"config", {{"featureEnabled", {{"piggybankNew", true}}}}}});
         piggyBankManager->reset();
         piggyBankManager->setState(PiggyBankState::RUNNING);
-        uiManager->overlays().add(PiggyBankManager::kBuyOverlay, [] { return std::make_shared<PlainOverlay>(); });
+        registerPiggyBankOverlays(uiManager->overlays());
     }
     void TearDown() override {
         bottomBar->hide();
@@ -89,6 +94,27 @@ TEST_F(PiggyBankBarTest, SparklesBlinkEvery5SecondsFromTheirStepAndATapOpensTheS
 
     tap("bottombar.piggybank");
     EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), PiggyBankManager::kBuyOverlay);
+}
+
+TEST_F(PiggyBankBarTest, TheBuyScreenBuysAndItsHelpOpens) {
+    piggyBankManager->setValue(2500000);
+    std::vector<std::string> bought;
+    piggyBankLinks->purchase = [&bought](const std::string& id, const std::string& cart, PurchaseCallback) {
+        bought.push_back(id + "|" + cart);
+    };
+    piggyBankManager->showOverlay();
+    ASSERT_EQ(uiManager->getCurrentOverlayName().value_or(""), PiggyBankManager::kBuyOverlay);
+    EXPECT_TRUE(shows(engine::stage().root(), kit::Utils::formatNumber(2500000)));
+    engine::runtime().advance(2100);  // past the opening's block of scene changes
+    tap(PiggyBankOverlay::kHelpButton);
+    EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), PiggyBankManager::kHelpOverlay);
+    uiManager->hideOverlay();
+    engine::runtime().advance(2100);
+    piggyBankManager->showOverlay();
+    tap(PiggyBankOverlay::kBuyButton);
+    EXPECT_EQ(bought.size(), 1u);
+    EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), "") << "the purchase closes the screen";
+    *piggyBankLinks = PiggyBankLinks();
 }
 
 }  // namespace
