@@ -2,6 +2,7 @@
 #include "src/init/linkLoyalty.h"
 #include "src/init/linkPiggyBank.h"
 #include "src/view/piggybank/overlays.h"
+#include "src/view/premiumshop/overlay.h"
 
 #include <cstdio>
 #include <utility>
@@ -285,6 +286,7 @@ void InitAppEnvironment::createGlobals() {
              registerSlotReleaseHelpOverlay(registry);
              registerShopOverlay(registry);
              registerPiggyBankOverlays(registry);
+             registerPremiumShopOverlay(registry);
              registerPurchasedLayers(registry);
              registerBetSizeOverlays(registry);
              registerJackpotBetOverlays(registry);
