@@ -12,7 +12,11 @@
 #include "src/manager/eventManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/uiManager.h"
+#include "src/view/premiumshop/components/ShopItem.h"
 #include "src/view/premiumshop/manager.h"
+#include "src/view/premiumshop/overlay.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
 using nlohmann::json;
@@ -180,6 +184,121 @@ TEST_F(TrophyShopTest, ALogoutForgetsTheWalletAndTheItems) {
     ASSERT_TRUE(waitForAnswers(before + 1));
     EXPECT_FALSE(premiumShopManager->walletAmount().has_value());
     EXPECT_TRUE(premiumShopManager->getItems().is_null());
+}
+
+}  // namespace
+
+namespace {
+
+// The shop's screen itself, its cards read through their getters.
+class TrophyShopScreenTest : public TrophyShopTest {
+protected:
+    void SetUp() override {
+        TrophyShopTest::SetUp();
+        registerPremiumShopOverlay(uiManager->overlays());
+    }
+    // Opens the shop with these items and a wallet of 1500.
+    PremiumShopOverlay& open(const json& items) {
+        server().setReply(kItems, payload({{"items", items}}));
+        runShopEvent("premiumshop");
+        premiumShopManager->show();
+        EXPECT_TRUE(engine::runtime().runUntil([this] { return opened(); }, 5000));
+        return dynamic_cast<PremiumShopOverlay&>(*uiManager->getCurrentOverlay());
+    }
+    static void turn() { engine::runtime().advance(ShopItem::kTurnMs + 20); }
+};
+
+TEST_F(TrophyShopScreenTest, ElevenItemsFillSixColumnsInTwoRows) {
+    json items = json::array();
+    for (int i = 1; i <= 11; ++i) items.push_back(item(i, 10));
+    auto& shop = open(items);
+    ASSERT_EQ(shop.cards().size(), 11u);
+    const double w = shop.cards()[0]->getWidth();
+    EXPECT_DOUBLE_EQ(shop.cards()[1]->getTargetX(), shop.cards()[0]->getTargetX());
+    EXPECT_LT(shop.cards()[0]->getTargetY(), shop.cards()[1]->getTargetY());
+    EXPECT_DOUBLE_EQ(shop.cards()[10]->getTargetX() - shop.cards()[0]->getTargetX(), 5 * w);
+    EXPECT_DOUBLE_EQ(shop.cards()[10]->getTargetY(), shop.cards()[0]->getTargetY());  // the top row
+    EXPECT_EQ(shop.walletText()->text(), kit::Utils::formatNumber(1500));
+    EXPECT_FALSE(shop.refreshText()) << "no selection end";
+}
+
+TEST_F(TrophyShopScreenTest, CardStatesAndTaps) {
+    auto& shop = open(json::array({item(1, 500, {{"maximum", 3}, {"bought", 1}, {"description", "Chips"}}),
+                                   item(2, 1500), item(3, 1501), item(4, 10, {{"maximum", 2}, {"bought", 2}, {"description", "Gone"}}),
+                                   item(5, 10, {{"image", "mystery-box/mystery-box"}, {"bought", 0}})}));
+    ASSERT_EQ(shop.cards().size(), 5u);
+    auto& limited = *shop.cards()[0];
+    EXPECT_TRUE(limited.badgeShown());
+    EXPECT_EQ(limited.badgeText(), "2x");
+    EXPECT_TRUE(shop.cards()[1]->isBuyable()) << "a prize equal to the wallet";
+    EXPECT_FALSE(shop.cards()[1]->lockShown());
+    EXPECT_FALSE(shop.cards()[2]->isBuyable());
+    EXPECT_TRUE(shop.cards()[2]->lockShown());
+    auto& claimed = *shop.cards()[3];
+    EXPECT_TRUE(claimed.claimedShown());
+    EXPECT_FALSE(claimed.badgeShown());
+    EXPECT_FALSE(claimed.priceShown());
+    EXPECT_EQ(shop.cards()[4]->item()["rewards"][0]["type"], "mystery");
+    EXPECT_FALSE(shop.cards()[1]->infoButtonShown());
+
+    struct Tap {
+        ShopItem* card;
+        void (ShopItem::*press)();
+        ShopItem::Side after;
+    };
+    const Tap taps[] = {
+        {&limited, &ShopItem::onPress, ShopItem::Side::Buy},    {&limited, &ShopItem::onCancel, ShopItem::Side::Front},
+        {&limited, &ShopItem::onInfo, ShopItem::Side::Info},    {&limited, &ShopItem::onPress, ShopItem::Side::Front},
+        {&claimed, &ShopItem::onPress, ShopItem::Side::Front},  {&claimed, &ShopItem::onInfo, ShopItem::Side::Info},
+        {&*shop.cards()[2], &ShopItem::onPress, ShopItem::Side::Front},
+        {&*shop.cards()[1], &ShopItem::onInfo, ShopItem::Side::Front},
+    };
+    for (std::size_t i = 0; i < std::size(taps); ++i) {
+        (taps[i].card->*taps[i].press)();
+        turn();
+        EXPECT_EQ(taps[i].card->side(), taps[i].after) << "tap " << i;
+    }
+}
+
+TEST_F(TrophyShopScreenTest, ABookingRenewsTheCardAndAFailureTurnsItBack) {
+    auto& shop = open(json::array({item(1, 500, {{"maximum", 3}, {"bought", 1}}), item(2, 100)}));
+    server().setReply(kBook, payload({{"boughtItem", item(1, 500, {{"maximum", 3}, {"bought", 2}})},
+                                      {"wallet", {{"amount", 1000}}}}));
+    auto first = shop.cards()[0];
+    first->onPress();
+    turn();
+    first->onConfirm();
+    first->onConfirm();  // a second tap books nothing more
+    EXPECT_TRUE(first->isBlocked());
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return premiumShopManager->getWallet() == 1000; }, 5000));
+    engine::runtime().advance(2100);  // the card flies off and is renewed
+    ASSERT_NE(shop.cards()[0], first);
+    EXPECT_EQ(shop.cards()[0]->badgeText(), "1x");
+    EXPECT_EQ(sent(kBook), 1u);
+
+    server().setReply(kBook, payload(json::object()));
+    auto second = shop.cards()[1];
+    second->onPress();
+    turn();
+    second->onConfirm();
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return !second->isBlocked(); }, 5000));
+    turn();
+    EXPECT_EQ(second->side(), ShopItem::Side::Front);
+    second->onPress();  // presses are taken again
+    turn();
+    EXPECT_EQ(second->side(), ShopItem::Side::Buy);
+}
+
+TEST_F(TrophyShopScreenTest, TheRefreshLineCountsDownAndStopsAtZero) {
+    const double now = static_cast<double>(dataManager->getServerTime());
+    server().setReply(kItems, payload({{"items", json::array({item(1, 10)})}, {"compositionEnd", (now + 2) * 1000}}));
+    runShopEvent("premiumshop");
+    premiumShopManager->show();
+    ASSERT_TRUE(engine::runtime().runUntil([this] { return opened(); }, 5000));
+    auto& shop = dynamic_cast<PremiumShopOverlay&>(*uiManager->getCurrentOverlay());
+    ASSERT_TRUE(shop.refreshText());
+    engine::runtime().advance(5000);
+    EXPECT_EQ(shop.refreshText()->text().find('-'), std::string::npos) << shop.refreshText()->text();
 }
 
 }  // namespace
