@@ -5,5 +5,6 @@ glimmora_system_library(system_premiumshop LAYER 40
   SOURCES
     ${PROJECT_SOURCE_DIR}/src/view/premiumshop/overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/premiumshop/components/ShopItem.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/premiumshop/components/shopKit.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_premiumshop)

@@ -1,5 +1,7 @@
 #include "src/view/piggybank/overlays.h"
 
+#include <utility>
+
 #include "engine/display/Group.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/piggyBankManager.h"

@@ -14,6 +14,7 @@
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/premiumshop/components/ShopItem.h"
+#include "src/view/premiumshop/components/shopKit.h"
 #include "src/view/premiumshop/manager.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
@@ -24,26 +25,12 @@
 
 using namespace kit;
 using nlohmann::json;
+using shopKit::text;
+using shopKit::themeColor;
 
 namespace {
 
 constexpr double kListWidth = 800, kListHeight = 500, kListBelowCentre = 30;
-
-std::string themeColor(const char* name) {
-    const json& value = premiumShopManager->getThemeConfigValue(name);
-    return value.is_string() ? value.get<std::string>() : "ffffff";
-}
-
-std::shared_ptr<TextObject> text(engine::Group* parent, const std::string& value, double size, const std::string& hex,
-                                 double x, double y) {
-    TextOption o;
-    o.text = value;
-    o.size = size;
-    o.color = hex;
-    o.x = x;
-    o.y = y;
-    return Utils::createTextOption(parent, o);
-}
 
 }  // namespace
 

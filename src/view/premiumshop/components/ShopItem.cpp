@@ -1,11 +1,14 @@
 #include "src/view/premiumshop/components/ShopItem.h"
 
+#include <cctype>
+
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/view/premiumshop/components/shopKit.h"
 #include "src/view/premiumshop/manager.h"
 #include "src/view/ui/components/RewardIcon.h"
 #include "utils/kit/Globals.h"
@@ -15,28 +18,13 @@
 
 using namespace kit;
 using nlohmann::json;
+using shopKit::themeColor;
 
 namespace {
-
-std::string color(const char* name) {
-    const json& value = premiumShopManager->getThemeConfigValue(name);
-    return value.is_string() ? value.get<std::string>() : "ffffff";
-}
 
 std::string image(const char* name) { return premiumShopManager->themeFolder() + name; }
 
 double number(const json& item, const char* key) { return engine::json::getNumber(item, key, 0, "trophy item"); }
-
-std::shared_ptr<TextObject> text(engine::Group* parent, const std::string& value, double size, const std::string& hex,
-                                 double y, double maxWidth) {
-    TextOption o;
-    o.text = value;
-    o.size = size;
-    o.color = hex;
-    o.y = y;
-    o.maxWidth = maxWidth;
-    return Utils::createTextOption(parent, o);
-}
 
 std::string upper(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -98,7 +86,7 @@ void ShopItem::build() {
     infoButton_->setPosition(w / 2 - pad - 8, -h / 2 + pad + 8);
     badge_ = _newGrp(front_);
     _newImg(badge_, image("sc_shop_item_badge"));
-    badgeText_ = text(badge_.get(), "", 12, "ffffff", 0, 40);
+    badgeText_ = shopKit::text(badge_.get(), "", 12, "ffffff", 0, 0, 40);
     badge_->setRotation(-45);
     badge_->setPosition(-w / 2 + pad + 12,
                         -h / 2 + pad + 12 + premiumShopManager->getThemeConfigValue("BAND_Y").get<double>());
@@ -107,7 +95,7 @@ void ShopItem::build() {
     price_ = _newGrp(front_);
     price_->setY(h / 2 - 16);
     _newImg(price_, image("sc_shop_item_bg_div"));
-    text(price_.get(), prize, 14, color("COLOR1"), 0, 80)->group()->setName("premiumshop.price");
+    shopKit::text(price_.get(), prize, 14, themeColor("COLOR1"), 0, 0, 80)->group()->setName("premiumshop.price");
     _newImg(price_, image("sc_shop_ico_cup"))->setX(34);
     lock_ = _newImg(price_, image("sc_shop_ico_lock"));
     lock_->setX(-34);
@@ -115,14 +103,14 @@ void ShopItem::build() {
     claimedLine_ = _newGrp(front_);
     claimedLine_->setY(h / 2 - 16);
     _newImg(claimedLine_, image("sc_shop_item_bg_div"));
-    text(claimedLine_.get(), upper(S_("rivozadiravi2_spincup.claimed")), 13, "9aff86", 0, 90);
+    shopKit::text(claimedLine_.get(), upper(S_("rivozadiravi2_spincup.claimed")), 13, "9aff86", 0, 0, 90);
     _newImg(claimedLine_, image("sc_shop_checker"))->setX(40);
 
     info_ = _newGrp(view_);
-    text(info_.get(), item_.value("description", ""), 12, "ffffff", 0, 110 - pad);
+    shopKit::text(info_.get(), item_.value("description", ""), 12, "ffffff", 0, 0, 110 - pad);
     buy_ = _newGrp(view_);
-    text(buy_.get(), upper(S_("rivozadiravi2_spincup.buy_now_question")), 13, color("COLOR3"), -h / 2 + 22, 140);
-    text(buy_.get(), prize, 16, color("COLOR1"), 0, 80);
+    shopKit::text(buy_.get(), upper(S_("rivozadiravi2_spincup.buy_now_question")), 13, themeColor("COLOR3"), 0, -h / 2 + 22, 140);
+    shopKit::text(buy_.get(), prize, 16, themeColor("COLOR1"), 0, 0, 80);
     auto strip = _newGrp(buy_);
     strip->setY(h / 2 - 20);
     _newImg(strip, image("sc_shop_btn_bg"));
@@ -132,7 +120,7 @@ void ShopItem::build() {
     auto confirm = Interface::createTouchButton(strip.get(), _newImg(image("sc_shop_checker")), [this] { onConfirm(); });
     confirm.view->setX(30);
     confirm.view->setName("premiumshop.confirm");
-    message_ = text(front_.get(), "", 11, "ff8080", 0, 120);
+    message_ = shopKit::text(front_.get(), "", 11, "ff8080", 0, 0, 120);
     showSide(Side::Front);
 }
 
