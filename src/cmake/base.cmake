@@ -55,7 +55,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/win-and-gain/winAndGainManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/are-you-a-big-winner/winoverlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/penthouse-party/elevatorManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/view/premiumshop/manager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/riskyBar/riskyBarManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/spinrewards/spinRewardEventManager.cpp
   # player state, settings and texts

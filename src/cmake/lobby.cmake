@@ -17,6 +17,8 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/HintBadgeClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/LeagueComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/RevarevTreasureComponentClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/PiggyBankComponentClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/piggybankIcon.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/components/bottombar-component.cpp
   # the slot launch, its scene and its overlays
   ${PROJECT_SOURCE_DIR}/src/manager/gamemanager/GameLaunch.cpp

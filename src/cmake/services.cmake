@@ -25,6 +25,8 @@ set(_services_sources
   # feature owners and the push table
   ${PROJECT_SOURCE_DIR}/src/manager/match3Manager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/piggyBankManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/piggybank/PiggyBankLinks.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/premiumshop/manager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/seasonEventManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/jackpotJourneyManager2.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpotwheel/jackpotWheelManager.cpp

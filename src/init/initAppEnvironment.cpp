@@ -1,6 +1,9 @@
 #include "src/init/initAppEnvironment.h"
 #include "src/init/linkLeague.h"
 #include "src/init/linkLoyalty.h"
+#include "src/init/linkPiggyBank.h"
+#include "src/view/piggybank/overlays.h"
+#include "src/view/premiumshop/overlay.h"
 
 #include <cstdio>
 #include <utility>
@@ -289,6 +292,8 @@ void InitAppEnvironment::createGlobals() {
              registerLobbyTeasers(*teaserClasses);
              registerSlotReleaseHelpOverlay(registry);
              registerShopOverlay(registry);
+             registerPiggyBankOverlays(registry);
+             registerPremiumShopOverlay(registry);
              registerPurchasedLayers(registry);
              registerBetSizeOverlays(registry);
              registerJackpotBetOverlays(registry);
@@ -316,6 +321,7 @@ void InitAppEnvironment::createGlobals() {
              linkStore();
              linkLoyalty();
              linkLeague();
+             linkPiggyBank();
          }},
         {"riskyBarManager", [] { riskyBarManager.get(); }},
         {"jackpotWheelManager", [] { jackpotWheelManager.get(); }},

@@ -33,6 +33,7 @@
 #include "src/manager/loginSession.h"
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/offerParserManager.h"
+#include "src/manager/piggyBankManager.h"
 #include "src/manager/preInstallVersionManager.h"
 #include "src/manager/roadToVegasManager.h"
 #include "src/manager/shopManager.h"
@@ -44,6 +45,7 @@
 #include "src/manager/welcomeWheelManager.h"
 #include "src/view/betsize/maxBetManiaManager.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
+#include "src/view/premiumshop/manager.h"
 #include "utils/loadsave.h"
 
 engine::Global<InitAppLogin> initAppLogin;
@@ -491,6 +493,8 @@ void InitAppLogin::resetFeaturesForLogout() {
     eventManager->reset();
     roadToVegasManager->reset();
     jackpotWheelManager->reset();
+    piggyBankManager->reset();
+    premiumShopManager->reset();
     // The list is empty by now, so the queue stays idle after the banner goes.
     ingameNotificationManager->hideCurrentNotification();
 }

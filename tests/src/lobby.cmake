@@ -5,6 +5,7 @@ glimmora_add_test(NAME lobby_bars_test
     shell/ShellTest.cpp
     lobby/TopBarTest.cpp
     lobby/BottomBarTest.cpp
+    lobby/PiggyBankBarTest.cpp
     lobby/GameLaunchTest.cpp
     lobby/BetSizeSelectionTest.cpp
     lobby/GameRulesTest.cpp

@@ -10,6 +10,8 @@ glimmora_add_test(NAME shop_test
     shop/BoosterShopTest.cpp
     shop/InterstitialTest.cpp
     shop/RewardedVideoTest.cpp
+    shop/PiggyBankTest.cpp
+    shop/TrophyShopTest.cpp
   LIBS system_shell net_test_server)
 
 # the shop's cards, their parts, the card row and the event help layer,

@@ -185,6 +185,11 @@ void addPlayerRows(std::vector<PushRow>& rows, CasinoSocket& socket, std::shared
     }));
     rows.push_back(row(Target::User, {"scrapbook"}, onScrapbook));
     rows.push_back(row(Target::Any, {"premiumshop"}, [](const json& m) {
+        // The wallet is this player's currency: a message meant for anyone
+        // else must not set it.
+        if (field(m, "target") != "user") {
+            return engine::log::warn("premiumshop push for target " + field(m, "target").dump() + " dropped");
+        }
         const auto& wallet = payloadField(m, "wallet");
         if (!wallet.is_null()) premiumShopManager->setWallet(field(wallet, "amount"));
     }));

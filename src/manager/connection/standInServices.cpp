@@ -6,7 +6,6 @@
 #include "src/manager/connectionmanager/ServiceWire.h"
 #include "src/manager/ftueManager.h"
 #include "src/manager/roadToVegasManager.h"
-#include "src/view/premiumshop/manager.h"
 
 namespace {
 
@@ -22,6 +21,5 @@ void postWithIds(const std::string& path, std::function<void(const nlohmann::jso
 
 void linkStandInServices() {
     ftueManager->post = postWithIds;
-    premiumShopManager->post = postWithIds;
     roadToVegasManager->post = postWithIds;
 }

@@ -564,7 +564,7 @@ TEST_F(FtueTeasersTest, AnAnswerThatKeepsNoTimeIsAskedAgainOnlyAfterThirtySecond
 }
 
 TEST_F(FtueTeasersTest, TheTrophyShopTeaserShowsTheWalletTheServerAnswers) {
-    server().setReply("premiumshop/userInit", {{"status", 200}, {"wallet", 275}});
+    server().setReply("premiumshop/userInit", {{"status", 200}, {"payload", {{"wallet", {{"amount", 275}}}}}});
     eventManager->refreshFromServer(json::array({event(
         "trophies", {{"lobbyteaser", {{"slug", "trophies"}, {"source", "premiumshop-display"}}}},
         {{"end", 1'000'000 + 60}})}));

@@ -27,6 +27,7 @@
 #include "src/manager/goldenHourManager.h"
 #include "src/manager/multiWheelManager.h"
 #include "src/manager/offerManager.h"
+#include "src/manager/piggyBankManager.h"
 #include "src/manager/roadToVegasManager.h"
 #include "src/manager/shopTombolaManager.h"
 #include "src/manager/treasureCardManager.h"
@@ -39,6 +40,7 @@
 #include "src/view/events-v2/win-and-gain/winAndGainManager.h"
 #include "src/view/eventsystem/are-you-a-big-winner/winoverlay.h"
 #include "src/view/penthouse-party/elevatorManager.h"
+#include "src/view/premiumshop/manager.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
 #include "src/view/spinrewards/spinRewardEventManager.h"
 #include "tests/src/socket/SocketTestBase.h"
@@ -196,8 +198,6 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"ElevatorAbsent", {}, {msg("user", "penthouse-party", {{"floor", 2}})}, {}},
         RowCase{"TreasureHunt", [] { revarevsTreasureManager->featureEnabled = true; },
                 {msg("user", "treasureHunt", {{"user", {{"chest", {{"id", 1}}}}}})}, {"revarevsTreasureManager.updateData"}},
-        RowCase{"PiggyBankInOrder", {}, {msg("user", "userbank", {{"value", 9}, {"status", "full"}})},
-                {"piggyBankManager.setState", "piggyBankManager.setValue"}},
         RowCase{"Tombola", [] { (void)shopTombolaManager.get(); },
                 {msg("user", "briefcase", {{"lots", 3}}), msg("user", "briefcase"), msg("broadcast", "briefcase-winner"),
                  msg("user", "briefcase-winner")},
@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"PremiumShopAndSlotRace", {},
                 {msg("user", "premiumshop", {{"wallet", {{"amount", 70}}}}), msg("user", "premiumshop"),
                  msg("user", "slot-race-flags-data", {{"flags", 1}, {"steps", 2}})},
-                {"premiumShopManager.setWallet", "slotRaceManager.setFlags"}},
+                {"slotRaceManager.setFlags"}},
         RowCase{"BigWinner", [] { (void)bigWinnerManager.get(); },
                 {msg("user", "biggest-winner-climb-down", {{"climbDown", 3}, {"type", "climb-down"}}),
                  {{"target", "user"}, {"type", "newBiggestWin2"}, {"data", {{"climbDown", false}, {"winAmount", 5}}}},
@@ -530,4 +530,33 @@ TEST_F(PushTableTest, TheBetSizeChallengeTakesPushesFromItsMinimumLevelOn) {
         EXPECT_EQ(shown, c.giftShown);
         uiManager->hideOverlay();
     }
+}
+
+// The trophy wallet is this player's currency: only a message meant for the
+// user sets it; a broadcast or a message for anyone else leaves it.
+TEST_F(PushTableTest, OnlyAUserPushSetsTheTrophyWallet) {
+    premiumShopManager->setWallet(10);
+    deliver({msg("user", "premiumshop", {{"wallet", {{"amount", 2500}}}})});
+    EXPECT_EQ(premiumShopManager->getWallet(), 2500);
+    deliver({msg("broadcast", "premiumshop", {{"wallet", {{"amount", 7}}}}),
+             msg("journey", "premiumshop", {{"wallet", {{"amount", 8}}}}),
+             msg("user", "premiumshop", {{"wallet", {{"amount", "many"}}}})});
+    EXPECT_FALSE(premiumShopManager->walletAmount().has_value());  // the last amount is not a number
+    premiumShopManager->reset();
+}
+
+// The bank push sets state, charge and value in that order, each only when
+// present; a status alone notifies nobody.
+TEST_F(PushTableTest, TheBankPushSetsStateChargeAndValue) {
+    int notified = 0;
+    const int id = piggyBankManager->addChangeListener([&notified] { ++notified; });
+    deliver({msg("user", "userbank", {{"status", "BOUGHT"}})});
+    EXPECT_EQ(piggyBankManager->getState(), "BOUGHT");
+    EXPECT_EQ(notified, 0);
+    deliver({msg("user", "userbank", {{"charge", 150}, {"value", 9}})});
+    EXPECT_EQ(piggyBankManager->getCharge(), 100);
+    EXPECT_EQ(piggyBankManager->getValue(), 9);
+    EXPECT_EQ(notified, 2);
+    piggyBankManager->removeChangeListener(id);
+    piggyBankManager->reset();
 }

@@ -6,6 +6,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/magicBonusManager.h"
+#include "src/manager/piggyBankManager.h"
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/roadToVegasManager.h"
 #include "src/manager/tweenManager.h"
@@ -17,6 +18,7 @@
 #include "src/view/ui/bottombar-v2/components/LeagueComponentClass.h"
 #include "src/view/ui/bottombar-v2/components/MagicBonusV2ComponentClass.h"
 #include "src/view/ui/bottombar-v2/components/MagicBonusV3ComponentClass.h"
+#include "src/view/ui/bottombar-v2/components/PiggyBankComponentClass.h"
 #include "src/view/ui/bottombar-v2/components/RevarevTreasureComponentClass.h"
 #include "src/view/ui/bottombar-v2/components/treasureCardComponentClass.h"
 #include "utils/kit/Globals.h"
@@ -118,6 +120,11 @@ void BottomBar::build() {
         personalJackpots = std::make_shared<PJPBottomBarComponent>();
         content->insert(personalJackpots->content());
         place(*personalJackpots->content(), Slot::Centre, 3);
+    }
+    if (piggyBankManager->isFeatureEnabled()) {
+        piggybank = std::make_shared<PiggyBankComponentClass>();
+        content->insert(piggybank->content());
+        place(*piggybank->content(), personalJackpots ? Slot::RightInner : Slot::Centre);
     }
     if (edition.isZentrixApp()) {
         setVisible(!realVuzidiManager->isRealVuzidiVisible(), false);

@@ -1,0 +1,81 @@
+#include "src/view/piggybank/overlays.h"
+
+#include <utility>
+
+#include "engine/display/Group.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/piggyBankManager.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
+
+using namespace kit;
+
+namespace {
+
+struct Look {
+    const char* title;
+    const char* text;
+};
+
+Look lookOf(PiggyBankOverlay::Kind kind) {
+    switch (kind) {
+        case PiggyBankOverlay::Kind::Buy: return {"piggybank.buy_title", "piggybank.buy_text"};
+        case PiggyBankOverlay::Kind::Open: return {"piggybank.open_title", "piggybank.open_text"};
+        case PiggyBankOverlay::Kind::Collect: return {"piggybank.collect_title", "piggybank.collect_text"};
+        case PiggyBankOverlay::Kind::Help: return {"piggybank.help_title", "piggybank.help_text"};
+    }
+    return {"", ""};
+}
+
+std::shared_ptr<TextObject> line(engine::Group* parent, const std::string& text, double y, double size) {
+    TextOption o;
+    o.text = text;
+    o.size = size;
+    o.y = y;
+    o.maxWidth = 360;
+    o.color = "ffffff";
+    return Utils::createTextOption(parent, o);
+}
+
+}  // namespace
+
+void PiggyBankOverlay::init(const OverlayParams& params) {
+    BaseOverlay::init(params);
+    present();
+    auto* group = content().get();
+    _newImg(group, "common-v2/panel");
+    const Look look = lookOf(kind_);
+    line(group, S_(look.title), -110, 22);
+    line(group, S_(look.text), -70, 14);
+    const auto& bank = *piggyBankManager;
+    if (kind_ == Kind::Buy || kind_ == Kind::Open) {
+        const double value = kind_ == Kind::Open ? bank.getBoughtValue() : bank.getValue();
+        line(group, Utils::formatNumber(value), -20, 30)->group()->setName(kValueText);
+    }
+    if (kind_ == Kind::Buy) {
+        auto buy = Interface::createPositiveButton(group, bank.getPrice(), [] { piggyBankManager->purchase(); });
+        buy.view->setY(50);
+        buy.view->setName(kBuyButton);
+        auto help = Interface::createTextButton(group, TextOption{.text = "?", .size = 18}, "common-v2/buttons/btn_info",
+                                                [] { piggyBankManager->showInfoOverlay(); });
+        help.view->setPosition(-170, -110);
+        help.view->setName(kHelpButton);
+    }
+    auto closeButton = Interface::createCloseButton(group, [this] { close(); });
+    closeButton.view->setPosition(175, -115);
+}
+
+void registerPiggyBankOverlays(OverlayRegistry& registry) {
+    const std::pair<const char*, PiggyBankOverlay::Kind> screens[] = {
+        {PiggyBankManager::kBuyOverlay, PiggyBankOverlay::Kind::Buy},
+        {PiggyBankManager::kOpenOverlay, PiggyBankOverlay::Kind::Open},
+        {PiggyBankManager::kCollectOverlay, PiggyBankOverlay::Kind::Collect},
+        {PiggyBankManager::kHelpOverlay, PiggyBankOverlay::Kind::Help},
+    };
+    for (const auto& [path, kind] : screens) {
+        registry.add(path, [kind] { return std::make_shared<PiggyBankOverlay>(kind); });
+    }
+}

@@ -1,0 +1,234 @@
+#include "src/view/premiumshop/components/ShopItem.h"
+
+#include <cctype>
+
+#include "engine/core/Log.h"
+#include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
+#include "engine/transition/Easing.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/premiumshop/components/shopKit.h"
+#include "src/view/premiumshop/manager.h"
+#include "src/view/ui/components/RewardIcon.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
+
+using namespace kit;
+using nlohmann::json;
+using shopKit::themeColor;
+
+namespace {
+
+std::string image(const char* name) { return premiumShopManager->themeFolder() + name; }
+
+double number(const json& item, const char* key) { return engine::json::getNumber(item, key, 0, "trophy item"); }
+
+std::string upper(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+ShopItem::ShopItem(json item, Renew renew)
+    : item_(std::move(item)), renew_(std::move(renew)), tween_(TWEEN->createTweenGroup()), view_(_newGrp()) {
+    if (!item_.is_object()) item_ = json::object();
+    if (!item_.contains("maximum") || !item_["maximum"].is_number()) item_["maximum"] = 0;
+    // A mystery box not bought yet shows the closed box; the real reward
+    // type comes back once it is booked.
+    auto& rewards = item_["rewards"];
+    if (item_.value("image", "") == kMystery && number(item_, "bought") == 0 && rewards.is_array() && !rewards.empty() &&
+        rewards[0].is_object()) {
+        rewards[0]["rtype"] = rewards[0].value("type", "");
+        rewards[0]["type"] = "mystery";
+    }
+    build();
+    updateData();
+}
+
+ShopItem::~ShopItem() { destroy(); }
+
+std::string ShopItem::getSlug() const {
+    const json& slug = engine::json::field(item_, "slug");
+    return slug.is_string() ? slug.get<std::string>() : slug.dump();
+}
+
+double ShopItem::getWidth() const { return premiumShopManager->getThemeConfigValue("CELL_WIDTH").get<double>(); }
+double ShopItem::getHeight() const { return premiumShopManager->getThemeConfigValue("CELL_HEIGHT").get<double>(); }
+
+void ShopItem::setTarget(double x, double y) {
+    targetX_ = x;
+    targetY_ = y;
+    view_->setPosition(x, y);
+}
+
+void ShopItem::build() {
+    const double w = getWidth(), h = getHeight();
+    const double pad = premiumShopManager->getThemeConfigValue("CELL_PADDING").get<double>();
+    view_->setName("premiumshop.item." + getSlug());
+    background_ = _newImg(view_, image("sc_shop_item_bg"));
+    Interface::createTouchButton(view_.get(), background_, [this] { onPress(); });
+
+    front_ = _newGrp(view_);
+    const json& rewards = engine::json::getArray(item_, "rewards", "trophy item");
+    if (rewards.is_array() && !rewards.empty()) {
+        icon_ = uiRewardIcon::newRewardIcon(rewards[0]).icon;
+        if (icon_) {
+            icon_->setScale(0.8, 0.8);
+            front_->insert(icon_);
+        }
+    }
+    auto infoImage = _newImg(image("sc_shop_btn_info"));
+    infoButton_ = Interface::createTouchButton(front_.get(), infoImage, [this] { onInfo(); }).view;
+    infoButton_->setPosition(w / 2 - pad - 8, -h / 2 + pad + 8);
+    badge_ = _newGrp(front_);
+    _newImg(badge_, image("sc_shop_item_badge"));
+    badgeText_ = shopKit::text(badge_.get(), "", 12, "ffffff", 0, 0, 40);
+    badge_->setRotation(-45);
+    badge_->setPosition(-w / 2 + pad + 12,
+                        -h / 2 + pad + 12 + premiumShopManager->getThemeConfigValue("BAND_Y").get<double>());
+
+    const std::string prize = Utils::formatNumber(number(item_, "prize"));
+    price_ = _newGrp(front_);
+    price_->setY(h / 2 - 16);
+    _newImg(price_, image("sc_shop_item_bg_div"));
+    shopKit::text(price_.get(), prize, 14, themeColor("COLOR1"), 0, 0, 80)->group()->setName("premiumshop.price");
+    _newImg(price_, image("sc_shop_ico_cup"))->setX(34);
+    lock_ = _newImg(price_, image("sc_shop_ico_lock"));
+    lock_->setX(-34);
+
+    claimedLine_ = _newGrp(front_);
+    claimedLine_->setY(h / 2 - 16);
+    _newImg(claimedLine_, image("sc_shop_item_bg_div"));
+    shopKit::text(claimedLine_.get(), upper(S_("rivozadiravi2_spincup.claimed")), 13, "9aff86", 0, 0, 90);
+    _newImg(claimedLine_, image("sc_shop_checker"))->setX(40);
+
+    info_ = _newGrp(view_);
+    shopKit::text(info_.get(), item_.value("description", ""), 12, "ffffff", 0, 0, 110 - pad);
+    buy_ = _newGrp(view_);
+    shopKit::text(buy_.get(), upper(S_("rivozadiravi2_spincup.buy_now_question")), 13, themeColor("COLOR3"), 0, -h / 2 + 22, 140);
+    shopKit::text(buy_.get(), prize, 16, themeColor("COLOR1"), 0, 0, 80);
+    auto strip = _newGrp(buy_);
+    strip->setY(h / 2 - 20);
+    _newImg(strip, image("sc_shop_btn_bg"));
+    auto cancel = Interface::createTouchButton(strip.get(), _newImg(image("sc_shop_checker_x")), [this] { onCancel(); });
+    cancel.view->setX(-30);
+    cancel.view->setName("premiumshop.cancel");
+    auto confirm = Interface::createTouchButton(strip.get(), _newImg(image("sc_shop_checker")), [this] { onConfirm(); });
+    confirm.view->setX(30);
+    confirm.view->setName("premiumshop.confirm");
+    message_ = shopKit::text(front_.get(), "", 11, "ff8080", 0, 0, 120);
+    showSide(Side::Front);
+}
+
+void ShopItem::updateData() {
+    const double maximum = number(item_, "maximum"), bought = number(item_, "bought");
+    limited_ = maximum != 0;
+    claimed_ = limited_ && maximum <= bought;
+    const auto& wallet = premiumShopManager->walletAmount();
+    buyable_ = wallet && number(item_, "prize") <= *wallet;
+    badge_->setVisible(limited_ && !claimed_);
+    badgeText_->setText(Utils::formatNumber(maximum - bought) + "x");
+    price_->setVisible(!claimed_);
+    lock_->setVisible(!buyable_);
+    claimedLine_->setVisible(claimed_);
+    infoButton_->setVisible(!item_.value("description", "").empty());
+}
+
+bool ShopItem::badgeShown() const { return badge_->isVisible(); }
+std::string ShopItem::badgeText() const { return badgeText_->text(); }
+bool ShopItem::priceShown() const { return price_->isVisible(); }
+bool ShopItem::lockShown() const { return price_->isVisible() && lock_->isVisible(); }
+bool ShopItem::claimedShown() const { return claimedLine_->isVisible(); }
+bool ShopItem::infoButtonShown() const { return infoButton_->isVisible(); }
+
+void ShopItem::onPress() {
+    if (pressBlocker_) return;
+    if (side_ == Side::Info) return turnTo(Side::Front);
+    if (side_ == Side::Front && buyable_ && !claimed_) turnTo(Side::Buy);
+}
+
+void ShopItem::onInfo() {
+    if (pressBlocker_ || side_ != Side::Front || !infoButtonShown()) return;
+    turnTo(Side::Info);
+}
+
+void ShopItem::onCancel() {
+    if (pressBlocker_ || side_ != Side::Buy) return;
+    turnTo(Side::Front);
+}
+
+void ShopItem::onConfirm() {
+    if (pressBlocker_ || side_ != Side::Buy) return;
+    pressBlocker_ = true;
+    premiumShopManager->bookItem(engine::json::field(item_, "id"), [this] { onBooked(); }, [this] { onBookFailed(); });
+}
+
+void ShopItem::showSide(Side side) {
+    side_ = side;
+    front_->setVisible(side == Side::Front);
+    info_->setVisible(side == Side::Info);
+    buy_->setVisible(side == Side::Buy);
+}
+
+void ShopItem::turnTo(Side side) {
+    // Narrows to a sliver, changes side and widens back.
+    tween_->to(view_, {.xScale = 0.01, .timeMs = kTurnMs / 2, .easing = engine::easing::outQuad,
+                       .onComplete = [this, side](engine::DisplayObject&) {
+                           showSide(side);
+                           tween_->to(view_, {.xScale = 1, .timeMs = kTurnMs / 2, .easing = engine::easing::outQuad});
+                       }});
+}
+
+void ShopItem::onBooked() {
+    if (destroyed_) return;
+    auto& rewards = item_["rewards"];
+    if (rewards.is_array() && !rewards.empty() && rewards[0].contains("rtype")) rewards[0]["type"] = rewards[0]["rtype"];
+    showSide(Side::Front);
+    for (auto part : {infoButton_, std::static_pointer_cast<engine::DisplayObject>(price_),
+                      std::static_pointer_cast<engine::DisplayObject>(claimedLine_),
+                      std::static_pointer_cast<engine::DisplayObject>(badge_)}) {
+        part->setVisible(false);
+    }
+    shine(300);
+    view_->toFront();
+    if (icon_) {
+        icon_->setScale(0.1, 0.1);
+        icon_->setAlpha(0);
+        tween_->to(icon_, {.alpha = 1, .xScale = 0.8, .yScale = 0.8, .timeMs = 450, .easing = engine::easing::outBack});
+    }
+    tween_->timer(1000, [this] {
+        tween_->to(view_, {.y = targetY_ - 250, .alpha = 0, .timeMs = 1000, .easing = engine::easing::inBack,
+                           .onComplete = [this](engine::DisplayObject&) {
+                               if (renew_) renew_(getSlug());
+                           }});
+    });
+}
+
+void ShopItem::onBookFailed() {
+    if (destroyed_) return;
+    // The booking did not go through: the card takes presses again.
+    pressBlocker_ = false;
+    turnTo(Side::Front);
+    message_->setText(S_("premiumshop.book_failed"));
+    tween_->timer(2000, [this] { message_->setText(""); });
+}
+
+void ShopItem::shine(std::int64_t delayMs) {
+    tween_->timer(delayMs, [this] {
+        tween_->to(background_, {.alpha = 0.75, .timeMs = 500, .easing = engine::easing::outSine,
+                                 .onComplete = [this](engine::DisplayObject&) {
+                                     tween_->to(background_, {.alpha = 1, .timeMs = 500, .easing = engine::easing::inSine});
+                                 }});
+    });
+}
+
+void ShopItem::destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    tween_->cancelAll();
+    view_->removeSelf();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Forward.h"
+
+class TweenGroup;
+namespace kit {
+class TextObject;
+}
+
+// One trophy item as a card: the front (reward icon, price or claimed line,
+// stock badge, info button), the info back (the description) and the buy
+// back (the question, cancel and confirm). Confirming books the item; once
+// booked the card flies off and asks the screen to renew it by its slug.
+class ShopItem {
+public:
+    enum class Side { Front, Info, Buy };
+    using Renew = std::function<void(const std::string& slug)>;
+    static constexpr std::int64_t kTurnMs = 400;
+    static constexpr const char* kMystery = "mystery-box/mystery-box";
+
+    ShopItem(nlohmann::json item, Renew renew);
+    ~ShopItem();
+    ShopItem(const ShopItem&) = delete;
+    ShopItem& operator=(const ShopItem&) = delete;
+
+    const std::shared_ptr<engine::Group>& getView() const { return view_; }
+    std::string getSlug() const;
+    double getWidth() const;
+    double getHeight() const;
+    double getTargetX() const { return targetX_; }
+    double getTargetY() const { return targetY_; }
+    void setTarget(double x, double y);
+
+    // Limited, claimed and buyable again, and the parts that show them.
+    void updateData();
+    void onPress();
+    void onInfo();
+    void onCancel();
+    void onConfirm();
+    void shine(std::int64_t delayMs);
+    void destroy();
+
+    Side side() const { return side_; }
+    bool isLimited() const { return limited_; }
+    bool isClaimed() const { return claimed_; }
+    bool isBuyable() const { return buyable_; }
+    bool isBlocked() const { return pressBlocker_; }
+    bool badgeShown() const;
+    std::string badgeText() const;
+    bool priceShown() const;
+    bool lockShown() const;
+    bool claimedShown() const;
+    bool infoButtonShown() const;
+    const nlohmann::json& item() const { return item_; }
+
+private:
+    void build();
+    void turnTo(Side side);
+    void showSide(Side side);
+    void onBooked();
+    void onBookFailed();
+
+    nlohmann::json item_;
+    Renew renew_;
+    std::shared_ptr<TweenGroup> tween_;
+    std::shared_ptr<engine::Group> view_, front_, info_, buy_, price_, claimedLine_, badge_;
+    std::shared_ptr<engine::DisplayObject> background_, infoButton_, lock_, icon_;
+    std::shared_ptr<kit::TextObject> badgeText_, message_;
+    Side side_ = Side::Front;
+    bool limited_ = false, claimed_ = false, buyable_ = false, pressBlocker_ = false, destroyed_ = false;
+    double targetX_ = 0, targetY_ = 0;
+};

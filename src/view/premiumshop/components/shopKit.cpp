@@ -1,0 +1,27 @@
+#include "src/view/premiumshop/components/shopKit.h"
+
+#include <nlohmann/json.hpp>
+
+#include "src/view/premiumshop/manager.h"
+#include "utils/kit/TextKit.h"
+
+namespace shopKit {
+
+std::string themeColor(const char* name) {
+    const nlohmann::json& value = premiumShopManager->getThemeConfigValue(name);
+    return value.is_string() ? value.get<std::string>() : "ffffff";
+}
+
+std::shared_ptr<kit::TextObject> text(engine::Group* parent, const std::string& value, double size,
+                                      const std::string& hex, double x, double y, std::optional<double> maxWidth) {
+    kit::TextOption o;
+    o.text = value;
+    o.size = size;
+    o.color = hex;
+    o.x = x;
+    o.y = y;
+    o.maxWidth = maxWidth;
+    return kit::Utils::createTextOption(parent, o);
+}
+
+}  // namespace shopKit

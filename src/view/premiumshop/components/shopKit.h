@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/display/Forward.h"
+
+namespace kit {
+class TextObject;
+}
+
+// What the trophy shop's screen and cards share.
+namespace shopKit {
+
+// A colour setting of the running theme, white when the theme has none.
+std::string themeColor(const char* name);
+// A plain centred text at (x, y), shrunk to maxWidth when given.
+std::shared_ptr<kit::TextObject> text(engine::Group* parent, const std::string& value, double size,
+                                      const std::string& hex, double x, double y,
+                                      std::optional<double> maxWidth = {});
+
+}  // namespace shopKit

@@ -1,0 +1,140 @@
+#include "src/view/premiumshop/overlay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "engine/widgets/ScrollView.h"
+#include "src/data/vo/changedInfo.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/premiumshop/components/ShopItem.h"
+#include "src/view/premiumshop/components/shopKit.h"
+#include "src/view/premiumshop/manager.h"
+#include "utils/kit/Anim.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TimeKit.h"
+
+using namespace kit;
+using nlohmann::json;
+using shopKit::text;
+using shopKit::themeColor;
+
+namespace {
+
+constexpr double kListWidth = 800, kListHeight = 500, kListBelowCentre = 30;
+
+}  // namespace
+
+void PremiumShopOverlay::init(const OverlayParams& params) {
+    BaseOverlay::init(params);
+    present();
+    auto* group = content().get();
+    auto& shop = *premiumShopManager;
+    const std::string folder = shop.themeFolder();
+    _newImg(group, folder + "sc_shop_bg");
+    const bool perLocale = shop.getThemeConfigValue("MULTILANGUAGE_LOGO") == true;
+    auto logo = _newImg(group, folder + "sc_shop_logo" + (perLocale ? "_" + _locale() : std::string()));
+    logo->setY(-_screenHeight() / 2 + 50);
+    Anim::flash(logo, 0.7);
+    if (shop.getThemeConfigValue("TITLE") == true) text(group, S_("premiumshop.shop_title"), 16, "ffffff", 0, logo->y() + 40);
+    auto closeButton = Interface::createCloseButton(group, [] { uiManager->hideOverlay(); }, "common-v2/buttons/btn_close");
+    closeButton.view->setPosition(_screenWidth() / 2 - 25, -_screenHeight() / 2 + 25);
+
+    wallet_ = text(group, Utils::formatNumber(static_cast<double>(shop.getWallet())), 18, themeColor("COLOR1"), 0,
+                   logo->y() + 60);
+    wallet_->group()->setName(kWalletText);
+    _newImg(group, folder + "sc_shop_ico_cup")->setPosition(60, logo->y() + 60);
+
+    const auto end = shop.getCompositionEnd();
+    if (end && *end > 0) {
+        refresh_ = text(group, "", 13, themeColor("COLOR2"), 0, _screenHeight() / 2 - 20);
+        refresh_->group()->setName(kRefreshText);
+        setRefreshText();
+        tweenGroup()->timer(1000, [this] { setRefreshText(); }, -1);
+    }
+
+    scroll_ = engine::widgets::ScrollView::create(
+        group, {.x = 0, .y = kListBelowCentre, .width = kListWidth, .height = kListHeight, .verticalLocked = true,
+                .leftPadding = 1, .rightPadding = 1, .topPadding = 135, .bottomPadding = 5, .scrollBar = false});
+    const json& items = shop.getItems();
+    if (items.is_array()) {
+        for (const auto& item : items) {
+            auto card = makeCard(item);
+            place(*card, cards_.size());
+            cards_.push_back(card);
+        }
+    }
+    for (std::size_t i = 0; i < cards_.size(); ++i) cards_[i]->shine(100 * static_cast<std::int64_t>(i + 1));
+    connectionManager->addUpdateListener(kListener, [this](const changedInfo&) { updateData(); });
+}
+
+std::shared_ptr<ShopItem> PremiumShopOverlay::makeCard(const json& item) {
+    auto card = std::make_shared<ShopItem>(item, [this](const std::string& slug) { renew(slug); });
+    scroll_->insert(card->getView());
+    return card;
+}
+
+// Two rows filled column by column; one empty cell stays left of the first.
+void PremiumShopOverlay::place(ShopItem& card, std::size_t index) {
+    const double w = card.getWidth(), h = card.getHeight();
+    const double column = static_cast<double>(index / 2 + 1);
+    const double x = column * w + w / 2 - kListWidth / 2;
+    const double y = (index % 2 == 0 ? -h / 2 : h / 2);
+    card.setTarget(x, y);
+    scrollWidth_ = std::max(scrollWidth_, x + kListWidth / 2 + 1.5 * w);
+    scroll_->setScrollWidth(scrollWidth_);
+}
+
+void PremiumShopOverlay::renew(const std::string& slug) {
+    const auto it = std::find_if(cards_.begin(), cards_.end(), [&](const auto& c) { return c->getSlug() == slug; });
+    if (it == cards_.end()) return;
+    const auto index = static_cast<std::size_t>(it - cards_.begin());
+    (*it)->destroy();
+    const json& item = premiumShopManager->getItem(slug);
+    if (item.is_null()) {
+        cards_.erase(it);
+        return;
+    }
+    auto card = makeCard(item);
+    card->getView()->toBack();
+    place(*card, index);
+    card->shine(50);
+    cards_[index] = card;
+}
+
+void PremiumShopOverlay::setRefreshText() {
+    if (!refresh_) return;
+    // Once the time has run out the line shows zero, never a negative clock.
+    const double left = std::max(0.0, premiumShopManager->getCompositionEnd().value_or(0));
+    const std::string clock = Utils::timeToClockAndDay(static_cast<std::int64_t>(left));
+    refresh_->setText(S_("premiumshop.shop_refresh", {TextParam("timeleft", clock)}));
+}
+
+void PremiumShopOverlay::updateData() {
+    if (wallet_) wallet_->setText(Utils::formatNumber(static_cast<double>(premiumShopManager->getWallet())));
+    for (const auto& card : cards_) card->updateData();
+}
+
+void PremiumShopOverlay::destroy() {
+    if (connectionManager.exists()) connectionManager->removeUpdateListener(kListener);
+    for (const auto& card : cards_) card->destroy();
+    cards_.clear();
+    scroll_.reset();
+    wallet_.reset();
+    refresh_.reset();
+    scrollWidth_ = 0;
+    BaseOverlay::destroy();
+}
+
+void registerPremiumShopOverlay(OverlayRegistry& registry) {
+    registry.add(PremiumShopManager::kOverlay, [] { return std::make_shared<PremiumShopOverlay>(); });
+}

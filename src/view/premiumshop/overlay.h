@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "src/view/factory/base-overlay.h"
+
+class OverlayRegistry;
+class ShopItem;
+namespace engine::widgets {
+class ScrollView;
+}
+namespace kit {
+class TextObject;
+}
+
+// The trophy shop: the logo, the trophy wallet, the time until the items are
+// renewed and a sideways list of item cards in two rows.
+class PremiumShopOverlay : public BaseOverlay {
+public:
+    static constexpr const char* kListener = "premiumshop";
+    static constexpr const char* kWalletText = "premiumshop.wallet";
+    static constexpr const char* kRefreshText = "premiumshop.refresh";
+
+    void init(const OverlayParams& params) override;
+    void destroy() override;
+    // The wallet and every card again, on each change notification.
+    void updateData();
+
+    const std::vector<std::shared_ptr<ShopItem>>& cards() const { return cards_; }
+    const std::shared_ptr<kit::TextObject>& walletText() const { return wallet_; }
+    const std::shared_ptr<kit::TextObject>& refreshText() const { return refresh_; }
+    double scrollWidth() const { return scrollWidth_; }
+
+private:
+    std::shared_ptr<ShopItem> makeCard(const nlohmann::json& item);
+    void place(ShopItem& card, std::size_t index);
+    void renew(const std::string& slug);
+    void setRefreshText();
+
+    std::shared_ptr<engine::widgets::ScrollView> scroll_;
+    std::vector<std::shared_ptr<ShopItem>> cards_;
+    std::shared_ptr<kit::TextObject> wallet_, refresh_;
+    double scrollWidth_ = 0;
+};
+
+void registerPremiumShopOverlay(OverlayRegistry& registry);
