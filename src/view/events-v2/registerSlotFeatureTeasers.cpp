@@ -1,0 +1,16 @@
+#include "src/view/events-v2/registerSlotFeatureTeasers.h"
+
+#include <memory>
+#include <string>
+
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/level-vezevid/GameViewTeaserClass.h"
+
+void registerSlotFeatureTeasers(OverlayRegistry& /*overlays*/, TeaserClassRegistry& teasers) {
+    teasers.addGameView("level-vezevid", [](const std::string& slug, GameViewFrameClass& frame) {
+        return std::make_shared<GameViewTeaserLevelVezevid>(slug, &frame);
+    });
+    teasers.add("level-vezevid", TeaserKind::GameViewMini,
+                [](const std::string& slug) { return std::make_shared<GameViewMiniTeaserLevelVezevid>(slug); });
+}
