@@ -14,5 +14,6 @@ glimmora_add_test(NAME live_events_test
     events/MainBarTeasersTest.cpp
     events/MainBarMembersTest.cpp
     events/LevelGoalTeaserTest.cpp
+    events/ScrapbookBoardTeaserTest.cpp
     events/LeaderboardTest.cpp
   LIBS system_shell net_test_server)

@@ -6,8 +6,10 @@
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/level-vezevid/GameViewTeaserClass.h"
+#include "src/view/events-v2/oktoberfest2018/GameViewTeaserClass.h"
+#include "src/view/events-v2/oktoberfest2018/helpteaser-overlay.h"
 
-void registerSlotFeatureTeasers(OverlayRegistry& /*overlays*/, TeaserClassRegistry& teasers) {
+void registerSlotFeatureTeasers(OverlayRegistry& overlays, TeaserClassRegistry& teasers) {
     teasers.addGameView("level-vezevid", [](const std::string& slug, GameViewFrameClass& frame) {
         return std::make_shared<GameViewTeaserLevelVezevid>(slug, &frame);
     });
