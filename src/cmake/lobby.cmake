@@ -90,6 +90,7 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/oktoberfest2018/GameViewTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/oktoberfest2018/helpteaser-overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scrapbook/oktoberfest2018-sb/intro.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/ramses-bug/GameViewTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/registerSlotFeatureTeasers.cpp
 )
 glimmora_system_library(lobby LAYER 40 SOURCES ${_lobby_sources} LINKS system_screens system_services system_base engine)

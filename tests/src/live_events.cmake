@@ -15,5 +15,6 @@ glimmora_add_test(NAME live_events_test
     events/MainBarMembersTest.cpp
     events/LevelGoalTeaserTest.cpp
     events/ScrapbookBoardTeaserTest.cpp
+    events/BugCollectionTeaserTest.cpp
     events/LeaderboardTest.cpp
   LIBS system_shell net_test_server)

@@ -8,6 +8,7 @@
 #include "src/view/events-v2/level-vezevid/GameViewTeaserClass.h"
 #include "src/view/events-v2/oktoberfest2018/GameViewTeaserClass.h"
 #include "src/view/events-v2/oktoberfest2018/helpteaser-overlay.h"
+#include "src/view/events-v2/ramses-bug/GameViewTeaserClass.h"
 
 void registerSlotFeatureTeasers(OverlayRegistry& overlays, TeaserClassRegistry& teasers) {
     teasers.addGameView("level-vezevid", [](const std::string& slug, GameViewFrameClass& frame) {
