@@ -16,4 +16,14 @@ void registerSlotFeatureTeasers(OverlayRegistry& overlays, TeaserClassRegistry& 
     });
     teasers.add("level-vezevid", TeaserKind::GameViewMini,
                 [](const std::string& slug) { return std::make_shared<GameViewMiniTeaserLevelVezevid>(slug); });
+    // The scrapbook board has no flag: the minimised bar leaves it out.
+    teasers.addGameView(GameViewTeaserOktoberfest2018::kFolder, [](const std::string& slug, GameViewFrameClass& frame) {
+        return std::make_shared<GameViewTeaserOktoberfest2018>(slug, &frame);
+    });
+    registerOktoberfest2018HelpOverlay(overlays);
+    teasers.addGameView("ramses-bug", [](const std::string& slug, GameViewFrameClass& frame) {
+        return std::make_shared<GameViewTeaserVivudaDar>(slug, &frame);
+    });
+    teasers.add("ramses-bug", TeaserKind::GameViewMini,
+                [](const std::string& slug) { return std::make_shared<GameViewMiniTeaserVivudaDar>(slug); });
 }

@@ -16,8 +16,11 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/level-vezevid/GameViewTeaserClass.h"
+#include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/factory/base-overlay.h"
 #include "tests/src/events/RemotePicturesTest.h"
 #include "utils/kit/TextKit.h"
@@ -182,4 +185,19 @@ TEST_F(LevelGoalTeaserTest, AnUnknownSlugShowsThePanelsWithoutAGoal) {
     EXPECT_EQ(linesWith("level-goal teaser without a known step"), 1u);
     connectionManager->_dispatchChangeEvent(true);
     EXPECT_FALSE(panel->goal());
+}
+
+TEST_F(LevelGoalTeaserTest, TheFeatureFoldersRegisterTheirPanelsAndFlags) {
+    TeaserClassRegistry teasers;
+    registerSlotFeatureTeasers(uiManager->overlays(), teasers);
+    struct Case {
+        const char* folder;
+        bool flag;
+    };
+    for (const Case c : {Case{"level-vezevid", true}, Case{"oktoberfest2018", false}, Case{"ramses-bug", true}}) {
+        SCOPED_TRACE(c.folder);
+        EXPECT_TRUE(teasers.contains(c.folder, TeaserKind::GameView));
+        EXPECT_EQ(teasers.contains(c.folder, TeaserKind::GameViewMini), c.flag);
+    }
+    EXPECT_TRUE(uiManager->overlays().contains("src.view.events-v2.oktoberfest2018.helpteaser-overlay"));
 }

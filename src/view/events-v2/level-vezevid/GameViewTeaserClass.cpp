@@ -61,16 +61,11 @@ void GameViewTeaserLevelVezevid::loadAssets() {
         engine::log::warn("level-goal teaser without a known step: " + slug);
         unknownLogged_ = true;
     }
-    const auto& record = getConfig() ? *getConfig() : nlohmann::json::object();
-    const bool localised = jr::getBool(record, "multilanguage_logo", false, "TeaserRecord");
-    const std::string locale = localised ? "_" + localizationManager->getLocaleShort() : "";
     auto list = BulkImageList::create();
     auto add = [&](const std::string& key, const std::string& file) -> ImageBufferItem& {
-        auto& entry = (*list)[key];
-        entry.url = ingamePath(file);
-        return entry;
+        return addIngame(*list, key, file);
     };
-    add("logo", "logo/logo" + locale + ".png");
+    add("logo", logoFile());
     add("bg_count", "bg_count.png");
     add("btn_info", "btn_info.png");
     add("bar_fill", "bar_fill.png").cache = false;

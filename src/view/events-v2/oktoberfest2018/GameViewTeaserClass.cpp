@@ -35,28 +35,17 @@ std::string upper(std::string text) {
     return text;
 }
 
-// Listener tags of one panel: two panels never take each other's.
-std::string nextInstanceTag() {
-    static int made = 0;
-    return "#" + std::to_string(++made);
-}
-
 }  // namespace
 
 GameViewTeaserOktoberfest2018::GameViewTeaserOktoberfest2018(std::string teaserSlug, GameViewFrameClass* frame)
-    : GameViewBaseClass(std::move(teaserSlug), frame), instanceTag_(nextInstanceTag()) {}
+    : GameViewBaseClass(std::move(teaserSlug), frame), instanceTag_(newInstanceTag()) {}
 
 void GameViewTeaserOktoberfest2018::loadAssets() {
-    const auto& record = getConfig() ? *getConfig() : nlohmann::json::object();
-    const bool localised = jr::getBool(record, "multilanguage_logo", false, "TeaserRecord");
-    const std::string locale = localised ? "_" + localizationManager->getLocaleShort() : "";
     auto list = BulkImageList::create();
     auto add = [&](const std::string& key, const std::string& file) -> ImageBufferItem& {
-        auto& entry = (*list)[key];
-        entry.url = ingamePath(file);
-        return entry;
+        return addIngame(*list, key, file);
     };
-    add("logo", "logo/logo" + locale + ".png");
+    add("logo", logoFile());
     for (const char* key : {"bg_counter", "bg_amount", "icon_check", "btn_event", "btn_info", "lifebar_bg",
                             "lifebar_green"}) {
         add(key, std::string(key) + ".png");

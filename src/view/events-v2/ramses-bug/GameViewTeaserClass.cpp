@@ -29,12 +29,6 @@ constexpr const char* kGloss = "common-v2/fx/shop_big_gloss";
 constexpr const char* kCircleMask = "assets/masks/player_img_mask.png";
 constexpr double kCircleMaskScale = 0.36;
 
-// Listener tags of one panel: two panels never take each other's.
-std::string nextInstanceTag() {
-    static int made = 0;
-    return "#" + std::to_string(++made);
-}
-
 // A cached file of the list as the mask of target, at the asset mask scale.
 void maskWith(BulkImageList& list, const char* key, engine::DisplayObject& target) {
     auto* entry = list.find(key);
@@ -50,13 +44,12 @@ void maskWith(BulkImageList& list, const char* key, engine::DisplayObject& targe
 }  // namespace
 
 GameViewTeaserVivudaDar::GameViewTeaserVivudaDar(std::string teaserSlug, GameViewFrameClass* frame)
-    : GameViewBaseClass(std::move(teaserSlug), frame), instanceTag_(nextInstanceTag()) {}
+    : GameViewBaseClass(std::move(teaserSlug), frame), instanceTag_(newInstanceTag()) {}
 
 void GameViewTeaserVivudaDar::loadAssets() {
     auto list = BulkImageList::create();
     auto add = [&](const std::string& key, const std::string& file, bool cache = true) -> ImageBufferItem& {
-        auto& entry = (*list)[key];
-        entry.url = ingamePath(file);
+        auto& entry = addIngame(*list, key, file);
         entry.cache = cache;
         return entry;
     };
