@@ -87,6 +87,13 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/scrapbook-impl-2/MainBarTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/generic-collect/MainBarTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/registerMainBarTeasers.cpp
+  # the feature panels beside the slot
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/level-vezevid/GameViewTeaserClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/oktoberfest2018/GameViewTeaserClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/oktoberfest2018/helpteaser-overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scrapbook/oktoberfest2018-sb/intro.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/ramses-bug/GameViewTeaserClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/registerSlotFeatureTeasers.cpp
 )
 glimmora_system_library(lobby LAYER 40 SOURCES ${_lobby_sources} LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES lobby)

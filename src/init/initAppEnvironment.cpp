@@ -101,6 +101,7 @@
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/components/registerLobbyTeasers.h"
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
+#include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/jackpotwheel/bet-overlay.h"
@@ -286,6 +287,7 @@ void InitAppEnvironment::createGlobals() {
              registerGenericLayerOverlay(registry);
              registerDefaultEventScreens(registry, *teaserClasses);
              registerMainBarTeasers(*teaserClasses);
+             registerSlotFeatureTeasers(registry, *teaserClasses);
              installNotificationLayer();
              registerLeagueBanner(*bannerViews);
              registerAdScreens(registry);

@@ -92,6 +92,15 @@ std::int64_t ScrapbookEventManager::getActiveFieldId() const {
     return lastComplete;
 }
 
+std::int64_t ScrapbookEventManager::getFirstNonCollectedGroupId() const {
+    if (!collection_) return -1;
+    for (const auto* group : inPositions(jr::field(*collection_, "groups"))) {
+        const double status = numberOf(*group, "status");
+        if (status == 1 || status == 2) return jr::wholeNumber(numberOf(*group, "configId"));
+    }
+    return -1;
+}
+
 double ScrapbookEventManager::getTotalFieldPartsByStageId(std::int64_t stageId) const {
     return numberOf(getStage(stageId), "partsGroup");
 }

@@ -53,6 +53,10 @@ public:
     // The first group collecting (status 1), else the last complete one
     // (status 2), else 0.
     std::int64_t getActiveFieldId() const;
+    // The first group still open (status 1 or 2); -1 when none is.
+    std::int64_t getFirstNonCollectedGroupId() const;
+    // The first stage still open (status 1 or 2); -1 when none is.
+    std::int64_t getFirstNonCollectedStageId() const { return getActiveStageId(); }
     // The parts one group of that stage needs; 0 for an unknown stage.
     double getTotalFieldPartsByStageId(std::int64_t stageId) const;
     // The group's state; null when no group has that id.

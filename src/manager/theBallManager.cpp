@@ -19,6 +19,7 @@ void TheBallManager::init() {
 void TheBallManager::reset() {
     record("reset");
     balls_ = 0;
+    progress_ = 0;
 }
 
 void TheBallManager::onSocketMessage(const nlohmann::json& message) {
@@ -26,8 +27,15 @@ void TheBallManager::onSocketMessage(const nlohmann::json& message) {
     const auto& collected = engine::json::field(payload, "ballsCollected");
     if (!collected.is_number_integer() || collected.get<std::int64_t>() <= balls_) return;
     balls_ = static_cast<int>(collected.get<std::int64_t>());
+    listeners_.notify();
     // Through the queue: it waits behind a banner on screen.
     dataManager->saveMotificationDataVO(notificationDataVO::newCustom(
         "vivudaDar", nlohmann::json::object(), [](const JsonBox&) { theBallManager->openBallBoard(); }));
     bannerQueueLink->showWaiting(1);
+}
+
+void TheBallManager::setBallData(int balls, int progress) {
+    balls_ = balls;
+    progress_ = progress;
+    listeners_.notify();
 }

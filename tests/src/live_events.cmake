@@ -13,5 +13,8 @@ glimmora_add_test(NAME live_events_test
     events/GameViewTeasersTest.cpp
     events/MainBarTeasersTest.cpp
     events/MainBarMembersTest.cpp
+    events/LevelGoalTeaserTest.cpp
+    events/ScrapbookBoardTeaserTest.cpp
+    events/BugCollectionTeaserTest.cpp
     events/LeaderboardTest.cpp
   LIBS system_shell net_test_server)

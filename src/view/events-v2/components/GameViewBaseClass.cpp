@@ -8,7 +8,9 @@
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/assetManager.h"
+#include "src/manager/assetManager/BulkRemoteImages.h"
 #include "src/manager/eventManager.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
 #include "utils/kit/Globals.h"
 
@@ -25,6 +27,23 @@ std::string GameViewBaseClass::ingamePath(const std::string& file) const {
         assetSlug = engine::json::getString(*params_, "theme", slug, "TeaserRecord");
     }
     return "events/" + assetSlug + "/ingame/" + file;
+}
+
+ImageBufferItem& GameViewBaseClass::addIngame(BulkImageList& list, const std::string& key,
+                                             const std::string& file) const {
+    auto& entry = list[key];
+    entry.url = ingamePath(file);
+    return entry;
+}
+
+std::string GameViewBaseClass::logoFile() const {
+    const bool localised = params_ && engine::json::getBool(*params_, "multilanguage_logo", false, "TeaserRecord");
+    return "logo/logo" + (localised ? "_" + localizationManager->getLocaleShort() : std::string()) + ".png";
+}
+
+std::string GameViewBaseClass::newInstanceTag() {
+    static int made = 0;
+    return "#" + std::to_string(++made);
 }
 
 void GameViewBaseClass::inView(bool state) {

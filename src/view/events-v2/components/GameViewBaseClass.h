@@ -11,6 +11,7 @@
 #include "src/view/events-v2/components/TeaserPictureLoad.h"
 
 struct BulkImageList;
+struct ImageBufferItem;
 class GameViewFrameClass;
 
 // The wide panel of an event beside the running slot. Nothing loads until the
@@ -57,6 +58,13 @@ protected:
 
     // "events/" + theme (else slug) + "/ingame/" + file.
     std::string ingamePath(const std::string& file) const;
+    // Adds the in-game picture `file` under `key` to the list.
+    ImageBufferItem& addIngame(BulkImageList& list, const std::string& key, const std::string& file) const;
+    // "logo/logo.png", or "logo/logo_<short locale>.png" when the record
+    // has multilanguage_logo.
+    std::string logoFile() const;
+    // A tag no other panel has, for listeners on shared managers.
+    static std::string newInstanceTag();
     std::string imageSuffix() const;
 
     // Creates content with a spinner and loads the list; the completed list

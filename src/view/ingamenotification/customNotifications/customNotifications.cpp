@@ -20,6 +20,7 @@
 #include "src/view/ingamenotification/customNotifications/tresureCardNewCardNotification.h"
 #include "src/view/ingamenotification/customNotifications/vivudaDarNotification.h"
 #include "src/view/ingamenotification/notificationLayer.h"
+#include "src/view/events-v2/scrapbook-livestream/livestream-notification.h"
 
 namespace {
 std::string pathOf(const char* type) {
@@ -42,6 +43,7 @@ void registerCustomBannerViews(BannerViewRegistry& registry) {
     registry.add(pathOf("roadtovegasv2Info"), [] { return RoadtovegasV2InfoNotification::create(); });
     registry.add(pathOf("thermometerEvent"), [] { return ThermometerEventNotification::create(); });
     registry.add(pathOf("tresureCardNewCard"), [] { return TresureCardNewCardNotification::create(); });
+    registerLivestreamNotification(registry);
 }
 
 void linkFeatureBanners() {

@@ -1,0 +1,260 @@
+#include "src/view/events-v2/oktoberfest2018/GameViewTeaserClass.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/assetManager/BulkRemoteImages.h"
+#include "src/manager/datamanager/JsonValues.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/scrapbookEventManager.h"
+#include "src/manager/teaserManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/events-v2/wm2018-ziverid/ziveridManager.h"
+#include "utils/kit/Anim.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+namespace jr = engine::json;
+
+namespace {
+
+constexpr const char* kCollectTimer = "animcollect";
+constexpr const char* kLoaderBack = "common-v2/loader_bg";
+constexpr const char* kLoaderRotator = "common-v2/loader_rotator";
+
+std::string upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+}  // namespace
+
+GameViewTeaserOktoberfest2018::GameViewTeaserOktoberfest2018(std::string teaserSlug, GameViewFrameClass* frame)
+    : GameViewBaseClass(std::move(teaserSlug), frame), instanceTag_(newInstanceTag()) {}
+
+void GameViewTeaserOktoberfest2018::loadAssets() {
+    auto list = BulkImageList::create();
+    auto add = [&](const std::string& key, const std::string& file) -> ImageBufferItem& {
+        return addIngame(*list, key, file);
+    };
+    add("logo", logoFile());
+    for (const char* key : {"bg_counter", "bg_amount", "icon_check", "btn_event", "btn_info", "lifebar_bg",
+                            "lifebar_green"}) {
+        add(key, std::string(key) + ".png");
+    }
+    add("btn_collect", "btn_collect.png").cache = false;
+    add("abtestnoziverid", "AB-test-2.png");
+    GameViewBaseClass::loadAssets(ingamePath("bg.png"), std::move(list));
+}
+
+std::shared_ptr<engine::Group> GameViewTeaserOktoberfest2018::tapArea(const std::shared_ptr<engine::DisplayObject>& object,
+                                                                      const char* action) {
+    std::weak_ptr<Teaser> weak = weak_from_this();
+    const bool info = std::string(action) == "infoteaser";
+    auto button = kit::TouchGroupButton::create(object, [weak, info] {
+        auto self = weak.lock();
+        if (!self || self->isDestroyed()) return;
+        if (info) {
+            teaserManager->touchOnTeaserSimple("infoteaser", self->slug);
+        } else {
+            teaserManager->touchOnTeaserSimple("scrapbook", "");
+        }
+    });
+    return button->view();
+}
+
+void GameViewTeaserOktoberfest2018::onAssetsComplete(BulkImageList& list) {
+    GameViewBaseClass::onAssetsComplete(list);
+    if (!content()) return;
+    if (auto* logo = list.find("logo"); logo && logo->group) {
+        auto view = tapArea(logo->group, "infoteaser");
+        content()->insert(view);
+        view->setY(-80);
+    }
+    if (auto* info = list.find("btn_info"); info && info->group) {
+        infoButton_ = tapArea(info->group, "infoteaser");
+        content()->insert(infoButton_);
+        infoButton_->setPosition(45, -85);
+    }
+    buildTaskPanel(list);
+    std::weak_ptr<Teaser> weak = weak_from_this();
+    scrapbookEventManager->addUpdateListener(scrapbookTag(), [weak, tag = scrapbookTag()](double, double) {
+        auto self = std::static_pointer_cast<GameViewTeaserOktoberfest2018>(weak.lock());
+        if (!self || self->isDestroyed()) return scrapbookEventManager->removeUpdateListener(tag);
+        self->updateScrapbook();
+    });
+    listeningScrapbook_ = true;
+    if (scrapbookEventManager->hasCollectionActive()) updateScrapbook();
+    buildBuddy(list);
+    if (ziveridManager.exists()) {
+        ziveridManager->addUpdateListener(buddyTag(), [weak, tag = buddyTag()] {
+            auto self = std::static_pointer_cast<GameViewTeaserOktoberfest2018>(weak.lock());
+            if (!self || self->isDestroyed()) return ziveridManager->removeUpdateListener(tag);
+            self->updateBuddy();
+        });
+        listeningBuddy_ = true;
+        if (ziveridManager->updated != 0) updateBuddy();
+    }
+    if (auto* event = list.find("btn_event"); event && event->group) {
+        eventButton_ = tapArea(event->group, "scrapbook");
+        content()->insert(eventButton_);
+        eventButton_->setY(85);
+        kit::Utils::createTextOption(eventButton_.get(), {.text = kit::S_("oktoberfest2018_sb.menu_event"), .size = 10,
+                                                          .font = FNT->bold(), .color = "FFFFFF", .maxWidth = 80});
+    }
+    if (panel_) content()->insert(panel_);  // the task panel in front
+}
+
+void GameViewTeaserOktoberfest2018::buildTaskPanel(BulkImageList& list) {
+    panel_ = kit::_newGrp(content());
+    panel_->setY(-20);
+    if (auto* bg = list.find("bg_counter"); bg && bg->group) panel_->insert(bg->group);
+    taskText_ = kit::Utils::createTextOption(panel_.get(), {.text = "", .size = 9, .font = FNT->numberCondensed(),
+                                                            .color = "FFFFFF", .x = 15, .maxAreaWidth = 60});
+    symbolSlot_ = kit::_newGrp(panel_);
+    symbolSlot_->setX(-30);
+    auto plate = kit::_newGrp(panel_);
+    plate->setPosition(-30, 22);
+    if (auto* amount = list.find("bg_amount"); amount && amount->group) plate->insert(amount->group);
+    counter_ = kit::Utils::createTextOption(plate.get(), {.text = "10", .size = 10, .font = FNT->numberCondensed(),
+                                                          .color = "FFFFFF"});
+    if (auto* check = list.find("icon_check"); check && check->group) {
+        check_ = check->group;
+        plate->insert(check_);
+        check_->setVisible(false);
+    }
+    if (auto* button = list.find("btn_collect"); button && button->group) {
+        collectImage_ = button->group;
+        collect_ = tapArea(collectImage_, "scrapbook");
+        panel_->insert(collect_);
+        collect_->setPosition(15, 20);
+        kit::Utils::createTextOption(collect_.get(), {.text = kit::S_("oktoberfest2018_sb.collect_now"), .size = 10,
+                                                      .font = FNT->bold(), .color = "FFFFFF", .maxWidth = 60});
+        collect_->setVisible(false);
+    }
+}
+
+void GameViewTeaserOktoberfest2018::buildBuddy(BulkImageList& list) {
+    auto area = kit::_newGrp();
+    if (auto* none = list.find("abtestnoziverid"); none && none->group) {
+        noBuddy_ = none->group;
+        area->insert(noBuddy_);
+    }
+    buddy_ = kit::_newGrp(area);
+    illuSlot_ = kit::_newGrp(buddy_);
+    auto life = kit::_newGrp(buddy_);
+    life->setY(30);
+    if (auto* frame = list.find("lifebar_bg"); frame && frame->group) life->insert(frame->group);
+    if (auto* fill = list.find("lifebar_green"); fill && fill->group) {
+        lifeFill_ = fill->group;
+        lifeWindow_ = engine::Container::create(life.get(), lifeFill_->width(), lifeFill_->height());
+        lifeWindow_->insert(lifeFill_);
+        placeLife(0);
+    }
+    moodText_ = kit::Utils::createTextOption(buddy_.get(), {.text = "", .size = 9, .font = FNT->bold(),
+                                                            .color = "FFFFFF", .y = 42, .maxWidth = 80});
+    buddy_->setVisible(false);
+    auto view = tapArea(area, "scrapbook");
+    content()->insert(view);
+    view->setY(45);
+}
+
+void GameViewTeaserOktoberfest2018::updateScrapbook() {
+    auto& scrapbook = *scrapbookEventManager;
+    const std::int64_t field = scrapbook.getFirstNonCollectedGroupId();
+    const std::int64_t stage = scrapbook.getFirstNonCollectedStageId();
+    const double need = scrapbook.getTotalFieldPartsByStageId(stage);
+    const auto& record = scrapbook.getFieldDataById(field);
+    if (field == -1 || record.is_null()) return;
+    const double parts = jsonvalues::toNumber(jr::field(record, "parts")).value_or(0);
+    const auto needed = jr::wholeNumber(need);
+    if (taskText_) {
+        taskText_->setText(kit::S_("oktoberfest2018_sb.task",
+                                   {{"amount", needed},
+                                    {"item", kit::S_("oktoberfest2018_sb.board_field_" + std::to_string(field))}}));
+    }
+    if (counter_) counter_->setText(std::to_string(jr::wholeNumber(parts)));
+    if (field != currentfieldId_) showSymbol(field);
+    const bool full = parts == need;
+    if (full) {
+        std::weak_ptr<engine::DisplayObject> image = collectImage_;
+        tweenGroup()->timerId(kCollectTimer, kCollectFlashMs, [image] {
+            if (auto i = image.lock()) kit::Anim::fadeInFlash(i, 0.3);
+        }, 0);
+    } else {
+        tweenGroup()->stopIdTimer(kCollectTimer);
+    }
+    if (collect_) collect_->setVisible(full);
+    if (check_) check_->setVisible(full);
+    if (counter_) counter_->group()->setVisible(!full);
+}
+
+void GameViewTeaserOktoberfest2018::showSymbol(std::int64_t fieldId) {
+    currentfieldId_ = fieldId;
+    if (symbolRemote_) symbolRemote_->destroy();
+    symbolRemote_ = kit::RemoteSourceImage::create(
+        {.url = ingamePath("collectable/" + std::to_string(fieldId) + ".png"), .fromContentServer = true});
+    symbolSlot_->insert(symbolRemote_->getDisplayGroup());
+}
+
+void GameViewTeaserOktoberfest2018::updateBuddy() {
+    auto& buddy = *ziveridManager;
+    const bool has = buddy.hasZiverid();
+    if (buddy_) buddy_->setVisible(has);
+    if (noBuddy_) noBuddy_->setVisible(!has);
+    placeLife(buddy.getProgress());
+    const int mood = buddy.getMood();
+    if (mood_ == mood) return;
+    mood_ = mood;
+    if (moodText_) moodText_->setText(upper(kit::S_("oktoberfest2018_sb.moodtext" + std::to_string(mood))));
+    showIllustration(mood);
+}
+
+// The fill's left part, the life's share of its width, shows.
+void GameViewTeaserOktoberfest2018::placeLife(double life) {
+    if (!lifeFill_ || !lifeWindow_) return;
+    const double rest = lifeFill_->width() * (1 - std::clamp(life, 0.0, 100.0) / 100);
+    lifeFill_->setX(rest);
+    lifeWindow_->setX(-rest);
+}
+
+void GameViewTeaserOktoberfest2018::showIllustration(int mood) {
+    if (illu_) illu_->destroy();
+    if (illuSpinner_) illuSpinner_->removeSelf();
+    illuSpinner_ = kit::_newGrp(illuSlot_);
+    kit::_newImg(illuSpinner_, kLoaderBack);
+    std::weak_ptr<engine::DisplayObject> rotator = kit::_newImg(illuSpinner_, kLoaderRotator);
+    const auto turn = tweenGroup()->timer(500, [this, rotator] {
+        if (auto r = rotator.lock()) tweenGroup()->to(r, {.rotation = 180, .relative = true, .timeMs = 500});
+    }, 0, true);
+    std::weak_ptr<Teaser> weak = weak_from_this();
+    std::weak_ptr<engine::Group> spinner = illuSpinner_;
+    illu_ = kit::RemoteSourceImage::create(
+        {.url = ingamePath("illu_" + std::to_string(mood) + ".png"),
+         .onLoaded = [weak, spinner, turn](kit::RemoteSourceImage&) {
+             auto self = std::static_pointer_cast<GameViewTeaserOktoberfest2018>(weak.lock());
+             if (!self || self->isDestroyed()) return;
+             self->tweenGroup()->stopTimer(turn);
+             if (auto s = spinner.lock()) s->removeSelf();
+         },
+         .fromContentServer = true});
+    illuSlot_->insert(illu_->getDisplayGroup());
+}
+
+void GameViewTeaserOktoberfest2018::destroy() {
+    if (isDestroyed()) return;
+    if (listeningScrapbook_ && scrapbookEventManager.exists()) scrapbookEventManager->removeUpdateListener(scrapbookTag());
+    if (listeningBuddy_ && ziveridManager.exists()) ziveridManager->removeUpdateListener(buddyTag());
+    listeningScrapbook_ = listeningBuddy_ = false;
+    if (symbolRemote_) symbolRemote_->destroy();
+    if (illu_) illu_->destroy();
+    GameViewBaseClass::destroy();
+}

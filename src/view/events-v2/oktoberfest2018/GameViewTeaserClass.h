@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "src/view/events-v2/components/GameViewBaseClass.h"
+
+namespace kit {
+class RemoteSourceImage;
+class TextObject;
+}
+
+// The scrapbook board beside the slot: the field being collected (its
+// collectable, the task and the parts found), a collect button once the
+// field is full, and the buddy's illustration, life bar and mood. Taps lead
+// to the scrapbook or the event's help.
+class GameViewTeaserOktoberfest2018 : public GameViewBaseClass {
+public:
+    static constexpr const char* kModule = "src.view.events-v2.oktoberfest2018.GameViewTeaserClass";
+    static constexpr const char* kFolder = "oktoberfest2018";
+    static constexpr std::int64_t kCollectFlashMs = 1500;
+
+    GameViewTeaserOktoberfest2018(std::string teaserSlug, GameViewFrameClass* frame);
+
+    void destroy() override;
+
+    // What is shown (tests read these).
+    std::int64_t currentFieldId() const { return currentfieldId_; }
+    const std::shared_ptr<kit::RemoteSourceImage>& symbol() const { return symbolRemote_; }
+    const std::shared_ptr<kit::RemoteSourceImage>& illustration() const { return illu_; }
+    const std::shared_ptr<kit::TextObject>& taskText() const { return taskText_; }
+    const std::shared_ptr<kit::TextObject>& counter() const { return counter_; }
+    const std::shared_ptr<kit::TextObject>& moodText() const { return moodText_; }
+    const std::shared_ptr<engine::DisplayObject>& check() const { return check_; }
+    const std::shared_ptr<engine::Group>& collectButton() const { return collect_; }
+    const std::shared_ptr<engine::Group>& buddy() const { return buddy_; }
+    const std::shared_ptr<engine::DisplayObject>& noBuddy() const { return noBuddy_; }
+    const std::shared_ptr<engine::Group>& eventButton() const { return eventButton_; }
+    const std::shared_ptr<engine::Group>& infoButton() const { return infoButton_; }
+    const std::shared_ptr<engine::DisplayObject>& lifeFill() const { return lifeFill_; }
+    const std::shared_ptr<engine::Group>& illustrationSpinner() const { return illuSpinner_; }
+    std::string scrapbookTag() const { return "scrapbook-sbgamebar" + instanceTag_; }
+    std::string buddyTag() const { return "gameviewteaser-wmziverid" + instanceTag_; }
+
+protected:
+    void loadAssets() override;
+    void onAssetsComplete(BulkImageList& list) override;
+
+private:
+    void buildTaskPanel(BulkImageList& list);
+    void buildBuddy(BulkImageList& list);
+    void updateScrapbook();
+    void updateBuddy();
+    void showSymbol(std::int64_t fieldId);
+    void showIllustration(int mood);
+    void placeLife(double life);
+    std::shared_ptr<engine::Group> tapArea(const std::shared_ptr<engine::DisplayObject>& object, const char* action);
+
+    std::string instanceTag_;
+    std::int64_t currentfieldId_ = -1;
+    std::optional<int> mood_;
+    bool listeningScrapbook_ = false, listeningBuddy_ = false;
+    std::shared_ptr<kit::RemoteSourceImage> symbolRemote_, illu_;
+    std::shared_ptr<kit::TextObject> taskText_, counter_, moodText_;
+    std::shared_ptr<engine::DisplayObject> check_, collectImage_, noBuddy_, lifeFill_;
+    std::shared_ptr<engine::Group> panel_, symbolSlot_, collect_, buddy_, illuSlot_, illuSpinner_, lifeWindow_,
+        eventButton_, infoButton_;
+};

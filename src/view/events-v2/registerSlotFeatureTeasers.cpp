@@ -1,0 +1,29 @@
+#include "src/view/events-v2/registerSlotFeatureTeasers.h"
+
+#include <memory>
+#include <string>
+
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/level-vezevid/GameViewTeaserClass.h"
+#include "src/view/events-v2/oktoberfest2018/GameViewTeaserClass.h"
+#include "src/view/events-v2/oktoberfest2018/helpteaser-overlay.h"
+#include "src/view/events-v2/ramses-bug/GameViewTeaserClass.h"
+
+void registerSlotFeatureTeasers(OverlayRegistry& overlays, TeaserClassRegistry& teasers) {
+    teasers.addGameView("level-vezevid", [](const std::string& slug, GameViewFrameClass& frame) {
+        return std::make_shared<GameViewTeaserLevelVezevid>(slug, &frame);
+    });
+    teasers.add("level-vezevid", TeaserKind::GameViewMini,
+                [](const std::string& slug) { return std::make_shared<GameViewMiniTeaserLevelVezevid>(slug); });
+    // The scrapbook board has no flag: the minimised bar leaves it out.
+    teasers.addGameView(GameViewTeaserOktoberfest2018::kFolder, [](const std::string& slug, GameViewFrameClass& frame) {
+        return std::make_shared<GameViewTeaserOktoberfest2018>(slug, &frame);
+    });
+    registerOktoberfest2018HelpOverlay(overlays);
+    teasers.addGameView("ramses-bug", [](const std::string& slug, GameViewFrameClass& frame) {
+        return std::make_shared<GameViewTeaserVivudaDar>(slug, &frame);
+    });
+    teasers.add("ramses-bug", TeaserKind::GameViewMini,
+                [](const std::string& slug) { return std::make_shared<GameViewMiniTeaserVivudaDar>(slug); });
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+class OverlayRegistry;
+class TeaserClassRegistry;
+
+// The panels and flags of the feature events beside the running slot (level
+// goal, scrapbook board, bug collection) and their help layers.
+void registerSlotFeatureTeasers(OverlayRegistry& overlays, TeaserClassRegistry& teasers);
