@@ -209,6 +209,7 @@ void OfferManager::setLastOfferData(const json& data) {
 
 void OfferManager::checkGameSpinOffer() {
     ++spinOfferChecks;
+    engine::log::debug("offerManager.checkGameSpinOffer");
     const auto& rate = FeatureConfigManager::getValue(kFeature, "spincount-show-rate");
     if (!rate.is_number()) return;
     const auto every = static_cast<std::int64_t>(rate.get<double>());

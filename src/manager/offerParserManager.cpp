@@ -144,6 +144,10 @@ void OfferParserManager::showOffer() {
 void OfferParserManager::hideOffer() {
     if (!offerVisible) return;
     ++hides;
+    setHidden();
+}
+
+void OfferParserManager::setHidden() {
     callListener(ACTION_HIDE_OFFER);
     offerVisible = false;
     checkOfferWebviewState();
@@ -152,7 +156,7 @@ void OfferParserManager::hideOffer() {
 void OfferParserManager::refreshView() {
     ++refreshes;
     if (!offerVisible) return;
-    hideOffer();
+    setHidden();
     // A layout needs data to build: with the data dropped the layer stays hidden.
     if (hasData()) showOffer();
 }

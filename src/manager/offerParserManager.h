@@ -87,6 +87,8 @@ public:
 
 private:
     void storeReply(const nlohmann::json& reply);
+    // The hide itself; `hides` counts only the hides that are not part of a rebuild.
+    void setHidden();
     std::unique_ptr<nlohmann::json> data_;
     std::map<std::string, std::function<void(const std::string&)>> listeners_;
 };
