@@ -252,3 +252,24 @@ TEST_F(OfferManagerTest, EveryNthSpinAsksForTheConfiguredSlug) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OfferManagerTest, TheCartAbandonmentDrawFollowsTheConfiguredShareAndTheBlockTest) {
+    reply("offers/afterOffer", layerReply("https://pages.test/cart", "cart"));
+    for (int share : {0, 100}) {
+        withOfferSettings(json::object(), {{"offer", {{"cart_abandonment", {{"percentage", share}}}}}});
+        offerManager->init();
+        offerManager->showOfferCartAbandonment();
+    }
+    ASSERT_TRUE(waitForRequests("offers/afterOffer", 1, 3000));
+    ASSERT_TRUE(waitForAnswers(1));
+    EXPECT_EQ(webLayer->slug(), "cart");
+    webLayer->close();
+    offerManager->offerHardBlockSeconds(60, "shop");
+    offerManager->showOfferCartAbandonment();
+    engine::runtime().advance(100);
+    EXPECT_EQ(server().requests("offers/afterOffer").size(), 1u);
+}
+
+}  // namespace
