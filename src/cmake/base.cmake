@@ -64,7 +64,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/loginSession.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/localization/BuiltinTexts.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/localization/TextParams.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/offerManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/scrapbookEventManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/dbcManager.cpp
   ${PROJECT_SOURCE_DIR}/utils/JsonBox.cpp
@@ -80,7 +79,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/persistant/Redirects.cpp
   # screen frame
   ${PROJECT_SOURCE_DIR}/src/manager/layoutManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/offerParserManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/realVuzidiManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/tutorialManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/tweenManager.cpp

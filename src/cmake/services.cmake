@@ -136,6 +136,9 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/utils/kit/AddressRule.cpp
   ${PROJECT_SOURCE_DIR}/utils/kit/TextKit.cpp
   ${PROJECT_SOURCE_DIR}/utils/kit/TimeKit.cpp
+  # offers: the offer blocks, the server offer pages and the native offer data
+  ${PROJECT_SOURCE_DIR}/src/manager/offerManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/offerParserManager.cpp
 )
 glimmora_system_library(system_services LAYER 20 SOURCES ${_services_sources} LINKS system_base engine)
 unset(_services_sources)

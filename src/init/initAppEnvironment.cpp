@@ -149,6 +149,10 @@ void linkScreenFrame() {
 // above the service layer.
 void linkStore() {
     storeLinks->loadProducts = [](const std::vector<std::string>& ids) { storeManager->loadAdditionalProducts(ids); };
+    storeLinks->loadProductsThen = [](const std::vector<std::string>& ids, std::function<void()> then) {
+        storeManager->loadAdditionalProducts(ids, std::move(then));
+    };
+    storeLinks->productPrice = [](const std::string& id) { return storeManager->getProductPrice(id); };
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,58 +11,82 @@
 
 #include "engine/core/Global.h"
 
-// Offer blocks and offer pages. Until the offers are built these are
-// recorded and do nothing else: no offer page opens, and no offer notice is
-// remembered unless a test sets one.
+// Every server offer page reaches the screen through here: offers asked for
+// by slug (teasers, the casino start, the lobby return, the spin counter),
+// pushed offer addresses, the upsell after a purchase and the cart
+// abandonment draw. Features hold automatic (address) offers back under a
+// reason of their own; slug requests only wait for the request window.
 class OfferManager {
 public:
     OfferManager();
     ~OfferManager();
 
+    // Keeps the configuration's `offer` record (the cart abandonment share).
+    void init();
+    // The logout: the remembered notice goes and the "offerdeal" listener is
+    // told false (not stored). Blocks and the slug window survive.
     void reset();
-    void checkGameSpinOffer();
 
-    // Blocks automatic offer layers for `seconds` under reason.
-    void setOfferForbidden(double seconds = 60, const std::string& reason = "default");
-    void setOfferAllowed(const std::string& reason = "default");
-    // Holds automatic offer layers back for `seconds` under reason; the same
-    // reason again replaces its end.
+    // Holds address offers back for `seconds` under reason; the same reason
+    // again replaces its end, shorter or longer.
     void offerHardBlockSeconds(double seconds = 60, const std::string& reason = "default");
     void removeHardBlock(const std::string& reason = "default");
+    void removeAllHardBlocks();
+    void setOfferForbidden(double seconds = 60, const std::string& reason = "default");
+    void setOfferAllowed(const std::string& reason = "default");
+    // The block test: blockServerOffer, the live reasons (pruning the ones
+    // run out), the slot web view without "show-over-slot".
+    bool isOfferAllowed();
+
+    // Asks the server for the slug's page and opens it (onClose runs when it
+    // closes). Dropped in app-switch block mode and within the request
+    // window; ignoreDelay changes nothing.
     void showOfferWithSlug(const std::string& slug, bool ignoreDelay = false, const std::string& source = {});
-    // The same with a close step, which runs when the offer closes: at once
-    // until offers are built, as none opens.
     void showOfferWithSlug(const std::string& slug, bool ignoreDelay, std::function<void()> onClose,
                            const std::string& source);
-    // True when the page opened: `urlOpens`, false until offers are built.
+    // True when the page opened; resetDelay changes nothing.
     bool showOfferWithURL(const std::string& url, const std::string& layerId, bool resetDelay,
                           const std::string& source);
-    // The remembered pushed offer {url, layerId, noticeEndTime, ...}, or null.
-    const nlohmann::json& getLastOfferData() const;
-    // Remembers a pushed offer that could not open now.
-    void setLastOfferData(const nlohmann::json& data);
+    // The request window ends 2 s from now.
     void resetOfferSlugRequestTime();
-    // After a booked purchase: the upsell offer of the product, none for
-    // inventory products. Until offers are built only recorded.
-    void showOfferAfterBuyUpsell(const std::string& productId);
 
-    // What was asked of it so far (tests set and read these).
-    int resets = 0;
-    int spinOfferChecks = 0;
-    std::map<std::string, double> forbiddenFor;  // reason -> seconds, while blocked
+    // The remembered pushed offer while its notice lasts, else null.
+    const nlohmann::json& getLastOfferData() const;
+    // Remembers a pushed offer that could not open now (with "mainbar-icon").
+    void setLastOfferData(const nlohmann::json& data);
+
+    void checkGameSpinOffer();
+    // After a purchase; none for the Apple and Google inventory products.
+    void showOfferAfterBuyUpsell(const std::string& productId);
+    void showOfferCartAbandonment();
+
+    // reason -> block end (device clock seconds); live while the clock is below it.
+    std::map<std::string, std::int64_t> hardBlockTable;
+
+    // What callers asked for, kept for the tests of the features that block
+    // offers or request them: reason -> seconds asked while the reason is set,
+    // and each request as it came in (also the dropped ones).
+    std::map<std::string, double> hardBlocks;
+    std::map<std::string, double> forbiddenFor;
     std::vector<std::string> slugRequests;
-    std::vector<std::string> slugSources;  // the source of each slug request
+    std::vector<std::string> slugSources;
     std::vector<std::string> urlRequests;
-    bool urlOpens = false;
-    int slugRequestTimeResets = 0;
     std::vector<std::string> upsellRequests;
+    int slugRequestTimeResets = 0;
+    int hardBlockRemovals = 0;
+    int spinOfferChecks = 0;
+    int inits = 0;
+    int resets = 0;
     std::unique_ptr<nlohmann::json> lastOfferData;
 
-    void init();
-    void removeAllHardBlocks();
-    int inits = 0;
-    std::map<std::string, double> hardBlocks;  // reason -> seconds, while held back
-    int hardBlockRemovals = 0;
+private:
+    void setBlockEnd(double seconds, const std::string& reason);
+    // "offers/…" replies: the reply's `layer` opens in the web layer, unless
+    // the login that asked has ended.
+    void openReplyLayer(const nlohmann::json& reply, std::function<void()> onClose, const std::string& source,
+                        const char* context);
+    std::int64_t slugWindowEnd_ = 0;
+    std::unique_ptr<nlohmann::json> offerConfig_;
 };
 
 extern engine::Global<OfferManager> offerManager;

@@ -23,6 +23,8 @@ public:
     void onUserEvent(int eventType);
     // The starter-pack pseudo event shown during the tutorial; null when none.
     const nlohmann::json& getStarterPackTeaser() const { return *starterPackTeaser; }
+    // The starter offer of the tutorial can be shown now.
+    bool isStarterOfferAvailable() const { return starterOfferAvailable; }
     void resumeTutorial();
     // Shows the current step's screen again.
     void evaluateStep();
@@ -35,6 +37,7 @@ public:
     int skipQuestions = 0;
     std::vector<int> userEvents;
     JsonBox starterPackTeaser;
+    bool starterOfferAvailable = false;
     int resumes = 0;
     int evaluations = 0;
     int resets = 0;

@@ -7,4 +7,8 @@ engine::Global<StoreLinks> storeLinks;
 StoreLinks::StoreLinks()
     : loadProducts([](const std::vector<std::string>& ids) {
           engine::log::debug("store link not set: loadProducts of " + std::to_string(ids.size()) + " ids");
-      }) {}
+      }),
+      loadProductsThen([](const std::vector<std::string>& ids, std::function<void()>) {
+          engine::log::debug("store link not set: loadProductsThen of " + std::to_string(ids.size()) + " ids");
+      }),
+      productPrice([](const std::string&) { return std::string("0.00 €"); }) {}

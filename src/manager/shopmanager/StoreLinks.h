@@ -14,6 +14,10 @@ struct StoreLinks {
 
     // Loads the store products of these ids; nothing is called back.
     std::function<void(const std::vector<std::string>& productIds)> loadProducts;
+    // The same with a step once the store has answered (never, when it does not).
+    std::function<void(const std::vector<std::string>& productIds, std::function<void()> then)> loadProductsThen;
+    // The store's localized price of a loaded product.
+    std::function<std::string(const std::string& storeProductId)> productPrice;
 };
 
 extern engine::Global<StoreLinks> storeLinks;

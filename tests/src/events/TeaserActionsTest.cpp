@@ -465,7 +465,8 @@ TEST_F(TeaserActionsTest, HelpOpensTheOfferOrTheFoldersHelpLayer) {
         std::string overlay;  // the overlay shown, "" for none
         bool closedAtOnce;
     } cases[] = {
-        {"offer slug", {{"slug", "h"}, {"config", {{"offerslug", "summer-offer"}}}}, "summer-offer", "", true},
+        // The close step goes with the offer page and runs when that page closes.
+        {"offer slug", {{"slug", "h"}, {"config", {{"offerslug", "summer-offer"}}}}, "summer-offer", "", false},
         {"false offer slug", {{"slug", "h"}, {"config", {{"offerslug", false}}}}, "", "src.view.events-v2.default.helpteaser-overlay", false},
         {"no source", {{"slug", "h"}}, "", "src.view.events-v2.default.helpteaser-overlay", false},
         {"folder without help", {{"slug", "h"}, {"source", "10spin"}}, "", "", true},

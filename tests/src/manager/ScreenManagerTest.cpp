@@ -163,7 +163,7 @@ TEST_F(ScreenManagerTest, GoingBackToTheLobbyAsksForTheOfferNotices) {
                                                {{"mainbar-icon", true},
                                                 {"request-offer-on-lobby-return", true},
                                                 {"request-slug", "spring"}}}}}}}});
-    offerManager->lastOfferData = std::make_unique<nlohmann::json>(nlohmann::json{{"url", "https://o.test/1"}, {"layerId", "7"}});
+    offerManager->lastOfferData = std::make_unique<nlohmann::json>(nlohmann::json{{"url", "https://o.test/1"}, {"layerId", "7"}, {"noticeEndTime", 4'000'000'000LL}});
     startInLobby();
     enterGame();
     settle(5001);

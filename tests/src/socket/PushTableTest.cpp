@@ -342,11 +342,14 @@ TEST_F(PushTableTest, OfferLayersOpenOnlyForThisPlatformAndOverHttps) {
     EXPECT_TRUE(logged("[OFFER] pushed layer: the address \"http://offers.example.net/a\" breaks the address rule"));
     EXPECT_TRUE(offerManager->urlRequests.empty());
 
-    // Not shown now: remembered; shown: the slug requests wait.
-    deliver({msg("user", "layer", {{"url", "https://offers.example.net/b"}, {"id", 3}, {"source", "push"}})});
+    // Not shown now (held back): remembered; shown: the slug requests wait.
+    dataManager->setConfig(json{{"config", {{"featuresConfig", {{"offer", {{"mainbar-icon", true}}}}}}}});
+    offerManager->offerHardBlockSeconds(60, "shop");
+    deliver({msg("user", "layer",
+                 {{"url", "https://offers.example.net/b"}, {"id", 3}, {"source", "push"}, {"noticeTimer", 30}})});
     EXPECT_EQ(offerManager->urlRequests, (std::vector<std::string>{"https://offers.example.net/b"}));
     EXPECT_EQ(offerManager->getLastOfferData().value("id", 0), 3);
-    offerManager->urlOpens = true;
+    offerManager->removeHardBlock("shop");
     deliver({msg("user", "layer", {{"url", "https://offers.example.net/c"}, {"id", "4"}})});
     EXPECT_EQ(offerManager->slugRequestTimeResets, 1);
     EXPECT_EQ(offerManager->getLastOfferData().value("id", 0), 3);

@@ -1,0 +1,144 @@
+// The native offer data: "offers/rawData" through the test server, the
+// layout and theme defaults, the store prices through the store link, and
+// show, hide, rebuild and raise as the listeners see them.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "src/manager/dataManager.h"
+#include "src/manager/loginSession.h"
+#include "src/manager/offerParserManager.h"
+#include "src/manager/shopmanager/StoreLinks.h"
+#include "tests/src/manager/connection/ServiceTest.h"
+
+using nlohmann::json;
+
+namespace {
+
+json offer(const char* price, const char* now, const char* was) {
+    json o = {{"shoppingCartId", "cart"}, {"chips", 1000}, {"now", now}, {"was", was}};
+    if (price) o["eurPrice"] = price;
+    return o;
+}
+
+json withData(const json& offerData) {
+    json reply = {{"status", 200}};
+    reply["offerData"] = offerData;
+    return reply;
+}
+
+json oneOffer() {
+    json data = json::object();
+    data["offers"] = json::array({offer("p1", "9 €", "19 €")});
+    return data;
+}
+
+class OfferParserManagerTest : public ServiceTest {
+protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        dataManager->setConfig(json{{"config", {{"featureEnabled", {{"native-offers", true}}}}}});
+        savedLinks = *storeLinks;
+        storeLinks->loadProductsThen = [this](const std::vector<std::string>& ids, std::function<void()> then) {
+            loaded = ids;
+            if (storeAnswers) then();
+        };
+        storeLinks->productPrice = [](const std::string& id) { return "4,99 € " + id; };
+        offerParserManager->addListener("test", [this](const std::string& action) { actions.push_back(action); });
+    }
+    void TearDown() override {
+        offerParserManager->reset();
+        *storeLinks = savedLinks;
+        ServiceTest::TearDown();
+    }
+    // Asks for the slug's offer with this reply and waits for the answer.
+    void fetch(const json& reply) {
+        ServiceTest::reply("offers/rawData", reply);
+        const auto before = answers();
+        offerParserManager->getAndShowOffer("spring", "qsb-click");
+        ASSERT_TRUE(waitForAnswers(before + 1));
+    }
+    StoreLinks savedLinks;
+    bool storeAnswers = true;
+    std::vector<std::string> loaded;
+    std::vector<std::string> actions;
+};
+
+TEST_F(OfferParserManagerTest, TheDataGetsItsDefaultsPricesAndShowsOnce) {
+    struct Case {
+        json offerData;
+        const char* layout;
+        std::string theme;
+    };
+    const std::string edition = "default_" + dataManager->getBundleName();
+    const json offers = json::array({offer("p1", "9,99 €", "19,99 €"), offer(nullptr, "1 €", "1 €")});
+    for (const auto& c : {Case{{{"offers", offers}}, "default", edition},
+                          Case{{{"offers", offers}, {"layout", "xmas2018"}}, "xmas2018", "xmas2018"},
+                          Case{{{"offers", offers}, {"layout", "../../evil"}}, "default", edition},
+                          Case{{{"offers", offers}, {"theme", "../x"}}, "default", ""},
+                          Case{{{"offers", offers}, {"theme", "spring"}}, "default", "spring"}}) {
+        actions.clear();
+        fetch(withData(c.offerData));
+        const auto& data = offerParserManager->getOfferData();
+        EXPECT_EQ(data.value("layout", ""), c.layout) << c.offerData;
+        EXPECT_EQ(offerParserManager->getThemeId(), c.theme) << c.offerData;
+        EXPECT_EQ(actions, std::vector<std::string>{"showOffer"});
+        offerParserManager->hideOffer();
+    }
+    EXPECT_EQ(offerParserManager->getNumberOfOffers(), 2);
+    EXPECT_EQ(loaded.size(), 1u) << "an offer without eurPrice has no store product";
+    EXPECT_EQ(offerParserManager->getOfferById(1).value("fullPrice", ""), "4,99 € " + loaded.at(0));
+    EXPECT_FALSE(offerParserManager->getOfferById(2).contains("fullPriceId"));
+    EXPECT_TRUE(offerParserManager->getOfferById(3).is_null());
+}
+
+TEST_F(OfferParserManagerTest, MultipliersAndSecondRewardsAreReadWithZerosForWhatIsMissing) {
+    json o = offer("p1", "9 €", "9 €");
+    o["secondRewards"] = json::array({json{{"t", "booster"}, {"d", 3600}}});
+    json data = {{"offers", json::array({o})}, {"multipliers", {{"event", 0.25}}}};
+    fetch(withData(data));
+    EXPECT_DOUBLE_EQ(offerParserManager->getSumMultipliers(), 0.25);
+    EXPECT_DOUBLE_EQ(offerParserManager->getMultipliers().user, 0);
+    EXPECT_EQ(offerParserManager->getOfferSecondRewardCountById(1), 1);
+    EXPECT_EQ(offerParserManager->getOfferSecondRewardById(1, 1).value("t", ""), "booster");
+    EXPECT_TRUE(offerParserManager->getOfferSecondRewardById(1, 2).is_null());
+}
+
+TEST_F(OfferParserManagerTest, NoOfferDataOrNoStoreAnswerShowsNothingAndARebuildWithoutDataHides) {
+    fetch(withData(oneOffer()));
+    EXPECT_TRUE(offerParserManager->isOfferVisible());
+    offerParserManager->refreshView();
+    EXPECT_EQ(actions, (std::vector<std::string>{"showOffer", "hideOffer", "showOffer"}));
+
+    fetch({{"status", 200}});  // no offerData: the data goes, the visible layer stays
+    EXPECT_FALSE(offerParserManager->hasData());
+    EXPECT_TRUE(offerParserManager->isOfferVisible());
+    offerParserManager->refreshView();
+    EXPECT_FALSE(offerParserManager->isOfferVisible()) << "a layout needs data to build";
+
+    storeAnswers = false;
+    actions.clear();
+    fetch(withData(oneOffer()));
+    EXPECT_TRUE(actions.empty());
+    offerParserManager->setOfferToFront();
+    EXPECT_EQ(actions, std::vector<std::string>{"toFront"});
+}
+
+TEST_F(OfferParserManagerTest, OffWithoutTheFlagOrInTheDisabledGroupAndNothingAfterALogout) {
+    dataManager->setConfig(json{{"config", json::object()}});
+    EXPECT_FALSE(offerParserManager->isFeatureEnabled());
+    dataManager->setConfig(json{{"config", {{"featureEnabled", {{"native-offers", true}}}}}});
+    EXPECT_TRUE(offerParserManager->isFeatureEnabled());
+
+    ServiceTest::reply("offers/rawData", withData(oneOffer()));
+    offerParserManager->getAndShowOffer("spring", "qsb-click");
+    loginSession->end("test");
+    ASSERT_TRUE(waitForAnswers(1));
+    EXPECT_FALSE(offerParserManager->hasData());
+    EXPECT_TRUE(actions.empty());
+}
+
+}  // namespace
