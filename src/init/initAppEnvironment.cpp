@@ -97,6 +97,7 @@
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
+#include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/jackpotwheel/bet-overlay.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
@@ -277,6 +278,7 @@ void InitAppEnvironment::createGlobals() {
              registerGenericLayerOverlay(registry);
              registerDefaultEventScreens(registry, *teaserClasses);
              registerMainBarTeasers(*teaserClasses);
+             registerSlotFeatureTeasers(*teaserClasses);
              installNotificationLayer();
              registerAdScreens(registry);
              registerLobbyTeasers(*teaserClasses);

@@ -1,0 +1,17 @@
+#include "src/view/events-v2/registerSlotFeatureTeasers.h"
+
+#include <memory>
+#include <string>
+
+#include "src/view/events-v2/components/GameViewMiniBaseClass.h"
+#include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/revarevs-treasure/GameViewTeaserClass.h"
+
+void registerSlotFeatureTeasers(TeaserClassRegistry& teasers) {
+    teasers.addGameView("revarevs-treasure", [](const std::string& slug, GameViewFrameClass& frame) {
+        return std::make_shared<GameViewTeaserRevarev>(slug, &frame);
+    });
+    // The chest's flag is the plain flag.
+    teasers.add("revarevs-treasure", TeaserKind::GameViewMini,
+                [](const std::string& slug) { return std::make_shared<GameViewMiniBaseClass>(slug); });
+}

@@ -1,0 +1,156 @@
+// The feature panels beside the running slot, built against recording
+// stand-ins of their features' managers whose answers each test sets, over
+// a file cache on the virtual clock.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/input/TouchEvent.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/gameManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/events-v2/revarevs-treasure/GameViewTeaserClass.h"
+#include "src/view/revarevs-treasure/revarevsTreasureManager.h"
+#include "tests/src/events/RemotePicturesTest.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TextKit.h"
+
+using nlohmann::json;
+
+namespace {
+
+json task(int sort, double progress, const std::string& game = "", const std::string& type = "spin") {
+    return {{"sort", sort}, {"type", type}, {"progress", progress}, {"state", progress >= 100 ? 1 : 0},
+            {"options", {{"gameSlug", game}, {"symbolName", "Wild Star"}, {"amount", 25}}}};
+}
+
+class SlotFeatureTeasersTest : public RemotePicturesTest {
+protected:
+    void SetUp() override {
+        RemotePicturesTest::SetUp();
+        dataManager->setGames(json::array({{{"slug", "lucky-sevens"}, {"name", "Lucky Sevens"}},
+                                           {{"slug", "wild-west"}, {"name", "Wild West"}}}));
+    }
+
+    void TearDown() override {
+        for (auto& t : made) t->destroy();
+        RemotePicturesTest::TearDown();
+    }
+
+    static void advance(std::int64_t ms) { engine::runtime().advance(ms); }
+    static void tap(const std::shared_ptr<engine::DisplayObject>& target) { target->deliverTap({}); }
+
+    // A chest panel shown once, its pictures loaded.
+    std::shared_ptr<GameViewTeaserRevarev> chest(std::vector<json> tasks, int done = 0) {
+        revarevsTreasureManager->ready = true;
+        revarevsTreasureManager->tasks = std::move(tasks);
+        revarevsTreasureManager->completedTasks = done;
+        auto panel = std::make_shared<GameViewTeaserRevarev>("revarevs-treasure", nullptr);
+        made.push_back(panel);
+        panel->inView(true);
+        advance(200);
+        return panel;
+    }
+
+    std::vector<std::shared_ptr<Teaser>> made;
+};
+
+}  // namespace
+
+TEST_F(SlotFeatureTeasersTest, TheChestOpensOnTheTaskOfTheRunningGameElseTheLastUnfinished) {
+    struct Case {
+        const char* running;
+        std::vector<json> tasks;
+        int opens;
+    };
+    const std::vector<Case> cases = {
+        {"lucky-sevens", {task(1, 20), task(2, 100), task(3, 10, "lucky-sevens")}, 3},
+        {"lucky-sevens", {task(1, 20), task(2, 100, "lucky-sevens"), task(3, 10)}, 2},
+        {"lucky-sevens", {task(1, 20, "other"), task(2, 50), task(3, 100)}, 2},
+        {"wild-west", {task(1, 100), task(2, 100), task(3, 100)}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opens);
+        gameManager->setLastStartedSlug(c.running);
+        auto panel = chest(c.tasks);
+        ASSERT_TRUE(panel->content());
+        EXPECT_EQ(panel->shownTaskSort(), c.opens);
+        EXPECT_EQ(panel->taskIndex(), c.opens);
+    }
+    // The chest's pictures come from its slug's folder, in the player's locale.
+    EXPECT_EQ(requestsOf("events/revarevs-treasure/ingame/logo/logo_" + kit::_locale() + ".png"), 4u);
+    EXPECT_EQ(requestsOf("events/revarevs-treasure/ingame/btn_arrow_l.png"), 8u);
+}
+
+TEST_F(SlotFeatureTeasersTest, TheChestArrowsWrapAroundAndSlideTheText) {
+    auto panel = chest({task(1, 20), task(2, 30), task(3, 40)});
+    ASSERT_EQ(panel->shownTaskSort(), 3);
+    tap(panel->rightArrow());
+    EXPECT_EQ(panel->taskIndex(), 1);
+    advance(250);
+    EXPECT_EQ(panel->shownTaskSort(), 1);
+    EXPECT_EQ(panel->shownProgress(), 20);
+    tap(panel->leftArrow());
+    advance(250);
+    EXPECT_EQ(panel->shownTaskSort(), 3);
+
+    // A place without a task only moves the index.
+    revarevsTreasureManager->tasks = {task(3, 40)};
+    tap(panel->leftArrow());
+    advance(250);
+    EXPECT_EQ(panel->taskIndex(), 2);
+    EXPECT_EQ(panel->shownTaskSort(), 3);
+}
+
+TEST_F(SlotFeatureTeasersTest, TheChestLightsCountAndProgressFollowTheManager) {
+    auto panel = chest({task(1, 100), task(2, 100), task(3, 99.7)}, 2);
+    const auto& lights = panel->lights();
+    EXPECT_TRUE(lights[0]->isVisible());
+    EXPECT_TRUE(lights[1]->isVisible());
+    EXPECT_FALSE(lights[2]->isVisible());
+    EXPECT_EQ(panel->countText()->text(), "2/3");
+    EXPECT_EQ(panel->openPicture()->alpha(), 0);
+    ASSERT_EQ(panel->shownTaskSort(), 3);
+    EXPECT_EQ(panel->percentText()->text(), "99%");
+    EXPECT_FALSE(panel->completeIcon()->isVisible());
+    EXPECT_EQ(panel->taskTexts()->alpha(), 1);
+
+    // Finishing the task and the chest: golden texts, the complete icon, the open picture.
+    revarevsTreasureManager->tasks[2] = task(3, 100);
+    revarevsTreasureManager->completedTasks = 3;
+    revarevsTreasureManager->collectable = true;
+    revarevsTreasureManager->notifyUpdate();
+    EXPECT_EQ(panel->shownProgress(), 100);
+    EXPECT_TRUE(panel->completeIcon()->isVisible());
+    EXPECT_FALSE(panel->percentText()->group()->isVisible());
+    EXPECT_EQ(panel->taskTexts()->alpha(), 0.8);
+    EXPECT_EQ(panel->openPicture()->alpha(), 1);
+    for (const auto& light : lights) EXPECT_FALSE(light->isVisible());
+    EXPECT_EQ(panel->countText()->text(), "3/3");
+
+    // After destroy the listener is gone.
+    panel->destroy();
+    EXPECT_FALSE(revarevsTreasureManager->hasUpdateListener(GameViewTeaserRevarev::kListenerTag));
+}
+
+TEST_F(SlotFeatureTeasersTest, AChestTapOpensTheOverlayOnceAndAMissingSymbolShowsTheTaskText) {
+    revarevsTreasureManager->taskText = "Collect: ";
+    auto panel = chest({task(1, 10, "lucky-sevens", "collect-symbols")});
+    const int before = revarevsTreasureManager->overlaysShown;
+    tap(panel->chestArea());
+    EXPECT_EQ(revarevsTreasureManager->overlaysShown, before + 1);
+    EXPECT_EQ(revarevsTreasureManager->calls.back(), "showOverlay [false]");
+    EXPECT_FALSE(panel->symbolPicture());
+    ASSERT_EQ(panel->taskLabels().size(), 1u);
+    EXPECT_EQ(panel->taskLabels()[0]->text(), "Collect: collect-symbols");
+
+    // The info button opens the chest screen on its info page.
+    tap(panel->infoButton()->view());
+    EXPECT_EQ(revarevsTreasureManager->overlaysShown, before + 2);
+    EXPECT_EQ(revarevsTreasureManager->calls.back(), "showOverlay [true]");
+}
