@@ -5,6 +5,7 @@
 
 #include "src/view/events-v2/components/GameViewMiniBaseClass.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/ftue/GameViewTeaserClass.h"
 #include "src/view/events-v2/revarevs-treasure/GameViewTeaserClass.h"
 
 void registerSlotFeatureTeasers(TeaserClassRegistry& teasers) {
@@ -14,4 +15,10 @@ void registerSlotFeatureTeasers(TeaserClassRegistry& teasers) {
     // The chest's flag is the plain flag.
     teasers.add("revarevs-treasure", TeaserKind::GameViewMini,
                 [](const std::string& slug) { return std::make_shared<GameViewMiniBaseClass>(slug); });
+    // The path's panel keeps no side bar.
+    teasers.addGameView("ftue", [](const std::string& slug, GameViewFrameClass&) {
+        return std::make_shared<GameViewTeaserFtue>(slug);
+    });
+    teasers.add("ftue", TeaserKind::GameViewMini,
+                [](const std::string& slug) { return std::make_shared<GameViewMiniTeaserFtue>(slug); });
 }

@@ -1,6 +1,7 @@
 // The feature panels beside the running slot, built against recording
 // stand-ins of their features' managers whose answers each test sets, over
 // a file cache on the virtual clock.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,14 +12,20 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
+#include "src/manager/connection/standInServices.h"
+#include "src/manager/ftueManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/gameManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/events-v2/ftue/GameViewTeaserClass.h"
 #include "src/view/events-v2/revarevs-treasure/GameViewTeaserClass.h"
+#include "src/view/ftue/components/gameIcon.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
 #include "tests/src/events/RemotePicturesTest.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
+#include "utils/kit/TimeKit.h"
+#include "src/manager/localizationManager.h"
 
 using nlohmann::json;
 
@@ -153,4 +160,122 @@ TEST_F(SlotFeatureTeasersTest, AChestTapOpensTheOverlayOnceAndAMissingSymbolShow
     tap(panel->infoButton()->view());
     EXPECT_EQ(revarevsTreasureManager->overlaysShown, before + 2);
     EXPECT_EQ(revarevsTreasureManager->calls.back(), "showOverlay [true]");
+}
+
+namespace {
+
+class FtuePanelTest : public SlotFeatureTeasersTest {
+protected:
+    void SetUp() override {
+        SlotFeatureTeasersTest::SetUp();
+        linkStandInServices();
+    }
+    static void answer(const std::string& status, double progress, const std::string& game = "wild-west") {
+        server().setReply("treasurepath/get",
+                          {{"status", 200},
+                           {"data",
+                            {{"status", status},
+                             {"expireIn", 3600},
+                             {"currentTask", {{"title", "Spin 50 times"}, {"progress", progress}, {"game", game}}}}}});
+    }
+    // A panel shown once, its pictures loaded and the server's answer applied.
+    std::shared_ptr<GameViewTeaserFtue> panel() {
+        auto p = std::make_shared<GameViewTeaserFtue>("ftue");
+        made.push_back(p);
+        p->inView(true);
+        advance(200);
+        EXPECT_TRUE(p->barFill());
+        EXPECT_TRUE(engine::runtime().runUntil([&] { return !p->buttonLabel()->text().empty(); }, 15000));
+        advance(800);
+        return p;
+    }
+    // Runs until the path's next answer has been handed to the listeners.
+    static bool nextAnswer() {
+        bool heard = false;
+        const auto listener = ftueManager->addListenerCallback([&](const std::string&) { heard = true; });
+        ftueManager->serverGetData();
+        const bool ok = engine::runtime().runUntil([&] { return heard; }, 15000);
+        ftueManager->removeListenerCallback(listener);
+        return ok;
+    }
+    static std::size_t banners() {
+        return std::count(ftueManager->calls.begin(), ftueManager->calls.end(), "showStageCompleteNotification");
+    }
+};
+
+}  // namespace
+
+TEST_F(FtuePanelTest, EachStateOfThePathHasItsLook) {
+    struct Case {
+        const char* state;
+        const char* label;
+        double timerAlpha, progressAlpha, logoY;
+    };
+    for (const Case c : {Case{"run", "ftue.map_btn", 1, 1, -90}, Case{"locked", "ftue.unlock_event", 0, 0, 0},
+                         Case{"resettable", "ftue.extend_event1", 1, 0, 10}}) {
+        SCOPED_TRACE(c.state);
+        answer(c.state, 50);
+        auto p = panel();
+        EXPECT_EQ(p->buttonLabel()->text(), kit::S_(c.label));
+        EXPECT_EQ(p->timerGroup()->alpha(), c.timerAlpha);
+        EXPECT_EQ(p->progressGroup()->alpha(), c.progressAlpha);
+        EXPECT_EQ(p->logo()->y(), c.logoY);
+        EXPECT_EQ(p->barFill()->y(), std::string(c.state) == "locked" ? 77 : 38.5);
+        EXPECT_EQ(p->timeText()->text(), kit::Utils::timeToClockAndDay(ftueManager->getExpireIn()));
+        p->destroy();
+    }
+    EXPECT_EQ(ftueManager->listenerCount(), 0u);
+}
+
+TEST_F(FtuePanelTest, TheBarFollowsTheTaskAndAFullTaskShowsTheWinOnce) {
+    answer("run", 50);
+    auto p = panel();
+    EXPECT_EQ(p->winShown(), false);
+    for (const auto& [progress, y] : {std::pair{0.0, 77.0}, std::pair{100.0, 0.0}}) {
+        ftueManager->updateTaskProgress({{"progress", progress}});
+        advance(300);
+        EXPECT_EQ(p->barFill()->y(), y);
+    }
+    EXPECT_EQ(p->winShown(), true);
+    EXPECT_EQ(banners(), 1u);
+    advance(1600);
+    EXPECT_EQ(p->winGroup()->x(), -2);
+    ftueManager->updateTaskProgress({{"progress", 100}});
+    EXPECT_EQ(banners(), 1u);
+}
+
+TEST_F(FtuePanelTest, TheProgressAreaStartsTheStagesGameOnlyWhenAnotherRuns) {
+    answer("run", 20, "wild-west");
+    gameManager->setLastStartedSlug("lucky-sevens");
+    auto p = panel();
+    ASSERT_TRUE(p->gameIcon());
+    EXPECT_EQ(p->gameIcon()->slug(), "wild-west");
+    EXPECT_FALSE(p->taskText()->group()->isVisible());
+    p->progressGroup()->deliverTap({});
+    EXPECT_EQ(ftueManager->calls.back(), "startSlot \"wild-west\"");
+
+    gameManager->setLastStartedSlug("wild-west");
+    ftueManager->calls.clear();
+    ASSERT_TRUE(nextAnswer());
+    advance(600);
+    EXPECT_FALSE(p->gameIcon()->getView()->isVisible());
+    EXPECT_TRUE(p->taskText()->group()->isVisible());
+    EXPECT_EQ(p->taskText()->text(), "Spin 50 times");
+    p->progressGroup()->deliverTap({});
+    EXPECT_EQ(std::count(ftueManager->calls.begin(), ftueManager->calls.end(), "startSlot \"wild-west\""), 0);
+}
+
+TEST_F(FtuePanelTest, TheFlagFlashesOnChangesOnlyWhileItsPanelIsNotShown) {
+    answer("run", 20);
+    auto flag = std::make_shared<GameViewMiniTeaserFtue>("ftue");
+    made.push_back(flag);
+    flag->inView(true);
+    advance(200);
+    ftueManager->updateTaskProgress({{"progress", 30}});
+    EXPECT_EQ(flag->flashes(), 1);
+    flag->onActivate();
+    ftueManager->updateTaskProgress({{"progress", 40}});
+    EXPECT_EQ(flag->flashes(), 1);
+    flag->destroy();
+    EXPECT_EQ(ftueManager->listenerCount(), 0u);
 }
