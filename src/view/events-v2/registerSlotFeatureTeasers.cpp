@@ -6,6 +6,7 @@
 #include "src/view/events-v2/components/GameViewMiniBaseClass.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/ftue/GameViewTeaserClass.h"
+#include "src/view/events-v2/jackpotJourney/GameViewTeaserClass.h"
 #include "src/view/events-v2/revarevs-treasure/GameViewTeaserClass.h"
 
 void registerSlotFeatureTeasers(TeaserClassRegistry& teasers) {
@@ -21,4 +22,9 @@ void registerSlotFeatureTeasers(TeaserClassRegistry& teasers) {
     });
     teasers.add("ftue", TeaserKind::GameViewMini,
                 [](const std::string& slug) { return std::make_shared<GameViewMiniTeaserFtue>(slug); });
+    teasers.addGameView("jackpotJourney", [](const std::string& slug, GameViewFrameClass& frame) {
+        return std::make_shared<GameViewTeaserJackpotJourney>(slug, &frame);
+    });
+    teasers.add("jackpotJourney", TeaserKind::GameViewMini,
+                [](const std::string& slug) { return std::make_shared<GameViewMiniBaseClass>(slug); });
 }

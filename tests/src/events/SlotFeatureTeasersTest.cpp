@@ -17,7 +17,10 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/gameManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/events-v2/components/GameViewFeatureLoaderClass.h"
 #include "src/view/events-v2/ftue/GameViewTeaserClass.h"
+#include "src/view/events-v2/jackpotJourney/GameViewTeaserClass.h"
+#include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/events-v2/revarevs-treasure/GameViewTeaserClass.h"
 #include "src/view/ftue/components/gameIcon.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
@@ -278,4 +281,37 @@ TEST_F(FtuePanelTest, TheFlagFlashesOnChangesOnlyWhileItsPanelIsNotShown) {
     EXPECT_EQ(flag->flashes(), 1);
     flag->destroy();
     EXPECT_EQ(ftueManager->listenerCount(), 0u);
+}
+
+TEST_F(SlotFeatureTeasersTest, AJourneyPackThatFailsShowsItsErrorAndIsTriedAgainAtTheNextShowing) {
+    auto p = std::make_shared<GameViewTeaserJackpotJourney>("jackpot-journey", nullptr);
+    made.push_back(p);
+    p->inView(true);
+    advance(200);
+    EXPECT_EQ(requestsOf("events/jackpot-journey/ingame/bg.png"), 1u);
+    EXPECT_FALSE(p->hasClickHandler());  // the minimise strip leaves this panel alone
+    ASSERT_TRUE(p->loader());
+    EXPECT_EQ(p->loader()->view()->x(), -3);
+    EXPECT_EQ(p->loader()->view()->y(), 10);
+    const std::string error = "ERROR 2003 - " + kit::S_("featureloader.error2003");
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return p->loader()->sizeLabel()->text() == error; }, 15000));
+    const int inits = jackpotJourneyManager->inits;
+    advance(GameViewFeatureLoaderClass::kFailureWaitMs);
+    EXPECT_EQ(jackpotJourneyManager->inits, inits + 1);  // the journey starts whatever the outcome
+    EXPECT_TRUE(p->remoteImageLoadFailed());
+    EXPECT_FALSE(p->eventDisplay());
+
+    p->inView(false);
+    EXPECT_FALSE(jackpotJourneyManager->gameVisible);
+    EXPECT_EQ(jackpotJourneyManager->calls.back(), "setGameVisible \"false\"");
+    const auto first = p->loader();
+    p->inView(true);
+    advance(200);
+    EXPECT_TRUE(jackpotJourneyManager->gameVisible);
+    EXPECT_EQ(requestsOf("events/jackpot-journey/ingame/bg.png"), 2u);
+    ASSERT_TRUE(p->loader());
+    EXPECT_NE(p->loader(), first);
+    EXPECT_TRUE(first->isDestroyed());
+    p->destroy();
+    EXPECT_FALSE(jackpotJourneyManager->gameVisible);
 }
