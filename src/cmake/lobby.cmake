@@ -91,6 +91,7 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/ftue/components/gameIcon.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/jackpotJourney/GameViewTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/event-display.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/generic-collect/GameViewTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/registerSlotFeatureTeasers.cpp
 )
 glimmora_system_library(lobby LAYER 40 SOURCES ${_lobby_sources} LINKS system_screens system_services system_base engine)

@@ -6,6 +6,7 @@
 #include "src/view/events-v2/components/GameViewMiniBaseClass.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/ftue/GameViewTeaserClass.h"
+#include "src/view/events-v2/generic-collect/GameViewTeaserClass.h"
 #include "src/view/events-v2/jackpotJourney/GameViewTeaserClass.h"
 #include "src/view/events-v2/revarevs-treasure/GameViewTeaserClass.h"
 
@@ -26,5 +27,10 @@ void registerSlotFeatureTeasers(TeaserClassRegistry& teasers) {
         return std::make_shared<GameViewTeaserJackpotJourney>(slug, &frame);
     });
     teasers.add("jackpotJourney", TeaserKind::GameViewMini,
+                [](const std::string& slug) { return std::make_shared<GameViewMiniBaseClass>(slug); });
+    teasers.addGameView("generic-collect", [](const std::string& slug, GameViewFrameClass& frame) {
+        return std::make_shared<GameViewTeaserWinGain>(slug, &frame);
+    });
+    teasers.add("generic-collect", TeaserKind::GameViewMini,
                 [](const std::string& slug) { return std::make_shared<GameViewMiniBaseClass>(slug); });
 }

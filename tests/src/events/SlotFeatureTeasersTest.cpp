@@ -19,6 +19,9 @@
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/components/GameViewFeatureLoaderClass.h"
 #include "src/view/events-v2/ftue/GameViewTeaserClass.h"
+#include "src/view/events-v2/generic-collect/GameViewTeaserClass.h"
+#include "src/view/events-v2/win-and-gain/winAndGainManager.h"
+#include "src/manager/eventManager.h"
 #include "src/view/events-v2/jackpotJourney/GameViewTeaserClass.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/events-v2/revarevs-treasure/GameViewTeaserClass.h"
@@ -314,4 +317,68 @@ TEST_F(SlotFeatureTeasersTest, AJourneyPackThatFailsShowsItsErrorAndIsTriedAgain
     EXPECT_TRUE(first->isDestroyed());
     p->destroy();
     EXPECT_FALSE(jackpotJourneyManager->gameVisible);
+}
+
+TEST_F(SlotFeatureTeasersTest, TheCollectBarShowsTheProgressFromTheBottomAndSlidesOnChanges) {
+    winAndGainManager->setData({{"progress", 0}});
+    auto p = std::make_shared<GameViewTeaserWinGain>("collect", nullptr);
+    made.push_back(p);
+    p->inView(true);
+    advance(200);
+    ASSERT_TRUE(p->window());
+    const double h = p->fillHeight();
+    ASSERT_GT(h, 0);
+    EXPECT_EQ(p->window()->y(), h);  // nothing shows
+    EXPECT_EQ(p->fill()->y(), -h);
+    EXPECT_EQ(p->fillEnd()->y(), h / 2 + 5);
+
+    struct Step {
+        double percent, at250, at500;
+    };
+    for (const Step s : {Step{100, 0, 0}, Step{20, 0.4, 0.8}, Step{60, 0.6, 0.4}}) {
+        SCOPED_TRACE(s.percent);
+        winAndGainManager->onSockUpdate({{"progress", s.percent}});
+        advance(250);
+        if (s.percent == 60) EXPECT_NEAR(p->window()->y(), h * s.at250, 0.01);
+        advance(250);
+        EXPECT_NEAR(p->window()->y(), h * s.at500, 0.01);
+        EXPECT_NEAR(p->fill()->y(), -h * s.at500, 0.01);
+    }
+
+    // Destroyed, it neither moves nor keeps its listener.
+    const std::string tag = p->listenerTag();
+    EXPECT_TRUE(winAndGainManager->hasUpdateListener(tag));
+    p->destroy();
+    EXPECT_FALSE(winAndGainManager->hasUpdateListener(tag));
+    winAndGainManager->onSockUpdate({{"progress", 10}});
+    advance(600);
+    EXPECT_NEAR(p->window()->y(), h * 0.4, 0.01);
+}
+
+TEST_F(SlotFeatureTeasersTest, TheCollectGlowStartsAtTheSecondShowingAndTheLogoOpensTheEventsHelp) {
+    addPlainOverlay("src.view.events-v2.default.helpteaser-overlay");
+    ASSERT_TRUE(heartbeatWith(json::array(
+        {{{"slug", "collect-ev"},
+          {"mobileTeasers",
+           {{"gameviewteaser", {{"slug", "collect"}, {"source", "generic-collect"}}}, {"helpteaser", {{"slug", "collect"}}}}}}})));
+    auto p = std::make_shared<GameViewTeaserWinGain>("collect", nullptr);
+    made.push_back(p);
+    // Before a heartbeat has made the progress's owner nothing loads.
+    ASSERT_FALSE(winAndGainManager.exists());
+    p->inView(true);
+    advance(200);
+    EXPECT_FALSE(p->getView());
+    winAndGainManager->setData({{"progress", 50}});
+    p->inView(true);
+    advance(200);
+    ASSERT_TRUE(p->glow());
+    advance(1000);
+    EXPECT_EQ(p->glow()->alpha(), 0.2);
+    p->inView(false);
+    p->inView(true);
+    advance(1000);
+    EXPECT_GT(p->glow()->alpha(), 0.9);  // faded up
+
+    p->logo()->deliverTap({});
+    EXPECT_EQ(uiManager->getCurrentOverlayName(), "src.view.events-v2.default.helpteaser-overlay");
 }
