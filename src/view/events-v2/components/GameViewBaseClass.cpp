@@ -9,6 +9,7 @@
 #include "engine/json/JsonRead.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/eventManager.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
 #include "utils/kit/Globals.h"
 
@@ -25,6 +26,19 @@ std::string GameViewBaseClass::ingamePath(const std::string& file) const {
         assetSlug = engine::json::getString(*params_, "theme", slug, "TeaserRecord");
     }
     return "events/" + assetSlug + "/ingame/" + file;
+}
+
+std::string GameViewBaseClass::logoLocale() const {
+    const bool localized = params_ && engine::json::getBool(*params_, "multilanguage_logo", false, "TeaserRecord");
+    return localized ? "_" + localizationManager->getLocaleShort() : "";
+}
+
+std::shared_ptr<engine::DisplayObject> GameViewBaseClass::placePicture(BulkImageList& list, const char* key,
+                                                                       engine::Group& parent) {
+    auto* entry = list.find(key);
+    if (!entry || !entry->group) return kit::_newGrp(&parent);
+    parent.insert(entry->group);
+    return entry->group;
 }
 
 void GameViewBaseClass::inView(bool state) {

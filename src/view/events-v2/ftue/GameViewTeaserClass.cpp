@@ -39,9 +39,7 @@ void GameViewTeaserFtue::loadAssets() {
     // Hidden until built, so the spinner alone never shows half a panel.
     view()->setAlpha(0);
     const std::string suffix = imageSuffix();
-    const auto config = getConfig();
-    const bool localized = config && engine::json::getBool(*config, "multilanguage_logo", false, "TeaserRecord");
-    const std::string locale = localized ? "_" + localizationManager->getLocaleShort() : "";
+    const std::string locale = logoLocale();
     auto list = BulkImageList::create();
     auto add = [&](const char* key, const std::string& name) -> ImageBufferItem& {
         auto& entry = (*list)[key];
@@ -62,14 +60,6 @@ void GameViewTeaserFtue::loadAssets() {
     GameViewBaseClass::loadAssets(ingamePath("bg" + suffix + ".png"), std::move(list));
 }
 
-std::shared_ptr<engine::DisplayObject> GameViewTeaserFtue::picture(BulkImageList& list, const char* key,
-                                                                   engine::Group& parent) {
-    auto* entry = list.find(key);
-    if (!entry || !entry->group) return _newGrp(&parent);
-    parent.insert(entry->group);
-    return entry->group;
-}
-
 void GameViewTeaserFtue::onAssetsComplete(BulkImageList& list) {
     GameViewBaseClass::onAssetsComplete(list);
     if (!content()) return;
@@ -79,14 +69,14 @@ void GameViewTeaserFtue::onAssetsComplete(BulkImageList& list) {
 
     logo_ = _newGrp(root);
     logo_->setPosition(0, -90);
-    picture(list, "logo", *logo_);
+    placePicture(list, "logo", *logo_);
     logo_->setHitTestable(true);
     logo_->addTapListener([help](const engine::TapEvent&) {
         help();
         return true;
     });
     auto infoGroup = _newGrp();
-    picture(list, "btn_info", *infoGroup);
+    placePicture(list, "btn_info", *infoGroup);
     info_ = TouchGroupButton::create(infoGroup, help);
     root->insert(info_->view());
     info_->view()->setPosition(40, -111);
@@ -94,7 +84,7 @@ void GameViewTeaserFtue::onAssetsComplete(BulkImageList& list) {
     timer_ = _newGrp(root);
     timer_->setPosition(0, -40);
     timer_->setAlpha(0);
-    const double timerWidth = picture(list, "countdown_bg", *timer_)->width() - 10;
+    const double timerWidth = placePicture(list, "countdown_bg", *timer_)->width() - 10;
     Utils::createTextOption(timer_.get(), {.text = S_("profile.profile_timeleft"), .size = 12, .font = bold, .y = -9,
                                            .maxWidth = timerWidth});
     time_ = Utils::createTextOption(timer_.get(), {.size = 14, .font = bold, .y = 3, .maxWidth = timerWidth});
@@ -102,16 +92,16 @@ void GameViewTeaserFtue::onAssetsComplete(BulkImageList& list) {
     progress_ = _newGrp(root);
     progress_->setPosition(0, kProgressY);
     progress_->setAlpha(0);
-    auto barBottom = picture(list, "bar_bg_bottom", *progress_);
+    auto barBottom = placePicture(list, "bar_bg_bottom", *progress_);
     fillGroup_ = _newGrp(progress_);
     fillGroup_->setY(-1);
-    fill_ = picture(list, "bar_fill", *fillGroup_);
+    fill_ = placePicture(list, "bar_fill", *fillGroup_);
     fill_->setY(kBarEmptyY);
     if (auto mask = assetManager->getAssetMask("assets/masks/player_img_mask" + imageSuffix() + ".png")) {
         mask->applyTo(*fillGroup_, 0.55 / mask->scale);
     }
-    picture(list, "bar_bg_top", *progress_)->setY(-2);
-    picture(list, "bar_reflection", *progress_)->setY(-16);
+    placePicture(list, "bar_bg_top", *progress_)->setY(-2);
+    placePicture(list, "bar_reflection", *progress_)->setY(-16);
     task_ = Utils::createTextOption(progress_.get(), {.size = 10, .font = bold, .maxHeight = barBottom->height() - 20,
                                                       .maxAreaWidth = barBottom->width() + 10});
     iconGroup_ = _newGrp(progress_);
@@ -125,8 +115,8 @@ void GameViewTeaserFtue::onAssetsComplete(BulkImageList& list) {
     win_ = _newGrp(root);
     win_->setPosition(kWinHiddenX, 10);
     win_->setAlpha(0);
-    picture(list, "chest", *win_)->setY(5);
-    arrow_ = picture(list, "win_arrow", *win_);
+    placePicture(list, "chest", *win_)->setY(5);
+    arrow_ = placePicture(list, "win_arrow", *win_);
     arrow_->setY(kArrowHiddenY);
     arrow_->setAlpha(0);
     Utils::createTextOption(win_.get(), {.text = S_("ftue.congratulations_desc"), .size = 12, .font = bold,
@@ -138,7 +128,7 @@ void GameViewTeaserFtue::onAssetsComplete(BulkImageList& list) {
                                          .maxHeight = 36, .maxAreaWidth = 100});
 
     auto buttonGroup = _newGrp();
-    const double buttonWidth = picture(list, "btn_event", *buttonGroup)->width() - 10;
+    const double buttonWidth = placePicture(list, "btn_event", *buttonGroup)->width() - 10;
     label_ = Utils::createTextOption(buttonGroup.get(), {.size = 14, .font = bold, .color = "FFFFFF", .y = -3,
                                                          .shadowColor = "000000", .shadowAlpha = 0.5,
                                                          .maxWidth = buttonWidth});

@@ -45,7 +45,6 @@ protected:
     void onAssetsComplete(BulkImageList& list) override;
 
 private:
-    std::shared_ptr<engine::DisplayObject> picture(BulkImageList& list, const char* key, engine::Group& parent);
     void update(const std::string& eventName, bool forced);
     void moveFill(double progress, bool atOnce = false);
     void setGrey(bool grey);

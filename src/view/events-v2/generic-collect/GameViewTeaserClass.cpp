@@ -40,9 +40,7 @@ void GameViewTeaserWinGain::loadAssets() {
         engine::log::info("generic-collect panel waits for winAndGainManager: " + slug);
         return;
     }
-    const auto config = getConfig();
-    const bool localized = config && engine::json::getBool(*config, "multilanguage_logo", false, "TeaserRecord");
-    const std::string locale = localized ? "_" + localizationManager->getLocaleShort() : "";
+    const std::string locale = logoLocale();
     auto list = BulkImageList::create();
     auto add = [&](const char* key, const std::string& file) -> ImageBufferItem& {
         auto& entry = (*list)[key];
@@ -62,47 +60,40 @@ void GameViewTeaserWinGain::loadAssets() {
     GameViewBaseClass::loadAssets(ingamePath("bg.png"), std::move(list));
 }
 
-std::shared_ptr<engine::DisplayObject> GameViewTeaserWinGain::picture(BulkImageList& list, const char* key,
-                                                                      engine::Group& parent) {
-    auto* entry = list.find(key);
-    if (!entry || !entry->group) return _newGrp(&parent);
-    parent.insert(entry->group);
-    return entry->group;
-}
-
 void GameViewTeaserWinGain::onAssetsComplete(BulkImageList& list) {
     GameViewBaseClass::onAssetsComplete(list);
     const auto content = this->content();
     if (!content) return;
     auto help = [slug = slug] { teaserManager->touchOnTeaserSimple("infoteaser", slug); };
+    content->setName("gameview.generic-collect." + slug);
 
     logo_ = _newGrp(content);
     logo_->setY(-85);
-    const auto logoPicture = picture(list, "logo", *logo_);
+    const auto logoPicture = placePicture(list, "logo", *logo_);
     logo_->setHitTestable(true);
     logo_->addTapListener([help](const engine::TapEvent&) {
         help();
         return true;
     });
     auto infoGroup = _newGrp();
-    picture(list, "btn_info", *infoGroup);
+    placePicture(list, "btn_info", *infoGroup);
     info_ = TouchGroupButton::create(infoGroup, help);
     content->insert(info_->view());
     info_->view()->setPosition(logoPicture->width() / 2 - 10, -85 - logoPicture->height() / 2);
 
     auto task = _newGrp(content);
     task->setY(20);
-    const auto box = picture(list, "bg_count", *task);
+    const auto box = placePicture(list, "bg_count", *task);
     box->setY(-50);
     Utils::createTextOption(task.get(), {.text = S_("match3.play_collect"), .size = 9.5,
                                          .font = FNT->numberCondensed(), .color = "ffffff", .y = -50,
                                          .shadowColor = "000000", .maxHeight = 30,
                                          .maxAreaWidth = box->width() - 25});
 
-    glow_ = picture(list, "bg_board_glow", *task);
+    glow_ = placePicture(list, "bg_board_glow", *task);
     glow_->setY(30);
     glow_->setAlpha(0.2);
-    picture(list, "bar_bg", *task)->setY(30);
+    placePicture(list, "bar_bg", *task)->setY(30);
     auto masked = _newGrp(task);
     masked->setY(30);
     if (auto* mask = list.find("bar_mask")) {
@@ -113,10 +104,10 @@ void GameViewTeaserWinGain::onAssetsComplete(BulkImageList& list) {
     auto* fillEntry = list.find("bar_fill");
     height_ = fillEntry && fillEntry->group ? fillEntry->group->height() : 0;
     window_ = engine::Container::create(masked.get(), 30, height_);
-    fill_ = picture(list, "bar_fill", *window_);
-    fillEnd_ = picture(list, "bar_fill_end", *masked);
-    picture(list, "bar_reflection", *masked);
-    auto icon = picture(list, "quest_bg_icon", *task);
+    fill_ = placePicture(list, "bar_fill", *window_);
+    fillEnd_ = placePicture(list, "bar_fill_end", *masked);
+    placePicture(list, "bar_reflection", *masked);
+    auto icon = placePicture(list, "quest_bg_icon", *task);
     icon->setPosition(-25, 30);
 
     built_ = true;

@@ -38,7 +38,6 @@ protected:
     void onAssetsComplete(BulkImageList& list) override;
 
 private:
-    std::shared_ptr<engine::DisplayObject> picture(BulkImageList& list, const char* key, engine::Group& parent);
     void place(bool animated);
     void animFn();
 

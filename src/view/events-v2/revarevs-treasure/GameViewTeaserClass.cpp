@@ -82,14 +82,6 @@ void GameViewTeaserRevarev::loadAssets() {
     GameViewBaseClass::loadAssets(base + "bg.png", std::move(list));
 }
 
-std::shared_ptr<engine::DisplayObject> GameViewTeaserRevarev::picture(BulkImageList& list, const char* key,
-                                                                      engine::Group& parent) {
-    auto* entry = list.find(key);
-    if (!entry || !entry->group) return _newGrp(&parent);
-    parent.insert(entry->group);
-    return entry->group;
-}
-
 void GameViewTeaserRevarev::onAssetsComplete(BulkImageList& list) {
     GameViewBaseClass::onAssetsComplete(list);
     auto content = this->content();
@@ -97,7 +89,7 @@ void GameViewTeaserRevarev::onAssetsComplete(BulkImageList& list) {
 
     auto logo = _newGrp(content);
     logo->setPosition(0, -89);
-    picture(list, "logo", *logo);
+    placePicture(list, "logo", *logo);
     logo->setHitTestable(true);
     logo->addTapListener([](const engine::TapEvent&) {
         revarevsTreasureManager->showOverlay();
@@ -105,7 +97,7 @@ void GameViewTeaserRevarev::onAssetsComplete(BulkImageList& list) {
     });
 
     auto infoGroup = _newGrp();
-    picture(list, "btn_info", *infoGroup);
+    placePicture(list, "btn_info", *infoGroup);
     info_ = TouchGroupButton::create(infoGroup, [] { revarevsTreasureManager->showOverlay(nullptr, true); });
     content->insert(info_->view());
     info_->view()->setPosition(40, -111);
@@ -114,7 +106,7 @@ void GameViewTeaserRevarev::onAssetsComplete(BulkImageList& list) {
     auto arrows = _newGrp(content);
     auto makeArrow = [&](const char* key, double x, double xScale, int step) {
         auto group = _newGrp();
-        picture(list, key, *group);
+        placePicture(list, key, *group);
         tapArea(*group, 0, 20, 45, 70);
         auto button = Interface::createTouchButton(arrows.get(), group, [this, step] { page(step); });
         button.view->setPosition(x, -50.5);
@@ -157,7 +149,7 @@ void GameViewTeaserRevarev::buildChest(BulkImageList& list) {
     const double lightX[] = {-18.2, 0, 17};
     const char* lightKeys[] = {"chestlight1", "chestlight2", "chestlight3"};
     for (std::size_t i = 0; i < lights_.size(); ++i) {
-        lights_[i] = picture(list, lightKeys[i], *lights);
+        lights_[i] = placePicture(list, lightKeys[i], *lights);
         lights_[i]->setScale(2, 2);
         lights_[i]->setX(lightX[i]);
         engine::setBlendMode(*lights_[i], engine::BlendMode::Add);
@@ -184,18 +176,18 @@ void GameViewTeaserRevarev::buildChest(BulkImageList& list) {
     sparks->insert(glimmer_->view());
     auto spark1 = _newGrp(glimmer_->view());
     auto spark2 = _newGrp(glimmer_->view());
-    picture(list, "chest_spark1", *spark1);
-    picture(list, "chest_spark2", *spark2);
+    placePicture(list, "chest_spark1", *spark1);
+    placePicture(list, "chest_spark2", *spark2);
     glimmer_->glim(3000, 0.8, {spark1, spark2}, true);
 
     openGroup_ = _newGrp(content);
     openGroup_->setPosition(-2, 82);
-    openImage_ = picture(list, "open", *openGroup_);
+    openImage_ = placePicture(list, "open", *openGroup_);
     openGroup_->setAlpha(0);
 
     auto countGroup = _newGrp(content);
     countGroup->setPosition(-2, 112);
-    picture(list, "quest_bg", *countGroup);
+    placePicture(list, "quest_bg", *countGroup);
     count_ = Utils::createTextOption(countGroup.get(), {.text = "0/3", .size = 14, .font = UiManager::getBoldFont(),
                                                         .color = "FFFFFF", .y = -2.5, .shadowColor = "000000"});
 

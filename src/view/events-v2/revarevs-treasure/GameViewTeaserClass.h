@@ -58,7 +58,6 @@ private:
         double shown = -1;
     };
 
-    std::shared_ptr<engine::DisplayObject> picture(BulkImageList& list, const char* key, engine::Group& parent);
     void buildChest(BulkImageList& list);
     void sweepGloss();
     void update();
