@@ -93,6 +93,13 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/oktoberfest2018/helpteaser-overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scrapbook/oktoberfest2018-sb/intro.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/ramses-bug/GameViewTeaserClass.cpp
+  # the panels beside the slot of the feature folders
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/revarevs-treasure/GameViewTeaserClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/ftue/GameViewTeaserClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ftue/components/gameIcon.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/jackpotJourney/GameViewTeaserClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/event-display.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/generic-collect/GameViewTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/registerSlotFeatureTeasers.cpp
 )
 glimmora_system_library(lobby LAYER 40 SOURCES ${_lobby_sources} LINKS system_screens system_services system_base engine)

@@ -104,6 +104,7 @@
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
+#include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/jackpotwheel/bet-overlay.h"
 #include "src/view/jackpotwheel/overlay.h"
 #include "src/view/jackpot-v2/win-overlay.h"

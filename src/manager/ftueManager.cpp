@@ -13,7 +13,16 @@ FtueManager::~FtueManager() {
     if (TWEEN.exists()) TWEEN->stopTimer(countdown_);
 }
 
-void FtueManager::updateTaskProgress(const nlohmann::json& payload) { record("updateTaskProgress", {payload}); }
+namespace {
+constexpr const char* kContext = "treasurepath/get";
+}
+
+void FtueManager::updateTaskProgress(const nlohmann::json& payload) {
+    record("updateTaskProgress", {payload});
+    if (!engine::json::has(payload, "progress")) return;
+    currentTask.progress = engine::json::getNumber(payload, "progress", 0, "updateTaskProgress");
+    notify(CALLBACK_TASK_PROGRESS);
+}
 
 void FtueManager::serverGetData(std::function<void()> callback) {
     record("serverGetData");
@@ -36,6 +45,15 @@ void FtueManager::updateData(const nlohmann::json& reply) {
         eventState = engine::json::getString(data, "status", STATUS_LOCKED, "treasurepath/get");
         if (engine::json::has(data, "expireIn")) {
             restartCountdown(engine::json::getInt(data, "expireIn", 0, "treasurepath/get"));
+        }
+        currentTask = {};
+        if (const auto& task = engine::json::field(data, "currentTask"); task.is_object()) {
+            currentTask = {.title = engine::json::getString(task, "title", "", kContext),
+                           .id = engine::json::getString(task, "id", "", kContext),
+                           .game = engine::json::getString(task, "game", "", kContext),
+                           .current = engine::json::getNumber(task, "current", 0, kContext),
+                           .goal = engine::json::getNumber(task, "goal", 0, kContext),
+                           .progress = engine::json::getNumber(task, "progress", 0, kContext)};
         }
     }
     notify(CALLBACK_UPDATE_DATA);

@@ -24,6 +24,13 @@ public:
     static constexpr const char* CALLBACK_UPDATE_DATA = "updateData";
     static constexpr const char* kGetService = "treasurepath/get";
 
+    static constexpr const char* CALLBACK_TASK_PROGRESS = "updateTaskProgress";
+    // The running stage's first task; empty values when there is none.
+    struct Task {
+        std::string title, id, game;
+        double current = 0, goal = 0, progress = 0;  // progress 0..100
+    };
+
     using Listener = std::function<void(const std::string& eventName)>;
     using Reply = std::function<void(const nlohmann::json&)>;
     // Posts a service with the player's ids; linked at start-up
@@ -32,7 +39,14 @@ public:
 
     FtueManager() : RecordedCalls("ftueManager") {}
     ~FtueManager();
+    // Recorded; a payload with `progress` moves the current task and the
+    // listeners hear "updateTaskProgress".
     void updateTaskProgress(const nlohmann::json& payload);
+    const Task& getCurrentTask() const { return currentTask; }
+    const std::string& getRunningGameSlug() const { return currentTask.game; }
+    // Recorded until the feature is built.
+    void startSlot(const std::string& gameSlug) { recordWith("startSlot", gameSlug); }
+    void showStageCompleteNotification() { record("showStageCompleteNotification"); }
     // Opened by a teaser action; recorded until the feature is built.
     void showMainOverlay(bool fromTeaser) { recordWith("showMainOverlay", fromTeaser ? "true" : "false"); }
     bool isEventUnlocked() const { return eventState == STATUS_UNLOCKED; }
@@ -53,6 +67,7 @@ public:
     std::size_t listenerCount() const { return listeners_.size(); }
 
     std::string eventState = STATUS_LOCKED;  // tests set it
+    Task currentTask;                        // an answer's `currentTask`, or what tests set
 
 private:
     void notify(const std::string& eventName);

@@ -11,6 +11,7 @@ glimmora_add_test(NAME live_events_test
     events/TeaserActionsTest.cpp
     events/TeaserClassesTest.cpp
     events/GameViewTeasersTest.cpp
+    events/SlotFeatureTeasersTest.cpp
     events/MainBarTeasersTest.cpp
     events/MainBarMembersTest.cpp
     events/LevelGoalTeaserTest.cpp

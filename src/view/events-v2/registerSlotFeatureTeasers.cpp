@@ -4,11 +4,16 @@
 #include <string>
 
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/events-v2/components/GameViewMiniBaseClass.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/ftue/GameViewTeaserClass.h"
+#include "src/view/events-v2/generic-collect/GameViewTeaserClass.h"
+#include "src/view/events-v2/jackpotJourney/GameViewTeaserClass.h"
 #include "src/view/events-v2/level-vezevid/GameViewTeaserClass.h"
 #include "src/view/events-v2/oktoberfest2018/GameViewTeaserClass.h"
 #include "src/view/events-v2/oktoberfest2018/helpteaser-overlay.h"
 #include "src/view/events-v2/ramses-bug/GameViewTeaserClass.h"
+#include "src/view/events-v2/revarevs-treasure/GameViewTeaserClass.h"
 
 void registerSlotFeatureTeasers(OverlayRegistry& overlays, TeaserClassRegistry& teasers) {
     teasers.addGameView("level-vezevid", [](const std::string& slug, GameViewFrameClass& frame) {
@@ -26,4 +31,26 @@ void registerSlotFeatureTeasers(OverlayRegistry& overlays, TeaserClassRegistry& 
     });
     teasers.add("ramses-bug", TeaserKind::GameViewMini,
                 [](const std::string& slug) { return std::make_shared<GameViewMiniTeaserVivudaDar>(slug); });
+    teasers.addGameView("revarevs-treasure", [](const std::string& slug, GameViewFrameClass& frame) {
+        return std::make_shared<GameViewTeaserRevarev>(slug, &frame);
+    });
+    // The chest's flag is the plain flag.
+    teasers.add("revarevs-treasure", TeaserKind::GameViewMini,
+                [](const std::string& slug) { return std::make_shared<GameViewMiniBaseClass>(slug); });
+    // The path's panel keeps no side bar.
+    teasers.addGameView("ftue", [](const std::string& slug, GameViewFrameClass&) {
+        return std::make_shared<GameViewTeaserFtue>(slug);
+    });
+    teasers.add("ftue", TeaserKind::GameViewMini,
+                [](const std::string& slug) { return std::make_shared<GameViewMiniTeaserFtue>(slug); });
+    teasers.addGameView("jackpotJourney", [](const std::string& slug, GameViewFrameClass& frame) {
+        return std::make_shared<GameViewTeaserJackpotJourney>(slug, &frame);
+    });
+    teasers.add("jackpotJourney", TeaserKind::GameViewMini,
+                [](const std::string& slug) { return std::make_shared<GameViewMiniBaseClass>(slug); });
+    teasers.addGameView("generic-collect", [](const std::string& slug, GameViewFrameClass& frame) {
+        return std::make_shared<GameViewTeaserWinGain>(slug, &frame);
+    });
+    teasers.add("generic-collect", TeaserKind::GameViewMini,
+                [](const std::string& slug) { return std::make_shared<GameViewMiniBaseClass>(slug); });
 }

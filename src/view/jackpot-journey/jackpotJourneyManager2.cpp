@@ -24,3 +24,8 @@ void JackpotJourneyManager::init(std::function<void()> onDone, std::function<voi
 void JackpotJourneyManager::updateTasks(const nlohmann::json& nodeSlug, const nlohmann::json& tasks) { record("updateTasks", {nodeSlug, tasks}); }
 
 void JackpotJourneyManager::updateStars(const nlohmann::json& nodeSlug, const nlohmann::json& stars) { record("updateStars", {nodeSlug, stars}); }
+
+void JackpotJourneyManager::setGameVisible(bool state) {
+    gameVisible = state;
+    recordWith("setGameVisible", state ? "true" : "false");
+}

@@ -25,10 +25,13 @@ public:
     void updateStars(const nlohmann::json& nodeSlug, const nlohmann::json& stars);
     // Opened by a teaser action; recorded until the feature is built.
     void showInfoLayer() { record("showInfoLayer"); }
+    // Whether the journey's panel beside the slot is in view; recorded.
+    void setGameVisible(bool state);
 
     // The stand-in's state (tests set and read these).
     int inits = 0;
     bool levelReached = false;
+    bool gameVisible = false;
 };
 
 extern engine::Global<JackpotJourneyManager> jackpotJourneyManager;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventmanager/SyntheticEvent.h"
 #include "src/manager/uiManager.h"
@@ -53,4 +54,15 @@ void RevarevsTreasureManager::loadTasks(std::function<void(bool)> onComplete) {
     ++taskLoads;
     engine::log::debug("revarevsTreasureManager.loadTasks");
     if (onComplete) onComplete(true);
+}
+
+nlohmann::json RevarevsTreasureManager::getTaskBySort(int sort) const {
+    for (const auto& task : tasks) {
+        if (engine::json::getInt(task, "sort", 0, "TaskRecord") == sort) return task;
+    }
+    return nullptr;
+}
+
+std::string RevarevsTreasureManager::getTaskText(const nlohmann::json& task) const {
+    return taskText + engine::json::getString(task, "type", "", "TaskRecord");
 }

@@ -38,6 +38,11 @@ public:
     void addUpdateListener(const std::string& tag, std::function<void()> fn);
     void removeUpdateListener(const std::string& tag);
     void notifyUpdate();
+    // The task record of that place (1 to 3) among `tasks`, else null.
+    nlohmann::json getTaskBySort(int sort) const;
+    // The task's description; the stand-in answers `taskText` + the task's type.
+    std::string getTaskText(const nlohmann::json& task) const;
+    bool isCollectable() const { return ready && collectable; }
     bool hasUpdateListener(const std::string& tag) const { return listeners_.count(tag) > 0; }
 
     // The stand-in's state (tests set and read these).
@@ -47,6 +52,9 @@ public:
     int taskLoads = 0;
     int completedTasks = 0;
     int overlaysShown = 0;
+    bool collectable = false;
+    std::vector<nlohmann::json> tasks;  // {sort, type, progress, state, options}
+    std::string taskText = "task:";
 
 private:
     std::map<std::string, std::function<void()>> listeners_;

@@ -46,6 +46,19 @@ std::string GameViewBaseClass::newInstanceTag() {
     return "#" + std::to_string(++made);
 }
 
+std::string GameViewBaseClass::logoLocale() const {
+    const bool localized = params_ && engine::json::getBool(*params_, "multilanguage_logo", false, "TeaserRecord");
+    return localized ? "_" + localizationManager->getLocaleShort() : "";
+}
+
+std::shared_ptr<engine::DisplayObject> GameViewBaseClass::placePicture(BulkImageList& list, const char* key,
+                                                                       engine::Group& parent) {
+    auto* entry = list.find(key);
+    if (!entry || !entry->group) return kit::_newGrp(&parent);
+    parent.insert(entry->group);
+    return entry->group;
+}
+
 void GameViewBaseClass::inView(bool state) {
     // A panel made before its record existed, or whose record changed,
     // picks it up here; a vanished record leaves the last one.

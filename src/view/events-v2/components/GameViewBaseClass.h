@@ -66,6 +66,13 @@ protected:
     // A tag no other panel has, for listeners on shared managers.
     static std::string newInstanceTag();
     std::string imageSuffix() const;
+    // "_" + the short locale when the record asks for translated logos
+    // (`multilanguage_logo`), else "".
+    std::string logoLocale() const;
+    // The loaded picture of `key` put into parent; an empty group there when
+    // the list lacks it, so a layout can always place what it gets.
+    static std::shared_ptr<engine::DisplayObject> placePicture(BulkImageList& list, const char* key,
+                                                               engine::Group& parent);
 
     // Creates content with a spinner and loads the list; the completed list
     // reaches onAssetsComplete unless the teaser was destroyed meanwhile.

@@ -75,3 +75,32 @@ void ParticleEffects::startAnimations() {
         tween_->to(scroll.strip, {.x = distance, .relative = true, .timeMs = time, .iterations = -1});
     }
 }
+
+void ParticleEffects::glim(std::int64_t timeMs, double alpha, const std::vector<std::shared_ptr<engine::Group>>& groups,
+                           bool repeat) {
+    if (!alive() || groups.empty() || timeMs <= 0) return;
+    const auto step = timeMs / static_cast<std::int64_t>(groups.size());
+    std::int64_t delay = 0;
+    for (const auto& group : groups) {
+        if (!group) continue;
+        group->setAlpha(0);
+        glimOnce(group, timeMs, alpha, delay, repeat);
+        delay += step;
+    }
+}
+
+// Up in the first half, down in the second; the tween group ends it with the effect.
+void ParticleEffects::glimOnce(const std::shared_ptr<engine::Group>& group, std::int64_t timeMs, double alpha,
+                               std::int64_t delayMs, bool repeat) {
+    std::weak_ptr<engine::Group> weak = group;
+    tween_->to(group, {.alpha = alpha, .timeMs = timeMs / 2, .delayMs = delayMs,
+                       .onComplete = [this, weak, timeMs, alpha, repeat](engine::DisplayObject&) {
+                           auto g = weak.lock();
+                           if (!g || !alive()) return;
+                           tween_->to(g, {.alpha = 0, .timeMs = timeMs / 2,
+                                          .onComplete = [this, weak, timeMs, alpha, repeat](engine::DisplayObject&) {
+                                              auto again = weak.lock();
+                                              if (again && repeat && alive()) glimOnce(again, timeMs, alpha, 0, repeat);
+                                          }});
+                       }});
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,10 +23,16 @@ public:
     // Two copies of an image of the given width scrolling sideways without end.
     void infiniteScroll(const std::string& imagePath, double width, double speed = 1);
     void startAnimations();
+    // A glimmer over groups the caller placed: each fades up to `alpha` and
+    // back within timeMs, one after the other; repeating keeps it going.
+    void glim(std::int64_t timeMs, double alpha, const std::vector<std::shared_ptr<engine::Group>>& groups,
+              bool repeat);
 
     std::size_t particleCount() const { return rings_.size() + twinkles_.size() + scrolls_.size(); }
 
 private:
+    void glimOnce(const std::shared_ptr<engine::Group>& group, std::int64_t timeMs, double alpha, std::int64_t delayMs,
+                  bool repeat);
     struct Ring {
         std::shared_ptr<engine::Group> group;
         double speed;

@@ -1,0 +1,164 @@
+#include "src/view/events-v2/generic-collect/GameViewTeaserClass.h"
+
+#include <algorithm>
+#include <atomic>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/display/Group.h"
+#include "engine/display/Mask.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/assetManager.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/teaserManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/events-v2/win-and-gain/winAndGainManager.h"
+#include "utils/kit/Anim.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+using namespace kit;
+
+namespace {
+std::string nextTag() {
+    static std::atomic<int> count{0};
+    return "ingamebar" + std::to_string(++count);
+}
+}  // namespace
+
+GameViewTeaserWinGain::GameViewTeaserWinGain(std::string teaserSlug, GameViewFrameClass*)
+    : GameViewBaseClass(std::move(teaserSlug), nullptr), tag_(nextTag()) {}
+
+void GameViewTeaserWinGain::loadAssets() {
+    // Its build reads the progress: nothing loads before a heartbeat has
+    // made the manager; the next showing tries again.
+    if (!winAndGainManager.exists()) {
+        engine::log::info("generic-collect panel waits for winAndGainManager: " + slug);
+        return;
+    }
+    const std::string locale = logoLocale();
+    auto list = BulkImageList::create();
+    auto add = [&](const char* key, const std::string& file) -> ImageBufferItem& {
+        auto& entry = (*list)[key];
+        entry.url = ingamePath(file);
+        return entry;
+    };
+    add("logo", "logo/logo" + locale + ".png");
+    add("bar_fill", "bar_fill.png").cache = false;
+    add("bar_reflection", "bar_reflection.png");
+    add("bar_fill_end", "bar_fill_end.png");
+    add("bar_bg", "bar_bg.png");
+    add("bg_count", "quest_bg.png");
+    add("bar_mask", "bar_mask.png").isMask = true;
+    add("btn_info", "bg_info_btn.png");
+    add("quest_bg_icon", "quest_bg_icon.png");
+    add("bg_board_glow", "bg_board_glow.png");
+    GameViewBaseClass::loadAssets(ingamePath("bg.png"), std::move(list));
+}
+
+void GameViewTeaserWinGain::onAssetsComplete(BulkImageList& list) {
+    GameViewBaseClass::onAssetsComplete(list);
+    const auto content = this->content();
+    if (!content) return;
+    auto help = [slug = slug] { teaserManager->touchOnTeaserSimple("infoteaser", slug); };
+    content->setName("gameview.generic-collect." + slug);
+
+    logo_ = _newGrp(content);
+    logo_->setY(-85);
+    const auto logoPicture = placePicture(list, "logo", *logo_);
+    logo_->setHitTestable(true);
+    logo_->addTapListener([help](const engine::TapEvent&) {
+        help();
+        return true;
+    });
+    auto infoGroup = _newGrp();
+    placePicture(list, "btn_info", *infoGroup);
+    info_ = TouchGroupButton::create(infoGroup, help);
+    content->insert(info_->view());
+    info_->view()->setPosition(logoPicture->width() / 2 - 10, -85 - logoPicture->height() / 2);
+
+    auto task = _newGrp(content);
+    task->setY(20);
+    const auto box = placePicture(list, "bg_count", *task);
+    box->setY(-50);
+    Utils::createTextOption(task.get(), {.text = S_("match3.play_collect"), .size = 9.5,
+                                         .font = FNT->numberCondensed(), .color = "ffffff", .y = -50,
+                                         .shadowColor = "000000", .maxHeight = 30,
+                                         .maxAreaWidth = box->width() - 25});
+
+    glow_ = placePicture(list, "bg_board_glow", *task);
+    glow_->setY(30);
+    glow_->setAlpha(0.2);
+    placePicture(list, "bar_bg", *task)->setY(30);
+    auto masked = _newGrp(task);
+    masked->setY(30);
+    if (auto* mask = list.find("bar_mask")) {
+        if (auto file = mask->getMaskAsset(); file && engine::setMask(*masked, file->fileName, file->directory)) {
+            engine::setMaskScale(*masked, assetManager->getMaskSize(), assetManager->getMaskSize());
+        }
+    }
+    auto* fillEntry = list.find("bar_fill");
+    height_ = fillEntry && fillEntry->group ? fillEntry->group->height() : 0;
+    window_ = engine::Container::create(masked.get(), 30, height_);
+    fill_ = placePicture(list, "bar_fill", *window_);
+    fillEnd_ = placePicture(list, "bar_fill_end", *masked);
+    placePicture(list, "bar_reflection", *masked);
+    auto icon = placePicture(list, "quest_bg_icon", *task);
+    icon->setPosition(-25, 30);
+
+    built_ = true;
+    Anim::flash(fill_, 0.4);
+    place(false);
+    winAndGainManager->addUpdateListener(tag_, [this] {
+        if (isDestroyed() || !built_) return;
+        Anim::flash(fill_, 0.5);
+        place(true);
+    });
+    listening_ = true;
+}
+
+// The fill stays put while the window moves, so its bottom part, p of its
+// height, shows; the fill end marks the top of that part.
+void GameViewTeaserWinGain::place(bool animated) {
+    const double p = std::clamp(winAndGainManager->getProgress(), 0.0, 1.0);
+    const double rest = height_ * (1 - p);
+    if (!animated) {
+        window_->setY(rest);
+        fill_->setY(-rest);
+        fillEnd_->setY(rest - height_ / 2 + 5);
+        return;
+    }
+    tweenGroup()->to(window_, {.y = rest, .timeMs = kMoveMs});
+    tweenGroup()->to(fill_, {.y = -rest, .timeMs = kMoveMs});
+    tweenGroup()->to(fillEnd_, {.y = rest - height_ / 2 + 5, .timeMs = kMoveMs});
+}
+
+void GameViewTeaserWinGain::animFn() {
+    if (isDestroyed() || !glow_) return;
+    Anim::fader(glow_, 0.2, 1, 1000);
+    tweenGroup()->timerId(kGlowTimer, _random(1000, 3000), [this] { animFn(); });
+}
+
+void GameViewTeaserWinGain::inView(bool state) {
+    // Built before this showing: the glow runs; the showing that loads waits.
+    const bool wasBuilt = built_;
+    GameViewBaseClass::inView(state);
+    if (isDestroyed()) return;
+    if (!state) {
+        tweenGroup()->stopIdTimer(kGlowTimer);
+        return;
+    }
+    if (wasBuilt && content()) animFn();
+}
+
+void GameViewTeaserWinGain::destroy() {
+    if (isDestroyed()) return;
+    if (listening_ && winAndGainManager.exists()) winAndGainManager->removeUpdateListener(tag_);
+    listening_ = false;
+    built_ = false;
+    GameViewBaseClass::destroy();
+}
