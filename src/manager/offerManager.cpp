@@ -44,6 +44,12 @@ std::string textOf(const json& value) {
     return {};
 }
 
+// The caller's close step also runs when no page opens, so a flow waiting
+// for the offer's end (a help teaser's close) never stalls.
+void closeUnopened(const std::function<void()>& onClose) {
+    if (onClose) onClose();
+}
+
 }  // namespace
 
 OfferManager::OfferManager() = default;
@@ -120,12 +126,17 @@ void OfferManager::openReplyLayer(const json& reply, std::function<void()> onClo
     const auto& layer = field(reply, "layer");
     if (!layer.is_object()) {
         engine::log::debug(std::string(context) + ": no offer");
+        closeUnopened(onClose);
         return;
     }
     const std::string url = textOf(field(layer, "url"));
-    if (!kit::address::isUsable(url, kit::address::Use::Page, context)) return;
-    webLayer->open(url, false, textOf(field(layer, "slug")), textOf(field(layer, "id")), {}, std::move(onClose),
-                   source);
+    if (!kit::address::isUsable(url, kit::address::Use::Page, context)) {
+        closeUnopened(onClose);
+        return;
+    }
+    if (!webLayer->open(url, false, textOf(field(layer, "slug")), textOf(field(layer, "id")), {}, onClose, source)) {
+        closeUnopened(onClose);
+    }
 }
 
 void OfferManager::showOfferWithSlug(const std::string& slug, bool ignoreDelay, const std::string& source) {
@@ -136,9 +147,13 @@ void OfferManager::showOfferWithSlug(const std::string& slug, bool, std::functio
                                      const std::string& source) {
     slugRequests.push_back(slug);
     slugSources.push_back(source);
-    if (appSwitchManager->isBlockMode()) return;
+    if (appSwitchManager->isBlockMode()) {
+        closeUnopened(onClose);
+        return;
+    }
     if (now() < slugWindowEnd_) {
         engine::log::debug("offerManager.showOfferWithSlug dropped within the request window: " + slug);
+        closeUnopened(onClose);
         return;
     }
     if (source == kStarterSource && tutorialManager->isStarterOfferAvailable()) {
@@ -153,7 +168,10 @@ void OfferManager::showOfferWithSlug(const std::string& slug, bool, std::functio
                 if (!LoginSession::isLive(token)) return;  // asked for a player who has logged out
                 openReplyLayer(reply, onClose, source, "offers/get");
             },
-            [](const json&) { engine::log::debug("offers/get failed"); });
+            [token, onClose](const json&) {
+                engine::log::debug("offers/get failed");
+                if (LoginSession::isLive(token)) closeUnopened(onClose);
+            });
     }
     slugWindowEnd_ = now() + kSlugWindowSeconds;
 }

@@ -145,7 +145,9 @@ TEST_F(OfferManagerTest, TheStarterSourceGoesToTheStarterOfferOrTheNativeOffer) 
     offerParserManager->startOfferShowings = 0;
 }
 
-TEST_F(OfferManagerTest, AnOfferPageOpensOnlyFromALayerWithAnHttpsAddressAndRunsItsCloseStep) {
+// The close step runs once whether a page opened (when it closes) or not
+// (at once), so a flow waiting for the offer's end never stalls.
+TEST_F(OfferManagerTest, AnOfferPageOpensOnlyFromALayerWithAnHttpsAddressAndTheCloseStepRunsOnceEitherWay) {
     struct Case {
         json reply;
         bool opens;
@@ -159,9 +161,16 @@ TEST_F(OfferManagerTest, AnOfferPageOpensOnlyFromALayerWithAnHttpsAddressAndRuns
         offerManager->showOfferWithSlug("spring", true, [&closes] { ++closes; }, "teaser");
         ASSERT_TRUE(waitForAnswers(before + 1));
         EXPECT_EQ(webLayer->isActive(), c.opens) << c.reply;
+        EXPECT_EQ(closes, c.opens ? 0 : 1) << c.reply;
         webLayer->close();
+        EXPECT_EQ(closes, 1) << c.reply;
+        closes = 0;
         advanceSeconds(7);
     }
+    // Dropped within the request window: nothing is asked, the step runs at once.
+    reply("offers/get", layerReply("https://pages.test/offer"));
+    offerManager->showOfferWithSlug("spring", true, {}, "teaser");
+    offerManager->showOfferWithSlug("spring", true, [&closes] { ++closes; }, "teaser");
     EXPECT_EQ(closes, 1);
 }
 
@@ -223,10 +232,12 @@ TEST_F(OfferManagerTest, TheNoticeLastsItsTimerAndAResetOnlyTellsTheListener) {
 TEST_F(OfferManagerTest, ALogoutEndsTheNoticeTimerAndAnAwaitedOfferPage) {
     withOfferSettings({{"mainbar-icon", true}});
     offerManager->setLastOfferData({{"url", "https://pages.test/n"}, {"noticeTimer", 10}});
-    offerManager->showOfferWithSlug("spring", true, {}, "teaser");
+    int closes = 0;
+    offerManager->showOfferWithSlug("spring", true, [&closes] { ++closes; }, "teaser");
     loginSession->end("test");
     ASSERT_TRUE(waitForAnswers(1));
     EXPECT_FALSE(webLayer->isActive()) << "a late answer opens nothing";
+    EXPECT_EQ(closes, 0) << "nor runs the logged-out player's close step";
     stateChangeManager->setState("offerdeal", "untouched");
     engine::runtime().advance(12000);
     EXPECT_EQ(stored("offerdeal"), json("untouched"));
