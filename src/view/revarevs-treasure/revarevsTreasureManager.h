@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>  // the tasks are held by value
 
 #include "engine/core/Global.h"
 #include "src/manager/recordedCalls.h"

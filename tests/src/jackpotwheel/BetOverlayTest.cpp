@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(BetOverlayTest, SizesComeLargestFirstAndTheSecondChoiceStartsTheGameWithIt) {
-    auto overlay = openFor("slot-a", {{"suggestedBetSizes", {5000, "100000", 20000, "x"}}, {"jackpots", {jackpot(10000)}}});
+    auto overlay = openFor("slot-a", {{"suggestedBetSizes", {5000, "100000", 20000, "x"}}, {"jackpots", json::array({jackpot(10000)})}});
     ASSERT_TRUE(overlay);
     ASSERT_EQ(bodies("play").size(), 1u);
     EXPECT_FALSE(bodies("play")[0].contains("defaultBet"));
@@ -150,9 +150,9 @@ TEST_F(BetOverlayTest, FacesLocksAndTheArrowFollowTheJackpotsMinimumBetAndLevel)
     };
     const std::vector<Case> cases = {
         {"no jackpots", json::array(), {"normal_button", "normal_button", "normal_button"}, maxSign, false},
-        {"jackpot", {jackpot(200)}, {"jackpot_button", "jackpot_button", "normal_button"}, jackpotSign, false},
-        {"all below the minimum bet", {jackpot(500)}, {"normal_button", "normal_button", "normal_button"}, maxSign, false},
-        {"level too low", {jackpot(200, 50)}, {"jackpot_button_locked", "normal_button", "normal_button"}, jackpotSign, true},
+        {"jackpot", json::array({jackpot(200)}), {"jackpot_button", "jackpot_button", "normal_button"}, jackpotSign, false},
+        {"all below the minimum bet", json::array({jackpot(500)}), {"normal_button", "normal_button", "normal_button"}, maxSign, false},
+        {"level too low", json::array({jackpot(200, 50)}), {"jackpot_button_locked", "normal_button", "normal_button"}, jackpotSign, true},
         {"joker entries skipped", {jackpot(0, 0, "joker"), jackpot(200)}, {"jackpot_button", "jackpot_button", "normal_button"},
          jackpotSign, false},
     };
@@ -170,7 +170,7 @@ TEST_F(BetOverlayTest, FacesLocksAndTheArrowFollowTheJackpotsMinimumBetAndLevel)
 }
 
 TEST_F(BetOverlayTest, ALockedTopButtonCannotBeChosenButASmallerSizeCan) {
-    auto overlay = openFor("slot-a", {{"suggestedBetSizes", {300, 100}}, {"jackpots", {jackpot(200, 50)}}});
+    auto overlay = openFor("slot-a", {{"suggestedBetSizes", {300, 100}}, {"jackpots", json::array({jackpot(200, 50)})}});
     ASSERT_TRUE(overlay);
     tap("jackpotbet.button.1");
     settle(700);
@@ -187,7 +187,7 @@ TEST_F(BetOverlayTest, TheHeaderAndTheThumbnailFollowTheSessionAndTheGame) {
     EXPECT_EQ(three->thumbnailUrl(), "games-live/slot-a/thumbnail_" + kit::_locale() + ".png");
     EXPECT_TRUE(find(three->getView(), "jackpotbet.thumbnail")) << "the placeholder until it loads";
 
-    auto one = layerFor(json{{"gameId", 8}, {"suggestedBetSizes", {100}}, {"jackpots", {jackpot(1)}}});
+    auto one = layerFor(json{{"gameId", 8}, {"suggestedBetSizes", {100}}, {"jackpots", json::array({jackpot(1)})}});
     EXPECT_TRUE(find(one->getView(), "jackpotbet/jackpot_header_" + kit::_locale()));
     EXPECT_EQ(one->thumbnailUrl(), "games-live/slot-big/thumbnail.png");
 
@@ -218,7 +218,7 @@ TEST_F(BetOverlayTest, TheDisplaysLayoutFollowsTheNumberOfJackpots) {
     };
     const std::vector<Case> cases = {
         {"none", json::array(), false, VS::NoJackpot, 0, ""},
-        {"one", {jackpot(400)}, false, VS::SingleJackpot, 1,
+        {"one", json::array({jackpot(400)}), false, VS::SingleJackpot, 1,
          kit::S_("jackpotbetlayer.min_singlejackpot_desc", {{"minBet", "400"}})},
         {"two show the first", {jackpot(400), jackpot(100)}, false, VS::SingleJackpot, 1,
          kit::S_("jackpotbetlayer.min_singlejackpot_desc", {{"minBet", "400"}})},
@@ -226,7 +226,7 @@ TEST_F(BetOverlayTest, TheDisplaysLayoutFollowsTheNumberOfJackpots) {
         {"three, level too low", {jackpot(3000, 50), jackpot(2000), jackpot(1000)}, false, VS::TriJackpot, 3, levelLine},
         {"four", {jackpot(1), jackpot(2), jackpot(3), jackpot(4)}, false, VS::SingleJackpot, 1,
          kit::S_("jackpotbetlayer.min_singlejackpot_desc", {{"minBet", "1"}})},
-        {"joker", {jackpot(0, 0, "joker")}, true, VS::SingleJackpot, 1, ""},
+        {"joker", json::array({jackpot(0, 0, "joker")}), true, VS::SingleJackpot, 1, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -283,7 +283,7 @@ protected:
     }
     std::shared_ptr<JokerBetOverlay> openJoker(bool activated, const json& sizes = {100, 0, 300}) {
         return openFor<JokerBetOverlay>("slot-joker", {{"gameId", 10}, {"suggestedBetSizes", sizes},
-                                                        {"jackpots", {jokerJackpot(activated)}}});
+                                                        {"jackpots", json::array({jokerJackpot(activated)})}});
     }
 };
 
