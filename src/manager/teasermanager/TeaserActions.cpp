@@ -40,7 +40,7 @@
 #include "src/manager/treasureCardManager.h"
 #include "src/manager/uiManager.h"
 #include "engine/scene/Scene.h"
-#include "src/manager/uimanager/LobbyListHooks.h"
+#include "src/manager/uimanager/LobbyFilterHooks.h"
 #include "src/view/dealnodeal/dealnodealmanager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "src/view/events-v2/bingo/bingoManager.h"
@@ -141,8 +141,8 @@ void leaderboard(const std::string& param, bool rounds) {
     openOverlay(TeaserManager::kLeaderboardOverlay, std::move(params));
 }
 
-LobbyListHooks* lobbyList() {
-    return uiManager.exists() ? dynamic_cast<LobbyListHooks*>(uiManager->getCurrentScene()) : nullptr;
+LobbyFilterHooks* lobbyList() {
+    return uiManager.exists() ? dynamic_cast<LobbyFilterHooks*>(uiManager->getCurrentScene()) : nullptr;
 }
 
 void nothing(const std::string&, const std::string&) {}

@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/display/Geometry.h"
 #include "engine/scene/Scene.h"
+#include "src/manager/uimanager/LobbyFilterHooks.h"
 #include "src/manager/uimanager/LobbyGameHooks.h"
 #include "src/manager/uimanager/SceneHooks.h"
 #include "src/view/scenes/lobby/LobbyListHooks.h"
@@ -44,6 +45,7 @@ public:
 class MainLobbyScene : public engine::Scene,
                        public LobbySceneHooks,
                        public LobbyListHooks,
+                       public LobbyFilterHooks,
                        public LobbyGameHooks,
                        public GameIconSceneHooks {
 public:

@@ -42,7 +42,7 @@
 #include "src/manager/theBallManager.h"
 #include "src/manager/treasureCardManager.h"
 #include "src/manager/uiManager.h"
-#include "src/manager/uimanager/LobbyListHooks.h"
+#include "src/manager/uimanager/LobbyFilterHooks.h"
 #include "src/view/dealnodeal/dealnodealmanager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "src/view/events-v2/bingo/bingoManager.h"
@@ -184,10 +184,9 @@ std::vector<ActionRow> ownerRows() {
 }
 
 // The main lobby's list, as the router sees it.
-class FakeLobby : public engine::Scene, public LobbyListHooks {
+class FakeLobby : public engine::Scene, public LobbyFilterHooks {
 public:
     void filterGamesList(const std::string& filter) override { filters.push_back(filter); }
-    void reloadList() override {}
     std::vector<std::string> filters;
 };
 

@@ -121,7 +121,9 @@ TEST_F(BottomBarTest, PennacorMovesTheMagicBonusInWithoutRoadToVegas) {
         bottomBar->show();
         EXPECT_DOUBLE_EQ(bottomBar->magicbonus->content()->x(), slot(c.magicBonus));
         EXPECT_EQ(bottomBar->revarev != nullptr, c.chestAt.has_value());
-        if (c.chestAt) EXPECT_DOUBLE_EQ(bottomBar->revarev->content()->x(), slot(*c.chestAt));
+        if (c.chestAt) {
+            EXPECT_DOUBLE_EQ(bottomBar->revarev->content()->x(), slot(*c.chestAt));
+        }
         bottomBar->hide();
     }
 }
