@@ -11,8 +11,10 @@
 #include "src/manager/assetManager/BulkRemoteImages.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/teaserManager.h"
 #include "src/manager/tweenManager.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/TouchGroupButton.h"
 
 GameViewBaseClass::GameViewBaseClass(std::string teaserSlug, GameViewFrameClass* frame)
     : Teaser(std::move(teaserSlug)), frame_(frame), params_(eventManager->getGameViewTeaserBySlug(slug)) {}
@@ -57,6 +59,26 @@ std::shared_ptr<engine::DisplayObject> GameViewBaseClass::placePicture(BulkImage
     if (!entry || !entry->group) return kit::_newGrp(&parent);
     parent.insert(entry->group);
     return entry->group;
+}
+
+GameViewBaseClass::LogoAndInfo GameViewBaseClass::addLogoAndInfo(BulkImageList& list,
+                                                                  const std::shared_ptr<engine::Group>& parent,
+                                                                  double logoY) const {
+    auto help = [slug = slug] { teaserManager->touchOnTeaserSimple("infoteaser", slug); };
+    LogoAndInfo made;
+    made.logo = kit::_newGrp(parent);
+    made.logo->setY(logoY);
+    made.logoPicture = placePicture(list, "logo", *made.logo);
+    made.logo->setHitTestable(true);
+    made.logo->addTapListener([help](const engine::TapEvent&) {
+        help();
+        return true;
+    });
+    auto infoGroup = kit::_newGrp();
+    placePicture(list, "btn_info", *infoGroup);
+    made.info = kit::TouchGroupButton::create(infoGroup, help);
+    parent->insert(made.info->view());
+    return made;
 }
 
 void GameViewBaseClass::inView(bool state) {

@@ -13,6 +13,9 @@
 struct BulkImageList;
 struct ImageBufferItem;
 class GameViewFrameClass;
+namespace kit {
+class TouchGroupButton;
+}
 
 // The wide panel of an event beside the running slot. Nothing loads until the
 // side bar first shows it (inView(true)); then a spinner turns while the
@@ -73,6 +76,15 @@ protected:
     // the list lacks it, so a layout can always place what it gets.
     static std::shared_ptr<engine::DisplayObject> placePicture(BulkImageList& list, const char* key,
                                                                engine::Group& parent);
+    // The pictures "logo" (in a group at logoY) and "btn_info" (a button)
+    // added to parent; a tap on either opens the teaser's help ("infoteaser").
+    // The caller places the button.
+    struct LogoAndInfo {
+        std::shared_ptr<engine::Group> logo;
+        std::shared_ptr<engine::DisplayObject> logoPicture;
+        std::shared_ptr<kit::TouchGroupButton> info;
+    };
+    LogoAndInfo addLogoAndInfo(BulkImageList& list, const std::shared_ptr<engine::Group>& parent, double logoY) const;
 
     // Creates content with a spinner and loads the list; the completed list
     // reaches onAssetsComplete unless the teaser was destroyed meanwhile.

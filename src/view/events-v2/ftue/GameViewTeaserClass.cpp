@@ -65,20 +65,9 @@ void GameViewTeaserFtue::onAssetsComplete(BulkImageList& list) {
     if (!content()) return;
     const auto& root = view();
     const std::string bold = UiManager::getBoldFont();
-    auto help = [slug = slug] { teaserManager->touchOnTeaserSimple("infoteaser", slug); };
-
-    logo_ = _newGrp(root);
-    logo_->setPosition(0, -90);
-    placePicture(list, "logo", *logo_);
-    logo_->setHitTestable(true);
-    logo_->addTapListener([help](const engine::TapEvent&) {
-        help();
-        return true;
-    });
-    auto infoGroup = _newGrp();
-    placePicture(list, "btn_info", *infoGroup);
-    info_ = TouchGroupButton::create(infoGroup, help);
-    root->insert(info_->view());
+    auto head = addLogoAndInfo(list, root, -90);
+    logo_ = head.logo;
+    info_ = head.info;
     info_->view()->setPosition(40, -111);
 
     timer_ = _newGrp(root);

@@ -64,22 +64,12 @@ void GameViewTeaserWinGain::onAssetsComplete(BulkImageList& list) {
     GameViewBaseClass::onAssetsComplete(list);
     const auto content = this->content();
     if (!content) return;
-    auto help = [slug = slug] { teaserManager->touchOnTeaserSimple("infoteaser", slug); };
     content->setName("gameview.generic-collect." + slug);
 
-    logo_ = _newGrp(content);
-    logo_->setY(-85);
-    const auto logoPicture = placePicture(list, "logo", *logo_);
-    logo_->setHitTestable(true);
-    logo_->addTapListener([help](const engine::TapEvent&) {
-        help();
-        return true;
-    });
-    auto infoGroup = _newGrp();
-    placePicture(list, "btn_info", *infoGroup);
-    info_ = TouchGroupButton::create(infoGroup, help);
-    content->insert(info_->view());
-    info_->view()->setPosition(logoPicture->width() / 2 - 10, -85 - logoPicture->height() / 2);
+    auto head = addLogoAndInfo(list, content, -85);
+    logo_ = head.logo;
+    info_ = head.info;
+    info_->view()->setPosition(head.logoPicture->width() / 2 - 10, -85 - head.logoPicture->height() / 2);
 
     auto task = _newGrp(content);
     task->setY(20);
