@@ -2,6 +2,7 @@
 // stand-ins of their features' managers whose answers each test sets, over
 // a file cache on the virtual clock.
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/scene/DisplayMetrics.h"
 #include "engine/display/Group.h"
+#include "engine/files/FileSystem.h"
 #include "engine/input/TouchEvent.h"
 #include "src/manager/connection/standInServices.h"
 #include "src/manager/ftueManager.h"
@@ -18,11 +21,13 @@
 #include "src/manager/gameManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/components/GameViewFeatureLoaderClass.h"
+#include "src/view/events-v2/components/GameViewTeaserComponentClass.h"
 #include "src/view/events-v2/ftue/GameViewTeaserClass.h"
 #include "src/view/events-v2/generic-collect/GameViewTeaserClass.h"
 #include "src/view/events-v2/win-and-gain/winAndGainManager.h"
 #include "src/manager/eventManager.h"
 #include "src/view/events-v2/jackpotJourney/GameViewTeaserClass.h"
+#include "src/view/jackpot-journey/event-display.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/events-v2/revarevs-treasure/GameViewTeaserClass.h"
 #include "src/view/ftue/components/gameIcon.h"
@@ -166,6 +171,31 @@ TEST_F(SlotFeatureTeasersTest, AChestTapOpensTheOverlayOnceAndAMissingSymbolShow
     tap(panel->infoButton()->view());
     EXPECT_EQ(revarevsTreasureManager->overlaysShown, before + 2);
     EXPECT_EQ(revarevsTreasureManager->calls.back(), "showOverlay [true]");
+}
+
+TEST_F(SlotFeatureTeasersTest, ASymbolTaskWithItsPictureShowsThePictureBetweenTheCountAndTheGame) {
+    // The app carries the symbol's picture as a resource.
+    const auto res = dataDir() / "resources";
+    std::filesystem::create_directories(res / "assets/res/revarevchest/symbols");
+    std::filesystem::copy_file(fixturesDir() / "images/red-3x2.png",
+                               res / "assets/res/revarevchest/symbols/lucky-sevens-wild-star.png");
+    engine::files().setResourceDir(res);
+    revarevsTreasureManager->taskText = "Collect: ";
+    auto panel = chest({task(1, 10, "lucky-sevens", "collect-symbols")});
+    ASSERT_TRUE(panel->symbolPicture());
+    EXPECT_EQ(panel->symbolPicture()->x(), -5);
+    EXPECT_EQ(panel->symbolPicture()->y(), 7);
+    std::vector<std::string> texts;
+    for (const auto& label : panel->taskLabels()) texts.push_back(label->text());
+    EXPECT_EQ(texts, (std::vector<std::string>{kit::S_("revarevstreasure.task_collectsymbols1"), "25x",
+                                               kit::S_("revarevstreasure.task_collectsymbols2",
+                                                       {{"game", "Lucky Sevens"}})}));
+    // Another game's symbol has no picture: the manager's task text.
+    panel->destroy();
+    auto other = chest({task(1, 10, "wild-west", "collect-symbols")});
+    EXPECT_FALSE(other->symbolPicture());
+    ASSERT_EQ(other->taskLabels().size(), 1u);
+    EXPECT_EQ(other->taskLabels()[0]->text(), "Collect: collect-symbols");
 }
 
 namespace {
@@ -317,6 +347,62 @@ TEST_F(SlotFeatureTeasersTest, AJourneyPackThatFailsShowsItsErrorAndIsTriedAgain
     EXPECT_TRUE(first->isDestroyed());
     p->destroy();
     EXPECT_FALSE(jackpotJourneyManager->gameVisible);
+}
+
+TEST_F(SlotFeatureTeasersTest, AJourneyWithItsPackReadyShowsItsDisplayBesideTheBarAndItsCloseMinimisesIt) {
+    // The pack "jackpot-journey" is unpacked and complete.
+    dataManager->setAssetConfigValue(
+        "assetfeaturejackpotjourney",
+        {{"featureName", "jackpotjourney"}, {"assetScale", ""}, {"fileName", "jackpotjourney.zip"}});
+    dataManager->setAssetConfigValue("assetfeatureassetlistjackpotjourney", {"jackpotjourney/map.png"});
+    ASSERT_TRUE(engine::files().write("jackpotjourney/map.png", "png", engine::BaseDir::Temporary));
+    auto bar = GameViewFrameClass::create(0, [] {});
+    struct Case {
+        bool notch;
+        double offset;
+    };
+    auto metrics = engine::displayMetrics();
+    for (const Case c : {Case{false, 55}, Case{true, 83}}) {
+        SCOPED_TRACE(c.offset);
+        metrics.safeArea.left = c.notch ? 1 : 0;
+        engine::setDisplayMetrics(metrics);
+        auto p = std::make_shared<GameViewTeaserJackpotJourney>("jackpot-journey", bar.get());
+        made.push_back(p);
+        const int inits = jackpotJourneyManager->inits;
+        p->inView(true);
+        advance(200);
+        EXPECT_FALSE(p->loader());
+        EXPECT_EQ(jackpotJourneyManager->inits, inits + 1);
+        ASSERT_TRUE(p->eventDisplay());
+        EXPECT_EQ(p->eventDisplay()->offsetX, c.offset);
+        EXPECT_EQ(p->eventDisplay()->getView()->parent(), p->content().get());
+        EXPECT_EQ(p->eventDisplay()->shown, std::vector<bool>{true});
+        EXPECT_FALSE(p->bg());  // the display takes the background's place
+        EXPECT_FALSE(p->remoteImageLoadFailed());
+        EXPECT_TRUE(jackpotJourneyManager->gameVisible);
+
+        p->inView(false);
+        EXPECT_EQ(p->eventDisplay()->shown.back(), false);
+        EXPECT_FALSE(jackpotJourneyManager->gameVisible);
+        const auto display = p->eventDisplay();
+        p->destroy();
+        EXPECT_TRUE(display->destroyed);
+    }
+    metrics.safeArea.left = 0;
+    engine::setDisplayMetrics(metrics);
+
+    // The display's own close button minimises the bar.
+    auto p = std::make_shared<GameViewTeaserJackpotJourney>("jackpot-journey", bar.get());
+    made.push_back(p);
+    p->inView(true);
+    advance(200);
+    ASSERT_TRUE(p->eventDisplay());
+    ASSERT_TRUE(bar->isFull());
+    p->eventDisplay()->close();
+    EXPECT_FALSE(bar->isFull());
+    EXPECT_EQ(bar->getWidth(), GameViewFrameClass::kMiniWidth);
+    p->destroy();
+    bar->destroy();
 }
 
 TEST_F(SlotFeatureTeasersTest, TheCollectBarShowsTheProgressFromTheBottomAndSlidesOnChanges) {

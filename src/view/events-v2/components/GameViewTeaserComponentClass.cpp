@@ -127,6 +127,7 @@ void GameViewFrameClass::rebuild(const std::vector<std::shared_ptr<nlohmann::jso
         auto flag = teaserClasses->make(*record, TeaserKind::GameViewMini);
         if (!flag) continue;
         flag->slug = engine::json::getString(*record, "slug", {}, "TeaserRecord");
+        flag->view()->setName("gameview.flag." + flag->slug);
         attachFlagTouch(flag);
         listGroupMini_->insert(flag->view());
         listMini_.push_back(std::move(flag));

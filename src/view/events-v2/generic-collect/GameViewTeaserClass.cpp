@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
 #include "engine/json/JsonRead.h"
@@ -120,11 +122,22 @@ void GameViewTeaserWinGain::place(bool animated) {
         window_->setY(rest);
         fill_->setY(-rest);
         fillEnd_->setY(rest - height_ / 2 + 5);
+        traceShown();
         return;
     }
-    tweenGroup()->to(window_, {.y = rest, .timeMs = kMoveMs});
+    std::weak_ptr<Teaser> weak = weak_from_this();
+    tweenGroup()->to(window_, {.y = rest, .timeMs = kMoveMs, .onComplete = [weak, this](auto&&...) {
+                                   if (weak.lock() && !isDestroyed()) traceShown();
+                               }});
     tweenGroup()->to(fill_, {.y = -rest, .timeMs = kMoveMs});
     tweenGroup()->to(fillEnd_, {.y = rest - height_ / 2 + 5, .timeMs = kMoveMs});
+}
+
+// What the bar shows once it rests, read from its window, for scripted runs.
+void GameViewTeaserWinGain::traceShown() const {
+    if (!engine::trace::enabled() || height_ <= 0) return;
+    const double shown = std::round(100 * (1 - window_->y() / height_));
+    engine::trace::emit("teaser", {{"source", "generic-collect"}, {"slug", slug}, {"shownPercent", shown}});
 }
 
 void GameViewTeaserWinGain::animFn() {

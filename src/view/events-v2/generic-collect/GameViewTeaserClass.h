@@ -40,6 +40,7 @@ protected:
 private:
     void place(bool animated);
     void animFn();
+    void traceShown() const;
 
     std::string tag_;
     std::shared_ptr<engine::Group> logo_;

@@ -81,6 +81,7 @@ void GameViewTeaserLevelVezevid::loadAssets() {
 void GameViewTeaserLevelVezevid::onAssetsComplete(BulkImageList& list) {
     GameViewBaseClass::onAssetsComplete(list);
     if (!content()) return;
+    content()->setName("gameview.level-vezevid." + slug);
     buildPanels(list);
     buildBar(list);
     starGroup_ = kit::_newGrp(content());
