@@ -20,7 +20,7 @@ struct ActionInfo {
     std::initializer_list<const char*> fields;  // besides "action" and the start fields
 };
 
-const std::array<ActionInfo, 10> kActions{{
+const std::array<ActionInfo, 11> kActions{{
     {"tap", Action::Tap, {"object", "under", "x", "y"}},
     {"drag", Action::Drag, {"from", "to", "duration"}},
     {"type", Action::Type, {"text"}},
@@ -30,6 +30,7 @@ const std::array<ActionInfo, 10> kActions{{
     {"dump-tree", Action::DumpTree, {"file"}},
     {"expect", Action::Expect, {"object", "under", "text", "trace", "not"}},
     {"server", Action::Server, {"path", "body"}},
+    {"page-loaded", Action::PageLoaded, {}},
     {"quit", Action::Quit, {}},
 }};
 
@@ -177,6 +178,7 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
             if (step.contains("body") && !step.at("body").is_object()) fault("\"body\" needs a JSON object");
             out.json = std::make_shared<const json>(step.value("body", json::object()));
             break;
+        case Action::PageLoaded:
         case Action::Quit:
             break;
     }

@@ -19,6 +19,7 @@
 #include "engine/net/Http.h"
 #include "engine/platform/alerts/Alerts.h"
 #include "engine/platform/native/TextInput.h"
+#include "engine/platform/native/WebView.h"
 
 namespace {
 
@@ -140,6 +141,7 @@ struct ScriptRunner::State {
                 return done({{"file", s.file}});
             case Action::Expect: return expect(s);
             case Action::Server: return server(s);
+            case Action::PageLoaded: return pageLoaded();
             case Action::Quit: return done();
         }
     }
@@ -227,6 +229,19 @@ struct ScriptRunner::State {
         }
         if (there == s.negate) return fail(there ? is : isNot);
         done({{"met", true}});
+    }
+
+    // A headless web view has no page of its own: the step stands for every
+    // page being loaded finishing its load, as a window's panel does.
+    void pageLoaded() {
+        int pages = 0;
+        for (const auto& view : engine::platform::webViews().all()) {
+            if (!view->isLoading()) continue;
+            view->pageLoaded();
+            ++pages;
+        }
+        if (pages == 0) return fail("no web page is loading");
+        done({{"pages", pages}});
     }
 
     void server(const ScriptStep& s) {

@@ -21,6 +21,7 @@
 #include "engine/input/TouchEvent.h"
 #include "engine/platform/alerts/Alerts.h"
 #include "engine/platform/native/TextInput.h"
+#include "engine/platform/native/WebView.h"
 #include "tests/support/AppTest.h"
 
 namespace {
@@ -124,6 +125,7 @@ TEST_F(ScriptTest, AFailingStepEndsTheRunWithItsIndexAndWhy) {
         {R"([{"action": "alert"}])", "step 1: no alert is open"},
         {R"([{"action": "type", "text": "abc"}])", "step 1: no text field has the focus"},
         {R"([{"action": "server", "path": "/__control/push"}])", "step 1: a server step needs --server"},
+        {R"([{"action": "page-loaded"}])", "step 1: no web page is loading"},
     };
     for (const auto& c : cases) {
         engine::runtime().reset();
@@ -186,6 +188,22 @@ TEST_F(ScriptTest, StepsStartOnTheirClockAndReachTheApp) {
     EXPECT_EQ(field->text(), "abc");
     EXPECT_GE(moves, 5) << "a drag of 100 ms moves once a frame";
     EXPECT_TRUE(std::filesystem::exists(tree));
+}
+
+TEST_F(ScriptTest, APageLoadedStepEndsTheLoadOfEveryPageStillLoading) {
+    auto loading = engine::platform::WebView::create(0, 0, 100, 100);
+    auto loaded = engine::platform::WebView::create(0, 0, 100, 100);
+    loading->request("https://127.0.0.1/game.html");
+    loaded->request("https://127.0.0.1/done.html");
+    loaded->pageLoaded();
+    std::vector<std::string> events;
+    for (const auto& view : {loading, loaded})
+        view->addUrlRequestListener([&](const engine::platform::UrlRequestEvent& e) { events.push_back(e.url); });
+    EXPECT_EQ(run(R"([{"action": "page-loaded"},
+                      {"action": "expect", "trace": {"kind": "script", "step": 1, "pages": 1}}])"),
+              "");
+    EXPECT_FALSE(loading->isLoading());
+    EXPECT_EQ(events, std::vector<std::string>{"https://127.0.0.1/game.html"});
 }
 
 TEST_F(ScriptTest, TheRunEndsAfterTheLastStep) {
