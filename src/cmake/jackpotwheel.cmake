@@ -16,6 +16,7 @@ set(_jackpotwheel_sources
   ${PROJECT_SOURCE_DIR}/src/view/jackpotwheel/components/jackpotBetLayerButton.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpotwheel/components/jackpotBetLayerJokerBuyButton.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpotwheel/components/jackpotwheelcollect.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpotwheel/components/wheelEffects.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpotwheel/confirm.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpotwheel/overlay.cpp
 )

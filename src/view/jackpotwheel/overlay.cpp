@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr const char* kSpinLoop = "slot_loop";
 constexpr double kDarkness = 0.75, kTextRadius = 100, kGlossRadius = 85, kRiseBy = 300, kTitleY = -170;
 constexpr int kTargetGlows = 16;
-constexpr std::int64_t kTargetGlowGapMs = 400, kGlowMs = 200, kGlowStepMs = 100;
+constexpr std::int64_t kTargetGlowGapMs = 400, kGlowMs = 200, kGlowStepMs = 100, kTitleIntroDelayMs = 200;
 
 double numberOr0(const json& value) { return jsonvalues::toNumber(value).value_or(0); }
 
@@ -88,11 +89,41 @@ void JackpotWheelOverlay::build() {
     auto background = kit::_newGrp();
     kit::_newImg(background, look(joker_, "bg"));
     auto stacks = kit::_newImg(background, "jackpotwheel/sidechipstacks");
+    spotlights_ = wheeleffects::addSpotlights(*background, tweenGroup());
     addToContent(background);
+    // The neon ring: its glow, the ring (confetti in the joker look) and two
+    // electric rings, the second half a turn round.
+    auto ring = kit::_newGrp();
+    auto glow = kit::_newImg(ring, "jackpotwheel/wheel_glow");
+    engine::setBlendMode(*glow, engine::BlendMode::Add);
     const char* ringImage = joker_ ? "jackpotwheel-joker/wheel_confetti" : "jackpotwheel/neon_ring";
-    auto ring = kit::_newImg(ringImage);
-    ring->setName(ringImage);
+    kit::_newImg(ring, ringImage)->setName(ringImage);
+    for (double turn : {-180.0, 180.0}) {
+        auto electric = std::make_shared<wheeleffects::Electric>(
+            *ring, wheeleffects::Electric::Look{.image = "jackpotwheel/fx/electro_circle", .mask = "jackpotwheel/fx/electro_circle_mask",
+                                                .turn = turn, .turnMs = 500, .pulseMs = 375, .riseDelayMs = 0,
+                                                .fallDelayMs = 375, .low = 0.5},
+            tweenGroup());
+        if (turn > 0) electric->view()->setRotation(180);
+        ringEffects_.push_back(std::move(electric));
+    }
     addToContent(ring);
+
+    // Behind the wheel: the title's header background with its shine.
+    auto header = kit::_newGrp();
+    std::shared_ptr<engine::DisplayObject> shine;
+    if (joker_) {
+        kit::_newImg(header, "jackpotwheel-joker/confetti_rain");
+        kit::_newImg(header, "jackpotwheel-joker/jackpotheader_bg");
+        shine = kit::_newImg(header, "jackpotbet-joker/bg_chips");
+        shine->setScale(0.6, 0.6);
+    } else {
+        shine = kit::_newImg(header, "jackpotwheel/jackpotshine");
+        kit::_newImg(header, "jackpotwheel/jackpotheader_bg");
+    }
+    shine->setName("jackpotwheel.shine");
+    header->setY(kTitleY);
+    addToContent(header);
 
     wheel_ = kit::_newGrp();
     kit::_newImg(wheel_, "jackpotwheel/wheel_fields");
@@ -135,7 +166,11 @@ void JackpotWheelOverlay::build() {
     border_ = kit::_newGrp();
     kit::_newImg(border_, look(joker_, "wheel_frame"));
     kit::_newImg(border_, "jackpotwheel/wheelfields_gloss");
+    frameLights_ = wheeleffects::addFrameLights(*border_, tweenGroup());
     kit::_newImg(border_, look(joker_, "spin_button"));
+    buttonEffect_ = std::make_shared<wheeleffects::Electric>(
+        *border_, wheeleffects::Electric::Look{.image = "jackpotwheel/fx/electro_button", .mask = "jackpotwheel/fx/electro_button_mask"},
+        tweenGroup());
     addToContent(border_);
 
     // The intro.
@@ -143,6 +178,10 @@ void JackpotWheelOverlay::build() {
     kit::Utils::showScore2(titleAmount_, numberOr0(jr::field(params().data(), "jackpotAmount")), 0, kTitleCountMs);
     badge->setScale(0.01, 0.01);
     tweenGroup()->to(badge, {.xScale = 1, .yScale = 1, .timeMs = 500, .delayMs = 250, .easing = engine::easing::outBack});
+    header->setY(kTitleY - kRiseBy);
+    tweenGroup()->to(header, {.y = kTitleY, .timeMs = 500, .delayMs = kTitleIntroDelayMs, .easing = engine::easing::outBack});
+    shine->setAlpha(0);
+    tweenGroup()->to(shine, {.alpha = 1, .timeMs = 550, .delayMs = kTitleIntroDelayMs, .easing = engine::easing::inQuad});
     for (std::size_t i = 0; i < fields_.size(); ++i) glowIn(i, kGlowMs, 1000 + kGlowStepMs * static_cast<std::int64_t>(i));
     if (!fields_.empty()) glowIn(0, kGlowMs, 1000 + kGlowStepMs * static_cast<std::int64_t>(fields_.size()));
     const double stacksY = stacks->y();
@@ -163,6 +202,12 @@ void JackpotWheelOverlay::build() {
     tweenGroup()->timer(kSpinAtMs, [this] { spin(); });
 }
 
+std::vector<std::shared_ptr<wheeleffects::Electric>> JackpotWheelOverlay::effects() const {
+    auto all = ringEffects_;
+    if (buttonEffect_) all.push_back(buttonEffect_);
+    return all;
+}
+
 void JackpotWheelOverlay::glowIn(std::size_t field, std::int64_t time, std::int64_t delay) {
     if (field >= glosses_.size()) return;
     const auto& gloss = glosses_[field];
@@ -174,6 +219,7 @@ void JackpotWheelOverlay::spin() {
     // Delayed through the overlay's own timers, so a close cancels them.
     tweenGroup()->timer(300, [] { soundManager->playSFX(kSpinLoop, {.loops = -1, .fadeInMs = 500}); });
     tweenGroup()->timer(500, [] { soundManager->playSFX("ww_wush"); });
+    for (const auto& electric : effects()) electric->start();
     const double rest = restRotation(static_cast<int>(fields_.size()), target_, jitter_);
     const auto windUp = static_cast<std::int64_t>(kSpinMs * 0.15);
     tweenGroup()->to(wheel_, {.rotation = rest * 0.25, .timeMs = windUp, .easing = engine::easing::inBack});
@@ -185,6 +231,7 @@ void JackpotWheelOverlay::onStopped() {
     if (target_ > 0) {
         for (int k = 0; k < kTargetGlows; ++k) glowIn(static_cast<std::size_t>(target_ - 1), kGlowMs, k * kTargetGlowGapMs);
     }
+    for (const auto& electric : effects()) electric->stop();
     soundManager->stopSound(kSpinLoop);
     soundManager->playSFX("win_kling");
     tweenGroup()->timer(50, [] { soundManager->playSFX("normal_win"); });
@@ -235,6 +282,11 @@ void JackpotWheelOverlay::destroy() {
     border_.reset();
     titleAmount_.reset();
     BaseOverlay::destroy();
+    // After the tween group's end: nothing calls back into them any more.
+    spotlights_.clear();
+    frameLights_ = {};
+    ringEffects_.clear();
+    buttonEffect_.reset();
 }
 
 void registerJackpotWheelOverlay(OverlayRegistry& registry) {

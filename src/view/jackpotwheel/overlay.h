@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "src/view/factory/base-overlay.h"
+#include "src/view/jackpotwheel/components/wheelEffects.h"
 
 class JackpotWheelCollect;
 class OverlayRegistry;
@@ -51,6 +53,11 @@ public:
     const std::shared_ptr<kit::TextObject>& titleAmount() const { return titleAmount_; }
     const std::shared_ptr<JackpotWheelCollect>& panel() const { return panel_; }
     bool isJoker() const { return joker_; }
+    // The decoration (tests read these).
+    const std::vector<std::shared_ptr<engine::DisplayObject>>& spotlights() const { return spotlights_; }
+    const std::array<std::shared_ptr<engine::DisplayObject>, 2>& frameLights() const { return frameLights_; }
+    // The neon ring's two electric rings, then the spin button's effect.
+    std::vector<std::shared_ptr<wheeleffects::Electric>> effects() const;
 
 private:
     void build();
@@ -66,6 +73,10 @@ private:
     std::shared_ptr<engine::Group> wheel_, border_;
     std::shared_ptr<kit::TextObject> titleAmount_;
     std::shared_ptr<JackpotWheelCollect> panel_;
+    std::vector<std::shared_ptr<engine::DisplayObject>> spotlights_;
+    std::array<std::shared_ptr<engine::DisplayObject>, 2> frameLights_;
+    std::vector<std::shared_ptr<wheeleffects::Electric>> ringEffects_;
+    std::shared_ptr<wheeleffects::Electric> buttonEffect_;
     std::uint64_t showing_ = 0;
     int target_ = 0;
     int jitter_ = 0;

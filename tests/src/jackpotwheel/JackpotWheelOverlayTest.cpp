@@ -16,6 +16,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/soundManager.h"
 #include "src/view/jackpotwheel/components/jackpotwheelcollect.h"
+#include "src/view/jackpotwheel/components/wheelEffects.h"
 #include "src/view/jackpotwheel/overlay.h"
 #include "tests/src/jackpotwheel/JackpotWheelTest.h"
 #include "utils/kit/NumberKit.h"
@@ -157,6 +158,48 @@ TEST_F(JackpotWheelOverlayTest, TheWheelSpinsOntoTheWonFieldAndShowsThePanelOnTi
     engine::runtime().advance(2100);
     EXPECT_TRUE(played("big_win2"));
     EXPECT_EQ(overlay->panel()->amountText()->text(), kit::Utils::formatNumber(500));
+}
+
+TEST_F(JackpotWheelOverlayTest, TheLightsSwingAndSwapAndTheElectricEffectsRunOnlyDuringTheSpin) {
+    auto overlay = open();
+    ASSERT_TRUE(overlay);
+    ASSERT_EQ(overlay->spotlights().size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(overlay->spotlights()[i]->rotation(), wheeleffects::kSpotlights[i].start);
+        EXPECT_EQ(overlay->spotlights()[i]->alpha(), 0.4);
+    }
+    const auto& lights = overlay->frameLights();
+    ASSERT_TRUE(lights[0] && lights[1]);
+    EXPECT_TRUE(lights[0]->isVisible());
+    EXPECT_FALSE(lights[1]->isVisible());
+    const auto effects = overlay->effects();
+    ASSERT_EQ(effects.size(), 3u);
+    for (const auto& e : effects) EXPECT_EQ(e->view()->alpha(), 0) << "invisible at rest";
+
+    engine::runtime().advance(500);
+    EXPECT_FALSE(lights[0]->isVisible());
+    EXPECT_TRUE(lights[1]->isVisible());
+    engine::runtime().advance(500);
+    EXPECT_TRUE(lights[0]->isVisible());
+    engine::runtime().advance(2500);  // 3500: the first swings of 3500 ms are done, the spin runs
+    EXPECT_NEAR(overlay->spotlights()[0]->rotation(), 10, 0.5);
+    EXPECT_NEAR(overlay->spotlights()[2]->rotation(), -10, 0.5);
+    for (const auto& e : effects) EXPECT_TRUE(e->running());
+    EXPECT_GT(effects[0]->view()->alpha(), 0);
+    engine::runtime().advance(3500);  // 7000: the short swings are at the other angle of their rows
+    EXPECT_NEAR(overlay->spotlights()[0]->rotation(), -45, 0.5);
+    EXPECT_NEAR(overlay->spotlights()[2]->rotation(), 45, 0.5);
+    engine::runtime().advance(1000);  // 8000: so are the long ones
+    EXPECT_NEAR(overlay->spotlights()[1]->rotation(), 20, 0.5);
+    EXPECT_NEAR(overlay->spotlights()[3]->rotation(), -20, 0.5);
+
+    engine::runtime().advance(2500);  // 10500: stopped 500 ms ago, faded in 400 ms
+    for (const auto& e : effects) {
+        EXPECT_FALSE(e->running());
+        EXPECT_EQ(e->view()->alpha(), 0);
+    }
+    uiManager->onDevicePressBackButton();
+    EXPECT_FALSE(wheel());
 }
 
 TEST_F(JackpotWheelOverlayTest, TargetsAndRestingAngles) {
