@@ -1,6 +1,9 @@
 #include "src/view/jackpot-v2/winScene.h"
 
+#include <functional>
+
 #include "engine/display/Group.h"
+#include "engine/display/Mask.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
@@ -18,6 +21,51 @@ namespace {
 constexpr double kButtonY = 120, kButtonDrop = 100, kDimFlash = 0.3;
 constexpr int kCoinCount = 500;
 constexpr std::int64_t kButtonInDelayMs = 300, kButtonInMs = 500, kGlowEveryMs = 2000;
+constexpr std::int64_t kStarsFromMs = 3200, kStarsFlashMs = 1500, kHeadlineSweepMs = 3000, kButtonSweepMs = 1000;
+constexpr const char* kGloss = "common-v2/fx/big_doublegloss";
+
+// A gloss inside a group masked to the shape it shines on.
+std::shared_ptr<engine::DisplayObject> maskedGloss(const std::shared_ptr<engine::Group>& parent, const char* mask,
+                                                   double maskScale) {
+    auto masked = kit::_newGrp(parent);
+    if (engine::setMask(*masked, mask)) engine::setMaskScale(*masked, maskScale, maskScale);
+    auto gloss = kit::_newImg(masked, kGloss);
+    gloss->setName(kGloss);
+    return gloss;
+}
+
+// The gloss crosses `width` from left to right after a random pause of 1 to
+// 3 s, again and again; onStart runs as each sweep begins.
+void sweep(const std::weak_ptr<TweenGroup>& group, const std::weak_ptr<engine::DisplayObject>& weakGloss, double width,
+           std::int64_t ms, std::function<void()> onStart) {
+    auto tweens = group.lock();
+    auto gloss = weakGloss.lock();
+    if (!tweens || !gloss) return;
+    gloss->setX(-width);
+    tweens->timer(kit::_random(1000, 3000), [group, weakGloss, width, ms, onStart] {
+        auto t = group.lock();
+        auto g = weakGloss.lock();
+        if (!t || !g) return;
+        if (onStart) onStart();
+        t->to(g, {.x = width, .timeMs = ms, .easing = engine::easing::inQuad,
+                  .onComplete = [group, weakGloss, width, ms, onStart](engine::DisplayObject&) {
+                      sweep(group, weakGloss, width, ms, onStart);
+                  }});
+    });
+}
+
+// From 3200 ms the stars light up, each time followed by a pause of 2 to 3 s.
+void twinkle(const std::weak_ptr<TweenGroup>& group, const std::weak_ptr<engine::DisplayObject>& weakStars,
+             std::int64_t delayMs) {
+    auto tweens = group.lock();
+    if (!tweens) return;
+    tweens->timer(delayMs, [group, weakStars] {
+        auto stars = weakStars.lock();
+        if (!stars) return;
+        kit::Anim::fadeInFlash(stars, kDimFlash, kStarsFlashMs);
+        twinkle(group, weakStars, kStarsFlashMs + kit::_random(2000, 3000));
+    });
+}
 
 }  // namespace
 
@@ -45,11 +93,20 @@ JackpotWinScene JackpotWinScene::build(const std::shared_ptr<engine::Group>& par
     auto headline = kit::_newGrp(parent);
     auto glow = kit::_newImg(headline, options.joker ? headlineImage : "jackpot-v2/win/jp_headline_glow");
     auto front = kit::_newImg(headline, headlineImage);
+    auto headlineGloss = maskedGloss(headline, "assets/masks/jackpot-v2/mask_jp_headline.png", 0.25);
+    headlineGloss->setScale(2, 2);
+    // The joker's headline has no shine.
+    headlineGloss->setVisible(!options.joker);
 
     auto face = kit::_newGrp();
     kit::_newImg(face, "jackpot-v2/win/btn");
     kit::TextOption label{.text = kit::S_("button.collect"), .size = 15, .font = UiManager::getBoldFont()};
     face->insert(kit::Utils::createBorderTextOption(label, "FFFFFF", "000000")->group());
+    auto buttonGloss = maskedGloss(face, "assets/masks/jackpot-v2/mask_btn.png", 0.26);
+    buttonGloss->setAlpha(0.5);
+    auto spark = kit::_newImg(face, "jackpot-v2/win/spark");
+    spark->setName("jackpot-v2/win/spark");
+    spark->setAlpha(0);
     scene.button = kit::TouchGroupButton::create(face, std::move(options.onCollect));
     scene.button->view()->setName("jackpot-v2.win.collect");
     parent->insert(scene.button->view());
@@ -65,6 +122,16 @@ JackpotWinScene JackpotWinScene::build(const std::shared_ptr<engine::Group>& par
     kit::Anim::bounce(box, 1.5);
     kit::Utils::showScore2(scene.amount, options.amount, 0, options.countMs, {.easing = engine::easing::inExpo});
     tweens->timer(kGlowEveryMs, [glow] { kit::Anim::fadeInFlash(glow, 0.5, 1500); }, 0);
+    twinkle(tweens, stars, kStarsFromMs);
+    sweep(tweens, headlineGloss, front->width(), kHeadlineSweepMs, {});
+    std::weak_ptr<engine::DisplayObject> weakSpark = spark;
+    sweep(tweens, buttonGloss, face->width(), kButtonSweepMs, [weakSpark] {
+        if (auto s = weakSpark.lock()) kit::Anim::fadeInFlash(s, 0.2, 1000);
+    });
+    scene.stars = stars;
+    scene.headlineGloss = headlineGloss;
+    scene.buttonGloss = buttonGloss;
+    scene.buttonSpark = spark;
     return scene;
 }
 
@@ -74,4 +141,8 @@ void JackpotWinScene::destroy() {
     if (button) button->destroy();
     button.reset();
     amount.reset();
+    stars.reset();
+    headlineGloss.reset();
+    buttonGloss.reset();
+    buttonSpark.reset();
 }

@@ -21,6 +21,8 @@ struct JackpotWinScene {
     std::shared_ptr<CoinEffects> coins;
     std::shared_ptr<kit::TextObject> amount;
     std::shared_ptr<kit::TouchGroupButton> button;
+    // The decoration (tests read these).
+    std::shared_ptr<engine::DisplayObject> stars, headlineGloss, buttonGloss, buttonSpark;
 
     struct Options {
         double amount = 0;

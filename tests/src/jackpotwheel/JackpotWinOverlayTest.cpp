@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,38 @@ TEST_F(JackpotWinOverlayTest, CountsUpAndCollectClaimsAndNotifiesAtOnce) {
     EXPECT_FALSE(win());
     EXPECT_EQ(connectionManager->changeEvents, notified + 1) << "before any answer";
     EXPECT_EQ(achievementManager->calls, std::vector<std::string>{"collectWithId [77]"});
+}
+
+TEST_F(JackpotWinOverlayTest, TheShinesSweepAgainAndAgainAndTheStarsLightUpFrom3200Ms) {
+    uiManager->showJackpot({{"amount", 5000}});
+    auto overlay = win();
+    ASSERT_TRUE(overlay);
+    const auto& scene = overlay->scene();
+    ASSERT_TRUE(scene.headlineGloss && scene.buttonGloss && scene.buttonSpark && scene.stars);
+    EXPECT_TRUE(scene.headlineGloss->isVisible());
+    EXPECT_EQ(scene.buttonGloss->alpha(), 0.5);
+    const double headlineStart = scene.headlineGloss->x(), buttonStart = scene.buttonGloss->x();
+    EXPECT_LT(headlineStart, 0) << "it starts left of the headline";
+    EXPECT_EQ(scene.buttonSpark->alpha(), 0);
+
+    // Every sweep starts within 3 s and lasts 1 or 3 s; then it begins again from the left.
+    std::vector<double> button, headline, sparks, stars;
+    for (int t = 0; t < 150; ++t) {
+        engine::runtime().advance(100);
+        button.push_back(scene.buttonGloss->x());
+        headline.push_back(scene.headlineGloss->x());
+        sparks.push_back(scene.buttonSpark->alpha());
+        stars.push_back(scene.stars->alpha());
+    }
+    const auto crossedAndBack = [](const std::vector<double>& xs, double from) {
+        const auto across = std::find_if(xs.begin(), xs.end(), [](double x) { return x > 0; });
+        return across != xs.end() && std::find(across, xs.end(), from) != xs.end();
+    };
+    EXPECT_TRUE(crossedAndBack(button, buttonStart));
+    EXPECT_TRUE(crossedAndBack(headline, headlineStart));
+    EXPECT_GT(*std::max_element(sparks.begin(), sparks.end()), 0) << "each button sweep lights the spark";
+    EXPECT_EQ(stars[29], 1) << "untouched until 3200 ms";
+    EXPECT_LT(*std::min_element(stars.begin() + 32, stars.end()), 1) << "then they fade in again and again";
 }
 
 TEST_F(JackpotWinOverlayTest, WithoutAnAchievementNothingIsClaimed) {
