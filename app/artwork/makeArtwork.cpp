@@ -37,6 +37,7 @@
 #include "app/artwork/betSizeArtwork.h"
 #include "app/artwork/bookedRewardsArtwork.h"
 #include "app/artwork/jackpotBetArtwork.h"
+#include "app/artwork/jackpotWinsArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/mainLobbyArtwork.h"
 #include "app/artwork/leaderboardArtwork.h"
@@ -198,6 +199,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawTeaserArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawMainLobbyArtwork(res);
     ok &= artwork::drawJackpotBetArtwork(res);
+    ok &= artwork::drawJackpotWinsArtwork(res, root / "assets" / "masks");
     if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);
     if (argc == 3) ok &= artwork::drawEventHelpPictures(argv[2]);
     ok &= artwork::drawBannerArtwork(res);

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double kButtonY = 120, kButtonDrop = 100, kDimFlash = 0.3;
+constexpr double kButtonY = 120, kButtonDrop = 100, kDimFlash = 0.3, kHeadlineY = -95, kBoxY = 15;
 constexpr int kCoinCount = 500;
 constexpr std::int64_t kButtonInDelayMs = 300, kButtonInMs = 500, kGlowEveryMs = 2000;
 constexpr std::int64_t kStarsFromMs = 3200, kStarsFlashMs = 1500, kHeadlineSweepMs = 3000, kButtonSweepMs = 1000;
@@ -80,17 +80,19 @@ JackpotWinScene JackpotWinScene::build(const std::shared_ptr<engine::Group>& par
 
     auto stars = kit::_newImg(parent, win + "bg_stars");
     auto box = kit::_newGrp(parent);
+    box->setY(kBoxY);
     kit::_newImg(box, win + "amount_display");
-    kit::_newImg(box, "jackpot-v2/win/ico_chip");
+    kit::_newImg(box, "jackpot-v2/win/ico_chip")->setX(-80);
     kit::TextOption amount{.text = "", .size = 32, .font = FNT->numberCondensed()};
     scene.amount = kit::Utils::createBorderTextOption(amount, "FFFFFF", "000000");
     scene.amount->group()->setName("jackpot-v2.win.amount");
     box->insert(scene.amount->group());
-    kit::_newImg(box, "jackpot-v2/win/spark");
+    kit::_newImg(box, "jackpot-v2/win/spark")->setPosition(90, -18);
 
     const std::string headlineImage =
         options.joker ? "jackpotbet-joker/jackpot_header_" + kit::_locale() : "jackpot-v2/win/jp_headline";
     auto headline = kit::_newGrp(parent);
+    headline->setY(kHeadlineY);
     auto glow = kit::_newImg(headline, options.joker ? headlineImage : "jackpot-v2/win/jp_headline_glow");
     auto front = kit::_newImg(headline, headlineImage);
     auto headlineGloss = maskedGloss(headline, "assets/masks/jackpot-v2/mask_jp_headline.png", 0.25);

@@ -6,6 +6,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
 #include "engine/transition/Easing.h"
+#include "src/manager/assetManager.h"
 #include "src/manager/tweenManager.h"
 #include "utils/kit/Globals.h"
 
@@ -71,7 +72,9 @@ Electric::Electric(engine::Group& parent, Look look, std::shared_ptr<TweenGroup>
     view_->setName(look_.image);
     auto picture = kit::_newImg(view_, look_.image);
     engine::setBlendMode(*picture, engine::BlendMode::Add);
-    engine::setMask(*view_, "assets/masks/" + look_.mask + ".png");
+    if (engine::setMask(*view_, "assets/masks/" + look_.mask + ".png")) {
+        engine::setMaskScale(*view_, assetManager->getMaskSize(), assetManager->getMaskSize());
+    }
     view_->setAlpha(0);
 }
 

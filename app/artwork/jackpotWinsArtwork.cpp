@@ -1,0 +1,215 @@
+// The pictures of the jackpot wheel and of the jackpot win screens. Sizes are
+// in pixels, twice the units the views place them in: the wheel's amounts
+// stand 100 units from its centre, so the disc is 250 units across.
+#include "app/artwork/jackpotWinsArtwork.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+namespace {
+
+using engine::Color;
+using engine::Group;
+using engine::Point;
+
+constexpr double kPi = std::numbers::pi;
+
+Point onCircle(double cx, double cy, double r, double degrees) {
+    const double a = (degrees - 90) * kPi / 180;
+    return {cx + r * std::cos(a), cy + r * std::sin(a)};
+}
+
+Paint plate(Color top, Color bottom, Color rim, double cornerShare = 0.3) {
+    return [=](Group& g, double w, double h) {
+        auto shape = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, h * cornerShare);
+        shape->setFill(engine::LinearGradient{top, bottom});
+        shape->setStroke(rim, 4);
+    };
+}
+
+Paint worded(Paint base, std::string text, Color colour, double share = 0.5) {
+    return [=](Group& g, double w, double h) {
+        if (base) base(g, w, h);
+        letter(g, text, w / 2, h / 2, h * share, colour);
+    };
+}
+
+Paint ring(Color colour, double width, double inset = 0) {
+    return [=](Group& g, double w, double h) {
+        auto c = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - width / 2 - inset);
+        c->setFillColor(0, 0, 0, 0);
+        c->setStroke(colour, width);
+    };
+}
+
+Paint softDisc(Color colour) {
+    return [=](Group& g, double w, double h) {
+        for (int i = 0; i < 5; ++i) {
+            auto c = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 * (1 - i * 0.18));
+            c->setFill(Color{colour.r, colour.g, colour.b, colour.a * 0.25});
+        }
+    };
+}
+
+// Twelve segments in two colours with a gold hub.
+void wheelFields(Group& g, double w, double h) {
+    const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 2;
+    for (int i = 0; i < 12; ++i) {
+        std::vector<Point> points{{cx, cy}};
+        for (int k = 0; k <= 6; ++k) points.push_back(onCircle(cx, cy, r, i * 30 - 15 + k * 5));
+        polygon(g, points)->setFill(i % 2 ? rgb(120, 30, 160) : rgb(60, 20, 110));
+    }
+    engine::Circle::create(&g, cx, cy, r * 0.18)->setFill(engine::LinearGradient{kGold, kDeepGold});
+}
+
+// A zigzag along a circle, as an electric arc.
+Paint arcs(Color colour, double share) {
+    return [=](Group& g, double w, double h) {
+        const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 * share;
+        std::vector<Point> points;
+        for (int i = 0; i <= 72; ++i) points.push_back(onCircle(cx, cy, r + (i % 2 ? 8 : -8), i * 5));
+        strokes(g, points, colour, 4);
+    };
+}
+
+// Small lamps around the frame; `odd` picks the other half of them.
+Paint lamps(bool odd) {
+    return [=](Group& g, double w, double h) {
+        for (int i = 0; i < 24; ++i) {
+            if ((i % 2 == 1) != odd) continue;
+            const Point p = onCircle(w / 2, h / 2, std::min(w, h) / 2 - 16, i * 15);
+            engine::Circle::create(&g, p.x, p.y, 9)->setFill(rgb(255, 250, 200));
+        }
+    };
+}
+
+// A cone of light from a narrow top.
+void spotlight(Group& g, double w, double h) {
+    polygon(g, {{w * 0.42, 0}, {w * 0.58, 0}, {w, h}, {0, h}})
+        ->setFill(engine::LinearGradient{rgb(255, 250, 210, 0.9), rgb(255, 250, 210, 0)});
+}
+
+// Rays fanning out from the bottom centre.
+void rays(Group& g, double w, double h) {
+    for (int i = 0; i < 9; ++i) {
+        const double a = -80 + i * 20;
+        const Point tip1 = onCircle(w / 2, h, h, a - 5), tip2 = onCircle(w / 2, h, h, a + 5);
+        polygon(g, {{w / 2, h}, tip1, tip2})->setFill(rgb(255, 230, 150, 0.35));
+    }
+}
+
+// Chip piles at both ends of a wide strip.
+void sideStacks(Group& g, double w, double h) {
+    for (double side : {0.08, 0.92}) {
+        for (int i = 0; i < 3; ++i) {
+            const double x = w * side + (i - 1) * 56 * (side < 0.5 ? 1 : -1);
+            for (int j = 0; j < 4 + i; ++j) {
+                auto chip = engine::Ellipse::create(&g, x, h * 0.88 - j * 26, 50, 24);
+                chip->setFill((i + j) % 2 ? kGold : rgb(200, 40, 60));
+                chip->setStroke(kDeepGold, 2);
+            }
+        }
+    }
+}
+
+void burst(Group& g, double w, double h) {
+    for (int i = 0; i < 14; ++i) {
+        const double x = w * (0.08 + 0.84 * std::fmod(i * 0.37, 1.0)), y = h * (0.1 + 0.8 * std::fmod(i * 0.61, 1.0));
+        polygon(g, starPoints(x, y, 14 + (i % 3) * 8, 6 + (i % 3) * 3))->setFill(rgb(255, 240, 170));
+    }
+}
+
+void spark(Group& g, double w, double h) {
+    polygon(g, starPoints(w / 2, h / 2, std::min(w, h) / 2, std::min(w, h) / 8))->setFill(kWhite);
+}
+
+// White where the gloss may shine.
+Paint maskOf(Paint shape) {
+    return [=](Group& g, double w, double h) {
+        box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1});
+        shape(g, w, h);
+    };
+}
+
+void whiteHalf(Group& g, double w, double h) { box(g, w / 2, h / 4, w, h / 2, kWhite); }
+
+void whitePlate(Group& g, double w, double h) {
+    engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, h * 0.3)->setFill(kWhite);
+}
+
+std::vector<Picture> wheelPictures() {
+    const Color purple = rgb(70, 20, 110), deep = rgb(25, 6, 45);
+    std::vector<Picture> list = {
+        {"jackpotwheel/bg", 1400, 760, [=](Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, engine::LinearGradient{purple, deep}); }},
+        {"jackpotwheel/sidechipstacks", 1100, 240, sideStacks},
+        {"jackpotwheel/spotlight", 140, 620, spotlight},
+        {"jackpotwheel/wheel_fields", 500, 500, wheelFields},
+        {"jackpotwheel/fx/jackpotfield_fx", 90, 90, softDisc(kWhite)},
+        {"jackpotwheel/jackpot_text_en", 110, 36, worded(plate(kGold, kDeepGold, kWhite, 0.4), "JACKPOT", rgb(120, 20, 20))},
+        {"jackpotwheel/wheel_frame", 560, 560, ring(kGold, 26)},
+        {"jackpotwheel/wheelfields_gloss", 500, 500, [](Group& g, double w, double h) {
+             engine::Ellipse::create(&g, w / 2, h * 0.32, w * 0.8, h * 0.45)->setFill(rgb(255, 255, 255, 0.18));
+         }},
+        {"jackpotwheel/wheelframe_lights/01", 560, 560, lamps(false)},
+        {"jackpotwheel/wheelframe_lights/02", 560, 560, lamps(true)},
+        {"jackpotwheel/spin_button", 120, 120, [](Group& g, double w, double h) {
+             auto disc = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 4);
+             disc->setFill(engine::LinearGradient{rgb(240, 80, 80), rgb(150, 20, 30)});
+             disc->setStroke(kGold, 6);
+             letter(g, "SPIN", w / 2, h / 2, h * 0.24, kWhite);
+         }},
+        {"jackpotwheel/fx/electro_button", 140, 140, arcs(rgb(150, 230, 255), 0.42)},
+        {"jackpotwheel/wheel_glow", 640, 640, ring(rgb(255, 120, 220, 0.35), 40)},
+        {"jackpotwheel/neon_ring", 580, 580, ring(rgb(255, 90, 210), 10, 6)},
+        {"jackpotwheel/fx/electro_circle", 600, 600, arcs(rgb(150, 230, 255), 0.46)},
+        {"jackpotwheel/jackpotshine", 720, 300, rays},
+        {"jackpotwheel/jackpotheader_bg", 560, 130, plate(rgb(130, 40, 170), rgb(50, 10, 80), kGold)},
+        {"jackpotwheel/jackpot_display", 300, 60, plate(rgb(30, 10, 50), rgb(10, 2, 20), kGold, 0.5)},
+    };
+    for (const char* locale : {"de", "en"}) {
+        const std::string l = locale;
+        list.push_back({"jackpotwheel/header_text_" + l, 320, 56, worded(nullptr, "JACKPOT", kGold, 0.8)});
+        list.push_back({"jackpotwheel/badge_" + l, 130, 60,
+                        worded(plate(rgb(255, 80, 120), rgb(170, 20, 60), kWhite, 0.5), l == "de" ? "GEWONNEN" : "YOU WON", kWhite, 0.34)});
+    }
+    return list;
+}
+
+std::vector<Picture> winPictures() {
+    return {
+        {"jackpot-v2/win/bg_stars", 700, 420, burst},
+        {"jackpot-v2/win/amount_display", 420, 90, plate(rgb(30, 10, 50), rgb(10, 2, 20), kGold, 0.5)},
+        {"jackpot-v2/win/ico_chip", 56, 56, [](Group& g, double w, double h) {
+             auto chip = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 3);
+             chip->setFill(engine::LinearGradient{kGold, kDeepGold});
+             chip->setStroke(kWhite, 3);
+         }},
+        {"jackpot-v2/win/spark", 60, 60, spark},
+        {"jackpot-v2/win/jp_headline", 520, 120, worded(nullptr, "JACKPOT", kGold, 0.8)},
+        {"jackpot-v2/win/jp_headline_glow", 560, 150, softDisc(rgb(255, 200, 80))},
+        {"jackpot-v2/win/btn", 260, 70, plate(rgb(90, 200, 90), rgb(30, 120, 40), kWhite, 0.5)},
+    };
+}
+
+}  // namespace
+
+bool drawJackpotWinsArtwork(const std::filesystem::path& res, const std::filesystem::path& masks) {
+    bool ok = drawAll(res, wheelPictures());
+    ok &= drawAll(res, winPictures());
+    ok &= drawAll(res, {{"common-v2/fx/big_doublegloss", 120, 240, [](Group& g, double w, double h) {
+                           polygon(g, {{w * 0.3, 0}, {w * 0.7, 0}, {w * 0.5, h}, {w * 0.1, h}})->setFill(rgb(255, 255, 255, 0.5));
+                       }}});
+    ok &= drawAll(masks, {{"jackpotwheel/fx/electro_button_mask", 140, 140, maskOf(whiteHalf)},
+                          {"jackpotwheel/fx/electro_circle_mask", 600, 600, maskOf(whiteHalf)},
+                          // Shown at mask scale 0.25 and 0.26 over the headline and the button.
+                          {"jackpot-v2/mask_jp_headline", 1040, 240, maskOf(whitePlate)},
+                          {"jackpot-v2/mask_btn", 500, 135, maskOf(whitePlate)}});
+    return ok;
+}
+
+}  // namespace artwork
