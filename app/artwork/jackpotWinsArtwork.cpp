@@ -3,6 +3,7 @@
 // stand 100 units from its centre, so the disc is 250 units across.
 #include "app/artwork/jackpotWinsArtwork.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>

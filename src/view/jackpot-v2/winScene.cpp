@@ -1,6 +1,7 @@
 #include "src/view/jackpot-v2/winScene.h"
 
 #include <functional>
+#include <memory>
 
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
