@@ -3,6 +3,7 @@
 // a file cache on the virtual clock.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "engine/display/Group.h"
@@ -19,6 +22,7 @@
 #include "src/manager/ftueManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/gameManager.h"
+#include "src/manager/soundManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/components/GameViewFeatureLoaderClass.h"
 #include "src/view/events-v2/components/GameViewTeaserComponentClass.h"
@@ -356,6 +360,11 @@ TEST_F(SlotFeatureTeasersTest, AJourneyWithItsPackReadyShowsItsDisplayBesideTheB
         {{"featureName", "jackpotjourney"}, {"assetScale", ""}, {"fileName", "jackpotjourney.zip"}});
     dataManager->setAssetConfigValue("assetfeatureassetlistjackpotjourney", {"jackpotjourney/map.png"});
     ASSERT_TRUE(engine::files().write("jackpotjourney/map.png", "png", engine::BaseDir::Temporary));
+    const auto res = dataDir() / "resources";
+    std::filesystem::create_directories(res / "assets/sounds/sfx");
+    std::ofstream(res / "assets/sounds/sfx/journey_loop.mp3") << "journey loop";
+    engine::files().setResourceDir(res);
+    engine::useAudioRecorder();
     auto bar = GameViewFrameClass::create(0, [] {});
     struct Case {
         bool notch;
@@ -381,7 +390,13 @@ TEST_F(SlotFeatureTeasersTest, AJourneyWithItsPackReadyShowsItsDisplayBesideTheB
         EXPECT_FALSE(p->remoteImageLoadFailed());
         EXPECT_TRUE(jackpotJourneyManager->gameVisible);
 
+        // The journey's sounds end when its panel goes out of view.
+        engine::PlayOptions endless;
+        endless.loops = -1;
+        const int channel = soundManager->playSFX("journey_loop", endless);
+        ASSERT_TRUE(engine::audio().isPlaying(channel));
         p->inView(false);
+        EXPECT_FALSE(engine::audio().isPlaying(channel));
         EXPECT_EQ(p->eventDisplay()->shown.back(), false);
         EXPECT_FALSE(jackpotJourneyManager->gameVisible);
         const auto display = p->eventDisplay();
