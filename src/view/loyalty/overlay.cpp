@@ -51,8 +51,10 @@ void LoyaltyOverviewOverlay::init(const OverlayParams&) {
     loyaltyscreen::darkener(*view_, 0.8);
     kit::_newImg(view_, "splashscreen/background");
     // The tab's content lies under the header, the menu and the offer card.
+    // A tab lays its blocks out centred on its origin: that origin is the
+    // middle of the tab's width right of the menu.
     tabs_ = kit::_newGrp(view_);
-    tabs_->setX(-w / 2 + kMenuWidth / 2 + (notch ? kNotchTabMargin : kTabMargin) / 2 - kMenuWidth / 2);
+    tabs_->setX(-w / 2 + kMenuWidth + tabWidth() / 2);
 
     auto header = kit::_newImg(view_, "profile/profile_header");
     header->setY(-h / 2 + kHeaderHeight / 2);
