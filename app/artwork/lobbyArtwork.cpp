@@ -179,6 +179,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/summer-festival/lobbyteaser.png", 109, 200, "Summer Festival"},
     {"events/spin-masters/lobbyteaser.png", 109, 200, "Spin Masters"},
     {"events/slot-release/lobbyteaser.png", 109, 200, "New Slots"},
+    {"events/daily-challenges/lobbyteaser.png", 109, 200, "Daily Challenges"},
     {"events/slot-release/header.png", 400, 60, "New Slots"},
     {"events/slot-release/txt_live.png", 80, 24, "LIVE"},
     {"events/slot-release-help/infolayer/bg.png", 568, 320, "New Slots"},
