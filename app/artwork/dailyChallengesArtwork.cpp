@@ -61,6 +61,13 @@ Paint icon(const char* label) {
     };
 }
 
+void sparkle(Group& g, double w, double h) {
+    for (int i = 0; i < 3; ++i) {
+        auto star = polygon(g, starPoints(w / 2, h * (0.2 + 0.3 * i), w * 0.3, w * 0.1));
+        star->setFillColor(1, 1, 0.8, 0.9);
+    }
+}
+
 void marker(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, kWhite); }
 
 // Opaque: the renderer reads an opaque mask by its brightness.
@@ -88,7 +95,15 @@ bool drawDailyChallengesArtwork(const std::filesystem::path& res, const std::fil
                             {"dailychallenge/overview2/checkmark", 40, 40, check},
                             {"dailychallenge/overview2/bg_bar", 168, 20, plate(rgb(0, 0, 0, 0.7), rgb(0, 0, 0, 0), 4)},
                             {"dailychallenge/overview2/bar_fill", 160, 16, plate(kGreen, kGreen, 3)},
-                            {"dailychallenge/overview2/bar_indicator", 8, 24, marker}});
+                            {"dailychallenge/overview2/bar_indicator", 8, 24, marker},
+                            {"dailychallenge/slot/background", 760, 420, plate(rgb(50, 20, 90), kGold, 24)},
+                            {"dailychallenge/slot/sparkle_left", 60, 120, sparkle},
+                            {"dailychallenge/slot/sparkle_right", 60, 120, sparkle},
+                            {"dailychallenge/slot/diamond", 60, 60, diamond},
+                            {"dailychallenge/slot/marker", 212, 132, frame},
+                            {"dailychallenge/slot/marker_reflect", 212, 132, plate(rgb(255, 255, 255, 0.12), rgb(0, 0, 0, 0), 6)},
+                            {"dailychallenge/slot/marker_connect", 30, 12, plate(kGold, kGold, 2)},
+                            {"dailychallenge/slot/win_display", 680, 150, plate(rgb(20, 10, 40, 0.95), kGold, 16)}});
     ok &= drawAll(masks, {{"dailychallenge/mask_bar", 168, 20, barMask}});
     return ok;
 }

@@ -17,6 +17,7 @@
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/dailychallenges/overlayV2.h"
 #include "src/view/dailychallenges/overviewKit.h"
+#include "src/view/dailychallenges/slotReels.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
@@ -193,4 +194,5 @@ void DailyChallengesOverlay::destroy() {
 void registerDailyChallengesOverlays(OverlayRegistry& registry) {
     registry.add(DailyChallengesManager::kOverlay, [] { return std::make_shared<DailyChallengesOverlay>(); });
     registry.add(DailyChallengesManager::kOverlayV2, [] { return std::make_shared<DailyChallengesOverlayV2>(); });
+    registerDailyChallengesSlotOverlay(registry);
 }
