@@ -30,6 +30,7 @@
 #include "app/artwork/bannerArtwork.h"
 #include "app/artwork/featureBannersArtwork.h"
 #include "app/artwork/featureBannerPlatesArtwork.h"
+#include "app/artwork/dailyChallengesArtwork.h"
 #include "app/artwork/leagueArtwork.h"
 #include "app/artwork/adsArtwork.h"
 #include "app/artwork/barTeasersArtwork.h"
@@ -211,5 +212,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLeagueBannerArtwork(res, root / "assets" / "masks");
     if (argc == 3) ok &= artwork::drawFeatureBannerPlates(argv[2]);
     ok &= artwork::drawLeagueArtwork(res);
+    ok &= artwork::drawDailyChallengesArtwork(res, root / "assets" / "masks");
     return ok ? 0 : 1;
 }

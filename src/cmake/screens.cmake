@@ -44,7 +44,6 @@ set(_screens_sources
   # device services
   ${PROJECT_SOURCE_DIR}/src/manager/brazeManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/intercomManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/notificationManager.cpp
   # feature asset packs and sound
   ${PROJECT_SOURCE_DIR}/src/manager/assetHdLoadManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/featureLoader-v2/LoaderRing.cpp
@@ -56,8 +55,6 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/socket/SocketServiceClass.cpp
   # remote content
   ${PROJECT_SOURCE_DIR}/src/manager/localization/TextLoader.cpp
-  # server connection
-  ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/FeatureOperations.cpp
   # start-up, login and app shell
   ${PROJECT_SOURCE_DIR}/src/debugConsoleConfig.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/dataProtectionManager.cpp

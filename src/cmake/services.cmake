@@ -11,6 +11,7 @@ set(_services_sources
   # device services
   ${PROJECT_SOURCE_DIR}/src/manager/analyticsManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/appsflyerManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/notificationManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/deviceConfigManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/firebaseManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/stateChangeManager.cpp
@@ -52,6 +53,7 @@ set(_services_sources
   # player state, settings and texts
   ${PROJECT_SOURCE_DIR}/src/manager/FeatureConfigManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/adManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/dailyChallengesManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/admanager/AdLinks.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/admanager/Interstitials.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/dataManager.cpp
@@ -105,6 +107,7 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/manager/apiManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connectionManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/AlertRetry.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/FeatureOperations.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/ChangeNotification.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/LoginLinks.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/Heartbeat.cpp

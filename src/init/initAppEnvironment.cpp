@@ -2,6 +2,7 @@
 #include "src/init/linkLeague.h"
 #include "src/init/linkLoyalty.h"
 #include "src/init/linkPiggyBank.h"
+#include "src/view/dailychallenges/overlay.h"
 #include "src/view/piggybank/overlays.h"
 #include "src/view/premiumshop/overlay.h"
 
@@ -300,6 +301,7 @@ void InitAppEnvironment::createGlobals() {
              registerSlotReleaseHelpOverlay(registry);
              registerShopOverlay(registry);
              registerPiggyBankOverlays(registry);
+             registerDailyChallengesOverlays(registry);
              registerPremiumShopOverlay(registry);
              registerPurchasedLayers(registry);
              registerBetSizeOverlays(registry);

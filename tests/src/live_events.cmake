@@ -18,4 +18,5 @@ glimmora_add_test(NAME live_events_test
     events/ScrapbookBoardTeaserTest.cpp
     events/BugCollectionTeaserTest.cpp
     events/LeaderboardTest.cpp
+    events/DailyChallengesTest.cpp
   LIBS system_shell net_test_server)

@@ -17,6 +17,7 @@ glimmora_add_test(NAME lobby_bars_test
     lobby/LobbyListTest.cpp
     lobby/MainLobbyTest.cpp
     lobby/LobbyOverlaysTest.cpp
+    lobby/DailyOverviewTest.cpp
     jackpotwheel/JackpotWheelManagerTest.cpp
     jackpotwheel/BetOverlayTest.cpp
     jackpotwheel/JackpotWheelOverlayTest.cpp

@@ -147,17 +147,21 @@ TEST_F(CustomBannerTest, ADailyChallengePushShowsTheSuccessBannerAtOnce) {
     ASSERT_TRUE(started(type));
     const auto& data = *view(type)->banner()->record.p_notificationData;
     EXPECT_EQ(data.value("unlocked", 0), 2);
+    const auto before = server().requests("/daily/get").size();
     view(type)->tap();
-    ASSERT_FALSE(dailyChallengesManager->calls.empty());
-    EXPECT_EQ(dailyChallengesManager->calls.back().rfind("showChallenges", 0), 0u) << "the tap opens the challenges";
+    EXPECT_TRUE(runUntil([before] { return server().requests("/daily/get").size() == before + 1; }))
+        << "the tap opens the challenges";
 }
 
 TEST_F(CustomBannerTest, OpeningCollectedChallengesShowsTheWaitBanner) {
-    dailyChallengesManager->compilationStatus = 2;
-    dailyChallengesManager->endTime = 0;
+    server().setReply("daily/get", {{"status", 200},
+                                    {"challenges", {{"challenges", nlohmann::json::array()},
+                                                    {"compilation", {{"id", 9}, {"status", 2}, {"end", 0}}}}}});
+    engine::runtime().advance(2000);  // past the guard of an earlier opening
     dailyChallengesManager->showChallenges(nlohmann::json::object());
     ASSERT_TRUE(started("dailyChallengeWaitNext"));
-    dailyChallengesManager->compilationStatus = 0;
+    server().clearReply("daily/get");
+    dailyChallengesManager->reset();
 }
 
 TEST_F(CustomBannerTest, ALostRiskRoundShowsTheFailBannerToThePlayerAndToAll) {

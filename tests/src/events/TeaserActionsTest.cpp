@@ -137,8 +137,9 @@ std::vector<ActionRow> ownerRows() {
          },
          "loyalty is off: src.view.loyalty.overlay does not open"},
         {"spincupShop", "", exists(spinCupManager), make(spinCupManager), recorded(spinCupManager), "openShop"},
+        // The opening loads the challenges behind the wait blocker.
         {"dailyChallenges", "", exists(dailyChallengesManager), make(dailyChallengesManager),
-         recorded(dailyChallengesManager), "showChallenges {}"},
+         [] { return uiManager->isWaitBlockerShown() ? "loading" : ""; }, "loading"},
         {"bigWinnerInteractTopTeaser", "p", exists(bigWinnerManager), make(bigWinnerManager),
          recorded(bigWinnerManager), R"(onInteractTopTeaser "p")"},
         {"bigWinnerInfoLayer", "q", exists(bigWinnerManager), make(bigWinnerManager), recorded(bigWinnerManager),

@@ -205,25 +205,35 @@ TEST_F(BottomBarTest, BelowTheMinimumLevelTheLeagueIsLocked) {
 }
 
 TEST_F(BottomBarTest, EndedChallengesAskForAStatusAtMostEvery20Seconds) {
+    dataManager->setConfig({{"config", {{"languages", {"de", "en"}}, {"featureEnabled", {{"dailychallenge", true}}}}}});
+    const auto asks = [] { return server().requests("/daily/completed").size(); };
     dataManager->setServerTime(1000);
-    dailyChallengesManager->endTime = 1100;
+    auto& held = dailyChallengesManager->stateForTest();
+    held.compilationId = 501;
+    held.end = 1100;
     stateChangeManager->setState(ChallengesComponentClass::kNewCompilationFlag, false);
     ChallengesComponentClass challenges;
     EXPECT_EQ(challenges.clock()->text(), kit::Utils::timeToClock(100));
     EXPECT_TRUE(challenges.clock()->group()->isVisible());
     EXPECT_FALSE(challenges.label()->group()->isVisible());
 
-    dailyChallengesManager->endTime = 900;  // ended
-    engine::runtime().advance(1000);
-    EXPECT_EQ(dailyChallengesManager->statusLoads, 1);
+    // Ended; the test server's answer is a running compilation, so the
+    // held end is set back each time to keep the entry ended.
+    const auto tickEnded = [&](std::int64_t ms) {
+        held.end = 900;
+        engine::runtime().advance(ms);
+    };
+    tickEnded(1000);
     EXPECT_TRUE(challenges.label()->group()->isVisible());
-    engine::runtime().advance(19000);
-    EXPECT_EQ(dailyChallengesManager->statusLoads, 1) << "not again within 20 s";
-    engine::runtime().advance(1000);
-    EXPECT_EQ(dailyChallengesManager->statusLoads, 2);
+    EXPECT_TRUE(runUntil([&] { return asks() == 1; }));
+    for (int s = 0; s < 19; ++s) tickEnded(1000);
+    EXPECT_EQ(asks(), 1u) << "not again within 20 s";
+    tickEnded(1000);
+    EXPECT_TRUE(runUntil([&] { return asks() == 2; }));
     challenges.destroy();
     engine::runtime().advance(30000);
-    EXPECT_EQ(dailyChallengesManager->statusLoads, 2) << "nothing ticks after destroy";
+    EXPECT_EQ(asks(), 2u) << "nothing ticks after destroy";
+    dailyChallengesManager->reset();
 }
 
 TEST_F(BottomBarTest, HintBadgeFollowsItsFlagAndAnEarlyDestroyNeverDraws) {

@@ -86,7 +86,7 @@ void ChallengesComponentClass::tick() {
         const double appMs = engine::runtime().getTimer();
         if (!lastReloadMs_ || appMs - *lastReloadMs_ >= kReloadGapMs) {
             lastReloadMs_ = appMs;
-            challenges.loadStatus({});
+            challenges.loadStatus();
         }
         clock_->setText(_("Tägliche Missionen"));
         showLabel(true);
