@@ -1,6 +1,7 @@
 #include "src/init/initAppEnvironment.h"
 #include "src/init/linkLeague.h"
 #include "src/init/linkLoyalty.h"
+#include "src/init/linkOffers.h"
 #include "src/init/linkPiggyBank.h"
 #include "src/view/piggybank/overlays.h"
 #include "src/view/premiumshop/overlay.h"
@@ -154,6 +155,9 @@ void linkStore() {
         storeManager->loadAdditionalProducts(ids, std::move(then));
     };
     storeLinks->productPrice = [](const std::string& id) { return storeManager->getProductPrice(id); };
+    storeLinks->purchase = [](const std::string& id, const std::string& cartId, PurchaseCallback done) {
+        storeManager->purchase(id, std::nullopt, cartId, false, std::move(done));
+    };
 }
 
 }  // namespace
@@ -335,7 +339,11 @@ void InitAppEnvironment::createGlobals() {
         {"PJPManager", [] { PJPManager.get(); }},
         {"appStarted", [] { appsflyerManager->trackAppStarted(); }},
         {"realVuzidiManager", [] { realVuzidiManager.get(); }},
-        {"offerParserManager", [] { offerParserManager.get(); }},
+        {"offerParserManager",
+         [] {
+             offerParserManager.get();
+             linkOffers();
+         }},
     };
     for (const auto& [name, make] : steps) {
         make();

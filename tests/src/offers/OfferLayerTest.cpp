@@ -1,0 +1,324 @@
+// The native offer layer on screen: the host and its layouts over offer
+// data from the test server and pictures from a file cache on the virtual
+// clock, the purchase through the store link, and the offers' payment page.
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/display/Stage.h"
+#include "engine/files/FileSystem.h"
+#include "engine/platform/native/WebView.h"
+#include "src/init/linkOffers.h"
+#include "src/manager/assetManager/RemoteFiles.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/offerManager.h"
+#include "src/manager/offerParserManager.h"
+#include "src/manager/realVuzidiManager.h"
+#include "src/manager/shopmanager/StoreLinks.h"
+#include "src/view/offerAlternativePurchaseLayer/offerAlternativePurchaseLayer.h"
+#include "src/view/offersystem/offerLayer/components/bonusDisplayComponent.h"
+#include "src/view/offersystem/offerLayer/defaultLayout.h"
+#include "src/view/offersystem/offerMainLayer.h"
+#include "src/view/shop/realWebView.h"
+#include "tests/src/shell/ShellTest.h"
+#include "utils/kit/Globals.h"
+
+using nlohmann::json;
+
+namespace {
+
+json offer(int n, const char* now, const char* was, bool price = true) {
+    json o = {{"shoppingCartId", "cart-" + std::to_string(n)}, {"chips", 1000 * n}, {"loyaltyPoints", 10 * n},
+              {"now", now}, {"was", was}};
+    if (price) o["eurPrice"] = "p" + std::to_string(n);
+    return o;
+}
+
+json offers(int count) {
+    json list = json::array();
+    for (int n = 1; n <= count; ++n) list.push_back(offer(n, "9,99 €", "19,99 €"));
+    return list;
+}
+
+class OfferLayerTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        const auto folder = engine::files().folder(engine::BaseDir::Temporary);
+        std::filesystem::create_directories(folder / "persist");
+        const std::string command = "python3 '" + (fixturesDir() / "kit/make_png.py").string() + "' '" +
+                                    (folder / "persist/pic.png").string() + "' 60 40";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        remotefiles::setSource({
+            .fetch =
+                [this](const remotefiles::Request& r, remotefiles::Done done, remotefiles::Failed fail) {
+                    requested.push_back(r.url);
+                    const bool bad = failing.contains(r.url);
+                    engine::runtime().performWithDelay(100, [=](const engine::TimerEvent&) {
+                        bad ? fail(r.url) : done({"persist/pic.png", engine::BaseDir::Temporary});
+                    });
+                },
+            .preload = [](const std::vector<std::string>&, std::function<void()> done,
+                          std::function<void()>) { done(); },
+            .cachedFile = [](const std::string&, bool) -> std::optional<CachedFileRef> { return std::nullopt; },
+        });
+        dataManager->setConfig({{"config", {{"languages", {"de", "en"}}, {"featureEnabled", {{"native-offers", true}}}}}});
+        storeLinks->loadProductsThen = [](const std::vector<std::string>&, std::function<void()> then) { then(); };
+        storeLinks->productPrice = [this](const std::string& id) { return storePrice.empty() ? "4,99 € " + id : storePrice; };
+        storeLinks->purchase = [this](const std::string& id, const std::string& cart, PurchaseCallback done) {
+            purchases.push_back(id + "/" + cart);
+            pending = std::move(done);
+        };
+        linkOffers();
+        offerParserManager->init();
+    }
+    void TearDown() override {
+        offerParserManager->reset();
+        server().clearReply("offers/rawData");
+        ShellTest::TearDown();
+    }
+
+    // Shows the offer of this offerData and lets its pictures arrive.
+    void show(const json& offerData, std::int64_t settleMs = 2000) {
+        server().setReply("offers/rawData", json{{"status", 200}, {"offerData", offerData}});
+        offerParserManager->hideOffer();
+        const auto before = server().requests("offers/rawData").size();
+        offerParserManager->getAndShowOffer("spring", "qsb-click");
+        ASSERT_TRUE(runUntil([&] {
+            return server().requests("offers/rawData").size() > before && offerParserManager->isOfferVisible();
+        }));
+        engine::runtime().advance(settleMs);
+    }
+    static int boxes() {
+        int n = 0;
+        for (int i = 1; i <= 4; ++i) n += find("offer.box." + std::to_string(i)) != nullptr;
+        return n;
+    }
+    static int named(const std::shared_ptr<engine::DisplayObject>& root, const std::string& name) {
+        if (!root) return 0;
+        int n = root->name() == name;
+        if (auto group = std::dynamic_pointer_cast<engine::Group>(root)) {
+            for (const auto& child : group->children()) n += named(child, name);
+        }
+        return n;
+    }
+
+    std::vector<std::string> requested;
+    std::set<std::string> failing;
+    std::vector<std::string> purchases;
+    PurchaseCallback pending;
+    std::string storePrice;
+};
+
+TEST_F(OfferLayerTest, TheDefaultLayoutArrangesOneToThreeOffersAndTheFrameOtherwise) {
+    struct Case {
+        int count;
+        int boxes, rays;
+    };
+    for (const auto& c : {Case{0, 0, 2}, Case{1, 1, 2}, Case{2, 2, 1}, Case{3, 3, 2}, Case{4, 0, 2}}) {
+        SCOPED_TRACE(c.count);
+        show({{"offers", offers(c.count)}, {"theme", "spring"}});
+        ASSERT_TRUE(offerMainLayer->layout());
+        EXPECT_TRUE(std::dynamic_pointer_cast<DefaultLayout>(offerMainLayer->layout()));
+        EXPECT_EQ(boxes(), c.boxes);
+        EXPECT_EQ(named(offerMainLayer->group(), "offer.ray"), c.rays);
+        EXPECT_TRUE(find("offer.close"));
+        EXPECT_EQ(offerMainLayer->layout()->darkener->alpha(), 0) << "the darkener goes once the pictures are in";
+        const bool sides = c.count == 3;
+        EXPECT_EQ(std::count(requested.begin(), requested.end(), "offers/spring/side_chips_bg.png") > 0, sides);
+        requested.clear();
+    }
+    EXPECT_EQ(DefaultLayout::arrangement(3)[1].delayMs, 450);
+    EXPECT_FALSE(DefaultLayout::arrangement(3)[1].big);
+}
+
+TEST_F(OfferLayerTest, PricesStruckOnlyWhenTheyDifferAndTheSmallButtonWaitsForTheStorePrice) {
+    json list = json::array({offer(1, "9,99 €", "9,99 €"), offer(2, "4,99 €", "8,99 €"), offer(3, "1,99 €", "")});
+    storePrice = "0.00 €";
+    show({{"offers", list}});
+    EXPECT_FALSE(find("offer.was.1")) << "was equal to now";
+    EXPECT_TRUE(find("offer.was.2"));
+    EXPECT_TRUE(shows(find("offer.was.2"), "8,99 €"));
+    EXPECT_FALSE(find("offer.was.3"));
+    EXPECT_TRUE(shows(find("offer.buy.2"), "4,99 €")) << "the store price is not loaded yet";
+    EXPECT_TRUE(shows(find("offer.buy.1"), "9,99 €")) << "a big offer always shows now";
+    EXPECT_EQ(DefaultLayout::smallButtonText({{"now", "1 €"}, {"fullPrice", "2,29 €"}}), "2,29 €");
+    EXPECT_EQ(DefaultLayout::smallButtonText({{"now", "1 €"}}), "1 €");
+}
+
+TEST_F(OfferLayerTest, TheBonusBadgeComesOnlyWithMultipliers) {
+    show({{"offers", offers(1)}, {"multipliers", {{"user", 0}, {"event", 0.25}, {"loyalty", 0}}}});
+    auto badge = find("offer.badge");
+    ASSERT_TRUE(badge);
+    EXPECT_TRUE(find("offer.footnote"));
+    EXPECT_TRUE(shows(badge, "+25%"));
+    auto drawer = std::dynamic_pointer_cast<engine::Group>(find("offer.badge.drawer"));
+    ASSERT_TRUE(drawer);
+    EXPECT_EQ(drawer->alpha(), 0) << "the drawer starts closed";
+    tap("offer.badge.button");
+    engine::runtime().advance(600);
+    EXPECT_EQ(drawer->alpha(), 1);
+    tap("offer.badge.button");
+    engine::runtime().advance(300);
+    EXPECT_EQ(drawer->alpha(), 0);
+
+    show({{"offers", offers(1)}, {"multipliers", {{"user", 0}, {"event", 0}, {"loyalty", 0}}}});
+    EXPECT_FALSE(find("offer.badge"));
+    EXPECT_FALSE(find("offer.footnote"));
+}
+
+TEST_F(OfferLayerTest, AFailedPictureOrAnUnusableThemeHidesTheLayer) {
+    failing.insert("offers/spring/bg.png");
+    show({{"offers", offers(1)}, {"theme", "spring"}}, 500);
+    EXPECT_FALSE(offerParserManager->isOfferVisible());
+    EXPECT_FALSE(offerMainLayer->layout());
+
+    show({{"offers", offers(1)}, {"theme", "../x"}}, 100);
+    EXPECT_FALSE(offerParserManager->isOfferVisible()) << "a refused theme builds no picture path";
+    EXPECT_FALSE(offerMainLayer->layout());
+}
+
+TEST_F(OfferLayerTest, AnUnknownOrUnbuiltLayoutGetsTheDefaultLayout) {
+    for (const char* layout : {"nosuch", "xmas2018"}) {
+        show({{"offers", offers(2)}, {"layout", layout}, {"theme", "spring"}});
+        EXPECT_TRUE(std::dynamic_pointer_cast<DefaultLayout>(offerMainLayer->layout())) << layout;
+        EXPECT_EQ(boxes(), 2) << layout;
+    }
+}
+
+TEST_F(OfferLayerTest, BuyingRunsOnePurchaseAndItsEndRebuildsOrHides) {
+    struct Case {
+        const char* name;
+        std::optional<std::optional<int>> result;  // none: the store never answers
+        bool visible, rebuilt;
+    };
+    for (const auto& c : {Case{"never", std::nullopt, true, false}, Case{"cancel", std::optional<int>(-1), true, true},
+                          Case{"booked", std::optional<int>(), false, false}}) {
+        SCOPED_TRACE(c.name);
+        purchases.clear();
+        pending = {};
+        show({{"offers", offers(1)}});
+        const auto before = offerMainLayer->layout();
+        tap("offer.buy.1");
+        tap("offer.buy.1");
+        ASSERT_EQ(purchases.size(), 1u) << "two quick taps buy once";
+        EXPECT_EQ(purchases[0].substr(purchases[0].find('/')), "/cart-1");
+        EXPECT_TRUE(find("offer.purchaseRotator"));
+        if (c.result) {
+            ASSERT_TRUE(pending);
+            auto done = std::move(pending);
+            done(*c.result);
+        }
+        EXPECT_EQ(offerParserManager->isOfferVisible(), c.visible);
+        EXPECT_EQ(offerMainLayer->layout() && offerMainLayer->layout() != before, c.rebuilt);
+        if (c.rebuilt) {
+            EXPECT_FALSE(offerMainLayer->layout()->isInPurchase);
+            EXPECT_FALSE(find("offer.purchaseRotator"));
+        }
+    }
+    // An offer without a store product or cart does nothing.
+    purchases.clear();
+    json bare = offer(1, "1 €", "2 €", false);
+    show({{"offers", json::array({bare})}});
+    tap("offer.buy.1");
+    EXPECT_TRUE(purchases.empty());
+}
+
+TEST_F(OfferLayerTest, AClosedLayerIgnoresTheLatePurchaseAnswerAndTheCloseButtonHides) {
+    show({{"offers", offers(1)}});
+    tap("offer.buy.1");
+    ASSERT_TRUE(pending);
+    tap("offer.close");
+    EXPECT_FALSE(offerParserManager->isOfferVisible()) << "the close button works while a purchase runs";
+    show({{"offers", offers(2)}});
+    auto done = std::move(pending);
+    done(std::nullopt);
+    EXPECT_TRUE(offerParserManager->isOfferVisible()) << "the first layout's answer leaves the next one alone";
+}
+
+TEST_F(OfferLayerTest, TheHostIsRaisedAndGoesQuietAfterTheLogoutsReset) {
+    show({{"offers", offers(1)}});
+    auto host = offerMainLayer->group();
+    auto other = kit::_newGrp(engine::stage().topLayer());
+    offerParserManager->setOfferToFront();
+    EXPECT_EQ(engine::stage().topLayer()->children().back(), host);
+    offerParserManager->reset();
+    EXPECT_FALSE(offerMainLayer->layout());
+    EXPECT_EQ(host->numChildren(), 0u);
+    other->toFront();
+    offerParserManager->setOfferToFront();
+    EXPECT_NE(engine::stage().topLayer()->children().back(), host) << "no listener after the logout";
+}
+
+// --- The offers' payment page ----------------------------------------------------------------
+
+class OfferPaymentPageTest : public OfferLayerTest {
+protected:
+    void SetUp() override {
+        OfferLayerTest::SetUp();
+        engine::runtime().device().platform = "android";
+        url = server().url("/shop/payment-page.html");
+    }
+    std::string url;
+};
+
+TEST_F(OfferPaymentPageTest, OnePageAtATimeHoldsAddressOffersBackUntilItCloses) {
+    offerAlternativePurchaseLayer->openView(url);
+    ASSERT_TRUE(offerAlternativePurchaseLayer->isOpen());
+    const auto page = offerAlternativePurchaseLayer->page();
+    offerAlternativePurchaseLayer->openView(server().url("/other.html"));
+    EXPECT_EQ(offerAlternativePurchaseLayer->page(), page) << "a second openView changes nothing";
+    EXPECT_FALSE(offerManager->showOfferWithURL(url, "", true, ""));
+
+    auto layer = page->webView();
+    ASSERT_TRUE(layer);
+    layer->pagePostsMessage("paid", "https://elsewhere.example");
+    EXPECT_TRUE(realVuzidiManager->alternativeShopResponses.empty()) << "another origin is not heard";
+    EXPECT_EQ(page->droppedMessages, 1);
+    engine::runtime().advance(RealWebView::kSlideMs);
+    layer->pagePostsMessage("paid");
+    EXPECT_EQ(realVuzidiManager->alternativeShopResponses, std::vector<std::string>{"paid"});
+    engine::runtime().advance(RealWebView::kSlideMs * 2);
+    EXPECT_FALSE(offerAlternativePurchaseLayer->isOpen());
+    EXPECT_FALSE(offerManager->hardBlockTable.contains(OfferAlternativePurchaseLayer::kBlockReason));
+}
+
+TEST_F(OfferPaymentPageTest, TheBlockLapsesAfter999SecondsAndARefusedAddressOpensNothing) {
+    offerAlternativePurchaseLayer->openView(url);
+    ASSERT_TRUE(offerAlternativePurchaseLayer->isOpen());
+    engine::runtime().advance(1000 * 1000);
+    EXPECT_TRUE(offerAlternativePurchaseLayer->isOpen()) << "no time-out of its own";
+    EXPECT_TRUE(offerManager->isOfferAllowed()) << "a page open longer than 999 s blocks no more";
+    offerAlternativePurchaseLayer->closeView();
+    EXPECT_FALSE(offerAlternativePurchaseLayer->isOpen());
+
+    offerAlternativePurchaseLayer->openView("http://127.0.0.1/pay");
+    EXPECT_FALSE(offerAlternativePurchaseLayer->isOpen());
+    EXPECT_FALSE(offerAlternativePurchaseLayer->group());
+    EXPECT_TRUE(offerManager->isOfferAllowed());
+}
+
+TEST_F(OfferPaymentPageTest, TheBackButtonClosesAndAnOverlayRaisesThePageAgain) {
+    offerAlternativePurchaseLayer->openView(url);
+    auto group = offerAlternativePurchaseLayer->group();
+    ASSERT_TRUE(group);
+    auto other = kit::_newGrp(engine::stage().topLayer());
+    realVuzidiManager->buyOfferToFront();
+    EXPECT_EQ(engine::stage().topLayer()->children().back(), group);
+    engine::runtime().advance(RealWebView::kSlideMs);
+    tap("offerAlternativePurchaseLayer.back");
+    engine::runtime().advance(RealWebView::kSlideMs * 2);
+    EXPECT_FALSE(offerAlternativePurchaseLayer->isOpen());
+    EXPECT_TRUE(group->isRemoved());
+}
+
+}  // namespace
