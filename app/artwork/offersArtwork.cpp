@@ -102,9 +102,9 @@ bool drawOffersContent(const std::filesystem::path& contentFolder) {
                            {"bg_coins_l", 120, 90, coins},
                            {"bg_coins_r", 120, 90, coins},
                            {"middle_chips_bg", 150, 100, panel(rgb(90, 30, 150), rgb(40, 10, 80))},
-                           {"middle_badge_bg", 150, 34, panel(rgb(60, 20, 110), rgb(30, 5, 60))},
+                           {"middle_badge_bg", 150, 56, panel(rgb(60, 20, 110), rgb(30, 5, 60))},
                            {"side_chips_bg", 120, 84, panel(rgb(70, 25, 120), rgb(35, 8, 70))},
-                           {"side_badge_bg", 120, 28, panel(rgb(50, 15, 95), rgb(25, 5, 50))},
+                           {"side_badge_bg", 120, 46, panel(rgb(50, 15, 95), rgb(25, 5, 50))},
                            {"btn_close", 36, 36, closeButton}}) &&
            drawAll(badgeFolder, {{"badge_bonus_bg", 90, 90, badge},
                                  {"badge_bonus_drawer", 110, 130, panel(rgb(60, 20, 110), rgb(20, 5, 45))},

@@ -29,6 +29,7 @@ constexpr const char* kNotLoadedPrice = "0.00 €";
 constexpr double kDropHeight = 200;
 constexpr std::int64_t kDropMs = 750, kElementStepMs = 100;
 constexpr std::int64_t kRayTurnMs = 40000;
+constexpr double kRewardMinWidth = 150;
 
 std::string textOf(const json& record, const char* key) { return jr::getString(record, key, "", "native offer"); }
 }  // namespace
@@ -41,9 +42,9 @@ std::shared_ptr<DefaultLayout> DefaultLayout::create(const json& data) {
 
 std::vector<DefaultLayout::Slot> DefaultLayout::arrangement(int count) {
     switch (count) {
-        case 1: return {{0, 15, true, 0}};
-        case 2: return {{-90, 15, true, 0}, {90, 15, true, 300}};
-        case 3: return {{0, 15, true, 0}, {-170, 25, false, 450}, {170, 35, false, 600}};
+        case 1: return {{0, 5, true, 0}};
+        case 2: return {{-90, 5, true, 0}, {90, 5, true, 300}};
+        case 3: return {{0, 5, true, 0}, {-170, 10, false, 450}, {170, 20, false, 600}};
         default: return {};
     }
 }
@@ -132,7 +133,7 @@ void DefaultLayout::createBackground() {
     const double coinsX = two ? w / 2 - 110 : w / 2 - 50;
     for (const auto& [key, x] : {std::pair{"coinsL", -coinsX}, std::pair{"coinsR", coinsX}}) {
         auto coins = picture(key, *content);
-        coins->setPosition(x, h / 2 - 50);
+        coins->setPosition(x, h / 2 - 30);
         coins->setAlpha(0);
         tweenGroup->to(coins, {.alpha = 1, .timeMs = 1000, .easing = ease::outCirc});
     }
@@ -196,7 +197,8 @@ std::shared_ptr<engine::Group> DefaultLayout::createRewardLayer(engine::Group& b
     auto row = kit::_newGrp(layer);
     auto style = rewardIcon::getDefaultStyle();
     style["descVisible"] = false;
-    style["iconScale"] = big ? 0.4 : 0.3;
+    const double iconScale = big ? 0.4 : 0.3;
+    style["iconScale"] = iconScale;
     style["valueSize"] = big ? 11 : 8;
     double x = 0;
     for (int i = 1; i <= count; ++i) {
@@ -208,9 +210,12 @@ std::shared_ptr<engine::Group> DefaultLayout::createRewardLayer(engine::Group& b
             icon->destroy();
             continue;
         }
-        icon->getView()->setX(x + icon->getWidth() / 2);
+        // The icon's own size is that of its unscaled picture; its value
+        // beneath is wider than the scaled picture.
+        const double width = std::max(icon->getWidth() * iconScale, kRewardMinWidth * iconScale);
+        icon->getView()->setPosition(x + width / 2, -6);
         row->insert(icon->getView());
-        x += icon->getWidth() + 5;
+        x += width + 5;
         rewards_.push_back(std::move(icon));
     }
     row->setX(-(x - 5) / 2);
@@ -226,14 +231,15 @@ void DefaultLayout::createOfferBox(int n, const json& record, const Slot& slot) 
     chips->setY(-40);
     parts.push_back(chips);
     if (auto rewards = createRewardLayer(*box, n, slot.big)) {
-        rewards->setY(22);
+        rewards->setY(38);
         parts.push_back(rewards);
     }
     if (const std::string was = struckPrice(record); !was.empty()) {
         auto group = kit::_newGrp(box);
         group->setName("offer.was." + std::to_string(n));
-        group->setY(46);
-        auto text = kit::Utils::createTextOption(group.get(), {.text = kit::S_(was), .size = slot.big ? 12 : 10,
+        group->setY(76);
+        // The server formats the price; it is no text slug to look up.
+        auto text = kit::Utils::createTextOption(group.get(), {.text = was, .size = slot.big ? 12 : 10,
                                                                .font = "Lato-Bold", .color = "d8c8e8"});
         const double width = text->group()->width() + 8;
         auto strike = engine::Rect::create(group.get(), 0, 0, width, 1.5);
@@ -249,7 +255,7 @@ void DefaultLayout::createOfferBox(int n, const json& record, const Slot& slot) 
     };
     auto button = kit::Interface::createPositiveButton(box.get(), label, buy);
     button.view->setName("offer.buy." + std::to_string(n));
-    button.view->setY(76);
+    button.view->setY(106);
     if (!slot.big) button.view->setScale(0.85, 0.85);
     parts.push_back(button.view);
     if (!slot.big) {
