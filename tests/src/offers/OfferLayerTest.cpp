@@ -24,7 +24,14 @@
 #include "src/manager/offerParserManager.h"
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/shopmanager/StoreLinks.h"
+#include "app_config.h"
+#include "engine/input/TouchTestHelpers.h"
+#include "engine/widgets/TableView.h"
+#include "src/manager/uiManager.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/debug/offers.h"
 #include "src/view/offerAlternativePurchaseLayer/offerAlternativePurchaseLayer.h"
+#include "src/view/weblayer/webLayer.h"
 #include "src/view/offersystem/offerLayer/components/bonusDisplayComponent.h"
 #include "src/view/offersystem/offerLayer/defaultLayout.h"
 #include "src/view/offersystem/offerMainLayer.h"
@@ -257,6 +264,37 @@ TEST_F(OfferLayerTest, TheHostIsRaisedAndGoesQuietAfterTheLogoutsReset) {
     other->toFront();
     offerParserManager->setOfferToFront();
     EXPECT_NE(engine::stage().topLayer()->children().back(), host) << "no listener after the logout";
+}
+
+// --- The testers' offer list -----------------------------------------------------------------
+
+TEST_F(OfferLayerTest, TheTestersListShowsOffersWithALayerAndMarksOnesWithoutAPage) {
+    registerOfferScreens(uiManager->overlays());
+    EXPECT_FALSE(uiManager->overlays().contains(DebugOffersScreen::kModule)) << "not in a release build";
+    appConfig->isReleaseBuild = false;
+    registerOfferScreens(uiManager->overlays());
+    server().setReply("offers/all", json{{"status", 200},
+                                         {"offers", json::array({json{{"slug", "a"}, {"id", 1}, {"layerId", 7}},
+                                                                 json{{"slug", "b"}, {"name", "Bee"}, {"id", 2}},
+                                                                 json{{"slug", "c"}, {"name", "Sea"}, {"id", 3},
+                                                                      {"layerId", "9"}}})}});
+    server().setReply("offers/get", json{{"status", 200}});
+    uiManager->showOverlay(DebugOffersScreen::kModule);
+    auto screen = std::dynamic_pointer_cast<DebugOffersScreen>(uiManager->overlays().made(DebugOffersScreen::kModule));
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(runUntil([&] { return screen->table() && screen->table()->numRows() == 2; }));
+    EXPECT_TRUE(shows(screen->table(), "a"));
+    EXPECT_TRUE(shows(screen->table(), "Sea"));
+    EXPECT_TRUE(shows(screen->table(), "Offer Id: 3      Layer Id: 9"));
+    EXPECT_FALSE(shows(screen->table(), "Bee")) << "an offer without a layer id is not listed";
+
+    const auto centre = screen->table()->row(1)->view->localToContent({20, 20});
+    engine::input::touchAt(centre.x, centre.y, engine::TouchPhase::Began);
+    engine::input::touchAt(centre.x, centre.y, engine::TouchPhase::Ended);
+    ASSERT_TRUE(runUntil([&] { return shows(screen->table(), "INAKTIV"); })) << "the server has no page for it";
+    EXPECT_EQ(bodies("offers/get").back().value("slug", ""), "c");
+    server().clearReply("offers/get");
+    server().clearReply("offers/all");
 }
 
 // --- The offers' payment page ----------------------------------------------------------------
