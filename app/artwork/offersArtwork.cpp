@@ -1,5 +1,6 @@
 #include "app/artwork/offersArtwork.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -26,7 +27,9 @@ Paint header(const std::string& word) {
         auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, h / 2 - 2);
         plate->setFill(engine::LinearGradient{rgb(255, 90, 140), rgb(160, 20, 80)});
         plate->setStroke(kGold, 3);
-        letter(g, word, w / 2, h / 2, h * 0.5, rgb(255, 246, 210));
+        // Long words get a smaller size, so they stay on the plate.
+        const double size = std::min(h * 0.5, 1.5 * (w - h) / static_cast<double>(word.size()));
+        letter(g, word, w / 2, h / 2, size, rgb(255, 246, 210));
     };
 }
 
@@ -90,6 +93,44 @@ Paint teaser(Color top, Color bottom, const std::string& word) {
     };
 }
 
+// A frosty box with a snowy rim.
+void frostBox(Group& g, double w, double h) {
+    auto p = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 14);
+    p->setFill(engine::LinearGradient{rgb(30, 90, 160), rgb(10, 30, 80)});
+    p->setStroke(rgb(230, 245, 255), 3);
+    auto snowCap = engine::RoundedRect::create(&g, w / 2, 8, w - 10, 12, 6);
+    snowCap->setFillColor(1, 1, 1, 0.9);
+}
+
+// A red button.
+void redButton(Group& g, double w, double h) {
+    auto p = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, h / 2 - 1);
+    p->setFill(engine::LinearGradient{rgb(240, 70, 70), rgb(150, 10, 20)});
+    p->setStroke(rgb(255, 220, 200), 1.5);
+}
+
+void fog(Group& g, double w, double h) {
+    for (int i = 0; i < 5; ++i) {
+        auto cloud = engine::Ellipse::create(&g, w * (0.15 + 0.175 * i), h * 0.55, w * 0.35, h * 0.6);
+        cloud->setFill(engine::RadialGradient{rgb(220, 235, 255, 0.35), rgb(220, 235, 255, 0)});
+    }
+}
+
+void goldStar(Group& g, double w, double h) {
+    auto star = polygon(g, starPoints(w / 2, h / 2, w / 2 - 1, w / 5));
+    star->setFill(engine::LinearGradient{rgb(255, 240, 150), kDeepGold});
+}
+
+// A round badge with its word.
+Paint roundBadge(const std::string& word) {
+    return [word](Group& g, double w, double h) {
+        auto disc = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 2);
+        disc->setFill(engine::LinearGradient{rgb(60, 170, 90), rgb(10, 90, 40)});
+        disc->setStroke(kGold, 3);
+        letter(g, word, w / 2, h / 2, h * 0.2, kWhite);
+    };
+}
+
 }  // namespace
 
 bool drawOffersContent(const std::filesystem::path& contentFolder) {
@@ -111,6 +152,21 @@ bool drawOffersContent(const std::filesystem::path& contentFolder) {
                                  {"badge_bonus_drawer_mask", 240, 300, solid},
                                  {"badge_bonus_spark1", 16, 16, sparkle},
                                  {"badge_bonus_spark2", 12, 12, sparkle}}) &&
+           drawAll(contentFolder / "offers" / "xmas2018",
+                   {{"xbtn", 20, 20, closeButton},
+                    {"title-de", 260, 50, header("FROHE WEIHNACHTEN")},
+                    {"title-en", 260, 50, header("MERRY CHRISTMAS")},
+                    {"spenden-badge-de", 80, 80, roundBadge("SPENDE")},
+                    {"spenden-badge-en", 80, 80, roundBadge("DONATE")},
+                    {"fog", 560, 200, fog},
+                    {"glitz", 40, 40, sparkle},
+                    {"box-big", 170, 190, frostBox},
+                    {"box-midi", 140, 160, frostBox},
+                    {"box-smol", 120, 140, frostBox},
+                    {"btn-big", 130, 40, redButton},
+                    {"btn-midi", 110, 34, redButton},
+                    {"btn-smol", 95, 30, redButton},
+                    {"star", 30, 30, goldStar}}) &&
            drawAll(contentFolder / "events" / "offer-spring",
                    {{"lobbyteaser", 109, 200, teaser(rgb(255, 90, 140), rgb(120, 20, 90), "OFFER")}}) &&
            drawAll(contentFolder / "events" / "offer-page",

@@ -12,6 +12,7 @@
 #include "src/manager/layoutManager.h"
 #include "src/manager/offerParserManager.h"
 #include "src/view/offersystem/offerLayer/defaultLayout.h"
+#include "src/view/offersystem/offerLayer/xmas2018Layout.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Log.h"
 
@@ -22,12 +23,14 @@ namespace {
 using LayoutFactory = std::shared_ptr<BaseLayout> (*)(const nlohmann::json& data);
 
 std::shared_ptr<BaseLayout> makeDefault(const nlohmann::json& data) { return DefaultLayout::create(data); }
+std::shared_ptr<BaseLayout> makeXmas2018(const nlohmann::json& data) { return OfferXmas2018Layer::create(data); }
 
 // The layouts the app has, by the name the offer data gives. Server data
 // picks from this list only; it never names code.
 const std::map<std::string, LayoutFactory>& layouts() {
     static const std::map<std::string, LayoutFactory> table = {
         {OfferParserManager::LAYER_DEFAULT, &makeDefault},
+        {OfferXmas2018Layer::kName, &makeXmas2018},
     };
     return table;
 }

@@ -33,7 +33,9 @@
 #include "src/view/offerAlternativePurchaseLayer/offerAlternativePurchaseLayer.h"
 #include "src/view/weblayer/webLayer.h"
 #include "src/view/offersystem/offerLayer/components/bonusDisplayComponent.h"
+#include "src/view/offersystem/effects/SnowFlakesClass.h"
 #include "src/view/offersystem/offerLayer/defaultLayout.h"
+#include "src/view/offersystem/offerLayer/xmas2018Layout.h"
 #include "src/view/offersystem/offerMainLayer.h"
 #include "src/view/shop/realWebView.h"
 #include "tests/src/shell/ShellTest.h"
@@ -194,8 +196,8 @@ TEST_F(OfferLayerTest, AFailedPictureOrAnUnusableThemeHidesTheLayer) {
     EXPECT_FALSE(offerMainLayer->layout());
 }
 
-TEST_F(OfferLayerTest, AnUnknownOrUnbuiltLayoutGetsTheDefaultLayout) {
-    for (const char* layout : {"nosuch", "xmas2018"}) {
+TEST_F(OfferLayerTest, AnUnknownLayoutGetsTheDefaultLayout) {
+    for (const char* layout : {"nosuch", "../default"}) {
         show({{"offers", offers(2)}, {"layout", layout}, {"theme", "spring"}});
         EXPECT_TRUE(std::dynamic_pointer_cast<DefaultLayout>(offerMainLayer->layout())) << layout;
         EXPECT_EQ(boxes(), 2) << layout;
@@ -264,6 +266,75 @@ TEST_F(OfferLayerTest, TheHostIsRaisedAndGoesQuietAfterTheLogoutsReset) {
     other->toFront();
     offerParserManager->setOfferToFront();
     EXPECT_NE(engine::stage().topLayer()->children().back(), host) << "no listener after the logout";
+}
+
+// --- The Christmas layout --------------------------------------------------------------------
+
+TEST_F(OfferLayerTest, TheChristmasLayoutShowsUpToThreeBoxesAndItsSettingWithAnyCount) {
+    struct Case {
+        int count, boxes;
+    };
+    for (const auto& c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 0}}) {
+        SCOPED_TRACE(c.count);
+        show({{"offers", offers(c.count)}, {"layout", "xmas2018"}});
+        auto layout = std::dynamic_pointer_cast<OfferXmas2018Layer>(offerMainLayer->layout());
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(boxes(), c.boxes);
+        EXPECT_TRUE(find("offer.title"));
+        EXPECT_EQ(named(offerMainLayer->group(), "offer.star"), 5);
+        EXPECT_EQ(named(offerMainLayer->group(), "offer.glitz"), 4);
+        EXPECT_TRUE(layout->isSnowing());
+        EXPECT_GT(layout->snowFlakes()->flakesFalling(), 0);
+        EXPECT_NE(std::find(requested.begin(), requested.end(), "offers/xmas2018/xbtn.png"), requested.end())
+            << "the theme defaults to the layout's name";
+        requested.clear();
+        tap("offer.close");
+        EXPECT_FALSE(offerParserManager->isOfferVisible());
+    }
+    const auto three = OfferXmas2018Layer::arrangement(3);
+    EXPECT_EQ(three.back().offer, 1) << "the big box is drawn last, on top";
+    EXPECT_EQ(three.back().x, 150);
+    EXPECT_EQ(three.back().box, OfferXmas2018Layer::Box::Big);
+    EXPECT_EQ(OfferXmas2018Layer::arrangement(2).front().x, -85);
+}
+
+TEST_F(OfferLayerTest, TheChristmasBoxesShowTheirPartsAsTheOffersHaveThem) {
+    json withRewards = offer(1, "9,99 €", "19,99 €");
+    withRewards["secondRewards"] = json::array({json{{"t", "xpboost"}, {"d", 3600}}, json{{"d", 5}}});
+    json samePrice = offer(2, "4,99 €", "4,99 €");
+    show({{"offers", json::array({withRewards, samePrice})}, {"layout", "xmas2018"}});
+    auto layout = std::dynamic_pointer_cast<OfferXmas2018Layer>(offerMainLayer->layout());
+    ASSERT_TRUE(layout);
+    EXPECT_TRUE(find("offer.was.1"));
+    EXPECT_FALSE(find("offer.was.2")) << "was equal to now";
+    EXPECT_TRUE(shows(find("offer.price.2"), "4,99 €"));
+    auto big = std::dynamic_pointer_cast<engine::Group>(find("offer.box.1"));
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->x(), 85);
+    tap("offer.buy.2");
+    tap("offer.buy.1");
+    EXPECT_EQ(purchases.size(), 1u) << "two quick taps buy once";
+    auto done = std::move(pending);
+    done(-1);
+    EXPECT_NE(offerMainLayer->layout(), layout) << "a cancelled purchase rebuilds the layer";
+    EXPECT_TRUE(layout->isDestroyed);
+}
+
+TEST_F(OfferLayerTest, AChristmasLayoutGoneWithinHalfASecondNeverStartsItsSnowAndAFailedPictureCloses) {
+    show({{"offers", offers(1)}, {"layout", "xmas2018"}}, 0);
+    ASSERT_TRUE(runUntil([] {
+        auto layout = std::dynamic_pointer_cast<OfferXmas2018Layer>(offerMainLayer->layout());
+        return layout && layout->snowFlakes();
+    }));
+    auto layout = std::dynamic_pointer_cast<OfferXmas2018Layer>(offerMainLayer->layout());
+    EXPECT_FALSE(layout->isSnowing());
+    offerParserManager->hideOffer();
+    engine::runtime().advance(1000);
+    EXPECT_FALSE(layout->isSnowing()) << "no per-frame listener after the layout is gone";
+
+    failing.insert("offers/xmas2018/star.png");
+    show({{"offers", offers(1)}, {"layout", "xmas2018"}}, 500);
+    EXPECT_FALSE(offerParserManager->isOfferVisible());
 }
 
 // --- The testers' offer list -----------------------------------------------------------------

@@ -129,3 +129,17 @@ void BaseLayout::purchaseOffer(const std::string& storeProductId, const std::str
         }
     });
 }
+
+std::shared_ptr<engine::DisplayObject> BaseLayout::picture(const std::string& key, engine::Group& parent, bool clone) {
+    auto* entry = assetList ? assetList->find(key) : nullptr;
+    if (entry && clone) {
+        if (auto copy = entry->cloneGroup()) {
+            parent.insert(copy);
+            return copy;
+        }
+    } else if (entry && entry->group) {
+        parent.insert(entry->group);
+        return entry->group;
+    }
+    return kit::_newGrp(&parent);
+}

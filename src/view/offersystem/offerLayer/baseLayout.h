@@ -41,6 +41,9 @@ public:
     void loadThemeAssets(const std::shared_ptr<BulkImageList>& list, std::function<void()> build);
     // The layout contract's purchase; nothing without both ids or while one runs.
     void purchaseOffer(const std::string& storeProductId, const std::string& shoppingCartId);
+    // The loaded picture of key in parent (an empty group when absent); with
+    // clone, a copy of it (the preloaded ones).
+    std::shared_ptr<engine::DisplayObject> picture(const std::string& key, engine::Group& parent, bool clone = false);
 
     std::shared_ptr<BulkImageList> assetList;
     std::shared_ptr<engine::DisplayObject> darkener;

@@ -14,6 +14,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/view/bookedrewards/components/rewardIcon.h"
 #include "src/view/offersystem/offerLayer/components/bonusDisplayComponent.h"
+#include "src/view/offersystem/offerLayer/components/offerParts.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/NumberKit.h"
@@ -29,7 +30,6 @@ constexpr const char* kNotLoadedPrice = "0.00 €";
 constexpr double kDropHeight = 200;
 constexpr std::int64_t kDropMs = 750, kElementStepMs = 100;
 constexpr std::int64_t kRayTurnMs = 40000;
-constexpr double kRewardMinWidth = 150;
 
 std::string textOf(const json& record, const char* key) { return jr::getString(record, key, "", "native offer"); }
 }  // namespace
@@ -47,11 +47,6 @@ std::vector<DefaultLayout::Slot> DefaultLayout::arrangement(int count) {
         case 3: return {{0, 5, true, 0}, {-170, 10, false, 450}, {170, 20, false, 600}};
         default: return {};
     }
-}
-
-std::string DefaultLayout::struckPrice(const json& record) {
-    const std::string was = textOf(record, "was");
-    return !was.empty() && was != textOf(record, "now") ? was : std::string();
 }
 
 std::string DefaultLayout::smallButtonText(const json& record) {
@@ -89,22 +84,6 @@ void DefaultLayout::prepareAssets() {
     loadThemeAssets(list, [weak] {
         if (auto self = std::static_pointer_cast<DefaultLayout>(weak.lock())) self->build();
     });
-}
-
-std::shared_ptr<engine::DisplayObject> DefaultLayout::picture(const std::string& key, engine::Group& parent,
-                                                              bool clone) {
-    auto* entry = assetList ? assetList->find(key) : nullptr;
-    if (entry && clone) {
-        auto copy = entry->cloneGroup();
-        if (copy) {
-            parent.insert(copy);
-            return copy;
-        }
-    } else if (entry && entry->group) {
-        parent.insert(entry->group);
-        return entry->group;
-    }
-    return kit::_newGrp(&parent);
 }
 
 void DefaultLayout::build() {
@@ -190,35 +169,15 @@ std::shared_ptr<engine::Group> DefaultLayout::createChipLayer(engine::Group& box
 }
 
 std::shared_ptr<engine::Group> DefaultLayout::createRewardLayer(engine::Group& box, int n, bool big) {
-    const int count = offerParserManager->getOfferSecondRewardCountById(n);
-    if (count == 0) return nullptr;
+    if (offerParserManager->getOfferSecondRewardCountById(n) == 0) return nullptr;
     auto layer = kit::_newGrp(&box);
     picture(big ? "middleBadge" : "sideBadge", *layer, true);
-    auto row = kit::_newGrp(layer);
     auto style = rewardIcon::getDefaultStyle();
     style["descVisible"] = false;
     const double iconScale = big ? 0.4 : 0.3;
     style["iconScale"] = iconScale;
     style["valueSize"] = big ? 11 : 8;
-    double x = 0;
-    for (int i = 1; i <= count; ++i) {
-        const auto& reward = offerParserManager->getOfferSecondRewardById(n, i);
-        const std::string type = textOf(reward, "t");
-        json item = {{"type", type}, {"slug", type}, {"amount", jr::getNumber(reward, "d", 1, "native offer")}};
-        auto icon = rewardIcon::createItem(item, false, &style);
-        if (!icon->isValidItem()) {
-            icon->destroy();
-            continue;
-        }
-        // The icon's own size is that of its unscaled picture; its value
-        // beneath is wider than the scaled picture.
-        const double width = std::max(icon->getWidth() * iconScale, kRewardMinWidth * iconScale);
-        icon->getView()->setPosition(x + width / 2, -6);
-        row->insert(icon->getView());
-        x += width + 5;
-        rewards_.push_back(std::move(icon));
-    }
-    row->setX(-(x - 5) / 2);
+    if (auto row = offerparts::rewardRow(*layer, n, style, iconScale, rewards_)) row->setY(-6);
     return layer;
 }
 
@@ -234,17 +193,10 @@ void DefaultLayout::createOfferBox(int n, const json& record, const Slot& slot) 
         rewards->setY(38);
         parts.push_back(rewards);
     }
-    if (const std::string was = struckPrice(record); !was.empty()) {
-        auto group = kit::_newGrp(box);
+    if (const std::string was = offerparts::struckPrice(record); !was.empty()) {
+        auto group = offerparts::wasPrice(*box, was, slot.big ? 12 : 10, 1.5);
         group->setName("offer.was." + std::to_string(n));
         group->setY(76);
-        // The server formats the price; it is no text slug to look up.
-        auto text = kit::Utils::createTextOption(group.get(), {.text = was, .size = slot.big ? 12 : 10,
-                                                               .font = "Lato-Bold", .color = "d8c8e8"});
-        const double width = text->group()->width() + 8;
-        auto strike = engine::Rect::create(group.get(), 0, 0, width, 1.5);
-        strike->setFillColor(0.9, 0.15, 0.2);
-        strike->setRotation(-8);
         parts.push_back(group);
     }
     const std::string label = slot.big ? textOf(record, "now") : smallButtonText(record);

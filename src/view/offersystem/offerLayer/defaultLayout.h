@@ -33,8 +33,6 @@ public:
         std::int64_t delayMs;
     };
     static std::vector<Slot> arrangement(int count);
-    // `was` when it is present and differs from `now`, else empty.
-    static std::string struckPrice(const nlohmann::json& record);
     // The small box's button: the store price, or `now` while it is not loaded.
     static std::string smallButtonText(const nlohmann::json& record);
 
@@ -47,9 +45,6 @@ private:
     std::shared_ptr<engine::Group> createRewardLayer(engine::Group& box, int n, bool big);
     void addBadge();
     void dropIn(const std::shared_ptr<engine::DisplayObject>& object, std::int64_t delayMs);
-    // The loaded picture of key in parent (an empty group when absent); a
-    // preloaded one is cloned.
-    std::shared_ptr<engine::DisplayObject> picture(const std::string& key, engine::Group& parent, bool clone = false);
 
     std::vector<std::shared_ptr<RewardIcon>> rewards_;
     std::shared_ptr<BonusDisplayComponent> badge_;
