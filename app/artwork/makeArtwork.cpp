@@ -36,6 +36,7 @@
 #include "app/artwork/barsArtwork.h"
 #include "app/artwork/betSizeArtwork.h"
 #include "app/artwork/bookedRewardsArtwork.h"
+#include "app/artwork/cakedayArtwork.h"
 #include "app/artwork/jackpotBetArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/mainLobbyArtwork.h"
@@ -209,5 +210,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLeagueBannerArtwork(res, root / "assets" / "masks");
     if (argc == 3) ok &= artwork::drawFeatureBannerPlates(argv[2]);
     ok &= artwork::drawLeagueArtwork(res);
+    ok &= artwork::drawCakeDayArtwork(res);
     return ok ? 0 : 1;
 }

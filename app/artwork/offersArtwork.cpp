@@ -168,7 +168,7 @@ bool drawOffersContent(const std::filesystem::path& contentFolder) {
                     {"btn-smol", 95, 30, redButton},
                     {"star", 30, 30, goldStar}}) &&
            drawAll(contentFolder / "events" / "offer-spring",
-                   {{"lobbyteaser", 109, 200, teaser(rgb(255, 90, 140), rgb(120, 20, 90), "OFFER")}}) &&
+                   {{"lobbyteaser", 109, 200, teaser(rgb(40, 120, 220), rgb(200, 40, 120), "OFFER")}}) &&
            drawAll(contentFolder / "events" / "offer-page",
                    {{"lobbyteaser", 109, 200, teaser(rgb(60, 160, 240), rgb(20, 60, 150), "DEALS")}});
 }

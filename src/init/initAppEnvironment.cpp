@@ -114,6 +114,7 @@
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/loyalty/registerLoyaltyScreens.h"
 #include "src/view/debug/offers.h"
+#include "src/view/cakeday/overlay.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/premiumshop/manager.h"
 #include "src/view/riskyBar/riskyBarManager.h"
@@ -313,6 +314,7 @@ void InitAppEnvironment::createGlobals() {
              registerJackpotWinOverlay(registry);
              registerLoyaltyOverlays(registry);
              registerOfferScreens(registry);
+             registerCakeDayOverlay(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},

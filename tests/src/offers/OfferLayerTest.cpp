@@ -1,7 +1,7 @@
 // The native offer layer on screen: the host and its layouts over offer
 // data from the test server and pictures from a file cache on the virtual
 // clock, the purchase through the store link, and the offers' payment page.
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -38,6 +38,7 @@
 #include "src/view/offersystem/offerLayer/xmas2018Layout.h"
 #include "src/view/offersystem/offerMainLayer.h"
 #include "src/view/shop/realWebView.h"
+#include "tests/src/remote/FakePictures.h"
 #include "tests/src/shell/ShellTest.h"
 #include "utils/kit/Globals.h"
 
@@ -62,24 +63,7 @@ class OfferLayerTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        const auto folder = engine::files().folder(engine::BaseDir::Temporary);
-        std::filesystem::create_directories(folder / "persist");
-        const std::string command = "python3 '" + (fixturesDir() / "kit/make_png.py").string() + "' '" +
-                                    (folder / "persist/pic.png").string() + "' 60 40";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        remotefiles::setSource({
-            .fetch =
-                [this](const remotefiles::Request& r, remotefiles::Done done, remotefiles::Failed fail) {
-                    requested.push_back(r.url);
-                    const bool bad = failing.contains(r.url);
-                    engine::runtime().performWithDelay(100, [=](const engine::TimerEvent&) {
-                        bad ? fail(r.url) : done({"persist/pic.png", engine::BaseDir::Temporary});
-                    });
-                },
-            .preload = [](const std::vector<std::string>&, std::function<void()> done,
-                          std::function<void()>) { done(); },
-            .cachedFile = [](const std::string&, bool) -> std::optional<CachedFileRef> { return std::nullopt; },
-        });
+        ASSERT_TRUE(pictures.install(fixturesDir()));
         dataManager->setConfig({{"config", {{"languages", {"de", "en"}}, {"featureEnabled", {{"native-offers", true}}}}}});
         storeLinks->loadProductsThen = [](const std::vector<std::string>&, std::function<void()> then) { then(); };
         storeLinks->productPrice = [this](const std::string& id) { return storePrice.empty() ? "4,99 € " + id : storePrice; };
@@ -121,8 +105,12 @@ protected:
         return n;
     }
 
-    std::vector<std::string> requested;
-    std::set<std::string> failing;
+    bool requested(const std::string& url) const {
+        return std::any_of(pictures.requests.begin(), pictures.requests.end(),
+                           [&](const remotefiles::Request& r) { return r.url == url; });
+    }
+    FakePictures pictures;
+    std::set<std::string>& failing = pictures.failing;
     std::vector<std::string> purchases;
     PurchaseCallback pending;
     std::string storePrice;
@@ -143,8 +131,8 @@ TEST_F(OfferLayerTest, TheDefaultLayoutArrangesOneToThreeOffersAndTheFrameOtherw
         EXPECT_TRUE(find("offer.close"));
         EXPECT_EQ(offerMainLayer->layout()->darkener->alpha(), 0) << "the darkener goes once the pictures are in";
         const bool sides = c.count == 3;
-        EXPECT_EQ(std::count(requested.begin(), requested.end(), "offers/spring/side_chips_bg.png") > 0, sides);
-        requested.clear();
+        EXPECT_EQ(requested("offers/spring/side_chips_bg.png"), sides);
+        pictures.requests.clear();
     }
     EXPECT_EQ(DefaultLayout::arrangement(3)[1].delayMs, 450);
     EXPECT_FALSE(DefaultLayout::arrangement(3)[1].big);
@@ -285,9 +273,9 @@ TEST_F(OfferLayerTest, TheChristmasLayoutShowsUpToThreeBoxesAndItsSettingWithAny
         EXPECT_EQ(named(offerMainLayer->group(), "offer.glitz"), 4);
         EXPECT_TRUE(layout->isSnowing());
         EXPECT_GT(layout->snowFlakes()->flakesFalling(), 0);
-        EXPECT_NE(std::find(requested.begin(), requested.end(), "offers/xmas2018/xbtn.png"), requested.end())
+        EXPECT_TRUE(requested("offers/xmas2018/xbtn.png"))
             << "the theme defaults to the layout's name";
-        requested.clear();
+        pictures.requests.clear();
         tap("offer.close");
         EXPECT_FALSE(offerParserManager->isOfferVisible());
     }
