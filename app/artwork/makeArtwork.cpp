@@ -37,6 +37,7 @@
 #include "app/artwork/barsArtwork.h"
 #include "app/artwork/betSizeArtwork.h"
 #include "app/artwork/bookedRewardsArtwork.h"
+#include "app/artwork/cakedayArtwork.h"
 #include "app/artwork/jackpotBetArtwork.h"
 #include "app/artwork/jackpotWinsArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
@@ -213,5 +214,6 @@ int main(int argc, char** argv) {
     if (argc == 3) ok &= artwork::drawFeatureBannerPlates(argv[2]);
     ok &= artwork::drawLeagueArtwork(res);
     ok &= artwork::drawDailyChallengesArtwork(res, root / "assets" / "masks");
+    ok &= artwork::drawCakeDayArtwork(res);
     return ok ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/artwork/lobbyArtwork.h"
+#include "app/artwork/offersArtwork.h"
 #include "engine/render/Renderer.h"
 
 int main(int argc, char** argv) {
@@ -16,5 +17,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::installTextMetrics();
-    return artwork::drawContentArtwork(argv[1]) ? 0 : 1;
+    bool ok = artwork::drawContentArtwork(argv[1]);
+    ok &= artwork::drawOffersContent(argv[1]);
+    return ok ? 0 : 1;
 }

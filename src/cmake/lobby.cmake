@@ -60,6 +60,7 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/RecordTeaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/TeaserFrameLook.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/registerLobbyTeasers.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/qsb-click/QuickBuyTeaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/premiumshop-display/TrophyShopTeaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/starterpack-offer/StarterOfferTeaser.cpp
   # the welcome character (a stand-in until the welcome flow is built)

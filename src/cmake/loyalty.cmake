@@ -4,6 +4,7 @@
 # the service layer, which the heartbeat and the push table feed.
 glimmora_system_library(system_loyalty LAYER 40
   SOURCES
+    ${PROJECT_SOURCE_DIR}/src/view/cakeday/overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/benefitValue.cpp
     ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/loyaltyCard.cpp
     ${PROJECT_SOURCE_DIR}/src/view/loyalty/components/loyaltyList.cpp

@@ -63,6 +63,8 @@ glimmora_system_library(system_shop LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/shop/overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/shop/paymentMultiCountdown.cpp
     ${PROJECT_SOURCE_DIR}/src/view/shop/realWebView.cpp
+    # the offers' payment page, built on the payment view above
+    ${PROJECT_SOURCE_DIR}/src/view/offerAlternativePurchaseLayer/offerAlternativePurchaseLayer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/shop/shopInfoBubble.cpp
     # the after-purchase layer and the payment-bar reward layer
     ${PROJECT_SOURCE_DIR}/src/view/purchased-layer/layerParts.cpp

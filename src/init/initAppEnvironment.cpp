@@ -1,6 +1,7 @@
 #include "src/init/initAppEnvironment.h"
 #include "src/init/linkLeague.h"
 #include "src/init/linkLoyalty.h"
+#include "src/init/linkOffers.h"
 #include "src/init/linkPiggyBank.h"
 #include "src/view/dailychallenges/overlay.h"
 #include "src/view/piggybank/overlays.h"
@@ -113,6 +114,8 @@
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/loyalty/registerLoyaltyScreens.h"
+#include "src/view/debug/offers.h"
+#include "src/view/cakeday/overlay.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/premiumshop/manager.h"
 #include "src/view/riskyBar/riskyBarManager.h"
@@ -155,6 +158,9 @@ void linkStore() {
         storeManager->loadAdditionalProducts(ids, std::move(then));
     };
     storeLinks->productPrice = [](const std::string& id) { return storeManager->getProductPrice(id); };
+    storeLinks->purchase = [](const std::string& id, const std::string& cartId, PurchaseCallback done) {
+        storeManager->purchase(id, std::nullopt, cartId, false, std::move(done));
+    };
 }
 
 }  // namespace
@@ -309,6 +315,8 @@ void InitAppEnvironment::createGlobals() {
              registerJackpotWheelOverlay(registry);
              registerJackpotWinOverlay(registry);
              registerLoyaltyOverlays(registry);
+             registerOfferScreens(registry);
+             registerCakeDayOverlay(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},
@@ -337,7 +345,11 @@ void InitAppEnvironment::createGlobals() {
         {"PJPManager", [] { PJPManager.get(); }},
         {"appStarted", [] { appsflyerManager->trackAppStarted(); }},
         {"realVuzidiManager", [] { realVuzidiManager.get(); }},
-        {"offerParserManager", [] { offerParserManager.get(); }},
+        {"offerParserManager",
+         [] {
+             offerParserManager.get();
+             linkOffers();
+         }},
     };
     for (const auto& [name, make] : steps) {
         make();

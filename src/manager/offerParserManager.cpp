@@ -245,7 +245,11 @@ std::string OfferParserManager::getThemeId() const {
 
 void OfferParserManager::init() {
     ++inits;
-    engine::log::debug("offerParserManager.init");
+    if (loadHost) {
+        loadHost();
+    } else {
+        engine::log::debug("offerParserManager.init: no layer host linked");
+    }
 }
 
 void OfferParserManager::reset() {

@@ -72,7 +72,11 @@ public:
     double getSumMultipliers() const;
     std::string getThemeId() const;
 
+    // Loads the layer host, which registers itself as a listener.
     void init();
+    // The layer host is built above the service layer: the start-up sets how
+    // init() loads it (linkOffers); unset, init() logs that no host is linked.
+    std::function<void()> loadHost;
     // The logout: the layer hides, the data and every listener go.
     void reset();
 

@@ -17,7 +17,13 @@
 // switch will.
 class RealVuzidiManager {
 public:
-    void buyOfferToFront() { ++toFronts; }
+    // Raises the offer payment page above the overlay just shown.
+    void buyOfferToFront() {
+        ++toFronts;
+        if (purchaseLayerToFront) purchaseLayerToFront();
+    }
+    // The payment page is built above this layer: the start-up links it (linkOffers).
+    std::function<void()> purchaseLayerToFront;
     bool isRealVuzidiVisible() const { return realVuzidiVisible; }
     void getShopData(std::function<void()> callback);
     // A fresh copy of the lobby-switch event, whose games-list teaser enters

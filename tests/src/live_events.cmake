@@ -5,6 +5,7 @@ glimmora_add_test(NAME live_events_test
     manager/connection/ServiceTest.cpp
     events/EventsTest.cpp
     events/RemotePicturesTest.cpp
+    remote/FakePictures.cpp
     events/EventRebuildTest.cpp
     events/EventRegistryTest.cpp
     events/EventLookupsTest.cpp

@@ -5,3 +5,14 @@ glimmora_add_test(NAME offers_test
     offers/OfferManagerTest.cpp
     offers/OfferParserManagerTest.cpp
   LIBS system_shell net_test_server)
+
+# the native offer layer's host, layouts and purchase, and the offers'
+# payment page, drawn with the app's artwork against the content test server
+glimmora_add_test(NAME offers_screens_test
+  SOURCES
+    shell/ShellTest.cpp
+    offers/OfferLayerTest.cpp
+    remote/FakePictures.cpp
+  LIBS system_shell content_test_server)
+add_dependencies(offers_screens_test app_artwork)
+target_compile_definitions(offers_screens_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")

@@ -66,6 +66,7 @@ const Operation opGetSpinsFromServer{"multiplierWheel/get", {}};
 const Operation opSpinMultiWheel{"multiplierWheel/activate", {"id"}};
 const Operation opCaimMultiWheelReward{"multiplierWheel/claim", {"id"}};
 const Operation opGetOfferLayerURL{"offers/get", {"sync", "slug", "source"}};
+const Operation opAdminGetOffers{"offers/all", {}, nullptr, F::PassThrough, nullptr, true};
 const Operation opFindPrizes{"prizetool/open", {}, nullptr, F::CallbackMinusOne, nullptr, true};
 const Operation opGetAlternateChips{"prizetool/chips", {"id"}};
 
@@ -412,6 +413,10 @@ void ServiceOperations::caimMultiWheelReward(const Value& wheelId, ReplyFn cb, R
 
 void ServiceOperations::getOfferLayerURL(const Value& slug, const Value& source, ReplyFn cb, ReplyFn err) {
     runOperation(self(), opGetOfferLayerURL, {false, slug, source}, std::move(cb), std::move(err));
+}
+
+void ServiceOperations::adminGetOffers(ReplyFn cb, ReplyFn err) {
+    runOperation(self(), opAdminGetOffers, {}, std::move(cb), std::move(err));
 }
 
 void ServiceOperations::getOfferLayerURLCartAbandonment(ReplyFn cb, ReplyFn err, bool ignoreTracking) {

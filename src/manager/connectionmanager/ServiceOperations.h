@@ -109,6 +109,8 @@ public:
     void getOfferLayerURL(const Value& slug, const Value& source, ReplyFn cb, ReplyFn err = {});
     void getOfferLayerURLCartAbandonment(ReplyFn cb, ReplyFn err = {}, bool ignoreTracking = false);
     void getOfferLayerURLAfterBuyUpsell(ReplyFn cb, ReplyFn err = {}, bool ignoreTracking = false);
+    // "offers/all", the testers' list of every offer; its first post has no time-out.
+    void adminGetOffers(ReplyFn cb, ReplyFn err = {});
 
     // --- Physical prizes ------------------------------------------------------
     // cb(reply), or cb(-1) on failure; the first attempt has no time-out.

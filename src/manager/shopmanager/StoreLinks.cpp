@@ -11,4 +11,7 @@ StoreLinks::StoreLinks()
       loadProductsThen([](const std::vector<std::string>& ids, std::function<void()>) {
           engine::log::debug("store link not set: loadProductsThen of " + std::to_string(ids.size()) + " ids");
       }),
-      productPrice([](const std::string&) { return std::string("0.00 €"); }) {}
+      productPrice([](const std::string&) { return std::string("0.00 €"); }),
+      purchase([](const std::string& id, const std::string&, const PurchaseCallback&) {
+          engine::log::debug("store link not set: purchase of " + id);
+      }) {}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Global.h"
+#include "src/manager/storemanager/PurchaseTypes.h"
 
 // The shop data's one call into the store back ends, which are built above
 // the service layer: wired to storeManager's product loading at start-up;
@@ -18,6 +19,10 @@ struct StoreLinks {
     std::function<void(const std::vector<std::string>& productIds, std::function<void()> then)> loadProductsThen;
     // The store's localized price of a loaded product.
     std::function<std::string(const std::string& storeProductId)> productPrice;
+    // Buys a store product for a server cart, with the after-buy layer; the
+    // callback gets the purchase's one answer (never, when nothing is linked).
+    std::function<void(const std::string& storeProductId, const std::string& shoppingCartId, PurchaseCallback done)>
+        purchase;
 };
 
 extern engine::Global<StoreLinks> storeLinks;

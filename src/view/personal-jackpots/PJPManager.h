@@ -19,6 +19,12 @@ class PJPManagerClass : public RecordedCalls {
 public:
     static constexpr const char* kNewNumberOverlay = "src.view.personal-jackpots.overlays.new-number";
     static constexpr const char* kAllNumbersOverlay = "src.view.personal-jackpots.overlays.all-numbers";
+    // The white text theme of the personal jackpots' screens.
+    struct TextTheme {
+        const char* textColor1;
+        const char* textShadow1;
+    };
+    static constexpr TextTheme THEMEWHITE{"ffffff", "E784EF"};
 
     PJPManagerClass();
     ~PJPManagerClass();

@@ -1,33 +1,10 @@
 #include "tests/src/events/RemotePicturesTest.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include <gtest/gtest.h>
-
-#include "engine/core/Runtime.h"
-#include "engine/files/FileSystem.h"
 
 void RemotePicturesTest::SetUp() {
     EventsTest::SetUp();
-    const auto folder = engine::files().folder(engine::BaseDir::Temporary);
-    std::filesystem::create_directories(folder / "persist");
-    const std::string command = "python3 '" + (fixturesDir() / "kit/make_png.py").string() + "' '" +
-                                (folder / "persist/pic.png").string() + "' 60 40";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    remotefiles::setSource({
-        .fetch =
-            [this](const remotefiles::Request& r, remotefiles::Done done, remotefiles::Failed fail) {
-                requests.push_back(r);
-                const bool bad = failing.contains(r.url);
-                engine::runtime().performWithDelay(100, [=](const engine::TimerEvent&) {
-                    bad ? fail(r.url) : done({"persist/pic.png", engine::BaseDir::Temporary});
-                });
-            },
-        .preload = [](const std::vector<std::string>&, std::function<void()> done,
-                      std::function<void()>) { done(); },
-        .cachedFile = [](const std::string&, bool) -> std::optional<CachedFileRef> { return std::nullopt; },
-    });
+    ASSERT_TRUE(pictures.install(fixturesDir()));
 }
 
 std::size_t RemotePicturesTest::requestsOf(const std::string& url) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "src/manager/assetManager/RemoteFiles.h"
+#include "tests/src/remote/FakePictures.h"
 #include "tests/src/events/EventsTest.h"
 
 // Events fed by heartbeats, and a file cache on the virtual clock: each
@@ -16,6 +17,7 @@ protected:
 
     std::size_t requestsOf(const std::string& url) const;
 
-    std::vector<remotefiles::Request> requests;
-    std::set<std::string> failing;
+    FakePictures pictures;
+    std::vector<remotefiles::Request>& requests = pictures.requests;
+    std::set<std::string>& failing = pictures.failing;
 };

@@ -4,6 +4,7 @@
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/ftue/FtueTeaser.h"
 #include "src/view/events-v2/premiumshop-display/TrophyShopTeaser.h"
+#include "src/view/events-v2/qsb-click/QuickBuyTeaser.h"
 #include "src/view/events-v2/slot-release/SlotReleaseTeaser.h"
 #include "src/view/events-v2/starterpack-offer/StarterOfferTeaser.h"
 
@@ -34,6 +35,10 @@ void registerLobbyTeasers(TeaserClassRegistry& registry) {
                                     .gradientText = false});
     addSlotReleaseTeaser(registry, {.kind = TeaserKind::GameList, .prizePart = false, .stripY = 72, .textY = 72});
     registerFtueTeasers(registry);
+    registry.add(QuickBuyTeaser::kFolder, TeaserKind::Lobby, [](const std::string& slug) {
+        return ImageTeaser::create<QuickBuyTeaser>(slug, {.kind = TeaserKind::Lobby, .strip = Strip::ShadowImage,
+                                                          .stripY = 74, .textY = 72, .gradientText = false});
+    });
     registry.add("starterpack-offer", TeaserKind::GameList, [](const std::string& slug) {
         return ImageTeaser::create<StarterOfferTeaser>(
             slug, {.kind = TeaserKind::GameList, .prizePart = false, .countdown = Countdown::Never, .retry = true});

@@ -300,9 +300,9 @@ TEST_F(HeartbeatTest, TheTestServersOwnReplyKeepsTheHeartbeatGoing) {
     EXPECT_EQ(appConfig->serviceUrl, base);
     // The default scenario's live events, all listed.
     EXPECT_EQ(rebuiltFrom(),
-              "[summer-festival,spin-goal,lucky-streak,level-goal,daily-challenges,collect-event,slot-release,"
-              "spin-masters]");
-    EXPECT_EQ(eventManager->getEvents().size(), 8u);
+              "[offer-spring,offer-page,summer-festival,spin-goal,lucky-streak,level-goal,daily-challenges,"
+              "collect-event,slot-release,spin-masters]");
+    EXPECT_EQ(eventManager->getEvents().size(), 10u);
     EXPECT_EQ(dataManager->getEventSpins(), 3);
     EXPECT_EQ(dataManager->getMaxEventSpins(), 10);
 }

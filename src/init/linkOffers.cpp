@@ -1,0 +1,13 @@
+#include "src/init/linkOffers.h"
+
+#include "src/manager/offerParserManager.h"
+#include "src/manager/realVuzidiManager.h"
+#include "src/view/offerAlternativePurchaseLayer/offerAlternativePurchaseLayer.h"
+#include "src/view/offersystem/offerMainLayer.h"
+
+void linkOffers() {
+    offerParserManager->loadHost = [] { offerMainLayer->init(); };
+    realVuzidiManager->purchaseLayerToFront = [] {
+        if (offerAlternativePurchaseLayer.exists()) offerAlternativePurchaseLayer->toFront();
+    };
+}

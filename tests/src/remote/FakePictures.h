@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "src/manager/assetManager/RemoteFiles.h"
+
+// A file cache on the virtual clock for picture tests: each content path
+// answers after 100 ms with a 60 x 40 picture, or fails when `failing` lists
+// it; every fetch goes into `requests`. Preloads answer at once.
+struct FakePictures {
+    std::vector<remotefiles::Request> requests;
+    std::set<std::string> failing;
+
+    // Makes the picture (with the fixtures' script) and installs the source;
+    // false when the picture could not be made.
+    bool install(const std::filesystem::path& fixturesDir);
+};
