@@ -107,6 +107,7 @@
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/jackpotwheel/bet-overlay.h"
 #include "src/view/jackpotwheel/overlay.h"
+#include "src/view/match3/overlay.h"
 #include "src/view/jackpot-v2/win-overlay.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
@@ -307,6 +308,7 @@ void InitAppEnvironment::createGlobals() {
              registerJackpotWheelOverlay(registry);
              registerJackpotWinOverlay(registry);
              registerLoyaltyOverlays(registry);
+             registerMatch3Overlays(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},

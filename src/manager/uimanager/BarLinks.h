@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -23,6 +25,9 @@ public:
     virtual void reset() = 0;
     // Plays the chip rain of a collected bonus; onComplete runs once at its end.
     virtual void bigChipRain(const nlohmann::json& params, std::function<void()> onComplete) = 0;
+    // Where the wallet's coin icon is, in content coordinates (where coins
+    // fly to); none when the bar has no wallet.
+    virtual std::optional<std::pair<double, double>> coinIconPosition() const { return std::nullopt; }
 };
 
 // The bottom bar and the side bar.

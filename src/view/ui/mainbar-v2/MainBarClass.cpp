@@ -200,6 +200,11 @@ void MainBarClass::resetWalletComponentDisplay() {
     view->setVisible(true);
 }
 
+std::optional<std::pair<double, double>> MainBarClass::coinIconPosition() const {
+    if (!wallet_) return std::nullopt;
+    return wallet_->getCoinIconPosition();
+}
+
 void MainBarClass::bigChipRain(const nlohmann::json& params, std::function<void()> onComplete) {
     // A rain still falling ends first, so each caller hears its end once.
     if (rain_) rain_->finish();

@@ -58,6 +58,7 @@ public:
     // it is there.
     void resetWalletComponentDisplay();
     void bigChipRain(const nlohmann::json& params, std::function<void()> onComplete) override;
+    std::optional<std::pair<double, double>> coinIconPosition() const override;
 
     bool isShown() const { return shown_; }
     bool isInWaitState() const { return waiting_; }
