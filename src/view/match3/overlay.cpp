@@ -30,7 +30,7 @@ namespace ease = engine::easing;
 
 namespace {
 
-constexpr double kFieldW = 104, kFieldH = 96, kGridX = -90, kGridY = 10, kSideX = 235, kSideRowH = 46;
+constexpr double kFieldW = 66, kFieldH = 60, kGridX = -96, kGridY = 22, kSideX = 185, kSideRowH = 34;
 constexpr double kTapAlpha = 0.01;  // invisible yet taking touches
 constexpr std::int64_t kFlipOutMs = 300, kFlipInMs = 500;
 constexpr std::int64_t kLogoFlashEveryMs = 2000, kHeaderBlinkEveryMs = 1000;
@@ -121,9 +121,9 @@ void Match3Overlay::present() {
     auto bg = kit::_newImg(img("layer"));
     addToContent(bg);
     auto logo = kit::_newImg(img("logo-" + localizationManager->getLocaleShort()));
-    logo->setY(-200);
+    logo->setY(-128);
     addToContent(logo);
-    header_ = kit::Utils::createTextOption(nullptr, textOf(kit::S_("match3.main_header"), 24, -150));
+    header_ = kit::Utils::createTextOption(nullptr, textOf(kit::S_("match3.main_header"), 20, -98));
     addToContent(header_->group());
     kit::Anim::flash(logo, 1, 700);
     kit::Anim::bounce(logo, 1.5);
@@ -134,13 +134,13 @@ void Match3Overlay::present() {
         const char* symbols[] = {"tripple-seven", "cloverleaf", "horseshoe"};
         for (int i = 0; i < 3; ++i) {
             const double value = match3Manager->getSymbolValue(symbols[i]);
-            auto text = kit::Utils::createTextOption(nullptr, textOf(kit::Utils::formatNumber2(value, 1), 16));
-            text->group()->setPosition(-300, -40 + i * 50);
+            auto text = kit::Utils::createTextOption(nullptr, textOf(kit::Utils::formatNumber2(value, 1), 13));
+            text->group()->setPosition(-205, -20 + i * 34);
             addToContent(text->group());
         }
     } else {
-        auto desc = kit::Utils::createTextOption(nullptr, textOf(kit::S_("match3.main_desc1"), 14));
-        desc->group()->setPosition(-300, 0);
+        auto desc = kit::Utils::createTextOption(nullptr, textOf(kit::S_("match3.main_desc1"), 12));
+        desc->group()->setPosition(-205, 20);
         addToContent(desc->group());
     }
 
@@ -203,21 +203,21 @@ void Match3Overlay::createSideColumn() {
     prizeGrp_->setVisible(false);
     addToContent(prizeGrp_);
     if (variant_.chips) {
-        kit::_newImg(prizeGrp_, img("bonus_" + localizationManager->getLocaleShort()))->setY(-110);
+        kit::_newImg(prizeGrp_, img("bonus_" + localizationManager->getLocaleShort()))->setY(-62);
     } else {
-        kit::Utils::createTextOption(prizeGrp_.get(), textOf(kit::S_("match3.main_desc2"), 14, -130));
-        kit::_newImg(prizeGrp_, img("bonus-arrow"))->setY(-95);
+        kit::Utils::createTextOption(prizeGrp_.get(), textOf(kit::S_("match3.main_desc2"), 12, -70));
+        kit::_newImg(prizeGrp_, img("bonus-arrow"))->setY(-52);
     }
     for (int i = 0; i < kPicks; ++i) {
         auto row = kit::_newGrp(prizeGrp_);
-        row->setY(-50 + i * kSideRowH);
+        row->setY(-22 + i * kSideRowH);
         row->setAlpha(0);
         auto chip = kit::_newImg(row, "common-v2/ico_chip");
-        chip->setX(-45);
-        auto amount = kit::Utils::createTextOption(row.get(), textOf("", 16));
+        chip->setX(-32);
+        auto amount = kit::Utils::createTextOption(row.get(), textOf("", 14));
         auto check = kit::_newImg(row, "common/ico_check");
         check->setScale(0.7, 0.7);
-        check->setX(50);
+        check->setX(36);
         check->setAlpha(0);
         sideRows_.push_back(row);
         sideAmounts_.push_back(amount);
@@ -268,16 +268,15 @@ void Match3Overlay::reveal(Field& field, bool byPlayer, double chips, const std:
     } else {
         field.neutral->setVisible(true);
     }
-    auto badgeImg = kit::_newImg(field.badge, img("badge-bonus"));
-    field.badge->setPosition(-kFieldW / 2 + 20, -kFieldH / 2 + 12);
+    kit::_newImg(field.badge, img("badge-bonus"));
+    field.badge->setPosition(-kFieldW / 2 + 18, -kFieldH / 2 + 8);
     auto chip = kit::_newImg(field.badge, "common-v2/ico_chip");
     chip->setScale(0.65, 0.65);
-    chip->setX(-14);
+    chip->setX(-13);
     kit::Utils::createTextOption(field.badge.get(),
-                                 textOf(kit::Utils::formatNumber2(chips, variant_.chips ? 1 : 2), 11, 0))
+                                 textOf(kit::Utils::formatNumber2(chips, variant_.chips ? 1 : 2), 9, 0))
         ->group()
-        ->setX(10);
-    (void)badgeImg;
+        ->setX(6);
     showPicture(field, item);
 
     field.hidden = false;
@@ -388,28 +387,28 @@ void Match3Overlay::showWonLayer() {
     wonGrp_ = kit::_newGrp();
     wonGrp_->setName("match3.won");
     addToContent(wonGrp_);
-    auto bg = kit::_newImg(wonGrp_, img("bg-win-sprite"));
-    bg->setScale(0.25 * 4, 0.25 * 4);
+    kit::_newImg(wonGrp_, img("bg-win-sprite"));
     wonTap_ = tapArea(wonGrp_.get(), kit::_screenWidth(), kit::_screenHeight());
+    wonTap_->setName("match3.won.tap");
     if (variant_.chips) {
         // The matched symbol three times, in the layer's own blinking header.
         if (header_) header_->group()->removeSelf();
         header_.reset();
-        auto header = kit::Utils::createTextOption(wonGrp_.get(), textOf(kit::S_("match3.win_header"), 24, -150));
+        auto header = kit::Utils::createTextOption(wonGrp_.get(), textOf(kit::S_("match3.win_header"), 20, -98));
         blinkHeader(header);
         const std::string item = match3Manager->getWonPrize();
         for (int i = 0; i < 3; ++i) {
             auto icon = itemPicture(item, false);
             if (!icon) continue;
             wonGrp_->insert(icon);
-            icon->setX((i - 1) * 120);
+            icon->setX((i - 1) * 80);
             kit::Anim::bounce(icon, 0.1);
             kit::Anim::flash(icon, 0.2);
         }
     } else {
         header_->setText(kit::S_("match3.win_header"));
         blinkHeader(header_);
-        kit::Utils::createTextOption(wonGrp_.get(), textOf(kit::S_("match3.win_desc"), 16, 120));
+        kit::Utils::createTextOption(wonGrp_.get(), textOf(kit::S_("match3.win_desc"), 14, 100));
         if (auto picture = itemPicture(match3Manager->getWonPrize(), true)) {
             picture->setScale(0.8, 0.8);
             wonGrp_->insert(picture);
@@ -436,15 +435,15 @@ void Match3Overlay::showChipRewardLayer() {
     addToContent(resultGrp_);
     if (prizeGrp_) prizeGrp_->toFront();
     kit::_newImg(resultGrp_, img("bg-win-sprite"));
-    kit::Utils::createTextOption(resultGrp_.get(), textOf(kit::S_("match3.win_desc"), 16, -60));
+    kit::Utils::createTextOption(resultGrp_.get(), textOf(kit::S_("match3.win_desc"), 14, -45));
     kit::_newImg(resultGrp_, img("bg-reward"))->setY(10);
-    if (!variant_.chips) kit::_newImg(resultGrp_, img("coins"))->setY(60);
-    amount_ = kit::Utils::createTextOption(resultGrp_.get(), textOf("0", 30, 10));
+    if (!variant_.chips) kit::_newImg(resultGrp_, img("coins"))->setY(42);
+    amount_ = kit::Utils::createTextOption(resultGrp_.get(), textOf("0", 24, 10));
     coinGrp_ = kit::_newGrp(resultGrp_);
     coinGrp_->setY(10);
     if (variant_.chips) {
         if (header_) header_->group()->removeSelf();
-        header_ = kit::Utils::createTextOption(resultGrp_.get(), textOf(kit::S_("match3.win_header"), 24, 80));
+        header_ = kit::Utils::createTextOption(resultGrp_.get(), textOf(kit::S_("match3.win_header"), 20, 70));
         blinkHeader(header_);
     } else if (header_) {
         header_->setText(kit::S_("match3.win_header"));
@@ -462,10 +461,11 @@ void Match3Overlay::showChipRewardLayer() {
     canTapLayer_ = false;
     kit::Utils::ScoreOptions count;
     count.onComplete = guarded([](Match3Overlay& self) { self.canTapLayer_ = true; });
-    kit::Utils::showScoreOption(amount_, match3Manager->getChipsTotal(), 0, kCountMs, textOf("", 30), count);
+    kit::Utils::showScoreOption(amount_, match3Manager->getChipsTotal(), 0, kCountMs, textOf("", 24), count);
 
     resultTap_ = tapArea(resultGrp_.get(), kit::_screenWidth(), kit::_screenHeight());
     resultTap_->toBack();
+    resultTap_->setName("match3.chips.tap");
     onTap(resultTap_, [](Match3Overlay& self) { self.onCollectTap(); });
 }
 
@@ -483,8 +483,6 @@ void Match3Overlay::onCollectTap() {
 
 void Match3Overlay::createCoinFlow() {
     soundManager->playSFX("big_chip_fall_short1");
-    engine::Group* parent = resultGrp_.get();
-    const auto start = coinGrp_->localToContent({0, -2});
     kit::Utils::Point from{coinGrp_->x(), coinGrp_->y() - 2};
     kit::Utils::Point to = from;
     if (auto* bar = barLinks->initedMainBar()) {
@@ -493,8 +491,7 @@ void Match3Overlay::createCoinFlow() {
             to = {local.x, local.y};
         }
     }
-    (void)start;
-    kit::Utils::createCoinFlow(parent, tweenGroup(), from, to, 100, 10,
+    kit::Utils::createCoinFlow(resultGrp_.get(), tweenGroup(), from, to, 100, 10,
                                {.spawnRangeX = {-60, 60},
                                 .callback = guarded([](Match3Overlay& self) {
                                     self.coinsFlown_ = true;
@@ -508,13 +505,13 @@ void Match3Overlay::showTutorial() {
     addToContent(tutorialGrp_);
     auto panel = kit::_newGrp(tutorialGrp_);
     kit::_newImg(panel, img("bg-tutorial"));
-    kit::Utils::createTextOption(panel.get(), textOf(kit::S_("match3.tuto_header"), 20, -110));
+    kit::Utils::createTextOption(panel.get(), textOf(kit::S_("match3.tuto_header"), 16, -80));
     kit::Utils::createTextOption(panel.get(),
-                                 textOf(kit::S_("match3.tuto_desc1a") + "= " + kit::S_("match3.tuto_desc1b"), 14, 70));
-    kit::Utils::createTextOption(panel.get(), textOf(kit::S_("match3.tuto_desc2"), 14, 100));
+                                 textOf(kit::S_("match3.tuto_desc1a") + "= " + kit::S_("match3.tuto_desc1b"), 12, 42));
+    kit::Utils::createTextOption(panel.get(), textOf(kit::S_("match3.tuto_desc2"), 12, 64));
     for (int i = 1; i <= 3; ++i) {
         auto tile = kit::_newGrp(panel);
-        tile->setPosition((i - 2) * 70, -20);
+        tile->setPosition((i - 2) * 48, -22);
         auto covered = kit::_newGrp(tile);
         kit::_newImg(covered, img("tile-neutral"));
         kit::_newImg(covered, img("tile-questionmark"));
@@ -541,7 +538,7 @@ void Match3Overlay::showTutorial() {
                                 })});
     }
     auto hand = kit::_newImg(panel, img("hand-sprite"));
-    hand->setPosition(-70, 10);
+    hand->setPosition(-70, 4);
     tweenGroup()->to(hand, {.x = 65, .relative = true, .timeMs = 500, .delayMs = 1000});
     tweenGroup()->to(hand, {.x = 65, .relative = true, .timeMs = 500, .delayMs = 2000});
     tweenGroup()->to(hand, {.alpha = 0, .timeMs = 500, .delayMs = 3000, .easing = ease::inQuad});
@@ -551,6 +548,7 @@ void Match3Overlay::showTutorial() {
     tweenGroup()->to(tutorialGrp_, {.x = -50, .alpha = 1, .timeMs = 500, .easing = ease::inQuad});
     // Any tap on the panel while the tutorial shows only dismisses it.
     tutorialTap_ = tapArea(tutorialGrp_.get(), kit::_screenWidth() * 2, kit::_screenHeight());
+    tutorialTap_->setName("match3.tutorial.tap");
     onTap(tutorialTap_, [](Match3Overlay& self) { self.dismissTutorial(); });
 }
 
