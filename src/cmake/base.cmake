@@ -46,7 +46,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/roadToVegasManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/shopTombolaManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/slotRaceManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/spinManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/thermometerEventManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/treasureCardManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/dealnodeal/dealnodealmanager.cpp

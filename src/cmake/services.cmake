@@ -139,6 +139,10 @@ set(_services_sources
   # offers: the offer blocks, the server offer pages and the native offer data
   ${PROJECT_SOURCE_DIR}/src/manager/offerManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/offerParserManager.cpp
+  # the scratch cards: the push table opens them once the spin target is reached
+  ${PROJECT_SOURCE_DIR}/src/manager/magicCardManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/uimanager/UiMagicCards.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/spinManager.cpp
   # the welcome wheel: it opens its overlay and books through the connection
   ${PROJECT_SOURCE_DIR}/src/manager/welcomeWheelManager.cpp
 )

@@ -30,7 +30,7 @@ constexpr int kFieldCount = 9;
 bool Match3Manager::isFeatureEnabled() const { return dataManager->isFeatureEnabled("matchthree"); }
 
 void Match3Manager::setAvailable(const json& available) {
-    record("setAvailable", json::array({available}));
+    record("setAvailable", available);
     available_ = jsonvalues::isTruthy(available);
 }
 
