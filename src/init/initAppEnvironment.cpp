@@ -108,6 +108,7 @@
 #include "src/view/jackpotwheel/bet-overlay.h"
 #include "src/view/jackpotwheel/overlay.h"
 #include "src/view/match3/overlay.h"
+#include "src/view/magiccards/overlay.h"
 #include "src/view/jackpot-v2/win-overlay.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
@@ -309,6 +310,7 @@ void InitAppEnvironment::createGlobals() {
              registerJackpotWinOverlay(registry);
              registerLoyaltyOverlays(registry);
              registerMatch3Overlays(registry);
+             registerMagicCardsOverlay(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},

@@ -5,4 +5,5 @@ glimmora_add_test(NAME scratch_cards_test
     manager/connection/ServiceTest.cpp
     scratchcards/MagicCardManagerTest.cpp
     scratchcards/SpinManagerTest.cpp
+    scratchcards/MagicCardsOverlayTest.cpp
   LIBS system_shell net_test_server)

@@ -200,6 +200,12 @@ void MainBarClass::resetWalletComponentDisplay() {
     view->setVisible(true);
 }
 
+std::shared_ptr<engine::Group> MainBarClass::lendWallet(bool chipRain) {
+    if (!wallet_) return nullptr;
+    wallet_->setForceChipRainAnimation(chipRain);
+    return wallet_->view();
+}
+
 std::optional<std::pair<double, double>> MainBarClass::coinIconPosition() const {
     if (!wallet_) return std::nullopt;
     return wallet_->getCoinIconPosition();

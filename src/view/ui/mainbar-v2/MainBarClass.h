@@ -56,7 +56,8 @@ public:
     WalletComponentClass* getWalletComponent() const { return wallet_.get(); }
     // Puts a borrowed wallet view back at its place in the bar; nothing when
     // it is there.
-    void resetWalletComponentDisplay();
+    void resetWalletComponentDisplay() override;
+    std::shared_ptr<engine::Group> lendWallet(bool chipRain) override;
     void bigChipRain(const nlohmann::json& params, std::function<void()> onComplete) override;
     std::optional<std::pair<double, double>> coinIconPosition() const override;
 
