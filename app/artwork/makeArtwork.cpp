@@ -32,6 +32,7 @@
 #include "app/artwork/featureBannerPlatesArtwork.h"
 #include "app/artwork/leagueArtwork.h"
 #include "app/artwork/adsArtwork.h"
+#include "app/artwork/scratchCardsArtwork.h"
 #include "app/artwork/barTeasersArtwork.h"
 #include "app/artwork/barsArtwork.h"
 #include "app/artwork/betSizeArtwork.h"
@@ -209,5 +210,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLeagueBannerArtwork(res, root / "assets" / "masks");
     if (argc == 3) ok &= artwork::drawFeatureBannerPlates(argv[2]);
     ok &= artwork::drawLeagueArtwork(res);
+    ok &= artwork::drawScratchCardsArtwork(res);
     return ok ? 0 : 1;
 }

@@ -161,7 +161,7 @@ void MagicCardsOverlay::initWinOverlay() {
                                                     guarded([this] { onCollect(); }), "2E9E3E", 48, 13);
         collectBtn_ = collect.view;
         collectBtn_->setName("magiccards.collect");
-        collectBtn_->setY(60);
+        collectBtn_->setY(30);
         amountGrp_->insert(collectBtn_);
         collectBtn_->setScale(0.01, 0.01);
         tweenGroup()->to(collectBtn_, {.xScale = 1, .yScale = 1, .timeMs = 500, .easing = ease::outBack});
