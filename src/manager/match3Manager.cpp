@@ -133,10 +133,31 @@ void Match3Manager::showOverlay(bool force) {
         "");
 }
 
-void Match3Manager::revealField(int index, std::function<void()> onFailed) {
-    auto failed = std::make_shared<std::function<void()>>([onFailed = std::move(onFailed)] {
+namespace {
+
+using Failed = std::shared_ptr<std::function<void()>>;
+
+Failed failedOnce(std::function<void()> onFailed) {
+    return std::make_shared<std::function<void()>>([onFailed = std::move(onFailed)] {
         if (onFailed) onFailed();
     });
+}
+
+}  // namespace
+
+// The refusal of a pick or a collect: the request ends and the caller hears of it.
+std::function<void(const json&)> Match3Manager::refusal(std::uint64_t request, const std::weak_ptr<const void>& session,
+                                                       std::shared_ptr<std::function<void()>> failed,
+                                                       std::string why) {
+    return [request, session, failed = std::move(failed), why = std::move(why)](const json&) {
+        if (!match3Manager->endRequest(request, session)) return;
+        engine::log::warn(why);
+        (*failed)();
+    };
+}
+
+void Match3Manager::revealField(int index, std::function<void()> onFailed) {
+    auto failed = failedOnce(std::move(onFailed));
     if (loading_) {
         engine::log::debug("match-three pick dropped: a request is under way");
         return (*failed)();
@@ -158,19 +179,12 @@ void Match3Manager::revealField(int index, std::function<void()> onFailed) {
             self.setFirstPriceChips(jsonvalues::toNumber(jr::field(card, "firstPriceChips")).value_or(0));
             self.notify();
         },
-        [request, session, failed](const json&) {
-            auto& self = *match3Manager;
-            if (!self.endRequest(request, session)) return;
-            engine::log::warn("match-three pick refused; the field is covered again");
-            (*failed)();
-        },
+        refusal(request, session, failed, "match-three pick refused; the field is covered again"),
         {{"field", index}});
 }
 
 void Match3Manager::collect(std::function<void()> onDone, std::function<void()> onFailed) {
-    auto failed = std::make_shared<std::function<void()>>([onFailed = std::move(onFailed)] {
-        if (onFailed) onFailed();
-    });
+    auto failed = failedOnce(std::move(onFailed));
     if (loading_) {
         engine::log::debug("match-three collect dropped: a request is under way");
         return (*failed)();
@@ -187,12 +201,7 @@ void Match3Manager::collect(std::function<void()> onDone, std::function<void()> 
             connectionManager->_dispatchChangeEvent();
             if (onDone) onDone();
         },
-        [request, session, failed](const json&) {
-            auto& self = *match3Manager;
-            if (!self.endRequest(request, session)) return;
-            engine::log::warn("match-three collect refused; state and wallet stay");
-            (*failed)();
-        },
+        refusal(request, session, failed, "match-three collect refused; state and wallet stay"),
         json::object());
 }
 

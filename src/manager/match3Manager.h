@@ -132,6 +132,10 @@ private:
     std::uint64_t startRequest();
     bool endRequest(std::uint64_t request, const std::weak_ptr<const void>& session);
     void storeCard(const nlohmann::json& card);
+    static std::function<void(const nlohmann::json&)> refusal(std::uint64_t request,
+                                                              const std::weak_ptr<const void>& session,
+                                                              std::shared_ptr<std::function<void()>> failed,
+                                                              std::string why);
 };
 
 extern engine::Global<Match3Manager> match3Manager;

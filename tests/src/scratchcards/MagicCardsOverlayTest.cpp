@@ -78,15 +78,29 @@ protected:
         if (available > 0) availableTable["scratch-card"] = available;
         inventoryManager->refreshInventoryData({{"available", availableTable}, {"active", activeTable}});
     }
-    // The server's answer to the next use: the inventory it leaves.
-    static void answerUse(int available, bool active, int status = 1) {
+    // The server's answer to a use: the inventory it leaves.
+    static json useReply(int available, bool active, int status = 1) {
         json activeTable = json::object();
         if (active) activeTable["scratch-card"] = cardRecord();
         json item = cardRecord();
         item["status"] = status;
-        server().setReply(kActivate, json{{"status", 200},
-                                          {"inventory", {{"available", {{"scratch-card", available}}}, {"active", activeTable}}},
-                                          {"item", item}});
+        return {{"status", 200},
+                {"inventory", {{"available", {{"scratch-card", available}}}, {"active", activeTable}}},
+                {"item", item}};
+    }
+    static void answerUse(int available, bool active) { server().setReply(kActivate, useReply(available, active)); }
+    // The one held card shown all, its collect tapped and answered by
+    // `answer`; run to the collect call.
+    std::shared_ptr<MagicCardsOverlay> collectTheOnlyCard(const json& answer) {
+        hold(0, true);
+        auto o = open();
+        if (!o) return nullptr;
+        engine::input::tap(*o->showAllControl());
+        toCollect();
+        server().setReply(kActivate, answer);
+        if (!o->collectControl() || !engine::input::tap(*o->collectControl())) return nullptr;
+        engine::runtime().advance(800);
+        return o;
     }
     static std::shared_ptr<MagicCardsOverlay> overlay() {
         return std::dynamic_pointer_cast<MagicCardsOverlay>(uiManager->getCurrentOverlay());
@@ -253,14 +267,8 @@ TEST_F(MagicCardsOverlayTest, ThreeCardsCountDownAndOneTapCollectsOnce) {
 }
 
 TEST_F(MagicCardsOverlayTest, TheLastCardClosesTheOverlay1600MsAfterItsCollect) {
-    hold(0, true);
-    auto o = open();
+    auto o = collectTheOnlyCard(useReply(0, false));
     ASSERT_TRUE(o);
-    engine::input::tap(*o->showAllControl());
-    toCollect();
-    answerUse(0, false);
-    ASSERT_TRUE(engine::input::tap(*o->collectControl()));
-    engine::runtime().advance(800);
     ASSERT_TRUE(engine::runtime().runUntil([&] { return o->isWalletLent(); }, 10000));
     engine::runtime().advance(1590);
     EXPECT_EQ(uiManager->getCurrentOverlay(), o);
@@ -270,14 +278,8 @@ TEST_F(MagicCardsOverlayTest, TheLastCardClosesTheOverlay1600MsAfterItsCollect) 
 }
 
 TEST_F(MagicCardsOverlayTest, ARefusedCollectGivesTheCloseControlBack) {
-    hold(0, true);
-    auto o = open();
+    auto o = collectTheOnlyCard(json{{"@replies", {{{"http", 500}}}}});
     ASSERT_TRUE(o);
-    engine::input::tap(*o->showAllControl());
-    toCollect();
-    server().setReply(kActivate, json{{"@replies", {{{"http", 500}}}}});
-    ASSERT_TRUE(engine::input::tap(*o->collectControl()));
-    engine::runtime().advance(800);
     ASSERT_TRUE(engine::runtime().runUntil([&] { return o->closeControl()->isVisible(); }, 10000));
     EXPECT_FALSE(o->isWalletLent());
     EXPECT_TRUE(inventoryManager->hasActiveItem("scratch-card")) << "the card stays to be played again";
@@ -285,16 +287,10 @@ TEST_F(MagicCardsOverlayTest, ARefusedCollectGivesTheCloseControlBack) {
 }
 
 TEST_F(MagicCardsOverlayTest, TheBackKeyDuringTheWalletFlightGivesItBack) {
-    hold(0, true);
-    auto o = open();
+    auto o = collectTheOnlyCard(useReply(0, false));
     ASSERT_TRUE(o);
-    engine::input::tap(*o->showAllControl());
-    toCollect();
-    answerUse(0, false);
-    ASSERT_TRUE(engine::input::tap(*o->collectControl()));
-    engine::runtime().advance(800);
     ASSERT_TRUE(engine::runtime().runUntil([&] { return o->isWalletLent(); }, 10000));
-    uiManager->hideOverlay();
+    EXPECT_TRUE(uiManager->onDevicePressBackButton());
     EXPECT_EQ(bar.returned, 1);
     EXPECT_FALSE(uiManager->getCurrentOverlay());
 }
