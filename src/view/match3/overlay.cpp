@@ -7,8 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
+#include "engine/display/Sprite.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/transition/Easing.h"
+#include "src/manager/assetManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/match3Manager.h"
@@ -49,6 +51,22 @@ std::shared_ptr<engine::DisplayObject> tapArea(engine::Group* parent, double w, 
     rect->setFillColor(0, 0, 0, 1);
     rect->setAlpha(kTapAlpha);
     return rect;
+}
+
+// A looping animation of a sheet of frames side by side or stacked, drawn at
+// `scale`; the still picture when the sheet cannot be read.
+std::shared_ptr<engine::DisplayObject> sheetAnimation(const std::string& path, double frameW, double frameH,
+                                                      std::int64_t loopMs, bool play, double scale) {
+    if (auto sheet = assetManager->getImageSheet(path, {.frameWidth = frameW, .frameHeight = frameH, .numFrames = 2})) {
+        if (auto sprite = engine::Sprite::create(nullptr, sheet, {{.name = "loop", .start = 1, .count = 2, .timeMs = loopMs}})) {
+            sprite->setScale(scale, scale);
+            if (play) sprite->play();
+            return sprite;
+        }
+    }
+    auto still = kit::_newImg(path);
+    still->setScale(scale, scale);
+    return still;
 }
 
 kit::TextOption textOf(const std::string& text, double size, double y = 0) {
@@ -383,11 +401,17 @@ void Match3Overlay::blinkHeader(const std::shared_ptr<kit::TextObject>& header) 
         0);
 }
 
+// The prize variant's win background moves (two frames, 500 ms a loop);
+// the chips variant's stands on its first frame.
+std::shared_ptr<engine::DisplayObject> Match3Overlay::winBackground() const {
+    return sheetAnimation(img("bg-win-sprite"), 1350, 810, 500, !variant_.chips, 0.25);
+}
+
 void Match3Overlay::showWonLayer() {
     wonGrp_ = kit::_newGrp();
     wonGrp_->setName("match3.won");
     addToContent(wonGrp_);
-    kit::_newImg(wonGrp_, img("bg-win-sprite"));
+    wonGrp_->insert(winBackground());
     wonTap_ = tapArea(wonGrp_.get(), kit::_screenWidth(), kit::_screenHeight());
     wonTap_->setName("match3.won.tap");
     if (variant_.chips) {
@@ -434,7 +458,7 @@ void Match3Overlay::showChipRewardLayer() {
     resultGrp_->setName("match3.chips");
     addToContent(resultGrp_);
     if (prizeGrp_) prizeGrp_->toFront();
-    kit::_newImg(resultGrp_, img("bg-win-sprite"));
+    resultGrp_->insert(winBackground());
     kit::Utils::createTextOption(resultGrp_.get(), textOf(kit::S_("match3.win_desc"), 14, -45));
     kit::_newImg(resultGrp_, img("bg-reward"))->setY(10);
     if (!variant_.chips) kit::_newImg(resultGrp_, img("coins"))->setY(42);
@@ -537,7 +561,8 @@ void Match3Overlay::showTutorial() {
                                     }, 0);
                                 })});
     }
-    auto hand = kit::_newImg(panel, img("hand-sprite"));
+    auto hand = sheetAnimation(img("hand-sprite"), 277, 382, 750, true, 0.15);
+    panel->insert(hand);
     hand->setPosition(-70, 4);
     tweenGroup()->to(hand, {.x = 65, .relative = true, .timeMs = 500, .delayMs = 1000});
     tweenGroup()->to(hand, {.x = 65, .relative = true, .timeMs = 500, .delayMs = 2000});

@@ -86,6 +86,7 @@ private:
     void showTutorial();
     void dismissTutorial();
     std::shared_ptr<engine::DisplayObject> itemPicture(const std::string& item, bool big);
+    std::shared_ptr<engine::DisplayObject> winBackground() const;
     // Runs fn later on this showing only (a close ends it).
     template <class Fn>
     auto guarded(Fn fn);

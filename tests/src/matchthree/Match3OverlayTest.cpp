@@ -115,6 +115,21 @@ TEST_F(Match3OverlayTest, APickFlipsOnTheAnswerAndARefusalCoversTheFieldAgain) {
     EXPECT_EQ(o->picksShown(), 2u);
 }
 
+// A prize names a folder of the content service: one that climbs out of it
+// leaves the picture slot empty, the game goes on.
+TEST_F(Match3OverlayTest, AnUnsafePrizeNameLeavesItsSlotEmpty) {
+    json list = fields({"../../private", "golden-crown"});
+    json start = card("NEW", json::array());
+    start["fields"] = list;
+    auto o = open(start);
+    ASSERT_TRUE(o);
+    ASSERT_TRUE(pick(*o, 1, {{"status", "NEW"}, {"fields", list}, {"revealed", {0}}}));
+    ASSERT_TRUE(pick(*o, 2, {{"status", "NEW"}, {"fields", list}, {"revealed", {0, 1}}}));
+    EXPECT_EQ(o->fields()[0].picture->numChildren(), 0u);
+    EXPECT_EQ(o->fields()[1].picture->numChildren(), 1u);
+    EXPECT_EQ(o->picksShown(), 2u);
+}
+
 TEST_F(Match3OverlayTest, ASecondRevealCardReplaysItsPicks) {
     auto o = [&] {
         EXPECT_TRUE(load({{"matchThreeCard", card("REVEAL2", {3, 7})}}));
