@@ -33,7 +33,7 @@ public:
     // The wallet display lent to an overlay, which inserts it above its
     // darkener; its next update is shown as a chip rain when asked. Null
     // without a wallet. resetWalletComponentDisplay takes it back.
-    virtual std::shared_ptr<engine::Group> lendWallet(bool chipRain) { return nullptr; }
+    virtual std::shared_ptr<engine::Group> lendWallet(bool /*chipRain*/) { return nullptr; }
     virtual void resetWalletComponentDisplay() {}
 };
 

@@ -206,7 +206,7 @@ void MagicCardsOverlay::tweenOutCard() {
     auto card = cardGrp_;
     tweenGroup()->to(card, {.x = -500, .y = -500, .alpha = 0, .xScale = 0.01, .yScale = 0.01, .rotation = -40,
                             .timeMs = 1000, .easing = ease::inBack,
-                            .onComplete = [this, done = guarded([this, card] {
+                            .onComplete = [done = guarded([this, card] {
                                 card->removeSelf();
                                 if (cardGrp_ == card) cardGrp_.reset();
                                 initWinOverlay();

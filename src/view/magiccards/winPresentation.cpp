@@ -96,7 +96,7 @@ void MagicCardsOverlay::initWinOverlay() {
     const std::string symbol = setImage("sym" + std::to_string(card_->winItem) + "_single");
     const std::array<std::array<double, 3>, 3> symbols{{{-70, 30, 0.8}, {70, 30, 0.8}, {0, 25, 1}}};
     for (std::size_t i = 0; i < symbols.size(); ++i) {
-        const auto [x, y, scale] = symbols[i];
+        const double x = symbols[i][0], y = symbols[i][1], scale = symbols[i][2];
         auto highlight = kit::_newImg(winGroup_, "magiccards/circle_highlighter");
         highlight->setPosition(x, y);
         highlight->setVisible(false);
@@ -122,7 +122,7 @@ void MagicCardsOverlay::initWinOverlay() {
     crown->setAlpha(0);
     tweenGroup()->to(crown, {.y = -20, .alpha = 1, .timeMs = 400, .delayMs = 300, .easing = ease::inQuad});
     tweenGroup()->to(crown, {.x = -12, .y = -16, .rotation = -22, .timeMs = 700, .delayMs = 800, .easing = ease::inQuad,
-                             .onComplete = [this, done = guarded([this] {
+                             .onComplete = [done = guarded([this] {
                                  sparkle_ = Sparkle::create();
                                  sparkle_->getView()->setPosition(-28, -56);
                                  winGroup_->insert(sparkle_->getView());
