@@ -1,4 +1,5 @@
 #include "src/view/match3/overlay.h"
+#include "src/view/match3/overlayParts.h"
 
 #include <utility>
 
@@ -35,7 +36,7 @@ namespace {
 constexpr double kFieldW = 66, kFieldH = 60, kGridX = -96, kGridY = 22, kSideX = 185, kSideRowH = 34;
 constexpr double kTapAlpha = 0.01;  // invisible yet taking touches
 constexpr std::int64_t kFlipOutMs = 300, kFlipInMs = 500;
-constexpr std::int64_t kLogoFlashEveryMs = 2000, kHeaderBlinkEveryMs = 1000;
+constexpr std::int64_t kLogoFlashEveryMs = 2000;
 constexpr std::int64_t kRandomFlipMinMs = 100, kRandomFlipMaxMs = 1000;
 
 // The icon of a chips-variant symbol; "" for any other item.
@@ -45,6 +46,10 @@ std::string symbolIcon(const std::string& item) {
     if (item == "symbol-cloverleaf") return "icon_clover";
     return "";
 }
+
+}  // namespace
+
+namespace match3parts {
 
 std::shared_ptr<engine::DisplayObject> tapArea(engine::Group* parent, double w, double h) {
     auto rect = engine::Rect::create(parent, 0, 0, w, h);
@@ -69,11 +74,14 @@ std::shared_ptr<engine::DisplayObject> sheetAnimation(const std::string& path, d
     return still;
 }
 
-kit::TextOption textOf(const std::string& text, double size, double y = 0) {
+kit::TextOption textOf(const std::string& text, double size, double y) {
     return {.text = text, .size = size, .font = UiManager::getBoldFont(), .y = y};
 }
 
-}  // namespace
+}  // namespace match3parts
+
+using match3parts::tapArea;
+using match3parts::textOf;
 
 const Match3Variant& Match3Variant::prize() {
     static const Match3Variant v{"match3", "match3_tuto_seen", false};
@@ -83,25 +91,6 @@ const Match3Variant& Match3Variant::prize() {
 const Match3Variant& Match3Variant::chipsCard() {
     static const Match3Variant v{"match3chips", "match3_chips_tuto_seen", true};
     return v;
-}
-
-template <class Fn>
-auto Match3Overlay::guarded(Fn fn) {
-    std::weak_ptr<Overlay> weak = weak_from_this();
-    return [weak, showing = showing_, fn = std::move(fn)](auto&&... args) {
-        auto self = std::static_pointer_cast<Match3Overlay>(weak.lock());
-        if (!self || self->showing_ != showing || self->isDestroyed()) return;
-        fn(*self, std::forward<decltype(args)>(args)...);
-    };
-}
-
-template <class Fn>
-void Match3Overlay::onTap(const std::shared_ptr<engine::DisplayObject>& object, Fn fn) {
-    auto run = guarded(std::move(fn));
-    object->addTapListener([run](const engine::TapEvent&) {
-        run();
-        return true;
-    });
 }
 
 void Match3Overlay::init(const OverlayParams& params) {
@@ -373,217 +362,6 @@ void Match3Overlay::revealAllFields() {
             self.showChipRewardLayer();
         }
     }));
-}
-
-void Match3Overlay::showCheckMark(Field& field) {
-    soundManager->playSFX("mark");
-    field.check->setVisible(true);
-    kit::Anim::bounce(field.check, 0.1);
-    kit::Anim::flash(field.check, 0.2);
-}
-
-int Match3Overlay::checkMarksShown() const {
-    int n = 0;
-    for (const Field& field : fields_) n += field.check && field.check->isVisible();
-    return n;
-}
-
-void Match3Overlay::blinkHeader(const std::shared_ptr<kit::TextObject>& header) {
-    std::weak_ptr<kit::TextObject> weak = header;
-    tweenGroup()->timer(
-        kHeaderBlinkEveryMs,
-        guarded([weak](Match3Overlay& self) {
-            auto text = weak.lock();
-            if (!text) return;
-            text->group()->setAlpha(0.5);
-            self.tweenGroup()->to(text->group(), {.alpha = 1, .timeMs = 300});
-        }),
-        0);
-}
-
-// The prize variant's win background moves (two frames, 500 ms a loop);
-// the chips variant's stands on its first frame.
-std::shared_ptr<engine::DisplayObject> Match3Overlay::winBackground() const {
-    return sheetAnimation(img("bg-win-sprite"), 1350, 810, 500, !variant_.chips, 0.25);
-}
-
-void Match3Overlay::showWonLayer() {
-    wonGrp_ = kit::_newGrp();
-    wonGrp_->setName("match3.won");
-    addToContent(wonGrp_);
-    wonGrp_->insert(winBackground());
-    wonTap_ = tapArea(wonGrp_.get(), kit::_screenWidth(), kit::_screenHeight());
-    wonTap_->setName("match3.won.tap");
-    if (variant_.chips) {
-        // The matched symbol three times, in the layer's own blinking header.
-        if (header_) header_->group()->removeSelf();
-        header_.reset();
-        auto header = kit::Utils::createTextOption(wonGrp_.get(), textOf(kit::S_("match3.win_header"), 20, -98));
-        blinkHeader(header);
-        const std::string item = match3Manager->getWonPrize();
-        for (int i = 0; i < 3; ++i) {
-            auto icon = itemPicture(item, false);
-            if (!icon) continue;
-            wonGrp_->insert(icon);
-            icon->setX((i - 1) * 80);
-            kit::Anim::bounce(icon, 0.1);
-            kit::Anim::flash(icon, 0.2);
-        }
-    } else {
-        header_->setText(kit::S_("match3.win_header"));
-        blinkHeader(header_);
-        kit::Utils::createTextOption(wonGrp_.get(), textOf(kit::S_("match3.win_desc"), 14, 100));
-        if (auto picture = itemPicture(match3Manager->getWonPrize(), true)) {
-            picture->setScale(0.8, 0.8);
-            wonGrp_->insert(picture);
-        }
-    }
-    soundManager->playSFX("level_up_5");
-    onTap(wonTap_, [](Match3Overlay& self) {
-        if (!self.wonGrp_ || !self.wonGrp_->isVisible()) return;
-        self.wonGrp_->setVisible(false);
-        self.showChipRewardLayer();
-    });
-}
-
-void Match3Overlay::showChipRewardLayer() {
-    if (resultShown_) return;
-    resultShown_ = true;
-    const bool matched = match3Manager->hasWonPrize();
-    soundManager->playSFX("magic_bonus_coll");
-    fieldGrp_->removeSelf();
-    fields_.clear();
-
-    resultGrp_ = kit::_newGrp();
-    resultGrp_->setName("match3.chips");
-    addToContent(resultGrp_);
-    if (prizeGrp_) prizeGrp_->toFront();
-    resultGrp_->insert(winBackground());
-    kit::Utils::createTextOption(resultGrp_.get(), textOf(kit::S_("match3.win_desc"), 14, -45));
-    kit::_newImg(resultGrp_, img("bg-reward"))->setY(10);
-    if (!variant_.chips) kit::_newImg(resultGrp_, img("coins"))->setY(42);
-    amount_ = kit::Utils::createTextOption(resultGrp_.get(), textOf("0", 24, 10));
-    coinGrp_ = kit::_newGrp(resultGrp_);
-    coinGrp_->setY(10);
-    if (variant_.chips) {
-        if (header_) header_->group()->removeSelf();
-        header_ = kit::Utils::createTextOption(resultGrp_.get(), textOf(kit::S_("match3.win_header"), 20, 70));
-        blinkHeader(header_);
-    } else if (header_) {
-        header_->setText(kit::S_("match3.win_header"));
-        if (!matched) blinkHeader(header_);
-    }
-    for (std::size_t i = 0; i < sideChecks_.size(); ++i) {
-        tweenGroup()->timer(static_cast<std::int64_t>(i) * 500, guarded([i](Match3Overlay& self) {
-            const auto& check = self.sideChecks_[i];
-            soundManager->playSFX("mark");
-            self.tweenGroup()->to(check, {.alpha = 1, .timeMs = 200,
-                                          .onComplete = [check](engine::DisplayObject&) { kit::Anim::flash(check, 0.2); }});
-        }));
-    }
-
-    canTapLayer_ = false;
-    kit::Utils::ScoreOptions count;
-    count.onComplete = guarded([](Match3Overlay& self) { self.canTapLayer_ = true; });
-    kit::Utils::showScoreOption(amount_, match3Manager->getChipsTotal(), 0, kCountMs, textOf("", 24), count);
-
-    resultTap_ = tapArea(resultGrp_.get(), kit::_screenWidth(), kit::_screenHeight());
-    resultTap_->toBack();
-    resultTap_->setName("match3.chips.tap");
-    onTap(resultTap_, [](Match3Overlay& self) { self.onCollectTap(); });
-}
-
-void Match3Overlay::onCollectTap() {
-    if (!canTapLayer_ || collecting_) return;
-    canTapLayer_ = false;
-    collecting_ = true;
-    // The coins fly only for chips the server booked.
-    match3Manager->collect(guarded([](Match3Overlay& self) { self.createCoinFlow(); }),
-                           guarded([](Match3Overlay& self) {
-                               self.collecting_ = false;
-                               self.canTapLayer_ = true;
-                           }));
-}
-
-void Match3Overlay::createCoinFlow() {
-    soundManager->playSFX("big_chip_fall_short1");
-    kit::Utils::Point from{coinGrp_->x(), coinGrp_->y() - 2};
-    kit::Utils::Point to = from;
-    if (auto* bar = barLinks->initedMainBar()) {
-        if (auto target = bar->coinIconPosition()) {
-            const auto local = resultGrp_->contentToLocal({target->first - 40, target->second - 40});
-            to = {local.x, local.y};
-        }
-    }
-    kit::Utils::createCoinFlow(resultGrp_.get(), tweenGroup(), from, to, 100, 10,
-                               {.spawnRangeX = {-60, 60},
-                                .callback = guarded([](Match3Overlay& self) {
-                                    self.coinsFlown_ = true;
-                                    self.close();
-                                })});
-}
-
-void Match3Overlay::showTutorial() {
-    tutorialGrp_ = kit::_newGrp();
-    tutorialGrp_->setName("match3.tutorial");
-    addToContent(tutorialGrp_);
-    auto panel = kit::_newGrp(tutorialGrp_);
-    kit::_newImg(panel, img("bg-tutorial"));
-    kit::Utils::createTextOption(panel.get(), textOf(kit::S_("match3.tuto_header"), 16, -80));
-    kit::Utils::createTextOption(panel.get(),
-                                 textOf(kit::S_("match3.tuto_desc1a") + "= " + kit::S_("match3.tuto_desc1b"), 12, 42));
-    kit::Utils::createTextOption(panel.get(), textOf(kit::S_("match3.tuto_desc2"), 12, 64));
-    for (int i = 1; i <= 3; ++i) {
-        auto tile = kit::_newGrp(panel);
-        tile->setPosition((i - 2) * 48, -22);
-        auto covered = kit::_newGrp(tile);
-        kit::_newImg(covered, img("tile-neutral"));
-        kit::_newImg(covered, img("tile-questionmark"));
-        covered->setScale(0.59, 0.59);
-        auto face = kit::_newGrp(tile);
-        auto example = kit::_newImg(face, img("prize-example"));
-        auto check = kit::_newImg(face, "common/ico_check");
-        check->setScale(0.75, 0.75);
-        check->setVisible(false);
-        face->setYScale(0.01);
-        face->setAlpha(0);
-        tweenGroup()->to(covered, {.alpha = 0, .yScale = 0.01, .timeMs = 500, .delayMs = i * 1000, .easing = ease::inQuad});
-        tweenGroup()->to(face, {.alpha = 1, .yScale = 1, .timeMs = 500, .delayMs = i * 1000 + 500, .easing = ease::outQuad,
-                                .onComplete = guarded([example, check](Match3Overlay& self, engine::DisplayObject&) {
-                                    check->setVisible(true);
-                                    kit::Anim::flash(example, 0.5);
-                                    kit::Anim::flash(check, 0.5);
-                                    kit::Anim::bounce(check, 0.5);
-                                    self.tweenGroup()->timer(2500, [example, check] {
-                                        kit::Anim::flash(example, 0.2);
-                                        kit::Anim::flash(check, 0.2);
-                                        kit::Anim::bounce(check, 0.2);
-                                    }, 0);
-                                })});
-    }
-    auto hand = sheetAnimation(img("hand-sprite"), 277, 382, 750, true, 0.15);
-    panel->insert(hand);
-    hand->setPosition(-70, 4);
-    tweenGroup()->to(hand, {.x = 65, .relative = true, .timeMs = 500, .delayMs = 1000});
-    tweenGroup()->to(hand, {.x = 65, .relative = true, .timeMs = 500, .delayMs = 2000});
-    tweenGroup()->to(hand, {.alpha = 0, .timeMs = 500, .delayMs = 3000, .easing = ease::inQuad});
-
-    tutorialGrp_->setX(-500);
-    tutorialGrp_->setAlpha(0);
-    tweenGroup()->to(tutorialGrp_, {.x = -50, .alpha = 1, .timeMs = 500, .easing = ease::inQuad});
-    // Any tap on the panel while the tutorial shows only dismisses it.
-    tutorialTap_ = tapArea(tutorialGrp_.get(), kit::_screenWidth() * 2, kit::_screenHeight());
-    tutorialTap_->setName("match3.tutorial.tap");
-    onTap(tutorialTap_, [](Match3Overlay& self) { self.dismissTutorial(); });
-}
-
-void Match3Overlay::dismissTutorial() {
-    if (!showTutorial_) return;
-    showTutorial_ = false;
-    dataManager->setLocalConfigValue(variant_.tutorialKey, true);
-    if (tutorialTap_) tutorialTap_->removeSelf();
-    tutorialTap_.reset();
-    tweenGroup()->to(tutorialGrp_, {.x = 500, .alpha = 0, .timeMs = 500, .easing = ease::inQuad});
 }
 
 void Match3Overlay::destroy() {
