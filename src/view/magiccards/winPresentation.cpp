@@ -71,6 +71,13 @@ void MagicCardsOverlay::initWinOverlay() {
     rays_->setY(300);
     addToContent(rays_);
     tweenGroup()->to(rays_, {.y = 50, .xScale = 1, .yScale = 1, .timeMs = 1500, .easing = ease::outBack});
+    // The rays dim and brighten by turns while the win stands.
+    auto rays = rays_;
+    tweenGroup()->timer(1600, guarded([this, rays] {
+        if (collectButtonTouched_) return;
+        tweenGroup()->to(rays, {.alpha = 0.6, .timeMs = 600});
+        tweenGroup()->to(rays, {.alpha = 1, .timeMs = 1000, .delayMs = 600});
+    }), 0);
 
     stacksGrp_ = kit::_newGrp();
     stacksGrp_->setY(-50);
@@ -142,7 +149,13 @@ void MagicCardsOverlay::initWinOverlay() {
             amountGrp_.get(), {.text = "", .size = 26, .font = UiManager::getLEDFont(), .color = "FFD700"});
         tweenGroup()->to(winGroup_, {.y = -50, .timeMs = 500, .easing = ease::inBack});
         tweenGroup()->to(amountGrp_, {.y = 128, .timeMs = 600, .delayMs = 250, .easing = ease::outBack});
-        tweenGroup()->to(glow, {.alpha = 0.01, .timeMs = 600, .delayMs = 1000});
+        // The box's glow pulses while the win stands (the tween group ends it).
+        auto pulse = [this, glow] {
+            tweenGroup()->to(glow, {.alpha = 0.5, .timeMs = 1000});
+            tweenGroup()->to(glow, {.alpha = 0.01, .timeMs = 600, .delayMs = 1000});
+        };
+        pulse();
+        tweenGroup()->timer(1600, guarded(pulse), 0);
     }));
     tweenGroup()->timer(kCountAtMs, guarded([this] {
         winCounter_->group()->setScale(3, 3);
