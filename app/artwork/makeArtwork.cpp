@@ -33,6 +33,7 @@
 #include "app/artwork/dailyChallengesArtwork.h"
 #include "app/artwork/leagueArtwork.h"
 #include "app/artwork/adsArtwork.h"
+#include "app/artwork/scratchCardsArtwork.h"
 #include "app/artwork/barTeasersArtwork.h"
 #include "app/artwork/barsArtwork.h"
 #include "app/artwork/betSizeArtwork.h"
@@ -215,5 +216,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLeagueArtwork(res);
     ok &= artwork::drawDailyChallengesArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawCakeDayArtwork(res);
+    ok &= artwork::drawScratchCardsArtwork(res);
     return ok ? 0 : 1;
 }

@@ -45,7 +45,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/roadToVegasManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/shopTombolaManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/slotRaceManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/spinManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/thermometerEventManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/treasureCardManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/dealnodeal/dealnodealmanager.cpp
@@ -94,7 +93,6 @@ set(_base_sources
   # start-up, login and app shell
   ${PROJECT_SOURCE_DIR}/config.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/feedbackManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/welcomeWheelManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpot-v2/jackpotManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/switch/switchMessages.cpp
   # view kit

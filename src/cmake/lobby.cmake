@@ -5,6 +5,7 @@ set(_lobby_sources
   # top bar
   ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/BigChipRain.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/MainBarClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/components/SpinsFillBar.cpp
   # side bar, custom effects and the links of the bars
   ${PROJECT_SOURCE_DIR}/src/view/ui/barFade.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/customEffects.cpp

@@ -3,7 +3,6 @@
 # start-up call.
 set(_screens_sources
   # components and effects
-  ${PROJECT_SOURCE_DIR}/src/manager/magicCardManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/UiSpecialLayers.cpp
   ${PROJECT_SOURCE_DIR}/src/view/bookedrewards/components/rewardIcon.cpp
   ${PROJECT_SOURCE_DIR}/src/view/magiccards/CoinStack.cpp

@@ -142,6 +142,12 @@ set(_services_sources
   # offers: the offer blocks, the server offer pages and the native offer data
   ${PROJECT_SOURCE_DIR}/src/manager/offerManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/offerParserManager.cpp
+  # the scratch cards: the push table opens them once the spin target is reached
+  ${PROJECT_SOURCE_DIR}/src/manager/magicCardManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/uimanager/UiMagicCards.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/spinManager.cpp
+  # the welcome wheel: it opens its overlay and books through the connection
+  ${PROJECT_SOURCE_DIR}/src/manager/welcomeWheelManager.cpp
 )
 glimmora_system_library(system_services LAYER 20 SOURCES ${_services_sources} LINKS system_base engine)
 unset(_services_sources)

@@ -109,6 +109,8 @@
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/jackpotwheel/bet-overlay.h"
 #include "src/view/jackpotwheel/overlay.h"
+#include "src/view/match3/overlay.h"
+#include "src/view/magiccards/overlay.h"
 #include "src/view/jackpot-v2/win-overlay.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
@@ -317,6 +319,8 @@ void InitAppEnvironment::createGlobals() {
              registerLoyaltyOverlays(registry);
              registerOfferScreens(registry);
              registerCakeDayOverlay(registry);
+             registerMatch3Overlays(registry);
+             registerMagicCardsOverlay(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},

@@ -2,6 +2,7 @@
 // whatever the target unless a row says otherwise.
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/PJPLeaderBoardManager.h"
 #include "src/view/personal-jackpots/PJPManager.h"
@@ -20,6 +21,7 @@
 #include "src/manager/soundManager.h"
 #include "src/manager/spinManager.h"
 #include "src/manager/treasureCardManager.h"
+#include "src/manager/uiManager.h"
 #include "src/view/betsize/maxBetManiaManager.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
 #include "src/view/events-v2/win-and-gain/winAndGainManager.h"
@@ -117,11 +119,16 @@ void onSpinRewards(const json& message, const char* kind) {
 
 void onSpinReached(const json& message) {
     if (!dataManager->isFeatureEnabled("spins1500")) return;
+    // The inventory it brings is one player's: a broadcast must not replace
+    // this player's cards. It is taken here and dropped.
+    if (engine::json::getString(message, "target", "", "PushMessage") != "user") {
+        return engine::log::warn("a \"spin-reached\" not aimed at this player is ignored");
+    }
     spinManager->setTimeUpdateNeeded();
     inventoryManager->refreshInventoryData(payloadField(message, "inventory"));
     later(kMagicCardsDelayMs, [] {
         soundManager->playSFX("normal_win");
-        ownerAdapters->showMagicCards(true);
+        uiManager->showMagicCards(true);
     });
 }
 

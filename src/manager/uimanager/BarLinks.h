@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "engine/display/Forward.h"
 
 // The lobby's bars as the screen frame, the player store and the casino
 // socket call them. The bars are lobby screens built above these layers;
@@ -23,6 +27,14 @@ public:
     virtual void reset() = 0;
     // Plays the chip rain of a collected bonus; onComplete runs once at its end.
     virtual void bigChipRain(const nlohmann::json& params, std::function<void()> onComplete) = 0;
+    // Where the wallet's coin icon is, in content coordinates (where coins
+    // fly to); none when the bar has no wallet.
+    virtual std::optional<std::pair<double, double>> coinIconPosition() const { return std::nullopt; }
+    // The wallet display lent to an overlay, which inserts it above its
+    // darkener; its next update is shown as a chip rain when asked. Null
+    // without a wallet. resetWalletComponentDisplay takes it back.
+    virtual std::shared_ptr<engine::Group> lendWallet(bool /*chipRain*/) { return nullptr; }
+    virtual void resetWalletComponentDisplay() {}
 };
 
 // The bottom bar and the side bar.

@@ -10,7 +10,6 @@
 #include "src/manager/apteligentManager.h"
 #include "src/manager/assetFeatureLoadManager.h"
 #include "src/manager/dataManager.h"
-#include "src/manager/magicCardManager.h"
 #include "src/manager/tutorialManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/BannerHooks.h"
@@ -22,7 +21,6 @@ constexpr const char* kLevelUp = "src.view.levelup.overlay";
 constexpr const char* kLevelUpNewUserJourney = "src.view.levelup.overlayNUJ";
 constexpr const char* kLevelUpMaxLevel = "src.view.levelup.overlayMaxLevel";
 constexpr const char* kRealPrizeWon = "src.view.realprizewon.overlay";
-constexpr const char* kMagicCards = "src.view.magiccards.overlay";
 constexpr const char* kContext = "uiManager";
 
 bool isThrottledBanner(const notificationDataVO& record) {
@@ -113,40 +111,6 @@ bool UiBlockers::checkAndOpenRealPrizeLayer(const nlohmann::json& param, const n
         uiManager->showOverlay(kRealPrizeWon, std::move(params));
     }
     return true;
-}
-
-// --- Scratch cards ------------------------------------------------------------------
-
-void UiBlockers::showMagicCards(bool queued) {
-    auto sets = magicCardManager->getAllAvailableCardTypes();
-    if (sets.empty()) return;
-    runMagicCardChain(std::move(sets), 0, queued);
-}
-
-void UiBlockers::runMagicCardChain(std::vector<std::string> sets, std::size_t index, bool queued) {
-    if (index >= sets.size()) {
-        if (queued) {
-            uiManager->showOverlayOrQueue(kMagicCards);
-        } else {
-            uiManager->showOverlay(kMagicCards);
-        }
-        return;
-    }
-    const std::string pack = "magic" + sets[index] + "pack";
-    auto next = [this, alive = std::weak_ptr(alive_), sets, index, queued, pack](bool success, const nlohmann::json&,
-                                                                                  int) {
-        if (alive.expired()) return;
-        if (!success) {
-            engine::log::info("uiManager.showMagicCards: the pack " + pack + " could not be loaded");
-            return;
-        }
-        runMagicCardChain(sets, index + 1, queued);
-    };
-    if (queued && uiManager->isAnyOverlayShown()) {
-        assetFeatureLoadManager->initFeature(pack, "", std::move(next));
-    } else {
-        uiManager->initFeature(pack, "Scratch-Cards", std::move(next), "");
-    }
 }
 
 // --- Welcome message, shop, fortune wheel ---------------------------------------------

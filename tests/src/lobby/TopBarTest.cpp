@@ -4,12 +4,15 @@
 
 #include "engine/display/Stage.h"
 #include "src/manager/connection/casinoSocket.h"
+#include "src/manager/dataManager.h"
 #include "src/manager/loyaltyManager.h"
+#include "src/manager/spinManager.h"
 #include "src/view/ui/customEffects.h"
 #include "src/manager/uimanager/FrameLinks.h"
 #include "src/view/ui/mainbar-v2/BigChipRain.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
 #include "src/view/ui/mainbar-v2/components/JokerWalletComponentClass.h"
+#include "src/view/ui/mainbar-v2/components/SpinsFillBar.h"
 #include "src/view/ui/mainbar-v2/components/WalletComponentClass.h"
 #include "src/view/ui/sidebar/sideBar.h"
 #include "tests/src/lobby/LobbyBarsTest.h"
@@ -142,6 +145,26 @@ TEST_F(TopBarTest, BorrowedWalletComesBackOnceAndStays) {
     layer->removeSelf();
     changeWallet(99);
     EXPECT_EQ(amountOf(*wallet), kit::Utils::formatNumber(99)) << "removing the borrower left the wallet whole";
+}
+
+// The spin-count bonus's fill bar: registered at init with the stored
+// values drawn, dropped at logout, registered again at the next init.
+TEST_F(TopBarTest, TheSpinFillBarDrawsTheStoredValues) {
+    mainBar->init();
+    EXPECT_FALSE(mainBar->spinsBar()) << "the bonus is off";
+    dataManager->setConfig({{"config", {{"revision", 9}, {"featureEnabled", {{"spins1500", true}}}}}});
+    spinManager->setSpin1500AmountIfEmpty(300);
+    spinManager->setSpin1500TimeLeft(600);
+    spinManager->setMaxSpinAmount(1200);
+    for (int login = 0; login < 2; ++login) {
+        mainBar->init();
+        ASSERT_TRUE(mainBar->spinsBar());
+        EXPECT_DOUBLE_EQ(mainBar->spinsBar()->fillShare(), 0.25);
+        EXPECT_EQ(mainBar->spinsBar()->label()->text(),
+                  kit::Utils::formatNumber(300) + "/" + kit::Utils::formatNumber(1200));
+        mainBar->reset();
+        EXPECT_FALSE(mainBar->spinsBar());
+    }
 }
 
 TEST_F(TopBarTest, CoinIconPositionIsInScreenCoordinatesWhereverTheBarSits) {

@@ -246,7 +246,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {msg("user", "payload", {{"event", "spin-update"}}), msg("user", "payload", {{"event", "spin-reached"}})},
                 {}},
         RowCase{"Spins1500", [] { features({{"spins1500", true}}); },
-                {msg("broadcast", "payload", {{"event", "spin-update"}, {"amount", 3}})}, {"spinManager.updateSpins1500"}}),
+                {msg("broadcast", "payload", {{"event", "spin-update"}, {"amount", 3}})}, {"spinManager.updateSpins1500"}},
+        // A broadcast must not replace this player's inventory.
+        RowCase{"SpinReachedOnlyForTheUser", [] { features({{"spins1500", true}}); },
+                {msg("broadcast", "payload", {{"event", "spin-reached"}, {"inventory", {{"available", {{"scratch-card", 9}}}}}}),
+                 msg("user", "payload", {{"event", "spin-reached"}})},
+                {"spinManager.setTimeUpdateNeeded"}}),
     name);
 
 // The player's own messages, broadcasts and social banners.

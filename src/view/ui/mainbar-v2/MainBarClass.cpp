@@ -15,6 +15,8 @@
 #include "src/view/events-v2/components/MainBarEventComponentClass.h"
 #include "src/view/ui/barFade.h"
 #include "src/view/ui/mainbar-v2/BigChipRain.h"
+#include "src/manager/spinManager.h"
+#include "src/view/ui/mainbar-v2/components/SpinsFillBar.h"
 #include "src/view/ui/mainbar-v2/components/WalletComponentClass.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
@@ -103,6 +105,15 @@ void MainBarClass::build() {
     view_->insert(shop_->view());
     shop_->view()->setPosition(walletSlot_->x() + 78, mid);
 
+    // The spin-count bonus's fill bar, under the wallet.
+    if (dataManager->isFeatureEnabled("spins1500")) {
+        spins_ = std::make_shared<SpinsFillBar>();
+        view_->insert(spins_->view());
+        spins_->view()->setPosition(walletSlot_->x(), top + kHeight - 5);
+        spinManager->setSpins1500Group(spins_);
+        spinManager->updateWithOldValues();
+    }
+
     // The main-bar teaser carousel takes this place when its frame is built.
     teasers_ = _newGrp(view_);
     teasers_->setName("mainbar.teasers");
@@ -118,6 +129,8 @@ void MainBarClass::takeDown() {
     if (connectionManager.exists()) connectionManager->removeUpdateListener(kLevelTag);
     if (rain_) rain_->finish();
     rain_.reset();
+    if (spins_ && spinManager.exists()) spinManager->reset();
+    spins_.reset();
     if (auto frame = std::move(teaserFrame_)) frame->destroy();
     tween_->cancelAll();
     if (back_) back_->destroy();
@@ -198,6 +211,17 @@ void MainBarClass::resetWalletComponentDisplay() {
     view->setScale(1, 1);
     view->setAlpha(1);
     view->setVisible(true);
+}
+
+std::shared_ptr<engine::Group> MainBarClass::lendWallet(bool chipRain) {
+    if (!wallet_) return nullptr;
+    wallet_->setForceChipRainAnimation(chipRain);
+    return wallet_->view();
+}
+
+std::optional<std::pair<double, double>> MainBarClass::coinIconPosition() const {
+    if (!wallet_) return std::nullopt;
+    return wallet_->getCoinIconPosition();
 }
 
 void MainBarClass::bigChipRain(const nlohmann::json& params, std::function<void()> onComplete) {

@@ -10,6 +10,7 @@
 #include "src/manager/uimanager/BarLinks.h"
 
 class BigChipRain;
+class SpinsFillBar;
 class MainBarTeaserFrame;
 class TweenGroup;
 class WalletComponentClass;
@@ -56,8 +57,10 @@ public:
     WalletComponentClass* getWalletComponent() const { return wallet_.get(); }
     // Puts a borrowed wallet view back at its place in the bar; nothing when
     // it is there.
-    void resetWalletComponentDisplay();
+    void resetWalletComponentDisplay() override;
+    std::shared_ptr<engine::Group> lendWallet(bool chipRain) override;
     void bigChipRain(const nlohmann::json& params, std::function<void()> onComplete) override;
+    std::optional<std::pair<double, double>> coinIconPosition() const override;
 
     bool isShown() const { return shown_; }
     bool isInWaitState() const { return waiting_; }
@@ -66,6 +69,8 @@ public:
     // The carousel in that place; a new one at each init, so that after a
     // new login it follows the registry again. Null before init.
     const std::shared_ptr<MainBarTeaserFrame>& teaserFrame() const { return teaserFrame_; }
+    // The spin-count bonus's fill bar; null before init or with the bonus off.
+    const std::shared_ptr<SpinsFillBar>& spinsBar() const { return spins_; }
 
     static constexpr const char* kBackground = "mainbar-v2/mainbar_bg";
     static constexpr const char* kBackButton = "mainbar-v2/btn_back";
@@ -87,6 +92,7 @@ private:
     std::shared_ptr<kit::TextObject> level_;
     std::shared_ptr<BigChipRain> rain_;
     std::shared_ptr<MainBarTeaserFrame> teaserFrame_;
+    std::shared_ptr<SpinsFillBar> spins_;
     double backX_ = 0, backY_ = 0;
     bool inited_ = false, shown_ = false, waiting_ = false;
 };

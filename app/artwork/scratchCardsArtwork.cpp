@@ -1,0 +1,105 @@
+// The pictures the scratch cards share across their card sets. Sizes are
+// in pixels, twice the units the views place them in: a field's cover is
+// 94 x 59 with flakes 15 apart.
+#include "app/artwork/scratchCardsArtwork.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+namespace {
+
+using engine::Color;
+using engine::Group;
+
+const Color kSilver = rgb(190, 195, 210);
+const Color kNight = rgb(30, 14, 60);
+
+Paint plate(Color top, Color bottom, double radius) {
+    return [=](Group& g, double w, double h) {
+        auto shape = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, radius);
+        shape->setFill(engine::LinearGradient{top, bottom});
+        shape->setStroke(kGold, 4);
+    };
+}
+
+Paint glow(Color colour) {
+    return [=](Group& g, double w, double h) {
+        auto light = engine::Ellipse::create(&g, w / 2, h / 2, w, h);
+        light->setFill(engine::RadialGradient{colour, {colour.r, colour.g, colour.b, 0}});
+    };
+}
+
+// A silver flake of the scratch cover, a little larger than its 15 step so
+// neighbours overlap.
+void flake(Group& g, double w, double h) {
+    auto disc = engine::RoundedRect::create(&g, w / 2, h / 2, w, h, w * 0.25);
+    disc->setFill(engine::LinearGradient{rgb(220, 224, 235), kSilver});
+}
+
+Paint sign(std::string text, Color colour) {
+    return [=](Group& g, double w, double h) {
+        auto disc = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 3);
+        disc->setFill(colour);
+        disc->setStroke(kWhite, 3);
+        letter(g, text, w / 2, h / 2, h * 0.55, kWhite);
+    };
+}
+
+void crown(Group& g, double w, double h) {
+    auto body = polygon(g, {{w * 0.08, h * 0.9}, {w * 0.08, h * 0.3}, {w * 0.3, h * 0.55}, {w * 0.5, h * 0.1},
+                            {w * 0.7, h * 0.55}, {w * 0.92, h * 0.3}, {w * 0.92, h * 0.9}});
+    body->setFill(engine::LinearGradient{kGold, kDeepGold});
+    body->setStroke(rgb(120, 60, 0), 3);
+}
+
+void rays(Group& g, double w, double h) {
+    const double r = std::hypot(w, h) / 2;
+    constexpr int kCount = 16;
+    for (int i = 0; i < kCount; ++i) {
+        const double a = 2 * std::numbers::pi * i / kCount, da = std::numbers::pi / kCount / 2;
+        polygon(g, {{w / 2, h / 2},
+                    {w / 2 + r * std::cos(a - da), h / 2 + r * std::sin(a - da)},
+                    {w / 2 + r * std::cos(a + da), h / 2 + r * std::sin(a + da)}})
+            ->setFill(rgb(255, 230, 160, 0.25));
+    }
+}
+
+void chipStack(Group& g, double w, double h) {
+    for (int i = 0; i < 5; ++i) {
+        auto chip = engine::Ellipse::create(&g, w / 2, h - 12 - i * (h - 24) / 5, w - 6, h / 4);
+        chip->setFill(engine::LinearGradient{kGold, kDeepGold});
+        chip->setStroke(rgb(120, 60, 0), 2);
+    }
+}
+
+void ring(Group& g, double w, double h) {
+    auto circle = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 6);
+    circle->setFillColor(1, 1, 1, 0);
+    circle->setStroke(rgb(255, 240, 190, 0.9), 8);
+}
+
+}  // namespace
+
+bool drawScratchCardsArtwork(const std::filesystem::path& res) {
+    return drawAll(res, {
+                            {"magiccards/scratch2", 36, 36, flake},
+                            {"magiccards/btn_showall", 150, 48, plate(rgb(120, 215, 80), rgb(30, 140, 40), 20)},
+                            {"magiccards/bg_info", 140, 110, plate(rgb(80, 40, 140), kNight, 18)},
+                            {"magiccards/ico_info", 40, 40, sign("i", rgb(60, 140, 240))},
+                            {"magiccards/ico_info_back", 40, 40, sign("<", rgb(60, 140, 240))},
+                            {"magiccards/bg_mycards", 140, 90, plate(rgb(80, 40, 140), kNight, 18)},
+                            {"magiccards/circle_highlighter", 200, 200, ring},
+                            {"magiccards/crown", 120, 90, crown},
+                            {"magiccards/amount_display", 360, 80, plate(rgb(40, 16, 80), rgb(20, 6, 40), 30)},
+                            {"magiccards/amount_highlighter", 400, 110, glow(rgb(255, 220, 120, 0.6))},
+                            {"levelup/rays", 720, 720, rays},
+                            {"common-v2/misc/chipstack", 60, 56, chipStack},
+                        });
+}
+
+}  // namespace artwork

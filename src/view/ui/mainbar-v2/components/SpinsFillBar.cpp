@@ -1,0 +1,39 @@
+#include "src/view/ui/mainbar-v2/components/SpinsFillBar.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "src/manager/uiManager.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TimeKit.h"
+
+SpinsFillBar::SpinsFillBar() {
+    view_ = kit::_newGrp();
+    view_->setName("mainbar.spins1500");
+    auto back = engine::Rect::create(view_.get(), 0, 0, kWidth, kHeight);
+    back->setFillColor(0.1, 0.05, 0.2, 0.9);
+    fill_ = engine::Rect::create(view_.get(), -kWidth / 2, 0, kWidth, kHeight);
+    fill_->setAnchor(0, 0.5);
+    fill_->setFillColor(250 / 255.0, 200 / 255.0, 60 / 255.0, 1);
+    fill_->setXScale(0);
+    label_ = kit::Utils::createTextOption(
+        view_.get(), {.text = "", .size = 7, .font = UiManager::getBoldFont(), .y = -7, .shadowColor = "000000"});
+}
+
+void SpinsFillBar::init(double /*timeLeft*/) { view_->setVisible(true); }
+
+void SpinsFillBar::updateFillbar(double amount, std::optional<double> timeLeft, double max) {
+    share_ = max > 0 ? std::clamp(amount / max, 0.0, 1.0) : 0;
+    fill_->setXScale(share_);
+    std::string text = kit::Utils::formatNumber(amount) + "/" + kit::Utils::formatNumber(max);
+    if (timeLeft) text += "  " + kit::Utils::timeToClock(static_cast<std::int64_t>(*timeLeft));
+    label_->setText(text);
+}
+
+void SpinsFillBar::destroy() {
+    if (view_) view_->removeSelf();
+}
