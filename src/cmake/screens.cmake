@@ -56,8 +56,6 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/socket/SocketServiceClass.cpp
   # remote content
   ${PROJECT_SOURCE_DIR}/src/manager/localization/TextLoader.cpp
-  # server connection
-  ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/FeatureOperations.cpp
   # start-up, login and app shell
   ${PROJECT_SOURCE_DIR}/src/debugConsoleConfig.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/dataProtectionManager.cpp

@@ -106,6 +106,7 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/manager/connectionManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/AlertRetry.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/ChangeNotification.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/FeatureOperations.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/LoginLinks.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/Heartbeat.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/HeartbeatReply.cpp
@@ -139,6 +140,14 @@ set(_services_sources
   # offers: the offer blocks, the server offer pages and the native offer data
   ${PROJECT_SOURCE_DIR}/src/manager/offerManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/offerParserManager.cpp
+  # road to vegas, second generation: the journey state the push table and
+  # the level-up feed, its services and the feature's entry
+  ${PROJECT_SOURCE_DIR}/src/manager/roadToVegasManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/roadtovegas/RoadToVegasLinks.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/roadtovegas/RoadToVegasLookups.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/roadtovegas/RoadToVegasQueries.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/roadtovegas/RoadToVegasRanking.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/roadtovegas/RoadToVegasServices.cpp
 )
 glimmora_system_library(system_services LAYER 20 SOURCES ${_services_sources} LINKS system_base engine)
 unset(_services_sources)

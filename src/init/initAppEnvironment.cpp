@@ -2,6 +2,7 @@
 #include "src/init/linkLeague.h"
 #include "src/init/linkLoyalty.h"
 #include "src/init/linkPiggyBank.h"
+#include "src/init/linkRoadToVegas.h"
 #include "src/view/piggybank/overlays.h"
 #include "src/view/premiumshop/overlay.h"
 
@@ -329,6 +330,7 @@ void InitAppEnvironment::createGlobals() {
              linkLoyalty();
              linkLeague();
              linkPiggyBank();
+             linkRoadToVegas();
          }},
         {"riskyBarManager", [] { riskyBarManager.get(); }},
         {"jackpotWheelManager", [] { jackpotWheelManager.get(); }},
