@@ -59,7 +59,6 @@ set(_base_sources
   # player state, settings and texts
   ${PROJECT_SOURCE_DIR}/src/data/vo/notificationDataVO.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/datamanager/JsonValues.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/journeyManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/loginSession.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/localization/BuiltinTexts.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/localization/TextParams.cpp

@@ -140,6 +140,8 @@ set(_services_sources
   # offers: the offer blocks, the server offer pages and the native offer data
   ${PROJECT_SOURCE_DIR}/src/manager/offerManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/offerParserManager.cpp
+  # road to vegas, first generation: the journey record the push table feeds
+  ${PROJECT_SOURCE_DIR}/src/manager/journeyManager.cpp
   # road to vegas, second generation: the journey state the push table and
   # the level-up feed, its services and the feature's entry
   ${PROJECT_SOURCE_DIR}/src/manager/roadToVegasManager.cpp

@@ -3,5 +3,6 @@
 glimmora_add_test(NAME roadtovegas_test
   SOURCES
     manager/connection/ServiceTest.cpp
+    roadtovegas/JourneyManagerTest.cpp
     roadtovegas/RoadToVegasManagerTest.cpp
   LIBS system_shell net_test_server)
