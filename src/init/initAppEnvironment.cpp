@@ -113,6 +113,7 @@
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/loyalty/registerLoyaltyScreens.h"
+#include "src/view/roadtovegas/splash.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/premiumshop/manager.h"
 #include "src/view/riskyBar/riskyBarManager.h"
@@ -308,6 +309,7 @@ void InitAppEnvironment::createGlobals() {
              registerJackpotWheelOverlay(registry);
              registerJackpotWinOverlay(registry);
              registerLoyaltyOverlays(registry);
+             registerRoadToVegasOverlays(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},

@@ -5,9 +5,18 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/files/FileSystem.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/journeyManager.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
+#include "src/manager/uiManager.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/roadtovegas/introWindow.h"
+#include "src/view/roadtovegas/jackpot.h"
+#include "src/view/roadtovegas/splash.h"
+#include "utils/kit/NumberKit.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
 using nlohmann::json;
@@ -173,6 +182,110 @@ TEST_F(JourneyManagerTest, TheJackpotClaimAndTheStartupAmount) {
     EXPECT_EQ(journeyManager->getCurrentStarProgress(), 0);
     EXPECT_EQ(journeyManager->getStartupJackpotAmount(), 0) << "the next player starts from nothing";
     EXPECT_TRUE(journeyManager->splashScreenEnabled());
+}
+
+}  // namespace
+
+// --- The first generation's windows ------------------------------------------------------
+
+namespace {
+
+struct MapStub : Overlay {
+    std::vector<std::string>* opened = nullptr;
+    void init(const OverlayParams& params) override { opened->push_back(params.data().dump()); }
+    void destroy() override {}
+};
+
+class JourneyWindowsTest : public JourneyManagerTest {
+protected:
+    void SetUp() override {
+        JourneyManagerTest::SetUp();
+        registerRoadToVegasOverlays(uiManager->overlays());
+        uiManager->overlays().add(JourneyManager::kMap, [this] {
+            auto stub = std::make_shared<MapStub>();
+            stub->opened = &maps;
+            return stub;
+        });
+    }
+    void TearDown() override {
+        roadToVegasJackpotWindow->destroy();
+        host->removeSelf();
+        JourneyManagerTest::TearDown();
+    }
+    std::shared_ptr<engine::Group> host = engine::Group::create();
+    std::vector<std::string> maps;
+};
+
+TEST_F(JourneyWindowsTest, TheJackpotWindowCollectsOrWaitsForLater) {
+    load();
+    auto view = roadToVegasJackpotWindow->show(*host);
+    EXPECT_EQ(view->parent(), host.get());
+    EXPECT_EQ(roadToVegasJackpotWindow->amountText(), kit::Utils::formatNumber(5000));
+    EXPECT_EQ(roadToVegasJackpotWindow->infoText(), kit::S_("journey.jackpot_info", {{"star_amount", "60"}}));
+    roadToVegasJackpotWindow->later();
+    EXPECT_FALSE(roadToVegasJackpotWindow->view());
+    EXPECT_EQ(server().requests("/journey/claimJackpot").size(), 0u) << "later sends nothing";
+
+    reply("journey/claimJackpot", {{"status", 500}});
+    roadToVegasJackpotWindow->show(*host);
+    roadToVegasJackpotWindow->collect();
+    EXPECT_TRUE(uiManager->isWaitBlockerShown());
+    ASSERT_TRUE(settle([] { return !uiManager->isWaitBlockerShown(); }));
+    EXPECT_TRUE(roadToVegasJackpotWindow->view()) << "a failed claim keeps the window";
+    EXPECT_TRUE(journeyManager->isJackpotClaimable());
+
+    reply("journey/claimJackpot", {{"status", 200}, {"jackpot", {{"balance", 777}}}});
+    roadToVegasJackpotWindow->collect();
+    ASSERT_TRUE(settle([] { return !roadToVegasJackpotWindow->view(); }));
+    EXPECT_EQ(dataManager->getWallet(), 777);
+    EXPECT_EQ(journeyManager->getJackpotAmount(), 0);
+}
+
+TEST_F(JourneyWindowsTest, TheSplashBoxStoresEachTapAndATickedBoxSkipsTheSplashNextTime) {
+    bool went = false;
+    ASSERT_EQ(uiManager->showOverlay(RoadToVegasSplash::kName,
+                                     OverlayParams().with("callback", std::function<void()>([&went] { went = true; }))),
+              OverlayResult::Opened);
+    auto splash = std::dynamic_pointer_cast<RoadToVegasSplash>(uiManager->getCurrentOverlay());
+    ASSERT_TRUE(splash && splash->window());
+    auto& window = *splash->window();
+    EXPECT_FALSE(window.ticked()) << "unticked at every showing";
+    std::vector<json> stored;
+    for (int tap = 0; tap < 3; ++tap) {
+        window.tapBox();
+        stored.push_back(dataManager->getLocalConfigValue(JourneyManager::kSplashOffSetting));
+    }
+    EXPECT_EQ(stored, (std::vector<json>{true, false, true}));
+    window.pressButton();
+    EXPECT_TRUE(went);
+    EXPECT_FALSE(journeyManager->splashScreenEnabled());
+
+    for (const std::string& pack : std::vector<std::string>{"roadtovegas", "roadtovegas" + dataManager->getLocale()}) {
+        dataManager->setAssetConfigValue("assetfeature" + pack,
+                                         {{"featureName", pack}, {"assetScale", ""}, {"fileName", pack + ".zip"}});
+        dataManager->setAssetConfigValue("assetfeatureassetlist" + pack, {pack + "/bg.png"});
+        ASSERT_TRUE(engine::files().write(pack + "/bg.png", "png", engine::BaseDir::Temporary));
+    }
+    journeyManager->showRoadToVegas();
+    EXPECT_EQ(maps, std::vector<std::string>{"{}"}) << "straight to the map";
+    EXPECT_NE(std::find(events.begin(), events.end(), "ga:Userflow/journey opens//0"), events.end());
+
+    dataManager->setZado2VizovSplash(false);
+    journeyManager->showRoadToVegas();
+    splash = std::dynamic_pointer_cast<RoadToVegasSplash>(uiManager->getCurrentOverlay());
+    ASSERT_TRUE(splash);
+    splash->window()->pressButton();
+    EXPECT_EQ(maps.back(), R"({"scrollDown":true})") << "the go button opens the map scrolling down";
+}
+
+TEST_F(JourneyWindowsTest, TheTimeoutNoticeStoresOnlyItsOwnSetting) {
+    RoadToVegasTimeoutNotice notice;
+    auto view = notice.show(*host);
+    notice.window()->tapBox();
+    EXPECT_EQ(dataManager->getLocalConfigValue("zado2vizov_timeout_off"), true);
+    EXPECT_TRUE(dataManager->getLocalConfigValue(JourneyManager::kSplashOffSetting).is_null());
+    notice.window()->pressButton();
+    EXPECT_FALSE(view->parent());
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include "src/view/roadtovegas/introWindow.h"
+
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/journeyManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/soundManager.h"
+#include "src/manager/themeManager.h"
+#include "utils/kit/ColorKit.h"
+#include "utils/kit/FormKit.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TableKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+namespace {
+
+std::shared_ptr<kit::TextObject> text(engine::Group& parent, const std::string& value, bool bold, double size,
+                                      double x, double y, const std::string& colour, std::optional<double> width = {},
+                                      const std::string& align = "center") {
+    kit::TextOption o;
+    o.text = value;
+    o.font = bold ? FNT->bold() : FNT->regular();
+    o.size = size;
+    o.color = colour;
+    o.x = x;
+    o.y = y;
+    o.align = align;
+    if (align == "left") o.anchorX = 0;
+    o.shadowColor = "000000";
+    if (width) o.maxAreaWidth = width;
+    return kit::Utils::createTextOption(&parent, o);
+}
+
+}  // namespace
+
+RoadToVegasIntroWindow::RoadToVegasIntroWindow(engine::Group& parent, const Options& options) : options_(options) {
+    const double w = kit::_screenWidth(), h = kit::_screenHeight();
+    view_ = kit::_newGrp(&parent);
+    auto picture = kit::_newImg(view_, "roadtovegas" + journeyManager->featurePrefix() + "/bg_splash");
+    picture->setAnchor(0.5, 1);
+    auto lower = engine::Rect::create(view_.get(), -w / 2, 0, w, h / 2);
+    lower->setFill(kit::Utils::toPaint(options.bottomColour));
+    auto strip = engine::Rect::create(view_.get(), -w / 2, -20, w, 40);
+    strip->setFillColor(0, 0, 0);
+    strip->setAlpha(0.3);
+    text(*view_, kit::S_(options.titleSlug), true, 22, 0, 0, "ffffff");
+    text(*view_, kit::S_(options.descriptionSlug), false, 14, 0, 60, "b7b7b7", w * 0.76);
+
+    box_ = kit::_newGrp(view_);
+    box_->setPosition(-w / 2 + 30, h / 2 - 30);
+    kit::_newImg(box_, "common-v2/misc/checkbox");
+    tick_ = kit::_newImg(box_, "common-v2/misc/checker");
+    tick_->setVisible(false);
+    text(*box_, kit::S_("fortunewheel.intro_dont_show_tut"), false, 12, 20, 0, "ffffff", {}, "left");
+    // The window's owner removes the view before it lets the window go.
+    box_->addTapListener([this](const engine::TapEvent&) {
+        tapBox();
+        return true;
+    });
+    button_ = kit::Utils::getGenericButton(kit::S_(options.buttonSlug), 180, [this] { pressButton(); },
+                                           themeManager->getDefaultButtonHexColor(), 44, 16);
+    button_.view->setPosition(0, h / 2 - 40);
+    view_->insert(button_.view);
+}
+
+void RoadToVegasIntroWindow::tapBox() {
+    soundManager->playSFX("click1");
+    ticked_ = !ticked_;
+    tick_->setVisible(ticked_);
+    if (options_.store) options_.store(ticked_);
+}
+
+void RoadToVegasIntroWindow::pressButton() {
+    auto next = options_.onButton;
+    if (next) next();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/display/Forward.h"
+#include "utils/kit/Interface.h"
+
+// The layout the road to vegas' splash and timeout notice share: the
+// picture on the centre line, the coloured lower half, the title strip, the
+// description, the "don't show again" box (unticked at every showing, each
+// tap stored at once) and one button.
+class RoadToVegasIntroWindow {
+public:
+    struct Options {
+        std::string bottomColour, titleSlug, descriptionSlug, buttonSlug;
+        std::function<void(bool ticked)> store;
+        std::function<void()> onButton;
+    };
+    RoadToVegasIntroWindow(engine::Group& parent, const Options& options);
+
+    const std::shared_ptr<engine::Group>& view() const { return view_; }
+    const std::shared_ptr<engine::Group>& box() const { return box_; }
+    bool ticked() const { return ticked_; }
+    void tapBox();
+    void pressButton();
+    const kit::Interface::TextButton& button() const { return button_; }
+
+private:
+    Options options_;
+    std::shared_ptr<engine::Group> view_, box_;
+    std::shared_ptr<engine::DisplayObject> tick_;
+    kit::Interface::TextButton button_;
+    bool ticked_ = false;
+};
