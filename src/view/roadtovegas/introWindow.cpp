@@ -13,11 +13,9 @@
 #include "utils/kit/TableKit.h"
 #include "utils/kit/TouchGroupButton.h"
 
-namespace {
-
-std::shared_ptr<kit::TextObject> text(engine::Group& parent, const std::string& value, bool bold, double size,
-                                      double x, double y, const std::string& colour, std::optional<double> width = {},
-                                      const std::string& align = "center") {
+std::shared_ptr<kit::TextObject> roadToVegasText(engine::Group& parent, const std::string& value, bool bold,
+                                                 double size, double x, double y, const std::string& colour,
+                                                 std::optional<double> width, const std::string& align) {
     kit::TextOption o;
     o.text = value;
     o.font = bold ? FNT->bold() : FNT->regular();
@@ -32,7 +30,6 @@ std::shared_ptr<kit::TextObject> text(engine::Group& parent, const std::string& 
     return kit::Utils::createTextOption(&parent, o);
 }
 
-}  // namespace
 
 RoadToVegasIntroWindow::RoadToVegasIntroWindow(engine::Group& parent, const Options& options) : options_(options) {
     const double w = kit::_screenWidth(), h = kit::_screenHeight();
@@ -44,15 +41,15 @@ RoadToVegasIntroWindow::RoadToVegasIntroWindow(engine::Group& parent, const Opti
     auto strip = engine::Rect::create(view_.get(), -w / 2, -20, w, 40);
     strip->setFillColor(0, 0, 0);
     strip->setAlpha(0.3);
-    text(*view_, kit::S_(options.titleSlug), true, 22, 0, 0, "ffffff");
-    text(*view_, kit::S_(options.descriptionSlug), false, 14, 0, 60, "b7b7b7", w * 0.76);
+    roadToVegasText(*view_, kit::S_(options.titleSlug), true, 22, 0, 0, "ffffff");
+    roadToVegasText(*view_, kit::S_(options.descriptionSlug), false, 14, 0, 60, "b7b7b7", w * 0.76);
 
     box_ = kit::_newGrp(view_);
     box_->setPosition(-w / 2 + 30, h / 2 - 30);
     kit::_newImg(box_, "common-v2/misc/checkbox");
     tick_ = kit::_newImg(box_, "common-v2/misc/checker");
     tick_->setVisible(false);
-    text(*box_, kit::S_("fortunewheel.intro_dont_show_tut"), false, 12, 20, 0, "ffffff", {}, "left");
+    roadToVegasText(*box_, kit::S_("fortunewheel.intro_dont_show_tut"), false, 12, 20, 0, "ffffff", {}, "left");
     // The window's owner removes the view before it lets the window go.
     box_->addTapListener([this](const engine::TapEvent&) {
         tapBox();

@@ -2,10 +2,18 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/display/Forward.h"
 #include "utils/kit/Interface.h"
+
+// A text of the first generation's windows, with a dark shadow; wrapped
+// within `width` when given.
+std::shared_ptr<kit::TextObject> roadToVegasText(engine::Group& parent, const std::string& value, bool bold,
+                                                 double size, double x, double y, const std::string& colour,
+                                                 std::optional<double> width = {},
+                                                 const std::string& align = "center");
 
 // The layout the road to vegas' splash and timeout notice share: the
 // picture on the centre line, the coloured lower half, the title strip, the

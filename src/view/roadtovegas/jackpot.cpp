@@ -7,6 +7,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/themeManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/roadtovegas/introWindow.h"
 #include "utils/kit/FormKit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
@@ -18,15 +19,7 @@ namespace {
 
 std::shared_ptr<kit::TextObject> line(engine::Group& parent, const std::string& text, double size, double y,
                                       const std::string& colour, std::optional<double> width = {}) {
-    kit::TextOption o;
-    o.text = text;
-    o.font = FNT->bold();
-    o.size = size;
-    o.color = colour;
-    o.y = y;
-    o.shadowColor = "000000";
-    if (width) o.maxAreaWidth = width;
-    return kit::Utils::createTextOption(&parent, o);
+    return roadToVegasText(parent, text, true, size, 0, y, colour, width);
 }
 
 }  // namespace

@@ -91,14 +91,7 @@ void RoadToVegasLockScreen::init(const OverlayParams& params) {
     auto header = kit::_newImg(group, "unlockGame/bg_r2v_lock");
     header->setY(-120);
     auto title = [group](const std::string& text, double size, double y, const std::string& colour, bool bold) {
-        kit::TextOption o;
-        o.text = text;
-        o.font = bold ? FNT->bold() : FNT->regular();
-        o.size = size;
-        o.color = colour;
-        o.y = y;
-        o.maxAreaWidth = kit::_screenWidth() * 0.8;
-        return kit::Utils::createTextOption(group, o);
+        return roadToVegasText(*group, text, bold, size, 0, y, colour, kit::_screenWidth() * 0.8);
     };
     title(kit::Utils::toUpper(kit::S_("zado2vizov.locked")), 26, -40,
           themeHex("roadtovegas_lockscreen_title_gradient_top_text_color", "ffffff"), true);
