@@ -169,6 +169,8 @@ void JourneyManager::runProgressHooks() {
     if (onProgressChangedMiniBar) onProgressChangedMiniBar();
 }
 
+void JourneyManager::fire(const char* type) { fire(type, json()); }
+
 void JourneyManager::fire(const char* type, const json& stage) {
     if (!onChanged) return;
     json event = {{"type", type}};

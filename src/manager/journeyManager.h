@@ -100,7 +100,8 @@ private:
 
     nlohmann::json* challengeRecord(const nlohmann::json& stage);
     void stopChallenge(const nlohmann::json& stage);
-    void fire(const char* type, const nlohmann::json& stage = nullptr);
+    void fire(const char* type);
+    void fire(const char* type, const nlohmann::json& stage);
     void runProgressHooks();
     void getRecord(Callback onJourneyLoaded, Callback onFailed);
 };
