@@ -2,6 +2,8 @@
 
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
+#include "engine/transition/Easing.h"
+#include "src/manager/tweenManager.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/journeyManager.h"
 #include "src/manager/localizationManager.h"
@@ -34,15 +36,19 @@ std::shared_ptr<kit::TextObject> roadToVegasText(engine::Group& parent, const st
 RoadToVegasIntroWindow::RoadToVegasIntroWindow(engine::Group& parent, const Options& options) : options_(options) {
     const double w = kit::_screenWidth(), h = kit::_screenHeight();
     view_ = kit::_newGrp(&parent);
-    auto picture = kit::_newImg(view_, "roadtovegas" + journeyManager->featurePrefix() + "/bg_splash");
-    picture->setAnchor(0.5, 1);
+    picture_ = kit::_newImg(view_, "roadtovegas" + journeyManager->featurePrefix() + "/bg_splash");
+    picture_->setAnchor(0.5, 1);
     auto lower = engine::Rect::create(view_.get(), -w / 2, 0, w, h / 2);
     lower->setFill(kit::Utils::toPaint(options.bottomColour));
-    auto strip = engine::Rect::create(view_.get(), -w / 2, -20, w, 40);
-    strip->setFillColor(0, 0, 0);
-    strip->setAlpha(0.3);
-    roadToVegasText(*view_, kit::S_(options.titleSlug), true, 22, 0, 0, "ffffff");
-    roadToVegasText(*view_, kit::S_(options.descriptionSlug), false, 14, 0, 60, "b7b7b7", w * 0.76);
+    lower_ = lower;
+    auto strip = kit::_newGrp(view_);
+    auto band = engine::Rect::create(strip.get(), -w / 2, -20, w, 40);
+    band->setFillColor(0, 0, 0);
+    band->setAlpha(0.3);
+    roadToVegasText(*strip, kit::S_(options.titleSlug), true, 22, 0, 0, "ffffff");
+    strip_ = strip;
+    description_ =
+        roadToVegasText(*view_, kit::S_(options.descriptionSlug), false, 14, 0, 60, "b7b7b7", w * 0.76)->group();
 
     box_ = kit::_newGrp(view_);
     box_->setPosition(-w / 2 + 30, h / 2 - 30);
@@ -59,6 +65,24 @@ RoadToVegasIntroWindow::RoadToVegasIntroWindow(engine::Group& parent, const Opti
                                            themeManager->getDefaultButtonHexColor(), 44, 16);
     button_.view->setPosition(0, h / 2 - 40);
     view_->insert(button_.view);
+}
+
+void RoadToVegasIntroWindow::enter(TweenGroup& tweens) {
+    const double top = -(kit::_screenHeight() / 2 - 10);
+    auto drop = [&tweens, top](const std::shared_ptr<engine::DisplayObject>& object, std::int64_t delayMs,
+                               engine::easing::Fn easing) {
+        const double y = object->y();
+        object->setY(top);
+        tweens.to(object, {.y = y, .timeMs = 1000, .delayMs = delayMs, .easing = easing});
+    };
+    drop(picture_, 300, engine::easing::outBack);
+    drop(lower_, 150, engine::easing::outBack);
+    drop(description_, 150, engine::easing::outBack);
+    drop(strip_, 0, nullptr);
+    for (const auto& faded : {std::shared_ptr<engine::DisplayObject>(button_.view), std::shared_ptr<engine::DisplayObject>(box_)}) {
+        faded->setAlpha(0);
+        tweens.to(faded, {.alpha = 1, .timeMs = 500, .delayMs = 800, .easing = engine::easing::outQuad});
+    }
 }
 
 void RoadToVegasIntroWindow::tapBox() {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/display/Forward.h"
+
+class TweenGroup;
 #include "utils/kit/Interface.h"
 
 // A text of the first generation's windows, with a dark shadow; wrapped
@@ -31,6 +33,9 @@ public:
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     const std::shared_ptr<engine::Group>& box() const { return box_; }
     bool ticked() const { return ticked_; }
+    // The splash's entrance: the picture, the lower half and the text drop
+    // in from the top edge, then the button and the box fade in.
+    void enter(TweenGroup& tweens);
     void tapBox();
     void pressButton();
     const kit::Interface::TextButton& button() const { return button_; }
@@ -38,7 +43,7 @@ public:
 private:
     Options options_;
     std::shared_ptr<engine::Group> view_, box_;
-    std::shared_ptr<engine::DisplayObject> tick_;
+    std::shared_ptr<engine::DisplayObject> tick_, picture_, lower_, description_, strip_;
     kit::Interface::TextButton button_;
     bool ticked_ = false;
 };

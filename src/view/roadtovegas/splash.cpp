@@ -46,6 +46,7 @@ void RoadToVegasSplash::init(const OverlayParams& params) {
                             if (next) next();
                             if (uiManager->getCurrentOverlayName() == kName) uiManager->hideOverlay();
                         }});
+    window_->enter(*tweenGroup());
     present();
 }
 

@@ -278,12 +278,20 @@ TEST_F(JourneyWindowsTest, TheSplashBoxStoresEachTapAndATickedBoxSkipsTheSplashN
     EXPECT_EQ(maps.back(), R"({"scrollDown":true})") << "the go button opens the map scrolling down";
 }
 
+TEST_F(JourneyWindowsTest, TheLockScreenReportsItselfAndClosesTheOverlay) {
+    ASSERT_EQ(uiManager->showOverlay(RoadToVegasLockScreen::kName), OverlayResult::Opened);
+    EXPECT_NE(std::find(events.begin(), events.end(), "ga:Journey/Lockscreen//0"), events.end());
+    uiManager->hideOverlay();
+    EXPECT_NE(uiManager->getCurrentOverlayName(), std::optional<std::string>(RoadToVegasLockScreen::kName));
+}
+
 TEST_F(JourneyWindowsTest, TheTimeoutNoticeStoresOnlyItsOwnSetting) {
     RoadToVegasTimeoutNotice notice;
     auto view = notice.show(*host);
     notice.window()->tapBox();
     EXPECT_EQ(dataManager->getLocalConfigValue("zado2vizov_timeout_off"), true);
     EXPECT_TRUE(dataManager->getLocalConfigValue(JourneyManager::kSplashOffSetting).is_null());
+    EXPECT_NE(std::find(events.begin(), events.end(), "ga:Journey/Timeout splash shown//0"), events.end());
     notice.window()->pressButton();
     EXPECT_FALSE(view->parent());
 }
