@@ -28,6 +28,10 @@ glimmora_system_library(banners LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/genericlayer/overlay.cpp
     # the road to vegas's slot icon, which its info banner shows
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/component/slotIcon.cpp
+    # the road to vegas' super teaser of the older event system, which shows
+    # the stage's slot icon and task rows
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/zado2vizov-v2/superteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/component/row.cpp
     # the league's rank banner
     ${PROJECT_SOURCE_DIR}/src/view/league/components/notification.cpp
     # the live-stream reminder of the scrapbook events

@@ -42,7 +42,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/goldenHourManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/multiWheelManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/recordedCalls.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/roadToVegasManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/shopTombolaManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/slotRaceManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/thermometerEventManager.cpp
@@ -58,7 +57,6 @@ set(_base_sources
   # player state, settings and texts
   ${PROJECT_SOURCE_DIR}/src/data/vo/notificationDataVO.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/datamanager/JsonValues.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/journeyManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/loginSession.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/localization/BuiltinTexts.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/localization/TextParams.cpp

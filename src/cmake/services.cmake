@@ -148,6 +148,16 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/manager/spinManager.cpp
   # the welcome wheel: it opens its overlay and books through the connection
   ${PROJECT_SOURCE_DIR}/src/manager/welcomeWheelManager.cpp
+  # road to vegas, first generation: the journey record the push table feeds
+  ${PROJECT_SOURCE_DIR}/src/manager/journeyManager.cpp
+  # road to vegas, second generation: the journey state the push table and
+  # the level-up feed, its services and the feature's entry
+  ${PROJECT_SOURCE_DIR}/src/manager/roadToVegasManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/roadtovegas/RoadToVegasLinks.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/roadtovegas/RoadToVegasLookups.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/roadtovegas/RoadToVegasQueries.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/roadtovegas/RoadToVegasRanking.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/roadtovegas/RoadToVegasServices.cpp
 )
 glimmora_system_library(system_services LAYER 20 SOURCES ${_services_sources} LINKS system_base engine)
 unset(_services_sources)

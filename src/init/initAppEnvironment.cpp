@@ -4,6 +4,7 @@
 #include "src/init/linkOffers.h"
 #include "src/init/linkPiggyBank.h"
 #include "src/view/dailychallenges/overlay.h"
+#include "src/init/linkRoadToVegas.h"
 #include "src/view/piggybank/overlays.h"
 #include "src/view/premiumshop/overlay.h"
 
@@ -118,6 +119,7 @@
 #include "src/view/loyalty/registerLoyaltyScreens.h"
 #include "src/view/debug/offers.h"
 #include "src/view/cakeday/overlay.h"
+#include "src/view/roadtovegas/splash.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/premiumshop/manager.h"
 #include "src/view/riskyBar/riskyBarManager.h"
@@ -321,6 +323,7 @@ void InitAppEnvironment::createGlobals() {
              registerCakeDayOverlay(registry);
              registerMatch3Overlays(registry);
              registerMagicCardsOverlay(registry);
+             registerRoadToVegasOverlays(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},
@@ -343,6 +346,7 @@ void InitAppEnvironment::createGlobals() {
              linkLoyalty();
              linkLeague();
              linkPiggyBank();
+             linkRoadToVegas();
          }},
         {"riskyBarManager", [] { riskyBarManager.get(); }},
         {"jackpotWheelManager", [] { jackpotWheelManager.get(); }},

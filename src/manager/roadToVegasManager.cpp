@@ -1,149 +1,127 @@
 #include "src/manager/roadToVegasManager.h"
 
+#include <exception>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
-#include "src/manager/bannerQueueLink.h"
-#include "src/manager/datamanager/JsonValues.h"
-#include "src/manager/loginSession.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/roadtovegas/RoadToVegasLookups.h"
+#include "src/manager/themeManager.h"
 
 engine::Global<RoadToVegasManager> roadToVegasManager;
 
+using nlohmann::json;
+namespace jr = engine::json;
+
 namespace {
 
-constexpr const char* kContext = "roadToVegasManager";
-
-bool sameNumber(const nlohmann::json& value, std::int64_t n) {
-    const auto number = jsonvalues::toNumber(value);
-    return number && *number == static_cast<double>(n);
-}
-
-// The entry of a map whose key has the number n (keys are text).
-const nlohmann::json* entryByNumber(const nlohmann::json& map, std::int64_t n) {
-    if (!map.is_object()) return nullptr;
-    if (auto it = map.find(std::to_string(n)); it != map.end()) return &*it;
-    for (auto it = map.begin(); it != map.end(); ++it) {
-        if (sameNumber(it.key(), n)) return &it.value();
+// Copies the fields of `from` into the task record `into`; an empty text
+// from the server never overwrites what is held.
+void mergeTask(json& into, const json& from) {
+    if (!into.is_object() || !from.is_object()) return;
+    for (auto it = from.begin(); it != from.end(); ++it) {
+        if (it->is_string() && it->get_ref<const std::string&>().empty()) continue;
+        into[it.key()] = *it;
     }
-    return nullptr;
-}
-
-std::optional<std::int64_t> wholeOf(const nlohmann::json& value) {
-    const auto number = jsonvalues::toNumber(value);
-    if (!number) return std::nullopt;
-    return engine::json::wholeNumber(*number);
 }
 
 }  // namespace
 
-void RoadToVegasManager::updateTaskProgress(const nlohmann::json& payload) {
-    record("updateTaskProgress", {payload});
-    if (!payload.is_object()) return;
-    const auto stage = getActiveStageId();
-    const int before = stage ? getCompletedAndCollectedStars(stage) : -1;
-    if (!engine::json::getBool(payload, "reload", false, kContext)) return;
-    loadJourney([stage, before] {
-        if (stage && roadToVegasManager->getCompletedAndCollectedStars(stage) > before) {
-            roadToVegasManager->showGetStarNotificationBar();
+// --- Switches and settings ---------------------------------------------------------
+
+bool RoadToVegasManager::isFeatureEnabled() const {
+    if (dataManager->isTolvaneApp()) return dataManager->isFeatureEnabled("journeyV2EventTolvane");
+    if (dataManager->isPennacorApp() || dataManager->isZentrixApp()) {
+        return dataManager->isFeatureEnabled("journeyV2EventPennacor");
+    }
+    return dataManager->isFeatureEnabled("journeyV2Event");
+}
+
+double RoadToVegasManager::getMinLevel() const { return static_cast<double>(dataManager->getRoadToVegasMinLevel()); }
+
+bool RoadToVegasManager::userHasLevel() const { return dataManager->getLevel() >= getMinLevel(); }
+
+bool RoadToVegasManager::getSplashEnabled() const {
+    const json value = dataManager->getLocalConfigValue(kSplashSetting);
+    return value.is_null() || value == true;
+}
+
+void RoadToVegasManager::setSplashEnabled(bool value) { dataManager->setLocalConfigValue(kSplashSetting, value); }
+
+std::string RoadToVegasManager::featurePrefix() {
+    if (!prefix_) {
+        const json& value = themeManager->getDesignValueById("featureload_roadtovegas_theme");
+        if (!value.is_string()) return "";
+        prefix_ = value.get<std::string>();
+    }
+    return *prefix_;
+}
+
+// --- Listeners and resets -------------------------------------------------------------
+
+void RoadToVegasManager::addListenerCallback(const void* owner, Callback callback) {
+    if (callback) listeners_.push_back({owner, std::move(callback)});
+}
+
+void RoadToVegasManager::removeListenerCallback(const void* owner) {
+    std::erase_if(listeners_, [owner](const Listener& l) { return l.owner == owner; });
+}
+
+void RoadToVegasManager::notifyListeners() {
+    // A listener may remove itself or another: call a copy.
+    const auto listeners = listeners_;
+    for (const auto& listener : listeners) {
+        try {
+            listener.callback();
+        } catch (const std::exception& e) {
+            engine::log::debug(std::string("roadToVegasManager: a listener failed: ") + e.what());
         }
-    });
-}
-
-bool RoadToVegasManager::hasData() const { return !journeyState->is_null(); }
-
-bool RoadToVegasManager::isJourneyEnabled() const {
-    if (!journeyState->is_object()) return false;
-    auto it = journeyState->find("journey");
-    return it == journeyState->end() || *it != nlohmann::json(false);
-}
-
-void RoadToVegasManager::loadJourney(std::function<void()> onLoaded) {
-    record("loadJourney");
-    if (!post) {
-        if (onLoaded) onLoaded();
-        return;
     }
-    auto token = loginSession->token();
-    post(
-        kIndexService,
-        [token, onLoaded](const nlohmann::json& reply) {
-            if (!LoginSession::isLive(token)) return;
-            if (reply.is_object()) roadToVegasManager->journeyState = reply;
-            if (onLoaded) onLoaded();
-        },
-        [token, onLoaded] {
-            engine::log::warn("roadToVegasManager: the journey state could not be loaded");
-            if (LoginSession::isLive(token) && onLoaded) onLoaded();
-        });
-}
-
-void RoadToVegasManager::showGetStarNotificationBar() {
-    record("showGetStarNotificationBar");
-    bannerQueueLink->showForced(notificationDataVO::newCustom(
-        "roadtovegasv2Star", nlohmann::json::object(), [](const JsonBox&) { roadToVegasManager->showRoadToVegas(); }));
-}
-
-bool RoadToVegasManager::showCurrentInfoNotificationBar() {
-    record("showCurrentInfoNotificationBar");
-    if (!hasActiveTask()) return false;
-    bannerQueueLink->showForced(notificationDataVO::newCustom(
-        "roadtovegasv2Info", nlohmann::json::object(), [](const JsonBox&) { roadToVegasManager->showRoadToVegas(); }));
-    return true;
-}
-
-bool RoadToVegasManager::hasActiveTask() const {
-    const auto& task = engine::json::field(*journeyState, "activeTask");
-    const auto& progress = engine::json::field(*journeyState, "progress");
-    return !task.is_null() && !task.is_boolean() && !progress.is_null() && !progress.is_boolean();
-}
-
-const nlohmann::json* RoadToVegasManager::getActiveTask() const {
-    return hasActiveTask() ? &engine::json::field(*journeyState, "activeTask") : nullptr;
-}
-
-std::optional<std::int64_t> RoadToVegasManager::getActiveStageId() const {
-    const auto* task = getActiveTask();
-    return task ? wholeOf(engine::json::field(*task, "challenge")) : std::nullopt;
-}
-
-std::optional<std::int64_t> RoadToVegasManager::getTaskIdByStageAndTaskNr(std::int64_t stage, std::int64_t taskNr) const {
-    const auto* record = entryByNumber(engine::json::getObject(*journeyState, "challenges", kContext), stage);
-    if (!record) return std::nullopt;
-    const auto* id = entryByNumber(engine::json::getObject(*record, "taskIds", kContext), taskNr);
-    return id ? wholeOf(*id) : std::nullopt;
-}
-
-const nlohmann::json* RoadToVegasManager::getTaskById(std::int64_t taskId) const {
-    if (const auto* active = getActiveTask(); active && sameNumber(engine::json::field(*active, "taskId"), taskId)) {
-        return active;
-    }
-    return entryByNumber(engine::json::getObject(*journeyState, "tasks", kContext), taskId);
-}
-
-int RoadToVegasManager::getCompletedAndCollectedStars(std::optional<std::int64_t> stage) const {
-    if (!stage) return 0;
-    const auto* record = entryByNumber(engine::json::getObject(*journeyState, "challenges", kContext), *stage);
-    if (!record) return 0;
-    int stars = 0;
-    const auto& ids = engine::json::getObject(*record, "taskIds", kContext);
-    for (std::int64_t nr = 1; ids.is_object() && nr <= static_cast<std::int64_t>(ids.size()); ++nr) {
-        const auto id = getTaskIdByStageAndTaskNr(*stage, nr);
-        const auto* task = id ? getTaskById(*id) : nullptr;
-        const auto status = task ? engine::json::getInt(*task, "status", -1, kContext) : -1;
-        stars += status == kCompleted || status == kCollected;
-    }
-    return stars;
-}
-
-bool RoadToVegasManager::isStarCollected(std::int64_t stage, std::int64_t taskNr) const {
-    const auto id = getTaskIdByStageAndTaskNr(stage, taskNr);
-    const auto* task = id ? getTaskById(*id) : nullptr;
-    return task && engine::json::getInt(*task, "status", -1, kContext) == kCollected;
 }
 
 void RoadToVegasManager::reset() {
     ++resets;
     journeyState = nullptr;
     record("reset");
+}
+
+void RoadToVegasManager::clear() {
+    journeyState = nullptr;
+    notifyListeners();
+}
+
+void RoadToVegasManager::replace(const json& journeyData) { journeyState = journeyData; }
+
+// --- Merging a partial state ----------------------------------------------------------
+
+void RoadToVegasManager::merge(const json& partial) {
+    if (!partial.is_object()) return;
+    if (const auto& balance = jr::field(partial, "balance"); !balance.is_null()) dataManager->setWallet(balance);
+    json& state = *journeyState;
+    if (!state.is_object()) return;
+    if (partial.contains("progress")) state["progress"] = partial["progress"];
+    json* tasks = state.contains("tasks") && state["tasks"].is_object() ? &state["tasks"] : nullptr;
+    if (const auto& changed = jr::getObject(partial, "tasks"); tasks && changed.is_object()) {
+        for (auto it = changed.begin(); it != changed.end(); ++it) {
+            if (auto held = tasks->find(it.key()); held != tasks->end()) mergeTask(*held, *it);
+        }
+    }
+    if (partial.contains("activeTask")) {
+        json active = partial["activeTask"];
+        if (active.is_object() && !active.contains("text") && tasks) {
+            const auto id = rtv::wholeOf(jr::field(active, "taskId"));
+            if (const json* held = id ? rtv::entryByNumber(*tasks, *id) : nullptr) {
+                active["text"] = jr::field(*held, "text");
+            }
+        }
+        state["activeTask"] = active;
+        if (tasks && hasActiveTask()) {
+            const std::string key = rtv::keyText(jr::field(active, "taskId"));
+            if (auto held = tasks->find(key); held != tasks->end()) mergeTask(*held, active);
+        }
+    }
+    if (partial.contains("journey")) state["journey"] = partial["journey"];
+    if (partial.contains("starGoals")) state["starGoals"] = partial["starGoals"];
 }

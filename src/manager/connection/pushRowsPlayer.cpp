@@ -148,7 +148,12 @@ void addPlayerRows(std::vector<PushRow>& rows, CasinoSocket& socket, std::shared
     rows.push_back(row(Target::User, {"challenge", "journey"}, [notify](const json& m) {
         if (!dataManager->isJourneyEnabled() || !hasPayload(m)) return;
         journeyManager->setProgress(field(payloadField(m, "progress"), "challenge"));
-        notify(m);
+        // The star banner shows the stars the manager counted into the progress.
+        json shown = m;
+        if (const json* counted = journeyManager->getCurrentProgress(); counted && shown["payload"].is_object()) {
+            shown["payload"]["progress"]["challenge"] = *counted;
+        }
+        notify(shown);
     }));
     rows.push_back(row(Target::User, {"journey2"}, [](const json& m) {
         if (roadToVegasManager->isFeatureEnabled() && hasPayload(m)) roadToVegasManager->updateTaskProgress(payload(m));

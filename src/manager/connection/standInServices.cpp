@@ -5,7 +5,6 @@
 #include "src/manager/connectionManager.h"
 #include "src/manager/connectionmanager/ServiceWire.h"
 #include "src/manager/ftueManager.h"
-#include "src/manager/roadToVegasManager.h"
 
 namespace {
 
@@ -21,5 +20,4 @@ void postWithIds(const std::string& path, std::function<void(const nlohmann::jso
 
 void linkStandInServices() {
     ftueManager->post = postWithIds;
-    roadToVegasManager->post = postWithIds;
 }

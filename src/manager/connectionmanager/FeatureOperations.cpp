@@ -14,16 +14,16 @@ namespace {
 
 // The operations that follow the common rule: path, body fields, analytics
 // label, how a failure answers, the part of the reply handed on.
-const Operation opGetJourneyList{"journey/listAll", {}, "getJourneyList", F::NoCallback};
-const Operation opGetJourneyStatus{"journey/get", {"configId"}, "getJourneyStatus", F::NoCallback};
+const Operation opGetJourneyList{"journey/listAll", {}, "getJourneyList", F::PassThrough};
+const Operation opGetJourneyStatus{"journey/get", {"configId"}, "getJourneyStatus", F::PassThrough};
 const Operation opStartChallenge{"journey/startChallenge", {"journeyConfigId", "configId"}, "startChallenge",
-                                 F::NoCallback};
+                                 F::PassThrough};
 const Operation opCancelChallenge{"journey/cancelChallenge", {"journeyConfigId", "configId"}, "cancelChallenge",
-                                  F::NoCallback};
+                                  F::PassThrough};
 const Operation opCollectStars{"journey/collectStars", {"journeyConfigId", "configId"}, "collectStars",
-                               F::NoCallback};
-const Operation opGetChallengeProgress{"journey/progress", {}, "getJourneyStatus", F::NoCallback};
-const Operation opClaimJackpot{"journey/claimJackpot", {"configId"}, "claimJackpot", F::NoCallback};
+                               F::PassThrough};
+const Operation opGetChallengeProgress{"journey/progress", {}, "getJourneyStatus", F::PassThrough};
+const Operation opClaimJackpot{"journey/claimJackpot", {"configId"}, "claimJackpot", F::PassThrough};
 
 const Operation opGetRoadToVegasIndex{"journey2/index", {}};
 const Operation opStartRoadToVegas{"journey2/startJourney", {}};
@@ -93,18 +93,20 @@ ConnectionManager& FeatureOperations::self() { return static_cast<ConnectionMana
 
 // --- Road to Vegas, first generation ------------------------------------------------
 
-void FeatureOperations::getJourneyList(ReplyFn cb) { runOperation(self(), opGetJourneyList, {}, std::move(cb)); }
-void FeatureOperations::getJourneyStatus(const Value& configId, ReplyFn cb) {
-    runOperation(self(), opGetJourneyStatus, {configId}, std::move(cb));
+void FeatureOperations::getJourneyList(ReplyFn cb, ReplyFn err) {
+    runOperation(self(), opGetJourneyList, {}, std::move(cb), std::move(err));
 }
-void FeatureOperations::startChallenge(const Value& journeyConfigId, const Value& configId, ReplyFn cb) {
-    runOperation(self(), opStartChallenge, {journeyConfigId, configId}, std::move(cb));
+void FeatureOperations::getJourneyStatus(const Value& configId, ReplyFn cb, ReplyFn err) {
+    runOperation(self(), opGetJourneyStatus, {configId}, std::move(cb), std::move(err));
 }
-void FeatureOperations::cancelChallenge(const Value& configId, const Value& challengeId, ReplyFn cb) {
-    runOperation(self(), opCancelChallenge, {configId, challengeId}, std::move(cb));
+void FeatureOperations::startChallenge(const Value& journeyConfigId, const Value& configId, ReplyFn cb, ReplyFn err) {
+    runOperation(self(), opStartChallenge, {journeyConfigId, configId}, std::move(cb), std::move(err));
+}
+void FeatureOperations::cancelChallenge(const Value& configId, const Value& challengeId, ReplyFn cb, ReplyFn err) {
+    runOperation(self(), opCancelChallenge, {configId, challengeId}, std::move(cb), std::move(err));
 }
 
-void FeatureOperations::collectStars(const Value& configId, const Value& journeyConfigId, ReplyFn cb) {
+void FeatureOperations::collectStars(const Value& configId, const Value& journeyConfigId, ReplyFn cb, ReplyFn err) {
     self().doRequestService(
         opCollectStars.path, operationMessage(opCollectStars, {journeyConfigId, configId}),
         [this, cb](const json& reply) {
@@ -113,14 +115,14 @@ void FeatureOperations::collectStars(const Value& configId, const Value& journey
             self()._dispatchChangeEvent(false);
             if (cb) cb(challenge);
         },
-        failureHandler(opCollectStars, cb, {}));
+        failureHandler(opCollectStars, cb, std::move(err)));
 }
 
-void FeatureOperations::getChallengeProgress(ReplyFn cb) {
-    runOperation(self(), opGetChallengeProgress, {}, std::move(cb));
+void FeatureOperations::getChallengeProgress(ReplyFn cb, ReplyFn err) {
+    runOperation(self(), opGetChallengeProgress, {}, std::move(cb), std::move(err));
 }
 
-void FeatureOperations::claimJackpot(const Value& configId, ReplyFn cb) {
+void FeatureOperations::claimJackpot(const Value& configId, ReplyFn cb, ReplyFn err) {
     self().doRequestService(
         opClaimJackpot.path, operationMessage(opClaimJackpot, {configId}),
         [this, cb](const json& reply) {
@@ -128,7 +130,7 @@ void FeatureOperations::claimJackpot(const Value& configId, ReplyFn cb) {
             self()._dispatchChangeEvent(false);
             if (cb) cb(reply);
         },
-        failureHandler(opClaimJackpot, cb, {}));
+        failureHandler(opClaimJackpot, cb, std::move(err)));
 }
 
 // --- Road to Vegas, second generation ---------------------------------------------------

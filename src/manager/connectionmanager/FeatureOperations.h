@@ -20,14 +20,15 @@ public:
     using FlagFn = std::function<void(bool claimed)>;
 
     // --- Road to Vegas, first generation ---------------------------------------
-    void getJourneyList(ReplyFn cb);
-    void getJourneyStatus(const Value& configId, ReplyFn cb);
-    void startChallenge(const Value& journeyConfigId, const Value& configId, ReplyFn cb);
-    void cancelChallenge(const Value& configId, const Value& challengeId, ReplyFn cb);
+    // A refusal reaches err(reply) when given, never cb.
+    void getJourneyList(ReplyFn cb, ReplyFn err = {});
+    void getJourneyStatus(const Value& configId, ReplyFn cb, ReplyFn err = {});
+    void startChallenge(const Value& journeyConfigId, const Value& configId, ReplyFn cb, ReplyFn err = {});
+    void cancelChallenge(const Value& configId, const Value& challengeId, ReplyFn cb, ReplyFn err = {});
     // Stores the balance and notifies, then cb(the reply's challenge).
-    void collectStars(const Value& configId, const Value& journeyConfigId, ReplyFn cb);
-    void getChallengeProgress(ReplyFn cb);
-    void claimJackpot(const Value& configId, ReplyFn cb);
+    void collectStars(const Value& configId, const Value& journeyConfigId, ReplyFn cb, ReplyFn err = {});
+    void getChallengeProgress(ReplyFn cb, ReplyFn err = {});
+    void claimJackpot(const Value& configId, ReplyFn cb, ReplyFn err = {});
 
     // --- Road to Vegas, second generation ------------------------------------------
     void getRoadToVegasIndex(ReplyFn cb, ReplyFn err);

@@ -6,7 +6,6 @@
 #include "engine/display/Mask.h"
 #include "engine/display/Text.h"
 #include "src/manager/boardgameManager.h"
-#include "src/manager/connection/standInServices.h"
 #include "src/manager/roadToVegasManager.h"
 #include "src/manager/thermometerEventManager.h"
 #include "src/manager/treasureCardManager.h"
@@ -298,26 +297,29 @@ TEST_F(FeatureBannerTest, TheInfoBannerShowsTheRunningTasksGameOrTheThumbnail) {
 }
 
 TEST_F(FeatureBannerTest, AReloadingJourneyPushShowsTheStarBannerOnlyWhenTheStageGainedStars) {
-    linkStandInServices();
-    roadToVegasManager->featureEnabled = true;
+    json config = dataManager->getConfig();
+    config["featureEnabled"]["journeyV2Event"] = true;
+    dataManager->setConfig({{"config", config}});
     connect();
     struct Case {
         const char* name;
         json payload;
         std::vector<int> reloaded;
         bool shows;
+        bool active = true;
     };
     const Case cases[] = {
         {"no reload", {{"reload", false}}, {2, 2, 1}, false},
         {"reload, same stars", {{"reload", true}}, {2, 1, 0}, false},
         {"reload, one more star", {{"reload", true}}, {2, 2, 1}, true},
+        {"reload, no task was active", {{"reload", true}}, {2, 2, 1}, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        roadToVegasManager->journeyState = journey(1, {2, 1, 0});
+        roadToVegasManager->journeyState = journey(1, {2, 1, 0}, "", c.active);
         auto reloaded = journey(1, c.reloaded);
         reloaded["reloaded"] = true;
-        server().setReply(RoadToVegasManager::kIndexService, reloaded);
+        server().setReply(RoadToVegasManager::kIndexService, {{"status", 200}, {"journeyData", reloaded}});
         roadToVegasManager->calls.clear();
         push("user", "journey2", c.payload);
         const bool reload = c.payload.value("reload", false);

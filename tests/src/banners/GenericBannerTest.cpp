@@ -218,7 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"ThreeJourneyStars", "u",
                    {{"target", "user"},
                     {"type", "challenge"},
-                    {"payload", {{"progress", {{"challenge", {{"newStar", true}, {"achievedStars", 3}}}}}}}},
+                    {"payload",
+                     {{"progress",
+                       {{"challenge", {{"newStar", true}, {"stars", {{"1", 1}, {"2", 1}, {"3", 1}}}}}}}}}},
                    4, "CHALLENGE COMPLETE: ALL STARS", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -232,7 +234,14 @@ class GenericBannerTapTest : public GenericBannerTest, public ::testing::WithPar
 TEST_P(GenericBannerTapTest, RunsItsActionAndLeavesTheBannerToRunOut) {
     const auto& c = GetParam();
     server().setReply("directLink", {{"status", 200}, {"directLink", "https://127.0.0.1/portal"}});
-    journeyManager->currentChallengeId = 7;
+    // Stage 7 runs, so a challenge banner opens the map at it.
+    server().setReply("journey/listAll", {{"status", 200}, {"journeys", nlohmann::json::array({{{"configId", 1}}})}});
+    server().setReply("journey/get",
+                      {{"status", 200},
+                       {"journey", {{"challenges", {{"7", {{"running", true}, {"stars", nlohmann::json::array()}}}}}}}});
+    bool loaded = false;
+    journeyManager->loadJourney([&loaded] { loaded = true; });
+    ASSERT_TRUE(runUntil([&loaded] { return loaded; }));
     RecordedLaunch launch;
     gameManager->linkLaunch(&launch);
     auto record = notificationDataVO::create(c.fields);

@@ -117,7 +117,7 @@ TEST_F(BottomBarTest, PennacorMovesTheMagicBonusInWithoutRoadToVegas) {
         SCOPED_TRACE(std::string(c.bundle) + (c.chest ? " chest" : "") + (c.roadToVegas ? " road" : ""));
         dataManager->setDefaultBundleId(c.bundle);
         revarevsTreasureManager->featureEnabled = c.chest;
-        roadToVegasManager->featureEnabled = c.roadToVegas;
+        dataManager->setConfig({{"config", {{"featureEnabled", {{"journeyV2EventPennacor", c.roadToVegas}}}}}});
         bottomBar->show();
         EXPECT_DOUBLE_EQ(bottomBar->magicbonus->content()->x(), slot(c.magicBonus));
         EXPECT_EQ(bottomBar->revarev != nullptr, c.chestAt.has_value());

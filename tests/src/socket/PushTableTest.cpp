@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"Journey", [] { features({{"journeyEvent", true}}); },
                 {msg("user", "journey", {{"progress", {{"challenge", {{"newStar", true}}}}}})},
                 {"journeyManager.setProgress", "banner"}},
-        RowCase{"RoadToVegas", [] { roadToVegasManager->featureEnabled = true; },
+        RowCase{"RoadToVegas", [] { features({{"journeyV2Event", true}}); },
                 {msg("user", "journey2", {{"t", 1}}), msg("user", "rtv_reset")},
                 {"roadToVegasManager.updateTaskProgress", "roadToVegasManager.loadJourney"}},
         RowCase{"Broadcasts",
@@ -422,8 +422,10 @@ TEST_F(PushTableTest, ABailOutReloadsTheSlotCoinsAfter5Seconds) {
 }
 
 TEST_F(PushTableTest, LevelUpsAndWonJackpotsOfARound) {
-    roadToVegasManager->featureEnabled = true;
-    roadToVegasManager->minLevel = 10;
+    dataManager->setConfig({{"config",
+                             {{"revision", 1},
+                              {"featureEnabled", {{"journeyV2Event", true}}},
+                              {"roadtovegas", {{"minLevel", 10}}}}}});
     dataManager->setGames(json::array({{{"slug", "g1"}, {"jackpots", {{{"slug", "mini"}, {"amount", 1}}, {{"slug", "maxi"}, {"amount", 2}}}}}}));
     deliver({msg("user", "payload",
                  {{"user", {{"levelUp", {{"newLevel", 10}}},

@@ -1,0 +1,11 @@
+# Feature library of the road to vegas' first-generation windows: the
+# journey jackpot window, the splash, the timeout notice and the lock
+# screen. The journey manager they read is in the service layer (the push
+# table calls it).
+glimmora_system_library(system_roadtovegas LAYER 40
+  SOURCES
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/introWindow.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/jackpot.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/splash.cpp
+  LINKS system_screens system_services system_base engine)
+list(APPEND GLIMMORA_FEATURE_LIBRARIES system_roadtovegas)

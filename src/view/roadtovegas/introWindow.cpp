@@ -1,0 +1,98 @@
+#include "src/view/roadtovegas/introWindow.h"
+
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/transition/Easing.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/journeyManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/soundManager.h"
+#include "src/manager/themeManager.h"
+#include "utils/kit/ColorKit.h"
+#include "utils/kit/FormKit.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TableKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+std::shared_ptr<kit::TextObject> roadToVegasText(engine::Group& parent, const std::string& value, bool bold,
+                                                 double size, double x, double y, const std::string& colour,
+                                                 std::optional<double> width, const std::string& align) {
+    kit::TextOption o;
+    o.text = value;
+    o.font = bold ? FNT->bold() : FNT->regular();
+    o.size = size;
+    o.color = colour;
+    o.x = x;
+    o.y = y;
+    o.align = align;
+    if (align == "left") o.anchorX = 0;
+    o.shadowColor = "000000";
+    if (width) o.maxAreaWidth = width;
+    return kit::Utils::createTextOption(&parent, o);
+}
+
+
+RoadToVegasIntroWindow::RoadToVegasIntroWindow(engine::Group& parent, const Options& options) : options_(options) {
+    const double w = kit::_screenWidth(), h = kit::_screenHeight();
+    view_ = kit::_newGrp(&parent);
+    picture_ = kit::_newImg(view_, "roadtovegas" + journeyManager->featurePrefix() + "/bg_splash");
+    picture_->setAnchor(0.5, 1);
+    auto lower = engine::Rect::create(view_.get(), -w / 2, 0, w, h / 2);
+    lower->setFill(kit::Utils::toPaint(options.bottomColour));
+    lower_ = lower;
+    auto strip = kit::_newGrp(view_);
+    auto band = engine::Rect::create(strip.get(), -w / 2, -20, w, 40);
+    band->setFillColor(0, 0, 0);
+    band->setAlpha(0.3);
+    roadToVegasText(*strip, kit::S_(options.titleSlug), true, 22, 0, 0, "ffffff");
+    strip_ = strip;
+    description_ =
+        roadToVegasText(*view_, kit::S_(options.descriptionSlug), false, 14, 0, 60, "b7b7b7", w * 0.76)->group();
+
+    box_ = kit::_newGrp(view_);
+    box_->setPosition(-w / 2 + 30, h / 2 - 30);
+    kit::_newImg(box_, "common-v2/misc/checkbox");
+    tick_ = kit::_newImg(box_, "common-v2/misc/checker");
+    tick_->setVisible(false);
+    roadToVegasText(*box_, kit::S_("fortunewheel.intro_dont_show_tut"), false, 12, 20, 0, "ffffff", {}, "left");
+    // The window's owner removes the view before it lets the window go.
+    box_->addTapListener([this](const engine::TapEvent&) {
+        tapBox();
+        return true;
+    });
+    button_ = kit::Utils::getGenericButton(kit::S_(options.buttonSlug), 180, [this] { pressButton(); },
+                                           themeManager->getDefaultButtonHexColor(), 44, 16);
+    button_.view->setPosition(0, h / 2 - 40);
+    view_->insert(button_.view);
+}
+
+void RoadToVegasIntroWindow::enter(TweenGroup& tweens) {
+    const double top = -(kit::_screenHeight() / 2 - 10);
+    auto drop = [&tweens, top](const std::shared_ptr<engine::DisplayObject>& object, std::int64_t delayMs,
+                               engine::easing::Fn easing) {
+        const double y = object->y();
+        object->setY(top);
+        tweens.to(object, {.y = y, .timeMs = 1000, .delayMs = delayMs, .easing = easing});
+    };
+    drop(picture_, 300, engine::easing::outBack);
+    drop(lower_, 150, engine::easing::outBack);
+    drop(description_, 150, engine::easing::outBack);
+    drop(strip_, 0, nullptr);
+    for (const auto& faded : {std::shared_ptr<engine::DisplayObject>(button_.view), std::shared_ptr<engine::DisplayObject>(box_)}) {
+        faded->setAlpha(0);
+        tweens.to(faded, {.alpha = 1, .timeMs = 500, .delayMs = 800, .easing = engine::easing::outQuad});
+    }
+}
+
+void RoadToVegasIntroWindow::tapBox() {
+    soundManager->playSFX("click1");
+    ticked_ = !ticked_;
+    tick_->setVisible(ticked_);
+    if (options_.store) options_.store(ticked_);
+}
+
+void RoadToVegasIntroWindow::pressButton() {
+    auto next = options_.onButton;
+    if (next) next();
+}

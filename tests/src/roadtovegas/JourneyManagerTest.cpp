@@ -1,0 +1,299 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/files/FileSystem.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/journeyManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/loginSession.h"
+#include "src/manager/uiManager.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/roadtovegas/introWindow.h"
+#include "src/view/roadtovegas/jackpot.h"
+#include "src/view/roadtovegas/splash.h"
+#include "utils/kit/NumberKit.h"
+#include "tests/src/manager/connection/ServiceTest.h"
+
+using nlohmann::json;
+
+namespace {
+
+// Stage 3 runs with a time limit; stage 7 is open without one.
+json record(double jackpot = 5000) {
+    return {{"status", 200},
+            {"journey",
+             {{"challenges",
+               {{"3", {{"running", true}, {"stars", json::array({1})}, {"collectedStars", 0}, {"currentStar", 2},
+                       {"timeLeft", 300}, {"config", {{"time", 600}, {"stars", {{"2", {{"text", "Spin 20"}}}}}}}}},
+                {"7", {{"stars", json::array()}, {"collectedStars", 0}, {"config", {{"time", false}}}}}}},
+              {"jackpot", {{"amount", jackpot}, {"claimable", true}}},
+              {"achievedStars", 4},
+              {"achievableStars", 90}}}};
+}
+
+class JourneyManagerTest : public ServiceTest {
+protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        reply("journey/listAll", {{"status", 200}, {"journeys", json::array({{{"configId", 11}}})}});
+        reply("journey/get", record());
+        reply("journey/progress", {{"status", 200}, {"progress", {{"challenge", {{"id", 7}, {"stars", {{"1", 0.5}}}}}}}});
+        for (const char* path : {"journey/startChallenge", "journey/cancelChallenge", "journey/claimJackpot"}) {
+            reply(path, {{"status", 200}});
+        }
+        journeyManager->onChanged = [this](const json& event) {
+            order.push_back(event["type"].get<std::string>() +
+                            (event.contains("challenge") ? " " + event["challenge"].dump() : ""));
+        };
+        setTraceTap(&JourneyManagerTest::tap);
+        gOrder = &order;
+    }
+    void TearDown() override {
+        gOrder = nullptr;
+        journeyManager->clear();
+        ServiceTest::TearDown();
+    }
+    // The service paths posted, between the events, in one list.
+    static void tap(const std::string& line) {
+        const json j = json::parse(line, nullptr, false);
+        if (gOrder && j.value("kind", "") == "service" && j.value("path", "").rfind("journey/", 0) == 0) {
+            gOrder->push_back(j.value("path", ""));
+        }
+    }
+    void load() {
+        bool loaded = false;
+        journeyManager->loadJourney([&loaded] { loaded = true; });
+        ASSERT_TRUE(engine::runtime().runUntil([&loaded] { return loaded; }, 10000));
+        order.clear();
+    }
+    bool settle(const std::function<bool()>& done) { return engine::runtime().runUntil(done, 10000); }
+
+    std::vector<std::string> order;
+    static inline std::vector<std::string>* gOrder = nullptr;
+};
+
+TEST_F(JourneyManagerTest, StartingAnotherStageCancelsTheCurrentOneFirst) {
+    load();
+    EXPECT_EQ(journeyManager->getCurrentChallengeId(), 3);
+    EXPECT_GT(journeyManager->getStatus(3)->value("endDate", 0.0), 0) << "a running challenge with a limit";
+    EXPECT_EQ(journeyManager->getCurrentText(), "Spin 20");
+    bool started = false;
+    journeyManager->startChallenge(7, [&started] { started = true; });
+    ASSERT_TRUE(settle([&started] { return started; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"journey/startChallenge", "canceled 3", "journey/progress", "started 7"}));
+    EXPECT_EQ(bodyOf("/journey/startChallenge")["journeyConfigId"], 11);
+    EXPECT_EQ(bodyOf("/journey/startChallenge")["configId"], 7);
+    EXPECT_FALSE(journeyManager->isRunning(3));
+    EXPECT_TRUE(journeyManager->isRunning("7"));
+    EXPECT_EQ(journeyManager->getStatus(7)->at("endDate"), false) << "no limit";
+
+    order.clear();
+    started = false;
+    journeyManager->startChallenge("7", [&started] { started = true; });
+    ASSERT_TRUE(settle([&started] { return started; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"journey/startChallenge", "journey/progress", "started 7"}));
+    EXPECT_EQ(bodyOf("/journey/startChallenge", 1)["configId"], "7") << "sent as given";
+}
+
+TEST_F(JourneyManagerTest, TheThirdStarEndsTheChallengeASecondLaterUnlessTheLogoutCameFirst) {
+    load();
+    json progress = {{"id", 3}, {"stars", {{"1", 1}, {"2", 0.4}, {"3", 0}}}, {"timeLeft", 60}};
+    journeyManager->setProgress(progress);
+    EXPECT_EQ(journeyManager->getCurrentProgress()->at("achievedStars"), 1);
+    EXPECT_DOUBLE_EQ(journeyManager->getCurrentStarProgress(), 0.4);
+    EXPECT_EQ(journeyManager->getCurrentProgress()->at("endDate"), dataManager->getServerTime() + 60);
+
+    progress["stars"] = {{"1", 1}, {"2", 1}, {"3", 1}};
+    progress["timeLeft"] = false;
+    journeyManager->setProgress(progress);
+    EXPECT_EQ(journeyManager->getCurrentProgress()->at("achievedStars"), 3);
+    EXPECT_FALSE(journeyManager->getCurrentProgress()->contains("endDate"));
+    engine::runtime().advance(JourneyManager::kAutoEndMs - 1);
+    EXPECT_EQ(server().requests("/journey/cancelChallenge").size(), 0u);
+    engine::runtime().advance(1);
+    ASSERT_TRUE(waitForRequests("/journey/cancelChallenge", 1));
+    EXPECT_EQ(bodyOf("/journey/cancelChallenge")["configId"], 3);
+    EXPECT_EQ(bodyOf("/journey/cancelChallenge")["journeyConfigId"], 11);
+    ASSERT_TRUE(settle([this] { return !order.empty() && order.back() == "canceled 3"; }));
+
+    // Again, with a logout half a second after the third star.
+    load();
+    journeyManager->setProgress(progress);
+    engine::runtime().advance(500);
+    loginSession->end("test");
+    engine::runtime().advance(JourneyManager::kAutoEndMs);
+    engine::runtime().runUntil([] { return false; }, 200);
+    EXPECT_EQ(server().requests("/journey/cancelChallenge").size(), 1u);
+}
+
+TEST_F(JourneyManagerTest, CollectingStarsSetsTheWalletAndStopsAFinishedStage) {
+    load();
+    journeyManager->setProgress({{"id", 3}, {"stars", {{"1", 1}, {"2", 1}, {"3", 1}}}});
+    reply("journey/collectStars", {{"status", 200}, {"challenge", {{"collectedStars", 3}, {"balance", 999}}}});
+    json collected;
+    journeyManager->collectStars(3, [&collected](const json& c) { collected = c; });
+    ASSERT_TRUE(settle([&collected] { return !collected.is_null(); }));
+    EXPECT_EQ(dataManager->getWallet(), 999);
+    EXPECT_NE(std::find(events.begin(), events.end(), "notify"), events.end());
+    EXPECT_EQ(order, (std::vector<std::string>{"journey/collectStars", "journey/progress", "collected 3"}));
+    EXPECT_FALSE(journeyManager->isRunning(3));
+    EXPECT_FALSE(journeyManager->getStatus(3)->contains("timeLeft"));
+
+    // Another stage than the progress's: no reload.
+    order.clear();
+    collected = nullptr;
+    journeyManager->collectStars(7, [&collected](const json& c) { collected = c; });
+    ASSERT_TRUE(settle([&collected] { return !collected.is_null(); }));
+    EXPECT_EQ(order, (std::vector<std::string>{"journey/collectStars", "collected 7"}));
+}
+
+TEST_F(JourneyManagerTest, TheJackpotClaimAndTheStartupAmount) {
+    load();
+    EXPECT_EQ(journeyManager->getStartupJackpotAmount(), 0) << "recorded by the second load";
+    reply("journey/get", record(8000));
+    load();
+    EXPECT_EQ(journeyManager->getStartupJackpotAmount(), 5000);
+    load();
+    EXPECT_EQ(journeyManager->getStartupJackpotAmount(), 5000) << "never changed afterwards";
+
+    reply("journey/claimJackpot", {{"status", 500}});
+    bool failed = false;
+    journeyManager->claimJackpot({}, [&failed] { failed = true; });
+    ASSERT_TRUE(settle([&failed] { return failed; }));
+    EXPECT_EQ(journeyManager->getJackpotAmount(), 8000);
+    EXPECT_EQ(order, std::vector<std::string>{"journey/claimJackpot"}) << "a failure fires nothing";
+
+    reply("journey/claimJackpot", {{"status", 200}, {"jackpot", {{"balance", 123}}}});
+    bool claimed = false;
+    journeyManager->claimJackpot([&claimed] { claimed = true; });
+    ASSERT_TRUE(settle([&claimed] { return claimed; }));
+    EXPECT_EQ(journeyManager->getJackpotAmount(), 0);
+    EXPECT_FALSE(journeyManager->isJackpotClaimable());
+    EXPECT_EQ(order.back(), "jackpotClaimed");
+
+    journeyManager->setProgress({{"id", 3}, {"stars", {{"1", 1}, {"2", 0.5}}}});
+    journeyManager->clear();
+    EXPECT_FALSE(journeyManager->getCurrentChallenge());
+    EXPECT_EQ(journeyManager->getCurrentStarProgress(), 0);
+    EXPECT_EQ(journeyManager->getStartupJackpotAmount(), 0) << "the next player starts from nothing";
+    EXPECT_TRUE(journeyManager->splashScreenEnabled());
+}
+
+}  // namespace
+
+// --- The first generation's windows ------------------------------------------------------
+
+namespace {
+
+struct MapStub : Overlay {
+    std::vector<std::string>* opened = nullptr;
+    void init(const OverlayParams& params) override { opened->push_back(params.data().dump()); }
+    void destroy() override {}
+};
+
+class JourneyWindowsTest : public JourneyManagerTest {
+protected:
+    void SetUp() override {
+        JourneyManagerTest::SetUp();
+        registerRoadToVegasOverlays(uiManager->overlays());
+        uiManager->overlays().add(JourneyManager::kMap, [this] {
+            auto stub = std::make_shared<MapStub>();
+            stub->opened = &maps;
+            return stub;
+        });
+    }
+    void TearDown() override {
+        roadToVegasJackpotWindow->destroy();
+        host->removeSelf();
+        JourneyManagerTest::TearDown();
+    }
+    std::shared_ptr<engine::Group> host = engine::Group::create();
+    std::vector<std::string> maps;
+};
+
+TEST_F(JourneyWindowsTest, TheJackpotWindowCollectsOrWaitsForLater) {
+    load();
+    auto view = roadToVegasJackpotWindow->show(*host);
+    EXPECT_EQ(view->parent(), host.get());
+    EXPECT_EQ(roadToVegasJackpotWindow->amountText(), kit::Utils::formatNumber(5000));
+    EXPECT_EQ(roadToVegasJackpotWindow->infoText(), kit::S_("journey.jackpot_info", {{"star_amount", "60"}}));
+    roadToVegasJackpotWindow->later();
+    EXPECT_FALSE(roadToVegasJackpotWindow->view());
+    EXPECT_EQ(server().requests("/journey/claimJackpot").size(), 0u) << "later sends nothing";
+
+    reply("journey/claimJackpot", {{"status", 500}});
+    roadToVegasJackpotWindow->show(*host);
+    roadToVegasJackpotWindow->collect();
+    EXPECT_TRUE(uiManager->isWaitBlockerShown());
+    ASSERT_TRUE(settle([] { return !uiManager->isWaitBlockerShown(); }));
+    EXPECT_TRUE(roadToVegasJackpotWindow->view()) << "a failed claim keeps the window";
+    EXPECT_TRUE(journeyManager->isJackpotClaimable());
+
+    reply("journey/claimJackpot", {{"status", 200}, {"jackpot", {{"balance", 777}}}});
+    roadToVegasJackpotWindow->collect();
+    ASSERT_TRUE(settle([] { return !roadToVegasJackpotWindow->view(); }));
+    EXPECT_EQ(dataManager->getWallet(), 777);
+    EXPECT_EQ(journeyManager->getJackpotAmount(), 0);
+}
+
+TEST_F(JourneyWindowsTest, TheSplashBoxStoresEachTapAndATickedBoxSkipsTheSplashNextTime) {
+    bool went = false;
+    ASSERT_EQ(uiManager->showOverlay(RoadToVegasSplash::kName,
+                                     OverlayParams().with("callback", std::function<void()>([&went] { went = true; }))),
+              OverlayResult::Opened);
+    auto splash = std::dynamic_pointer_cast<RoadToVegasSplash>(uiManager->getCurrentOverlay());
+    ASSERT_TRUE(splash && splash->window());
+    auto& window = *splash->window();
+    EXPECT_FALSE(window.ticked()) << "unticked at every showing";
+    std::vector<json> stored;
+    for (int tap = 0; tap < 3; ++tap) {
+        window.tapBox();
+        stored.push_back(dataManager->getLocalConfigValue(JourneyManager::kSplashOffSetting));
+    }
+    EXPECT_EQ(stored, (std::vector<json>{true, false, true}));
+    window.pressButton();
+    EXPECT_TRUE(went);
+    EXPECT_FALSE(journeyManager->splashScreenEnabled());
+
+    for (const std::string& pack : std::vector<std::string>{"roadtovegas", "roadtovegas" + dataManager->getLocale()}) {
+        dataManager->setAssetConfigValue("assetfeature" + pack,
+                                         {{"featureName", pack}, {"assetScale", ""}, {"fileName", pack + ".zip"}});
+        dataManager->setAssetConfigValue("assetfeatureassetlist" + pack, {pack + "/bg.png"});
+        ASSERT_TRUE(engine::files().write(pack + "/bg.png", "png", engine::BaseDir::Temporary));
+    }
+    journeyManager->showRoadToVegas();
+    EXPECT_EQ(maps, std::vector<std::string>{"{}"}) << "straight to the map";
+    EXPECT_NE(std::find(events.begin(), events.end(), "ga:Userflow/journey opens//0"), events.end());
+
+    dataManager->setZado2VizovSplash(false);
+    journeyManager->showRoadToVegas();
+    splash = std::dynamic_pointer_cast<RoadToVegasSplash>(uiManager->getCurrentOverlay());
+    ASSERT_TRUE(splash);
+    splash->window()->pressButton();
+    EXPECT_EQ(maps.back(), R"({"scrollDown":true})") << "the go button opens the map scrolling down";
+}
+
+TEST_F(JourneyWindowsTest, TheLockScreenReportsItselfAndClosesTheOverlay) {
+    ASSERT_EQ(uiManager->showOverlay(RoadToVegasLockScreen::kName), OverlayResult::Opened);
+    EXPECT_NE(std::find(events.begin(), events.end(), "ga:Journey/Lockscreen//0"), events.end());
+    uiManager->hideOverlay();
+    EXPECT_NE(uiManager->getCurrentOverlayName(), std::optional<std::string>(RoadToVegasLockScreen::kName));
+}
+
+TEST_F(JourneyWindowsTest, TheTimeoutNoticeStoresOnlyItsOwnSetting) {
+    RoadToVegasTimeoutNotice notice;
+    auto view = notice.show(*host);
+    notice.window()->tapBox();
+    EXPECT_EQ(dataManager->getLocalConfigValue("zado2vizov_timeout_off"), true);
+    EXPECT_TRUE(dataManager->getLocalConfigValue(JourneyManager::kSplashOffSetting).is_null());
+    EXPECT_NE(std::find(events.begin(), events.end(), "ga:Journey/Timeout splash shown//0"), events.end());
+    notice.window()->pressButton();
+    EXPECT_FALSE(view->parent());
+}
+
+}  // namespace
