@@ -21,6 +21,7 @@ glimmora_add_test(NAME lobby_bars_test
     jackpotwheel/BetOverlayTest.cpp
     jackpotwheel/JackpotWheelOverlayTest.cpp
     jackpotwheel/JackpotWinOverlayTest.cpp
+    magicbonus/MagicBonusManagerTest.cpp
   LIBS system_shell content_test_server)
 # The bars are drawn with the app's build-time artwork.
 add_dependencies(lobby_bars_test app_artwork content_artwork)
