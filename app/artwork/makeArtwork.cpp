@@ -39,6 +39,7 @@
 #include "app/artwork/jackpotBetArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/mainLobbyArtwork.h"
+#include "app/artwork/magicBonusArtwork.h"
 #include "app/artwork/leaderboardArtwork.h"
 #include "app/artwork/teaserArtwork.h"
 #include "app/artwork/loginArtwork.h"
@@ -209,5 +210,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLeagueBannerArtwork(res, root / "assets" / "masks");
     if (argc == 3) ok &= artwork::drawFeatureBannerPlates(argv[2]);
     ok &= artwork::drawLeagueArtwork(res);
+    ok &= artwork::drawMagicBonusArtwork(res, root / "assets" / "masks");
     return ok ? 0 : 1;
 }

@@ -108,6 +108,7 @@
 #include "src/view/jackpotwheel/bet-overlay.h"
 #include "src/view/jackpotwheel/overlay.h"
 #include "src/view/jackpot-v2/win-overlay.h"
+#include "src/view/magic-bonus-wheel/overlay.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
@@ -306,6 +307,7 @@ void InitAppEnvironment::createGlobals() {
              registerJackpotBetOverlays(registry);
              registerJackpotWheelOverlay(registry);
              registerJackpotWinOverlay(registry);
+             registerMagicBonusWheelOverlay(registry);
              registerLoyaltyOverlays(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);

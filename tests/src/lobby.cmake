@@ -23,6 +23,7 @@ glimmora_add_test(NAME lobby_bars_test
     jackpotwheel/JackpotWinOverlayTest.cpp
     magicbonus/MagicBonusManagerTest.cpp
     magicbonus/MagicBonusButtonsTest.cpp
+    magicbonus/MagicBonusWheelTest.cpp
   LIBS system_shell content_test_server)
 # The bars are drawn with the app's build-time artwork.
 add_dependencies(lobby_bars_test app_artwork content_artwork)
