@@ -161,30 +161,37 @@ std::pair<double, double> MagicBonusComponent::screenPoint(double dy) const {
     return {p.x, p.y};
 }
 
-void MagicBonusComponent::flyCoins(const std::shared_ptr<TweenGroup>& tween, std::pair<double, double> from,
+void MagicBonusComponent::flyCoins(const std::shared_ptr<TweenGroup>& owner, std::pair<double, double> from,
                                    int count, double scale) {
     std::pair<double, double> to{from.first, 0};
     if (mainBar.exists() && mainBar->getWalletComponent()) to = mainBar->getWalletComponent()->getCoinIconPosition();
+    // The owner's group spawns them (and stops spawning with it); a coin on
+    // its way moves on the module's group, which lives with the app, so it
+    // always lands and goes.
     for (int i = 0; i < count; ++i) {
-        tween->timer(kCoinGapMs * i, [tween, from, to, scale] {
+        auto spawn = [from, to, scale] {
+            auto run = [](const std::shared_ptr<engine::DisplayObject>& object, engine::transition::Params params) {
+                TWEEN->to(object, std::move(params));
+            };
             auto coin = _newImg(engine::stage().topLayer(), kCoinImage);
             coin->setName("magicbonus.coin");
             coin->setPosition(from.first, from.second);
             coin->setAlpha(0.6);
             coin->setScale(scale, scale);
-            tween->to(coin, {.alpha = 1, .xScale = 1, .yScale = 1, .rotation = 0, .timeMs = 200});
-            tween->to(coin, {.xScale = 0.1, .timeMs = 300, .delayMs = 200, .easing = engine::easing::continuousLoop,
-                             .iterations = 3});
+            run(coin, {.alpha = 1, .xScale = 1, .yScale = 1, .rotation = 0, .timeMs = 200});
+            run(coin, {.xScale = 0.1, .timeMs = 300, .delayMs = 200, .easing = engine::easing::continuousLoop,
+                       .iterations = 3});
             Anim::flash(coin, 0.8, 500);
-            tween->to(coin, {.rotation = static_cast<double>(_random(400, 600)), .timeMs = 1000, .delayMs = 200});
-            tween->curve(coin, 1000, from.first, from.first + static_cast<double>(_random(-100, 100)), to.first,
-                         from.second, to.second / 2, to.second);
-            tween->to(coin, {.xScale = 0.01, .yScale = 0.01, .delayMs = 1100, .easing = engine::easing::inBack,
-                             // Holds a group nobody else keeps until its last coin is gone.
-                             .onComplete = [tween](engine::DisplayObject& c) {
-                                 (void)tween;
-                                 c.removeSelf();
-                             }});
-        });
+            run(coin, {.rotation = static_cast<double>(_random(400, 600)), .timeMs = 1000, .delayMs = 200});
+            const double midX = from.first + static_cast<double>(_random(-100, 100));
+            TWEEN->curve(coin, 1000, from.first, midX, to.first, from.second, to.second / 2, to.second);
+            run(coin, {.xScale = 0.01, .yScale = 0.01, .delayMs = 1100, .easing = engine::easing::inBack,
+                       .onComplete = [](engine::DisplayObject& c) { c.removeSelf(); }});
+        };
+        if (owner) {
+            owner->timer(kCoinGapMs * i, spawn);
+        } else {
+            TWEEN->timer(kCoinGapMs * i, spawn);
+        }
     }
 }

@@ -62,8 +62,9 @@ protected:
     // The button's place on the screen, dy points higher.
     std::pair<double, double> screenPoint(double dy) const;
     // `count` chips from (x, y) to the top bar's wallet icon, one every
-    // 120 ms, on `tween`, each starting at `scale`.
-    static void flyCoins(const std::shared_ptr<TweenGroup>& tween, std::pair<double, double> from, int count,
+    // 120 ms, each starting at `scale`. The owner's group spawns them (none
+    // spawn after it ends); without an owner the module's group does.
+    static void flyCoins(const std::shared_ptr<TweenGroup>& owner, std::pair<double, double> from, int count,
                          double scale);
     void block();
     void unblock();

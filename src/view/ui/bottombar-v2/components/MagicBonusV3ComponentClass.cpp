@@ -78,8 +78,8 @@ void MagicBonusV3ComponentClass::onCollectTap() {
     magicBonusManager->showWheel([from](bool collected) {
         if (!collected) return;  // a failure must not look like a win
         soundManager->playSFX("magic_bonus_win");
-        // On a group of their own: the bar has rebuilt this button by now.
-        flyCoins(TWEEN->createTweenGroup(), from, kCoins, 0.4);
+        // Not on the button's group: the bar has rebuilt this button by now.
+        flyCoins(nullptr, from, kCoins, 0.4);
     });
 }
 
