@@ -2,6 +2,7 @@
 #include "src/init/linkLeague.h"
 #include "src/init/linkLoyalty.h"
 #include "src/init/linkPiggyBank.h"
+#include "src/init/linkMultiWheel.h"
 #include "src/view/piggybank/overlays.h"
 #include "src/view/premiumshop/overlay.h"
 
@@ -331,6 +332,7 @@ void InitAppEnvironment::createGlobals() {
              linkLoyalty();
              linkLeague();
              linkPiggyBank();
+             linkMultiWheel();
          }},
         {"riskyBarManager", [] { riskyBarManager.get(); }},
         {"jackpotWheelManager", [] { jackpotWheelManager.get(); }},

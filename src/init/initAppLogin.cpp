@@ -32,6 +32,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/loyaltyManager.h"
+#include "src/manager/multiWheelManager.h"
 #include "src/manager/offerParserManager.h"
 #include "src/manager/piggyBankManager.h"
 #include "src/manager/preInstallVersionManager.h"
@@ -493,6 +494,7 @@ void InitAppLogin::resetFeaturesForLogout() {
     eventManager->reset();
     roadToVegasManager->reset();
     jackpotWheelManager->reset();
+    multiWheelManager->reset();
     piggyBankManager->reset();
     premiumShopManager->reset();
     // The list is empty by now, so the queue stays idle after the banner goes.
