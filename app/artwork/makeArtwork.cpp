@@ -40,6 +40,7 @@
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/mainLobbyArtwork.h"
 #include "app/artwork/magicBonusArtwork.h"
+#include "app/artwork/multiWheelArtwork.h"
 #include "app/artwork/leaderboardArtwork.h"
 #include "app/artwork/teaserArtwork.h"
 #include "app/artwork/loginArtwork.h"
@@ -211,5 +212,6 @@ int main(int argc, char** argv) {
     if (argc == 3) ok &= artwork::drawFeatureBannerPlates(argv[2]);
     ok &= artwork::drawLeagueArtwork(res);
     ok &= artwork::drawMagicBonusArtwork(res, root / "assets" / "masks");
+    ok &= artwork::drawMultiWheelArtwork(res);
     return ok ? 0 : 1;
 }

@@ -110,6 +110,7 @@
 #include "src/view/jackpotwheel/overlay.h"
 #include "src/view/jackpot-v2/win-overlay.h"
 #include "src/view/magic-bonus-wheel/overlay.h"
+#include "src/view/multiwheel/overlay.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
@@ -309,6 +310,7 @@ void InitAppEnvironment::createGlobals() {
              registerJackpotWheelOverlay(registry);
              registerJackpotWinOverlay(registry);
              registerMagicBonusWheelOverlay(registry);
+             registerMultiWheelOverlay(registry);
              registerLoyaltyOverlays(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);

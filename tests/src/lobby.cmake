@@ -24,6 +24,7 @@ glimmora_add_test(NAME lobby_bars_test
     magicbonus/MagicBonusManagerTest.cpp
     magicbonus/MagicBonusButtonsTest.cpp
     magicbonus/MagicBonusWheelTest.cpp
+    multiwheel/MultiWheelOverlayTest.cpp
   LIBS system_shell content_test_server)
 # The bars are drawn with the app's build-time artwork.
 add_dependencies(lobby_bars_test app_artwork content_artwork)

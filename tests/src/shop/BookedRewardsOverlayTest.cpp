@@ -18,6 +18,7 @@
 #include "engine/render/PictureIo.h"
 #include "src/manager/boardgameManager.h"
 #include "src/manager/inventoryManager.h"
+#include "src/manager/dataManager.h"
 #include "src/manager/multiWheelManager.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/uiManager.h"
