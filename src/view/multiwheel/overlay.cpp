@@ -38,6 +38,8 @@ namespace {
 
 constexpr const char* kRiseSound = "lino_rise_limes";
 constexpr const char* kSpinSound = "multiwheel_spin";
+// The wheel, 300 across, leaves room for the title above it.
+constexpr double kWheelScale = 0.85;
 
 std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -115,7 +117,8 @@ void MultiWheelOverlay::build() {
     addToContent(top_);
 
     wheelBlock_ = _newGrp();
-    wheelBlock_->setY(halfH * 0.25);
+    wheelBlock_->setY(halfH * 0.35);
+    wheelBlock_->setScale(kWheelScale, kWheelScale);
     wheel_ = _newGrp(wheelBlock_);
     wheel_->setName("multiwheel.wheel");
     auto upperHalf = _newImg(wheel_, "multiwheel/wheel");
@@ -322,7 +325,7 @@ void MultiWheelOverlay::showWin() {
     showWin_ = true;
     top_->setVisible(false);
     closeButton_->setVisible(false);
-    tweenGroup()->to(wheelBlock_, {.xScale = 0.8, .yScale = 0.8, .timeMs = 250, .delayMs = 200});
+    tweenGroup()->to(wheelBlock_, {.xScale = 0.8 * kWheelScale, .yScale = 0.8 * kWheelScale, .timeMs = 250, .delayMs = 200});
     AnimatedCoinStackLayer::Params params;
     params.bonusChips = multiWheelManager->getWinAmount();
     params.delay = 1000;
