@@ -127,7 +127,8 @@ TEST_F(MultiWheelOverlayTest, ASpinTurnsToTheResultsFieldThenShowsTheWin) {
     ASSERT_TRUE(runUntil([s] { return s->isSpinning(); }));
     EXPECT_EQ(s->stopField(), 8);
     tap(MultiWheelOverlay::kButton);  // ignored while turning
-    engine::runtime().advance(MultiWheelOverlay::kTurnMs);
+    // The turn began inside a frame of the wait for the answer: one frame more.
+    engine::runtime().advance(MultiWheelOverlay::kTurnMs + 50);
     EXPECT_DOUBLE_EQ(s->wheel()->rotation(), 1965);
     EXPECT_EQ(s->focused(), 8);
     EXPECT_GT(s->soundsPlayed(), 3);
