@@ -1,8 +1,7 @@
 #include "src/view/multiwheel/overlay.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -40,11 +39,6 @@ constexpr const char* kRiseSound = "lino_rise_limes";
 constexpr const char* kSpinSound = "multiwheel_spin";
 // The wheel, 300 across, leaves room for the title above it.
 constexpr double kWheelScale = 0.85;
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 
 std::string numberText(std::optional<double> value) {
     if (!value) return "";
@@ -100,16 +94,16 @@ void MultiWheelOverlay::build() {
 
     top_ = _newGrp();
     top_->setY(-halfH + 40);
-    TextOption title{.text = upper(S_("multiwheel.main_title")), .size = 16, .font = UiManager::getBoldFont(), .y = -18};
+    TextOption title{.text = Utils::toUpper(S_("multiwheel.main_title")), .size = 16, .font = UiManager::getBoldFont(), .y = -18};
     Utils::createTextOption(top_.get(), title);
     TextOption maxWin{.text = Utils::formatNumber(manager.getMaxWinChance()),
                       .size = 26,
                       .font = UiManager::getBoldFont(),
                       .color = Utils::gradient("fff3a0", "ffb400")};
     Utils::createTextOption(top_.get(), maxWin)->group()->setName("multiwheel.maxwin");
-    TextOption range{.text = upper(S_("multiwheel.layer_title2", {{"count", numberText(manager.getMinMultiplierValue())}})) +
+    TextOption range{.text = Utils::toUpper(S_("multiwheel.layer_title2", {{"count", numberText(manager.getMinMultiplierValue())}})) +
                              "\n" +
-                             upper(S_("multiwheel.layer_title3", {{"count", numberText(manager.getMaxMultiplierValue())}})),
+                             Utils::toUpper(S_("multiwheel.layer_title3", {{"count", numberText(manager.getMaxMultiplierValue())}})),
                      .size = 10,
                      .font = UiManager::getBoldFont(),
                      .y = 22};
@@ -133,7 +127,7 @@ void MultiWheelOverlay::build() {
     fields_.clear();
     for (int i = 1; i <= kFields; ++i) lights_.push_back(std::make_shared<MultiWheelBorderLight>(i));
     auto place = [this](const std::shared_ptr<engine::Group>& view, int i) {
-        const double angle = kFieldAngle * (i - 1), rad = angle * 3.14159265358979323846 / 180;
+        const double angle = kFieldAngle * (i - 1), rad = angle * std::numbers::pi / 180;
         view->setPosition(std::sin(rad) * kRadius, -std::cos(rad) * kRadius);
         view->setRotation(angle);
         wheel_->insert(view);

@@ -152,6 +152,17 @@ TEST_F(MultiWheelManagerTest, OpeningLoadsTheProductFirstAndAMissingProductEndsI
     onLoaded();
     EXPECT_TRUE(screenShown());
 
+    // The feature switched off while the product loads: no screen, and the
+    // next opening can start once it is on again.
+    uiManager->hideOverlay();
+    engine::runtime().advance(3500);
+    multiWheelManager->showMultiWheelOverlay();
+    dataManager->setConfig({{"config", {{"revision", 8}, {"featureEnabled", {{"upsale-wheel", false}}}}}});
+    onLoaded();
+    EXPECT_FALSE(screenShown());
+    EXPECT_FALSE(multiWheelManager->isOverlayProcessing());
+    dataManager->setConfig({{"config", {{"revision", 9}, {"featureEnabled", {{"upsale-wheel", true}}}}}});
+
     // Without a cart id or a price point nothing opens.
     uiManager->hideOverlay();
     engine::runtime().advance(3500);

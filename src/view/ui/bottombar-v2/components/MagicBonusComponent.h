@@ -38,6 +38,9 @@ public:
     // One tick now.
     void tick();
 
+    // The sand clock of the waiting look, or the booster while a video can shorten the wait.
+    static constexpr const char* kClockImage = "bottombar-v3/mb_clock";
+    static constexpr const char* kBoostImage = "common/mb_boost";
     // The reduce button's name in a bubble, for taps.
     static constexpr const char* kReduceButton = "magicbonus.reduce";
 

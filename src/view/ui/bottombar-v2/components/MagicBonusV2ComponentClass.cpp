@@ -1,7 +1,5 @@
 #include "src/view/ui/bottombar-v2/components/MagicBonusV2ComponentClass.h"
 
-#include <algorithm>
-#include <cctype>
 
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
@@ -23,8 +21,8 @@ using namespace kit;
 
 namespace {
 constexpr const char* kCoin = "bottombar-v3/mb_coin";
-constexpr const char* kClock = "bottombar-v3/mb_clock";
-constexpr const char* kBoost = "common/mb_boost";
+constexpr const char* kClock = MagicBonusComponent::kClockImage;
+constexpr const char* kBoost = MagicBonusComponent::kBoostImage;
 constexpr const char* kGloss = "common-v2/fx/big_doublegloss";
 constexpr const char* kShadow = "bottombar-v3/bottombar_icon_shadow";
 constexpr const char* kClockMask = "assets/masks/bottombar-v3/mb_clock_mask.png";
@@ -34,11 +32,6 @@ constexpr double kMaskScale = 0.25, kSweep = 40, kJump = 14;
 
 void maskWith(engine::Group& group, const char* file) {
     if (engine::setMask(group, file)) engine::setMaskScale(group, kMaskScale, kMaskScale);
-}
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
 }
 }  // namespace
 
@@ -139,7 +132,7 @@ void MagicBonusV2ComponentClass::flight() {
     coin_->setRotation(0);
     gloss_->setVisible(true);
     Anim::flash(coin_, 0.6);
-    label_->setText(upper(S_("rewards.reward_full_chips",
+    label_->setText(Utils::toUpper(S_("rewards.reward_full_chips",
                              {{"amount", Utils::formatNumber(magicBonusManager->getFullAmount())}})));
     tween_->timerId("won-bounce", 500, [this] {
         if (due_) Anim::bounce(label_->group(), 1.2);

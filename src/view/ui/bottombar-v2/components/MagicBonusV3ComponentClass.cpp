@@ -3,29 +3,40 @@
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
+#include "engine/display/Text.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/adManager.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/magicBonusManager.h"
 #include "src/manager/soundManager.h"
+#include "src/manager/themeManager.h"
 #include "src/manager/tweenManager.h"
 #include "utils/kit/Anim.h"
+#include "utils/kit/ColorKit.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/TextKit.h"
 
 using namespace kit;
 
 namespace {
 constexpr const char* kWheel = "bottombar-v3/mb_wheel";
 constexpr const char* kFrame = "bottombar-v3/mb_overlay";
-constexpr const char* kClock = "bottombar-v3/mb_clock";
-constexpr const char* kBoost = "common/mb_boost";
+constexpr const char* kClock = MagicBonusComponent::kClockImage;
+constexpr const char* kBoost = MagicBonusComponent::kBoostImage;
 constexpr const char* kSpark = "bottombar-v3/mb_spark1";
 constexpr const char* kMask = "assets/masks/bottombar-v3/mb_mask.png";
 constexpr std::int64_t kLoopMs = 2500, kSparkMs = 1250;
 }  // namespace
 
-MagicBonusV3ComponentClass::MagicBonusV3ComponentClass() : MagicBonusComponent(kModule, kListenerTag) { start(); }
+MagicBonusV3ComponentClass::MagicBonusV3ComponentClass() : MagicBonusComponent(kModule, kListenerTag) {
+    start();
+    // The collect text in the theme's colour of a ready bonus.
+    if (auto colour = themeManager->getDesignText("v2_bottombar_magic_bonus_ready_text")) {
+        const auto rgb = Utils::hex2rgb(*colour);
+        label_->field()->setFillColor(rgb.r, rgb.g, rgb.b);
+    }
+}
 
 std::shared_ptr<engine::DisplayObject> MagicBonusV3ComponentClass::wheelPicture(engine::Group& look) {
     auto masked = _newGrp(&look);
