@@ -56,6 +56,15 @@ void hubButton(Group& g, double w, double h) {
     face->setStroke(kGold, 5);
 }
 
+void arrowBadge(Group& g, double w, double h) {
+    polygon(g, {{0, 0}, {w * 0.85, 0}, {w, h / 2}, {w * 0.85, h}, {0, h}})
+        ->setFill(engine::LinearGradient{rgb(240, 80, 160), rgb(150, 20, 90)});
+}
+
+void badgeBlink(Group& g, double w, double h) {
+    polygon(g, {{0, 0}, {w * 0.85, 0}, {w, h / 2}, {w * 0.85, h}, {0, h}})->setFill(Color{1, 1, 1, 0.25});
+}
+
 }  // namespace
 
 bool drawMultiWheelArtwork(const std::filesystem::path& res) {
@@ -69,6 +78,8 @@ bool drawMultiWheelArtwork(const std::filesystem::path& res) {
                             {"multiwheel/side_bar", 100, 640, sideBar},
                             {"multiwheel/rim_glow", 620, 620, rimGlow},
                             {"multiwheel/btn", 110, 110, hubButton},
+                            {"multiwheel/arrowbadge", 170, 70, arrowBadge},
+                            {"multiwheel/arrowbadge_seq", 170, 70, badgeBlink},
                         });
 }
 

@@ -75,7 +75,7 @@ void MultiWheelOverlay::init(const OverlayParams& params) {
         if (!alive.expired()) onUpdateData();
     });
     onUpdateData();
-    if (!spinning_ && !showWin_ && (manager.haveToBuy() || manager.canSpin())) runningLight();
+    tweenGroup()->timer(100, [this] { intro(); });
 }
 
 void MultiWheelOverlay::build() {
@@ -100,7 +100,8 @@ void MultiWheelOverlay::build() {
                       .size = 26,
                       .font = UiManager::getBoldFont(),
                       .color = Utils::gradient("fff3a0", "ffb400")};
-    Utils::createTextOption(top_.get(), maxWin)->group()->setName("multiwheel.maxwin");
+    maxWin_ = Utils::createTextOption(top_.get(), maxWin);
+    maxWin_->group()->setName("multiwheel.maxwin");
     TextOption range{.text = Utils::toUpper(S_("multiwheel.layer_title2", {{"count", numberText(manager.getMinMultiplierValue())}})) +
                              "\n" +
                              Utils::toUpper(S_("multiwheel.layer_title3", {{"count", numberText(manager.getMaxMultiplierValue())}})),
@@ -169,6 +170,90 @@ void MultiWheelOverlay::build() {
     closeButton_->setName(kCloseButton);
     closeButton_->setPosition(halfW - 20 - 15, -halfH + 20 + 15);
     addToContent(closeButton_);
+
+    // The info badge at the wheel's left edge: the amount, then the largest multiplier, in turns.
+    badge_ = _newGrp();
+    badge_->setName("multiwheel.badge");
+    _newImg(badge_, "multiwheel/arrowbadge");
+    badgeBlink_ = _newImg(badge_, "multiwheel/arrowbadge_seq");
+    TextOption amount{.text = Utils::toUpper(S_("multiwheel.layer_info1")) + "\n" + Utils::formatNumber(manager.getChipAmount()),
+                      .size = 11,
+                      .font = UiManager::getBoldFont()};
+    badgeTexts_[0] = Utils::createTextOption(badge_.get(), amount)->group();
+    TextOption most{.text = Utils::toUpper(S_("multiwheel.layer_info2", {{"count", numberText(manager.getMaxMultiplierValue())}})),
+                    .size = 11,
+                    .font = UiManager::getBoldFont()};
+    badgeTexts_[1] = Utils::createTextOption(badge_.get(), most)->group();
+    badgeTexts_[1]->setAlpha(0);
+    badge_->setRotation(20);
+    badge_->setPosition(-150 * kWheelScale - 40, wheelBlock_->y() - 40);
+    addToContent(badge_);
+}
+
+void MultiWheelOverlay::intro() {
+    std::weak_ptr<int> alive = alive_;
+    auto& t = *tweenGroup();
+    t.timer(150, [this] {
+        tweenGroup()->to(wheel_, {.rotation = 40, .timeMs = 800, .easing = engine::easing::inSine});
+        // Its end starts the idle motions, unless the stop came first.
+        tweenGroup()->to(rimGlow_, {.rotation = -60, .timeMs = 800, .easing = engine::easing::inQuad,
+                                    .onComplete = [this](engine::DisplayObject&) { idle(); }});
+        const double y = wheelBlock_->y();
+        wheelBlock_->setY(y + 600);
+        tweenGroup()->to(wheelBlock_, {.y = y, .timeMs = 850, .easing = engine::easing::outBack});
+        const double bx = badge_->x(), by = badge_->y();
+        badge_->setPosition(bx - 500, by - 150);
+        badge_->setAlpha(0);
+        tweenGroup()->to(badge_, {.x = bx, .y = by, .alpha = 1, .timeMs = 850, .easing = engine::easing::outBack});
+    });
+    button_->setScale(0, 0);
+    t.to(button_, {.xScale = 1.1, .yScale = 1.1, .timeMs = 650, .delayMs = 300, .easing = engine::easing::outQuad});
+    const double topY = top_->y();
+    top_->setY(topY + 200);
+    top_->setAlpha(0);
+    t.to(top_, {.y = topY, .alpha = 1, .timeMs = 750, .delayMs = 10, .easing = engine::easing::outBack});
+    if (maxWin_) Utils::showScore2(maxWin_, multiWheelManager->getMaxWinChance(), 0, 1500);
+}
+
+void MultiWheelOverlay::idle() {
+    if (spinning_ || showWin_ || !wheel_) return;
+    for (const auto& field : fields_) field->highlight(false);
+    tweenGroup()->timer(10, [this] { runningLight(); });
+    tweenGroup()->timerId("badgeblink", 400, [this] { badgeBlink_->setVisible(!badgeBlink_->isVisible()); }, 0);
+    tweenGroup()->timerId("buttonpulse", 410, [this] {
+        const double to = button_->xScale() >= 1.05 ? 1 : 1.07;
+        tweenGroup()->to(button_, {.xScale = to, .yScale = to, .timeMs = 400, .easing = engine::easing::inQuad});
+    }, 0);
+    swapBadgeTexts(0);
+    idleTurn(true);
+}
+
+void MultiWheelOverlay::swapBadgeTexts(int shown) {
+    tweenGroup()->timerId("badgetexts", 2000, [this, shown] {
+        const auto& out = badgeTexts_[shown];
+        const auto& in = badgeTexts_[1 - shown];
+        tweenGroup()->to(out, {.alpha = 0, .yScale = 0.5, .timeMs = 250, .easing = engine::easing::inQuad});
+        in->setYScale(1);
+        tweenGroup()->to(in, {.alpha = 1, .timeMs = 250, .easing = engine::easing::inQuad,
+                              .onComplete = [this, shown](engine::DisplayObject&) { swapBadgeTexts(1 - shown); }});
+    });
+}
+
+void MultiWheelOverlay::idleTurn(bool first) {
+    // Each move starts from the rotation taken modulo 360, the rim glow doing the same the other way.
+    auto move = [this](double by, std::int64_t ms, engine::easing::Fn ease, std::function<void()> then) {
+        wheel_->setRotation(std::fmod(wheel_->rotation(), 360));
+        rimGlow_->setRotation(std::fmod(rimGlow_->rotation(), 360));
+        tweenGroup()->to(rimGlow_, {.rotation = rimGlow_->rotation() - by, .timeMs = ms, .easing = ease});
+        tweenGroup()->to(wheel_, {.rotation = wheel_->rotation() + by, .timeMs = ms, .easing = ease,
+                                  .onComplete = [then](engine::DisplayObject&) { then(); }});
+    };
+    auto second = [this, move] {
+        move(0.33 * 365, 5500, engine::easing::outSine, [this] {
+            tweenGroup()->timerId("idlepause", 6000, [this] { idleTurn(false); });
+        });
+    };
+    move(365, 11000, first ? engine::easing::linear : engine::easing::inSine, second);
 }
 
 void MultiWheelOverlay::setWaitState(bool waiting, bool showWaiter, bool showPrice) {
@@ -248,9 +333,19 @@ void MultiWheelOverlay::runningLight() {
     }, 0);
 }
 
+void MultiWheelOverlay::stopIdle() {
+    for (const char* id : {"runninglight", "badgeblink", "buttonpulse", "badgetexts", "idlepause"}) {
+        tweenGroup()->stopIdTimer(id);
+    }
+    tweenGroup()->cancel(wheel_);
+    tweenGroup()->cancel(rimGlow_);
+    tweenGroup()->cancel(button_);
+}
+
 void MultiWheelOverlay::turn() {
     if (spinning_) return;
-    tweenGroup()->stopIdTimer("runninglight");
+    stopIdle();
+    tweenGroup()->to(badge_, {.alpha = 0, .xScale = 0.01, .yScale = 0.01, .timeMs = 150, .easing = engine::easing::outSine});
     preparing_ = false;
     spinning_ = true;
     setWaitState(true, false, false);
@@ -292,9 +387,7 @@ void MultiWheelOverlay::focusUpdate() {
 void MultiWheelOverlay::stop() {
     if (!wheel_) return;
     tweenGroup()->stopIdTimer("focus");
-    tweenGroup()->stopIdTimer("runninglight");
-    tweenGroup()->cancel(wheel_);
-    tweenGroup()->cancel(rimGlow_);
+    stopIdle();
     soundManager->stopSound(kRiseSound);
     soundManager->stopSound(kSpinSound);
     soundManager->playSFX("big_win2");
@@ -319,6 +412,7 @@ void MultiWheelOverlay::showWin() {
     showWin_ = true;
     top_->setVisible(false);
     closeButton_->setVisible(false);
+    badge_->setVisible(false);
     tweenGroup()->to(wheelBlock_, {.xScale = 0.8 * kWheelScale, .yScale = 0.8 * kWheelScale, .timeMs = 250, .delayMs = 200});
     AnimatedCoinStackLayer::Params params;
     params.bonusChips = multiWheelManager->getWinAmount();
@@ -360,6 +454,11 @@ void MultiWheelOverlay::destroy() {
     background_.reset();
     backdrop_.reset();
     top_.reset();
+    badge_.reset();
+    badgeBlink_.reset();
+    badgeTexts_[0].reset();
+    badgeTexts_[1].reset();
+    maxWin_.reset();
     wheelBlock_.reset();
     wheel_.reset();
     button_.reset();

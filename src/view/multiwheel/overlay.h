@@ -63,11 +63,18 @@ private:
     void stop();
     void showWin();
     void runningLight();
+    void intro();
+    void idle();
+    void idleTurn(bool first);
+    void swapBadgeTexts(int shown);
+    void stopIdle();
 
     std::shared_ptr<MultiWheelBackground> background_;
     std::shared_ptr<engine::Group> backdrop_, top_, wheelBlock_, wheel_, button_;
     std::shared_ptr<engine::DisplayObject> buttonImage_, waiter_, closeButton_, rimGlow_;
-    std::shared_ptr<kit::TextObject> price_, spinLabel_;
+    std::shared_ptr<kit::TextObject> price_, spinLabel_, maxWin_;
+    std::shared_ptr<engine::Group> badge_;
+    std::shared_ptr<engine::DisplayObject> badgeBlink_, badgeTexts_[2];
     std::vector<std::shared_ptr<MultiWheelField>> fields_;
     std::vector<std::shared_ptr<MultiWheelBorderLight>> lights_;
     std::shared_ptr<AnimatedCoinStackLayer> stack_;

@@ -142,7 +142,7 @@ TEST_F(MultiWheelOverlayTest, OpenedOnASpunWheelItStopsWithoutTurningAndAFailedC
     auto* s = open(wheel("USED", {{"multiplier", 40}}));
     ASSERT_TRUE(s);
     engine::runtime().advance(MultiWheelOverlay::kStopAfterUsedMs - 1);
-    EXPECT_DOUBLE_EQ(s->wheel()->rotation(), MultiWheelOverlay::kStartRotation);
+    EXPECT_LT(s->wheel()->rotation(), 360) << "only the intro's small turn";
     engine::runtime().advance(1);
     EXPECT_DOUBLE_EQ(s->wheel()->rotation(), 1965) << "set, not turned";
     EXPECT_FALSE(s->isSpinning());
