@@ -180,7 +180,7 @@ std::vector<Command> makeList() {
         {"getMultiWheelData",
          [](const OutputFn& out, engine::Group*) {
              out("--- getMultiWheelData ---");
-             out(multiWheelManager->calls.empty() ? "no wheel record" : "a wheel record was handed over");
+             out(multiWheelManager->hasMultiWheelData() ? "a wheel record is held" : "no wheel record");
          }},
         {"open Multiwheel", [](const OutputFn&, engine::Group*) { multiWheelManager->updateWheelData(wheelRecord("multi")); }},
         {"bookedrewards",

@@ -43,6 +43,8 @@
 #include "app/artwork/jackpotWinsArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/mainLobbyArtwork.h"
+#include "app/artwork/magicBonusArtwork.h"
+#include "app/artwork/multiWheelArtwork.h"
 #include "app/artwork/leaderboardArtwork.h"
 #include "app/artwork/teaserArtwork.h"
 #include "app/artwork/loginArtwork.h"
@@ -217,5 +219,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawDailyChallengesArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawCakeDayArtwork(res);
     ok &= artwork::drawScratchCardsArtwork(res);
+    ok &= artwork::drawMagicBonusArtwork(res, root / "assets" / "masks");
+    ok &= artwork::drawMultiWheelArtwork(res);
     return ok ? 0 : 1;
 }

@@ -17,6 +17,9 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/ChallengesComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/HintBadgeClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/LeagueComponentClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/MagicBonusComponent.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/MagicBonusV2ComponentClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/MagicBonusV3ComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/RevarevTreasureComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/PiggyBankComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/piggybankIcon.cpp

@@ -77,6 +77,9 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/manager/localization/TextLookup.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/localizationManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/magicBonusManager.cpp
+  # the multiplier wheel, which the push table feeds; the store is reached through its links
+  ${PROJECT_SOURCE_DIR}/src/manager/multiWheelManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/multiwheel/MultiWheelLinks.cpp
   # push sockets
   ${PROJECT_SOURCE_DIR}/src/manager/connection/bonusCollection.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connection/casinoNeighbours.cpp

@@ -5,6 +5,7 @@
 #include "src/init/linkPiggyBank.h"
 #include "src/view/dailychallenges/overlay.h"
 #include "src/init/linkRoadToVegas.h"
+#include "src/init/linkMultiWheel.h"
 #include "src/view/piggybank/overlays.h"
 #include "src/view/premiumshop/overlay.h"
 
@@ -113,6 +114,8 @@
 #include "src/view/match3/overlay.h"
 #include "src/view/magiccards/overlay.h"
 #include "src/view/jackpot-v2/win-overlay.h"
+#include "src/view/magic-bonus-wheel/overlay.h"
+#include "src/view/multiwheel/overlay.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
@@ -318,6 +321,8 @@ void InitAppEnvironment::createGlobals() {
              registerJackpotBetOverlays(registry);
              registerJackpotWheelOverlay(registry);
              registerJackpotWinOverlay(registry);
+             registerMagicBonusWheelOverlay(registry);
+             registerMultiWheelOverlay(registry);
              registerLoyaltyOverlays(registry);
              registerOfferScreens(registry);
              registerCakeDayOverlay(registry);
@@ -347,6 +352,7 @@ void InitAppEnvironment::createGlobals() {
              linkLeague();
              linkPiggyBank();
              linkRoadToVegas();
+             linkMultiWheel();
          }},
         {"riskyBarManager", [] { riskyBarManager.get(); }},
         {"jackpotWheelManager", [] { jackpotWheelManager.get(); }},

@@ -33,6 +33,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/loyaltyManager.h"
+#include "src/manager/multiWheelManager.h"
 #include "src/manager/offerParserManager.h"
 #include "src/manager/piggyBankManager.h"
 #include "src/manager/preInstallVersionManager.h"
@@ -494,6 +495,7 @@ void InitAppLogin::resetFeaturesForLogout() {
     eventManager->reset();
     roadToVegasManager->reset();
     jackpotWheelManager->reset();
+    multiWheelManager->reset();
     piggyBankManager->reset();
     premiumShopManager->reset();
     dailyChallengesManager->reset();

@@ -4,6 +4,7 @@
 
 #include "src/manager/journeyManager.h"
 #include "src/manager/leagueManager.h"
+#include "src/manager/magicBonusManager.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/scrapbookEventManager.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
@@ -39,5 +40,6 @@ void DataManager::clear(std::optional<bool> clearSession) {
     setSessionField("dailyBonusData", nullptr);
     journeyManager->clear();
     leagueManager->clear();
+    magicBonusManager->clear();
     if (auto* bar = barLinks->mainBar) bar->reset();
 }

@@ -25,6 +25,8 @@ class TextObject;
 class AnimatedCoinStackLayer : public std::enable_shared_from_this<AnimatedCoinStackLayer> {
 public:
     using Event = std::function<void()>;
+    // The name of the layer's own collect button.
+    static constexpr const char* kCollectButton = "coinstack.collect";
     struct Params {
         std::optional<double> bonusChips = {};
         std::optional<std::int64_t> scoreDuration = {};

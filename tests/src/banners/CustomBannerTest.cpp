@@ -245,9 +245,15 @@ TEST_F(CustomBannerTest, TheWheelBannerStaysFifteenSecondsAndItsBuyButtonNeedsAW
     for (const auto& c : {Case{true, "", false}, Case{true, "buy", true}, Case{false, "buy", false},
                           Case{true, "cancel", false}}) {
         SCOPED_TRACE(std::string(c.press) + (c.hasWheel ? " with a wheel" : " without a wheel"));
-        multiWheelManager->hasWheel = c.hasWheel;
-        multiWheelManager->maxWinChance = 250000;
-        multiWheelManager->calls.clear();
+        // A wheel of 1,000,000 chips whose largest multiplier, 25, shows 250,000.
+        multiWheelManager->reset();
+        if (c.hasWheel) {
+            dataManager->setConfig({{"config", {{"featureEnabled", {{"upsale-wheel", true}}}}}});
+            multiWheelManager->updateWheelData(
+                {{"id", 1}, {"status", "NEW"}, {"amount", 1000000}, {"multipliers", {{{"type", "high"}, {"value", 25}}}}},
+                true);
+        }
+        const int openings = multiWheelManager->showRequests;
         const int before = ends();
         show(type, nlohmann::json::object());
         ASSERT_TRUE(started(type));
@@ -262,7 +268,7 @@ TEST_F(CustomBannerTest, TheWheelBannerStaysFifteenSecondsAndItsBuyButtonNeedsAW
         EXPECT_FALSE(banner->closing) << "a tap outside the buttons does nothing";
         if (std::string(c.press) == "buy") wheel()->buy();
         if (std::string(c.press) == "cancel") wheel()->cancel();
-        EXPECT_EQ(!multiWheelManager->calls.empty(), c.opens);
+        EXPECT_EQ(multiWheelManager->showRequests > openings, c.opens);
         if (!*c.press) {
             at(start, MultiWheelNotification::kStayMs - 1);
             EXPECT_FALSE(banner->closing);
@@ -273,7 +279,7 @@ TEST_F(CustomBannerTest, TheWheelBannerStaysFifteenSecondsAndItsBuyButtonNeedsAW
         EXPECT_EQ(ends(), before + 1);
         EXPECT_EQ(taps, 0) << "neither button runs the record's callback";
     }
-    multiWheelManager->hasWheel = false;
+    multiWheelManager->reset();
 }
 
 }  // namespace

@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
         WaitRow{"fiveNumbers", kPjpWarning, [] { *PJPManager->data = numbers(5); }, {}},
         WaitRow{"sevenNumbers", kPjpWarning, [] { *PJPManager->data = numbers(7); }, {}},
         WaitRow{"magicWheelThenChests", {{"featureEnabled", {{"magicbonuswheelv3", true}}}},
-                [] { magicBonusManager->setBonus({{"bookable", true}}); },
+                [] { magicBonusManager->setBonus({{"bookable", true}, {"allFields", {{"1", 100}}}, {"winnerField", 1}}); },
                 {{"src.view.magic-bonus-wheel.overlay", 15}, {"src.view.revarevs-treasure.overlay", 15}}},
         WaitRow{"leagueResult", {{"featureEnabled", {{"leagueloyalty", true}}}},
                 [] {

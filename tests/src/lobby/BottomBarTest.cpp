@@ -277,8 +277,8 @@ TEST_F(BottomBarTest, LobbyPictureShowsBothBars) {
     EXPECT_TRUE(redLed(coin)) << "the wallet's gold chip: " << rgbText(coin);
     const auto shop = shownAt(MainBarClass::kShopButton, 0.5, 0.2);
     EXPECT_TRUE(greenLed(shop)) << "the shop button: " << rgbText(shop);
-    const auto wheel = shownAt("bottombar-v3/magicbonus", 0.5, 0.25);
-    EXPECT_TRUE(blueLed(wheel)) << "the magic bonus wheel: " << rgbText(wheel);
+    const auto magicCoin = shownAt("bottombar-v3/mb_coin", 0.3, 0.5);
+    EXPECT_TRUE(redLed(magicCoin)) << "the magic bonus's gold coin: " << rgbText(magicCoin);
     const auto bubble = shownAt("league_internal/bubble_platin", 0.2, 0.5);  // beside the rank
     EXPECT_TRUE(blueLed(bubble)) << "the league's bubble: " << rgbText(bubble);
     EXPECT_TRUE(shows(engine::stage().root(), kit::Utils::formatNumber(12345)));

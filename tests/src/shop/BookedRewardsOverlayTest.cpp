@@ -18,6 +18,7 @@
 #include "engine/render/PictureIo.h"
 #include "src/manager/boardgameManager.h"
 #include "src/manager/inventoryManager.h"
+#include "src/manager/dataManager.h"
 #include "src/manager/multiWheelManager.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/uiManager.h"
@@ -184,11 +185,14 @@ TEST_F(BookedRewardsTest, ADiceRollOpensTheBoardGameAfterTheCloseButNotWithAProd
 }
 
 TEST_F(BookedRewardsTest, AWheelRecordIsHandedOverOnContinue) {
-    auto layer = openBooked(json::object(), {{"multiWheel", {{"amount", 3}}}});
+    dataManager->setConfig({{"config", {{"featureEnabled", {{"upsale-wheel", true}}}}}});
+    multiWheelManager->updateWheelData({{"id", 1}, {"status", "USED"}, {"amount", 9}}, true);
+    auto layer = openBooked(json::object(), {{"multiWheel", {{"id", 2}, {"amount", 3}}}});
     runtime().advance(1200);
     tapOn(layer->closeImage());
-    EXPECT_EQ(multiWheelManager->calls,
-              (std::vector<std::string>{"removeCurrentWheelInfo", R"(updateWheelData {"amount":3})"}));
+    // The held wheel is forgotten first, so the handed-over one is taken.
+    EXPECT_EQ(multiWheelManager->getChipAmount(), 3);
+    multiWheelManager->reset();
 }
 
 TEST_F(BookedRewardsTest, EveryEndingResumesTheAutoStartAndSendsOneHeartbeat) {

@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                  msg("broadcast", "notification", {{"type", "bigwin"}, {"userId", "someone"}, {"rewardType", "chips"}})},
                 {"goldenHourManager.showWinnerNotification", "PJPManager.showWinnerNotification", "banner"}},
         // A broadcast of a type whose own row comes later is a banner candidate.
-        RowCase{"BroadcastsTakenBeforeTheirRows", [] { multiWheelManager->featureEnabled = true; },
+        RowCase{"BroadcastsTakenBeforeTheirRows", [] { features({{"upsale-wheel", true}}); },
                 {msg("broadcast", "mwheel"), msg("broadcast", "premiumshop", {{"wallet", {{"amount", 1}}}}),
                  msg("broadcast", "show-prizetool"), msg("broadcast", "slot-race-flags-data", {{"flags", 1}}),
                  msg("user", "mwheel", {{"w", 1}})},
@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {msg("user", "unclaimedAchievements", {{"achievements", {{{"id", 1}}}}})}, {}},
         RowCase{"LoyaltyWheelBoard",
                 [] {
-                    multiWheelManager->featureEnabled = true;
+                    features({{"upsale-wheel", true}});
                     (void)boardgameManager.get();
                 },
                 {msg("user", "loyalty", {{"level", 4}}), msg("user", "loyalty"), msg("user", "mwheel", {{"w", 1}}),

@@ -1,0 +1,86 @@
+// The multiplier wheel's screen pictures. Sizes are in pixels, twice the
+// units the screen places them in: the wheel is 300 units across with its
+// fields 95 units from the hub, each field's lights standing left of its
+// anchor line.
+#include "app/artwork/multiWheelArtwork.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+namespace {
+
+using engine::Color;
+using engine::Group;
+
+// The upper half of the wheel: six wedges of twelve, the hub at the bottom middle.
+void wheelHalf(Group& g, double w, double h) {
+    const double cx = w / 2, cy = h, r = w / 2 - 6;
+    auto rim = engine::Circle::create(&g, cx, cy, w / 2 - 1);
+    rim->setFill(engine::LinearGradient{kGold, kDeepGold});
+    for (int i = 0; i < 6; ++i) {
+        std::vector<engine::Point> points{{cx, cy}};
+        for (int s = 0; s <= 5; ++s) {
+            const double a = std::numbers::pi * (-0.5 + (i + s / 5.0) / 6.0) - std::numbers::pi / 2;
+            points.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r});
+        }
+        polygon(g, points)->setFill(i % 2 ? rgb(70, 20, 130) : rgb(110, 40, 170));
+    }
+}
+
+void glowBar(Group& g, double w, double h, Color c) {
+    auto e = engine::Ellipse::create(&g, w / 2, h / 2, w, h);
+    e->setFill(engine::RadialGradient{c, Color{c.r, c.g, c.b, 0}});
+}
+
+void divider(Group& g, double w, double h) { box(g, w / 2, h / 2, w * 0.5, h, engine::LinearGradient{kWhite, kGold}); }
+
+void quarter(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::RadialGradient{rgb(90, 30, 150), rgb(20, 5, 45)});
+}
+
+void sideBar(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1}); }
+
+void rimGlow(Group& g, double w, double h) {
+    auto ring = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 6);
+    ring->setFillColor(0, 0, 0, 0);
+    ring->setStroke(Color{1, 0.9, 0.5, 0.5}, 8);
+}
+
+void hubButton(Group& g, double w, double h) {
+    auto face = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 3);
+    face->setFill(engine::LinearGradient{rgb(120, 230, 90), rgb(30, 150, 40)});
+    face->setStroke(kGold, 5);
+}
+
+void arrowBadge(Group& g, double w, double h) {
+    polygon(g, {{0, 0}, {w * 0.85, 0}, {w, h / 2}, {w * 0.85, h}, {0, h}})
+        ->setFill(engine::LinearGradient{rgb(240, 80, 160), rgb(150, 20, 90)});
+}
+
+void badgeBlink(Group& g, double w, double h) {
+    polygon(g, {{0, 0}, {w * 0.85, 0}, {w, h / 2}, {w * 0.85, h}, {0, h}})->setFill(Color{1, 1, 1, 0.25});
+}
+
+}  // namespace
+
+bool drawMultiWheelArtwork(const std::filesystem::path& res) {
+    return drawAll(res, {
+                            {"multiwheel/wheel", 600, 300, wheelHalf},
+                            {"multiwheel/light_divider", 8, 110, divider},
+                            {"multiwheel/light_inner", 40, 40, [](Group& g, double w, double h) { glowBar(g, w, h, rgb(255, 230, 140)); }},
+                            {"multiwheel/light_rim_1", 60, 24, [](Group& g, double w, double h) { glowBar(g, w, h, kGold); }},
+                            {"multiwheel/light_rim_2", 60, 24, [](Group& g, double w, double h) { glowBar(g, w, h, kWhite); }},
+                            {"multiwheel/bg_quarter", 600, 340, quarter},
+                            {"multiwheel/side_bar", 100, 640, sideBar},
+                            {"multiwheel/rim_glow", 620, 620, rimGlow},
+                            {"multiwheel/btn", 110, 110, hubButton},
+                            {"multiwheel/arrowbadge", 170, 70, arrowBadge},
+                            {"multiwheel/arrowbadge_seq", 170, 70, badgeBlink},
+                        });
+}
+
+}  // namespace artwork

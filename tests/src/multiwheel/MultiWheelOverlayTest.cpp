@@ -1,0 +1,176 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/multiWheelManager.h"
+#include "src/manager/multiwheel/MultiWheelLinks.h"
+#include "src/manager/uiManager.h"
+#include "src/view/multiwheel/components/background.h"
+#include "src/view/multiwheel/components/multiWheelBorderLight.h"
+#include "src/view/multiwheel/components/multiWheelField.h"
+#include "src/view/multiwheel/overlay.h"
+#include "src/view/ui/animatedCoinStackLayer.h"
+#include "tests/src/lobby/LobbyBarsTest.h"
+#include "utils/kit/TextKit.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Field 8 holds 40: 2, 30, 3, 35, 4, 10, 5, 40, 6, 25, 7, 20.
+json wheel(const std::string& status, json extra = json::object()) {
+    json multipliers = json::array();
+    for (int v : {2, 3, 4, 5, 6, 7}) multipliers.push_back({{"type", "small"}, {"value", v}});
+    for (int v : {10, 20}) multipliers.push_back({{"type", "med"}, {"value", v}});
+    for (int v : {30, 40}) multipliers.push_back({{"type", "high"}, {"value", v}});
+    for (int v : {35, 25}) multipliers.push_back({{"type", "jackpot"}, {"value", v}});
+    json w = {{"id", 5},          {"status", status},          {"amount", 1000000},
+              {"multipliers", multipliers}, {"shoppingCartId", "cart-5"}, {"pricePoint", "499"}};
+    w.update(extra);
+    return w;
+}
+
+class MultiWheelOverlayTest : public LobbyBarsTest {
+protected:
+    void SetUp() override {
+        LobbyBarsTest::SetUp();
+        dataManager->setConfig({{"config", {{"featureEnabled", {{"upsale-wheel", true}}}}}});
+        registerMultiWheelOverlay(uiManager->overlays());
+        multiWheelManager->reset();
+        connectionManager->setLoginStatus(true);
+        enterLobby();
+    }
+    void TearDown() override {
+        uiManager->hideOverlay();
+        multiWheelManager->reset();
+        *multiWheelLinks = MultiWheelLinks();
+        LobbyBarsTest::TearDown();
+    }
+    // Holds the record and opens the screen on it.
+    static MultiWheelOverlay* open(const json& record) {
+        multiWheelManager->updateWheelData(record, true);
+        uiManager->showOverlay(MultiWheelManager::kOverlay);
+        return screen();
+    }
+    static MultiWheelOverlay* screen() {
+        return dynamic_cast<MultiWheelOverlay*>(uiManager->getCurrentOverlay().get());
+    }
+};
+
+TEST_F(MultiWheelOverlayTest, TheLabelsOfAValue) {
+    struct Case {
+        double value;
+        const char* whole;
+        double size;
+        const char* decimals;
+        double decimalsSize;
+    };
+    for (const auto& c : {Case{12, "12", 36, "", 0}, Case{2.5, "2", 38, ".5", 22}, Case{8, "8", 46, "", 0}}) {
+        SCOPED_TRACE(c.value);
+        const auto label = MultiWheelField::labelOf(c.value, 46);
+        EXPECT_EQ(label.whole, c.whole);
+        EXPECT_EQ(label.size, c.size);
+        EXPECT_EQ(label.decimals, c.decimals);
+        EXPECT_EQ(label.decimalsSize, c.decimalsSize);
+        MultiWheelField field(1, c.value, MultiWheelField::designOf("small"), nullptr, nullptr);
+        EXPECT_EQ(field.valueText()->text(), c.whole);
+        EXPECT_EQ(static_cast<bool>(field.decimalsText()), *c.decimals != 0);
+        EXPECT_TRUE(shows(field.getView(), "x"));
+    }
+}
+
+TEST_F(MultiWheelOverlayTest, TheHighlightPassesTheDividerLightBetweenTwoFields) {
+    auto* s = open(wheel("NEW"));
+    ASSERT_TRUE(s);
+    const auto& fields = s->fields();
+    const auto& lights = s->lights();
+    for (const auto& f : fields) f->highlight(false);
+    fields[2]->highlight(true);  // field 3
+    fields[2]->highlight(false);
+    fields[3]->highlight(true);  // field 4
+    EXPECT_EQ(lights[2]->isHighlighted(), true) << "divider light 3 ends lit";
+    EXPECT_EQ(lights[1]->isHighlighted(), false) << "divider light 2 goes off";
+
+    // The win blink: 152 toggles 150 ms apart, the first at once.
+    fields[7]->partyHighlight();
+    EXPECT_EQ(fields[7]->toggles(), 1);
+    engine::runtime().advance(MultiWheelField::kPartyStepMs * (MultiWheelField::kPartyToggles - 1));
+    EXPECT_EQ(fields[7]->toggles(), MultiWheelField::kPartyToggles);
+    engine::runtime().advance(1000);
+    EXPECT_EQ(fields[7]->toggles(), MultiWheelField::kPartyToggles);
+}
+
+TEST_F(MultiWheelOverlayTest, TheFocusStaysOnTheTwelveFieldsOverAFullTurn) {
+    for (int r = -720; r <= 720; ++r) {
+        const int f = MultiWheelOverlay::focusField(r);
+        ASSERT_GE(f, 1) << r;
+        ASSERT_LE(f, 12) << r;
+    }
+    EXPECT_EQ(MultiWheelOverlay::focusField(MultiWheelOverlay::kStartRotation), 1);
+    EXPECT_EQ(MultiWheelOverlay::winRotation(8), 1965);
+    EXPECT_EQ(MultiWheelOverlay::focusField(1965), 8);
+}
+
+TEST_F(MultiWheelOverlayTest, ASpinTurnsToTheResultsFieldThenShowsTheWin) {
+    server().setReply("multiplierWheel/activate", {{"status", 200}, {"wheel", wheel("USED", {{"multiplier", 40}})}});
+    auto* s = open(wheel("BOUGHT"));
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->spinLabel()->group()->isVisible());
+    tap(MultiWheelOverlay::kButton);
+    EXPECT_TRUE(s->isPreparing());
+    ASSERT_TRUE(runUntil([s] { return s->isSpinning(); }));
+    EXPECT_EQ(s->stopField(), 8);
+    tap(MultiWheelOverlay::kButton);  // ignored while turning
+    // The turn began inside a frame of the wait for the answer: one frame more.
+    engine::runtime().advance(MultiWheelOverlay::kTurnMs + 50);
+    EXPECT_DOUBLE_EQ(s->wheel()->rotation(), 1965);
+    EXPECT_EQ(s->focused(), 8);
+    EXPECT_GT(s->soundsPlayed(), 3);
+    engine::runtime().advance(MultiWheelOverlay::kWinAfterStopMs);
+    ASSERT_TRUE(s->coinStack());
+    EXPECT_EQ(s->coinStack()->bonusChips(), 1400000);
+}
+
+TEST_F(MultiWheelOverlayTest, OpenedOnASpunWheelItStopsWithoutTurningAndAFailedClaimWaitsForTheBackKey) {
+    server().setReply("multiplierWheel/claim", {{"@replies", {{{"body", {{"status", 500}}}}}}});
+    auto* s = open(wheel("USED", {{"multiplier", 40}}));
+    ASSERT_TRUE(s);
+    engine::runtime().advance(MultiWheelOverlay::kStopAfterUsedMs - 1);
+    EXPECT_LT(s->wheel()->rotation(), 360) << "only the intro's small turn";
+    engine::runtime().advance(1);
+    EXPECT_DOUBLE_EQ(s->wheel()->rotation(), 1965) << "set, not turned";
+    EXPECT_FALSE(s->isSpinning());
+    engine::runtime().advance(MultiWheelOverlay::kWinAfterStopMs + 4000);
+    ASSERT_TRUE(s->coinStack());
+    ASSERT_TRUE(s->coinStack()->collectButton());
+    const auto claims = bodies("multiplierWheel/claim").size();
+    tap(AnimatedCoinStackLayer::kCollectButton);
+    ASSERT_TRUE(runUntil([claims] { return bodies("multiplierWheel/claim").size() > claims; }));
+    engine::runtime().advance(2000);
+    EXPECT_EQ(screen(), s) << "the stack stays";
+    EXPECT_TRUE(multiWheelManager->canCollectReward());
+    uiManager->onDevicePressBackButton();
+    settle(100);
+    EXPECT_FALSE(screen());
+    EXPECT_TRUE(multiWheelManager->hasMultiWheelData()) << "the back key keeps the record";
+}
+
+TEST_F(MultiWheelOverlayTest, TheCloseButtonForgetsTheRecordAndAClaimedRecordClosesAtOnce) {
+    ASSERT_TRUE(open(wheel("NEW")));
+    tap(MultiWheelOverlay::kCloseButton);
+    EXPECT_FALSE(screen());
+    EXPECT_FALSE(multiWheelManager->hasMultiWheelData());
+    settle(3500);
+    multiWheelManager->updateWheelData(wheel("CLAIMED"), true);
+    uiManager->showOverlay(MultiWheelManager::kWheelScreen);
+    engine::runtime().advance(20);
+    EXPECT_FALSE(screen());
+}
+
+}  // namespace
