@@ -46,6 +46,7 @@
 #include "app/artwork/shopArtwork.h"
 #include "app/artwork/shopScreenArtwork.h"
 #include "app/artwork/paymentBarArtwork.h"
+#include "app/artwork/piggyBankArtwork.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
@@ -192,6 +193,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawShopArtwork(res);
     ok &= artwork::drawShopScreenArtwork(res);
     ok &= artwork::drawPaymentBarArtwork(res);
+    ok &= artwork::drawPiggyBankArtwork(res);
     ok &= artwork::drawBookedRewardsArtwork(res);
     ok &= artwork::drawLeaderboardArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawAdsArtwork(res);

@@ -36,6 +36,10 @@ public:
     double getTargetX() const { return targetX_; }
     double getTargetY() const { return targetY_; }
     void setTarget(double x, double y);
+    // Flies the card from the common start point (in the grid's
+    // coordinates) to its place, its texts growing in; onComplete runs once
+    // it has fully grown.
+    void plopIn(double fromX, double fromY, std::function<void()> onComplete);
 
     // Limited, claimed and buyable again, and the parts that show them.
     void updateData();

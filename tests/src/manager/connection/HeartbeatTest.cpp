@@ -300,8 +300,8 @@ TEST_F(HeartbeatTest, TheTestServersOwnReplyKeepsTheHeartbeatGoing) {
     EXPECT_EQ(appConfig->serviceUrl, base);
     // The default scenario's live events, all listed.
     EXPECT_EQ(rebuiltFrom(),
-              "[summer-festival,spin-goal,lucky-streak,level-goal,collect-event,slot-release,spin-masters]");
-    EXPECT_EQ(eventManager->getEvents().size(), 7u);
+              "[summer-festival,spin-goal,lucky-streak,level-goal,collect-event,slot-release,trophy-shop,spin-masters]");
+    EXPECT_EQ(eventManager->getEvents().size(), 8u);
     EXPECT_EQ(dataManager->getEventSpins(), 3);
     EXPECT_EQ(dataManager->getMaxEventSpins(), 10);
 }
