@@ -19,6 +19,7 @@
 #include "src/init/login/loginReply.h"
 #include "src/init/login/loginVK.h"
 #include "src/init/vuzidiStartup/asyncServerCalls.h"
+#include "src/manager/achievementManager.h"
 #include "src/manager/apteligentManager.h"
 #include "src/manager/appsflyerManager.h"
 #include "src/manager/connectionManager.h"
@@ -495,6 +496,7 @@ void InitAppLogin::resetFeaturesForLogout() {
     jackpotWheelManager->reset();
     piggyBankManager->reset();
     premiumShopManager->reset();
+    achievementManager->reset();
     // The list is empty by now, so the queue stays idle after the banner goes.
     ingameNotificationManager->hideCurrentNotification();
 }

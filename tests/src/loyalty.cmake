@@ -11,4 +11,5 @@ glimmora_add_test(NAME loyalty_test
     loyalty/LoyaltyStatusUpTest.cpp
     loyalty/LoyaltyOfferOverlayTest.cpp
     loyalty/LoyaltyGiftOverlayTest.cpp
+    loyalty/AchievementsTest.cpp
   LIBS system_shell net_test_server)

@@ -22,11 +22,15 @@ protected:
     void SetUp() override {
         JackpotWheelTest::SetUp();
         registerJackpotWinOverlay(uiManager->overlays());
-        achievementManager->calls.clear();
+        claimsBefore_ = achievementManager->claims;
     }
     static std::shared_ptr<JackpotWinOverlay> win() {
         return std::dynamic_pointer_cast<JackpotWinOverlay>(uiManager->getCurrentOverlay());
     }
+    int claimsSent() const { return achievementManager->claims - claimsBefore_; }
+
+private:
+    int claimsBefore_ = 0;
 };
 
 TEST_F(JackpotWinOverlayTest, CountsUpAndCollectClaimsAndNotifiesAtOnce) {
@@ -41,7 +45,7 @@ TEST_F(JackpotWinOverlayTest, CountsUpAndCollectClaimsAndNotifiesAtOnce) {
     tap("jackpot-v2.win.collect");
     EXPECT_FALSE(win());
     EXPECT_EQ(connectionManager->changeEvents, notified + 1) << "before any answer";
-    EXPECT_EQ(achievementManager->calls, std::vector<std::string>{"collectWithId [77]"});
+    EXPECT_EQ(claimsSent(), 1);
 }
 
 TEST_F(JackpotWinOverlayTest, WithoutAnAchievementNothingIsClaimed) {
@@ -51,7 +55,7 @@ TEST_F(JackpotWinOverlayTest, WithoutAnAchievementNothingIsClaimed) {
     win()->collect();
     EXPECT_FALSE(win());
     EXPECT_EQ(connectionManager->changeEvents, notified + 1);
-    EXPECT_TRUE(achievementManager->calls.empty());
+    EXPECT_EQ(claimsSent(), 0);
 }
 
 TEST_F(JackpotWinOverlayTest, AWinDuringTheSceneBlockOpensAfterIt) {
