@@ -115,7 +115,11 @@ void PremiumShopOverlay::renew(const std::string& slug) {
     const auto it = std::find_if(cards_.begin(), cards_.end(), [&](const auto& c) { return c->getSlug() == slug; });
     if (it == cards_.end()) return;
     const auto index = static_cast<std::size_t>(it - cards_.begin());
+    // A card booked before it had arrived still counts as arrived, or the
+    // list would never glide back.
+    const bool wasArriving = (*it)->isArriving();
     (*it)->destroy();
+    if (wasArriving) onArrived();
     const json& item = premiumShopManager->getItem(slug);
     if (item.is_null()) {
         cards_.erase(it);

@@ -67,6 +67,7 @@ void ShopItem::setTarget(double x, double y) {
 }
 
 void ShopItem::plopIn(double fromX, double fromY, std::function<void()> onComplete) {
+    arriving_ = true;
     view_->setPosition(fromX, fromY);
     view_->setScale(0.2, 0.2);
     view_->setAlpha(0);
@@ -84,7 +85,8 @@ void ShopItem::plopIn(double fromX, double fromY, std::function<void()> onComple
     tween_->to(view_, {.x = targetX_, .timeMs = t - 50, .delayMs = positive(d - 50), .easing = engine::easing::outBack});
     tween_->to(view_, {.y = targetY_, .timeMs = t + 50, .delayMs = d + 50, .easing = engine::easing::outBack});
     tween_->to(view_, {.alpha = 1, .xScale = 1, .yScale = 1, .timeMs = t, .delayMs = d, .easing = engine::easing::outBack,
-                       .onComplete = [onComplete = std::move(onComplete)](engine::DisplayObject&) {
+                       .onComplete = [this, onComplete = std::move(onComplete)](engine::DisplayObject&) {
+                           arriving_ = false;
                            if (onComplete) onComplete();
                        }});
 }
