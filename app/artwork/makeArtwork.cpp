@@ -47,6 +47,7 @@
 #include "app/artwork/shopScreenArtwork.h"
 #include "app/artwork/paymentBarArtwork.h"
 #include "app/artwork/piggyBankArtwork.h"
+#include "app/artwork/mobileToWebArtwork.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
@@ -201,6 +202,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawMainLobbyArtwork(res);
     ok &= artwork::drawJackpotBetArtwork(res);
     if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);
+    if (argc == 3) ok &= artwork::drawMobileToWebPictures(argv[2]);
     if (argc == 3) ok &= artwork::drawEventHelpPictures(argv[2]);
     ok &= artwork::drawBannerArtwork(res);
     if (argc == 3) ok &= artwork::drawBannerContent(argv[2]);

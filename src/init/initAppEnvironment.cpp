@@ -4,6 +4,7 @@
 #include "src/init/linkPiggyBank.h"
 #include "src/view/piggybank/overlays.h"
 #include "src/view/premiumshop/overlay.h"
+#include "src/view/mobileToWeb/layer.h"
 
 #include <cstdio>
 #include <utility>
@@ -301,6 +302,7 @@ void InitAppEnvironment::createGlobals() {
              registerShopOverlay(registry);
              registerPiggyBankOverlays(registry);
              registerPremiumShopOverlay(registry);
+             registerMobileToWebOverlays(registry);
              registerPurchasedLayers(registry);
              registerBetSizeOverlays(registry);
              registerJackpotBetOverlays(registry);

@@ -4,4 +4,5 @@ glimmora_add_test(NAME offers_test
     manager/connection/ServiceTest.cpp
     offers/OfferManagerTest.cpp
     offers/OfferParserManagerTest.cpp
+    offers/MobileToWebTest.cpp
   LIBS system_shell net_test_server)
