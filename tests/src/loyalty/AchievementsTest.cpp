@@ -116,6 +116,26 @@ TEST_F(AchievementsTest, ListsCountsCollectablesAndNewMarks) {
     EXPECT_EQ(m.getLastCompletedAchievement(), nullptr);
 }
 
+TEST_F(AchievementsTest, OnIosTheTotalLeavesOneOut) {
+    struct Case {
+        json stats;
+        double completed, total;
+    };
+    const Case cases[] = {{{{"user", 12}, {"total", 12}}, 11, 11}, {json(), -1, -1}};
+    const std::string platform = engine::runtime().device().platform;
+    engine::runtime().device().platform = "ios";
+    for (const auto& c : cases) {
+        connectionManager->lastCachedRequests().erase(kAll);
+        json body = {{"achievements", json::array({record(1)})}};
+        if (!c.stats.is_null()) body["stats"] = c.stats;
+        reply(kAll, allReply(body));
+        load();
+        EXPECT_EQ(achievementManager->getCompletedCount(), c.completed) << c.stats;
+        EXPECT_EQ(achievementManager->getTotalCount(), c.total) << c.stats;
+    }
+    engine::runtime().device().platform = platform;
+}
+
 TEST_F(AchievementsTest, TheCacheAnswersWithin20sButNotAfterAClaim) {
     reply(kAll, allReply({{"achievements", json::array({record(1)})}}));
     load();
