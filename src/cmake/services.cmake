@@ -139,6 +139,9 @@ set(_services_sources
   # achievements, which the push table and the start-up's background loads call
   ${PROJECT_SOURCE_DIR}/src/data/vo/AchievementVO.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/achievementManager.cpp
+  # chip insurance, which the push table and the screen manager call
+  ${PROJECT_SOURCE_DIR}/src/view/insurance/InsuranceLinks.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/insurance/insuranceManager.cpp
   # offers: the offer blocks, the server offer pages and the native offer data
   ${PROJECT_SOURCE_DIR}/src/manager/offerManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/offerParserManager.cpp

@@ -1,6 +1,7 @@
 #include "src/init/initAppEnvironment.h"
 #include "src/init/linkLeague.h"
 #include "src/init/linkLoyalty.h"
+#include "src/init/linkInsurance.h"
 #include "src/init/linkPiggyBank.h"
 #include "src/view/piggybank/overlays.h"
 #include "src/view/premiumshop/overlay.h"
@@ -331,6 +332,7 @@ void InitAppEnvironment::createGlobals() {
              linkLoyalty();
              linkLeague();
              linkPiggyBank();
+             linkInsurance();
          }},
         {"riskyBarManager", [] { riskyBarManager.get(); }},
         {"jackpotWheelManager", [] { jackpotWheelManager.get(); }},

@@ -21,6 +21,7 @@
 #include "src/init/vuzidiStartup/asyncServerCalls.h"
 #include "src/manager/achievementManager.h"
 #include "src/manager/apteligentManager.h"
+#include "src/view/insurance/insuranceManager.h"
 #include "src/manager/appsflyerManager.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
@@ -497,6 +498,7 @@ void InitAppLogin::resetFeaturesForLogout() {
     piggyBankManager->reset();
     premiumShopManager->reset();
     achievementManager->reset();
+    insuranceManager->reset();
     // The list is empty by now, so the queue stays idle after the banner goes.
     ingameNotificationManager->hideCurrentNotification();
 }

@@ -12,6 +12,7 @@ glimmora_add_test(NAME shop_test
     shop/RewardedVideoTest.cpp
     shop/PiggyBankTest.cpp
     shop/TrophyShopTest.cpp
+    shop/InsuranceTest.cpp
   LIBS system_shell net_test_server)
 
 # the shop's cards, their parts, the card row and the event help layer,
