@@ -6,6 +6,8 @@
 #include "src/view/piggybank/overlays.h"
 #include "src/view/premiumshop/overlay.h"
 #include "src/view/mobileToWeb/layer.h"
+#include "src/view/insurance/activationNotification.h"
+#include "src/view/insurance/overlay.h"
 
 #include <cstdio>
 #include <utility>
@@ -304,6 +306,8 @@ void InitAppEnvironment::createGlobals() {
              registerPiggyBankOverlays(registry);
              registerPremiumShopOverlay(registry);
              registerMobileToWebOverlays(registry);
+             registerInsuranceOverlays(registry);
+             registerInsuranceBanner(*bannerViews);
              registerPurchasedLayers(registry);
              registerBetSizeOverlays(registry);
              registerJackpotBetOverlays(registry);

@@ -13,6 +13,7 @@
 #include "src/manager/uiManager.h"
 #include "src/view/insurance/InsuranceLinks.h"
 #include "src/view/insurance/insuranceManager.h"
+#include "src/view/insurance/overlay.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
 using nlohmann::json;
@@ -134,6 +135,61 @@ TEST_F(InsuranceTest, EachPayoutReplacesTheBannerWithTheChargesLeft) {
     insure(json());
     insuranceManager->onInsurancePaid(json());
     EXPECT_EQ(banners.back(), json({{"chipsAdded", 0}, {"restCharges", 0}}));
+}
+
+// The insurance screen itself, the store's price given by the test.
+class InsuranceScreenTest : public InsuranceTest {
+protected:
+    void SetUp() override {
+        InsuranceTest::SetUp();
+        registerInsuranceOverlays(uiManager->overlays());
+        insuranceLinks->loadProducts = [](const std::vector<std::string>&, std::function<void()> done) { done(); };
+        insuranceLinks->price = [this](const std::string&) { return price; };
+    }
+    static std::shared_ptr<InsuranceOverlay> screen() {
+        return std::dynamic_pointer_cast<InsuranceOverlay>(uiManager->getCurrentOverlay());
+    }
+    static json offer() {
+        return {{"shopItemPrice", "499"}, {"shopItemSlug", "insurance1"},
+                {"settings", {{"duration", 86400}, {"bonusChips", 50000}, {"charge", 3}}}};
+    }
+
+    std::string price = "4,99 €";
+};
+
+TEST_F(InsuranceScreenTest, TheOfferSellsOncePricedAndOnlyOnce) {
+    insuranceManager->showOverlay(offer());
+    auto shown = screen();
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->showsActive());
+    ASSERT_TRUE(shown->buyButton());
+    EXPECT_EQ(shown->priceText(), "4,99 €");
+    shown->onTapPurchase();
+    shown->onTapPurchase();
+    EXPECT_EQ(bought.size(), 1u);
+}
+
+TEST_F(InsuranceScreenTest, AnUnpricedOfferShowsADashThatBuysNothing) {
+    price = "0.00 €";
+    insuranceManager->showOverlay(offer());
+    ASSERT_TRUE(screen());
+    EXPECT_EQ(screen()->priceText(), InsuranceOverlay::kNoPrice);
+    screen()->onTapPurchase();
+    EXPECT_TRUE(bought.empty());
+}
+
+TEST_F(InsuranceScreenTest, WhileInsuredAnOfferShowsTheActiveState) {
+    insure({{"end", now() + 7200}, {"charge", 2}});
+    insuranceManager->showOverlay(offer());
+    ASSERT_TRUE(screen());
+    EXPECT_TRUE(screen()->showsActive());
+    EXPECT_FALSE(screen()->buyButton());
+}
+
+TEST_F(InsuranceScreenTest, AnOpeningWithNothingToShowClosesAtOnce) {
+    uiManager->showOverlay(InsuranceManager::kOverlay);
+    engine::runtime().advance(100);
+    EXPECT_FALSE(screen());
 }
 
 }  // namespace
