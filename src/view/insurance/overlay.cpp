@@ -50,6 +50,15 @@ void frame(engine::Group& group) {
     close.view->setPosition(185, -115);
 }
 
+// The active insurance's headline, time left (when opened) and charges, from y on.
+void activeLines(engine::Group& group, double y) {
+    line(group, S_("insurance.overlay_active_text1"), y, 16);
+    line(group, S_("insurance.overlay_active_text2",
+                   {TextParam("timeLeft", Utils::timeToClock(insuranceManager->getTimeLeft()))}), y + 30, 13);
+    line(group, S_("insurance.overlay_active_text3",
+                   {TextParam("charges", Utils::formatNumber(insuranceManager->getCharges()))}), y + 52, 13);
+}
+
 }  // namespace
 
 void InsuranceOverlay::init(const OverlayParams& params) {
@@ -85,11 +94,7 @@ void InsuranceOverlay::presentActive(engine::Group& group) {
     badge->setY(-45);
     Anim::bounce(badge, 2);
     Anim::flash(badge, 0.9);
-    line(group, S_("insurance.overlay_active_text1"), 10, 16);
-    line(group, S_("insurance.overlay_active_text2",
-                   {TextParam("timeLeft", Utils::timeToClock(insuranceManager->getTimeLeft()))}), 40, 13);
-    line(group, S_("insurance.overlay_active_text3",
-                   {TextParam("charges", Utils::formatNumber(insuranceManager->getCharges()))}), 62, 13);
+    activeLines(group, 10);
 }
 
 void InsuranceOverlay::presentOffer(engine::Group& group) {
@@ -147,11 +152,7 @@ void InsuranceInfoOverlay::init(const OverlayParams& params) {
     present();
     auto& group = *content();
     frame(group);
-    line(group, S_("insurance.overlay_active_text1"), -20, 16);
-    line(group, S_("insurance.overlay_active_text2",
-                   {TextParam("timeLeft", Utils::timeToClock(insuranceManager->getTimeLeft()))}), 15, 13);
-    line(group, S_("insurance.overlay_active_text3",
-                   {TextParam("charges", Utils::formatNumber(insuranceManager->getCharges()))}), 40, 13);
+    activeLines(group, -20);
 }
 
 void registerInsuranceOverlays(OverlayRegistry& registry) {
