@@ -47,6 +47,7 @@
 #include "app/artwork/shopScreenArtwork.h"
 #include "app/artwork/paymentBarArtwork.h"
 #include "app/artwork/piggyBankArtwork.h"
+#include "app/artwork/insuranceArtwork.h"
 #include "app/artwork/mobileToWebArtwork.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
@@ -195,6 +196,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawShopScreenArtwork(res);
     ok &= artwork::drawPaymentBarArtwork(res);
     ok &= artwork::drawPiggyBankArtwork(res);
+    ok &= artwork::drawInsuranceArtwork(res);
     ok &= artwork::drawBookedRewardsArtwork(res);
     ok &= artwork::drawLeaderboardArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawAdsArtwork(res);
