@@ -75,6 +75,9 @@ public:
     std::string facebookMobileHost = "https://m.facebook.com";
     // The avatar shown for a leaderboard row without one.
     std::string defaultAvatarUrl = "https://www.glimmora.example/img/avatars/big/5.jpg";
+    // Where a player enters the mobile-to-web transfer code, unless the
+    // server configuration names another address ("codeurl").
+    std::string codeWebAddress = "https://www.glimmora.example/code";
 
     // The payment checkout test page a developer console opens; empty: none.
     std::string debugCheckoutTestUrl;

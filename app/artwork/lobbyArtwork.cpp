@@ -196,6 +196,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/ftue/lobbyteaser/locked/lobbyteaser.png", 109, 200, "Locked"},
     {"events/ftue/lobbyteaser/timer/lobbyteaser.png", 109, 200, "Treasure Path"},
     {"events/ftue/lobbyteaser/time_end/lobbyteaser.png", 109, 200, "Time Over"},
+    {"events/premiumshop/lobbyteaser.png", 109, 200, "Trophy Shop"},
     {"events/lucky-streak/ingame/bg.png", 220, 300, "Lucky Streak"},
     {"events/lucky-streak/ingame/event_flag/event_flag.png", 60, 90, "LS"},
     // the level goal beside the slot

@@ -52,6 +52,9 @@
 #include "app/artwork/shopArtwork.h"
 #include "app/artwork/shopScreenArtwork.h"
 #include "app/artwork/paymentBarArtwork.h"
+#include "app/artwork/piggyBankArtwork.h"
+#include "app/artwork/insuranceArtwork.h"
+#include "app/artwork/mobileToWebArtwork.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
@@ -198,6 +201,8 @@ int main(int argc, char** argv) {
     ok &= artwork::drawShopArtwork(res);
     ok &= artwork::drawShopScreenArtwork(res);
     ok &= artwork::drawPaymentBarArtwork(res);
+    ok &= artwork::drawPiggyBankArtwork(res);
+    ok &= artwork::drawInsuranceArtwork(res);
     ok &= artwork::drawBookedRewardsArtwork(res);
     ok &= artwork::drawLeaderboardArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawAdsArtwork(res);
@@ -206,6 +211,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawJackpotBetArtwork(res);
     ok &= artwork::drawJackpotWinsArtwork(res, root / "assets" / "masks");
     if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);
+    if (argc == 3) ok &= artwork::drawMobileToWebPictures(argv[2]);
     if (argc == 3) ok &= artwork::drawEventHelpPictures(argv[2]);
     ok &= artwork::drawBannerArtwork(res);
     if (argc == 3) ok &= artwork::drawBannerContent(argv[2]);

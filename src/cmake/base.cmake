@@ -33,7 +33,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/assetpacks/PackSettings.cpp
   # feature owners and the push table
   ${PROJECT_SOURCE_DIR}/src/manager/PJPLeaderBoardManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/achievementManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/bigWinnerManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/boardgameManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connection/ownerAdapters.cpp
@@ -82,7 +81,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/FrameLinks.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/Overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/OverlayRegistry.cpp
-  ${PROJECT_SOURCE_DIR}/src/view/insurance/insuranceManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/appBackground.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/RealVuzidiMainBarClass.cpp
   # server connection

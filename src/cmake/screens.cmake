@@ -73,6 +73,8 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/email-registration/registrationFrame.cpp
   ${PROJECT_SOURCE_DIR}/src/view/faq/overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/feedback/overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/mobileToWeb/layer.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/popup/picturePopupParts.cpp
   ${PROJECT_SOURCE_DIR}/src/view/language-selection/overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/premium/premium_message.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ratebox/overlay.cpp

@@ -142,6 +142,12 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/utils/kit/AddressRule.cpp
   ${PROJECT_SOURCE_DIR}/utils/kit/TextKit.cpp
   ${PROJECT_SOURCE_DIR}/utils/kit/TimeKit.cpp
+  # achievements, which the push table and the start-up's background loads call
+  ${PROJECT_SOURCE_DIR}/src/data/vo/AchievementVO.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/achievementManager.cpp
+  # chip insurance, which the push table and the screen manager call
+  ${PROJECT_SOURCE_DIR}/src/view/insurance/InsuranceLinks.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/insurance/insuranceManager.cpp
   # offers: the offer blocks, the server offer pages and the native offer data
   ${PROJECT_SOURCE_DIR}/src/manager/offerManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/offerParserManager.cpp

@@ -28,6 +28,7 @@ set(_shell_sources
   ${PROJECT_SOURCE_DIR}/src/init/linkPiggyBank.cpp
   ${PROJECT_SOURCE_DIR}/src/init/linkRoadToVegas.cpp
   ${PROJECT_SOURCE_DIR}/src/init/linkMultiWheel.cpp
+  ${PROJECT_SOURCE_DIR}/src/init/linkInsurance.cpp
   ${PROJECT_SOURCE_DIR}/src/init/login/autoLoginRecord.cpp
   ${PROJECT_SOURCE_DIR}/src/init/login/loginDirect.cpp
   ${PROJECT_SOURCE_DIR}/src/init/login/loginEmail.cpp

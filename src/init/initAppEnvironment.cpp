@@ -2,12 +2,16 @@
 #include "src/init/linkLeague.h"
 #include "src/init/linkLoyalty.h"
 #include "src/init/linkOffers.h"
+#include "src/init/linkInsurance.h"
 #include "src/init/linkPiggyBank.h"
 #include "src/view/dailychallenges/overlay.h"
 #include "src/init/linkRoadToVegas.h"
 #include "src/init/linkMultiWheel.h"
 #include "src/view/piggybank/overlays.h"
 #include "src/view/premiumshop/overlay.h"
+#include "src/view/mobileToWeb/layer.h"
+#include "src/view/insurance/activationNotification.h"
+#include "src/view/insurance/overlay.h"
 
 #include <cstdio>
 #include <utility>
@@ -316,6 +320,9 @@ void InitAppEnvironment::createGlobals() {
              registerPiggyBankOverlays(registry);
              registerDailyChallengesOverlays(registry);
              registerPremiumShopOverlay(registry);
+             registerMobileToWebOverlays(registry);
+             registerInsuranceOverlays(registry);
+             registerInsuranceBanner(*bannerViews);
              registerPurchasedLayers(registry);
              registerBetSizeOverlays(registry);
              registerJackpotBetOverlays(registry);
@@ -353,6 +360,7 @@ void InitAppEnvironment::createGlobals() {
              linkPiggyBank();
              linkRoadToVegas();
              linkMultiWheel();
+             linkInsurance();
          }},
         {"riskyBarManager", [] { riskyBarManager.get(); }},
         {"jackpotWheelManager", [] { jackpotWheelManager.get(); }},

@@ -19,7 +19,9 @@
 #include "src/init/login/loginReply.h"
 #include "src/init/login/loginVK.h"
 #include "src/init/vuzidiStartup/asyncServerCalls.h"
+#include "src/manager/achievementManager.h"
 #include "src/manager/apteligentManager.h"
+#include "src/view/insurance/insuranceManager.h"
 #include "src/manager/appsflyerManager.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dailyChallengesManager.h"
@@ -499,6 +501,8 @@ void InitAppLogin::resetFeaturesForLogout() {
     piggyBankManager->reset();
     premiumShopManager->reset();
     dailyChallengesManager->reset();
+    achievementManager->reset();
+    insuranceManager->reset();
     // The list is empty by now, so the queue stays idle after the banner goes.
     ingameNotificationManager->hideCurrentNotification();
 }

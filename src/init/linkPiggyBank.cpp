@@ -3,13 +3,12 @@
 #include <utility>
 
 #include "src/manager/piggybank/PiggyBankLinks.h"
-#include "src/manager/storeHelper.h"
+#include "src/manager/storehelper/productIds.h"
 #include "src/manager/storeManager.h"
 
 void linkPiggyBank() {
     piggyBankLinks->productId = [](const std::string& priceId) {
-        return storeHelper->getMappedProductId(priceId + storeHelper->getProductPriceExtension(), "offer")
-            .value_or("");
+        return productids::offerIdForPrice(priceId).value_or("");
     };
     piggyBankLinks->priceRaw = [](const std::string& id) { return storeManager->getProductPriceRaw(id); };
     piggyBankLinks->loadProducts = [](const std::vector<std::string>& ids, std::function<void()> done) {

@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/loginSession.h"
 
 engine::Global<MobileToWebManager> mobileToWebManager;
 
@@ -22,6 +24,7 @@ bool MobileToWebManager::isActive() const {
 }
 
 void MobileToWebManager::openMobile2WebTeaserOverlay() {
+    engine::log::debug("mobileToWebManager.openMobile2WebTeaserOverlay");
     if (!isActive()) return;
     OverlayParams params(nlohmann::json{{"layerName", "mobile-2-web-1"},
                                         {"buttonText", kit::S_("mobileToWeb.button")},
@@ -30,9 +33,7 @@ void MobileToWebManager::openMobile2WebTeaserOverlay() {
                                         {"closeX", kCloseX},
                                         {"closeY", kCloseY}});
     params.with("buttonCallBack", std::function<void()>([] {
-        engine::runtime().performWithDelay(kCodeScreenDelayMs, [](const engine::TimerEvent&) {
-            mobileToWebManager->openMobile2WebOverlay();
-        });
+        loginSession->later(kCodeScreenDelayMs, [] { mobileToWebManager->openMobile2WebOverlay(); });
     }));
     uiManager->showOverlay(kTeaserOverlay, std::move(params));
     addMobile2WebFakeEvent();

@@ -12,4 +12,5 @@ glimmora_add_test(NAME loyalty_test
     loyalty/LoyaltyOfferOverlayTest.cpp
     loyalty/LoyaltyGiftOverlayTest.cpp
     loyalty/CakeDayOverlayTest.cpp
+    loyalty/AchievementsTest.cpp
   LIBS system_shell net_test_server)

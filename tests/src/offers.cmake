@@ -4,6 +4,7 @@ glimmora_add_test(NAME offers_test
     manager/connection/ServiceTest.cpp
     offers/OfferManagerTest.cpp
     offers/OfferParserManagerTest.cpp
+    offers/MobileToWebTest.cpp
   LIBS system_shell net_test_server)
 
 # the native offer layer's host, layouts and purchase, and the offers'

@@ -13,6 +13,7 @@ glimmora_add_test(NAME shop_test
     shop/PiggyBankTest.cpp
     shop/TrophyShopTest.cpp
     multiwheel/MultiWheelManagerTest.cpp
+    shop/InsuranceTest.cpp
   LIBS system_shell net_test_server)
 
 # the shop's cards, their parts, the card row and the event help layer,

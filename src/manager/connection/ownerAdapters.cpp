@@ -11,7 +11,6 @@ void OwnerAdapters::showBigLevelUp(const nlohmann::json& levelUp) { record("uiMa
 void OwnerAdapters::checkAndOpenRealPrizeLayer(const nlohmann::json& won, bool queue) {
     record("uiManager.checkAndOpenRealPrizeLayer", {won, queue});
 }
-void OwnerAdapters::openMobile2WebTeaserOverlay() { record("mobileToWebManager.openMobile2WebTeaserOverlay"); }
 
 void OwnerAdapters::record(const char* what) { record(what, nullptr); }
 

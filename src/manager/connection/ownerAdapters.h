@@ -9,7 +9,7 @@
 
 // Operations the heartbeat and the push table hand data to whose owners do
 // not offer them yet (the inventory's item cooldowns, the screen manager's
-// feature overlays, the mobile-to-web teaser). Each is recorded and logged
+// feature overlays). Each is recorded and logged
 // until its owner takes it over.
 class OwnerAdapters {
 public:
@@ -19,8 +19,6 @@ public:
     void showBigLevelUp(const nlohmann::json& levelUp);
     // uiManager: the real-prize layer for a won record without "chips-".
     void checkAndOpenRealPrizeLayer(const nlohmann::json& won, bool queue);
-    // mobileToWebManager: the mobile-to-web teaser overlay.
-    void openMobile2WebTeaserOverlay();
 
     // "owner.operation [arguments]" in call order (tests read these).
     std::vector<std::string> calls;

@@ -7,6 +7,7 @@
 #include "src/manager/PJPLeaderBoardManager.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/manager/connection/ownerAdapters.h"
+#include "src/manager/mobileToWebManager.h"
 #include "src/manager/connection/pushRowKit.h"
 #include "src/manager/connection/pushTable.h"
 #include "src/manager/connectionManager.h"
@@ -186,7 +187,7 @@ void addEventRows(std::vector<PushRow>& rows) {
     rows.push_back(row(Target::Any, {"spinrewards"}, [](const json& m) { onSpinRewards(m, "restart"); },
                        payloadIs("type", "restart")));
     rows.push_back(row(Target::Any, {"info"}, [](const json& m) {
-        if (text(payload(m), "layerSlug") == "mobile2web") ownerAdapters->openMobile2WebTeaserOverlay();
+        if (text(payload(m), "layerSlug") == "mobile2web") mobileToWebManager->openMobile2WebTeaserOverlay();
     }));
     rows.push_back(row(Target::Any, {"personaljackpots"}, [](const json& m) { PJPManager->onSocketEvent(payload(m)); }));
     rows.push_back(row(Target::Any, {"league2"}, [](const json& m) {

@@ -61,7 +61,7 @@ const Operation opRiskybarTriggerRisk{"riskybar/triggerRisk", {}};
 const Operation opLoyaltyClaimSurprise{"loyalty/claimSurprise", {}};
 const Operation opLoyaltyAllDetails{"loyalty/allDetails", {}};
 const Operation opCollectAchievement{"achievements/claim", {"aId"}, "achievements/collect", F::CallbackMinusOne};
-const Operation opLoadAchievements{"achievements/all", {}, "achievementsall", F::NoCallback};
+const Operation opLoadAchievements{"achievements/all", {}, "achievementsall", F::PassThrough};
 const Operation opGetSpinsFromServer{"multiplierWheel/get", {}};
 const Operation opSpinMultiWheel{"multiplierWheel/activate", {"id"}};
 const Operation opCaimMultiWheelReward{"multiplierWheel/claim", {"id"}};
@@ -394,9 +394,9 @@ void ServiceOperations::collectAchievement(const Value& achievementId, ReplyFn c
     runOperation(self(), opCollectAchievement, {achievementId}, std::move(cb));
 }
 
-void ServiceOperations::loadAchievements(ReplyFn cb) {
+void ServiceOperations::loadAchievements(ReplyFn cb, ReplyFn err) {
     self().doCachedRequest(kAchievementsLifetimeSeconds, kAchievementsPath, operationMessage(opLoadAchievements, {}),
-                           std::move(cb), failureHandler(opLoadAchievements, {}, {}));
+                           std::move(cb), failureHandler(opLoadAchievements, {}, std::move(err)));
 }
 
 void ServiceOperations::getSpinsFromServer(ReplyFn cb, ReplyFn err) {

@@ -99,8 +99,8 @@ public:
     void loyaltyAllDetails(ReplyFn cb, ReplyFn err);
     // Drops the cached achievement list first.
     void collectAchievement(const Value& achievementId, ReplyFn cb = {});
-    // Answered from a reply up to 20 s old.
-    void loadAchievements(ReplyFn cb);
+    // Answered from a reply up to 20 s old; err hears a failed request.
+    void loadAchievements(ReplyFn cb, ReplyFn err = {});
     void getSpinsFromServer(ReplyFn cb, ReplyFn err);
     void spinMultiWheel(const Value& wheelId, ReplyFn cb, ReplyFn err);
     void caimMultiWheelReward(const Value& wheelId, ReplyFn cb, ReplyFn err);

@@ -9,6 +9,7 @@
 #include "src/manager/connectionmanager/LoginLinks.h"
 #include "src/manager/apteligentManager.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/googleAnalyticsManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
@@ -152,8 +153,12 @@ void ServiceRequestCore::doCachedRequest(std::optional<std::int64_t> seconds, co
     }
     doRequestService(
         service, message,
-        [this, service, onResult = std::move(onResult)](const nlohmann::json& reply) {
-            lastCachedRequests()[service] = {{"timestamp", dataManager->getServerTime()}, {"data", reply}};
+        [this, service, session = loginSession->token(), onResult = std::move(onResult)](const nlohmann::json& reply) {
+            // An answer that arrives after its login ended is one player's
+            // data: it is not kept for the next player's calls.
+            if (LoginSession::isLive(session)) {
+                lastCachedRequests()[service] = {{"timestamp", dataManager->getServerTime()}, {"data", reply}};
+            }
             if (onResult) onResult(reply);
         },
         [this, service, onError = std::move(onError)](const nlohmann::json& reply) {

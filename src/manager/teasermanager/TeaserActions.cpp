@@ -49,6 +49,7 @@
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/events-v2/spincup/spincupManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
+#include "src/view/insurance/insuranceManager.h"
 #include "src/view/premiumshop/manager.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
 #include "src/view/weblayer/webLayer.h"
@@ -102,9 +103,7 @@ void insuranceInfo(const std::string&, const std::string&) { openOverlay(kInsura
 
 void insuranceOffer(const std::string& param, const std::string& source) {
     if (!inventoryManager.exists() || !dataManager.exists()) return;
-    const json& item = inventoryManager->getActiveItem("insurance");
-    const double end = engine::json::getNumber(item, "end", 0, "insurance item");
-    if (item.is_object() && end > static_cast<double>(dataManager->getServerTime())) {
+    if (insuranceManager->isActive()) {
         insuranceInfo(param, source);
     } else {
         on(uiManager, [](UiManager& ui) { ui.showInsurance(0, json::object()); });

@@ -11,23 +11,19 @@
 #include "engine/json/JsonRead.h"
 #include "engine/platform/native/TextField.h"
 #include "engine/platform/native/TextInput.h"
-#include "engine/transition/Easing.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/offerManager.h"
-#include "src/manager/soundManager.h"
-#include "src/manager/themeManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/popup/picturePopupParts.h"
 #include "src/view/ui/animatedCoinStackLayer.h"
-#include "utils/kit/FormKit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/RemoteSourceImage.h"
-#include "utils/kit/TableKit.h"
 #include "utils/kit/TextKit.h"
 
 using kit::S_;
@@ -35,7 +31,6 @@ using kit::S_;
 namespace {
 
 constexpr std::int64_t kButtonCallbackDelayMs = 245;
-constexpr std::int64_t kCloseMs = 250;
 
 }  // namespace
 
@@ -81,39 +76,23 @@ void FeedbackOverlay::build() {
     window_ = engine::Group::create(engine::stage().topLayer().get());
     window_->setName(kName);
     window_->setPosition(layoutManager->getCenterX(), layoutManager->getCenterY());
-    auto [w, h] = layoutManager->getActualSize();
-    auto darkener = engine::Rect::create(window_.get(), 0, 0, w, h);
-    darkener->setFillColor(0, 0, 0);
-    darkener->setAlpha(0.5);
-    darkener->setHitTestable(true);
-    kit::Utils::stopPropagation(*darkener);
-    darkener_ = darkener;
+    darkener_ = picturePopup::darkener(*window_);
 
     std::weak_ptr<Overlay> weak = weak_from_this();
     auto self = [weak] { return std::dynamic_pointer_cast<FeedbackOverlay>(weak.lock()); };
     layerGroup_ = kit::_newGrp(window_);
 
-    auto close = kit::Interface::createCloseButton(window_.get(), [self] {
+    closeButton_ = picturePopup::closeButton(*window_, [self] {
         if (auto s = self()) s->close();
-    });
-    closeButton_ = close.view;
+    }, {}, 220, -125);
     closeButton_->setName("feedback.close");
-    if (closeButton_->width() > 0 && closeButton_->height() > 0)
-        closeButton_->setScale(25 / closeButton_->width(), 25 / closeButton_->height());
-    closeButton_->setPosition(220, -125);
-    closeButton_->setVisible(false);
 
     const std::string label = S_("feedback.btn");
     if (!label.empty()) {
-        const std::string hex = themeManager->getDefaultBuyButtonHexColor();
-        auto button = kit::Utils::getGenericButton(label, 150, [self] {
+        sendButton_ = picturePopup::button(*window_, label, 150, [self] {
             if (auto s = self()) s->send();
-        }, hex.empty() ? "3aa02c" : hex, 38, 13);
-        window_->insert(button.view);
-        sendButton_ = button.view;
+        }, buttonX_, buttonY_);
         sendButton_->setName("feedback.send");
-        sendButton_->setPosition(buttonX_, buttonY_);
-        sendButton_->setVisible(false);
     }
 
     spinner_ = kit::_newGrp(window_);
@@ -161,29 +140,13 @@ void FeedbackOverlay::pictureLoaded() {
         tweens_->cancel(spinner_->numChildren() ? spinner_->children().front() : nullptr);
         spinner_->setVisible(false);
     }
-    tweens_->to(darkener_, {.alpha = 0.8, .timeMs = 500, .easing = engine::easing::outQuad});
-    for (const auto& button : {closeButton_, sendButton_}) {
-        if (!button) continue;
-        const double sx = button->xScale(), sy = button->yScale();
-        button->setScale(0.01, 0.01);
-        button->setAlpha(0);
-        button->setVisible(true);
-        tweens_->to(button, {.alpha = 1, .xScale = sx, .yScale = sy, .timeMs = 300, .delayMs = 250,
-                             .easing = engine::easing::outBack});
-    }
     layerGroup_->insert(0, picture_->getDisplayGroup());
-    const double y = layerGroup_->y();
-    layerGroup_->setY(y - 200);
-    layerGroup_->setScale(0.01, 0.01);
-    layerGroup_->setAlpha(0);
-    tweens_->to(layerGroup_, {.y = y, .alpha = 1, .xScale = 1, .yScale = 1, .timeMs = 500,
-                              .easing = engine::easing::outBack});
+    picturePopup::arrive(*tweens_, darkener_, layerGroup_, {closeButton_, sendButton_});
     layerGroup_->addTapListener([](const engine::TapEvent&) {
         engine::platform::textInput().setFocus(nullptr);
         return true;
     });
     texts_->setVisible(true);
-    soundManager->playDelayedSound("pop1", 250);
     shown_ = true;
 }
 
@@ -238,17 +201,10 @@ void FeedbackOverlay::close() {
         uiManager->hideOverlay();
         return;
     }
-    for (const auto& part : {sendButton_, closeButton_}) {
-        if (part) tweens_->to(part, {.alpha = 0, .xScale = 0.01, .yScale = 0.01, .timeMs = kCloseMs,
-                                     .easing = engine::easing::outQuad});
-    }
-    tweens_->to(layerGroup_, {.y = layerGroup_->y() + 200, .alpha = 0, .xScale = 0.01, .yScale = 0.01,
-                              .timeMs = kCloseMs, .easing = engine::easing::outQuad});
     std::weak_ptr<int> alive = alive_;
-    tweens_->to(darkener_, {.alpha = 0, .timeMs = kCloseMs, .easing = engine::easing::outQuad,
-                            .onComplete = [alive](engine::DisplayObject&) {
-                                if (!alive.expired()) uiManager->hideOverlay();
-                            }});
+    picturePopup::leave(*tweens_, darkener_, layerGroup_, {sendButton_, closeButton_}, [alive] {
+        if (!alive.expired()) uiManager->hideOverlay();
+    });
 }
 
 void FeedbackOverlay::onTextEvent(const std::string& phase) {

@@ -46,7 +46,7 @@ void PiggyBankOverlay::init(const OverlayParams& params) {
     BaseOverlay::init(params);
     present();
     auto* group = content().get();
-    _newImg(group, "common-v2/panel");
+    _newImg(group, "piggybank/panel");
     const Look look = lookOf(kind_);
     line(group, S_(look.title), -110, 22);
     line(group, S_(look.text), -70, 14);
@@ -59,7 +59,7 @@ void PiggyBankOverlay::init(const OverlayParams& params) {
         auto buy = Interface::createPositiveButton(group, bank.getPrice(), [] { piggyBankManager->purchase(); });
         buy.view->setY(50);
         buy.view->setName(kBuyButton);
-        auto help = Interface::createTextButton(group, TextOption{.text = "?", .size = 18}, "common-v2/buttons/btn_info",
+        auto help = Interface::createTextButton(group, TextOption{.text = "?", .size = 18}, "piggybank/btn_info",
                                                 [] { piggyBankManager->showInfoOverlay(); });
         help.view->setPosition(-170, -110);
         help.view->setName(kHelpButton);

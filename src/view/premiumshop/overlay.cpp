@@ -30,7 +30,7 @@ using shopKit::themeColor;
 
 namespace {
 
-constexpr double kListWidth = 800, kListHeight = 500, kListBelowCentre = 30;
+constexpr double kListWidth = 800, kListHeight = 500, kListBelowCentre = 30, kListLeftPadding = 1, kListTopPadding = 135;
 
 }  // namespace
 
@@ -64,7 +64,7 @@ void PremiumShopOverlay::init(const OverlayParams& params) {
 
     scroll_ = engine::widgets::ScrollView::create(
         group, {.x = 0, .y = kListBelowCentre, .width = kListWidth, .height = kListHeight, .verticalLocked = true,
-                .leftPadding = 1, .rightPadding = 1, .topPadding = 135, .bottomPadding = 5, .scrollBar = false});
+                .leftPadding = kListLeftPadding, .rightPadding = 1, .topPadding = kListTopPadding, .bottomPadding = 5, .scrollBar = false});
     const json& items = shop.getItems();
     if (items.is_array()) {
         for (const auto& item : items) {
@@ -73,7 +73,8 @@ void PremiumShopOverlay::init(const OverlayParams& params) {
             cards_.push_back(card);
         }
     }
-    for (std::size_t i = 0; i < cards_.size(); ++i) cards_[i]->shine(100 * static_cast<std::int64_t>(i + 1));
+    arriving_ = cards_.size();
+    for (const auto& card : cards_) card->plopIn(arrivalX(), arrivalY(), [this] { onArrived(); });
     connectionManager->addUpdateListener(kListener, [this](const changedInfo&) { updateData(); });
 }
 
@@ -83,22 +84,42 @@ std::shared_ptr<ShopItem> PremiumShopOverlay::makeCard(const json& item) {
     return card;
 }
 
-// Two rows filled column by column; one empty cell stays left of the first.
+// Two rows filled column by column, each card centred in its cell, counted
+// from the content's top-left corner; one empty cell stays left of the first
+// column.
 void PremiumShopOverlay::place(ShopItem& card, std::size_t index) {
     const double w = card.getWidth(), h = card.getHeight();
     const double column = static_cast<double>(index / 2 + 1);
-    const double x = column * w + w / 2 - kListWidth / 2;
-    const double y = (index % 2 == 0 ? -h / 2 : h / 2);
+    const double x = column * w + w / 2;
+    const double y = (index % 2 == 0 ? h / 2 : h * 1.5);
     card.setTarget(x, y);
-    scrollWidth_ = std::max(scrollWidth_, x + kListWidth / 2 + 1.5 * w);
+    scrollWidth_ = std::max(scrollWidth_, x + 1.5 * w);
     scroll_->setScrollWidth(scrollWidth_);
+}
+
+// The cards fly in from right of and above the list's centre.
+double PremiumShopOverlay::arrivalX() { return kListWidth / 2 - kListLeftPadding + 150; }
+double PremiumShopOverlay::arrivalY() { return kListHeight / 2 - kListTopPadding - 50; }
+
+// Once the last card has arrived the list glides back to its left end and
+// the cards shine one after another.
+void PremiumShopOverlay::onArrived() {
+    if (arriving_ == 0 || --arriving_ > 0) return;
+    tweenGroup()->timer(25, [this] {
+        if (scroll_) scroll_->scrollToPosition({.x = kListLeftPadding, .timeMs = 150});
+    });
+    for (std::size_t i = 0; i < cards_.size(); ++i) cards_[i]->shine(100 * static_cast<std::int64_t>(i + 1));
 }
 
 void PremiumShopOverlay::renew(const std::string& slug) {
     const auto it = std::find_if(cards_.begin(), cards_.end(), [&](const auto& c) { return c->getSlug() == slug; });
     if (it == cards_.end()) return;
     const auto index = static_cast<std::size_t>(it - cards_.begin());
+    // A card booked before it had arrived still counts as arrived, or the
+    // list would never glide back.
+    const bool wasArriving = (*it)->isArriving();
     (*it)->destroy();
+    if (wasArriving) onArrived();
     const json& item = premiumShopManager->getItem(slug);
     if (item.is_null()) {
         cards_.erase(it);
@@ -107,7 +128,10 @@ void PremiumShopOverlay::renew(const std::string& slug) {
     auto card = makeCard(item);
     card->getView()->toBack();
     place(*card, index);
-    card->shine(50);
+    std::weak_ptr<ShopItem> weak = card;
+    card->plopIn(arrivalX(), arrivalY(), [weak] {
+        if (auto c = weak.lock()) c->shine(50);
+    });
     cards_[index] = card;
 }
 
@@ -132,6 +156,7 @@ void PremiumShopOverlay::destroy() {
     wallet_.reset();
     refresh_.reset();
     scrollWidth_ = 0;
+    arriving_ = 0;
     BaseOverlay::destroy();
 }
 

@@ -26,15 +26,20 @@ public:
     void destroy() override;
     // The wallet and every card again, on each change notification.
     void updateData();
+    // Where every card's arrival starts, in the list's content coordinates.
+    static double arrivalX();
+    static double arrivalY();
 
     const std::vector<std::shared_ptr<ShopItem>>& cards() const { return cards_; }
     const std::shared_ptr<kit::TextObject>& walletText() const { return wallet_; }
     const std::shared_ptr<kit::TextObject>& refreshText() const { return refresh_; }
     double scrollWidth() const { return scrollWidth_; }
+    const std::shared_ptr<engine::widgets::ScrollView>& scroll() const { return scroll_; }
 
 private:
     std::shared_ptr<ShopItem> makeCard(const nlohmann::json& item);
     void place(ShopItem& card, std::size_t index);
+    void onArrived();
     void renew(const std::string& slug);
     void setRefreshText();
 
@@ -42,6 +47,7 @@ private:
     std::vector<std::shared_ptr<ShopItem>> cards_;
     std::shared_ptr<kit::TextObject> wallet_, refresh_;
     double scrollWidth_ = 0;
+    std::size_t arriving_ = 0;  // cards still flying in
 };
 
 void registerPremiumShopOverlay(OverlayRegistry& registry);

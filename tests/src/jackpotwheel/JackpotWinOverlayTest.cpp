@@ -23,11 +23,15 @@ protected:
     void SetUp() override {
         JackpotWheelTest::SetUp();
         registerJackpotWinOverlay(uiManager->overlays());
-        achievementManager->calls.clear();
+        claimsBefore_ = achievementManager->claims;
     }
     static std::shared_ptr<JackpotWinOverlay> win() {
         return std::dynamic_pointer_cast<JackpotWinOverlay>(uiManager->getCurrentOverlay());
     }
+    int claimsSent() const { return achievementManager->claims - claimsBefore_; }
+
+private:
+    int claimsBefore_ = 0;
 };
 
 TEST_F(JackpotWinOverlayTest, CountsUpAndCollectClaimsAndNotifiesAtOnce) {
@@ -42,7 +46,7 @@ TEST_F(JackpotWinOverlayTest, CountsUpAndCollectClaimsAndNotifiesAtOnce) {
     tap("jackpot-v2.win.collect");
     EXPECT_FALSE(win());
     EXPECT_EQ(connectionManager->changeEvents, notified + 1) << "before any answer";
-    EXPECT_EQ(achievementManager->calls, std::vector<std::string>{"collectWithId [77]"});
+    EXPECT_EQ(claimsSent(), 1);
 }
 
 TEST_F(JackpotWinOverlayTest, TheShinesSweepAgainAndAgainAndTheStarsLightUpFrom3200Ms) {
@@ -84,7 +88,7 @@ TEST_F(JackpotWinOverlayTest, WithoutAnAchievementNothingIsClaimed) {
     win()->collect();
     EXPECT_FALSE(win());
     EXPECT_EQ(connectionManager->changeEvents, notified + 1);
-    EXPECT_TRUE(achievementManager->calls.empty());
+    EXPECT_EQ(claimsSent(), 0);
 }
 
 TEST_F(JackpotWinOverlayTest, AWinDuringTheSceneBlockOpensAfterIt) {

@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
 #include "engine/files/FileSystem.h"
+#include "engine/widgets/ScrollView.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
@@ -221,6 +223,28 @@ TEST_F(TrophyShopScreenTest, ElevenItemsFillSixColumnsInTwoRows) {
     EXPECT_DOUBLE_EQ(shop.cards()[10]->getTargetY(), shop.cards()[0]->getTargetY());  // the top row
     EXPECT_EQ(shop.walletText()->text(), kit::Utils::formatNumber(1500));
     EXPECT_FALSE(shop.refreshText()) << "no selection end";
+}
+
+TEST_F(TrophyShopScreenTest, CardsFlyInThenTheListGlidesBackAndTheyShine) {
+    auto& shop = open(json::array({item(1, 10), item(2, 10, {{"maximum", 2}}), item(3, 10)}));
+    ASSERT_EQ(shop.cards().size(), 3u);
+    for (const auto& card : shop.cards()) {
+        EXPECT_DOUBLE_EQ(card->getView()->x(), PremiumShopOverlay::arrivalX());
+        EXPECT_DOUBLE_EQ(card->getView()->y(), PremiumShopOverlay::arrivalY());
+        EXPECT_DOUBLE_EQ(card->getView()->xScale(), 0.2);
+        EXPECT_DOUBLE_EQ(card->getView()->alpha(), 0);
+    }
+    shop.scroll()->scrollToPosition({.x = -300, .timeMs = 0});
+    engine::runtime().advance(1000);
+    EXPECT_DOUBLE_EQ(shop.scroll()->contentPosition().x, -300) << "not before every card has arrived";
+    engine::runtime().advance(1000);  // the slowest arrival: 300 ms late, 1500 ms long, 100 ms more sideways
+    for (const auto& card : shop.cards()) {
+        EXPECT_DOUBLE_EQ(card->getView()->x(), card->getTargetX());
+        EXPECT_DOUBLE_EQ(card->getView()->y(), card->getTargetY());
+        EXPECT_DOUBLE_EQ(card->getView()->xScale(), 1);
+        EXPECT_DOUBLE_EQ(card->getView()->alpha(), 1);
+    }
+    EXPECT_DOUBLE_EQ(shop.scroll()->contentPosition().x, 1) << "back at the left end";
 }
 
 TEST_F(TrophyShopScreenTest, CardStatesAndTaps) {

@@ -1,5 +1,6 @@
 #include "src/view/premiumshop/components/ShopItem.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/core/Log.h"
@@ -63,6 +64,31 @@ void ShopItem::setTarget(double x, double y) {
     targetX_ = x;
     targetY_ = y;
     view_->setPosition(x, y);
+}
+
+void ShopItem::plopIn(double fromX, double fromY, std::function<void()> onComplete) {
+    arriving_ = true;
+    view_->setPosition(fromX, fromY);
+    view_->setScale(0.2, 0.2);
+    view_->setAlpha(0);
+    // The price line, the texts and the stock count grow in one by one.
+    std::int64_t partDelay = 10;
+    for (const auto& part : {price_, info_, buy_, claimedLine_, badge_}) {
+        if (!limited_ && (part == claimedLine_ || part == badge_)) continue;
+        part->setYScale(0.1);
+        part->setAlpha(0);
+        tween_->to(part, {.alpha = 1, .yScale = 1, .timeMs = 250, .delayMs = partDelay});
+        partDelay = partDelay == 10 ? 50 : 10;
+    }
+    const std::int64_t t = _random(1000, 1500), d = _random(0, 300);
+    auto positive = [](std::int64_t ms) { return std::max<std::int64_t>(0, ms); };
+    tween_->to(view_, {.x = targetX_, .timeMs = t - 50, .delayMs = positive(d - 50), .easing = engine::easing::outBack});
+    tween_->to(view_, {.y = targetY_, .timeMs = t + 50, .delayMs = d + 50, .easing = engine::easing::outBack});
+    tween_->to(view_, {.alpha = 1, .xScale = 1, .yScale = 1, .timeMs = t, .delayMs = d, .easing = engine::easing::outBack,
+                       .onComplete = [this, onComplete = std::move(onComplete)](engine::DisplayObject&) {
+                           arriving_ = false;
+                           if (onComplete) onComplete();
+                       }});
 }
 
 void ShopItem::build() {

@@ -36,6 +36,11 @@ public:
     double getTargetX() const { return targetX_; }
     double getTargetY() const { return targetY_; }
     void setTarget(double x, double y);
+    // Flies the card from the common start point (in the grid's
+    // coordinates) to its place, its texts growing in; onComplete runs once
+    // it has fully grown.
+    void plopIn(double fromX, double fromY, std::function<void()> onComplete);
+    bool isArriving() const { return arriving_; }
 
     // Limited, claimed and buyable again, and the parts that show them.
     void updateData();
@@ -74,5 +79,6 @@ private:
     std::shared_ptr<kit::TextObject> badgeText_, message_;
     Side side_ = Side::Front;
     bool limited_ = false, claimed_ = false, buyable_ = false, pressBlocker_ = false, destroyed_ = false;
+    bool arriving_ = false;
     double targetX_ = 0, targetY_ = 0;
 };
