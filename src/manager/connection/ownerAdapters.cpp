@@ -8,7 +8,6 @@ engine::Global<OwnerAdapters> ownerAdapters;
 
 void OwnerAdapters::setItemCooldown(const nlohmann::json& table) { record("inventoryManager.setItemCooldown", table); }
 void OwnerAdapters::showMagicCards(bool queued) { record("uiManager.showMagicCards", queued); }
-void OwnerAdapters::showBigLevelUp(const nlohmann::json& levelUp) { record("uiManager.showBigLevelUp", levelUp); }
 void OwnerAdapters::checkAndOpenRealPrizeLayer(const nlohmann::json& won, bool queue) {
     record("uiManager.checkAndOpenRealPrizeLayer", {won, queue});
 }

@@ -17,8 +17,6 @@ public:
     void setItemCooldown(const nlohmann::json& table);
     // uiManager: the scratch cards (queued: wait for a free screen).
     void showMagicCards(bool queued);
-    // uiManager: queues the level-up overlay for the round update's record.
-    void showBigLevelUp(const nlohmann::json& levelUp);
     // uiManager: the real-prize layer for a won record without "chips-".
     void checkAndOpenRealPrizeLayer(const nlohmann::json& won, bool queue);
     // mobileToWebManager: the mobile-to-web teaser overlay.
