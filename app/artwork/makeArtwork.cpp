@@ -31,6 +31,7 @@
 #include "app/artwork/featureBannersArtwork.h"
 #include "app/artwork/featureBannerPlatesArtwork.h"
 #include "app/artwork/leagueArtwork.h"
+#include "app/artwork/levelUpArtwork.h"
 #include "app/artwork/adsArtwork.h"
 #include "app/artwork/barTeasersArtwork.h"
 #include "app/artwork/barsArtwork.h"
@@ -209,5 +210,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLeagueBannerArtwork(res, root / "assets" / "masks");
     if (argc == 3) ok &= artwork::drawFeatureBannerPlates(argv[2]);
     ok &= artwork::drawLeagueArtwork(res);
+    ok &= artwork::drawLevelUpArtwork(res);
+    if (argc == 3) ok &= artwork::drawLevelUpContent(argv[2]);
     return ok ? 0 : 1;
 }

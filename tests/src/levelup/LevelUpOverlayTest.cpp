@@ -224,6 +224,7 @@ TEST_F(LevelUpOverlayTest, CollectSendsAHeartbeatAndRefetchesTheJourneyWhateverI
 TEST_F(LevelUpOverlayTest, TheEventStarHoldsTheShowingOnlyUntilItArrivesFailsOrTakesTooLong) {
     const json event = record(12, {{"event", {{"levelsToGo", 2}, {"multiplier", 2}}}});
     // Failing (not on the server): built at once without it.
+    ContentServer::remove(kStarPath);
     push(event);
     EXPECT_TRUE(pumpIoUntil([] { return shown()->phase() == Phase::Phase1; }));
     EXPECT_FALSE(shown()->stage().eventStar->isLoaded());
@@ -231,7 +232,7 @@ TEST_F(LevelUpOverlayTest, TheEventStarHoldsTheShowingOnlyUntilItArrivesFailsOrT
     engine::runtime().advance(3100);
 
     // Arriving: the showing builds once the star is cached, and shows it.
-    serveStar();
+    serveStar(kStarPath);
     push(event);
     EXPECT_TRUE(pumpIoUntil([] { return shown()->phase() == Phase::Phase1; }));
     EXPECT_TRUE(pumpIoUntil([] { return shown()->stage().eventStar->isLoaded(); }));
@@ -242,6 +243,7 @@ TEST_F(LevelUpOverlayTest, TheEventStarHoldsTheShowingOnlyUntilItArrivesFailsOrT
     // the limit.
     dataManager->setLocale("de");
     const std::string slow = "app_production/events/level-vezevid-levelupstar/star_de.png";
+    serveStar(slow);
     server().setContentRule(slow, {{"delayMs", 3000}});
     push(event);
     const double start = now();

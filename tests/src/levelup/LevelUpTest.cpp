@@ -62,10 +62,10 @@ double LevelUpTest::now() { return engine::runtime().getTimer(); }
 
 void LevelUpTest::settle() { engine::runtime().runUntil([] { return false; }, 1500); }
 
-void LevelUpTest::serveStar() {
+void LevelUpTest::serveStar(const std::string& path) {
     std::ifstream in(std::filesystem::path(SERVED_ARTWORK_DIR) / "app_production/ingamenotification/user/gift_default.png",
                      std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
-    ContentServer::write(kStarPath, bytes.str());
+    ContentServer::write(path, bytes.str());
 }

@@ -33,7 +33,7 @@ protected:
     static std::size_t heartbeats() { return server().requests("heartbeat").size(); }
     // The star of the level event, as the content server serves it.
     static const char* const kStarPath;
-    void serveStar();
+    static void serveStar(const std::string& path);
 
     std::string user = "levelup-player";
 };

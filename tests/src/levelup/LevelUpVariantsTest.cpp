@@ -7,6 +7,7 @@
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
 #include "src/manager/layoutManager.h"
+#include "src/manager/localizationManager.h"
 #include "src/view/bookedrewards/components/rewardIcon.h"
 #include "src/view/levelup/components/levelUpReward.h"
 #include "src/view/levelup/overlayMaxLevel.h"
@@ -92,7 +93,7 @@ TEST_F(LevelUpVariantsTest, StatBoxesStandInACentredRowAndShowTheirValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card.dump());
         auto box = levelUpReward::create(levelUpReward::createComponentVo(c.card));
-        EXPECT_EQ(box->headerText->text(), c.heading);
+        EXPECT_EQ(box->headerText->text(), *c.heading ? kit::S_(c.heading) : "");
         EXPECT_EQ(box->value->text(), c.value);
         EXPECT_EQ(box->increase != nullptr, c.increase != nullptr);
         if (c.increase) {
