@@ -13,9 +13,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/particles/ParticleSystem.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/loginSession.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/loyaltyManager.h"
+#include "src/manager/particleManager.h"
 #include "src/manager/tutorialManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/levelup/overlay.h"
@@ -289,6 +292,39 @@ TEST_F(LevelUpOverlayTest, TheFinishShowsTheNextLevelCardTheTutorialHintOnceAndT
     open(record(13));
     until(Phase::Finished);
     EXPECT_FALSE(shown()->tutorialHint()) << "once";
+}
+
+TEST_F(LevelUpOverlayTest, TheBanderoleShowsTheRanksChipBonusOnlyWhenItIsANumberAboveZero) {
+    configure({{"leagueloyalty", true}});
+    bool loaded = false;
+    loyaltyManager->requestAllDetails([&loaded] { loaded = true; });
+    ASSERT_TRUE(runUntil([&loaded] { return loaded; }));
+    struct Case {
+        json status;
+        std::string text;  // empty: no banderole
+    };
+    for (const Case& c : {Case{nullptr, ""}, Case{{{"level", 0}}, ""},
+                          Case{{{"level", 1}}, kit::S_("loyalty.loyalty_bonus") + " +5%"},
+                          Case{{{"level", 2}}, kit::S_("loyalty.loyalty_bonus") + " +10%"}}) {
+        SCOPED_TRACE(c.status.dump());
+        loyaltyManager->setLevelDetailsData(c.status);
+        EXPECT_EQ(levelup::loyaltyBonusText(), c.text);
+        open(record(12));
+        EXPECT_EQ(shown()->stage().banderole != nullptr, !c.text.empty());
+        if (!c.text.empty()) EXPECT_TRUE(shows(shown()->stage().banderole, c.text));
+        uiManager->hideOverlay();
+        engine::runtime().advance(3100);
+    }
+}
+
+TEST_F(LevelUpOverlayTest, TheSparklesRunUnderTheirNameOnlyWhileTheShowingLasts) {
+    open(record(12));
+    const auto& names = particleManager->registrants();
+    EXPECT_NE(std::find(names.begin(), names.end(), LevelUpOverlay::kParticles), names.end());
+    EXPECT_TRUE(particleManager->getParticleClass().emitter(LevelUpOverlay::kEmitter));
+    uiManager->hideOverlay();
+    EXPECT_EQ(std::find(names.begin(), names.end(), LevelUpOverlay::kParticles), names.end());
+    EXPECT_FALSE(particleManager->getParticleClass().emitter(LevelUpOverlay::kEmitter));
 }
 
 }  // namespace
