@@ -56,9 +56,6 @@ protected:
         return now();
     }
     static void tapDarkener() { shown()->darkener()->deliverTap(engine::TapEvent{}); }
-    static bool pressBack() {
-        return engine::runtime().dispatchKey({.keyName = "back", .phase = engine::KeyPhase::Up});
-    }
 };
 
 TEST_F(LevelUpOverlayTest, FanPlacesFollowTheCardCount) {

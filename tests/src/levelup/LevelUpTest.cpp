@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Events.h"
 #include "engine/core/Runtime.h"
 #include "src/manager/connection/casinoSocket.h"
 #include "src/manager/connectionManager.h"
@@ -59,6 +60,10 @@ void LevelUpTest::push(const json& levelUp) {
 }
 
 double LevelUpTest::now() { return engine::runtime().getTimer(); }
+
+bool LevelUpTest::pressBack() {
+    return engine::runtime().dispatchKey({.keyName = "back", .phase = engine::KeyPhase::Up});
+}
 
 void LevelUpTest::settle() { engine::runtime().runUntil([] { return false; }, 1500); }
 

@@ -30,6 +30,8 @@ protected:
     static double now();
     // Lets answers and their waits come in (1.5 s of wall time).
     static void settle();
+    // The back key, as the device sends it.
+    static bool pressBack();
     static std::size_t heartbeats() { return server().requests("heartbeat").size(); }
     // The star of the level event, as the content server serves it.
     static const char* const kStarPath;

@@ -25,9 +25,6 @@ protected:
         uiManager->hideOverlay();
         engine::runtime().advance(3100);
     }
-    static bool pressBack() {
-        return engine::runtime().dispatchKey({.keyName = "back", .phase = engine::KeyPhase::Up});
-    }
     static json threeCards() {
         return json::array({{{"type", "reward"}, {"slug", "chips"}, {"amount", 500000}, {"diffAbs", 0}},
                             {{"type", "reward"}, {"slug", "maxbet"}, {"amount", 500000}, {"diffAbs", 100000}},
