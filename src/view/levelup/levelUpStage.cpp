@@ -1,5 +1,6 @@
 #include "src/view/levelup/levelUpStage.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,7 @@
 #include "src/view/levelup/overlay.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"

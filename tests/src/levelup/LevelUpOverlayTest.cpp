@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ TEST_F(LevelUpOverlayTest, FanPlacesFollowTheCardCount) {
         std::size_t n, i;
         double x, y, rotation;
     };
-    const double d = M_PI / 180;
+    const double d = std::numbers::pi / 180;
     for (const Case& c : {Case{1, 1, 0, -52, 0}, Case{2, 1, 500 * std::cos(-99 * d), 52 * std::sin(-99 * d), -2.5},
                           Case{2, 2, 500 * std::cos(-90 * d), -52, 0},
                           Case{3, 3, 360 * std::cos(-81 * d), 52 * std::sin(-81 * d), 2.5},
