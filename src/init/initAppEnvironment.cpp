@@ -111,6 +111,7 @@
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
+#include "src/view/league/registerLeagueScreens.h"
 #include "src/view/levelup/registerLevelUpScreens.h"
 #include "src/view/loyalty/registerLoyaltyScreens.h"
 #include "src/view/personal-jackpots/PJPManager.h"
@@ -309,6 +310,7 @@ void InitAppEnvironment::createGlobals() {
              registerJackpotWinOverlay(registry);
              registerLoyaltyOverlays(registry);
              registerLevelUpOverlays(registry);
+             registerLeagueScreens(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},
