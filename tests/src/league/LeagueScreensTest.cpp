@@ -8,19 +8,24 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Events.h"
 #include "engine/core/Runtime.h"
+#include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/files/FileSystem.h"
 #include "engine/input/TouchEvent.h"
 #include "src/init/linkLeague.h"
+#include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/leagueManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/league/locked.h"
+#include "src/view/league/result.h"
 #include "src/view/league/registerLeagueScreens.h"
 #include "src/view/league/views/help.h"
 #include "src/view/updatereminder/updateReminder.h"
+#include "src/view/ui/animatedCoinStackLayer.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 #include "utils/kit/TextKit.h"
 
@@ -132,6 +137,127 @@ TEST_F(LeagueScreensTest, TheHelpViewShowsTheQuestionsThatExistWithTheirParagrap
     EXPECT_EQ(help.width(), 400) << "the given width stays";
     EXPECT_TRUE(help.questions().empty());
     EXPECT_TRUE(named(help.getView(), "league.help.title"));
+}
+
+class LeagueResultTest : public LeagueScreensTest {
+protected:
+    void SetUp() override {
+        LeagueScreensTest::SetUp();
+        configure(json::object());
+    }
+    // The league data with the player in `current` and last season's result.
+    static void seasons(double last, double current, const char* status, double reward) {
+        leagueManager->setData({{"user", {{"division", current}, {"rank", 4}, {"score", 120}, {"status", "retaining"}}},
+                                {"seasonCurrent", {{"slug", "s2"}, {"started", 10}, {"ended", 20}}},
+                                {"seasonPrevious", {{"division", last}, {"rank", 3}, {"score", 1500}, {"status", status},
+                                                    {"reward", reward}, {"collected", false}}}});
+    }
+    static std::shared_ptr<LeagueResultOverlay> result() {
+        return std::dynamic_pointer_cast<LeagueResultOverlay>(uiManager->getCurrentOverlay());
+    }
+    static std::shared_ptr<LeagueResultOverlay> open() {
+        leagueManager->showResult();
+        EXPECT_TRUE(opened(LeagueResultOverlay::kModule));
+        return result();
+    }
+    static std::size_t collects() { return server().requests("league2/season/reward/collect").size(); }
+};
+
+TEST_F(LeagueResultTest, TheOutcomeComesFromTheDivisionsAndTheStatusBoxOnlyWhenTheyDiffer) {
+    using Outcome = LeagueResultOverlay::Outcome;
+    struct Case {
+        double last, current;
+        const char* status;
+        Outcome outcome;
+        bool statusBox;
+        const char* label;
+        std::size_t arrows;
+    };
+    for (const Case& c : {Case{9, 8, "promotion", Outcome::Promoted, true, "league.promoted", 3},
+                          Case{5, 5, "champion", Outcome::Held, false, "league.champion", 0},
+                          Case{4, 6, "retaining", Outcome::Relegated, true, "league.retained", 3}}) {
+        SCOPED_TRACE(c.status);
+        seasons(c.last, c.current, c.status, 0);
+        auto overlay = open();
+        ASSERT_TRUE(overlay);
+        EXPECT_EQ(overlay->outcome(), c.outcome);
+        EXPECT_EQ(overlay->statusBox()->isVisible(), c.statusBox);
+        EXPECT_EQ(LeagueResultOverlay::statusLook(c.status).label, std::string(c.label));
+        EXPECT_EQ(overlay->arrows().size(), c.arrows);
+        EXPECT_FALSE(overlay->coinLayer()) << "no reward, no chip stacks";
+        uiManager->hideOverlay();
+        engine::runtime().advance(3100);
+    }
+    EXPECT_EQ(LeagueResultOverlay::statusLook("relegation").colour, std::string("e7257d"));
+    EXPECT_EQ(*LeagueResultOverlay::statusLook("retaining").icon, '\0');
+}
+
+TEST_F(LeagueResultTest, WithoutARewardTheButtonRisesAt1900msAndOneTapCollectsAndCloses) {
+    seasons(9, 8, "promotion", 0);
+    auto overlay = open();
+    ASSERT_TRUE(overlay);
+    const auto& button = overlay->collectButton();
+    ASSERT_TRUE(button);
+    const double rest = 150;
+    engine::runtime().advance(1900);
+    EXPECT_NEAR(button->y(), rest + 300, 0.01) << "still below";
+    engine::runtime().advance(600);
+    EXPECT_NEAR(button->y(), rest, 0.5);
+    // The arrows flash in their cycle: the left one 100 ms into it.
+    auto effect = engine::effectParam(*overlay->arrows()[0], "intensity");
+    ASSERT_TRUE(effect);
+    const auto before = collects();
+    overlay->collect();
+    overlay->collect();  // a second tap during the fly-out
+    engine::runtime().advance(LeagueResultOverlay::kFlyOutMs + 50);
+    EXPECT_FALSE(result());
+    ASSERT_TRUE(waitForRequests("league2/season/reward/collect", before + 1));
+    engine::runtime().runUntil([] { return false; }, 500);
+    EXPECT_EQ(collects(), before + 1) << "one collect for two taps";
+}
+
+TEST_F(LeagueResultTest, WithARewardTheWalletChangesOnlyWithTheAnswerAndAFailureClosesWithAMessage) {
+    reply("league2/season/reward/collect", json{{"status", 200}, {"league", {{"balance", 777000}}}});
+    seasons(5, 4, "promotion", 50000);
+    dataManager->setWallet(1000);
+    auto overlay = open();
+    ASSERT_TRUE(overlay);
+    ASSERT_TRUE(overlay->coinLayer());
+    EXPECT_FALSE(overlay->collectButton());
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return overlay->coinLayer()->collectButton() != nullptr; }, 8000));
+    engine::runtime().advance(500);
+    const int notified = connectionManager->changeEvents;
+    overlay->coinLayer()->collectButton()->deliverTap(engine::TapEvent{});
+    EXPECT_EQ(dataManager->getWallet(), 1000);
+    ASSERT_TRUE(engine::runtime().runUntil([] { return dataManager->getWallet() == 777000; }, 8000));
+    EXPECT_FALSE(leagueManager->hasPriviousSeasonToCollect());
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return connectionManager->changeEvents > notified; }, 3000));
+    ASSERT_TRUE(engine::runtime().runUntil([] { return !result(); }, 5000));
+
+    // A failing collect: closed with a message, the season still to collect.
+    reply("league2/season/reward/collect", json{{"status", 500}, {"message", "no"}});
+    seasons(5, 4, "promotion", 50000);
+    engine::runtime().advance(3100);
+    overlay = open();
+    ASSERT_TRUE(overlay);
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return overlay->coinLayer()->collectButton() != nullptr; }, 8000));
+    engine::runtime().advance(500);
+    const auto messages = uiManager->messageLayers.size();
+    overlay->coinLayer()->collectButton()->deliverTap(engine::TapEvent{});
+    ASSERT_TRUE(engine::runtime().runUntil([] { return !result(); }, 8000));
+    EXPECT_EQ(uiManager->messageLayers.size(), messages + 1);
+    EXPECT_TRUE(leagueManager->hasPriviousSeasonToCollect());
+}
+
+TEST_F(LeagueResultTest, TheBackKeyClosesWithoutCollecting) {
+    seasons(9, 8, "promotion", 0);
+    ASSERT_TRUE(open());
+    const auto before = collects();
+    EXPECT_TRUE(engine::runtime().dispatchKey({.keyName = "back", .phase = engine::KeyPhase::Up}));
+    EXPECT_FALSE(result());
+    engine::runtime().runUntil([] { return false; }, 500);
+    EXPECT_EQ(collects(), before);
+    EXPECT_TRUE(leagueManager->hasPriviousSeasonToCollect());
 }
 
 }  // namespace
