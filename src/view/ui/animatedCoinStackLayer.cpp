@@ -245,6 +245,7 @@ void AnimatedCoinStackLayer::showButton() {
         });
     } else {
         button_ = kit::Interface::createPositiveButton(nullptr, kit::S_("scratchcards.collectrewardbutton"), collect).view;
+        button_->setName("coinstack.collect");
     }
     button_->setVisible(true);
     button_->setY(button_->y() + 60);
