@@ -203,9 +203,30 @@ TEST_F(LeagueResultTest, WithoutARewardTheButtonRisesAt1900msAndOneTapCollectsAn
     EXPECT_NEAR(button->y(), rest + 300, 0.01) << "still below";
     engine::runtime().advance(600);
     EXPECT_NEAR(button->y(), rest, 0.5);
-    // The arrows flash in their cycle: the left one 100 ms into it.
-    auto effect = engine::effectParam(*overlay->arrows()[0], "intensity");
-    ASSERT_TRUE(effect);
+    // The arrows flash in their cycle, left to right, 100, 300 and 600 ms
+    // into each 1000 ms: the jumps to full brightness within one second.
+    ASSERT_EQ(overlay->arrows().size(), 3u);
+    std::vector<double> jumps[3];
+    std::vector<double> last;
+    for (const auto& arrow : overlay->arrows()) last.push_back(engine::effectParam(*arrow, "intensity").value_or(-1));
+    for (int ms = 0; ms < 2000; ++ms) {
+        engine::runtime().advance(1);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const double now = engine::effectParam(*overlay->arrows()[i], "intensity").value_or(-1);
+            if (now > last[i] + 0.5) jumps[i].push_back(engine::runtime().getTimer());
+            last[i] = now;
+        }
+    }
+    for (const auto& arrow : jumps) ASSERT_GE(arrow.size(), 2u) << "once a cycle";
+    EXPECT_NEAR(jumps[0][1] - jumps[0][0], LeagueResultOverlay::kArrowCycleMs, 1);
+    // After the left arrow's flash: the middle one 200 ms later, the right one 500.
+    const auto after = [&](std::size_t i) {
+        for (double at : jumps[i])
+            if (at > jumps[0][0]) return at - jumps[0][0];
+        return -1.0;
+    };
+    EXPECT_NEAR(after(1), 200, 1);
+    EXPECT_NEAR(after(2), 500, 1);
     const auto before = collects();
     overlay->collect();
     overlay->collect();  // a second tap during the fly-out
