@@ -3,6 +3,7 @@
 # the heartbeat and the push table feed.
 glimmora_system_library(system_league LAYER 40
   SOURCES
+    ${PROJECT_SOURCE_DIR}/src/view/league/components/darkener.cpp
     ${PROJECT_SOURCE_DIR}/src/view/league/locked.cpp
     ${PROJECT_SOURCE_DIR}/src/view/league/registerLeagueScreens.cpp
     ${PROJECT_SOURCE_DIR}/src/view/league/result.cpp

@@ -7,12 +7,12 @@
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
-#include "engine/input/TouchEvent.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/themeManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/league/components/darkener.h"
 #include "src/view/updatereminder/updateReminder.h"
 #include "utils/kit/FormKit.h"
 #include "utils/kit/Globals.h"
@@ -76,13 +76,7 @@ void LeagueLockedLayer::init(const OverlayParams&) {
     view_ = kit::_newGrp(engine::stage().topLayer());
     view_->setName(noData_ ? "league.lockednodata" : "league.locked");
     view_->setPosition(layoutManager->getCenterX(), layoutManager->getCenterY());
-    const auto [width, height] = layoutManager->getActualSize();
-    auto darkener = engine::Rect::create(view_.get(), 0, 0, width, height);
-    darkener->setFillColor(0, 0, 0);
-    darkener->setAlpha(0.8);
-    darkener->setHitTestable(true);
-    darkener->addTouchListener([](const engine::TouchEvent&) { return true; });
-    darkener->addTapListener([](const engine::TapEvent&) { return true; });
+    leaguescreen::darkener(*view_);
 
     auto background = kit::_newImg(view_, std::string(kFolder) + "infolayer_bg");
     auto title = kit::_newImg(view_, std::string(kFolder) + "infolayer_" + localizationManager->getLocaleShort());

@@ -8,7 +8,6 @@
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
-#include "engine/input/TouchEvent.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/layoutManager.h"
@@ -17,6 +16,7 @@
 #include "src/manager/loginSession.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/league/components/darkener.h"
 #include "src/view/ui/animatedCoinStackLayer.h"
 #include "utils/kit/FormKit.h"
 #include "utils/kit/Globals.h"
@@ -130,13 +130,7 @@ void LeagueResultOverlay::build(double lastDivision, double currentDivision, dou
     view_ = kit::_newGrp(engine::stage().topLayer());
     view_->setName("league.result");
     view_->setPosition(layoutManager->getCenterX(), layoutManager->getCenterY());
-    const auto [width, height] = layoutManager->getActualSize();
-    auto darkener = engine::Rect::create(view_.get(), 0, 0, width, height);
-    darkener->setFillColor(0, 0, 0);
-    darkener->setAlpha(0.8);
-    darkener->setHitTestable(true);
-    darkener->addTouchListener([](const engine::TouchEvent&) { return true; });
-    darkener->addTapListener([](const engine::TapEvent&) { return true; });
+    leaguescreen::darkener(*view_);
 
     panel_ = kit::_newGrp(view_);
     panel_->setName("league.result.panel");
