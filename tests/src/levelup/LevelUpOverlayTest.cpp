@@ -325,4 +325,20 @@ TEST_F(LevelUpOverlayTest, TheSparklesRunUnderTheirNameOnlyWhileTheShowingLasts)
     EXPECT_FALSE(particleManager->getParticleClass().emitter(LevelUpOverlay::kEmitter));
 }
 
+TEST_F(LevelUpOverlayTest, AFacebookPlayerGetsTheShareButtonThatLeavesTheScreenOpen) {
+    configure({{"levelup-facebook-button", true}, {"facebook-share", true}});
+    open(record(12));
+    until(Phase::Finished);
+    EXPECT_FALSE(shown()->facebookButton());
+    ASSERT_TRUE(shown()->shareButton());
+    EXPECT_EQ(shown()->collectButton()->x(), 0) << "Collect keeps its place";
+    engine::runtime().advance(650);
+    EXPECT_NEAR(shown()->shareButton()->xScale(), 1, 0.05);
+    const auto before = heartbeats();
+    shown()->share();
+    EXPECT_TRUE(shown()) << "the screen stays open";
+    settle();
+    EXPECT_EQ(heartbeats(), before);
+}
+
 }  // namespace
