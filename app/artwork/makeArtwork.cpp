@@ -32,6 +32,7 @@
 #include "app/artwork/featureBannerPlatesArtwork.h"
 #include "app/artwork/dailyChallengesArtwork.h"
 #include "app/artwork/leagueArtwork.h"
+#include "app/artwork/levelUpArtwork.h"
 #include "app/artwork/adsArtwork.h"
 #include "app/artwork/scratchCardsArtwork.h"
 #include "app/artwork/barTeasersArtwork.h"
@@ -227,5 +228,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawScratchCardsArtwork(res);
     ok &= artwork::drawMagicBonusArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawMultiWheelArtwork(res);
+    ok &= artwork::drawLevelUpArtwork(res);
+    if (argc == 3) ok &= artwork::drawLevelUpContent(argv[2]);
     return ok ? 0 : 1;
 }

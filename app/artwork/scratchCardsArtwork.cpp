@@ -57,18 +57,6 @@ void crown(Group& g, double w, double h) {
     body->setStroke(rgb(120, 60, 0), 3);
 }
 
-void rays(Group& g, double w, double h) {
-    const double r = std::hypot(w, h) / 2;
-    constexpr int kCount = 16;
-    for (int i = 0; i < kCount; ++i) {
-        const double a = 2 * std::numbers::pi * i / kCount, da = std::numbers::pi / kCount / 2;
-        polygon(g, {{w / 2, h / 2},
-                    {w / 2 + r * std::cos(a - da), h / 2 + r * std::sin(a - da)},
-                    {w / 2 + r * std::cos(a + da), h / 2 + r * std::sin(a + da)}})
-            ->setFill(rgb(255, 230, 160, 0.25));
-    }
-}
-
 void chipStack(Group& g, double w, double h) {
     for (int i = 0; i < 5; ++i) {
         auto chip = engine::Ellipse::create(&g, w / 2, h - 12 - i * (h - 24) / 5, w - 6, h / 4);
@@ -97,7 +85,6 @@ bool drawScratchCardsArtwork(const std::filesystem::path& res) {
                             {"magiccards/crown", 120, 90, crown},
                             {"magiccards/amount_display", 360, 80, plate(rgb(40, 16, 80), rgb(20, 6, 40), 30)},
                             {"magiccards/amount_highlighter", 400, 110, glow(rgb(255, 220, 120, 0.6))},
-                            {"levelup/rays", 720, 720, rays},
                             {"common-v2/misc/chipstack", 60, 56, chipStack},
                         });
 }

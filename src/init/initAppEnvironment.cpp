@@ -123,6 +123,8 @@
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
+#include "src/view/league/registerLeagueScreens.h"
+#include "src/view/levelup/registerLevelUpScreens.h"
 #include "src/view/loyalty/registerLoyaltyScreens.h"
 #include "src/view/debug/offers.h"
 #include "src/view/cakeday/overlay.h"
@@ -336,6 +338,8 @@ void InitAppEnvironment::createGlobals() {
              registerMatch3Overlays(registry);
              registerMagicCardsOverlay(registry);
              registerRoadToVegasOverlays(registry);
+             registerLevelUpOverlays(registry);
+             registerLeagueScreens(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},

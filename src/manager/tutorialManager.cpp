@@ -28,5 +28,12 @@ void TutorialManager::reset() {
     active = false;
     currentStep = 0;
     starterPackTeaser = nullptr;
+    levelUpCompleted = false;
     engine::log::debug("tutorialManager.reset");
+}
+
+void TutorialManager::completeLevelUp() {
+    levelUpCompleted = true;
+    ++levelUpCompletions;
+    engine::log::debug("tutorialManager.completeLevelUp");
 }

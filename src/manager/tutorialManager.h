@@ -30,6 +30,10 @@ public:
     void evaluateStep();
     // The logout: the player's tutorial ends.
     void reset();
+    // Whether the level-up step (the hint on the level-up screen) was shown.
+    bool hasCompletedLevelUpTutorial() const { return levelUpCompleted; }
+    // Marks the level-up step shown; recorded.
+    void completeLevelUp();
 
     // The stand-in's state (tests set and read these).
     bool active = false;
@@ -41,6 +45,8 @@ public:
     int resumes = 0;
     int evaluations = 0;
     int resets = 0;
+    bool levelUpCompleted = false;
+    int levelUpCompletions = 0;
 };
 
 extern engine::Global<TutorialManager> tutorialManager;

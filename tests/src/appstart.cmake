@@ -11,6 +11,7 @@ glimmora_add_test(NAME appstart_test
     appstart/ShopPurchaseTest.cpp
     appstart/InProcessAppTest.cpp
     appstart/LobbyGameTest.cpp
+    appstart/LevelUpAppTest.cpp
   LIBS system_shell app_options net_test_server)
 add_dependencies(appstart_test app_artwork)
 target_compile_definitions(appstart_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")

@@ -3,4 +3,5 @@ glimmora_add_test(NAME league_test
   SOURCES
     manager/connection/ServiceTest.cpp
     league/LeagueManagerTest.cpp
+    league/LeagueScreensTest.cpp
   LIBS system_shell net_test_server)

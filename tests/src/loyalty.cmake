@@ -14,3 +14,15 @@ glimmora_add_test(NAME loyalty_test
     loyalty/CakeDayOverlayTest.cpp
     loyalty/AchievementsTest.cpp
   LIBS system_shell net_test_server)
+# tests of the level-up screens: level-ups pushed from the loopback server's
+# socket, services and the event star from the content server
+glimmora_add_test(NAME levelup_test
+  SOURCES
+    shell/ShellTest.cpp
+    levelup/LevelUpTest.cpp
+    levelup/LevelUpOverlayTest.cpp
+    levelup/LevelUpVariantsTest.cpp
+  LIBS system_shell net_test_server content_test_server)
+add_dependencies(levelup_test app_artwork)
+target_compile_definitions(levelup_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}"
+                           SERVED_ARTWORK_DIR="${GLIMMORA_SERVED_ARTWORK_DIR}")

@@ -7,7 +7,6 @@
 engine::Global<OwnerAdapters> ownerAdapters;
 
 void OwnerAdapters::setItemCooldown(const nlohmann::json& table) { record("inventoryManager.setItemCooldown", table); }
-void OwnerAdapters::showBigLevelUp(const nlohmann::json& levelUp) { record("uiManager.showBigLevelUp", levelUp); }
 void OwnerAdapters::checkAndOpenRealPrizeLayer(const nlohmann::json& won, bool queue) {
     record("uiManager.checkAndOpenRealPrizeLayer", {won, queue});
 }

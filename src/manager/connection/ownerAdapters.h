@@ -15,8 +15,6 @@ class OwnerAdapters {
 public:
     // inventoryManager: replaces the item cooldown table.
     void setItemCooldown(const nlohmann::json& table);
-    // uiManager: queues the level-up overlay for the round update's record.
-    void showBigLevelUp(const nlohmann::json& levelUp);
     // uiManager: the real-prize layer for a won record without "chips-".
     void checkAndOpenRealPrizeLayer(const nlohmann::json& won, bool queue);
 

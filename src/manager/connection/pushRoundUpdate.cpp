@@ -72,7 +72,7 @@ void applyRound(const json& round, PushMemory& memory) {
 }
 
 void applyLevelUp(const json& levelUp) {
-    ownerAdapters->showBigLevelUp(levelUp);
+    uiManager->showBigLevelUp(levelUp);
     dataManager->setHasLevelUpNotification(true);
     const auto newLevel = jsonvalues::toNumber(field(levelUp, "newLevel"));
     analyticsManager->trackLevelup(jsonvalues::roundHalfUp(newLevel.value_or(0)), dataManager->getWallet());

@@ -16,6 +16,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/themeManager.h"
+#include "src/manager/tutorialManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/ui/generic_message.h"
 #include "utils/kit/Globals.h"
@@ -24,6 +25,10 @@
 namespace {
 
 constexpr const char* kJackpotWinOverlay = "src.view.jackpot-v2.win-overlay";
+constexpr const char* kLevelUp = "src.view.levelup.overlay";
+constexpr const char* kLevelUpNewUserJourney = "src.view.levelup.overlayNUJ";
+constexpr const char* kLevelUpMaxLevel = "src.view.levelup.overlayMaxLevel";
+constexpr const char* kContext = "uiManager";
 constexpr std::int64_t kBlockerInvisibleMs = 50;
 constexpr std::int64_t kBlockerAutoHideMs = 7000;
 constexpr std::int64_t kSpinnerTurnMs = 1000;
@@ -51,6 +56,22 @@ std::string fontOr(std::string_view id, const char* fallback) {
     const auto& value = themeManager->getDesignValueById(id);
     if (value.is_string() && !value.get_ref<const std::string&>().empty()) return value.get<std::string>();
     return fallback;
+}
+
+// The max-level screen's rewards: the new cards, where a reward of type
+// "reward" is known by its slug.
+nlohmann::json maxLevelRewards(const nlohmann::json& levelUpData) {
+    nlohmann::json rewards = nlohmann::json::array();
+    const auto& cards = engine::json::field(engine::json::field(levelUpData, "cards"), "newCards");
+    if (!cards.is_array()) return rewards;
+    for (auto reward : cards) {
+        if (reward.is_object() && engine::json::getString(reward, "type", "", kContext) == "reward" &&
+            reward.contains("slug") && reward["slug"].is_string()) {
+            reward["type"] = reward["slug"];
+        }
+        rewards.push_back(std::move(reward));
+    }
+    return rewards;
 }
 
 }  // namespace
@@ -189,6 +210,21 @@ std::shared_ptr<GenericMessage> UiBlockers::newestMessage() const {
 std::string UiBlockers::getBoldFont() { return fontOr("boldFont", "Lato-Black"); }
 std::string UiBlockers::getRegularFont() { return fontOr("regularFont", "Lato-Regular"); }
 std::string UiBlockers::getItalicFont() { return fontOr("italicFont", "Lato-BlackItalic"); }
+
+// The push rows open the level-up overlays from the service layer.
+void UiBlockers::showBigLevelUp(const nlohmann::json& levelUpData) {
+    if (tutorialManager->isActive()) tutorialManager->onUserEvent(TutorialManager::EVENT_LEVELUP);
+    const auto newLevel = engine::json::getInt(levelUpData, "newLevel", -1, kContext);
+    std::string overlay = dataManager->isFeatureEnabled("new-user-journey") ? kLevelUpNewUserJourney : kLevelUp;
+    OverlayParams params(levelUpData.is_object() ? levelUpData : nlohmann::json::object());
+    if (dataManager->isMaxLevelFeatureActive() && dataManager->getMaxLevel() <= newLevel) {
+        overlay = kLevelUpMaxLevel;
+        params = OverlayParams(nlohmann::json{{"rewards", maxLevelRewards(levelUpData)}});
+    }
+    uiManager->showOverlayOrQueue(overlay, std::move(params), [] {
+        if (tutorialManager->isActive()) tutorialManager->onUserEvent(TutorialManager::EVENT_LEVELUP_COMPLETE);
+    });
+}
 
 // The push rows open the jackpot win overlay from the service layer.
 void UiBlockers::showJackpot(const nlohmann::json& data, bool) {

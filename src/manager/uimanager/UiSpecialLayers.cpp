@@ -1,6 +1,5 @@
 // The banner gate and the entry points through which other parts of the app
-// open the level-up, jackpot, real-prize, scratch-card, welcome and shop
-// screens.
+// open the real-prize, scratch-card, welcome and shop screens.
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -10,38 +9,18 @@
 #include "src/manager/apteligentManager.h"
 #include "src/manager/assetFeatureLoadManager.h"
 #include "src/manager/dataManager.h"
-#include "src/manager/tutorialManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/BannerHooks.h"
 #include "src/manager/uimanager/FrameLinks.h"
 
 namespace {
 
-constexpr const char* kLevelUp = "src.view.levelup.overlay";
-constexpr const char* kLevelUpNewUserJourney = "src.view.levelup.overlayNUJ";
-constexpr const char* kLevelUpMaxLevel = "src.view.levelup.overlayMaxLevel";
 constexpr const char* kRealPrizeWon = "src.view.realprizewon.overlay";
 constexpr const char* kContext = "uiManager";
 
 bool isThrottledBanner(const notificationDataVO& record) {
     return record.p_notificationTarget == "broadcast" &&
            (record.p_notificationSlug == "jackpot" || record.p_notificationSlug == "fortune");
-}
-
-// The max-level screen's rewards: the new cards, where a reward of type
-// "reward" is known by its slug.
-nlohmann::json maxLevelRewards(const nlohmann::json& levelUpData) {
-    nlohmann::json rewards = nlohmann::json::array();
-    const auto& cards = engine::json::field(engine::json::field(levelUpData, "cards"), "newCards");
-    if (!cards.is_array()) return rewards;
-    for (auto reward : cards) {
-        if (reward.is_object() && engine::json::getString(reward, "type", "", kContext) == "reward" &&
-            reward.contains("slug") && reward["slug"].is_string()) {
-            reward["type"] = reward["slug"];
-        }
-        rewards.push_back(std::move(reward));
-    }
-    return rewards;
 }
 
 }  // namespace
@@ -79,22 +58,6 @@ void UiBlockers::forceHideIngameNotification() {
 
 void UiBlockers::notificationLayerToFront() {
     if (bannerLayer_) bannerLayer_->toFront();
-}
-
-// --- Level-up and jackpot -----------------------------------------------------------
-
-void UiBlockers::showBigLevelUp(const nlohmann::json& levelUpData) {
-    if (tutorialManager->isActive()) tutorialManager->onUserEvent(TutorialManager::EVENT_LEVELUP);
-    const auto newLevel = engine::json::getInt(levelUpData, "newLevel", -1, kContext);
-    std::string overlay = dataManager->isFeatureEnabled("new-user-journey") ? kLevelUpNewUserJourney : kLevelUp;
-    OverlayParams params(levelUpData.is_object() ? levelUpData : nlohmann::json::object());
-    if (dataManager->isMaxLevelFeatureActive() && dataManager->getMaxLevel() <= newLevel) {
-        overlay = kLevelUpMaxLevel;
-        params = OverlayParams(nlohmann::json{{"rewards", maxLevelRewards(levelUpData)}});
-    }
-    uiManager->showOverlayOrQueue(overlay, std::move(params), [] {
-        if (tutorialManager->isActive()) tutorialManager->onUserEvent(TutorialManager::EVENT_LEVELUP_COMPLETE);
-    });
 }
 
 // --- Real prize -----------------------------------------------------------------

@@ -27,6 +27,8 @@ public:
     void showInfoLayer() { record("showInfoLayer"); }
     // Whether the journey's panel beside the slot is in view; recorded.
     void setGameVisible(bool state);
+    // Fetches the journey's map again (a level-up may have opened it); recorded.
+    void serverJourneyGet() { record("serverJourneyGet"); }
 
     // The stand-in's state (tests set and read these).
     int inits = 0;

@@ -67,7 +67,7 @@ private:
 const char* const kOverlays[] = {
     "src.view.betsize.giftOverlay", "src.view.riskyBar.rewardoverlay", "src.view.slotnado.overlay",
     "src.view.genericlayer.overlay", "src.view.freespins.overlay",     bigWinnerWinOverlay::kName,
-    "src.view.jackpot-v2.win-overlay",
+    "src.view.jackpot-v2.win-overlay", "src.view.levelup.overlay",
 };
 
 json msg(const char* target, const char* type, json payload = json::object()) {
@@ -433,13 +433,18 @@ TEST_F(PushTableTest, LevelUpsAndWonJackpotsOfARound) {
                                              {"jackpotWon", {{{"game", "g1"}, {"style", "spinpot"}, {"freespins", 8}, {"betAmount", 50}}}}}}}},
                   {"round", {{"id", "j1"}}}})});
     EXPECT_EQ(log, (std::vector<std::string>{"adManager.checkGameSpinInterstitial", "offerManager.checkGameSpinOffer",
-                                             "uiManager.showBigLevelUp", "roadToVegasManager.loadJourney", "notify:spin"}));
+                                             R"(overlay src.view.levelup.overlay {"newLevel":10})",
+                                             "roadToVegasManager.loadJourney", "notify:spin"}));
     EXPECT_EQ(dataManager->hasLevelUpNotification(), true);
     EXPECT_EQ(dataManager->getGameBySlug("g1")["jackpots"][0]["amount"], 11);
     EXPECT_EQ(dataManager->getGameBySlug("g1")["jackpots"][1]["amount"], 2);
     engine::runtime().advance(2999);
     EXPECT_EQ(log.size(), 5u);
     engine::runtime().advance(1);
+    // The free spins wait in the queue behind the level-up.
+    EXPECT_TRUE(uiManager->isOverlayInQueueOrShow("src.view.freespins.overlay"));
+    uiManager->hideOverlay();
+    engine::runtime().advance(3000);
     EXPECT_EQ(log.back(), R"(overlay src.view.freespins.overlay {"amount":8,"betAmount":50})");
 }
 

@@ -116,6 +116,21 @@ TEST_F(ServiceReplies, RunTimeRulesOverrideTheScenarioUntilCleared) {
   EXPECT_TRUE(parse(post(server().plainUrl("/greeting")).body).contains("where"));
 }
 
+TEST_F(ServiceReplies, AMergeStepLaysItsFieldsOverTheScenarioReplyOnce) {
+  const json merge = {{"league", {{"season", {{"ended", 30}, {"collected", false}}}}}, {"list", {9}}, {"extra", true}};
+  server().setReply("layered", json{{"@replies", {{{"merge", merge}}}}, {"@after", "fallback"}});
+  const auto first = parse(post(server().url("/layered"), "{}", ca()).body);
+  EXPECT_EQ(first, json::parse(R"({"status": 200, "league": {"division": 5, "season": {"slug": "s1", "ended": 30,
+      "collected": false}}, "list": [9], "kept": "yes", "extra": true})"));
+  const auto second = parse(post(server().url("/layered"), "{}", ca()).body);
+  EXPECT_EQ(second.value("list", json()), json::array({1, 2, 3})) << "the file again";
+  EXPECT_FALSE(second.contains("extra"));
+
+  // Without a file: over the default reply.
+  server().setReply("no/such/file", json{{"@replies", {{{"merge", {{"n", 1}}}}}}});
+  EXPECT_EQ(parse(post(server().url("/no/such/file"), "{}", ca()).body), json({{"status", 200}, {"n", 1}}));
+}
+
 TEST_F(ServiceReplies, PickTheReplyByAFieldOfThePostedBody) {
   server().setReply("pick", json{{"@byField", "gameId"},
                                  {"@cases", {{"4", {{"n", 4}}},

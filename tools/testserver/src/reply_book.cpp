@@ -35,6 +35,16 @@ std::string readFile(const std::filesystem::path& file) {
   return text.str();
 }
 
+// Lays `over` onto `base`: objects key by key, recursively; any other value
+// replaces what stood there.
+void layOver(json& base, const json& over) {
+  if (!base.is_object() || !over.is_object()) {
+    base = over;
+    return;
+  }
+  for (const auto& [name, value] : over.items()) layOver(base[name], value);
+}
+
 }  // namespace
 
 HttpReply replyFromStep(const json& step) {
@@ -152,10 +162,24 @@ HttpReply ReplyBook::fromRule(const std::string& key, const json& rule, bool fro
       std::lock_guard lock(mutex_);
       index = calls_[key]++;
     }
-    if (index < steps.size()) return replyFromStep(steps[index]);
-    if (after == "cycle") return replyFromStep(steps[index % steps.size()]);
+    // A step with `merge` answers the reply the scenario file gives for the
+    // call (the default reply for a path without a file, or for a file's own
+    // step) with the merge's fields laid over it.
+    auto answer = [&](const json& step) {
+      if (!step.is_object() || !step.contains("merge")) return replyFromStep(step);
+      HttpReply base = fromOverride ? fromFile(key, requestBody) : defaultReply();
+      json body = json::parse(base.body, nullptr, false);
+      if (body.is_discarded()) body = json::object();
+      layOver(body, step.at("merge"));
+      base.body = body.dump();
+      if (step.contains("http")) base.http = step.at("http").get<int>();
+      if (step.contains("delayMs")) base.delayMs = step.at("delayMs").get<int>();
+      return base;
+    };
+    if (index < steps.size()) return answer(steps[index]);
+    if (after == "cycle") return answer(steps[index % steps.size()]);
     if (after == "fallback") return fromOverride ? fromFile(key, requestBody) : defaultReply();
-    return replyFromStep(steps.back());
+    return answer(steps.back());
   }
 }
 

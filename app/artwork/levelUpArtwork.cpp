@@ -1,0 +1,175 @@
+// The level-up screens: a gold star on a fan of rays, chip stacks, framed
+// boxes and cards in the colour of their reward, each with a letter for
+// what it stands for.
+#include "app/artwork/levelUpArtwork.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+
+namespace artwork {
+namespace {
+
+using engine::Group;
+
+Paint rays(engine::Color colour, int count) {
+    return [=](Group& g, double w, double h) {
+        const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
+        for (int i = 0; i < count; ++i) {
+            const double a = 2 * std::numbers::pi * i / count, spread = std::numbers::pi / count / 2;
+            auto ray = polygon(g, {{cx, cy},
+                                   {cx + r * std::cos(a - spread), cy + r * std::sin(a - spread)},
+                                   {cx + r * std::cos(a + spread), cy + r * std::sin(a + spread)}});
+            ray->setFillColor(colour.r, colour.g, colour.b, colour.a);
+        }
+    };
+}
+
+// The lower half of a ray circle (two of them, one turned, make the circle).
+void halfRays(Group& g, double w, double h) {
+    const int count = 9;
+    for (int i = 0; i < count; ++i) {
+        const double a = std::numbers::pi * (i + 0.5) / count + std::numbers::pi, spread = std::numbers::pi / count / 3;
+        auto ray = polygon(g, {{w / 2, h},
+                               {w / 2 + w / 2 * std::cos(a - spread), h + h * std::sin(a - spread)},
+                               {w / 2 + w / 2 * std::cos(a + spread), h + h * std::sin(a + spread)}});
+        ray->setFillColor(0.97, 0.3, 0.95, 0.45);
+    }
+}
+
+Paint star(engine::Color top, engine::Color bottom) {
+    return [=](Group& g, double w, double h) {
+        auto shape = polygon(g, starPoints(w / 2, h * 0.54, std::min(w, h) * 0.48, std::min(w, h) * 0.24));
+        shape->setFill(engine::LinearGradient{top, bottom});
+        shape->setStroke(kWhite, 3);
+    };
+}
+
+Paint labelledStar(const std::string& label) {
+    return [=](Group& g, double w, double h) {
+        star(kGold, kDeepGold)(g, w, h);
+        letter(g, label, w / 2, h * 0.82, h * 0.11, rgb(120, 20, 110));
+    };
+}
+
+void chipStack(Group& g, double w, double h) {
+    for (int i = 0; i < 5; ++i) {
+        auto chip = engine::RoundedRect::create(&g, w / 2, h - 8 - i * (h - 16) / 5, w - 8, (h - 16) / 5, 6);
+        chip->setFill(engine::LinearGradient{kGold, kDeepGold});
+        chip->setStroke(kWhite, 1);
+    }
+}
+
+Paint plate(engine::Color top, engine::Color bottom, double radius) {
+    return [=](Group& g, double w, double h) {
+        auto p = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, radius);
+        p->setFill(engine::LinearGradient{top, bottom});
+        p->setStroke(kGold, 2);
+    };
+}
+
+Paint titlePlate(const std::string& title) {
+    return [=](Group& g, double w, double h) {
+        plate(rgb(200, 40, 190), rgb(90, 20, 120), 20)(g, w, h);
+        letter(g, title, w / 2, h / 2, h * 0.5, kWhite);
+    };
+}
+
+Paint card(engine::Color top, engine::Color bottom, const std::string& mark) {
+    return [=](Group& g, double w, double h) {
+        plate(top, bottom, 10)(g, w, h);
+        letter(g, mark, w / 2, h * 0.3, h * 0.22, kWhite);
+    };
+}
+
+Paint roundIcon(engine::Color colour, const std::string& mark) {
+    return [=](Group& g, double w, double h) {
+        auto c = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 2);
+        c->setFillColor(colour.r, colour.g, colour.b, colour.a);
+        c->setStroke(kWhite, 2);
+        letter(g, mark, w / 2, h / 2, h * 0.45, kWhite);
+    };
+}
+
+Paint dot(engine::Color colour) {
+    return [=](Group& g, double w, double h) {
+        auto c = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2);
+        c->setFillColor(colour.r, colour.g, colour.b, colour.a);
+    };
+}
+
+void upArrow(Group& g, double w, double h) {
+    auto arrow = polygon(g, {{w / 2, 0}, {w, h * 0.6}, {w * 0.65, h * 0.6}, {w * 0.65, h}, {w * 0.35, h},
+                             {w * 0.35, h * 0.6}, {0, h * 0.6}});
+    arrow->setFillColor(0.3, 0.9, 0.3);
+}
+
+std::vector<Picture> pictures() {
+    const auto magenta = rgb(200, 40, 190), violet = rgb(90, 20, 120), blue = rgb(40, 90, 200), navy = rgb(20, 40, 110);
+    const auto green = rgb(40, 170, 90), deepGreen = rgb(10, 90, 40), grey = rgb(120, 120, 120), dark = rgb(60, 60, 60);
+    const auto orange = rgb(240, 120, 30), brown = rgb(140, 60, 10);
+    std::vector<Picture> list = {
+        {"levelup/rays", 640, 640, rays(rgb(255, 200, 240, 0.35), 16)},
+        {"levelup/multiplier_rays", 640, 640, rays(rgb(255, 170, 60, 0.4), 16)},
+        {"levelup/lvlup_star", 340, 320, star(kGold, kDeepGold)},
+        {"levelup/lvlup_txt", 340, 80, titlePlate("LEVEL UP")},
+        {"levelup/lvlup_txt_fr", 340, 80, titlePlate("NIVEAU")},
+        {"levelup/chipsstack_r", 100, 140, chipStack},
+        {"levelup/amountbox", 520, 128, plate(violet, rgb(40, 10, 60), 16)},
+        {"levelup/multiplier_amountbox", 520, 128, plate(orange, brown, 16)},
+        {"levelup/levelup_loyalty_banderole", 440, 48, plate(blue, navy, 8)},
+        {"levelup/levelup_loyalty_badge", 56, 56, roundIcon(blue, "V")},
+        {"levelup/particle_magenta", 38, 38, dot(rgb(255, 90, 240))},
+        {"levelup/multiplier_info", 460, 88, plate(orange, brown, 12)},
+        {"levelup/multiplier_display", 180, 180, roundIcon(orange, "")},
+        {"levelup/card_bonus", 140, 190, card(kGold, kDeepGold, "$")},
+        {"levelup/card_fb", 140, 190, card(blue, navy, "f")},
+        {"levelup/card_fb_lock", 140, 190, card(grey, dark, "f")},
+        {"levelup/card_loyaltypoints", 140, 190, card(magenta, violet, "V")},
+        {"levelup/card_magic", 140, 190, card(rgb(120, 60, 220), rgb(50, 20, 120), "M")},
+        {"levelup/card_maxbet", 140, 190, card(green, deepGreen, "B")},
+        {"levelup/card_treasurecard", 140, 190, card(orange, brown, "T")},
+        {"levelup/card_journey", 140, 190, card(rgb(30, 160, 200), rgb(10, 70, 110), "J")},
+        {"levelup/card_league", 140, 190, card(rgb(200, 40, 60), rgb(100, 10, 20), "L")},
+        {"levelup/badge", 120, 48, plate(rgb(220, 30, 40), rgb(120, 10, 20), 10)},
+        {"levelup/ico_btn_fb", 60, 60, roundIcon(blue, "f")},
+        {"common/fb_share_round", 120, 120, roundIcon(blue, "f")},
+        {"levelup/icons/lvlup_stats_bg", 200, 220, plate(violet, rgb(40, 10, 60), 12)},
+        {"levelup/icons/profile_stats_incr_notifi", 24, 28, upArrow},
+        {"levelup/maxlvl/rays", 840, 420, halfRays},
+        {"levelup/maxlvl/lvlup_star", 420, 400, star(rgb(255, 120, 250), magenta)},
+        {"levelup/maxlvl/lvlup_stats", 220, 260, plate(violet, rgb(40, 10, 60), 12)},
+        {"levelup/maxlvl/particle_magenta", 32, 32, dot(rgb(255, 90, 240))},
+        {"levelup/maxlvl/particle_yellow", 32, 32, dot(rgb(255, 230, 90))},
+        {"rewards/reward_maxbet", 160, 160, roundIcon(green, "B")},
+        {"rewards/reward_feature", 160, 160, roundIcon(orange, "!")},
+    };
+    const struct {
+        const char* slug;
+        engine::Color colour;
+        const char* mark;
+    } icons[] = {{"chips", kGold, "$"}, {"minbet", green, "b"},        {"maxbet", green, "B"},
+                 {"video", blue, ">"},  {"mbwheel", rgb(120, 60, 220), "W"}, {"league", rgb(200, 40, 60), "L"},
+                 {"game", orange, "G"}, {"r2v", rgb(30, 160, 200), "R"}};
+    for (const auto& icon : icons) {
+        list.push_back({std::string("levelup/icons/lvlup_stat_icon_") + icon.slug, 100, 100,
+                        roundIcon(icon.colour, icon.mark)});
+    }
+    return list;
+}
+
+}  // namespace
+
+bool drawLevelUpArtwork(const std::filesystem::path& res) { return drawAll(res, pictures()); }
+
+bool drawLevelUpContent(const std::filesystem::path& content) {
+    const auto folder = content / "app_production" / "events" / "level-vezevid-levelupstar";
+    return drawAll(folder, {{"star_de", 180, 170, labelledStar("LEVEL")}, {"star_en", 180, 170, labelledStar("LEVEL")}});
+}
+
+}  // namespace artwork

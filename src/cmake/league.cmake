@@ -1,0 +1,12 @@
+# Feature library of the league screens: the locked layers, the help view
+# and the season result. The league manager that opens them is in the service layer, which
+# the heartbeat and the push table feed.
+glimmora_system_library(system_league LAYER 40
+  SOURCES
+    ${PROJECT_SOURCE_DIR}/src/view/league/components/darkener.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/league/locked.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/league/registerLeagueScreens.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/league/result.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/league/views/help.cpp
+  LINKS system_screens system_services system_base engine)
+list(APPEND GLIMMORA_FEATURE_LIBRARIES system_league)
