@@ -113,6 +113,7 @@
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/loyalty/registerLoyaltyScreens.h"
 #include "src/view/personal-jackpots/PJPManager.h"
+#include "src/view/personal-jackpots/overlays/notices.h"
 #include "src/view/premiumshop/manager.h"
 #include "src/view/riskyBar/riskyBarManager.h"
 #include "src/view/scenes/lobby/LobbyItemRegistry.h"
@@ -307,6 +308,7 @@ void InitAppEnvironment::createGlobals() {
              registerJackpotWheelOverlay(registry);
              registerJackpotWinOverlay(registry);
              registerLoyaltyOverlays(registry);
+             registerPersonalJackpotOverlays(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},

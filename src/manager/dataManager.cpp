@@ -8,6 +8,7 @@
 #include "src/manager/scrapbookEventManager.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
 #include "src/manager/uimanager/BarLinks.h"
+#include "src/view/personal-jackpots/PJPManager.h"
 
 engine::Global<DataManager> dataManager;
 
@@ -39,5 +40,6 @@ void DataManager::clear(std::optional<bool> clearSession) {
     setSessionField("dailyBonusData", nullptr);
     journeyManager->clear();
     leagueManager->clear();
+    if (PJPManager.exists()) PJPManager->reset();
     if (auto* bar = barLinks->mainBar) bar->reset();
 }

@@ -52,6 +52,10 @@ TEST(NetTrace, MasksSecretJsonFieldsAtAnyDepth) {
         EXPECT_EQ(purchase[name], "***") << name;
     }
     EXPECT_EQ(purchase["productId"], "chips");
+    json contact = trace::maskJsonBody(R"({"email":"a@b.example","telephone":"+491","amount":5})");
+    EXPECT_EQ(contact["email"], "***");
+    EXPECT_EQ(contact["telephone"], "***");
+    EXPECT_EQ(contact["amount"], 5);
     EXPECT_TRUE(trace::maskJsonBody("not json").is_null());
 }
 

@@ -1,0 +1,6 @@
+# tests of the personal jackpot: the manager against the test server and its screens
+glimmora_add_test(NAME personaljackpot_test
+  SOURCES
+    manager/connection/ServiceTest.cpp
+    personaljackpot/PJPManagerTest.cpp
+  LIBS system_shell net_test_server)
