@@ -3,4 +3,5 @@ glimmora_add_test(NAME personaljackpot_test
   SOURCES
     manager/connection/ServiceTest.cpp
     personaljackpot/PJPManagerTest.cpp
+    personaljackpot/PJPScreensTest.cpp
   LIBS system_shell net_test_server)

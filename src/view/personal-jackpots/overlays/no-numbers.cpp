@@ -29,10 +29,8 @@ void PJPNoNumbersOverlay::init(const OverlayParams& params) {
     const std::int64_t due = PJPManager->data ? PJPManager->data->nextDailyNumberTime : 0;
     auto clock = pjpscreen::text(group, kit::Utils::timestampToClock(due), 24, 20);
     clock->group()->setName("pjp.no-numbers.clock");
-    std::weak_ptr<kit::TextObject> weakClock = clock;
-    tweenGroup()->timer(kTickMs, [weakClock, due] {
-        if (auto c = weakClock.lock()) c->setText(kit::Utils::timestampToClock(due));
-    }, 0);
+    // The tween group holds the text for the timer and drops both at destroy.
+    tweenGroup()->timer(kTickMs, [clock, due] { clock->setText(kit::Utils::timestampToClock(due)); }, 0);
     kit::Anim::bounce(content(), 2);
     auto ok = pjpscreen::ctaButton(group, tweenGroup(), S_("pjp.ok"), [this] { close(); });
     ok.view->setY(85);

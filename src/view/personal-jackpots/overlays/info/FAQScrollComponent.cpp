@@ -23,9 +23,9 @@ std::vector<Entry> entries(bool realMoney, int numbersTotal, const std::string& 
     std::vector<Entry> out;
     for (int i = 1; i <= kQuestions; ++i) {
         const std::string question = "pjp.faq" + variant + "_q" + std::to_string(i);
-        const std::string shown = kit::S_(question);
-        if (shown == question) continue;
-        out.push_back({shown, kit::S_("pjp.faq" + variant + "_a" + std::to_string(i), params)});
+        // A question without a text of its own leaves a gap; later ones still count.
+        if (!localizationManager->hasLocaSlug(question)) continue;
+        out.push_back({kit::S_(question), kit::S_("pjp.faq" + variant + "_a" + std::to_string(i), params)});
     }
     return out;
 }
