@@ -96,7 +96,7 @@ TEST_F(NetTraceLineTest, RequestLinesCarryNoSecrets) {
     EXPECT_EQ(line["method"], "POST");
     EXPECT_EQ(line["path"], "/login?token=***&lang=en");
     EXPECT_EQ(line["status"], 200);
-    EXPECT_EQ(line["body"]["email"], "a@b.c");
+    EXPECT_EQ(line["body"]["email"], "***");  // a player's contact details are no trace matter
     EXPECT_TRUE(line.contains("ms"));
 }
 

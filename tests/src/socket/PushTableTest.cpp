@@ -278,6 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"Broadcasts",
                 [] {
                     (void)goldenHourManager.get();
+                    (void)PJPManager.get();
                     bannerQueueLink->forced = [](const notificationDataVO& record, bool locked) {
                         if (gLog) gLog->push_back("PJPManager." + record.p_notificationPath + (locked ? " locked" : ""));
                     };
