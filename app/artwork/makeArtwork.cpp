@@ -34,6 +34,7 @@
 #include "app/artwork/adsArtwork.h"
 #include "app/artwork/barTeasersArtwork.h"
 #include "app/artwork/barsArtwork.h"
+#include "app/artwork/personalJackpotArtwork.h"
 #include "app/artwork/betSizeArtwork.h"
 #include "app/artwork/bookedRewardsArtwork.h"
 #include "app/artwork/jackpotBetArtwork.h"
@@ -209,5 +210,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLeagueBannerArtwork(res, root / "assets" / "masks");
     if (argc == 3) ok &= artwork::drawFeatureBannerPlates(argv[2]);
     ok &= artwork::drawLeagueArtwork(res);
+    ok &= artwork::drawPersonalJackpotArtwork(res);
     return ok ? 0 : 1;
 }

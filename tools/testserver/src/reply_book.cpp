@@ -152,11 +152,27 @@ HttpReply ReplyBook::fromRule(const std::string& key, const json& rule, bool fro
       std::lock_guard lock(mutex_);
       index = calls_[key]++;
     }
-    if (index < steps.size()) return replyFromStep(steps[index]);
+    if (index < steps.size()) {
+      const json& step = steps[index];
+      if (step.is_object() && step.contains("addFields")) return withAddedFields(key, step.at("addFields"), requestBody);
+      return replyFromStep(step);
+    }
     if (after == "cycle") return replyFromStep(steps[index % steps.size()]);
     if (after == "fallback") return fromOverride ? fromFile(key, requestBody) : defaultReply();
     return replyFromStep(steps.back());
   }
+}
+
+HttpReply ReplyBook::withAddedFields(const std::string& key, const json& fields, std::string_view requestBody) {
+  HttpReply reply = fromFile(key, requestBody);
+  json body = json::parse(reply.body, nullptr, false);
+  if (!body.is_object() || !fields.is_object()) {
+    log_(fmt::format("\"addFields\" for \"/{}\" needs a JSON object reply and fields: the reply as it is", key));
+    return reply;
+  }
+  for (const auto& [name, value] : fields.items()) body[name] = value;
+  reply.body = body.dump();
+  return reply;
 }
 
 void ReplyBook::setOverride(const std::string& path, const json& rule) {
