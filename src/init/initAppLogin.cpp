@@ -34,6 +34,7 @@
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/offerParserManager.h"
 #include "src/manager/piggyBankManager.h"
+#include "src/manager/PJPLeaderBoardManager.h"
 #include "src/manager/preInstallVersionManager.h"
 #include "src/manager/roadToVegasManager.h"
 #include "src/manager/shopManager.h"
@@ -495,6 +496,7 @@ void InitAppLogin::resetFeaturesForLogout() {
     jackpotWheelManager->reset();
     piggyBankManager->reset();
     premiumShopManager->reset();
+    if (PJPLeaderBoardManager.exists()) PJPLeaderBoardManager->reset();
     // The list is empty by now, so the queue stays idle after the banner goes.
     ingameNotificationManager->hideCurrentNotification();
 }

@@ -4,4 +4,5 @@ glimmora_add_test(NAME personaljackpot_test
     manager/connection/ServiceTest.cpp
     personaljackpot/PJPManagerTest.cpp
     personaljackpot/PJPScreensTest.cpp
+    personaljackpot/PJPLeaderboardTest.cpp
   LIBS system_shell net_test_server)

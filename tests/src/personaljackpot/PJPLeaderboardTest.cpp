@@ -1,0 +1,213 @@
+// The personal-jackpot leaderboard's manager against the test server: the
+// status and its avatars, the ranking's order, the pushes and the timers,
+// which all end with the login.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/files/FileSystem.h"
+#include "src/manager/PJPLeaderBoardManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/loginSession.h"
+#include "src/manager/uiManager.h"
+#include "tests/src/manager/connection/ServiceTest.h"
+
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kStatus = "league2/leaderboard/user/get";
+constexpr const char* kAvatars = "rivozadiravi2/getAvatarData";
+constexpr const char* kCollect = "league2/leaderboard/reward/collect";
+
+json user(const char* id, double amount, int rank, bool withAvatar = true) {
+    json u = {{"id", id}, {"amount", amount}, {"amountText", std::to_string(static_cast<int>(amount))}, {"rank", rank}};
+    if (withAvatar) u["avatarData"] = {{"_id", id}, {"name", std::string("N-") + id}, {"avatarUrl", "https://127.0.0.1/a.png"}};
+    return u;
+}
+
+json goal(int level, const char* state, double amount, const char* rewardType = "chips") {
+    return {{"level", level}, {"state", state}, {"progress", 20},
+            {"goal", {{"amount", amount}, {"amountText", std::to_string(static_cast<int>(amount))}, {"currency", "EUR"}}},
+            {"rewards", json::array({{{"type", rewardType}, {"amount", 1000}, {"amountText", "1.000"}}})}};
+}
+
+json status(json users, json goals = json::array(), double nextRefresh = 30) {
+    return {{"status", 200},
+            {"data", {{"roundEnd", 3600}, {"nextRefresh", nextRefresh}, {"lastRound", {{"rank", 4}}},
+                      {"bookingGoals", std::move(goals)}, {"users", std::move(users)}}}};
+}
+
+class PJPLeaderboardTest : public ServiceTest {
+protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        dataManager->setUserField("userId", "me");
+        dataManager->setServerTime(1000);
+        for (const char* path : {PJPLeaderBoardManagerClass::kRoundWinOverlay, PJPLeaderBoardManagerClass::kWinOverlay,
+                                 PJPLeaderBoardManagerClass::kInfoOverlay}) {
+            addPlainOverlay(path);
+        }
+        // The pack "pjpleague" is unpacked and complete.
+        dataManager->setAssetConfigValue("assetfeaturepjpleague", {{"featureName", "pjpleague"},
+                                                                   {"assetScale", ""},
+                                                                   {"fileName", "pjpleague.zip"}});
+        dataManager->setAssetConfigValue("assetfeatureassetlistpjpleague", {"pjpleague/bg.png"});
+        ASSERT_TRUE(engine::files().write("pjpleague/bg.png", "png", engine::BaseDir::Temporary));
+        for (const char* name : {PJPLeaderBoardManagerClass::EVENT::UPDATE, PJPLeaderBoardManagerClass::EVENT::PROGRESS,
+                                 PJPLeaderBoardManagerClass::EVENT::INCREASED}) {
+            PJPLeaderBoardManager->dispatcher.addEventListener(name, [this](const engine::NamedEvent& e) {
+                events.push_back("event:" + e.name);
+            });
+        }
+    }
+    void load(const json& reply, std::size_t answersExpected = 1) {
+        server().setReply(kStatus, reply);
+        const auto before = answers();
+        PJPLeaderBoardManager->loadStatus([this] { events.push_back("loaded"); });
+        ASSERT_TRUE(waitForAnswers(before + answersExpected));
+    }
+    static std::size_t sent(const char* path) { return server().requests("/" + std::string(path)).size(); }
+    static std::vector<std::string> order() {
+        std::vector<std::string> out;
+        for (const auto& row : PJPLeaderBoardManager->data->users) {
+            out.push_back(row.type == "goal" ? "goal" + std::to_string(row.goal->level) : row.id);
+        }
+        return out;
+    }
+    std::size_t count(const std::string& entry) const { return std::count(events.begin(), events.end(), entry); }
+};
+
+TEST_F(PJPLeaderboardTest, StatusAndAvatars) {
+    // Without a round end nothing changes and nothing calls back.
+    load({{"status", 200}, {"data", {{"users", json::array()}}}});
+    EXPECT_FALSE(PJPLeaderBoardManager->hasData());
+    EXPECT_EQ(count("loaded"), 0u);
+
+    // Every user with avatar data: the ranking at once, before the callback.
+    load(status(json::array({user("me", 300, 2), user("u2", 500, 1)})));
+    ASSERT_TRUE(PJPLeaderBoardManager->hasData());
+    EXPECT_EQ(sent(kAvatars), 0u);
+    EXPECT_EQ(events, (std::vector<std::string>{"event:increased", "event:update", "loaded"}));
+    EXPECT_EQ(order(), (std::vector<std::string>{"u2", "me"}));
+    ASSERT_TRUE(PJPLeaderBoardManager->getPlayer());
+    EXPECT_EQ(PJPLeaderBoardManager->getPlayer()->name, "N-me");
+    EXPECT_EQ(PJPLeaderBoardManager->data->roundEnd, 4600);
+    EXPECT_EQ(PJPLeaderBoardManager->getLastRoundRank(), 4);
+
+    // A user without avatar data: one lookup naming every user; a record
+    // without a name gives "-", none at all "Player".
+    server().setReply(kAvatars, {{"status", 200}, {"getAvatarData", {{"data", json::array({{{"_id", "u3"}}})}}}});
+    load(status(json::array({user("me", 300, 2), user("u3", 200, 3, false), user("u4", 100, 4, false)})), 2);
+    EXPECT_EQ(sent(kAvatars), 1u);
+    EXPECT_EQ(bodyOf("/" + std::string(kAvatars))["userIds"], "me u3 u4");
+    EXPECT_EQ(PJPLeaderBoardManager->data->users[1].name, "-");
+    EXPECT_EQ(PJPLeaderBoardManager->data->users[2].name, "Player");
+
+    // A failed lookup drops the rebuild of a push: the ranking stays.
+    server().setReply(kAvatars, {{"status", 500}});
+    const auto before = answers();
+    PJPLeaderBoardManager->onSocketEvent({{"event", "leaderboard-goal-increased"},
+                                          {"users", json::array({user("me", 900, 1), user("u5", 50, 2, false)})}});
+    ASSERT_TRUE(waitForAnswers(before + 1));
+    ASSERT_TRUE(PJPLeaderBoardManager->getPlayer());
+    EXPECT_EQ(PJPLeaderBoardManager->getPlayer()->amount, 300);
+}
+
+TEST_F(PJPLeaderboardTest, TheRefreshTimerOnlyBeyondSixtySeconds) {
+    load(status(json::array({user("me", 1, 1)}), json::array(), 60));
+    engine::runtime().advance(120000);
+    EXPECT_EQ(sent(kStatus), 1u);
+    load(status(json::array({user("me", 1, 1)}), json::array(), 61));
+    engine::runtime().advance(60990);
+    EXPECT_EQ(sent(kStatus), 2u);
+    engine::runtime().advance(20);
+    EXPECT_TRUE(waitForRequests("/" + std::string(kStatus), 3));
+}
+
+struct SortCase {
+    const char* name;
+    json users, goals;
+    std::vector<std::string> order;
+};
+
+TEST_F(PJPLeaderboardTest, TheRankingOrder) {
+    const std::vector<SortCase> cases = {
+        {"equalAmountsByRank", json::array({user("b", 100, 3), user("a", 100, 2), user("me", 50, 5)}), json::array(),
+         {"a", "b", "me"}},
+        {"finishedGoalBelowItsThreshold", json::array({user("me", 500, 9)}), json::array({goal(1, "finished", 500)}),
+         {"me", "goal1"}},
+        {"currentGoalAboveAUserOfItsAmount", json::array({user("u", 500, 1), user("me", 10, 9)}),
+         json::array({goal(2, "current", 500)}), {"goal2", "u", "me"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(status(c.users, c.goals));
+        EXPECT_EQ(order(), c.order);
+    }
+    // A finished goal keeps its sort amount through further rebuilds.
+    PJPLeaderBoardManager->updateUsers(json::array({user("me", 500, 9)}));
+    load(status(json::array({user("me", 500, 9)}), json::array({goal(1, "finished", 500)})));
+    PJPLeaderBoardManager->updateUsers(json::array({user("me", 500, 9)}));
+    EXPECT_EQ(order(), (std::vector<std::string>{"me", "goal1"}));
+    EXPECT_EQ(PJPLeaderBoardManager->getGoalByLevel(1)->amount, 500);
+}
+
+TEST_F(PJPLeaderboardTest, Pushes) {
+    PJPLeaderBoardManager->onSocketEvent({{"event", "leaderboard-goal-increased"}, {"users", json::array()}});
+    EXPECT_TRUE(events.empty());  // before any status
+
+    load(status(json::array({user("me", 10, 2)}), json::array({goal(1, "current", 100), goal(2, "open", 200, "xp")})));
+    events.clear();
+    // An unknown level still dispatches the progress and rebuilds.
+    PJPLeaderBoardManager->onSocketEvent({{"event", "leaderboard-goal-increased"},
+                                          {"bookingGoal", {{"level", 7}, {"progress", 50}}},
+                                          {"users", json::array({user("me", 150, 1)})}});
+    EXPECT_EQ(events, (std::vector<std::string>{"event:progress", "event:increased", "event:update"}));
+    EXPECT_EQ(order(), (std::vector<std::string>{"goal2", "me", "goal1"}));
+
+    // Achieved with a reward that is no chips: a reload 1000 ms later, no overlay.
+    PJPLeaderBoardManager->onSocketEvent({{"event", "leaderboard-goal-achieved"}, {"bookingGoal", goal(2, "current", 200, "xp")}});
+    EXPECT_EQ(PJPLeaderBoardManager->getGoalByLevel(2)->progress, 100);
+    engine::runtime().advance(990);
+    EXPECT_EQ(sent(kStatus), 1u);
+    engine::runtime().advance(20);
+    EXPECT_TRUE(waitForRequests("/" + std::string(kStatus), 2));
+    EXPECT_EQ(count("ui.showOverlay " + std::string(PJPLeaderBoardManagerClass::kWinOverlay)), 0u);
+
+    // A pushed round reward: the overlay, then a reload 1000 ms after it closes.
+    PJPLeaderBoardManager->onSocketEvent({{"event", "leaderboard-round-reward"}, {"roundReward", {{"rank", 3}}}});
+    EXPECT_EQ(count("ui.showOverlay " + std::string(PJPLeaderBoardManagerClass::kRoundWinOverlay)), 1u);
+    uiManager->hideOverlay();
+    engine::runtime().advance(1010);
+    EXPECT_TRUE(waitForRequests("/" + std::string(kStatus), 3));
+
+    // Collecting reloads the jackpot record.
+    server().setReply(kCollect, {{"status", 200}});
+    const auto before = answers();
+    PJPLeaderBoardManager->collectRoundReward();
+    ASSERT_TRUE(waitForAnswers(before + 1));
+    EXPECT_TRUE(waitForRequests("/my-jackpot/jackpot/get", 1));
+}
+
+TEST_F(PJPLeaderboardTest, NothingReloadsAfterALogout) {
+    load(status(json::array({user("me", 10, 2)}), json::array({goal(1, "current", 100)}), 120));
+    PJPLeaderBoardManager->onSocketEvent({{"event", "leaderboard-goal-achieved"}, {"bookingGoal", goal(1, "current", 100)}});
+    loginSession->end("test logout");
+    PJPLeaderBoardManager->reset();
+    engine::runtime().advance(200000);
+    EXPECT_EQ(sent(kStatus), 1u);
+    EXPECT_FALSE(PJPLeaderBoardManager->hasData());
+    EXPECT_TRUE(PJPLeaderBoardManager->avatarDataBuffer.empty());
+    // The next login loads afresh.
+    server().setReply(kStatus, status(json::array({user("me", 1, 1)})));
+    PJPLeaderBoardManager->init();
+    EXPECT_TRUE(waitForRequests("/" + std::string(kStatus), 2));
+}
+
+}  // namespace
