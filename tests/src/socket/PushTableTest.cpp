@@ -233,15 +233,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "spinRewardEventManager.showRestartNotification", "notify"}},
         RowCase{"JackpotsAndLeaderboard",
                 [] {
-                    (void)PJPLeaderBoardManager.get();
+                    PJPLeaderBoardManager->data = std::make_unique<PJPLeaderboardStatus>();
+                    PJPLeaderBoardManager->dispatcher.addEventListener(
+                        PJPLeaderBoardManagerClass::EVENT::PROGRESS, [](const auto&) {
+                            if (gLog) gLog->push_back("PJPLeaderBoardManager.progress");
+                        });
                     PJPManager->data = std::make_unique<PJPRecord>();
                     PJPManager->dispatcher.addEventListener(PJPManagerClass::EVENT::UPDATE, [](const auto&) {
                         if (gLog) gLog->push_back("PJPManager.jackpot-changed");
                     });
                 },
-                {msg("user", "personaljackpots"), msg("broadcast", "league2"), msg("user", "matchThree"),
+                {msg("user", "personaljackpots"),
+                 msg("broadcast", "league2", {{"event", "leaderboard-goal-increased"}, {"users", json::array()}}),
+                 msg("user", "matchThree"),
                  msg("user", "info", {{"layerSlug", "mobile2web"}}), msg("user", "info", {{"layerSlug", "x"}})},
-                {"PJPManager.jackpot-changed", "PJPLeaderBoardManager.onSocketEvent",
+                {"PJPManager.jackpot-changed", "PJPLeaderBoardManager.progress",
                  "mobileToWebManager.openMobile2WebTeaserOverlay"}},
         RowCase{"HeartbeatOnPrepare", {},
                 {msg("user", "tc-package", {{"state", "prepare"}}), msg("user", "tc-package", {{"state", "done"}})},
