@@ -1,5 +1,6 @@
 # Feature library of the personal jackpot's screens: the collection, the help
-# pages and the lucky-number notices. The manager they read is in the service
+# pages and the lucky-number notices, and the leaderboard event's list and win
+# overlays. The manager they read is in the service
 # layer, which the heartbeat, the push table and the casino start call; it
 # opens these screens by their module paths.
 set(_pjp ${PROJECT_SOURCE_DIR}/src/view/personal-jackpots)
@@ -17,6 +18,8 @@ glimmora_system_library(personaljackpot LAYER 40
     ${_pjp}/overlays/all-numbers.cpp
     ${_pjp}/overlays/exchange.cpp
     ${_pjp}/overlays/registerOverlays.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/components/Leaderboard2.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/winOverlays.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES personaljackpot)
 unset(_pjp)

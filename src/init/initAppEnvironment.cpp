@@ -114,6 +114,7 @@
 #include "src/view/loyalty/registerLoyaltyScreens.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/personal-jackpots/overlays/notices.h"
+#include "src/view/events-v2/personal-jackpots-leaderboard/winOverlays.h"
 #include "src/view/premiumshop/manager.h"
 #include "src/view/riskyBar/riskyBarManager.h"
 #include "src/view/scenes/lobby/LobbyItemRegistry.h"
@@ -309,6 +310,7 @@ void InitAppEnvironment::createGlobals() {
              registerJackpotWinOverlay(registry);
              registerLoyaltyOverlays(registry);
              registerPersonalJackpotOverlays(registry);
+             registerPJPLeaderboardOverlays(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},

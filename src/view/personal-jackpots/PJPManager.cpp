@@ -14,6 +14,7 @@
 #include "src/manager/bannerQueueLink.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
+#include "src/manager/localization/TextParams.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/uiManager.h"
@@ -96,7 +97,8 @@ void PJPManagerClass::dispatchEvent(const std::string& name) {
 
 std::string PJPManagerClass::formatPrice(const std::string& amountText, const std::string& symbol) const {
     const std::string format = data ? data->priceFormat : PJPRecord{}.priceFormat;
-    return kit::S_(format, {{"price", amountText}, {"currency", symbol}});
+    // The format is a template, not a text slug: only its placeholders are filled.
+    return kit::fillPlaceholders(format, {{"price", amountText}, {"currency", symbol}});
 }
 
 void PJPManagerClass::setRecord(const json& payload) {

@@ -11,7 +11,13 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/files/FileSystem.h"
+#include "engine/display/Group.h"
+#include "engine/input/TouchTestHelpers.h"
 #include "src/manager/PJPLeaderBoardManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/view/events-v2/personal-jackpots-leaderboard/components/Leaderboard2.h"
+#include "src/view/events-v2/personal-jackpots-leaderboard/winOverlays.h"
+#include "src/view/personal-jackpots/PJPManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/uiManager.h"
@@ -211,3 +217,92 @@ TEST_F(PJPLeaderboardTest, NothingReloadsAfterALogout) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<PJPLeaderboardRow> rows(std::size_t n, std::vector<std::pair<std::size_t, const char*>> goals = {}) {
+    std::vector<PJPLeaderboardRow> out(n);
+    for (std::size_t i = 0; i < n; ++i) out[i].id = "u" + std::to_string(i + 1);
+    for (const auto& [index, state] : goals) {
+        out[index].type = "goal";
+        out[index].goal = PJPLeaderboardGoal{};
+        out[index].goal->state = state;
+    }
+    return out;
+}
+
+struct WindowCase {
+    const char* name;
+    std::vector<PJPLeaderboardRow> users;
+    std::optional<std::size_t> player;  // index
+    std::size_t first, count;
+    std::optional<std::size_t> place;
+    bool pinned;
+};
+
+TEST(PJPLeaderboardWindow, SixEntriesAroundThePlayer) {
+    const std::vector<WindowCase> cases = {
+        {"2ndOf10", rows(10), 1, 0, 6, 2, true},
+        {"8thOf10", rows(10), 7, 4, 6, 4, true},
+        {"5thOf12", rows(12), 4, 1, 6, 4, true},
+        {"4thOf4", rows(4), 3, 0, 4, 4, true},
+        {"playerAbsent", rows(10), std::nullopt, 0, 6, std::nullopt, false},
+        {"playerFirst", rows(10), 0, 0, 6, 1, false},
+        {"currentGoalFirstInWindow", rows(10, {{4, "current"}}), 7, 4, 6, 4, true},
+        {"currentGoalAboveInWindow", rows(10, {{6, "current"}}), 7, 4, 6, 4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto w = pjpleaderboard::windowOf(c.users, c.player);
+        EXPECT_EQ(w.first, c.first);
+        EXPECT_EQ(w.count, c.count);
+        EXPECT_EQ(w.place, c.place);
+        EXPECT_EQ(w.pinned, c.pinned);
+    }
+    EXPECT_DOUBLE_EQ(pjpleaderboard::windowOf(rows(10), 1).slot, -13.5);
+}
+
+}  // namespace
+
+TEST_F(PJPLeaderboardTest, TheListFollowsTheRankAndTheOverlaysCollectOnce) {
+    load(status(json::array({user("u1", 900, 1), user("u2", 800, 2), user("u3", 700, 3), user("u4", 600, 4),
+                             user("me", 500, 5), user("u6", 400, 6)}),
+                json::array({goal(1, "current", 950)})));
+    auto board = pjpleaderboard::Leaderboard2::create(nullptr);
+    EXPECT_EQ(board->shownRank(), 5);
+    EXPECT_EQ(board->lastMove(), 1);  // from 99 up to 5
+    EXPECT_TRUE(board->view()->findByName("pjpleaderboard.own"));
+    EXPECT_TRUE(board->view()->findByName("pjpleaderboard.goal.sticky"));
+    PJPLeaderBoardManager->onSocketEvent({{"event", "leaderboard-goal-increased"},
+                                          {"users", json::array({user("u1", 900, 1), user("me", 850, 2)})}});
+    EXPECT_EQ(board->shownRank(), 2);
+    EXPECT_EQ(board->lastMove(), 1);
+    PJPLeaderBoardManager->onSocketEvent({{"event", "leaderboard-goal-increased"},
+                                          {"users", json::array({user("u1", 900, 1), user("me", 850, 2)})}});
+    EXPECT_EQ(board->lastMove(), 0);
+
+    // Two taps on the round-win button collect once.
+    registerPJPLeaderboardOverlays(uiManager->overlays());
+    server().setReply(kCollect, {{"status", 200}});
+    uiManager->showOverlay(PJPLeaderBoardManagerClass::kRoundWinOverlay,
+                           json{{"rank", 2}, {"items", json::array({{{"type", "leaguePoints"}, {"amount", 40}}})}});
+    auto overlay = std::dynamic_pointer_cast<BaseOverlay>(uiManager->overlays().made(PJPLeaderBoardManagerClass::kRoundWinOverlay));
+    ASSERT_TRUE(overlay && overlay->view());
+    EXPECT_TRUE(overlay->view()->findByName("pjpleaderboard.roundwin.points"));
+    EXPECT_FALSE(overlay->view()->findByName("pjpleaderboard.roundwin.item"));
+    auto button = overlay->view()->findByName(PJPRoundWinOverlay::kCollectButton);
+    ASSERT_TRUE(button);
+    engine::input::tap(*button);
+    engine::input::tap(*button);
+    engine::runtime().advance(400);
+    EXPECT_TRUE(waitForRequests("/" + std::string(kCollect), 1));
+    engine::runtime().advance(400);
+    EXPECT_EQ(sent(kCollect), 1u);
+
+    // A chips goal names the chips word even in a money jackpot.
+    PJPManager->data = std::make_unique<PJPRecord>();
+    json chipsGoal = goal(1, "current", 950);
+    chipsGoal["goal"]["currency"] = "chips";
+    EXPECT_EQ(PJPGoalWinOverlay::goalAmount(chipsGoal), "950 " + kit::S_("rewards.reward_chips"));
+    EXPECT_EQ(PJPGoalWinOverlay::goalAmount(goal(1, "current", 950)), "950 €");
+}

@@ -122,6 +122,7 @@ TEST_F(PJPManagerTest, RecordDefaults) {
     }
     load(json::object());
     EXPECT_TRUE(PJPManager->isRealMoney());
+    EXPECT_EQ(PJPManager->formatPrice("1.250", "€"), "1.250 €");  // a template, never a text lookup
     load({{"currency", "chips"}});
     EXPECT_FALSE(PJPManager->isRealMoney());
 
