@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/json/JsonRead.h"
-#include "src/manager/apiManager.h"
+#include "src/manager/apiSessionCall.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/localizationManager.h"
@@ -51,21 +51,9 @@ json goalJson(const PJPLeaderboardGoal& goal) {
             {"rewards", rewards}};
 }
 
-// One call whose answers count only for the login that asked.
 void call(const char* path, const json& fields, std::function<void(const json&)> onReply,
           std::function<void()> onError = {}) {
-    const auto session = loginSession->token();
-    apiManager->request(
-        path,
-        [session, onReply = std::move(onReply)](const json& reply) {
-            if (LoginSession::isLive(session)) onReply(reply);
-        },
-        [session, path, onError = std::move(onError)](const json&) {
-            if (!LoginSession::isLive(session)) return;
-            engine::log::warn(std::string("pjp leaderboard: ") + path + " failed");
-            if (onError) onError();
-        },
-        fields);
+    apiSessionCall(path, fields, std::move(onReply), std::move(onError), "pjp leaderboard");
 }
 
 // Makes the pack ready, then runs open; nothing when it fails.

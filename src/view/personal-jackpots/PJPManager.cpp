@@ -9,7 +9,7 @@
 #include "src/data/vo/notificationDataVO.h"
 #include "src/manager/FeatureConfigManager.h"
 #include "src/manager/adManager.h"
-#include "src/manager/apiManager.h"
+#include "src/manager/apiSessionCall.h"
 #include "src/manager/assetFeatureLoadManager.h"
 #include "src/manager/bannerQueueLink.h"
 #include "src/manager/dataManager.h"
@@ -40,22 +40,11 @@ using DataFn = std::function<void(const json& data)>;
 
 std::int64_t now() { return dataManager->getServerTime(); }
 
-// One service call whose answers count only for the login that asked: the
-// success callback gets the reply's data object.
+// One call of the login that asked; the success callback gets the reply's data object.
 void call(const char* path, const json& fields, DataFn onData, std::function<void()> onError) {
-    const auto session = loginSession->token();
-    apiManager->request(
-        path,
-        [session, path, onData = std::move(onData)](const json& reply) {
-            if (!LoginSession::isLive(session)) return engine::log::debug(std::string(path) + " of an ended login dropped");
-            onData(jr::getObject(reply, "data", "personal jackpot reply"));
-        },
-        [session, path, onError = std::move(onError)](const json&) {
-            if (!LoginSession::isLive(session)) return;
-            engine::log::warn(std::string("personal jackpot: ") + path + " failed");
-            if (onError) onError();
-        },
-        fields);
+    apiSessionCall(
+        path, fields, [onData = std::move(onData)](const json& reply) { onData(jr::getObject(reply, "data", "personal jackpot reply")); },
+        std::move(onError), "personal jackpot");
 }
 
 // The last booked "chips" item's amount; none without one.
