@@ -16,6 +16,7 @@
 #include "src/manager/PJPLeaderBoardManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/view/events-v2/personal-jackpots-leaderboard/components/Leaderboard2.h"
+#include "src/view/events-v2/personal-jackpots-leaderboard/info-overlay.h"
 #include "src/view/events-v2/personal-jackpots-leaderboard/winOverlays.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/manager/dataManager.h"
@@ -305,4 +306,62 @@ TEST_F(PJPLeaderboardTest, TheListFollowsTheRankAndTheOverlaysCollectOnce) {
     chipsGoal["goal"]["currency"] = "chips";
     EXPECT_EQ(PJPGoalWinOverlay::goalAmount(chipsGoal), "950 " + kit::S_("rewards.reward_chips"));
     EXPECT_EQ(PJPGoalWinOverlay::goalAmount(goal(1, "current", 950)), "950 €");
+}
+
+TEST_F(PJPLeaderboardTest, TheInfoOverlayWaitsForTheTiersThenPagesThroughThem) {
+    load(status(json::array({user("me", 1, 1)})));
+    registerPJPLeaderboardOverlays(uiManager->overlays());
+    const char* path = PJPLeaderBoardManagerClass::kInfoOverlay;
+    auto open = [&](const json& reply) {
+        server().setReply("league2/leaderboard/reward/overview", reply);
+        const auto before = answers();
+        uiManager->showOverlay(path, json::object());
+        EXPECT_TRUE(waitForAnswers(before + 1));
+        engine::runtime().advance(700);
+        return std::dynamic_pointer_cast<PJPLeaderboardInfoOverlay>(uiManager->overlays().made(path));
+    };
+    // An empty overview keeps the spinner.
+    auto info = open({{"status", 200}, {"data", json::array()}});
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->spinner());
+    EXPECT_EQ(info->shownPage(), 0);
+    uiManager->hideOverlay();
+
+    const json tiers = json::array(
+        {{{"from", 1}, {"to", 1}, {"rewards", json::array({{{"type", "leaguePoints"}, {"amount", 40}},
+                                                           {{"type", "chips"}, {"amountText", "1M"}},
+                                                           {{"type", "xp"}, {"amountText", "2h"}},
+                                                           {{"type", "chips"}, {"amountText", "5"}}})}},
+         {{"from", 2}, {"to", 3}, {"rewards", json::array({{{"type", "chips"}, {"amountText", "500k"}}})}},
+         {{"from", 4}, {"to", 10}, {"rewards", json::array()}}});
+    info = open({{"status", 200}, {"data", tiers}});
+    ASSERT_TRUE(info);
+    EXPECT_FALSE(info->spinner());
+    EXPECT_EQ(info->shownPage(), 1);
+    auto view = info->view();
+    EXPECT_TRUE(view->findByName("pjpleaderboard.info.box.3"));  // fewer tiers show those there are
+    EXPECT_FALSE(view->findByName("pjpleaderboard.info.box.4"));
+    auto first = std::dynamic_pointer_cast<engine::Group>(view->findByName("pjpleaderboard.info.box.1"));
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->findByName("pjpleague/infolayer/bg_2"));
+    EXPECT_TRUE(first->findByName("pjpleaderboard.info.points"));
+    EXPECT_TRUE(view->findByName("pjpleaderboard.info.previousrank"));
+    EXPECT_EQ(PJPLeaderboardInfoOverlay::placesOf(1, tiers[1]), "2_3");
+
+    auto swipe = [&](double dx) {
+        auto area = view->findByName("pjpleaderboard.info.swipe");
+        ASSERT_TRUE(area);
+        const auto b = area->contentBounds();
+        const double cx = (b.xMin + b.xMax) / 2, cy = (b.yMin + b.yMax) / 2;
+        ASSERT_TRUE(engine::input::drag({{cx, cy}, {cx + dx, cy}}));
+        engine::runtime().advance(600);
+    };
+    swipe(20);
+    EXPECT_EQ(info->shownPage(), 1);
+    swipe(-9);
+    EXPECT_EQ(info->shownPage(), 1);
+    swipe(-10);
+    EXPECT_EQ(info->shownPage(), 2);
+    swipe(-30);
+    EXPECT_EQ(info->shownPage(), 2);
 }

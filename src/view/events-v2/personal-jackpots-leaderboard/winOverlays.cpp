@@ -13,6 +13,7 @@
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/events-v2/personal-jackpots-leaderboard/info-overlay.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/personal-jackpots/ui/ScreenKit.h"
 #include "utils/kit/Anim.h"
@@ -123,4 +124,5 @@ void PJPGoalWinOverlay::init(const OverlayParams& params) {
 void registerPJPLeaderboardOverlays(OverlayRegistry& registry) {
     registry.add(PJPLeaderBoardManagerClass::kRoundWinOverlay, [] { return std::make_shared<PJPRoundWinOverlay>(); });
     registry.add(PJPLeaderBoardManagerClass::kWinOverlay, [] { return std::make_shared<PJPGoalWinOverlay>(); });
+    registry.add(PJPLeaderBoardManagerClass::kInfoOverlay, [] { return std::make_shared<PJPLeaderboardInfoOverlay>(); });
 }

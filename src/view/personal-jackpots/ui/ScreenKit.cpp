@@ -4,6 +4,8 @@
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/input/TouchEvent.h"
 #include "engine/display/Text.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
@@ -66,6 +68,32 @@ std::shared_ptr<kit::TextObject> text(engine::Group* parent, const std::string& 
         o.maxWidth = 420;
     }
     return kit::Utils::createTextOption(parent, o);
+}
+
+std::shared_ptr<engine::DisplayObject> swipeArea(engine::Group* parent, double width, double height,
+                                                 std::function<void()> onPrevious, std::function<void()> onNext,
+                                                 double distance) {
+    auto area = engine::Rect::create(parent, 0, 0, width, height);
+    area->setAlpha(0);
+    area->setHitTestable(true);
+    auto done = std::make_shared<bool>(false);
+    area->addTouchListener([done, distance, onPrevious = std::move(onPrevious), onNext = std::move(onNext)](
+                               const engine::TouchEvent& e) {
+        if (e.phase == engine::TouchPhase::Began) {
+            *done = false;
+        } else if (!*done && (e.phase == engine::TouchPhase::Moved || e.phase == engine::TouchPhase::Ended)) {
+            const double moved = e.x - e.xStart;
+            if (moved >= distance) {
+                *done = true;
+                onPrevious();
+            } else if (moved <= -distance) {
+                *done = true;
+                onNext();
+            }
+        }
+        return true;
+    });
+    return area;
 }
 
 }  // namespace pjpscreen

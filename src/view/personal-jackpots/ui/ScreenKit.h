@@ -29,4 +29,10 @@ std::shared_ptr<engine::Group> header(engine::Group* parent, double width, doubl
 std::shared_ptr<kit::TextObject> text(engine::Group* parent, const std::string& shown, double size, double y,
                                       bool white = true, std::optional<double> wrapWidth = {});
 
+// An invisible touch area that takes every touch: a move of `distance` or
+// more to the right runs onPrevious, to the left onNext, once per touch.
+std::shared_ptr<engine::DisplayObject> swipeArea(engine::Group* parent, double width, double height,
+                                                 std::function<void()> onPrevious, std::function<void()> onNext,
+                                                 double distance = 10);
+
 }  // namespace pjpscreen

@@ -133,26 +133,9 @@ void PJPInfoOverlay::showPage(int page) {
 
 void PJPInfoOverlay::addSwipeArea() {
     if (!pageGroup_) return;
-    auto area = engine::Rect::create(pageGroup_.get(), 0, 0, 400, 200);
-    area->setAlpha(0);
-    area->setHitTestable(true);
+    auto area = pjpscreen::swipeArea(pageGroup_.get(), 400, 200, [this] { showPage(page_ - 1); },
+                                     [this] { showPage(page_ + 1); }, kSwipeDistance);
     area->setName("pjp.info.swipe");
-    auto done = std::make_shared<bool>(false);
-    area->addTouchListener([this, done](const engine::TouchEvent& e) {
-        if (e.phase == engine::TouchPhase::Began) {
-            *done = false;
-        } else if (!*done && (e.phase == engine::TouchPhase::Moved || e.phase == engine::TouchPhase::Ended)) {
-            const double moved = e.x - e.xStart;
-            if (moved >= kSwipeDistance) {
-                *done = true;
-                showPage(page_ - 1);
-            } else if (moved <= -kSwipeDistance) {
-                *done = true;
-                showPage(page_ + 1);
-            }
-        }
-        return true;
-    });
 }
 
 void PJPInfoOverlay::addArrow(bool left) {
