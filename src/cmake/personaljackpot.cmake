@@ -19,6 +19,7 @@ glimmora_system_library(personaljackpot LAYER 40
     ${_pjp}/overlays/exchange.cpp
     ${_pjp}/overlays/registerOverlays.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/components/Leaderboard2.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/components/GameView.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/winOverlays.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/info-overlay.cpp
   LINKS system_screens system_services system_base engine)

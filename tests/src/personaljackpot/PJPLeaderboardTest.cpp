@@ -15,7 +15,9 @@
 #include "engine/input/TouchTestHelpers.h"
 #include "src/manager/PJPLeaderBoardManager.h"
 #include "src/manager/localizationManager.h"
+#include "src/view/events-v2/personal-jackpots-leaderboard/components/GameView.h"
 #include "src/view/events-v2/personal-jackpots-leaderboard/components/Leaderboard2.h"
+#include "utils/kit/TimeKit.h"
 #include "src/view/events-v2/personal-jackpots-leaderboard/info-overlay.h"
 #include "src/view/events-v2/personal-jackpots-leaderboard/winOverlays.h"
 #include "src/view/personal-jackpots/PJPManager.h"
@@ -364,4 +366,24 @@ TEST_F(PJPLeaderboardTest, TheInfoOverlayWaitsForTheTiersThenPagesThroughThem) {
     EXPECT_EQ(info->shownPage(), 2);
     swipe(-30);
     EXPECT_EQ(info->shownPage(), 2);
+}
+
+TEST_F(PJPLeaderboardTest, ThePanelCountsDownAndReloadsOnceAfterTheRound) {
+    json reply = status(json::array({user("me", 1, 1)}), json::array(), 600);
+    reply["data"]["roundEnd"] = 2;
+    load(reply);
+    auto panel = pjpleaderboard::GameView::create(nullptr);
+    EXPECT_EQ(panel->countdownText(), kit::Utils::timeToClock(2));
+    engine::runtime().advance(2000);
+    EXPECT_EQ(panel->countdownText(), kit::Utils::timeToClock(0));
+    engine::runtime().advance(1000);
+    EXPECT_EQ(panel->countdownText(), kit::S_("pjpleaderboard.nextchallenge"));
+    engine::runtime().advance(10000);  // -11 s: one reload
+    EXPECT_TRUE(waitForRequests("/" + std::string(kStatus), 2));
+    engine::runtime().advance(5000);
+    EXPECT_EQ(sent(kStatus), 2u);
+    // The panel's removal stops the refresh timer it armed.
+    panel.reset();
+    engine::runtime().advance(700000);
+    EXPECT_EQ(sent(kStatus), 2u);
 }
