@@ -22,6 +22,7 @@ glimmora_system_library(personaljackpot LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/components/GameView.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/winOverlays.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/info-overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/GameViewTeaserClass.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES personaljackpot)
 unset(_pjp)

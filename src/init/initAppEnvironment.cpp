@@ -114,6 +114,7 @@
 #include "src/view/loyalty/registerLoyaltyScreens.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/personal-jackpots/overlays/notices.h"
+#include "src/view/events-v2/personal-jackpots-leaderboard/GameViewTeaserClass.h"
 #include "src/view/events-v2/personal-jackpots-leaderboard/winOverlays.h"
 #include "src/view/premiumshop/manager.h"
 #include "src/view/riskyBar/riskyBarManager.h"
@@ -311,6 +312,7 @@ void InitAppEnvironment::createGlobals() {
              registerLoyaltyOverlays(registry);
              registerPersonalJackpotOverlays(registry);
              registerPJPLeaderboardOverlays(registry);
+             registerPJPLeaderboardTeasers(*teaserClasses);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},

@@ -18,6 +18,7 @@
 #include "src/view/events-v2/personal-jackpots-leaderboard/components/GameView.h"
 #include "src/view/events-v2/personal-jackpots-leaderboard/components/Leaderboard2.h"
 #include "utils/kit/TimeKit.h"
+#include "src/view/events-v2/personal-jackpots-leaderboard/GameViewTeaserClass.h"
 #include "src/view/events-v2/personal-jackpots-leaderboard/info-overlay.h"
 #include "src/view/events-v2/personal-jackpots-leaderboard/winOverlays.h"
 #include "src/view/personal-jackpots/PJPManager.h"
@@ -386,4 +387,15 @@ TEST_F(PJPLeaderboardTest, ThePanelCountsDownAndReloadsOnceAfterTheRound) {
     panel.reset();
     engine::runtime().advance(700000);
     EXPECT_EQ(sent(kStatus), 2u);
+}
+
+TEST_F(PJPLeaderboardTest, ThePanelTeaserStaysEmptyWithThePersonalJackpotOff) {
+    auto teaser = std::make_shared<GameViewTeaserPJPLeaderboard>("pjp-league", nullptr);
+    teaser->inView(true);
+    engine::runtime().advance(1000);
+    EXPECT_FALSE(teaser->getView());
+    teaser->inView(false);
+    teaser->inView(true);
+    EXPECT_FALSE(teaser->getView());
+    teaser->destroy();
 }
