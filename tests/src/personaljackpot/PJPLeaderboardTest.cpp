@@ -281,6 +281,9 @@ TEST_F(PJPLeaderboardTest, TheListFollowsTheRankAndTheOverlaysCollectOnce) {
                                           {"users", json::array({user("u1", 900, 1), user("me", 850, 2)})}});
     EXPECT_EQ(board->shownRank(), 2);
     EXPECT_EQ(board->lastMove(), 1);
+    auto rank = std::dynamic_pointer_cast<engine::Group>(board->view()->findByName("pjpleaderboard.own.rank"));
+    ASSERT_TRUE(rank);
+    ASSERT_FALSE(rank->children().empty());
     PJPLeaderBoardManager->onSocketEvent({{"event", "leaderboard-goal-increased"},
                                           {"users", json::array({user("u1", 900, 1), user("me", 850, 2)})}});
     EXPECT_EQ(board->lastMove(), 0);

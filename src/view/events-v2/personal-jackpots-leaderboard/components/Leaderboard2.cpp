@@ -12,6 +12,7 @@
 #include "src/view/personal-jackpots/ui/ScreenKit.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/TextKit.h"
 
 namespace pjpleaderboard {
 
@@ -117,8 +118,14 @@ void Leaderboard2::rebuild() {
         ownRow_->setName("pjpleaderboard.own");
         kit::_newImg(ownRow_, "pjpleague/indicator_avatar");
         pjpscreen::text(ownRow_.get(), me->name, 11, -7);
-        pjpscreen::text(ownRow_.get(), priced(me->amountText), 11, 7)->group()->setName("pjpleaderboard.own.amount");
+        ownAmount_ = pjpscreen::text(ownRow_.get(), priced(me->amountText), 11, 7);
+        ownAmount_->group()->setName("pjpleaderboard.own.amount");
+        ownRank_ = pjpscreen::text(ownRow_.get(), "1.", 10, 16);
+        ownRank_->group()->setName("pjpleaderboard.own.rank");
     }
+    if (me && ownAmount_) ownAmount_->setText(priced(me->amountText));
+    // A rank of 0 counts as first.
+    if (me && ownRank_) ownRank_->setText(std::to_string(std::max(me->rank, 1)) + ".");
     if (ownRow_) {
         ownRow_->setY(w.slot);
         ownRow_->toFront();

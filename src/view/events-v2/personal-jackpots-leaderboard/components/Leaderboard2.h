@@ -9,6 +9,9 @@
 #include "engine/display/Forward.h"
 
 class TweenGroup;
+namespace kit {
+class TextObject;
+}
 struct PJPLeaderboardRow;
 
 namespace pjpleaderboard {
@@ -43,6 +46,7 @@ private:
 
     std::shared_ptr<engine::Group> view_, rows_, ownRow_;
     std::shared_ptr<engine::DisplayObject> topGradient_;
+    std::shared_ptr<kit::TextObject> ownAmount_, ownRank_;
     std::shared_ptr<TweenGroup> tween_;
     engine::Handle listener_;
     int lastRank_ = 99;
