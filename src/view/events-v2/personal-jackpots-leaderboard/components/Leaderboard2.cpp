@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::size_t kShown = 6;
 constexpr double kUserHeight = 37, kRowHeight = 30, kListGoalHeight = 29, kSlotStep = 30, kSlotTop = -43.5;
-constexpr double kStickyY = -45.5, kColumnX = 13;
+constexpr double kStickyY = -45.5, kColumnX = 13, kBoardWidth = 200, kBoardHeight = 150;
 
 bool isCurrentGoal(const PJPLeaderboardRow& row) {
     return row.type == "goal" && row.goal && row.goal->state == PJPLeaderBoardManagerClass::GOAL_STATE::CURRENT;
@@ -83,7 +83,8 @@ Window windowOf(const std::vector<PJPLeaderboardRow>& users, std::optional<std::
 std::shared_ptr<Leaderboard2> Leaderboard2::create(const std::shared_ptr<TweenGroup>& parentTween) {
     std::shared_ptr<Leaderboard2> board(new Leaderboard2());
     board->tween_ = parentTween ? parentTween->createSubTweenGroup() : TweenGroup::create();
-    board->view_ = kit::_newGrp();
+    // The board shows its window only: rows beyond it are clipped.
+    board->view_ = engine::Container::create(nullptr, kBoardWidth, kBoardHeight);
     board->view_->setName("pjpleaderboard.list");
     kit::_newImg(board->view_, "pjpleague/blur_bottom")->setY(60);
     board->topGradient_ = kit::_newImg(board->view_, "pjpleague/blur_top");
@@ -120,7 +121,8 @@ void Leaderboard2::rebuild() {
         pjpscreen::text(ownRow_.get(), me->name, 11, -7);
         ownAmount_ = pjpscreen::text(ownRow_.get(), priced(me->amountText), 11, 7);
         ownAmount_->group()->setName("pjpleaderboard.own.amount");
-        ownRank_ = pjpscreen::text(ownRow_.get(), "1.", 10, 16);
+        ownRank_ = pjpscreen::text(ownRow_.get(), "1.", 11, 0);
+        ownRank_->group()->setX(-70);
         ownRank_->group()->setName("pjpleaderboard.own.rank");
     }
     if (me && ownAmount_) ownAmount_->setText(priced(me->amountText));
