@@ -12,6 +12,7 @@
 #include "src/view/personal-jackpots/ui/ScreenKit.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/RemoteSourceImage.h"
 #include "utils/kit/TextKit.h"
 
 namespace pjpleaderboard {
@@ -30,6 +31,14 @@ std::string priced(const std::string& amountText) {
     return PJPManager->formatPrice(amountText, PJPManager->data ? PJPManager->data->symbol : PJPRecord{}.symbol);
 }
 
+// The player's picture; the placeholder stays for an address the address rule refuses.
+void addAvatar(engine::Group& row, const std::string& url, double size, double x) {
+    auto avatar = kit::RemoteSourceImage::create({.url = url, .placeholder = "common/friends_facebook", .width = size, .height = size});
+    avatar->getDisplayGroup()->setX(x);
+    avatar->getDisplayGroup()->setName("pjpleaderboard.avatar");
+    row.insert(avatar->getDisplayGroup());
+}
+
 std::shared_ptr<engine::Group> rowOf(const PJPLeaderboardRow& row, double& height) {
     auto group = kit::_newGrp();
     if (row.type == "goal" && row.goal) {
@@ -44,6 +53,7 @@ std::shared_ptr<engine::Group> rowOf(const PJPLeaderboardRow& row, double& heigh
     height = kRowHeight;
     group->setName("pjpleaderboard.user." + row.id);
     kit::_newImg(group, "pjpleague/line")->setY(kRowHeight / 2);
+    addAvatar(*group, row.avatarUrl, 22, -75);
     pjpscreen::text(group.get(), std::to_string(row.rank) + ". " + row.name, 10, -6);
     pjpscreen::text(group.get(), priced(row.amountText), 10, 7);
     return group;
@@ -118,6 +128,7 @@ void Leaderboard2::rebuild() {
         ownRow_ = kit::_newGrp(view_);
         ownRow_->setName("pjpleaderboard.own");
         kit::_newImg(ownRow_, "pjpleague/indicator_avatar");
+        addAvatar(*ownRow_, me->avatarUrl, 30, 70);
         pjpscreen::text(ownRow_.get(), me->name, 11, -7);
         ownAmount_ = pjpscreen::text(ownRow_.get(), priced(me->amountText), 11, 7);
         ownAmount_->group()->setName("pjpleaderboard.own.amount");
