@@ -26,6 +26,7 @@
 #include "src/manager/loginSession.h"
 #include "src/manager/uiManager.h"
 #include "tests/src/manager/connection/ServiceTest.h"
+#include "tests/src/personaljackpot/PJPTestSupport.h"
 
 using nlohmann::json;
 
@@ -354,13 +355,10 @@ TEST_F(PJPLeaderboardTest, TheInfoOverlayWaitsForTheTiersThenPagesThroughThem) {
     EXPECT_TRUE(view->findByName("pjpleaderboard.info.previousrank"));
     EXPECT_EQ(PJPLeaderboardInfoOverlay::placesOf(1, tiers[1]), "2_3");
 
-    auto swipe = [&](double dx) {
+    auto swipe = [&view](double dx) {
         auto area = view->findByName("pjpleaderboard.info.swipe");
         ASSERT_TRUE(area);
-        const auto b = area->contentBounds();
-        const double cx = (b.xMin + b.xMax) / 2, cy = (b.yMin + b.yMax) / 2;
-        ASSERT_TRUE(engine::input::drag({{cx, cy}, {cx + dx, cy}}));
-        engine::runtime().advance(600);
+        pjptest::swipe(*area, dx);
     };
     swipe(20);
     EXPECT_EQ(info->shownPage(), 1);

@@ -202,11 +202,11 @@ TEST_F(PJPScreensTest, InfoPagesSwipesAndLinks) {
     EXPECT_FALSE(find(path, "pjp.info.exchange"));
     auto area = find(path, "pjp.info.swipe");
     ASSERT_TRUE(area);
-    const auto b = area->contentBounds();
-    const double cx = (b.xMin + b.xMax) / 2, cy = (b.yMin + b.yMax) / 2;
-    auto swipe = [&](double dx) {
-        ASSERT_TRUE(engine::input::drag({{cx, cy}, {cx + dx, cy}}));
-        engine::runtime().advance(600);
+    // Each page lays its own area.
+    auto swipe = [path](double dx) {
+        auto current = find(path, "pjp.info.swipe");
+        ASSERT_TRUE(current);
+        pjptest::swipe(*current, dx);
     };
     swipe(10);  // to the right on page 1
     EXPECT_EQ(info->shownPage(), 1);

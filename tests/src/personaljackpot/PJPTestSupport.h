@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Runtime.h"
+#include "engine/display/DisplayObject.h"
 #include "engine/files/FileSystem.h"
+#include "engine/input/TouchTestHelpers.h"
 #include "src/manager/dataManager.h"
 
 namespace pjptest {
@@ -27,5 +30,14 @@ inline nlohmann::json jackpot(nlohmann::json numbers, const std::string& currenc
 }
 
 inline nlohmann::json ok(nlohmann::json data) { return {{"status", 200}, {"data", std::move(data)}}; }
+
+// A finger dragged dx across the middle of the object, then 600 ms, so a
+// page's swipe area is laid again.
+inline void swipe(const engine::DisplayObject& area, double dx) {
+    const auto b = area.contentBounds();
+    const double cx = (b.xMin + b.xMax) / 2, cy = (b.yMin + b.yMax) / 2;
+    ASSERT_TRUE(engine::input::drag({{cx, cy}, {cx + dx, cy}}));
+    engine::runtime().advance(600);
+}
 
 }  // namespace pjptest
