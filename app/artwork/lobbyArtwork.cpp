@@ -215,6 +215,9 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/level-vezevid-x10/ingame/icon_star_1.png", 40, 40, ""},
     {"events/level-vezevid-x10/ingame/icon_star_2.png", 40, 40, ""},
     {"events/level-vezevid-x10/ingame/event_flag/event_flag.png", 60, 90, "LG"},
+    // the personal-jackpot leaderboard beside the slot
+    {"events/pjp-league/ingame/bg.png", 220, 300, ""},
+    {"events/pjp-league/ingame/event_flag/event_flag.png", 60, 90, "PJ"},
     {"events/collect-event/ingame/bg.png", 220, 300, ""},
     {"events/collect-event/ingame/logo/logo.png", 150, 70, "Collect"},
     {"events/collect-event/ingame/bg_info_btn.png", 36, 36, "i"},

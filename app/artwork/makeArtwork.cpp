@@ -37,6 +37,7 @@
 #include "app/artwork/scratchCardsArtwork.h"
 #include "app/artwork/barTeasersArtwork.h"
 #include "app/artwork/barsArtwork.h"
+#include "app/artwork/personalJackpotArtwork.h"
 #include "app/artwork/betSizeArtwork.h"
 #include "app/artwork/bookedRewardsArtwork.h"
 #include "app/artwork/cakedayArtwork.h"
@@ -230,5 +231,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawMultiWheelArtwork(res);
     ok &= artwork::drawLevelUpArtwork(res);
     if (argc == 3) ok &= artwork::drawLevelUpContent(argv[2]);
+    ok &= artwork::drawPersonalJackpotArtwork(res);
     return ok ? 0 : 1;
 }

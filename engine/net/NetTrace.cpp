@@ -50,8 +50,10 @@ std::string shownUrl(std::string_view url) {
 
 bool isSecretName(std::string_view name) {
     std::string n = lower(name);
-    static constexpr std::string_view kParts[] = {"password", "passwd",  "token",       "sessionid",   "session_id",
-                                                  "secret",   "receipt", "signature",   "purchasedata"};
+    static constexpr std::string_view kParts[] = {"password", "passwd",  "token",     "sessionid", "session_id",
+                                                  "secret",   "receipt", "signature", "purchasedata",
+                                                  // a player's contact details
+                                                  "email",    "telephone", "phone"};
     if (n == "sid" || n == "pw" || n == "pwd") return true;
     return std::any_of(std::begin(kParts), std::end(kParts), [&](std::string_view p) { return n.find(p) != std::string::npos; });
 }

@@ -11,8 +11,9 @@
 namespace engine::net::trace {
 
 // True for names of fields and query parameters that hold secrets: passwords,
-// tokens, session ids and store purchase proofs ("password", "accessToken",
-// "sessionId", "session_id", "sid", "receipt", "signature", "purchaseData", ...).
+// tokens, session ids, store purchase proofs and a player's contact details
+// ("password", "accessToken", "sessionId", "session_id", "sid", "receipt",
+// "signature", "purchaseData", "email", "telephone", ...).
 bool isSecretName(std::string_view name);
 // The URL with the values of secret query parameters masked.
 std::string maskUrl(std::string_view url);

@@ -31,7 +31,10 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/manager/seasonEventManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/jackpotJourneyManager2.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpotwheel/jackpotWheelManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/apiSessionCall.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/personal-jackpots/PJPData.cpp
   ${PROJECT_SOURCE_DIR}/src/view/personal-jackpots/PJPManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/PJPLeaderBoardManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/revarevs-treasure/revarevsTreasureManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/updatereminder/updateReminder.cpp
   # live-event registry and the feature controllers its events start

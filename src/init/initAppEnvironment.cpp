@@ -130,6 +130,9 @@
 #include "src/view/cakeday/overlay.h"
 #include "src/view/roadtovegas/splash.h"
 #include "src/view/personal-jackpots/PJPManager.h"
+#include "src/view/personal-jackpots/overlays/notices.h"
+#include "src/view/events-v2/personal-jackpots-leaderboard/GameViewTeaserClass.h"
+#include "src/view/events-v2/personal-jackpots-leaderboard/winOverlays.h"
 #include "src/view/premiumshop/manager.h"
 #include "src/view/riskyBar/riskyBarManager.h"
 #include "src/view/scenes/lobby/LobbyItemRegistry.h"
@@ -340,6 +343,9 @@ void InitAppEnvironment::createGlobals() {
              registerRoadToVegasOverlays(registry);
              registerLevelUpOverlays(registry);
              registerLeagueScreens(registry);
+             registerPersonalJackpotOverlays(registry);
+             registerPJPLeaderboardOverlays(registry);
+             registerPJPLeaderboardTeasers(*teaserClasses);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},

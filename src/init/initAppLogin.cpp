@@ -38,6 +38,7 @@
 #include "src/manager/multiWheelManager.h"
 #include "src/manager/offerParserManager.h"
 #include "src/manager/piggyBankManager.h"
+#include "src/manager/PJPLeaderBoardManager.h"
 #include "src/manager/preInstallVersionManager.h"
 #include "src/manager/roadToVegasManager.h"
 #include "src/manager/shopManager.h"
@@ -503,6 +504,7 @@ void InitAppLogin::resetFeaturesForLogout() {
     dailyChallengesManager->reset();
     achievementManager->reset();
     insuranceManager->reset();
+    if (PJPLeaderBoardManager.exists()) PJPLeaderBoardManager->reset();
     // The list is empty by now, so the queue stays idle after the banner goes.
     ingameNotificationManager->hideCurrentNotification();
 }

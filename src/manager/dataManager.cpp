@@ -9,6 +9,7 @@
 #include "src/manager/scrapbookEventManager.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
 #include "src/manager/uimanager/BarLinks.h"
+#include "src/view/personal-jackpots/PJPManager.h"
 
 engine::Global<DataManager> dataManager;
 
@@ -41,5 +42,6 @@ void DataManager::clear(std::optional<bool> clearSession) {
     journeyManager->clear();
     leagueManager->clear();
     magicBonusManager->clear();
+    if (PJPManager.exists()) PJPManager->reset();
     if (auto* bar = barLinks->mainBar) bar->reset();
 }

@@ -205,11 +205,10 @@ void checkDailyLuckyNumber(Next next) {
     if (tutorialManager->isActive() || !PJPManager->isEnabled()) return next();
     auto& pjp = *PJPManager;
     json number = pjp.checkNewLuckyNumber();
-    const json& collected = engine::json::getArray(*pjp.data, "numbersCollected", "pjp");
     if (!number.is_null()) {
         pjp.showNewNumber(number, std::move(next));
     } else if (FeatureConfigManager::isValue(FeatureConfigManager::PERSONAL_JACKPOTS, "show-all-numbers-warning") &&
-               !pjp.data->is_null() && collected.is_array() && collected.size() == kAllLuckyNumbers) {
+               pjp.data && pjp.data->numbersCollected.size() == kAllLuckyNumbers) {
         pjp.showFullNumbers(std::move(next));
     } else {
         next();

@@ -52,6 +52,10 @@ TEST(NetTrace, MasksSecretJsonFieldsAtAnyDepth) {
         EXPECT_EQ(purchase[name], "***") << name;
     }
     EXPECT_EQ(purchase["productId"], "chips");
+    json contact = trace::maskJsonBody(R"({"email":"a@b.example","telephone":"+491","amount":5})");
+    EXPECT_EQ(contact["email"], "***");
+    EXPECT_EQ(contact["telephone"], "***");
+    EXPECT_EQ(contact["amount"], 5);
     EXPECT_TRUE(trace::maskJsonBody("not json").is_null());
 }
 
@@ -92,7 +96,7 @@ TEST_F(NetTraceLineTest, RequestLinesCarryNoSecrets) {
     EXPECT_EQ(line["method"], "POST");
     EXPECT_EQ(line["path"], "/login?token=***&lang=en");
     EXPECT_EQ(line["status"], 200);
-    EXPECT_EQ(line["body"]["email"], "a@b.c");
+    EXPECT_EQ(line["body"]["email"], "***");  // a player's contact details are no trace matter
     EXPECT_TRUE(line.contains("ms"));
 }
 

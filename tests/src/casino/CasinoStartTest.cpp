@@ -211,6 +211,17 @@ json numbers(int n) {
     return {{"numbersCollected", list}};
 }
 
+// The pack "personaljackpots" is unpacked and complete, and step 3 loads a
+// jackpot holding `held` numbers.
+void pjpReady(int held) {
+    dataManager->setAssetConfigValue("assetfeaturepersonaljackpots", {{"featureName", "personaljackpots"},
+                                                                      {"assetScale", ""},
+                                                                      {"fileName", "personaljackpots.zip"}});
+    dataManager->setAssetConfigValue("assetfeatureassetlistpersonaljackpots", {"personaljackpots/bg.png"});
+    ASSERT_TRUE(engine::files().write("personaljackpots/bg.png", "png", engine::BaseDir::Temporary));
+    LoopbackServer::get().setReply("my-jackpot/jackpot/get", {{"status", 200}, {"data", numbers(held)}});
+}
+
 const json kPjpWarning = {{"featureEnabled", {{"personal-jackpots", true}}},
                           {"featuresConfig", {{"pjp", {{"show-all-numbers-warning", true}}}}}};
 
@@ -227,12 +238,15 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {{"src.view.realprizewon.overlay", 7}}},
         WaitRow{"newLuckyNumber", {{"featureEnabled", {{"personal-jackpots", true}}}},
-                [] { *PJPManager->newLuckyNumber = 17; },
+                [] {
+                    pjpReady(2);
+                    PJPManager->newDailyNumber = std::make_unique<json>(17);
+                },
                 {{"src.view.personal-jackpots.overlays.new-number", 14}}},
-        WaitRow{"sixNumbers", kPjpWarning, [] { *PJPManager->data = numbers(6); },
+        WaitRow{"sixNumbers", kPjpWarning, [] { pjpReady(6); },
                 {{"src.view.personal-jackpots.overlays.all-numbers", 14}}},
-        WaitRow{"fiveNumbers", kPjpWarning, [] { *PJPManager->data = numbers(5); }, {}},
-        WaitRow{"sevenNumbers", kPjpWarning, [] { *PJPManager->data = numbers(7); }, {}},
+        WaitRow{"fiveNumbers", kPjpWarning, [] { pjpReady(5); }, {}},
+        WaitRow{"sevenNumbers", kPjpWarning, [] { pjpReady(7); }, {}},
         WaitRow{"magicWheelThenChests", {{"featureEnabled", {{"magicbonuswheelv3", true}}}},
                 [] { magicBonusManager->setBonus({{"bookable", true}, {"allFields", {{"1", 100}}}, {"winnerField", 1}}); },
                 {{"src.view.magic-bonus-wheel.overlay", 15}, {"src.view.revarevs-treasure.overlay", 15}}},
@@ -283,7 +297,7 @@ TEST_F(CasinoStartTest, WithTheTutorialActiveTheStepsGoOnAndOnlyTheStartupOfferI
     setConfig({{"featureEnabled", {{"personal-jackpots", true}, {"magicbonuswheelv3", true}}},
                {"featuresConfig", {{"offer", {{"startup-offer", true}, {"request-slug", "start-offer"}}}}}});
     tutorialManager->active = true;
-    *PJPManager->newLuckyNumber = 17;
+    PJPManager->newDailyNumber = std::make_unique<json>(17);
     magicBonusManager->setBonus({{"bookable", true}});
     eventManager->refreshFromServer(
         json::array({{{"slug", "summer"},

@@ -176,8 +176,9 @@ std::vector<ActionRow> ownerRows() {
          "showSeparateOverlay plus.overlay"},
         {"open-premium-shop", "", exists(premiumShopManager), make(premiumShopManager),
          [] { return premiumShopManager.exists() && premiumShopManager->shows ? "show" : ""; }, "show"},
+        // The info layer asks for the pack "pjpleague" first, which no loader answers here.
         {"open-pjp-leaderboard-infolayer", "", exists(PJPLeaderBoardManager), make(PJPLeaderBoardManager),
-         recorded(PJPLeaderBoardManager), "showInfoLayer"},
+         [] { return PJPLeaderBoardManager.exists() ? "made" : ""; }, "made"},
         {"open-nuj-revarevs-truhe", "", exists(revarevsTreasureManager), make(revarevsTreasureManager),
          recorded(revarevsTreasureManager), "showOverlay [false]"},
         {"ftue", "", exists(ftueManager), make(ftueManager), recorded(ftueManager), R"(showMainOverlay "true")"},

@@ -17,6 +17,7 @@
 #include "engine/platform/native/FakeNativePlugin.h"
 #include "src/data/vo/changedInfo.h"
 #include "src/manager/PJPLeaderBoardManager.h"
+#include "src/manager/bannerQueueLink.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/manager/bigWinnerManager.h"
 #include "src/manager/boardgameManager.h"
@@ -230,10 +231,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "spinRewardEventManager.setStatus", "spinRewardEventManager.showClaimNotification", "notify",
                  "spinRewardEventManager.set", "spinRewardEventManager.setStatus",
                  "spinRewardEventManager.showRestartNotification", "notify"}},
-        RowCase{"JackpotsAndLeaderboard", [] { (void)PJPLeaderBoardManager.get(); },
-                {msg("user", "personaljackpots"), msg("broadcast", "league2"), msg("user", "matchThree"),
+        RowCase{"JackpotsAndLeaderboard",
+                [] {
+                    PJPLeaderBoardManager->data = std::make_unique<PJPLeaderboardStatus>();
+                    PJPLeaderBoardManager->dispatcher.addEventListener(
+                        PJPLeaderBoardManagerClass::EVENT::PROGRESS, [](const auto&) {
+                            if (gLog) gLog->push_back("PJPLeaderBoardManager.progress");
+                        });
+                    PJPManager->data = std::make_unique<PJPRecord>();
+                    PJPManager->dispatcher.addEventListener(PJPManagerClass::EVENT::UPDATE, [](const auto&) {
+                        if (gLog) gLog->push_back("PJPManager.jackpot-changed");
+                    });
+                },
+                {msg("user", "personaljackpots"),
+                 msg("broadcast", "league2", {{"event", "leaderboard-goal-increased"}, {"users", json::array()}}),
+                 msg("user", "matchThree"),
                  msg("user", "info", {{"layerSlug", "mobile2web"}}), msg("user", "info", {{"layerSlug", "x"}})},
-                {"PJPManager.onSocketEvent", "PJPLeaderBoardManager.onSocketEvent",
+                {"PJPManager.jackpot-changed", "PJPLeaderBoardManager.progress",
                  "mobileToWebManager.openMobile2WebTeaserOverlay"}},
         RowCase{"HeartbeatOnPrepare", {},
                 {msg("user", "tc-package", {{"state", "prepare"}}), msg("user", "tc-package", {{"state", "done"}})},
@@ -276,10 +290,14 @@ INSTANTIATE_TEST_SUITE_P(
                 [] {
                     (void)goldenHourManager.get();
                     (void)PJPManager.get();
+                    bannerQueueLink->forced = [](const notificationDataVO& record, bool locked) {
+                        if (gLog) gLog->push_back("PJPManager." + record.p_notificationPath + (locked ? " locked" : ""));
+                    };
                 },
                 {msg("broadcast", "golden-hour-raffle"), msg("broadcast", "notification", {{"type", "personal-jackpot"}}),
                  msg("broadcast", "notification", {{"type", "bigwin"}, {"userId", "someone"}, {"rewardType", "chips"}})},
-                {"goldenHourManager.showWinnerNotification", "PJPManager.showWinnerNotification", "banner"}},
+                {"goldenHourManager.showWinnerNotification",
+                 "PJPManager.src.view.personal-jackpots.ui.win-notification locked", "banner"}},
         // A broadcast of a type whose own row comes later is a banner candidate.
         RowCase{"BroadcastsTakenBeforeTheirRows", [] { features({{"upsale-wheel", true}}); },
                 {msg("broadcast", "mwheel"), msg("broadcast", "premiumshop", {{"wallet", {{"amount", 1}}}}),

@@ -31,6 +31,14 @@ TEST_F(Control, SwitchRepliesAndInjectFaults) {
   EXPECT_EQ(post(server().plainUrl("/config")).code, CURLE_GOT_NOTHING);
   EXPECT_EQ(post(server().plainUrl("/config")).body, R"({"status":200})");  // unlisted in this scenario
 
+  // One reply of the scenario file with a field added, then the file again.
+  control("fault", {{"path", "greeting"}, {"times", 1}, {"addFields", {{"extra", 7}, {"status", 202}}}});
+  const json added = parse(post(server().plainUrl("/greeting")).body);
+  EXPECT_EQ(added.value("extra", 0), 7);
+  EXPECT_EQ(added.value("status", 0), 202);
+  EXPECT_TRUE(added.contains("where"));
+  EXPECT_FALSE(parse(post(server().plainUrl("/greeting")).body).contains("extra"));
+
   control("fault", {{"path", "/app_production/hello.txt"}, {"kind", "content"}, {"http", 500}});
   EXPECT_EQ(http({"GET", server().plainUrl("/app_production/hello.txt"), "", {}, {}}).status, 500);
   control("fault", {{"path", "/app_production/hello.txt"}, {"kind", "content"}, {"clear", true}});

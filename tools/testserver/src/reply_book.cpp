@@ -164,8 +164,10 @@ HttpReply ReplyBook::fromRule(const std::string& key, const json& rule, bool fro
     }
     // A step with `merge` answers the reply the scenario file gives for the
     // call (the default reply for a path without a file, or for a file's own
-    // step) with the merge's fields laid over it.
+    // step) with the merge's fields laid over it; one with `addFields` the
+    // scenario file's reply with those top-level fields added.
     auto answer = [&](const json& step) {
+      if (step.is_object() && step.contains("addFields")) return withAddedFields(key, step.at("addFields"), requestBody);
       if (!step.is_object() || !step.contains("merge")) return replyFromStep(step);
       HttpReply base = fromOverride ? fromFile(key, requestBody) : defaultReply();
       json body = json::parse(base.body, nullptr, false);
@@ -181,6 +183,18 @@ HttpReply ReplyBook::fromRule(const std::string& key, const json& rule, bool fro
     if (after == "fallback") return fromOverride ? fromFile(key, requestBody) : defaultReply();
     return answer(steps.back());
   }
+}
+
+HttpReply ReplyBook::withAddedFields(const std::string& key, const json& fields, std::string_view requestBody) {
+  HttpReply reply = fromFile(key, requestBody);
+  json body = json::parse(reply.body, nullptr, false);
+  if (!body.is_object() || !fields.is_object()) {
+    log_(fmt::format("\"addFields\" for \"/{}\" needs a JSON object reply and fields: the reply as it is", key));
+    return reply;
+  }
+  for (const auto& [name, value] : fields.items()) body[name] = value;
+  reply.body = body.dump();
+  return reply;
 }
 
 void ReplyBook::setOverride(const std::string& path, const json& rule) {

@@ -37,6 +37,8 @@ class ReplyBook {
   HttpReply fromRule(const std::string& key, const nlohmann::json& rule, bool fromOverride,
                      std::string_view requestBody);
   HttpReply fromFile(const std::string& key, std::string_view requestBody);
+  // The scenario file's reply with the fields set over its own.
+  HttpReply withAddedFields(const std::string& key, const nlohmann::json& fields, std::string_view requestBody);
 
   std::filesystem::path dir_;
   LogFn log_;

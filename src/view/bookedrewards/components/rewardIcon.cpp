@@ -261,7 +261,7 @@ void RewardIcon::chooseLook() {
         countsUp_ = false;
         shown_ = present(reward, "amount") ? reward["amount"] : json();
         std::string currency = "EUR";
-        if (PJPManager->data && PJPManager->data->is_object()) currency = textOf(*PJPManager->data, "currency");
+        if (PJPManager->data) currency = PJPManager->data->currency;
         if (currency.empty()) currency = "EUR";
         if (currency == "chips") currency = kit::S_("rewards.reward_chips");
         desc_ = kit::S_("rewards.reward_personaljackpot", {{"currency", currency}});

@@ -36,7 +36,7 @@ std::string multiplierText(const nlohmann::json& meta) {
 
 std::string personalJackpotTitle() {
     if (!PJPManager.exists() || !PJPManager->data) return S_("shop.personalJackpot");
-    const std::string currency = jr::getString(*PJPManager->data, "currency", "", "personal jackpot");
+    const std::string& currency = PJPManager->data->currency;
     return S_("shop.personalJackpot",
               {{"currency", currency == "chips" ? S_("rewards.reward_chips") : currency}});
 }

@@ -229,7 +229,7 @@ TEST_F(HeartbeatTest, AFullReplyReachesItsOwnersInTheFixedOrder) {
                        "8", "jackpotWheelManager.updateJackpotData",
                        "9", "winAndGainManager.setData",
                        "10", "match3Manager.setAvailable",
-                       "11", "PJPManager.newLuckyNumberAdded",
+                       "11",
                        "12", "leagueManager.setData",
                        "13", "loyaltyManager.setLevelDetailsData",
                        "14", "riskyBarManager.updateData",

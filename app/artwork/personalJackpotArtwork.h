@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+namespace artwork {
+
+// Draws the personal jackpot's lobby pictures (the lucky ball, the
+// call-to-action button and the close button) under `res`. False when one
+// could not be written.
+bool drawPersonalJackpotArtwork(const std::filesystem::path& res);
+
+}  // namespace artwork

@@ -1,0 +1,27 @@
+#include "src/manager/apiSessionCall.h"
+
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "src/manager/apiManager.h"
+#include "src/manager/loginSession.h"
+
+void apiSessionCall(const std::string& path, const nlohmann::json& fields,
+                    std::function<void(const nlohmann::json& reply)> onReply, std::function<void()> onError,
+                    const std::string& context) {
+    const auto session = loginSession->token();
+    apiManager->request(
+        path,
+        [session, path, onReply = std::move(onReply)](const nlohmann::json& reply) {
+            if (!LoginSession::isLive(session)) return engine::log::debug(path + " of an ended login dropped");
+            if (onReply) onReply(reply);
+        },
+        [session, path, context, onError = std::move(onError)](const nlohmann::json&) {
+            if (!LoginSession::isLive(session)) return;
+            engine::log::warn(context + ": " + path + " failed");
+            if (onError) onError();
+        },
+        fields);
+}

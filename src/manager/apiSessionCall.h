@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+// A service call through apiManager whose answers count only for the login
+// that asked: after a logout neither callback runs. A failure is logged
+// under `context`.
+void apiSessionCall(const std::string& path, const nlohmann::json& fields,
+                    std::function<void(const nlohmann::json& reply)> onReply, std::function<void()> onError,
+                    const std::string& context);

@@ -1,0 +1,86 @@
+#include "src/view/events-v2/personal-jackpots-leaderboard/GameViewTeaserClass.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/PJPLeaderBoardManager.h"
+#include "src/manager/assetFeatureLoadManager.h"
+#include "src/manager/soundManager.h"
+#include "src/view/events-v2/components/GameViewFeatureLoaderClass.h"
+#include "src/view/events-v2/components/GameViewMiniBaseClass.h"
+#include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/personal-jackpots-leaderboard/components/GameView.h"
+#include "src/view/personal-jackpots/PJPManager.h"
+
+using nlohmann::json;
+
+void GameViewTeaserPJPLeaderboard::loadAssets() {
+    if (!PJPManager->isEnabled()) return;
+    GameViewBaseClass::loadAssets(ingamePath("bg.png"), nullptr);
+}
+
+void GameViewTeaserPJPLeaderboard::onAssetsComplete(BulkImageList& list) {
+    GameViewBaseClass::onAssetsComplete(list);
+    const json state = assetFeatureLoadManager->checkFeatureInfoState(PJPLeaderBoardManagerClass::kPack);
+    if (engine::json::getBool(state, "ready", false, "FeatureInfoState")) return onPackReady(true);
+    if (loader_) loader_->destroy();
+    std::weak_ptr<Teaser> weak = weak_from_this();
+    loader_ = GameViewFeatureLoaderClass::create(PJPLeaderBoardManagerClass::kPack, tweenGroup(),
+                                                 [weak, this](bool success, const json&, int) {
+                                                     if (weak.lock()) onPackReady(success);
+                                                 });
+    if (content() && loader_->view()) content()->insert(loader_->view());
+}
+
+void GameViewTeaserPJPLeaderboard::onPackReady(bool success) {
+    if (isDestroyed()) return;
+    if (!success) return setRemoteImageLoadFailed(true);
+    if (PJPLeaderBoardManager->hasData()) return showPanel();
+    std::weak_ptr<Teaser> weak = weak_from_this();
+    PJPLeaderBoardManager->loadStatus(
+        [weak, this] {
+            if (weak.lock() && !isDestroyed()) showPanel();
+        },
+        [weak, this] {
+            if (weak.lock() && !isDestroyed()) setRemoteImageLoadFailed(true);
+        });
+}
+
+void GameViewTeaserPJPLeaderboard::showPanel() {
+    if (loader_) loader_->destroy();
+    loader_.reset();
+    if (!content()) return setRemoteImageLoadFailed(true);
+    panel_ = pjpleaderboard::GameView::create(tweenGroup());
+    content()->insert(panel_->view());
+    if (bg()) bg()->removeSelf();
+    setBg(nullptr);
+    setRemoteImageLoadFailed(false);
+}
+
+void GameViewTeaserPJPLeaderboard::inView(bool state) {
+    if (state && remoteImageLoadFailed()) {
+        if (loader_) loader_->destroy();
+        loader_.reset();
+        panel_.reset();
+    }
+    GameViewBaseClass::inView(state);
+    if (!state && soundManager.exists()) soundManager->stopAll();
+}
+
+void GameViewTeaserPJPLeaderboard::destroy() {
+    if (isDestroyed()) return;
+    if (loader_) loader_->destroy();
+    loader_.reset();
+    if (soundManager.exists()) soundManager->stopAll();
+    panel_.reset();
+    GameViewBaseClass::destroy();
+}
+
+void registerPJPLeaderboardTeasers(TeaserClassRegistry& teasers) {
+    teasers.addGameView(GameViewTeaserPJPLeaderboard::kFolder, [](const std::string& slug, GameViewFrameClass& frame) {
+        return std::make_shared<GameViewTeaserPJPLeaderboard>(slug, &frame);
+    });
+    teasers.add(GameViewTeaserPJPLeaderboard::kFolder, TeaserKind::GameViewMini,
+                [](const std::string& slug) { return std::make_shared<GameViewMiniBaseClass>(slug); });
+}

@@ -1,0 +1,128 @@
+#include "src/view/events-v2/personal-jackpots-leaderboard/winOverlays.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/PJPLeaderBoardManager.h"
+#include "src/manager/datamanager/JsonValues.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/events-v2/personal-jackpots-leaderboard/info-overlay.h"
+#include "src/view/personal-jackpots/PJPManager.h"
+#include "src/view/personal-jackpots/ui/ScreenKit.h"
+#include "utils/kit/Anim.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
+
+using nlohmann::json;
+using kit::S_;
+namespace jr = engine::json;
+
+namespace {
+
+constexpr const char* kContext = "pjp leaderboard win";
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+}  // namespace
+
+void PJPRoundWinOverlay::init(const OverlayParams& params) {
+    BaseOverlay::init(params);
+    present();
+    collected_ = false;
+    auto* group = content().get();
+    const json& reward = params.data();
+    kit::_newImg(group, "pjpleague/roundwinlayer/winlayer_bg");
+    auto laurels = kit::_newImg(group, "pjpleague/roundwinlayer/laurels");
+    laurels->setY(-110);
+    const auto rank = jr::wholeNumber(jsonvalues::toNumber(jr::field(reward, "rank")).value_or(0));
+    // The place picture is named by a whole number only.
+    auto place = kit::_newImg(group, "pjpleague/roundwinlayer/" + std::to_string(rank));
+    place->setY(-114);
+    pjpscreen::text(group, S_("pjpleaderboard.congrats"), 22, -50);
+    pjpscreen::text(group, S_("pjpleaderboard.your_reward"), 13, -20);
+    const json& items = jr::getArray(reward, "items", kContext);
+    double y = 10;
+    std::vector<json> others;
+    if (items.is_array()) {
+        for (const json& item : items) {
+            if (lower(jr::getString(item, "type", "", kContext)) == "leaguepoints") {
+                auto line = pjpscreen::text(group, kit::Utils::formatNumber(jsonvalues::toNumber(jr::field(item, "amount")).value_or(0)), 14, y);
+                line->group()->setName("pjpleaderboard.roundwin.points");
+                y += 24;
+            } else {
+                others.push_back(item);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        const double x = (static_cast<double>(i) - (static_cast<double>(others.size()) - 1) / 2) * 50;
+        auto icon = pjpscreen::text(group, jr::getString(others[i], "amountText", "", kContext), 11, y + 10);
+        icon->group()->setX(x);
+        icon->group()->setName("pjpleaderboard.roundwin.item");
+    }
+    kit::Anim::fadeInFlash(place, 1);
+    kit::Anim::fadeInFlash(laurels, 1);
+    kit::Anim::bounce(laurels, 0.5);
+    kit::Anim::hover(place);
+    kit::Anim::bounce(content(), 2);
+    auto button = pjpscreen::ctaButton(group, tweenGroup(), S_("pjpleaderboard.button"), [this] {
+        if (collected_) return;
+        collected_ = true;
+        PJPLeaderBoardManager->collectRoundReward();
+        close();
+    });
+    button.view->setY(100);
+    button.view->setName(kCollectButton);
+    kit::Anim::bounce(button.view, 0.4);
+}
+
+std::string PJPGoalWinOverlay::goalAmount(const json& goal) {
+    const json& threshold = jr::getObject(goal, "goal", kContext);
+    const std::string amountText = jr::getString(threshold, "amountText", "", kContext);
+    if (jr::getString(threshold, "currency", "", kContext) != "chips" && PJPManager->isRealMoney()) {
+        return PJPManager->formatPrice(amountText, PJPManager->data->symbol);
+    }
+    return amountText + " " + S_("rewards.reward_chips");
+}
+
+void PJPGoalWinOverlay::init(const OverlayParams& params) {
+    BaseOverlay::init(params);
+    present();
+    auto* group = content().get();
+    const json& goal = params.data();
+    kit::_newImg(group, "pjpleague/winlayer/win_bg");
+    kit::_newImg(group, "pjpleague/logo")->setPosition(150, -100);
+    pjpscreen::text(group, S_("pjpleaderboard.wintitle"), 18, -120);
+    const std::string amount = goalAmount(goal);
+    pjpscreen::text(group, S_("pjpleaderboard.desc", {{"amount", amount}}), 13, -60)->group()->setName("pjpleaderboard.win.desc");
+    pjpscreen::text(group, S_("pjpleaderboard.desc2"), 12, -35);
+    const json& rewards = jr::getArray(goal, "rewards", kContext);
+    const std::string won = rewards.is_array() && !rewards.empty() ? jr::getString(rewards[0], "amountText", "", kContext) : "";
+    auto chips = pjpscreen::text(group, S_("rewards.reward_full_chips", {{"amount", won}}), 24, 5);
+    kit::Anim::bounce(chips->group(), 2);
+    auto bar = kit::_newImg(group, "pjpleague/winlayer/win_bar");
+    bar->setY(40);
+    kit::Anim::flash(bar);
+    pjpscreen::text(group, "100%", 11, 40);
+    kit::Anim::bounce(content(), 2);
+    auto button = pjpscreen::ctaButton(group, tweenGroup(), S_("pjpleaderboard.button"), [this] { close(); });
+    button.view->setY(95);
+    button.view->setName(kButton);
+    kit::Anim::bounce(button.view, 0.4);
+}
+
+void registerPJPLeaderboardOverlays(OverlayRegistry& registry) {
+    registry.add(PJPLeaderBoardManagerClass::kRoundWinOverlay, [] { return std::make_shared<PJPRoundWinOverlay>(); });
+    registry.add(PJPLeaderBoardManagerClass::kWinOverlay, [] { return std::make_shared<PJPGoalWinOverlay>(); });
+    registry.add(PJPLeaderBoardManagerClass::kInfoOverlay, [] { return std::make_shared<PJPLeaderboardInfoOverlay>(); });
+}

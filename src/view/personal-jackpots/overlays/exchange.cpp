@@ -1,0 +1,36 @@
+#include "engine/display/Group.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/soundManager.h"
+#include "src/view/personal-jackpots/overlays/notices.h"
+#include "src/view/personal-jackpots/ui/ScreenKit.h"
+#include "utils/kit/Anim.h"
+#include "utils/kit/Globals.h"
+
+using kit::S_;
+
+namespace {
+constexpr double kWidth = 420, kHeight = 260;
+// The question shows fixed amounts: the screen has no service behind it.
+constexpr int kJackpotAmount = 1000, kConvertedAmount = 511111;
+}  // namespace
+
+void PJPExchangeOverlay::init(const OverlayParams& params) {
+    BaseOverlay::init(params);
+    present();
+    soundManager->playSFX("alert_warn");
+    auto* group = content().get();
+    kit::_newImg(group, "personaljackpots/convert/frame");
+    pjpscreen::header(group, kWidth)->setY(-kHeight / 2);
+    pjpscreen::text(group, S_("pjp.exchange", {{"jackpotAmount", kJackpotAmount}, {"convertedAmount", kConvertedAmount}}),
+                    16, -40, true, 360.0);
+    pjpscreen::text(group, S_("pjp.exchange_question"), 12, 10, true, 360.0);
+    kit::Anim::bounce(content(), 0.1);
+    const char* names[] = {"pjp.exchange.yes", "pjp.exchange.no"};
+    const char* labels[] = {"pjp.ans_yes", "pjp.ans_no"};
+    for (int i = 0; i < 2; ++i) {
+        auto button = pjpscreen::ctaButton(group, tweenGroup(), S_(labels[i]), [this] { close(); }, pjpscreen::kShortImage);
+        button.view->setPosition(i == 0 ? -80 : 80, 75);
+        button.view->setName(names[i]);
+        kit::Anim::bounce(button.view, 0.4);
+    }
+}

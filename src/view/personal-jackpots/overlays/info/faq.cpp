@@ -1,0 +1,61 @@
+#include "src/view/personal-jackpots/overlays/info/faq.h"
+
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Group.h"
+#include "engine/widgets/ScrollView.h"
+#include "src/manager/localizationManager.h"
+#include "src/view/personal-jackpots/PJPManager.h"
+#include "src/view/personal-jackpots/overlays/info/FAQScrollComponent.h"
+#include "src/view/personal-jackpots/ui/ScreenKit.h"
+#include "utils/kit/Anim.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
+
+using kit::S_;
+
+namespace {
+constexpr double kWidth = 520, kHeight = 320, kListWidth = 440, kListHeight = 230;
+}  // namespace
+
+void PJPFaqOverlay::init(const OverlayParams& params) {
+    BaseOverlay::init(params);
+    present();
+}
+
+void PJPFaqOverlay::present() {
+    BaseOverlay::present();
+    auto* group = content().get();
+    kit::_newImg(group, "personaljackpots/info_layer/bg");
+    kit::_newImg(group, "personaljackpots/faq/text_panel");
+    auto closeButton = kit::Interface::createCloseButton(group, [this] { close(); }, pjpscreen::kCloseImage);
+    closeButton.view->setPosition(kWidth / 2 - 25, -kHeight / 2 + 25);
+    auto info = kit::Interface::createImageButton(group, "personaljackpots/info_button", [] { PJPManager->showInfo(); });
+    info.view->setPosition(kWidth / 2 - 70, -kHeight / 2 + 25);
+    info.view->setName("pjp.faq.info");
+
+    static const PJPRecord kNoRecord;
+    const PJPRecord& record = PJPManager->data ? *PJPManager->data : kNoRecord;
+    pjpfaq::Config config;
+    config.width = kListWidth;
+    config.height = kListHeight;
+    config.text = pjpfaq::entries(PJPManager->isRealMoney(), record.numbersTotal, record.payoutMinAmountText);
+    auto list = pjpfaq::newFAQScrollComponent(tweenGroup(), config);
+    list.view->setName("pjp.faq.list");
+    group->insert(list.view);
+    auto title = pjpscreen::text(nullptr, S_("pjp.faq_title"), 18, 15);
+    title->group()->setX(kListWidth / 2);
+    list.scrollView->insert(title->group());
+
+    auto slogan = pjpscreen::text(group, S_("pjp.slogan"), 12, -kHeight / 2 + 20);
+    slogan->group()->setX(-kWidth / 2 + 120);
+    auto bottom = kit::_newImg(group, "personaljackpots/faq/scroll_gradient");
+    bottom->setY(kListHeight / 2);
+    auto top = kit::_newImg(group, "personaljackpots/faq/scroll_gradient");
+    top->setY(-kListHeight / 2);
+    top->setYScale(-1);
+    auto logo = kit::_newImg(group, "personaljackpots/logo_with_icon");
+    logo->setScale(0.6, 0.6);
+    logo->setRotation(-11);
+    logo->setPosition(-kWidth / 2 + 30, -kHeight / 2 + 10);
+    kit::Anim::bounce(content());
+}

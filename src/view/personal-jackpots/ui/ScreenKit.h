@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/display/Forward.h"
+#include "utils/kit/Interface.h"
+
+class TweenGroup;
+
+// What every personal-jackpot screen draws alike.
+namespace pjpscreen {
+
+inline constexpr const char* kCtaImage = "personaljackpotslobby/cta_button";
+inline constexpr const char* kShortImage = "personaljackpots/warning/button";
+inline constexpr const char* kCloseImage = "personaljackpotslobby/close_button";
+
+// A call-to-action button: a tap bounces it, plays "click1" and runs onTap
+// 300 ms later on the screen's tween group (so not after the screen is gone).
+kit::Interface::TextButton ctaButton(engine::Group* parent, const std::shared_ptr<TweenGroup>& tween,
+                                     const std::string& label, std::function<void()> onTap,
+                                     const char* image = kCtaImage);
+// The header: the logo at scale, 8 % of width in from the left edge of a
+// background of that width, with the slogan beside it in the white colours.
+std::shared_ptr<engine::Group> header(engine::Group* parent, double width, double scale = 1);
+// A text in the feature's colour pair (white or the pink theme).
+std::shared_ptr<kit::TextObject> text(engine::Group* parent, const std::string& shown, double size, double y,
+                                      bool white = true, std::optional<double> wrapWidth = {});
+
+// An invisible touch area that takes every touch: a move of `distance` or
+// more to the right runs onPrevious, to the left onNext, once per touch.
+std::shared_ptr<engine::DisplayObject> swipeArea(engine::Group* parent, double width, double height,
+                                                 std::function<void()> onPrevious, std::function<void()> onNext,
+                                                 double distance = 10);
+
+}  // namespace pjpscreen

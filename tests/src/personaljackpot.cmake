@@ -1,0 +1,8 @@
+# tests of the personal jackpot: the manager against the test server and its screens
+glimmora_add_test(NAME personaljackpot_test
+  SOURCES
+    manager/connection/ServiceTest.cpp
+    personaljackpot/PJPManagerTest.cpp
+    personaljackpot/PJPScreensTest.cpp
+    personaljackpot/PJPLeaderboardTest.cpp
+  LIBS system_shell net_test_server)
