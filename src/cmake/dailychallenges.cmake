@@ -2,6 +2,7 @@
 # in the service layer, which the push table calls.
 glimmora_system_library(system_dailychallenges LAYER 40
   SOURCES
+    ${PROJECT_SOURCE_DIR}/src/view/dailychallenges/congrats.cpp
     ${PROJECT_SOURCE_DIR}/src/view/dailychallenges/overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/dailychallenges/overlayV2.cpp
     ${PROJECT_SOURCE_DIR}/src/view/dailychallenges/overviewKit.cpp

@@ -15,6 +15,7 @@
 #include "src/view/magiccards/CoinStack.h"
 #include "src/view/magiccards/CoinStackFailer.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/FormKit.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TableKit.h"
@@ -44,6 +45,9 @@ void playTimed(const std::string& name) {
 }
 
 bool alive(const std::shared_ptr<engine::DisplayObject>& object) { return object && !object->isRemoved(); }
+
+// The daily look's amount display, from its centre: the name, the counter.
+constexpr double kDailyNameY = -14, kDailyCounterY = 14;
 
 }  // namespace
 
@@ -97,20 +101,35 @@ void AnimatedCoinStackLayer::start() {
     view_ = kit::_newGrp();
     auto darkener = engine::Rect::create(view_.get(), 0, 0, layoutManager->getWidth(), layoutManager->getHeight());
     darkener->setFillColor(0, 0, 0);
-    darkener->setAlpha(0.8);
+    darkener->setAlpha(params_.daily ? 0.9 : 0.8);
     kit::Utils::stopPropagation(*darkener);
     darkener->setVisible(!params_.noDarkener);
     darkener_ = darkener;
     if (params_.customButton) params_.customButton->setVisible(false);
 
     // First stage: the rays grow, the stacks fly in and the coins start to rain.
-    rays_ = kit::_newImg(view_, params_.rayBgPath);
+    rays_ = kit::_newImg(view_, params_.daily ? std::string("levelup/rays") : params_.rayBgPath);
     rays_->setScale(0, 0);
     rays_->setAnchorY(0.6);
     rays_->setY(300);
-    tr::to(rays_, {.y = 0, .xScale = 1, .yScale = 1, .timeMs = 1000, .delayMs = 300, .easing = ease::outQuad});
-    buildStacks();
-    later(500, [this] { rainPass(); });
+    if (params_.daily) {
+        tr::to(rays_, {.y = 0, .xScale = 0.8, .yScale = 0.8, .timeMs = 700, .delayMs = 400, .easing = ease::outBack});
+    } else {
+        tr::to(rays_, {.y = 0, .xScale = 1, .yScale = 1, .timeMs = 1000, .delayMs = 300, .easing = ease::outQuad});
+    }
+    // The stacks lie under the win group, also when built later.
+    stacksGroup_ = kit::_newGrp(view_);
+    stacksGroup_->setPosition(0, -50);
+    const auto preDelay = params_.daily ? params_.daily->preDelay : std::nullopt;
+    if (preDelay) {
+        later(*preDelay, [this] {
+            buildStacks();
+            later(500, [this] { rainPass(); });
+        });
+    } else {
+        buildStacks();
+        later(500, [this] { rainPass(); });
+    }
 
     winGroup_ = kit::_newGrp(view_);
     if (params_.noAmountBox) return;
@@ -119,8 +138,6 @@ void AnimatedCoinStackLayer::start() {
 }
 
 void AnimatedCoinStackLayer::buildStacks() {
-    stacksGroup_ = kit::_newGrp(view_);
-    stacksGroup_->setPosition(0, -50);
     int index = 0;
     for (const auto& place : kStacks) {
         auto stack = CoinStack::create({.index = ++index});
@@ -156,16 +173,23 @@ void AnimatedCoinStackLayer::buildAmountGroup() {
         panel->setAlpha(0);
         dimOut_ = panel;
     }
-    box_ = kit::_newImg(amountGroup_, params_.amountBoxPath);
+    const bool daily = params_.daily.has_value();
+    box_ = kit::_newImg(amountGroup_, daily ? std::string("dailychallenge/amount_display") : params_.amountBoxPath);
     amountGroup_->setY(600);
-    glow_ = kit::_newImg(amountGroup_, params_.amountHighlihterBoxPath);
+    glow_ = kit::_newImg(amountGroup_,
+                         daily ? std::string("dailychallenge/amount_highlighter") : params_.amountHighlihterBoxPath);
+    if (daily) {
+        smallBox_ = kit::_newImg(amountGroup_, "dailychallenge/amount_display_small");
+        smallBox_->setY(kDailyCounterY);
+        smallBox_->setVisible(params_.bonusChips.has_value());
+    }
     winGroup_->insert(amountGroup_);
     winGroup_->insert(header_);
     if (params_.headerBelowScore) amountGroup_->toFront();
 
     if (engine::setFillEffect(*glow_, "brightness")) engine::setEffectParam(*glow_, "intensity", 0.5);
-    if (engine::setFillEffect(*rays_, "brightness")) engine::setEffectParam(*rays_, "intensity", 1.4);
-    glowLoop(rays_, 0.6, true);
+    if (engine::setFillEffect(*rays_, "brightness")) engine::setEffectParam(*rays_, "intensity", daily ? 1 : 1.4);
+    glowLoop(rays_, daily ? 0.4 : 0.6, true);
 }
 
 // The target glows up and down again and again while it, the win group and
@@ -192,6 +216,7 @@ void AnimatedCoinStackLayer::glowLoop(const std::shared_ptr<engine::DisplayObjec
 
 void AnimatedCoinStackLayer::secondStage() {
     if (!alive(winGroup_)) return;
+    if (params_.daily) return dailySecondStage();
     kit::TextOption text;
     text.font = FNT->led();
     text.size = 32;
@@ -213,6 +238,50 @@ void AnimatedCoinStackLayer::secondStage() {
         tr::to(group, {.xScale = 1, .yScale = 1, .timeMs = 500, .easing = ease::outQuad});
         const auto duration = params_.scoreDuration.value_or(0);
         kit::Utils::showScore(counter_, params_.bonusChips.value_or(0), 0, duration, 30, box_->width() - 32);
+        play("magic_bonus_coll");
+        later(duration + 100, [this] { settleAmountBox(); });
+    });
+}
+
+// The daily look's second stage: the prize's name above a signed count in a
+// small display, or no count at all without chips.
+void AnimatedCoinStackLayer::dailySecondStage() {
+    const auto& daily = *params_.daily;
+    kit::TextOption name;
+    name.text = daily.prizeTitle;
+    name.font = FNT->bold();
+    name.size = daily.smallFont ? 16 : 20;
+    name.shadowColor = "000000";
+    name.shadowAlpha = 1;
+    name.shadowSizeX = 0;
+    name.shadowSizeY = 1;
+    name.maxWidth = 230;
+    name.y = kDailyNameY;
+    prizeName_ = kit::Utils::createTextOption(amountGroup_.get(), name);
+
+    kit::TextOption text;
+    text.font = FNT->led();
+    text.size = 24;
+    text.maxWidth = 150;
+    text.y = kDailyCounterY;
+    counter_ = kit::Utils::createTextOption(amountGroup_.get(), text);
+    counter_->group()->setVisible(params_.bonusChips.has_value());
+
+    tr::to(winGroup_, {.y = -50 + params_.phase2YShift, .timeMs = 500, .easing = ease::inBack});
+    tr::to(amountGroup_, {.y = 128, .timeMs = 600, .delayMs = 250, .easing = ease::outBack});
+    glowLoop(glow_, 0.5, false);
+
+    later(800, [this] {
+        auto group = counter_->group();
+        group->setScale(3, 3);
+        tr::to(group, {.xScale = 1, .yScale = 1, .timeMs = 500, .easing = ease::outQuad});
+        const auto duration = params_.scoreDuration.value_or(0);
+        kit::Utils::ScoreOptions form{.maxWidth = 150};
+        if (params_.daily->prizeSlug != "chipsprize") {
+            form.prefix = "+";
+            form.suffix = " " + kit::S_("topbar.label_chips");
+        }
+        if (params_.bonusChips) kit::Utils::showScore2(counter_, *params_.bonusChips, 0, duration, form);
         play("magic_bonus_coll");
         later(duration + 100, [this] { settleAmountBox(); });
     });
@@ -243,6 +312,10 @@ void AnimatedCoinStackLayer::showButton() {
             if (touch.phase == engine::TouchPhase::Began) collect();
             return true;
         });
+    } else if (params_.daily) {
+        button_ = kit::Utils::getGenericButton(kit::S_("scratchcards.collectrewardbutton"), 200, collect, "3aa02c", 48, 13)
+                      .view;
+        button_->setName(kCollectButton);
     } else {
         button_ = kit::Interface::createPositiveButton(nullptr, kit::S_("scratchcards.collectrewardbutton"), collect).view;
         button_->setName(kCollectButton);
@@ -315,7 +388,8 @@ void AnimatedCoinStackLayer::moveStackToWallet() {
     for (const auto& stack : mainStacks_) {
         const auto d = kit::_random(200, 500);
         auto view = stack->getView();
-        tr::to(view, {.x = -120 + static_cast<double>(kit::_random(-10, 10)),
+        const double left = params_.daily ? -90 : -120;
+        tr::to(view, {.x = left + static_cast<double>(kit::_random(-10, 10)),
                       .y = -90,
                       .xScale = 0.2,
                       .yScale = 0.2,
@@ -378,6 +452,8 @@ void AnimatedCoinStackLayer::destroy() {
     box_.reset();
     glow_.reset();
     counter_.reset();
+    prizeName_.reset();
+    smallBox_.reset();
     button_.reset();
     share_.reset();
     mainStacks_.clear();

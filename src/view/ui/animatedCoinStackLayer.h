@@ -48,6 +48,17 @@ public:
         bool facebookShareEnabled = false;
         Event onFacebookShare = {};
         bool noWalletDisplay = false;  // accepted, without effect
+        // The daily challenges' look (dailyCoinStackLayer): a darker layer,
+        // smaller rays, the three daily amount images, the prize's name
+        // above a signed count, the generic collect button and a shorter
+        // flight. Unset: the shared look.
+        struct DailyLook {
+            std::string prizeTitle;
+            std::string prizeSlug;  // "chipsprize": the count is the bare number
+            bool smallFont = false;
+            std::optional<std::int64_t> preDelay;  // the stack field's delay
+        };
+        std::optional<DailyLook> daily = {};
     };
 
     // Builds the layer and starts it at once. Without a header nothing is
@@ -61,6 +72,7 @@ public:
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
     // Null with noAmountBox.
     std::shared_ptr<engine::Group> getAmountGroup() const;
+    std::shared_ptr<engine::Group> getWinAmountGroup() const { return getAmountGroup(); }
     // Owners that hear onBeforeMoveStackToWallet call this once their
     // server call has succeeded.
     void moveStackToWallet();
@@ -74,6 +86,8 @@ public:
     const std::shared_ptr<engine::DisplayObject>& collectButton() const { return button_; }
     const std::shared_ptr<kit::TextObject>& counter() const { return counter_; }
     const std::shared_ptr<engine::DisplayObject>& darkener() const { return darkener_; }
+    const std::shared_ptr<kit::TextObject>& prizeName() const { return prizeName_; }
+    const std::shared_ptr<engine::DisplayObject>& rays() const { return rays_; }
 
 private:
     struct Key {
@@ -95,6 +109,7 @@ private:
     void buildAmountGroup();
     void glowLoop(const std::shared_ptr<engine::DisplayObject>& target, double high, bool rays);
     void secondStage();
+    void dailySecondStage();
     void settleAmountBox();
     void showButton();
     void showShareButton();
@@ -114,6 +129,8 @@ private:
     std::shared_ptr<engine::DisplayObject> box_;
     std::shared_ptr<engine::DisplayObject> glow_;
     std::shared_ptr<kit::TextObject> counter_;
+    std::shared_ptr<kit::TextObject> prizeName_;
+    std::shared_ptr<engine::DisplayObject> smallBox_;
     std::shared_ptr<engine::DisplayObject> button_;
     std::shared_ptr<engine::Group> share_;
     std::vector<std::shared_ptr<CoinStack>> mainStacks_;

@@ -3,6 +3,7 @@
 // the countdown's end and the offer block of the grid.
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,13 @@
 #include "src/manager/uiManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "src/view/dailychallenges/congrats.h"
 #include "src/view/dailychallenges/overlay.h"
 #include "src/view/dailychallenges/overlayV2.h"
 #include "src/view/dailychallenges/slotReel.h"
 #include "src/view/dailychallenges/slotReels.h"
 #include "tests/src/lobby/LobbyBarsTest.h"
+#include "utils/kit/TextKit.h"
 #include "tests/support/RecordedLaunch.h"
 
 namespace {
@@ -257,6 +260,78 @@ TEST_F(DailyRewardSlotTest, NoPrizeClosesTheSlot) {
     uiManager->showOverlay(DailyChallengesManager::kRewardSlot);
     EXPECT_TRUE(runUntil([] { return !uiManager->isAnyOverlayShown(); }));
     EXPECT_FALSE(uiManager->isWaitBlockerShown());
+}
+
+}  // namespace
+
+namespace {
+
+// The congratulation layer over the lobby, on the virtual clock.
+class DailyCongratsTest : public DailyOverviewTest {
+protected:
+    void TearDown() override {
+        dailyChallengesCongrats->destroy();
+        DailyOverviewTest::TearDown();
+    }
+    static void tapCollect() {
+        auto button = dailyChallengesCongrats->layer()->collectButton();
+        ASSERT_TRUE(button);
+        button->deliverTap(engine::TapEvent{});
+        button->deliverTap(engine::TapEvent{});
+    }
+};
+
+TEST_F(DailyCongratsTest, ThePrizeCountsUpSignedThenTheStacksReachTheWalletAndTheLayerGoes) {
+    int completed = 0;
+    auto view = dailyChallengesCongrats->show({{"slug", "chips_small"}, {"name", "500,000 chips"}, {"bonusAmount", 500000}},
+                                              [&completed] { ++completed; });
+    ASSERT_TRUE(view);
+    auto layer = dailyChallengesCongrats->layer();
+    EXPECT_DOUBLE_EQ(layer->darkener()->alpha(), 0.9);
+    engine::runtime().advance(1100);
+    ASSERT_TRUE(layer->prizeName());
+    EXPECT_EQ(layer->prizeName()->text(), "500,000 chips");
+    engine::runtime().advance(2300);  // 3400 ms: the count is done
+    EXPECT_EQ(layer->counter()->text(), "+500,000 Chips");
+    engine::runtime().advance(1000);
+    EXPECT_TRUE(screenshot("daily-congrats"));
+    tapCollect();
+    engine::runtime().advance(800 + 499);
+    EXPECT_EQ(completed, 0);
+    engine::runtime().advance(1600);
+    EXPECT_EQ(completed, 1) << "once, when the chips reached the wallet";
+    EXPECT_TRUE(runUntil([] { return !dailyChallengesCongrats->view(); }));
+    engine::runtime().advance(2000);
+    EXPECT_TRUE(view->isRemoved());
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(DailyCongratsTest, AChipsPrizeCountsBareAndNoChipsMeansNoCount) {
+    dailyChallengesCongrats->show({{"slug", "chipsprize"}, {"bonusAmount", 2500}});
+    engine::runtime().advance(3400);
+    EXPECT_EQ(dailyChallengesCongrats->layer()->counter()->text(), "2,500");
+    EXPECT_EQ(dailyChallengesCongrats->layer()->prizeName()->text(), "");
+
+    dailyChallengesCongrats->show({{"slug", "premium"}, {"name", "VIP"}});
+    engine::runtime().advance(3400);
+    EXPECT_FALSE(dailyChallengesCongrats->layer()->counter()->group()->isVisible());
+}
+
+TEST_F(DailyCongratsTest, AThrowingCompletionStillClosesAndDestroyStopsEverything) {
+    dailyChallengesCongrats->show({{"slug", "chips_big"}, {"bonusAmount", 100}}, [] { throw std::runtime_error("boom"); });
+    engine::runtime().advance(4500);
+    tapCollect();
+    engine::runtime().advance(3000);
+    EXPECT_TRUE(runUntil([] { return !dailyChallengesCongrats->view(); }));
+
+    int completed = 0;
+    auto view = dailyChallengesCongrats->show({{"slug", "chips_big"}, {"bonusAmount", 100}}, [&completed] { ++completed; });
+    engine::runtime().advance(4500);
+    tapCollect();
+    dailyChallengesCongrats->destroy();
+    engine::runtime().advance(5000);
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(view->isRemoved());
 }
 
 }  // namespace
