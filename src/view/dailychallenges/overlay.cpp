@@ -38,12 +38,9 @@ const std::int64_t kClickMs[] = {320, 420, 580};
 
 void DailyChallengesOverlay::init(const OverlayParams& params) {
     BaseOverlay::init(params);
-    json& challenges = dailyChallengesManager->challengesForView();
-    if (!challenges.is_array()) {
-        engine::log::info("daily challenges: nothing loaded, the overview closes");
-        uiManager->hideOverlay();
-        return;
-    }
+    json* held = dailyoverview::challengesOrClose();
+    if (!held) return;
+    json& challenges = *held;
     present();
     auto& tweens = *tweenGroup();
     auto darkener = getDarkener();

@@ -58,12 +58,9 @@ std::string DailyChallengesOverlayV2::typeIcon(const json& challenge) {
 
 void DailyChallengesOverlayV2::init(const OverlayParams& params) {
     BaseOverlay::init(params);
-    json& challenges = dailyChallengesManager->challengesForView();
-    if (!challenges.is_array()) {
-        engine::log::info("daily challenges: nothing loaded, the overview closes");
-        uiManager->hideOverlay();
-        return;
-    }
+    json* held = dailyoverview::challengesOrClose();
+    if (!held) return;
+    json& challenges = *held;
     present();
     const auto [w, h] = layoutManager->getActualSize();
     kit::_newImg(content(), art("bg_dailyquest"))->setAlpha(0.6);

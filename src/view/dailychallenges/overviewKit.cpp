@@ -75,6 +75,14 @@ void startGame(const std::string& game) {
     gameManager->startGame(game);
 }
 
+json* challengesOrClose() {
+    json& challenges = dailyChallengesManager->challengesForView();
+    if (challenges.is_array()) return &challenges;
+    engine::log::info("daily challenges: nothing loaded, the overview closes");
+    uiManager->hideOverlay();
+    return nullptr;
+}
+
 std::int64_t secondsLeft() { return dailyChallengesManager->getEndTime() - dataManager->getServerTime(); }
 
 void runCountdown(TweenGroup& tweens, const std::shared_ptr<kit::TextObject>& label) {

@@ -30,6 +30,10 @@ std::shared_ptr<engine::Group> thumbnail(const std::string& game, double size, b
 // Back out of any game (forced), close the overview, start the game.
 void startGame(const std::string& game);
 
+// The held challenge list for an overview to show; null after closing the
+// overview when nothing is loaded.
+nlohmann::json* challengesOrClose();
+
 // Seconds left to the compilation's end by the server clock.
 std::int64_t secondsLeft();
 // Refreshes `label` every 1000 ms on the group's timer; closes the overlay

@@ -216,20 +216,24 @@ void AnimatedCoinStackLayer::glowLoop(const std::shared_ptr<engine::DisplayObjec
 
 void AnimatedCoinStackLayer::secondStage() {
     if (!alive(winGroup_)) return;
-    if (params_.daily) return dailySecondStage();
-    kit::TextOption text;
-    text.font = FNT->led();
-    text.size = 32;
-    text.shadowColor = "000000";
-    text.shadowAlpha = 0.5;
-    text.shadowSizeX = 0;
-    text.shadowSizeY = 1;
-    text.maxWidth = box_->width() - 40;
-    counter_ = kit::Utils::createTextOption(amountGroup_.get(), text);
-    counter_->field()->setFill(FNT->achievementColor());
+    if (params_.daily) {
+        buildDailyTexts();
+    } else {
+        kit::TextOption text;
+        text.font = FNT->led();
+        text.size = 32;
+        text.shadowColor = "000000";
+        text.shadowAlpha = 0.5;
+        text.shadowSizeX = 0;
+        text.shadowSizeY = 1;
+        text.maxWidth = box_->width() - 40;
+        counter_ = kit::Utils::createTextOption(amountGroup_.get(), text);
+        counter_->field()->setFill(FNT->achievementColor());
+    }
 
+    const double firstStop = params_.daily ? 128 : params_.phase1EndY;
     tr::to(winGroup_, {.y = -50 + params_.phase2YShift, .timeMs = 500, .easing = ease::inBack});
-    tr::to(amountGroup_, {.y = params_.phase1EndY, .timeMs = 600, .delayMs = 250, .easing = ease::outBack});
+    tr::to(amountGroup_, {.y = firstStop, .timeMs = 600, .delayMs = 250, .easing = ease::outBack});
     glowLoop(glow_, 0.5, false);
 
     later(800, [this] {
@@ -237,20 +241,29 @@ void AnimatedCoinStackLayer::secondStage() {
         group->setScale(3, 3);
         tr::to(group, {.xScale = 1, .yScale = 1, .timeMs = 500, .easing = ease::outQuad});
         const auto duration = params_.scoreDuration.value_or(0);
-        kit::Utils::showScore(counter_, params_.bonusChips.value_or(0), 0, duration, 30, box_->width() - 32);
+        if (!params_.daily) {
+            kit::Utils::showScore(counter_, params_.bonusChips.value_or(0), 0, duration, 30, box_->width() - 32);
+        } else if (params_.bonusChips) {
+            // Signed with the chips label, except for a plain chips prize.
+            kit::Utils::ScoreOptions form{.maxWidth = 150};
+            if (params_.daily->prizeSlug != "chipsprize") {
+                form.prefix = "+";
+                form.suffix = " " + kit::S_("topbar.label_chips");
+            }
+            kit::Utils::showScore2(counter_, *params_.bonusChips, 0, duration, form);
+        }
         play("magic_bonus_coll");
         later(duration + 100, [this] { settleAmountBox(); });
     });
 }
 
-// The daily look's second stage: the prize's name above a signed count in a
-// small display, or no count at all without chips.
-void AnimatedCoinStackLayer::dailySecondStage() {
-    const auto& daily = *params_.daily;
+// The daily look's amount display: the prize's name above the counter,
+// which stays hidden without chips.
+void AnimatedCoinStackLayer::buildDailyTexts() {
     kit::TextOption name;
-    name.text = daily.prizeTitle;
+    name.text = params_.daily->prizeTitle;
     name.font = FNT->bold();
-    name.size = daily.smallFont ? 16 : 20;
+    name.size = params_.daily->smallFont ? 16 : 20;
     name.shadowColor = "000000";
     name.shadowAlpha = 1;
     name.shadowSizeX = 0;
@@ -266,25 +279,6 @@ void AnimatedCoinStackLayer::dailySecondStage() {
     text.y = kDailyCounterY;
     counter_ = kit::Utils::createTextOption(amountGroup_.get(), text);
     counter_->group()->setVisible(params_.bonusChips.has_value());
-
-    tr::to(winGroup_, {.y = -50 + params_.phase2YShift, .timeMs = 500, .easing = ease::inBack});
-    tr::to(amountGroup_, {.y = 128, .timeMs = 600, .delayMs = 250, .easing = ease::outBack});
-    glowLoop(glow_, 0.5, false);
-
-    later(800, [this] {
-        auto group = counter_->group();
-        group->setScale(3, 3);
-        tr::to(group, {.xScale = 1, .yScale = 1, .timeMs = 500, .easing = ease::outQuad});
-        const auto duration = params_.scoreDuration.value_or(0);
-        kit::Utils::ScoreOptions form{.maxWidth = 150};
-        if (params_.daily->prizeSlug != "chipsprize") {
-            form.prefix = "+";
-            form.suffix = " " + kit::S_("topbar.label_chips");
-        }
-        if (params_.bonusChips) kit::Utils::showScore2(counter_, *params_.bonusChips, 0, duration, form);
-        play("magic_bonus_coll");
-        later(duration + 100, [this] { settleAmountBox(); });
-    });
 }
 
 void AnimatedCoinStackLayer::settleAmountBox() {

@@ -109,7 +109,7 @@ private:
     void buildAmountGroup();
     void glowLoop(const std::shared_ptr<engine::DisplayObject>& target, double high, bool rays);
     void secondStage();
-    void dailySecondStage();
+    void buildDailyTexts();
     void settleAmountBox();
     void showButton();
     void showShareButton();
