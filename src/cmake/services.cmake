@@ -31,6 +31,7 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/manager/seasonEventManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/jackpotJourneyManager2.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpotwheel/jackpotWheelManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-v2/jackpotManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/personal-jackpots/PJPManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/revarevs-treasure/revarevsTreasureManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/updatereminder/updateReminder.cpp

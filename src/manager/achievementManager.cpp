@@ -15,7 +15,8 @@ void AchievementManager::addCollectable(const nlohmann::json& achievement) { rec
 
 void AchievementManager::showNotification() { record("showNotification"); }
 
-void AchievementManager::collectWithId(const nlohmann::json& achievementId, std::function<void()>) {
+void AchievementManager::collectWithId(const nlohmann::json& achievementId, std::function<void()> onClaimed) {
+    pendingClaim = std::move(onClaimed);
     nlohmann::json args = nlohmann::json::array();
     args.push_back(achievementId);
     record("collectWithId", args);

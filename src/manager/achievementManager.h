@@ -23,6 +23,8 @@ public:
 
     // The stand-in's state (tests set and read these).
     int loads = 0;
+    // The last claim's continuation, for a test to answer it.
+    std::function<void()> pendingClaim;
 };
 
 extern engine::Global<AchievementManager> achievementManager;
