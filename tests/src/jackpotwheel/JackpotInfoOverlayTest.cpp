@@ -52,6 +52,15 @@ TEST_F(JackpotInfoOverlayTest, TheFirstWinnerStandsOnTheBarAndInTheList) {
     EXPECT_FALSE(find("jackpotwheel.info.no_winner"));
 }
 
+TEST_F(JackpotInfoOverlayTest, TheDefaultScenarioShowsItsLatestWinnerFirst) {
+    jackpotWheelManager->showInfoLayer("slot-big");
+    ASSERT_TRUE(runUntil([] { return overlay() != nullptr; }));
+    settle();
+    ASSERT_TRUE(overlay()->barRow());
+    EXPECT_TRUE(shows(overlay()->barRow()->getView(), "Mia"));
+    EXPECT_EQ(overlay()->list()->rowCount(), 2u);
+}
+
 TEST_F(JackpotInfoOverlayTest, NoScoresShowsNoWinnerYetAndNoButton) {
     open(scores(nullptr));
     EXPECT_FALSE(overlay()->barRow());
