@@ -7,8 +7,7 @@
 
 std::string gameThumbnailPath(const std::string& slug, const nlohmann::json& game, const std::string& suffix) {
     const auto& mobile = engine::json::getObject(game, "mobile", "GameRecord");
-    const auto& multilingual = engine::json::field(mobile, "multilingual");
-    const bool translated = multilingual.is_number() && multilingual.get<double>() == 1;
+    const bool translated = engine::json::getNumber(mobile, "multilingual", 0, "GameRecord.mobile") == 1;
     return "games-live/" + slug + "/thumbnail" + (translated ? "_" + localizationManager->getLocaleShort() : "") +
            suffix + ".png";
 }

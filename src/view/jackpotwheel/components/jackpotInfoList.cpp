@@ -1,5 +1,7 @@
 #include "src/view/jackpotwheel/components/jackpotInfoList.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"

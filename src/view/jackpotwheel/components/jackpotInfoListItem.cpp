@@ -1,5 +1,7 @@
 #include "src/view/jackpotwheel/components/jackpotInfoListItem.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
 #include "engine/json/JsonRead.h"
