@@ -87,7 +87,6 @@ set(_base_sources
   # start-up, login and app shell
   ${PROJECT_SOURCE_DIR}/config.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/feedbackManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/view/jackpot-v2/jackpotManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/switch/switchMessages.cpp
   # view kit
   ${PROJECT_SOURCE_DIR}/src/manager/assetManager/FeaturePackAssets.cpp

@@ -33,6 +33,7 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/view/jackpotwheel/jackpotWheelManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/apiSessionCall.cpp
   ${PROJECT_SOURCE_DIR}/src/view/personal-jackpots/PJPData.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-v2/jackpotManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/personal-jackpots/PJPManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/PJPLeaderBoardManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/revarevs-treasure/revarevsTreasureManager.cpp

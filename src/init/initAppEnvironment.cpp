@@ -115,9 +115,12 @@
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/jackpotwheel/bet-overlay.h"
 #include "src/view/jackpotwheel/overlay.h"
+#include "src/view/jackpotwheel/info-overlay.h"
 #include "src/view/match3/overlay.h"
 #include "src/view/magiccards/overlay.h"
+#include "src/view/jackpot-v2/info.h"
 #include "src/view/jackpot-v2/win-overlay.h"
+#include "src/view/jackpot/info.h"
 #include "src/view/magic-bonus-wheel/overlay.h"
 #include "src/view/multiwheel/overlay.h"
 #include "src/view/insurance/insuranceManager.h"
@@ -332,7 +335,10 @@ void InitAppEnvironment::createGlobals() {
              registerBetSizeOverlays(registry);
              registerJackpotBetOverlays(registry);
              registerJackpotWheelOverlay(registry);
+             registerJackpotInfoOverlay(registry);
              registerJackpotWinOverlay(registry);
+             registerJackpotActivationLayer(registry);
+             registerLegacyJackpotLayers(registry);
              registerMagicBonusWheelOverlay(registry);
              registerMultiWheelOverlay(registry);
              registerLoyaltyOverlays(registry);

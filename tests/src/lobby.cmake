@@ -22,6 +22,9 @@ glimmora_add_test(NAME lobby_bars_test
     jackpotwheel/BetOverlayTest.cpp
     jackpotwheel/JackpotWheelOverlayTest.cpp
     jackpotwheel/JackpotWinOverlayTest.cpp
+    jackpotwheel/JackpotTiersTest.cpp
+    jackpotwheel/JackpotInfoOverlayTest.cpp
+    jackpotwheel/LegacyJackpotTest.cpp
     magicbonus/MagicBonusManagerTest.cpp
     magicbonus/MagicBonusButtonsTest.cpp
     magicbonus/MagicBonusWheelTest.cpp

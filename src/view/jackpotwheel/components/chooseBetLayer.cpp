@@ -13,6 +13,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/jackpotwheel/components/gameThumbnail.h"
 #include "src/view/jackpotwheel/components/jackpotBetLayerButton.h"
 #include "src/view/jackpotwheel/components/jackpotBetLayerJokerBuyButton.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
@@ -86,10 +87,7 @@ void ChooseBetLayer::addHeader() {
 std::string ChooseBetLayer::thumbnailUrl() const {
     const auto game = dataManager->getGameById(jr::field(*record_.gameSessionDataVo, "gameId"));
     if (!game.is_object()) return "";
-    const std::string slug = jr::getString(game, "slug", "", "GameRecord");
-    const auto& mobile = jr::getObject(game, "mobile", "GameRecord");
-    const bool localized = jr::getNumber(mobile, "multilingual", 0, "GameRecord.mobile") == 1;
-    return "games-live/" + slug + "/thumbnail" + (localized ? "_" + kit::_locale() : std::string()) + ".png";
+    return gameThumbnailPath(jr::getString(game, "slug", "", "GameRecord"), game);
 }
 
 void ChooseBetLayer::addThumbnail() {
