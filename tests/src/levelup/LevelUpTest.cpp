@@ -52,7 +52,10 @@ json LevelUpTest::record(int level, const json& more) {
 
 void LevelUpTest::push(const json& levelUp) {
     const json message = {{"target", "user"}, {"type", "payload"}, {"payload", {{"user", {{"levelUp", levelUp}}}}}};
-    ASSERT_EQ(pushedsocket::server().push(user, "u", message), 1u);
+    // A heartbeat's socket settings may have the app reconnect just now:
+    // the push goes out once the socket is back (an attempt that reaches no
+    // socket sends nothing).
+    ASSERT_TRUE(pumpIoUntil([&] { return pushedsocket::server().push(user, "u", message) == 1u; }));
     ASSERT_TRUE(pumpIoUntil([] {
         const auto name = uiManager->getCurrentOverlayName();
         return (name && name->rfind("src.view.levelup.", 0) == 0) || !uiManager->queuedOverlayNames().empty();
