@@ -6,6 +6,9 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Paint.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/Text.h"
 #include "engine/files/FileSystem.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/journeyManager.h"
@@ -16,7 +19,9 @@
 #include "src/view/roadtovegas/introWindow.h"
 #include "src/view/roadtovegas/jackpot.h"
 #include "src/view/roadtovegas/splash.h"
+#include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
 using nlohmann::json;
@@ -222,6 +227,10 @@ TEST_F(JourneyWindowsTest, TheJackpotWindowCollectsOrWaitsForLater) {
     EXPECT_EQ(view->parent(), host.get());
     EXPECT_EQ(roadToVegasJackpotWindow->amountText(), kit::Utils::formatNumber(5000));
     EXPECT_EQ(roadToVegasJackpotWindow->infoText(), kit::S_("journey.jackpot_info", {{"star_amount", "60"}}));
+    const auto* gold = std::get_if<engine::LinearGradient>(&roadToVegasJackpotWindow->amount()->field()->fill());
+    ASSERT_TRUE(gold) << "the amount fades from white to gold";
+    EXPECT_EQ(gold->color1, (engine::Color{1, 1, 1, 1}));
+    EXPECT_NEAR(gold->color2.r, 0xb8 / 255.0, 1e-6);
     roadToVegasJackpotWindow->later();
     EXPECT_FALSE(roadToVegasJackpotWindow->view());
     EXPECT_EQ(server().requests("/journey/claimJackpot").size(), 0u) << "later sends nothing";
@@ -250,6 +259,13 @@ TEST_F(JourneyWindowsTest, TheSplashBoxStoresEachTapAndATickedBoxSkipsTheSplashN
     ASSERT_TRUE(splash && splash->window());
     auto& window = *splash->window();
     EXPECT_FALSE(window.ticked()) << "unticked at every showing";
+    const auto* half = std::get_if<engine::RadialGradient>(&window.lowerHalf()->fill());
+    ASSERT_TRUE(half) << "the lower half is a radial gradient";
+    EXPECT_EQ(window.lowerHalf()->x(), 0) << "centred under the picture";
+    engine::runtime().advance(1200);
+    EXPECT_DOUBLE_EQ(window.lowerHalf()->y(), kit::_screenHeight() / 4) << "dropped in, its top edge on the centre line";
+    EXPECT_EQ((std::vector<double>{half->centerX, half->centerY, half->innerRadius, half->outerRadius}),
+              (std::vector<double>{0.5, 0.1, 0.45, 0.95}));
     std::vector<json> stored;
     for (int tap = 0; tap < 3; ++tap) {
         window.tapBox();
@@ -278,8 +294,25 @@ TEST_F(JourneyWindowsTest, TheSplashBoxStoresEachTapAndATickedBoxSkipsTheSplashN
     EXPECT_EQ(maps.back(), R"({"scrollDown":true})") << "the go button opens the map scrolling down";
 }
 
+// The texts under `object` that read `value`.
+void textsReading(const engine::DisplayObject* object, const std::string& value,
+                  std::vector<const engine::Text*>& out) {
+    if (auto* text = dynamic_cast<const engine::Text*>(object); text && text->text() == value) out.push_back(text);
+    if (auto* group = dynamic_cast<const engine::Group*>(object)) {
+        for (const auto& child : group->children()) textsReading(child.get(), value, out);
+    }
+}
+
 TEST_F(JourneyWindowsTest, TheLockScreenReportsItselfAndClosesTheOverlay) {
     ASSERT_EQ(uiManager->showOverlay(RoadToVegasLockScreen::kName), OverlayResult::Opened);
+    auto screen = std::dynamic_pointer_cast<BaseOverlay>(uiManager->getCurrentOverlay());
+    ASSERT_TRUE(screen);
+    std::vector<const engine::Text*> title;
+    textsReading(screen->content().get(), kit::Utils::toUpper(kit::S_("zado2vizov.locked")), title);
+    ASSERT_EQ(title.size(), 2u) << "the title over its shadow copy (the theme names no glow colour)";
+    EXPECT_TRUE(std::holds_alternative<engine::Color>(title[0]->fill()));
+    EXPECT_TRUE(std::holds_alternative<engine::LinearGradient>(title[1]->fill()));
+    EXPECT_EQ(title[0]->parent()->y() - title[1]->parent()->y(), 2) << "the shadow two units lower";
     EXPECT_NE(std::find(events.begin(), events.end(), "ga:Journey/Lockscreen//0"), events.end());
     uiManager->hideOverlay();
     EXPECT_NE(uiManager->getCurrentOverlayName(), std::optional<std::string>(RoadToVegasLockScreen::kName));
