@@ -11,6 +11,7 @@
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/roadtovegas/introWindow.h"
+#include "src/view/roadtovegas/overlay.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/TableKit.h"
@@ -141,4 +142,5 @@ void RoadToVegasLockScreen::init(const OverlayParams& params) {
 void registerRoadToVegasOverlays(OverlayRegistry& registry) {
     registry.add(RoadToVegasSplash::kName, [] { return std::make_shared<RoadToVegasSplash>(); });
     registry.add(RoadToVegasLockScreen::kName, [] { return std::make_shared<RoadToVegasLockScreen>(); });
+    registerRoadToVegasMap(registry);
 }

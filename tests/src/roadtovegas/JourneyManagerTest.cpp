@@ -9,6 +9,7 @@
 #include "engine/display/Paint.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/files/FileSystem.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/journeyManager.h"
@@ -18,6 +19,7 @@
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/roadtovegas/introWindow.h"
 #include "src/view/roadtovegas/jackpot.h"
+#include "src/view/roadtovegas/overlay.h"
 #include "src/view/roadtovegas/splash.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
@@ -327,6 +329,104 @@ TEST_F(JourneyWindowsTest, TheTimeoutNoticeStoresOnlyItsOwnSetting) {
     EXPECT_NE(std::find(events.begin(), events.end(), "ga:Journey/Timeout splash shown//0"), events.end());
     notice.window()->pressButton();
     EXPECT_FALSE(view->parent());
+}
+
+// --- The map -------------------------------------------------------------------------------
+
+class JourneyMapTest : public JourneyManagerTest {
+protected:
+    void SetUp() override {
+        JourneyManagerTest::SetUp();
+        registerRoadToVegasOverlays(uiManager->overlays());
+        RoadToVegasMap::lastShownJackpot().reset();
+    }
+    void TearDown() override {
+        if (uiManager->getCurrentOverlayName() == std::optional<std::string>(RoadToVegasMap::kName)) {
+            uiManager->hideOverlay();
+        }
+        JourneyManagerTest::TearDown();
+    }
+    std::shared_ptr<RoadToVegasMap> open() {
+        EXPECT_EQ(uiManager->showOverlay(RoadToVegasMap::kName), OverlayResult::Opened);
+        auto map = std::dynamic_pointer_cast<RoadToVegasMap>(uiManager->getCurrentOverlay());
+        EXPECT_TRUE(map);
+        EXPECT_TRUE(uiManager->isWaitBlockerShown());
+        EXPECT_TRUE(settle([map] { return !map || map->isBuilt(); }));
+        return map;
+    }
+};
+
+TEST_F(JourneyMapTest, TheLockNamesTheNextThreshold) {
+    const std::vector<std::pair<double, int>> cases{{0, 30}, {29, 30}, {30, 60}, {89, 90}, {90, 0}};
+    for (const auto& [stars, threshold] : cases) EXPECT_EQ(RoadToVegasMap::nextThreshold(stars), threshold) << stars;
+}
+
+TEST_F(JourneyMapTest, TheMapCountsTheJackpotUpFromTheAmountShownLast) {
+    auto map = open();
+    ASSERT_TRUE(map && map->isBuilt());
+    EXPECT_FALSE(uiManager->isWaitBlockerShown());
+    EXPECT_EQ(map->stageCount(), 30u);
+    EXPECT_EQ(map->starsText(), "4/90");
+    EXPECT_TRUE(map->isClaimBoxShown()) << "the jackpot is claimable";
+    EXPECT_FALSE(map->isLockShown());
+    engine::runtime().advance(RoadToVegasMap::kCountUpMs + 100);
+    EXPECT_EQ(map->jackpotText(), kit::Utils::formatNumber(5000)) << "the first map counts from the startup amount, 0";
+    map->dismissClaimBox();
+    EXPECT_FALSE(map->isClaimBoxShown());
+    EXPECT_FALSE(map->isLockShown()) << "the lock waits for a claim";
+    uiManager->hideOverlay();
+
+    reply("journey/get", record(5600));
+    map = open();
+    ASSERT_TRUE(map && map->isBuilt());
+    engine::runtime().advance(RoadToVegasMap::kCountUpMs / 2);
+    const std::string midway = map->jackpotText();
+    EXPECT_NE(midway, kit::Utils::formatNumber(5600));
+    EXPECT_NE(midway, kit::Utils::formatNumber(0)) << "the second map counts from 5000";
+    engine::runtime().advance(RoadToVegasMap::kCountUpMs);
+    EXPECT_EQ(map->jackpotText(), kit::Utils::formatNumber(5600));
+
+    reply("journey/claimJackpot", {{"status", 200}, {"jackpot", {{"balance", 900}}}});
+    map->collectFromClaimBox();
+    ASSERT_TRUE(roadToVegasJackpotWindow->view());
+    roadToVegasJackpotWindow->collect();
+    ASSERT_TRUE(settle([] { return !roadToVegasJackpotWindow->view(); }));
+    EXPECT_EQ(map->jackpotText(), kit::Utils::formatNumber(0));
+    EXPECT_TRUE(map->isLockShown()) << "the lock returns after a claim";
+}
+
+TEST_F(JourneyMapTest, ADragEndingAboveTheMapMovingDownSnapsToTheInfoArea) {
+    using engine::widgets::ScrollDirection;
+    using engine::widgets::ScrollPhase;
+    auto map = open();
+    ASSERT_TRUE(map && map->scrollView());
+    auto& scroll = *map->scrollView();
+    EXPECT_DOUBLE_EQ(scroll.contentPosition().y, -RoadToVegasMap::kInfoHeight * map->contentScale())
+        << "the map at the top of the scroll area";
+    for (const auto direction : {ScrollDirection::Up, ScrollDirection::Down}) {
+        scroll.scrollToPosition({.y = -100, .timeMs = 0});
+        map->onScroll({.phase = ScrollPhase::Moved, .direction = direction, .content = {0, -100}});
+        map->onScroll({.phase = ScrollPhase::Ended, .content = {0, -100}});
+        engine::runtime().advance(420);
+        EXPECT_DOUBLE_EQ(scroll.contentPosition().y, direction == ScrollDirection::Down ? 0 : -100)
+            << (direction == ScrollDirection::Down ? "down snaps in 400 ms" : "up stays");
+    }
+}
+
+TEST_F(JourneyMapTest, AJourneyThatCannotLoadClosesTheMap) {
+    const std::vector<std::pair<const char*, json>> cases{
+        {"journey/get", {{"status", 500}}},
+        {"journey/listAll", {{"status", 200}, {"journeys", json::array()}}},
+    };
+    for (const auto& [path, answer] : cases) {
+        journeyManager->clear();
+        reply(path, answer);
+        ASSERT_EQ(uiManager->showOverlay(RoadToVegasMap::kName), OverlayResult::Opened);
+        EXPECT_TRUE(settle([] {
+            return uiManager->getCurrentOverlayName() != std::optional<std::string>(RoadToVegasMap::kName);
+        })) << path;
+        EXPECT_FALSE(uiManager->isWaitBlockerShown()) << path;
+    }
 }
 
 }  // namespace
