@@ -5,6 +5,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/tweenManager.h"
+#include "src/manager/dataManager.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/journeyManager.h"
 #include "src/manager/localizationManager.h"
@@ -33,6 +34,10 @@ std::shared_ptr<kit::TextObject> roadToVegasText(engine::Group& parent, const st
     return kit::Utils::createTextOption(&parent, o);
 }
 
+std::string roadToVegasImage(const std::string& name, bool localised) {
+    return "roadtovegas" + journeyManager->featurePrefix() + (localised ? dataManager->getLocale() : "") + "/" + name;
+}
+
 namespace {
 
 engine::Color opaque(const std::string& hex) {
@@ -56,7 +61,7 @@ engine::Paint lowerHalfPaint(const std::string& centreHex, const std::string& ed
 RoadToVegasIntroWindow::RoadToVegasIntroWindow(engine::Group& parent, const Options& options) : options_(options) {
     const double w = kit::_screenWidth(), h = kit::_screenHeight();
     view_ = kit::_newGrp(&parent);
-    picture_ = kit::_newImg(view_, "roadtovegas" + journeyManager->featurePrefix() + "/bg_splash");
+    picture_ = kit::_newImg(view_, roadToVegasImage("bg_splash"));
     picture_->setAnchor(0.5, 1);
     // Shapes stand by their centre: the half fills the screen's width below
     // the centre line.

@@ -18,6 +18,10 @@ std::shared_ptr<kit::TextObject> roadToVegasText(engine::Group& parent, const st
                                                  std::optional<double> width = {},
                                                  const std::string& align = "center");
 
+// A picture of the feature's pack, "roadtovegas" + the edition's prefix +
+// (for the localised ones) the short locale + "/" + name.
+std::string roadToVegasImage(const std::string& name, bool localised = false);
+
 // The layout the road to vegas' splash and timeout notice share: the
 // picture on the centre line, the lower half in a radial gradient, the title strip, the
 // description, the "don't show again" box (unticked at every showing, each

@@ -30,7 +30,7 @@ std::shared_ptr<engine::Group> RoadToVegasJackpotWindow::show(engine::Group& mai
     view_ = kit::_newGrp(&mainView);
     kit::Utils::stopPropagation(*view_);
     view_->setPosition(kit::_screenCenterX(), kit::_screenCenterY());
-    kit::_newImg(view_, "roadtovegas" + journeyManager->featurePrefix() + "/bg_jackpot");
+    kit::_newImg(view_, roadToVegasImage("bg_jackpot"));
     amount_ = line(*view_, kit::Utils::formatNumber(journeyManager->getJackpotAmount()), 44, -30,
                    kit::Utils::gradient("ffffff", "b8a76a"));
     line(*view_, kit::S_("journey.jackpot_title1"), 20, -90, "ffffff", kit::_screenWidth() * 0.75);

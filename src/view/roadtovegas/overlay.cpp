@@ -46,10 +46,6 @@ constexpr std::array<std::array<double, 2>, kStages> kStagePlaces{{
     {0.4455, 0.7159}, {0.172, 0.7561},  {0.15, 0.874},   {0.432, 0.873},  {0.705, 0.821},  {0.8769, 0.9125},
 }};
 
-std::string packImage(const std::string& name, bool localised = false) {
-    return "roadtovegas" + journeyManager->featurePrefix() + (localised ? dataManager->getLocale() : "") + "/" + name;
-}
-
 std::string amountOf(const json* table, const char* key) {
     const double value = table && table->is_object() && table->contains(key) && (*table)[key].is_number()
                              ? (*table)[key].get<double>()
@@ -99,7 +95,7 @@ void RoadToVegasMap::onJourneyData() {
     journeyManager->onChanged = [this](const json& event) { onChallengeUpdate(event); };
 
     const double w = kit::_screenWidth(), h = kit::_screenHeight();
-    auto map = kit::_newImg(packImage("map", true));
+    auto map = kit::_newImg(roadToVegasImage("map", true));
     const double mapWidth = map->width() > 0 ? map->width() : w;
     const double mapHeight = map->height() > 0 ? map->height() : h * 2;
     scale_ = (w + 1) / mapWidth;
