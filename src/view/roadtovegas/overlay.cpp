@@ -11,6 +11,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpTypes.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/googleAnalyticsManager.h"
@@ -22,6 +23,8 @@
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/roadtovegas/introWindow.h"
 #include "src/view/roadtovegas/jackpot.h"
+#include "src/view/weblayer/webLayer.h"
+#include "utils/kit/AddressRule.h"
 #include "utils/kit/FormKit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
@@ -131,9 +134,23 @@ void RoadToVegasMap::onJourneyData() {
     fillUpJackpot();
 }
 
+void RoadToVegasMap::openHelp() {
+    const json& base = dataManager->getConfigValueSave("faqContent::zado2VizovURL");
+    if (!base.is_string()) return engine::log::info("road to vegas help: no address configured");
+    const std::string url =
+        base.get<std::string>() + "/?locale=" + engine::net::percentEncode(localizationManager->getLocaleLong());
+    if (!kit::address::isUsable(url, kit::address::Use::Page, "road to vegas help")) return;
+    webLayer->open(url);
+}
+
 void RoadToVegasMap::buildInfoArea(engine::Group& content, double width) {
     auto veil = engine::Rect::create(&content, width / 2, kInfoHeight / 2, width, kInfoHeight);
     veil->setFillColor(0x0e / 255.0, 0x0d / 255.0, 0x2c / 255.0, 0.5);
+    auto help = kit::Utils::getGenericButton(kit::S_("journey.overlay_helpbutton"), 110, [] { openHelp(); },
+                                             themeManager->getDefaultButtonHexColor(), 30, 12);
+    help.view->setName("roadtovegas.map.help");
+    help.view->setPosition(70, 30);
+    content.insert(help.view);
     roadToVegasText(content, kit::S_("journey.overlay_title"), true, 22, width - 20, 30, "ffffff", {}, "right");
     roadToVegasText(content, kit::S_("journey.overlay_title2"), false, 14, width - 20, 56, "ffffff", {}, "right");
     const json* config = journeyManager->getJackpotConfig();

@@ -56,6 +56,9 @@ public:
     void jumpToInfoPosition();
     void jumpToGamePosition(std::int64_t scrollTimeMs = 1000);
     void showJackpot();
+    // The help page: the configured address + "/?locale=" + the long locale,
+    // opened only when it is an https address.
+    static void openHelp();
 
 private:
     bool built_ = false;

@@ -9,6 +9,7 @@
 #include "engine/display/Paint.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
+#include "engine/net/HttpTypes.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/files/FileSystem.h"
 #include "src/manager/dataManager.h"
@@ -21,6 +22,8 @@
 #include "src/view/roadtovegas/jackpot.h"
 #include "src/view/roadtovegas/overlay.h"
 #include "src/view/roadtovegas/splash.h"
+#include "src/view/weblayer/webLayer.h"
+#include "engine/platform/native/WebView.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
@@ -427,6 +430,22 @@ TEST_F(JourneyMapTest, AJourneyThatCannotLoadClosesTheMap) {
         })) << path;
         EXPECT_FALSE(uiManager->isWaitBlockerShown()) << path;
     }
+}
+
+TEST_F(JourneyMapTest, TheHelpOpensOnlyAnHttpsPageWithTheLocaleEncoded) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"https://help.test/journey", "https://help.test/journey/?locale=" +
+                                          engine::net::percentEncode(localizationManager->getLocaleLong())},
+        {"http://help.test/journey", ""},
+        {"help.test/journey", ""},
+    };
+    for (const auto& [base, opened] : cases) {
+        webLayer->close();
+        dataManager->setConfig({{"config", {{"faqContent", {{"zado2VizovURL", base}}}}}});
+        RoadToVegasMap::openHelp();
+        EXPECT_EQ(webLayer->isActive() && webLayer->webView() ? webLayer->webView()->url() : "", opened) << base;
+    }
+    webLayer->close();
 }
 
 }  // namespace
