@@ -180,6 +180,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/spin-masters/lobbyteaser.png", 109, 200, "Spin Masters"},
     {"events/slot-release/lobbyteaser.png", 109, 200, "New Slots"},
     {"events/daily-challenges/lobbyteaser.png", 109, 200, "Daily Challenges"},
+    {"events/journey/lobbyteaser.png", 109, 200, "Road to Vegas"},
     {"dynamic/dailychallenges-reel-icons/ico_chips_big.png", 112, 112, "Chips XL"},
     {"dynamic/dailychallenges-reel-icons/ico_chips_medium.png", 112, 112, "Chips M"},
     {"dynamic/dailychallenges-reel-icons/ico_chips_small.png", 112, 112, "Chips S"},

@@ -6,6 +6,7 @@ glimmora_system_library(system_roadtovegas LAYER 40
   SOURCES
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/introWindow.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/jackpot.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/splash.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_roadtovegas)

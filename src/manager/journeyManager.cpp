@@ -189,6 +189,7 @@ void JourneyManager::loadJourney(Callback onJourneyLoaded, Callback onFailed) {
                                           const json& list = jr::field(reply, "journeys");
                                           if (!list.is_array() || list.empty()) {
                                               engine::log::info("journeyManager: no journey in the list");
+                                              if (onFailed) onFailed();
                                               return;
                                           }
                                           journeyManager->journeyId_ = jr::field(list[0], "configId");

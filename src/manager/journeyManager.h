@@ -62,7 +62,8 @@ public:
 
     // --- Services ---------------------------------------------------------------------
     // A failed call changes nothing and fires nothing; onFailed tells the
-    // caller so it can leave its waiting state.
+    // caller so it can leave its waiting state (loadJourney also tells it
+    // of an empty journey list).
     void loadJourney(Callback onJourneyLoaded = {}, Callback onFailed = {});
     void loadProgress(Callback onProgress = {}, Callback onFailed = {});
     void startChallenge(const nlohmann::json& stage, Callback onStarted = {}, Callback onFailed = {});

@@ -1,9 +1,11 @@
 #include "src/view/roadtovegas/introWindow.h"
 
 #include "engine/display/Group.h"
+#include "engine/display/Paint.h"
 #include "engine/display/Shapes.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/tweenManager.h"
+#include "src/manager/dataManager.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/journeyManager.h"
 #include "src/manager/localizationManager.h"
@@ -16,7 +18,7 @@
 #include "utils/kit/TouchGroupButton.h"
 
 std::shared_ptr<kit::TextObject> roadToVegasText(engine::Group& parent, const std::string& value, bool bold,
-                                                 double size, double x, double y, const std::string& colour,
+                                                 double size, double x, double y, const kit::ColorSpec& colour,
                                                  std::optional<double> width, const std::string& align) {
     kit::TextOption o;
     o.text = value;
@@ -32,20 +34,45 @@ std::shared_ptr<kit::TextObject> roadToVegasText(engine::Group& parent, const st
     return kit::Utils::createTextOption(&parent, o);
 }
 
+std::string roadToVegasImage(const std::string& name, bool localised) {
+    return "roadtovegas" + journeyManager->featurePrefix() + (localised ? dataManager->getLocale() : "") + "/" + name;
+}
+
+namespace {
+
+engine::Color opaque(const std::string& hex) {
+    const auto rgb = kit::Utils::hex2rgb(hex);
+    return {rgb.r, rgb.g, rgb.b, 1};
+}
+
+// A light spot near the top edge of the lower half, fading outwards.
+engine::Paint lowerHalfPaint(const std::string& centreHex, const std::string& edgeHex) {
+    return engine::RadialGradient{.color1 = opaque(centreHex),
+                                  .color2 = opaque(edgeHex),
+                                  .centerX = 0.5,
+                                  .centerY = 0.1,
+                                  .innerRadius = 0.45,
+                                  .outerRadius = 0.95,
+                                  .aspectRatio = 1};
+}
+
+}  // namespace
 
 RoadToVegasIntroWindow::RoadToVegasIntroWindow(engine::Group& parent, const Options& options) : options_(options) {
     const double w = kit::_screenWidth(), h = kit::_screenHeight();
     view_ = kit::_newGrp(&parent);
-    picture_ = kit::_newImg(view_, "roadtovegas" + journeyManager->featurePrefix() + "/bg_splash");
+    picture_ = kit::_newImg(view_, roadToVegasImage("bg_splash"));
     picture_->setAnchor(0.5, 1);
-    auto lower = engine::Rect::create(view_.get(), -w / 2, 0, w, h / 2);
-    lower->setFill(kit::Utils::toPaint(options.bottomColour));
-    lower_ = lower;
+    // Shapes stand by their centre: the half fills the screen's width below
+    // the centre line.
+    lower_ = engine::Rect::create(view_.get(), 0, h / 4, w, h / 2);
+    lower_->setFill(lowerHalfPaint(options.topColour, options.bottomColour));
     auto strip = kit::_newGrp(view_);
-    auto band = engine::Rect::create(strip.get(), -w / 2, -20, w, 40);
+    auto band = engine::Rect::create(strip.get(), 0, 0, w, 40);
     band->setFillColor(0, 0, 0);
     band->setAlpha(0.3);
-    roadToVegasText(*strip, kit::S_(options.titleSlug), true, 22, 0, 0, "ffffff");
+    roadToVegasText(*strip, kit::S_(options.titleSlug), true, 22, 0, 0,
+                    kit::Utils::gradient("ffffff", options.titleColour));
     strip_ = strip;
     description_ =
         roadToVegasText(*view_, kit::S_(options.descriptionSlug), false, 14, 0, 60, "b7b7b7", w * 0.76)->group();

@@ -8,23 +8,30 @@
 #include "engine/display/Forward.h"
 
 class TweenGroup;
+#include "utils/kit/ColorKit.h"
 #include "utils/kit/Interface.h"
 
 // A text of the first generation's windows, with a dark shadow; wrapped
 // within `width` when given.
 std::shared_ptr<kit::TextObject> roadToVegasText(engine::Group& parent, const std::string& value, bool bold,
-                                                 double size, double x, double y, const std::string& colour,
+                                                 double size, double x, double y, const kit::ColorSpec& colour,
                                                  std::optional<double> width = {},
                                                  const std::string& align = "center");
 
+// A picture of the feature's pack, "roadtovegas" + the edition's prefix +
+// (for the localised ones) the short locale + "/" + name.
+std::string roadToVegasImage(const std::string& name, bool localised = false);
+
 // The layout the road to vegas' splash and timeout notice share: the
-// picture on the centre line, the coloured lower half, the title strip, the
+// picture on the centre line, the lower half in a radial gradient, the title strip, the
 // description, the "don't show again" box (unticked at every showing, each
 // tap stored at once) and one button.
 class RoadToVegasIntroWindow {
 public:
     struct Options {
-        std::string bottomColour, titleSlug, descriptionSlug, buttonSlug;
+        // The lower half's radial gradient runs from topColour at its centre
+        // to bottomColour; the title fades from white to titleColour.
+        std::string topColour, bottomColour, titleColour, titleSlug, descriptionSlug, buttonSlug;
         std::function<void(bool ticked)> store;
         std::function<void()> onButton;
     };
@@ -39,11 +46,13 @@ public:
     void tapBox();
     void pressButton();
     const kit::Interface::TextButton& button() const { return button_; }
+    const std::shared_ptr<engine::Shape>& lowerHalf() const { return lower_; }
 
 private:
     Options options_;
     std::shared_ptr<engine::Group> view_, box_;
-    std::shared_ptr<engine::DisplayObject> tick_, picture_, lower_, description_, strip_;
+    std::shared_ptr<engine::DisplayObject> tick_, picture_, description_, strip_;
+    std::shared_ptr<engine::Shape> lower_;
     kit::Interface::TextButton button_;
     bool ticked_ = false;
 };

@@ -18,7 +18,7 @@ engine::Global<RoadToVegasJackpotWindow> roadToVegasJackpotWindow;
 namespace {
 
 std::shared_ptr<kit::TextObject> line(engine::Group& parent, const std::string& text, double size, double y,
-                                      const std::string& colour, std::optional<double> width = {}) {
+                                      const kit::ColorSpec& colour, std::optional<double> width = {}) {
     return roadToVegasText(parent, text, true, size, 0, y, colour, width);
 }
 
@@ -30,8 +30,9 @@ std::shared_ptr<engine::Group> RoadToVegasJackpotWindow::show(engine::Group& mai
     view_ = kit::_newGrp(&mainView);
     kit::Utils::stopPropagation(*view_);
     view_->setPosition(kit::_screenCenterX(), kit::_screenCenterY());
-    kit::_newImg(view_, "roadtovegas" + journeyManager->featurePrefix() + "/bg_jackpot");
-    amount_ = line(*view_, kit::Utils::formatNumber(journeyManager->getJackpotAmount()), 44, -30, "b8a76a");
+    kit::_newImg(view_, roadToVegasImage("bg_jackpot"));
+    amount_ = line(*view_, kit::Utils::formatNumber(journeyManager->getJackpotAmount()), 44, -30,
+                   kit::Utils::gradient("ffffff", "b8a76a"));
     line(*view_, kit::S_("journey.jackpot_title1"), 20, -90, "ffffff", kit::_screenWidth() * 0.75);
     info_ = line(*view_, kit::S_("journey.jackpot_info", {{"star_amount", "60"}}), 12, 20, "b7b7b7");
     const std::string colour = themeManager->getDefaultButtonHexColor();

@@ -17,6 +17,7 @@ public:
 
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     std::string amountText() const;
+    const std::shared_ptr<kit::TextObject>& amount() const { return amount_; }
     std::string infoText() const;
     void collect();
     void later() { destroy(); }

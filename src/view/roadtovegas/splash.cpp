@@ -11,10 +11,12 @@
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/roadtovegas/introWindow.h"
+#include "src/view/roadtovegas/overlay.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/TableKit.h"
 #include "utils/kit/TextKit.h"
+#include "utils/kit/TextVariants.h"
 
 namespace {
 
@@ -22,6 +24,31 @@ namespace {
 std::string themeHex(const char* id, const char* fallback) {
     const auto& value = themeManager->getDesignValueById(id);
     return value.is_string() ? value.get<std::string>() : fallback;
+}
+
+// The lock screen's title: a gradient text, glowing when the theme names a
+// glow colour, else over a shadow copy two units lower.
+void addLockTitle(engine::Group& parent, const std::string& text, double y) {
+    kit::TextOption o;
+    o.text = text;
+    o.font = FNT->bold();
+    o.size = 26;
+    o.y = y;
+    o.maxAreaWidth = kit::_screenWidth() * 0.8;
+    o.color = kit::Utils::gradient(themeHex("roadtovegas_lockscreen_title_gradient_top_text_color", "ffffff"),
+                                   themeHex("roadtovegas_lockscreen_title_gradient_down_text_color", "ddd6ad"));
+    const auto& glow = themeManager->getDesignValueById("roadtovegas_title_text_glow_color");
+    if (glow.is_string()) {
+        parent.insert(kit::Utils::createGlowTextOption2(o, glow.get<std::string>(), 6, 0.6)->group());
+        return;
+    }
+    const auto& alpha = themeManager->getDesignValueById("roadtovegas_lockscreen_title_bg_text_alpha");
+    kit::TextOption shadow = o;
+    shadow.y = y + 2;
+    shadow.color = themeHex("roadtovegas_lockscreen_title_bg_text_color", "000000");
+    auto under = kit::Utils::createTextOption(&parent, shadow);
+    under->setAlpha(alpha.is_number() ? alpha.get<double>() : 1);
+    kit::Utils::createTextOption(&parent, o);
 }
 
 }  // namespace
@@ -35,7 +62,9 @@ void RoadToVegasSplash::init(const OverlayParams& params) {
     callback_ = callback ? *callback : std::function<void()>();
     window_ = std::make_shared<RoadToVegasIntroWindow>(
         *content(), RoadToVegasIntroWindow::Options{
+                        .topColour = themeHex("splash_screen_top_color", "5b2a63"),
                         .bottomColour = themeHex("splash_screen_buttom_color", "2e1532"),
+                        .titleColour = themeHex("splash_screen_title_color", "b39db6"),
                         .titleSlug = "journey.splash_title",
                         .descriptionSlug = "journey.splash_desc",
                         .buttonSlug = "journey.splash_go_button",
@@ -46,6 +75,8 @@ void RoadToVegasSplash::init(const OverlayParams& params) {
                             if (next) next();
                             if (uiManager->getCurrentOverlayName() == kName) uiManager->hideOverlay();
                         }});
+    window_->button().view->setName("roadtovegas.splash.go");
+    window_->box()->setName("roadtovegas.splash.box");
     window_->enter(*tweenGroup());
     present();
 }
@@ -65,7 +96,9 @@ std::shared_ptr<engine::Group> RoadToVegasTimeoutNotice::show(engine::Group& mai
     googleAnalyticsManager->trackEvent("Journey", "Timeout splash shown", "", 0);
     window_ = std::make_shared<RoadToVegasIntroWindow>(
         mainView, RoadToVegasIntroWindow::Options{
+                      .topColour = "5b2a63",
                       .bottomColour = "2e1532",
+                      .titleColour = "b39db6",
                       .titleSlug = "journey.timeout_title",
                       .descriptionSlug = "journey.timeout_desc",
                       .buttonSlug = "journey.timeout_go_button",
@@ -94,8 +127,7 @@ void RoadToVegasLockScreen::init(const OverlayParams& params) {
     auto title = [group](const std::string& text, double size, double y, const std::string& colour, bool bold) {
         return roadToVegasText(*group, text, bold, size, 0, y, colour, kit::_screenWidth() * 0.8);
     };
-    title(kit::Utils::toUpper(kit::S_("zado2vizov.locked")), 26, -40,
-          themeHex("roadtovegas_lockscreen_title_gradient_top_text_color", "ffffff"), true);
+    addLockTitle(*group, kit::Utils::toUpper(kit::S_("zado2vizov.locked")), -40);
     title(kit::S_("zado2vizov.locked_info_text"), 14, 0, themeHex("roadtovegas_lockscreen_info_text_color", "ffffff"),
           true);
     for (int i = 1; i <= 4; ++i) {
@@ -110,4 +142,5 @@ void RoadToVegasLockScreen::init(const OverlayParams& params) {
 void registerRoadToVegasOverlays(OverlayRegistry& registry) {
     registry.add(RoadToVegasSplash::kName, [] { return std::make_shared<RoadToVegasSplash>(); });
     registry.add(RoadToVegasLockScreen::kName, [] { return std::make_shared<RoadToVegasLockScreen>(); });
+    registerRoadToVegasMap(registry);
 }

@@ -6,6 +6,11 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Paint.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/Text.h"
+#include "engine/net/HttpTypes.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/files/FileSystem.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/journeyManager.h"
@@ -15,8 +20,13 @@
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/roadtovegas/introWindow.h"
 #include "src/view/roadtovegas/jackpot.h"
+#include "src/view/roadtovegas/overlay.h"
 #include "src/view/roadtovegas/splash.h"
+#include "src/view/weblayer/webLayer.h"
+#include "engine/platform/native/WebView.h"
+#include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
 using nlohmann::json;
@@ -222,6 +232,10 @@ TEST_F(JourneyWindowsTest, TheJackpotWindowCollectsOrWaitsForLater) {
     EXPECT_EQ(view->parent(), host.get());
     EXPECT_EQ(roadToVegasJackpotWindow->amountText(), kit::Utils::formatNumber(5000));
     EXPECT_EQ(roadToVegasJackpotWindow->infoText(), kit::S_("journey.jackpot_info", {{"star_amount", "60"}}));
+    const auto* gold = std::get_if<engine::LinearGradient>(&roadToVegasJackpotWindow->amount()->field()->fill());
+    ASSERT_TRUE(gold) << "the amount fades from white to gold";
+    EXPECT_EQ(gold->color1, (engine::Color{1, 1, 1, 1}));
+    EXPECT_NEAR(gold->color2.r, 0xb8 / 255.0, 1e-6);
     roadToVegasJackpotWindow->later();
     EXPECT_FALSE(roadToVegasJackpotWindow->view());
     EXPECT_EQ(server().requests("/journey/claimJackpot").size(), 0u) << "later sends nothing";
@@ -250,6 +264,13 @@ TEST_F(JourneyWindowsTest, TheSplashBoxStoresEachTapAndATickedBoxSkipsTheSplashN
     ASSERT_TRUE(splash && splash->window());
     auto& window = *splash->window();
     EXPECT_FALSE(window.ticked()) << "unticked at every showing";
+    const auto* half = std::get_if<engine::RadialGradient>(&window.lowerHalf()->fill());
+    ASSERT_TRUE(half) << "the lower half is a radial gradient";
+    EXPECT_EQ(window.lowerHalf()->x(), 0) << "centred under the picture";
+    engine::runtime().advance(1200);
+    EXPECT_DOUBLE_EQ(window.lowerHalf()->y(), kit::_screenHeight() / 4) << "dropped in, its top edge on the centre line";
+    EXPECT_EQ((std::vector<double>{half->centerX, half->centerY, half->innerRadius, half->outerRadius}),
+              (std::vector<double>{0.5, 0.1, 0.45, 0.95}));
     std::vector<json> stored;
     for (int tap = 0; tap < 3; ++tap) {
         window.tapBox();
@@ -278,8 +299,25 @@ TEST_F(JourneyWindowsTest, TheSplashBoxStoresEachTapAndATickedBoxSkipsTheSplashN
     EXPECT_EQ(maps.back(), R"({"scrollDown":true})") << "the go button opens the map scrolling down";
 }
 
+// The texts under `object` that read `value`.
+void textsReading(const engine::DisplayObject* object, const std::string& value,
+                  std::vector<const engine::Text*>& out) {
+    if (auto* text = dynamic_cast<const engine::Text*>(object); text && text->text() == value) out.push_back(text);
+    if (auto* group = dynamic_cast<const engine::Group*>(object)) {
+        for (const auto& child : group->children()) textsReading(child.get(), value, out);
+    }
+}
+
 TEST_F(JourneyWindowsTest, TheLockScreenReportsItselfAndClosesTheOverlay) {
     ASSERT_EQ(uiManager->showOverlay(RoadToVegasLockScreen::kName), OverlayResult::Opened);
+    auto screen = std::dynamic_pointer_cast<BaseOverlay>(uiManager->getCurrentOverlay());
+    ASSERT_TRUE(screen);
+    std::vector<const engine::Text*> title;
+    textsReading(screen->content().get(), kit::Utils::toUpper(kit::S_("zado2vizov.locked")), title);
+    ASSERT_EQ(title.size(), 2u) << "the title over its shadow copy (the theme names no glow colour)";
+    EXPECT_TRUE(std::holds_alternative<engine::Color>(title[0]->fill()));
+    EXPECT_TRUE(std::holds_alternative<engine::LinearGradient>(title[1]->fill()));
+    EXPECT_EQ(title[0]->parent()->y() - title[1]->parent()->y(), 2) << "the shadow two units lower";
     EXPECT_NE(std::find(events.begin(), events.end(), "ga:Journey/Lockscreen//0"), events.end());
     uiManager->hideOverlay();
     EXPECT_NE(uiManager->getCurrentOverlayName(), std::optional<std::string>(RoadToVegasLockScreen::kName));
@@ -294,6 +332,120 @@ TEST_F(JourneyWindowsTest, TheTimeoutNoticeStoresOnlyItsOwnSetting) {
     EXPECT_NE(std::find(events.begin(), events.end(), "ga:Journey/Timeout splash shown//0"), events.end());
     notice.window()->pressButton();
     EXPECT_FALSE(view->parent());
+}
+
+// --- The map -------------------------------------------------------------------------------
+
+class JourneyMapTest : public JourneyManagerTest {
+protected:
+    void SetUp() override {
+        JourneyManagerTest::SetUp();
+        registerRoadToVegasOverlays(uiManager->overlays());
+        RoadToVegasMap::lastShownJackpot().reset();
+    }
+    void TearDown() override {
+        if (uiManager->getCurrentOverlayName() == std::optional<std::string>(RoadToVegasMap::kName)) {
+            uiManager->hideOverlay();
+        }
+        JourneyManagerTest::TearDown();
+    }
+    std::shared_ptr<RoadToVegasMap> open() {
+        EXPECT_EQ(uiManager->showOverlay(RoadToVegasMap::kName), OverlayResult::Opened);
+        auto map = std::dynamic_pointer_cast<RoadToVegasMap>(uiManager->getCurrentOverlay());
+        EXPECT_TRUE(map);
+        EXPECT_TRUE(uiManager->isWaitBlockerShown());
+        EXPECT_TRUE(settle([map] { return !map || map->isBuilt(); }));
+        return map;
+    }
+};
+
+TEST_F(JourneyMapTest, TheLockNamesTheNextThreshold) {
+    const std::vector<std::pair<double, int>> cases{{0, 30}, {29, 30}, {30, 60}, {89, 90}, {90, 0}};
+    for (const auto& [stars, threshold] : cases) EXPECT_EQ(RoadToVegasMap::nextThreshold(stars), threshold) << stars;
+}
+
+TEST_F(JourneyMapTest, TheMapCountsTheJackpotUpFromTheAmountShownLast) {
+    auto map = open();
+    ASSERT_TRUE(map && map->isBuilt());
+    EXPECT_FALSE(uiManager->isWaitBlockerShown());
+    EXPECT_EQ(map->stageCount(), 30u);
+    EXPECT_EQ(map->starsText(), "4/90");
+    EXPECT_TRUE(map->isClaimBoxShown()) << "the jackpot is claimable";
+    EXPECT_FALSE(map->isLockShown());
+    engine::runtime().advance(RoadToVegasMap::kCountUpMs + 100);
+    EXPECT_EQ(map->jackpotText(), kit::Utils::formatNumber(5000)) << "the first map counts from the startup amount, 0";
+    map->dismissClaimBox();
+    EXPECT_FALSE(map->isClaimBoxShown());
+    EXPECT_FALSE(map->isLockShown()) << "the lock waits for a claim";
+    uiManager->hideOverlay();
+
+    reply("journey/get", record(5600));
+    map = open();
+    ASSERT_TRUE(map && map->isBuilt());
+    engine::runtime().advance(RoadToVegasMap::kCountUpMs / 2);
+    const std::string midway = map->jackpotText();
+    EXPECT_NE(midway, kit::Utils::formatNumber(5600));
+    EXPECT_NE(midway, kit::Utils::formatNumber(0)) << "the second map counts from 5000";
+    engine::runtime().advance(RoadToVegasMap::kCountUpMs);
+    EXPECT_EQ(map->jackpotText(), kit::Utils::formatNumber(5600));
+
+    reply("journey/claimJackpot", {{"status", 200}, {"jackpot", {{"balance", 900}}}});
+    map->collectFromClaimBox();
+    ASSERT_TRUE(roadToVegasJackpotWindow->view());
+    roadToVegasJackpotWindow->collect();
+    ASSERT_TRUE(settle([] { return !roadToVegasJackpotWindow->view(); }));
+    EXPECT_EQ(map->jackpotText(), kit::Utils::formatNumber(0));
+    EXPECT_TRUE(map->isLockShown()) << "the lock returns after a claim";
+}
+
+TEST_F(JourneyMapTest, ADragEndingAboveTheMapMovingDownSnapsToTheInfoArea) {
+    using engine::widgets::ScrollDirection;
+    using engine::widgets::ScrollPhase;
+    auto map = open();
+    ASSERT_TRUE(map && map->scrollView());
+    auto& scroll = *map->scrollView();
+    EXPECT_DOUBLE_EQ(scroll.contentPosition().y, -RoadToVegasMap::kInfoHeight * map->contentScale())
+        << "the map at the top of the scroll area";
+    for (const auto direction : {ScrollDirection::Up, ScrollDirection::Down}) {
+        scroll.scrollToPosition({.y = -100, .timeMs = 0});
+        map->onScroll({.phase = ScrollPhase::Moved, .direction = direction, .content = {0, -100}});
+        map->onScroll({.phase = ScrollPhase::Ended, .content = {0, -100}});
+        engine::runtime().advance(420);
+        EXPECT_DOUBLE_EQ(scroll.contentPosition().y, direction == ScrollDirection::Down ? 0 : -100)
+            << (direction == ScrollDirection::Down ? "down snaps in 400 ms" : "up stays");
+    }
+}
+
+TEST_F(JourneyMapTest, AJourneyThatCannotLoadClosesTheMap) {
+    const std::vector<std::pair<const char*, json>> cases{
+        {"journey/get", {{"status", 500}}},
+        {"journey/listAll", {{"status", 200}, {"journeys", json::array()}}},
+    };
+    for (const auto& [path, answer] : cases) {
+        journeyManager->clear();
+        reply(path, answer);
+        ASSERT_EQ(uiManager->showOverlay(RoadToVegasMap::kName), OverlayResult::Opened);
+        EXPECT_TRUE(settle([] {
+            return uiManager->getCurrentOverlayName() != std::optional<std::string>(RoadToVegasMap::kName);
+        })) << path;
+        EXPECT_FALSE(uiManager->isWaitBlockerShown()) << path;
+    }
+}
+
+TEST_F(JourneyMapTest, TheHelpOpensOnlyAnHttpsPageWithTheLocaleEncoded) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"https://help.test/journey", "https://help.test/journey/?locale=" +
+                                          engine::net::percentEncode(localizationManager->getLocaleLong())},
+        {"http://help.test/journey", ""},
+        {"help.test/journey", ""},
+    };
+    for (const auto& [base, opened] : cases) {
+        webLayer->close();
+        dataManager->setConfig({{"config", {{"faqContent", {{"zado2VizovURL", base}}}}}});
+        RoadToVegasMap::openHelp();
+        EXPECT_EQ(webLayer->isActive() && webLayer->webView() ? webLayer->webView()->url() : "", opened) << base;
+    }
+    webLayer->close();
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/widgets/ScrollEvent.h"
+#include "src/view/factory/base-overlay.h"
+
+class OverlayRegistry;
+namespace engine::widgets {
+class ScrollView;
+}
+namespace kit {
+class TextObject;
+}
+
+// The first generation's map: a fixed header (journey stars, the jackpot
+// counted up from the amount shown last, the "collectable at" lock or the
+// claim box, the close button) over one vertical scroll area holding the
+// info area with the two reward tables and the map with its 30 stages.
+// Nothing is drawn until the journey record arrives; a load that fails or
+// finds no journey closes the map.
+class RoadToVegasMap : public BaseOverlay {
+public:
+    static constexpr const char* kName = "src.view.roadtovegas.overlay";
+    // The info area's height above the map, in unscaled map units.
+    static constexpr double kInfoHeight = 240;
+    static constexpr std::int64_t kCountUpMs = 1000;
+
+    void init(const OverlayParams& params) override;
+    void destroy() override;
+
+    // The next jackpot threshold for `stars` journey stars: 30, 60, 90, else 0.
+    static int nextThreshold(double stars);
+    // The amount the last map of this app run showed; forgotten for a new run.
+    static std::optional<double>& lastShownJackpot();
+
+    bool isBuilt() const { return built_; }
+    double contentScale() const { return scale_; }
+    std::string starsText() const;
+    std::string jackpotText() const;
+    std::string lockText() const;
+    bool isLockShown() const;
+    bool isClaimBoxShown() const { return claimBox_ != nullptr; }
+    void collectFromClaimBox();
+    void dismissClaimBox();
+    const std::shared_ptr<engine::widgets::ScrollView>& scrollView() const { return scroll_; }
+    std::size_t stageCount() const { return stages_.size(); }
+
+    void onScroll(const engine::widgets::ScrollEvent& event);
+    void jumpToInfoPosition();
+    void jumpToGamePosition(std::int64_t scrollTimeMs = 1000);
+    void showJackpot();
+    // The help page: the configured address + "/?locale=" + the long locale,
+    // opened only when it is an https address.
+    static void openHelp();
+
+private:
+    bool built_ = false;
+    double scale_ = 1;
+    engine::widgets::ScrollDirection direction_ = engine::widgets::ScrollDirection::None;
+    std::shared_ptr<engine::widgets::ScrollView> scroll_;
+    std::shared_ptr<engine::Group> lock_, claimBox_;
+    std::shared_ptr<kit::TextObject> stars_, jackpot_, lockText_;
+    std::vector<std::shared_ptr<engine::Group>> stages_;
+
+    void onJourneyData();
+    void buildInfoArea(engine::Group& content, double width);
+    void buildStages(engine::Group& content, double mapWidth, double mapHeight);
+    std::shared_ptr<engine::Group> createStage(engine::Group& content, int stage, double x, double y);
+    void buildHeader();
+    void showClaimBox();
+    void fillUpJackpot();
+    void onChallengeUpdate(const nlohmann::json& event);
+};
+
+void registerRoadToVegasMap(OverlayRegistry& registry);
