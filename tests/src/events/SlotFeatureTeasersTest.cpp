@@ -216,7 +216,12 @@ protected:
                            {"data",
                             {{"status", status},
                              {"expireIn", 3600},
-                             {"currentTask", {{"title", "Spin 50 times"}, {"progress", progress}, {"game", game}}}}}});
+                             {"steps", nlohmann::json::array({{{"id", 1},
+                                                               {"status", "run"},
+                                                               {"tasks", nlohmann::json::array({{{"id", 1},
+                                                                                                 {"title", "Spin 50 times"},
+                                                                                                 {"progress", progress},
+                                                                                                 {"game", game}}})}}})}}}});
     }
     // A panel shown once, its pictures loaded and the server's answer applied.
     std::shared_ptr<GameViewTeaserFtue> panel() {
