@@ -130,7 +130,8 @@ void FtueManager::countdownEnded() {
     countdown_ = {};
     tweens_->timer(kReloadDelayMs, [session = loginSession->token()] {
         if (!LoginSession::isLive(session) || !ftueManager.exists()) return;
-        ftueManager->serverGetData([] {
+        // The manager's own reload; the teasers' asks are what `calls` counts.
+        ftueManager->loadState([] {
             if (ftueManager->getEventState() == STATUS_LOCKED) {
                 ftueManager->updateListenerCallBack(CALLBACK_HIDE_FTUE_OVERLAY);
             }

@@ -312,6 +312,8 @@ TEST_F(FtuePanelTest, TheProgressAreaStartsTheStagesGameOnlyWhenAnotherRuns) {
 
 TEST_F(FtuePanelTest, TheFlagFlashesOnChangesOnlyWhileItsPanelIsNotShown) {
     answer("run", 20);
+    // A push moves a stage the path has.
+    ASSERT_TRUE(nextAnswer());
     auto flag = std::make_shared<GameViewMiniTeaserFtue>("ftue");
     made.push_back(flag);
     flag->inView(true);

@@ -232,16 +232,8 @@ void FtueChest::sparkles() {
 }
 
 void FtueChest::toggleBubble() {
-    if (!bubble_) {
-        bubble_ = FtueInfoBubble::createBig(item_.id);
-        content->insert(bubble_->view());
-        bubble_->view()->setY(-70);
-        bubble_->view()->setAlpha(0);
-    } else if (!bubble_->isShowing()) {
-        bubble_->show();
-    } else if (!big_) {
-        bubble_->hide();
-    }
+    const auto id = item_.id;
+    FtueInfoBubble::toggle(bubble_, [id] { return FtueInfoBubble::createBig(id); }, *content, -70, !big_);
 }
 
 void FtueChest::onTapped() {

@@ -44,6 +44,21 @@ std::shared_ptr<FtueInfoBubble> FtueInfoBubble::createSmall(std::int64_t stageId
     return bubble;
 }
 
+void FtueInfoBubble::toggle(std::shared_ptr<FtueInfoBubble>& bubble,
+                            const std::function<std::shared_ptr<FtueInfoBubble>()>& make, engine::Group& parent,
+                            double y, bool hideWhenShowing) {
+    if (!bubble) {
+        bubble = make();
+        parent.insert(bubble->view());
+        bubble->view()->setY(y);
+        bubble->view()->setAlpha(0);
+    } else if (!bubble->isShowing()) {
+        bubble->show();
+    } else if (hideWhenShowing) {
+        bubble->hide();
+    }
+}
+
 void FtueInfoBubble::build(bool big, std::int64_t stageId) {
     view_->setName(big ? kBigModule : kSmallModule);
     const std::string bold = UiManager::getBoldFont();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,12 @@ public:
     // The stage id is not shown; stay keeps it up until hidden.
     static std::shared_ptr<FtueInfoBubble> createSmall(std::int64_t stageId, bool stay = false);
     ~FtueInfoBubble();
+    // The owner's tap: without a bubble, make() gives one that is placed at
+    // y in parent (it pops in by itself); a hidden one shows again; a
+    // showing one hides when hideWhenShowing.
+    static void toggle(std::shared_ptr<FtueInfoBubble>& bubble,
+                       const std::function<std::shared_ptr<FtueInfoBubble>()>& make, engine::Group& parent, double y,
+                       bool hideWhenShowing = true);
 
     void show();
     void hide();

@@ -160,16 +160,8 @@ void StageButton::onLockTouched() {
 }
 
 void StageButton::showInfoBubble() {
-    if (!bubble_) {
-        bubble_ = FtueInfoBubble::createSmall(record_.stageId);
-        content->insert(bubble_->view());
-        bubble_->view()->setY(-100);
-        bubble_->view()->setAlpha(0);
-    } else if (!bubble_->isShowing()) {
-        bubble_->show();
-    } else {
-        bubble_->hide();
-    }
+    const auto id = record_.stageId;
+    FtueInfoBubble::toggle(bubble_, [id] { return FtueInfoBubble::createSmall(id); }, *content, -100);
     clickLock_ = false;
 }
 
