@@ -101,7 +101,6 @@ set(_lobby_sources
   # the panels beside the slot of the feature folders
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/revarevs-treasure/GameViewTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/ftue/GameViewTeaserClass.cpp
-  ${PROJECT_SOURCE_DIR}/src/view/ftue/components/gameIcon.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/jackpotJourney/GameViewTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/event-display.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/generic-collect/GameViewTeaserClass.cpp

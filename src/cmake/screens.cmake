@@ -87,6 +87,11 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/manager/assetManager/BulkRemoteImages.cpp
   ${PROJECT_SOURCE_DIR}/src/view/baseClasses/BaseDisplayClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/baseClasses/RemoteAssetBaseClass.cpp
+  # the treasure path's frames of remote-picture views and its game icon,
+  # which the teaser beside the slot shows too
+  ${PROJECT_SOURCE_DIR}/src/view/ftue/baseClass/RemoteAssetBaseClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ftue/baseClass/AssetBaseClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ftue/components/gameIcon.cpp
   ${PROJECT_SOURCE_DIR}/utils/kit/Anim.cpp
   ${PROJECT_SOURCE_DIR}/utils/kit/FormKit.cpp
   ${PROJECT_SOURCE_DIR}/utils/kit/MotionKit.cpp

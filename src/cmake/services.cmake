@@ -161,6 +161,10 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/manager/spinManager.cpp
   # the welcome wheel: it opens its overlay and books through the connection
   ${PROJECT_SOURCE_DIR}/src/manager/welcomeWheelManager.cpp
+  # the treasure path: its state the push table and teasers read, its
+  # services and the openings of its screen and banner
+  ${PROJECT_SOURCE_DIR}/src/manager/ftueManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/ftuemanager/FtueServices.cpp
   # road to vegas, first generation: the journey record the push table feeds
   ${PROJECT_SOURCE_DIR}/src/manager/journeyManager.cpp
   # road to vegas, second generation: the journey state the push table and

@@ -24,6 +24,7 @@
 #include "src/view/insurance/insuranceManager.h"
 #include "src/manager/appsflyerManager.h"
 #include "src/manager/connectionManager.h"
+#include "src/manager/ftueManager.h"
 #include "src/manager/dailyChallengesManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
@@ -505,6 +506,7 @@ void InitAppLogin::resetFeaturesForLogout() {
     achievementManager->reset();
     insuranceManager->reset();
     if (PJPLeaderBoardManager.exists()) PJPLeaderBoardManager->reset();
+    ftueManager->reset();
     // The list is empty by now, so the queue stays idle after the banner goes.
     ingameNotificationManager->hideCurrentNotification();
 }

@@ -1,79 +1,285 @@
+// ftueManager's state, queries, countdown and listeners; its services and
+// screen openings are in ftuemanager/FtueServices.cpp.
 #include "src/manager/ftueManager.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/tweenManager.h"
 #include "utils/kit/Log.h"
 
+using nlohmann::json;
+namespace jr = engine::json;
+
 engine::Global<FtueManager> ftueManager;
 
-FtueManager::~FtueManager() {
-    if (TWEEN.exists()) TWEEN->stopTimer(countdown_);
-}
-
 namespace {
-constexpr const char* kContext = "treasurepath/get";
+constexpr const char* kContext = "treasurepath";
+constexpr std::int64_t kTickMs = 1000;
+constexpr std::int64_t kReloadDelayMs = 250;
+
+const json& nullJson() {
+    static const json none;
+    return none;
 }
 
-void FtueManager::updateTaskProgress(const nlohmann::json& payload) {
-    record("updateTaskProgress", {payload});
-    if (!engine::json::has(payload, "progress")) return;
-    currentTask.progress = engine::json::getNumber(payload, "progress", 0, "updateTaskProgress");
-    notify(CALLBACK_TASK_PROGRESS);
+bool isRunOrCompleted(const json& stage) {
+    const auto status = jr::getString(stage, "status", "", kContext);
+    return status == FtueManager::STATUS_RUN || status == FtueManager::STATUS_COMPLETED;
+}
+}  // namespace
+
+FtueManager::FtueManager()
+    : RecordedCalls("ftueManager"), steps_(std::make_unique<json>(json::array())), tweens_(TweenGroup::create()) {}
+
+FtueManager::~FtueManager() {
+    if (tweens_) tweens_->cancelAll();
 }
 
-void FtueManager::serverGetData(std::function<void()> callback) {
-    record("serverGetData");
-    if (!post) {
-        engine::log::warn("ftueManager.serverGetData: no service link");
+std::size_t FtueManager::getMaxStages() const { return steps_->size(); }
+
+// --- Replies and pushes -------------------------------------------------------------
+
+void FtueManager::updateData(const json& reply) {
+    if (!reply.is_object()) {
+        if (!reply.is_null()) engine::log::warn("ftueManager: a reply that is no object is ignored");
         return;
     }
-    post(
-        kGetService,
-        [callback = std::move(callback)](const nlohmann::json& reply) {
-            ftueManager->updateData(reply);
-            if (callback) callback();
-        },
-        [] { engine::log::warn("ftueManager.serverGetData: treasurepath/get failed"); });
+    if (const auto& data = jr::getObject(reply, "data", kContext); data.is_object()) applyData(data);
+    if (const auto& prices = jr::getObject(reply, "prices", kContext); prices.is_object()) {
+        prices_ = {.unlock = jr::getInt(prices, "unlock", 0, kContext),
+                   .unlockPlus = jr::getInt(prices, "unlockPlus", 0, kContext),
+                   .reset = jr::getInt(prices, "reset", 0, kContext)};
+    }
+    updateListenerCallBack(CALLBACK_UPDATE_DATA);
 }
 
-void FtueManager::updateData(const nlohmann::json& reply) {
-    const auto& data = engine::json::getObject(reply, "data", "treasurepath/get");
-    if (data.is_object()) {
-        eventState = engine::json::getString(data, "status", STATUS_LOCKED, "treasurepath/get");
-        if (engine::json::has(data, "expireIn")) {
-            restartCountdown(engine::json::getInt(data, "expireIn", 0, "treasurepath/get"));
-        }
-        currentTask = {};
-        if (const auto& task = engine::json::field(data, "currentTask"); task.is_object()) {
-            currentTask = {.title = engine::json::getString(task, "title", "", kContext),
-                           .id = engine::json::getString(task, "id", "", kContext),
-                           .game = engine::json::getString(task, "game", "", kContext),
-                           .current = engine::json::getNumber(task, "current", 0, kContext),
-                           .goal = engine::json::getNumber(task, "goal", 0, kContext),
-                           .progress = engine::json::getNumber(task, "progress", 0, kContext)};
+void FtueManager::applyData(const json& data) {
+    eventState = jr::getString(data, "status", STATUS_LOCKED, kContext);
+    const auto& steps = jr::getArray(data, "steps", kContext);
+    *steps_ = json::array();
+    // Stages are kept as sent; only objects can be read as stages.
+    if (steps.is_array()) {
+        for (const auto& stage : steps) {
+            if (stage.is_object()) steps_->push_back(stage);
+            else engine::log::warn("ftueManager: a stage that is no object is left out");
         }
     }
-    notify(CALLBACK_UPDATE_DATA);
+    meta_.reset();
+    if (const auto& meta = jr::getObject(data, "meta", kContext); meta.is_object()) {
+        meta_ = Meta{.rewardChipsFree = jr::getInt(meta, "rewardChipsFree", 0, kContext),
+                     .rewardChipsPlus = jr::getInt(meta, "rewardChipsPlus", 0, kContext)};
+    }
+    // Without expireIn a running countdown goes on.
+    if (jr::has(data, "expireIn")) restartCountdown(jr::getInt(data, "expireIn", 0, kContext));
 }
+
+void FtueManager::updateTaskProgress(const json& payload) {
+    record("updateTaskProgress", json::array({payload}));
+    const std::int64_t position = jr::has(payload, "stepId") ? jr::getInt(payload, "stepId", 0, kContext)
+                                                             : getRunningStageId();
+    if (position < 1 || position > static_cast<std::int64_t>(steps_->size())) {
+        engine::log::info("ftueManager: progress for stage " + std::to_string(position) + ", which the path lacks");
+        return;
+    }
+    auto& target = (*steps_)[static_cast<std::size_t>(position - 1)];
+    // Only the target's own first task moves; the running stage's title,
+    // goal or game never spread into another stage.
+    auto& tasks = target["tasks"];
+    if (!tasks.is_array()) tasks = json::array();
+    if (tasks.empty()) tasks.push_back(json::object());
+    auto& task = tasks[0];
+    if (!task.is_object()) task = json::object();
+    task["current"] = jr::getNumber(payload, "current", jr::getNumber(task, "current", 0, kContext), kContext);
+    task["progress"] = jr::getNumber(payload, "progress", jr::getNumber(task, "progress", 0, kContext), kContext);
+    updateListenerCallBack(CALLBACK_UPDATE_TASK_PROGRESS);
+}
+
+void FtueManager::reset() {
+    tweens_->cancelAll();
+    countdown_ = {};
+    expireIn_ = 0;
+    eventState.clear();
+    *steps_ = json::array();
+    meta_.reset();
+    prices_ = {};
+}
+
+// --- Countdown ---------------------------------------------------------------------------
 
 void FtueManager::restartCountdown(std::int64_t seconds) {
-    TWEEN->stopTimer(countdown_);
-    countdown_ = {};
-    expireIn_ = seconds > 0 ? seconds : 0;
-    if (expireIn_ == 0) return;
-    countdown_ = TWEEN->timer(1000, [] {
-        auto& self = *ftueManager;
-        if (--self.expireIn_ > 0) return;
-        self.expireIn_ = 0;
-        TWEEN->stopTimer(self.countdown_);
-        self.countdown_ = {};
-    }, 0);
+    tweens_->stopTimer(countdown_);
+    expireIn_ = seconds;
+    countdown_ = tweens_->timer(
+        kTickMs,
+        [session = loginSession->token()] {
+            if (!LoginSession::isLive(session) || !ftueManager.exists()) return;
+            auto& self = *ftueManager;
+            if (--self.expireIn_ > 0) return;
+            self.countdownEnded();
+        },
+        0);
 }
 
+void FtueManager::countdownEnded() {
+    expireIn_ = 0;
+    tweens_->stopTimer(countdown_);
+    countdown_ = {};
+    tweens_->timer(kReloadDelayMs, [session = loginSession->token()] {
+        if (!LoginSession::isLive(session) || !ftueManager.exists()) return;
+        // The manager's own reload; the teasers' asks are what `calls` counts.
+        ftueManager->loadState([] {
+            if (ftueManager->getEventState() == STATUS_LOCKED) {
+                ftueManager->updateListenerCallBack(CALLBACK_HIDE_FTUE_OVERLAY);
+            }
+        });
+    });
+}
+
+bool FtueManager::isFirstRun() const {
+    const json value = dataManager->getLocalConfigValue(kFirstRunSetting);
+    return !value.is_boolean() || value.get<bool>();
+}
+
+// --- Stages -------------------------------------------------------------------------------
+
+json FtueManager::getRunningStage() const {
+    const json* found = nullptr;
+    for (const auto& stage : *steps_) {
+        if (isRunOrCompleted(stage)) found = &stage;
+    }
+    return found ? *found : createStageVo();
+}
+
+std::int64_t FtueManager::getRunningStageId() const { return jr::getInt(getRunningStage(), "id", 0, kContext); }
+
+const json& FtueManager::getStageById(std::int64_t id) const {
+    for (const auto& stage : *steps_) {
+        if (jr::getInt(stage, "id", 0, kContext) == id) return stage;
+    }
+    return nullJson();
+}
+
+std::string FtueManager::getStageStatusById(std::int64_t id) const {
+    return jr::getString(getStageById(id), "status", STATUS_HOLD, kContext);
+}
+
+const json& FtueManager::getChestById(std::int64_t id) const {
+    const auto& stage = getStageById(id);
+    return stage.is_null() ? nullJson() : jr::field(stage, "chest");
+}
+
+json FtueManager::getRewardsById(std::int64_t id) const {
+    const auto& chest = getChestById(id);
+    if (!chest.is_object()) return json::array();
+    return jr::getArray(chest, "rewards", kContext);
+}
+
+std::int64_t FtueManager::getAvailableChestId() const {
+    for (const auto& stage : *steps_) {
+        if (jr::getString(stage, "status", "", kContext) == STATUS_COMPLETED) return jr::getInt(stage, "id", 0, kContext);
+    }
+    return -1;
+}
+
+std::string FtueManager::getGameSlugByStageId(std::int64_t id) const {
+    const auto& tasks = jr::getArray(getStageById(id), "tasks", kContext);
+    if (!tasks.is_array() || tasks.empty()) return "";
+    return jr::getString(tasks.back(), "game", "", kContext);
+}
+
+FtueManager::Task FtueManager::getCurrentTask(std::int64_t taskId) const {
+    Task view;
+    const json stage = getRunningStage();
+    const auto& tasks = jr::getArray(stage, "tasks", kContext);
+    if (!tasks.is_array()) return view;
+    for (const auto& task : tasks) {
+        if (jr::getInt(task, "id", 0, kContext) != taskId) continue;
+        view = {.title = jr::getString(task, "title", "", kContext),
+                .game = jr::getString(task, "game", "", kContext),
+                .id = jr::getInt(task, "id", 0, kContext),
+                .current = jr::getNumber(task, "current", 0, kContext),
+                .goal = jr::getNumber(task, "goal", 0, kContext),
+                .progress = jr::getNumber(task, "progress", 0, kContext)};
+        break;
+    }
+    return view;
+}
+
+std::int64_t FtueManager::getMapProgress() const {
+    const json stage = getRunningStage();
+    const auto id = jr::getInt(stage, "id", 0, kContext);
+    const auto status = jr::getString(stage, "status", "", kContext);
+    if (status == STATUS_RUN) return 2 * id - 1;
+    if (status == STATUS_COMPLETED) return 2 * id;
+    return 1;
+}
+
+json FtueManager::getCurrentChest() const {
+    const json stage = getRunningStage();
+    const auto& chest = jr::getObject(stage, "chest", kContext);
+    return chest.is_object() ? chest : json::object();
+}
+
+bool FtueManager::isUnblockedStage(std::int64_t id) const {
+    const json stored = dataManager->getLocalConfigValue(kUnblockSetting);
+    return getStageStatusById(id) == STATUS_RUN && stored.is_number() && stored.get<double>() < static_cast<double>(id);
+}
+
+void FtueManager::setUnblockedStage(std::int64_t id) { dataManager->setLocalConfigValue(kUnblockSetting, id); }
+
+json FtueManager::createStageVo(std::int64_t id, const std::string& status) {
+    return createStageVo(id, status, json::array(), json::object());
+}
+
+json FtueManager::createStageVo(std::int64_t id, const std::string& status, const json& tasks, const json& chest) {
+    return {{"id", id}, {"status", status}, {"tasks", tasks}, {"chest", chest}};
+}
+
+json FtueManager::createChestVo() { return createChestVo(json::array()); }
+
+json FtueManager::createChestVo(const json& rewards) { return {{"rewards", rewards}}; }
+
+// --- View triggers ----------------------------------------------------------------------
+
+void FtueManager::showTaskOverlay(std::int64_t stageId) {
+    if (eventState == STATUS_UNLOCKED) updateListenerCallBack(CALLBACK_SHOW_TASK, stageId);
+}
+
+void FtueManager::showStageCompleteOverlay() {
+    if (eventState == STATUS_UNLOCKED) updateListenerCallBack(CALLBACK_SHOW_STAGE_COMPLETE);
+}
+
+void FtueManager::showChestRewards(std::int64_t stageId) {
+    if (eventState == STATUS_UNLOCKED || eventState == STATUS_COLLECTABLE) {
+        updateListenerCallBack(CALLBACK_SHOW_CHEST_REWARD, stageId);
+    }
+}
+
+void FtueManager::showUnlockOverlay() {
+    if (eventState == STATUS_LOCKED) updateListenerCallBack(CALLBACK_SHOW_UNLOCK);
+}
+
+void FtueManager::showExtendOverlay() {
+    if (eventState == STATUS_EXTEND) updateListenerCallBack(CALLBACK_SHOW_EXTEND);
+}
+
+void FtueManager::updatePath(std::optional<std::int64_t> progress) {
+    updateListenerCallBack(CALLBACK_UPDATE_PATH, progress.value_or(getMapProgress()));
+}
+
+// --- Listeners ----------------------------------------------------------------------------
+
 engine::Handle FtueManager::addListenerCallback(Listener fn) {
+    return addListenerCallback(DataListener([fn = std::move(fn)](const std::string& name, const json&) {
+        if (fn) fn(name);
+    }));
+}
+
+engine::Handle FtueManager::addListenerCallback(DataListener fn) {
     const auto handle = engine::nextHandle();
     listeners_[handle.id] = std::move(fn);
     return handle;
@@ -81,14 +287,17 @@ engine::Handle FtueManager::addListenerCallback(Listener fn) {
 
 void FtueManager::removeListenerCallback(engine::Handle listener) { listeners_.erase(listener.id); }
 
-void FtueManager::notify(const std::string& eventName) {
+void FtueManager::updateListenerCallBack(const std::string& eventName) { updateListenerCallBack(eventName, nullptr); }
+
+void FtueManager::updateListenerCallBack(const std::string& eventName, const json& data) {
     // A listener may remove itself or others; each is looked up before its call.
     std::vector<std::uint64_t> ids;
+    ids.reserve(listeners_.size());
     for (const auto& [id, fn] : listeners_) ids.push_back(id);
     for (auto id : ids) {
         const auto it = listeners_.find(id);
         if (it == listeners_.end() || !it->second) continue;
         auto fn = it->second;
-        kit::logPCallv2_("ftueManager listener", [&] { fn(eventName); });
+        kit::logPCallv2_("ftueManager listener " + eventName, [&] { fn(eventName, data); });
     }
 }

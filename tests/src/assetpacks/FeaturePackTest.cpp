@@ -312,7 +312,29 @@ TEST_F(FeaturePackTest, TheTestServersOwnPackLoads) {
     EXPECT_TRUE(inTemporary("ftue/bg.png"));
     json entries = config("assetfeatureassetlistftue");
     std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(entries, json({"ftue/bg.png", "ftue/header.png"}));
+    // Every file of the pack, the treasure path's map pictures among them.
+    EXPECT_EQ(entries, json::parse(R"([
+        "ftue/bg.png",
+        "ftue/big_chest_bug_shine.png",
+        "ftue/big_chest_bug_sprite.png",
+        "ftue/big_chest_closed.png",
+        "ftue/big_chest_coins.png",
+        "ftue/big_chest_mini_ray.png",
+        "ftue/big_chest_open_ani.png",
+        "ftue/btn_play.png",
+        "ftue/bubble_big.png",
+        "ftue/bubble_small.png",
+        "ftue/chest_rays.png",
+        "ftue/gameasset_socket_activ.png",
+        "ftue/gameasset_socket_checkmark.png",
+        "ftue/gameasset_socket_complete.png",
+        "ftue/gameasset_socket_lock_ico.png",
+        "ftue/gameasset_socket_locked_btn.png",
+        "ftue/gameasset_socket_stone1.png",
+        "ftue/header.png",
+        "ftue/small_chest_coins.png",
+        "ftue/small_chest_coins_glow.png"
+    ])"));
 }
 
 }  // namespace

@@ -216,7 +216,12 @@ protected:
                            {"data",
                             {{"status", status},
                              {"expireIn", 3600},
-                             {"currentTask", {{"title", "Spin 50 times"}, {"progress", progress}, {"game", game}}}}}});
+                             {"steps", nlohmann::json::array({{{"id", 1},
+                                                               {"status", "run"},
+                                                               {"tasks", nlohmann::json::array({{{"id", 1},
+                                                                                                 {"title", "Spin 50 times"},
+                                                                                                 {"progress", progress},
+                                                                                                 {"game", game}}})}}})}}}});
     }
     // A panel shown once, its pictures loaded and the server's answer applied.
     std::shared_ptr<GameViewTeaserFtue> panel() {
@@ -307,6 +312,8 @@ TEST_F(FtuePanelTest, TheProgressAreaStartsTheStagesGameOnlyWhenAnotherRuns) {
 
 TEST_F(FtuePanelTest, TheFlagFlashesOnChangesOnlyWhileItsPanelIsNotShown) {
     answer("run", 20);
+    // A push moves a stage the path has.
+    ASSERT_TRUE(nextAnswer());
     auto flag = std::make_shared<GameViewMiniTeaserFtue>("ftue");
     made.push_back(flag);
     flag->inView(true);

@@ -1,16 +1,39 @@
 #include "src/view/ftue/components/gameIcon.h"
 
-#include <utility>
-
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
-#include "utils/kit/Globals.h"
+#include "utils/kit/AssetPath.h"
 
-std::shared_ptr<FtueGameIcon> FtueGameIcon::create(const std::string& gameSlug) {
-    engine::log::debug("ftue.gameIcon.new " + gameSlug);
-    return std::make_shared<FtueGameIcon>(gameSlug);
+namespace {
+constexpr const char* kEntry = "gameIcon";
 }
 
-FtueGameIcon::FtueGameIcon(std::string gameSlug) : slug_(std::move(gameSlug)), view_(kit::_newGrp()) {
-    view_->setName(std::string(kModule) + ":" + slug_);
+std::shared_ptr<FtueGameIcon> FtueGameIcon::create(const std::string& gameSlug) {
+    auto icon = std::make_shared<FtueGameIcon>();
+    icon->start(gameSlug);
+    return icon;
+}
+
+std::string FtueGameIcon::thumbnailPath(const std::string& gameSlug, bool checked) {
+    std::string path = "games-live/" + gameSlug + "/thumbnail" + getImageSuffix() + ".png";
+    if (checked && (gameSlug.empty() || !kit::isSafeAssetPath(path))) return "";
+    return path;
+}
+
+void FtueGameIcon::start(const std::string& gameSlug) {
+    init();
+    slug_ = gameSlug;
+    view->setName(std::string(kModule) + ":" + slug_);
+    const std::string path = thumbnailPath(gameSlug);
+    if (path.empty()) {
+        refuseLoad("the game slug \"" + gameSlug + "\" forms no content path");
+        return;
+    }
+    auto list = BulkImageList::create();
+    (*list)[kEntry].url = path;
+    loadAssets(list);
+}
+
+void FtueGameIcon::onAssetsComplete(BulkImageList& list) {
+    if (auto* entry = list.find(kEntry); entry && entry->group) content->insert(entry->group);
 }

@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kRingRadius = 60;
 constexpr std::int64_t kRingTurnMs = 4000;
+constexpr double kSparkSpread = 40;
+constexpr double kSparkRise = 60;
 
 void setBlend(engine::DisplayObject& object, const std::string& blendMode) {
     if (!blendMode.empty()) engine::setBlendMode(object, blendMode);
@@ -55,6 +57,27 @@ void ParticleEffects::infiniteScroll(const std::string& imagePath, double width,
     kit::_newImg(strip, imagePath)->setX(0);
     kit::_newImg(strip, imagePath)->setX(width);
     scrolls_.push_back({strip, width, speed == 0 ? 1 : speed});
+}
+
+std::shared_ptr<engine::Group> ParticleEffects::infiniteScroll(std::int64_t lifeMs, int count, std::int64_t spreadMs,
+                                                              double minScale, double maxScale, double drift,
+                                                              const std::vector<std::string>& imagePaths) {
+    if (!alive() || count <= 0 || lifeMs <= 0 || imagePaths.empty()) return nullptr;
+    auto stream = kit::_newGrp(view_);
+    for (int i = 0; i < count; ++i) {
+        auto spark = kit::_newImg(stream, imagePaths[static_cast<std::size_t>(i) % imagePaths.size()]);
+        const double scale = minScale + (maxScale - minScale) * kit::_random();
+        spark->setScale(scale, scale);
+        const double x = kSparkSpread * (kit::_random() - 0.5);
+        spark->setPosition(x, 0);
+        spark->setAlpha(0);
+        const auto delay = spreadMs > 0 ? static_cast<std::int64_t>(kit::_random() * static_cast<double>(spreadMs)) : 0;
+        // Up and sideways over its life, fading in and out on the way.
+        tween_->to(spark, {.x = x + drift, .y = -kSparkRise, .timeMs = lifeMs, .delayMs = delay, .iterations = -1});
+        tween_->to(spark, {.alpha = 1, .timeMs = lifeMs, .delayMs = delay, .easing = engine::easing::continuousLoop,
+                           .iterations = -1});
+    }
+    return stream;
 }
 
 void ParticleEffects::startAnimations() {

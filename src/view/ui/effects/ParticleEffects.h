@@ -22,6 +22,14 @@ public:
     void spawnLine(int count, double x1, double y1, double x2, double y2, const std::string& imagePath);
     // Two copies of an image of the given width scrolling sideways without end.
     void infiniteScroll(const std::string& imagePath, double width, double speed = 1);
+    // An endless stream of rising sparks drawn from imagePaths in turn, in
+    // a group of its own that the caller places and removes: count sparks
+    // of lifeMs each, their starts spread over spreadMs, their scales drawn
+    // between minScale and maxScale, each drifting `drift` units sideways
+    // over its life (negative: to the left). Runs at once.
+    std::shared_ptr<engine::Group> infiniteScroll(std::int64_t lifeMs, int count, std::int64_t spreadMs,
+                                                  double minScale, double maxScale, double drift,
+                                                  const std::vector<std::string>& imagePaths);
     void startAnimations();
     // A glimmer over groups the caller placed: each fades up to `alpha` and
     // back within timeMs, one after the other; repeating keeps it going.

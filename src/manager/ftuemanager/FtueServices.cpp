@@ -1,0 +1,175 @@
+// ftueManager's services, the screen's and banner's openings and the task's
+// slot. Part of ftueManager.
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/apiManager.h"
+#include "src/manager/bannerQueueLink.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/ftueManager.h"
+#include "src/manager/gameManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/loginSession.h"
+#include "src/manager/uiManager.h"
+
+using nlohmann::json;
+namespace jr = engine::json;
+
+namespace {
+
+constexpr const char* kBailout = "src.view.joker.bailout";
+
+void run(const FtueManager::Callback& callback) {
+    if (callback) callback();
+}
+
+// Too few jokers: the first error says "Not enough credit." or has code 412.
+bool lacksJokers(const json& reply) {
+    const auto& errors = jr::getArray(reply, "errors", "treasurepath");
+    if (!errors.is_array() || errors.empty()) return false;
+    const auto& first = errors[0];
+    return jr::getString(first, "message", "", "treasurepath") == "Not enough credit." ||
+           jr::getInt(first, "code", 0, "treasurepath") == 412;
+}
+
+}  // namespace
+
+void FtueManager::request(const char* service, std::function<void(const json&)> onSuccess, bool bailOut) {
+    const auto session = loginSession->token();
+    apiManager->request(
+        service,
+        [session, onSuccess = std::move(onSuccess)](const json& reply) {
+            // An answer after the logout belongs to the last player.
+            if (!LoginSession::isLive(session) || !ftueManager.exists()) return;
+            onSuccess(reply);
+        },
+        [session, service, bailOut](const json& reply) {
+            if (!LoginSession::isLive(session)) return;
+            engine::log::warn(std::string("ftueManager: \"") + service + "\" failed; the state stays");
+            if (bailOut && lacksJokers(reply)) {
+                uiManager->hideOverlay();
+                uiManager->showOverlay(kBailout, {}, {}, {.ignoreBlock = true});
+            }
+        },
+        json::object());
+}
+
+void FtueManager::serverGetData(Callback callback) {
+    record("serverGetData");
+    loadState(std::move(callback));
+}
+
+void FtueManager::loadState(Callback callback) {
+    request(kGetService,
+            [callback = std::move(callback)](const json& reply) {
+                ftueManager->updateData(reply);
+                run(callback);
+            },
+            false);
+}
+
+void FtueManager::afterUnlock(const json& reply, const Callback& callback) {
+    updateData(reply);
+    // The first running stage shows its lock to be broken.
+    setUnblockedStage(-1);
+    updateListenerCallBack(CALLBACK_SHOW_STAGE_RAYS);
+    run(callback);
+}
+
+void FtueManager::serverUnlockEvent(Callback callback) {
+    record("serverUnlockEvent");
+    request(kUnlockService,
+            [callback = std::move(callback)](const json& reply) { ftueManager->afterUnlock(reply, callback); }, true);
+}
+
+void FtueManager::serverUnlockPlusEvent(Callback callback) {
+    record("serverUnlockPlusEvent");
+    request(kUnlockPlusService,
+            [callback = std::move(callback)](const json& reply) { ftueManager->afterUnlock(reply, callback); }, true);
+}
+
+void FtueManager::serverResetEvent(Callback callback) {
+    record("serverResetEvent");
+    request(kResetService,
+            [callback = std::move(callback)](const json& reply) {
+                ftueManager->updateData(reply);
+                run(callback);
+            },
+            true);
+}
+
+void FtueManager::serverCollectRewards(Callback callback) {
+    record("serverCollectRewards");
+    request(kCollectService,
+            [callback = std::move(callback)](const json& reply) {
+                auto& self = *ftueManager;
+                const bool lastStage =
+                    self.getRunningStageId() == static_cast<std::int64_t>(self.getMaxStages());
+                self.updateData(reply);
+                if (lastStage) {
+                    self.updateListenerCallBack(CALLBACK_SHOW_FINISH_OVERLAY);
+                } else {
+                    self.updatePath();
+                    self.updateListenerCallBack(CALLBACK_CAM_NEXT_MOVE);
+                    self.updateListenerCallBack(CALLBACK_SHOW_STAGE_RAYS);
+                }
+                // The wallet and level show the rewards.
+                connectionManager->makeHeartbeat();
+                run(callback);
+            },
+            false);
+}
+
+// --- Openings -----------------------------------------------------------------------------
+
+void FtueManager::showMainOverlay(bool doServerRequest) {
+    recordWith("showMainOverlay", doServerRequest ? "true" : "false");
+    auto open = [session = loginSession->token()] {
+        uiManager->initFeature(
+            kPack, kit::S_("ftue.title"),
+            [session](bool ok, const json&, int code) {
+                if (!LoginSession::isLive(session)) return;
+                if (!ok) {
+                    engine::log::warn("ftueManager: the pack \"ftue\" is not there (" + std::to_string(code) +
+                                      "); the path does not open");
+                    return;
+                }
+                uiManager->showOverlay(kOverlay);
+            },
+            "");
+    };
+    if (doServerRequest) loadState(std::move(open));
+    else open();
+}
+
+void FtueManager::showStageCompleteNotification() {
+    record("showStageCompleteNotification");
+    if (uiManager->isOverlayInQueueOrShow(kOverlay)) return;
+    uiManager->initFeature(
+        kPack, kit::S_("ftue.title"),
+        [session = loginSession->token()](bool ok, const json&, int) {
+            if (!LoginSession::isLive(session) || !ok) return;
+            auto record = notificationDataVO::newCustomWithPath(kNotificationView, json::object(), [](const JsonBox&) {
+                if (ftueManager.exists()) ftueManager->showMainOverlay(true);
+            });
+            bannerQueueLink->showForced(std::move(record), true);
+        },
+        "");
+}
+
+void FtueManager::startSlot(const std::string& gameSlug) {
+    recordWith("startSlot", gameSlug);
+    if (uiManager->isGameWebViewOnTop()) {
+        const auto& last = gameManager->getLastStartedSlug();
+        if (last && *last == getRunningGameSlug()) {
+            // The open game is the task's: closing the screen shows it again.
+            uiManager->hideOverlay();
+            return;
+        }
+    }
+    gameManager->startGame(gameSlug);
+}
