@@ -28,7 +28,7 @@
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/SplashHooks.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
-#include "src/view/spinrewards/spinRewardEventManager.h"
+#include "src/view/events-v2/spinrewards/spinRewardEventManager.h"
 #include "src/view/updatereminder/updateReminder.h"
 #include "src/manager/loginSession.h"
 #include "tests/src/manager/connection/ServiceTest.h"
@@ -301,8 +301,8 @@ TEST_F(HeartbeatTest, TheTestServersOwnReplyKeepsTheHeartbeatGoing) {
     // The default scenario's live events, all listed.
     EXPECT_EQ(rebuiltFrom(),
               "[offer-spring,offer-page,summer-festival,spin-goal,lucky-streak,level-goal,daily-challenges,"
-              "collect-event,slot-release,spin-masters]");
-    EXPECT_EQ(eventManager->getEvents().size(), 10u);
+              "collect-event,spinrewards,win-and-gain,slot-release,spin-masters]");
+    EXPECT_EQ(eventManager->getEvents().size(), 12u);
     EXPECT_EQ(dataManager->getEventSpins(), 3);
     EXPECT_EQ(dataManager->getMaxEventSpins(), 10);
 }
