@@ -110,8 +110,14 @@ TEST_F(SpinRewardsBannerTest, ABannerThatCannotShowEndsOnceAndFreesTheSlot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         request(c.path, c.data);
-        ASSERT_TRUE(pumpIoUntil([&] { return ends() == expected + 1; }));
+        // Either its pictures fail, or it shows and closes at once.
+        ASSERT_TRUE(pumpIoUntil([&] {
+            auto view = std::dynamic_pointer_cast<CustomBanner>(bannerViews->made(c.path));
+            return ends() == expected + 1 || (view && view->banner() && view->banner()->shown);
+        }));
+        engine::runtime().advance(CustomBanner::kSlideMs + 100);
         ++expected;
+        EXPECT_EQ(ends(), expected);
         engine::runtime().advance(CustomBanner::kPictureLimitMs);
         EXPECT_EQ(ends(), expected) << "one end report";
     }
