@@ -16,16 +16,13 @@ class SpinRewardsBannerTest : public CustomBannerTest {
 protected:
     void SetUp() override {
         CustomBannerTest::SetUp();
-        std::ifstream in(std::filesystem::path(SERVED_ARTWORK_DIR) / "app_production" /
-                             "ingamenotification/journey/thumbnail.png",
-                         std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
+        const std::string bytes = servedPictureBytes();
+        ASSERT_FALSE(bytes.empty());
         const std::vector<std::string> names = {"notification_background.png", "notification_clock.png",
                                                 "notification_display.png",
                                                 "notification_headline_" + localizationManager->getLocaleShort() + ".png"};
         for (const auto& name : names) {
-            ContentServer::write("app_production/events/spinrewards/notification/" + name, bytes.str());
+            ContentServer::write("app_production/events/spinrewards/notification/" + name, bytes);
         }
         engine::runtime().setDeviceTime(kNow);
         dataManager->setServerTime(kNow);
