@@ -29,6 +29,7 @@
 #include "src/manager/uimanager/SplashHooks.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/events-v2/spinrewards/spinRewardEventManager.h"
+#include "src/view/events-v2/win-and-gain/winAndGainManager.h"
 #include "src/view/updatereminder/updateReminder.h"
 #include "src/manager/loginSession.h"
 #include "tests/src/manager/connection/ServiceTest.h"
@@ -220,6 +221,9 @@ TEST_F(HeartbeatTest, AFullReplyReachesItsOwnersInTheFixedOrder) {
     enableFeatures({{"jackpot_wheel", true}, {"matchthree", true}, {"personal-jackpots", true},
                     {"shop-progress-bar-feature", true}, {"leagueloyalty", true}});
     (void)spinRewardEventManager.get();  // made by its event
+    // The two event managers' hand-offs, seen through their listeners.
+    spinRewardEventManager->addListenerCallback("test", [this] { log.emplace_back("spinRewardEventManager.set"); });
+    winAndGainManager->addUpdateListener("test", [this] { log.emplace_back("winAndGainManager.setData"); });
     shopManager->parsePaymentBarDataVo({{"enabled", true}, {"rewards", {{{"amount", 5}}}}});
     reply("heartbeat", fixture("full_reply.json"));
     ASSERT_TRUE(runHeartbeat());
