@@ -10,6 +10,7 @@
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/offersArtwork.h"
 #include "app/artwork/treasurePathArtwork.h"
+#include "app/artwork/spinRewardsArtwork.h"
 #include "engine/render/Renderer.h"
 
 int main(int argc, char** argv) {
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
     bool ok = artwork::drawContentArtwork(argv[1]);
     ok &= artwork::drawOffersContent(argv[1]);
     ok &= artwork::drawTreasurePathContent(argv[1]);
+    ok &= artwork::drawSpinRewardsContent(argv[1]);
     return ok ? 0 : 1;
 }

@@ -18,7 +18,7 @@
 #include "src/manager/connectionManager.h"
 #include "src/manager/connectionmanager/ServiceWire.h"
 #include "src/manager/dataManager.h"
-#include "src/view/spinrewards/spinRewardEventManager.h"
+#include "src/view/events-v2/spinrewards/spinRewardEventManager.h"
 
 using nlohmann::json;
 

@@ -175,6 +175,9 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/manager/roadtovegas/RoadToVegasQueries.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/roadtovegas/RoadToVegasRanking.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/roadtovegas/RoadToVegasServices.cpp
+  # spin rewards and win-and-gain: the heartbeat and the push table feed them
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/spinrewards/spinRewardEventManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/win-and-gain/winAndGainManager.cpp
 )
 glimmora_system_library(system_services LAYER 20 SOURCES ${_services_sources} LINKS system_base engine)
 unset(_services_sources)

@@ -113,6 +113,7 @@
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
+#include "src/view/events-v2/spinrewards/registerSpinRewardsScreens.h"
 #include "src/view/jackpotwheel/bet-overlay.h"
 #include "src/view/jackpotwheel/overlay.h"
 #include "src/view/jackpotwheel/info-overlay.h"
@@ -321,6 +322,7 @@ void InitAppEnvironment::createGlobals() {
              registerSlotFeatureTeasers(registry, *teaserClasses);
              installNotificationLayer();
              registerLeagueBanner(*bannerViews);
+             registerSpinRewardsScreens(registry, *teaserClasses);
              registerAdScreens(registry);
              registerLobbyTeasers(*teaserClasses);
              registerSlotReleaseHelpOverlay(registry);

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <exception>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 // Listeners under caller-chosen tags, the way the feature managers keep
 // them: adding under a present tag replaces the listener. A notification
@@ -21,17 +24,36 @@ public:
     void clear() { listeners_.clear(); }
 
     void notify(Args... args) {
+        each([&](const Fn& fn) { fn(args...); });
+    }
+
+    // The same, each listener guarded: a failing one is logged under owner
+    // and neither stops the others nor reaches the caller.
+    void notifyProtected(const char* owner, Args... args) {
+        each([&](const Fn& fn) {
+            try {
+                fn(args...);
+            } catch (const std::exception& e) {
+                engine::log::warn(std::string(owner) + ": a listener failed: " + e.what());
+            } catch (...) {
+                engine::log::warn(std::string(owner) + ": a listener failed");
+            }
+        });
+    }
+
+private:
+    template <class Call>
+    void each(const Call& call) {
         std::vector<std::string> tags;
         tags.reserve(listeners_.size());
         for (const auto& entry : listeners_) tags.push_back(entry.first);
         for (const auto& tag : tags) {
             const auto it = listeners_.find(tag);
             if (it == listeners_.end() || !it->second) continue;
-            auto fn = it->second;  // alive through a call that removes it
-            fn(args...);
+            const Fn fn = it->second;  // alive through a call that removes it
+            call(fn);
         }
     }
 
-private:
     std::map<std::string, Fn> listeners_;
 };

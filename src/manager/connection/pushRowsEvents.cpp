@@ -30,7 +30,7 @@
 #include "src/view/penthouse-party/elevatorManager.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
 #include "src/view/riskyBar/riskyBarManager.h"
-#include "src/view/spinrewards/spinRewardEventManager.h"
+#include "src/view/events-v2/spinrewards/spinRewardEventManager.h"
 
 using namespace pushkit;
 using nlohmann::json;
@@ -107,10 +107,18 @@ json withExpiry(const json& p) {
 
 void onSpinRewards(const json& message, const char* kind) {
     // The manager is made by its event; without it the message has no owner.
-    if (!spinRewardEventManager.exists()) return;
+    if (!spinRewardEventManager.exists()) {
+        return engine::log::info(std::string("a spinrewards \"") + kind + "\" before its event is dropped");
+    }
+    const bool claim = std::string(kind) == "claim";
+    // A claim sets this player's wallets: only a message aimed at the player
+    // may do that, a broadcast copy is taken here and dropped.
+    if (claim && engine::json::getString(message, "target", "", "PushMessage") != "user") {
+        return engine::log::warn("a spinrewards \"claim\" not aimed at this player is ignored");
+    }
     const auto& p = payload(message);
     auto& manager = *spinRewardEventManager;
-    if (std::string(kind) == "claim") applyWallets(field(p, "wallet"));
+    if (claim) applyWallets(field(p, "wallet"));
     if (std::string(kind) != "progress") manager.set(withExpiry(p));
     manager.setStatus(field(p, "percentage"), field(p, "round"));
     if (std::string(kind) == "claim") manager.showClaimNotification(field(p, "claimAmount"));
@@ -202,7 +210,9 @@ void addEventRows(std::vector<PushRow>& rows) {
     }));
     rows.push_back(row(Target::Any, {"winAndGain"}, [](const json& m) {
         // Made by the heartbeat that first carries the event.
-        if (hasPayload(m) && winAndGainManager.exists()) winAndGainManager->onSockUpdate(payload(m));
+        if (!hasPayload(m)) return;
+        if (!winAndGainManager.exists()) return engine::log::info("a winAndGain push before its event is dropped");
+        winAndGainManager->onSockUpdate(payload(m));
     }));
     rows.push_back(row(Target::Any, {"centuries"}, [](const json& m) {
         if (!hasPayload(m)) return;

@@ -29,7 +29,7 @@
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/riskyBar/riskyBarManager.h"
-#include "src/view/spinrewards/spinRewardEventManager.h"
+#include "src/view/events-v2/spinrewards/spinRewardEventManager.h"
 
 namespace {
 

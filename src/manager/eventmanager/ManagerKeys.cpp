@@ -22,7 +22,7 @@
 #include "src/view/events-v2/spincup/spincupManager.h"
 #include "src/view/events-v2/wm2018-ziverid/ziveridManager.h"
 #include "src/view/penthouse-party/elevatorManager.h"
-#include "src/view/spinrewards/spinRewardEventManager.h"
+#include "src/view/events-v2/spinrewards/spinRewardEventManager.h"
 #include "utils/kit/Log.h"
 
 using nlohmann::json;
@@ -78,6 +78,8 @@ const KeyStart kStarts[] = {
      }},
     {"spinrewards",
      [](const json&, const json& outputData) {
+         // The event's record makes the manager, with or without a theme.
+         (void)spinRewardEventManager.get();
          setThemeIfAny(outputData, [](const json& theme) { spinRewardEventManager->setTheme(theme); });
      }},
 };

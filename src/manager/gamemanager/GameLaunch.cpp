@@ -34,7 +34,7 @@
 #include "src/view/goldrush/goldrushManager.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/scenes/lobby/LobbyItem.h"
-#include "src/view/spinrewards/spinRewardEventManager.h"
+#include "src/view/events-v2/spinrewards/spinRewardEventManager.h"
 #include "src/view/webview/LoadingScreenGameIcon.h"
 #include "src/view/weblayer/webLayer.h"
 #include "utils/kit/Globals.h"

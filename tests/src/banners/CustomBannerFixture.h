@@ -81,6 +81,15 @@ protected:
         ShellTest::TearDown();
     }
 
+    // The bytes of one drawn banner picture, to serve under other names.
+    static std::string servedPictureBytes() {
+        std::ifstream in(std::filesystem::path(SERVED_ARTWORK_DIR) / "app_production" /
+                             "ingamenotification/journey/thumbnail.png",
+                         std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
     static std::string pathOf(const std::string& type) {
         return std::string(NotificationLayer::kCustomPrefix) + type + "Notification";
     }

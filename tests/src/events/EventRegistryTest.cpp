@@ -27,7 +27,7 @@
 #include "src/view/events-v2/wm2018-ziverid/ziveridManager.h"
 #include "src/view/penthouse-party/elevatorManager.h"
 #include "src/view/riskyBar/riskyBarManager.h"
-#include "src/view/spinrewards/spinRewardEventManager.h"
+#include "src/view/events-v2/spinrewards/spinRewardEventManager.h"
 #include "tests/src/events/EventsTest.h"
 
 using nlohmann::json;
@@ -191,7 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"big-winner", callsOf(bigWinnerManager),
                {R"(setTheme "gold")", "updateEventData", R"(setTheme "gold")", "updateEventData"}},
         // "set" is the heartbeat's own hand-off to the controller.
-        KeyRow{"spinrewards", callsOf(spinRewardEventManager), {R"(setTheme "gold")", "set", R"(setTheme "gold")", "set"}},
+        KeyRow{"spinrewards",
+               [] { return spinRewardEventManager.exists() ? Calls{"theme " + spinRewardEventManager->getTheme()} : Calls{}; },
+               {"theme gold"}},
         KeyRow{"Bingo", callsOf(bingoManager), {}},  // the case counts
         KeyRow{"", callsOf(bingoManager), {}}),
     [](const auto& p) {

@@ -17,7 +17,7 @@
 #include "src/view/events-v2/components/GameViewTeaserComponentClass.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
-#include "src/view/spinrewards/spinRewardEventManager.h"
+#include "src/view/events-v2/spinrewards/spinRewardEventManager.h"
 #include "src/view/unlockGame/overlay.h"
 #include "src/view/weblayer/webLayer.h"
 #include "src/view/webview/LoadingScreenGameIcon.h"
@@ -264,10 +264,10 @@ TEST_F(LaunchTest, TheMinBetOverlayShowsOncePerNewMinimumBet) {
     ASSERT_TRUE(overlay);
     EXPECT_EQ(overlay->picturePath(), "events/gold/minbet/eventbet.png") << "no locale part";
     EXPECT_EQ(overlay->params().data()["spinpointMinBet"], 25000);
-    EXPECT_TRUE(spinRewardEventManager->calls.empty());
     uiManager->hideOverlay();
     settle(GameLaunch::kAfterMinBetMs);
-    EXPECT_EQ(spinRewardEventManager->calls, std::vector<std::string>{"showMinBetLayer"});
+    // The spin-rewards layer has no bet of its own to show: it lets the game open.
+    EXPECT_FALSE(spinRewardEventManager->lastMinBetShown());
     settle(GameLaunch::kSceneDelayMs);
     EXPECT_TRUE(slot());
 

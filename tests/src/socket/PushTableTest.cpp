@@ -19,6 +19,7 @@
 #include "src/manager/PJPLeaderBoardManager.h"
 #include "src/manager/bannerQueueLink.h"
 #include "src/view/personal-jackpots/PJPManager.h"
+#include "src/manager/bannerQueueLink.h"
 #include "src/manager/bigWinnerManager.h"
 #include "src/manager/boardgameManager.h"
 #include "src/manager/connection/casinoSocket.h"
@@ -43,7 +44,7 @@
 #include "src/view/penthouse-party/elevatorManager.h"
 #include "src/view/premiumshop/manager.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
-#include "src/view/spinrewards/spinRewardEventManager.h"
+#include "src/view/events-v2/spinrewards/spinRewardEventManager.h"
 #include "tests/src/socket/SocketTestBase.h"
 
 using nlohmann::json;
@@ -227,10 +228,11 @@ INSTANTIATE_TEST_SUITE_P(
                  msg("user", "spinrewards", {{"type", "claim"}, {"claimAmount", 900}, {"wallet", {{"chips", 5000}}}}),
                  msg("user", "spinrewards", {{"type", "restart"}, {"reward", 10}}),
                  msg("user", "spinrewards", {{"type", "other"}})},
-                {"spinRewardEventManager.setStatus", "notify", "spinRewardEventManager.set",
-                 "spinRewardEventManager.setStatus", "spinRewardEventManager.showClaimNotification", "notify",
-                 "spinRewardEventManager.set", "spinRewardEventManager.setStatus",
-                 "spinRewardEventManager.showRestartNotification", "notify"}},
+                {"notify", "notify", "notify"}},
+        // A claim sets the wallets: a broadcast copy does nothing.
+        RowCase{"SpinRewardsClaimBroadcast", [] { (void)spinRewardEventManager.get(); },
+                {msg("broadcast", "spinrewards", {{"type", "claim"}, {"claimAmount", 900}, {"wallet", {{"chips", 5000}}}})},
+                {}},
         RowCase{"JackpotsAndLeaderboard",
                 [] {
                     PJPLeaderBoardManager->data = std::make_unique<PJPLeaderboardStatus>();
@@ -254,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"connectionManager.makeHeartbeat"}},
         RowCase{"WinAndGainOnceMade", [] { (void)winAndGainManager.get(); },
                 {msg("user", "winAndGain", {{"p", 1}}), msg("user", "centuries", {{"slug", "c1"}})},
-                {"winAndGainManager.onSockUpdate", "firebase:genericlayer_be_sockjs",
+                {"firebase:genericlayer_be_sockjs",
                  R"(overlay src.view.genericlayer.overlay {"slug":"c1"})"}},
         RowCase{"Spins1500Off", {},
                 {msg("user", "payload", {{"event", "spin-update"}}), msg("user", "payload", {{"event", "spin-reached"}})},
@@ -356,6 +358,36 @@ INSTANTIATE_TEST_SUITE_P(
     name);
 
 namespace {
+
+TEST_F(PushTableTest, ASpinRewardsClaimSetsBothWalletsOnlyForThisPlayerAndShowsTheBanner) {
+    std::vector<std::pair<std::string, json>> banners;
+    bannerQueueLink->forced = [&](notificationDataVO record, bool) {
+        banners.emplace_back(record.p_notificationPath, record.p_notificationData.get());
+    };
+    dataManager->setWallet(1);
+    (void)spinRewardEventManager.get();
+    const json claim = {{"type", "claim"}, {"claimAmount", 50000}, {"wallet", {{"chips", 777}, {"real", 12}}},
+                        {"secondsLeft", 3600}, {"reward", 900}, {"claimable", true}, {"percentage", 0}};
+    deliver({msg("broadcast", "spinrewards", claim)});
+    EXPECT_EQ(dataManager->getWallet(), 1);
+    EXPECT_TRUE(banners.empty());
+    deliver({msg("user", "spinrewards", claim)});
+    EXPECT_EQ(dataManager->getWallet(), 777);
+    EXPECT_EQ(dataManager->getRealWallet(), 12);
+    EXPECT_NEAR(spinRewardEventManager->getTimeLeft(), static_cast<double>(dataManager->getServerTime() + 3600), 2);
+    EXPECT_FALSE(spinRewardEventManager->isClaimable());
+    EXPECT_EQ(spinRewardEventManager->getPercentage(), 0);
+    ASSERT_EQ(banners.size(), 1u);
+    EXPECT_EQ(banners[0].first, SpinRewardEventManager::kClaimBanner);
+    EXPECT_EQ(banners[0].second["winAmount"], 50000);
+    // A restart pushed before the period ran out still shows the new one.
+    deliver({msg("broadcast", "spinrewards", {{"type", "restart"}, {"reward", 300}, {"secondsLeft", 60}})});
+    ASSERT_EQ(banners.size(), 2u);
+    EXPECT_EQ(banners[1].first, SpinRewardEventManager::kRestartBanner);
+    EXPECT_EQ(banners[1].second["winAmount"], 300);
+    EXPECT_NEAR(banners[1].second["expiry"].get<double>(), static_cast<double>(dataManager->getServerTime() + 60), 2);
+    bannerQueueLink->forced = {};
+}
 
 TEST_F(PushTableTest, OfferLayersOpenOnlyForThisPlatformAndOverHttps) {
     json web = msg("user", "layer", {{"url", "https://offers.example.net/a"}, {"id", 1}});

@@ -21,6 +21,7 @@
 #include "src/view/ingamenotification/customNotifications/vivudaDarNotification.h"
 #include "src/view/ingamenotification/notificationLayer.h"
 #include "src/view/events-v2/scrapbook-livestream/livestream-notification.h"
+#include "src/view/events-v2/spinrewards/spinRewardsBanner.h"
 
 namespace {
 std::string pathOf(const char* type) {
@@ -44,6 +45,7 @@ void registerCustomBannerViews(BannerViewRegistry& registry) {
     registry.add(pathOf("thermometerEvent"), [] { return ThermometerEventNotification::create(); });
     registry.add(pathOf("tresureCardNewCard"), [] { return TresureCardNewCardNotification::create(); });
     registerLivestreamNotification(registry);
+    registerSpinRewardsBanners(registry);
 }
 
 void linkFeatureBanners() {

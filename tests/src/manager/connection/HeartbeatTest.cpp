@@ -28,7 +28,8 @@
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/SplashHooks.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
-#include "src/view/spinrewards/spinRewardEventManager.h"
+#include "src/view/events-v2/spinrewards/spinRewardEventManager.h"
+#include "src/view/events-v2/win-and-gain/winAndGainManager.h"
 #include "src/view/updatereminder/updateReminder.h"
 #include "src/manager/loginSession.h"
 #include "tests/src/manager/connection/ServiceTest.h"
@@ -220,6 +221,9 @@ TEST_F(HeartbeatTest, AFullReplyReachesItsOwnersInTheFixedOrder) {
     enableFeatures({{"jackpot_wheel", true}, {"matchthree", true}, {"personal-jackpots", true},
                     {"shop-progress-bar-feature", true}, {"leagueloyalty", true}});
     (void)spinRewardEventManager.get();  // made by its event
+    // The two event managers' hand-offs, seen through their listeners.
+    spinRewardEventManager->addListenerCallback("test", [this] { log.emplace_back("spinRewardEventManager.set"); });
+    winAndGainManager->addUpdateListener("test", [this] { log.emplace_back("winAndGainManager.setData"); });
     shopManager->parsePaymentBarDataVo({{"enabled", true}, {"rewards", {{{"amount", 5}}}}});
     reply("heartbeat", fixture("full_reply.json"));
     ASSERT_TRUE(runHeartbeat());
@@ -301,8 +305,8 @@ TEST_F(HeartbeatTest, TheTestServersOwnReplyKeepsTheHeartbeatGoing) {
     // The default scenario's live events, all listed.
     EXPECT_EQ(rebuiltFrom(),
               "[offer-spring,offer-page,summer-festival,spin-goal,lucky-streak,level-goal,daily-challenges,"
-              "collect-event,slot-release,trophy-shop,spin-masters]");
-    EXPECT_EQ(eventManager->getEvents().size(), 11u);
+              "collect-event,spinrewards,win-and-gain,slot-release,trophy-shop,spin-masters]");
+    EXPECT_EQ(eventManager->getEvents().size(), 13u);
     EXPECT_EQ(dataManager->getEventSpins(), 3);
     EXPECT_EQ(dataManager->getMaxEventSpins(), 10);
 }

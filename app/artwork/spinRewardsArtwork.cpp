@@ -1,0 +1,65 @@
+#include "app/artwork/spinRewardsArtwork.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+
+namespace artwork {
+namespace {
+
+using engine::Color;
+using engine::Group;
+
+const Color kPurple = rgb(90, 30, 140);
+const Color kNight = rgb(30, 10, 60);
+
+// A rounded plate in the event's colours with a gold rim and a label.
+Paint panel(const std::string& label, Color fill = kPurple) {
+    return [label, fill](Group& g, double w, double h) {
+        auto r = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, std::min(w, h) / 5);
+        r->setFillColor(fill.r, fill.g, fill.b, fill.a);
+        r->setStroke(kGold, 2);
+        if (!label.empty()) letter(g, label, w / 2, h / 2, std::min(h * 0.4, w * 0.18), kWhite);
+    };
+}
+
+Paint solid(Color colour) {
+    return [colour](Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, colour); };
+}
+
+}  // namespace
+
+bool drawSpinRewardsContent(const std::filesystem::path& contentFolder) {
+    const auto base = contentFolder / "events" / "spinrewards";
+    bool ok = drawAll(base / "ingame", {
+        {"bg", 220, 300, panel("", kNight)},
+        {"logo/logo", 150, 60, panel("Spin Rewards")},
+        {"bg_count", 180, 60, panel("")},
+        {"info_btn", 36, 36, panel("i")},
+        {"bar_fill", 160, 16, solid(kGold)},
+        {"bar_mask", 160, 16, solid(kWhite)},
+        {"timer_bg", 160, 44, panel("")},
+        {"min_bet_bg", 160, 50, panel("")},
+        {"event_flag/event_flag", 60, 90, panel("SR")},
+    });
+    ok &= drawAll(base / "notification", {
+        {"notification_background", 460, 58, panel("", kNight)},
+        {"notification_clock", 40, 40, panel("")},
+        {"notification_display", 110, 30, solid(kNight)},
+        {"notification_headline_en", 90, 40, panel("Spin Rewards")},
+        {"notification_headline_de", 90, 40, panel("Spin Rewards")},
+    });
+    ok &= drawAll(base / "infolayer", {
+        {"bg_en", 420, 240, panel("How spin rewards work", kNight)},
+        {"bg_de", 420, 240, panel("So funktioniert es", kNight)},
+        {"button_en", 160, 44, panel("OK")},
+        {"button_de", 160, 44, panel("OK")},
+    });
+    return ok;
+}
+
+}  // namespace artwork

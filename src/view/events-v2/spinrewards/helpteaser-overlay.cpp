@@ -1,0 +1,89 @@
+#include "src/view/events-v2/spinrewards/helpteaser-overlay.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/display/Group.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/assetManager.h"
+#include "src/manager/assetManager/BulkRemoteImages.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "utils/kit/AssetPath.h"
+
+namespace jr = engine::json;
+
+namespace {
+constexpr const char* kContext = "spinrewards help";
+}  // namespace
+
+void SpinRewardsHelpOverlay::init(const OverlayParams& params) {
+    BaseOverlay::init(params);
+    present();
+}
+
+void SpinRewardsHelpOverlay::present() {
+    BaseOverlay::present();
+    addSpinner();
+    const auto& teaserData = jr::getObject(params().data(), "teaserData", kContext);
+    std::string folder = jr::getString(teaserData, "theme", "", kContext);
+    if (folder.empty()) folder = jr::getString(teaserData, "slug", "", kContext);
+    if (!kit::isSafeAssetPath(folder)) {
+        engine::log::warn("spinrewards help: no usable folder in the help record");
+        close();
+        return;
+    }
+    const std::string ending = "_" + localizationManager->getLocaleShort() + _getImageSuffix() + ".png";
+    auto list = BulkImageList::create();
+    (*list)["bg"].url = "events/" + folder + "/infolayer/bg" + ending;
+    (*list)["btn"].url = "events/" + folder + "/infolayer/button" + ending;
+    list_ = list;
+    std::weak_ptr<Overlay> self = weak_from_this();
+    auto mine = [self, list]() -> std::shared_ptr<SpinRewardsHelpOverlay> {
+        auto overlay = std::static_pointer_cast<SpinRewardsHelpOverlay>(self.lock());
+        return overlay && !overlay->isDestroyed() && overlay->list_ == list ? overlay : nullptr;
+    };
+    assetManager->loadBulkRemoteImages(
+        list,
+        [mine, list](BulkImageList& loaded) {
+            if (auto overlay = mine()) return overlay->build(loaded);
+            assetManager->destroyBulkList(list);
+        },
+        true,
+        [mine](const std::optional<std::string>& address) {
+            engine::log::warn("spinrewards help picture did not load: " + address.value_or("?"));
+            if (auto overlay = mine()) overlay->close();
+        });
+}
+
+void SpinRewardsHelpOverlay::build(BulkImageList& list) {
+    removeSpinner();
+    auto* bg = list.find("bg");
+    auto* btn = list.find("btn");
+    if (bg && bg->group) {
+        bg->group->setPosition(0, 0);
+        addToContent(bg->group);
+    }
+    if (btn && btn->group) {
+        btn->group->setPosition(0, kButtonBelow);
+        addToContent(btn->group);
+    }
+    const auto& group = content();
+    if (!group) return;
+    group->setHitTestable(true);
+    std::weak_ptr<Overlay> self = weak_from_this();
+    group->addTapListener([self](const engine::TapEvent&) {
+        if (auto overlay = std::static_pointer_cast<SpinRewardsHelpOverlay>(self.lock())) overlay->close();
+        return true;
+    });
+}
+
+void SpinRewardsHelpOverlay::destroy() {
+    list_.reset();
+    BaseOverlay::destroy();
+}
+
+void registerSpinRewardsHelpOverlay(OverlayRegistry& registry) {
+    registry.add(SpinRewardsHelpOverlay::kModule, [] { return std::make_shared<SpinRewardsHelpOverlay>(); });
+}
