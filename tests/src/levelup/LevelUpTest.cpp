@@ -52,9 +52,9 @@ json LevelUpTest::record(int level, const json& more) {
 
 void LevelUpTest::push(const json& levelUp) {
     const json message = {{"target", "user"}, {"type", "payload"}, {"payload", {{"user", {{"levelUp", levelUp}}}}}};
-    // A heartbeat's socket settings may have the app reconnect just now:
-    // the push goes out once the socket is back (an attempt that reaches no
-    // socket sends nothing).
+    // After an earlier case (a failed heartbeat, a logout) the casino socket
+    // may still be connecting again: the push goes out once it is there (an
+    // attempt that reaches no socket sends nothing).
     ASSERT_TRUE(pumpIoUntil([&] { return pushedsocket::server().push(user, "u", message) == 1u; }));
     ASSERT_TRUE(pumpIoUntil([] {
         const auto name = uiManager->getCurrentOverlayName();
