@@ -7,6 +7,7 @@
 // test server hands them out under "app_production/".
 #include <cstdio>
 
+#include "app/artwork/boardgameArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/offersArtwork.h"
 #include "engine/render/Renderer.h"
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
     engine::installTextMetrics();
     bool ok = artwork::drawContentArtwork(argv[1]);
     ok &= artwork::drawOffersContent(argv[1]);
+    ok &= artwork::drawBoardgameContent(argv[1]);
     return ok ? 0 : 1;
 }

@@ -35,7 +35,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/PJPLeaderBoardManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/achievementManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/bigWinnerManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/boardgameManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connection/ownerAdapters.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/bannerQueueLink.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/ftueManager.cpp

@@ -22,6 +22,7 @@
 #include "src/manager/apteligentManager.h"
 #include "src/manager/appsflyerManager.h"
 #include "src/manager/connectionManager.h"
+#include "src/manager/boardgameManager.h"
 #include "src/manager/dailyChallengesManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
@@ -499,6 +500,7 @@ void InitAppLogin::resetFeaturesForLogout() {
     piggyBankManager->reset();
     premiumShopManager->reset();
     dailyChallengesManager->reset();
+    if (boardgameManager.exists()) boardgameManager->reset();
     // The list is empty by now, so the queue stays idle after the banner goes.
     ingameNotificationManager->hideCurrentNotification();
 }

@@ -20,4 +20,6 @@ glimmora_add_test(NAME live_events_test
     events/BugCollectionTeaserTest.cpp
     events/LeaderboardTest.cpp
     events/DailyChallengesTest.cpp
+    events/BoardgameManagerTest.cpp
+    events/BoardTeasersTest.cpp
   LIBS system_shell net_test_server)

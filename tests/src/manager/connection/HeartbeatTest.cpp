@@ -301,8 +301,8 @@ TEST_F(HeartbeatTest, TheTestServersOwnReplyKeepsTheHeartbeatGoing) {
     // The default scenario's live events, all listed.
     EXPECT_EQ(rebuiltFrom(),
               "[offer-spring,offer-page,summer-festival,spin-goal,lucky-streak,level-goal,daily-challenges,"
-              "collect-event,slot-release,spin-masters]");
-    EXPECT_EQ(eventManager->getEvents().size(), 10u);
+              "collect-event,slot-release,spin-masters,board-game]");
+    EXPECT_EQ(eventManager->getEvents().size(), 11u);
     EXPECT_EQ(dataManager->getEventSpins(), 3);
     EXPECT_EQ(dataManager->getMaxEventSpins(), 10);
 }
