@@ -67,6 +67,7 @@ void GameViewTeaserBoardgame::loadAssets() {
 void GameViewTeaserBoardgame::onAssetsComplete(BulkImageList& list) {
     GameViewBaseClass::onAssetsComplete(list);
     if (!content()) return;
+    content()->setName("gameview.boardgame." + slug);
     auto logoAndInfo = addLogoAndInfo(list, content(), -85);
     logoAndInfo.info->view()->setPosition(48, -92);
     buildDiceGroup(list);
