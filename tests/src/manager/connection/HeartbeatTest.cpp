@@ -111,13 +111,14 @@ protected:
         };
     }
     bool runHeartbeat(bool login = false) {
-        const auto before = answers();
+        const auto before = answersOf("heartbeat");
         if (login) {
             connectionManager->heartBeatInit(hb());
         } else {
             connectionManager->makeHeartbeat(hb());
         }
-        return waitForAnswers(before + 1);
+        // Its own answer: a live event's call the reply starts may be answered first.
+        return waitForAnswersOf("heartbeat", before + 1);
     }
     // What the caller and the player saw: change notifications, callbacks,
     // analytics, the logout, the splash and the crash-report breadcrumbs.
