@@ -1,5 +1,7 @@
 #include "src/view/events-v2/boardgame/GameViewTeaserClass.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>

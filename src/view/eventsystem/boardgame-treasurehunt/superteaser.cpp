@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -10,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
+#include "engine/input/TouchEvent.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/boardgameManager.h"

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
+#include "src/data/vo/changedInfo.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/boardgameManager.h"
 #include "src/manager/connectionManager.h"
