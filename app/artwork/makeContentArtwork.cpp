@@ -7,6 +7,7 @@
 // test server hands them out under "app_production/".
 #include <cstdio>
 
+#include "app/artwork/boardgameArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/offersArtwork.h"
 #include "app/artwork/treasurePathArtwork.h"
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawOffersContent(argv[1]);
     ok &= artwork::drawTreasurePathContent(argv[1]);
     ok &= artwork::drawSpinRewardsContent(argv[1]);
+    ok &= artwork::drawBoardgameContent(argv[1]);
     return ok ? 0 : 1;
 }

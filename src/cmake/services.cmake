@@ -38,6 +38,13 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/manager/PJPLeaderBoardManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/revarevs-treasure/revarevsTreasureManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/updatereminder/updateReminder.cpp
+  # the board game: its controller, which the push table and the event
+  # registry start, and the board setups it reads
+  ${PROJECT_SOURCE_DIR}/src/manager/boardgameManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/boardgame/config/BoardSetup.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/boardgame/config/boardsetup_easter19.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/boardgame/config/boardsetup_treasurehunt.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/boardgame/config/boardsetup_xmas18.cpp
   # live-event registry and the feature controllers its events start
   ${PROJECT_SOURCE_DIR}/src/manager/eventManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/eventmanager/EventLinks.cpp

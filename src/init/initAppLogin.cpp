@@ -25,6 +25,7 @@
 #include "src/manager/appsflyerManager.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/ftueManager.h"
+#include "src/manager/boardgameManager.h"
 #include "src/manager/dailyChallengesManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
@@ -507,6 +508,7 @@ void InitAppLogin::resetFeaturesForLogout() {
     insuranceManager->reset();
     if (PJPLeaderBoardManager.exists()) PJPLeaderBoardManager->reset();
     ftueManager->reset();
+    if (boardgameManager.exists()) boardgameManager->reset();
     // The list is empty by now, so the queue stays idle after the banner goes.
     ingameNotificationManager->hideCurrentNotification();
 }

@@ -22,4 +22,6 @@ glimmora_add_test(NAME live_events_test
     events/DailyChallengesTest.cpp
     events/SpinRewardsTest.cpp
     events/SpinRewardsTeaserTest.cpp
+    events/BoardgameManagerTest.cpp
+    events/BoardTeasersTest.cpp
   LIBS system_shell net_test_server)

@@ -480,10 +480,10 @@ TEST_F(FeatureBannerTest, TheCreatorsWithoutALiveCallerShowTheirBanners) {
     EXPECT_EQ(roadToVegasManager->calls.back(), "showRoadToVegas");
     engine::runtime().advance(500);
 
-    boardgameManager->theme = "spooky";
+    boardgameManager->setThemeForTest("spooky");
     boardgameManager->showNotification();
     ASSERT_TRUE(pumpIoUntil([] { return ends() == 3; })) << "no picture for the theme: it ends";
-    boardgameManager->theme = "treasurehunt";
+    boardgameManager->setThemeForTest("treasurehunt");
     boardgameManager->showNotification();
     ASSERT_TRUE(started("boardgameEvent"));
     auto banner = view("boardgameEvent")->banner();

@@ -1,5 +1,8 @@
 #include "tests/src/events/EventsTest.h"
 
+#include <memory>
+#include <optional>
+
 #include "src/init/vuzidiStartup/checkAndLoadEventAssets.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
@@ -25,8 +28,10 @@ void EventsTest::TearDown() {
 bool EventsTest::heartbeatWith(const json& events) {
     reply("heartbeat", {{"status", 200}, {"events", events}});
     const auto before = answers();
-    connectionManager->makeHeartbeat();
-    return waitForAnswers(before + 1);
+    auto answered = std::make_shared<bool>(false);
+    connectionManager->makeHeartbeat([answered](std::optional<int>, const json&) { *answered = true; });
+    // Its own answer: a call the rebuild starts (a controller's status) may be answered first.
+    return waitForAnswers(before + 1) && pumpIoUntil([answered] { return *answered; });
 }
 
 namespace {

@@ -235,13 +235,14 @@ TEST_F(LeaderboardTest, TheSpinpointsTeaserActionOpensTheBoardOfTheTestServer) {
     dataManager->setUserField("userId", "testserver-guest-1");
     server().clearReply("leaderboard");
     server().clearReply("heartbeat");
-    const auto before = answers();
+    const auto heartbeats = answersOf("heartbeat");
     connectionManager->makeHeartbeat();
-    ASSERT_TRUE(waitForAnswers(before + 1));
+    // Each by its path: the board game's status, which the heartbeat starts, may answer in between.
+    ASSERT_TRUE(waitForAnswersOf("heartbeat", heartbeats + 1));
     const auto teaser = eventManager->getLobbyTeaserBySlug("spin-masters");
     ASSERT_TRUE(teaser);
     teaserManager->touchOnTeaserSimple((*teaser)["action"], (*teaser)["param"]);
-    ASSERT_TRUE(waitForAnswers(before + 2));
+    ASSERT_TRUE(waitForAnswersOf("leaderboard", 1));
     auto overlay = std::dynamic_pointer_cast<LeaderboardOverlay>(uiManager->getCurrentOverlay());
     ASSERT_TRUE(overlay);
     engine::runtime().advance(200);

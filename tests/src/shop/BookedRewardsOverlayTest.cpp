@@ -170,7 +170,7 @@ TEST_F(BookedRewardsTest, FourWideIconsAreScaledFourNarrowOnesAreNot) {
 }
 
 TEST_F(BookedRewardsTest, ADiceRollOpensTheBoardGameAfterTheCloseButNotWithAProductId) {
-    boardgameManager->boardgameData = true;
+    boardgameManager->setBoardData(json{{"dices", 2}});
     const json result = {{"goods", json::array({{{"type", "inventory_dice-roll"}, {"amount", 2}}})}};
     for (bool withProduct : {false, true}) {
         boardgameManager->calls.clear();

@@ -245,7 +245,8 @@ TEST_F(RewardedVideoTest, TheWheelReductionEndsWithItsListenerStateAfterAHeartbe
     // A late reward event for the ended reduction books nothing.
     ads->raise(adEvents::kRewarded);
     engine::runtime().advance(20);
-    EXPECT_TRUE(idle());
+    // The heartbeat's own follow-ups (a live event's status) settle first.
+    EXPECT_TRUE(engine::runtime().runUntil(idle, 10000));
     EXPECT_TRUE(server().requests("video/book").empty());
     adManager->removeEventListener("MAGIC_BONUS_V2_LISTENER");
 }

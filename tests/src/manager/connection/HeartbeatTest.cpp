@@ -112,13 +112,14 @@ protected:
         };
     }
     bool runHeartbeat(bool login = false) {
-        const auto before = answers();
+        const auto before = answersOf("heartbeat");
         if (login) {
             connectionManager->heartBeatInit(hb());
         } else {
             connectionManager->makeHeartbeat(hb());
         }
-        return waitForAnswers(before + 1);
+        // Its own answer: a live event's call the reply starts may be answered first.
+        return waitForAnswersOf("heartbeat", before + 1);
     }
     // What the caller and the player saw: change notifications, callbacks,
     // analytics, the logout, the splash and the crash-report breadcrumbs.
@@ -305,8 +306,8 @@ TEST_F(HeartbeatTest, TheTestServersOwnReplyKeepsTheHeartbeatGoing) {
     // The default scenario's live events, all listed.
     EXPECT_EQ(rebuiltFrom(),
               "[offer-spring,offer-page,summer-festival,spin-goal,lucky-streak,level-goal,daily-challenges,"
-              "collect-event,spinrewards,win-and-gain,slot-release,trophy-shop,spin-masters]");
-    EXPECT_EQ(eventManager->getEvents().size(), 13u);
+              "collect-event,spinrewards,win-and-gain,slot-release,trophy-shop,spin-masters,board-game]");
+    EXPECT_EQ(eventManager->getEvents().size(), 14u);
     EXPECT_EQ(dataManager->getEventSpins(), 3);
     EXPECT_EQ(dataManager->getMaxEventSpins(), 10);
 }

@@ -1,5 +1,8 @@
 #include "tests/src/manager/connection/ServiceTest.h"
 
+#include <map>
+#include <string_view>
+
 #include "app_config.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
@@ -14,13 +17,22 @@
 namespace {
 
 std::size_t gServiceAnswers = 0;
+std::map<std::string, std::size_t> gAnswersByPath;
 std::vector<std::string>* gEvents = nullptr;
 void (*gTraceTap)(const std::string& line) = nullptr;
 
 // Counts the answers the request roads handled and notes every alert shown
 // and every overlay opened or closed.
 void observeTrace(const std::string& line) {
-    if (line.find("\"kind\":\"service\"") != std::string::npos) ++gServiceAnswers;
+    if (line.find("\"kind\":\"service\"") != std::string::npos) {
+        ++gServiceAnswers;
+        // The path as the trace spells it ("leaderboard"): a call another one starts may answer first.
+        constexpr std::string_view kPath = "\"path\":\"";
+        if (const auto at = line.find(kPath); at != std::string::npos) {
+            const auto from = at + kPath.size();
+            ++gAnswersByPath[line.substr(from, line.find('"', from) - from)];
+        }
+    }
     if (gTraceTap) gTraceTap(line);
     if (!gEvents) return;
     const bool alert = line.find("\"kind\":\"alert\"") != std::string::npos;
@@ -109,6 +121,7 @@ void ServiceTest::SetUp() {
     });
     addPlainOverlay(kPrizeOverlay);
     gServiceAnswers = 0;
+    gAnswersByPath.clear();
     gEvents = &events;
     engine::trace::setObserver(&observeTrace);
     engine::log::setMinimumLevel(engine::log::Level::Debug);
@@ -158,6 +171,15 @@ void ServiceTest::setTraceTap(void (*tap)(const std::string& line)) { gTraceTap 
 
 bool ServiceTest::waitForAnswers(std::size_t count, std::int64_t wallMs) {
     return engine::runtime().runUntil([count] { return gServiceAnswers >= count; }, wallMs);
+}
+
+std::size_t ServiceTest::answersOf(const std::string& path) {
+    const auto it = gAnswersByPath.find(path);
+    return it == gAnswersByPath.end() ? 0 : it->second;
+}
+
+bool ServiceTest::waitForAnswersOf(const std::string& path, std::size_t count, std::int64_t wallMs) {
+    return engine::runtime().runUntil([&path, count] { return answersOf(path) >= count; }, wallMs);
 }
 
 bool ServiceTest::waitForRequests(const std::string& path, std::size_t count, std::int64_t wallMs) {

@@ -43,6 +43,9 @@ protected:
     // Runs the loop until the server has recorded `count` requests of `path`.
     bool waitForRequests(const std::string& path, std::size_t count, std::int64_t wallMs = 10000);
     static std::size_t answers();
+    // The same for the answers of one service path ("heartbeat").
+    bool waitForAnswersOf(const std::string& path, std::size_t count, std::int64_t wallMs = 10000);
+    static std::size_t answersOf(const std::string& path);
     // Also shown every trace line, until the test ends.
     static void setTraceTap(void (*tap)(const std::string& line));
     static nlohmann::json bodyOf(const std::string& path, std::size_t index = 0);

@@ -1,0 +1,81 @@
+#include "app/artwork/boardgameArtwork.h"
+
+#include <string>
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+
+using engine::Group;
+
+namespace artwork {
+namespace {
+
+// A jungle panel fading to the temple's stone at the bottom.
+void panel(Group& g, double w, double h) {
+    auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, 10);
+    plate->setFill(engine::LinearGradient{rgb(40, 110, 50), rgb(90, 70, 40)});
+    plate->setStroke(kGold, 2);
+}
+
+Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {}) {
+    return [top, bottom, word](Group& g, double w, double h) {
+        auto shape = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, h / 2 - 1);
+        shape->setFill(engine::LinearGradient{top, bottom});
+        shape->setStroke(kDeepGold, 1.5);
+        if (!word.empty()) letter(g, word, w / 2, h / 2, h * 0.55, kWhite);
+    };
+}
+
+void solid(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, kWhite); }
+
+void fill(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, engine::LinearGradient{kGold, kDeepGold}); }
+
+// The leather cup, open at the top.
+void cup(Group& g, double w, double h) {
+    polygon(g, {{w * 0.15, h * 0.2}, {w * 0.85, h * 0.2}, {w * 0.72, h * 0.95}, {w * 0.28, h * 0.95}})
+        ->setFill(engine::LinearGradient{rgb(150, 90, 40), rgb(90, 50, 20)});
+}
+
+// Two dice peeking out of the cup.
+void dice(Group& g, double w, double h) {
+    for (double x : {w * 0.33, w * 0.67}) {
+        auto die = engine::RoundedRect::create(&g, x, h / 2, w * 0.3, w * 0.3, 4);
+        die->setFill(kWhite);
+        die->setStroke(rgb(60, 60, 60), 1);
+        letter(g, "o", x, h / 2, w * 0.2, rgb(30, 30, 30));
+    }
+}
+
+void diceIcon(Group& g, double w, double h) {
+    auto die = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 5);
+    die->setFill(kWhite);
+    die->setStroke(kDeepGold, 2);
+    letter(g, "6", w / 2, h / 2, h * 0.5, rgb(30, 30, 30));
+}
+
+void flag(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(40, 110, 50), rgb(20, 60, 25)});
+    letter(g, "TH", w / 2, h / 2, w * 0.35, kGold);
+}
+
+}  // namespace
+
+bool drawBoardgameContent(const std::filesystem::path& contentFolder) {
+    const auto ingame = contentFolder / "events" / "treasurehunt" / "ingame";
+    return drawAll(ingame, {{"bg", 220, 300, panel},
+                            {"logo/logo", 150, 60, plate(rgb(250, 200, 60), rgb(200, 120, 20), "Treasure Hunt")},
+                            {"bg_count", 170, 56, plate(rgb(30, 60, 30), rgb(15, 35, 15))},
+                            {"bar_fill", 140, 14, fill},
+                            {"bar_mask", 140, 14, solid},
+                            {"icon_bg_count", 26, 26, diceIcon},
+                            {"icon_dicecup", 80, 80, cup},
+                            {"icon_dice", 60, 40, dice},
+                            {"mask_dicecup", 60, 40, solid},
+                            {"btn_buy", 36, 24, plate(rgb(220, 40, 40), rgb(140, 10, 10))},
+                            {"btn_info", 28, 28, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
+                            {"btn_event", 150, 34, plate(rgb(250, 170, 40), rgb(200, 100, 10))},
+                            {"event_flag/event_flag", 60, 90, flag}}) &&
+           drawAll(contentFolder / "events" / "board-game", {{"lobbyteaser", 109, 200, panel}});
+}
+
+}  // namespace artwork
