@@ -32,6 +32,10 @@ if [[ ! -d "${scenario[1]}" ]]; then
   echo "run.sh: no test-server scenario ${scenario[1]}" >&2
   exit 1
 fi
+# The files exist before the server starts: its redirections are made in the
+# background child, which may not have run yet when the loop below reads.
+: >"$work/server.out"
+: >"$work/server.log"
 "$build/tools/testserver/testserver" --port 0 "${scenario[@]}" >"$work/server.out" 2>"$work/server.log" &
 server_pid=$!
 
