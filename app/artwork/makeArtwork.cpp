@@ -57,6 +57,7 @@
 #include "app/artwork/piggyBankArtwork.h"
 #include "app/artwork/insuranceArtwork.h"
 #include "app/artwork/mobileToWebArtwork.h"
+#include "app/artwork/treasurePathMasksArtwork.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
@@ -232,5 +233,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLevelUpArtwork(res);
     if (argc == 3) ok &= artwork::drawLevelUpContent(argv[2]);
     ok &= artwork::drawPersonalJackpotArtwork(res);
+    ok &= artwork::drawTreasurePathMasks(root / "assets" / "masks");
     return ok ? 0 : 1;
 }
