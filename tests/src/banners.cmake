@@ -14,6 +14,7 @@ glimmora_add_test(NAME banners_test
     banners/LivestreamReminderTest.cpp
     banners/SuperTeaserTest.cpp
     banners/SpinRewardsBannerTest.cpp
+    banners/InsurancePushTest.cpp
   LIBS system_shell net_test_server content_test_server)
 # The banners' pictures are drawn at build time.
 add_dependencies(banners_test app_artwork)

@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/display/FillEffect.h"
+#include "engine/display/Mask.h"
+#include "engine/transition/Easing.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
@@ -37,17 +40,52 @@ std::shared_ptr<TextObject> line(engine::Group& parent, const std::string& text,
     return Utils::createTextOption(&parent, o);
 }
 
+// A gloss drawn additively inside `mask`, parked left of the shape it shines on.
+std::shared_ptr<engine::DisplayObject> maskedGloss(engine::Group& parent, const char* mask) {
+    auto masked = _newGrp(&parent);
+    engine::setMask(*masked, mask);
+    auto gloss = _newImg(masked, InsuranceOverlay::kGloss);
+    gloss->setName(InsuranceOverlay::kGloss);
+    engine::setBlendMode(*gloss, engine::BlendMode::Add);
+    gloss->setX(-InsuranceOverlay::kGlossTravel);
+    return gloss;
+}
+
+// Crosses once in 2000 ms; the next crossing starts a random 3 to 8 s after
+// this one started. Everything runs on the overlay's tween group, so closing
+// the overlay ends the sweeps.
+void sweep(const std::weak_ptr<TweenGroup>& group, const std::weak_ptr<engine::DisplayObject>& weakGloss) {
+    auto tweens = group.lock();
+    auto gloss = weakGloss.lock();
+    if (!tweens || !gloss) return;
+    gloss->setX(-InsuranceOverlay::kGlossTravel);
+    tweens->to(gloss, {.x = InsuranceOverlay::kGlossTravel, .timeMs = InsuranceOverlay::kSweepMs,
+                       .easing = engine::easing::outQuad});
+    tweens->timer(_random(InsuranceOverlay::kSweepPauseMinMs, InsuranceOverlay::kSweepPauseMaxMs),
+                  [group, weakGloss] { sweep(group, weakGloss); });
+}
+
+void sweepAfter(const std::shared_ptr<TweenGroup>& tweens, const std::shared_ptr<engine::DisplayObject>& gloss,
+                std::int64_t delayMs) {
+    std::weak_ptr<TweenGroup> group = tweens;
+    std::weak_ptr<engine::DisplayObject> weakGloss = gloss;
+    if (delayMs <= 0) return sweep(group, weakGloss);
+    tweens->timer(delayMs, [group, weakGloss] { sweep(group, weakGloss); });
+}
+
 // The panel, its headline and the close button, in both states.
-void frame(engine::Group& group) {
+std::shared_ptr<engine::DisplayObject> frame(engine::Group& group) {
     auto panel = _newImg(&group, "insurance/overlay/bg");
     panel->setHitTestable(true);
     panel->addTapListener([](const engine::TapEvent&) { return true; });
     Anim::bounce(panel, 1.2);
+    auto gloss = maskedGloss(group, "insurance/overlay/bg_mask");
     auto headline = _newImg(&group, "insurance/overlay/headline_" + localizationManager->getLocaleShort());
     headline->setY(-100);
     Anim::bounce(headline, 1.5);
     auto close = Interface::createCloseButton(&group, [] { uiManager->hideOverlay(); }, "common-v2/buttons/btn_close");
     close.view->setPosition(185, -115);
+    return gloss;
 }
 
 // The active insurance's headline, time left (when opened) and charges, from y on.
@@ -80,7 +118,7 @@ void InsuranceOverlay::present() {
         return;
     }
     auto& group = *content();
-    frame(group);
+    sweepAfter(tweenGroup(), frame(group), 0);
     if (active_) {
         presentActive(group);
     } else {
@@ -106,6 +144,7 @@ void InsuranceOverlay::presentOffer(engine::Group& group) {
     amount->setY(-45);
     auto amountBg = _newImg(amount, "insurance/overlay/amountbg");
     Anim::bounce(amountBg, 1.2);
+    sweepAfter(tweenGroup(), maskedGloss(*amount, "insurance/overlay/amountbg_mask3"), kAmountGlossDelayMs);
     TextOption figure;
     figure.text = Utils::formatNumber(chips);
     figure.font = FNT->numberCondensed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "src/view/factory/base-overlay.h"
@@ -14,6 +15,10 @@ class InsuranceOverlay : public BaseOverlay {
 public:
     static constexpr const char* kBuyButton = "insurance.buy";
     static constexpr const char* kNoPrice = "-";
+    static constexpr const char* kGloss = "common-v2/fx/shop_big_gloss";
+    static constexpr double kGlossTravel = 260;
+    static constexpr std::int64_t kSweepMs = 2000, kSweepPauseMinMs = 3000, kSweepPauseMaxMs = 8000;
+    static constexpr std::int64_t kAmountGlossDelayMs = 700;
 
     void init(const OverlayParams& params) override;
     void present() override;

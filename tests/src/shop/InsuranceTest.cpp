@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
 #include "src/manager/bannerQueueLink.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/inventoryManager.h"
@@ -184,6 +185,55 @@ TEST_F(InsuranceScreenTest, WhileInsuredAnOfferShowsTheActiveState) {
     ASSERT_TRUE(screen());
     EXPECT_TRUE(screen()->showsActive());
     EXPECT_FALSE(screen()->buyButton());
+}
+
+// Every gloss of the screen, depth first: the panel's, then the amount's.
+void glossesIn(const engine::Group& group, std::vector<std::shared_ptr<engine::DisplayObject>>& out) {
+    for (const auto& child : group.children()) {
+        if (child->name() == InsuranceOverlay::kGloss) out.push_back(child);
+        if (auto inner = std::dynamic_pointer_cast<engine::Group>(child)) glossesIn(*inner, out);
+    }
+}
+
+TEST_F(InsuranceScreenTest, TheGlossesSweepAgainAndAgainUntilTheScreenCloses) {
+    insure({{"end", now() + 7200}, {"charge", 2}});
+    insuranceManager->showOverlay();
+    ASSERT_TRUE(screen());
+    std::vector<std::shared_ptr<engine::DisplayObject>> glosses;
+    glossesIn(*screen()->content(), glosses);
+    EXPECT_EQ(glosses.size(), 1u) << "the active state has the panel's gloss only";
+    uiManager->hideOverlay();
+    engine::runtime().advance(2100);
+    insure(json());
+
+    insuranceManager->showOverlay(offer());
+    ASSERT_TRUE(screen());
+    glosses.clear();
+    glossesIn(*screen()->content(), glosses);
+    ASSERT_EQ(glosses.size(), 2u);
+    auto panel = glosses[0], amount = glosses[1];
+    const double end = InsuranceOverlay::kGlossTravel;
+    engine::runtime().advance(600);
+    EXPECT_GT(panel->x(), -end) << "the panel's sweep starts at once";
+    EXPECT_EQ(amount->x(), -end) << "the amount's sweep waits 700 ms";
+    engine::runtime().advance(InsuranceOverlay::kSweepMs - 500);  // 2100 ms
+    EXPECT_EQ(panel->x(), end) << "one sweep takes 2000 ms";
+    EXPECT_GT(amount->x(), -end);
+    EXPECT_LT(amount->x(), end);
+    // The next sweep starts 3 to 8 s after the first one started.
+    std::int64_t restartMs = 0;
+    for (std::int64_t t = 2100; t <= InsuranceOverlay::kSweepPauseMaxMs + 50 && !restartMs; t += 50) {
+        engine::runtime().advance(50);
+        if (panel->x() < end) restartMs = t + 50;
+    }
+    EXPECT_GE(restartMs, InsuranceOverlay::kSweepPauseMinMs);
+    EXPECT_LE(restartMs, InsuranceOverlay::kSweepPauseMaxMs + 50);
+
+    uiManager->hideOverlay();
+    engine::runtime().advance(2100);
+    const double parked = panel->x();
+    engine::runtime().advance(20000);
+    EXPECT_EQ(panel->x(), parked) << "closing the screen ends its sweeps";
 }
 
 TEST_F(InsuranceScreenTest, AnOpeningWithNothingToShowClosesAtOnce) {
