@@ -17,21 +17,6 @@ namespace {
 using engine::Color;
 using engine::Group;
 
-Paint plate(Color top, Color bottom, Color rim, double cornerShare = 0.3) {
-    return [=](Group& g, double w, double h) {
-        auto shape = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, h * cornerShare);
-        shape->setFill(engine::LinearGradient{top, bottom});
-        shape->setStroke(rim, 4);
-    };
-}
-
-Paint worded(Paint base, std::string text, Color colour, double share = 0.45) {
-    return [=](Group& g, double w, double h) {
-        if (base) base(g, w, h);
-        letter(g, text, w / 2, h / 2, h * share, colour);
-    };
-}
-
 Paint line(Color colour) {
     return [=](Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, engine::LinearGradient{colour, colour}); };
 }
@@ -109,13 +94,13 @@ std::vector<Picture> tierPictures() {
         {folder + "bg_coin", 760, 300, coins},
         {folder + "bg_bucket", 240, 280, bucket},
         {folder + "divider", 520, 6, line(rgb(255, 215, 140, 0.8))},
-        {folder + "btn_cancel", 360, 70, plate(rgb(150, 150, 170), rgb(80, 80, 100), kWhite, 0.45)},
+        {folder + "btn_cancel", 360, 70, gradientPlate(rgb(150, 150, 170), rgb(80, 80, 100), kWhite, 0.45)},
         {folder + "hand", 80, 100, hand},
-        {folder + "icon_jackpot", 320, 110, worded(plate(rgb(255, 80, 200), rgb(150, 20, 120), kGold), "JACKPOT", kWhite)},
-        {folder + "btn_normal", 150, 70, plate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
+        {folder + "icon_jackpot", 320, 110, wordedOn(gradientPlate(rgb(255, 80, 200), rgb(150, 20, 120), kGold), "JACKPOT", kWhite)},
+        {folder + "btn_normal", 150, 70, gradientPlate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
         {folder + "btn_highlight", 150, 70, glow(rgb(255, 255, 220, 0.8))},
-        {folder + "btn_inactive", 150, 70, plate(rgb(60, 160, 70), rgb(20, 90, 30), rgb(200, 255, 200), 0.45)},
-        {folder + "btn_disabled", 150, 70, plate(grey, dark, rgb(190, 190, 190), 0.45)},
+        {folder + "btn_inactive", 150, 70, gradientPlate(rgb(60, 160, 70), rgb(20, 90, 30), rgb(200, 255, 200), 0.45)},
+        {folder + "btn_disabled", 150, 70, gradientPlate(grey, dark, rgb(190, 190, 190), 0.45)},
         {folder + "icon_lock", 40, 48, lock},
     };
     for (const std::string tier : {"mega", "super", "turbo", "jackpot"}) {
@@ -123,10 +108,10 @@ std::vector<Picture> tierPictures() {
         std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return char(std::toupper(c)); });
         const Color colour = tierColour(tier);
         const Color deep{colour.r * 0.5, colour.g * 0.5, colour.b * 0.5, 1};
-        list.push_back({folder + "label_" + tier, 130, 50, worded(plate(colour, deep, kGold, 0.45), word, kWhite, 0.4)});
-        list.push_back({folder + "label_" + tier + "_disabled", 130, 50, worded(plate(grey, dark, kWhite, 0.45), word, kWhite, 0.4)});
-        list.push_back({folder + "bg_box_" + tier, 300, 100, plate(rgb(40, 14, 70), rgb(20, 6, 40), colour, 0.2)});
-        list.push_back({folder + "bg_box_" + tier + "_disabled", 300, 100, plate(rgb(50, 50, 60), rgb(25, 25, 30), grey, 0.2)});
+        list.push_back({folder + "label_" + tier, 130, 50, wordedOn(gradientPlate(colour, deep, kGold, 0.45), word, kWhite, 0.4)});
+        list.push_back({folder + "label_" + tier + "_disabled", 130, 50, wordedOn(gradientPlate(grey, dark, kWhite, 0.45), word, kWhite, 0.4)});
+        list.push_back({folder + "bg_box_" + tier, 300, 100, gradientPlate(rgb(40, 14, 70), rgb(20, 6, 40), colour, 0.2)});
+        list.push_back({folder + "bg_box_" + tier + "_disabled", 300, 100, gradientPlate(rgb(50, 50, 60), rgb(25, 25, 30), grey, 0.2)});
     }
     return list;
 }
@@ -135,36 +120,36 @@ std::vector<Picture> winnersPictures() {
     const std::string folder = "jackpotbet/info/";
     std::vector<Picture> list = {
         {folder + "top_chips", 600, 140, coins},
-        {folder + "expanded_tab", 600, 380, plate(rgb(60, 24, 100, 0.95), rgb(30, 10, 60, 0.95), kGold, 0.06)},
+        {folder + "expanded_tab", 600, 380, gradientPlate(rgb(60, 24, 100, 0.95), rgb(30, 10, 60, 0.95), kGold, 0.06)},
         {folder + "separator_primary", 580, 6, line(rgb(255, 215, 140, 0.9))},
         {folder + "separator_secondary", 540, 4, line(rgb(255, 255, 255, 0.35))},
-        {folder + "yellowbar", 600, 60, plate(rgb(255, 220, 90), rgb(220, 150, 20), rgb(255, 245, 200), 0.2)},
-        {folder + "button", 200, 50, plate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
+        {folder + "yellowbar", 600, 60, gradientPlate(rgb(255, 220, 90), rgb(220, 150, 20), rgb(255, 245, 200), 0.2)},
+        {folder + "button", 200, 50, gradientPlate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
     };
     // The ordinary and the joker look share the panel's shape.
-    list.push_back({"jackpotbet/info/mainui", 640, 560, plate(rgb(110, 50, 170), rgb(40, 14, 80), kGold, 0.06)});
-    list.push_back({"jackpotbet-joker/info/mainui", 640, 560, plate(rgb(60, 150, 80), rgb(20, 60, 30), kGold, 0.06)});
+    list.push_back({"jackpotbet/info/mainui", 640, 560, gradientPlate(rgb(110, 50, 170), rgb(40, 14, 80), kGold, 0.06)});
+    list.push_back({"jackpotbet-joker/info/mainui", 640, 560, gradientPlate(rgb(60, 150, 80), rgb(20, 60, 30), kGold, 0.06)});
     return list;
 }
 
 std::vector<Picture> legacyPictures() {
     const Color purple = rgb(110, 40, 170), deep = rgb(40, 10, 70);
     std::vector<Picture> list = {
-        {"jackpot/prizepot-layer", 700, 480, worded(plate(purple, deep, kGold, 0.08), "PRIZEPOT", kGold, 0.1)},
-        {"jackpot/jackpot-tower-start", 700, 480, worded(plate(purple, deep, kGold, 0.08), "JACKPOT", kGold, 0.1)},
+        {"jackpot/prizepot-layer", 700, 480, wordedOn(gradientPlate(purple, deep, kGold, 0.08), "PRIZEPOT", kGold, 0.1)},
+        {"jackpot/jackpot-tower-start", 700, 480, wordedOn(gradientPlate(purple, deep, kGold, 0.08), "JACKPOT", kGold, 0.1)},
         {"jackpot/prizepot-layer-lights-1", 40, 420, [](Group& g, double w, double h) { bulbs(g, w, h, true); }},
         {"jackpot/prizepot-layer-lights-2", 40, 420, [](Group& g, double w, double h) { bulbs(g, w, h, false); }},
-        {"jackpot/jackpot_won_bg", 760, 520, plate(rgb(90, 30, 140), rgb(30, 8, 50), kGold, 0.08)},
+        {"jackpot/jackpot_won_bg", 760, 520, gradientPlate(rgb(90, 30, 140), rgb(30, 8, 50), kGold, 0.08)},
         {"jackpot/jackpot_won_over", 760, 520, glow(rgb(255, 220, 120, 0.6))},
-        {"jackpot/jackpot_won_btn", 260, 70, plate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
+        {"jackpot/jackpot_won_btn", 260, 70, gradientPlate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
     };
     // A legacy jackpot's picture is named after its slug's second part.
     for (const char* part : {"gold", "silver", "bronze"}) {
         list.push_back({std::string("jackpot/jp_") + part, 320, 160,
-                        worded(plate(kGold, kDeepGold, kWhite, 0.25), std::string("JP ") + part, kWhite, 0.25)});
+                        wordedOn(gradientPlate(kGold, kDeepGold, kWhite, 0.25), std::string("JP ") + part, kWhite, 0.25)});
     }
     list.push_back({"unlockGame/bg_r2v_lock", 560, 120, [](Group& g, double w, double h) {
-                        plate(rgb(60, 24, 100), rgb(25, 8, 45), kGold, 0.25)(g, w, h);
+                        gradientPlate(rgb(60, 24, 100), rgb(25, 8, 45), kGold, 0.25)(g, w, h);
                         lock(g, h * 0.5, h * 0.6);
                     }});
     return list;
