@@ -69,6 +69,21 @@ Paint bannerPlate(engine::Color top, engine::Color bottom) {
     };
 }
 
+Paint gradientPlate(engine::Color top, engine::Color bottom, engine::Color rim, double cornerShare) {
+    return [=](engine::Group& g, double w, double h) {
+        auto shape = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, h * cornerShare);
+        shape->setFill(engine::LinearGradient{top, bottom});
+        shape->setStroke(rim, 4);
+    };
+}
+
+Paint wordedOn(Paint base, std::string text, engine::Color colour, double share) {
+    return [=](engine::Group& g, double w, double h) {
+        if (base) base(g, w, h);
+        letter(g, text, w / 2, h / 2, h * share, colour);
+    };
+}
+
 std::vector<engine::Point> starPoints(double cx, double cy, double outer, double inner) {
     std::vector<engine::Point> points;
     for (int i = 0; i < 10; ++i) {

@@ -54,6 +54,14 @@ std::shared_ptr<engine::Line> strokes(engine::Group& parent, const std::vector<e
 // A banner's plate: a rounded box in a top-to-bottom gradient with a gold rim.
 Paint bannerPlate(engine::Color top, engine::Color bottom);
 
+// A rounded face with a top-to-bottom gradient and a rim, its corners a
+// share of its height.
+Paint gradientPlate(engine::Color top, engine::Color bottom, engine::Color rim, double cornerShare = 0.3);
+
+// What `base` paints (nothing when empty) with a word across its middle,
+// its size a share of the height.
+Paint wordedOn(Paint base, std::string text, engine::Color colour, double share = 0.45);
+
 // The ten corners of a five-pointed star around (cx, cy), its first point
 // upwards.
 std::vector<engine::Point> starPoints(double cx, double cy, double outer, double inner);

@@ -43,6 +43,7 @@
 #include "app/artwork/cakedayArtwork.h"
 #include "app/artwork/jackpotBetArtwork.h"
 #include "app/artwork/jackpotWinsArtwork.h"
+#include "app/artwork/jackpotTiersArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/mainLobbyArtwork.h"
 #include "app/artwork/magicBonusArtwork.h"
@@ -234,5 +235,6 @@ int main(int argc, char** argv) {
     if (argc == 3) ok &= artwork::drawLevelUpContent(argv[2]);
     ok &= artwork::drawPersonalJackpotArtwork(res);
     ok &= artwork::drawTreasurePathMasks(root / "assets" / "masks");
+    ok &= artwork::drawJackpotTiersArtwork(res);
     return ok ? 0 : 1;
 }

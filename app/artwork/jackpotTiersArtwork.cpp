@@ -1,0 +1,167 @@
+// The pictures of the jackpot tier choice, the jackpot winners overlay, the
+// legacy jackpot layers and the locked game's header. Sizes are in pixels,
+// twice the units the views place them in: the tier rows stand 62 units
+// apart, their buttons 105 units right of the row's centre.
+#include "app/artwork/jackpotTiersArtwork.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+namespace {
+
+using engine::Color;
+using engine::Group;
+
+Paint line(Color colour) {
+    return [=](Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, engine::LinearGradient{colour, colour}); };
+}
+
+// A soft round glow, for the highlights laid over a face.
+Paint glow(Color colour) {
+    return [=](Group& g, double w, double h) {
+        auto shape = engine::Ellipse::create(&g, w / 2, h / 2, w, h);
+        shape->setFill(engine::RadialGradient{colour, Color{colour.r, colour.g, colour.b, 0}});
+    };
+}
+
+// Scattered chips, seen from above.
+void coins(Group& g, double w, double h) {
+    for (int i = 0; i < 24; ++i) {
+        const double x = w * ((i * 37) % 100) / 100.0, y = h * ((i * 61) % 100) / 100.0;
+        auto chip = engine::Circle::create(&g, x, y, std::min(w, h) * (0.05 + (i % 3) * 0.015));
+        chip->setFill(i % 2 ? kGold : rgb(220, 60, 80));
+        chip->setStroke(kDeepGold, 2);
+    }
+}
+
+// A bucket brimming with chips.
+void bucket(Group& g, double w, double h) {
+    polygon(g, {{w * 0.1, h * 0.4}, {w * 0.9, h * 0.4}, {w * 0.78, h}, {w * 0.22, h}})
+        ->setFill(engine::LinearGradient{rgb(200, 60, 60), rgb(110, 20, 30)});
+    for (int i = 0; i < 5; ++i) {
+        auto chip = engine::Ellipse::create(&g, w * (0.2 + 0.15 * i), h * (0.36 - (i % 2) * 0.08), w * 0.22, h * 0.1);
+        chip->setFill(kGold);
+        chip->setStroke(kDeepGold, 2);
+    }
+}
+
+// A pointing hand: a palm and one finger upwards.
+void hand(Group& g, double w, double h) {
+    const Color skin = rgb(255, 214, 170), rim = rgb(150, 90, 50);
+    auto finger = engine::RoundedRect::create(&g, w * 0.42, h * 0.32, w * 0.24, h * 0.6, w * 0.12);
+    finger->setFillColor(skin.r, skin.g, skin.b);
+    finger->setStroke(rim, 3);
+    auto palm = engine::RoundedRect::create(&g, w * 0.55, h * 0.72, w * 0.8, h * 0.5, w * 0.2);
+    palm->setFillColor(skin.r, skin.g, skin.b);
+    palm->setStroke(rim, 3);
+}
+
+// A padlock.
+void lock(Group& g, double w, double h) {
+    auto shackle = engine::RoundedRect::create(&g, w / 2, h * 0.35, w * 0.6, h * 0.6, w * 0.3);
+    shackle->setFillColor(0, 0, 0, 0);
+    shackle->setStroke(rgb(220, 220, 230), 5);
+    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.7, w * 0.9, h * 0.55, 6);
+    body->setFill(engine::LinearGradient{kGold, kDeepGold});
+}
+
+// A strip of bulbs down the side of a layer.
+void bulbs(Group& g, double w, double h, bool lit) {
+    for (int i = 0; i < 8; ++i) {
+        const bool on = (i % 2 == 0) == lit;
+        auto bulb = engine::Circle::create(&g, w / 2, h * (0.06 + 0.125 * i), w * 0.35);
+        bulb->setFill(on ? kGold : rgb(120, 80, 40));
+        bulb->setStroke(kDeepGold, 2);
+    }
+}
+
+Color tierColour(const std::string& tier) {
+    if (tier == "mega") return rgb(200, 40, 140);
+    if (tier == "super") return rgb(60, 110, 220);
+    if (tier == "turbo") return rgb(230, 120, 30);
+    return rgb(150, 50, 190);
+}
+
+std::vector<Picture> tierPictures() {
+    const std::string folder = "jackpot-v2/activate/";
+    const Color grey = rgb(120, 120, 130), dark = rgb(60, 60, 70);
+    std::vector<Picture> list = {
+        {folder + "bg_coin", 760, 300, coins},
+        {folder + "bg_bucket", 240, 280, bucket},
+        {folder + "divider", 520, 6, line(rgb(255, 215, 140, 0.8))},
+        {folder + "btn_cancel", 360, 70, gradientPlate(rgb(150, 150, 170), rgb(80, 80, 100), kWhite, 0.45)},
+        {folder + "hand", 80, 100, hand},
+        {folder + "icon_jackpot", 320, 110, wordedOn(gradientPlate(rgb(255, 80, 200), rgb(150, 20, 120), kGold), "JACKPOT", kWhite)},
+        {folder + "btn_normal", 150, 70, gradientPlate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
+        {folder + "btn_highlight", 150, 70, glow(rgb(255, 255, 220, 0.8))},
+        {folder + "btn_inactive", 150, 70, gradientPlate(rgb(60, 160, 70), rgb(20, 90, 30), rgb(200, 255, 200), 0.45)},
+        {folder + "btn_disabled", 150, 70, gradientPlate(grey, dark, rgb(190, 190, 190), 0.45)},
+        {folder + "icon_lock", 40, 48, lock},
+    };
+    for (const std::string tier : {"mega", "super", "turbo", "jackpot"}) {
+        std::string word = tier;
+        std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+        const Color colour = tierColour(tier);
+        const Color deep{colour.r * 0.5, colour.g * 0.5, colour.b * 0.5, 1};
+        list.push_back({folder + "label_" + tier, 130, 50, wordedOn(gradientPlate(colour, deep, kGold, 0.45), word, kWhite, 0.4)});
+        list.push_back({folder + "label_" + tier + "_disabled", 130, 50, wordedOn(gradientPlate(grey, dark, kWhite, 0.45), word, kWhite, 0.4)});
+        list.push_back({folder + "bg_box_" + tier, 300, 100, gradientPlate(rgb(40, 14, 70), rgb(20, 6, 40), colour, 0.2)});
+        list.push_back({folder + "bg_box_" + tier + "_disabled", 300, 100, gradientPlate(rgb(50, 50, 60), rgb(25, 25, 30), grey, 0.2)});
+    }
+    return list;
+}
+
+std::vector<Picture> winnersPictures() {
+    const std::string folder = "jackpotbet/info/";
+    std::vector<Picture> list = {
+        {folder + "top_chips", 600, 140, coins},
+        {folder + "expanded_tab", 600, 380, gradientPlate(rgb(60, 24, 100, 0.95), rgb(30, 10, 60, 0.95), kGold, 0.06)},
+        {folder + "separator_primary", 580, 6, line(rgb(255, 215, 140, 0.9))},
+        {folder + "separator_secondary", 540, 4, line(rgb(255, 255, 255, 0.35))},
+        {folder + "yellowbar", 600, 60, gradientPlate(rgb(255, 220, 90), rgb(220, 150, 20), rgb(255, 245, 200), 0.2)},
+        {folder + "button", 200, 50, gradientPlate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
+    };
+    // The ordinary and the joker look share the panel's shape.
+    list.push_back({"jackpotbet/info/mainui", 640, 560, gradientPlate(rgb(110, 50, 170), rgb(40, 14, 80), kGold, 0.06)});
+    list.push_back({"jackpotbet-joker/info/mainui", 640, 560, gradientPlate(rgb(60, 150, 80), rgb(20, 60, 30), kGold, 0.06)});
+    return list;
+}
+
+std::vector<Picture> legacyPictures() {
+    const Color purple = rgb(110, 40, 170), deep = rgb(40, 10, 70);
+    std::vector<Picture> list = {
+        {"jackpot/prizepot-layer", 700, 480, wordedOn(gradientPlate(purple, deep, kGold, 0.08), "PRIZEPOT", kGold, 0.1)},
+        {"jackpot/jackpot-tower-start", 700, 480, wordedOn(gradientPlate(purple, deep, kGold, 0.08), "JACKPOT", kGold, 0.1)},
+        {"jackpot/prizepot-layer-lights-1", 40, 420, [](Group& g, double w, double h) { bulbs(g, w, h, true); }},
+        {"jackpot/prizepot-layer-lights-2", 40, 420, [](Group& g, double w, double h) { bulbs(g, w, h, false); }},
+        {"jackpot/jackpot_won_bg", 760, 520, gradientPlate(rgb(90, 30, 140), rgb(30, 8, 50), kGold, 0.08)},
+        {"jackpot/jackpot_won_over", 760, 520, glow(rgb(255, 220, 120, 0.6))},
+        {"jackpot/jackpot_won_btn", 260, 70, gradientPlate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
+    };
+    // A legacy jackpot's picture is named after its slug's second part.
+    for (const char* part : {"gold", "silver", "bronze"}) {
+        list.push_back({std::string("jackpot/jp_") + part, 320, 160,
+                        wordedOn(gradientPlate(kGold, kDeepGold, kWhite, 0.25), std::string("JP ") + part, kWhite, 0.25)});
+    }
+    list.push_back({"unlockGame/bg_r2v_lock", 560, 120, [](Group& g, double w, double h) {
+                        gradientPlate(rgb(60, 24, 100), rgb(25, 8, 45), kGold, 0.25)(g, w, h);
+                        lock(g, h * 0.5, h * 0.6);
+                    }});
+    return list;
+}
+
+}  // namespace
+
+bool drawJackpotTiersArtwork(const std::filesystem::path& res) {
+    bool ok = drawAll(res, tierPictures());
+    ok &= drawAll(res, winnersPictures());
+    ok &= drawAll(res, legacyPictures());
+    return ok;
+}
+
+}  // namespace artwork
