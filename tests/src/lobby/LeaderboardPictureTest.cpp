@@ -58,9 +58,12 @@ TEST_F(LeaderboardPictureTest, TheBoardShowsItsHeaderTheOwnRowAndTheRows) {
     EXPECT_TRUE(shows(board->view(), "Guest"));
     EXPECT_TRUE(shows(board->view(), "Mira"));
     EXPECT_TRUE(shows(board->view(), "500,000") || shows(board->view(), "500.000"));
-    // The test server's next update lies an hour ahead.
+    // The test server's next update lies an hour ahead, by its own clock in
+    // whole seconds: a second either way of the app's.
     const std::string next = board->nextUpdateText();
-    EXPECT_TRUE(next == "Next update in 01:00:00" || next.find("in 00:59:") != std::string::npos) << next;
+    EXPECT_TRUE(next == "Next update in 01:00:00" || next == "Next update in 01:00:01" ||
+                next.find("in 00:59:") != std::string::npos)
+        << next;
     ASSERT_TRUE(screenshot("leaderboard"));
     // The header's purple and the gold coin of the first prize.
     const auto header = shownAt("leaderboard.header", 0.05, 0.3);
