@@ -188,12 +188,15 @@ TEST_F(MultiWheelManagerTest, BuyingEndsOnceByTheStoreOrByACheck) {
     reply(kGet, {{"status", 200}, {"wheels", json::array({wheel(1, "BOUGHT")})}});
     multiWheelManager->purchaseSpin([&results](std::optional<int> r) { results.push_back(r); });
     const auto before = gets();
+    const auto answered = answers();
     engine::runtime().advance(MultiWheelManager::kFirstCheckMs);
     ASSERT_TRUE(waitForRequests(kGet, before + 1));
-    ASSERT_TRUE(waitForAnswers(answers()));
+    ASSERT_TRUE(waitForAnswers(answered + 1));
     engine::runtime().stepFrame();
     EXPECT_TRUE(results.empty()) << "the first check saw the record before the answer";
     engine::runtime().advance(MultiWheelManager::kCheckMs);
+    // The next check's answer takes wall time.
+    EXPECT_TRUE(engine::runtime().runUntil([&results] { return !results.empty(); }, 10000));
     EXPECT_EQ(results, std::vector<std::optional<int>>{std::nullopt});
     onBought(std::nullopt);
     EXPECT_EQ(results.size(), 1u);
