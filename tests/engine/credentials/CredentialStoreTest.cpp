@@ -249,6 +249,11 @@ TEST_F(CredentialStoreTest, AWorkingSecretServiceKeepsEntriesApartPerDataFolder)
         bool up = false;
         for (int i = 0; i < 40 && !(up = waiting.probe()); ++i) ::usleep(100 * 1000);
         if (!up) return std::string("keyring did not come up");
+        // The keyring makes its collection at the first write, which on a
+        // loaded machine takes longer than the store's own time limit.
+        engine::SecretServiceBackend warmUp("probe", 20000);
+        warmUp.set("warm-up", "x");
+        warmUp.remove("warm-up");
         auto text = [](const engine::CredentialValue& v) {
             return v.found() ? v.secret : v.status == CredentialStatus::Missing ? "missing" : "unavailable";
         };
