@@ -157,6 +157,7 @@ bool drawMagicBonusArtwork(const std::filesystem::path& res, const std::filesyst
         {"magicbonuswheel/field_highlight", 120, 44, highlight},
         {"magicbonuswheel/pointer", 56, 72, pointer},
         {"magicbonuswheel/pointer_light", 140, 140, light},
+        {"magicbonuswheel/spot_light", 80, 160, light},
         {"magicbonuswheel/mbw_logo_de", 420, 140, logo},
         {"magicbonuswheel/mbw_logo_en", 420, 140, logo},
         {"magicbonuswheel/chip", 60, 60, coin},

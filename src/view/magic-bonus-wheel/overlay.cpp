@@ -21,6 +21,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/ui/effects/sparkleEffect.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/ColorKit.h"
 #include "utils/kit/Globals.h"
@@ -36,6 +37,8 @@ namespace {
 
 constexpr const char* kFolder = "magicbonuswheel/";
 constexpr const char* kSpinSound = "multiwheel_spin";
+constexpr int kSparkles = 10;
+constexpr double kSparkleWidth = 0.6, kSparkleHeight = 0.4;  // of the logo
 constexpr double kDarkness = 0.7, kBelowEdge = 68, kRimInset = 75, kTitleAbove = 30, kRewardRise = 30, kExitBy = 300;
 
 std::string image(const char* name) { return std::string(kFolder) + name; }
@@ -63,7 +66,7 @@ void MagicBonusWheelOverlay::init(const OverlayParams& params) {
     BaseOverlay::init(params);
     phase_ = Phase::Entering;
     closing_ = false;
-    focused_ = passages_ = 0;
+    focused_ = passages_ = nextSpot_ = 0;
     lastRotation_ = 0;
     target_ = targetField(magicBonusManager->getFields(), magicBonusManager->getWinnerFieldData().amount);
     jitter_ = static_cast<int>(_random(0, 5));
@@ -138,6 +141,16 @@ void MagicBonusWheelOverlay::buildWheel() {
     pointerGroup->setY(-face->height() / 2 - 6);
     light_ = _newImg(pointerGroup, image("pointer_light"));
     light_->setAlpha(0);
+    for (int i = 0; i < 2; ++i) {
+        auto spot = _newImg(pointerGroup, image("spot_light"));
+        // One spot on each side of the pointer, each leaning outwards.
+        const double side = i == 0 ? -1 : 1;
+        spot->setPosition(side * spot->width() / 2, spot->height() / 2);
+        spot->setRotation(side * 20);
+        engine::setBlendMode(*spot, engine::BlendMode::Add);
+        spot->setAlpha(0);
+        spots_[i] = spot;
+    }
     pointer_ = _newImg(pointerGroup, image("pointer"));
     Anim::hover(pointer_, 1.1);
     const double restY = halfH + kBelowEdge;
@@ -152,6 +165,11 @@ void MagicBonusWheelOverlay::buildTitle() {
     title_ = _newGrp();
     logo_ = _newImg(title_, std::string(kFolder) + "mbw_logo_" + _locale());
     Anim::flash(logo_, 0.5, 2000);
+    sparkle_ = SparkleEffect::init(
+        SparkleEffect::createDataVo(kSparkles, logo_->width() * kSparkleWidth, logo_->height() * kSparkleHeight),
+        tweenGroup());
+    sparkle_->view()->setPosition(logo_->x(), logo_->y());
+    title_->insert(sparkle_->view());
 
     reward_ = _newGrp(title_);
     reward_->setVisible(false);
@@ -202,6 +220,11 @@ void MagicBonusWheelOverlay::spin() {
     tweenGroup()->timerId("rotationanimation", 2000, [this] {
         tweenGroup()->to(light_, {.alpha = 0.3, .timeMs = 1000});
         tweenGroup()->to(light_, {.alpha = 0, .timeMs = 1000, .delayMs = 1000});
+        // The spot lights take turns, one per run.
+        const auto& spot = spots_[nextSpot_];
+        nextSpot_ = 1 - nextSpot_;
+        tweenGroup()->to(spot, {.alpha = 0.7, .timeMs = 1000});
+        tweenGroup()->to(spot, {.alpha = 0, .timeMs = 1000, .delayMs = 1000});
     }, 0, true);
     lastRotation_ = rotation_->rotation();
     focus(fieldUnderPointer(lastRotation_));
@@ -262,6 +285,7 @@ void MagicBonusWheelOverlay::onStopped() {
     soundManager->playSFX("purchase_win");
     soundManager->playSFX("normal_win");
     soundManager->stopSound(kSpinSound);
+    removeSparkles();
     tweenGroup()->timer(500, [] { soundManager->playSFX("ww_winbell"); });
     tweenGroup()->timer(kRewardAfterStopMs, [this] { showReward(); });
 }
@@ -349,11 +373,20 @@ void MagicBonusWheelOverlay::quit() {
     if (!isDestroyed()) close();
 }
 
+void MagicBonusWheelOverlay::removeSparkles() {
+    if (!sparkle_) return;
+    sparkle_->destroy();
+    sparkle_.reset();
+}
+
 void MagicBonusWheelOverlay::destroy() {
     engine::runtime().removeFrameListener(frameListener_);
     frameListener_ = {};
+    removeSparkles();
     soundManager->stopAll();
     highlights_.clear();
+    spots_[0].reset();
+    spots_[1].reset();
     wheel_.reset();
     rotation_.reset();
     title_.reset();

@@ -11,6 +11,7 @@
 #include "src/view/factory/base-overlay.h"
 
 class OverlayRegistry;
+class SparkleEffect;
 namespace kit {
 class TextObject;
 }
@@ -54,6 +55,11 @@ public:
     const std::shared_ptr<kit::TextObject>& premiumLine() const { return premium_; }
     const std::shared_ptr<kit::TextObject>& loyaltyLine() const { return loyalty_; }
     bool isShining(int field) const;
+    // The sparkles over the logo until the wheel stops; nil once removed.
+    const std::shared_ptr<SparkleEffect>& sparkleEffect() const { return sparkle_; }
+    // The pointer's light and the two spot lights that take turns under it.
+    const std::shared_ptr<engine::DisplayObject>& pointerLight() const { return light_; }
+    const std::shared_ptr<engine::DisplayObject>& spotLight(int i) const { return spots_[i == 0 ? 0 : 1]; }
 
 private:
     void build();
@@ -68,15 +74,18 @@ private:
                std::function<void()> done = {});
     void startClosing(std::int64_t afterMs);
     void quit();
+    void removeSparkles();
 
     std::shared_ptr<engine::Group> wheel_, rotation_, title_, reward_, drawer_;
     std::shared_ptr<engine::DisplayObject> pointer_, light_, logo_, closeButton_;
+    std::shared_ptr<engine::DisplayObject> spots_[2];
+    std::shared_ptr<SparkleEffect> sparkle_;
     std::vector<std::shared_ptr<engine::DisplayObject>> highlights_;
     std::vector<bool> shining_;
     std::shared_ptr<kit::TextObject> amount_, premium_, loyalty_;
     engine::Handle frameListener_;
     Phase phase_ = Phase::Entering;
-    int target_ = 0, jitter_ = 0, focused_ = 0, passages_ = 0;
+    int target_ = 0, jitter_ = 0, focused_ = 0, passages_ = 0, nextSpot_ = 0;
     double lastRotation_ = 0;
     bool closing_ = false;
 };

@@ -56,8 +56,8 @@ int MultiWheelOverlay::focusField(double rotation) {
 
 void MultiWheelOverlay::init(const OverlayParams& params) {
     BaseOverlay::init(params);
-    buying_ = preparing_ = spinning_ = showWin_ = false;
-    stopField_ = focused_ = sounds_ = lit_ = 0;
+    built_ = buying_ = preparing_ = spinning_ = showWin_ = false;
+    stopField_ = focused_ = sounds_ = focusChanges_ = lit_ = 0;
     windowOpenedAt_ = -1;
     alive_ = std::make_shared<int>(0);
     setDarkenerAlpha(0.75);
@@ -68,31 +68,82 @@ void MultiWheelOverlay::init(const OverlayParams& params) {
         tweenGroup()->timer(15, [] { uiManager->hideOverlay(); });
         return;
     }
-    build();
+    auto steps = buildSteps();
+    steps.push_back([this] { start(); });
+    runSteps(std::move(steps), 0);
+}
+
+void MultiWheelOverlay::runSteps(std::vector<std::function<void()>> steps, std::size_t next) {
+    // One piece per step keeps each frame short while the screen is built.
+    steps[next]();
+    if (++next >= steps.size()) return;
+    tweenGroup()->timer(kBuildStepMs, [this, steps = std::move(steps), next]() mutable {
+        runSteps(std::move(steps), next);
+    });
+}
+
+void MultiWheelOverlay::start() {
+    auto& manager = *multiWheelManager;
+    if (!manager.hasMultiWheelData()) {
+        uiManager->hideOverlay();
+        return;
+    }
+    built_ = true;
+    buying_ = preparing_ = spinning_ = showWin_ = false;
     soundManager->playSFX(kRiseSound);
+    tweenGroup()->timer(100, [this] { intro(); });
     std::weak_ptr<int> alive = alive_;
+    onUpdateData();
     manager.setUpdateCallback([this, alive] {
         if (!alive.expired()) onUpdateData();
     });
-    onUpdateData();
-    tweenGroup()->timer(100, [this] { intro(); });
 }
 
-void MultiWheelOverlay::build() {
-    auto& manager = *multiWheelManager;
+std::vector<std::function<void()>> MultiWheelOverlay::buildSteps() {
+    std::vector<std::function<void()>> steps;
     const double halfW = layoutManager->getWidth() / 2, halfH = layoutManager->getHeight() / 2;
-    backdrop_ = _newGrp();
-    background_ = std::make_shared<MultiWheelBackground>();
-    backdrop_->insert(background_->getView());
-    addToContent(backdrop_);
+    steps.emplace_back([this] {
+        backdrop_ = _newGrp();
+        backdrop_->setAlpha(0.75);
+        addToContent(backdrop_);
+    });
+    steps.emplace_back([this] {
+        background_ = std::make_shared<MultiWheelBackground>();
+        background_->getView()->setVisible(false);
+        backdrop_->insert(background_->getView());
+    });
+    steps.emplace_back([this, halfW, halfH] { buildSidesAndClose(halfW, halfH); });
+    steps.emplace_back([this, halfH] { buildTitle(halfH); });
+    steps.emplace_back([this, halfH] { buildWheel(halfH); });
+    steps.emplace_back([this] { buildLights(); });
+    steps.emplace_back([this] { buildFields(); });
+    steps.emplace_back([this] { buildButton(); });
+    steps.emplace_back([this] { buildBadge(); });
+    return steps;
+}
+
+void MultiWheelOverlay::buildSidesAndClose(double halfW, double halfH) {
     for (double side : {-1.0, 1.0}) {
         auto bar = _newImg("multiwheel/side_bar");
         bar->setPosition(side * (halfW - 25), 0);
         bar->setAlpha(0.3);
         addToContent(bar);
     }
+    auto close = TouchGroupButton::create(_newImg("common-v2/buttons/btn_close"), [] {
+        multiWheelManager->removeCurrentWheelInfo();
+        uiManager->hideOverlay();
+    });
+    closeButton_ = close->view();
+    closeButton_->setName(kCloseButton);
+    closeButton_->setPosition(halfW - 20 - 15, -halfH + 20 + 15);
+    closeButton_->setVisible(false);
+    addToContent(closeButton_);
+}
 
+void MultiWheelOverlay::buildTitle(double halfH) {
+    auto& manager = *multiWheelManager;
     top_ = _newGrp();
+    top_->setVisible(false);
     top_->setY(-halfH + 40);
     TextOption title{.text = Utils::toUpper(S_("multiwheel.main_title")), .size = 16, .font = UiManager::getBoldFont(), .y = -18};
     Utils::createTextOption(top_.get(), title);
@@ -110,7 +161,9 @@ void MultiWheelOverlay::build() {
                      .y = 22};
     Utils::createTextOption(top_.get(), range);
     addToContent(top_);
+}
 
+void MultiWheelOverlay::buildWheel(double halfH) {
     wheelBlock_ = _newGrp();
     wheelBlock_->setY(halfH * 0.35);
     wheelBlock_->setScale(kWheelScale, kWheelScale);
@@ -122,18 +175,26 @@ void MultiWheelOverlay::build() {
     lowerHalf->setAnchor(0.5, 1);
     lowerHalf->setRotation(180);
     wheel_->setRotation(kStartRotation);
-    const auto& types = MultiWheelManager::getMultiWheelValues();
-    const auto& values = manager.getMultiplierValues();
+    wheel_->setVisible(false);
+}
+
+void MultiWheelOverlay::place(const std::shared_ptr<engine::Group>& view, int i) {
+    const double angle = kFieldAngle * (i - 1), rad = angle * std::numbers::pi / 180;
+    view->setPosition(std::sin(rad) * kRadius, -std::cos(rad) * kRadius);
+    view->setRotation(angle);
+    wheel_->insert(view);
+}
+
+void MultiWheelOverlay::buildLights() {
     lights_.clear();
-    fields_.clear();
     for (int i = 1; i <= kFields; ++i) lights_.push_back(std::make_shared<MultiWheelBorderLight>(i));
-    auto place = [this](const std::shared_ptr<engine::Group>& view, int i) {
-        const double angle = kFieldAngle * (i - 1), rad = angle * std::numbers::pi / 180;
-        view->setPosition(std::sin(rad) * kRadius, -std::cos(rad) * kRadius);
-        view->setRotation(angle);
-        wheel_->insert(view);
-    };
     for (int i = 1; i <= kFields; ++i) place(lights_[static_cast<std::size_t>(i - 1)]->getView(), i);
+}
+
+void MultiWheelOverlay::buildFields() {
+    const auto& types = MultiWheelManager::getMultiWheelValues();
+    const auto& values = multiWheelManager->getMultiplierValues();
+    fields_.clear();
     for (int i = 1; i <= kFields; ++i) {
         const auto idx = static_cast<std::size_t>(i - 1);
         const double value = idx < values.size() ? values[idx] : 0;
@@ -143,6 +204,10 @@ void MultiWheelOverlay::build() {
         place(field->getView(), i);
         fields_.push_back(field);
     }
+}
+
+void MultiWheelOverlay::buildButton() {
+    auto& manager = *multiWheelManager;
     rimGlow_ = _newImg(wheelBlock_, "multiwheel/rim_glow");
 
     button_ = _newGrp();
@@ -160,17 +225,12 @@ void MultiWheelOverlay::build() {
     auto tap = TouchGroupButton::create(button_, [this] { pressSpin(); });
     tap->view()->setName(kButton);
     wheelBlock_->insert(tap->view());
+    wheelBlock_->setVisible(false);
     addToContent(wheelBlock_);
+}
 
-    auto close = TouchGroupButton::create(_newImg("common-v2/buttons/btn_close"), [] {
-        multiWheelManager->removeCurrentWheelInfo();
-        uiManager->hideOverlay();
-    });
-    closeButton_ = close->view();
-    closeButton_->setName(kCloseButton);
-    closeButton_->setPosition(halfW - 20 - 15, -halfH + 20 + 15);
-    addToContent(closeButton_);
-
+void MultiWheelOverlay::buildBadge() {
+    auto& manager = *multiWheelManager;
     // The info badge at the wheel's left edge: the amount, then the largest multiplier, in turns.
     badge_ = _newGrp();
     badge_->setName("multiwheel.badge");
@@ -187,12 +247,16 @@ void MultiWheelOverlay::build() {
     badgeTexts_[1]->setAlpha(0);
     badge_->setRotation(20);
     badge_->setPosition(-150 * kWheelScale - 40, wheelBlock_->y() - 40);
+    badge_->setVisible(false);
     addToContent(badge_);
 }
 
 void MultiWheelOverlay::intro() {
     std::weak_ptr<int> alive = alive_;
     auto& t = *tweenGroup();
+    for (const auto& shown : {background_->getView(), top_, wheelBlock_, wheel_, badge_}) shown->setVisible(true);
+    closeButton_->setVisible(true);
+    backdrop_->setAlpha(1);
     t.timer(150, [this] {
         tweenGroup()->to(wheel_, {.rotation = 40, .timeMs = 800, .easing = engine::easing::inSine});
         // Its end starts the idle motions, unless the stop came first.
@@ -367,20 +431,27 @@ void MultiWheelOverlay::turn() {
                               .onComplete = [this](engine::DisplayObject&) { stop(); }});
     tweenGroup()->to(rimGlow_, {.rotation = -target_, .timeMs = kTurnMs, .easing = engine::easing::outSine});
     focused_ = 0;
+    windowOpenedAt_ = -1;
     tweenGroup()->timerId("focus", kFocusMs, [this] { focusUpdate(); }, 0);
 }
 
 void MultiWheelOverlay::focusUpdate() {
+    // The sound window reopens every 50 ms and closes on the next tick, so a
+    // fast turn ticks at most once a window and a slow one on every field.
     const auto now = static_cast<std::int64_t>(engine::runtime().getTimer());
-    const bool windowOpen = windowOpenedAt_ < 0 || now - windowOpenedAt_ > kSoundWindowMs;
+    if (windowOpenedAt_ < 0 || now - windowOpenedAt_ > kSoundWindowMs) {
+        soundWindow_ = true;
+        windowOpenedAt_ = now;
+    }
     const int field = focusField(wheel_->rotation());
     if (field == focused_) return;
     if (focused_ > 0) fields_[static_cast<std::size_t>(focused_ - 1)]->highlight(false);
     focused_ = field;
-    fields_[static_cast<std::size_t>(field - 1)]->highlight(true, windowOpen);
-    if (windowOpen) {
+    ++focusChanges_;
+    fields_[static_cast<std::size_t>(field - 1)]->highlight(true, soundWindow_);
+    if (soundWindow_) {
         ++sounds_;
-        windowOpenedAt_ = now;
+        soundWindow_ = false;
     }
 }
 
@@ -464,7 +535,7 @@ void MultiWheelOverlay::destroy() {
     button_.reset();
     price_.reset();
     spinLabel_.reset();
-    buying_ = preparing_ = spinning_ = showWin_ = false;
+    built_ = buying_ = preparing_ = spinning_ = showWin_ = false;
     BaseOverlay::destroy();
 }
 

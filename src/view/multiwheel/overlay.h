@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,6 +29,9 @@ public:
     static constexpr double kFieldAngle = 30, kStartRotation = 15, kRadius = 95;
     static constexpr std::int64_t kTurnMs = 10000, kFocusMs = 25, kSoundWindowMs = 50;
     static constexpr std::int64_t kStopAfterUsedMs = 1000, kWinAfterStopMs = 1500;
+    // The screen is built in nine steps this far apart, then started.
+    static constexpr std::int64_t kBuildStepMs = 15, kBuildSteps = 9;
+    static constexpr std::int64_t kStartAfterMs = kBuildStepMs * kBuildSteps;
     static constexpr const char* kButton = "multiwheel.button";
     static constexpr const char* kCloseButton = "multiwheel.close";
 
@@ -38,6 +43,8 @@ public:
     void init(const OverlayParams& params) override;
     void destroy() override;
 
+    // True once every build step ran and the screen started.
+    bool isBuilt() const { return built_; }
     bool isBuying() const { return buying_; }
     bool isPreparing() const { return preparing_; }
     bool isSpinning() const { return spinning_; }
@@ -45,6 +52,7 @@ public:
     int stopField() const { return stopField_; }
     int focused() const { return focused_; }
     int soundsPlayed() const { return sounds_; }
+    int focusChanges() const { return focusChanges_; }
     const std::shared_ptr<engine::Group>& wheel() const { return wheel_; }
     const std::shared_ptr<kit::TextObject>& price() const { return price_; }
     const std::shared_ptr<kit::TextObject>& spinLabel() const { return spinLabel_; }
@@ -55,7 +63,17 @@ public:
     void pressSpin();
 
 private:
-    void build();
+    std::vector<std::function<void()>> buildSteps();
+    void runSteps(std::vector<std::function<void()>> steps, std::size_t next);
+    void buildSidesAndClose(double halfW, double halfH);
+    void buildTitle(double halfH);
+    void buildWheel(double halfH);
+    void place(const std::shared_ptr<engine::Group>& view, int field);
+    void buildLights();
+    void buildFields();
+    void buildButton();
+    void buildBadge();
+    void start();
     void setWaitState(bool waiting, bool showWaiter = true, bool showPrice = true);
     void onUpdateData();
     void onPurchaseSpin(std::optional<int> result);
@@ -80,8 +98,9 @@ private:
     std::vector<std::shared_ptr<MultiWheelBorderLight>> lights_;
     std::shared_ptr<AnimatedCoinStackLayer> stack_;
     std::shared_ptr<int> alive_;
-    bool buying_ = false, preparing_ = false, spinning_ = false, showWin_ = false;
-    int stopField_ = 0, focused_ = 0, sounds_ = 0, lit_ = 0;
+    bool built_ = false, buying_ = false, preparing_ = false, spinning_ = false, showWin_ = false;
+    int stopField_ = 0, focused_ = 0, sounds_ = 0, focusChanges_ = 0, lit_ = 0;
+    bool soundWindow_ = false;
     double target_ = kStartRotation;
     std::int64_t windowOpenedAt_ = -1;
 };

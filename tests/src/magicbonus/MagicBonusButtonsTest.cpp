@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/display/Mask.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/ads/ScriptedAds.h"
 #include "src/init/initAppLogin.h"
@@ -75,6 +77,33 @@ TEST_F(MagicBonusButtonsTest, EachVariantWaitsWithTheClockAndTurnsDueWithinOneTi
         EXPECT_EQ(b.label()->text(), kit::S_(v3 ? "magicbonus.collect_now" : "magicbonus.collectnow"));
         bottomBar->hide();
     }
+}
+
+TEST_F(MagicBonusButtonsTest, V2WaitsBehindItsEditionsClockMask) {
+    useV3(false);
+    magicBonusManager->setBonus(record(5));
+    const std::string edition = dataManager->getBundleId();
+    constexpr const char* kPlain = "assets/masks/bottombar-v3/mb_clock_mask.png";
+    constexpr const char* kPennacor = "assets/masks/bottombar-v3/pennacor_mb_clock_mask.png";
+    struct Case {
+        const char* bundle;
+        const char* mask;
+    };
+    for (const auto& c : {Case{"com.vantrel.glimmora", kPlain}, Case{"com.vantrel.pennacor", kPennacor},
+                          Case{"net.blumvale.vuzidi", kPennacor}}) {
+        SCOPED_TRACE(c.bundle);
+        dataManager->setDefaultBundleId(c.bundle);
+        auto& b = button();
+        ASSERT_TRUE(b.waitingLook());
+        ASSERT_GT(b.waitingLook()->numChildren(), 0u);
+        const auto* mask = engine::mask(*b.waitingLook()->child(0));
+        ASSERT_TRUE(mask) << "the coin sits behind the clock mask";
+        EXPECT_EQ(mask->file, c.mask);
+        EXPECT_DOUBLE_EQ(mask->scaleX, 0.25);
+        EXPECT_DOUBLE_EQ(mask->scaleY, 0.25);
+        bottomBar->hide();
+    }
+    dataManager->setDefaultBundleId(edition);
 }
 
 TEST_F(MagicBonusButtonsTest, V2CollectsFliesTheChipsAndFollowsWithTheWalletAndTheHeartbeat) {

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "src/view/magic-bonus-wheel/overlay.h"
+#include "src/view/ui/effects/sparkleEffect.h"
 #include "tests/src/magicbonus/MagicBonusTest.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
@@ -81,6 +82,37 @@ TEST_F(MagicBonusWheelTest, TheWheelStopsOnTheLowestFieldWithTheWonAmount) {
         uiManager->hideOverlay();
         settle(3500);
     }
+}
+
+TEST_F(MagicBonusWheelTest, SparklesCoverTheLogoUntilTheStopAndTheSpotLightsTakeTurns) {
+    auto* w = open(record(0));
+    ASSERT_TRUE(w);
+    const auto sparkles = w->sparkleEffect();
+    ASSERT_TRUE(sparkles);
+    EXPECT_EQ(sparkles->sparkleCount(), 10u);
+    EXPECT_TRUE(sparkles->view()->parent()) << "inserted over the logo";
+    struct Sample {
+        std::int64_t at;  // from the opening; the lights start with the spin
+        double light, spot0, spot1;
+    };
+    std::int64_t now = 0;
+    for (const auto& s : {Sample{499, 0, 0, 0}, Sample{1500, 0.3, 0.7, 0}, Sample{2500, 0, 0, 0},
+                          Sample{3500, 0.3, 0, 0.7}, Sample{5500, 0.3, 0.7, 0}}) {
+        SCOPED_TRACE(s.at);
+        engine::runtime().advance(s.at - now);
+        now = s.at;
+        EXPECT_NEAR(w->pointerLight()->alpha(), s.light, 0.05);
+        EXPECT_NEAR(w->spotLight(0)->alpha(), s.spot0, 0.05);
+        EXPECT_NEAR(w->spotLight(1)->alpha(), s.spot1, 0.05);
+        EXPECT_TRUE(w->sparkleEffect());
+    }
+    engine::runtime().advance(kStopMs - now);
+    ASSERT_EQ(w->phase(), Phase::Stopped);
+    EXPECT_FALSE(w->sparkleEffect()) << "removed when the wheel stops";
+    EXPECT_TRUE(sparkles->isDestroyed());
+    EXPECT_FALSE(sparkles->view()->parent());
+    uiManager->hideOverlay();
+    settle(3500);
 }
 
 TEST_F(MagicBonusWheelTest, TheJitterComesFromTheSeededRandomSource) {

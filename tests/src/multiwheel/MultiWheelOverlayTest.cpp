@@ -52,11 +52,20 @@ protected:
         *multiWheelLinks = MultiWheelLinks();
         LobbyBarsTest::TearDown();
     }
-    // Holds the record and opens the screen on it.
+    // Holds the record and opens the screen on it, built and started.
     static MultiWheelOverlay* open(const json& record) {
         multiWheelManager->updateWheelData(record, true);
         uiManager->showOverlay(MultiWheelManager::kOverlay);
+        engine::runtime().advance(MultiWheelOverlay::kStartAfterMs);
         return screen();
+    }
+    // Opens a bought wheel and taps spin; returns once the turn to 40 began.
+    MultiWheelOverlay* spinTo40() {
+        server().setReply("multiplierWheel/activate", {{"status", 200}, {"wheel", wheel("USED", {{"multiplier", 40}})}});
+        auto* s = open(wheel("BOUGHT"));
+        if (!s) return nullptr;
+        tap(MultiWheelOverlay::kButton);
+        return runUntil([s] { return s->isSpinning(); }) ? s : nullptr;
     }
     static MultiWheelOverlay* screen() {
         return dynamic_cast<MultiWheelOverlay*>(uiManager->getCurrentOverlay().get());
@@ -115,6 +124,57 @@ TEST_F(MultiWheelOverlayTest, TheFocusStaysOnTheTwelveFieldsOverAFullTurn) {
     EXPECT_EQ(MultiWheelOverlay::focusField(MultiWheelOverlay::kStartRotation), 1);
     EXPECT_EQ(MultiWheelOverlay::winRotation(8), 1965);
     EXPECT_EQ(MultiWheelOverlay::focusField(1965), 8);
+}
+
+TEST_F(MultiWheelOverlayTest, TheScreenIsBuiltInStepsThenStartsUnlessTheRecordIsGone) {
+    multiWheelManager->updateWheelData(wheel("NEW"), true);
+    uiManager->showOverlay(MultiWheelManager::kOverlay);
+    auto* s = screen();
+    ASSERT_TRUE(s);
+    // The fields come with the seventh step, 6 x 15 ms after the first.
+    engine::runtime().advance(6 * MultiWheelOverlay::kBuildStepMs - 1);
+    EXPECT_TRUE(s->fields().empty());
+    EXPECT_EQ(s->lights().size(), 12u);
+    engine::runtime().advance(1);
+    EXPECT_EQ(s->fields().size(), 12u);
+    EXPECT_FALSE(s->wheel()->isVisible()) << "hidden until the intro";
+    engine::runtime().advance(MultiWheelOverlay::kStartAfterMs - 6 * MultiWheelOverlay::kBuildStepMs - 1);
+    EXPECT_FALSE(s->isBuilt());
+    engine::runtime().advance(1);
+    EXPECT_TRUE(s->isBuilt());
+    EXPECT_TRUE(s->price()->group()->isVisible()) << "the listener ran at the start";
+    engine::runtime().advance(100);
+    EXPECT_TRUE(s->wheel()->isVisible());
+    uiManager->hideOverlay();
+    settle(500);
+
+    // The record forgotten while the screen is built: it closes at the start.
+    multiWheelManager->updateWheelData(wheel("NEW"), true);
+    uiManager->showOverlay(MultiWheelManager::kOverlay);
+    ASSERT_TRUE(screen());
+    engine::runtime().advance(50);
+    multiWheelManager->removeCurrentWheelInfo();
+    engine::runtime().advance(MultiWheelOverlay::kStartAfterMs);
+    settle(100);
+    EXPECT_FALSE(screen());
+}
+
+TEST_F(MultiWheelOverlayTest, AFastTurnTicksOnlyWhenTheSoundWindowHasReopened) {
+    auto* s = spinTo40();
+    ASSERT_TRUE(s);
+    // Fast at first: the focus moves on nearly every 25 ms update, the
+    // window reopens only after 50 ms, so most passages stay silent.
+    engine::runtime().advance(1000);
+    const int fastChanges = s->focusChanges(), fastSounds = s->soundsPlayed();
+    EXPECT_GT(fastSounds, 0);
+    EXPECT_LT(fastSounds, fastChanges) << "some passages stay silent";
+    // Slow at the end: each field stays longer than the window, each ticks.
+    engine::runtime().advance(6000);
+    const int changes = s->focusChanges(), sounds = s->soundsPlayed();
+    engine::runtime().advance(MultiWheelOverlay::kTurnMs - 7000 + 50);
+    EXPECT_GT(s->focusChanges(), changes);
+    EXPECT_EQ(s->soundsPlayed() - sounds, s->focusChanges() - changes);
+    EXPECT_EQ(s->focused(), 8);
 }
 
 TEST_F(MultiWheelOverlayTest, ASpinTurnsToTheResultsFieldThenShowsTheWin) {
