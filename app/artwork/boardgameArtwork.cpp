@@ -1,5 +1,6 @@
 #include "app/artwork/boardgameArtwork.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {
         auto shape = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, h / 2 - 1);
         shape->setFill(engine::LinearGradient{top, bottom});
         shape->setStroke(kDeepGold, 1.5);
-        if (!word.empty()) letter(g, word, w / 2, h / 2, h * 0.55, kWhite);
+        // A long word gets smaller letters so it stays on its plate.
+        if (!word.empty()) letter(g, word, w / 2, h / 2, std::min(h * 0.55, w * 1.5 / static_cast<double>(word.size())), kWhite);
     };
 }
 
@@ -62,18 +64,18 @@ void flag(Group& g, double w, double h) {
 
 bool drawBoardgameContent(const std::filesystem::path& contentFolder) {
     const auto ingame = contentFolder / "events" / "treasurehunt" / "ingame";
-    return drawAll(ingame, {{"bg", 220, 300, panel},
-                            {"logo/logo", 150, 60, plate(rgb(250, 200, 60), rgb(200, 120, 20), "Treasure Hunt")},
-                            {"bg_count", 170, 56, plate(rgb(30, 60, 30), rgb(15, 35, 15))},
-                            {"bar_fill", 140, 14, fill},
-                            {"bar_mask", 140, 14, solid},
+    return drawAll(ingame, {{"bg", 136, 300, panel},
+                            {"logo/logo", 100, 60, plate(rgb(250, 200, 60), rgb(200, 120, 20), "Treasure Hunt")},
+                            {"bg_count", 104, 56, plate(rgb(30, 60, 30), rgb(15, 35, 15))},
+                            {"bar_fill", 96, 14, fill},
+                            {"bar_mask", 96, 14, solid},
                             {"icon_bg_count", 26, 26, diceIcon},
                             {"icon_dicecup", 80, 80, cup},
                             {"icon_dice", 60, 40, dice},
                             {"mask_dicecup", 60, 40, solid},
                             {"btn_buy", 36, 24, plate(rgb(220, 40, 40), rgb(140, 10, 10))},
                             {"btn_info", 28, 28, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
-                            {"btn_event", 150, 34, plate(rgb(250, 170, 40), rgb(200, 100, 10))},
+                            {"btn_event", 100, 34, plate(rgb(250, 170, 40), rgb(200, 100, 10))},
                             {"event_flag/event_flag", 60, 90, flag}}) &&
            drawAll(contentFolder / "events" / "board-game", {{"lobbyteaser", 109, 200, panel}});
 }

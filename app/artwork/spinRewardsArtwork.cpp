@@ -36,14 +36,14 @@ Paint solid(Color colour) {
 bool drawSpinRewardsContent(const std::filesystem::path& contentFolder) {
     const auto base = contentFolder / "events" / "spinrewards";
     bool ok = drawAll(base / "ingame", {
-        {"bg", 220, 300, panel("", kNight)},
-        {"logo/logo", 150, 60, panel("Spin Rewards")},
-        {"bg_count", 180, 60, panel("")},
+        {"bg", 136, 300, panel("", kNight)},
+        {"logo/logo", 100, 60, panel("Spin Rewards")},
+        {"bg_count", 104, 60, panel("")},
         {"info_btn", 36, 36, panel("i")},
-        {"bar_fill", 160, 16, solid(kGold)},
-        {"bar_mask", 160, 16, solid(kWhite)},
-        {"timer_bg", 160, 44, panel("")},
-        {"min_bet_bg", 160, 50, panel("")},
+        {"bar_fill", 100, 16, solid(kGold)},
+        {"bar_mask", 100, 16, solid(kWhite)},
+        {"timer_bg", 100, 44, panel("")},
+        {"min_bet_bg", 100, 50, panel("")},
         {"event_flag/event_flag", 60, 90, panel("SR")},
     });
     ok &= drawAll(base / "notification", {
