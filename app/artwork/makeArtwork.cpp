@@ -57,6 +57,7 @@
 #include "app/artwork/paymentBarArtwork.h"
 #include "app/artwork/piggyBankArtwork.h"
 #include "app/artwork/insuranceArtwork.h"
+#include "app/artwork/profileArtwork.h"
 #include "app/artwork/mobileToWebArtwork.h"
 #include "app/artwork/treasurePathMasksArtwork.h"
 #include "engine/display/Group.h"
@@ -207,6 +208,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawPaymentBarArtwork(res);
     ok &= artwork::drawPiggyBankArtwork(res);
     ok &= artwork::drawInsuranceArtwork(res);
+    ok &= artwork::drawProfileArtwork(res);
     ok &= artwork::drawBookedRewardsArtwork(res);
     ok &= artwork::drawLeaderboardArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawAdsArtwork(res);
@@ -219,6 +221,7 @@ int main(int argc, char** argv) {
     if (argc == 3) ok &= artwork::drawEventHelpPictures(argv[2]);
     ok &= artwork::drawBannerArtwork(res);
     if (argc == 3) ok &= artwork::drawBannerContent(argv[2]);
+    if (argc == 3) ok &= artwork::drawProfileContent(argv[2]);
     ok &= artwork::drawBarTeasersArtwork(res, root / "assets" / "masks");
     if (argc == 3) ok &= artwork::drawFeatureBannerContent(argv[2]);
     ok &= artwork::drawBetSizeArtwork(res, root / "assets" / "masks");

@@ -39,5 +39,7 @@ glimmora_system_library(banners LAYER 40
     # the chip insurance's payout banner
     ${PROJECT_SOURCE_DIR}/src/view/insurance/activationNotification.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/spinrewards/spinRewardsBanner.cpp
+    # the banner of an achievement whose reward waits
+    ${PROJECT_SOURCE_DIR}/src/view/profile/components/achievementNotification.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES banners)

@@ -27,5 +27,18 @@ glimmora_system_library(system_loyalty LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/loyalty/views/infoview.cpp
     ${PROJECT_SOURCE_DIR}/src/view/loyalty/views/loyaltyTab.cpp
     ${PROJECT_SOURCE_DIR}/src/view/loyalty/views/stateview.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/profile/otherProfile.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/profile/overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/profile/profileText.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/profile/components/achievementElement.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/profile/components/avatar.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/profile/components/pjpElement.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/profile/components/twoStatesButton.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/profile/components/userStatDisplay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/profile/tabs/achievementsTab.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/profile/tabs/friendsTab.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/profile/tabs/pjpTab.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/profile/tabs/profileTab.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/profile/tabs/profileTabBase.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_loyalty)

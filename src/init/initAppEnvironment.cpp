@@ -131,6 +131,8 @@
 #include "src/view/league/registerLeagueScreens.h"
 #include "src/view/levelup/registerLevelUpScreens.h"
 #include "src/view/loyalty/registerLoyaltyScreens.h"
+#include "src/view/profile/components/achievementNotification.h"
+#include "src/view/profile/overlay.h"
 #include "src/view/debug/offers.h"
 #include "src/view/cakeday/overlay.h"
 #include "src/view/roadtovegas/splash.h"
@@ -346,6 +348,8 @@ void InitAppEnvironment::createGlobals() {
              registerMagicBonusWheelOverlay(registry);
              registerMultiWheelOverlay(registry);
              registerLoyaltyOverlays(registry);
+             registerProfileOverlays(registry);
+             registerAchievementBanner(*bannerViews);
              registerOfferScreens(registry);
              registerCakeDayOverlay(registry);
              registerMatch3Overlays(registry);

@@ -13,6 +13,7 @@ glimmora_add_test(NAME loyalty_test
     loyalty/LoyaltyGiftOverlayTest.cpp
     loyalty/CakeDayOverlayTest.cpp
     loyalty/AchievementsTest.cpp
+    loyalty/ProfileTest.cpp
   LIBS system_shell net_test_server)
 # tests of the level-up screens: level-ups pushed from the loopback server's
 # socket, services and the event star from the content server

@@ -47,6 +47,7 @@ struct PlayerStore::State {
     std::string facebookToken;
     std::optional<double> lastBetAmount = 0.0;
     std::optional<bool> hasLevelUpNotification = false;
+    std::string avatar;
     std::string quickPlayEmailDomain = kDefaultQuickPlayEmailDomain;
 };
 
@@ -261,4 +262,8 @@ void PlayerStore::resetPlayerFields() {
     s.facebookToken.clear();
     s.lastBetAmount.reset();
     s.hasLevelUpNotification.reset();
+    s.avatar.clear();
 }
+
+const std::string& PlayerStore::getAvatar() const { return player_->avatar; }
+void PlayerStore::setAvatar(std::string url) { player_->avatar = std::move(url); }

@@ -47,6 +47,9 @@ public:
     void setLastBetAmount(std::optional<double> amount);
     std::optional<bool> hasLevelUpNotification() const;
     void setHasLevelUpNotification(std::optional<bool> value);
+    // The avatar address of the player's last upload; "" while none.
+    const std::string& getAvatar() const;
+    void setAvatar(std::string url);
 
     // --- Wallets ------------------------------------------------------------
     std::int64_t getWallet() const;

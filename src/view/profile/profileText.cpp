@@ -1,0 +1,23 @@
+#include "src/view/profile/profileText.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "src/manager/themeManager.h"
+#include "utils/kit/NumberKit.h"
+#include "engine/core/TimeFormat.h"
+
+namespace profiletext {
+
+std::string design(std::string_view id, const std::string& fallback) {
+    return themeManager->getDesignText(id).value_or(fallback);
+}
+
+std::string percent(double share) {
+    if (!std::isfinite(share)) share = 0;
+    return kit::Utils::formatNumber(std::floor(std::clamp(share, 0.0, 1.0) * 100)) + "%";
+}
+
+std::string localDate(double seconds) { return engine::formatTime("%d.%m.%Y", static_cast<std::int64_t>(std::floor(seconds))); }
+
+}  // namespace profiletext

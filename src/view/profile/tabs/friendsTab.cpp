@@ -1,0 +1,15 @@
+#include "src/view/profile/tabs/friendsTab.h"
+
+#include "engine/display/Group.h"
+#include "utils/kit/TextKit.h"
+
+std::shared_ptr<FriendsTab> FriendsTab::create() {
+    auto tab = std::make_shared<FriendsTab>();
+    tab->view_->setName("profile.tab.friends");
+    kit::Utils::createTextOption(tab->view_.get(), {.text = "Friends", .size = 18, .font = "Lato-Bold", .y = -10});
+    kit::Utils::createTextOption(tab->view_.get(), {.text = "Play together soon", .size = 12, .y = 12});
+    return tab;
+}
+
+void FriendsTab::show() { view_->setAlpha(1); }
+void FriendsTab::hide() { view_->setAlpha(0); }

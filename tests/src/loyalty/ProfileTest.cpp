@@ -1,0 +1,275 @@
+// The player profile: its overlay and tabs over the test server's
+// achievements, history and upload, on the virtual clock.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/display/Text.h"
+#include "engine/input/TouchEvent.h"
+#include "src/manager/achievementManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/profile/components/achievementElement.h"
+#include "src/view/profile/components/avatar.h"
+#include "src/view/profile/components/pjpElement.h"
+#include "src/view/profile/components/twoStatesButton.h"
+#include "src/view/profile/overlay.h"
+#include "src/view/profile/tabs/achievementsTab.h"
+#include "src/view/profile/tabs/pjpTab.h"
+#include "src/view/profile/tabs/profileTab.h"
+#include "tests/src/loyalty/LoyaltyScreensTest.h"
+#include "utils/kit/TextKit.h"
+
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kAll = "achievements/all";
+constexpr const char* kClaim = "achievements/claim";
+constexpr const char* kUpload = "user/uploadAvatar";
+
+json waiting(int id, double chips) {
+    return {{"achievementId", id}, {"configId", id}, {"title", "A" + std::to_string(id)}, {"stage", 1},
+            {"value", 1}, {"stageValue", 1}, {"nextStageValue", 10}, {"rewards", {{"chips", chips}}},
+            {"nextStageDescription", "next " + std::to_string(id)}};
+}
+
+class ProfileTest : public LoyaltyScreensTest {
+protected:
+    void SetUp() override {
+        LoyaltyScreensTest::SetUp();
+        achievementManager->reset();
+        registerProfileOverlays(uiManager->overlays());
+    }
+    void TearDown() override {
+        uiManager->hideOverlay();
+        advance(600);
+        achievementManager->reset();
+        LoyaltyScreensTest::TearDown();
+    }
+    static void advance(std::int64_t ms) { engine::runtime().advance(ms); }
+
+    std::shared_ptr<ProfileOverlay> open(json params = json::object()) {
+        uiManager->showOverlay(ProfileOverlay::kModule, params);
+        advance(50);
+        return std::dynamic_pointer_cast<ProfileOverlay>(uiManager->getCurrentOverlay());
+    }
+    template <class Tab>
+    static std::shared_ptr<Tab> tabOf(const std::shared_ptr<ProfileOverlay>& overlay) {
+        return std::dynamic_pointer_cast<Tab>(overlay->currentTab());
+    }
+    // Opens the achievements tab and runs until its rows are there.
+    std::shared_ptr<AchievementsTab> achievementsTab() {
+        overlay = open({{"tabId", "achievements"}});
+        EXPECT_TRUE(overlay);
+        if (!overlay) return nullptr;
+        auto tab = tabOf<AchievementsTab>(overlay);
+        EXPECT_TRUE(engine::runtime().runUntil([&] { return !tab->rows().empty(); }, 8000));
+        return tab;
+    }
+    static std::size_t sent(const char* path) { return server().requests("/" + std::string(path)).size(); }
+
+    std::shared_ptr<ProfileOverlay> overlay;
+};
+
+TEST_F(ProfileTest, OpensOnTheAskedTabAndSwitchesOnlyToAnotherOne) {
+    overlay = open({{"tabId", "achievements"}});
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->headerText(), kit::Utils::toUpper(kit::S_("profile.profile_achievements")));
+    EXPECT_EQ(overlay->buttons().at("achievements")->getState(), 1);
+    EXPECT_EQ(overlay->buttons().at("profile")->getState(), 0);
+    // Without the history setting there is no history button.
+    EXPECT_EQ(overlay->buttons().count("pjp"), 0u);
+
+    EXPECT_FALSE(overlay->switchToTab("achievements"));
+    ASSERT_TRUE(overlay->switchToTab("profile"));
+    auto first = overlay->currentTab();
+    EXPECT_EQ(overlay->headerText(), kit::Utils::toUpper(kit::S_("profile.profile_profile")));
+    EXPECT_EQ(overlay->buttons().at("profile")->getState(), 1);
+    EXPECT_FALSE(overlay->buttons().at("achievements")->onPicture()->isVisible());
+    overlay->switchToTab("achievements");
+    overlay->switchToTab("profile");
+    EXPECT_NE(overlay->currentTab(), first);
+    EXPECT_TRUE(first->isDestroyed());
+    EXPECT_EQ(first->view()->parent(), nullptr);
+
+    uiManager->hideOverlay();
+    advance(600);
+    overlay = open();
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->currentTabId(), "profile");
+}
+
+TEST_F(ProfileTest, AchievementRowsAreBuiltOnceWaitingRewardsFirstThenNewOnes) {
+    auto tab = achievementsTab();
+    ASSERT_TRUE(tab);
+    // The scenario: 11 waits (also in the full list), 13 is new, 12 is done.
+    std::vector<double> ids;
+    for (const auto& row : tab->rows()) ids.push_back(row->record().achievementId.get<double>());
+    EXPECT_EQ(ids, (std::vector<double>{11, 13, 12}));
+    // On an Apple device the total is one less.
+    EXPECT_EQ(tab->countText(), "2/2");
+    EXPECT_TRUE(tab->collectAllButton()->isVisible());
+    EXPECT_TRUE(tab->rows()[0]->collectButton()->isVisible());
+    // No next stage: no progress text, the bar full at most.
+    EXPECT_FALSE(tab->rows()[2]->progressText());
+    EXPECT_DOUBLE_EQ(tab->rows()[2]->fill(), 1);
+
+    tab->fill();
+    EXPECT_EQ(tab->rows().size(), 3u);
+}
+
+TEST_F(ProfileTest, CollectAllClaimsEveryWaitingRow300msApartAndGoesAway) {
+    reply(kAll, {{"status", 200},
+                 {"achievements", {{"achievements", json::array()},
+                                   {"unclaimed", json::array({waiting(1, 10), waiting(2, 20), waiting(3, 30)})}}}});
+    auto tab = achievementsTab();
+    ASSERT_TRUE(tab);
+    const int before = achievementManager->claims;
+    ASSERT_EQ(tab->rows().size(), 3u);
+    for (const auto& row : tab->rows()) EXPECT_TRUE(row->canCollect());
+    tab->collectAllButton()->deliverTap({});
+    EXPECT_FALSE(tab->collectAllButton()->isVisible());
+    // Timers run on frame boundaries.
+    advance(20);
+    EXPECT_EQ(achievementManager->claims - before, 1);
+    advance(300);
+    EXPECT_EQ(achievementManager->claims - before, 2);
+    advance(300);
+    EXPECT_EQ(achievementManager->claims - before, 3);
+    ASSERT_TRUE(waitForRequests(kClaim, 3));
+    // A second tap collects nothing more.
+    tab->collectAllButton()->deliverTap({});
+    advance(1000);
+    EXPECT_EQ(achievementManager->claims - before, 3);
+}
+
+TEST_F(ProfileTest, ARowShowsTheNextStageOnlyAfterItsClaimWentThrough) {
+    reply(kAll, {{"status", 200},
+                 {"achievements", {{"achievements", json::array()}, {"unclaimed", json::array({waiting(5, 500)})}}}});
+    auto tab = achievementsTab();
+    ASSERT_TRUE(tab);
+    auto row = tab->rows().front();
+
+    reply(kClaim, {{"status", 500}});
+    row->collectButton()->deliverTap({});
+    ASSERT_TRUE(waitForAnswersOf(kClaim, 1));
+    advance(1100);
+    EXPECT_TRUE(row->record().unclaimed);
+    EXPECT_TRUE(row->canCollect());
+    EXPECT_TRUE(tab->collectAllButton()->isVisible());
+
+    reply(kClaim, {{"status", 200}, {"achievement", {{"balance", 7700}}}});
+    row->collectButton()->deliverTap({});
+    ASSERT_TRUE(waitForAnswersOf(kClaim, 2));
+    EXPECT_FALSE(tab->collectAllButton()->isVisible());
+    EXPECT_EQ(dataManager->getWallet(), 7700);
+    advance(1100);
+    EXPECT_FALSE(row->collectButton()->isVisible());
+    EXPECT_EQ(row->record().stage, 2);
+    EXPECT_EQ(row->record().description, "next 5");
+    EXPECT_FALSE(row->canCollect());
+}
+
+TEST_F(ProfileTest, HistoryListsPaidJackpotsNewestFirstWithTheChipPayoutFirst) {
+    auto tab = PjpTab::create(*open());
+    const json data = {
+        {"jackpots", json::array({
+                         {{"id", 1}, {"createdTs", 1000}, {"symbol", "€"}, {"amountText", "10"}},
+                         {{"id", 2}, {"createdTs", 3000}, {"symbol", ""}, {"amountText", "20"},
+                          {"numbersCollected", {3, 17, 42}}, {"drawnNumbers", {17, 8}}},
+                         {{"id", 3}, {"createdTs", 2000}, {"symbol", "€"}, {"amountText", "30"}},
+                     })},
+        {"chipsTransfers", json::array({{{"jackpotId", 2}, {"amountText", "5"}, {"status", "finished"}}})},
+        {"moneyTransfers", json::array({{{"jackpotId", 2}, {"amountText", "99"}, {"status", "pending"}},
+                                        {{"jackpotId", 1}, {"amountText", "7"}, {"status", "pending"}}})}};
+    tab->fill(data);
+    ASSERT_EQ(tab->rows().size(), 2u);  // jackpot 3 has no payout
+    EXPECT_EQ(PjpTab::payoutOf(data["jackpots"][1], data)->at("amountText"), "5");
+    auto newest = tab->rows()[0]->getView();
+    EXPECT_TRUE(hasText(newest, "17"));
+    EXPECT_TRUE(find(newest, "profile.pjp.hit"));
+    EXPECT_TRUE(find(newest, "profile.pjp.finished"));
+    EXPECT_TRUE(find(tab->rows()[1]->getView(), "profile.pjp.pending"));
+    // Without money transfers the chip payouts alone count; a second fill changes nothing.
+    tab->fill({{"jackpots", data["jackpots"]}});
+    EXPECT_EQ(tab->rows().size(), 2u);
+    tab->destroy();
+    tab->fill(data);
+}
+
+TEST_F(ProfileTest, TheUploadBodyEncodesEveryFieldAndTheAnswerRenewsTheAvatar) {
+    EXPECT_EQ(ProfileAvatar::uploadBody("ab+/cd==", "dev", "s1"),
+              "imageBase64=ab%2B%2Fcd%3D%3D&imageName=usercapture.jpg&deviceId=dev&sessionId=s1");
+    // An id holding "&" or "=" cannot add a field.
+    EXPECT_EQ(ProfileAvatar::uploadBody("a b\nc", "d&x=1", "s"),
+              "imageBase64=a+b%0D%0Ac&imageName=usercapture.jpg&deviceId=d%26x%3D1&sessionId=s");
+    EXPECT_EQ(ProfileAvatar::pictureAddress("//cdn.example/a.png"), "https://cdn.example/a.png");
+    EXPECT_EQ(ProfileAvatar::pictureAddress("http://cdn.example/a.png"), "");
+    EXPECT_EQ(ProfileAvatar::pictureAddress("file:///etc/passwd"), "");
+
+    dataManager->setDeviceId("device-1");
+    auto avatar = ProfileAvatar::create();
+    struct Case {
+        json reply;
+        std::string avatar;
+    };
+    const Case cases[] = {
+        {{{"status", 200}, {"userAvatars", {{"upload", {{"big", "//cdn.example/new.png"}}}}}}, "//cdn.example/new.png"},
+        {{{"status", 200}, {"userAvatars", {{"small", "x"}}}}, ""},
+        {{{"status", 500}}, ""},
+    };
+    std::size_t n = 0;
+    for (const auto& c : cases) {
+        dataManager->setAvatar("");
+        reply(kUpload, c.reply);
+        avatar->upload("jpeg-bytes");
+        EXPECT_TRUE(uiManager->isWaitBlockerShown());
+        ASSERT_TRUE(waitForRequests(kUpload, ++n));
+        ASSERT_TRUE(engine::runtime().runUntil([] { return !uiManager->isWaitBlockerShown(); }, 5000));
+        EXPECT_EQ(dataManager->getAvatar(), c.avatar) << c.reply;
+    }
+    const auto request = server().requests("/" + std::string(kUpload)).front();
+    EXPECT_EQ(request.body.rfind("imageBase64=anBlZy1ieXRlcw%3D%3D&imageName=usercapture.jpg&deviceId=device%2D1", 0), 0u)
+        << request.body;
+    EXPECT_EQ(request.header("Content-Type"), "multipart/form-data");
+}
+
+TEST_F(ProfileTest, TheFoldOutGrowsByTheLinesItShowsAndClearsTheLevelUpMarker) {
+    json cards = json::array({{{"type", "reward"}, {"slug", "chips"}, {"amount", 5}}});
+    for (const char* slug : {"minbet", "maxbet", "video", "mbwheel", "league"}) {
+        cards.push_back({{"type", "reward"}, {"slug", slug}, {"amount", 100}, {"diffAbs", 10}});
+    }
+    dataManager->setUserField("levelUp", {{"cards", cards}});
+    dataManager->setHasLevelUpNotification(true);
+    overlay = open();
+    ASSERT_TRUE(overlay);
+    auto tab = tabOf<ProfileTab>(overlay);
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->statLines(), 5);  // the chips card is not shown
+    EXPECT_DOUBLE_EQ(tab->extraHeight(), 75);
+    EXPECT_TRUE(tab->levelUpMarker()->isVisible());
+    const double loyaltyY = tab->loyaltyBox()->y();
+
+    tab->foldTapArea()->deliverTap({});
+    advance(200);
+    tab->foldTapArea()->deliverTap({});  // while it moves: ignored
+    advance(400);
+    EXPECT_TRUE(tab->isExtended());
+    EXPECT_DOUBLE_EQ(tab->loyaltyBox()->y(), loyaltyY + 75);
+    EXPECT_FALSE(tab->levelUpMarker()->isVisible());
+    EXPECT_FALSE(dataManager->hasLevelUpNotification().value_or(true));
+
+    tab->foldTapArea()->deliverTap({});
+    advance(600);
+    EXPECT_FALSE(tab->isExtended());
+    EXPECT_DOUBLE_EQ(tab->loyaltyBox()->y(), loyaltyY);
+}
+
+}  // namespace
