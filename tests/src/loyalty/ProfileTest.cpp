@@ -15,7 +15,9 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
+#include "src/data/vo/notificationDataVO.h"
 #include "src/view/profile/components/achievementElement.h"
+#include "src/view/profile/components/achievementNotification.h"
 #include "src/view/profile/components/avatar.h"
 #include "src/view/profile/components/pjpElement.h"
 #include "src/view/profile/components/twoStatesButton.h"
@@ -270,6 +272,38 @@ TEST_F(ProfileTest, TheFoldOutGrowsByTheLinesItShowsAndClearsTheLevelUpMarker) {
     advance(600);
     EXPECT_FALSE(tab->isExtended());
     EXPECT_DOUBLE_EQ(tab->loyaltyBox()->y(), loyaltyY);
+}
+
+TEST_F(ProfileTest, TheLoyaltyBoxShowsNoStatusAtRankZeroAndAnEmptyBarAtTheTop) {
+    struct Case {
+        int level;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {0, {kit::S_("profile.profile_nostatus"), kit::S_("loyalty.progress_description")}},
+        {8, {"0/0", "0%"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(heartbeat({{"loyalty", {{"level", c.level}, {"currentPoints", 100}}}}));
+        overlay = open();
+        ASSERT_TRUE(overlay);
+        auto tab = tabOf<ProfileTab>(overlay);
+        ASSERT_TRUE(tab);
+        for (const auto& text : c.shown) EXPECT_TRUE(hasText(tab->loyaltyBox(), text)) << c.level << ": " << text;
+        uiManager->hideOverlay();
+        advance(600);
+    }
+}
+
+TEST_F(ProfileTest, ABannerWhosePictureNeverComesEndsAndReportsItsEnd) {
+    auto banner = AchievementNotification::create();
+    int ended = 0;
+    banner->init(notificationDataVO::newCustomWithPath(AchievementNotification::kModule,
+                                                       json{{"theme", "no_such_theme"}}, {}),
+                 [&ended] { ++ended; });
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return ended > 0; }, 15000));
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(banner->banner());
 }
 
 }  // namespace
