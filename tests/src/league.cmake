@@ -4,4 +4,5 @@ glimmora_add_test(NAME league_test
     manager/connection/ServiceTest.cpp
     league/LeagueManagerTest.cpp
     league/LeagueScreensTest.cpp
+    league/LegacyScreensTest.cpp
   LIBS system_shell net_test_server)

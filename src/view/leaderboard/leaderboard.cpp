@@ -231,24 +231,28 @@ void LegacyLeaderboardOverlay::setUpdateTimer(double seconds) {
     if (!(seconds > 0) || isDestroyed()) return;
     const bool running = secondsLeft_.has_value();
     secondsLeft_ = std::floor(seconds);
+    showClock();
     if (running) return;
     std::weak_ptr<Overlay> weak = weak_from_this();
     tweenGroup()->timerId("countdown", 1000, [weak] {
         auto self = std::static_pointer_cast<LegacyLeaderboardOverlay>(weak.lock());
         if (self && !self->isDestroyed()) self->tick();
-    }, 0, true);
+    }, 0);
+}
+
+void LegacyLeaderboardOverlay::showClock() {
+    const auto left = static_cast<long long>(std::max(0.0, secondsLeft_.value_or(0)));
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%02lld:%02lld", left / 60, left % 60);
+    clock_ = clock;
+    countdown_->setText(S_("leaderboard.nextupdatein", {{"timetogo", clock_}}));
 }
 
 void LegacyLeaderboardOverlay::tick() {
     if (!secondsLeft_) return;
-    const auto left = static_cast<long long>(std::max(0.0, *secondsLeft_));
-    char clock[32];
-    std::snprintf(clock, sizeof clock, "%02lld:%02lld", left / 60, left % 60);
-    countdown_->setText(S_("leaderboard.nextupdatein", {{"timetogo", clock}}));
-    if (left > 0) {
-        *secondsLeft_ -= 1;
-        return;
-    }
+    *secondsLeft_ -= 1;
+    showClock();
+    if (*secondsLeft_ > 0) return;
     tweenGroup()->stopIdTimer("countdown");
     secondsLeft_.reset();
     for (const auto& span : spans()) cache_.erase(cacheKey(board_, span));
@@ -362,6 +366,7 @@ void LegacyLeaderboardOverlay::destroy() {
     menuButtons_.clear();
     boardArea_.reset();
     countdown_.reset();
+    clock_.clear();
     if (orientationListener_) engine::runtime().removeSystemListener(orientationListener_);
     orientationListener_ = {};
     BaseOverlay::destroy();

@@ -57,6 +57,8 @@ public:
     const std::string& span() const { return span_; }
     bool loading() const { return loading_; }
     std::string countdownText() const;
+    // The time left as the line shows it ("62:05"); empty before a countdown.
+    const std::string& countdownClock() const { return clock_; }
     const std::vector<std::shared_ptr<engine::Group>>& rows() const { return rows_; }
     bool cached(const std::string& board, const std::string& span) const;
 
@@ -66,10 +68,11 @@ private:
     void removeBoard();
     void markSpans();
     void tick();
+    void showClock();
     void onSwipe(const engine::TouchEvent& event);
 
     JsonBox params_;
-    std::string board_ = "totalwin", span_ = "day", orientation_;
+    std::string board_ = "totalwin", span_ = "day", orientation_, clock_;
     bool loading_ = false, swiped_ = false;
     std::optional<double> secondsLeft_;
     std::map<std::string, JsonBox> cache_;
