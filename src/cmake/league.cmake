@@ -5,7 +5,11 @@ glimmora_system_library(system_league LAYER 40
   SOURCES
     ${PROJECT_SOURCE_DIR}/src/view/leaderboard/leaderboard.cpp
     ${PROJECT_SOURCE_DIR}/src/view/league/components/darkener.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/league/components/divisionBlocks.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/league/components/rankRow.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/league/components/statusBar.cpp
     ${PROJECT_SOURCE_DIR}/src/view/league/locked.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/league/overlay-v2.cpp
     ${PROJECT_SOURCE_DIR}/src/view/league/overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/league/registerLeagueScreens.cpp
     ${PROJECT_SOURCE_DIR}/src/view/league/result.cpp

@@ -5,4 +5,5 @@ glimmora_add_test(NAME league_test
     league/LeagueManagerTest.cpp
     league/LeagueScreensTest.cpp
     league/LegacyScreensTest.cpp
+    league/LeagueOverlayTest.cpp
   LIBS system_shell net_test_server)
