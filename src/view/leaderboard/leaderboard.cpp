@@ -120,7 +120,8 @@ void LegacyLeaderboardOverlay::present() {
         kit::_newImg(item, std::string("leaderboard/menu_") + board.icon);
         std::string text;
         for (const char* slug : board.label) text += (text.empty() ? "" : " ") + S_(slug);
-        label(item.get(), text, 11, 0, 14, true);
+        kit::Utils::createTextOption(item.get(), {.text = text, .size = 10, .font = UiManager::getBoldFont(), .y = 14,
+                                                  .maxWidth = menuStep - 6});
         const std::string tag = board.tag;
         auto button = kit::TouchGroupButton::create(item, [self, tag] {
             if (auto overlay = self()) overlay->load(tag);
