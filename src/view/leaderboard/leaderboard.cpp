@@ -72,17 +72,6 @@ std::string scoreText(const std::string& board, const json& row) {
 
 std::string cacheKey(const std::string& board, const std::string& span) { return board + "/" + span; }
 
-std::shared_ptr<kit::TextObject> label(engine::Group* parent, const std::string& text, double size, double x, double y,
-                                       bool bold = false) {
-    kit::TextOption option;
-    option.text = text;
-    option.size = size;
-    option.font = bold ? UiManager::getBoldFont() : UiManager::getRegularFont();
-    option.x = x;
-    option.y = y;
-    return kit::Utils::createTextOption(parent, option);
-}
-
 }  // namespace
 
 LegacyLeaderboardOverlay::~LegacyLeaderboardOverlay() {
@@ -135,14 +124,14 @@ void LegacyLeaderboardOverlay::present() {
     popup_.addMenu(menu);
 
     const double top = -Popup::kHeight / 2 + Popup::kTitleHeight + Popup::kPadding;
-    countdown_ = label(popup_.view().get(), "", 11, 0, top + 40);
+    countdown_ = ranking::label(popup_.view().get(), "", 11, 0, top + 40);
     countdown_->group()->setName("leaderboard.countdown");
     for (std::size_t k = 0; k < spans().size(); ++k) {
         const std::string span = spans()[k];
         auto item = kit::_newGrp();
         auto box = engine::RoundedRect::create(item.get(), 0, 0, 100, 30, 6);
         spanBoxes_[span] = box;
-        label(item.get(), S_("leaderboard." + span), 11, 0, 0, true);
+        ranking::label(item.get(), S_("leaderboard." + span), 11, 0, 0, "center", true);
         auto button = kit::TouchGroupButton::create(item, [self, span] {
             if (auto overlay = self()) overlay->load({}, span);
         });
@@ -281,7 +270,7 @@ void LegacyLeaderboardOverlay::showBoard(const json& ranking) {
                            "leaderboard.reward"};
     const double columns[] = {0.06, 0.25, 0.5, 0.64, 0.91};
     for (std::size_t k = 0; k < std::size(heads); ++k) {
-        if (heads[k]) label(head.get(), S_(heads[k]), 10, columns[k] * width, 0)->group()->setAlpha(alpha);
+        if (heads[k]) ranking::label(head.get(), S_(heads[k]), 10, columns[k] * width, 0)->group()->setAlpha(alpha);
     }
     head->setY(8);
     list_->insert(head);
@@ -289,7 +278,7 @@ void LegacyLeaderboardOverlay::showBoard(const json& ranking) {
     if (!ranking.is_array() || ranking.empty()) {
         auto empty = kit::_newGrp();
         empty->setName("leaderboard.no_data");
-        label(empty.get(), S_("leaderboard.no_data"), 13, width / 2, y);
+        ranking::label(empty.get(), S_("leaderboard.no_data"), 13, width / 2, y);
         list_->insert(empty);
         return;
     }

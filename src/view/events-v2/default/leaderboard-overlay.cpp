@@ -54,18 +54,7 @@ std::optional<double> numberOf(const json& value) {
     return std::nullopt;
 }
 
-std::shared_ptr<kit::TextObject> label(engine::Group* parent, const std::string& text, double size, double x,
-                                       double y, const std::string& align = "center", bool bold = false) {
-    kit::TextOption option;
-    option.text = text;
-    option.size = size;
-    option.font = bold ? UiManager::getBoldFont() : UiManager::getRegularFont();
-    option.x = x;
-    option.y = y;
-    option.align = align;
-    option.anchorX = align == "left" ? 0 : align == "right" ? 1 : 0.5;
-    return kit::Utils::createTextOption(parent, option);
-}
+using ranking::label;
 
 }  // namespace
 

@@ -29,8 +29,10 @@ namespace {
 constexpr const char* kContext = "leaderboard";
 constexpr std::size_t kNameChars = 10;
 
-std::shared_ptr<kit::TextObject> label(engine::Group* parent, const std::string& text, double size, double x,
-                                       double y, const std::string& align = "center", bool bold = false) {
+}  // namespace
+
+std::shared_ptr<kit::TextObject> label(engine::Group* parent, const std::string& text, double size, double x, double y,
+                                       const std::string& align, bool bold) {
     kit::TextOption option;
     option.text = text;
     option.size = size;
@@ -41,8 +43,6 @@ std::shared_ptr<kit::TextObject> label(engine::Group* parent, const std::string&
     option.anchorX = align == "left" ? 0 : align == "right" ? 1 : 0.5;
     return kit::Utils::createTextOption(parent, option);
 }
-
-}  // namespace
 
 std::string shownName(const std::string& name) {
     std::size_t at = 0, chars = 0;

@@ -14,6 +14,10 @@
 // for premium players), the cut name with its title, the level star, the
 // score and the reward coin. An entry without a name stands at half
 // opacity as the unknown player. The caller places and inserts the group.
+namespace kit {
+class TextObject;
+}
+
 namespace ranking {
 
 struct RowLook {
@@ -32,6 +36,10 @@ std::string avatarAddress(const nlohmann::json& row);
 // Ids come as numbers or texts.
 std::string idText(const nlohmann::json& id);
 bool isUnknownPlayer(const nlohmann::json& row);
+
+// A text of the ranking screens in the regular or bold font, aligned at x.
+std::shared_ptr<kit::TextObject> label(engine::Group* parent, const std::string& text, double size, double x, double y,
+                                       const std::string& align = "center", bool bold = false);
 
 std::shared_ptr<engine::Group> makeRow(const nlohmann::json& row, bool own, const RowLook& look);
 
