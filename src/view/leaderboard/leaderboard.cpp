@@ -1,7 +1,9 @@
 #include "src/view/leaderboard/leaderboard.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 

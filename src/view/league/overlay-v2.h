@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/display/Forward.h"
 #include "src/view/factory/base-overlay.h"
 

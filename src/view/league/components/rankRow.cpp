@@ -1,5 +1,8 @@
 #include "src/view/league/components/rankRow.h"
 
+#include <optional>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"

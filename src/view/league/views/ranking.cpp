@@ -1,5 +1,9 @@
 #include "src/view/league/views/ranking.h"
 
+#include <optional>
+#include <iterator>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
