@@ -99,6 +99,9 @@ void LeagueRankingView::loadContent(bool myRanking) {
 }
 
 void LeagueRankingView::build(const LeagueRankingVO& ranking, bool myRanking) {
+    // Two loads in flight answer twice: the later answer's list stands alone.
+    if (list_) list_->removeSelf();
+    rows_.clear();
     list_ = engine::widgets::ScrollView::create(
         view_.get(), {.x = kListX, .y = kListTop + kListHeight / 2, .width = kListWidth, .height = kListHeight,
                       .horizontalLocked = true, .scrollBar = false});
