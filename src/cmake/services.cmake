@@ -81,6 +81,7 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/data/vo/league/LeagueRecords.cpp
   ${PROJECT_SOURCE_DIR}/src/data/vo/league/UnusedLeagueRecords.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/leaguemanager/LeagueLinks.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/leaguemanager/LegacyLeague.cpp
   # the loyalty ranks, which the heartbeat and the push table feed
   ${PROJECT_SOURCE_DIR}/src/manager/loyaltyManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/loyaltymanager/LoyaltyLinks.cpp

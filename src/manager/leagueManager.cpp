@@ -237,6 +237,8 @@ void LeagueManager::clear() {
     season_.reset();
     userStatus_.reset();
     lastSeason_.reset();
+    divisionConfig_.reset();
+    divisionStatus_.reset();
     engine::log::debug("leagueManager.clear");
 }
 

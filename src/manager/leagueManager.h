@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,11 @@
 
 #include "engine/core/Global.h"
 #include "src/data/vo/league/LeagueRecords.h"
+#include "src/manager/leaguemanager/LegacyLeague.h"
+
+struct DivisionConfigVO;
+struct DivisionStatusVO;
+struct LeagueRankingVO;
 
 // A player named in a league record: what a league banner shows of them.
 struct LeagueUserData {
@@ -75,6 +81,20 @@ public:
     void removeUpdateListener(const std::string& tag);
     void notify();
 
+    // --- First-generation data, for the legacy league screens -------------------
+    std::optional<LegacyUserStatus> getLegacyUserStatus() const;
+    std::optional<LegacySeasonStatus> getLegacySeasonStatus() const;
+    LegacyStarsStatus getStarsStatusVO() const { return {}; }
+    // Held after loadInitData answered; null before and after `clear`.
+    const DivisionConfigVO* getDivisionConfigVO() const { return divisionConfig_.get(); }
+    const DivisionStatusVO* getDivisionStatusVO() const { return divisionStatus_.get(); }
+    // "league/init": keeps the division configuration and the player's
+    // division status; onDone(the answer), null on failure.
+    void loadInitData(std::function<void(const nlohmann::json&)> onDone);
+    // "league/rankingByUser" when myRanking, else the first page of the
+    // player's division; onDone(the ranking), null on failure.
+    void loadRanking(bool myRanking, std::function<void(const LeagueRankingVO*)> onDone);
+
 private:
     void applyResultRule();
     void openAfterPack(const std::string& overlay, const nlohmann::json& params, std::function<void()> callback,
@@ -85,6 +105,8 @@ private:
     std::optional<LastSeasonStatusVO> lastSeason_;
     bool ready_ = false;
     std::map<std::string, std::function<void()>> listeners_;
+    std::shared_ptr<const DivisionConfigVO> divisionConfig_;
+    std::shared_ptr<const DivisionStatusVO> divisionStatus_;
 };
 
 extern engine::Global<LeagueManager> leagueManager;

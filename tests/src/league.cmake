@@ -4,4 +4,6 @@ glimmora_add_test(NAME league_test
     manager/connection/ServiceTest.cpp
     league/LeagueManagerTest.cpp
     league/LeagueScreensTest.cpp
+    league/LegacyScreensTest.cpp
+    league/LeagueOverlayTest.cpp
   LIBS system_shell net_test_server)

@@ -78,6 +78,12 @@ const Operation opTreasureCollectCompilation{"treasure-cards/collectCompilation"
 
 const Operation opGetBiggestWinnerDataFromServer{"events/biggestWinner2Data", {}};
 const Operation opLeagueSeasonRedeem{"league2/season/reward/collect", {}};
+// The first league generation: each answers its part, or nothing on failure.
+const Operation opLeagueLoadInitData{"league/init", {}, "Request league/init failed", F::CallbackNothing, "league"};
+const Operation opLeagueLoadRanking{"league/ranking", {"division", "page", "limit"}, "Request leagueLoadRanking failed",
+                                    F::CallbackNothing, "ranking"};
+const Operation opLeagueMyLoadRanking{"league/rankingByUser", {"limit"}, "Request rankingByUser failed",
+                                      F::CallbackNothing, "ranking"};
 const Operation opTheWallGetData{"thewall/data", {}};
 const Operation opTheWallPlayNormalMode{"thewall/play", {"positions"}};
 const Operation opTheWallRiskBet{"thewall/setRiskBet", {"betStep", "betAmount"}};
@@ -335,6 +341,17 @@ void FeatureOperations::leagueSeasonRedeem(ReplyFn cb) {
             if (cb) cb(nullptr);
             trackOperationError("Request leagueSeasonRedeem failed", reply);
         });
+}
+
+void FeatureOperations::leagueLoadInitData(ReplyFn cb) { runOperation(self(), opLeagueLoadInitData, {}, std::move(cb)); }
+
+void FeatureOperations::leagueLoadRanking(const Value& division, const Value&, const Value& limit, ReplyFn cb) {
+    // The first page whatever page is asked for: the server pages no further.
+    runOperation(self(), opLeagueLoadRanking, {division, 0, limit}, std::move(cb));
+}
+
+void FeatureOperations::leagueMyLoadRanking(const Value& limit, ReplyFn cb) {
+    runOperation(self(), opLeagueMyLoadRanking, {limit}, std::move(cb));
 }
 
 void FeatureOperations::theWallGetData(ReplyFn cb, ReplyFn err) {

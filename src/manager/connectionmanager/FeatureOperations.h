@@ -89,6 +89,10 @@ public:
     void claimBiggestWin(const Value& rewAmount, FlagFn cb = {});
     void getBiggestWinnerDataFromServer(ReplyFn cb, ReplyFn err);
     void leagueSeasonRedeem(ReplyFn cb);
+    // The first league generation: cb(the answer's part), cb(null) on failure.
+    void leagueLoadInitData(ReplyFn cb);
+    void leagueLoadRanking(const Value& division, const Value& page, const Value& limit, ReplyFn cb);
+    void leagueMyLoadRanking(const Value& limit, ReplyFn cb);
     void theWallGetData(ReplyFn cb, ReplyFn err);
     void theWallPlayNormalMode(const Value& positions, ReplyFn cb, ReplyFn err);
     void theWallRiskBet(const Value& betStep, const Value& betAmount, ReplyFn cb, ReplyFn err);

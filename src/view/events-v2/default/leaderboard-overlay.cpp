@@ -5,13 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app_config.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/FillEffect.h"
-#include "engine/display/Mask.h"
-#include "engine/display/Paint.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
 #include "engine/json/JsonRead.h"
@@ -25,6 +22,7 @@
 #include "src/manager/themeManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/ui/components/RankingRow.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/RemoteSourceImage.h"
@@ -40,14 +38,9 @@ namespace {
 constexpr const char* kContext = "leaderboard";
 constexpr double kRowHeight = 38, kRowStep = 40, kFirstRowY = 20, kOwnRowGap = 6;
 constexpr double kRefreshPauseMs = 10000;
-constexpr std::size_t kDefaultLimit = 100, kNameChars = 10;
+constexpr std::size_t kDefaultLimit = 100;
 
-// Ids come as numbers or text.
-std::string idText(const json& id) {
-    if (id.is_string()) return id.get<std::string>();
-    if (id.is_number()) return id.dump();
-    return {};
-}
+using ranking::idText;
 
 // A number, or a text holding one; nothing otherwise.
 std::optional<double> numberOf(const json& value) {
@@ -61,18 +54,7 @@ std::optional<double> numberOf(const json& value) {
     return std::nullopt;
 }
 
-std::shared_ptr<kit::TextObject> label(engine::Group* parent, const std::string& text, double size, double x,
-                                       double y, const std::string& align = "center", bool bold = false) {
-    kit::TextOption option;
-    option.text = text;
-    option.size = size;
-    option.font = bold ? UiManager::getBoldFont() : UiManager::getRegularFont();
-    option.x = x;
-    option.y = y;
-    option.align = align;
-    option.anchorX = align == "left" ? 0 : align == "right" ? 1 : 0.5;
-    return kit::Utils::createTextOption(parent, option);
-}
+using ranking::label;
 
 }  // namespace
 
@@ -80,23 +62,9 @@ std::shared_ptr<LeaderboardOverlay> LeaderboardOverlay::create() { return std::m
 
 LeaderboardOverlay::LeaderboardOverlay() : ranking_(json::array()) {}
 
-std::string LeaderboardOverlay::shownName(const std::string& name) {
-    std::size_t at = 0, chars = 0;
-    while (at < name.size() && chars < kNameChars) {
-        const auto lead = static_cast<unsigned char>(name[at]);
-        std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 1;
-        at = std::min(name.size(), at + length);
-        ++chars;
-    }
-    return name.substr(0, at);
-}
+std::string LeaderboardOverlay::shownName(const std::string& name) { return ranking::shownName(name); }
 
-std::string LeaderboardOverlay::avatarAddress(const json& row) {
-    std::string address = engine::json::getString(row, "avatar", {}, kContext);
-    if (address.empty()) return appConfig->defaultAvatarUrl;
-    if (address.rfind("http", 0) != 0) address = "https:" + address;
-    return address;
-}
+std::string LeaderboardOverlay::avatarAddress(const json& row) { return ranking::avatarAddress(row); }
 
 std::string LeaderboardOverlay::nextUpdateText() const { return nextUpdate_ ? nextUpdate_->text() : std::string(); }
 std::string LeaderboardOverlay::roundClockText() const { return roundClock_ ? roundClock_->text() : std::string(); }
@@ -366,55 +334,11 @@ void LeaderboardOverlay::drawBatch(double width) {
 }
 
 std::shared_ptr<engine::Group> LeaderboardOverlay::makeRow(const json& row, bool own, double width) {
-    const bool placeholder = !engine::json::has(row, "name") || engine::json::field(row, "name").is_null();
-    auto group = kit::_newGrp();
-    group->setName(placeholder ? "leaderboard.row.placeholder" : own ? "leaderboard.row.own" : "leaderboard.row");
-    const double rowWidth = width - 10;
-    auto background = engine::RoundedRect::create(group.get(), 0, 0, rowWidth, kRowHeight, 8);
-    if (own) {
-        background->setFillColor(1, 1, 1, 0.1);
-    } else {
-        background->setFillColor(0, 0, 0, 0.3);
-    }
-    const double left = -rowWidth / 2;
-    label(group.get(), kit::Utils::formatNumber(engine::json::getNumber(row, "rank", 0, kContext)), 13, left + 0.08 * width,
-          0, "right", true);
-
-    auto avatar = kit::RemoteSourceImage::create(
-        {.url = avatarAddress(row), .placeholder = "common/friends_facebook", .width = 25, .height = 25});
-    auto avatarView = avatar->getDisplayGroup();
-    avatarView->setX(left + 0.13 * width);
-    if (engine::setMask(*avatarView, "assets/masks/player_img_mask.png")) engine::setMaskScale(*avatarView, 0.18, 0.18);
-    group->insert(avatarView);
-    auto ring = kit::_newImg(group, "leaderboard/player_circle");
-    ring->setX(avatarView->x());
-    if (engine::json::getBool(row, "premium", false, kContext)) {
-        engine::setTint(*ring, {0xe2 / 255.0, 0x4a / 255.0, 0xbe / 255.0, 1});
-        auto badge = kit::_newImg(group, "common/avatar_premium_badge");
-        badge->setX(avatarView->x() + 10);
-        badge->setY(-10);
-    }
-
-    const std::string name = placeholder ? S_("leaderboard.unknown_playername")
-                                         : shownName(engine::json::getString(row, "name", {}, kContext));
-    auto nameText = label(group.get(), name, 12, left + 0.17 * width, -6, "left", true);
-    nameText->group()->setName("leaderboard.name");
-    if (!own) {
-        const auto colour = themeManager->getDefaultTextColor();
-        nameText->field()->setFillColor(colour.r, colour.g, colour.b, colour.a);
-    }
-    const std::string title = placeholder ? std::string() : engine::json::getString(row, "title", {}, kContext);
-    label(group.get(), title, 9, left + 0.17 * width, 8, "left")->group()->setAlpha(0.8);
-
-    kit::_newImg(group, "leaderboard/player_level")->setX(left + 0.5 * width);
-    const double level = placeholder ? 0 : engine::json::getNumber(row, "level", 0, kContext);
-    label(group.get(), kit::Utils::formatNumber(level), 10, left + 0.5 * width, 0, "center", true);
-    label(group.get(), kit::Utils::formatNumber(engine::json::getNumber(row, "scores", 0, kContext)), 13,
-          left + 0.7 * width, 0, "right", true);
-
+    auto group = ranking::makeRow(row, own, {.width = width, .height = kRowHeight});
+    const double left = -(width - 10) / 2;
     const json& reward = engine::json::getObject(row, "reward", kContext);
     const json& prizeType = engine::json::field(reward, "prize_type");
-    if (!placeholder && !prizeType.is_null() && prizeType != false) {
+    if (!ranking::isUnknownPlayer(row) && !prizeType.is_null() && prizeType != false) {
         auto prize = kit::RemoteSourceImage::create(
             {.url = "treasure-card/" + engine::json::getString(reward, "prize_slug", {}, kContext) + "/prize_thumb" +
                         assetManager->getImageSuffix() + ".png",
@@ -423,15 +347,6 @@ std::shared_ptr<engine::Group> LeaderboardOverlay::makeRow(const json& row, bool
         prize->getDisplayGroup()->setX(left + 0.78 * width);
         group->insert(prize->getDisplayGroup());
     }
-    if (!placeholder && engine::json::has(reward, "amount")) {
-        kit::_newImg(group, "leaderboard/coin_small")->setX(left + 0.86 * width);
-        label(group.get(), kit::Utils::formatNumber(engine::json::getNumber(reward, "amount", 0, kContext)), 12,
-              left + 0.88 * width, -5, "left", true);
-        auto bonus = label(group.get(), S_("leaderboard.bonus"), 9, left + 0.88 * width, 8, "left");
-        bonus->field()->setFillColor(0.6, 0.6, 0.6);
-    }
-    if (placeholder) group->setAlpha(0.5);
-
     group->setX(width / 2);
     group->setY(nextRowY_);
     nextRowY_ += kRowStep;

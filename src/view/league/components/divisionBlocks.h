@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/display/Forward.h"
+
+// The blocks of the league overlay's division list, each centred on its
+// origin: the player's division in full (rewards, promotion and relegation
+// rules, captions and the ranking with its zone markers) and any other
+// division compactly (badge, name and rewards).
+namespace leaguev2 {
+
+struct Block {
+    std::shared_ptr<engine::Group> view;
+    double height = 0;
+    // From the block's top edge to the centre of the player's row; none
+    // when the player has no row in it.
+    std::optional<double> playerOffset;
+};
+
+Block currentDivision(const nlohmann::json& division);
+Block otherDivision(const nlohmann::json& division);
+
+}  // namespace leaguev2

@@ -1,0 +1,69 @@
+#include "src/view/league/components/rankRow.h"
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "engine/display/Image.h"
+#include "engine/display/Mask.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/uiManager.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/TextKit.h"
+
+namespace leaguev2 {
+namespace {
+
+constexpr const char* kContext = "league ranking row";
+
+void text(engine::Group& parent, const std::string& value, double size, double x, double y,
+          const std::string& align = "center", std::optional<double> maxWidth = {}) {
+    kit::Utils::createTextOption(&parent, {.text = value, .size = size, .font = UiManager::getBoldFont(), .x = x,
+                                           .y = y, .maxWidth = maxWidth, .align = align,
+                                           .anchorX = align == "left" ? 0.0 : 0.5});
+}
+
+// Only http(s) addresses are fetched; anything else keeps the placeholder.
+std::string avatarUrl(const nlohmann::json& user) {
+    const std::string url = engine::json::getString(user, "avatarUrl", {}, kContext);
+    return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 ? url : std::string();
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Group> rankRow(const nlohmann::json& user, const Columns& columns, bool own) {
+    auto row = kit::_newGrp();
+    row->setName(own ? "league.rankrow.own" : "league.rankrow");
+    kit::_newImg(row, "leaguev2/rank_bg")->setName("league.rankrow.bg");
+    if (own) kit::_newImg(row, "leaguev2/rank_bg");
+    text(*row, kit::Utils::formatNumber(engine::json::getNumber(user, "rank", 0, kContext)), 12, columns.rank, 0);
+
+    auto avatar = kit::RemoteSourceImage::create(
+        {.url = avatarUrl(user), .placeholder = "common/friends_facebook", .width = 40, .height = 40});
+    auto picture = avatar->getDisplayGroup();
+    if (engine::setMask(*picture, "assets/masks/player_img_mask.png")) engine::setMaskScale(*picture, 0.5, 0.5);
+    auto framed = kit::_newGrp(row);
+    framed->insert(picture);
+    kit::_newImg(framed, "profile/profile_player");
+    framed->setScale(0.7, 0.7);
+    framed->setX(columns.player);
+    text(*row, engine::json::getString(user, "name", {}, kContext), 11, columns.player + 20, -7, "left", 140);
+    kit::_newImg(row, "leaguev2/level_icon")->setPosition(columns.player + 27, 9);
+    text(*row, kit::Utils::formatNumber(engine::json::getNumber(user, "level", 0, kContext)), 9, columns.player + 38, 9,
+         "left");
+    text(*row, kit::Utils::formatNumber2(engine::json::getNumber(user, "reward", 0, kContext)), 11, columns.bonus, 0);
+    text(*row, kit::Utils::formatNumber2(engine::json::getNumber(user, "score", 0, kContext)), 11, columns.points - 8, 0);
+    kit::_newImg(row, "leaguev2/league_points_icon")->setX(columns.points + 14);
+    return row;
+}
+
+double rankRowHeight(const std::shared_ptr<engine::Group>& row) {
+    auto background = row ? row->findByName("league.rankrow.bg") : nullptr;
+    return background ? background->height() : 0;
+}
+
+}  // namespace leaguev2

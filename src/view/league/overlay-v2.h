@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/display/Forward.h"
+#include "src/view/factory/base-overlay.h"
+
+namespace engine::widgets {
+class ScrollView;
+}
+namespace leaguev2 {
+class StatusBar;
+}
+class LeagueHelpView;
+
+// "src.view.league.overlay-v2", the league screen of the running season:
+// the season's time left and every division in the server's order, the
+// player's in full with its ranking, which opens scrolled so the player's
+// row sits in the middle. Loads the division path each time it opens; an
+// answer after closing is not drawn. The help button swaps the list for
+// the league help view.
+class LeagueOverlayV2 : public BaseOverlay {
+public:
+    static constexpr const char* kModule = "src.view.league.overlay-v2";
+    static constexpr double kListWidth = 480, kStatusBarY = 60, kBlockGap = 2;
+    static constexpr std::int64_t kScrollMs = 1000;
+
+    LeagueOverlayV2();
+    ~LeagueOverlayV2() override;
+    void init(const OverlayParams& params) override;
+    void present() override;
+    void destroy() override;
+
+    void showHelp();
+    void hideHelp();
+    void scrollToPlayer();
+
+    bool helpShown() const { return help_ != nullptr; }
+    bool spinning() const { return spinning_; }
+    const std::shared_ptr<engine::widgets::ScrollView>& list() const { return list_; }
+    const std::vector<std::shared_ptr<engine::Group>>& blocks() const { return blocks_; }
+    // The player's row from the list content's top; none without a current division.
+    std::optional<double> playerPosition() const { return playerPosition_; }
+    const leaguev2::StatusBar* statusBar() const { return statusBar_.get(); }
+
+private:
+    void build(const nlohmann::json& league);
+
+    std::uint64_t showing_ = 0;
+    bool spinning_ = false;
+    std::shared_ptr<engine::DisplayObject> spinner_;
+    std::shared_ptr<engine::Group> helpButton_, returnButton_;
+    std::shared_ptr<engine::widgets::ScrollView> list_;
+    std::vector<std::shared_ptr<engine::Group>> blocks_;
+    std::optional<double> playerPosition_;
+    std::unique_ptr<leaguev2::StatusBar> statusBar_;
+    std::unique_ptr<LeagueHelpView> help_;
+};

@@ -1,0 +1,149 @@
+#include "src/view/league/views/ranking.h"
+
+#include <optional>
+#include <iterator>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "engine/display/Image.h"
+#include "engine/display/Mask.h"
+#include "engine/widgets/ScrollView.h"
+#include "src/data/vo/league/UnusedLeagueRecords.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/leagueManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/ui/components/RankingRow.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+namespace {
+
+constexpr double kListWidth = 330, kListX = 50, kListTop = -70;
+constexpr double kColumns[] = {-140, -100, -40, 60, 120};  // rank, bonus, player, level, points
+
+std::string upper(const std::string& slug) { return kit::Utils::toUpper(kit::S_(slug)); }
+
+}  // namespace
+
+void LeagueRankingView::init() {
+    makeView();
+    auto& group = *view_;
+    const auto status = leagueManager->getLegacyUserStatus();
+    const int division = status ? static_cast<int>(status->division) : 1;
+    leaguetab::text(group, upper("league.league") + " |", 13, "ffffff", 0, -120, "right");
+    leaguetab::text(group, upper("league.division_" + std::to_string(division)), 13,
+                    LeagueManager::getDivisionHexColor(division), 6, -120, "left");
+    auto myRank = kit::_newGrp();
+    kit::_newImg(myRank, "league/btn_myrank");
+    leaguetab::text(*myRank, upper("league.my_ranking"), 10, "ffffff", 0, 0);
+    auto button = kit::TouchGroupButton::create(myRank, [self = this, live = liveness()] {
+        if (isLive(live)) self->loadContent(true);
+    });
+    button->view()->setName("league.ranking.mine");
+    button->view()->setPosition(150, -120);
+    view_->insert(button->view());
+
+    auto banner = kit::_newGrp(view_);
+    banner->setPosition(-190, 0);
+    kit::_newImg(banner, "league/banner_bg");
+    kit::_newImg(banner, "league/badge" + std::to_string(division))->setY(-50);
+    leaguetab::text(*banner, upper("league.top"), 10, "ffffff", 0, -10);
+    leaguetab::text(*banner, "100", 18, "ffffff", 0, 8);
+    const struct {
+        const char* icon;
+        const char* text;
+        const char* colour;
+    } legend[] = {{"league/ico_crown", "league.champion", "ffffff"},
+                  {"league/ico_up", "league.promoted", "30d16d"},
+                  {"league/ico_down", "league.relegated", "e7257d"}};
+    double y = 34;
+    for (const auto& line : legend) {
+        kit::_newImg(banner, line.icon)->setPosition(-30, y);
+        leaguetab::text(*banner, kit::S_(line.text), 9, line.colour, -20, y, "left");
+        y += 16;
+    }
+    const char* heads[] = {"league.rank", "league.bonus", "league.ranking_player", "league.level",
+                           "league.league_points"};
+    for (std::size_t k = 0; k < std::size(heads); ++k)
+        leaguetab::text(group, kit::S_(heads[k]), 9, "ffffff", kListX + kColumns[k], kListTop - 12);
+    loadContent(false);
+}
+
+void LeagueRankingView::loadContent(bool myRanking) {
+    if (!view_) return;
+    if (list_) list_->removeSelf();
+    list_.reset();
+    rows_.clear();
+    if (!spinner_) {
+        spinner_ = kit::_newImg(view_, "common/loading");
+        spinner_->setName("league.ranking.spinner");
+        spinner_->setX(kListX);
+        tweens().to(spinner_, {.rotation = 360, .timeMs = 1000, .iterations = 0});
+    }
+    leagueManager->loadRanking(myRanking, [self = this, live = liveness(), myRanking](const LeagueRankingVO* ranking) {
+        if (!isLive(live)) return;
+        if (self->spinner_) {
+            self->tweens().cancel(self->spinner_);
+            self->spinner_->removeSelf();
+            self->spinner_.reset();
+        }
+        // A failed ranking leaves the list area empty.
+        if (ranking) self->build(*ranking, myRanking);
+    });
+}
+
+void LeagueRankingView::build(const LeagueRankingVO& ranking, bool myRanking) {
+    // Two loads in flight answer twice: the later answer's list stands alone.
+    if (list_) list_->removeSelf();
+    rows_.clear();
+    list_ = engine::widgets::ScrollView::create(
+        view_.get(), {.x = kListX, .y = kListTop + kListHeight / 2, .width = kListWidth, .height = kListHeight,
+                      .horizontalLocked = true, .scrollBar = false});
+    list_->setName("league.ranking.list");
+    const std::string me = ranking::idText(dataManager->userField("userId"));
+    const auto status = leagueManager->getLegacyUserStatus();
+    const int division = status ? static_cast<int>(status->division) : 1;
+    double y = kRowStep / 2;
+    std::optional<double> ownY;
+    for (const auto& entry : ranking.getRanking()) {
+        const bool own = !me.empty() && entry.userId == me;
+        if (own) ownY = y;
+        auto row = kit::_newGrp();
+        row->setName(own ? "league.ranking.row.own" : "league.ranking.row");
+        row->setPosition(kListWidth / 2, y);
+        kit::_newImg(row, own ? "league/rowbg_on" : "league/rowbg_off");
+        const double cx = -kListX;
+        // The ranking holds the state as a number, which names none of the
+        // three icons: the rank then stands centred.
+        leaguetab::text(*row, kit::Utils::formatNumber(entry.rank), 11, "ffffff", cx + kColumns[0], 0);
+        leaguetab::text(*row, kit::Utils::formatNumber2(entry.bonus), 10, "ffffff", cx + kColumns[1], 0);
+        auto avatar = kit::RemoteSourceImage::create(
+            {.url = entry.avatarUrl.empty() ? std::string() : ranking::avatarAddress(nlohmann::json::object({{"avatar", entry.avatarUrl}})),
+             .placeholder = "common/friends_facebook", .width = 24, .height = 24});
+        if (engine::setMask(*avatar->getDisplayGroup(), "assets/masks/player_img_mask.png"))
+            engine::setMaskScale(*avatar->getDisplayGroup(), 0.18, 0.18);
+        avatar->getDisplayGroup()->setX(cx + kColumns[2] - 30);
+        row->insert(avatar->getDisplayGroup());
+        kit::_newImg(row, "league/frame_ranking_" + std::to_string(division))->setX(cx + kColumns[2] - 30);
+        leaguetab::text(*row, ranking::shownName(entry.name), 10, "ffffff", cx + kColumns[2] - 12, 0, "left");
+        kit::_newImg(row, "league/row_star")->setX(cx + kColumns[3]);
+        leaguetab::text(*row, kit::Utils::formatNumber(entry.level), 9, "ffffff", cx + kColumns[3], 0);
+        if (entry.score > 0) {
+            leaguetab::text(*row, kit::Utils::formatNumber2(entry.score), 10, "a68e4e", cx + kColumns[4], 0)
+                ->group()->setName("league.ranking.points");
+        }
+        list_->insert(row);
+        rows_.push_back(row);
+        y += kRowStep;
+    }
+    // The player's row to the middle, unless it already stands in the upper half.
+    if (myRanking && ownY && *ownY > kListHeight / 2) {
+        list_->scrollToPosition({.y = -(*ownY - kListHeight / 2), .timeMs = 0});
+    }
+}

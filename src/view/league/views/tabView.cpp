@@ -1,0 +1,93 @@
+#include "src/view/league/views/tabView.h"
+
+#include <random>
+
+#include "engine/display/FillEffect.h"
+#include "engine/display/Group.h"
+#include "engine/display/Image.h"
+#include "engine/display/Mask.h"
+#include "engine/transition/Easing.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TextKit.h"
+
+LeagueTabView::~LeagueTabView() {
+    if (tweens_) tweens_->cancelAll();
+    if (view_) view_->removeSelf();
+}
+
+void LeagueTabView::makeView() {
+    *alive_ = true;
+    if (!tweens_) tweens_ = TWEEN->createTweenGroup();
+    view_ = kit::_newGrp();
+}
+
+TweenGroup& LeagueTabView::tweens() {
+    if (!tweens_) tweens_ = TWEEN->createTweenGroup();
+    return *tweens_;
+}
+
+void LeagueTabView::destroy() {
+    *alive_ = false;
+    if (tweens_) tweens_->cancelAll();
+    if (view_) view_->removeSelf();
+    view_.reset();
+}
+
+namespace leaguetab {
+
+std::shared_ptr<kit::TextObject> text(engine::Group& parent, const std::string& value, double size,
+                                      const kit::ColorSpec& color, double x, double y, const std::string& align) {
+    return kit::Utils::createTextOption(&parent, {.text = value, .size = size, .font = UiManager::getBoldFont(),
+                                                  .color = color, .x = x, .y = y, .align = align,
+                                                  .anchorX = align == "left" ? 0.0 : align == "right" ? 1.0 : 0.5});
+}
+
+namespace {
+
+struct Bubble {
+    std::int64_t timeMs, delayMs;
+    double alpha, xScale, yScale;
+};
+
+void rise(std::weak_ptr<TweenGroup> weakTweens, std::shared_ptr<engine::DisplayObject> bubble, double from, double to,
+          Bubble look) {
+    auto tweens = weakTweens.lock();
+    if (!tweens) return;
+    bubble->setY(from);
+    std::weak_ptr<engine::DisplayObject> weak = bubble;
+    tweens->to(bubble, {.y = to, .timeMs = look.timeMs, .delayMs = look.delayMs,
+                        .onComplete = [weakTweens, weak, from, to, look](engine::DisplayObject&) {
+                            // Each round waits its delay again.
+                            if (auto self = weak.lock()) rise(weakTweens, self, from, to, look);
+                        }});
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Group> bubbles(engine::Group& parent, TweenGroup& tweens, double width, double height) {
+    auto group = kit::_newGrp();
+    parent.insert(group);
+    engine::setMask(*group, "assets/masks/leaguemask.png");
+    static const Bubble looks[] = {{26000, 4000, 1, 1, 1}, {24000, 0, 1, -1, -1}, {22000, 16000, 0.7, 1, -1},
+                                   {18000, 500, 0.85, -1, 1}};
+    static std::mt19937 random{std::random_device{}()};
+    for (const auto& look : looks) {
+        const bool second = std::uniform_int_distribution<int>(0, 1)(random) == 1;
+        auto bubble = kit::_newImg(group, second ? "league/fill_bubbles2" : "league/fill_bubbles");
+        bubble->setAlpha(look.alpha);
+        bubble->setScale(look.xScale, look.yScale);
+        const double span = height + bubble->height();
+        rise(tweens.weak_from_this(), bubble, span / 2, -span / 2, look);
+    }
+    (void)width;
+    return group;
+}
+
+void pop(TweenGroup& tweens, const std::shared_ptr<engine::DisplayObject>& object, double from) {
+    object->setScale(from, from);
+    tweens.to(object, {.xScale = 1, .yScale = 1, .timeMs = 500, .easing = engine::easing::outBack});
+}
+
+}  // namespace leaguetab

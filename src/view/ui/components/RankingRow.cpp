@@ -1,0 +1,145 @@
+#include "src/view/ui/components/RankingRow.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "app_config.h"
+#include "engine/display/FillEffect.h"
+#include "engine/display/Group.h"
+#include "engine/display/Mask.h"
+#include "engine/display/Paint.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/Text.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/themeManager.h"
+#include "src/manager/uiManager.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/TextKit.h"
+
+using nlohmann::json;
+
+namespace ranking {
+namespace {
+
+constexpr const char* kContext = "leaderboard";
+constexpr std::size_t kNameChars = 10;
+
+}  // namespace
+
+std::shared_ptr<kit::TextObject> label(engine::Group* parent, const std::string& text, double size, double x, double y,
+                                       const std::string& align, bool bold) {
+    kit::TextOption option;
+    option.text = text;
+    option.size = size;
+    option.font = bold ? UiManager::getBoldFont() : UiManager::getRegularFont();
+    option.x = x;
+    option.y = y;
+    option.align = align;
+    option.anchorX = align == "left" ? 0 : align == "right" ? 1 : 0.5;
+    return kit::Utils::createTextOption(parent, option);
+}
+
+std::string shownName(const std::string& name) {
+    std::size_t at = 0, chars = 0;
+    while (at < name.size() && chars < kNameChars) {
+        const auto lead = static_cast<unsigned char>(name[at]);
+        std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 1;
+        at = std::min(name.size(), at + length);
+        ++chars;
+    }
+    return name.substr(0, at);
+}
+
+std::string avatarAddress(const json& row) {
+    std::string address = engine::json::getString(row, "avatar", {}, kContext);
+    if (address.empty()) return appConfig->defaultAvatarUrl;
+    if (address.rfind("http", 0) != 0) address = "https:" + address;
+    return address;
+}
+
+std::string idText(const json& id) {
+    if (id.is_string()) return id.get<std::string>();
+    if (id.is_number()) return id.dump();
+    return {};
+}
+
+bool isUnknownPlayer(const json& row) {
+    return !engine::json::has(row, "name") || engine::json::field(row, "name").is_null();
+}
+
+std::shared_ptr<engine::Group> makeRow(const json& row, bool own, const RowLook& look) {
+    const bool placeholder = isUnknownPlayer(row);
+    const double width = look.width;
+    auto group = kit::_newGrp();
+    group->setName(placeholder ? "leaderboard.row.placeholder" : own ? "leaderboard.row.own" : "leaderboard.row");
+    const double rowWidth = width - 10;
+    auto background = engine::RoundedRect::create(group.get(), 0, 0, rowWidth, look.height, 8);
+    if (own) {
+        background->setFillColor(1, 1, 1, 0.1);
+    } else {
+        background->setFillColor(0, 0, 0, 0.3);
+    }
+    const double left = -rowWidth / 2;
+    label(group.get(), kit::Utils::formatNumber(engine::json::getNumber(row, "rank", 0, kContext)), 13,
+          left + 0.08 * width, 0, "right", true);
+
+    auto avatar = kit::RemoteSourceImage::create(
+        {.url = avatarAddress(row), .placeholder = "common/friends_facebook", .width = 25, .height = 25});
+    auto avatarView = avatar->getDisplayGroup();
+    avatarView->setX(left + 0.13 * width);
+    if (engine::setMask(*avatarView, "assets/masks/player_img_mask.png")) engine::setMaskScale(*avatarView, 0.18, 0.18);
+    group->insert(avatarView);
+    auto ring = kit::_newImg(group, "leaderboard/player_circle");
+    ring->setX(avatarView->x());
+    ring->setName("leaderboard.ring");
+    if (look.onRingTap) {
+        ring->addTapListener([tap = look.onRingTap](const engine::TapEvent&) {
+            tap();
+            return true;
+        });
+    }
+    if (engine::json::getBool(row, "premium", false, kContext)) {
+        engine::setTint(*ring, {0xe2 / 255.0, 0x4a / 255.0, 0xbe / 255.0, 1});
+        auto badge = kit::_newImg(group, "common/avatar_premium_badge");
+        badge->setX(avatarView->x() + 10);
+        badge->setY(-10);
+    }
+
+    const std::string name = placeholder ? kit::S_("leaderboard.unknown_playername")
+                                         : shownName(engine::json::getString(row, "name", {}, kContext));
+    auto nameText = label(group.get(), name, 12, left + 0.17 * width, -6, "left", true);
+    nameText->group()->setName("leaderboard.name");
+    if (!own) {
+        const auto colour = themeManager->getDefaultTextColor();
+        nameText->field()->setFillColor(colour.r, colour.g, colour.b, colour.a);
+    }
+    const std::string title = placeholder ? std::string() : engine::json::getString(row, "title", {}, kContext);
+    label(group.get(), title, 9, left + 0.17 * width, 8, "left")->group()->setAlpha(0.8);
+
+    kit::_newImg(group, "leaderboard/player_level")->setX(left + 0.5 * width);
+    const double level = placeholder ? 0 : engine::json::getNumber(row, "level", 0, kContext);
+    label(group.get(), kit::Utils::formatNumber(level), 10, left + 0.5 * width, 0, "center", true);
+    const std::string score =
+        look.score ? *look.score : kit::Utils::formatNumber(engine::json::getNumber(row, "scores", 0, kContext));
+    if (!score.empty()) {
+        label(group.get(), score, 13, left + 0.7 * width, 0, "right", true)->group()->setName("leaderboard.score");
+    }
+
+    const json& reward = engine::json::getObject(row, "reward", kContext);
+    if (!placeholder && engine::json::has(reward, "amount")) {
+        kit::_newImg(group, "leaderboard/coin_small")->setX(left + 0.86 * width);
+        label(group.get(), kit::Utils::formatNumber(engine::json::getNumber(reward, "amount", 0, kContext)), 12,
+              left + 0.88 * width, -5, "left", true);
+        auto bonus = label(group.get(), kit::S_("leaderboard.bonus"), 9, left + 0.88 * width, 8, "left");
+        bonus->field()->setFillColor(0.6, 0.6, 0.6);
+    }
+    if (placeholder) group->setAlpha(0.5);
+    return group;
+}
+
+}  // namespace ranking

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/display/Forward.h"
+
+// One row of a player ranking, shared by the event leaderboard and the
+// legacy leaderboard: rank, masked avatar in its ring (tinted with a badge
+// for premium players), the cut name with its title, the level star, the
+// score and the reward coin. An entry without a name stands at half
+// opacity as the unknown player. The caller places and inserts the group.
+namespace kit {
+class TextObject;
+}
+
+namespace ranking {
+
+struct RowLook {
+    double width = 0;
+    double height = 38;
+    // The score column's text; the formatted `scores` when not given.
+    std::optional<std::string> score = {};
+    // Runs on a tap on the avatar ring; no tap when empty.
+    std::function<void()> onRingTap = {};
+};
+
+// At most 10 characters, never a split one.
+std::string shownName(const std::string& name);
+// An avatar address without a scheme gets "https:"; none: the default avatar.
+std::string avatarAddress(const nlohmann::json& row);
+// Ids come as numbers or texts.
+std::string idText(const nlohmann::json& id);
+bool isUnknownPlayer(const nlohmann::json& row);
+
+// A text of the ranking screens in the regular or bold font, aligned at x.
+std::shared_ptr<kit::TextObject> label(engine::Group* parent, const std::string& text, double size, double x, double y,
+                                       const std::string& align = "center", bool bold = false);
+
+std::shared_ptr<engine::Group> makeRow(const nlohmann::json& row, bool own, const RowLook& look);
+
+}  // namespace ranking

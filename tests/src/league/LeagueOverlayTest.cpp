@@ -1,0 +1,198 @@
+// The league overlay over division-path answers from the test server: the
+// player's block and the compact blocks, the grey rules of the top and
+// bottom divisions, the zone markers, the scroll to the player's row, the
+// help swap, and failures and late answers that draw nothing.
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/widgets/ScrollView.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/leagueManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/league/components/statusBar.h"
+#include "src/view/league/overlay-v2.h"
+#include "src/view/league/registerLeagueScreens.h"
+#include "tests/src/manager/connection/ServiceTest.h"
+
+namespace {
+
+using nlohmann::json;
+
+json users(int count, int ownRank) {
+    json list = json::array();
+    for (int rank = 1; rank <= count; ++rank) {
+        const std::string id = rank == ownRank ? "me" : "u" + std::to_string(rank);
+        list.push_back({{"rank", rank}, {"userId", id}, {"_id", id}, {"name", "N" + std::to_string(rank)},
+                        {"avatarUrl", rank == 2 ? "http://127.0.0.1:1/a.png" : "ftp://x/a.png"}, {"level", 5},
+                        {"reward", 1000}, {"score", 100}});
+    }
+    return list;
+}
+
+json path(int current, json details, int count = 50, double started = 1000, double ended = 1000) {
+    json divisions = json::array();
+    for (int id = 1; id <= 11; ++id) {
+        json division = {{"divisionId", id}, {"userStatus", id == current ? "current" : ""},
+                         {"rewardPromotion", 1000 * id}, {"rewardRetaining", id == 2 ? 0 : 500}};
+        if (id == current) {
+            division["rankingDetails"] = details;
+            division["rankingUsers"] = users(count, 20);
+        }
+        divisions.push_back(division);
+    }
+    return {{"status", 200},
+            {"data", {{"user", {{"division", current}, {"rank", 20}, {"score", 100}, {"status", "retaining"}}},
+                      {"seasonCurrent", {{"slug", "s"}, {"started", started}, {"ended", ended}}},
+                      {"divisions", divisions}}}};
+}
+
+bool has(const std::shared_ptr<engine::Group>& block, const char* name) { return block->findByName(name) != nullptr; }
+
+class LeagueOverlayTest : public ServiceTest {
+protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        registerLeagueScreens(uiManager->overlays());
+        dataManager->setUserField("userId", "me");
+        dataManager->setConfig({{"config", {{"revision", 7}, {"featureEnabled", {{"leagueloyalty", true}}}}}});
+    }
+    std::shared_ptr<LeagueOverlayV2> open(const json& reply) {
+        this->reply("league2/division/get/path", reply);
+        const auto before = answers();
+        uiManager->showOverlay(LeagueOverlayV2::kModule);
+        EXPECT_TRUE(waitForAnswers(before + 1));
+        return std::dynamic_pointer_cast<LeagueOverlayV2>(uiManager->getCurrentOverlay());
+    }
+};
+
+TEST_F(LeagueOverlayTest, TheBlocksFollowTheDivisionAndTheRankingDetails) {
+    struct Case {
+        int division;
+        json details;
+        const char* promotionRule;
+        const char* relegationRule;
+        bool promotionMarker, relegationMarker;
+        const char* firstReward;  // the current block's first reward box
+    } cases[] = {
+        {1, {{"promotionRank", 3}, {"relegationRank", 45}}, "league.rule.promotion.grey", "league.rule.relegation",
+         true, true, "league.reward.maintaining"},
+        {5, {{"promotionRank", 3}, {"promotionScore", 900}}, "league.rule.promotion", "league.rule.relegation", true,
+         false, "league.reward.promotion"},
+        {11, json::object(), "league.rule.promotion", "league.rule.relegation.grey", false, false,
+         "league.reward.promotion"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.division);
+        auto overlay = open(path(c.division, c.details));
+        ASSERT_TRUE(overlay);
+        EXPECT_FALSE(overlay->spinning());
+        ASSERT_EQ(overlay->blocks().size(), 11u);
+        const auto& block = overlay->blocks()[c.division - 1];
+        EXPECT_TRUE(has(block, "league.division.current"));
+        EXPECT_TRUE(has(block, c.promotionRule));
+        EXPECT_TRUE(has(block, c.relegationRule));
+        EXPECT_EQ(has(block, "league.marker.promotion"), c.promotionMarker);
+        EXPECT_EQ(has(block, "league.marker.relegation"), c.relegationMarker);
+        EXPECT_TRUE(has(block, c.firstReward));
+        EXPECT_TRUE(has(block, "league.rankrow.own"));
+        // The compact block of division 2 has no maintaining reward.
+        EXPECT_FALSE(has(overlay->blocks()[1], "league.reward.maintaining"));
+        if (c.division != 1) {
+            EXPECT_TRUE(has(overlay->blocks()[0], "league.reward.first"));
+            EXPECT_TRUE(has(overlay->blocks()[0], "league.reward.maintaining"));
+        }
+        // Blocks stack in the server's order, 2 apart.
+        EXPECT_LT(overlay->blocks()[0]->y(), overlay->blocks()[1]->y());
+        // The player's row comes to the middle of the list in one second.
+        ASSERT_TRUE(overlay->playerPosition());
+        engine::runtime().advance(LeagueOverlayV2::kScrollMs + 50);
+        const double middle = -*overlay->playerPosition() + overlay->list()->height() / 2;
+        EXPECT_NEAR(overlay->list()->contentPosition().y, middle, 1);
+        // A season whose end equals its start shows an empty bar.
+        EXPECT_DOUBLE_EQ(overlay->statusBar()->fractionLeft(), 0);
+        uiManager->hideOverlay();
+    }
+}
+
+TEST_F(LeagueOverlayTest, TheMarkersStandBetweenTheirRanks) {
+    auto overlay = open(path(5, {{"promotionRank", 3}, {"relegationRank", 45}}));
+    ASSERT_TRUE(overlay);
+    const auto& block = overlay->blocks()[4];
+    auto promotion = block->findByName("league.marker.promotion");
+    auto relegation = block->findByName("league.marker.relegation");
+    ASSERT_TRUE(promotion && relegation);
+    // Rows and markers are children of the block's content in drawing order.
+    auto content = std::dynamic_pointer_cast<engine::Group>(block->child(0));
+    ASSERT_TRUE(content);
+    std::vector<std::string> order;
+    for (const auto& child : content->children())
+        if (child->name().rfind("league.rankrow", 0) == 0 || child->name().rfind("league.marker", 0) == 0)
+            order.push_back(child->name());
+    ASSERT_EQ(order.size(), 52u);
+    EXPECT_EQ(order[3], "league.marker.promotion");  // after the rows of ranks 1 to 3
+    EXPECT_EQ(order[45], "league.marker.relegation");  // right above the row of rank 45
+    // The my-ranking button brings the row back after scrolling away.
+    engine::runtime().advance(1100);
+    overlay->list()->scrollToPosition({.y = 0, .timeMs = 0});
+    auto button = overlay->content()->findByName("league.statusbar.myranking");
+    ASSERT_TRUE(button);
+    button->deliverTap(engine::TapEvent{});
+    engine::runtime().advance(1100);
+    EXPECT_NEAR(overlay->list()->contentPosition().y, -*overlay->playerPosition() + overlay->list()->height() / 2, 1);
+}
+
+TEST_F(LeagueOverlayTest, WithoutACurrentDivisionTheListStaysAtItsTopAndTheSeasonBarShowsTheShareLeft) {
+    json reply = path(5, json::object(), 10, 0, static_cast<double>(dataManager->getServerTime()) + 1000);
+    reply["data"]["divisions"][4]["userStatus"] = "";
+    auto overlay = open(reply);
+    ASSERT_TRUE(overlay);
+    EXPECT_FALSE(overlay->playerPosition());
+    engine::runtime().advance(1100);
+    EXPECT_DOUBLE_EQ(overlay->list()->contentPosition().y, 0);
+    EXPECT_GT(overlay->statusBar()->fractionLeft(), 0);
+    EXPECT_LT(overlay->statusBar()->fractionLeft(), 1);
+    EXPECT_FALSE(overlay->statusBar()->timeLeftText().empty());
+}
+
+TEST_F(LeagueOverlayTest, AFailureKeepsTheSpinnerWithCloseAndHelpWorkingAndALateAnswerDrawsNothing) {
+    auto overlay = open({{"status", 403}, {"errors", {{{"code", 9}}}}});
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(overlay->spinning());
+    EXPECT_TRUE(overlay->blocks().empty());
+    auto help = overlay->content()->findByName("league.v2.help");
+    ASSERT_TRUE(help);
+    help->deliverTap(engine::TapEvent{});
+    EXPECT_TRUE(overlay->helpShown());
+    help->deliverTap(engine::TapEvent{});  // a second tap changes nothing
+    EXPECT_TRUE(overlay->helpShown());
+    auto back = overlay->content()->findByName("league.v2.return");
+    ASSERT_TRUE(back);
+    back->deliverTap(engine::TapEvent{});
+    EXPECT_FALSE(overlay->helpShown());
+    auto close = overlay->content()->findByName("league.v2.close");
+    ASSERT_TRUE(close);
+    close->deliverTap(engine::TapEvent{});
+    engine::runtime().advance(600);
+    EXPECT_NE(uiManager->getCurrentOverlayName(), std::optional<std::string>(LeagueOverlayV2::kModule));
+
+    // Closed while loading: the manager takes the answer, nothing is drawn.
+    reply("league2/division/get/path", {{"@replies", {{{"body", path(5, json::object())}, {"delayMs", 200}}}}});
+    engine::runtime().advance(2100);
+    uiManager->showOverlay(LeagueOverlayV2::kModule);
+    auto late = std::dynamic_pointer_cast<LeagueOverlayV2>(uiManager->getCurrentOverlay());
+    ASSERT_TRUE(late);
+    const auto before = answers();
+    uiManager->hideOverlay();
+    ASSERT_TRUE(waitForAnswers(before + 1));
+    EXPECT_TRUE(late->blocks().empty());
+    EXPECT_FALSE(late->list());
+    ASSERT_TRUE(leagueManager->getUserStatusVO());
+    EXPECT_EQ(leagueManager->getUserStatusVO()->division, 5);
+}
+
+}  // namespace
