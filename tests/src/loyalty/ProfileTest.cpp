@@ -14,6 +14,7 @@
 #include "src/manager/achievementManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/loyaltyManager.h"
 #include "src/manager/uiManager.h"
 #include "src/data/vo/notificationDataVO.h"
 #include "src/view/profile/components/achievementElement.h"
@@ -284,7 +285,7 @@ TEST_F(ProfileTest, TheLoyaltyBoxShowsNoStatusAtRankZeroAndAnEmptyBarAtTheTop) {
         {8, {"0/0", "0%"}},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(heartbeat({{"loyalty", {{"level", c.level}, {"currentPoints", 100}}}}));
+        loyaltyManager->setLevelDetailsData({{"level", c.level}, {"currentPoints", 100}});
         overlay = open();
         ASSERT_TRUE(overlay);
         auto tab = tabOf<ProfileTab>(overlay);
