@@ -7,11 +7,5 @@ glimmora_system_library(system_treasurepath LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/ftue/components/chest.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ftue/components/infoBubble.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ftue/components/stageComponent.cpp
-    # the treasure cards' explainer and unpacking layer, and the task box
-    ${PROJECT_SOURCE_DIR}/src/view/ftue/components/cardPack.cpp
-    ${PROJECT_SOURCE_DIR}/src/view/ftue/components/progressBox.cpp
-    ${PROJECT_SOURCE_DIR}/src/view/ftue/overlays/treasureCardsInfoOverlay.cpp
-    ${PROJECT_SOURCE_DIR}/src/view/ftue/overlays/unpacking-layer-overlay.cpp
-    ${PROJECT_SOURCE_DIR}/src/view/treasurecards/components/collectioncard.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_treasurepath)

@@ -131,7 +131,6 @@
 #include "src/view/league/registerLeagueScreens.h"
 #include "src/view/levelup/registerLevelUpScreens.h"
 #include "src/view/loyalty/registerLoyaltyScreens.h"
-#include "src/view/ftue/overlays/unpacking-layer-overlay.h"
 #include "src/view/profile/components/achievementNotification.h"
 #include "src/view/profile/overlay.h"
 #include "src/view/debug/offers.h"
@@ -349,7 +348,6 @@ void InitAppEnvironment::createGlobals() {
              registerMagicBonusWheelOverlay(registry);
              registerMultiWheelOverlay(registry);
              registerLoyaltyOverlays(registry);
-             registerUnpackingLayer(registry);
              registerProfileOverlays(registry);
              registerAchievementBanner(*bannerViews);
              registerOfferScreens(registry);

@@ -35,9 +35,6 @@ public:
     std::string getStyleByRarity(int rarity) const;
     // Tells of new cards with a banner while the feature is on.
     void showNewCardNotificationBar();
-    // The dealt cards over all started collections, one record per copy
-    // {card, title, slug, rarity, compilationId}; empty without data.
-    const std::vector<nlohmann::json>& getDealtCards() const { return dealtCards; }
     // The logout: forgets the player's unlock.
     void reset();
 
@@ -46,7 +43,6 @@ public:
     bool featureUnlocked = false;
     double unlockLevel = 0;
     std::vector<NewCard> newCards;
-    std::vector<nlohmann::json> dealtCards;
     std::map<int, std::string> rarityStyles = {
         {0, "none"}, {1, "normal"}, {2, "rare"}, {3, "epic"}, {4, "legendary"}};
     int resets = 0;
