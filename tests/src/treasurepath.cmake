@@ -12,6 +12,7 @@ glimmora_add_test(NAME treasure_path_pictures_test
   SOURCES
     shell/ShellTest.cpp
     treasurepath/FtuePicturesTest.cpp
+    treasurepath/FtueScreenTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(treasure_path_pictures_test app_artwork content_artwork)
 target_compile_definitions(treasure_path_pictures_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
