@@ -115,6 +115,7 @@
 #include "src/view/boardgame/registerBoardgameScreens.h"
 #include "src/view/ftue/notification.h"
 #include "src/view/ftue/overlays/overlay.h"
+#include "src/view/ftue/overlays/unpackingLayerOverlay.h"
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/spinrewards/registerSpinRewardsScreens.h"
 #include "src/view/jackpotwheel/bet-overlay.h"
@@ -338,6 +339,7 @@ void InitAppEnvironment::createGlobals() {
              registerInsuranceOverlays(registry);
              registerInsuranceBanner(*bannerViews);
              registerFtueScreens(registry);
+             registerTreasureCardLayers(registry);
              registerFtueBanner(*bannerViews);
              registerPurchasedLayers(registry);
              registerBetSizeOverlays(registry);

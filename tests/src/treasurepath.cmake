@@ -6,6 +6,7 @@ glimmora_add_test(NAME treasure_path_test
     remote/FakePictures.cpp
     treasurepath/FtueManagerTest.cpp
     treasurepath/FtueMapPiecesTest.cpp
+    treasurepath/TreasureCardViewsTest.cpp
   LIBS system_shell net_test_server)
 # the map pieces drawn from the test server's pack
 glimmora_add_test(NAME treasure_path_pictures_test
