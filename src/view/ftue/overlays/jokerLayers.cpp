@@ -34,8 +34,9 @@ std::function<void()> on(const std::weak_ptr<Overlay>& weak, void (T::*member)()
 // --- Shared ---------------------------------------------------------------------------------
 
 void FtueJokerLayer::imageTap(const std::shared_ptr<engine::DisplayObject>& object, std::function<void()> onTap) {
+    auto* parent = object->parent();  // the button takes the object into its own view
     auto touch = TouchGroupButton::create(object, std::move(onTap));
-    if (auto* parent = object->parent()) parent->insert(touch->view());
+    if (parent) parent->insert(touch->view());
 }
 
 std::shared_ptr<engine::Group> FtueJokerLayer::buyButton(engine::Group* parent, const std::string& name,
