@@ -14,6 +14,7 @@ glimmora_add_test(NAME treasure_path_pictures_test
     shell/ShellTest.cpp
     treasurepath/FtuePicturesTest.cpp
     treasurepath/FtueScreenTest.cpp
+    treasurepath/TreasureCardPicturesTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(treasure_path_pictures_test app_artwork content_artwork)
 target_compile_definitions(treasure_path_pictures_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
