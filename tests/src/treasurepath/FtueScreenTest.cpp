@@ -16,6 +16,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/ftueManager.h"
 #include "src/manager/layoutManager.h"
+#include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
@@ -263,6 +264,9 @@ TEST_F(FtueScreenTest, DragsMoveTheLayersAtTheirPaceAndChangeTheAmbientZone) {
     auto map = screen->map();
     advance(10);
     ASSERT_GT(map->stripWidth(), 1283 + W()) << "the pack's mid-ground strip";
+    for (const char* zone : {"desert", "cave", "jungle"}) {
+        EXPECT_TRUE(soundManager->isRegistered(std::string("ftue/sounds/background/") + zone)) << zone;
+    }
     struct Case {
         double offset;
         const char* zone;
