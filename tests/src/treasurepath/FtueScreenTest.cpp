@@ -2,7 +2,9 @@
 // "ftue" pack and its services: the opening by status, the first-run pan,
 // the dialogs and their services, the map's layers and zones, closing, and
 // the stage-complete banner.
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 

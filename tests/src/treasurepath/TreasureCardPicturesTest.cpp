@@ -1,6 +1,7 @@
 // The dormant treasure-card views drawn headless from the test server's
 // "ftue" and "treasurecards" packs: each info slide and the unpacking of
 // five kinds of card.
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>

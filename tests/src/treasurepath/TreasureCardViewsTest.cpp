@@ -3,7 +3,9 @@
 // layer's slots, rows and ending.
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #include "src/view/treasurecards/components/collectioncard.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/uiManager.h"
@@ -15,7 +17,7 @@ constexpr const char* kContext = "collectioncard";
 
 std::shared_ptr<CollectionCard> CollectionCard::init(const nlohmann::json& card) {
     auto self = std::make_shared<CollectionCard>();
-    self->card_ = card;
+    self->card_ = std::make_shared<const nlohmann::json>(card);
     self->covered_ = engine::json::getBool(card, "coveredCard", true, kContext);
     self->view_ = _newGrp();
     self->view_->setName(kModule);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/display/Forward.h"
 
@@ -21,11 +21,11 @@ public:
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
     const std::shared_ptr<engine::DisplayObject>& getBackground() const { return background_; }
     bool isCovered() const { return covered_; }
-    const nlohmann::json& card() const { return card_; }
+    const nlohmann::json& card() const { return *card_; }
 
 private:
     std::shared_ptr<engine::Group> view_;
     std::shared_ptr<engine::DisplayObject> background_;
-    nlohmann::json card_;
+    std::shared_ptr<const nlohmann::json> card_;
     bool covered_ = true;
 };
