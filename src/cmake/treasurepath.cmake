@@ -7,5 +7,16 @@ glimmora_system_library(system_treasurepath LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/ftue/components/chest.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ftue/components/infoBubble.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ftue/components/stageComponent.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ftue/components/map.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ftue/components/pathComponent.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ftue/components/progressBox.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ftue/overlays/cardPack.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ftue/overlays/jokerLayers.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ftue/overlays/overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ftue/overlays/scrollLayers.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ftue/overlays/treasureCardsInfoOverlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ftue/overlays/unpackingLayerOverlay.cpp
+    # the treasure card that the unpacking layer deals
+    ${PROJECT_SOURCE_DIR}/src/view/treasurecards/components/collectioncard.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_treasurepath)

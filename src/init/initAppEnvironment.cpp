@@ -113,6 +113,9 @@
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/boardgame/registerBoardgameScreens.h"
+#include "src/view/ftue/notification.h"
+#include "src/view/ftue/overlays/overlay.h"
+#include "src/view/ftue/overlays/unpackingLayerOverlay.h"
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/spinrewards/registerSpinRewardsScreens.h"
 #include "src/view/jackpotwheel/bet-overlay.h"
@@ -337,6 +340,9 @@ void InitAppEnvironment::createGlobals() {
              registerMobileToWebOverlays(registry);
              registerInsuranceOverlays(registry);
              registerInsuranceBanner(*bannerViews);
+             registerFtueScreens(registry);
+             registerTreasureCardLayers(registry);
+             registerFtueBanner(*bannerViews);
              registerPurchasedLayers(registry);
              registerBetSizeOverlays(registry);
              registerJackpotBetOverlays(registry);

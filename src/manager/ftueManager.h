@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -86,9 +87,14 @@ public:
     void serverGetData(Callback callback = {});
     // On success also stores -1 under "ftue_unblock_stage" and sends
     // "showStageRays"; too few jokers close the screen for the bail-out.
-    void serverUnlockEvent(Callback callback = {});
-    void serverUnlockPlusEvent(Callback callback = {});
-    void serverResetEvent(Callback callback = {});
+    void serverUnlockEvent(Callback callback = {}) { serverUnlockEvent(std::move(callback), {}); }
+    void serverUnlockPlusEvent(Callback callback = {}) { serverUnlockPlusEvent(std::move(callback), {}); }
+    void serverResetEvent(Callback callback = {}) { serverResetEvent(std::move(callback), {}); }
+    // onFailure runs when the service answered with an error (the layers
+    // take their buy buttons back).
+    void serverUnlockEvent(Callback callback, Callback onFailure);
+    void serverUnlockPlusEvent(Callback callback, Callback onFailure);
+    void serverResetEvent(Callback callback, Callback onFailure);
     // After the last stage "showStageFinish", else "updatePath",
     // "camNextMove", "showStageRays"; then one heartbeat.
     void serverCollectRewards(Callback callback = {});
@@ -178,7 +184,8 @@ private:
     void countdownEnded();
     // The reload without its record, for the openings that reload first.
     void loadState(Callback callback);
-    void request(const char* service, std::function<void(const nlohmann::json&)> onSuccess, bool bailOut);
+    void request(const char* service, std::function<void(const nlohmann::json&)> onSuccess, bool bailOut,
+                 Callback onFailure = {});
     void afterUnlock(const nlohmann::json& reply, const Callback& callback);
 
     std::unique_ptr<nlohmann::json> steps_;  // always an array

@@ -33,6 +33,15 @@ public:
     std::vector<NewCard> getNewCards() const;
     // The style name of a rarity; empty for a rarity without one.
     std::string getStyleByRarity(int rarity) const;
+    // One dealt copy of a card; slug and title are its collection's.
+    struct DealtCard {
+        std::int64_t card = 0;
+        std::string title, slug;
+        int rarity = 0;
+        std::int64_t compilationId = 0;
+    };
+    // The dealt cards over all started collections; empty without data.
+    const std::vector<DealtCard>& getDealtCards() const { return dealtCards; }
     // Tells of new cards with a banner while the feature is on.
     void showNewCardNotificationBar();
     // The logout: forgets the player's unlock.
@@ -43,6 +52,7 @@ public:
     bool featureUnlocked = false;
     double unlockLevel = 0;
     std::vector<NewCard> newCards;
+    std::vector<DealtCard> dealtCards;
     std::map<int, std::string> rarityStyles = {
         {0, "none"}, {1, "normal"}, {2, "rare"}, {3, "epic"}, {4, "legendary"}};
     int resets = 0;

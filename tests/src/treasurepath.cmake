@@ -6,12 +6,15 @@ glimmora_add_test(NAME treasure_path_test
     remote/FakePictures.cpp
     treasurepath/FtueManagerTest.cpp
     treasurepath/FtueMapPiecesTest.cpp
+    treasurepath/TreasureCardViewsTest.cpp
   LIBS system_shell net_test_server)
 # the map pieces drawn from the test server's pack
 glimmora_add_test(NAME treasure_path_pictures_test
   SOURCES
     shell/ShellTest.cpp
     treasurepath/FtuePicturesTest.cpp
+    treasurepath/FtueScreenTest.cpp
+    treasurepath/TreasureCardPicturesTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(treasure_path_pictures_test app_artwork content_artwork)
 target_compile_definitions(treasure_path_pictures_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")

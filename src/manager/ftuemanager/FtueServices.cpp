@@ -38,7 +38,8 @@ bool lacksJokers(const json& reply) {
 
 }  // namespace
 
-void FtueManager::request(const char* service, std::function<void(const json&)> onSuccess, bool bailOut) {
+void FtueManager::request(const char* service, std::function<void(const json&)> onSuccess, bool bailOut,
+                          Callback onFailure) {
     const auto session = loginSession->token();
     apiManager->request(
         service,
@@ -47,9 +48,10 @@ void FtueManager::request(const char* service, std::function<void(const json&)> 
             if (!LoginSession::isLive(session) || !ftueManager.exists()) return;
             onSuccess(reply);
         },
-        [session, service, bailOut](const json& reply) {
+        [session, service, bailOut, onFailure = std::move(onFailure)](const json& reply) {
             if (!LoginSession::isLive(session)) return;
             engine::log::warn(std::string("ftueManager: \"") + service + "\" failed; the state stays");
+            run(onFailure);
             if (bailOut && lacksJokers(reply)) {
                 uiManager->hideOverlay();
                 uiManager->showOverlay(kBailout, {}, {}, {.ignoreBlock = true});
@@ -80,26 +82,29 @@ void FtueManager::afterUnlock(const json& reply, const Callback& callback) {
     run(callback);
 }
 
-void FtueManager::serverUnlockEvent(Callback callback) {
+void FtueManager::serverUnlockEvent(Callback callback, Callback onFailure) {
     record("serverUnlockEvent");
-    request(kUnlockService,
-            [callback = std::move(callback)](const json& reply) { ftueManager->afterUnlock(reply, callback); }, true);
+    request(
+        kUnlockService, [callback = std::move(callback)](const json& reply) { ftueManager->afterUnlock(reply, callback); },
+        true, std::move(onFailure));
 }
 
-void FtueManager::serverUnlockPlusEvent(Callback callback) {
+void FtueManager::serverUnlockPlusEvent(Callback callback, Callback onFailure) {
     record("serverUnlockPlusEvent");
-    request(kUnlockPlusService,
-            [callback = std::move(callback)](const json& reply) { ftueManager->afterUnlock(reply, callback); }, true);
+    request(
+        kUnlockPlusService, [callback = std::move(callback)](const json& reply) { ftueManager->afterUnlock(reply, callback); },
+        true, std::move(onFailure));
 }
 
-void FtueManager::serverResetEvent(Callback callback) {
+void FtueManager::serverResetEvent(Callback callback, Callback onFailure) {
     record("serverResetEvent");
-    request(kResetService,
-            [callback = std::move(callback)](const json& reply) {
-                ftueManager->updateData(reply);
-                run(callback);
-            },
-            true);
+    request(
+        kResetService,
+        [callback = std::move(callback)](const json& reply) {
+            ftueManager->updateData(reply);
+            run(callback);
+        },
+        true, std::move(onFailure));
 }
 
 void FtueManager::serverCollectRewards(Callback callback) {

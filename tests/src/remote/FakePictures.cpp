@@ -20,9 +20,15 @@ bool FakePictures::install(const std::filesystem::path& fixturesDir) {
                     bad ? fail(r.url) : done({"persist/pic.png", engine::BaseDir::Temporary});
                 });
             },
-        .preload = [](const std::vector<std::string>&, std::function<void()> done,
-                      std::function<void()>) { done(); },
-        .cachedFile = [](const std::string&, bool) -> std::optional<CachedFileRef> { return std::nullopt; },
+        .preload =
+            [this](const std::vector<std::string>& urls, std::function<void()> done, std::function<void()>) {
+                if (cacheMasks) preloaded.insert(urls.begin(), urls.end());
+                done();
+            },
+        .cachedFile = [this](const std::string& url, bool) -> std::optional<CachedFileRef> {
+            if (!cacheMasks || !preloaded.contains(url)) return std::nullopt;
+            return CachedFileRef{"persist/pic.png", engine::BaseDir::Temporary};
+        },
     });
     return true;
 }

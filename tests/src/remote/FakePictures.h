@@ -13,6 +13,10 @@
 struct FakePictures {
     std::vector<remotefiles::Request> requests;
     std::set<std::string> failing;
+    // With it set, preloaded paths stay in the cache as the picture, so a
+    // view can make a mask of them; preloaded lists them.
+    bool cacheMasks = false;
+    std::set<std::string> preloaded;
 
     // Makes the picture (with the fixtures' script) and installs the source;
     // false when the picture could not be made.

@@ -2,6 +2,7 @@
 // and their error table, the stage queries, the countdown and its reload
 // (also across a logout), the collect's events, pushed progress, the
 // listeners and the openings of the screen and its banner.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,15 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/files/FileSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "src/manager/bannerQueueLink.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/ftueManager.h"
+#include "src/manager/gameManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/uiManager.h"
 #include "tests/src/manager/connection/ServiceTest.h"
+#include "tests/support/RecordedLaunch.h"
 
 using nlohmann::json;
 
@@ -390,6 +395,59 @@ TEST_F(FtueManagerTest, TheScreenOpensAfterItsReload) {
     // While the screen shows, no banner is made.
     ftueManager->showStageCompleteNotification();
     EXPECT_EQ(ftueManager->calls.back(), "showStageCompleteNotification");
+}
+
+TEST_F(FtueManagerTest, TheBannerIsForcedAndLockedUnlessTheScreenShowsOrWaits) {
+    dataManager->setAssetConfigValue("assetfeatureftue", {{"featureName", "ftue"}, {"assetScale", ""},
+                                                          {"fileName", "ftue.zip"}});
+    dataManager->setAssetConfigValue("assetfeatureassetlistftue", json::array({"ftue/bg.png"}));
+    ASSERT_TRUE(engine::files().write("ftue/bg.png", "png", engine::BaseDir::Temporary));
+    std::vector<notificationDataVO> shown;
+    std::vector<bool> locks;
+    bannerQueueLink->forced = [&](notificationDataVO record, bool lockInView) {
+        shown.push_back(std::move(record));
+        locks.push_back(lockInView);
+    };
+    ftueManager->showStageCompleteNotification();
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return !shown.empty(); }, 3000));
+    EXPECT_EQ(shown[0].p_notificationPath, FtueManager::kNotificationView);
+    EXPECT_EQ(locks, std::vector<bool>{true});
+    // Its tap opens the screen with a reload.
+    ASSERT_TRUE(shown[0].p_callback);
+    shown[0].p_callback(shown[0].p_notificationData);
+    EXPECT_EQ(ftueManager->calls.back(), "showMainOverlay \"true\"");
+
+    // Waiting in the overlay queue behind another screen: no banner either.
+    addPlainOverlay("test.other");
+    uiManager->showOverlay("test.other");
+    uiManager->showOverlayOrQueue(FtueManager::kOverlay);
+    ftueManager->showStageCompleteNotification();
+    engine::runtime().runUntil([] { return false; }, 300);
+    EXPECT_EQ(shown.size(), 1u);
+    bannerQueueLink->forced = {};
+}
+
+TEST_F(FtueManagerTest, TheTaskSlotStartsFromTheLobbyOrReturnsToTheOpenGame) {
+    RecordedLaunch launch;
+    gameManager->linkLaunch(&launch);
+    load(path({"run"}));  // stage 1 plays "game-1"
+    ftueManager->startSlot("game-1");
+    EXPECT_EQ(launch.starts, std::vector<std::string>{"game-1"}) << "from the lobby it always starts";
+
+    engine::scenes().registry().add(kGameWebViewScene, [] { return std::make_unique<engine::Scene>(); });
+    engine::scenes().gotoScene(kGameWebViewScene);
+    engine::runtime().advance(100);
+    ASSERT_TRUE(uiManager->isGameWebViewOnTop());
+    uiManager->showOverlay(FtueManager::kOverlay);
+    events.clear();
+    gameManager->setLastStartedSlug("game-1");
+    ftueManager->startSlot("game-1");
+    EXPECT_EQ(launch.starts.size(), 1u) << "inside the task's game nothing starts";
+    EXPECT_EQ(count("ui.hideOverlay " + std::string(FtueManager::kOverlay)), 1) << "the screen closes";
+    gameManager->setLastStartedSlug("game-9");
+    ftueManager->startSlot("game-1");
+    EXPECT_EQ(launch.starts, (std::vector<std::string>{"game-1", "game-1"})) << "another game is replaced";
+    gameManager->linkLaunch(nullptr);
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ void FtueTeaser::load() {
     if (content_ || isDestroyed()) return;
     failed_ = false;
     content_ = kit::_newGrp(view());
+    // Scripted runs find the path's teaser by this name among the others.
+    content_->setName(kind() == TeaserKind::Lobby ? "ftue.lobbyteaser" : "ftue.teaser");
     ImageTeaser::makeSpinner(*content_, *tweenGroup(), rotator_);
     auto list = BulkImageList::create();
     for (const char* which : {"locked", "timeEnd", "timer"}) (*list)[which].url = backgroundPath(params(), kind(), which);
