@@ -24,4 +24,5 @@ glimmora_add_test(NAME live_events_test
     events/SpinRewardsTeaserTest.cpp
     events/BoardgameManagerTest.cpp
     events/BoardTeasersTest.cpp
+    boardgame/BoardViewsTest.cpp
   LIBS system_shell net_test_server)

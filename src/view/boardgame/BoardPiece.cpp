@@ -27,7 +27,11 @@ std::string BoardPiece::themePath(const std::string& theme, std::string_view nam
 }
 
 std::shared_ptr<engine::DisplayObject> BoardPiece::themeImage(engine::Group* parent, std::string_view name) const {
-    return kit::_newImg(parent, themePath(theme_, name));
+    const std::string path = themePath(theme_, name);
+    auto image = kit::_newImg(parent, path);
+    // A missing picture's placeholder keeps the name it stands for.
+    if (image->name().empty()) image->setName(path);
+    return image;
 }
 
 void BoardPiece::later(std::int64_t delayMs, std::function<void()> fn) {
