@@ -26,3 +26,11 @@ glimmora_add_test(NAME live_events_test
     events/BoardTeasersTest.cpp
     boardgame/BoardViewsTest.cpp
   LIBS system_shell net_test_server)
+# the board's views drawn from the test server's board pack
+glimmora_add_test(NAME board_pictures_test
+  SOURCES
+    shell/ShellTest.cpp
+    boardgame/BoardPicturesTest.cpp
+  LIBS system_shell content_test_server)
+add_dependencies(board_pictures_test app_artwork content_artwork)
+target_compile_definitions(board_pictures_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
