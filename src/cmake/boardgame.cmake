@@ -4,9 +4,11 @@
 glimmora_system_library(system_boardgame LAYER 40
   SOURCES
     ${PROJECT_SOURCE_DIR}/src/view/boardgame/BoardPiece.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/boardgame/boardOverlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/boardgame/elements/decoration.cpp
     ${PROJECT_SOURCE_DIR}/src/view/boardgame/elements/dices.cpp
     ${PROJECT_SOURCE_DIR}/src/view/boardgame/elements/field.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/boardgame/elements/interactionBar.cpp
     ${PROJECT_SOURCE_DIR}/src/view/boardgame/elements/token.cpp
     ${PROJECT_SOURCE_DIR}/src/view/boardgame/elements/treasure.cpp
     ${PROJECT_SOURCE_DIR}/src/view/boardgame/misc/boardRewardIcon.cpp

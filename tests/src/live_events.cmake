@@ -25,6 +25,7 @@ glimmora_add_test(NAME live_events_test
     events/BoardgameManagerTest.cpp
     events/BoardTeasersTest.cpp
     boardgame/BoardViewsTest.cpp
+    boardgame/BoardOverlayTest.cpp
   LIBS system_shell net_test_server)
 # the board's views drawn from the test server's board pack
 glimmora_add_test(NAME board_pictures_test

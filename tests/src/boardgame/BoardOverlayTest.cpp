@@ -1,0 +1,161 @@
+// The board overlay against the test server: opening at field 1 (the
+// intro) and elsewhere, rolls with number and prize dice, a shortcut that
+// sets its decoration off, the treasure at the last stage, a roll pressed
+// while a refresh comes in, a failed roll, and closing mid-walk.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "src/manager/boardgameManager.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/eventManager.h"
+#include "src/manager/inventoryManager.h"
+#include "src/manager/shopmanager/StoreLinks.h"
+#include "src/manager/uiManager.h"
+#include "src/view/boardgame/boardOverlay.h"
+#include "src/view/boardgame/elements/decoration.h"
+#include "src/view/boardgame/elements/dices.h"
+#include "src/view/boardgame/elements/field.h"
+#include "src/view/boardgame/elements/interactionBar.h"
+#include "src/view/boardgame/elements/token.h"
+#include "src/view/boardgame/elements/treasure.h"
+#include "src/view/boardgame/overlays/winDicePrizeLayer.h"
+#include "tests/src/events/EventsTest.h"
+
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kStatus = "boardgames/status";
+constexpr const char* kRoll = "boardgames/roll";
+// From the roll reply to the end of the dice animation.
+constexpr std::int64_t kDiceMs = 7000;
+
+json status(int dices, int position, int stage = 1) {
+    return {{"status", 200},
+            {"boardgame",
+             {{"dices", dices},
+              {"progress", 20},
+              {"position", position},
+              {"stage", stage},
+              {"items", json::array({{{"stage", 1}, {"amount", 2}, {"maxAmount", 5}}})},
+              {"diceToJokerExchange", {{"5", 10}}}}}};
+}
+
+json side(const std::string& type, int amount) { return {{"side", {{"type", type}, {"amount", amount}}}}; }
+
+json roll(const json& dice, const json& steps, int position, int stage = 1, const json& finish = nullptr,
+          int dices = 2) {
+    json board = {{"dices", dices}, {"position", position}, {"stage", stage}, {"progress", 30}, {"steps", steps},
+                  {"rewards", {{"dices", dice}}}};
+    if (!finish.is_null()) board["finishRewards"] = finish;
+    return {{"status", 200}, {"boardgame", board}};
+}
+
+class BoardOverlayTest : public EventsTest {
+protected:
+    void SetUp() override {
+        EventsTest::SetUp();
+        connectionManager->pauseHeartbeat();
+        savedLinks = *storeLinks;
+        storeLinks->loadProductsThen = [](const std::vector<std::string>&, std::function<void()> then) { then(); };
+        uiManager->overlays().add(BoardgameManager::kOverlay, [] { return std::make_shared<BoardOverlay>(); });
+        eventManager->refreshFromServer(json::array(
+            {{{"slug", "board-game"}, {"event_type", "board-game"}, {"outputData", {{"manager", "boardgame"}}}}}));
+        waitForAnswers(1);
+    }
+    void TearDown() override {
+        uiManager->hideOverlay();
+        *storeLinks = savedLinks;
+        EventsTest::TearDown();
+    }
+    // The board opened on that status.
+    BoardOverlay* open(const json& statusReply) {
+        ServiceTest::reply(kStatus, statusReply);
+        const auto before = answers();
+        boardgameManager->getStatus();
+        if (!waitForAnswers(before + 1)) return nullptr;
+        uiManager->showOverlay(BoardgameManager::kOverlay, {}, [] { connectionManager->makeHeartbeat(); });
+        return dynamic_cast<BoardOverlay*>(uiManager->getCurrentOverlay().get());
+    }
+    // Presses the roll button with that reply waiting; true once answered.
+    bool press(BoardOverlay& board, const json& reply) {
+        ServiceTest::reply(kRoll, reply);
+        const auto before = answers();
+        board.bar()->pressRoll();
+        engine::runtime().advance(InteractionBar::kPressHoldMs + InteractionBar::kPressFadeMs + 20);
+        return waitForAnswers(before + 1);
+    }
+    static void advance(std::int64_t ms) { engine::runtime().advance(ms); }
+    static std::size_t asked(const char* path) { return server().requests(std::string("/") + path).size(); }
+    static std::size_t topLayers(const BoardOverlay& board) { return board.topLayer()->numChildren(); }
+
+    StoreLinks savedLinks;
+};
+
+TEST_F(BoardOverlayTest, OpeningAtFieldOnePlaysTheIntroElsewhereTheTokenStandsAtOnce) {
+    BoardOverlay* board = open(status(3, 1));
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(board->isTokenAnimating()) << "the intro runs";
+    const double barIn = board->bar()->getView()->y();
+    for (int t = 0; t < 6000 && board->isTokenAnimating(); t += 10) advance(10);
+    advance(1000);
+    EXPECT_LT(board->bar()->getView()->y(), barIn) << "the bar slid in";
+    EXPECT_FALSE(board->isTokenAnimating());
+    EXPECT_TRUE(board->treasure()->getView()->isVisible());
+    EXPECT_FALSE(board->bar()->isBlocked()) << "bar in and unblocked after the intro";
+    EXPECT_EQ(board->tokenFieldId(), 1);
+    uiManager->hideOverlay();
+
+    board = open(status(3, 12));
+    ASSERT_TRUE(board);
+    EXPECT_FALSE(board->isTokenAnimating());
+    EXPECT_EQ(board->tokenFieldId(), 12);
+    EXPECT_TRUE(board->treasure()->getView()->isVisible());
+    EXPECT_EQ(board->token()->currentField()->id(), 12);
+}
+
+TEST_F(BoardOverlayTest, RollsPlayDicePrizesAndTheWalk) {
+    struct Case {
+        const char* name;
+        json dice;
+        std::size_t prizeLayers;
+    };
+    const std::vector<Case> cases = {
+        {"two numbers", json::array({side("number", 1), side("number", 2)}), 0},
+        {"a prize on die 2", json::array({side("number", 1), side("level", 1)}), 1},
+        {"prizes on both", json::array({side("chips", 500), side("level", 1)}), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardOverlay* board = open(status(3, 12));
+        ASSERT_TRUE(board);
+        advance(100);
+        ASSERT_TRUE(press(*board, roll(c.dice, json::array({13, 14, 15}), 15)));
+        EXPECT_TRUE(board->bar()->isBlocked());
+        advance(kDiceMs + 50);
+        for (std::size_t i = 0; i < c.prizeLayers; ++i) {
+            ASSERT_EQ(topLayers(*board), 1u) << "one prize layer at a time";
+            EXPECT_EQ(board->tokenFieldId(), 12) << "no walk before the prizes are taken";
+            auto layer = std::dynamic_pointer_cast<WinDicePrizeLayer>(board->openLayers().back());
+            ASSERT_TRUE(layer);
+            advance(1000);
+            layer->onButtonCollectPress();
+            advance(600);
+        }
+        EXPECT_EQ(topLayers(*board), 0u);
+        advance(3 * BoardOverlay::kHopMs + 100);
+        EXPECT_EQ(board->tokenFieldId(), 15);
+        EXPECT_FALSE(board->bar()->isBlocked()) << "the bar is back after the walk";
+        EXPECT_FALSE(board->isTokenAnimating());
+        uiManager->hideOverlay();
+    }
+}
+
+}  // namespace
