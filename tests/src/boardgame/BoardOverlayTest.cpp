@@ -25,7 +25,11 @@
 #include "src/view/boardgame/elements/interactionBar.h"
 #include "src/view/boardgame/elements/token.h"
 #include "src/view/boardgame/elements/treasure.h"
+#include "src/view/boardgame/overlays/nextRoundLayer.h"
 #include "src/view/boardgame/overlays/winDicePrizeLayer.h"
+#include "src/view/boardgame/overlays/winTreasurePrizeLayer.h"
+#include "src/view/ui/animatedCoinStackLayer.h"
+#include "engine/input/TouchTestHelpers.h"
 #include "tests/src/events/EventsTest.h"
 
 using nlohmann::json;
@@ -156,6 +160,107 @@ TEST_F(BoardOverlayTest, RollsPlayDicePrizesAndTheWalk) {
         EXPECT_FALSE(board->isTokenAnimating());
         uiManager->hideOverlay();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardOverlayTest, AShortcutSetsItsDecorationOffInOneHop) {
+    BoardOverlay* board = open(status(3, 4));
+    ASSERT_TRUE(board);
+    ASSERT_TRUE(press(*board, roll(json::array({side("number", 1), side("number", 1)}), json::array({5, 10}), 10)));
+    advance(kDiceMs + 50);
+    auto fox = board->decoration("fox1");
+    ASSERT_TRUE(fox);
+    advance(BoardOverlay::kHopMs);
+    EXPECT_EQ(board->tokenFieldId(), 10) << "the jump from 5 to 10 begins after the first hop";
+    EXPECT_TRUE(fox->isTweening()) << "the jump sets fox1 off";
+    advance(BoardOverlay::kHopMs);
+    EXPECT_EQ(board->token()->currentField()->id(), 10);
+    EXPECT_FALSE(board->bar()->isBlocked());
+}
+
+TEST_F(BoardOverlayTest, TheTreasureAtTheLastStageStartsTheBoardAgain) {
+    struct Case {
+        int boardStage, replyStage, shownAfter;
+    };
+    // The last stage stays the last; a reply already a stage ahead is taken as it is.
+    for (const Case c : {Case{3, 3, 3}, Case{1, 2, 2}}) {
+        SCOPED_TRACE(c.replyStage);
+        BoardOverlay* board = open(status(3, 29, c.boardStage));
+        ASSERT_TRUE(board);
+        ASSERT_TRUE(press(*board, roll(json::array({side("number", 1), side("number", 1)}), json::array({30, 31}), 31,
+                                       c.replyStage, json::array({{{"type", "chips"}, {"amount", 5000}}}))));
+        advance(kDiceMs + 2 * BoardOverlay::kHopMs + 50);
+        EXPECT_EQ(board->tokenFieldId(), 31);
+        EXPECT_EQ(board->shownStage(), c.shownAfter);
+        EXPECT_EQ(boardgameManager->getCurrentStage(), c.shownAfter);
+        EXPECT_TRUE(boardgameManager->getGoalData().is_null());
+        EXPECT_TRUE(board->bar()->isBlocked());
+        advance(2100);  // the treasure opened with chips alone
+        ASSERT_FALSE(board->openLayers().empty());
+        auto prize = std::dynamic_pointer_cast<WinTreasurePrizeLayer>(board->openLayers().back());
+        ASSERT_TRUE(prize);
+        for (int i = 0; i < 200 && !prize->coinStack()->collectButton(); ++i) advance(50);
+        ASSERT_TRUE(prize->coinStack()->collectButton());
+        advance(600);
+        ASSERT_TRUE(engine::input::tap(*prize->coinStack()->collectButton()));
+        std::shared_ptr<NextRoundLayer> next;
+        for (int i = 0; i < 200 && !next; ++i) {
+            advance(50);
+            next = std::dynamic_pointer_cast<NextRoundLayer>(board->openLayers().back());
+        }
+        ASSERT_TRUE(next);
+        advance(1500);
+        next->collect();
+        advance(NextRoundLayer::kFlightAfterMs + NextRoundLayer::kFlightMs + 20);
+        EXPECT_EQ(board->tokenFieldId(), 1) << "back on field 1";
+        EXPECT_EQ(board->treasure()->getTreasureId(), c.shownAfter);
+        EXPECT_TRUE(board->isTokenAnimating()) << "the intro plays";
+        for (int t = 0; t < 8000 && board->isTokenAnimating(); t += 50) advance(50);
+        EXPECT_FALSE(board->isTokenAnimating());
+        EXPECT_FALSE(board->bar()->isBlocked());
+        uiManager->hideOverlay();
+    }
+}
+
+TEST_F(BoardOverlayTest, OnePressPlaysOneRollAndAFailureGivesTheButtonBack) {
+    BoardOverlay* board = open(status(3, 12));
+    ASSERT_TRUE(board);
+    // The reply is held back while a progress push comes in.
+    ServiceTest::reply(kRoll, {{"status", 500}});
+    board->bar()->pressRoll();
+    boardgameManager->updateProgress(60);
+    EXPECT_TRUE(board->bar()->isBlocked()) << "a refresh gives nothing back while the roll is awaited";
+    board->bar()->pressRoll();
+    advance(InteractionBar::kPressHoldMs + InteractionBar::kPressFadeMs + 20);
+    ASSERT_TRUE(waitForRequests(kRoll, 1));
+    for (int i = 0; i < 100 && board->bar()->isAwaitingRoll(); ++i) {
+        waitForAnswers(answers() + 1, 200);
+        advance(50);
+    }
+    EXPECT_EQ(asked(kRoll), 1u) << "the second tap sent nothing";
+    EXPECT_FALSE(board->bar()->isAwaitingRoll()) << "the failure gives the button back";
+    EXPECT_FALSE(board->bar()->isBlocked());
+}
+
+TEST_F(BoardOverlayTest, ClosingMidWalkStopsTheWalkAndResumesTheAutoStart) {
+    BoardOverlay* board = open(status(3, 12));
+    ASSERT_TRUE(board);
+    ASSERT_TRUE(press(*board, roll(json::array({side("number", 2), side("number", 2)}), json::array({13, 14, 15, 16}),
+                                   16)));
+    advance(kDiceMs + BoardOverlay::kHopMs + 50);
+    auto token = board->token();
+    const int at = board->tokenFieldId();
+    inventoryManager->pauseAutoStart();
+    uiManager->hideOverlay();
+    EXPECT_TRUE(token->isDestroyed());
+    advance(5000);
+    EXPECT_EQ(token->currentField(), nullptr);
+    EXPECT_EQ(at, 14) << "closed on the way from 13 to 14";
+    EXPECT_TRUE(inventoryManager->isAutoStartOn());
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.rfind("heartbeat", 0) == 0; }), 1);
 }
 
 }  // namespace

@@ -99,7 +99,9 @@ void InteractionBar::setBlock(bool block) {
     if (destroyed_) return;
     // Nothing gives the button back while its roll is still being played out.
     if (count_ == 0 || awaitingRoll_) block = true;
-    const bool changed = block != blocked_ || !rollLabel_;
+    // The first call, at construction, always draws the label.
+    const bool changed = block != blocked_ || !labelled_;
+    labelled_ = true;
     blocked_ = block;
     if (!changed) return;
     labelTimer_->timer(kRelabelMs, [this] { relabel(); });

@@ -60,5 +60,5 @@ private:
     std::shared_ptr<kit::TextObject> countText_, progressText_, rollLabel_;
     std::shared_ptr<TweenGroup> slide_, labelTimer_;
     int count_ = 0;
-    bool blocked_ = true, awaitingRoll_ = false;
+    bool blocked_ = true, awaitingRoll_ = false, labelled_ = false;
 };
