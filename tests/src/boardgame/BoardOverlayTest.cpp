@@ -108,7 +108,11 @@ TEST_F(BoardOverlayTest, OpeningAtFieldOnePlaysTheIntroElsewhereTheTokenStandsAt
     ASSERT_TRUE(board);
     EXPECT_TRUE(board->isTokenAnimating()) << "the intro runs";
     const double barIn = board->bar()->getView()->y();
-    for (int t = 0; t < 6000 && board->isTokenAnimating(); t += 10) advance(10);
+    int took = 0;
+    for (; took < 8000 && board->isTokenAnimating(); took += 10) advance(10);
+    // Camera to the intro decoration and to the treasure 1500 each, the drop 1200, 1000 ms, the zoom 1400.
+    EXPECT_GE(took, 6600);
+    EXPECT_LE(took, 6700);
     advance(1000);
     EXPECT_LT(board->bar()->getView()->y(), barIn) << "the bar slid in";
     EXPECT_FALSE(board->isTokenAnimating());

@@ -55,6 +55,7 @@ void InteractionBar::build() {
                                                               .color = "ffffff"});
 
     rollButton_ = kit::_newGrp(view_);
+    rollButton_->setName(kRollButton);
     themeImage(rollButton_, "interactionbar_rollactive");
     blockedLook_ = themeImage(rollButton_, "interactionbar_rolldeactive");
     readyLook_ = themeImage(rollButton_, "interactionbar_rolltouch");

@@ -20,6 +20,7 @@ class InteractionBar : public BoardPiece {
 public:
     static constexpr std::int64_t kPressHoldMs = 250, kPressFadeMs = 250, kRelabelMs = 200;
     static constexpr double kFullBar = 130;
+    static constexpr const char* kRollButton = "boardgame.rollButton";
 
     struct Params {
         std::string theme;
