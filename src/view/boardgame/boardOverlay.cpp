@@ -306,11 +306,11 @@ void BoardOverlay::walkEnded(const json& stage) {
 }
 
 void BoardOverlay::changeStage(int replyStage) {
-    const int next = std::min(setup_->maxStages, replyStage == stage_ ? replyStage + 1 : replyStage);
+    const int nextStage = std::min(setup_->maxStages, replyStage == stage_ ? replyStage + 1 : replyStage);
     const json goal = boardgameManager->getGoalData();
-    boardgameManager->setCurrentStage(next);
+    boardgameManager->setCurrentStage(nextStage);
     boardgameManager->resetGoalData();
-    stage_ = next;
+    stage_ = nextStage;
     bar_->setBlock(true);
     bar_->setHideBoard(true);
     moveToField(lastFieldId(), true, false, guarded([this, goal] {
@@ -348,7 +348,11 @@ void BoardOverlay::updateAmbientSounds() {
         const bool inside = fieldId_ >= engine::json::getNumber(entry, "startStep", 0, kContext) &&
                             fieldId_ <= engine::json::getNumber(entry, "endStep", 0, kContext);
         const bool playing = soundManager->isSoundPlaying(sound);
-        if (inside && !playing) soundManager->playSFX(sound, {.loops = -1});
+        if (inside && !playing) {
+            engine::PlayOptions endless;
+            endless.loops = -1;
+            soundManager->playSFX(sound, endless);
+        }
         else if (!inside && playing) soundManager->stopSound(sound);
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/view/boardgame/misc/boardRewardIcon.h"
 #include "utils/kit/Globals.h"
 
 using nlohmann::json;
@@ -22,19 +23,7 @@ namespace {
 constexpr const char* kContext = "boardgame.dices";
 constexpr int kBeams = 30, kSparks = 5, kPicksPerTick = 10;
 
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 const json& sideOf(const json& die) { return engine::json::field(die, "side"); }
-
-std::string numberText(const json& value) {
-    if (value.is_number_integer() || value.is_number_unsigned()) return value.dump();
-    if (value.is_number()) return std::to_string(static_cast<long long>(value.get<double>()));
-    if (value.is_string()) return value.get<std::string>();
-    return {};
-}
 
 // A sheet of frames played once over timeMs; null (logged by the asset
 // lookup) when the sheet is missing, and the roll runs on without it.
@@ -57,10 +46,10 @@ std::string BoardDices::faceImage(int k, const json& die) {
     const json& side = sideOf(die);
     const std::string type = engine::json::getString(side, "type", "", kContext);
     const std::string prefix = "dices/dice" + std::to_string(k) + "-";
-    if (type == "number") return prefix + numberText(engine::json::field(side, "amount"));
-    if (lower(type) == "personaljackpotbooster")
-        return prefix + "personaljackpotbooster-" + lower(numberText(engine::json::field(side, "multiplier")));
-    return prefix + lower(type);
+    if (type == "number") return prefix + boardtext::plainNumber(engine::json::field(side, "amount"));
+    if (boardtext::lower(type) == "personaljackpotbooster")
+        return prefix + "personaljackpotbooster-" + boardtext::lower(boardtext::plainNumber(engine::json::field(side, "multiplier")));
+    return prefix + boardtext::lower(type);
 }
 
 bool BoardDices::showsNumber(const json& die) {

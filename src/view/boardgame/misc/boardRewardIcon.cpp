@@ -23,20 +23,46 @@ bool isXmasBox(const std::string& slug) {
     return slug == "xmas-box-small" || slug == "xmas-box-medium" || slug == "xmas-box-large";
 }
 
-struct LabelRow {
-    std::string_view type, slug;
+struct TypeRow {
+    std::string_view type, name;
     bool hours;
 };
-constexpr std::array<LabelRow, 7> kLabels{{
-    {"xp-booster-2x", "rewards.reward_short_xp_booster_2x", true},
-    {"xp-booster-3x", "rewards.reward_short_xp_booster_3x", true},
-    {"jackpot-win-multiplier-2x", "rewards.reward_short_jackpot_win_multiplier_2x", true},
-    {"loyaltypoints", "rewards.reward_short_loyaltypoints", false},
-    {"treasure-cards", "rewards.reward_short_treasure_cards", false},
-    {"match-three-card", "rewards.reward_short_match_three", false},
-    {"level", "rewards.reward_short_level", false},
+constexpr std::array<TypeRow, 7> kTypes{{
+    {"xp-booster-2x", "xp_booster_2x", true},
+    {"xp-booster-3x", "xp_booster_3x", true},
+    {"jackpot-win-multiplier-2x", "jackpot_win_multiplier_2x", true},
+    {"loyaltypoints", "loyaltypoints", false},
+    {"treasure-cards", "treasure_cards", false},
+    {"match-three-card", "match_three", false},
+    {"level", "level", false},
 }};
 }  // namespace
+
+namespace boardtext {
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::string plainNumber(const json& value) {
+    if (value.is_number_integer() || value.is_number_unsigned()) return value.dump();
+    if (value.is_number()) return std::to_string(static_cast<long long>(value.get<double>()));
+    if (value.is_string()) return value.get<std::string>();
+    return {};
+}
+
+std::optional<BoardText> knownType(const std::string& type, double amount, const char* kind) {
+    for (const auto& row : kTypes) {
+        if (row.type != type) continue;
+        const std::string slug = std::string("rewards.reward_") + kind + "_" + std::string(row.name);
+        if (row.hours) return BoardText{slug, {{"hours", BoardRewardIcon::hoursOf(amount)}}};
+        return BoardText{slug, {{"amount", static_cast<long long>(amount)}}};
+    }
+    return std::nullopt;
+}
+
+}  // namespace boardtext
 
 bool BoardRewardIcon::isValidReward(const json& reward) {
     return reward.is_object() && engine::json::getString(reward, "type", "", kContext) != "chips";
@@ -48,22 +74,15 @@ long long BoardRewardIcon::hoursOf(double seconds) {
 
 std::string BoardRewardIcon::imageFor(const json& reward) {
     if (isXmasBox(engine::json::getString(reward, "slug", "", kContext))) return "rewards/reward_xmasbox";
-    std::string type = engine::json::getString(reward, "type", "", kContext);
-    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
-    return "rewards/reward_" + type;
+    return "rewards/reward_" + boardtext::lower(engine::json::getString(reward, "type", "", kContext));
 }
 
 BoardText BoardRewardIcon::labelFor(const json& reward) {
     const std::string type = engine::json::getString(reward, "type", "", kContext);
     const double amount = engine::json::getNumber(reward, "amount", 0, kContext);
-    const auto whole = static_cast<long long>(amount);
-    for (const auto& row : kLabels) {
-        if (row.type != type) continue;
-        if (row.hours) return {std::string(row.slug), {{"hours", hoursOf(amount)}}};
-        return {std::string(row.slug), {{"amount", whole}}};
-    }
+    if (auto known = boardtext::knownType(type, amount, "short")) return *known;
     if (isXmasBox(engine::json::getString(reward, "slug", "", kContext))) return {"rewards.reward_xmasbox", {}};
-    return {"rewards.reward_short_" + type, {{"amount", whole}}};
+    return {"rewards.reward_short_" + type, {{"amount", static_cast<long long>(amount)}}};
 }
 
 std::shared_ptr<BoardRewardIcon> BoardRewardIcon::create(const std::string& theme, const json& reward, bool noLabel) {

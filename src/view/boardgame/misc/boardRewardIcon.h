@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,16 @@ struct BoardText {
     std::string slug;
     kit::TextParams params;
 };
+
+namespace boardtext {
+std::string lower(std::string text);
+// A number of server data as it stands ("2" for 2 and 2.0); "" for none.
+std::string plainNumber(const nlohmann::json& value);
+// The text of a reward type with its own row, "rewards.reward_" + kind
+// ("short" or "full") + "_" + its name, with hours or amount; none for
+// other types.
+std::optional<BoardText> knownType(const std::string& type, double amount, const char* kind);
+}  // namespace boardtext
 
 // The board's own reward icon: the reward's picture and, unless left out,
 // its short label on the theme's paper strip.

@@ -25,46 +25,19 @@ namespace {
 constexpr const char* kContext = "boardgame.winDicePrizeLayer";
 constexpr double kHeaderY = -110, kPrizeY = 70;
 
-struct PrizeRow {
-    std::string_view type, slug;
-    bool hours;
-};
-constexpr std::array<PrizeRow, 7> kPrizes{{
-    {"xp-booster-2x", "rewards.reward_full_xp_booster_2x", true},
-    {"xp-booster-3x", "rewards.reward_full_xp_booster_3x", true},
-    {"jackpot-win-multiplier-2x", "rewards.reward_full_jackpot_win_multiplier_2x", true},
-    {"loyaltypoints", "rewards.reward_full_loyaltypoints", false},
-    {"treasure-cards", "rewards.reward_full_treasure_cards", false},
-    {"match-three-card", "rewards.reward_full_match_three", false},
-    {"level", "rewards.reward_full_level", false},
-}};
-
-std::string plainNumber(const json& value) {
-    if (value.is_number_integer() || value.is_number_unsigned()) return value.dump();
-    if (value.is_number()) return std::to_string(static_cast<long long>(value.get<double>()));
-    if (value.is_string()) return value.get<std::string>();
-    return {};
-}
 }  // namespace
 
 BoardText WinDicePrizeLayer::prizeText(const json& side) {
     const std::string type = engine::json::getString(side, "type", "", kContext);
     const double amount = engine::json::getNumber(side, "amount", 0, kContext);
-    const auto whole = static_cast<long long>(amount);
     if (type == "chips") return {"rewards.reward_full_chips", {{"amount", kit::Utils::formatNumber(amount)}}};
-    for (const auto& row : kPrizes) {
-        if (row.type != type) continue;
-        if (row.hours) return {std::string(row.slug), {{"hours", BoardRewardIcon::hoursOf(amount)}}};
-        return {std::string(row.slug), {{"amount", whole}}};
-    }
-    std::string lower = type;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (lower == "personaljackpotbooster") {
+    if (auto known = boardtext::knownType(type, amount, "full")) return *known;
+    if (boardtext::lower(type) == "personaljackpotbooster") {
         // The booster's amount is shown as it comes, not turned into hours.
-        return {"rewards.reward_full_pjp_booster_" + plainNumber(engine::json::field(side, "multiplier")),
-                {{"hours", plainNumber(engine::json::field(side, "amount"))}}};
+        return {"rewards.reward_full_pjp_booster_" + boardtext::plainNumber(engine::json::field(side, "multiplier")),
+                {{"hours", boardtext::plainNumber(engine::json::field(side, "amount"))}}};
     }
-    return {"rewards.reward_full_" + type, {{"amount", whole}}};
+    return {"rewards.reward_full_" + type, {{"amount", static_cast<long long>(amount)}}};
 }
 
 std::shared_ptr<WinDicePrizeLayer> WinDicePrizeLayer::create(Params params) {
