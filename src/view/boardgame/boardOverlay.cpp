@@ -23,6 +23,7 @@
 #include "src/view/boardgame/elements/token.h"
 #include "src/view/boardgame/elements/treasure.h"
 #include "src/view/boardgame/misc/helpButton.h"
+#include "src/view/boardgame/misc/infoBubble.h"
 #include "src/view/boardgame/overlays/nextRoundLayer.h"
 #include "src/view/boardgame/overlays/winDicePrizeLayer.h"
 #include "src/view/boardgame/overlays/winTreasurePrizeLayer.h"
@@ -110,7 +111,14 @@ void BoardOverlay::build() {
     token_ = BoardToken::create(theme_);
     board_->insert(token_->getView());
 
-    bar_ = InteractionBar::create({.theme = theme_, .yPos = kit::_screenHeight() / 2 + 10});
+    noRollsInfo_ = BoardInfoBubble::create(BoardInfoBubble::Kind::NoRolls, theme_, 0, -30);
+    interface_->insert(noRollsInfo_->getView());
+    if (treasure_ && engine::json::getBool(*setup_->treasure, "hasSpecialItem", false, kContext)) {
+        specialItemsInfo_ = BoardInfoBubble::create(BoardInfoBubble::Kind::SpecialItems, theme_, 0, -30);
+        interface_->insert(specialItemsInfo_->getView());
+    }
+    bar_ = InteractionBar::create({.theme = theme_, .yPos = kit::_screenHeight() / 2 + 10,
+                                   .onClickDeactiveCallback = guarded([this] { noRollsInfo_->show(); })});
     bar_->getView()->setScale(0.8, 0.8);
     interface_->insert(bar_->getView());
     dices_ = BoardDices::create(theme_);
@@ -128,7 +136,10 @@ void BoardOverlay::buildTreasure() {
                                        .x = engine::json::getNumber(record, "x", 0, kContext),
                                        .y = engine::json::getNumber(record, "y", 0, kContext),
                                        .assetAnimation = engine::json::getArray(record, "assetAnimation", kContext),
-                                       .hasSpecialItem = engine::json::getBool(record, "hasSpecialItem", false, kContext)});
+                                       .hasSpecialItem = engine::json::getBool(record, "hasSpecialItem", false, kContext),
+                                       .onTouchSpecialItemCallback = guarded([this] {
+                                           if (specialItemsInfo_) specialItemsInfo_->show();
+                                       })});
     treasureLayer_->insert(treasure_->getView());
     treasure_->updateSpecialItem(boardgameManager->getCurrentSpecialItem(), boardgameManager->getMaxSpecialItem());
 }
@@ -254,7 +265,9 @@ void BoardOverlay::onRoll(const json& dice, const json& steps, const json& stage
     refresh();
     bar_->setBlock(true);
     bar_->setHideBoard(true);
+    hideInfos();
     dices_->setFinishedCallback(guarded([this, dice, steps, stage] {
+        hideInfos();
         std::vector<int> prizes;
         for (int k = 0; k < 2 && k < static_cast<int>(dice.size()); ++k) {
             if (!BoardDices::showsNumber(dice[k])) prizes.push_back(k);
@@ -277,6 +290,7 @@ void BoardOverlay::onRoll(const json& dice, const json& steps, const json& stage
 void BoardOverlay::showPrizes(std::vector<int> prizeDice, std::size_t index, Step done) {
     if (index >= prizeDice.size()) return done();
     const int k = prizeDice[index];
+    hideInfos();
     auto layer = WinDicePrizeLayer::create(
         {.theme = theme_, .dice = k == 0 ? dices_->dice1() : dices_->dice2(), .diceWinData = diceRecords_[k],
          .callback = guarded([this, prizeDice, index, done] { showPrizes(prizeDice, index + 1, done); })});
@@ -335,6 +349,12 @@ void BoardOverlay::changeStage(int replyStage) {
         }));
     }));
     tokenAnimation_ = true;
+}
+
+void BoardOverlay::hideInfos() {
+    for (const auto& info : {noRollsInfo_, specialItemsInfo_}) {
+        if (info) info->hide();
+    }
 }
 
 void BoardOverlay::animateDecoration(const std::string& id) {
@@ -419,7 +439,7 @@ void BoardOverlay::destroy() {
     boardgameManager->addOnRollFailedCallbackListener({});
     stopDrag();
     if (dices_) dices_->setFinishedCallback({});
-    std::vector<std::shared_ptr<BoardPiece>> pieces{treasure_, token_, help_, bar_, dices_};
+    std::vector<std::shared_ptr<BoardPiece>> pieces{treasure_, token_, help_, bar_, dices_, noRollsInfo_, specialItemsInfo_};
     pieces.insert(pieces.end(), fields_.begin(), fields_.end());
     pieces.insert(pieces.end(), decorations_.begin(), decorations_.end());
     pieces.insert(pieces.end(), layers_.begin(), layers_.end());
@@ -434,6 +454,8 @@ void BoardOverlay::destroy() {
     help_.reset();
     bar_.reset();
     dices_.reset();
+    noRollsInfo_.reset();
+    specialItemsInfo_.reset();
     board_.reset();
     interface_.reset();
     top_.reset();

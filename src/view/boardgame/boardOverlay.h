@@ -15,6 +15,7 @@ class BoardDecoration;
 class BoardDices;
 class BoardField;
 class BoardHelpButton;
+class BoardInfoBubble;
 class BoardSetup;
 class BoardToken;
 class BoardTreasure;
@@ -41,6 +42,7 @@ public:
     const std::shared_ptr<BoardToken>& token() const { return token_; }
     const std::shared_ptr<BoardTreasure>& treasure() const { return treasure_; }
     const std::shared_ptr<BoardDices>& dices() const { return dices_; }
+    const std::shared_ptr<BoardInfoBubble>& noRollsInfo() const { return noRollsInfo_; }
     std::shared_ptr<BoardDecoration> decoration(const std::string& id) const;
     const std::vector<std::shared_ptr<BoardPiece>>& openLayers() const { return layers_; }
     int shownStage() const { return stage_; }
@@ -70,6 +72,7 @@ private:
     void walkEnded(const nlohmann::json& stage);
     void changeStage(int replyStage);
     void animateDecoration(const std::string& id);
+    void hideInfos();
     void updateAmbientSounds();
     void stopDrag();
     void onBackgroundTouch(const engine::TouchEvent& event);
@@ -90,6 +93,7 @@ private:
     std::shared_ptr<BoardHelpButton> help_;
     std::shared_ptr<InteractionBar> bar_;
     std::shared_ptr<BoardDices> dices_;
+    std::shared_ptr<BoardInfoBubble> noRollsInfo_, specialItemsInfo_;
     std::shared_ptr<TweenGroup> camera_;
     bool tokenAnimation_ = false, fingerDown_ = false;
     double lastX_ = 0, lastY_ = 0, gatheredX_ = 0, gatheredY_ = 0;

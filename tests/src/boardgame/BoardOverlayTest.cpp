@@ -25,6 +25,9 @@
 #include "src/view/boardgame/elements/interactionBar.h"
 #include "src/view/boardgame/elements/token.h"
 #include "src/view/boardgame/elements/treasure.h"
+#include "src/view/boardgame/misc/infoBubble.h"
+#include "engine/display/Text.h"
+#include "utils/kit/TextKit.h"
 #include "src/view/boardgame/overlays/nextRoundLayer.h"
 #include "src/view/boardgame/overlays/winDicePrizeLayer.h"
 #include "src/view/boardgame/overlays/winTreasurePrizeLayer.h"
@@ -265,6 +268,39 @@ TEST_F(BoardOverlayTest, ClosingMidWalkStopsTheWalkAndResumesTheAutoStart) {
     EXPECT_EQ(at, 14) << "closed on the way from 13 to 14";
     EXPECT_TRUE(inventoryManager->isAutoStartOn());
     EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.rfind("heartbeat", 0) == 0; }), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardOverlayTest, WithoutDiceATouchShowsTheNoRollsBubbleOnce) {
+    BoardOverlay* board = open(status(0, 12));
+    ASSERT_TRUE(board);
+    advance(300);
+    EXPECT_TRUE(board->bar()->isBlocked());
+    board->bar()->setBlock(false);
+    EXPECT_TRUE(board->bar()->isBlocked()) << "unblocking at count 0 blocks";
+    board->bar()->pressRoll();
+    EXPECT_TRUE(board->noRollsInfo()->isShown());
+    advance(2000);
+    board->bar()->pressRoll();  // a second show changes nothing: it still hides 4000 ms after the first
+    advance(1999);
+    EXPECT_TRUE(board->noRollsInfo()->isShown());
+    advance(1);
+    EXPECT_FALSE(board->noRollsInfo()->isShown());
+    EXPECT_EQ(asked(kRoll), 0u);
+
+    board->bar()->setRollCount(2);
+    EXPECT_FALSE(board->bar()->isBlocked()) << "a count rising from 0 unblocks";
+    board->bar()->setBlock(true);
+    board->bar()->setBlock(false);
+    advance(InteractionBar::kRelabelMs + 300);
+    EXPECT_FALSE(board->bar()->isBlocked());
+    EXPECT_EQ(board->bar()->rollLabel()->field()->alpha(), 1);
+    board->bar()->setRollBarProgress(100);
+    EXPECT_DOUBLE_EQ(board->bar()->fillWidth(), InteractionBar::kFullBar);
+    EXPECT_EQ(board->bar()->progressText()->text(), "100%");
 }
 
 }  // namespace
