@@ -118,7 +118,8 @@ void BoardOverlay::build() {
         interface_->insert(specialItemsInfo_->getView());
     }
     bar_ = InteractionBar::create({.theme = theme_, .yPos = kit::_screenHeight() / 2 + 10,
-                                   .onClickDeactiveCallback = guarded([this] { noRollsInfo_->show(); })});
+                                   .onClickDeactiveCallback = guarded([this] { noRollsInfo_->show(); }),
+                                   .shopItems = setup_->getShopPices()});
     bar_->getView()->setScale(0.8, 0.8);
     interface_->insert(bar_->getView());
     dices_ = BoardDices::create(theme_);

@@ -28,7 +28,9 @@
 #include "src/view/boardgame/misc/infoBubble.h"
 #include "engine/display/Text.h"
 #include "utils/kit/TextKit.h"
+#include "src/view/boardgame/overlays/buyDiceForJoker.h"
 #include "src/view/boardgame/overlays/nextRoundLayer.h"
+#include "src/manager/dataManager.h"
 #include "src/view/boardgame/overlays/winDicePrizeLayer.h"
 #include "src/view/boardgame/overlays/winTreasurePrizeLayer.h"
 #include "src/view/ui/animatedCoinStackLayer.h"
@@ -74,7 +76,12 @@ protected:
         storeLinks->loadProductsThen = [](const std::vector<std::string>&, std::function<void()> then) { then(); };
         uiManager->overlays().add(BoardgameManager::kOverlay, [] { return std::make_shared<BoardOverlay>(); });
         eventManager->refreshFromServer(json::array(
-            {{{"slug", "board-game"}, {"event_type", "board-game"}, {"outputData", {{"manager", "boardgame"}}}}}));
+            {{{"slug", "board-game"},
+              {"event_type", "board-game"},
+              {"outputData",
+               {{"manager", "boardgame"},
+                {"dicePackages", json::array({{{"id", 1}, {"shopPriceId", "inv_dice_roll_paid_499"}},
+                                              {{"id", 2}, {"shopPriceId", "inv_dice_roll_paid_1799"}}})}}}}}));
         waitForAnswers(1);
     }
     void TearDown() override {
@@ -301,6 +308,61 @@ TEST_F(BoardOverlayTest, WithoutDiceATouchShowsTheNoRollsBubbleOnce) {
     board->bar()->setRollBarProgress(100);
     EXPECT_DOUBLE_EQ(board->bar()->fillWidth(), InteractionBar::kFullBar);
     EXPECT_EQ(board->bar()->progressText()->text(), "100%");
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kExchange = "boardgames/jokerAddDices";
+
+TEST_F(BoardOverlayTest, DiceForJokersOneRequestATapAndTheBailOutWhenShort) {
+    addPlainOverlay(BuyDiceForJoker::kBailout);
+    BoardOverlay* board = open(status(3, 12));
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->bar()->buyButtons(), 1u) << "one exchange entry: the other packages have no button";
+    board->bar()->openPurchase();
+    auto layer = board->bar()->purchaseLayer();
+    ASSERT_TRUE(layer);
+    ASSERT_EQ(layer->packages().size(), 1u);
+    EXPECT_EQ(layer->packages()[0].amount, "5");
+
+    // Success: two quick taps send one request; the bar counts the bought dice and the status reloads.
+    ServiceTest::reply(kExchange, {{"status", 200}});
+    ServiceTest::reply(kStatus, status(8, 12));
+    const auto statusAsks = asked(kStatus);
+    layer->pay(0);
+    layer->pay(0);
+    ASSERT_TRUE(waitForRequests(kExchange, 1));
+    ASSERT_TRUE(waitForRequests(kStatus, statusAsks + 1));
+    waitForAnswers(answers() + 1, 500);
+    EXPECT_EQ(asked(kExchange), 1u);
+    const json body = bodyOf("/" + std::string(kExchange));
+    EXPECT_EQ(body["diceNumber"], "5");
+    ASSERT_TRUE(body["transactionId"].is_number_integer());
+    EXPECT_GE(body["transactionId"].get<int>(), 10000);
+    EXPECT_LE(body["transactionId"].get<int>(), 99999);
+    EXPECT_TRUE(layer->isDestroyed());
+    EXPECT_EQ(board->bar()->shownCount(), 8);
+
+    // Failures: with jokers equal to the price the layer stays; with fewer, the bail-out opens.
+    ServiceTest::reply(kExchange, {{"@replies", json::array({{{"http", 500}}})}});
+    for (double jokers : {10.0, 9.0}) {
+        SCOPED_TRACE(jokers);
+        dataManager->setUser({{"id", 7}, {"jackpotJoker", jokers}});
+        ASSERT_EQ(dataManager->getJackpotJoker(), jokers);
+        board->bar()->openPurchase();
+        auto again = board->bar()->purchaseLayer();
+        ASSERT_TRUE(again);
+        const auto asks = asked(kExchange);
+        again->pay(0);
+        ASSERT_TRUE(waitForRequests(kExchange, asks + 1));
+        for (int i = 0; i < 50 && again->isPaying(); ++i) waitForAnswers(answers() + 1, 200);
+        EXPECT_FALSE(again->isPaying());
+        const bool bailout = std::find(events.begin(), events.end(),
+                                       std::string("ui.showOverlay ") + BuyDiceForJoker::kBailout) != events.end();
+        EXPECT_EQ(bailout, jokers < 10);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/boardgame/overlays/buyDiceForJoker.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 
@@ -70,6 +71,26 @@ void InteractionBar::build() {
     });
     kit::Utils::createTextOption(view_.get(), {.text = kit::S_("boardgame.buy_dice"), .size = 13,
                                                .font = UiManager::getBoldFont(), .color = "ffffff", .x = 290, .y = -24});
+    double x = 230;
+    const std::size_t packages = params_.shopItems.is_array() ? params_.shopItems.size() : 0;
+    for (std::size_t i = 1; i <= packages; ++i) {
+        const nlohmann::json amount = boardgameManager->geJokerToDiceAmount(static_cast<int>(i));
+        // A package beyond the exchange table has no amount: no button.
+        if (!amount.is_string() || amount == "0") continue;
+        auto button = kit::_newGrp(view_);
+        auto image = themeImage(button, "interactionbar_buybutton2");
+        kit::Utils::createTextOption(button.get(), {.text = amount.get<std::string>() + "x", .size = 13,
+                                                    .font = UiManager::getBoldFont(), .color = "ffffff",
+                                                    .shadowColor = "000000", .shadowAlpha = 0.7});
+        button->setPosition(x + image->width() / 2, 8);
+        x += image->width();
+        button->addTouchListener([weak](const engine::TouchEvent& event) {
+            auto self = std::static_pointer_cast<InteractionBar>(weak.lock());
+            if (self && event.phase == engine::TouchPhase::Began) self->openPurchase();
+            return true;
+        });
+        ++buyButtons_;
+    }
     setRollBarProgress(0);
     blocked_ = true;
     setBlock(false);
@@ -149,6 +170,24 @@ void InteractionBar::rollPlayedOut() {
     setBlock(false);
     // Without dice left the blocked look comes back over the pressed one.
     if (blocked_) tweens_->to(blockedLook_, {.alpha = 1, .timeMs = 250});
+}
+
+void InteractionBar::openPurchase() {
+    if (destroyed_) return;
+    if (purchase_) purchase_->destroy();
+    std::weak_ptr<BoardPiece> weak = weak_from_this();
+    purchase_ = BuyDiceForJoker::create({.boardTheme = theme_, .callBack = [weak](int count) {
+                                             if (auto self = std::static_pointer_cast<InteractionBar>(weak.lock()))
+                                                 self->setRollCount(count);
+                                         }});
+    if (!purchase_) return;
+    if (auto top = boardgameManager->getBoardOverlay()) top->insert(purchase_->getView());
+}
+
+void InteractionBar::destroy() {
+    if (purchase_) purchase_->destroy();
+    purchase_.reset();
+    BoardPiece::destroy();
 }
 
 double InteractionBar::slideTarget(bool hide) const {

@@ -5,7 +5,11 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "src/view/boardgame/BoardPiece.h"
+
+class BuyDiceForJoker;
 
 namespace kit {
 class TextObject;
@@ -26,6 +30,8 @@ public:
         std::string theme;
         double yPos = 0;  // the base line of the slide
         std::function<void()> onClickDeactiveCallback = {};
+        // The board's dice packages: one buy button each that has an exchange entry.
+        nlohmann::json shopItems = nlohmann::json::array();
         // What a press finally calls; the manager's roll unless given.
         std::function<void()> roll = {};
     };
@@ -40,6 +46,11 @@ public:
     void rollPlayedOut();
     // The roll button's touch start.
     void pressRoll();
+    // A buy button's touch start: the purchase layer, in the board's top layer.
+    void openPurchase();
+    void destroy() override;
+    std::size_t buyButtons() const { return buyButtons_; }
+    const std::shared_ptr<BuyDiceForJoker>& purchaseLayer() const { return purchase_; }
 
     int shownCount() const { return count_; }
     bool isBlocked() const { return blocked_; }
@@ -60,6 +71,8 @@ private:
     std::shared_ptr<engine::DisplayObject> background_, blockedLook_, readyLook_, fillMiddle_, fillEnd_;
     std::shared_ptr<kit::TextObject> countText_, progressText_, rollLabel_;
     std::shared_ptr<TweenGroup> slide_, labelTimer_;
+    std::shared_ptr<BuyDiceForJoker> purchase_;
+    std::size_t buyButtons_ = 0;
     int count_ = 0;
     bool blocked_ = true, awaitingRoll_ = false, labelled_ = false;
 };
