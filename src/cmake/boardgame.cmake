@@ -15,6 +15,7 @@ glimmora_system_library(system_boardgame LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/boardgame/misc/helpButton.cpp
     ${PROJECT_SOURCE_DIR}/src/view/boardgame/misc/infoBubble.cpp
     ${PROJECT_SOURCE_DIR}/src/view/boardgame/overlays/buyDiceForJoker.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/boardgame/overlays/helpLayer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/boardgame/overlays/nextRoundLayer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/boardgame/overlays/winDicePrizeLayer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/boardgame/overlays/winTreasurePrizeLayer.cpp

@@ -24,6 +24,7 @@
 #include "src/view/boardgame/elements/treasure.h"
 #include "src/view/boardgame/misc/helpButton.h"
 #include "src/view/boardgame/misc/infoBubble.h"
+#include "src/view/boardgame/overlays/helpLayer.h"
 #include "src/view/boardgame/overlays/nextRoundLayer.h"
 #include "src/view/boardgame/overlays/winDicePrizeLayer.h"
 #include "src/view/boardgame/overlays/winTreasurePrizeLayer.h"
@@ -107,6 +108,11 @@ void BoardOverlay::build() {
         fields_.push_back(field);
     }
     help_ = BoardHelpButton::create(theme_, *setup_->helpButton);
+    help_->setClickCallback(guarded([this] {
+        auto help = BoardHelpLayer::create(theme_);
+        top_->insert(help->getView());
+        layers_.push_back(help);
+    }));
     board_->insert(help_->getView());
     token_ = BoardToken::create(theme_);
     board_->insert(token_->getView());

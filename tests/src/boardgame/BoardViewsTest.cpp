@@ -26,6 +26,7 @@
 #include "src/view/boardgame/elements/treasure.h"
 #include "src/view/boardgame/misc/boardRewardIcon.h"
 #include "src/view/boardgame/misc/helpButton.h"
+#include "src/view/boardgame/overlays/helpLayer.h"
 #include "src/view/boardgame/overlays/nextRoundLayer.h"
 #include "src/view/boardgame/overlays/winDicePrizeLayer.h"
 #include "src/view/boardgame/overlays/winTreasurePrizeLayer.h"
@@ -457,6 +458,32 @@ TEST_F(BoardViewsTest, TheHelpButtonCallsOnceAPress) {
     EXPECT_FALSE(button->isBusy());
     EXPECT_EQ(clicks, 1);
     button->destroy();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardViewsTest, TheHelpLayerTogglesItsRowsAndClosesOnlyAfterASecond) {
+    auto help = BoardHelpLayer::create(kTheme);
+    board->insert(help->getView());
+    EXPECT_TRUE(help->isOpen(1)) << "the first question starts open";
+    EXPECT_FALSE(help->isOpen(2));
+    EXPECT_DOUBLE_EQ(help->rowHeight(0), 20);
+    EXPECT_DOUBLE_EQ(help->rowHeight(2), 24);
+    const int built = help->rebuilds();
+    help->toggle(2);
+    help->toggle(0);  // the heading does not open
+    EXPECT_TRUE(help->isOpen(1));
+    EXPECT_TRUE(help->isOpen(2)) << "several rows can be open";
+    EXPECT_GT(help->rowHeight(2), 24);
+    EXPECT_EQ(help->rebuilds(), built + 1);
+    advance(900);
+    help->tapClose();
+    EXPECT_FALSE(help->isDestroyed()) << "the close corner is not live yet";
+    advance(200);
+    help->tapClose();
+    EXPECT_TRUE(help->isDestroyed());
 }
 
 }  // namespace
