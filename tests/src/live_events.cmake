@@ -24,4 +24,14 @@ glimmora_add_test(NAME live_events_test
     events/SpinRewardsTeaserTest.cpp
     events/BoardgameManagerTest.cpp
     events/BoardTeasersTest.cpp
+    boardgame/BoardViewsTest.cpp
+    boardgame/BoardOverlayTest.cpp
   LIBS system_shell net_test_server)
+# the board's views drawn from the test server's board pack
+glimmora_add_test(NAME board_pictures_test
+  SOURCES
+    shell/ShellTest.cpp
+    boardgame/BoardPicturesTest.cpp
+  LIBS system_shell content_test_server)
+add_dependencies(board_pictures_test app_artwork content_artwork)
+target_compile_definitions(board_pictures_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")

@@ -3,10 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "src/manager/boardgameManager.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/boardgame/boardOverlay.h"
 #include "src/view/events-v2/boardgame/GameViewTeaserClass.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 
-void registerBoardgameScreens(OverlayRegistry&, TeaserClassRegistry& teasers) {
+void registerBoardgameScreens(OverlayRegistry& overlays, TeaserClassRegistry& teasers) {
+    overlays.add(BoardgameManager::kOverlay, [] { return std::make_shared<BoardOverlay>(); });
     teasers.addGameView(GameViewTeaserBoardgame::kFolder, [](const std::string& slug, GameViewFrameClass& frame) {
         return std::make_shared<GameViewTeaserBoardgame>(slug, &frame);
     });

@@ -1,0 +1,150 @@
+#include "src/view/boardgame/elements/decoration.h"
+
+#include "engine/display/Group.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/json/JsonRead.h"
+#include "engine/transition/Easing.h"
+#include "src/manager/soundManager.h"
+#include "src/manager/tweenManager.h"
+#include "utils/kit/Globals.h"
+
+using nlohmann::json;
+
+namespace {
+constexpr const char* kContext = "boardgame.decoration";
+
+std::optional<double> numberOf(const json& record, const char* key) {
+    const json& value = engine::json::field(record, key);
+    if (value.is_number()) return value.get<double>();
+    return std::nullopt;
+}
+}  // namespace
+
+std::shared_ptr<BoardDecoration> BoardDecoration::create(const std::string& theme, const json& record,
+                                                         PlayDeco playDecoCallback) {
+    if (!record.is_object()) return nullptr;
+    std::shared_ptr<BoardDecoration> deco(new BoardDecoration(theme));
+    deco->record_ = record;
+    deco->playDeco_ = std::move(playDecoCallback);
+    deco->build();
+    return deco;
+}
+
+std::string BoardDecoration::getId() const { return engine::json::getString(record_, "id", "", kContext); }
+
+void BoardDecoration::build() {
+    steps_ = tweens_->createSubTweenGroup();
+    view_->setPosition(engine::json::getNumber(record_, "posX", 0, kContext),
+                       engine::json::getNumber(record_, "posY", 0, kContext));
+    images_ = kit::_newGrp(view_);
+    const std::string asset = "deco_" + engine::json::getString(record_, "assetId", "", kContext);
+    base_ = themeImage(images_, asset);
+    for (const auto& suffix : engine::json::getArray(record_, "assetAnimation", kContext)) {
+        if (!suffix.is_string() || suffix.get<std::string>().empty()) continue;
+        auto frame = themeImage(images_, asset + "_" + suffix.get<std::string>());
+        frame->setVisible(false);
+        frames_.push_back(frame);
+    }
+    applyRest();
+    const double chance = engine::json::getNumber(record_, "autoAnimationProbability", 0, kContext);
+    if (chance >= 1) planCheck(3000, 5000);
+    if (engine::json::getBool(record_, "touchable", false, kContext)) {
+        std::weak_ptr<BoardPiece> weak = weak_from_this();
+        view_->addTouchListener([weak](const engine::TouchEvent& event) {
+            auto self = std::static_pointer_cast<BoardDecoration>(weak.lock());
+            if (self && event.phase == engine::TouchPhase::Began) self->animate();
+            return true;
+        });
+    }
+}
+
+void BoardDecoration::applyRest() {
+    const json& props = engine::json::getObject(record_, "assetProperties", kContext);
+    const auto anchorX = numberOf(props, "anchorX"), anchorY = numberOf(props, "anchorY");
+    std::vector<std::shared_ptr<engine::DisplayObject>> anchored = frames_;
+    anchored.push_back(base_);
+    anchored.push_back(images_);
+    for (const auto& object : anchored) {
+        if (anchorX) object->setAnchorX(*anchorX);
+        if (anchorY) object->setAnchorY(*anchorY);
+    }
+    if (auto v = numberOf(props, "x")) images_->setX(*v);
+    if (auto v = numberOf(props, "y")) images_->setY(*v);
+    if (auto v = numberOf(props, "xScale")) images_->setXScale(*v);
+    if (auto v = numberOf(props, "yScale")) images_->setYScale(*v);
+    if (auto v = numberOf(props, "alpha")) images_->setAlpha(*v);
+    if (auto v = numberOf(props, "rotation")) images_->setRotation(*v);
+}
+
+void BoardDecoration::animate(std::function<void()> onComplete) {
+    if (destroyed_ || animating_) return;
+    onComplete_ = std::move(onComplete);
+    steps_->cancelAll();
+    applyRest();
+    animating_ = true;
+    stepsDone_ = 0;
+    const json& tweens = engine::json::getArray(record_, "tweens", kContext);
+    stepsStarted_ = tweens.size();
+    for (const auto& step : tweens) {
+        engine::transition::Params params{
+            .x = numberOf(step, "x"), .y = numberOf(step, "y"), .alpha = numberOf(step, "alpha"),
+            .xScale = numberOf(step, "xScale"), .yScale = numberOf(step, "yScale"),
+            .rotation = numberOf(step, "rotation"),
+            .timeMs = static_cast<std::int64_t>(engine::json::getNumber(step, "time", 500, kContext)),
+            .delayMs = static_cast<std::int64_t>(engine::json::getNumber(step, "delay", 0, kContext))};
+        const std::string ease = engine::json::getString(step, "transition", "", kContext);
+        if (!ease.empty()) params.easing = engine::easing::byName(ease);
+        params.onComplete = [this](engine::DisplayObject&) { stepFinished(); };
+        steps_->to(images_, std::move(params));
+    }
+    for (const auto& entry : engine::json::getArray(record_, "sounds", kContext)) {
+        const std::string name = engine::json::getString(entry, "sound", "", kContext);
+        if (name.empty()) continue;
+        const auto delay = static_cast<std::int64_t>(engine::json::getNumber(entry, "delay", 0, kContext));
+        if (delay > 0) soundManager->playDelayedSound(name, delay);
+        else sound(name);
+    }
+    if (!frames_.empty()) {
+        showFrame(1);
+        steps_->timer(kFrameMs, [this] { showFrame(frame_ % frames_.size() + 1); }, 0);
+    }
+    for (const auto& id : engine::json::getArray(record_, "playDecos", kContext)) {
+        if (id.is_string() && playDeco_) playDeco_(id.get<std::string>());
+    }
+}
+
+void BoardDecoration::showFrame(std::size_t frame) {
+    frame_ = frame;
+    base_->setVisible(frame == 0);
+    for (std::size_t i = 0; i < frames_.size(); ++i) frames_[i]->setVisible(i + 1 == frame);
+}
+
+void BoardDecoration::stepFinished() {
+    if (++stepsDone_ >= stepsStarted_) finish();
+}
+
+void BoardDecoration::finish() {
+    steps_->cancelAll();
+    applyRest();
+    showFrame(0);
+    animating_ = false;
+    auto done = std::move(onComplete_);
+    onComplete_ = nullptr;
+    if (done) done();
+}
+
+void BoardDecoration::planCheck(std::int64_t minMs, std::int64_t maxMs) {
+    later(kit::_random(minMs, maxMs), [this] {
+        planCheck(3000, 8000);
+        if (kit::_random(1, 100) <= engine::json::getNumber(record_, "autoAnimationProbability", 0, kContext))
+            animate();
+    });
+}
+
+void BoardDecoration::destroy() {
+    if (destroyed_) return;
+    onComplete_ = nullptr;
+    playDeco_ = nullptr;
+    steps_->cancelAll();
+    BoardPiece::destroy();
+}

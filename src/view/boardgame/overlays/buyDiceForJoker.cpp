@@ -1,0 +1,100 @@
+#include "src/view/boardgame/overlays/buyDiceForJoker.h"
+
+#include "engine/display/Group.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/transition/Easing.h"
+#include "src/manager/apiManager.h"
+#include "src/manager/boardgameManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/boardgame/misc/boardRewardIcon.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
+
+using nlohmann::json;
+
+namespace {
+// The one purchase layer that may be open.
+std::weak_ptr<BuyDiceForJoker> gOpen;
+constexpr double kRowGap = 56;
+}  // namespace
+
+std::shared_ptr<BuyDiceForJoker> BuyDiceForJoker::create(Params params) {
+    if (auto open = gOpen.lock(); open && !open->isDestroyed()) return nullptr;
+    std::shared_ptr<BuyDiceForJoker> layer(new BuyDiceForJoker(params.boardTheme));
+    layer->params_ = std::move(params);
+    layer->build();
+    gOpen = layer;
+    return layer;
+}
+
+void BuyDiceForJoker::build() {
+    for (int position = 1; position <= 3; ++position) {
+        const json amount = boardgameManager->geJokerToDiceAmount(position);
+        const json price = boardgameManager->geJokerToDicePrice(position);
+        // A package without an exchange entry has nothing to sell.
+        if (!amount.is_string() || amount == "0" || !price.is_string()) continue;
+        packages_.push_back({amount.get<std::string>(), std::atof(price.get<std::string>().c_str())});
+    }
+    auto panel = kit::_newGrp(view_);
+    auto background = themeImage(panel, "joker_to_dice/joker-pay-bg");
+    background->addTouchListener([](const engine::TouchEvent&) { return true; });
+    std::weak_ptr<BoardPiece> weak = weak_from_this();
+    auto close = kit::Interface::createCloseButton(panel.get(), [weak] {
+        if (auto self = weak.lock()) self->destroy();
+    }, themePath(theme_, "joker_to_dice/joker-pay-close"));
+    close.view->setPosition(background->width() / 2 - 20, -background->height() / 2 + 20);
+    themeImage(panel, "joker_to_dice/joker-pay-headline-de")->setY(-background->height() / 2 + 30);
+    for (std::size_t i = 0; i < packages_.size(); ++i) {
+        auto row = kit::_newGrp(panel);
+        row->setY((static_cast<double>(i) - 1) * kRowGap + 20);
+        themeImage(row, "joker_to_dice/joker-pay-row");
+        auto die = themeImage(row, "dices/dice2-xp-booster-3x");
+        die->setScale(0.5, 0.5);
+        die->setX(-120);
+        kit::Utils::createTextOption(row.get(), {.text = packages_[i].amount + " " + kit::S_("boardgame.extra_rolls"),
+                                                 .size = 14, .font = UiManager::getBoldFont(), .color = "ffffff"});
+        auto button = kit::Interface::createTextButton(
+            row.get(),
+            {.text = kit::Utils::formatNumber(packages_[i].price), .size = 14, .font = UiManager::getBoldFont(),
+             .color = "ffffff"},
+            themePath(theme_, "joker_to_dice/joker-pay-row-btn"), [weak, i] {
+                if (auto self = std::static_pointer_cast<BuyDiceForJoker>(weak.lock())) self->pay(i);
+            });
+        button.view->setX(110);
+    }
+    panel->setXScale(0.01);
+    tweens_->to(panel, {.xScale = 1, .timeMs = 500, .delayMs = 100, .easing = engine::easing::outBounce});
+    sound("boardgamefaq");
+}
+
+void BuyDiceForJoker::pay(std::size_t row) {
+    if (destroyed_ || paying_ || row >= packages_.size()) return;
+    paying_ = true;
+    const Package package = packages_[row];
+    std::weak_ptr<BoardPiece> weak = weak_from_this();
+    apiManager->request(
+        kService,
+        [weak, package](const json&) {
+            auto self = std::static_pointer_cast<BuyDiceForJoker>(weak.lock());
+            if (!self || self->destroyed_) return;
+            const int count = boardgameManager->getDiceCount() + std::atoi(package.amount.c_str());
+            if (self->params_.callBack) self->params_.callBack(count);
+            // The held record would keep the old count: the bar, the record and
+            // the teasers agree again once the status is in.
+            boardgameManager->getStatus();
+            self->destroy();
+        },
+        [weak, package](const json&) {
+            auto self = std::static_pointer_cast<BuyDiceForJoker>(weak.lock());
+            if (!self || self->destroyed_) return;
+            self->paying_ = false;
+            if (dataManager->getJackpotJoker() < package.price)
+                uiManager->showOverlay(kBailout, {}, {}, {.ignoreBlock = true});
+        },
+        {{"diceNumber", package.amount}, {"transactionId", kit::_random(10000, 99999)}});
+}

@@ -1,0 +1,116 @@
+#include "src/view/boardgame/overlays/helpLayer.h"
+
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/transition/Easing.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TextKit.h"
+
+namespace {
+constexpr double kListWidth = 336, kListHeight = 212, kBarWidth = 327, kBodyWidth = 317;
+
+std::string titleOf(std::size_t row) {
+    if (row == 0) return kit::S_("boardgame.treasurehunt_faq_tile");
+    return std::to_string(row) + ". " + kit::S_("boardgame.treasurehunt_faq_part" + std::to_string(row) + "_title");
+}
+std::string bodyOf(std::size_t row) {
+    return kit::S_("boardgame.treasurehunt_faq_part" + std::to_string(row) + "_text");
+}
+}  // namespace
+
+std::shared_ptr<BoardHelpLayer> BoardHelpLayer::create(const std::string& theme) {
+    std::shared_ptr<BoardHelpLayer> layer(new BoardHelpLayer(theme));
+    layer->build();
+    return layer;
+}
+
+void BoardHelpLayer::build() {
+    auto dark = engine::Rect::create(view_.get(), 0, 0, kit::_screenWidth(), kit::_screenHeight());
+    dark->setFillColor(0, 0, 0);
+    dark->setAlpha(0.4);
+    dark->addTouchListener([](const engine::TouchEvent&) { return true; });
+    auto panel = kit::_newGrp(view_);
+    themeImage(panel, "layer_help_bg");
+    kit::Utils::createTextOption(panel.get(), {.text = kit::S_("boardgame.treasurehunt_faq_title"), .size = 14,
+                                               .font = UiManager::getBoldFont(), .color = "ffffff", .x = -150,
+                                               .y = -105, .align = "left", .anchorX = 0});
+    list_ = kit::_newGrp(panel);
+    list_->setPosition(-kListWidth / 2, -kListHeight / 2 + 10);
+    // The answers are measured once an opening; the first question starts open.
+    for (std::size_t row = 1; row < kRows; ++row) {
+        auto measure = kit::Utils::createTextOption(nullptr, {.text = bodyOf(row), .size = 9,
+                                                              .font = UiManager::getRegularFont(),
+                                                              .maxAreaWidth = kBodyWidth});
+        bodyHeights_[row] = measure->getHeight();
+        measure->group()->removeSelf();
+    }
+    open_.fill(false);
+    open_[1] = true;
+    rebuildList();
+    auto corner = engine::Rect::create(panel.get(), 160, -108, 40, 40);
+    corner->setAlpha(0.01);
+    corner->setHitTestable(true);
+    std::weak_ptr<BoardPiece> weak = weak_from_this();
+    corner->addTapListener([weak](const engine::TapEvent&) {
+        if (auto self = std::static_pointer_cast<BoardHelpLayer>(weak.lock())) self->tapClose();
+        return true;
+    });
+    panel->setXScale(0.01);
+    tweens_->to(panel, {.xScale = 1, .timeMs = 500, .delayMs = 100, .easing = engine::easing::outCirc});
+    sound("boardgamefaq");
+    later(kCloseLiveAfterMs, [this] { closeLive_ = true; });
+}
+
+double BoardHelpLayer::rowHeight(std::size_t row) const {
+    if (row == 0) return 20;
+    return open_[row] ? bodyHeights_[row] + 30 : 24;
+}
+
+void BoardHelpLayer::rebuildList() {
+    ++rebuilds_;
+    list_->removeChildren();
+    double y = 0;
+    std::weak_ptr<BoardPiece> weak = weak_from_this();
+    for (std::size_t row = 0; row < kRows; ++row) {
+        auto group = kit::_newGrp(list_);
+        group->setY(y);
+        if (row == 0) {
+            kit::Utils::createTextOption(group.get(), {.text = titleOf(0), .size = 9, .font = UiManager::getRegularFont(),
+                                                       .color = "ffffff", .y = 10, .align = "left", .anchorX = 0});
+        } else {
+            auto bar = engine::RoundedRect::create(group.get(), kBarWidth / 2, 9, kBarWidth, open_[row] ? 24 : 18, 6);
+            bar->setFillColor(0.35, 0.22, 0.12);
+            kit::Utils::createTextOption(group.get(), {.text = titleOf(row), .size = 9, .font = UiManager::getBoldFont(),
+                                                       .color = "ffffff", .x = 6, .y = 9, .align = "left",
+                                                       .anchorX = 0});
+            if (open_[row]) {
+                auto box = engine::RoundedRect::create(group.get(), kBarWidth / 2, 24 + (bodyHeights_[row] + 2) / 2,
+                                                       kBarWidth, bodyHeights_[row] + 2, 6);
+                box->setFillColor(0.95, 0.9, 0.8);
+                kit::Utils::createTextOption(group.get(), {.text = bodyOf(row), .size = 9,
+                                                           .font = UiManager::getRegularFont(), .color = "3d2d05",
+                                                           .x = 5, .y = 25, .maxAreaWidth = kBodyWidth,
+                                                           .align = "left", .anchorX = 0, .anchorY = 0});
+            }
+            group->addTapListener([weak, row](const engine::TapEvent&) {
+                if (auto self = std::static_pointer_cast<BoardHelpLayer>(weak.lock())) self->toggle(row);
+                return true;
+            });
+        }
+        y += rowHeight(row);
+    }
+}
+
+void BoardHelpLayer::toggle(std::size_t row) {
+    if (destroyed_ || row == 0 || row >= kRows) return;
+    open_[row] = !open_[row];
+    rebuildList();
+}
+
+void BoardHelpLayer::tapClose() {
+    if (closeLive_) destroy();
+}
