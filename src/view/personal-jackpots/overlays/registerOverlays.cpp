@@ -4,6 +4,7 @@
 #include "src/view/personal-jackpots/overlays/info/faq.h"
 #include "src/view/personal-jackpots/overlays/info/overlay.h"
 #include "src/view/personal-jackpots/overlays/notices.h"
+#include "src/view/personal-jackpots/overlays/wheel/overlay.h"
 
 void registerPersonalJackpotOverlays(OverlayRegistry& registry) {
     registry.add(PJPManagerClass::kNewNumberOverlay, [] { return std::make_shared<PJPNewNumberOverlay>(); });
@@ -13,4 +14,5 @@ void registerPersonalJackpotOverlays(OverlayRegistry& registry) {
     registry.add(PJPManagerClass::kInfoOverlay, [] { return std::make_shared<PJPInfoOverlay>(); });
     registry.add(PJPManagerClass::kFaqOverlay, [] { return std::make_shared<PJPFaqOverlay>(); });
     registry.add(PJPManagerClass::kCollectionOverlay, [] { return std::make_shared<PJPCollectionOverlay>(); });
+    registry.add(PJPManagerClass::kWheelOverlay, [] { return std::make_shared<PJPWheelOverlay>(); });
 }

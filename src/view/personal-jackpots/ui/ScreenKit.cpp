@@ -7,6 +7,8 @@
 #include "engine/display/Shapes.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/display/Text.h"
+#include "engine/display/FillEffect.h"
+#include "engine/transition/Easing.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
@@ -18,25 +20,80 @@
 namespace pjpscreen {
 
 namespace {
-constexpr std::int64_t kTapDelayMs = 300;
+constexpr std::int64_t kTapDelayMs = 300, kGlossEveryMs = 5000, kSparkleEveryMs = 12000;
+}  // namespace
+
+namespace {
+
+// The gloss and sparkle of a button family member, by its background.
+struct Shine {
+    double sparkleX, sparkleY, outX, outY, backX, backY;
+};
+Shine shineOf(const std::string& image) {
+    if (image == kShortImage) return {0.4, 0.2, 0.4, 0.4, 0.3, 0.4};
+    return {0.8, 0.8, 0.9, 1, 0.8, 0.8};
+}
+
+void addShine(const kit::Interface::TextButton& button, const std::shared_ptr<TweenGroup>& tween, const std::string& image) {
+    const double w = button.background ? button.background->width() : 100;
+    auto gloss = kit::_newImg(button.view, "personaljackpotslobby/cta_button_glow");
+    engine::setBlendMode(*gloss, engine::BlendMode::Add);
+    gloss->setAlpha(0);
+    gloss->setHitTestable(false);
+    auto sparkle = kit::_newImg(button.view, "personaljackpotslobby/cta_button_sparkle");
+    engine::setBlendMode(*sparkle, engine::BlendMode::Add);
+    sparkle->setHitTestable(false);
+    const Shine shine = shineOf(image);
+    sparkle->setPosition(-30, 0);
+    sparkle->setScale(shine.sparkleX, shine.sparkleY);
+    std::weak_ptr<TweenGroup> weak = tween;
+    tween->timer(kGlossEveryMs, [weak, gloss, w] {
+        auto t = weak.lock();
+        if (!t) return;
+        gloss->setX(-w / 2 - 20);
+        gloss->setAlpha(1);
+        t->to(gloss, {.x = w / 2, .alpha = 0, .timeMs = 700, .easing = engine::easing::outQuad});
+    }, 0, true);
+    tween->timer(kSparkleEveryMs, [weak, sparkle, shine] {
+        auto t = weak.lock();
+        if (!t) return;
+        t->to(sparkle, {.x = 20, .xScale = shine.outX, .yScale = shine.outY, .timeMs = 4000, .easing = engine::easing::outQuad});
+        t->to(sparkle, {.x = -30, .xScale = shine.backX, .yScale = shine.backY, .timeMs = 4000, .delayMs = 4000,
+                        .easing = engine::easing::inOutQuad});
+    }, 0, true);
+}
+
 }  // namespace
 
 kit::Interface::TextButton ctaButton(engine::Group* parent, const std::shared_ptr<TweenGroup>& tween,
                                      const std::string& label, std::function<void()> onTap, const char* image) {
     auto holder = std::make_shared<std::weak_ptr<engine::DisplayObject>>();
-    std::weak_ptr<TweenGroup> weakTween = tween;
+    // The button's own group: its removal ends the shine and a pending run.
+    auto own = tween ? tween->createSubTweenGroup() : TweenGroup::create();
+    std::weak_ptr<TweenGroup> weakTween = own;
+    auto pending = std::make_shared<bool>(false);
     kit::TextOption o;
     o.text = label;
-    o.size = 16;
+    o.size = 14;
     o.font = FNT->bold();
     o.color = PJPManagerClass::THEMEWHITE.textColor1;
     auto button = kit::Interface::createTextButton(
-        parent, o, image, [holder, weakTween, onTap = std::move(onTap)] {
+        parent, o, image, [holder, weakTween, pending, onTap = std::move(onTap)] {
+            // One press runs once: the screens close or move on in onTap.
+            if (*pending) return;
+            auto group = weakTween.lock();
+            if (!group) return;
+            *pending = true;
             if (auto view = holder->lock()) kit::Anim::bounce(view);
-            if (auto group = weakTween.lock()) group->timer(kTapDelayMs, onTap);
+            group->timer(kTapDelayMs, [pending, onTap] {
+                *pending = false;
+                if (onTap) onTap();
+            });
         });
     button.button->setClickSound("click1");
     *holder = button.view;
+    addShine(button, own, image);
+    button.view->addFinalizeListener([own] { own->cancelAll(); });
     return button;
 }
 
