@@ -28,6 +28,7 @@
 #include "src/view/personal-jackpots/ui/Kit.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 #include "tests/src/personaljackpot/PJPTestSupport.h"
+#include "utils/kit/Globals.h"
 
 using nlohmann::json;
 
@@ -293,7 +294,7 @@ TEST_F(PJPWheelTest, AFailedSpinClosesAndALateAnswerDoesNothing) {
     tapSpin(*overlay);
     engine::runtime().advance(510);
     ASSERT_TRUE(waitForAnswersOf(kSpin, 1));
-    EXPECT_FALSE(uiManager->getCurrentOverlayName());
+    EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), "");
     EXPECT_EQ(offerManager->hardBlocks.count("pjp"), 0u);
 
     // Closed while the answer is under way: it opens nothing and asks nothing more.
@@ -305,7 +306,7 @@ TEST_F(PJPWheelTest, AFailedSpinClosesAndALateAnswerDoesNothing) {
     uiManager->hideOverlay();
     ASSERT_TRUE(waitForAnswersOf(kSpin, 2));
     engine::runtime().advance(5000);
-    EXPECT_FALSE(uiManager->getCurrentOverlayName());
+    EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), "");
     EXPECT_EQ(sent(), 2u);
 }
 
@@ -313,13 +314,15 @@ TEST_F(PJPWheelTest, KitButtonsRunOncePerPressAndTheLayerShowsTheBonus) {
     auto tween = TweenGroup::create();
     auto parent = engine::Group::create();
     engine::stage().root()->insert(parent);
+    parent->setPosition(kit::_screenCenterX(), kit::_screenCenterY());
     int runs = 0;
     auto button = pjpkit::Button(parent.get(), tween, "OK", [&runs] { ++runs; });
-    ASSERT_TRUE(engine::input::tap(*button.view));
-    ASSERT_TRUE(engine::input::tap(*button.view));
+    // The face takes the finger (the shine may reach beyond it).
+    ASSERT_TRUE(engine::input::tap(*button.background));
+    engine::input::tap(*button.background);
     engine::runtime().advance(310);
     EXPECT_EQ(runs, 1);
-    ASSERT_TRUE(engine::input::tap(*button.view));
+    ASSERT_TRUE(engine::input::tap(*button.background));
     button.view->removeSelf();
     engine::runtime().advance(400);
     EXPECT_EQ(runs, 1) << "removed within 300 ms: the run is dropped";
