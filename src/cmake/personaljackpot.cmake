@@ -6,8 +6,6 @@
 set(_pjp ${PROJECT_SOURCE_DIR}/src/view/personal-jackpots)
 glimmora_system_library(personaljackpot LAYER 40
   SOURCES
-    ${_pjp}/ui/ScreenKit.cpp
-    ${_pjp}/ui/Kit.cpp
     ${_pjp}/overlays/collection/components/Number.cpp
     ${_pjp}/overlays/collection/components/Panels.cpp
     ${_pjp}/overlays/collection/overlay.cpp

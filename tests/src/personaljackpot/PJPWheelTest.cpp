@@ -26,6 +26,7 @@
 #include "src/view/personal-jackpots/overlays/wheel/components/WheelMath.h"
 #include "src/view/personal-jackpots/overlays/wheel/overlay.h"
 #include "src/view/personal-jackpots/ui/Kit.h"
+#include "src/view/personal-jackpots/ui/bottombar-component.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 #include "tests/src/personaljackpot/PJPTestSupport.h"
 #include "utils/kit/Globals.h"
@@ -357,4 +358,66 @@ TEST_F(PJPWheelTest, KitButtonsRunOncePerPressAndTheLayerShowsTheBonus) {
     EXPECT_DOUBLE_EQ(wheel->outerRotation(), 0);
     tween->cancelAll();
     parent->removeSelf();
+}
+
+TEST_F(PJPWheelTest, TheBottomBarEntryDrawsTheRecordAndTurnsTheBoosterFaces) {
+    json record = pjptest::jackpot(json::array({4, 9}));
+    record["progress"] = 0;
+    record["numberProgress"] = 100;
+    record["booster"] = {{"status", "active"}, {"multiplier", 2}, {"expireAtTs", (1000 + 100) * 1000}};
+    reply(kGet, pjptest::ok(record));
+    auto before = answers();
+    PJPManager->loadStatus();
+    ASSERT_TRUE(waitForAnswers(before + 1));
+    auto entry = std::make_shared<PJPBottomBarComponent>();
+    engine::stage().root()->insert(entry->content());
+    entry->content()->setPosition(kit::_screenCenterX(), kit::_screenCenterY());
+    const double w = 120;
+    EXPECT_DOUBLE_EQ(entry->jackpotFillX(), PJPBottomBarComponent::fillX(w, 0));
+    EXPECT_DOUBLE_EQ(entry->jackpotFillX(), -w);
+    EXPECT_DOUBLE_EQ(entry->numberFillX(), 0);
+    EXPECT_TRUE(entry->boosted());
+    EXPECT_EQ(entry->amountText(), "1.200 €");
+    EXPECT_EQ(entry->countText(), "2/6");
+
+    // The same amount twice flashes once at most; a new one flashes.
+    PJPManager->dispatchUpdate();
+    EXPECT_EQ(entry->flashes(), 0);
+    PJPManager->data->amountText = "1.300";
+    PJPManager->dispatchUpdate();
+    PJPManager->dispatchUpdate();
+    EXPECT_EQ(entry->flashes(), 1);
+
+    // Booster faces in 2000 ms steps: amount, booster, increase, amount.
+    std::vector<int> faces;
+    for (int i = 0; i < 4; ++i) {
+        engine::runtime().advance(PJPBottomBarComponent::kFaceMs);
+        faces.push_back(entry->face());
+    }
+    EXPECT_EQ(faces, (std::vector<int>{1, 2, 3, 1}));
+    engine::runtime().advance(PJPBottomBarComponent::kFaceMs);
+    EXPECT_EQ(entry->boosterText().substr(0, 2), "2 ");
+    // The booster ends: the next tick brings the resting face back.
+    dataManager->setServerTime(2000);
+    PJPManager->dispatchUpdate();
+    EXPECT_FALSE(entry->boosted());
+    engine::runtime().advance(PJPBottomBarComponent::kFaceMs);
+    EXPECT_EQ(entry->face(), PJPBottomBarComponent::Resting);
+
+    // Three taps on the count: open, close, open.
+    auto tapCount = [&] {
+        auto count = entry->content()->findByName(PJPBottomBarComponent::kCount);
+        ASSERT_TRUE(count);
+        ASSERT_TRUE(engine::input::tap(*count));
+    };
+    tapCount();
+    ASSERT_TRUE(entry->numbersLayer());
+    EXPECT_TRUE(entry->numbersLayer()->active);
+    auto first = entry->numbersLayer();
+    tapCount();
+    EXPECT_FALSE(first->active);
+    tapCount();
+    EXPECT_NE(entry->numbersLayer(), first);
+    EXPECT_TRUE(entry->numbersLayer()->active);
+    entry->destroy();
 }
