@@ -97,6 +97,12 @@ protected:
         ASSERT_TRUE(button);
         ASSERT_TRUE(engine::input::tap(*button));
     }
+    // Taps the spin button and runs the clock until the draw goes on: a spin
+    // is asked for or a zero draw starts turning.
+    void spin(const PJPWheelOverlay& overlay) {
+        tapSpin(overlay);
+        for (int ms = 0; ms < 1500 && !overlay.wheel()->busy(); ms += 10) engine::runtime().advance(10);
+    }
     static void tapNamed(const engine::Group& root, const char* name) {
         auto object = root.findByName(name);
         ASSERT_TRUE(object) << name;
@@ -139,9 +145,8 @@ TEST_F(PJPWheelTest, AScriptedDrawSpinsToEachNumberUntilItIsCollectable) {
     EXPECT_EQ(offerManager->hardBlocks.count("pjp"), 1u);
     auto& wheel = *overlay->wheel();
     EXPECT_DOUBLE_EQ(rest(wheel.innerRotation()), 0);
-    tapSpin(*overlay);
+    spin(*overlay);
     EXPECT_EQ(wheel.control()->state(), pjpwheel::SpinControl::State::Spinning);
-    engine::runtime().advance(510);  // the button fades out, then the draw starts
     ASSERT_TRUE(waitForAnswersOf(kSpin, 1));
     EXPECT_EQ(spinBody(0).find("previousNumber"), std::string::npos);
     EXPECT_FALSE(overlay->view()->findByName(PJPWheelOverlay::kButtons)->isVisible()) << "gone at the first spin";
@@ -182,8 +187,7 @@ TEST_F(PJPWheelTest, AZeroDrawTurnsWithoutARequestAndGivesTheSpinBack) {
     reply(kSpin, draw("open", json::array({14}), 14, 2));
     auto overlay = open({21}, draw("open", json::array()));
     ASSERT_TRUE(overlay);
-    tapSpin(*overlay);
-    engine::runtime().advance(510);
+    spin(*overlay);
     EXPECT_EQ(count("event:started"), 1u);
     EXPECT_EQ(overlay->spinsLeft()->shown(), "2");
     pjpwheel::Wheel::rollSource = [] { return 50; };
@@ -217,8 +221,7 @@ TEST_F(PJPWheelTest, AFactorOfZeroOrOneSendsAtOnce) {
         reply(kSpin, {{"@replies", json::array({{{"body", draw("open", json::array({3}), 3, 2)}, {"delayMs", 100000}}})}});
         const auto before = sent();
         auto overlay = open({21}, draw("open", json::array()));
-        tapSpin(*overlay);
-        engine::runtime().advance(510);
+        spin(*overlay);
         EXPECT_TRUE(waitForRequests(std::string("/") + kSpin, before + 1));
         uiManager->hideOverlay();
     }
@@ -292,8 +295,7 @@ TEST_F(PJPWheelTest, TheLowNumberWarningAsksBeforeTheDraw) {
 TEST_F(PJPWheelTest, AFailedSpinClosesAndALateAnswerDoesNothing) {
     reply(kSpin, {{"@replies", json::array({{{"http", 500}}})}});
     auto overlay = open({21}, draw("open", json::array()));
-    tapSpin(*overlay);
-    engine::runtime().advance(510);
+    spin(*overlay);
     ASSERT_TRUE(waitForAnswersOf(kSpin, 1));
     EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), "");
     EXPECT_EQ(offerManager->hardBlocks.count("pjp"), 0u);
@@ -301,8 +303,7 @@ TEST_F(PJPWheelTest, AFailedSpinClosesAndALateAnswerDoesNothing) {
     // Closed while the answer is under way: it opens nothing and asks nothing more.
     reply(kSpin, {{"@replies", json::array({{{"body", draw("collectable", json::array({3}), 3, 0)}, {"delayMs", 300}}})}});
     overlay = open({21}, draw("open", json::array()));
-    tapSpin(*overlay);
-    engine::runtime().advance(510);
+    spin(*overlay);
     ASSERT_TRUE(waitForRequests(std::string("/") + kSpin, 2));
     uiManager->hideOverlay();
     ASSERT_TRUE(waitForAnswersOf(kSpin, 2));

@@ -64,6 +64,8 @@ public:
     void drawSpin(bool resumeSpin = false);
     double innerRotation() const;
     double outerRotation() const;
+    // A spin is asked for or turning.
+    bool busy() const { return spinning_; }
     int focusedInner() const { return focusInner_; }
     int focusedOuter() const { return focusOuter_; }
 
