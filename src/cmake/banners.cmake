@@ -38,6 +38,8 @@ glimmora_system_library(banners LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/scrapbook-livestream/livestream-notification.cpp
     # the chip insurance's payout banner
     ${PROJECT_SOURCE_DIR}/src/view/insurance/activationNotification.cpp
+    # the personal jackpot's winner banner
+    ${PROJECT_SOURCE_DIR}/src/view/personal-jackpots/ui/win-notification.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/spinrewards/spinRewardsBanner.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES banners)
