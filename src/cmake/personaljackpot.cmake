@@ -22,6 +22,9 @@ glimmora_system_library(personaljackpot LAYER 40
     ${_pjp}/overlays/wheel/components/Panels.cpp
     ${_pjp}/overlays/wheel/components/Wheel.cpp
     ${_pjp}/overlays/wheel/overlay.cpp
+    ${_pjp}/overlays/win-chips/overlay.cpp
+    ${_pjp}/overlays/win-money/components/Form.cpp
+    ${_pjp}/overlays/win-money/overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/components/Leaderboard2.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/components/GoalRows.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/components/RewardTiles.cpp

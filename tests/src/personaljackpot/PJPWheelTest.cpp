@@ -26,6 +26,12 @@
 #include "src/view/personal-jackpots/overlays/wheel/components/WheelMath.h"
 #include "src/view/personal-jackpots/overlays/wheel/overlay.h"
 #include "src/view/personal-jackpots/ui/Kit.h"
+#include "src/view/personal-jackpots/overlays/win-chips/overlay.h"
+#include "src/view/personal-jackpots/overlays/win-money/components/Form.h"
+#include "src/view/personal-jackpots/overlays/win-money/overlay.h"
+#include "src/view/email-registration/components/registrationField.h"
+#include "engine/core/Log.h"
+#include "utils/kit/NativeField.h"
 #include "src/view/personal-jackpots/ui/bottombar-component.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 #include "tests/src/personaljackpot/PJPTestSupport.h"
@@ -421,4 +427,108 @@ TEST_F(PJPWheelTest, TheBottomBarEntryDrawsTheRecordAndTurnsTheBoosterFaces) {
     EXPECT_NE(entry->numbersLayer(), first);
     EXPECT_TRUE(entry->numbersLayer()->active);
     entry->destroy();
+}
+
+namespace {
+
+std::vector<std::string> gSeen;  // every log and trace line of a payout test
+void seeTrace(const std::string& line) { gSeen.push_back(line); }
+
+class PJPPayoutTest : public PJPWheelTest {
+protected:
+    void SetUp() override {
+        PJPWheelTest::SetUp();
+        gSeen.clear();
+        setTraceTap(&seeTrace);
+        // Every log line too, whatever its level, while the service test's own sink still hears it.
+        previous_ = engine::log::setSink(nullptr);
+        engine::log::setMinimumLevel(engine::log::Level::Debug);
+        engine::log::setSink([this](engine::log::Level level, std::string_view line) {
+            gSeen.emplace_back(line);
+            if (previous_) previous_(level, line);
+        });
+    }
+    void TearDown() override {
+        engine::log::setSink(std::move(previous_));
+        PJPWheelTest::TearDown();
+    }
+    std::shared_ptr<PJPMoneyWinOverlay> openForm() {
+        uiManager->showOverlay(PJPManagerClass::kWinMoneyOverlay, json::object());
+        return std::dynamic_pointer_cast<PJPMoneyWinOverlay>(uiManager->overlays().made(PJPManagerClass::kWinMoneyOverlay));
+    }
+    static void type(pjpmoney::Form& form, const std::string& email, const std::string& repeat, const std::string& phone) {
+        form.field(pjpmoney::Form::Email)->input()->field()->setText(email);
+        form.field(pjpmoney::Form::Repeat)->input()->field()->setText(repeat);
+        form.field(pjpmoney::Form::Phone)->input()->field()->setText(phone);
+    }
+    engine::log::Sink previous_;
+};
+
+}  // namespace
+
+TEST_F(PJPPayoutTest, TheFormChecksTheAddressesAndSendsThemOnlyToTheService) {
+    constexpr const char* kPrepare = "my-jackpot/payout/prepare";
+    reply(kPrepare, pjptest::ok({{"newJackpot", pjptest::jackpot(json::array())}, {"moneyTransfer", {{"supportCode", "X1"}}}}));
+    struct Case {
+        const char* name;
+        std::string email, repeat, phone;
+        bool sent;
+        bool emailError, repeatError;
+    };
+    const std::vector<Case> cases = {
+        {"bothEmpty", "", "", "", false, true, false},
+        {"oneLetterTopLevel", "a@b.c", "a@b.c", "", false, true, false},
+        {"repeatEmpty", "a@b.info", "", "", false, false, true},
+        {"caseDiffers", "a@b.de", "A@b.de", "", false, false, true},
+        {"wordsAround", "x a@b.de y", "x a@b.de y", "0171 555", true, false, false},
+        {"fourLetters", "a@b.info", "a@b.info", "", true, false, false},
+    };
+    std::size_t sentSoFar = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto overlay = openForm();
+        ASSERT_TRUE(overlay && overlay->form());
+        auto form = overlay->form();
+        type(*form, c.email, c.repeat, c.phone);
+        form->request();
+        EXPECT_EQ(form->field(pjpmoney::Form::Email)->isErrorShown(), c.emailError);
+        EXPECT_EQ(form->field(pjpmoney::Form::Repeat)->isErrorShown(), c.repeatError);
+        if (c.sent) {
+            ASSERT_TRUE(waitForRequests(std::string("/") + kPrepare, ++sentSoFar));
+            const json body = bodyOf(std::string("/") + kPrepare, sentSoFar - 1);
+            EXPECT_EQ(body["email"], c.email) << "sent as typed";
+            EXPECT_EQ(body["telephone"], c.phone);
+            EXPECT_TRUE(form->field(pjpmoney::Form::Email)->text().empty()) << "emptied when the form goes";
+            ASSERT_TRUE(waitForAnswersOf(kPrepare, sentSoFar));
+            auto code = std::dynamic_pointer_cast<engine::Group>(overlay->view()->findByName("pjp.winmoney.code"));
+            ASSERT_TRUE(code);
+            EXPECT_FALSE(overlay->view()->findByName(PJPMoneyWinOverlay::kClose)->isVisible());
+        } else {
+            EXPECT_EQ(server().requests(std::string("/") + kPrepare).size(), sentSoFar);
+        }
+        uiManager->hideOverlay();
+    }
+    for (const auto& line : gSeen) {
+        EXPECT_EQ(line.find("a@b"), std::string::npos) << line;
+        EXPECT_EQ(line.find("0171"), std::string::npos) << line;
+    }
+}
+
+TEST_F(PJPPayoutTest, AFailedPayoutLeavesOnlyTheCloseButton) {
+    reply("my-jackpot/payout/prepare", {{"@replies", json::array({{{"http", 500}}})}});
+    auto overlay = openForm();
+    ASSERT_TRUE(overlay);
+    type(*overlay->form(), "a@b.de", "a@b.de", "");
+    overlay->form()->request();
+    ASSERT_TRUE(waitForAnswersOf("my-jackpot/payout/prepare", 1));
+    EXPECT_FALSE(overlay->view()->findByName("pjp.winmoney.form"));
+    EXPECT_FALSE(overlay->view()->findByName("pjp.winmoney.confirm"));
+    EXPECT_TRUE(overlay->view()->findByName(PJPMoneyWinOverlay::kClose)->isVisible());
+
+    // The chips win collects by closing, then the change notice; the amount in short.
+    uiManager->hideOverlay();
+    uiManager->showOverlay(PJPManagerClass::kWinChipsOverlay, json{{"winAmount", 0}});
+    auto chips = std::dynamic_pointer_cast<BaseOverlay>(uiManager->overlays().made(PJPManagerClass::kWinChipsOverlay));
+    ASSERT_TRUE(chips && chips->view());
+    EXPECT_TRUE(chips->view()->findByName(PJPChipsWinOverlay::kCollect));
 }

@@ -63,12 +63,12 @@ PJPBottomBarComponent::PJPBottomBarComponent() {
     numberGlow_->setAlpha(0.5);
     barWidth_ = kBarWidth;
     amount_ = pjpscreen::text(content_.get(), "00000000", 18, 0);
-    amount_->group()->setName(kAmount);
     amountFlash_ = pjpscreen::text(content_.get(), "00000000", 18, 0);
     amountFlash_->group()->setAlpha(0);
     coin_ = kit::_newGrp(content_);
     kit::_newImg(coin_, "common-v2/misc/coin")->setScale(0.45, 0.45);
     auto amountButton = kit::TouchGroupButton::create(amount_->group(), [this] { toggle(); });
+    amountButton->view()->setName(kAmount);
     content_->insert(amountButton->view());
     auto countGroup = kit::_newGrp();
     kit::_newImg(countGroup, "personaljackpotslobby/lucky_numbers");
