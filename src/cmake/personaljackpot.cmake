@@ -25,6 +25,7 @@ glimmora_system_library(personaljackpot LAYER 40
     ${_pjp}/overlays/win-chips/overlay.cpp
     ${_pjp}/overlays/win-money/components/Form.cpp
     ${_pjp}/overlays/win-money/overlay.cpp
+    ${_pjp}/ui/featurebar-component.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/components/Leaderboard2.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/components/GoalRows.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/components/RewardTiles.cpp

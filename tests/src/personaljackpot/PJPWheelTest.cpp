@@ -33,6 +33,7 @@
 #include "engine/core/Log.h"
 #include "utils/kit/NativeField.h"
 #include "src/view/personal-jackpots/ui/bottombar-component.h"
+#include "src/view/personal-jackpots/ui/featurebar-component.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 #include "tests/src/personaljackpot/PJPTestSupport.h"
 #include "utils/kit/Globals.h"
@@ -531,4 +532,44 @@ TEST_F(PJPPayoutTest, AFailedPayoutLeavesOnlyTheCloseButton) {
     auto chips = std::dynamic_pointer_cast<BaseOverlay>(uiManager->overlays().made(PJPManagerClass::kWinChipsOverlay));
     ASSERT_TRUE(chips && chips->view());
     EXPECT_TRUE(chips->view()->findByName(PJPChipsWinOverlay::kCollect));
+}
+
+TEST_F(PJPWheelTest, TheFeatureBarRefillsAfterALuckyNumberAndPlaysTheBallOnASpinWin) {
+    json record = pjptest::jackpot(json::array({4}));
+    record["numberProgress"] = 80;
+    reply(kGet, pjptest::ok(record));
+    auto before = answers();
+    PJPManager->loadStatus();
+    ASSERT_TRUE(waitForAnswers(before + 1));
+    PJPFeatureBarComponent bar;
+    const double w = 60;
+    EXPECT_DOUBLE_EQ(bar.numberFillX(), PJPFeatureBarComponent::fillX(w, 80));
+    EXPECT_EQ(bar.amountText(), "1.200 €") << "the first update writes the amount";
+
+    // A number won by spinning: the bar shows full, then its new value 200 ms later; the ball plays.
+    PJPManager->data->numbersCollected = {4, 12};
+    PJPManager->data->numberSource = "spinning";
+    PJPManager->data->numberProgress = 10;
+    PJPManager->dispatchUpdate();
+    EXPECT_DOUBLE_EQ(bar.numberFillX(), 0);
+    EXPECT_EQ(bar.countText(), "2/6");
+    EXPECT_TRUE(bar.ballShown());
+    engine::runtime().advance(PJPFeatureBarComponent::kResetMs + 20);
+    EXPECT_DOUBLE_EQ(bar.numberFillX(), PJPFeatureBarComponent::fillX(w, 10));
+    engine::runtime().advance(PJPFeatureBarComponent::kBallMs + PJPFeatureBarComponent::kBallGoneMs - 300);
+    EXPECT_TRUE(bar.ballShown());
+    engine::runtime().advance(400);
+    EXPECT_FALSE(bar.ballShown()) << "removed 900 ms after it ended";
+
+    // Another way in: no ball. A tap opens the draw wheel.
+    PJPManager->data->numbersCollected = {4, 12, 30};
+    PJPManager->data->numberSource = "daily";
+    PJPManager->dispatchUpdate();
+    EXPECT_FALSE(bar.ballShown());
+    engine::stage().root()->insert(bar.content());
+    bar.content()->setPosition(kit::_screenCenterX(), kit::_screenCenterY());
+    auto count = bar.content()->findByName("pjp.featurebar.count");
+    ASSERT_TRUE(count);
+    ASSERT_TRUE(engine::input::tap(*count));
+    EXPECT_TRUE(waitForRequests(std::string("/") + kInit, 1));
 }
