@@ -498,7 +498,9 @@ TEST_F(PJPLeaderboardTest, ARiseCountsThePlaceAndSweepsTheRows) {
     PJPLeaderBoardManager->updateUsers(ranking(5));
     PJPLeaderBoardManager->updateUsers(ranking(6));
     EXPECT_EQ(board->lastMove(), -1);
-    EXPECT_EQ(view->findByName("pjpleaderboard.blur") ? 1 : 0, 1);
+    auto again = std::dynamic_pointer_cast<engine::Group>(view->findByName("pjpleaderboard.blur"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->children().size(), 3u) << "both blur images again, and the top gradient";
     engine::runtime().advance(2000);
     EXPECT_EQ(textOf(*view, "pjpleaderboard.own.rank"), "6.");
 }

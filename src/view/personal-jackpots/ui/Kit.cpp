@@ -31,18 +31,6 @@ namespace {
 constexpr const char* kYellowImage = "personaljackpotslobby/status_numbers/play_button";
 constexpr double kBallStep = 65, kRowStep = 55;
 
-std::shared_ptr<TweenGroup> subOf(const std::shared_ptr<TweenGroup>& tween) {
-    return tween ? tween->createSubTweenGroup() : TweenGroup::create();
-}
-
-// Upper case of the ASCII letters; other UTF-8 sequences stay as they are.
-std::string upper(std::string text) {
-    for (auto& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
-
 void swallowTouches(engine::DisplayObject& object) {
     object.setHitTestable(true);
     object.addTouchListener([](const engine::TouchEvent&) { return true; });
@@ -71,7 +59,7 @@ std::shared_ptr<engine::Group> Logo(engine::Group* parent, double width, double 
 
 std::shared_ptr<Number> Number::create(const std::shared_ptr<TweenGroup>& tween, std::optional<int> number) {
     auto ball = std::make_shared<Number>();
-    ball->tween_ = subOf(tween);
+    ball->tween_ = pjpscreen::subTween(tween);
     ball->number_ = number;
     ball->view_ = kit::_newGrp();
     ball->content_ = kit::_newGrp(ball->view_);
@@ -112,7 +100,7 @@ std::string loyaltyBonusText(const nlohmann::json& value) {
 
 std::shared_ptr<NumbersLayer> NumbersLayer::create(const std::shared_ptr<TweenGroup>& tween) {
     auto layer = std::make_shared<NumbersLayer>();
-    layer->tween_ = subOf(tween);
+    layer->tween_ = pjpscreen::subTween(tween);
     if (soundManager.exists()) soundManager->playSFX("betlayer_wush3");
     layer->view_ = kit::_newGrp();
     layer->view_->setName("pjp.numberslayer");
@@ -171,7 +159,7 @@ std::shared_ptr<NumbersLayer> NumbersLayer::create(const std::shared_ptr<TweenGr
     layer->tween_->timer(1000, [weak] {
         if (auto self = weak.lock()) self->showNextNumber();
     }, 0, true);
-    auto wheel = ButtonYellow(layer->content_.get(), layer->tween_, upper(kit::S_(kWheelButton)), [] { PJPManager->showWheel(true); });
+    auto wheel = ButtonYellow(layer->content_.get(), layer->tween_, kit::Utils::toUpper(kit::S_(kWheelButton)), [] { PJPManager->showWheel(true); });
     wheel.view->setY(fh / 2 - 30);
     wheel.view->setName(kWheelButton);
     kit::Anim::bounce(wheel.view, 0.4);

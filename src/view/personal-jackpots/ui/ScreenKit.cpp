@@ -69,7 +69,7 @@ kit::Interface::TextButton ctaButton(engine::Group* parent, const std::shared_pt
                                      const std::string& label, std::function<void()> onTap, const char* image) {
     auto holder = std::make_shared<std::weak_ptr<engine::DisplayObject>>();
     // The button's own group: its removal ends the shine and a pending run.
-    auto own = tween ? tween->createSubTweenGroup() : TweenGroup::create();
+    auto own = subTween(tween);
     std::weak_ptr<TweenGroup> weakTween = own;
     auto pending = std::make_shared<bool>(false);
     kit::TextOption o;
@@ -107,6 +107,15 @@ std::shared_ptr<engine::Group> header(engine::Group* parent, double width, doubl
     slogan->group()->setX(logo->x() + logo->width() * scale + 10);
     slogan->field()->setAnchor(0, 0.5);
     return group;
+}
+
+std::string priced(const std::string& amountText) {
+    const auto* record = PJPManager->data.get();
+    return PJPManager->formatPrice(amountText, record ? record->symbol : PJPRecord{}.symbol);
+}
+
+std::shared_ptr<TweenGroup> subTween(const std::shared_ptr<TweenGroup>& tween) {
+    return tween ? tween->createSubTweenGroup() : TweenGroup::create();
 }
 
 std::shared_ptr<kit::TextObject> text(engine::Group* parent, const std::string& shown, double size, double y,

@@ -23,11 +23,6 @@ namespace {
 constexpr double kBarWidth = 120, kBarHeight = 6;
 constexpr double kLayerBelow = 34;
 
-std::string priced(const std::string& amountText) {
-    const auto* record = PJPManager->data.get();
-    return PJPManager->formatPrice(amountText, record ? record->symbol : PJPRecord{}.symbol);
-}
-
 // A number written out as the server sent it: 2 as "2", 1.5 as "1.5".
 std::string plain(double value) {
     std::string text = std::to_string(value);
@@ -117,10 +112,10 @@ void PJPBottomBarComponent::onUpdate() {
     jackpotGlow_->setX(fill->x() + barWidth_ / 2);
     numberFill_->setX(fillX(barWidth_, record->numberProgress));
     numberGlow_->setX(numberFill_->x() + barWidth_ / 2);
-    const std::string shown = priced(record->amountText);
+    const std::string shown = pjpscreen::priced(record->amountText);
     amount_->setText(shown);
     amountFlash_->setText(shown);
-    increment_->setText(kit::S_("pjp.next_increment", {{"increment", priced(record->incrementText)}}));
+    increment_->setText(kit::S_("pjp.next_increment", {{"increment", pjpscreen::priced(record->incrementText)}}));
     count_->setText(std::to_string(record->numbersCollected.size()) + "/" + std::to_string(record->numbersTotal));
     kit::Anim::hover(count_->group());
     coin_->setPosition(-amount_->getWidth() / 2, -2);

@@ -16,11 +16,6 @@ constexpr const char* kFolder = "personaljackpotslobby/ingame_status/";
 
 std::string image(const char* name) { return std::string(kFolder) + name; }
 
-std::string priced(const std::string& amountText) {
-    const auto* record = PJPManager->data.get();
-    return PJPManager->formatPrice(amountText, record ? record->symbol : PJPRecord{}.symbol);
-}
-
 void openWheel() { PJPManager->showWheel(true); }
 
 }  // namespace
@@ -79,7 +74,7 @@ void PJPFeatureBarComponent::onUpdate() {
     const auto* record = PJPManager->data.get();
     if (!record) return;
     if (!lastAmount_ || *lastAmount_ != record->amountText) {
-        amount_->setText(priced(record->amountText));
+        amount_->setText(pjpscreen::priced(record->amountText));
         lastAmount_ = record->amountText;
     }
     const std::size_t held = record->numbersCollected.size();

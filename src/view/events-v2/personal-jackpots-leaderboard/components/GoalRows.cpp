@@ -37,10 +37,6 @@ std::shared_ptr<engine::Group> badge(engine::Group* row, const PJPLeaderboardGoa
     return group;
 }
 
-std::string priced(const std::string& amountText) {
-    return PJPManager->formatPrice(amountText, PJPManager->data ? PJPManager->data->symbol : PJPRecord{}.symbol);
-}
-
 }  // namespace
 
 double fillOffset(double progress, double fillWidth) {
@@ -88,7 +84,7 @@ void GoalRow::showProgress() {
     const PJPLeaderboardGoal* goal = PJPLeaderBoardManager->getGoalByLevel(level_);
     if (!goal) return;
     kit::Anim::flash(fill_);
-    label_->setText(sticky_ ? priced(goal->amountText) : goal->amountText);
+    label_->setText(sticky_ ? pjpscreen::priced(goal->amountText) : goal->amountText);
     fill_->setX(fillOffset(goal->progress, fillWidth_));
 }
 

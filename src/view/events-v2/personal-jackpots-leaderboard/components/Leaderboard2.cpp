@@ -29,10 +29,6 @@ bool isCurrentGoal(const PJPLeaderboardRow& row) {
     return row.type == "goal" && row.goal && row.goal->state == PJPLeaderBoardManagerClass::GOAL_STATE::CURRENT;
 }
 
-std::string priced(const std::string& amountText) {
-    return PJPManager->formatPrice(amountText, PJPManager->data ? PJPManager->data->symbol : PJPRecord{}.symbol);
-}
-
 // The player's picture; the placeholder stays for an address the address rule refuses.
 void addAvatar(engine::Group& row, const std::string& url, double size, double x) {
     auto avatar = kit::RemoteSourceImage::create({.url = url, .placeholder = "common/friends_facebook", .width = size, .height = size});
@@ -49,7 +45,7 @@ std::shared_ptr<engine::Group> userRow(const PJPLeaderboardRow& row) {
     addAvatar(*group, row.avatarUrl, 22, -75);
     pjpscreen::text(group.get(), kit::Utils::placeFormat(row.rank), 10, 0)->group()->setX(-55);
     pjpscreen::text(group.get(), row.name, 10, -6);
-    pjpscreen::text(group.get(), priced(row.amountText), 10, 7);
+    pjpscreen::text(group.get(), pjpscreen::priced(row.amountText), 10, 7);
     return group;
 }
 
@@ -86,7 +82,7 @@ Window windowOf(const std::vector<PJPLeaderboardRow>& users, std::optional<std::
 
 std::shared_ptr<Leaderboard2> Leaderboard2::create(const std::shared_ptr<TweenGroup>& parentTween) {
     std::shared_ptr<Leaderboard2> board(new Leaderboard2());
-    board->tween_ = parentTween ? parentTween->createSubTweenGroup() : TweenGroup::create();
+    board->tween_ = pjpscreen::subTween(parentTween);
     // The board shows its window only: rows beyond it are clipped.
     board->view_ = engine::Container::create(nullptr, kBoardWidth, kBoardHeight);
     board->view_->setName("pjpleaderboard.list");
@@ -117,7 +113,7 @@ void Leaderboard2::createOwnRow(const PJPLeaderboardRow& me) {
     addAvatar(*ownRow_, me.avatarUrl, 46, -70);
     kit::_newImg(ownRow_, "pjpleague/avatar_cut")->setX(-70);
     pjpscreen::text(ownRow_.get(), me.name, 11, -7);
-    ownAmount_ = pjpscreen::text(ownRow_.get(), priced(me.amountText), 11, 7);
+    ownAmount_ = pjpscreen::text(ownRow_.get(), pjpscreen::priced(me.amountText), 11, 7);
     ownAmount_->group()->setName("pjpleaderboard.own.amount");
     ownRank_ = pjpscreen::text(ownRow_.get(), "1.", 11, 14);
     ownRank_->group()->setX(-70);
@@ -129,7 +125,7 @@ void Leaderboard2::createOwnRow(const PJPLeaderboardRow& me) {
             auto self = weak.lock();
             const PJPLeaderboardRow* player = PJPLeaderBoardManager->getPlayer();
             if (!self || !player) return;
-            const std::string shown = priced(player->amountText);
+            const std::string shown = pjpscreen::priced(player->amountText);
             if (self->ownAmount_->text() != shown) self->ownAmount_->setText(shown);
         });
 }
@@ -159,7 +155,7 @@ void Leaderboard2::rebuild() {
     if (me) player = static_cast<std::size_t>(me - users.data());
     const Window w = windowOf(users, player);
     if (me && !ownRow_) createOwnRow(*me);
-    if (me) ownAmount_->setText(priced(me->amountText));
+    if (me) ownAmount_->setText(pjpscreen::priced(me->amountText));
     if (ownRow_) {
         ownRow_->setY(w.slot);
         ownRow_->toFront();
@@ -220,9 +216,12 @@ void Leaderboard2::rebuild() {
 void Leaderboard2::endBlur() {
     if (!blur_) return;
     tween_->cancel(blur_);
+    // The images are kept for the next run: parked off the board, not removed.
+    if (!blurStore_) blurStore_ = kit::_newGrp();
     for (const auto& image : blurImages_) {
         tween_->cancel(image);
         image->setVisible(false);
+        blurStore_->insert(image);
     }
     blur_->removeSelf();
     blur_.reset();

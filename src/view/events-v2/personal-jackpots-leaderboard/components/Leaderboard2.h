@@ -57,7 +57,7 @@ private:
     std::shared_ptr<engine::DisplayObject> topGradient_;
     std::shared_ptr<kit::TextObject> ownAmount_, ownRank_;
     std::shared_ptr<TweenGroup> tween_;
-    std::shared_ptr<engine::Group> blur_;
+    std::shared_ptr<engine::Group> blur_, blurStore_;
     std::vector<std::shared_ptr<engine::DisplayObject>> blurImages_;  // kept between runs
     std::vector<std::shared_ptr<GoalRow>> goalRows_;
     engine::Handle listener_, increasedListener_;

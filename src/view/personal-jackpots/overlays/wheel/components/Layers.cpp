@@ -24,10 +24,6 @@ namespace {
 
 using kit::S_;
 
-std::shared_ptr<TweenGroup> subOf(const std::shared_ptr<TweenGroup>& tween) {
-    return tween ? tween->createSubTweenGroup() : TweenGroup::create();
-}
-
 struct Modal {
     std::shared_ptr<engine::Group> view, panel;
 };
@@ -56,7 +52,7 @@ void removeLater(const std::weak_ptr<engine::Group>& view) {
 }  // namespace
 
 std::shared_ptr<engine::Group> ResumeLayer(const std::shared_ptr<TweenGroup>& tween, std::function<void()> onResume) {
-    auto own = subOf(tween);
+    auto own = pjpscreen::subTween(tween);
     if (soundManager.exists()) soundManager->playSFX("alert_warn");
     auto m = modal(kResumeLayer, "personaljackpots/welcome_back/bg", 2);
     pjpscreen::text(m.panel.get(), S_("pjp.welcome_back"), 20, -50, true, 260.0);
@@ -73,7 +69,7 @@ std::shared_ptr<engine::Group> ResumeLayer(const std::shared_ptr<TweenGroup>& tw
 }
 
 std::shared_ptr<engine::Group> LockedLayer(const std::shared_ptr<TweenGroup>& tween) {
-    auto own = subOf(tween);
+    auto own = pjpscreen::subTween(tween);
     auto m = modal(kLockedLayer, "personaljackpots/welcome_back/bg", 0.1);
     pjpscreen::text(m.panel.get(), S_("pjp.next_free_spin_in"), 14, -30, true, 260.0);
     auto clock = pjpscreen::text(m.panel.get(), "", 22, 5);
@@ -96,7 +92,7 @@ std::shared_ptr<engine::Group> LockedLayer(const std::shared_ptr<TweenGroup>& tw
 }
 
 std::shared_ptr<engine::Group> WarningLayer(const std::shared_ptr<TweenGroup>& tween, std::function<void()> onConfirm) {
-    auto own = subOf(tween);
+    auto own = pjpscreen::subTween(tween);
     auto m = modal(kWarningLayer, "personaljackpots/warning/frame", 0.1);
     pjpkit::Logo(m.panel.get(), 300)->setY(-90);
     pjpscreen::text(m.panel.get(), S_("pjp.low_number_warning_title"), 18, -50);

@@ -31,10 +31,6 @@ namespace {
 using Event = PJPManagerClass::EVENT;
 constexpr double kBallStep = 40, kSlotStep = 44, kFieldStep = 72, kHistoryRise = 50;
 
-std::shared_ptr<TweenGroup> subOf(const std::shared_ptr<TweenGroup>& tween) {
-    return tween ? tween->createSubTweenGroup() : TweenGroup::create();
-}
-
 int slotCount() { return PJPManager->data ? std::max(PJPManager->data->numbersTotal, 0) : 6; }
 
 const std::vector<int>& drawn() {
@@ -55,7 +51,7 @@ bool changed(const std::optional<std::string>& was) {
 
 std::shared_ptr<Numbers> Numbers::create(const std::shared_ptr<TweenGroup>& tween) {
     auto panel = std::make_shared<Numbers>();
-    panel->tween_ = subOf(tween);
+    panel->tween_ = pjpscreen::subTween(tween);
     panel->view_ = kit::_newGrp();
     panel->view_->setName("pjp.wheel.numbers");
     pjpscreen::text(panel->view_.get(), kit::S_("pjp.lucky_numbers"), 13, -60);
@@ -120,7 +116,7 @@ std::string SpinsLeft::shown() const { return count_->text(); }
 
 std::shared_ptr<DrawHistory> DrawHistory::create(const std::shared_ptr<TweenGroup>& tween) {
     auto history = std::make_shared<DrawHistory>();
-    history->tween_ = subOf(tween);
+    history->tween_ = pjpscreen::subTween(tween);
     history->view_ = kit::_newGrp();
     history->view_->setName("pjp.wheel.history");
     history->content_ = kit::_newGrp(history->view_);
@@ -164,7 +160,7 @@ bool DrawHistory::lowered() const { return content_->y() == 0 && content_->alpha
 
 std::shared_ptr<Bar> Bar::create(const std::shared_ptr<TweenGroup>& tween) {
     auto bar = std::make_shared<Bar>();
-    bar->tween_ = subOf(tween);
+    bar->tween_ = pjpscreen::subTween(tween);
     bar->view_ = kit::_newGrp();
     bar->view_->setName("pjp.wheel.bar");
     bar->pointerBack_ = kit::_newGrp(bar->view_);
@@ -218,8 +214,8 @@ Bar::Field Bar::field(const PJPPrize* prize, bool isFinal, double x) {
     const bool change = changed(prize->wasAmountText);
     f.amount = pjpscreen::text(f.view.get(), prize->wasAmountText.value_or(prize->amountText), 12, -5);
     f.amount->group()->setName("pjp.wheel.field.amount");
-    std::string unit = money && PJPManager->data ? PJPManager->data->currency : kit::S_("rewards.reward_chips");
-    if (!money) std::transform(unit.begin(), unit.end(), unit.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string unit =
+        money && PJPManager->data ? PJPManager->data->currency : kit::Utils::toUpper(kit::S_("rewards.reward_chips"));
     f.unit = pjpscreen::text(f.view.get(), unit, 8, 9);
     f.unit->group()->setName("pjp.wheel.field.unit");
     if (change) {

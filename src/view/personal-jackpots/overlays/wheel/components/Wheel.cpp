@@ -40,7 +40,10 @@ constexpr const char* kWheelImages = "personaljackpots/main/wheel/";
 std::string image(const std::string& name) { return kWheelImages + name; }
 
 void sfx(const char* name, int loops = 0) {
-    if (soundManager.exists()) soundManager->playSFX(name, {.loops = loops});
+    if (!soundManager.exists()) return;
+    engine::PlayOptions options;
+    options.loops = loops;
+    soundManager->playSFX(name, options);
 }
 void stopSfx(const char* name) {
     if (soundManager.exists()) soundManager->stopSound(name);
@@ -68,7 +71,7 @@ std::shared_ptr<engine::DisplayObject> digitAt(engine::Group* ring, const std::s
 std::shared_ptr<SpinControl> SpinControl::create(const std::shared_ptr<TweenGroup>& tween, engine::Group* mainGrp,
                                                  std::function<void()> onSpinTouched) {
     auto c = std::make_shared<SpinControl>();
-    c->tween_ = tween ? tween->createSubTweenGroup() : TweenGroup::create();
+    c->tween_ = pjpscreen::subTween(tween);
     c->main_ = mainGrp;
     c->onSpinTouched_ = std::move(onSpinTouched);
     c->view_ = kit::_newGrp();
@@ -233,7 +236,7 @@ std::function<int()> Wheel::rollSource;
 
 std::shared_ptr<Wheel> Wheel::create(const std::shared_ptr<TweenGroup>& tween, engine::Group* mainGrp) {
     auto wheel = std::make_shared<Wheel>();
-    wheel->tween_ = tween ? tween->createSubTweenGroup() : TweenGroup::create();
+    wheel->tween_ = pjpscreen::subTween(tween);
     wheel->build();
     std::weak_ptr<Wheel> weak = wheel;
     wheel->control_ = SpinControl::create(wheel->tween_, mainGrp, [weak] {

@@ -23,7 +23,7 @@ constexpr const char* kAddressError = "#Valid Email address must be entered";
 
 std::shared_ptr<Form> Form::create(const std::shared_ptr<TweenGroup>& tween, Submit onTouch) {
     auto form = std::make_shared<Form>();
-    form->tween_ = tween ? tween->createSubTweenGroup() : TweenGroup::create();
+    form->tween_ = pjpscreen::subTween(tween);
     form->onTouch_ = std::move(onTouch);
     form->view_ = kit::_newGrp();
     form->view_->setName("pjp.winmoney.form");
@@ -100,7 +100,7 @@ void Form::remove() {
 
 std::shared_ptr<engine::Group> FormConfirm(const std::shared_ptr<TweenGroup>& tween, const nlohmann::json& moneyTransfer,
                                            std::function<void()> onResume) {
-    auto own = tween ? tween->createSubTweenGroup() : TweenGroup::create();
+    auto own = pjpscreen::subTween(tween);
     auto group = kit::_newGrp();
     group->setName("pjp.winmoney.confirm");
     auto panel = kit::_newImg(group, "personaljackpots/emailsent_confirmation/emailsent_confirmation_bg");
