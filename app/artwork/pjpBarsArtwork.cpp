@@ -1,4 +1,4 @@
-// The personal jackpot's bottom-bar entry. Sizes are in pixels, twice the
+// The personal jackpot's bottom-bar entry and winner banner. Sizes are in pixels, twice the
 // units the bar places them in.
 #include "app/artwork/pjpBarsArtwork.h"
 
@@ -51,6 +51,8 @@ bool drawPJPBarsArtwork(const std::filesystem::path& res) {
                             {"personaljackpotslobby/jackpotbar_glow", 16, 12, glow},
                             {"personaljackpotslobby/lucky_numbers", 64, 64, countBall},
                             {"personaljackpotslobby/icon", 120, 120, countBall},
+                            {"personaljackpotslobby/dropdown_notification/dropdown_notification", 1000, 120,
+                             gradientPlate(rgb(120, 30, 140), rgb(50, 8, 70), kGold)},
                         });
 }
 

@@ -385,6 +385,7 @@ TEST_F(PJPWheelTest, TheBottomBarEntryDrawsTheRecordAndTurnsTheBoosterFaces) {
     EXPECT_DOUBLE_EQ(entry->jackpotFillX(), -w);
     EXPECT_DOUBLE_EQ(entry->numberFillX(), 0);
     EXPECT_TRUE(entry->boosted());
+    EXPECT_TRUE(entry->arrowsRunning());
     EXPECT_EQ(entry->amountText(), "1.200 €");
     EXPECT_EQ(entry->countText(), "2/6");
 
@@ -411,6 +412,13 @@ TEST_F(PJPWheelTest, TheBottomBarEntryDrawsTheRecordAndTurnsTheBoosterFaces) {
     EXPECT_FALSE(entry->boosted());
     engine::runtime().advance(PJPBottomBarComponent::kFaceMs);
     EXPECT_EQ(entry->face(), PJPBottomBarComponent::Resting);
+    EXPECT_FALSE(entry->arrowsRunning());
+    // A booster again while the entry lives: the arrows run again.
+    PJPManager->data->booster->expireAtTs = 3000;
+    PJPManager->dispatchUpdate();
+    EXPECT_TRUE(entry->arrowsRunning());
+    engine::runtime().advance(12000);
+    EXPECT_TRUE(entry->arrowsRunning());
 
     // Three taps on the count: open, close, open.
     auto tapCount = [&] {
@@ -572,4 +580,27 @@ TEST_F(PJPWheelTest, TheFeatureBarRefillsAfterALuckyNumberAndPlaysTheBallOnASpin
     ASSERT_TRUE(count);
     ASSERT_TRUE(engine::input::tap(*count));
     EXPECT_TRUE(waitForRequests(std::string("/") + kInit, 1));
+}
+
+TEST_F(PJPWheelTest, ThePrizeBarMarksTheReachedPrizeAndPointsAtTheLastPossibleOne) {
+    json init = draw("open", json::array());
+    auto& prizes = init["data"]["drawPrizes"];
+    for (auto& p : prizes) p["possible"] = false;
+    prizes[1]["current"] = true;
+    prizes[3]["possible"] = true;
+    prizes[4]["wasAmountText"] = "800";  // changed: the former amount first, the new one 3000 ms later
+    prizes[5]["wasAmountText"] = 0;      // unchanged
+    prizes.erase(prizes.size() - 1);     // one slot without a prize
+    auto overlay = open({1, 2, 3, 4, 5, 6}, init);
+    ASSERT_TRUE(overlay && overlay->bar());
+    const auto& bar = *overlay->bar();
+    ASSERT_EQ(bar.fields().size(), 6u);
+    EXPECT_TRUE(bar.fields()[1].active);
+    EXPECT_FALSE(bar.fields()[0].marked);
+    EXPECT_TRUE(bar.fields()[3].marked);
+    EXPECT_EQ(bar.pointerField(), std::optional<std::size_t>(3));
+    EXPECT_FALSE(bar.fields()[5].amount) << "a slot without a prize stays empty";
+    EXPECT_EQ(bar.fields()[4].amount->text(), "800");
+    engine::runtime().advance(3100);
+    EXPECT_EQ(bar.fields()[4].amount->text(), "500");
 }

@@ -106,7 +106,7 @@ void PJPBottomBarComponent::onUpdate() {
     arrows_->setVisible(boost);
     boostedFill_->setVisible(boost);
     jackpotFill_->setVisible(!boost);
-    arrowsRunning_ = boost;
+    boost ? startArrows() : stopArrows();
     const auto& fill = boost ? boostedFill_ : jackpotFill_;
     fill->setX(fillX(barWidth_, record->progress));
     jackpotGlow_->setX(fill->x() + barWidth_ / 2);
@@ -126,6 +126,26 @@ void PJPBottomBarComponent::onUpdate() {
         tween_->to(amountFlash_->group(), {.alpha = 0, .timeMs = 1000, .easing = engine::easing::inExpo});
         lastAmount_ = record->amountText;
     }
+}
+
+void PJPBottomBarComponent::startArrows() {
+    if (arrowsRunning_) return;
+    arrowsRunning_ = true;
+    slideArrow(0);
+    tween_->timerId("two", 2500, [this] { slideArrow(1); });
+}
+
+void PJPBottomBarComponent::stopArrows() { arrowsRunning_ = false; }
+
+// One arrow slides across the bar behind the other and starts over while the arrows run.
+void PJPBottomBarComponent::slideArrow(std::size_t index) {
+    if (!arrowsRunning_ || index >= arrows_->children().size()) return;
+    const auto arrow = arrows_->children()[index];
+    const auto& other = arrows_->children()[1 - index];
+    const double w = std::max(arrow->width(), 1.0);
+    arrow->setVisible(true);
+    arrow->setX(other->x() - w + 5);
+    tween_->to(arrow, {.x = w, .timeMs = 5000, .onComplete = [this, index](auto&&...) { slideArrow(index); }});
 }
 
 void PJPBottomBarComponent::showFace(bool amount, bool booster, bool increment) {

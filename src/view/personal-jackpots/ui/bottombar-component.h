@@ -40,6 +40,7 @@ public:
     double numberFillX() const;
     double jackpotFillX() const;
     bool boosted() const;
+    bool arrowsRunning() const { return arrowsRunning_; }
     int face() const { return textCase_; }
     int flashes() const { return flashes_; }
     std::string amountText() const;
@@ -51,6 +52,9 @@ private:
     void tick();
     void toggle();
     void showFace(bool amount, bool booster, bool increment);
+    void startArrows();
+    void stopArrows();
+    void slideArrow(std::size_t index);
 
     std::string module_ = kModule;
     std::shared_ptr<engine::Group> numberBar_, jackpotBar_, arrows_, coin_;
