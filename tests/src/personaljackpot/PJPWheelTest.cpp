@@ -34,6 +34,7 @@
 #include "utils/kit/NativeField.h"
 #include "src/view/personal-jackpots/ui/bottombar-component.h"
 #include "src/view/personal-jackpots/ui/featurebar-component.h"
+#include "src/view/personal-jackpots/ui/ScreenKit.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 #include "tests/src/personaljackpot/PJPTestSupport.h"
 #include "utils/kit/Globals.h"
@@ -603,4 +604,17 @@ TEST_F(PJPWheelTest, ThePrizeBarMarksTheReachedPrizeAndPointsAtTheLastPossibleOn
     EXPECT_EQ(bar.fields()[4].amount->text(), "800");
     engine::runtime().advance(3100);
     EXPECT_EQ(bar.fields()[4].amount->text(), "500");
+}
+
+TEST(PJPBoosterFaces, AmountBoosterIncreaseInTurnAndRestAfterTheBooster) {
+    struct Case {
+        int face;
+        bool boosted;
+        std::optional<int> next;
+    };
+    for (const auto& c : {Case{0, true, 1}, Case{1, true, 2}, Case{2, true, 3}, Case{3, true, 1}, Case{5, true, 1},
+                          Case{2, false, 0}, Case{0, false, std::nullopt}}) {
+        SCOPED_TRACE(std::to_string(c.face) + (c.boosted ? " boosted" : ""));
+        EXPECT_EQ(pjpscreen::nextBoosterFace(c.face, c.boosted), c.next);
+    }
 }

@@ -1,5 +1,6 @@
 #include "src/view/personal-jackpots/ui/ScreenKit.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/display/DisplayObject.h"
@@ -9,12 +10,14 @@
 #include "engine/display/Text.h"
 #include "engine/display/FillEffect.h"
 #include "engine/transition/Easing.h"
+#include "src/manager/dataManager.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/TimeKit.h"
 #include "utils/kit/TouchGroupButton.h"
 
 namespace pjpscreen {
@@ -112,6 +115,21 @@ std::shared_ptr<engine::Group> header(engine::Group* parent, double width, doubl
 std::string priced(const std::string& amountText) {
     const auto* record = PJPManager->data.get();
     return PJPManager->formatPrice(amountText, record ? record->symbol : PJPRecord{}.symbol);
+}
+
+std::optional<int> nextBoosterFace(int face, bool boosted) {
+    if (!boosted) return face == 0 ? std::nullopt : std::optional<int>(0);
+    return face >= 3 ? 1 : face + 1;
+}
+
+std::string boosterText() {
+    const auto* record = PJPManager->data.get();
+    if (!record || !record->booster) return {};
+    std::string multiplier = std::to_string(record->booster->multiplier);
+    multiplier.erase(multiplier.find_last_not_of('0') + 1);
+    if (!multiplier.empty() && multiplier.back() == '.') multiplier.pop_back();
+    const std::int64_t left = record->booster->expireAtTs - dataManager->getServerTime();
+    return multiplier + " " + kit::Utils::timeToClockSmall(std::max<std::int64_t>(left, 0));
 }
 
 std::shared_ptr<TweenGroup> subTween(const std::shared_ptr<TweenGroup>& tween) {

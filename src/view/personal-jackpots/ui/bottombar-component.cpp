@@ -23,14 +23,6 @@ namespace {
 constexpr double kBarWidth = 120, kBarHeight = 6;
 constexpr double kLayerBelow = 34;
 
-// A number written out as the server sent it: 2 as "2", 1.5 as "1.5".
-std::string plain(double value) {
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    return text;
-}
-
 }  // namespace
 
 PJPBottomBarComponent::PJPBottomBarComponent() {
@@ -157,23 +149,17 @@ void PJPBottomBarComponent::showFace(bool amount, bool booster, bool increment) 
 }
 
 void PJPBottomBarComponent::tick() {
-    const auto* record = PJPManager->data.get();
-    if (!record || !PJPManager->isBoosterActive()) {
+    const auto next = pjpscreen::nextBoosterFace(textCase_, PJPManager->data && PJPManager->isBoosterActive());
+    if (!next) return;
+    textCase_ = *next;
+    if (textCase_ == Resting) {
         // The first tick after a booster has ended brings the resting face back.
-        if (textCase_ != Resting) {
-            textCase_ = Resting;
-            showFace(true, false, false);
-            amountFlash_->group()->setAlpha(0);
-        }
-        return;
-    }
-    ++textCase_;
-    if (textCase_ > Increment) textCase_ = Amount;
-    if (textCase_ == Amount) {
+        showFace(true, false, false);
+        amountFlash_->group()->setAlpha(0);
+    } else if (textCase_ == Amount) {
         showFace(true, false, false);
     } else if (textCase_ == Booster) {
-        const std::int64_t left = record->booster->expireAtTs - dataManager->getServerTime();
-        booster_->setText(plain(record->booster->multiplier) + " " + kit::Utils::timeToClockSmall(std::max<std::int64_t>(left, 0)));
+        booster_->setText(pjpscreen::boosterText());
         showFace(false, true, false);
     } else {
         showFace(false, false, true);

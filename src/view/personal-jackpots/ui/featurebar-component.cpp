@@ -43,6 +43,10 @@ PJPFeatureBarComponent::PJPFeatureBarComponent() : content_(kit::_newGrp()), twe
     }
     for (const auto& fill : {jackpotFill_, boostedFill_}) fill->setX(fillX(kBarWidth, lastProgress_));
     numberFill_->setX(fillX(kBarWidth, lastNumberProgress_));
+    increment_ = pjpscreen::text(jackpotBar.get(), "", 8, 0);
+    increment_->group()->setVisible(false);
+    booster_ = pjpscreen::text(jackpotBar.get(), "x2", 8, 0);
+    booster_->group()->setVisible(false);
     amount_ = pjpscreen::text(content_.get(), "00000000", 10, -4);
     auto amountButton = kit::TouchGroupButton::create(amount_->group(), openWheel);
     content_->insert(amountButton->view());
@@ -57,6 +61,7 @@ PJPFeatureBarComponent::PJPFeatureBarComponent() : content_(kit::_newGrp()), twe
     auto logo = kit::TouchGroupButton::create(kit::_newImg(image("logo_icon")), openWheel);
     logo->view()->setX(40);
     content_->insert(logo->view());
+    tween_->timer(kFaceMs, [this] { tick(); }, 0);
     listener_ = PJPManager->dispatcher.addEventListener(PJPManagerClass::EVENT::UPDATE, [this](const engine::NamedEvent&) { onUpdate(); });
     PJPManager->dispatchUpdate();
 }
@@ -73,6 +78,7 @@ void PJPFeatureBarComponent::destroy() {
 void PJPFeatureBarComponent::onUpdate() {
     const auto* record = PJPManager->data.get();
     if (!record) return;
+    increment_->setText("+" + pjpscreen::priced(record->incrementText));
     if (!lastAmount_ || *lastAmount_ != record->amountText) {
         amount_->setText(pjpscreen::priced(record->amountText));
         lastAmount_ = record->amountText;
@@ -118,6 +124,16 @@ void PJPFeatureBarComponent::onUpdate() {
         }
         kit::Anim::flash(numberFill_, 0.7);
     }
+}
+
+void PJPFeatureBarComponent::tick() {
+    const auto next = pjpscreen::nextBoosterFace(face_, PJPManager->data && PJPManager->isBoosterActive());
+    if (!next) return;
+    face_ = *next;
+    if (face_ == 2) booster_->setText(pjpscreen::boosterText());
+    amount_->group()->setVisible(face_ <= 1);
+    booster_->group()->setVisible(face_ == 2);
+    increment_->group()->setVisible(face_ == 3);
 }
 
 void PJPFeatureBarComponent::playBallAnimation() {
