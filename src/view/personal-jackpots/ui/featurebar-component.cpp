@@ -1,5 +1,7 @@
 #include "src/view/personal-jackpots/ui/featurebar-component.h"
 
+#include <string>
+
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
 #include "src/manager/tweenManager.h"
