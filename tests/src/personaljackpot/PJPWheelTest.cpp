@@ -14,6 +14,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchTestHelpers.h"
+#include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/tweenManager.h"
@@ -540,7 +541,19 @@ TEST_F(PJPPayoutTest, AFailedPayoutLeavesOnlyTheCloseButton) {
     uiManager->showOverlay(PJPManagerClass::kWinChipsOverlay, json{{"winAmount", 0}});
     auto chips = std::dynamic_pointer_cast<BaseOverlay>(uiManager->overlays().made(PJPManagerClass::kWinChipsOverlay));
     ASSERT_TRUE(chips && chips->view());
-    EXPECT_TRUE(chips->view()->findByName(PJPChipsWinOverlay::kCollect));
+    // The back key closes without the change notice; the button closes, then notifies.
+    const int changes = connectionManager->changeEvents;
+    uiManager->hideOverlay();
+    EXPECT_EQ(connectionManager->changeEvents, changes);
+    uiManager->showOverlay(PJPManagerClass::kWinChipsOverlay, json{{"winAmount", 1500000}});
+    auto collect = chips->view()->findByName(PJPChipsWinOverlay::kCollect);
+    ASSERT_TRUE(collect);
+    auto face = std::dynamic_pointer_cast<engine::Group>(collect);
+    ASSERT_TRUE(face && !face->children().empty());
+    ASSERT_TRUE(engine::input::tap(*face->children().front()));
+    engine::runtime().advance(310);
+    EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), "");
+    EXPECT_EQ(connectionManager->changeEvents, changes + 1);
 }
 
 TEST_F(PJPWheelTest, TheFeatureBarRefillsAfterALuckyNumberAndPlaysTheBallOnASpinWin) {
