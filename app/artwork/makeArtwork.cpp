@@ -38,6 +38,7 @@
 #include "app/artwork/barTeasersArtwork.h"
 #include "app/artwork/barsArtwork.h"
 #include "app/artwork/personalJackpotArtwork.h"
+#include "app/artwork/pjpBarsArtwork.h"
 #include "app/artwork/betSizeArtwork.h"
 #include "app/artwork/bookedRewardsArtwork.h"
 #include "app/artwork/cakedayArtwork.h"
@@ -237,6 +238,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLevelUpArtwork(res);
     if (argc == 3) ok &= artwork::drawLevelUpContent(argv[2]);
     ok &= artwork::drawPersonalJackpotArtwork(res);
+    ok &= artwork::drawPJPBarsArtwork(res);
     ok &= artwork::drawTreasurePathMasks(root / "assets" / "masks");
     ok &= artwork::drawJackpotTiersArtwork(res);
     return ok ? 0 : 1;

@@ -40,6 +40,8 @@ glimmora_system_library(banners LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/insurance/activationNotification.cpp
     # the treasure path's stage-complete banner
     ${PROJECT_SOURCE_DIR}/src/view/ftue/notification.cpp
+    # the personal jackpot's winner banner
+    ${PROJECT_SOURCE_DIR}/src/view/personal-jackpots/ui/win-notification.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/spinrewards/spinRewardsBanner.cpp
     # the banner of an achievement whose reward waits
     ${PROJECT_SOURCE_DIR}/src/view/profile/components/achievementNotification.cpp

@@ -6,7 +6,6 @@
 set(_pjp ${PROJECT_SOURCE_DIR}/src/view/personal-jackpots)
 glimmora_system_library(personaljackpot LAYER 40
   SOURCES
-    ${_pjp}/ui/ScreenKit.cpp
     ${_pjp}/overlays/collection/components/Number.cpp
     ${_pjp}/overlays/collection/components/Panels.cpp
     ${_pjp}/overlays/collection/overlay.cpp
@@ -18,7 +17,18 @@ glimmora_system_library(personaljackpot LAYER 40
     ${_pjp}/overlays/all-numbers.cpp
     ${_pjp}/overlays/exchange.cpp
     ${_pjp}/overlays/registerOverlays.cpp
+    ${_pjp}/overlays/wheel/components/WheelMath.cpp
+    ${_pjp}/overlays/wheel/components/Layers.cpp
+    ${_pjp}/overlays/wheel/components/Panels.cpp
+    ${_pjp}/overlays/wheel/components/Wheel.cpp
+    ${_pjp}/overlays/wheel/overlay.cpp
+    ${_pjp}/overlays/win-chips/overlay.cpp
+    ${_pjp}/overlays/win-money/components/Form.cpp
+    ${_pjp}/overlays/win-money/overlay.cpp
+    ${_pjp}/ui/featurebar-component.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/components/Leaderboard2.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/components/GoalRows.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/components/RewardTiles.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/components/GameView.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/winOverlays.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/personal-jackpots-leaderboard/info-overlay.cpp

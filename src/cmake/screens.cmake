@@ -23,6 +23,9 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/ui/effects/sparkleEffect.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/infoBubble/infoBubble.cpp
   ${PROJECT_SOURCE_DIR}/src/view/webview/featurebar/components/VideoAdsComponentClass.cpp
+  # the personal jackpot's kit, shared by its screens and the lobby's bottom bar
+  ${PROJECT_SOURCE_DIR}/src/view/personal-jackpots/ui/ScreenKit.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/personal-jackpots/ui/Kit.cpp
   # the wallet displays, shared by the lobby's top bar and the shop
   ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/components/JokerWalletComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/components/WalletComponentClass.cpp

@@ -11,6 +11,7 @@
 #include "src/view/premiumshop/overlay.h"
 #include "src/view/mobileToWeb/layer.h"
 #include "src/view/insurance/activationNotification.h"
+#include "src/view/personal-jackpots/ui/win-notification.h"
 #include "src/view/insurance/overlay.h"
 
 #include <cstdio>
@@ -343,6 +344,7 @@ void InitAppEnvironment::createGlobals() {
              registerFtueScreens(registry);
              registerTreasureCardLayers(registry);
              registerFtueBanner(*bannerViews);
+             registerPJPWinNotification(*bannerViews);
              registerPurchasedLayers(registry);
              registerBetSizeOverlays(registry);
              registerJackpotBetOverlays(registry);

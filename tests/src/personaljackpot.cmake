@@ -5,4 +5,6 @@ glimmora_add_test(NAME personaljackpot_test
     personaljackpot/PJPManagerTest.cpp
     personaljackpot/PJPScreensTest.cpp
     personaljackpot/PJPLeaderboardTest.cpp
+    personaljackpot/PJPWheelTest.cpp
+    remote/FakePictures.cpp
   LIBS system_shell net_test_server)

@@ -27,6 +27,10 @@
 #include "src/manager/uiManager.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 #include "tests/src/personaljackpot/PJPTestSupport.h"
+#include "tests/src/remote/FakePictures.h"
+#include "engine/display/Text.h"
+#include "src/view/events-v2/personal-jackpots-leaderboard/components/GoalRows.h"
+#include "src/view/ui/effects/CoinEffects.h"
 
 using nlohmann::json;
 
@@ -399,4 +403,177 @@ TEST_F(PJPLeaderboardTest, ThePanelTeaserStaysEmptyWithThePersonalJackpotOff) {
     teaser->inView(true);
     EXPECT_FALSE(teaser->getView());
     teaser->destroy();
+}
+
+namespace {
+
+std::string textOf(const engine::Group& root, const std::string& name) {
+    auto group = std::dynamic_pointer_cast<engine::Group>(root.findByName(name));
+    if (!group) return "<none>";
+    for (const auto& child : group->children()) {
+        if (auto text = std::dynamic_pointer_cast<engine::Text>(child)) return text->text();
+    }
+    return "<no text>";
+}
+
+}  // namespace
+
+TEST(PJPLeaderboardGoalBar, TheFillShowsASliverAtZeroAndIsFullBeforeAHundred) {
+    struct Case {
+        double progress, offset;
+    };
+    for (const auto& c : {Case{0, -95}, Case{50, -45}, Case{94, -1}, Case{95, 0}, Case{100, 0}, Case{120, 0}}) {
+        SCOPED_TRACE(c.progress);
+        EXPECT_DOUBLE_EQ(pjpleaderboard::fillOffset(c.progress, 100), c.offset);
+    }
+}
+
+TEST_F(PJPLeaderboardTest, GoalRowsShowTheirBarBadgeAndCheck) {
+    PJPManager->data = std::make_unique<PJPRecord>();
+    load(status(json::array({user("me", 10, 2)}),
+                json::array({goal(1, "current", 100), goal(2, "open", 200, "xp"), goal(3, "finished", 50),
+                             goal(4, "finished", 40, "xp")})));
+    // A list row: its label is the amount text; a chips reward's badge shows the short amount.
+    auto row = pjpleaderboard::GoalRow::create(*PJPLeaderBoardManager->getGoalByLevel(1), false);
+    EXPECT_EQ(row->label(), "100");
+    EXPECT_EQ(textOf(*row->view(), "pjpleaderboard.goal.badge.number"), "1");
+    EXPECT_EQ(textOf(*row->view(), "pjpleaderboard.goal.badge.unit"), "K");
+    // The pinned row shows the price format and follows the pushed progress of its level.
+    auto sticky = pjpleaderboard::GoalRow::create(*PJPLeaderBoardManager->getGoalByLevel(1), true);
+    EXPECT_EQ(sticky->label(), "100 €");
+    const double before = sticky->fillX();
+    PJPLeaderBoardManager->onSocketEvent({{"event", "leaderboard-goal-increased"},
+                                          {"bookingGoal", {{"level", 1}, {"progress", 100}}},
+                                          {"users", json::array({user("me", 10, 2)})}});
+    EXPECT_LT(before, sticky->fillX());
+    EXPECT_DOUBLE_EQ(sticky->fillX(), 0);
+    // No badge for a reward that is not chips.
+    auto xp = pjpleaderboard::GoalRow::create(*PJPLeaderBoardManager->getGoalByLevel(2), false);
+    EXPECT_FALSE(xp->view()->findByName("pjpleaderboard.goal.badge"));
+    // Finished: the badge with the check, the texts only for chips.
+    auto chips = pjpleaderboard::finishedGoalRow(*PJPLeaderBoardManager->getGoalByLevel(3));
+    EXPECT_TRUE(chips->findByName("pjpleaderboard.goal.check"));
+    EXPECT_EQ(textOf(*chips, "pjpleaderboard.goal.won"), kit::S_("rewards.reward_full_chips", {{"amount", "1.000"}}));
+    auto other = pjpleaderboard::finishedGoalRow(*PJPLeaderBoardManager->getGoalByLevel(4));
+    EXPECT_TRUE(other->findByName("pjpleaderboard.goal.check"));
+    EXPECT_FALSE(other->findByName("pjpleaderboard.goal.won"));
+}
+
+TEST_F(PJPLeaderboardTest, ARiseCountsThePlaceAndSweepsTheRows) {
+    auto ranking = [](int myRank) {
+        // The same players each time, so no avatar lookup holds the rebuild.
+        json users = json::array();
+        int other = 0;
+        for (int r = 1; r <= 8; ++r) {
+            const std::string id = r == myRank ? "me" : "o" + std::to_string(++other);
+            users.push_back(user(id.c_str(), 1000 - r * 100, r));
+        }
+        return users;
+    };
+    load(status(ranking(5)));
+    auto board = pjpleaderboard::Leaderboard2::create(nullptr);
+    EXPECT_EQ(board->placeShown(), 5);
+    engine::runtime().advance(2000);
+    EXPECT_FALSE(board->blurRunning());
+    const auto view = board->view();
+    EXPECT_EQ(textOf(*view, "pjpleaderboard.own.rank"), "5.");
+
+    PJPLeaderBoardManager->updateUsers(ranking(3));
+    EXPECT_EQ(board->lastMove(), 1);
+    EXPECT_TRUE(board->blurRunning());
+    engine::runtime().advance(650);
+    auto blur = std::dynamic_pointer_cast<engine::Group>(view->findByName("pjpleaderboard.blur"));
+    ASSERT_TRUE(blur);
+    std::size_t arrows = 0;
+    for (const auto& child : blur->children()) arrows += child->name() == "pjpleaderboard.arrow";
+    EXPECT_EQ(arrows, 4u);
+    const std::string midway = textOf(*view, "pjpleaderboard.own.rank");
+    EXPECT_NE(midway, "5.");
+    engine::runtime().advance(400);
+    EXPECT_EQ(textOf(*view, "pjpleaderboard.own.rank"), "3.");
+    engine::runtime().advance(500);
+    EXPECT_FALSE(board->blurRunning());
+
+    // Down again while a sweep runs: the earlier one is cut short.
+    PJPLeaderBoardManager->updateUsers(ranking(5));
+    PJPLeaderBoardManager->updateUsers(ranking(6));
+    EXPECT_EQ(board->lastMove(), -1);
+    auto again = std::dynamic_pointer_cast<engine::Group>(view->findByName("pjpleaderboard.blur"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->children().size(), 3u) << "both blur images again, and the top gradient";
+    engine::runtime().advance(2000);
+    EXPECT_EQ(textOf(*view, "pjpleaderboard.own.rank"), "6.");
+}
+
+TEST_F(PJPLeaderboardTest, TheOverlaysShowRewardIconsAndTheGoalWinStreamsCoins) {
+    load(status(json::array({user("me", 1, 1)})));
+    registerPJPLeaderboardOverlays(uiManager->overlays());
+    uiManager->showOverlay(PJPLeaderBoardManagerClass::kRoundWinOverlay,
+                           json{{"rank", 2},
+                                {"items", json::array({{{"type", "LEAGUEPOINTS"}, {"amount", 40}},
+                                                       {{"type", "chips"}, {"amount", 5000}, {"amountText", "5.000"}},
+                                                       {{"type", "chips"}, {"amount", 10}, {"amountText", "10"}}})}});
+    auto round = std::dynamic_pointer_cast<BaseOverlay>(uiManager->overlays().made(PJPLeaderBoardManagerClass::kRoundWinOverlay));
+    ASSERT_TRUE(round && round->view());
+    std::vector<double> xs;
+    std::function<void(const engine::Group&)> walk = [&](const engine::Group& g) {
+        for (const auto& child : g.children()) {
+            if (child->name() == "pjpleaderboard.roundwin.item") xs.push_back(child->x());
+            if (auto sub = std::dynamic_pointer_cast<engine::Group>(child)) walk(*sub);
+        }
+    };
+    walk(*round->view());
+    EXPECT_EQ(xs, (std::vector<double>{-25, 25}));
+    EXPECT_TRUE(round->view()->findByName("pjpleaderboard.reward.icon"));
+    EXPECT_TRUE(round->view()->findByName("pjpleaderboard.roundwin.points"));
+    uiManager->hideOverlay();
+
+    PJPManager->data = std::make_unique<PJPRecord>();
+    uiManager->showOverlay(PJPLeaderBoardManagerClass::kWinOverlay, goal(1, "current", 950));
+    auto win = std::dynamic_pointer_cast<PJPGoalWinOverlay>(uiManager->overlays().made(PJPLeaderBoardManagerClass::kWinOverlay));
+    ASSERT_TRUE(win && win->coins());
+    engine::runtime().advance(3000);
+    EXPECT_GT(win->coins()->fallenCoins() + static_cast<int>(win->coins()->view()->children().size()), 0);
+    auto coins = win->coins();
+    uiManager->hideOverlay();
+    engine::runtime().advance(1000);
+    EXPECT_TRUE(coins->isDestroyed());
+}
+
+TEST_F(PJPLeaderboardTest, ThePanelTeaserShowsThePanelOrTriesAgainAfterAFailedStatus) {
+    FakePictures pictures;
+    ASSERT_TRUE(pictures.install(fixturesDir()));
+    dataManager->setConfig({{"config", {{"featureEnabled", {{"personal-jackpots", true}}}}}});
+    // The status fails: no panel; the next showing loads the background and the status again.
+    server().setReply(kStatus, {{"status", 500}});
+    auto teaser = std::make_shared<GameViewTeaserPJPLeaderboard>("pjp-league", nullptr);
+    auto before = answers();
+    teaser->inView(true);
+    engine::runtime().advance(200);
+    ASSERT_TRUE(waitForAnswers(before + 1));
+    EXPECT_FALSE(teaser->panel());
+    EXPECT_TRUE(teaser->remoteImageLoadFailed());
+    const auto fetched = pictures.requests.size();
+    server().setReply(kStatus, status(json::array({user("me", 1, 1)})));
+    before = answers();
+    teaser->inView(false);
+    teaser->inView(true);
+    engine::runtime().advance(200);
+    ASSERT_TRUE(waitForAnswers(before + 1));
+    EXPECT_GT(pictures.requests.size(), fetched);
+    ASSERT_TRUE(teaser->panel());
+    EXPECT_FALSE(teaser->bg()) << "the background goes when the panel shows";
+    EXPECT_FALSE(teaser->remoteImageLoadFailed());
+    teaser->destroy();
+
+    // With the status held the panel shows as soon as the background is in.
+    auto again = std::make_shared<GameViewTeaserPJPLeaderboard>("pjp-league", nullptr);
+    again->inView(true);
+    engine::runtime().advance(200);
+    EXPECT_TRUE(again->panel());
+    EXPECT_EQ(sent(kStatus), 2u);
+    EXPECT_EQ(std::count_if(pictures.requests.begin(), pictures.requests.end(),
+                            [](const auto& r) { return r.url == "events/pjp-league/ingame/bg.png"; }),
+              3);
+    again->destroy();
 }

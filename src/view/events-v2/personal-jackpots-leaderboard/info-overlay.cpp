@@ -1,7 +1,6 @@
 #include "src/view/events-v2/personal-jackpots-leaderboard/info-overlay.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +12,7 @@
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/view/events-v2/personal-jackpots-leaderboard/components/RewardTiles.h"
 #include "src/view/personal-jackpots/ui/ScreenKit.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
@@ -29,11 +29,6 @@ constexpr double kWidth = 520, kHeight = 320, kBoxWidth = 110;
 constexpr std::int64_t kBoxStepMs = 100, kSwipeDelayMs = 500;
 constexpr const char* kContext = "pjp leaderboard tiers";
 
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 std::string whole(const json& tier, const char* key) {
     return std::to_string(jr::wholeNumber(jsonvalues::toNumber(jr::field(tier, key)).value_or(0)));
 }
@@ -46,7 +41,7 @@ std::shared_ptr<engine::Group> box(const std::shared_ptr<TweenGroup>& tween, std
     std::optional<json> points;
     if (all.is_array()) {
         for (const json& r : all) {
-            if (lower(jr::getString(r, "type", "", kContext)) == "leaguepoints") {
+            if (pjpleaderboard::isLeaguePoints(r)) {
                 points = r;
             } else if (rewards.size() < PJPLeaderboardInfoOverlay::kRewardsPerBox) {
                 rewards.push_back(r);
@@ -67,16 +62,19 @@ std::shared_ptr<engine::Group> box(const std::shared_ptr<TweenGroup>& tween, std
     kit::Anim::bounce(place, 1.2);
     kit::_newImg(group, "pjpleague/infolayer/separator")->setY(-40);
     if (points) {
-        pjpscreen::text(group.get(), kit::Utils::formatNumber(jsonvalues::toNumber(jr::field(*points, "amount")).value_or(0)), 11,
-                        -50)->group()->setName("pjpleaderboard.info.points");
+        auto line = pjpleaderboard::pointsLine(group.get(), *points, 0.25);
+        line->setY(-50);
+        line->setName("pjpleaderboard.info.points");
     }
+    // Two columns; a third and last reward stands centred under the first two.
+    const double left = rewards.size() > 2 ? -kBoxWidth / 2 + 30 : 0;
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         const bool lastCentred = i == 2 && rewards.size() == 3;
-        const double x = lastCentred ? 0 : (static_cast<double>(i % 2) - 0.5) * 47;
-        auto label = pjpscreen::text(group.get(), jr::getString(rewards[i], "amountText", whole(rewards[i], "amount"), kContext), 10,
-                                     -20 + static_cast<double>(i / 2) * 47);
-        label->group()->setX(rewards.size() > 2 || lastCentred ? x : 0);
-        label->group()->setName("pjpleaderboard.info.reward");
+        auto tile = pjpleaderboard::rewardTile(group.get(), rewards[i], 0.4, false);
+        const double x = lastCentred ? left + 47.0 / 2 : left + static_cast<double>(i % 2) * 47;
+        tile->setPosition(rewards.size() > 2 ? x : (static_cast<double>(i % 2) - 0.5) * 47 * (rewards.size() > 1 ? 1 : 0),
+                          -20 + static_cast<double>(i / 2) * 47);
+        tile->setName("pjpleaderboard.info.reward");
     }
     auto shadow = kit::_newImg(group, "pjpleague/infolayer/bg_shadow");
     shadow->setY(95);

@@ -1,7 +1,5 @@
 #include "src/view/events-v2/personal-jackpots-leaderboard/winOverlays.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -15,7 +13,9 @@
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/events-v2/personal-jackpots-leaderboard/info-overlay.h"
 #include "src/view/personal-jackpots/PJPManager.h"
+#include "src/view/events-v2/personal-jackpots-leaderboard/components/RewardTiles.h"
 #include "src/view/personal-jackpots/ui/ScreenKit.h"
+#include "src/view/ui/effects/CoinEffects.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
@@ -27,11 +27,6 @@ namespace jr = engine::json;
 namespace {
 
 constexpr const char* kContext = "pjp leaderboard win";
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 }  // namespace
 
@@ -55,21 +50,30 @@ void PJPRoundWinOverlay::init(const OverlayParams& params) {
     std::vector<json> others;
     if (items.is_array()) {
         for (const json& item : items) {
-            if (lower(jr::getString(item, "type", "", kContext)) == "leaguepoints") {
-                auto line = pjpscreen::text(group, kit::Utils::formatNumber(jsonvalues::toNumber(jr::field(item, "amount")).value_or(0)), 14, y);
-                line->group()->setName("pjpleaderboard.roundwin.points");
-                y += 24;
+            if (pjpleaderboard::isLeaguePoints(item)) {
+                auto line = pjpleaderboard::pointsLine(group, item, 0.25);
+                line->setY(y);
+                line->setName("pjpleaderboard.roundwin.points");
+                kit::_newImg(group, "pjpleague/infolayer/separator")->setY(y + 14);
+                y += 28;
             } else {
                 others.push_back(item);
             }
         }
     }
+    // One centred row of icons, 50 px apart.
     for (std::size_t i = 0; i < others.size(); ++i) {
-        const double x = (static_cast<double>(i) - (static_cast<double>(others.size()) - 1) / 2) * 50;
-        auto icon = pjpscreen::text(group, jr::getString(others[i], "amountText", "", kContext), 11, y + 10);
-        icon->group()->setX(x);
-        icon->group()->setName("pjpleaderboard.roundwin.item");
+        auto tile = pjpleaderboard::rewardTile(group, others[i], 0.5, true);
+        tile->setPosition((static_cast<double>(i) - (static_cast<double>(others.size()) - 1) / 2) * 50, y + 16);
+        tile->setName("pjpleaderboard.roundwin.item");
     }
+    auto glow = kit::_newImg(group, "pjpleague/infolayer/bg_glow");
+    glow->setY(-110);
+    auto beam = kit::_newImg(group, "pjpleague/infolayer/beam");
+    beam->setY(-110);
+    beam->toBack();
+    glow->toBack();
+    kit::Anim::bounce(beam, 0.1);
     kit::Anim::fadeInFlash(place, 1);
     kit::Anim::fadeInFlash(laurels, 1);
     kit::Anim::bounce(laurels, 0.5);
@@ -100,6 +104,10 @@ void PJPGoalWinOverlay::init(const OverlayParams& params) {
     present();
     auto* group = content().get();
     const json& goal = params.data();
+    // The coins stream behind the panel.
+    coins_ = std::make_shared<CoinEffects>(tweenGroup());
+    content()->insert(coins_->view());
+    coins_->stream(200, true);
     kit::_newImg(group, "pjpleague/winlayer/win_bg");
     kit::_newImg(group, "pjpleague/logo")->setPosition(150, -100);
     pjpscreen::text(group, S_("pjpleaderboard.wintitle"), 18, -120);
@@ -119,6 +127,12 @@ void PJPGoalWinOverlay::init(const OverlayParams& params) {
     button.view->setY(95);
     button.view->setName(kButton);
     kit::Anim::bounce(button.view, 0.4);
+}
+
+void PJPGoalWinOverlay::destroy() {
+    if (coins_) coins_->destroy();
+    coins_.reset();
+    BaseOverlay::destroy();
 }
 
 void registerPJPLeaderboardOverlays(OverlayRegistry& registry) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "src/view/factory/base-overlay.h"
 
+class CoinEffects;
 class OverlayRegistry;
 
 // The round's place and rewards; its button collects them once and closes.
@@ -26,6 +28,11 @@ public:
     // jackpot, else the amount text and the chips word.
     static std::string goalAmount(const nlohmann::json& goal);
     void init(const OverlayParams& params) override;
+    void destroy() override;
+    const std::shared_ptr<CoinEffects>& coins() const { return coins_; }
+
+private:
+    std::shared_ptr<CoinEffects> coins_;
 };
 
 void registerPJPLeaderboardOverlays(OverlayRegistry& registry);

@@ -4,6 +4,9 @@
 #include "src/view/personal-jackpots/overlays/info/faq.h"
 #include "src/view/personal-jackpots/overlays/info/overlay.h"
 #include "src/view/personal-jackpots/overlays/notices.h"
+#include "src/view/personal-jackpots/overlays/wheel/overlay.h"
+#include "src/view/personal-jackpots/overlays/win-chips/overlay.h"
+#include "src/view/personal-jackpots/overlays/win-money/overlay.h"
 
 void registerPersonalJackpotOverlays(OverlayRegistry& registry) {
     registry.add(PJPManagerClass::kNewNumberOverlay, [] { return std::make_shared<PJPNewNumberOverlay>(); });
@@ -13,4 +16,7 @@ void registerPersonalJackpotOverlays(OverlayRegistry& registry) {
     registry.add(PJPManagerClass::kInfoOverlay, [] { return std::make_shared<PJPInfoOverlay>(); });
     registry.add(PJPManagerClass::kFaqOverlay, [] { return std::make_shared<PJPFaqOverlay>(); });
     registry.add(PJPManagerClass::kCollectionOverlay, [] { return std::make_shared<PJPCollectionOverlay>(); });
+    registry.add(PJPManagerClass::kWheelOverlay, [] { return std::make_shared<PJPWheelOverlay>(); });
+    registry.add(PJPManagerClass::kWinChipsOverlay, [] { return std::make_shared<PJPChipsWinOverlay>(); });
+    registry.add(PJPManagerClass::kWinMoneyOverlay, [] { return std::make_shared<PJPMoneyWinOverlay>(); });
 }

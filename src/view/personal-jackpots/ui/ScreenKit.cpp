@@ -1,5 +1,6 @@
 #include "src/view/personal-jackpots/ui/ScreenKit.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/display/DisplayObject.h"
@@ -7,36 +8,95 @@
 #include "engine/display/Shapes.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/display/Text.h"
+#include "engine/display/FillEffect.h"
+#include "engine/transition/Easing.h"
+#include "src/manager/dataManager.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/TimeKit.h"
 #include "utils/kit/TouchGroupButton.h"
 
 namespace pjpscreen {
 
 namespace {
-constexpr std::int64_t kTapDelayMs = 300;
+constexpr std::int64_t kTapDelayMs = 300, kGlossEveryMs = 5000, kSparkleEveryMs = 12000;
+}  // namespace
+
+namespace {
+
+// The gloss and sparkle of a button family member, by its background.
+struct Shine {
+    double sparkleX, sparkleY, outX, outY, backX, backY;
+};
+Shine shineOf(const std::string& image) {
+    if (image == kShortImage) return {0.4, 0.2, 0.4, 0.4, 0.3, 0.4};
+    return {0.8, 0.8, 0.9, 1, 0.8, 0.8};
+}
+
+void addShine(const kit::Interface::TextButton& button, const std::shared_ptr<TweenGroup>& tween, const std::string& image) {
+    const double w = button.background ? button.background->width() : 100;
+    auto gloss = kit::_newImg(button.view, "personaljackpotslobby/cta_button_glow");
+    engine::setBlendMode(*gloss, engine::BlendMode::Add);
+    gloss->setAlpha(0);
+    gloss->setHitTestable(false);
+    auto sparkle = kit::_newImg(button.view, "personaljackpotslobby/cta_button_sparkle");
+    engine::setBlendMode(*sparkle, engine::BlendMode::Add);
+    sparkle->setHitTestable(false);
+    const Shine shine = shineOf(image);
+    sparkle->setPosition(-30, 0);
+    sparkle->setScale(shine.sparkleX, shine.sparkleY);
+    std::weak_ptr<TweenGroup> weak = tween;
+    tween->timer(kGlossEveryMs, [weak, gloss, w] {
+        auto t = weak.lock();
+        if (!t) return;
+        gloss->setX(-w / 2 - 20);
+        gloss->setAlpha(1);
+        t->to(gloss, {.x = w / 2, .alpha = 0, .timeMs = 700, .easing = engine::easing::outQuad});
+    }, 0, true);
+    tween->timer(kSparkleEveryMs, [weak, sparkle, shine] {
+        auto t = weak.lock();
+        if (!t) return;
+        t->to(sparkle, {.x = 20, .xScale = shine.outX, .yScale = shine.outY, .timeMs = 4000, .easing = engine::easing::outQuad});
+        t->to(sparkle, {.x = -30, .xScale = shine.backX, .yScale = shine.backY, .timeMs = 4000, .delayMs = 4000,
+                        .easing = engine::easing::inOutQuad});
+    }, 0, true);
+}
+
 }  // namespace
 
 kit::Interface::TextButton ctaButton(engine::Group* parent, const std::shared_ptr<TweenGroup>& tween,
                                      const std::string& label, std::function<void()> onTap, const char* image) {
     auto holder = std::make_shared<std::weak_ptr<engine::DisplayObject>>();
-    std::weak_ptr<TweenGroup> weakTween = tween;
+    // The button's own group: its removal ends the shine and a pending run.
+    auto own = subTween(tween);
+    std::weak_ptr<TweenGroup> weakTween = own;
+    auto pending = std::make_shared<bool>(false);
     kit::TextOption o;
     o.text = label;
-    o.size = 16;
+    o.size = 14;
     o.font = FNT->bold();
     o.color = PJPManagerClass::THEMEWHITE.textColor1;
     auto button = kit::Interface::createTextButton(
-        parent, o, image, [holder, weakTween, onTap = std::move(onTap)] {
+        parent, o, image, [holder, weakTween, pending, onTap = std::move(onTap)] {
+            // One press runs once: the screens close or move on in onTap.
+            if (*pending) return;
+            auto group = weakTween.lock();
+            if (!group) return;
+            *pending = true;
             if (auto view = holder->lock()) kit::Anim::bounce(view);
-            if (auto group = weakTween.lock()) group->timer(kTapDelayMs, onTap);
+            group->timer(kTapDelayMs, [pending, onTap] {
+                *pending = false;
+                if (onTap) onTap();
+            });
         });
     button.button->setClickSound("click1");
     *holder = button.view;
+    addShine(button, own, image);
+    button.view->addFinalizeListener([own] { own->cancelAll(); });
     return button;
 }
 
@@ -50,6 +110,30 @@ std::shared_ptr<engine::Group> header(engine::Group* parent, double width, doubl
     slogan->group()->setX(logo->x() + logo->width() * scale + 10);
     slogan->field()->setAnchor(0, 0.5);
     return group;
+}
+
+std::string priced(const std::string& amountText) {
+    const auto* record = PJPManager->data.get();
+    return PJPManager->formatPrice(amountText, record ? record->symbol : PJPRecord{}.symbol);
+}
+
+std::optional<int> nextBoosterFace(int face, bool boosted) {
+    if (!boosted) return face == 0 ? std::nullopt : std::optional<int>(0);
+    return face >= 3 ? 1 : face + 1;
+}
+
+std::string boosterText() {
+    const auto* record = PJPManager->data.get();
+    if (!record || !record->booster) return {};
+    std::string multiplier = std::to_string(record->booster->multiplier);
+    multiplier.erase(multiplier.find_last_not_of('0') + 1);
+    if (!multiplier.empty() && multiplier.back() == '.') multiplier.pop_back();
+    const std::int64_t left = record->booster->expireAtTs - dataManager->getServerTime();
+    return multiplier + " " + kit::Utils::timeToClockSmall(std::max<std::int64_t>(left, 0));
+}
+
+std::shared_ptr<TweenGroup> subTween(const std::shared_ptr<TweenGroup>& tween) {
+    return tween ? tween->createSubTweenGroup() : TweenGroup::create();
 }
 
 std::shared_ptr<kit::TextObject> text(engine::Group* parent, const std::string& shown, double size, double y,

@@ -25,6 +25,16 @@ kit::Interface::TextButton ctaButton(engine::Group* parent, const std::shared_pt
 // The header: the logo at scale, 8 % of width in from the left edge of a
 // background of that width, with the slogan beside it in the white colours.
 std::shared_ptr<engine::Group> header(engine::Group* parent, double width, double scale = 1);
+// An amount in the record's price format with its currency symbol.
+std::string priced(const std::string& amountText);
+// The face of a boosted jackpot bar after a tick (0 at rest, then the amount
+// 1, the booster 2 and the next increase 3 in turn while a booster runs);
+// none when the tick changes nothing (no booster, already at rest).
+std::optional<int> nextBoosterFace(int face, bool boosted);
+// The booster's multiplier as sent and its time left: "2 59:30".
+std::string boosterText();
+// A sub-group of the caller's tween group, or a group of its own without one.
+std::shared_ptr<TweenGroup> subTween(const std::shared_ptr<TweenGroup>& tween);
 // A text in the feature's colour pair (white or the pink theme).
 std::shared_ptr<kit::TextObject> text(engine::Group* parent, const std::string& shown, double size, double y,
                                       bool white = true, std::optional<double> wrapWidth = {});

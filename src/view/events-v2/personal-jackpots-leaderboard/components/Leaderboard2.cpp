@@ -13,22 +13,20 @@
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
+#include "src/view/events-v2/personal-jackpots-leaderboard/components/GoalRows.h"
 
 namespace pjpleaderboard {
 
 namespace {
 
 constexpr std::size_t kShown = 6;
-constexpr double kUserHeight = 37, kRowHeight = 30, kListGoalHeight = 29, kSlotStep = 30, kSlotTop = -43.5;
+constexpr double kUserHeight = 37, kRowHeight = 30, kSlotStep = 30, kSlotTop = -43.5;
 constexpr double kStickyY = -45.5, kColumnX = 13, kBoardWidth = 200, kBoardHeight = 150;
 
 bool isCurrentGoal(const PJPLeaderboardRow& row) {
     return row.type == "goal" && row.goal && row.goal->state == PJPLeaderBoardManagerClass::GOAL_STATE::CURRENT;
-}
-
-std::string priced(const std::string& amountText) {
-    return PJPManager->formatPrice(amountText, PJPManager->data ? PJPManager->data->symbol : PJPRecord{}.symbol);
 }
 
 // The player's picture; the placeholder stays for an address the address rule refuses.
@@ -39,23 +37,15 @@ void addAvatar(engine::Group& row, const std::string& url, double size, double x
     row.insert(avatar->getDisplayGroup());
 }
 
-std::shared_ptr<engine::Group> rowOf(const PJPLeaderboardRow& row, double& height) {
+std::shared_ptr<engine::Group> userRow(const PJPLeaderboardRow& row) {
     auto group = kit::_newGrp();
-    if (row.type == "goal" && row.goal) {
-        const bool finished = row.goal->state == PJPLeaderBoardManagerClass::GOAL_STATE::FINISHED;
-        height = finished ? kRowHeight : kListGoalHeight;
-        group->setName(std::string(finished ? "pjpleaderboard.goal.finished." : "pjpleaderboard.goal.") +
-                       std::to_string(row.goal->level));
-        kit::_newImg(group, finished ? "pjpleague/line" : "pjpleague/indicator_bonus_integrated");
-        pjpscreen::text(group.get(), finished ? kit::S_("pjpleaderboard.won") : row.goal->amountText, 10, 0);
-        return group;
-    }
-    height = kRowHeight;
     group->setName("pjpleaderboard.user." + row.id);
     kit::_newImg(group, "pjpleague/line")->setY(kRowHeight / 2);
+    kit::_newImg(group, "pjpleague/avatar_small")->setX(-75);
     addAvatar(*group, row.avatarUrl, 22, -75);
-    pjpscreen::text(group.get(), std::to_string(row.rank) + ". " + row.name, 10, -6);
-    pjpscreen::text(group.get(), priced(row.amountText), 10, 7);
+    pjpscreen::text(group.get(), kit::Utils::placeFormat(row.rank), 10, 0)->group()->setX(-55);
+    pjpscreen::text(group.get(), row.name, 10, -6);
+    pjpscreen::text(group.get(), pjpscreen::priced(row.amountText), 10, 7);
     return group;
 }
 
@@ -92,7 +82,7 @@ Window windowOf(const std::vector<PJPLeaderboardRow>& users, std::optional<std::
 
 std::shared_ptr<Leaderboard2> Leaderboard2::create(const std::shared_ptr<TweenGroup>& parentTween) {
     std::shared_ptr<Leaderboard2> board(new Leaderboard2());
-    board->tween_ = parentTween ? parentTween->createSubTweenGroup() : TweenGroup::create();
+    board->tween_ = pjpscreen::subTween(parentTween);
     // The board shows its window only: rows beyond it are clipped.
     board->view_ = engine::Container::create(nullptr, kBoardWidth, kBoardHeight);
     board->view_->setName("pjpleaderboard.list");
@@ -109,11 +99,51 @@ std::shared_ptr<Leaderboard2> Leaderboard2::create(const std::shared_ptr<TweenGr
 }
 
 Leaderboard2::~Leaderboard2() {
-    if (PJPLeaderBoardManager.exists()) PJPLeaderBoardManager->dispatcher.removeEventListener(listener_);
+    if (PJPLeaderBoardManager.exists()) {
+        PJPLeaderBoardManager->dispatcher.removeEventListener(listener_);
+        PJPLeaderBoardManager->dispatcher.removeEventListener(increasedListener_);
+    }
     if (tween_) tween_->cancelAll();
 }
 
+void Leaderboard2::createOwnRow(const PJPLeaderboardRow& me) {
+    ownRow_ = kit::_newGrp(view_);
+    ownRow_->setName("pjpleaderboard.own");
+    kit::_newImg(ownRow_, "pjpleague/indicator_avatar");
+    addAvatar(*ownRow_, me.avatarUrl, 46, -70);
+    kit::_newImg(ownRow_, "pjpleague/avatar_cut")->setX(-70);
+    pjpscreen::text(ownRow_.get(), me.name, 11, -7);
+    ownAmount_ = pjpscreen::text(ownRow_.get(), pjpscreen::priced(me.amountText), 11, 7);
+    ownAmount_->group()->setName("pjpleaderboard.own.amount");
+    ownRank_ = pjpscreen::text(ownRow_.get(), "1.", 11, 14);
+    ownRank_->group()->setX(-70);
+    ownRank_->group()->setName("pjpleaderboard.own.rank");
+    std::weak_ptr<Leaderboard2> weak = weak_from_this();
+    // The amount follows the player's row between rebuilds.
+    increasedListener_ = PJPLeaderBoardManager->dispatcher.addEventListener(
+        PJPLeaderBoardManagerClass::EVENT::INCREASED, [weak](const engine::NamedEvent&) {
+            auto self = weak.lock();
+            const PJPLeaderboardRow* player = PJPLeaderBoardManager->getPlayer();
+            if (!self || !player) return;
+            const std::string shown = pjpscreen::priced(player->amountText);
+            if (self->ownAmount_->text() != shown) self->ownAmount_->setText(shown);
+        });
+}
+
+void Leaderboard2::setOwnRank(int rank) {
+    // A rank of 0 counts as first.
+    rank = std::max(rank, 1);
+    if (rank == placeShown_) return;
+    if (placeShown_ > 0) {
+        kit::Utils::showScore2(ownRank_, rank, placeShown_, 1000, {.suffix = "."});
+    } else {
+        ownRank_->setText(std::to_string(rank) + ".");
+    }
+    placeShown_ = rank;
+}
+
 void Leaderboard2::rebuild() {
+    goalRows_.clear();
     if (rows_) rows_->removeSelf();
     rows_ = kit::_newGrp(view_);
     rows_->setX(kColumnX);
@@ -124,39 +154,42 @@ void Leaderboard2::rebuild() {
     std::optional<std::size_t> player;
     if (me) player = static_cast<std::size_t>(me - users.data());
     const Window w = windowOf(users, player);
-    if (me && !ownRow_) {
-        ownRow_ = kit::_newGrp(view_);
-        ownRow_->setName("pjpleaderboard.own");
-        kit::_newImg(ownRow_, "pjpleague/indicator_avatar");
-        addAvatar(*ownRow_, me->avatarUrl, 30, 70);
-        pjpscreen::text(ownRow_.get(), me->name, 11, -7);
-        ownAmount_ = pjpscreen::text(ownRow_.get(), priced(me->amountText), 11, 7);
-        ownAmount_->group()->setName("pjpleaderboard.own.amount");
-        ownRank_ = pjpscreen::text(ownRow_.get(), "1.", 11, 0);
-        ownRank_->group()->setX(-70);
-        ownRank_->group()->setName("pjpleaderboard.own.rank");
-    }
-    if (me && ownAmount_) ownAmount_->setText(priced(me->amountText));
-    // A rank of 0 counts as first.
-    if (me && ownRank_) ownRank_->setText(std::to_string(std::max(me->rank, 1)) + ".");
+    if (me && !ownRow_) createOwnRow(*me);
+    if (me) ownAmount_->setText(pjpscreen::priced(me->amountText));
     if (ownRow_) {
         ownRow_->setY(w.slot);
         ownRow_->toFront();
+        kit::Anim::hover(ownRank_->group());
     }
     double offset = 0, playerCentre = 0;
     for (std::size_t i = 0; i < w.count; ++i) {
         const auto& row = users[w.first + i];
         if (player && w.first + i == *player) {
+            setOwnRank(row.rank);
             playerCentre = offset + kUserHeight / 2;
             offset += kUserHeight;
             continue;
         }
         if (i == 0 && isCurrentGoal(row)) {
-            offset += kListGoalHeight;
+            offset += kGoalListHeight;
             continue;
         }
+        std::shared_ptr<engine::Group> group;
         double height = kRowHeight;
-        auto group = rowOf(row, height);
+        if (row.type == "goal" && row.goal) {
+            if (row.goal->state == PJPLeaderBoardManagerClass::GOAL_STATE::FINISHED) {
+                group = finishedGoalRow(*row.goal);
+                height = kFinishedGoalHeight;
+            } else {
+                auto goalRow = GoalRow::create(*row.goal, false);
+                goalRows_.push_back(goalRow);
+                group = goalRow->view();
+                group->setName("pjpleaderboard.goal." + std::to_string(row.goal->level));
+                height = kGoalListHeight;
+            }
+        } else {
+            group = userRow(row);
+        }
         group->setY(offset + height / 2);
         rows_->insert(group);
         offset += height;
@@ -165,29 +198,84 @@ void Leaderboard2::rebuild() {
     rows_->setY(player ? w.slot - playerCentre : kSlotTop - kRowHeight / 2);
     const PJPLeaderboardGoal* current = manager.getCurrentGoal();
     if (w.pinned && current) {
-        auto sticky = kit::_newGrp(rows_);
-        sticky->setName("pjpleaderboard.goal.sticky");
-        sticky->setY(kStickyY - rows_->y());
-        kit::_newImg(sticky, "pjpleague/indicator_bonus_sticky");
-        pjpscreen::text(sticky.get(), priced(current->amountText), 10, 0);
+        auto sticky = GoalRow::create(*current, true);
+        goalRows_.push_back(sticky);
+        sticky->view()->setName("pjpleaderboard.goal.sticky");
+        sticky->view()->setY(kStickyY - rows_->y());
+        rows_->insert(sticky->view());
     }
     topGradient_->setVisible(!(w.pinned && current));
     lastMove_ = 0;
     if (me) {
         const int rank = me->rank;
-        if (rank != lastRank_) animateRank(rank < lastRank_ ? 1 : -1);
+        if (rank != lastRank_) animateRank(rank < lastRank_ ? 1 : -1, w.slot);
         lastRank_ = rank;
     }
 }
 
-void Leaderboard2::animateRank(int direction) {
+void Leaderboard2::endBlur() {
+    if (!blur_) return;
+    tween_->cancel(blur_);
+    // The images are kept for the next run: parked off the board, not removed.
+    if (!blurStore_) blurStore_ = kit::_newGrp();
+    for (const auto& image : blurImages_) {
+        tween_->cancel(image);
+        image->setVisible(false);
+        blurStore_->insert(image);
+    }
+    blur_->removeSelf();
+    blur_.reset();
+}
+
+void Leaderboard2::animateRank(int direction, double slot) {
     lastMove_ = direction;
+    endBlur();
     auto rows = rows_;
     const double y = rows->y();
     tween_->to(rows, {.y = y + 50 * direction, .timeMs = 1000, .onComplete = [weak = std::weak_ptr<engine::Group>(rows), y](auto&&...) {
                           if (auto r = weak.lock()) r->setY(y);
                       }});
-    if (ownRow_) kit::Anim::hover(ownRow_);
+    // A blurred sweep over the rows in the direction of the move.
+    blur_ = kit::_newGrp(view_);
+    blur_->setName("pjpleaderboard.blur");
+    blur_->setAlpha(0);
+    if (blurImages_.empty()) {
+        for (int i = 0; i < 2; ++i) blurImages_.push_back(kit::_newImg("pjpleague/blurbg"));
+    }
+    const double imageHeight = std::max(blurImages_[0]->height(), 1.0);
+    for (std::size_t i = 0; i < blurImages_.size(); ++i) {
+        const auto& image = blurImages_[i];
+        blur_->insert(image);
+        image->setVisible(true);
+        image->setYScale(1);
+        image->setY(i == 0 ? 0 : -imageHeight * direction);
+        tween_->to(image, {.yScale = 2, .timeMs = 600});
+        tween_->to(image, {.y = image->y() + imageHeight * direction, .timeMs = 1500, .easing = engine::easing::inOutQuad});
+        tween_->to(image, {.yScale = 1, .timeMs = 600, .delayMs = 900});
+        kit::Anim::fadeInFlash(image, 0.5);
+    }
+    kit::_newImg(blur_, "pjpleague/blur_top")->setY(-54);
+    std::weak_ptr<Leaderboard2> weak = weak_from_this();
+    tween_->to(blur_, {.alpha = 1, .timeMs = 200});
+    tween_->to(blur_, {.alpha = 0, .timeMs = 100, .delayMs = 1400, .onComplete = [weak](auto&&...) {
+                           if (auto self = weak.lock()) self->endBlur();
+                       }});
+    // Four arrows rise from below the player's row (or hang from above it).
+    for (int i = 0; i < 4; ++i) {
+        const double scale = 0.4 + 0.1 * kit::_random(0, 4);
+        const std::int64_t life = 100 * kit::_random(7, 12);
+        tween_->timer(200 * i, [weak, i, scale, life, direction, slot] {
+            auto self = weak.lock();
+            if (!self || !self->blur_) return;
+            auto arrow = kit::_newImg(self->blur_, "pjpleague/arrow_big2");
+            arrow->setName("pjpleaderboard.arrow");
+            arrow->setX(-30 + 30 * i);
+            arrow->setAnchorY(direction == 1 ? 1 : 0);
+            arrow->setY(slot + 15 * direction);
+            arrow->setScale(scale, scale * direction);
+            self->tween_->to(arrow, {.alpha = 0, .yScale = arrow->yScale() * 5, .timeMs = life});
+        });
+    }
 }
 
 }  // namespace pjpleaderboard

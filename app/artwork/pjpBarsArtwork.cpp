@@ -1,0 +1,59 @@
+// The personal jackpot's bottom-bar entry and winner banner. Sizes are in pixels, twice the
+// units the bar places them in.
+#include "app/artwork/pjpBarsArtwork.h"
+
+#include <algorithm>
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+namespace {
+
+using engine::Color;
+using engine::Group;
+
+const Color kPink = rgb(231, 132, 239);
+const Color kDeepPink = rgb(121, 18, 127);
+
+Paint bar(Color top, Color bottom) {
+    return [=](Group& g, double w, double h) {
+        auto p = engine::RoundedRect::create(&g, w / 2, h / 2, w, h, h / 2);
+        p->setFill(engine::LinearGradient{top, bottom});
+    };
+}
+
+void glow(Group& g, double w, double h) {
+    engine::Ellipse::create(&g, w / 2, h / 2, w, h)->setFill(rgb(255, 255, 255, 0.6));
+}
+
+void arrows(Group& g, double w, double h) {
+    for (double x : {w * 0.2, w * 0.55}) {
+        polygon(g, {{x, 2}, {x + h * 0.6, h / 2}, {x, h - 2}})->setFill(rgb(255, 255, 255, 0.8));
+    }
+}
+
+void countBall(Group& g, double w, double h) {
+    auto d = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 2);
+    d->setFill(engine::LinearGradient{kPink, kDeepPink});
+    d->setStroke(kWhite, 3);
+}
+
+}  // namespace
+
+bool drawPJPBarsArtwork(const std::filesystem::path& res) {
+    return drawAll(res, {
+                            {"personaljackpotslobby/main", 300, 84, gradientPlate(rgb(90, 20, 110), rgb(40, 8, 60), kPink)},
+                            {"personaljackpotslobby/topbar_fill", 240, 60, bar(rgb(200, 90, 220), kDeepPink)},
+                            {"personaljackpotslobby/topbar_boosted", 240, 60, bar(rgb(255, 200, 60), rgb(220, 110, 20))},
+                            {"personaljackpotslobby/topbar_glow", 24, 60, glow},
+                            {"personaljackpotslobby/topbar_arrows", 120, 40, arrows},
+                            {"personaljackpotslobby/jackpotbar_fill", 240, 12, bar(rgb(120, 220, 90), rgb(30, 140, 40))},
+                            {"personaljackpotslobby/jackpotbar_glow", 16, 12, glow},
+                            {"personaljackpotslobby/lucky_numbers", 64, 64, countBall},
+                            {"personaljackpotslobby/icon", 120, 120, countBall},
+                            {"personaljackpotslobby/dropdown_notification/dropdown_notification", 1000, 120,
+                             gradientPlate(rgb(120, 30, 140), rgb(50, 8, 70), kGold)},
+                        });
+}
+
+}  // namespace artwork

@@ -1,0 +1,61 @@
+#include "src/view/events-v2/personal-jackpots-leaderboard/components/RewardTiles.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/datamanager/JsonValues.h"
+#include "src/view/personal-jackpots/ui/ScreenKit.h"
+#include "src/view/ui/components/RewardIcon.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
+
+namespace pjpleaderboard {
+
+namespace jr = engine::json;
+
+bool isLeaguePoints(const nlohmann::json& reward) {
+    std::string type = jr::getString(reward, "type", "", "pjp leaderboard reward");
+    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return type == "leaguepoints";
+}
+
+std::shared_ptr<engine::Group> pointsLine(engine::Group* parent, const nlohmann::json& reward, double iconScale) {
+    auto line = kit::_newGrp(parent);
+    line->setName("pjpleaderboard.points");
+    auto amount = pjpscreen::text(line.get(), kit::Utils::formatNumber(jsonvalues::toNumber(jr::field(reward, "amount")).value_or(0)),
+                                  14, 0);
+    auto drawn = uiRewardIcon::newRewardIcon(reward);
+    if (drawn.icon) {
+        drawn.icon->setScale(iconScale, iconScale);
+        drawn.icon->setX(amount->getWidth() / 2 + 4 + drawn.icon->width() * iconScale / 2);
+        line->insert(drawn.icon);
+    }
+    return line;
+}
+
+std::shared_ptr<engine::Group> rewardTile(engine::Group* parent, const nlohmann::json& reward, double scale,
+                                          bool secondSubtitle) {
+    auto tile = kit::_newGrp(parent);
+    tile->setName("pjpleaderboard.reward");
+    auto drawn = uiRewardIcon::newRewardIcon(reward);
+    double below = 12;
+    if (drawn.icon) {
+        drawn.icon->setScale(scale, scale);
+        drawn.icon->setName("pjpleaderboard.reward.icon");
+        tile->insert(drawn.icon);
+        below = drawn.icon->height() * scale / 2 + 8;
+    }
+    pjpscreen::text(tile.get(), secondSubtitle ? drawn.subtitle2 : drawn.subtitle, 10, below)
+        ->group()
+        ->setName("pjpleaderboard.reward.subtitle");
+    return tile;
+}
+
+}  // namespace pjpleaderboard

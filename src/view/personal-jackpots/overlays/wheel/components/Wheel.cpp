@@ -1,0 +1,427 @@
+#include "src/view/personal-jackpots/overlays/wheel/components/Wheel.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/display/DisplayObject.h"
+#include "engine/display/FillEffect.h"
+#include "engine/display/Group.h"
+#include "engine/transition/Easing.h"
+#include "src/manager/FeatureConfigManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/datamanager/JsonValues.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/soundManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/personal-jackpots/PJPManager.h"
+#include "src/view/personal-jackpots/overlays/wheel/components/Layers.h"
+#include "src/view/personal-jackpots/overlays/wheel/components/WheelMath.h"
+#include "src/view/personal-jackpots/ui/ScreenKit.h"
+#include "utils/kit/Anim.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+namespace pjpwheel {
+
+namespace {
+
+using Event = PJPManagerClass::EVENT;
+namespace ez = engine::easing;
+constexpr double kInnerRadius = 50, kOuterRadius = 98;
+constexpr const char* kWheelImages = "personaljackpots/main/wheel/";
+
+std::string image(const std::string& name) { return kWheelImages + name; }
+
+void sfx(const char* name, int loops = 0) {
+    if (!soundManager.exists()) return;
+    engine::PlayOptions options;
+    options.loops = loops;
+    soundManager->playSFX(name, options);
+}
+void stopSfx(const char* name) {
+    if (soundManager.exists()) soundManager->stopSound(name);
+}
+
+std::size_t luckyCount() { return PJPManager->data ? PJPManager->data->numbersCollected.size() : 0; }
+
+bool lockedNow() {
+    return PJPManager->currentDraw && PJPManager->currentDraw->drawNextTime > dataManager->getServerTime();
+}
+
+std::shared_ptr<engine::DisplayObject> digitAt(engine::Group* ring, const std::string& type, int digit, double angle, double radius) {
+    auto field = kit::_newImg(ring, image("numbers/" + std::to_string(digit)));
+    field->setName("pjp.wheel." + type + "." + std::to_string(digit));
+    const double rad = angle * std::numbers::pi / 180;
+    field->setPosition(radius * std::cos(rad), radius * std::sin(rad));
+    field->setRotation(angle);
+    return field;
+}
+
+}  // namespace
+
+// --- Spin control ----------------------------------------------------------
+
+std::shared_ptr<SpinControl> SpinControl::create(const std::shared_ptr<TweenGroup>& tween, engine::Group* mainGrp,
+                                                 std::function<void()> onSpinTouched) {
+    auto c = std::make_shared<SpinControl>();
+    c->tween_ = pjpscreen::subTween(tween);
+    c->main_ = mainGrp;
+    c->onSpinTouched_ = std::move(onSpinTouched);
+    c->view_ = kit::_newGrp();
+    c->view_->setName("pjp.wheel.control");
+    c->darkener_ = kit::_newImg(c->view_, image("wheel_shadow"));
+    c->darkener_->setScale(0.01, 0.01);
+    c->darkener_->setAlpha(0);
+    c->arrowBack_ = kit::_newImg(c->view_, image("arrow_back"));
+    c->arrowBack_->setAlpha(0);
+    c->marker_ = kit::_newGrp(c->view_);
+    c->marker_->setName("pjp.wheel.marker");
+    kit::_newImg(c->marker_, image("display"));
+    c->marker_->setX(40);
+    c->marker_->setScale(0.01, 0.01);
+    c->marker_->setAlpha(0);
+    auto bottom = kit::_newImg(c->view_, image("spinbtn_bottom"));
+    c->tween_->to(bottom, {.rotation = 1800, .timeMs = 200000});
+    kit::_newImg(c->view_, image("spinbtn_top"));
+    std::weak_ptr<SpinControl> weak = c;
+    auto button = kit::Interface::createImageButton(c->view_.get(), image("spin_button"), [weak] {
+        if (auto self = weak.lock()) self->onTap();
+    });
+    kit::_newImg(button.view, image("spin_text_" + kit::_locale()));
+    c->button_ = button.view;
+    c->button_->setName(kSpinButton);
+    c->button_->setAlpha(0);
+    c->button_->setVisible(false);
+    c->arrowFront_ = kit::_newImg(c->view_, image("arrow_front"));
+    c->arrowFront_->setAlpha(0);
+    c->lock_ = kit::_newGrp(c->view_);
+    c->lock_->setName(kLockBlock);
+    auto greyLabel = kit::_newImg(c->lock_, image("spin_text_" + kit::_locale()));
+    greyLabel->setAlpha(0.6);
+    engine::setFillEffect(*greyLabel, "desaturate");
+    c->lock_->setVisible(false);
+    c->lock_->setHitTestable(true);
+    c->lock_->addTapListener([weak](const engine::TapEvent&) {
+        auto self = weak.lock();
+        if (!self || self->state_ != State::Locked) return false;
+        sfx("alert_warn");
+        self->view_->insert(LockedLayer(self->tween_));
+        return true;
+    });
+    listenWhile(*c->view_, Event::SPIN_STARTED, [weak] {
+        if (auto self = weak.lock()) self->onStartSpin();
+    });
+    listenWhile(*c->view_, Event::WHEEL_BEFORE_STOP, [weak] {
+        if (auto self = weak.lock()) self->onBeforeStop();
+    });
+    listenWhile(*c->view_, Event::ZERO_DRAW, [weak] {
+        if (auto self = weak.lock()) self->onZeroDraw();
+    });
+    return c;
+}
+
+void SpinControl::startIntro() {
+    tween_->to(darkener_, {.alpha = 0.7, .xScale = 1, .yScale = 1, .timeMs = 800, .easing = ez::outQuad});
+    if (lockedNow()) {
+        state_ = State::Locked;
+        grey_ = true;
+        lock_->setVisible(true);
+        std::weak_ptr<SpinControl> weak = weak_from_this();
+        tween_->timerId("unlockTick", 1000, [weak] {
+            if (auto self = weak.lock()) self->tick();
+        }, 0, true);
+        return;
+    }
+    state_ = State::Ready;
+    button_->setVisible(true);
+    tween_->to(arrowBack_, {.alpha = 1, .timeMs = 500, .delayMs = 400, .easing = ez::inExpo});
+    tween_->to(arrowFront_, {.alpha = 1, .timeMs = 800, .delayMs = 650, .easing = ez::inQuad});
+    tween_->to(button_, {.alpha = 1, .timeMs = 500, .delayMs = 800, .easing = ez::inQuad});
+    std::weak_ptr<SpinControl> weak = weak_from_this();
+    auto pulse = [weak] {
+        auto self = weak.lock();
+        if (!self || self->state_ != State::Ready) return;
+        ++self->pulses_;
+        kit::Anim::hover(self->button_);
+        kit::Anim::flash(self->button_, 0.6);
+    };
+    tween_->timer(500, pulse);
+    tween_->timerId("spinBtnIdle", 2000, pulse, 0);
+}
+
+void SpinControl::tick() {
+    if (lockedNow()) return;
+    tween_->stopIdTimer("unlockTick");
+    lock_->setVisible(false);
+    grey_ = false;
+    startIntro();
+}
+
+void SpinControl::onTap() {
+    if (state_ != State::Ready || warningOpen_) return;
+    const bool warn = luckyCount() < static_cast<std::size_t>(kLuckyThreshold) &&
+                      FeatureConfigManager::isValue(FeatureConfigManager::PERSONAL_JACKPOTS, "low-number-warning");
+    if (!warn) return exit();
+    if (!main_) return exit();
+    sfx("alert_warn");
+    warningOpen_ = true;
+    std::weak_ptr<SpinControl> weak = weak_from_this();
+    auto layer = WarningLayer(tween_, [weak] {
+        if (auto self = weak.lock()) self->exit();
+    });
+    layer->addFinalizeListener([weak] {
+        if (auto self = weak.lock()) self->warningOpen_ = false;
+    });
+    main_->insert(layer);
+}
+
+void SpinControl::exit() {
+    if (state_ != State::Ready) return;
+    state_ = State::Spinning;
+    tween_->stopIdTimer("spinBtnIdle");
+    tween_->to(arrowFront_, {.alpha = 0, .timeMs = 250, .easing = ez::outQuad});
+    tween_->to(arrowBack_, {.alpha = 0, .timeMs = 200, .delayMs = 200});
+    tween_->to(darkener_, {.alpha = 0, .xScale = 0.01, .yScale = 0.01, .timeMs = 500, .easing = ez::inQuad});
+    kit::Anim::flash(button_);
+    std::weak_ptr<SpinControl> weak = weak_from_this();
+    tween_->to(button_, {.alpha = 0, .timeMs = 500, .easing = ez::inQuad, .onComplete = [weak](auto&&...) {
+                            auto self = weak.lock();
+                            if (!self) return;
+                            self->button_->setVisible(false);
+                            self->showMarker();
+                            if (self->onSpinTouched_) self->onSpinTouched_();
+                        }});
+}
+
+void SpinControl::showMarker() {
+    kit::Anim::flash(marker_);
+    tween_->to(marker_, {.alpha = 1, .xScale = 0.97, .yScale = 0.97, .timeMs = 500, .easing = ez::outBack});
+}
+
+bool SpinControl::markerShown() const { return marker_->alpha() > 0; }
+
+void SpinControl::onStartSpin() {
+    state_ = State::Spinning;
+    std::weak_ptr<engine::Group> marker = marker_;
+    tween_->timerId("markerActive", 1000, [marker] {
+        if (auto m = marker.lock()) kit::Anim::flash(m, 0.5, 1000);
+    }, 0, true);
+}
+
+void SpinControl::onBeforeStop() { tween_->stopIdTimer("markerActive"); }
+
+void SpinControl::onZeroDraw() {
+    auto badge = kit::_newGrp(marker_);
+    badge->setName(kZeroBadge);
+    auto bg = kit::_newImg(badge, image("zero_spin_bg"));
+    auto text = pjpscreen::text(badge.get(), "+1 " + kit::S_("pjp.zero_spin"), 12, 0);
+    kit::Anim::hover(text->group());
+    kit::Anim::flash(bg, 0.5, 700);
+    std::weak_ptr<engine::Group> weak = badge;
+    tween_->to(badge, {.alpha = 0, .timeMs = 500, .delayMs = 1500, .onComplete = [weak](auto&&...) {
+                          if (auto b = weak.lock()) b->removeSelf();
+                      }});
+}
+
+// --- Wheel -------------------------------------------------------------------
+
+std::function<int()> Wheel::rollSource;
+
+std::shared_ptr<Wheel> Wheel::create(const std::shared_ptr<TweenGroup>& tween, engine::Group* mainGrp) {
+    auto wheel = std::make_shared<Wheel>();
+    wheel->tween_ = pjpscreen::subTween(tween);
+    wheel->build();
+    std::weak_ptr<Wheel> weak = wheel;
+    wheel->control_ = SpinControl::create(wheel->tween_, mainGrp, [weak] {
+        if (auto self = weak.lock()) self->drawSpin();
+    });
+    wheel->view_->insert(wheel->control_->view());
+    if (PJPManager->currentDraw && PJPManager->currentDraw->status == PJPManagerClass::STATUS::OPEN) {
+        wheel->control_->startIntro();
+    }
+    wheel->frame_ = engine::runtime().addFrameListener(*wheel->view_, [weak](const engine::FrameEvent&) {
+        if (auto self = weak.lock()) self->highlight();
+    });
+    wheel->highlight();
+    kit::Anim::bounce(wheel->view_, 0.2);
+    return wheel;
+}
+
+Wheel::~Wheel() { engine::runtime().removeFrameListener(frame_); }
+
+void Wheel::build() {
+    view_ = kit::_newGrp();
+    view_->setName("pjp.wheel");
+    kit::_newImg(view_, image("wheel_dropshadow"));
+    outer_ = kit::_newGrp(view_);
+    kit::_newImg(outer_, image("outer_ring"));
+    outerBlur_ = kit::_newImg(outer_, image("outer_ring_blurred"));
+    outerBlur_->setAlpha(0);
+    for (int d = 0; d < 10; ++d) outerDigits_.push_back(digitAt(outer_.get(), "outer", d, 36.0 * d, kOuterRadius));
+    inner_ = kit::_newGrp(view_);
+    kit::_newImg(inner_, image("inner_ring"));
+    innerBlur_ = kit::_newImg(inner_, image("inner_ring_blurred"));
+    innerBlur_->setAlpha(0);
+    for (int d = 0; d < 5; ++d) innerDigits_.push_back(digitAt(inner_.get(), "inner", d, -72.0 * d, kInnerRadius));
+    kit::_newImg(view_, image("wheel_frame"));
+    const auto digits = splitNumber(PJPManager->currentDraw ? PJPManager->currentDraw->drawCurrentNumber : std::nullopt);
+    inner_->setRotation(innerRest(digits.tens));
+    outer_->setRotation(outerRest(digits.units));
+}
+
+double Wheel::innerRotation() const { return inner_->rotation(); }
+double Wheel::outerRotation() const { return outer_->rotation(); }
+
+void Wheel::highlight() {
+    const int inner = innerFocus(inner_->rotation()), outer = outerFocus(outer_->rotation());
+    if (inner != focusInner_) {
+        focusInner_ = inner;
+        kit::Anim::flash(innerDigits_[static_cast<std::size_t>(inner)]);
+    }
+    if (outer != focusOuter_) {
+        focusOuter_ = outer;
+        kit::Anim::flash(outerDigits_[static_cast<std::size_t>(outer)]);
+    }
+}
+
+bool Wheel::zeroDrawRolled() const {
+    const auto factor = jsonvalues::toNumber(FeatureConfigManager::getValue(FeatureConfigManager::PERSONAL_JACKPOTS, "respin-chance-factor"));
+    // No factor, or one that is not a positive number: no zero draws.
+    if (!factor || !std::isfinite(*factor) || *factor <= 0) return false;
+    const double n = PJPManager->currentDraw ? static_cast<double>(PJPManager->currentDraw->drawNumbers.size()) : 0;
+    const double p = (1 + n) / *factor;
+    // A certain zero draw would never let the draw advance.
+    if (p >= 1 || !PJPManager->currentDraw) return false;
+    const int roll = rollSource ? rollSource() : static_cast<int>(kit::_random(0, 100));
+    return roll / 100.0 <= p;
+}
+
+void Wheel::drawSpin(bool resumeSpin) {
+    if (spinning_) return;
+    if (resumeSpin) control_->showMarker();
+    if (zeroDrawRolled()) return zeroDraw();
+    std::optional<int> previous;
+    if (PJPManager->currentDraw) previous = PJPManager->currentDraw->drawCurrentNumber;
+    spinning_ = true;
+    std::weak_ptr<Wheel> weak = weak_from_this();
+    PJPManager->drawSpin(previous, [weak](bool ok) {
+        auto self = weak.lock();
+        if (!self) return;  // the overlay has gone
+        self->spinning_ = false;
+        const auto* draw = PJPManager->currentDraw.get();
+        if (!ok || !draw) return uiManager->hideOverlay();
+        if (draw->status == PJPManagerClass::STATUS::COLLECTABLE) return PJPManager->showCollection();
+        PJPManager->dispatchEvent(Event::SPIN_STARTED);
+        self->spinning_ = true;
+        self->spinCurrentNumber([weak] {
+            auto again = weak.lock();
+            if (!again) return;
+            PJPManager->dispatchEvent(Event::WHEEL_STOPPED);
+            again->tween_->timer(1000, [weak] {
+                if (auto next = weak.lock()) {
+                    next->spinning_ = false;
+                    next->drawSpin();
+                }
+            });
+        });
+    });
+}
+
+void Wheel::zeroDraw() {
+    auto& draw = *PJPManager->currentDraw;
+    draw.drawSpins -= 1;
+    const std::optional<int> remembered = draw.drawCurrentNumber;
+    const auto& numbers = draw.drawNumbers;
+    int teaser = 0;
+    if (!numbers.empty() && kit::_random() >= 0.5) {
+        teaser = numbers[static_cast<std::size_t>(kit::_random(1, static_cast<std::int64_t>(numbers.size())) - 1)];
+    }
+    draw.drawCurrentNumber = teaser;
+    spinning_ = true;
+    PJPManager->dispatchEvent(Event::SPIN_STARTED);
+    std::weak_ptr<Wheel> weak = weak_from_this();
+    spinCurrentNumber([weak, remembered] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (PJPManager->currentDraw) {
+            PJPManager->currentDraw->drawCurrentNumber = remembered;
+            PJPManager->currentDraw->drawSpins += 1;
+        }
+        self->tween_->timer(300, [] {
+            PJPManager->dispatchEvent(Event::ZERO_DRAW);
+            PJPManager->dispatchEvent(Event::WHEEL_STOPPED);
+        });
+        self->tween_->timer(2300, [weak] {
+            if (auto next = weak.lock()) {
+                next->spinning_ = false;
+                next->drawSpin();
+            }
+        });
+    });
+}
+
+void Wheel::spinCurrentNumber(std::function<void()> onStopped) {
+    const auto digits = splitNumber(PJPManager->currentDraw ? PJPManager->currentDraw->drawCurrentNumber : std::nullopt);
+    innerBase_ += 2160;
+    outerBase_ -= 1800;
+    const double innerTarget = innerBase_ + innerRest(digits.tens);
+    sfx("pjpspin", -1);
+    tween_->to(inner_, {.rotation = innerBase_ - 180, .timeMs = 2000, .easing = ez::inQuad});
+    tween_->to(outer_, {.rotation = outerBase_, .timeMs = 2500, .easing = ez::inQuad});
+    tween_->to(innerBlur_, {.alpha = 1, .timeMs = 1000});
+    tween_->to(outerBlur_, {.alpha = 1, .timeMs = 1000});
+    std::weak_ptr<Wheel> weak = weak_from_this();
+    tween_->timer(2000, [weak, innerTarget] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->tween_->to(self->inner_, {.rotation = innerTarget, .timeMs = 750, .easing = ez::outBack});
+        self->tween_->to(self->innerBlur_, {.alpha = 0, .timeMs = 500});
+    });
+    const auto* record = PJPManager->data.get();
+    const bool suspense = record && isSuspense(digits.tens, record->numbersCollected);
+    const int units = digits.units;
+    if (!suspense) {
+        tween_->timer(2500, [weak, units] {
+            auto self = weak.lock();
+            if (!self) return;
+            self->tween_->to(self->outer_, {.rotation = self->outerBase_ + outerRest(units), .timeMs = 1000, .easing = ez::outExpo});
+            self->tween_->to(self->outerBlur_, {.alpha = 0, .timeMs = 1000});
+            PJPManager->dispatchEvent(Event::WHEEL_BEFORE_STOP);
+            stopSfx("pjpspin");
+        });
+        tween_->timer(3000, std::move(onStopped));
+        return;
+    }
+    tween_->timer(2250, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        std::weak_ptr<engine::DisplayObject> blur = self->outerBlur_;
+        self->tween_->timer(500, [blur] {
+            if (auto b = blur.lock()) kit::Anim::flash(b, 0.7, 250);
+        }, 10, true);
+    });
+    tween_->timer(2500, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->outerBase_ -= 1800;
+        self->tween_->to(self->outer_, {.rotation = self->outerBase_, .timeMs = 2000});
+    });
+    tween_->timer(4500, [weak, units] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->tween_->to(self->outer_, {.rotation = self->outerBase_ + outerRest(units), .timeMs = 2000, .easing = ez::outExpo,
+                                        .onComplete = [](auto&&...) { stopSfx("pjpspin"); }});
+        self->tween_->to(self->outerBlur_, {.alpha = 0, .timeMs = 1000});
+    });
+    tween_->timer(4750, [] { PJPManager->dispatchEvent(Event::WHEEL_BEFORE_STOP); });
+    tween_->timer(6000, std::move(onStopped));
+}
+
+}  // namespace pjpwheel

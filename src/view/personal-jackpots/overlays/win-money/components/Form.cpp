@@ -1,0 +1,124 @@
+#include "src/view/personal-jackpots/overlays/win-money/components/Form.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/email-registration/components/registrationField.h"
+#include "src/view/personal-jackpots/ui/Kit.h"
+#include "src/view/personal-jackpots/ui/ScreenKit.h"
+#include "src/view/ui/effects/CoinEffects.h"
+#include "utils/kit/Anim.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TextKit.h"
+
+namespace pjpmoney {
+
+namespace {
+constexpr const char* kAddressError = "#Valid Email address must be entered";
+}  // namespace
+
+std::shared_ptr<Form> Form::create(const std::shared_ptr<TweenGroup>& tween, Submit onTouch) {
+    auto form = std::make_shared<Form>();
+    form->tween_ = pjpscreen::subTween(tween);
+    form->onTouch_ = std::move(onTouch);
+    form->view_ = kit::_newGrp();
+    form->view_->setName("pjp.winmoney.form");
+    form->coins_ = std::make_shared<CoinEffects>(form->tween_);
+    form->view_->insert(form->coins_->view());
+    form->coins_->stream(200, true);
+    auto panel = kit::_newImg(form->view_, "personaljackpots/enter_email/bg");
+    const double w = panel->width() > 0 ? panel->width() : 380, h = panel->height() > 0 ? panel->height() : 300;
+    kit::_newImg(form->view_, "personaljackpots/daily_number/headertext_" + kit::_locale())->setY(-h / 2);
+    pjpscreen::text(form->view_.get(), kit::S_("#Um dir den Betrag auszahlen zu können, benötigen wir deine Daten"), 14, -h / 2 + 40,
+                    true, w - 40);
+    pjpscreen::text(form->view_.get(), kit::S_("#Check your SPAM folder"), 9, -h / 2 + 62, false);
+    std::weak_ptr<Form> weak = form;
+    // Typing in any field takes the address errors away again.
+    auto onInput = [weak](const engine::platform::TextInputEvent&) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->fields_[Email]->hideErrorMessage();
+        self->fields_[Repeat]->hideErrorMessage();
+    };
+    const char* placeholders[] = {"#Enter a valid email address", "#Enter the email address again",
+                                  "#(Optional) Enter your phone number"};
+    const char* kinds[] = {"email", "email", "phone"};
+    double y = -20;
+    for (int i = 0; i < 3; ++i) {
+        auto vo = registrationField::createComponentVo(kit::S_(placeholders[i]), false, onInput, kinds[i]);
+        form->fields_[static_cast<std::size_t>(i)] =
+            registrationField::create(vo, "personaljackpots/enter_email/textfield_normal", "personaljackpots/enter_email/warning");
+        auto& f = *form->fields_[static_cast<std::size_t>(i)];
+        f.view()->setY(y);
+        form->view_->insert(f.view());
+        y += registrationField::kInputH / 2 + 18;
+    }
+    auto button = pjpkit::Button(form->view_.get(), form->tween_, kit::S_("#Request Payout"), [weak] {
+        if (auto self = weak.lock()) self->request();
+    });
+    button.view->setY(h / 2 - 30);
+    button.view->setName(kRequest);
+    kit::Anim::bounce(button.view, 0.4);
+    return form;
+}
+
+Form::~Form() {
+    for (auto& f : fields_) {
+        if (f) f->destroy();
+    }
+}
+
+void Form::request() {
+    auto& email = *fields_[Email];
+    auto& repeat = *fields_[Repeat];
+    const std::string first = email.text(), second = repeat.text();
+    email.hideErrorMessage();
+    repeat.hideErrorMessage();
+    if (first.empty() || !registrationAddressRule(first)) return email.showErrorMessage(kit::S_(kAddressError));
+    if (second.empty()) return repeat.showErrorMessage(kit::S_(kAddressError));
+    if (first != second) return repeat.showErrorMessage(kit::S_("login.new_registration_error_password_no_match"));
+    const std::string telephone = fields_[Phone]->text();
+    auto submit = onTouch_;
+    remove();
+    if (submit) submit(first, telephone);
+}
+
+void Form::remove() {
+    for (auto& f : fields_) {
+        if (f) f->resetInput();
+    }
+    if (view_) {
+        // The coin stream stays with the overlay behind the form.
+        if (coins_ && view_->parent()) view_->parent()->insert(coins_->view());
+        view_->removeSelf();
+    }
+}
+
+std::shared_ptr<engine::Group> FormConfirm(const std::shared_ptr<TweenGroup>& tween, const nlohmann::json& moneyTransfer,
+                                           std::function<void()> onResume) {
+    auto own = pjpscreen::subTween(tween);
+    auto group = kit::_newGrp();
+    group->setName("pjp.winmoney.confirm");
+    auto panel = kit::_newImg(group, "personaljackpots/emailsent_confirmation/emailsent_confirmation_bg");
+    const double w = panel->width() > 0 ? panel->width() : 380, h = panel->height() > 0 ? panel->height() : 260;
+    kit::_newImg(group, "personaljackpots/emailsent_confirmation/headertext_" + kit::_locale())->setY(-h / 2 + 20);
+    pjpscreen::text(group.get(), kit::S_("pjp.check_email"), 14, -40, true, w - 40);
+    pjpscreen::text(group.get(), kit::S_("#Support Code:"), 14, 0);
+    const std::string code = moneyTransfer.is_object() ? engine::json::getString(moneyTransfer, "supportCode", "", "pjp payout") : "";
+    pjpscreen::text(group.get(), code, 14, 22)->group()->setName("pjp.winmoney.code");
+    std::weak_ptr<engine::Group> weak = group;
+    auto button = pjpkit::Button(group.get(), own, kit::S_("#CONTINUE!"), [weak, onResume = std::move(onResume)] {
+        if (onResume) onResume();
+        if (auto g = weak.lock()) g->removeSelf();
+    });
+    button.view->setY(h / 2 - 30);
+    button.view->setName("pjp.winmoney.continue");
+    kit::Anim::bounce(button.view, 0.4);
+    return group;
+}
+
+}  // namespace pjpmoney

@@ -1,0 +1,195 @@
+#include "src/view/personal-jackpots/ui/bottombar-component.h"
+
+#include <algorithm>
+
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Group.h"
+#include "engine/transition/Easing.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/personal-jackpots/PJPManager.h"
+#include "src/view/personal-jackpots/ui/Kit.h"
+#include "src/view/personal-jackpots/ui/ScreenKit.h"
+#include "utils/kit/Anim.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TimeKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+namespace {
+
+constexpr double kBarWidth = 120, kBarHeight = 6;
+constexpr double kLayerBelow = 34;
+
+}  // namespace
+
+PJPBottomBarComponent::PJPBottomBarComponent() {
+    content_->setName(kModule);
+    kit::_newImg(content_, "personaljackpotslobby/main");
+    // The jackpot's bar behind the amount; the next number's bar below it.
+    jackpotBar_ = engine::Container::create(content_.get(), kBarWidth, 30);
+    jackpotFill_ = kit::_newImg(jackpotBar_, "personaljackpotslobby/topbar_fill");
+    boostedFill_ = kit::_newImg(jackpotBar_, "personaljackpotslobby/topbar_boosted");
+    boostedFill_->setVisible(false);
+    jackpotGlow_ = kit::_newImg(jackpotBar_, "personaljackpotslobby/topbar_glow");
+    jackpotGlow_->setAlpha(0.5);
+    arrows_ = kit::_newGrp(jackpotBar_);
+    arrows_->setVisible(false);
+    for (int i = 0; i < 2; ++i) kit::_newImg(arrows_, "personaljackpotslobby/topbar_arrows");
+    increment_ = pjpscreen::text(jackpotBar_.get(), "", 16, 0);
+    increment_->group()->setVisible(false);
+    booster_ = pjpscreen::text(jackpotBar_.get(), "x2", 16, 0);
+    booster_->group()->setVisible(false);
+    booster_->group()->setName("pjp.bottombar.booster");
+    numberBar_ = engine::Container::create(content_.get(), kBarWidth, kBarHeight);
+    numberBar_->setY(16);
+    numberFill_ = kit::_newImg(numberBar_, "personaljackpotslobby/jackpotbar_fill");
+    numberGlow_ = kit::_newImg(numberBar_, "personaljackpotslobby/jackpotbar_glow");
+    numberGlow_->setAlpha(0.5);
+    barWidth_ = kBarWidth;
+    amount_ = pjpscreen::text(content_.get(), "00000000", 18, 0);
+    amountFlash_ = pjpscreen::text(content_.get(), "00000000", 18, 0);
+    amountFlash_->group()->setAlpha(0);
+    coin_ = kit::_newGrp(content_);
+    kit::_newImg(coin_, "common-v2/misc/coin")->setScale(0.45, 0.45);
+    auto amountButton = kit::TouchGroupButton::create(amount_->group(), [this] { toggle(); });
+    amountButton->view()->setName(kAmount);
+    content_->insert(amountButton->view());
+    auto countGroup = kit::_newGrp();
+    kit::_newImg(countGroup, "personaljackpotslobby/lucky_numbers");
+    count_ = pjpscreen::text(countGroup.get(), "0/0", 12, 0);
+    auto countButton = kit::TouchGroupButton::create(countGroup, [this] { toggle(); });
+    countButton->view()->setName(kCount);
+    countButton->view()->setX(-80);
+    content_->insert(countButton->view());
+    auto infoIcon = kit::_newImg("personaljackpotslobby/icon");
+    infoIcon->setScale(0.28, 0.28);
+    auto info = kit::TouchGroupButton::create(infoIcon, [] { PJPManager->showInfo(); });
+    info->view()->setName(kInfo);
+    info->view()->setX(80);
+    content_->insert(info->view());
+    coin_->toFront();
+    amountFlash_->group()->setAlpha(1);
+    tween_->to(amountFlash_->group(), {.alpha = 0, .timeMs = 1000, .easing = engine::easing::inExpo});
+    if (PJPManager->data) lastAmount_ = PJPManager->data->amountText;
+    tween_->timer(kFaceMs, [this] { tick(); }, 0);
+    listener_ = PJPManager->dispatcher.addEventListener(PJPManagerClass::EVENT::UPDATE, [this](const engine::NamedEvent&) { onUpdate(); });
+    PJPManager->dispatchUpdate();
+}
+
+PJPBottomBarComponent::~PJPBottomBarComponent() {
+    if (PJPManager.exists()) PJPManager->dispatcher.removeEventListener(listener_);
+}
+
+void PJPBottomBarComponent::destroy() {
+    if (isDestroyed()) return;
+    if (PJPManager.exists()) PJPManager->dispatcher.removeEventListener(listener_);
+    listener_ = {};
+    layer_.reset();
+    BottomBarEntry::destroy();
+}
+
+void PJPBottomBarComponent::onUpdate() {
+    const auto* record = PJPManager->data.get();
+    if (!record || isDestroyed()) return;
+    const bool boost = PJPManager->isBoosterActive();
+    arrows_->setVisible(boost);
+    boostedFill_->setVisible(boost);
+    jackpotFill_->setVisible(!boost);
+    boost ? startArrows() : stopArrows();
+    const auto& fill = boost ? boostedFill_ : jackpotFill_;
+    fill->setX(fillX(barWidth_, record->progress));
+    jackpotGlow_->setX(fill->x() + barWidth_ / 2);
+    numberFill_->setX(fillX(barWidth_, record->numberProgress));
+    numberGlow_->setX(numberFill_->x() + barWidth_ / 2);
+    const std::string shown = pjpscreen::priced(record->amountText);
+    amount_->setText(shown);
+    amountFlash_->setText(shown);
+    increment_->setText(kit::S_("pjp.next_increment", {{"increment", pjpscreen::priced(record->incrementText)}}));
+    count_->setText(std::to_string(record->numbersCollected.size()) + "/" + std::to_string(record->numbersTotal));
+    kit::Anim::hover(count_->group());
+    coin_->setPosition(-amount_->getWidth() / 2, -2);
+    if (record->amountText != lastAmount_) {
+        ++flashes_;
+        kit::Anim::hover(amount_->group());
+        amountFlash_->group()->setAlpha(1);
+        tween_->to(amountFlash_->group(), {.alpha = 0, .timeMs = 1000, .easing = engine::easing::inExpo});
+        lastAmount_ = record->amountText;
+    }
+}
+
+void PJPBottomBarComponent::startArrows() {
+    if (arrowsRunning_) return;
+    arrowsRunning_ = true;
+    slideArrow(0);
+    tween_->timerId("two", 2500, [this] { slideArrow(1); });
+}
+
+void PJPBottomBarComponent::stopArrows() { arrowsRunning_ = false; }
+
+// One arrow slides across the bar behind the other and starts over while the arrows run.
+void PJPBottomBarComponent::slideArrow(std::size_t index) {
+    if (!arrowsRunning_ || index >= arrows_->children().size()) return;
+    const auto arrow = arrows_->children()[index];
+    const auto& other = arrows_->children()[1 - index];
+    const double w = std::max(arrow->width(), 1.0);
+    arrow->setVisible(true);
+    arrow->setX(other->x() - w + 5);
+    tween_->to(arrow, {.x = w, .timeMs = 5000, .onComplete = [this, index](auto&&...) { slideArrow(index); }});
+}
+
+void PJPBottomBarComponent::showFace(bool amount, bool booster, bool increment) {
+    amount_->group()->setVisible(amount);
+    amountFlash_->group()->setVisible(amount);
+    coin_->setVisible(amount);
+    booster_->group()->setVisible(booster);
+    increment_->group()->setVisible(increment);
+}
+
+void PJPBottomBarComponent::tick() {
+    const auto next = pjpscreen::nextBoosterFace(textCase_, PJPManager->data && PJPManager->isBoosterActive());
+    if (!next) return;
+    textCase_ = *next;
+    if (textCase_ == Resting) {
+        // The first tick after a booster has ended brings the resting face back.
+        showFace(true, false, false);
+        amountFlash_->group()->setAlpha(0);
+    } else if (textCase_ == Amount) {
+        showFace(true, false, false);
+    } else if (textCase_ == Booster) {
+        booster_->setText(pjpscreen::boosterText());
+        showFace(false, true, false);
+    } else {
+        showFace(false, false, true);
+    }
+}
+
+void PJPBottomBarComponent::toggle() {
+    ++taps_;
+    if (!layer_ || !layer_->active) return showNumbersLayer();
+    hideNumbersLayer();
+}
+
+void PJPBottomBarComponent::showNumbersLayer() {
+    if (layer_ && layer_->view()) layer_->view()->removeSelf();
+    layer_ = pjpkit::NumbersLayer::create(tween_);
+    layer_->view()->setY(kLayerBelow);
+    content_->insert(layer_->view());
+    layer_->view()->toBack();
+    layer_->active = true;
+}
+
+void PJPBottomBarComponent::hideNumbersLayer() {
+    if (!layer_) return;
+    layer_->active = false;
+    layer_->hideAnim();
+}
+
+double PJPBottomBarComponent::numberFillX() const { return numberFill_->x(); }
+double PJPBottomBarComponent::jackpotFillX() const { return (boostedFill_->isVisible() ? boostedFill_ : jackpotFill_)->x(); }
+bool PJPBottomBarComponent::boosted() const { return boostedFill_->isVisible(); }
+std::string PJPBottomBarComponent::amountText() const { return amount_->text(); }
+std::string PJPBottomBarComponent::countText() const { return count_->text(); }
+std::string PJPBottomBarComponent::boosterText() const { return booster_->text(); }

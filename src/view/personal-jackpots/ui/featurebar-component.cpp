@@ -1,0 +1,160 @@
+#include "src/view/personal-jackpots/ui/featurebar-component.h"
+
+#include <string>
+
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Group.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/personal-jackpots/PJPManager.h"
+#include "src/view/personal-jackpots/ui/ScreenKit.h"
+#include "utils/kit/Anim.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+namespace {
+constexpr double kBarWidth = 60, kBarHeight = 5;
+constexpr const char* kFolder = "personaljackpotslobby/ingame_status/";
+
+std::string image(const char* name) { return std::string(kFolder) + name; }
+
+void openWheel() { PJPManager->showWheel(true); }
+
+}  // namespace
+
+PJPFeatureBarComponent::PJPFeatureBarComponent() : content_(kit::_newGrp()), tween_(TweenGroup::create()) {
+    content_->setName(kModule);
+    kit::_newImg(content_, image("bg"))->setY(6);
+    auto jackpotBar = engine::Container::create(content_.get(), kBarWidth, kBarHeight);
+    jackpotBar->setY(-4);
+    jackpotFill_ = kit::_newImg(jackpotBar, image("topbar_fill"));
+    boostedFill_ = kit::_newImg(jackpotBar, image("bar_fill_boosted"));
+    boostedFill_->setVisible(false);
+    jackpotGlow_ = kit::_newImg(jackpotBar, image("topbar_bar_glow"));
+    jackpotGlow_->setAlpha(0.5);
+    auto numberBar = engine::Container::create(content_.get(), kBarWidth, kBarHeight);
+    numberBar->setY(8);
+    numberFill_ = kit::_newImg(numberBar, image("bar_fill"));
+    numberGlow_ = kit::_newImg(numberBar, image("bar_glow"));
+    numberGlow_->setAlpha(0.5);
+    const auto* record = PJPManager->data.get();
+    if (record) {
+        lastProgress_ = record->progress;
+        lastNumberProgress_ = record->numberProgress;
+        lastCount_ = record->numbersCollected.size();
+    }
+    for (const auto& fill : {jackpotFill_, boostedFill_}) fill->setX(fillX(kBarWidth, lastProgress_));
+    numberFill_->setX(fillX(kBarWidth, lastNumberProgress_));
+    increment_ = pjpscreen::text(jackpotBar.get(), "", 8, 0);
+    increment_->group()->setVisible(false);
+    booster_ = pjpscreen::text(jackpotBar.get(), "x2", 8, 0);
+    booster_->group()->setVisible(false);
+    amount_ = pjpscreen::text(content_.get(), "00000000", 10, -4);
+    auto amountButton = kit::TouchGroupButton::create(amount_->group(), openWheel);
+    content_->insert(amountButton->view());
+    auto countGroup = kit::_newGrp();
+    kit::_newImg(countGroup, image("luckyball"));
+    count_ = pjpscreen::text(countGroup.get(), record ? std::to_string(lastCount_) + "/" + std::to_string(record->numbersTotal) : "0/0",
+                             10, 0);
+    auto countButton = kit::TouchGroupButton::create(countGroup, openWheel);
+    countButton->view()->setName("pjp.featurebar.count");
+    countButton->view()->setX(-40);
+    content_->insert(countButton->view());
+    auto logo = kit::TouchGroupButton::create(kit::_newImg(image("logo_icon")), openWheel);
+    logo->view()->setX(40);
+    content_->insert(logo->view());
+    tween_->timer(kFaceMs, [this] { tick(); }, 0);
+    listener_ = PJPManager->dispatcher.addEventListener(PJPManagerClass::EVENT::UPDATE, [this](const engine::NamedEvent&) { onUpdate(); });
+    PJPManager->dispatchUpdate();
+}
+
+PJPFeatureBarComponent::~PJPFeatureBarComponent() { destroy(); }
+
+void PJPFeatureBarComponent::destroy() {
+    if (PJPManager.exists()) PJPManager->dispatcher.removeEventListener(listener_);
+    listener_ = {};
+    if (tween_) tween_->cancelAll();
+    if (content_) content_->removeSelf();
+}
+
+void PJPFeatureBarComponent::onUpdate() {
+    const auto* record = PJPManager->data.get();
+    if (!record) return;
+    increment_->setText("+" + pjpscreen::priced(record->incrementText));
+    if (!lastAmount_ || *lastAmount_ != record->amountText) {
+        amount_->setText(pjpscreen::priced(record->amountText));
+        lastAmount_ = record->amountText;
+    }
+    const std::size_t held = record->numbersCollected.size();
+    if (held != lastCount_) {
+        count_->setText(std::to_string(held) + "/" + std::to_string(record->numbersTotal));
+        kit::Anim::hover(count_->group());
+        if (record->numberSource == "spinning") playBallAnimation();
+    }
+    lastCount_ = held;
+    const bool boost = PJPManager->isBoosterActive();
+    boostedFill_->setVisible(boost);
+    jackpotFill_->setVisible(!boost);
+    if (record->progress != lastProgress_) {
+        const double target = record->progress;
+        auto move = [this, target] {
+            for (const auto& fill : {jackpotFill_, boostedFill_}) fill->setX(fillX(kBarWidth, target));
+            jackpotGlow_->setX(jackpotFill_->x() + kBarWidth / 2);
+            lastProgress_ = target;
+        };
+        // A jackpot that has just grown starts its bar again a moment later.
+        if (target < lastProgress_) {
+            tween_->timerId("reset", kResetMs, move);
+        } else {
+            move();
+        }
+        kit::Anim::flash(boost ? boostedFill_ : jackpotFill_, 0.7);
+    }
+    if (record->numberProgress != lastNumberProgress_) {
+        const double target = record->numberProgress;
+        auto move = [this](double p) {
+            numberFill_->setX(fillX(kBarWidth, p));
+            numberGlow_->setX(numberFill_->x() + kBarWidth / 2);
+            lastNumberProgress_ = p;
+        };
+        // A lucky number has just been won: full at once, then the new value.
+        if (target < lastNumberProgress_) {
+            move(100);
+            tween_->timerId("reset_number", kResetMs, [move, target] { move(target); });
+        } else {
+            move(target);
+        }
+        kit::Anim::flash(numberFill_, 0.7);
+    }
+}
+
+void PJPFeatureBarComponent::tick() {
+    const auto next = pjpscreen::nextBoosterFace(face_, PJPManager->data && PJPManager->isBoosterActive());
+    if (!next) return;
+    face_ = *next;
+    if (face_ == 2) booster_->setText(pjpscreen::boosterText());
+    amount_->group()->setVisible(face_ <= 1);
+    booster_->group()->setVisible(face_ == 2);
+    increment_->group()->setVisible(face_ == 3);
+}
+
+void PJPFeatureBarComponent::playBallAnimation() {
+    // The collect animation's stand-in: the ball grows in, then waits to go.
+    if (ball_) ball_->removeSelf();
+    ball_ = kit::_newImg(content_, image("luckyball"));
+    ball_->setName(kBall);
+    ball_->setY(5);
+    ball_->setScale(0.25, 0.25);
+    std::weak_ptr<engine::DisplayObject> weak = ball_;
+    tween_->to(ball_, {.xScale = 1, .yScale = 1, .timeMs = kBallMs, .onComplete = [this, weak](auto&&...) {
+                          tween_->timerId("anim_end", kBallGoneMs, [weak] {
+                              if (auto b = weak.lock()) b->removeSelf();
+                          });
+                      }});
+}
+
+double PJPFeatureBarComponent::numberFillX() const { return numberFill_->x(); }
+double PJPFeatureBarComponent::jackpotFillX() const { return jackpotFill_->x(); }
+std::string PJPFeatureBarComponent::amountText() const { return amount_->text(); }
+std::string PJPFeatureBarComponent::countText() const { return count_->text(); }
+bool PJPFeatureBarComponent::ballShown() const { return ball_ && !ball_->isRemoved(); }
