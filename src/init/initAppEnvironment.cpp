@@ -113,6 +113,7 @@
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/boardgame/registerBoardgameScreens.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/spinrewards/registerSpinRewardsScreens.h"
 #include "src/view/jackpotwheel/bet-overlay.h"
@@ -381,6 +382,7 @@ void InitAppEnvironment::createGlobals() {
              linkRoadToVegas();
              linkMultiWheel();
              linkInsurance();
+             dbc::registerSpring20();
          }},
         {"riskyBarManager", [] { riskyBarManager.get(); }},
         {"jackpotWheelManager", [] { jackpotWheelManager.get(); }},
