@@ -4,4 +4,5 @@ glimmora_add_test(NAME dbc_test
     manager/connection/ServiceTest.cpp
     dbc/CalendarRecordsTest.cpp
     dbc/CalendarManagerTest.cpp
+    dbc/CalendarLobbyTest.cpp
   LIBS system_shell net_test_server)

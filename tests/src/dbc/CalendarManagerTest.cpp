@@ -17,66 +17,15 @@
 #include "src/manager/loginSession.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
-#include "tests/src/manager/connection/ServiceTest.h"
+#include "tests/src/dbc/CalendarTest.h"
 
 using nlohmann::json;
 
 namespace {
 
-constexpr const char* kInit = "daily-bonus-calendar/userInit";
-constexpr const char* kOverlay = "src.view.events-v2.daily-bonus-calendar-spring20.overlay";
+using namespace dbctest;
 
-json answer(json data, bool r = true, const std::string& message = "") {
-    return {{"status", 200}, {"daily-bonus-calendar", {{"r", r}, {"message", message}, {"data", std::move(data)}}}};
-}
-
-json door(int day, json active, json bought) {
-    json entry = {{"day", day}, {"reward", {{"type", "chips"}, {"amount", day * 100}}}};
-    if (!active.is_null()) entry["active"] = active;
-    if (!bought.is_null()) entry["bought"] = bought;
-    return entry;
-}
-
-// A small state: doors 1 (bought) and 2 (today, open), one broadcast with
-// one ticket of the player.
-json smallState(const std::string& subTheme = "spring", double stars = 10) {
-    return {{"calendar", {{"currentDay", 2}, {"rewards", {door(1, true, true), door(2, true, false)}}}},
-            {"collectables", {{"amount", stars}, {"progress", 3}}},
-            {"broadcasts", {{{"slug", "b1"}, {"start", 100}, {"end", 200}}}},
-            {"raffles", {{{"broadcast", "b1"}, {"config", {1, 2, 3, 4}}, {"status", "active"}}}},
-            {"donations", {{"amount", 50}, {"progress", 5}, {"ranking", {{"today", {{"name", "Mia"}}}}}}},
-            {"subTheme", subTheme}};
-}
-
-class CalendarManagerTest : public ServiceTest {
-protected:
-    void SetUp() override {
-        ServiceTest::SetUp();
-        plugin = engine::platform::FakeNativePlugin::install();
-        dbc::registerSpring20();
-        calendar = dynamic_cast<dbc::CalendarCore*>(dbcManager->select(dbc::kSpring20Key));
-        ASSERT_TRUE(calendar);
-        calendar->addDataUpdateListener("test", [this] { ++dataCalls; });
-        calendar->addLiveRaffleUpdateListener("test", [this] { ++drawCalls; });
-        addPlainOverlay(kOverlay);
-    }
-
-    // Sends userInit with this answer and waits for it.
-    bool userInit(const json& reply, bool* completed = nullptr) {
-        server().setReply(kInit, reply);
-        const auto before = answersOf(kInit);
-        calendar->loadInit([completed](bool ok) {
-            if (completed) *completed = ok;
-        });
-        return waitForAnswersOf(kInit, before + 1);
-    }
-    std::size_t initRequests() const { return server().requests(kInit).size(); }
-
-    std::shared_ptr<engine::platform::FakeNativePlugin> plugin;
-    dbc::CalendarCore* calendar = nullptr;
-    int dataCalls = 0;
-    int drawCalls = 0;
-};
+class CalendarManagerTest : public CalendarTest {};
 
 TEST_F(CalendarManagerTest, TheFullUserInitOfTheTestServerInstallsEveryRecord) {
     server().reset();  // the scenario's own answer
