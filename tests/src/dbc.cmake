@@ -6,3 +6,11 @@ glimmora_add_test(NAME dbc_test
     dbc/CalendarManagerTest.cpp
     dbc/CalendarLobbyTest.cpp
   LIBS system_shell net_test_server)
+
+# the calendar's test-server pack as the build draws it
+glimmora_add_test(NAME dbc_pack_test
+  SOURCES
+    dbc/CalendarPackTest.cpp
+  LIBS engine)
+target_compile_definitions(dbc_pack_test PRIVATE GLIMMORA_DRAWN_PACKS_DIR="${CMAKE_BINARY_DIR}/drawn-packs")
+add_dependencies(dbc_pack_test drawn_packs)
