@@ -4,6 +4,8 @@
 # which the start-up fills by registering each generation's manager key.
 glimmora_system_library(system_dbc LAYER 40
   SOURCES
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-core/CalendarBroadcasts.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-core/CalendarEconomy.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-core/CalendarOpening.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-core/CalendarProtocol.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-core/CalendarQueries.cpp

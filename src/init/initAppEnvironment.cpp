@@ -183,6 +183,9 @@ void linkStore() {
     storeLinks->purchase = [](const std::string& id, const std::string& cartId, PurchaseCallback done) {
         storeManager->purchase(id, std::nullopt, cartId, false, std::move(done));
     };
+    storeLinks->purchaseOwnLayer = [](const std::string& id, const std::string& backendId, PurchaseCallback done) {
+        storeManager->purchase(id, backendId, std::nullopt, true, std::move(done));
+    };
 }
 
 }  // namespace

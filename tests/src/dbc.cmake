@@ -5,6 +5,8 @@ glimmora_add_test(NAME dbc_test
     dbc/CalendarRecordsTest.cpp
     dbc/CalendarManagerTest.cpp
     dbc/CalendarLobbyTest.cpp
+    dbc/CalendarBroadcastsTest.cpp
+    dbc/CalendarEconomyTest.cpp
   LIBS system_shell net_test_server)
 
 # the calendar's test-server pack as the build draws it

@@ -150,11 +150,15 @@ TEST_P(CalendarOutcomeTest, EachOperationAppliesItsAnswerByItsRule) {
     calendar->call(row.operation, {{"day", 2}}, [&](const dbc::CallResult& r) { result = r; });
     ASSERT_TRUE(waitForRequests(path, 1));
     ASSERT_TRUE(engine::runtime().runUntil([&] { return result.has_value(); }, 8000));
-    if (row.resyncs) ASSERT_TRUE(waitForRequests(kInit, initsBefore + row.resyncs));
+    if (row.resyncs) {
+        ASSERT_TRUE(waitForRequests(kInit, initsBefore + row.resyncs));
+    }
     engine::runtime().advance(10);
     EXPECT_EQ(result->ok, row.ok);
     EXPECT_EQ(result->transport, row.transport);
-    if (!row.ok && !row.transport) EXPECT_EQ(result->message, "refused");
+    if (!row.ok && !row.transport) {
+        EXPECT_EQ(result->message, "refused");
+    }
     EXPECT_EQ(bodyOf(path)["day"], 2);
     EXPECT_EQ(calendar->getFields().size(), row.stateTaken ? 1u : 2u) << "the refusal keeps the doors";
     EXPECT_EQ(initRequests() - initsBefore, row.resyncs);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -146,10 +147,115 @@ public:
     // The overlay path of a module of this edition.
     std::string modulePath(const std::string& module) const;
 
-protected:
-    // The calendar's own lobby entries beyond the calendar and donation rows;
-    // a later part of the calendar adds the draw and world-event rows.
-    virtual void addMoreEventEntries(nlohmann::json& entries);
+    // --- Broadcasts, tickets and the hide-and-seek game -----------------------
+    const BroadcastConfig* getBroadcast(const std::string& slug) const;
+    struct NextBroadcast {
+        const BroadcastConfig* broadcast = nullptr;
+        std::size_t position = 0;  // counted from 1; 0 for no broadcast
+    };
+    // The first broadcast from today's date on that has not ended, else the
+    // last one of the list.
+    NextBroadcast getNextBroadcast() const;
+    bool isBroadcastRunning(const std::string& slug) const;
+    bool isBroadcastToday(const std::string& slug) const;
+    bool isBroadcastEnded(const std::string& slug) const;
+    const BroadcastConfig* getBroadcastByDay(std::int64_t day) const;
+    const BroadcastConfig* getNextBroadcastByDay(std::int64_t day) const;
+    std::vector<Raffle> getRaffleTicketsByBroadcastSlug(const std::string& slug) const;
+    double getNewTicketCost(const std::string& slug) const;
+    // The broadcast's first prize; null for an empty prize list, an empty
+    // object without a ticket-price record.
+    nlohmann::json getPrize(const std::string& slug) const;
+    // Books a ticket for a door (source "calendar", its day) or a broadcast
+    // (source "broadcast", its slug): done(reward of the sent day's door, or
+    // true) on success, done(false, message) on a refusal, done(false) when
+    // no answer came.
+    void bookNewRaffle(const std::string& source, std::optional<std::int64_t> day,
+                       const std::optional<std::string>& broadcast, const nlohmann::json& numbers,
+                       std::function<void(const nlohmann::json& result, const std::string& message)> done,
+                       bool fromPlusReward = false);
+    void createRaffleTicket(const nlohmann::json& numbers, const std::function<void()>& onComplete);
+    // 0 to 99 over the broadcast's start to end, on the server clock.
+    int liveShowProgressPercentage(const BroadcastConfig* broadcast) const;
+    bool isMiniGameOn() const;
+    struct MiniGameStep {
+        nlohmann::json imgId;
+        double min = 0;
+        double max = 25;
+    };
+    std::vector<MiniGameStep> parseMiniGameStep(const BroadcastConfig* broadcast) const;
+    nlohmann::json getCollectedIcons(const std::string& slug) const;
+    std::size_t getCollectedIconsCount(const std::string& slug) const;
+    void miniGameIconClicked(const std::string& slug, const nlohmann::json& iconIndex);
+    // The world event while the event's switch is on, else null.
+    nlohmann::json getWorldEventData() const;
+
+    // Called whenever a rebuild lists the "live now" entry; the live-draw
+    // banner's timer hangs here.
+    std::function<void()> liveDrawBannerHook;
+
+    // --- Doors, gifts, donations, world event --------------------------------
+    // done(reward) on success, done(null, message) on a refusal, done(null)
+    // when no answer came.
+    using RewardDone = std::function<void(const nlohmann::json& reward, const std::string& message)>;
+    void buyField(std::int64_t day, RewardDone done);
+    void collectPlus(std::int64_t day, RewardDone done);
+    // done(true), done(false, message) or done(false); `numbers` is not sent.
+    using OkDone = std::function<void(bool ok, const std::string& message)>;
+    void collectGift(const nlohmann::json& numbers, OkDone done);
+    void donate(double amount, OkDone done);
+    // "today", "yesterday" or "last_hour"; null for other kinds or no donor.
+    nlohmann::json getDonator(const std::string& kind) const;
+    // The operations that apply their answer whatever it says call back
+    // after an answer (ok false and the message for a refusal), not after a
+    // transport failure; the milestone collection calls back after one too.
+    void donateWorldEvent(double amount, OkDone done = {});
+    void collectWorldEventMilestone(OkDone done = {});
+
+    // --- Plus ----------------------------------------------------------------------
+    // The store product of the Plus offer; nothing without an offer.
+    std::optional<std::string> plusStoreProductId() const;
+    void loadPlusProduct(std::function<void()> done);
+    // The store's price text; nothing while the product is not loaded.
+    std::optional<std::string> getPlusPrice() const;
+    bool hasPlus() const;
+    // Buys Plus; whether booked or cancelled, the state is fetched again and
+    // done() runs after that answer.
+    void buyPlusFeature(std::function<void()> done);
+
+    // --- Cookie factory --------------------------------------------------------
+    double getCookieCount() const;
+    static int getMaxCookieCount() { return 10; }
+    std::int64_t getElfLevel() const;
+    double getAmountPerHour() const;
+    double getSecondaryStackCapacity() const;
+    double getNextUpgradeCapacity() const;
+    bool canUpgradeSecondaryStack() const;
+    double getUpgradeSecondaryStackCost() const;
+    std::int64_t getSecondaryAmountRaw() const;
+    std::int64_t getSecondaryAmount() const;
+    bool canReceiveSecondary() const;
+    std::optional<double> getNextSecondaryAt() const;
+    std::string getTimeToNextSecondaryAsString() const;
+    int getSecondaryProgress() const;
+    void collectSecondaries(OkDone done = {});
+    void upgradeSecondaries(OkDone done = {});
+
+    // --- Jokers and boosters ---------------------------------------------------
+    double getJ2EElixirAmountOnPostion(int position) const;
+    double getJ2EJokerPriceOnPostion(int position) const;
+    void doJ2EExchange(double jokerPrice, OkDone done = {});
+    struct BoosterInfo {
+        double jokers = 0;
+        double hours = 0;
+    };
+    std::optional<BoosterInfo> getBoosterInfo() const;
+    void doJ2BoosterExchange(double jokerPrice, OkDone done = {});
+    // Seconds left of the active booster item.
+    std::optional<std::int64_t> getActiveBoosterInfo() const;
+
+    // A door picture's number, the same again for the same day (run-wide).
+    int getNextPumpkinNo(bool isMilestone, const nlohmann::json& multiplier, std::int64_t day);
 
 private:
     Edition edition_;
@@ -178,6 +284,11 @@ private:
     double donationAmount_ = 0;
     JsonBox donationProgress_;
     JsonBox donators_;
+    struct PumpkinCounters {
+        int plain = 0, double_ = 0, triple = 0;
+        std::map<std::int64_t, int> byDay;
+    };
+    PumpkinCounters pumpkins_;
     TaggedListeners<> dataListeners_;
     TaggedListeners<> liveRaffleListeners_;
 
@@ -187,8 +298,12 @@ private:
     void send(Operation operation, const nlohmann::json& fields, std::function<void(const nlohmann::json&)> onAnswer,
               std::function<void()> onFailure);
     void open(const std::string& overlayPath, const nlohmann::json& params);
+    void addDrawEntry(nlohmann::json& entries, const std::string& t, const std::string& x);
+    void addWorldEventEntry(nlohmann::json& entries, const std::string& t);
     bool themeUsable() const;
     void takeDonations(const nlohmann::json& donations);
+    // A factory record that produces: without one every factory figure is 0.
+    bool factoryRuns() const;
 };
 
 }  // namespace dbc

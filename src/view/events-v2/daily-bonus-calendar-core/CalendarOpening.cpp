@@ -78,11 +78,45 @@ json CalendarCore::getEventConfig() {
             "_dbc-donate", 100, syntheticevent::openEnd(), "lobbyteaser",
             teaser("_dbc-donate-" + t, source + ".donation", "dbc-" + t + "-donate", "opendbcevent", "donation")));
     }
-    addMoreEventEntries(entries);
+    addDrawEntry(entries, t, x);
+    addWorldEventEntry(entries, t);
     return entries;
 }
 
-void CalendarCore::addMoreEventEntries(json&) {}
+void CalendarCore::addDrawEntry(json& entries, const std::string& t, const std::string& x) {
+    const auto next = getNextBroadcast();
+    if (!next.broadcast) return;
+    const std::string source = "daily-bonus-calendar-" + edition_.theme.slug + ".raffle";
+    const auto& slug = next.broadcast->slug;
+    const auto end = syntheticevent::openEnd();
+    if (isBroadcastRunning(slug) && next.broadcast->showVideo) {
+        entries.push_back(syntheticevent::make(
+            "_dbc-raffle-now", 999, end, "lobbyteaser",
+            teaser("_dbc-raffle-now-" + t, nullptr, "dbc-" + t + "-raffle-now", "opendbcevent", "liveraffle")));
+        if (liveDrawBannerHook) liveDrawBannerHook();
+    } else if (isBroadcastToday(slug) && !isBroadcastEnded(slug)) {
+        entries.push_back(syntheticevent::make(
+            "_dbc-raffle-today", 999, end, "lobbyteaser",
+            teaser("_dbc-raffle-today-" + t, nullptr, "dbc-" + t + "-raffle-today" + x, "opendbcevent", "raffle")));
+    } else if (!isBroadcastEnded(slug)) {
+        entries.push_back(syntheticevent::make(
+            "_dbc-raffle", 999, end, "lobbyteaser",
+            teaser("_dbc-raffle-" + t, source, "dbc-" + t + "-raffle", "opendbcevent", "raffle")));
+    }
+}
+
+void CalendarCore::addWorldEventEntry(json& entries, const std::string& t) {
+    const json world = getWorldEventData();
+    if (!world.is_object()) return;
+    const auto& waiting = jr::field(world, "collectableMilestone");
+    const bool won = (waiting.is_object() || waiting.is_array()) && !waiting.empty();
+    const std::string source = "daily-bonus-calendar-" + edition_.theme.slug + ".worldevent";
+    const std::string theme = "dbc-" + edition_.theme.slug + "-worlddonate";
+    entries.push_back(syntheticevent::make(
+        won ? "_dbc-worldevent-won" : "_dbc-worldevent", 999, syntheticevent::openEnd(), "lobbyteaser",
+        teaser("_dbc-worldevent-" + t + (won ? "-won" : ""), source, won ? theme + "-won" : theme, "opendbcextevent",
+               "worldevent.overlay")));
+}
 
 void CalendarCore::showOverlay(const std::string& initalMenu, const json& initalMenuParams) {
     open(modulePath("overlay"), json{{"initalMenu", initalMenu},
