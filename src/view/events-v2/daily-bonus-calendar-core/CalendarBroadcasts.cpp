@@ -84,17 +84,21 @@ std::vector<Raffle> CalendarCore::getRaffleTicketsByBroadcastSlug(const std::str
     return tickets;
 }
 
-double CalendarCore::getNewTicketCost(const std::string& slug) const {
+const RaffleConfig* CalendarCore::getRaffleConfig(const std::string& slug) const {
     const auto it = std::find_if(raffleConfigs_.begin(), raffleConfigs_.end(),
                                  [&](const RaffleConfig& r) { return r.broadcast == slug; });
-    return it == raffleConfigs_.end() ? 0 : it->prize;
+    return it == raffleConfigs_.end() ? nullptr : &*it;
+}
+
+double CalendarCore::getNewTicketCost(const std::string& slug) const {
+    const auto* price = getRaffleConfig(slug);
+    return price ? price->prize : 0;
 }
 
 json CalendarCore::getPrize(const std::string& slug) const {
-    const auto it = std::find_if(raffleConfigs_.begin(), raffleConfigs_.end(),
-                                 [&](const RaffleConfig& r) { return r.broadcast == slug; });
-    if (it == raffleConfigs_.end()) return json::object();
-    return it->prizes->empty() ? json() : (*it->prizes)[0];
+    const auto* price = getRaffleConfig(slug);
+    if (!price) return json::object();
+    return price->prizes->empty() ? json() : (*price->prizes)[0];
 }
 
 void CalendarCore::bookNewRaffle(const std::string& source, std::optional<std::int64_t> day,

@@ -162,6 +162,7 @@ public:
     const BroadcastConfig* getBroadcastByDay(std::int64_t day) const;
     const BroadcastConfig* getNextBroadcastByDay(std::int64_t day) const;
     std::vector<Raffle> getRaffleTicketsByBroadcastSlug(const std::string& slug) const;
+    const RaffleConfig* getRaffleConfig(const std::string& slug) const;
     double getNewTicketCost(const std::string& slug) const;
     // The broadcast's first prize; null for an empty prize list, an empty
     // object without a ticket-price record.

@@ -14,13 +14,19 @@ namespace {
 
 constexpr const char* kContext = "dbc";
 
+}  // namespace
+
 const json& listOrEmpty(const json& data, const char* key) {
     static const json empty = json::array();
     const auto& list = jr::field(data, key);
     return list.is_array() ? list : empty;
 }
 
-}  // namespace
+const json& objectOrEmpty(const json& data, const char* key) {
+    static const json empty = json::object();
+    const auto& value = jr::field(data, key);
+    return value.is_object() ? value : empty;
+}
 
 std::string doorState(const json& entry) {
     const auto& active = jr::field(entry, "active");

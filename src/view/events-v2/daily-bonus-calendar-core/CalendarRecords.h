@@ -31,6 +31,11 @@ inline constexpr const char* FINISHED = "finished";
 inline constexpr const char* ACTIVE = "active";
 }  // namespace BroadcastStatus
 
+// A field that must be a list or an object; an empty one when it is missing
+// or of another type.
+const nlohmann::json& listOrEmpty(const nlohmann::json& data, const char* key);
+const nlohmann::json& objectOrEmpty(const nlohmann::json& data, const char* key);
+
 // The door state from the raw `active` and `bought` values: "" (no state,
 // taps do nothing) unless `active` is a boolean and, when true, `bought` is too.
 std::string doorState(const nlohmann::json& entry);

@@ -16,18 +16,6 @@ namespace dbc {
 
 namespace {
 
-const json& objectOrEmpty(const json& data, const char* key) {
-    static const json empty = json::object();
-    const auto& value = jr::field(data, key);
-    return value.is_object() ? value : empty;
-}
-
-const json& listOrEmpty(const json& data, const char* key) {
-    static const json empty = json::array();
-    const auto& value = jr::field(data, key);
-    return value.is_array() ? value : empty;
-}
-
 bool isDay31(const json& day) { return day == json(31) || day == json("31"); }
 
 }  // namespace
