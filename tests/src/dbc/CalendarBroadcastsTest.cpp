@@ -87,7 +87,7 @@ TEST_F(CalendarBroadcastsTest, RunningFollowsPrestartAndADrawPastMidnightIsNotNe
 TEST_F(CalendarBroadcastsTest, ProgressStepsPricesAndIcons) {
     install(json::array({broadcast("b", kMarch6Noon, kMarch6Noon + 100), broadcast("flat", kMarch6Noon, kMarch6Noon)}),
             {{"raffleConfig", {{"b", {{"prize", 7}, {"prizes", json::array()}}},
-                               {"c", {{"prize", 3}, {"prizes", {{{"slug", "bike"}}}}}}}},
+                               {"c", {{"prize", 3}, {"prizes", json::array({{{"slug", "bike"}}})}}}}},
              {"hideAndSeek", {{"b", {4, 9}}}}});
     const auto* b = calendar->getBroadcast("b");
     struct Row {
@@ -104,7 +104,7 @@ TEST_F(CalendarBroadcastsTest, ProgressStepsPricesAndIcons) {
     json steps = broadcast("s", kMarch6Noon, kMarch6Noon + 100);
     steps["hide_and_seek"] = json::array({json::array({3}), json::array({2, 40, 60})});
     install(json::array({steps}), {{"raffleConfig", {{"b", {{"prize", 7}, {"prizes", json::array()}}},
-                                                     {"c", {{"prize", 3}, {"prizes", {{{"slug", "bike"}}}}}}}},
+                                                     {"c", {{"prize", 3}, {"prizes", json::array({{{"slug", "bike"}}})}}}}},
                                    {"hideAndSeek", {{"b", {4, 9}}}}});
     const auto parsed = calendar->parseMiniGameStep(calendar->getBroadcast("s"));
     ASSERT_EQ(parsed.size(), 2u);

@@ -82,7 +82,7 @@ TEST_F(CalendarEconomyTest, TheFactoryProducesOnTheServerClock) {
 
 TEST_F(CalendarEconomyTest, JokersBoostersDonorsAndDoorPictures) {
     install({{"jokerExchange", {{{"amount", 10}, {"jokers", 1}}, {{"amount", 30}, {"jokers", 3}}}},
-             {"boosters", {{{"jokers", 2}, {"hours", 24}}}},
+             {"boosters", json::array({{{"jokers", 2}, {"hours", 24}}})},
              {"calendar", {{"currentDay", 1}, {"rewards", {door(1, true, false)}}}}});
     EXPECT_EQ(calendar->getJ2EElixirAmountOnPostion(2), 30);
     EXPECT_EQ(calendar->getJ2EJokerPriceOnPostion(1), 1);
@@ -132,7 +132,7 @@ TEST_F(CalendarEconomyTest, DoorTicketAndExchangeOperationsSendTheirFieldsAndCal
     dataManager->setUser({{"jackpotJoker", 7}});
     server().setReply(dbc::pathOf(dbc::Operation::ExchangeJokers), answer(smallState()));
     calendar->doJ2EExchange(3, [&](bool ok, const std::string&) { heard.push_back(ok ? "exchanged" : "refused"); });
-    server().setReply(dbc::pathOf(dbc::Operation::CollectWorldEventReward), {{"@replies", {{{"http", 500}, {"empty", true}}}}});
+    server().setReply(dbc::pathOf(dbc::Operation::CollectWorldEventReward), {{"@replies", json::array({{{"http", 500}, {"empty", true}}})}});
     calendar->collectWorldEventMilestone([&](bool ok, const std::string&) { heard.push_back(ok ? "collected" : "not collected"); });
     ASSERT_TRUE(engine::runtime().runUntil([&] { return heard.size() == 5; }, 15000)) << ::testing::PrintToString(heard);
 

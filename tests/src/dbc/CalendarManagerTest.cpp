@@ -122,10 +122,10 @@ TEST_F(CalendarManagerTest, TheDrawPushRecomputesTheMatchesOfThatBroadcastOnly) 
     calendar->updateBroadcast({{"slug", "b1"}, {"drawn", {3, 9, 1}}});
     EXPECT_EQ(*calendar->getRaffles()[0].matches, json::array({1, 3}));
     EXPECT_EQ(calendar->getBroadcasts()[0].drawn(), json::array({3, 9, 1}));
-    calendar->updateBroadcast({{"slug", "b1"}, {"drawn", {"3"}}});
+    calendar->updateBroadcast({{"slug", "b1"}, {"drawn", json::array({"3"})}});
     EXPECT_EQ(*calendar->getRaffles()[0].matches, json::array());
     EXPECT_EQ(drawCalls, 2);
-    calendar->updateBroadcast({{"slug", "unknown"}, {"drawn", {1}}});
+    calendar->updateBroadcast({{"slug", "unknown"}, {"drawn", json::array({1})}});
     EXPECT_EQ(drawCalls, 2) << "an unknown slug changes nothing";
     EXPECT_EQ(calendar->getBroadcasts()[0].drawn(), json::array({"3"}));
 }
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OutcomeRow{dbc::Operation::OpenCalendarDoor, oneDoor(), true, false, true, 0},
                       OutcomeRow{dbc::Operation::OpenCalendarDoor, answer(json::object(), false, "refused"), false,
                                  false, false, 0},
-                      OutcomeRow{dbc::Operation::OpenCalendarDoor, {{"@replies", {{{"http", 500}, {"empty", true}}}}},
+                      OutcomeRow{dbc::Operation::OpenCalendarDoor, {{"@replies", json::array({{{"http", 500}, {"empty", true}}})}},
                                  false, true, false, 0},
                       OutcomeRow{dbc::Operation::ExchangeJokers, oneDoor(), true, false, true, 0},
                       // A refused exchange keeps the doors and re-syncs once.

@@ -74,10 +74,10 @@ TEST(CalendarRecordsTest, BroadcastsTicketsAndPricesTakeTheirDefaults) {
 
     const json entry = {{"slug", "b1"},
                         {"stream_url", "https://live"},
-                        {"hide_and_seek", {{1, 0, 25}}},
-                        {"winner", {{{"config", {1}}}}},
+                        {"hide_and_seek", json::array({json::array({1, 0, 25})})},
+                        {"winner", json::array({{{"config", json::array({1})}}})},
                         {"price", 7}};
-    const json winners = {{"b1", {{{"config", {2}}}}}};
+    const json winners = {{"b1", json::array({{{"config", json::array({2})}}})}};
     const auto full = dbc::BroadcastConfig::from(entry, winners);
     EXPECT_EQ(full.link, "https://live");
     EXPECT_EQ(*full.miniGame, json::array({{1, 0, 25}}));
@@ -102,9 +102,9 @@ TEST(CalendarRecordsTest, MatchesKeepTicketOrderAndExactEquality) {
     };
     const Row rows[] = {
         {{1, 2, 3, 4}, {3, 9, 1}, {1, 3}},
-        {{3}, {"3"}, json::array()},            // a number and its text differ
-        {{1, 1, 2}, {1}, {1, 1}},               // a value held twice is listed twice
-        {{7, 1, 1, 1, 1, 1, 7}, {7}, {7}},      // positions past 6 never match
+        {json::array({3}), json::array({"3"}), json::array()},  // a number and its text differ
+        {{1, 1, 2}, json::array({1}), {1, 1}},                 // a value held twice is listed twice
+        {{7, 1, 1, 1, 1, 1, 7}, json::array({7}), json::array({7})},  // positions past 6 never match
         {{1, 2}, {0, 0, 0, 0, 0, 0, 2}, json::array()},
     };
     for (const auto& row : rows) EXPECT_EQ(dbc::matchesOf(row.ticket, row.drawn), row.matches) << row.ticket.dump();

@@ -35,8 +35,8 @@ inline json door(int day, json active, json bought) {
 inline json smallState(const std::string& subTheme = "spring", double stars = 10) {
     return {{"calendar", {{"currentDay", 2}, {"rewards", {door(1, true, true), door(2, true, false)}}}},
             {"collectables", {{"amount", stars}, {"progress", 3}}},
-            {"broadcasts", {{{"slug", "b1"}, {"start", 100}, {"end", 200}}}},
-            {"raffles", {{{"broadcast", "b1"}, {"config", {1, 2, 3, 4}}, {"status", "active"}}}},
+            {"broadcasts", json::array({{{"slug", "b1"}, {"start", 100}, {"end", 200}}})},
+            {"raffles", json::array({{{"broadcast", "b1"}, {"config", {1, 2, 3, 4}}, {"status", "active"}}})},
             {"donations", {{"amount", 50}, {"progress", 5}, {"ranking", {{"today", {{"name", "Mia"}}}}}}},
             {"subTheme", subTheme}};
 }
