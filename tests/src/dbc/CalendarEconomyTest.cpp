@@ -2,6 +2,7 @@
 // clock, the joker, booster, donor and door-picture queries, and each
 // operation's request and callback against the test server.
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -164,6 +165,52 @@ TEST_F(CalendarEconomyTest, TheBoosterAsksForOneHeartbeatAfterItsAnswer) {
     EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.starts_with("heartbeat"); }),
               1);
 }
+
+struct ScenarioRow {
+    dbc::Operation operation;
+    std::function<bool(const dbc::CalendarCore&)> shows;  // the operation's own result in its answer
+};
+
+class CalendarScenarioTest : public CalendarEconomyTest, public ::testing::WithParamInterface<ScenarioRow> {};
+
+TEST_P(CalendarScenarioTest, TheDefaultScenarioAnswersEachOperationWithTheWholeStateAfterIt) {
+    server().reset();  // the scenario's own answers
+    calendar->loadInit();
+    ASSERT_TRUE(waitForAnswersOf(kInit, 1));
+    ASSERT_EQ(calendar->getFields().size(), 31u);
+    std::optional<dbc::CallResult> result;
+    calendar->call(GetParam().operation, {{"day", 10}}, [&](const dbc::CallResult& r) { result = r; });
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return result.has_value(); }, 8000));
+    EXPECT_TRUE(result->ok);
+    EXPECT_EQ(calendar->getFields().size(), 31u) << "the whole state again";
+    EXPECT_TRUE(GetParam().shows(*calendar)) << dbc::pathOf(GetParam().operation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenario, CalendarScenarioTest,
+    ::testing::Values(
+        ScenarioRow{dbc::Operation::OpenCalendarDoor,
+                    [](const dbc::CalendarCore& c) { return c.getFieldByDay(10)->bought && c.getStarCount() == 100; }},
+        ScenarioRow{dbc::Operation::OpenPlusReward,
+                    [](const dbc::CalendarCore& c) { return c.getFieldByDay(9)->plusReward->bought; }},
+        ScenarioRow{dbc::Operation::BookNewRaffle, [](const dbc::CalendarCore& c) { return c.getRaffles().size() == 4; }},
+        ScenarioRow{dbc::Operation::CollectSecondaries,
+                    [](const dbc::CalendarCore& c) { return c.getSecondaryAmount() == 0; }},
+        ScenarioRow{dbc::Operation::UpgradeSecondaries,
+                    [](const dbc::CalendarCore& c) { return c.getSecondaryStackCapacity() == 8; }},
+        ScenarioRow{dbc::Operation::ExchangeJokers, [](const dbc::CalendarCore& c) { return c.getStarCount() == 150; }},
+        ScenarioRow{dbc::Operation::ParticipateInWorldEvent,
+                    [](const dbc::CalendarCore& c) {
+                        return c.getWorldEvent()["milestones"]["current"]["amount"] == 3300;
+                    }},
+        ScenarioRow{dbc::Operation::Donate, [](const dbc::CalendarCore& c) { return c.getDonationAmount() == 5400; }},
+        ScenarioRow{dbc::Operation::BuyBooster, [](const dbc::CalendarCore& c) { return c.getBoosterInfo().has_value(); }},
+        ScenarioRow{dbc::Operation::BookCompletionRewards,
+                    [](const dbc::CalendarCore& c) { return !c.hasBookedCompletion(); }},
+        ScenarioRow{dbc::Operation::SetHideAndSeek,
+                    [](const dbc::CalendarCore& c) { return c.getCollectedIconsCount("draw-now") == 1; }},
+        ScenarioRow{dbc::Operation::CollectWorldEventReward,
+                    [](const dbc::CalendarCore& c) { return c.getWorldEvent().is_object(); }}));
 
 struct PlusRow {
     const char* name;
