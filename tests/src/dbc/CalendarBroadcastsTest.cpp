@@ -108,7 +108,7 @@ TEST_F(CalendarBroadcastsTest, ProgressStepsPricesAndIcons) {
                                    {"hideAndSeek", {{"b", {4, 9}}}}});
     const auto parsed = calendar->parseMiniGameStep(calendar->getBroadcast("s"));
     ASSERT_EQ(parsed.size(), 2u);
-    EXPECT_EQ(parsed[0].imgId, 3);
+    EXPECT_EQ(*parsed[0].imgId, 3);
     EXPECT_EQ(parsed[0].min, 0);
     EXPECT_EQ(parsed[0].max, 25);
     EXPECT_EQ(parsed[1].max, 60);

@@ -180,7 +180,7 @@ public:
     int liveShowProgressPercentage(const BroadcastConfig* broadcast) const;
     bool isMiniGameOn() const;
     struct MiniGameStep {
-        nlohmann::json imgId;
+        JsonBox imgId;
         double min = 0;
         double max = 25;
     };
