@@ -54,7 +54,7 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/localization/BuiltinTexts.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/localization/TextParams.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/scrapbookEventManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/dbcManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/dbcManager.cpp
   ${PROJECT_SOURCE_DIR}/utils/JsonBox.cpp
   ${PROJECT_SOURCE_DIR}/utils/loadsave.cpp
   # push sockets

@@ -117,6 +117,7 @@
 #include "src/view/ftue/notification.h"
 #include "src/view/ftue/overlays/overlay.h"
 #include "src/view/ftue/overlays/unpackingLayerOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/spinrewards/registerSpinRewardsScreens.h"
 #include "src/view/jackpotwheel/bet-overlay.h"
@@ -187,6 +188,9 @@ void linkStore() {
     storeLinks->productPrice = [](const std::string& id) { return storeManager->getProductPrice(id); };
     storeLinks->purchase = [](const std::string& id, const std::string& cartId, PurchaseCallback done) {
         storeManager->purchase(id, std::nullopt, cartId, false, std::move(done));
+    };
+    storeLinks->purchaseOwnLayer = [](const std::string& id, const std::string& backendId, PurchaseCallback done) {
+        storeManager->purchase(id, backendId, std::nullopt, true, std::move(done));
     };
 }
 
@@ -393,6 +397,7 @@ void InitAppEnvironment::createGlobals() {
              linkRoadToVegas();
              linkMultiWheel();
              linkInsurance();
+             dbc::registerSpring20();
          }},
         {"riskyBarManager", [] { riskyBarManager.get(); }},
         {"jackpotWheelManager", [] { jackpotWheelManager.get(); }},

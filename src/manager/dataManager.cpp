@@ -7,7 +7,7 @@
 #include "src/manager/magicBonusManager.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/scrapbookEventManager.h"
-#include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/manager/dbcManager.h"
 #include "src/manager/uimanager/BarLinks.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 

@@ -24,7 +24,7 @@
 #include "src/manager/treasureCardManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/betsize/maxBetManiaManager.h"
-#include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/manager/dbcManager.h"
 #include "src/view/events-v2/win-and-gain/winAndGainManager.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/penthouse-party/elevatorManager.h"
@@ -145,7 +145,8 @@ void onSpinReached(const json& message) {
 
 void addEventRows(std::vector<PushRow>& rows) {
     rows.push_back(row(Target::User, {"payload"}, [](const json&) { changeNotification(false); }, fortuneOnly));
-    rows.push_back(row(Target::Any, {"daily-bonus-calendar"}, [](const json& m) {
+    // It sets the player's own calendar currency: only a push addressed to the player.
+    rows.push_back(row(Target::User, {"daily-bonus-calendar"}, [](const json& m) {
         if (dbcManager.exists() && dbcManager->isActive()) dbcManager->updateData(payload(m));
     }));
     rows.push_back(row(Target::Any, {"league2-notifications"}, [](const json& m) { leagueManager->handleNotification(m); }));

@@ -32,7 +32,7 @@
 #include "src/manager/webViewManager.h"
 #include "src/view/dealnodeal/dealnodealmanager.h"
 #include "src/view/derby/derbyManager.h"
-#include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/manager/dbcManager.h"
 #include "src/view/eventsystem/are-you-a-big-winner/winoverlay.h"
 #include "src/view/insurance/insuranceManager.h"
 

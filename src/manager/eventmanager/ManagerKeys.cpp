@@ -16,7 +16,7 @@
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "src/view/events-v2/bingo/bingoManager.h"
 #include "src/view/events-v2/bonusbazar/bonusBazarManager.h"
-#include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/manager/dbcManager.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/events-v2/scrapbook-livestream/timingManager.h"
 #include "src/view/events-v2/spincup/spincupManager.h"
@@ -47,9 +47,9 @@ void setThemeIfAny(const json& outputData, void (*set)(const json& theme)) {
 const KeyStart kStarts[] = {
     {"pjpleaderboard", [](const json&, const json&) { PJPLeaderBoardManager->init(); }},
     {kCompetitionKey, [](const json& event, const json&) { Rivozadiravi2->init(event); }},
-    {"dbc", [](const json&, const json& outputData) { dbcManager->init(outputData); }},
-    {"dbcxmas19", [](const json&, const json& outputData) { dbcManager->init(outputData); }},
-    {"dbcspring20", [](const json&, const json& outputData) { dbcManager->init(outputData); }},
+    {"dbc", [](const json&, const json& outputData) { dbcManager->start("dbc", outputData); }},
+    {"dbcxmas19", [](const json&, const json& outputData) { dbcManager->start("dbcxmas19", outputData); }},
+    {"dbcspring20", [](const json&, const json& outputData) { dbcManager->start("dbcspring20", outputData); }},
     {"spincup", [](const json& event, const json&) { spinCupManager->init(event); }},
     {"theBall", [](const json&, const json&) { theBallManager->init(); }},
     {"bonusBazar", [](const json& event, const json&) { bonusBazarManager->init(event); }},

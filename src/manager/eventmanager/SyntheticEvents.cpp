@@ -14,7 +14,7 @@
 #include "src/manager/shopTombolaManager.h"
 #include "src/manager/tutorialManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
-#include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/manager/dbcManager.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/penthouse-party/elevatorManager.h"

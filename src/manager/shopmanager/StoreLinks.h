@@ -23,6 +23,10 @@ struct StoreLinks {
     // callback gets the purchase's one answer (never, when nothing is linked).
     std::function<void(const std::string& storeProductId, const std::string& shoppingCartId, PurchaseCallback done)>
         purchase;
+    // Buys a store product for a backend product id, without a cart and
+    // without the after-buy layer (the caller shows its own).
+    std::function<void(const std::string& storeProductId, const std::string& backendProductId, PurchaseCallback done)>
+        purchaseOwnLayer;
 };
 
 extern engine::Global<StoreLinks> storeLinks;

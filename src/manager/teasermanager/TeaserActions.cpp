@@ -45,7 +45,7 @@
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "src/view/events-v2/bingo/bingoManager.h"
 #include "src/view/events-v2/bonusbazar/bonusBazarManager.h"
-#include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/manager/dbcManager.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/events-v2/spincup/spincupManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"

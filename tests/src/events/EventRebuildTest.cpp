@@ -16,7 +16,8 @@
 #include "src/manager/theBallManager.h"
 #include "src/manager/tutorialManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
-#include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/manager/dbcManager.h"
+#include "tests/support/RecordedDbc.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/penthouse-party/elevatorManager.h"
@@ -144,8 +145,8 @@ TEST_F(EventsTest, ClientEventsJoinTheServerEventsInTheirFixedOrder) {
     setConfig({{"featureEnabled", {{"mobile2web", true}, {"jackpotJourney", true}}}});
     dataManager->setUserField("mobile2web", 1);
     mobileToWebManager->addMobile2WebFakeEvent();
-    dbcManager->active = true;
-    dbcManager->calendarEvents = json::array({clientEvent("_dbc-calendar-normal"), clientEvent("_dbc-donate", 100)});
+    recordedDbc().active = true;
+    recordedDbc().calendarEvents = json::array({clientEvent("_dbc-calendar-normal"), clientEvent("_dbc-donate", 100)});
     bankVaultManager->raffleEvents = json::array({clientEvent("bankvault-raffle-today")});
     Rivozadiravi2->visible = true;
     shopTombolaManager->teaserEvents = json::array({clientEvent("shoptombola-event-auto-teaser")});

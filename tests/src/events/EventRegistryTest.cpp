@@ -20,7 +20,8 @@
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "src/view/events-v2/bingo/bingoManager.h"
 #include "src/view/events-v2/bonusbazar/bonusBazarManager.h"
-#include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/manager/dbcManager.h"
+#include "tests/support/RecordedDbc.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/events-v2/scrapbook-livestream/timingManager.h"
 #include "src/view/events-v2/spincup/spincupManager.h"
@@ -133,6 +134,7 @@ class EventKeysTest : public EventsTest, public ::testing::WithParamInterface<Ke
 
 TEST_P(EventKeysTest, EachKeyStartsItsControllerOnEveryRebuild) {
     const auto& row = GetParam();
+    registerRecordedDbc();  // the calendar keys make a recorded calendar
     const json event = {{"slug", "live"},
                         {"event_type", "penthouse-party"},
                         {"outputData", {{"manager", row.key}, {"theme", "gold"}, {"socket", "wss://buddy"}}}};
@@ -153,6 +155,11 @@ std::function<Calls()> callsOf(Holder& holder) {
 
 const Calls kInitTwice = {"init", "init"};
 
+Calls recordedDbcCalls() {
+    const auto* calendar = runningRecordedDbc();
+    return calendar ? calendar->calls : Calls{};
+}
+
 // The leaderboard's init loads its status while it holds none: one status
 // request per rebuild (the unlisted service answers without a round).
 Calls leaderboardLoads() {
@@ -167,9 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"pjpleaderboard", leaderboardLoads, kInitTwice},
         // Reset again at once: no event of its type "rivozadiravi2" is listed.
         KeyRow{"rivozadiravi2", callsOf(Rivozadiravi2), {"init {", "reset", "init {", "reset"}},
-        KeyRow{"dbc", callsOf(dbcManager), {R"(init {"manager":"dbc",)", R"(init {"manager":"dbc",)"}},
-        KeyRow{"dbcxmas19", callsOf(dbcManager), {R"(init {"manager":"dbcxmas19")", R"(init {"manager":"dbcxmas19")"}},
-        KeyRow{"dbcspring20", callsOf(dbcManager),
+        KeyRow{"dbc", recordedDbcCalls, {R"(init {"manager":"dbc",)", R"(init {"manager":"dbc",)"}},
+        KeyRow{"dbcxmas19", recordedDbcCalls, {R"(init {"manager":"dbcxmas19")", R"(init {"manager":"dbcxmas19")"}},
+        KeyRow{"dbcspring20", recordedDbcCalls,
                {R"(init {"manager":"dbcspring20")", R"(init {"manager":"dbcspring20")"}},
         KeyRow{"spincup", callsOf(spinCupManager), {R"(init {"event_type")", R"(init {"event_type")"}},
         KeyRow{"theBall", callsOf(theBallManager), kInitTwice},

@@ -17,7 +17,8 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
-#include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/manager/dbcManager.h"
+#include "tests/support/RecordedDbc.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/level-vezevid/GameViewTeaserClass.h"
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
@@ -165,9 +166,9 @@ TEST_F(LevelGoalTeaserTest, TheLogoOpensTheCalendarHelpAndTheInfoButtonTheEventH
     panel->view()->setPosition(300, 300);
     ASSERT_TRUE(panel->logo());
     EXPECT_TRUE(engine::input::tap(*panel->logo()));  // no calendar: nothing
-    dbcManager.get();
+    recordedDbc();
     EXPECT_TRUE(engine::input::tap(*panel->logo()));
-    EXPECT_EQ(dbcManager->calls, std::vector<std::string>{"showOverlay helpcalendar"});
+    EXPECT_EQ(recordedDbc().calls, std::vector<std::string>{"showOverlay helpcalendar"});
 
     ASSERT_TRUE(panel->infoButton());
     EXPECT_TRUE(engine::input::tap(*panel->infoButton()));

@@ -47,7 +47,8 @@
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "src/view/events-v2/bingo/bingoManager.h"
 #include "src/view/events-v2/bonusbazar/bonusBazarManager.h"
-#include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/manager/dbcManager.h"
+#include "tests/support/RecordedDbc.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/events-v2/spincup/spincupManager.h"
 #include "src/view/factory/base-overlay.h"
@@ -80,6 +81,13 @@ std::function<void()> make(engine::Global<T>& holder) {
 template <class T>
 std::function<bool()> exists(engine::Global<T>& holder) {
     return [&holder] { return holder.exists(); };
+}
+
+void makeRecordedDbc() { recordedDbc(); }
+
+std::string recordedDbcCall() {
+    const auto* calendar = runningRecordedDbc();
+    return calendar && !calendar->calls.empty() ? calendar->calls.back() : "";
 }
 
 RecordedLaunch gLaunch;
@@ -171,8 +179,8 @@ std::vector<ActionRow> ownerRows() {
         {"offer", "summer-offer", exists(offerManager), make(offerManager),
          [] { return offerManager.exists() ? back(offerManager->slugRequests) + " " + back(offerManager->slugSources) : ""; },
          "summer-offer lobby"},
-        {"opendbcevent", "raffle", exists(dbcManager), make(dbcManager), recorded(dbcManager), "showOverlay raffle"},
-        {"opendbcextevent", "plus.overlay", exists(dbcManager), make(dbcManager), recorded(dbcManager),
+        {"opendbcevent", "raffle", exists(dbcManager), makeRecordedDbc, recordedDbcCall, "showOverlay raffle"},
+        {"opendbcextevent", "plus.overlay", exists(dbcManager), makeRecordedDbc, recordedDbcCall,
          "showSeparateOverlay plus.overlay"},
         {"open-premium-shop", "", exists(premiumShopManager), make(premiumShopManager),
          [] { return premiumShopManager.exists() && premiumShopManager->shows ? "show" : ""; }, "show"},

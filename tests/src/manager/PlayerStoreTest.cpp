@@ -7,7 +7,7 @@
 #include "src/manager/inventoryManager.h"
 #include "src/manager/leagueManager.h"
 #include "src/manager/scrapbookEventManager.h"
-#include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/manager/dbcManager.h"
 #include "tests/src/manager/RecordingBars.h"
 #include "tests/src/manager/StateTest.h"
 

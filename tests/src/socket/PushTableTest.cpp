@@ -38,7 +38,8 @@
 #include "src/view/betsize/maxBetManiaManager.h"
 #include "src/view/dealnodeal/dealnodealmanager.h"
 #include "src/view/derby/derbyManager.h"
-#include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/manager/dbcManager.h"
+#include "tests/support/RecordedDbc.h"
 #include "src/view/events-v2/win-and-gain/winAndGainManager.h"
 #include "src/view/eventsystem/are-you-a-big-winner/winoverlay.h"
 #include "src/view/penthouse-party/elevatorManager.h"
@@ -177,7 +178,7 @@ TEST_P(PushRowTest, EachMessageReachesItsOwner) {
 
 std::string name(const ::testing::TestParamInfo<RowCase>& p) { return p.param.name; }
 
-void dbcActive() { dbcManager->active = true; }
+void dbcActive() { recordedDbc().active = true; }
 
 }  // namespace
 
@@ -190,6 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {msg("user", "daily-bonus-calendar", {{"day", 1}}), msg("broadcast", "event-broadcast", {{"x", 1}})},
                 {"dbcManager.updateData", "dbcManager.updateBroadcast"}},
         RowCase{"CalendarInactive", {}, {msg("user", "daily-bonus-calendar"), msg("broadcast", "event-broadcast")}, {}},
+        // The currency push sets the player's own amount: one for another target is dropped.
+        RowCase{"CalendarCurrencyForAnotherTarget", dbcActive, {msg("broadcast", "daily-bonus-calendar", {{"day", 1}})}, {}},
         RowCase{"League", {}, {msg("broadcast", "league2-notifications")}, {"leagueManager.handleNotification"}},
         RowCase{"Journey3", {},
                 {msg("user", "journey3", {{"event", "task-achieved"}, {"nodes", {{{"slug", "n1"}, {"starsAchieved", 2}}}}}),

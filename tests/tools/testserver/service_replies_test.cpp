@@ -74,7 +74,8 @@ TEST_F(ServiceReplies, FillTheTimeNowAndAheadIntoReplies) {
   EXPECT_GE(now, before);
   EXPECT_LE(now, after);
   EXPECT_EQ(reply.value("later", std::int64_t{0}), now + 90);
-  EXPECT_EQ(reply.value("kept", ""), "${now-5}${later}");  // other forms stay as written
+  EXPECT_EQ(reply.value("earlier", std::int64_t{0}), now - 90);
+  EXPECT_EQ(reply.value("kept", ""), "${now*5}${later}");  // other forms stay as written
 }
 
 TEST_F(ServiceReplies, SequencesAdvanceOncePerCall) {

@@ -86,13 +86,14 @@ std::optional<std::string> timePlaceholder(std::string_view name, std::int64_t n
   if (name.substr(0, kNow.size()) != kNow) return std::nullopt;
   name.remove_prefix(kNow.size());
   if (name.empty()) return std::to_string(nowSeconds);
-  if (name.front() != '+' || name.size() < 2 || name.size() > 10) return std::nullopt;
+  const bool ahead = name.front() == '+';
+  if ((!ahead && name.front() != '-') || name.size() < 2 || name.size() > 10) return std::nullopt;
   std::int64_t seconds = 0;
   for (const char c : name.substr(1)) {
     if (c < '0' || c > '9') return std::nullopt;
     seconds = seconds * 10 + (c - '0');
   }
-  return std::to_string(nowSeconds + seconds);
+  return std::to_string(ahead ? nowSeconds + seconds : nowSeconds - seconds);
 }
 
 std::string fillPlaceholders(std::string_view text, const PlaceholderFn& resolve) {

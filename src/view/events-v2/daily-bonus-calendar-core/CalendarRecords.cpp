@@ -1,0 +1,155 @@
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarRecords.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/json/JsonRead.h"
+#include "src/manager/datamanager/JsonValues.h"
+
+using nlohmann::json;
+namespace jr = engine::json;
+
+namespace dbc {
+
+namespace {
+
+constexpr const char* kContext = "dbc";
+
+}  // namespace
+
+const json& listOrEmpty(const json& data, const char* key) {
+    static const json empty = json::array();
+    const auto& list = jr::field(data, key);
+    return list.is_array() ? list : empty;
+}
+
+const json& objectOrEmpty(const json& data, const char* key) {
+    static const json empty = json::object();
+    const auto& value = jr::field(data, key);
+    return value.is_object() ? value : empty;
+}
+
+std::string doorState(const json& entry) {
+    const auto& active = jr::field(entry, "active");
+    const auto& bought = jr::field(entry, "bought");
+    if (active == json(false)) return FieldStates::LOCKED;
+    if (active != json(true) || !bought.is_boolean()) return {};
+    return bought.get<bool>() ? FieldStates::PURCHASED : FieldStates::OPEN;
+}
+
+FieldConfig FieldConfig::from(const json& data) {
+    FieldConfig f;
+    f.bought = jr::getBool(data, "bought", false, kContext);
+    f.type = jr::has(data, "type") ? jr::field(data, "type") : json(0);
+    f.day = jr::wholeNumber(jr::getNumber(data, "day", 0, kContext));
+    f.active = jr::getBool(data, "active", false, kContext);
+    f.prize = jsonvalues::toNumber(jr::field(data, "prize")).value_or(0);
+    f.state = doorState(data);
+    f.reward = jr::field(data, "reward");
+    f.title = jr::getString(data, "title", "", kContext);
+    f.milestone = jr::getBool(data, "milestone", false, kContext);
+    const auto& multiplier = jr::field(data, "milestoneMultiplier");
+    if (multiplier.is_string()) f.milestoneMultiplier = multiplier.get<std::string>();
+    if (multiplier.is_number()) f.milestoneMultiplier = jr::field(json::object({{"m", multiplier}}), "m").dump();
+    f.hasTicketInside = jr::field(*f.reward, "type") == json("Raffle");
+    const auto& plus = jr::field(data, "plusReward");
+    if (plus.is_object()) {
+        PlusReward p;
+        p.state = doorState(plus);
+        p.active = jr::getBool(plus, "active", false, kContext);
+        p.bought = jr::getBool(plus, "bought", false, kContext);
+        p.reward = jr::field(plus, "reward");
+        p.title = jr::getString(plus, "title", "", kContext);
+        f.plusReward = std::move(p);
+    }
+    return f;
+}
+
+BroadcastConfig BroadcastConfig::from(const json& data, const json& winners) {
+    BroadcastConfig b;
+    b.slug = jr::getString(data, "slug", "", kContext);
+    b.session_status = jr::getString(data, "session_status", "", kContext);
+    b.prestart = jr::getNumber(data, "prestart", 0, kContext);
+    b.start = jr::getNumber(data, "start", 0, kContext);
+    b.end = jr::getNumber(data, "end", 0, kContext);
+    b.postend = jr::getNumber(data, "postend", 0, kContext);
+    if (jr::field(data, "stream_url").is_string()) b.link = jr::field(data, "stream_url").get<std::string>();
+    b.title = jr::getString(data, "title", "XXX", kContext);
+    json output = jr::field(data, "output").is_object() ? jr::field(data, "output") : json::object();
+    if (!jr::field(output, "drawn").is_array()) output["drawn"] = json::array();
+    b.output = std::move(output);
+    const auto& own = jr::field(winners, b.slug);
+    b.winner = (winners.is_object() && winners.contains(b.slug) && own.is_array()) ? own : listOrEmpty(data, "winner");
+    b.youtube = jr::getString(data, "youtube", "", kContext);
+    b.ticketPrice = jr::getNumber(data, "price", 0, kContext);
+    b.showVideo = jr::getBool(data, "showVideo", false, kContext);
+    b.miniGame = listOrEmpty(data, "hide_and_seek");
+    return b;
+}
+
+const json& BroadcastConfig::drawn() const { return (*output)["drawn"]; }
+
+RaffleConfig RaffleConfig::from(const std::string& broadcast, const json& data) {
+    RaffleConfig r;
+    r.prize = jr::getNumber(data, "prize", 0, kContext);
+    r.broadcast = broadcast;
+    r.type = jr::getString(data, "type", "Raffle", kContext);
+    r.prizes = listOrEmpty(data, "prizes");
+    return r;
+}
+
+Raffle Raffle::from(const json& data) {
+    Raffle t;
+    t.status = jr::getString(data, "status", RaffleTicketStatus::EXPIRED, kContext);
+    t.config = listOrEmpty(data, "config");
+    t.broadcast = jr::getString(data, "broadcast", "", kContext);
+    t.matches = listOrEmpty(data, "matches");
+    return t;
+}
+
+json matchesOf(const json& ticketValues, const json& drawn) {
+    constexpr std::size_t kPositions = 6;
+    json matches = json::array();
+    if (!ticketValues.is_array() || !drawn.is_array()) return matches;
+    for (std::size_t i = 0; i < kPositions && i < ticketValues.size(); ++i) {
+        const auto& value = ticketValues[i];
+        for (std::size_t j = 0; j < kPositions && j < drawn.size(); ++j) {
+            if (drawn[j] == value) {
+                matches.push_back(value);
+                break;
+            }
+        }
+    }
+    return matches;
+}
+
+json ThemeConfig::value(const std::string& key) const {
+    json table = {{"slug", slug},
+                  {"requirePath", requirePath},
+                  {"assetPack", assetPack},
+                  {"font", font},
+                  {"menuWidth", menuWidth},
+                  {"fieldOffsetX", fieldOffsetX},
+                  {"maxScrollWidth", maxScrollWidth},
+                  {"rightScrollPadding", rightScrollPadding},
+                  {"donation", donation},
+                  {"help", help},
+                  {"graphicLocalisedMenu", graphicLocalisedMenu},
+                  {"normalMenuColor", normalMenuColor},
+                  {"activeMenuColor", activeMenuColor},
+                  {"glowColor", glowColor}};
+    if (plus) table["plus"] = *plus;
+    if (hasGiftField) table["hasGiftField"] = *hasGiftField;
+    return jr::field(table, key);
+}
+
+const ThemeConfig& spring20Theme() {
+    static const ThemeConfig theme = [] {
+        ThemeConfig t;
+        t.slug = "spring20";
+        t.requirePath = "src.view.events-v2.daily-bonus-calendar-spring20";
+        return t;
+    }();
+    return theme;
+}
+
+}  // namespace dbc

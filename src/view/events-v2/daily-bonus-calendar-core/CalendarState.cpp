@@ -1,0 +1,176 @@
+// The calendar state: the start by its event, the reset, the state step of
+// every answer, the two pushes and the listeners.
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/uiManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+
+using nlohmann::json;
+namespace jr = engine::json;
+
+namespace dbc {
+
+namespace {
+
+bool isDay31(const json& day) { return day == json(31) || day == json("31"); }
+
+}  // namespace
+
+CalendarCore::CalendarCore(Edition edition)
+    : edition_(std::move(edition)), completionRewards_(json::array()), donators_(json::object()) {}
+
+CalendarCore::~CalendarCore() = default;
+
+void CalendarCore::init(const json& outputData) {
+    if (isInited_) return;
+    isInited_ = true;
+    // The listener tables stay: open views keep their tags across a re-start.
+    worldEventEnabled_ = jr::field(outputData, "worldevent") == json(true);
+    donationActive_ = jr::field(outputData, "donation");
+    miniGame_ = jr::field(outputData, "minigame");
+    loadInit();
+}
+
+void CalendarCore::reset() {
+    isInited_ = false;
+    isLoadingInit_ = false;
+    fields_.clear();
+    raffles_.clear();
+    broadcasts_.clear();
+    raffleConfigs_.clear();
+    currentDay_ = 0;
+    starCount_ = 0;
+    starCountProgress_ = json(0);
+    donationAmount_ = 0;
+    donators_ = json::object();
+    jokerExchange_ = json();
+    worldEventEnabled_ = false;
+}
+
+bool CalendarCore::isActive() const { return !data_->is_null(); }
+
+void CalendarCore::setData(const json& reply) {
+    if (jr::field(reply, "r") != json(true)) {
+        engine::log::info("dbc: a refused calendar answer resets the calendar");
+        return reset();
+    }
+    const auto& data = objectOrEmpty(reply, "data");
+    const auto& calendar = objectOrEmpty(data, "calendar");
+    if (edition_.readsWorldEvent) worldEvent_ = jr::field(data, "worldEvent");
+    plus_ = jr::field(data, "plus");
+    currentDay_ = jr::wholeNumber(jr::getNumber(calendar, "currentDay", 0, "dbc"));
+
+    fields_.clear();
+    for (const auto& entry : listOrEmpty(calendar, "rewards")) {
+        if (edition_.door31Active && entry.is_object() && isDay31(jr::field(entry, "day"))) {
+            json opened = entry;
+            opened["active"] = true;
+            fields_.push_back(FieldConfig::from(opened));
+        } else {
+            fields_.push_back(FieldConfig::from(entry));
+        }
+    }
+
+    const auto& collectables = objectOrEmpty(data, "collectables");
+    starCount_ = jr::getNumber(collectables, "amount", 0, "dbc");
+    starCountProgress_ = jr::has(collectables, "progress") ? jr::field(collectables, "progress") : json(0);
+    hasBookedCompletionRewards_ = jr::getBool(calendar, "hasBookedCompletionRewards", false, "dbc");
+    completionRewards_ = listOrEmpty(calendar, "completionRewards");
+    jokerExchange_ = jr::field(data, "jokerExchange");
+
+    broadcasts_.clear();
+    const auto& winners = objectOrEmpty(data, "winners");
+    for (const auto& entry : listOrEmpty(data, "broadcasts")) broadcasts_.push_back(BroadcastConfig::from(entry, winners));
+    std::stable_sort(broadcasts_.begin(), broadcasts_.end(),
+                     [](const BroadcastConfig& a, const BroadcastConfig& b) { return a.end < b.end; });
+
+    if (edition_.readsSubTheme) {
+        const std::string subTheme = jr::getString(data, "subTheme", "", "dbc");
+        const auto& current = uiManager->getCurrentOverlayName();
+        if (!subTheme_.empty() && subTheme != subTheme_ && current && *current == modulePath("overlay")) {
+            engine::log::info("dbc: the sub-theme changed from " + subTheme_ + " to " + subTheme +
+                              "; the open calendar closes");
+            uiManager->hideOverlay();
+        }
+        subTheme_ = subTheme;
+        if (!themeUsable()) engine::log::warn("dbc: the sub-theme \"" + subTheme_ + "\" names no usable folder");
+    }
+    if (edition_.readsSecondary) secondary_ = jr::field(data, "secondary");
+    if (edition_.readsHideAndSeek) hideAndSeek_ = jr::field(data, "hideAndSeek");
+    boosters_ = jr::field(data, "boosters");
+
+    raffles_.clear();
+    for (const auto& entry : listOrEmpty(data, "raffles")) raffles_.push_back(Raffle::from(entry));
+
+    takeDonations(jr::field(data, "donations"));
+
+    raffleConfigs_.clear();
+    for (const auto& [slug, entry] : objectOrEmpty(data, "raffleConfig").items()) {
+        raffleConfigs_.push_back(RaffleConfig::from(slug, entry));
+    }
+
+    data_ = reply;
+    callDataUpdateListener();
+}
+
+void CalendarCore::takeDonations(const json& donations) {
+    if (!donations.is_object()) return;  // false keeps the figures of the last answer
+    donationAmount_ = jr::getNumber(donations, "amount", 0, "dbc");
+    donationProgress_ = jr::field(donations, "progress");
+    if (!edition_.readsRanking) return;
+    const auto& ranking = objectOrEmpty(donations, "ranking");
+    donators_ = json{{"today", jr::field(ranking, "today")},
+                     {"yesterday", jr::field(ranking, "yesterday")},
+                     {"lastHour", jr::field(ranking, "lastHour")}};
+}
+
+void CalendarCore::updateData(const json& payload) {
+    const auto& collectables = jr::field(payload, "collectables");
+    if (collectables.is_object()) {
+        const double before = starCount_;
+        starCount_ = jr::getNumber(collectables, "amount", 0, "dbc");
+        starCountProgress_ = jr::field(collectables, "progress");
+        if (starCount_ != before) showCollectIcon("currency_icon");
+    } else if (edition_.pushNeedsCollectables) {
+        engine::log::warn("dbc: a currency push without collectables");
+    }
+    callDataUpdateListener();
+}
+
+void CalendarCore::updateBroadcast(const json& payload) {
+    const std::string slug = jr::getString(payload, "slug", "", "dbc");
+    const auto broadcast = std::find_if(broadcasts_.begin(), broadcasts_.end(),
+                                        [&](const BroadcastConfig& b) { return b.slug == slug; });
+    if (broadcast == broadcasts_.end()) {
+        return engine::log::info("dbc: a draw push for the unknown broadcast \"" + slug + "\" is dropped");
+    }
+    const auto& drawn = jr::field(payload, "drawn");
+    (*broadcast->output)["drawn"] = drawn.is_array() ? drawn : json::array();
+    for (auto& ticket : raffles_) {
+        if (ticket.broadcast == slug) ticket.matches = matchesOf(*ticket.config, broadcast->drawn());
+    }
+    callLiveRaffleUpdateListener();
+}
+
+void CalendarCore::addDataUpdateListener(const std::string& tag, std::function<void()> fn) {
+    dataListeners_.add(tag, std::move(fn));
+}
+void CalendarCore::removeDataUpdateListener(const std::string& tag) { dataListeners_.remove(tag); }
+void CalendarCore::addLiveRaffleUpdateListener(const std::string& tag, std::function<void()> fn) {
+    liveRaffleListeners_.add(tag, std::move(fn));
+}
+void CalendarCore::removeLiveRaffleUpdateListener(const std::string& tag) { liveRaffleListeners_.remove(tag); }
+void CalendarCore::callDataUpdateListener() { dataListeners_.notifyProtected("dbc data"); }
+void CalendarCore::callLiveRaffleUpdateListener() { liveRaffleListeners_.notifyProtected("dbc live draw"); }
+
+}  // namespace dbc
+
+namespace dbc {
+CalendarCore* runningCalendar() {
+    return dbcManager.exists() ? dynamic_cast<CalendarCore*>(dbcManager->running()) : nullptr;
+}
+}  // namespace dbc

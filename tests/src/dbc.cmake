@@ -1,0 +1,18 @@
+# tests of the daily bonus calendar: its records and its manager against the test server
+glimmora_add_test(NAME dbc_test
+  SOURCES
+    manager/connection/ServiceTest.cpp
+    dbc/CalendarRecordsTest.cpp
+    dbc/CalendarManagerTest.cpp
+    dbc/CalendarLobbyTest.cpp
+    dbc/CalendarBroadcastsTest.cpp
+    dbc/CalendarEconomyTest.cpp
+  LIBS system_shell net_test_server)
+
+# the calendar's test-server pack as the build draws it
+glimmora_add_test(NAME dbc_pack_test
+  SOURCES
+    dbc/CalendarPackTest.cpp
+  LIBS engine)
+target_compile_definitions(dbc_pack_test PRIVATE GLIMMORA_DRAWN_PACKS_DIR="${CMAKE_BINARY_DIR}/drawn-packs")
+add_dependencies(dbc_pack_test drawn_packs)
