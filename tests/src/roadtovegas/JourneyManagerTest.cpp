@@ -32,6 +32,7 @@
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
+#include "utils/kit/TimeKit.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
 using nlohmann::json;
@@ -425,6 +426,7 @@ TEST_F(JourneyMapTest, AJourneyThatCannotLoadClosesTheMap) {
     const std::vector<std::pair<const char*, json>> cases{
         {"journey/get", {{"status", 500}}},
         {"journey/listAll", {{"status", 200}, {"journeys", json::array()}}},
+        {"journey/get", {{"status", 200}, {"journey", {{"challenges", json::array()}}}}},
     };
     for (const auto& [path, answer] : cases) {
         journeyManager->clear();
