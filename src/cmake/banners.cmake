@@ -35,6 +35,7 @@ glimmora_system_library(banners LAYER 40
     # the second generation's pack names and its challenge's task table
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/assets.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/component/table.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/challenge.cpp
     # the league's rank banner
     ${PROJECT_SOURCE_DIR}/src/view/league/components/notification.cpp
     # the live-stream reminder of the scrapbook events

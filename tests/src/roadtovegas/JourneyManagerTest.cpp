@@ -664,7 +664,7 @@ TEST_F(JourneyStagesTest, AFailedStartBringsTheGoalsBack) {
     window.retry();
     ASSERT_TRUE(window.isCountingIn());
     engine::runtime().advance(RoadToVegasChallengeWindow::kStartDelayMs);
-    ASSERT_TRUE(waitForRequests("journey/startChallenge", 1));
+    ASSERT_TRUE(waitForRequests("/journey/startChallenge", 1));
     ASSERT_TRUE(settle([&window] { return !window.isCountingIn(); }));
     EXPECT_TRUE(window.view());
     EXPECT_EQ(window.display(), RoadToVegasChallengeWindow::Display::Goals) << "the stage was never started";

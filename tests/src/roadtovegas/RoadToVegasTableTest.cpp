@@ -6,8 +6,11 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/roadToVegasManager.h"
+#include "utils/kit/TextKit.h"
 #include "src/view/roadtovegasv2/assets.h"
+#include "src/view/roadtovegasv2/overlays/challenge/challenge.h"
 #include "src/view/roadtovegasv2/overlays/challenge/component/table.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
@@ -57,10 +60,9 @@ protected:
         roadToVegasManager->reset();
         ServiceTest::TearDown();
     }
-    void use(const json& state) {
-        roadToVegasManager->reset();
-        roadToVegasManager->merge(state);
-    }
+    static void use(const json& state) { roadToVegasManager->journeyState = state; }
+    static std::size_t sent(const std::string& path) { return server().requests("/" + path).size(); }
+    static json ok(const json& data) { return {{"status", 200}, {"journeyData", data}}; }
 };
 
 TEST_F(RoadToVegasTableTest, TheButtonsFollowTheStageState) {
@@ -128,6 +130,108 @@ TEST_F(RoadToVegasTableTest, PercentsHaveAtMostTwoDecimals) {
     for (const auto& [fraction, text] : cases) EXPECT_EQ(Table::percentOf(fraction), text) << fraction;
     EXPECT_EQ(roadToVegasV2Asset("/challenge/ico_star"), "roadtovegasv2" + roadToVegasManager->featurePrefix() +
                                                              "/challenge/ico_star");
+}
+
+// --- The challenge overlay over the test server ---------------------------------------------
+
+using ChallengeOverlay = RoadToVegasChallengeOverlay;
+
+TEST_F(RoadToVegasTableTest, TwoQuickStartsSendOneRequestAndTheStartIsCelebrated) {
+    use(stageState({3, 0, 0}, 0, false));
+    reply("journey2/startTask", ok(stageState({3, 1, 0}, 2, false)));
+    auto overlay = ChallengeOverlay::init({.callengeId = 1});
+    overlay->onButton(RoadToVegasTaskTable::BUTTON_START, 102);
+    overlay->onButton(RoadToVegasTaskTable::BUTTON_START, 102);
+    EXPECT_TRUE(overlay->isGuardSet());
+    ASSERT_TRUE(waitForRequests("/journey2/startTask", 1));
+    ASSERT_TRUE(engine::runtime().runUntil([&overlay] { return !overlay->isGuardSet(); }, 10000));
+    EXPECT_EQ(sent("journey2/startTask"), 1u);
+    EXPECT_EQ(bodyOf("/journey2/startTask")["taskId"], 102);
+    ASSERT_TRUE(overlay->countdown()) << "the controller runs the task: the count-in plays";
+    EXPECT_EQ(overlay->countdown()->titleText(),
+              kit::Utils::toUpper(kit::S_("journeyv2.start_challenge_no", {{"number", "1"}})));
+    engine::runtime().advance(RoadToVegasCountdown::kCompleteMs + 50);
+    EXPECT_FALSE(overlay->countdown());
+    overlay->destroy();
+    overlay->destroy();
+    overlay->updateData();
+    EXPECT_TRUE(overlay->isDestroyed());
+}
+
+TEST_F(RoadToVegasTableTest, AnotherStagesTaskAsksBeforeAForceStart) {
+    json state = stageState({3, 0, 0}, 0, false);
+    state["activeTask"] = {{"taskId", 201}, {"challenge", 2}, {"status", 1}};
+    state["progress"] = {{"completion", 0.1}};
+    use(state);
+    reply("journey2/forceStartTask", ok(stageState({3, 1, 0}, 2, false)));
+    auto overlay = ChallengeOverlay::init({.callengeId = 1});
+    overlay->onButton(RoadToVegasTaskTable::BUTTON_START, 102);
+    EXPECT_TRUE(overlay->isPromptShown());
+    EXPECT_FALSE(overlay->table()->getView()->isVisible());
+    overlay->answerPrompt(false);
+    EXPECT_FALSE(overlay->isPromptShown());
+    EXPECT_FALSE(overlay->isGuardSet()) << "declining lets the buttons answer at once";
+    overlay->onButton(RoadToVegasTaskTable::BUTTON_START, 102);
+    overlay->answerPrompt(true);
+    ASSERT_TRUE(waitForRequests("/journey2/forceStartTask", 1));
+    ASSERT_TRUE(engine::runtime().runUntil([&overlay] { return overlay->countdown() != nullptr; }, 10000));
+    EXPECT_EQ(sent("journey2/startTask"), 0u);
+    EXPECT_EQ(bodyOf("/journey2/forceStartTask")["taskId"], 102);
+}
+
+TEST_F(RoadToVegasTableTest, CollectTakesBothTasksAndFailuresLeaveNoDeadButtons) {
+    use(stageState({2, 2, 0}, 0, false));
+    reply("journey2/collectTasks", ok({{"tasks", {{"101", {{"status", 3}}}, {"102", {{"status", 3}}}}}}));
+    auto overlay = ChallengeOverlay::init({.callengeId = 1});
+    EXPECT_EQ(overlay->shineCount(), 2u);
+    overlay->onButton(RoadToVegasTaskTable::BUTTON_COLLECT, std::nullopt);
+    ASSERT_TRUE(waitForRequests("/journey2/collectTasks", 1));
+    ASSERT_TRUE(engine::runtime().runUntil([&overlay] { return !overlay->isGuardSet(); }, 10000));
+    EXPECT_EQ(bodyOf("/journey2/collectTasks")["taskIds"], json::array({101, 102}));
+    EXPECT_EQ(overlay->fireworks(), 1);
+
+    // A failing start or collect clears the guard and celebrates nothing.
+    use(stageState({2, 0, 0}, 0, false));
+    for (const char* path : {"journey2/startTask", "journey2/collectTasks", "journey2/index"}) {
+        reply(path, {{"status", 500}});
+    }
+    for (const char* button : {RoadToVegasTaskTable::BUTTON_START, RoadToVegasTaskTable::BUTTON_COLLECT}) {
+        const std::string path = std::string("/journey2/") + (button == std::string("start") ? "startTask" : "collectTasks");
+        const auto before = server().requests(path).size();
+        overlay->onButton(button, 102);
+        ASSERT_TRUE(waitForRequests(path, before + 1)) << button;
+        ASSERT_TRUE(engine::runtime().runUntil([&overlay] { return !overlay->isGuardSet(); }, 10000)) << button;
+        EXPECT_FALSE(overlay->countdown()) << button;
+    }
+    EXPECT_EQ(overlay->fireworks(), 1);
+
+    // An answer after destroy finds nothing to change.
+    reply("journey2/startTask", ok(stageState({2, 1, 0}, 2, false)));
+    overlay->onButton(RoadToVegasTaskTable::BUTTON_START, 102);
+    overlay->destroy();
+    ASSERT_TRUE(waitForRequests("/journey2/startTask", 2));
+    ASSERT_TRUE(waitForAnswersOf("journey2/startTask", 2));
+    EXPECT_FALSE(overlay->countdown());
+    EXPECT_FALSE(overlay->getView());
+}
+
+TEST_F(RoadToVegasTableTest, NextFliesOutAndAsksForTheFollowingStage) {
+    use(stageState({3, 3, 3}, 0, true));
+    std::vector<std::string> asked;
+    int closes = 0;
+    auto overlay = ChallengeOverlay::init(
+        {.callengeId = 1,
+         .closeCallback = [&closes] { ++closes; },
+         .interactionCallback = [&asked](const std::string& what, std::int64_t stage) {
+             asked.push_back(what + " " + std::to_string(stage));
+         },
+         .fadeIn = true});
+    EXPECT_EQ(overlay->table()->buttons(), std::vector<std::string>{"nextChall"});
+    overlay->onButton(RoadToVegasTaskTable::BUTTON_NEXT_CHALLENGE, 2);
+    EXPECT_EQ(asked, std::vector<std::string>{"openTask 2"});
+    engine::runtime().advance(ChallengeOverlay::kExitMs + 50);
+    EXPECT_TRUE(overlay->isDestroyed());
+    EXPECT_EQ(closes, 0) << "next does not close";
 }
 
 }  // namespace
