@@ -87,6 +87,8 @@ std::shared_ptr<engine::Group> buildRoadToVegasStage(engine::Group& parent, int 
     const auto look = RoadToVegasStageLook::of(stage);
     const std::string name = "roadtovegas.map.stage." + std::to_string(stage);
     auto face = kit::_newGrp();
+    // The button's view, once made: the countdown runs while it is shown.
+    auto shown = std::make_shared<std::weak_ptr<engine::Group>>();
     if (look.running) {
         auto marker = kit::_newImg(face, roadToVegasImage("spot_position"));
         marker->setName(name + ".marker");
@@ -137,13 +139,14 @@ std::shared_ptr<engine::Group> buildRoadToVegasStage(engine::Group& parent, int 
             const double end = record ? jr::getNumber(*record, "endDate", 0) : 0;
             auto time = roadToVegasText(*bar, endDateLeftText(end), true, 10, 0, 0, "ffffff");
             time->group()->setName(name + ".time");
-            std::weak_ptr<kit::TextObject> weak = time;
             auto tick = std::make_shared<engine::Handle>();
             *tick = tweens.timer(
                 1000,
-                [weak, end, &tweens, tick] {
-                    auto text = weak.lock();
-                    if (!text || !text->group()->parent()) return tweens.stopTimer(*tick);
+                [time, end, &tweens, tick, button = shown] {
+                    // A replaced button's countdown stops at its next tick.
+                    auto view = button->lock();
+                    if (!view || !view->parent()) return tweens.stopTimer(*tick);
+                    auto& text = time;
                     const std::string left = endDateLeftText(end);
                     if (!left.empty()) return text->setText(left);
                     text->setText(kit::S_("journey.overlay_timeelapsed"));
@@ -176,6 +179,7 @@ std::shared_ptr<engine::Group> buildRoadToVegasStage(engine::Group& parent, int 
         }
     });
     auto view = button->view();
+    *shown = view;
     view->setName(name);
     view->setPosition(x, y);
     parent.insert(view);

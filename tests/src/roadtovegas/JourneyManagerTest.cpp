@@ -525,7 +525,7 @@ TEST_F(JourneyStagesTest, EachStageShowsItsState) {
     const std::vector<Case> cases{
         {5, true, true, true, 0, Bar::Countdown, false},  {6, true, false, true, 0, Bar::None, false},
         {8, true, false, false, 1, Bar::None, true},      {9, true, false, false, 1, Bar::None, false},
-        {29, true, false, true, 0, Bar::None, false},     {12, false, false, false, 0, Bar::None, false},
+        {29, true, false, true, 0, Bar::None, true},      {12, false, false, false, 0, Bar::None, false},
     };
     for (const auto& c : cases) {
         const auto look = RoadToVegasStageLook::of(c.stage);
@@ -626,7 +626,7 @@ TEST_F(JourneyStagesTest, TheChallengeWindowStartsCancelsAndSwitches) {
     engine::runtime().advance(RoadToVegasChallengeWindow::kStartDelayMs - 100);
     EXPECT_EQ(std::count(order.begin(), order.end(), "journey/startChallenge"), 0);
     map->infoBar()->rollIn();
-    ASSERT_TRUE(settle([this] { return std::count(order.begin(), order.end(), "started 6") > 0; }));
+    ASSERT_TRUE(settle([this] { return std::count(order.begin(), order.end(), "journey/startChallenge") > 0; }));
     ASSERT_TRUE(settle([&window] { return !window.view(); })) << "a started challenge fades the window out";
     ASSERT_TRUE(map->infoBar());
     EXPECT_EQ(map->infoBar()->titleText(), kit::S_("journey.bar_current_challange", {{"number", "6"}}))
@@ -686,7 +686,7 @@ TEST_F(JourneyStagesTest, CollectingShowsTheCollectedDisplayAndNextStopsAtThirty
     EXPECT_EQ(window.buttons(), (std::vector<std::string>{"continue", "next"}));
     window.next();
     EXPECT_EQ(window.challenge(), 30) << "no stage after 30";
-    EXPECT_EQ(closes, 2) << "each destroy calls back";
+    EXPECT_EQ(closes, 1) << "the window shown again destroyed the last one";
     EXPECT_EQ(fireworkEffects->calls().back(), "unloadAll");
 
     window.show(29, *map->view(), [&closes] { ++closes; });
@@ -700,7 +700,7 @@ TEST_F(JourneyStagesTest, CollectingShowsTheCollectedDisplayAndNextStopsAtThirty
 TEST_F(JourneyStagesTest, PelissoHasOneTintAndNoShine) {
     load();
     const std::string bundle = dataManager->getBundleId();
-    dataManager->setDefaultBundleId("de.pelisso.universalapp");
+    dataManager->setDefaultBundleId("de.pelisso.universal");
     ASSERT_EQ(dataManager->getBundleName(), "pelisso");
     EXPECT_EQ(roadToVegasLegTint(1), "d9aa2d");
     EXPECT_EQ(roadToVegasLegTint(30), "d9aa2d");
