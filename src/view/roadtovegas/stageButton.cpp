@@ -26,11 +26,7 @@ namespace jr = engine::json;
 
 namespace {
 
-constexpr std::array<const char*, 6> kLegTints{"ff009b", "7e00ff", "0064ff", "00d2c8", "50d200", "ff8c00"};
-constexpr std::array<const char*, 6> kLegKeys{"1_5", "5_10", "10_15", "15_20", "20_25", "25_30"};
 constexpr std::int64_t kPulseMs = 700;
-
-std::size_t legOf(int stage) { return static_cast<std::size_t>(std::clamp(stage - 1, 0, 29) / 5); }
 
 // A brightness that swings to `peak` and back in two pulse times, without end.
 void pulseBrightness(TweenGroup& tweens, const std::shared_ptr<engine::DisplayObject>& object, double peak) {
@@ -49,20 +45,13 @@ std::string endDateLeftText(double endDate) {
 
 }  // namespace
 
-std::string roadToVegasLegTint(int stage) {
-    if (themeManager->getBundleName() == "pelisso") return "d9aa2d";
-    return kLegTints[legOf(stage)];
-}
-
 RoadToVegasStageLook RoadToVegasStageLook::of(int stage) {
     RoadToVegasStageLook look;
     look.available = journeyManager->isAvailable(stage);
     look.running = journeyManager->isRunning(stage);
     look.tint = roadToVegasLegTint(stage);
-    const std::string leg = kLegKeys[legOf(stage)];
-    const char* state = look.available ? "enabled" : "disabled";
-    look.shadowKey = std::string("journey_field_text_shadow_") + state + "_" + leg;
-    look.shadowAlphaKey = std::string("journey_field_text_shadow_") + state + "_alpha";
+    look.shadowKey = roadToVegasShadowKey(stage, look.available);
+    look.shadowAlphaKey = roadToVegasShadowAlphaKey(look.available);
     const json* record = journeyManager->getStatus(stage);
     if (!look.available || !record) return look;
     look.collectedStars = static_cast<int>(jr::getInt(*record, "collectedStars", 0));

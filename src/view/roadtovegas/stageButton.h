@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/display/Forward.h"
+#include "src/view/roadtovegas/legs.h"
 
 class TweenGroup;
 
@@ -27,10 +28,6 @@ struct RoadToVegasStageLook {
 
     static RoadToVegasStageLook of(int stage);
 };
-
-// The leg's tint of a stage (six hex digits): one per five stages, one for
-// every stage in the Pelisso edition.
-std::string roadToVegasLegTint(int stage);
 
 // A stage button at (x, y) in parent, named "roadtovegas.map.stage.N". An
 // open stage's tap runs onOpen(stage); a locked one answers on a 60 x 45

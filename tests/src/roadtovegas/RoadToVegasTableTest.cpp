@@ -10,6 +10,7 @@
 #include "src/manager/roadToVegasManager.h"
 #include "utils/kit/TextKit.h"
 #include "src/view/roadtovegasv2/assets.h"
+#include "src/view/roadtovegasv2/component/mapspot.h"
 #include "src/view/roadtovegasv2/overlays/challenge/challenge.h"
 #include "src/view/roadtovegasv2/overlays/challenge/component/table.h"
 #include "tests/src/manager/connection/ServiceTest.h"
@@ -232,6 +233,68 @@ TEST_F(RoadToVegasTableTest, NextFliesOutAndAsksForTheFollowingStage) {
     engine::runtime().advance(ChallengeOverlay::kExitMs + 50);
     EXPECT_TRUE(overlay->isDestroyed());
     EXPECT_EQ(closes, 0) << "next does not close";
+}
+
+// --- Map spots ---------------------------------------------------------------------------------
+
+TEST_F(RoadToVegasTableTest, ASpotRedrawsOnlyTheLayersThatChanged) {
+    use(stageState({0, 0, 0}, 0, false));
+    std::vector<std::int64_t> pressed;
+    auto spot = RoadToVegasMapSpot::init(1, [&pressed](std::int64_t stage) { pressed.push_back(stage); });
+    EXPECT_EQ(spot->startable(), true);
+    EXPECT_TRUE(spot->pulses()) << "no star collected yet";
+    auto button = spot->buttonLayer();
+    auto stars = spot->starLayer();
+    spot->updateData();
+    EXPECT_EQ(spot->buttonLayer(), button) << "an unchanged update rebuilds nothing";
+    EXPECT_EQ(spot->starLayer(), stars);
+
+    use(stageState({2, 2, 2}, 0, false));
+    spot->updateData();
+    EXPECT_EQ(spot->stars(), 3);
+    EXPECT_EQ(spot->collectable(), true);
+    EXPECT_EQ(spot->buttonLayer(), button) << "the pulse keeps running";
+    stars = spot->starLayer();
+    use(stageState({3, 3, 3}, 0, false));
+    spot->updateData();
+    EXPECT_EQ(spot->stars(), 3);
+    EXPECT_EQ(spot->collectable(), false);
+    EXPECT_EQ(spot->starLayer(), stars) << "three stars stay three stars";
+
+    // A spot whose stage has a collected star does not pulse.
+    auto collected = RoadToVegasMapSpot::init(1, {});
+    EXPECT_FALSE(collected->pulses());
+    use(stageState({3, 1, 0}, 2, true));
+    auto next = RoadToVegasMapSpot::init(2, {});
+    EXPECT_EQ(next->startable(), true);
+    EXPECT_EQ(next->running(), false);
+    spot->updateData();
+    EXPECT_EQ(spot->running(), true);
+    spot->press();
+    EXPECT_EQ(pressed, std::vector<std::int64_t>{1});
+    spot->destroy();
+    spot->destroy();
+    spot->press();
+    EXPECT_EQ(pressed.size(), 1u);
+}
+
+TEST_F(RoadToVegasTableTest, OneLockBubbleAtATimeAndTheStarCount) {
+    auto first = roadtovegasv2::showLockBubble();
+    engine::runtime().advance(1500);
+    auto second = roadtovegasv2::showLockBubble();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(roadtovegasv2::currentLockBubble(), second);
+    engine::runtime().advance(2200);
+    EXPECT_EQ(roadtovegasv2::currentLockBubble(), second) << "the new one lives its own 2500 ms";
+    engine::runtime().advance(500);
+    EXPECT_FALSE(roadtovegasv2::currentLockBubble());
+
+    auto count = RoadToVegasStarCountInfo::init();
+    EXPECT_EQ(count->text(), "0/0");
+    count->updateStars(12, 90);
+    EXPECT_EQ(count->text(), "12/90");
+    count->updateStars(std::nullopt, 90);
+    EXPECT_EQ(count->text(), "0/0");
 }
 
 }  // namespace
