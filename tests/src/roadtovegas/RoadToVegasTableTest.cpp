@@ -10,7 +10,9 @@
 #include "src/manager/roadToVegasManager.h"
 #include "utils/kit/TextKit.h"
 #include "src/view/roadtovegasv2/assets.h"
+#include "src/view/roadtovegasv2/component/map.h"
 #include "src/view/roadtovegasv2/component/mapspot.h"
+#include "utils/kit/Globals.h"
 #include "src/view/roadtovegasv2/overlays/challenge/challenge.h"
 #include "src/view/roadtovegasv2/overlays/challenge/component/table.h"
 #include "tests/src/manager/connection/ServiceTest.h"
@@ -295,6 +297,34 @@ TEST_F(RoadToVegasTableTest, OneLockBubbleAtATimeAndTheStarCount) {
     EXPECT_EQ(count->text(), "12/90");
     count->updateStars(std::nullopt, 90);
     EXPECT_EQ(count->text(), "0/0");
+}
+
+TEST_F(RoadToVegasTableTest, TheMapGetsItsSpotsWithTheStateAndTheArrowByItsRule) {
+    const double w = kit::_screenWidth(), h = kit::_screenHeight();
+    EXPECT_DOUBLE_EQ(RoadToVegasMapComponent::bandHeight(310, 640, 3000),
+                     310 + 75 - 50 * ((w + 1) / 640 + (h + 1) / 3000));
+    std::vector<std::int64_t> pressed;
+    auto map = RoadToVegasMapComponent::init(
+        {.yPos = 310, .onPressSpotCallback = [&pressed](std::int64_t stage) { pressed.push_back(stage); }});
+    map->show(true);
+    EXPECT_TRUE(map->isShowing());
+    EXPECT_EQ(map->spotCount(), 0u) << "no state yet";
+    use(stageState({0, 0, 0}, 0, true));
+    map->updateData();
+    EXPECT_EQ(map->spotCount(), 2u) << "one spot per stage held";
+    EXPECT_TRUE(map->isStartArrowShown()) << "a journey without stars or a running task";
+    use(stageState({0, 1, 0}, 2, true));
+    map->updateData();
+    EXPECT_FALSE(map->isStartArrowShown()) << "a task runs";
+    json none = stageState({0, 0, 0}, 0, true);
+    none["journey"] = false;
+    use(none);
+    map->updateData();
+    EXPECT_FALSE(map->isStartArrowShown()) << "no journey runs";
+    map->show(false);
+    EXPECT_EQ(map->spotCount(), 0u);
+    map->destroy();
+    map->destroy();
 }
 
 }  // namespace
