@@ -10,9 +10,12 @@
 #include "src/manager/roadToVegasManager.h"
 #include "utils/kit/TextKit.h"
 #include "src/view/roadtovegasv2/assets.h"
+#include "src/view/roadtovegasv2/component/list.h"
 #include "src/view/roadtovegasv2/component/map.h"
 #include "src/view/roadtovegasv2/component/mapspot.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TimeKit.h"
 #include "src/view/roadtovegasv2/overlays/challenge/challenge.h"
 #include "src/view/roadtovegasv2/overlays/challenge/component/table.h"
 #include "tests/src/manager/connection/ServiceTest.h"
@@ -325,6 +328,84 @@ TEST_F(RoadToVegasTableTest, TheMapGetsItsSpotsWithTheStateAndTheArrowByItsRule)
     EXPECT_EQ(map->spotCount(), 0u);
     map->destroy();
     map->destroy();
+}
+
+// --- Ranking lists -------------------------------------------------------------------------------
+
+TEST_F(RoadToVegasTableTest, CellsShowByTheirColumnsTypeAndAvatarsKeepToHttps) {
+    const std::vector<std::pair<json, std::string>> cells{
+        {{{"type", "place"}, {"value", 3}}, "3."},
+        {{{"type", "currency"}, {"value", 1500000}}, kit::Utils::formatNumber2(1500000)},
+        {{{"type", "time"}, {"value", 2 * 86400 + 3 * 3600}}, kit::Utils::timeToClockAndDay(2 * 86400 + 3 * 3600)},
+        {{{"type", "profil"}, {"value", "Anna"}}, "Anna"},
+        {{{"value", "plain"}}, "plain"},
+    };
+    for (const auto& [cell, text] : cells) EXPECT_EQ(RoadToVegasList::cellText(cell), text) << cell.dump();
+    const std::vector<std::pair<std::string, std::optional<std::string>>> avatars{
+        {"https://127.0.0.1/a.png", "https://127.0.0.1/a.png"},
+        {"http://127.0.0.1/a.png", std::nullopt},
+        {"//127.0.0.1/a.png", "https://127.0.0.1/a.png"},
+        {"", std::nullopt},
+    };
+    for (const auto& [pic, address] : avatars) EXPECT_EQ(RoadToVegasList::avatarAddress(pic), address) << pic;
+
+    // Rows without bonus or score leave those cells empty, wherever the cells stand.
+    auto list = RoadToVegasList::init(300, RoadToVegasList::rankingColumns());
+    list->initHeader();
+    list->initData(json::array(
+        {{{"cells", json::array({{{"type", "profil"}, {"value", "b"}}, {{"type", "place"}, {"value", 1}}})}},
+         {{"cells", json::array({{{"type", "place"}, {"value", 2}},
+                                 {{"type", "profil"}, {"value", "c"}, {"pic", "https://127.0.0.1/c.png"}},
+                                 {{"type", "currency"}, {"value", 10}},
+                                 {{"type", "time"}, {"value", 60}}})}}}));
+    ASSERT_EQ(list->rowCount(), 2u);
+    EXPECT_EQ(list->shownText(0, 0), "1.");
+    EXPECT_EQ(list->shownText(0, 1), "");
+    EXPECT_EQ(list->shownText(0, 2), "b");
+    EXPECT_EQ(list->shownText(0, 3), "");
+    EXPECT_EQ(list->shownText(1, 3), kit::Utils::timeToClockAndDay(60));
+    EXPECT_EQ(list->avatarCount(), 1u);
+    list->destroy();
+    list->destroy();
+}
+
+TEST_F(RoadToVegasTableTest, AListReplyIsTakenOnlyForTheListStillShown) {
+    json state = stageState({0, 0, 0}, 0, false);
+    state["config"] = {{"clusters", {{"1", "1-3"}, {"2", "4-10"}}},
+                       {"cluster", "x"},
+                       {"seasons", {{"1", 202612}}},
+                       {"season", 202612},
+                       {"starGoals", json::array({{{"goal", 30}}, {{"goal", 60}}})}};
+    use(state);
+    const auto query = RoadToVegasListRequests::queryOfDefaults(roadToVegasManager->getFilterData("leaderboard"));
+    EXPECT_EQ(*query.cluster, "") << "a cluster that is no number goes as none";
+    EXPECT_EQ(*query.goal, 60);
+    const auto search = RoadToVegasListRequests::queryOfSearch(
+        json::array({{{"id", "clusters"}, {"value", "2"}}, {{"id", "starData"}, {"value", 30}}}));
+    EXPECT_EQ(*search.cluster, 2);
+    EXPECT_EQ(*search.season, "");
+
+    const json list = json::array({{{"rank", 1}, {"name", "a"}, {"score", 50}}});
+    reply("journey2/getRanking", ok({{"ranking", {{"list", list}}}}));
+    reply("journey2/getTopPlayer", ok({{"ranking", {{"list", list}}}}));
+    RoadToVegasListRequests requests;
+    auto ranking = RoadToVegasLeaderboard::init(RoadToVegasList::rankingColumns(), 310);
+    auto top = RoadToVegasLeaderboard::init(RoadToVegasList::topPlayerColumns(), 310);
+    requests.setView("leaderboard", ranking);
+    requests.setView("topplayer", top);
+    requests.setKind("leaderboard");
+    requests.requestDefault();
+    requests.setKind("topplayer");
+    ASSERT_TRUE(waitForAnswersOf("journey2/getRanking", 1));
+    EXPECT_FALSE(ranking->isShowing()) << "the player left the ranking";
+    EXPECT_FALSE(top->isShowing()) << "a ranking reply never fills the top players";
+    EXPECT_EQ(bodyOf("/journey2/getRanking")["limit"], 100);
+    EXPECT_EQ(bodyOf("/journey2/getRanking")["page"], 0);
+    requests.requestDefault();
+    ASSERT_TRUE(waitForAnswersOf("journey2/getTopPlayer", 1));
+    ASSERT_TRUE(top->isShowing());
+    EXPECT_EQ(top->list()->rowCount(), 1u);
+    EXPECT_EQ(top->list()->shownText(0, 0), "1.");
 }
 
 }  // namespace
