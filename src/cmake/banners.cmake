@@ -39,6 +39,7 @@ glimmora_system_library(banners LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/mapspot.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/component/table.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/challenge.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/restart.cpp
     # the league's rank banner
     ${PROJECT_SOURCE_DIR}/src/view/league/components/notification.cpp
     # the live-stream reminder of the scrapbook events

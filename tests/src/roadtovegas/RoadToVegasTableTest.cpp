@@ -17,6 +17,7 @@
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TimeKit.h"
 #include "src/view/roadtovegasv2/overlays/challenge/challenge.h"
+#include "src/view/roadtovegasv2/overlays/restart.h"
 #include "src/view/roadtovegasv2/overlays/challenge/component/table.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
@@ -406,6 +407,86 @@ TEST_F(RoadToVegasTableTest, AListReplyIsTakenOnlyForTheListStillShown) {
     ASSERT_TRUE(top->isShowing());
     EXPECT_EQ(top->list()->rowCount(), 1u);
     EXPECT_EQ(top->list()->shownText(0, 0), "1.");
+}
+
+// --- Restart and reward windows ------------------------------------------------------------------
+
+TEST_F(RoadToVegasTableTest, TheRestartOffersWhatTheConfigurationSwitchesOn) {
+    using Restart = RoadToVegasRestart;
+    struct Case {
+        bool real;
+        double chips;
+        std::vector<std::string> ids;
+        std::vector<double> xs;
+    };
+    const std::vector<Case> cases{{true, 500, {"Real", "Chips"}, {-90, 90}},
+                                  {true, 0, {"Real"}, {0}},
+                                  {false, 500, {"Chips"}, {0}},
+                                  {false, 0, {}, {}}};
+    for (const auto& c : cases) {
+        std::vector<std::string> ids;
+        std::vector<double> xs;
+        for (const auto& placed : Restart::buttonsFor(c.real, c.chips)) {
+            ids.push_back(placed.id);
+            xs.push_back(placed.x);
+        }
+        EXPECT_EQ(ids, c.ids) << c.real << " " << c.chips;
+        EXPECT_EQ(xs, c.xs) << c.real << " " << c.chips;
+    }
+    for (const std::string price : {"0.00 €", "0.00€"}) {
+        EXPECT_EQ(Restart::realCaption(price),
+                  kit::Utils::toUpper(kit::S_("journeyv2.new_start_btn_start_real", {{"price", price}})));
+    }
+    EXPECT_EQ(Restart::chipsCaption(5000),
+              kit::Utils::toUpper(kit::S_("journeyv2.new_start_btn_start_chips", {{"amout", kit::Utils::formatNumber(5000)}})));
+
+    std::vector<std::string> calls;
+    auto window = Restart::init({.price = "0.00€",
+                                 .showRealPrice = true,
+                                 .chips = 500,
+                                 .onBuyCallback = [&calls](const std::string& id) { calls.push_back("buy " + id); },
+                                 .closeLayerCallback = [&calls] { calls.push_back("close"); }});
+    window->press(Restart::PRESS_CHIPS);
+    window->press(Restart::PRESS_REAL);
+    window->destroy();
+    EXPECT_EQ(calls, (std::vector<std::string>{"buy Chips", "close"})) << "one press, one close";
+}
+
+TEST_F(RoadToVegasTableTest, TheRewardWindowsCountUpAndCollectOnce) {
+    using Win = RoadToVegasStarGoalWin;
+    std::vector<std::int64_t> collected;
+    auto win = Win::init({.chips = 12000, .stars = 30, .starGoalId = 4,
+                          .onBuyCallback = [&collected](std::int64_t id) { collected.push_back(id); }});
+    EXPECT_EQ(win->counterText(), "0");
+    engine::runtime().advance(Win::kCountMs + 100);
+    EXPECT_EQ(win->counterText(), kit::Utils::formatNumber(12000));
+    win->press();
+    win->press();
+    EXPECT_EQ(collected, std::vector<std::int64_t>{4});
+    engine::runtime().advance(700);
+    EXPECT_FALSE(win->getView()) << "it fades out and goes";
+
+    auto none = Win::init({.chips = 0, .stars = 30, .starGoalId = -1,
+                           .onBuyCallback = [&collected](std::int64_t id) { collected.push_back(id); }});
+    none->press();
+    EXPECT_EQ(collected.size(), 1u) << "no star goal, nothing collected";
+    none->destroy();
+    none->destroy();
+
+    const auto both = Win::monthOptionsOf({{"chips", 700}, {"reward", {{"chips", 900}}}, {"goal", 60}, {"rank", 2}});
+    EXPECT_EQ(both.chips, 700);
+    EXPECT_EQ(both.cluster, "1-3");
+    EXPECT_EQ(Win::monthOptionsOf({{"reward", {{"chips", 900}}}, {"cluster", "4-10"}}).chips, 900);
+    std::vector<std::string> months;
+    auto options = both;
+    options.onBuyCallback = [&months](double goal, const std::string& cluster) {
+        months.push_back(std::to_string(static_cast<int>(goal)) + " " + cluster);
+    };
+    auto month = Win::initMonth(options);
+    engine::runtime().advance(Win::kMonthCountMs + 100);
+    EXPECT_EQ(month->counterText(), kit::Utils::formatNumber(700));
+    month->press();
+    EXPECT_EQ(months, std::vector<std::string>{"60 1-3"});
 }
 
 }  // namespace
