@@ -37,6 +37,7 @@ glimmora_system_library(banners LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/list.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/map.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/mapspot.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/maptop.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/component/table.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/challenge.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/restart.cpp

@@ -12,6 +12,8 @@
 #include "src/view/roadtovegasv2/assets.h"
 #include "src/view/roadtovegasv2/component/list.h"
 #include "src/view/roadtovegasv2/component/map.h"
+#include "src/view/roadtovegasv2/component/maptop.h"
+#include "src/manager/dataManager.h"
 #include "src/view/roadtovegasv2/component/mapspot.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
@@ -487,6 +489,54 @@ TEST_F(RoadToVegasTableTest, TheRewardWindowsCountUpAndCollectOnce) {
     EXPECT_EQ(month->counterText(), kit::Utils::formatNumber(700));
     month->press();
     EXPECT_EQ(months, std::vector<std::string>{"60 1-3"});
+}
+
+// --- The map's top bar ---------------------------------------------------------------------------
+
+TEST_F(RoadToVegasTableTest, TheTopBarOrdersGoalsCountsDownAndStartsOnce) {
+    const auto now = dataManager->getServerTime();
+    json state = stageState({0, 0, 0}, 0, false);
+    state["config"] = {{"dates", {{"start", now - 1000}, {"reset", now + 1000}}},
+                       {"starGoals", json::array({{{"goal", 90}}, {{"goal", "30"}, {"reward", {{"chips", 500}}}}, {{"goal", 60}}})}};
+    state["journey"] = {{"startDate", now - 1000}};
+    state["starGoals"] = json::array({{{"goal", 30}, {"status", 2}, {"achieveDate", now - 1000 + 2 * 86400 + 3 * 3600}},
+                                      {{"goal", 60}, {"status", 1}, {"achieveDate", now - 10}}});
+    use(state);
+    int presses = 0;
+    auto bar = RoadToVegasMapTop::init({.naviConf = {{"map", "Map", ""}, {"rank", "Rank", ""}},
+                                        .onPressMainButton = [&presses](bool) { ++presses; }});
+    std::vector<double> order;
+    for (const auto& star : bar->stars()) order.push_back(star->getStarCount());
+    EXPECT_EQ(order, (std::vector<double>{30, 60, 90}));
+    EXPECT_EQ(bar->stars()[0]->timeText(), kit::Utils::timeToClockAndDay(2 * 86400 + 3 * 3600));
+    EXPECT_TRUE(bar->stars()[0]->isChecked());
+    EXPECT_TRUE(bar->stars()[0]->hasSparkle());
+    EXPECT_EQ(bar->stars()[1]->timeText(), "--") << "reached but not collected";
+    EXPECT_FALSE(bar->stars()[1]->isChecked());
+
+    EXPECT_NEAR(bar->countdown()->fill(), 0.5, 0.01) << "half the period gone";
+    EXPECT_TRUE(bar->countdown()->isTicking());
+    engine::runtime().advance(1001 * 1000);
+    EXPECT_EQ(bar->countdown()->text(), "-");
+    EXPECT_DOUBLE_EQ(bar->countdown()->fill(), 1);
+    EXPECT_FALSE(bar->countdown()->isTicking());
+    const auto later = dataManager->getServerTime();
+    state["config"]["dates"] = {{"start", later}, {"reset", later + 5000}};
+    use(state);
+    bar->updateData();
+    EXPECT_TRUE(bar->countdown()->isTicking()) << "new dates tick again";
+
+    EXPECT_EQ(bar->tabAlpha("map"), 1);
+    bar->setNaviBarFocus("rank");
+    EXPECT_EQ(bar->tabAlpha("map"), 0.5);
+    bar->startButton()->press();
+    bar->startButton()->press();
+    EXPECT_EQ(presses, 1) << "the button waits for the overlay to enable it";
+    bar->startButtonEnable(true);
+    bar->startButton()->press();
+    EXPECT_EQ(presses, 2);
+    bar->destroy();
+    bar->destroy();
 }
 
 }  // namespace
