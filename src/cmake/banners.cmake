@@ -34,10 +34,12 @@ glimmora_system_library(banners LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/component/row.cpp
     # the second generation's pack names and its challenge's task table
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/assets.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/faq.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/list.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/map.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/mapspot.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/maptop.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/navigation.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/component/table.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/challenge.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/restart.cpp

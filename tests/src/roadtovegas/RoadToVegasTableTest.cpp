@@ -10,11 +10,13 @@
 #include "src/manager/roadToVegasManager.h"
 #include "utils/kit/TextKit.h"
 #include "src/view/roadtovegasv2/assets.h"
+#include "src/view/roadtovegasv2/component/faq.h"
 #include "src/view/roadtovegasv2/component/list.h"
 #include "src/view/roadtovegasv2/component/map.h"
 #include "src/view/roadtovegasv2/component/maptop.h"
 #include "src/manager/dataManager.h"
 #include "src/view/roadtovegasv2/component/mapspot.h"
+#include "src/view/roadtovegasv2/component/navigation.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TimeKit.h"
@@ -537,6 +539,43 @@ TEST_F(RoadToVegasTableTest, TheTopBarOrdersGoalsCountsDownAndStartsOnce) {
     EXPECT_EQ(presses, 2);
     bar->destroy();
     bar->destroy();
+}
+
+// --- Help page, info bar and navigation buttons --------------------------------------------------
+
+TEST_F(RoadToVegasTableTest, HelpInfoBarAndNavigationButtons) {
+    auto faq = RoadToVegasFaq::init(455);
+    EXPECT_EQ(faq->boxCount(), 10u);
+    EXPECT_EQ(RoadToVegasFaq::answerRows(99), std::vector<std::string>{""}) << "no answer: one empty row";
+    faq->destroy();
+    EXPECT_FALSE(faq->isShowing());
+
+    use(stageState({3, 1, 0}, 2, false));
+    auto bar = RoadToVegasInfoBarV2::init({});
+    bar->updateData(nullptr);
+    bar->show(true);
+    EXPECT_FALSE(bar->isShown()) << "no task yet";
+    json task = *roadToVegasManager->getActiveTask();
+    bar->updateData(&task);
+    EXPECT_TRUE(bar->isShown()) << "the task slides in as asked before";
+    EXPECT_EQ(bar->stageText(), kit::S_("journeyv2.bar_current_challange", {{"number", "1"}}));
+    bar->show(false);
+    EXPECT_FALSE(bar->isShown());
+
+    std::vector<bool> pressed;
+    auto back = RoadToVegasNaviButton::backToTop([&pressed](bool up) { pressed.push_back(up); });
+    back->switchText("map");
+    EXPECT_EQ(back->text(), kit::S_("journeyv2.backtomap"));
+    back->switchTo(true);
+    EXPECT_EQ(back->text(), kit::S_("journeyv2.backtotop"));
+    back->switchText("leaderboard");
+    EXPECT_EQ(back->text(), kit::S_("journeyv2.backtotop")) << "leading up, the page does not show";
+    back->switchTo(false);
+    EXPECT_EQ(back->text(), kit::S_("journeyv2.backtoleaderboard"));
+    auto filter = RoadToVegasNaviButton::filter({});
+    EXPECT_EQ(filter->text(), kit::S_("journeyv2.toplist_filter"));
+    filter->switchTo(true);
+    EXPECT_EQ(filter->text(), kit::S_("journeyv2.toplist_filter"));
 }
 
 }  // namespace
