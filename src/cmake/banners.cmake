@@ -35,6 +35,7 @@ glimmora_system_library(banners LAYER 40
     # the second generation's pack names and its challenge's task table
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/assets.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/faq.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/filter.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/list.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/map.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/mapspot.cpp

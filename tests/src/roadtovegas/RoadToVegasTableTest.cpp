@@ -11,6 +11,7 @@
 #include "utils/kit/TextKit.h"
 #include "src/view/roadtovegasv2/assets.h"
 #include "src/view/roadtovegasv2/component/faq.h"
+#include "src/view/roadtovegasv2/component/filter.h"
 #include "src/view/roadtovegasv2/component/list.h"
 #include "src/view/roadtovegasv2/component/map.h"
 #include "src/view/roadtovegasv2/component/maptop.h"
@@ -576,6 +577,57 @@ TEST_F(RoadToVegasTableTest, HelpInfoBarAndNavigationButtons) {
     EXPECT_EQ(filter->text(), kit::S_("journeyv2.toplist_filter"));
     filter->switchTo(true);
     EXPECT_EQ(filter->text(), kit::S_("journeyv2.toplist_filter"));
+}
+
+// --- The ranking filter --------------------------------------------------------------------------
+
+TEST_F(RoadToVegasTableTest, TheFilterStartsOnTheStoredDefaultAndSearchesWithEveryChooser) {
+    EXPECT_EQ(RoadToVegasFilter::contentHeight(1), 160);
+    EXPECT_EQ(RoadToVegasFilter::contentHeight(2), 160);
+    EXPECT_EQ(RoadToVegasFilter::contentHeight(3), 190);
+    auto entries = [](std::vector<json> values) {
+        json data = json::array();
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            data.push_back({{"id", i + 1}, {"value", values[i]}, {"text", "entry " + std::to_string(i + 1)}});
+        }
+        return data;
+    };
+    const json records = json::array({
+        {{"id", "clusters"}, {"data", entries({"1", "2", "3"})}, {"defaultActive", "2"}},
+        {{"id", "season"}, {"data", entries({202611, 202612})}, {"defaultActive", "202612"}},
+        {{"id", "starData"}, {"data", entries({60})}, {"defaultActive", 60}},
+    });
+    json searched;
+    auto filter = RoadToVegasFilter::init(records, [&searched](const json& values) { searched = values; });
+    ASSERT_EQ(filter->setters().size(), 3u);
+    const auto& cluster = *filter->setters()[0];
+    const auto& season = *filter->setters()[1];
+    const auto& star = *filter->setters()[2];
+    EXPECT_EQ(cluster.position(), 2u);
+    EXPECT_TRUE(cluster.leftEnabled() && cluster.rightEnabled());
+    EXPECT_EQ(season.position(), 1u) << "\"202612\" is not 202612: the first entry";
+    EXPECT_FALSE(season.leftEnabled());
+    EXPECT_TRUE(season.rightEnabled());
+    EXPECT_FALSE(star.leftEnabled() || star.rightEnabled()) << "a single entry";
+    filter->setters()[1]->step(1);
+    filter->setters()[1]->step(1);
+    EXPECT_EQ(season.position(), 2u) << "no step past the last entry";
+    EXPECT_EQ(season.shownText(), "entry 2");
+
+    filter->show();
+    EXPECT_TRUE(filter->isShown());
+    filter->search();
+    EXPECT_EQ(searched, json::array({{{"id", "clusters"}, {"value", "2"}},
+                                     {{"id", "season"}, {"value", 202612}},
+                                     {{"id", "starData"}, {"value", 60}}}));
+    EXPECT_FALSE(filter->isShown());
+    engine::runtime().advance(600);
+    EXPECT_FALSE(filter->getView()->isVisible());
+    filter->destroy();
+    filter->destroy();
+
+    auto empty = RoadToVegasFilter::init(json::array({{{"id", "clusters"}, {"data", json::array()}}}), {});
+    EXPECT_EQ(empty->setters()[0]->getSelectedValue(), 0);
 }
 
 }  // namespace
