@@ -40,7 +40,7 @@ using Display = RoadToVegasChallengeWindow::Display;
 namespace {
 
 constexpr int kLastStage = 30;
-constexpr const char* kMask = "assets/masks/roadtovegas/challange_bg_mask.png";
+constexpr const char* kMask = "assets/masks/roadtovegas/challange_bg_mask";
 constexpr const char* kGreen = "86d638";
 constexpr double kWidth = 420;
 
@@ -113,7 +113,8 @@ void RoadToVegasChallengeWindow::show(int challenge, engine::Group& mainView, Cl
     tweens_ = TWEEN->createTweenGroup();
     view_ = kit::_newGrp(&mainView);
     view_->setName("roadtovegas.challenge");
-    view_->setPosition(kit::_screenCenterX(), kit::_screenCenterY());
+    // The map's view has its origin at the screen's centre.
+    view_->setPosition(0, 0);
     auto darkener = engine::Rect::create(view_.get(), 0, 0, kit::_screenWidth() * 2, kit::_screenHeight() * 2);
     darkener->setFillColor(0, 0, 0, 0.8);
     kit::Utils::stopPropagation(*darkener);

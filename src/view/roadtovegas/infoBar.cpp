@@ -23,7 +23,7 @@ using nlohmann::json;
 namespace jr = engine::json;
 
 namespace {
-constexpr const char* kMask = "assets/masks/roadtovegas/info_bar_fill_mask.png";
+constexpr const char* kMask = "assets/masks/roadtovegas/info_bar_fill_mask";
 constexpr const char* kZeroClock = "00:00:00";
 }  // namespace
 

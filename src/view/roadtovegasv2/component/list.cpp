@@ -24,7 +24,7 @@ namespace jr = engine::json;
 
 namespace {
 
-constexpr const char* kAvatarMask = "assets/masks/player_img_mask.png";
+constexpr const char* kAvatarMask = "assets/masks/player_img_mask";
 constexpr const char* kAvatarPlaceholder = "common/friends_facebook";
 constexpr double kInset = 5, kAvatarSize = 40;
 

@@ -23,7 +23,7 @@ namespace jr = engine::json;
 
 namespace {
 
-constexpr const char* kMask = "assets/masks/roadtovegas/info_bar_fill_mask.png";
+constexpr const char* kMask = "assets/masks/roadtovegas/info_bar_fill_mask";
 
 std::shared_ptr<kit::TextObject> label(engine::Group& parent, const std::string& text, bool bold, double size, double x) {
     kit::TextOption o;

@@ -30,7 +30,7 @@ using Overlay = RoadToVegasChallengeOverlay;
 
 namespace {
 
-constexpr const char* kMask = "assets/masks/roadtovegas/challange_bg_mask.png";
+constexpr const char* kMask = "assets/masks/roadtovegas/challange_bg_mask";
 constexpr std::int64_t kFireworkMs = 6000;
 
 std::shared_ptr<kit::TextObject> glowText(engine::Group& parent, const std::string& text, double size, double y,
