@@ -6,6 +6,9 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/render/Picture.h"
+#include "engine/render/PictureIo.h"
+#include "engine/render/Renderer.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/roadToVegasManager.h"
 #include "utils/kit/TextKit.h"
@@ -628,6 +631,44 @@ TEST_F(RoadToVegasTableTest, TheFilterStartsOnTheStoredDefaultAndSearchesWithEve
 
     auto empty = RoadToVegasFilter::init(json::array({{{"id", "clusters"}, {"data", json::array()}}}), {});
     EXPECT_EQ(empty->setters()[0]->getSelectedValue(), 0);
+}
+
+// --- Pictures of the views ------------------------------------------------------------------------
+
+TEST_F(RoadToVegasTableTest, PicturesOfTheMapTheChallengeAndThePanels) {
+    json state = stageState({3, 1, 0}, 2, true);
+    state["config"] = {{"clusters", {{"1", "1-3"}}}, {"cluster", "1"}, {"seasons", {{"1", 202612}}}, {"season", 202612},
+                       {"starGoals", json::array({{{"goal", 30}, {"reward", {{"chips", 1000}}}}, {{"goal", 60}}})}};
+    use(state);
+    auto map = RoadToVegasMapComponent::init({.yPos = 310});
+    map->show(true);
+    auto challenge = ChallengeOverlay::init({.callengeId = 1});
+    auto bar = RoadToVegasMapTop::init({.naviConf = {{"map", "Map", ""}, {"rank", "Rank", ""}}});
+    auto list = RoadToVegasList::init(400, RoadToVegasList::rankingColumns());
+    list->initHeader();
+    list->initData(json::array({{{"cells", json::array({{{"type", "place"}, {"value", 1}},
+                                                        {{"type", "profil"}, {"value", "Anna"}},
+                                                        {{"type", "time"}, {"value", 3600}}})}}}));
+    auto filter = RoadToVegasFilter::init(roadToVegasManager->getFilterData("leaderboard"), {});
+    filter->show();
+    auto restart = RoadToVegasRestart::init({.price = "0.00€", .showRealPrice = true, .chips = 500});
+    auto win = RoadToVegasStarGoalWin::init({.chips = 1000, .stars = 30, .starGoalId = 1});
+    auto month = RoadToVegasStarGoalWin::initMonth({.chips = 700, .stars = 60, .rank = 2, .time = 3600});
+    engine::runtime().advance(2500);
+    const std::vector<std::pair<std::shared_ptr<engine::Group>, const char*>> views{
+        {map->getView(), "rtv2_map.png"},       {challenge->getView(), "rtv2_challenge.png"},
+        {bar->getView(), "rtv2_topbar.png"},    {list->getView(), "rtv2_list.png"},
+        {filter->getView(), "rtv2_filter.png"}, {restart->getView(), "rtv2_restart.png"},
+        {win->getView(), "rtv2_stargoal.png"},  {month->getView(), "rtv2_monthwin.png"},
+    };
+    for (const auto& [view, file] : views) {
+        ASSERT_TRUE(view) << file;
+        auto picture = engine::renderToPicture(*view, 0.5);
+        ASSERT_TRUE(picture) << file;
+        EXPECT_GT(picture->width(), 0) << file;
+        EXPECT_TRUE(engine::writePicture(*picture, file)) << file;
+    }
+    restart->destroy();
 }
 
 }  // namespace
