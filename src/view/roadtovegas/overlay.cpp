@@ -301,6 +301,10 @@ void RoadToVegasMap::showJackpot() {
     if (view()) roadToVegasJackpotWindow->show(*view());
 }
 
+void RoadToVegasMap::showTimeout() {
+    if (view()) timeout_.show(*view());
+}
+
 void RoadToVegasMap::fillUpJackpot(bool forced) {
     if (!jackpot_) return;
     // A map opened on a challenge keeps "0" until that window closes.
@@ -560,6 +564,7 @@ void RoadToVegasMap::startSparkles() {
 void RoadToVegasMap::destroy() {
     if (journeyManager.exists()) journeyManager->onChanged = nullptr;
     roadToVegasJackpotWindow->destroy();
+    timeout_.destroy();
     // The window goes with the map's view; its callback reaches no map.
     roadToVegasChallengeWindow->release();
     if (particleManager.exists()) {

@@ -10,6 +10,7 @@
 
 #include "engine/widgets/ScrollEvent.h"
 #include "src/view/factory/base-overlay.h"
+#include "src/view/roadtovegas/splash.h"
 
 class OverlayRegistry;
 class RoadToVegasInfoBar;
@@ -59,6 +60,9 @@ public:
     void jumpToInfoPosition();
     void jumpToGamePosition(std::int64_t scrollTimeMs = 1000);
     void showJackpot();
+    // The journey's timeout notice over the map (nothing opens it yet).
+    void showTimeout();
+    const RoadToVegasTimeoutNotice& timeoutNotice() const { return timeout_; }
     // Opens a stage's challenge window 50 ms later; 0 takes the running
     // stage, and without one nothing opens. A call while one is pending is
     // ignored.
@@ -87,6 +91,7 @@ private:
     std::vector<std::shared_ptr<engine::Group>> stages_;
     std::shared_ptr<engine::Group> inner_, bubble_, arrow_, dragInfo_;
     std::shared_ptr<RoadToVegasInfoBar> infoBar_;
+    RoadToVegasTimeoutNotice timeout_;
     double mapWidth_ = 0, mapHeight_ = 0;
     bool challengePending_ = false, dragDown_ = false;
     int runLight_ = 0;

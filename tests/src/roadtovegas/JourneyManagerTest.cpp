@@ -587,6 +587,9 @@ TEST_F(JourneyStagesTest, ALockedStageShowsOneBubbleAtATime) {
     ASSERT_TRUE(map && map->isBuilt());
     auto hit = map->stage(12)->findByName("roadtovegas.map.stage.12.hit");
     ASSERT_TRUE(hit);
+    map->showTimeout();
+    ASSERT_TRUE(map->timeoutNotice().window());
+    EXPECT_EQ(map->timeoutNotice().window()->view()->parent(), map->view().get()) << "the notice lies in the map";
     map->showUnlockBubble();
     auto first = map->unlockBubble();
     engine::runtime().advance(1500);
