@@ -32,6 +32,18 @@ glimmora_system_library(banners LAYER 40
     # the stage's slot icon and task rows
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/zado2vizov-v2/superteaser.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/component/row.cpp
+    # the second generation's pack names and its challenge's task table
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/assets.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/faq.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/filter.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/list.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/map.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/mapspot.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/maptop.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/navigation.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/component/table.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/challenge.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/restart.cpp
     # the league's rank banner
     ${PROJECT_SOURCE_DIR}/src/view/league/components/notification.cpp
     # the live-stream reminder of the scrapbook events

@@ -4,9 +4,13 @@
 # table calls it).
 glimmora_system_library(system_roadtovegas LAYER 40
   SOURCES
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/challenge.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/infoBar.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/introWindow.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/jackpot.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/splash.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/stageButton.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/scrapbook/effects/firework.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_roadtovegas)

@@ -8,6 +8,8 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/magiccards/CoinStack.cpp
   ${PROJECT_SOURCE_DIR}/src/view/magiccards/CoinStackFailer.cpp
   ${PROJECT_SOURCE_DIR}/src/view/magiccards/Sparkle.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/effects/travelshineeffect.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/legs.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/LoadingSpinOverlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/TouchToggleButton.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/animatedCoinStackLayer.cpp

@@ -200,12 +200,14 @@ void JourneyManager::loadJourney(Callback onJourneyLoaded, Callback onFailed) {
 
 void JourneyManager::getRecord(Callback onJourneyLoaded, Callback onFailed) {
     connectionManager->getJourneyStatus(
-        *journeyId_, inSession([onJourneyLoaded](const json& reply) {
+        *journeyId_, inSession([onJourneyLoaded, onFailed](const json& reply) {
             auto& self = *journeyManager;
             self.record_ = reply;
             json& challenges = (*self.record_)["journey"]["challenges"];
             if (!challenges.is_object()) {
                 engine::log::info("journeyManager: the journey record has no challenges");
+                // A caller waiting on this load must not wait for ever.
+                if (onFailed) onFailed();
                 return;
             }
             for (auto it = challenges.begin(); it != challenges.end(); ++it) {

@@ -5,4 +5,5 @@ glimmora_add_test(NAME roadtovegas_test
     manager/connection/ServiceTest.cpp
     roadtovegas/JourneyManagerTest.cpp
     roadtovegas/RoadToVegasManagerTest.cpp
+    roadtovegas/RoadToVegasTableTest.cpp
   LIBS system_shell net_test_server)

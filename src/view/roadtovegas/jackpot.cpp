@@ -29,7 +29,8 @@ std::shared_ptr<engine::Group> RoadToVegasJackpotWindow::show(engine::Group& mai
     googleAnalyticsManager->trackScreen("Journey Jackpot");
     view_ = kit::_newGrp(&mainView);
     kit::Utils::stopPropagation(*view_);
-    view_->setPosition(kit::_screenCenterX(), kit::_screenCenterY());
+    // The map's view has its origin at the screen's centre.
+    view_->setPosition(0, 0);
     kit::_newImg(view_, roadToVegasImage("bg_jackpot"));
     amount_ = line(*view_, kit::Utils::formatNumber(journeyManager->getJackpotAmount()), 44, -30,
                    kit::Utils::gradient("ffffff", "b8a76a"));

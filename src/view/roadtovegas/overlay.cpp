@@ -10,6 +10,7 @@
 
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
+#include "engine/input/TouchEvent.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpTypes.h"
 #include "engine/widgets/ScrollView.h"
@@ -17,11 +18,17 @@
 #include "src/manager/googleAnalyticsManager.h"
 #include "src/manager/journeyManager.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/particleManager.h"
 #include "src/manager/themeManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/transition/Easing.h"
+#include "src/view/roadtovegas/challenge.h"
+#include "src/view/roadtovegas/infoBar.h"
 #include "src/view/roadtovegas/introWindow.h"
+#include "src/view/roadtovegas/stageButton.h"
 #include "src/view/roadtovegas/jackpot.h"
 #include "src/view/weblayer/webLayer.h"
 #include "utils/kit/AddressRule.h"
@@ -39,6 +46,11 @@ namespace {
 constexpr int kStages = 30;
 constexpr int kCountUpSteps = 30;
 constexpr double kHeaderHeight = 27;
+// The map scrolled this far (or less) shows the info area.
+constexpr double kInfoInView = -220;
+constexpr std::array<const char*, 4> kSparkles{"sparklesr2v", "sparklesr2v2", "sparklesr2v3", "sparklesr2v4"};
+constexpr std::array<std::array<double, 2>, 4> kSparklePlaces{{{0.74, 0.15}, {0.25, 0.45}, {0.59, 0.6}, {0.3, 0.8}}};
+constexpr const char* kFillUp = "jackpotFillup";
 
 // Each stage's place as fractions of the map picture's width and height.
 constexpr std::array<std::array<double, 2>, kStages> kStagePlaces{{
@@ -74,6 +86,8 @@ void RoadToVegasMap::init(const OverlayParams& params) {
     setDarkenerAlpha(1);
     BaseOverlay::init(params);
     built_ = false;
+    challengePending_ = false;
+    particleManager->registerParticleUpdate(kParticleUpdate);
     uiManager->showWaitBlocker();
     // A record asked for by an ended showing builds nothing: the showing's
     // tween group is gone with it.
@@ -101,6 +115,8 @@ void RoadToVegasMap::onJourneyData() {
     auto map = kit::_newImg(roadToVegasImage("map", true));
     const double mapWidth = map->width() > 0 ? map->width() : w;
     const double mapHeight = map->height() > 0 ? map->height() : h * 2;
+    mapWidth_ = mapWidth;
+    mapHeight_ = mapHeight;
     scale_ = (w + 1) / mapWidth;
 
     scroll_ = engine::widgets::ScrollView::create(
@@ -113,10 +129,20 @@ void RoadToVegasMap::onJourneyData() {
                           .listener = [this](const engine::widgets::ScrollEvent& e) { onScroll(e); }});
     scroll_->setName("roadtovegas.map.scroll");
     auto inner = kit::_newGrp(scroll_->content());
+    inner_ = inner;
     buildInfoArea(*inner, mapWidth);
     map->setAnchor(0, 0);
     map->setPosition(0, kInfoHeight);
     inner->insert(map);
+    for (double side : {-1.0, 1.0}) {
+        auto divider = kit::_newImg(inner, roadToVegasImage("bottom_divider_half"));
+        divider->setAnchor(side < 0 ? 1 : 0, 0.5);
+        divider->setPosition(mapWidth / 2, kInfoHeight);
+        if (side > 0) divider->setScale(-1, 1);
+    }
+    auto sign = kit::_newImg(inner, roadToVegasImage("start", true));
+    sign->setScale(0.75, 0.75);
+    sign->setPosition(mapWidth / 2, kInfoHeight + 20);
     buildStages(*inner, mapWidth, mapHeight);
     inner->setScale(scale_, scale_);
     scroll_->measureContent();
@@ -127,11 +153,21 @@ void RoadToVegasMap::onJourneyData() {
         close.view->setName("roadtovegas.map.close");
         close.view->setPosition(w / 2 - 20, -h / 2 + 20);
     }
+    showDragInfo(false);
     const bool scrollDown = params().data().value("scrollDown", false) == true;
     jumpToGamePosition(scrollDown ? 1500 : 0);
-    googleAnalyticsManager->trackScreen("Journey");
     built_ = true;
+    buildInfoBar();
+    updateStartArrow();
     fillUpJackpot();
+    googleAnalyticsManager->trackScreen("Journey");
+    const json& asked = params().data().contains("showChallenge") ? params().data()["showChallenge"] : json();
+    if (!asked.is_null()) {
+        const int n = asked.is_number() ? asked.get<int>() : asked.is_string() ? std::atoi(asked.get<std::string>().c_str()) : 0;
+        showChallenge(n);
+    }
+    startSparkles();
+    startRunLight();
 }
 
 void RoadToVegasMap::openHelp() {
@@ -187,30 +223,37 @@ void RoadToVegasMap::buildStages(engine::Group& content, double mapWidth, double
 }
 
 std::shared_ptr<engine::Group> RoadToVegasMap::createStage(engine::Group& content, int stage, double x, double y) {
-    auto button = kit::_newGrp(&content);
-    button->setName("roadtovegas.map.stage." + std::to_string(stage));
-    button->setPosition(x, y);
-    const bool running = journeyManager->isRunning(stage);
-    const bool open = journeyManager->isAvailable(stage);
-    auto disc = engine::Rect::create(button.get(), 0, 0, 40, 40);
-    disc->setFill(kit::Utils::toPaint(running ? "d9aa2d" : open ? "6a3474" : "3a3a3a"));
-    roadToVegasText(*button, std::to_string(stage), true, 16, 0, 0, "ffffff");
-    const int stars = journeyManager->getChallengeStars(stage);
-    roadToVegasText(*button, std::string(static_cast<std::size_t>(stars), '*'), true, 12, 0, 26, "ffcd44");
-    return button;
+    return buildRoadToVegasStage(
+        content, stage, x, y, *tweenGroup(), [this](int n) { showChallenge(n); }, [this] { showUnlockBubble(); });
+}
+
+std::shared_ptr<engine::Group> RoadToVegasMap::stage(int n) const {
+    return n >= 1 && n <= static_cast<int>(stages_.size()) ? stages_[static_cast<std::size_t>(n - 1)] : nullptr;
+}
+
+void RoadToVegasMap::addTitle(engine::Group& header) {
+    const auto& colour = themeManager->getDesignValueById("roadtovegas_maintitle_text_color");
+    auto title = roadToVegasText(header, kit::S_("journey.overlay_mainTitle"), true, 16, 0, 0,
+                                 colour.is_string() ? colour.get<std::string>() : "ffffff");
+    title->group()->setName("roadtovegas.map.title");
+    auto icon = kit::_newImg(&header, roadToVegasImage("ico_r2v"));
+    icon->setX(-title->getWidth() / 2 - 20);
 }
 
 void RoadToVegasMap::buildHeader() {
     const double w = kit::_screenWidth(), h = kit::_screenHeight();
     auto header = kit::_newGrp(content());
     header->setY(-h / 2 + kHeaderHeight / 2);
-    auto bar = engine::Rect::create(header.get(), 0, 0, w, kHeaderHeight * 2);
-    bar->setFillColor(0.1, 0.04, 0.12);
+    auto bar = kit::_newImg(header, roadToVegasImage("r2v_header"));
+    if (bar->width() > 0) bar->setScale(w / bar->width(), 1);
     stars_ = roadToVegasText(*header, starsText(), true, 14, -w / 2 + 60, 0, "FFCD44");
-    jackpot_ = roadToVegasText(*header, "0", true, 16, 0, 0, kit::Utils::gradient("ffffff", "b8a76a"));
+    jackpot_ = roadToVegasText(*header, "0", true, 16, w / 6, 0, kit::Utils::gradient("ffffff", "b8a76a"));
     lock_ = kit::_newGrp(header);
-    lock_->setX(w / 4);
+    lock_->setX(w / 3);
+    kit::_newImg(lock_, roadToVegasImage("ico_jackpot_lock"))->setX(-50);
+    kit::_newImg(lock_, roadToVegasImage("bg_lockinfo"));
     lockText_ = roadToVegasText(*lock_, lockText(), false, 12, 0, 0, "ffffff");
+    addTitle(*header);
     if (journeyManager->isJackpotClaimable()) showClaimBox();
 }
 
@@ -231,6 +274,7 @@ void RoadToVegasMap::showClaimBox() {
     lock_->setVisible(false);
     claimBox_ = kit::_newGrp(content());
     claimBox_->setY(-kit::_screenHeight() / 2 + kHeaderHeight + 30);
+    kit::_newImg(claimBox_, roadToVegasImage("jackpot_buttonbox"));
     const std::string colour = themeManager->getDefaultButtonHexColor();
     auto collect = kit::Utils::getGenericButton(kit::S_("journey.overlay_collect_button"), 120,
                                                 [this] { collectFromClaimBox(); }, colour, 34, 13);
@@ -257,8 +301,14 @@ void RoadToVegasMap::showJackpot() {
     if (view()) roadToVegasJackpotWindow->show(*view());
 }
 
-void RoadToVegasMap::fillUpJackpot() {
+void RoadToVegasMap::showTimeout() {
+    if (view()) timeout_.show(*view());
+}
+
+void RoadToVegasMap::fillUpJackpot(bool forced) {
     if (!jackpot_) return;
+    // A map opened on a challenge keeps "0" until that window closes.
+    if (!forced && params().data().contains("showChallenge")) return;
     const double amount = journeyManager->getJackpotAmount();
     const double from = lastShownJackpot().value_or(0);
     lastShownJackpot() = amount;
@@ -268,6 +318,22 @@ void RoadToVegasMap::fillUpJackpot() {
     }
     auto step = std::make_shared<int>(0);
     std::weak_ptr<kit::TextObject> text = jackpot_;
+    auto& particles = particleManager->getParticleClass();
+    particles.defineKind({.name = kFillUp,
+                          .image = "assets/res/particle/sparcleorange.png",
+                          .width = 12,
+                          .height = 12,
+                          .shape = engine::particles::EmissionShape::Disc,
+                          .emissionRadius = 20,
+                          .speed = 60,
+                          .directionVariation = 360,
+                          .alpha = 1,
+                          .fadeOutSpeed = -1.5,
+                          .lifetimeMs = 700});
+    if (particles.createEmitter(jackpot_->group().get(), {.name = kFillUp})) {
+        particles.attach(kFillUp, kFillUp, 20, static_cast<double>(kCountUpMs));
+        particles.start(kFillUp);
+    }
     tweenGroup()->timer(
         kCountUpMs / kCountUpSteps,
         [text, step, from, amount] {
@@ -306,22 +372,214 @@ void RoadToVegasMap::onScroll(const engine::widgets::ScrollEvent& event) {
     if (event.phase == ScrollPhase::Ended && y >= -kInfoHeight && y <= 0 && direction_ == ScrollDirection::Down) {
         jumpToInfoPosition();
     }
+    const double now = scroll_ ? scroll_->contentPosition().y : y;
+    showDragInfo(now >= kInfoInView);
+    if (now >= kInfoInView) {
+        rollinInfoBar();
+    } else {
+        rolloutInfoBar();
+    }
 }
 
 void RoadToVegasMap::jumpToInfoPosition() {
     if (!scroll_) return;
     const double y = std::min(0.0, scroll_->contentPosition().y);
     scroll_->scrollToPosition({.y = 0, .timeMs = static_cast<std::int64_t>(200 - 2 * y)});
+    showDragInfo(true);
+    rollinInfoBar();
 }
 
 void RoadToVegasMap::jumpToGamePosition(std::int64_t scrollTimeMs) {
     if (!scroll_) return;
     scroll_->scrollToPosition({.y = -kInfoHeight * scale_, .timeMs = scrollTimeMs});
+    showDragInfo(false);
+    rolloutInfoBar();
+}
+
+// --- Challenge window, info bar, hints ----------------------------------------------------------
+
+void RoadToVegasMap::showChallenge(int stage) {
+    rollinInfoBar();
+    if (stage <= 0) stage = journeyManager->getCurrentChallengeId();
+    if (stage <= 0 || challengePending_) return;
+    challengePending_ = true;
+    tweenGroup()->timer(kChallengeDelayMs, [this, stage] {
+        challengePending_ = false;
+        if (!view() || isDestroyed()) return;
+        std::weak_ptr<TweenGroup> showing = tweenGroup();
+        roadToVegasChallengeWindow->show(
+            stage, *view(),
+            [this, showing] {
+                if (showing.lock() && !isDestroyed()) onChallengeClosed();
+            },
+            true);
+    });
+}
+
+void RoadToVegasMap::onChallengeClosed() {
+    buildInfoBar();
+    fillUpJackpot(true);
+    updateStartArrow();
+}
+
+void RoadToVegasMap::buildInfoBar() {
+    infoBar_.reset();
+    if (!built_ || !content()) return;
+    infoBar_ = RoadToVegasInfoBar::build(*content(), *tweenGroup(), [this] { showChallenge(0); });
+}
+
+void RoadToVegasMap::rolloutInfoBar(std::int64_t delayMs) {
+    if (infoBar_) infoBar_->rollOut(delayMs);
+}
+
+void RoadToVegasMap::rollinInfoBar() {
+    if (infoBar_) infoBar_->rollIn();
+}
+
+void RoadToVegasMap::showUnlockBubble() {
+    if (bubble_) {
+        tweenGroup()->cancel(bubble_);
+        bubble_->removeSelf();
+    }
+    bubble_ = kit::_newGrp(content());
+    bubble_->setName("roadtovegas.map.lockbubble");
+    kit::_newImg(bubble_, roadToVegasImage("bg_infolayer"));
+    kit::TextOption o;
+    o.text = kit::S_("journey.map_lockfield");
+    o.size = 14;
+    o.maxAreaWidth = 220;
+    bubble_->insert(kit::Utils::createGlowTextOption(o, "ffcd44", "000000")->group());
+    kit::Utils::stopPropagation(*bubble_);
+    bubble_->setScale(0.5, 0.5);
+    bubble_->setAlpha(0);
+    tweenGroup()->to(bubble_, {.alpha = 1, .xScale = 1, .yScale = 1, .timeMs = 500, .easing = engine::easing::outBack});
+    std::weak_ptr<engine::Group> shown = bubble_;
+    tweenGroup()->to(bubble_, {.alpha = 0,
+                               .xScale = 0.01,
+                               .yScale = 0.01,
+                               .timeMs = 500,
+                               .delayMs = 2000,
+                               .easing = engine::easing::inQuart,
+                               .onComplete = [this, shown](engine::DisplayObject&) {
+                                   auto bubble = shown.lock();
+                                   if (!bubble || bubble != bubble_) return;
+                                   bubble->removeSelf();
+                                   bubble_.reset();
+                               }});
+}
+
+void RoadToVegasMap::updateStartArrow() {
+    if (journeyManager->getCurrentChallenge()) {
+        if (arrow_) arrow_->removeSelf();
+        arrow_.reset();
+        return;
+    }
+    if (arrow_ || !inner_) return;
+    arrow_ = kit::_newGrp(inner_);
+    arrow_->setName("roadtovegas.map.startarrow");
+    const auto& first = kStagePlaces[0];
+    arrow_->setPosition(mapWidth_ * first[0] - 70, kInfoHeight + mapHeight_ * first[1] - 20);
+    auto pointer = kit::_newImg(arrow_, roadToVegasImage("start_pointer"));
+    pointer->setRotation(-15);
+    roadToVegasText(*arrow_, kit::Utils::toUpper(kit::S_("journey.start_arrow_line1")), true, 12, -10, -40, "ffffff");
+    roadToVegasText(*arrow_, kit::Utils::toUpper(kit::S_("journey.start_arrow_line2")), false, 11, -10, -26, "ffffff");
+    // Sways for ever: 10 left and a third of that down, and back.
+    tweenGroup()->to(arrow_, {.x = -10,
+                              .y = 10.0 / 3,
+                              .relative = true,
+                              .timeMs = 4000,
+                              .easing = engine::easing::continuousLoop,
+                              .iterations = -1});
+}
+
+void RoadToVegasMap::showDragInfo(bool down) {
+    if (dragInfo_ && down == dragDown_) return;
+    dragDown_ = down;
+    if (!inner_) return;
+    if (dragInfo_) dragInfo_->removeSelf();
+    auto face = kit::_newGrp();
+    auto arrow = kit::_newImg(face, roadToVegasImage("ico_pull"));
+    if (down) arrow->setScale(1, -1);
+    roadToVegasText(*face, kit::S_(down ? "journey.overlay_dragforinfo2" : "journey.overlay_dragforinfo"), false, 11,
+                    18, 0, "ffffff", {}, "left");
+    dragInfo_ = kit::_newGrp(inner_);
+    dragInfo_->setName("roadtovegas.map.draginfo");
+    dragInfo_->insert(face);
+    dragInfo_->setPosition(20, kInfoHeight - 16);
+    dragInfo_->addTouchListener([this, down](const engine::TouchEvent& event) {
+        if (event.phase != engine::TouchPhase::Ended) return true;
+        if (down) {
+            jumpToGamePosition();
+        } else {
+            jumpToInfoPosition();
+        }
+        return true;
+    });
+}
+
+void RoadToVegasMap::startRunLight() {
+    runLight_ = 0;
+    tweenGroup()->timer(
+        400,
+        [this] {
+            runLight_ = runLight_ % kStages + 1;
+            auto button = stage(runLight_);
+            if (!button) return;
+            auto number = button->findByName(button->name() + ".number");
+            if (!number) return;
+            number->setAlpha(1);
+            tweenGroup()->to(number, {.alpha = 0.8, .timeMs = 150, .delayMs = 250});
+        },
+        -1, true);
+}
+
+void RoadToVegasMap::startSparkles() {
+    if (!inner_) return;
+    auto& particles = particleManager->getParticleClass();
+    for (std::size_t i = 0; i < kSparkles.size(); ++i) {
+        const std::string name = kSparkles[i];
+        particles.defineKind({.name = name,
+                              .image = "assets/res/common/sparkle-01.png",
+                              .width = 16,
+                              .height = 16,
+                              .shape = engine::particles::EmissionShape::Disc,
+                              .emissionRadius = 80,
+                              .speed = 8,
+                              .directionVariation = 360,
+                              .alpha = 0,
+                              .fadeInSpeed = 1,
+                              .fadeOutSpeed = -1,
+                              .fadeOutDelayMs = 1000,
+                              .scale = 0.6,
+                              .scaleVariation = 0.4,
+                              .lifetimeMs = 2000});
+        auto emitter = particles.createEmitter(inner_.get(), {.name = name});
+        if (!emitter) continue;
+        emitter->setPosition(mapWidth_ * kSparklePlaces[i][0], kInfoHeight + mapHeight_ * kSparklePlaces[i][1]);
+        particles.attach(name, name, 1, -1);
+        particles.start(name);
+    }
 }
 
 void RoadToVegasMap::destroy() {
     if (journeyManager.exists()) journeyManager->onChanged = nullptr;
     roadToVegasJackpotWindow->destroy();
+    timeout_.destroy();
+    // The window goes with the map's view; its callback reaches no map.
+    roadToVegasChallengeWindow->release();
+    if (particleManager.exists()) {
+        particleManager->unRegisterParticleUpdate(kParticleUpdate);
+        auto& particles = particleManager->getParticleClass();
+        for (const char* name : kSparkles) particles.deleteEmitter(name, true);
+        particles.deleteEmitter(kFillUp, true);
+    }
+    infoBar_.reset();
+    if (bubble_) bubble_->removeSelf();
+    bubble_.reset();
+    arrow_.reset();
+    dragInfo_.reset();
+    inner_.reset();
+    challengePending_ = false;
     stages_.clear();
     claimBox_.reset();
     lock_.reset();

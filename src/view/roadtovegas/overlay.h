@@ -10,8 +10,10 @@
 
 #include "engine/widgets/ScrollEvent.h"
 #include "src/view/factory/base-overlay.h"
+#include "src/view/roadtovegas/splash.h"
 
 class OverlayRegistry;
+class RoadToVegasInfoBar;
 namespace engine::widgets {
 class ScrollView;
 }
@@ -31,6 +33,8 @@ public:
     // The info area's height above the map, in unscaled map units.
     static constexpr double kInfoHeight = 240;
     static constexpr std::int64_t kCountUpMs = 1000;
+    static constexpr std::int64_t kChallengeDelayMs = 50;
+    static constexpr const char* kParticleUpdate = "roadToVegasLayer";
 
     void init(const OverlayParams& params) override;
     void destroy() override;
@@ -56,6 +60,23 @@ public:
     void jumpToInfoPosition();
     void jumpToGamePosition(std::int64_t scrollTimeMs = 1000);
     void showJackpot();
+    // The journey's timeout notice over the map (nothing opens it yet).
+    void showTimeout();
+    const RoadToVegasTimeoutNotice& timeoutNotice() const { return timeout_; }
+    // Opens a stage's challenge window 50 ms later; 0 takes the running
+    // stage, and without one nothing opens. A call while one is pending is
+    // ignored.
+    void showChallenge(int stage);
+    void rolloutInfoBar(std::int64_t delayMs = 0);
+    void rollinInfoBar();
+    const std::shared_ptr<RoadToVegasInfoBar>& infoBar() const { return infoBar_; }
+    // The hint on a locked stage, in the middle of the screen; one at a time.
+    void showUnlockBubble();
+    const std::shared_ptr<engine::Group>& unlockBubble() const { return bubble_; }
+    bool isStartArrowShown() const { return arrow_ != nullptr; }
+    // The drag-info button's form: true for down (the info area in view).
+    bool isDragInfoDown() const { return dragDown_; }
+    std::shared_ptr<engine::Group> stage(int n) const;
     // The help page: the configured address + "/?locale=" + the long locale,
     // opened only when it is an https address.
     static void openHelp();
@@ -68,14 +89,27 @@ private:
     std::shared_ptr<engine::Group> lock_, claimBox_;
     std::shared_ptr<kit::TextObject> stars_, jackpot_, lockText_;
     std::vector<std::shared_ptr<engine::Group>> stages_;
+    std::shared_ptr<engine::Group> inner_, bubble_, arrow_, dragInfo_;
+    std::shared_ptr<RoadToVegasInfoBar> infoBar_;
+    RoadToVegasTimeoutNotice timeout_;
+    double mapWidth_ = 0, mapHeight_ = 0;
+    bool challengePending_ = false, dragDown_ = false;
+    int runLight_ = 0;
 
     void onJourneyData();
     void buildInfoArea(engine::Group& content, double width);
     void buildStages(engine::Group& content, double mapWidth, double mapHeight);
     std::shared_ptr<engine::Group> createStage(engine::Group& content, int stage, double x, double y);
+    void addTitle(engine::Group& header);
     void buildHeader();
     void showClaimBox();
-    void fillUpJackpot();
+    void fillUpJackpot(bool forced = false);
+    void buildInfoBar();
+    void updateStartArrow();
+    void showDragInfo(bool down);
+    void startRunLight();
+    void startSparkles();
+    void onChallengeClosed();
     void onChallengeUpdate(const nlohmann::json& event);
 };
 

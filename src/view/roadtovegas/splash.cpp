@@ -104,7 +104,8 @@ std::shared_ptr<engine::Group> RoadToVegasTimeoutNotice::show(engine::Group& mai
                       .buttonSlug = "journey.timeout_go_button",
                       .store = [](bool ticked) { dataManager->setZado2VizovTimeout(ticked); },
                       .onButton = [this] { destroy(); }});
-    window_->view()->setPosition(kit::_screenCenterX(), kit::_screenCenterY());
+    // The map's view has its origin at the screen's centre.
+    window_->view()->setPosition(0, 0);
     kit::Utils::stopPropagation(*window_->view());
     return window_->view();
 }

@@ -271,7 +271,7 @@ TEST_F(FeatureBannerTest, TheInfoBannerShowsTheRunningTasksGameOrTheThumbnail) {
         {"game in the list", journey(2, {3, 1}, "book-of-glimmer"), true, true, false, true},
         {"no game", journey(2, {2, 1}), false, false, true, false},
         {"not running", journey(2, {3, 0}, "book-of-glimmer"), false, false, true, true},
-        {"game not in the list", journey(2, {1}, "gone-game"), true, false, false, false},
+        {"game not in the list", journey(2, {1}, "gone-game"), false, false, true, false},
         {"no active task", journey(2, {3, 1}, "book-of-glimmer", false), false, false, false, false},
     };
     for (const auto& c : cases) {

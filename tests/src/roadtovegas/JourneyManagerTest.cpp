@@ -18,7 +18,12 @@
 #include "src/manager/loginSession.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/roadtovegas/challenge.h"
+#include "src/view/roadtovegas/infoBar.h"
 #include "src/view/roadtovegas/introWindow.h"
+#include "src/view/roadtovegas/stageButton.h"
+#include "src/view/scrapbook/effects/firework.h"
+#include "src/manager/themeManager.h"
 #include "src/view/roadtovegas/jackpot.h"
 #include "src/view/roadtovegas/overlay.h"
 #include "src/view/roadtovegas/splash.h"
@@ -27,6 +32,7 @@
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
+#include "utils/kit/TimeKit.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
 using nlohmann::json;
@@ -420,6 +426,7 @@ TEST_F(JourneyMapTest, AJourneyThatCannotLoadClosesTheMap) {
     const std::vector<std::pair<const char*, json>> cases{
         {"journey/get", {{"status", 500}}},
         {"journey/listAll", {{"status", 200}, {"journeys", json::array()}}},
+        {"journey/get", {{"status", 200}, {"journey", {{"challenges", json::array()}}}}},
     };
     for (const auto& [path, answer] : cases) {
         journeyManager->clear();
@@ -446,6 +453,266 @@ TEST_F(JourneyMapTest, TheHelpOpensOnlyAnHttpsPageWithTheLocaleEncoded) {
         EXPECT_EQ(webLayer->isActive() && webLayer->webView() ? webLayer->webView()->url() : "", opened) << base;
     }
     webLayer->close();
+}
+
+// --- Stage buttons, info bar and the challenge window ----------------------------------------
+
+// Stage 5 runs with ten minutes left; 6 is open without a star, 8 has one
+// star collected and its third reached, 9 two stars reached and one
+// collected, 10 runs without a time limit in another record, 29 and 30 are
+// open with a star to collect; the rest is locked.
+json stagesRecord(json running = {{"timeLeft", 600}}) {
+    auto stars = [](std::initializer_list<int> reached) { return json(std::vector<int>(reached)); };
+    json five = {{"running", true}, {"stars", stars({})}, {"collectedStars", 0}, {"currentStar", 1},
+                 {"config", {{"time", 600},
+                             {"stars", {{"1", {{"text", "Win 5000"}, {"value", 5000}, {"rewards", {{"chips", 100}}}}},
+                                        {"2", {{"text", "Win 9000"}, {"value", 9000}, {"rewards", {{"premium", 2}}}}},
+                                        {"3", {{"text", "Win 20000"}, {"value", 20000}, {"rewards", {{"chips", 900}}}}}}}}}};
+    five.update(running);
+    json ready = {{"stars", stars({1})}, {"collectedStars", 0}, {"currentStar", 2}, {"config", {{"time", 300}}}};
+    return {{"status", 200},
+            {"journey",
+             {{"challenges",
+               {{"5", five},
+                {"6", {{"stars", stars({})}, {"collectedStars", 0}, {"currentStar", 1}, {"config", {{"time", false}}}}},
+                {"8", {{"stars", stars({1, 2})}, {"collectedStars", 1}, {"currentStar", 3}}},
+                {"9", {{"stars", stars({1})}, {"collectedStars", 1}, {"currentStar", 2}}},
+                {"29", ready},
+                {"30", ready}}},
+              {"jackpot", {{"amount", 100}, {"claimable", false}}},
+              {"achievedStars", 3},
+              {"achievableStars", 90}}}};
+}
+
+class JourneyStagesTest : public JourneyMapTest {
+protected:
+    void SetUp() override {
+        JourneyMapTest::SetUp();
+        reply("journey/get", stagesRecord());
+        fireworkEffects->clearCalls();
+    }
+    void TearDown() override {
+        roadToVegasChallengeWindow->release();
+        JourneyMapTest::TearDown();
+    }
+    std::shared_ptr<RoadToVegasMap> openWithProgress() {
+        auto map = open();
+        journeyManager->setProgress({{"stars", {{"1", 0.5}}}});
+        return map;
+    }
+    static std::string textOf(const std::shared_ptr<engine::Group>& group, const std::string& name) {
+        auto found = group ? group->findByName(name) : nullptr;
+        auto* holder = dynamic_cast<engine::Group*>(found.get());
+        if (!holder) return "";
+        for (const auto& child : holder->children()) {
+            if (auto* t = dynamic_cast<engine::Text*>(child.get())) return t->text();
+        }
+        return "";
+    }
+};
+
+TEST_F(JourneyStagesTest, EachStageShowsItsState) {
+    using Bar = RoadToVegasStageLook::Bar;
+    load();
+    journeyManager->setProgress({{"stars", {{"1", 0.5}}}});
+    struct Case {
+        int stage;
+        bool available, running, pulses;
+        int collected;
+        Bar bar;
+        bool badge;
+    };
+    const std::vector<Case> cases{
+        {5, true, true, true, 0, Bar::Countdown, false},  {6, true, false, true, 0, Bar::None, false},
+        {8, true, false, false, 1, Bar::None, true},      {9, true, false, false, 1, Bar::None, false},
+        {29, true, false, true, 0, Bar::None, true},      {12, false, false, false, 0, Bar::None, false},
+    };
+    for (const auto& c : cases) {
+        const auto look = RoadToVegasStageLook::of(c.stage);
+        EXPECT_EQ(look.available, c.available) << c.stage;
+        EXPECT_EQ(look.running, c.running) << c.stage;
+        EXPECT_EQ(look.pulses, c.pulses) << c.stage;
+        EXPECT_EQ(look.collectedStars, c.collected) << c.stage;
+        EXPECT_EQ(look.bar, c.bar) << c.stage;
+        EXPECT_EQ(look.badge, c.badge) << c.stage;
+    }
+    EXPECT_DOUBLE_EQ(RoadToVegasStageLook::of(5).fill, 0.5);
+    EXPECT_EQ(RoadToVegasStageLook::of(7).shadowKey, "journey_field_text_shadow_disabled_5_10");
+    EXPECT_EQ(RoadToVegasStageLook::of(6).shadowKey, "journey_field_text_shadow_enabled_5_10");
+    EXPECT_EQ(roadToVegasLegTint(6), "7e00ff");
+    EXPECT_EQ(roadToVegasLegTint(30), "ff8c00");
+
+    // Without a time limit the running stage says so; with its time passed, elapsed.
+    for (const auto& [end, bar] : std::vector<std::pair<json, Bar>>{
+             {false, Bar::Active}, {static_cast<double>(dataManager->getServerTime()) - 5, Bar::Elapsed}}) {
+        journeyManager->clear();
+        reply("journey/get", stagesRecord({{"timeLeft", false}, {"endDate", end}}));
+        load();
+        EXPECT_EQ(RoadToVegasStageLook::of(5).bar, bar) << end.dump();
+    }
+}
+
+TEST_F(JourneyStagesTest, TheRunningStageCountsDownAndTheInfoBarRollsInAndOut) {
+    auto map = openWithProgress();
+    ASSERT_TRUE(map && map->isBuilt());
+    auto five = map->stage(5);
+    ASSERT_TRUE(five);
+    EXPECT_TRUE(five->findByName("roadtovegas.map.stage.5.marker"));
+    EXPECT_TRUE(five->findByName("roadtovegas.map.stage.5.bar"));
+    EXPECT_FALSE(map->stage(12)->findByName("roadtovegas.map.stage.12.bar"));
+    EXPECT_TRUE(map->stage(12)->findByName("roadtovegas.map.stage.12.hit")) << "a locked stage's touch area";
+    EXPECT_TRUE(map->stage(8)->findByName("roadtovegas.map.stage.8.badge"));
+    EXPECT_FALSE(map->isStartArrowShown()) << "a challenge runs";
+
+    auto bar = map->infoBar();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->titleText(), kit::S_("journey.bar_current_challange", {{"number", "5"}}));
+    EXPECT_EQ(bar->timeText(), kit::Utils::timeToClock(600));
+    engine::runtime().advance(RoadToVegasInfoBar::kRollMs + 200);
+    EXPECT_EQ(bar->roll(), RoadToVegasInfoBar::Roll::Out) << "shown while the map is in view";
+    map->jumpToInfoPosition();
+    EXPECT_EQ(bar->roll(), RoadToVegasInfoBar::Roll::In);
+    EXPECT_TRUE(map->isDragInfoDown());
+    map->jumpToGamePosition();
+    EXPECT_EQ(bar->roll(), RoadToVegasInfoBar::Roll::Out);
+    EXPECT_FALSE(map->isDragInfoDown());
+
+    engine::runtime().advance(601 * 1000);
+    EXPECT_EQ(textOf(five, "roadtovegas.map.stage.5.time"), kit::S_("journey.overlay_timeelapsed"));
+    EXPECT_EQ(bar->timeText(), "00:00:00");
+}
+
+TEST_F(JourneyStagesTest, ALockedStageShowsOneBubbleAtATime) {
+    auto map = open();
+    ASSERT_TRUE(map && map->isBuilt());
+    auto hit = map->stage(12)->findByName("roadtovegas.map.stage.12.hit");
+    ASSERT_TRUE(hit);
+    map->showTimeout();
+    ASSERT_TRUE(map->timeoutNotice().window());
+    EXPECT_EQ(map->timeoutNotice().window()->view()->parent(), map->view().get()) << "the notice lies in the map";
+    map->showUnlockBubble();
+    auto first = map->unlockBubble();
+    engine::runtime().advance(1500);
+    map->showUnlockBubble();
+    auto second = map->unlockBubble();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(first->parent()) << "the earlier bubble is replaced";
+    engine::runtime().advance(2200);
+    EXPECT_TRUE(map->unlockBubble()) << "the new bubble lives its own 2500 ms";
+    engine::runtime().advance(500);
+    EXPECT_FALSE(map->unlockBubble());
+}
+
+TEST_F(JourneyStagesTest, TheChallengeWindowStartsCancelsAndSwitches) {
+    auto map = openWithProgress();
+    ASSERT_TRUE(map && map->isBuilt());
+    auto& window = *roadToVegasChallengeWindow;
+    map->showChallenge(6);
+    map->showChallenge(8);
+    EXPECT_FALSE(window.view()) << "the window opens 50 ms later";
+    engine::runtime().advance(RoadToVegasMap::kChallengeDelayMs + 20);
+    ASSERT_TRUE(window.view());
+    EXPECT_EQ(window.challenge(), 6) << "a second call within the delay is ignored";
+    EXPECT_EQ(window.display(), RoadToVegasChallengeWindow::Display::Goals);
+    EXPECT_EQ(window.buttons(), std::vector<std::string>{"start"});
+    EXPECT_EQ(window.shineCount(), 2u);
+
+    // Another challenge runs: Start asks first, No goes back.
+    window.start();
+    EXPECT_EQ(window.display(), RoadToVegasChallengeWindow::Display::Switch);
+    window.answerSwitch(false);
+    EXPECT_EQ(window.display(), RoadToVegasChallengeWindow::Display::Goals);
+    window.start();
+    window.answerSwitch(true);
+    EXPECT_TRUE(window.isCountingIn());
+    engine::runtime().advance(RoadToVegasChallengeWindow::kStartDelayMs - 100);
+    EXPECT_EQ(std::count(order.begin(), order.end(), "journey/startChallenge"), 0);
+    map->infoBar()->rollIn();
+    ASSERT_TRUE(settle([this] { return std::count(order.begin(), order.end(), "journey/startChallenge") > 0; }));
+    ASSERT_TRUE(settle([&window] { return !window.view(); })) << "a started challenge fades the window out";
+    ASSERT_TRUE(map->infoBar());
+    EXPECT_EQ(map->infoBar()->titleText(), kit::S_("journey.bar_current_challange", {{"number", "6"}}))
+        << "the close callback rebuilt the info bar";
+
+    // The running stage offers Cancel and To games; Cancel ends it.
+    map->showChallenge(0);
+    engine::runtime().advance(RoadToVegasMap::kChallengeDelayMs + 20);
+    ASSERT_TRUE(window.view());
+    EXPECT_EQ(window.challenge(), 6);
+    EXPECT_EQ(window.buttons(), (std::vector<std::string>{"cancel", "togames"}));
+    window.cancel();
+    EXPECT_TRUE(uiManager->isWaitBlockerShown());
+    ASSERT_TRUE(settle([&window] { return !window.view(); }));
+    EXPECT_FALSE(uiManager->isWaitBlockerShown());
+    EXPECT_FALSE(map->infoBar()) << "no challenge runs";
+    EXPECT_TRUE(map->isStartArrowShown());
+}
+
+TEST_F(JourneyStagesTest, AFailedStartBringsTheGoalsBack) {
+    auto map = openWithProgress();
+    ASSERT_TRUE(map && map->isBuilt());
+    reply("journey/startChallenge", {{"status", 500}});
+    auto& window = *roadToVegasChallengeWindow;
+    map->showChallenge(5);
+    engine::runtime().advance(RoadToVegasMap::kChallengeDelayMs + 20);
+    ASSERT_TRUE(window.view());
+    EXPECT_EQ(window.display(), RoadToVegasChallengeWindow::Display::Goals);
+    EXPECT_EQ(window.countdownText(), kit::Utils::timeToClock(600));
+    // The time runs out with the window open: the failed display, then Retry.
+    engine::runtime().advance(601 * 1000);
+    ASSERT_TRUE(window.view());
+    EXPECT_EQ(window.display(), RoadToVegasChallengeWindow::Display::Failed);
+    EXPECT_EQ(window.buttons(), std::vector<std::string>{"retry"});
+    window.retry();
+    ASSERT_TRUE(window.isCountingIn());
+    engine::runtime().advance(RoadToVegasChallengeWindow::kStartDelayMs);
+    ASSERT_TRUE(waitForRequests("/journey/startChallenge", 1));
+    ASSERT_TRUE(settle([&window] { return !window.isCountingIn(); }));
+    EXPECT_TRUE(window.view());
+    EXPECT_EQ(window.display(), RoadToVegasChallengeWindow::Display::Goals) << "the stage was never started";
+}
+
+TEST_F(JourneyStagesTest, CollectingShowsTheCollectedDisplayAndNextStopsAtThirty) {
+    auto map = openWithProgress();
+    ASSERT_TRUE(map && map->isBuilt());
+    reply("journey/collectStars", {{"status", 200}, {"challenge", {{"collectedStars", 1}, {"balance", 1000}}}});
+    auto& window = *roadToVegasChallengeWindow;
+    int closes = 0;
+    window.show(30, *map->view(), [&closes] { ++closes; });
+    EXPECT_EQ(window.rowState(1), RoadToVegasChallengeWindow::Row::Reached);
+    EXPECT_EQ(window.buttons(), std::vector<std::string>{"collect"});
+    window.collect();
+    ASSERT_TRUE(settle([&window] { return window.display() == RoadToVegasChallengeWindow::Display::Collected; }));
+    EXPECT_EQ(fireworkEffects->calls().size(), 6u);
+    EXPECT_EQ(fireworkEffects->calls().front(), "create df6c1f 1800");
+    EXPECT_EQ(window.buttons(), (std::vector<std::string>{"continue", "next"}));
+    window.next();
+    EXPECT_EQ(window.challenge(), 30) << "no stage after 30";
+    EXPECT_EQ(closes, 1) << "the window shown again destroyed the last one";
+    EXPECT_EQ(fireworkEffects->calls().back(), "unloadAll");
+
+    window.show(29, *map->view(), [&closes] { ++closes; });
+    closes = 0;
+    window.toGames();
+    EXPECT_FALSE(window.view());
+    EXPECT_EQ(closes, 0) << "To games closes the map, not the window";
+    EXPECT_NE(uiManager->getCurrentOverlayName(), std::optional<std::string>(RoadToVegasMap::kName));
+}
+
+TEST_F(JourneyStagesTest, PelissoHasOneTintAndNoShine) {
+    load();
+    const std::string bundle = dataManager->getBundleId();
+    dataManager->setDefaultBundleId("de.pelisso.universal");
+    ASSERT_EQ(dataManager->getBundleName(), "pelisso");
+    EXPECT_EQ(roadToVegasLegTint(1), "d9aa2d");
+    EXPECT_EQ(roadToVegasLegTint(30), "d9aa2d");
+    auto host = engine::Group::create();
+    roadToVegasChallengeWindow->show(6, *host, {});
+    EXPECT_EQ(roadToVegasChallengeWindow->shineCount(), 0u);
+    dataManager->setDefaultBundleId(bundle);
+    roadToVegasChallengeWindow->release();
+    host->removeSelf();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/roadToVegasManager.h"
+#include "src/view/roadtovegasv2/assets.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
@@ -39,7 +40,7 @@ std::shared_ptr<RoadToVegasTaskRow> RoadToVegasTaskRow::init(std::int64_t stage,
     const double right = style.tableWidth / 2 - style.rightTablePadding;
     row->stars_ = kit::_newGrp(row->view_);
     row->stars_->setX(left);
-    const std::string folder = "roadtovegasv2" + roadToVegasManager->featurePrefix() + "/challenge/";
+    const std::string folder = roadToVegasV2Asset("/challenge/");
     for (std::int64_t i = 0; i < taskNr; ++i) {
         auto star = kit::_newImg(row->stars_, folder + "row_star");
         star->setX(static_cast<double>(i) * kStarGap);
@@ -72,7 +73,7 @@ void RoadToVegasTaskRow::updateData() {
     goal_->setText(goal < 0 ? "" : kit::Utils::formatNumber(goal));
     if (mark_) mark_->removeSelf();
     mark_.reset();
-    const std::string folder = "roadtovegasv2" + roadToVegasManager->featurePrefix() + "/challenge/";
+    const std::string folder = roadToVegasV2Asset("/challenge/");
     if (status == RoadToVegasManager::TASK_STATUS_COMPLETED) {
         status_->setText(kit::S_("journeyv2.challenge_task_complete"));
         mark_ = kit::_newGrp(view_);

@@ -29,15 +29,18 @@ RoadToVegasSlotIcon::~RoadToVegasSlotIcon() { destroy(); }
 
 void RoadToVegasSlotIcon::updateData() {
     if (!view_) return;
-    slug_.clear();
+    std::string slug;
     for (std::int64_t nr = 1;; ++nr) {
         const auto id = roadToVegasManager->getTaskIdByStageAndTaskNr(stage_, nr);
         if (!id) break;
         const auto* task = roadToVegasManager->getTaskById(*id);
         if (!task || engine::json::getInt(*task, "status", -1, kContext) != kRunning) continue;
-        slug_ = engine::json::getString(engine::json::getObject(*task, "preConditions", kContext), "game", "", kContext);
+        slug = engine::json::getString(engine::json::getObject(*task, "preConditions", kContext), "game", "", kContext);
         break;
     }
+    // The icon stays (and keeps breathing) while the game stays the same.
+    if (slug == slug_) return;
+    slug_ = slug;
     if (icon_) icon_->destroy();
     icon_.reset();
     if (face_) face_->removeSelf();

@@ -21,8 +21,9 @@ public:
     ~RoadToVegasSlotIcon();
 
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
-    // The running task names a game.
-    bool hasIcon() const { return !slug_.empty(); }
+    // An icon shows: a game outside the player's list has none, so its
+    // callers fall back to their own picture.
+    bool hasIcon() const { return icon_ != nullptr; }
     const std::string& slug() const { return slug_; }
     // Looks for the stage's running task again.
     void updateData();
