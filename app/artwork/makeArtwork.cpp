@@ -236,5 +236,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawPersonalJackpotArtwork(res);
     ok &= artwork::drawTreasurePathMasks(root / "assets" / "masks");
     ok &= artwork::drawJackpotTiersArtwork(res);
+    ok &= artwork::drawJackpotWinnersMasks(root / "assets" / "masks");
     return ok ? 0 : 1;
 }
