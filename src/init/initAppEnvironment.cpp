@@ -139,7 +139,7 @@
 #include "src/view/events-v2/personal-jackpots-leaderboard/GameViewTeaserClass.h"
 #include "src/view/events-v2/personal-jackpots-leaderboard/winOverlays.h"
 #include "src/view/premiumshop/manager.h"
-#include "src/view/riskyBar/riskyBarManager.h"
+#include "src/manager/riskyBarManager.h"
 #include "src/view/scenes/lobby/LobbyItemRegistry.h"
 #include "src/view/scenes/splash/splash.h"
 #include "src/view/ui/customEffects.h"
