@@ -115,6 +115,7 @@
 #include "src/view/boardgame/registerBoardgameScreens.h"
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/spinrewards/registerSpinRewardsScreens.h"
+#include "src/view/riskyBar/registerRiskyBarScreens.h"
 #include "src/view/jackpotwheel/bet-overlay.h"
 #include "src/view/jackpotwheel/overlay.h"
 #include "src/view/jackpotwheel/info-overlay.h"
@@ -325,6 +326,7 @@ void InitAppEnvironment::createGlobals() {
              installNotificationLayer();
              registerLeagueBanner(*bannerViews);
              registerSpinRewardsScreens(registry, *teaserClasses);
+             registerRiskyBarScreens(registry);
              registerAdScreens(registry);
              registerLobbyTeasers(*teaserClasses);
              registerSlotReleaseHelpOverlay(registry);

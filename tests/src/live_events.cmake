@@ -10,6 +10,7 @@ glimmora_add_test(NAME live_events_test
     events/EventRegistryTest.cpp
     events/EventLookupsTest.cpp
     events/RiskyBarManagerTest.cpp
+    events/RiskyBarViewsTest.cpp
     events/TeaserActionsTest.cpp
     events/TeaserClassesTest.cpp
     events/GameViewTeasersTest.cpp
