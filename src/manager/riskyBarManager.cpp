@@ -166,26 +166,28 @@ bool RiskyBarManager::takeReplyRecord(const json& reply, bool showReward) {
 
 void RiskyBarManager::requestCollectReward(std::function<void()> onSuccess, std::function<void()> onError) {
     record("requestCollectReward");
-    connectionManager->riskybarCollectReward(
-        [onSuccess = std::move(onSuccess)](const json& reply) {
-            if (riskyBarManager.exists()) riskyBarManager->takeReplyRecord(reply, true);
-            if (onSuccess) onSuccess();
-        },
-        [onError = std::move(onError)](const json&) {
-            if (onError) onError();
-        });
+    callService(true, std::move(onSuccess), std::move(onError));
 }
 
 void RiskyBarManager::requestTriggerRisk(std::function<void()> onSuccess, std::function<void()> onError) {
     record("requestTriggerRisk");
-    connectionManager->riskybarTriggerRisk(
-        [onSuccess = std::move(onSuccess)](const json& reply) {
-            if (riskyBarManager.exists()) riskyBarManager->takeReplyRecord(reply, false);
-            if (onSuccess) onSuccess();
-        },
-        [onError = std::move(onError)](const json&) {
-            if (onError) onError();
-        });
+    callService(false, std::move(onSuccess), std::move(onError));
+}
+
+// A collect's reply opens the reward it booked; a risk's starts the round.
+void RiskyBarManager::callService(bool collect, std::function<void()> onSuccess, std::function<void()> onError) {
+    auto answered = [collect, onSuccess = std::move(onSuccess)](const json& reply) {
+        if (riskyBarManager.exists()) riskyBarManager->takeReplyRecord(reply, collect);
+        if (onSuccess) onSuccess();
+    };
+    auto failed = [onError = std::move(onError)](const json&) {
+        if (onError) onError();
+    };
+    if (collect) {
+        connectionManager->riskybarCollectReward(std::move(answered), std::move(failed));
+    } else {
+        connectionManager->riskybarTriggerRisk(std::move(answered), std::move(failed));
+    }
 }
 
 void RiskyBarManager::showRiskFailNotification() {

@@ -112,6 +112,7 @@ private:
     void tick();
     // A reply's record, if it has one: the new record, then the reset listeners.
     bool takeReplyRecord(const nlohmann::json& reply, bool showReward);
+    void callService(bool collect, std::function<void()> onSuccess, std::function<void()> onError);
 
     std::unique_ptr<nlohmann::json> record_;
     TaggedListeners<> updateListeners_, resetListeners_;
