@@ -2,7 +2,9 @@
 // with the pack loaded from the test server: the ladder's gems, the climb's
 // timing, the throw, the risk button, the risk round and the overlays'
 // lines and buttons, with pictures of each.
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include "engine/render/PictureIo.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/DisplayMetrics.h"
+#include "src/manager/connection/pushTable.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/riskyBarManager.h"
 #include "src/manager/uiManager.h"
@@ -272,4 +275,30 @@ TEST_F(RiskyBarViewsTest, ARewardWithoutLevelOrLoyaltyLeavesThoseLinesOut) {
     EXPECT_TRUE(find("rewardoverlay.chips"));
     EXPECT_FALSE(find("rewardoverlay.level"));
     EXPECT_FALSE(find("rewardoverlay.loyalty"));
+}
+
+TEST_F(RiskyBarViewsTest, APushedRewardWaitsForTheOverlayOnTopAndResetsTheBar) {
+    std::vector<PushRow> rows;
+    addEventRows(rows);
+    const auto row = std::find_if(rows.begin(), rows.end(), [](const PushRow& r) {
+        return std::find(r.types.begin(), r.types.end(), "riskybar") != r.types.end();
+    });
+    ASSERT_NE(row, rows.end());
+    auto bar = open(collectRound(12, 100));
+    ASSERT_TRUE(bar);
+    advance(2000);
+    ASSERT_TRUE(bar->isOnRiskButton());
+    int resets = 0;
+    riskyBarManager->addResetListener("t", [&resets] { ++resets; });
+
+    uiManager->showOverlay(RiskyBarManager::kRiskOverlay, json{{"rewardChips", 1}});
+    riskyBarManager->updateData(collectRound(0, 0));
+    row->handle({{"target", "broadcast"}, {"type", "riskybar"},
+                 {"payload", {{"messageType", "riskDone"}, {"bookedChips", "900"}, {"levelDone", 2}}}});
+    EXPECT_EQ(overlayName(), RiskyBarManager::kRiskOverlay);
+    EXPECT_EQ(uiManager->queuedOverlayNames(), std::vector<std::string>{RiskyBarManager::kRewardOverlay})
+        << "queued behind the overlay on top";
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(bar->ladder()->getGemAmount(), 0) << "the bar drawn afresh";
+    riskyBarManager->removeResetListener("t");
 }
