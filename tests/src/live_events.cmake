@@ -11,6 +11,7 @@ glimmora_add_test(NAME live_events_test
     events/EventLookupsTest.cpp
     events/RiskyBarManagerTest.cpp
     events/RiskyBarViewsTest.cpp
+    events/JackpotJourneyManagerTest.cpp
     events/TeaserActionsTest.cpp
     events/TeaserClassesTest.cpp
     events/GameViewTeasersTest.cpp

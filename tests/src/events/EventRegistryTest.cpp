@@ -1,5 +1,6 @@
 // The event asset check on the virtual clock, the listeners, the manager
 // keys, the lifetime of handed-out records and the logout reset.
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ TEST_F(EventsTest, TheAssetCheckTakesFiveMillisecondsAStepAndWaitsForTheRiskyBar
     std::vector<std::string> ends;
     const auto note = [&ends](const char* name) {
         const double from = now();
-        return [&ends, name, from] { ends.push_back(std::string(name) + "@" + std::to_string(int(now() - from))); };
+        return [&ends, name, from] { ends.push_back(std::string(name) + "@" + std::to_string(std::lround(now() - from))); };
     };
     // Switched off: at once.
     checkAndLoadEventAssets->startCalls(note("off"));
