@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/json/JsonRead.h"
-#include "src/manager/apiManager.h"
+#include "src/manager/apiSessionCall.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventmanager/SyntheticEvent.h"
 #include "src/manager/gameManager.h"
@@ -83,19 +83,12 @@ void JackpotJourneyManager::reset() {
 
 void JackpotJourneyManager::request(const char* service, const json& body, std::function<void(const json&)> onReply,
                                     std::function<void(const json&)> onFailure) {
-    const auto session = loginSession->token();
-    apiManager->request(
-        service,
-        [session, onReply = std::move(onReply)](const json& reply) {
-            // An answer after the logout belongs to the last player.
-            if (LoginSession::isLive(session) && jackpotJourneyManager.exists()) onReply(reply);
+    apiSessionCallReading(
+        service, body,
+        [onReply = std::move(onReply)](const json& reply) {
+            if (jackpotJourneyManager.exists()) onReply(reply);
         },
-        [session, service, onFailure = std::move(onFailure)](const json& reply) {
-            if (!LoginSession::isLive(session)) return;
-            engine::log::info(std::string("jackpotJourneyManager: \"") + service + "\" failed; the journey stays");
-            if (onFailure) onFailure(reply);
-        },
-        body);
+        std::move(onFailure), "jackpotJourneyManager");
 }
 
 void JackpotJourneyManager::bailOutOnMissingJokers(const json& reply) {
