@@ -44,6 +44,7 @@
 #include "app/artwork/jackpotBetArtwork.h"
 #include "app/artwork/jackpotWinsArtwork.h"
 #include "app/artwork/jackpotTiersArtwork.h"
+#include "app/artwork/journeyEntryArtwork.h"
 #include "app/artwork/riskyBarArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/mainLobbyArtwork.h"
@@ -239,5 +240,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawJackpotTiersArtwork(res);
     ok &= artwork::drawJackpotWinnersMasks(root / "assets" / "masks");
     ok &= artwork::drawRiskyBarMasks(root / "assets" / "masks");
+    ok &= artwork::drawJourneyEntryArtwork(res);
     return ok ? 0 : 1;
 }

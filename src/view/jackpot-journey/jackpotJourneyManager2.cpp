@@ -383,6 +383,7 @@ void JackpotJourneyManager::setGameVisible(bool state) {
 }
 
 void JackpotJourneyManager::autoStartGame() {
+    record("autoStartGame");
     serverJourneyGet(
         [] {
             auto& self = *jackpotJourneyManager;
@@ -428,6 +429,7 @@ void JackpotJourneyManager::openAfterPack(const char* overlay, Callback before) 
 }
 
 void JackpotJourneyManager::showMapSelectionOverlay() {
+    record("showMapSelectionOverlay");
     openAfterPack(kMapSelection, [] {
         if (jackpotJourneyManager->getCurrentMapVO()) {
             uiManager->showOverlayOrQueue(kMapSelection);

@@ -9,10 +9,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/display/Text.h"
 #include "engine/files/FileSystem.h"
+#include "engine/input/TouchEvent.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/loginSession.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
+#include "utils/kit/TextKit.h"
+#include "src/view/jackpot-journey/components/bottombar-component.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "tests/src/events/EventsTest.h"
 
@@ -197,6 +203,54 @@ TEST_F(JackpotJourneyTest, TooFewJokersForATaskFinishOpenTheBailOutWithoutAnEven
         [this] { return std::count(events.begin(), events.end(), "ui.showOverlay src.view.joker.bailout") == 1; }, 10000));
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(bodyOf("journey3/node/task/finish"), json({{"deviceId", "dev-1"}, {"sessionId", "sess-1"}, {"slug", "1"}, {"taskId", "a"}}));
+}
+
+// The text a label group shows, "" when it is absent.
+std::string shownText(const std::shared_ptr<engine::Group>& entry, const std::string& name) {
+    auto object = entry->findByName(name);
+    auto group = std::dynamic_pointer_cast<engine::Group>(object);
+    if (!group) return "";
+    for (const auto& child : group->children()) {
+        if (auto text = std::dynamic_pointer_cast<engine::Text>(child)) return text->text();
+    }
+    return "";
+}
+
+TEST_F(JackpotJourneyTest, TheBottomBarEntryShowsTheLockTheStartOrTheStarsAndItsTapFollowsTheLevel) {
+    const std::string module = JackpotJourneyBottomBarComponent::kModule;
+    struct Case {
+        const char* name;
+        double level;
+        const char* status;
+        std::string label;
+        const char* tapped;
+    };
+    const Case cases[] = {
+        {"below the level", 3, "running", "", "showInfoLayer"},
+        {"no journey running", 20, "locked", kit::S_("jackpotjourney.bottombar_start"), "showMapSelectionOverlay"},
+        {"a running journey", 20, "running", "4/30", "autoStartGame"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dataManager->setUserField("level", c.level);
+        ASSERT_TRUE(fetch(journey(600, c.status)));
+        auto entry = JackpotJourneyBottomBarComponent::create();
+        const bool locked = c.label.empty();
+        EXPECT_EQ(static_cast<bool>(entry->findByName(module + ".lock")), locked);
+        if (locked) {
+            EXPECT_EQ(shownText(entry, module + ".level"),
+                      kit::Utils::toUpper(kit::S_("levelup.label_level")) + " " +
+                          std::to_string(dataManager->getJackpotJourneyMinLevel()));
+        } else {
+            EXPECT_EQ(shownText(entry, module + ".label"), c.label);
+        }
+        jackpotJourneyManager->calls.clear();
+        entry->deliverTap(engine::TapEvent{});
+        ASSERT_FALSE(jackpotJourneyManager->calls.empty());
+        EXPECT_EQ(jackpotJourneyManager->calls.front(), c.tapped);
+        entry->removeSelf();
+        engine::runtime().advance(100);
+    }
 }
 
 }  // namespace
