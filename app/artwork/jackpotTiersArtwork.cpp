@@ -120,7 +120,9 @@ std::vector<Picture> winnersPictures() {
     const std::string folder = "jackpotbet/info/";
     std::vector<Picture> list = {
         {folder + "top_chips", 600, 140, coins},
-        {folder + "expanded_tab", 600, 380, gradientPlate(rgb(60, 24, 100, 0.95), rgb(30, 10, 60, 0.95), kGold, 0.06)},
+        // Short enough that the list, hidden 148 units below where it shows,
+        // lies wholly below the mask's bottom edge.
+        {folder + "expanded_tab", 600, 296, gradientPlate(rgb(60, 24, 100, 0.95), rgb(30, 10, 60, 0.95), kGold, 0.06)},
         {folder + "separator_primary", 580, 6, line(rgb(255, 215, 140, 0.9))},
         {folder + "separator_secondary", 540, 4, line(rgb(255, 255, 255, 0.35))},
         {folder + "yellowbar", 600, 60, gradientPlate(rgb(255, 220, 90), rgb(220, 150, 20), rgb(255, 245, 200), 0.2)},
@@ -155,7 +157,28 @@ std::vector<Picture> legacyPictures() {
     return list;
 }
 
+// The winners list's window, in units around the masked group's origin (the
+// panel's centre): white from the panel's top down to the shown list's
+// bottom edge, 79 units below the centre, so the hidden list stays unseen.
+void winnersListMask(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1});
+    const double bottom = h / 2 + 79;
+    box(g, w / 2, bottom / 2, w, bottom, kWhite);
+}
+
+// A round window for the winners' avatars, shown 33 units wide.
+void avatarMask(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1});
+    engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFill(kWhite);
+}
+
 }  // namespace
+
+bool drawJackpotWinnersMasks(const std::filesystem::path& masks) {
+    // Both are read at mask scale 1, so their pixels are the view's units.
+    return drawAll(masks / "jackpotbet" / "info",
+                   {{"expandedtab_mask", 300, 280, winnersListMask}, {"src_player_mask", 34, 34, avatarMask}});
+}
 
 bool drawJackpotTiersArtwork(const std::filesystem::path& res) {
     bool ok = drawAll(res, tierPictures());

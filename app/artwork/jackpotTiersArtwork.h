@@ -10,4 +10,8 @@ namespace artwork {
 // the resource folder's assets/res. False when one could not be written.
 bool drawJackpotTiersArtwork(const std::filesystem::path& res);
 
+// Draws the winners overlay's masks ("jackpotbet/info/expandedtab_mask" and
+// "src_player_mask") under `masks`, the resource folder's assets/masks.
+bool drawJackpotWinnersMasks(const std::filesystem::path& masks);
+
 }  // namespace artwork

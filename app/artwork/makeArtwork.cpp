@@ -45,6 +45,8 @@
 #include "app/artwork/jackpotBetArtwork.h"
 #include "app/artwork/jackpotWinsArtwork.h"
 #include "app/artwork/jackpotTiersArtwork.h"
+#include "app/artwork/journeyEntryArtwork.h"
+#include "app/artwork/riskyBarArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/mainLobbyArtwork.h"
 #include "app/artwork/magicBonusArtwork.h"
@@ -241,5 +243,8 @@ int main(int argc, char** argv) {
     ok &= artwork::drawPJPBarsArtwork(res);
     ok &= artwork::drawTreasurePathMasks(root / "assets" / "masks");
     ok &= artwork::drawJackpotTiersArtwork(res);
+    ok &= artwork::drawJackpotWinnersMasks(root / "assets" / "masks");
+    ok &= artwork::drawRiskyBarMasks(root / "assets" / "masks");
+    ok &= artwork::drawJourneyEntryArtwork(res);
     return ok ? 0 : 1;
 }

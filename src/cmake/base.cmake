@@ -46,7 +46,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/view/goldrush/goldrushManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/are-you-a-big-winner/winoverlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/penthouse-party/elevatorManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/view/riskyBar/riskyBarManager.cpp
   # player state, settings and texts
   ${PROJECT_SOURCE_DIR}/src/data/vo/notificationDataVO.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/datamanager/JsonValues.cpp

@@ -30,6 +30,7 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/view/premiumshop/manager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/seasonEventManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/jackpotJourneyManager2.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/journeyRecords.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpotwheel/jackpotWheelManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/apiSessionCall.cpp
   ${PROJECT_SOURCE_DIR}/src/view/personal-jackpots/PJPData.cpp
@@ -183,6 +184,9 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/manager/roadtovegas/RoadToVegasQueries.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/roadtovegas/RoadToVegasRanking.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/roadtovegas/RoadToVegasServices.cpp
+  # risky bar: the heartbeat and the push table feed its record; its bar and
+  # overlays are screens of their own library
+  ${PROJECT_SOURCE_DIR}/src/manager/riskyBarManager.cpp
   # spin rewards and win-and-gain: the heartbeat and the push table feed them
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/spinrewards/spinRewardEventManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/win-and-gain/winAndGainManager.cpp

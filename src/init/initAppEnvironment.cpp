@@ -120,6 +120,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/spinrewards/registerSpinRewardsScreens.h"
+#include "src/view/riskyBar/registerRiskyBarScreens.h"
 #include "src/view/jackpotwheel/bet-overlay.h"
 #include "src/view/jackpotwheel/overlay.h"
 #include "src/view/jackpotwheel/info-overlay.h"
@@ -146,7 +147,7 @@
 #include "src/view/events-v2/personal-jackpots-leaderboard/GameViewTeaserClass.h"
 #include "src/view/events-v2/personal-jackpots-leaderboard/winOverlays.h"
 #include "src/view/premiumshop/manager.h"
-#include "src/view/riskyBar/riskyBarManager.h"
+#include "src/manager/riskyBarManager.h"
 #include "src/view/scenes/lobby/LobbyItemRegistry.h"
 #include "src/view/scenes/splash/splash.h"
 #include "src/view/ui/customEffects.h"
@@ -335,6 +336,7 @@ void InitAppEnvironment::createGlobals() {
              installNotificationLayer();
              registerLeagueBanner(*bannerViews);
              registerSpinRewardsScreens(registry, *teaserClasses);
+             registerRiskyBarScreens(registry);
              registerAdScreens(registry);
              registerLobbyTeasers(*teaserClasses);
              registerSlotReleaseHelpOverlay(registry);

@@ -48,6 +48,7 @@
 #include "src/manager/treasureCardManager.h"
 #include "src/manager/tutorialManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/manager/vkManager.h"
 #include "src/manager/welcomeWheelManager.h"
 #include "src/view/betsize/maxBetManiaManager.h"
@@ -509,6 +510,7 @@ void InitAppLogin::resetFeaturesForLogout() {
     if (PJPLeaderBoardManager.exists()) PJPLeaderBoardManager->reset();
     ftueManager->reset();
     if (boardgameManager.exists()) boardgameManager->reset();
+    if (jackpotJourneyManager.exists()) jackpotJourneyManager->reset();
     // The list is empty by now, so the queue stays idle after the banner goes.
     ingameNotificationManager->hideCurrentNotification();
 }

@@ -11,6 +11,16 @@
 void apiSessionCall(const std::string& path, const nlohmann::json& fields,
                     std::function<void(const nlohmann::json& reply)> onReply, std::function<void()> onError,
                     const std::string& context) {
+    apiSessionCallReading(path, fields, std::move(onReply),
+                          [onError = std::move(onError)](const nlohmann::json&) {
+                              if (onError) onError();
+                          },
+                          context);
+}
+
+void apiSessionCallReading(const std::string& path, const nlohmann::json& fields,
+                           std::function<void(const nlohmann::json& reply)> onReply,
+                           std::function<void(const nlohmann::json& reply)> onFailure, const std::string& context) {
     const auto session = loginSession->token();
     apiManager->request(
         path,
@@ -18,10 +28,10 @@ void apiSessionCall(const std::string& path, const nlohmann::json& fields,
             if (!LoginSession::isLive(session)) return engine::log::debug(path + " of an ended login dropped");
             if (onReply) onReply(reply);
         },
-        [session, path, context, onError = std::move(onError)](const nlohmann::json&) {
+        [session, path, context, onFailure = std::move(onFailure)](const nlohmann::json& reply) {
             if (!LoginSession::isLive(session)) return;
             engine::log::warn(context + ": " + path + " failed");
-            if (onError) onError();
+            if (onFailure) onFailure(reply);
         },
         fields);
 }

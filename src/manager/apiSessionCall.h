@@ -11,3 +11,9 @@
 void apiSessionCall(const std::string& path, const nlohmann::json& fields,
                     std::function<void(const nlohmann::json& reply)> onReply, std::function<void()> onError,
                     const std::string& context);
+
+// The same, handing the failure its reply (null when there was none), for
+// callers that read the server's errors.
+void apiSessionCallReading(const std::string& path, const nlohmann::json& fields,
+                           std::function<void(const nlohmann::json& reply)> onReply,
+                           std::function<void(const nlohmann::json& reply)> onFailure, const std::string& context);

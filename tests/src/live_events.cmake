@@ -9,6 +9,9 @@ glimmora_add_test(NAME live_events_test
     events/EventRebuildTest.cpp
     events/EventRegistryTest.cpp
     events/EventLookupsTest.cpp
+    events/RiskyBarManagerTest.cpp
+    events/RiskyBarViewsTest.cpp
+    events/JackpotJourneyManagerTest.cpp
     events/TeaserActionsTest.cpp
     events/TeaserClassesTest.cpp
     events/GameViewTeasersTest.cpp

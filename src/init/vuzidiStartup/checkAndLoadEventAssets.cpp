@@ -6,7 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/eventmanager/EventLinks.h"
-#include "src/view/riskyBar/riskyBarManager.h"
+#include "src/manager/riskyBarManager.h"
 
 engine::Global<CheckAndLoadEventAssets> checkAndLoadEventAssets;
 

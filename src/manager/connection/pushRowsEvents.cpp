@@ -29,7 +29,7 @@
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/penthouse-party/elevatorManager.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
-#include "src/view/riskyBar/riskyBarManager.h"
+#include "src/manager/riskyBarManager.h"
 #include "src/view/events-v2/spinrewards/spinRewardEventManager.h"
 
 using namespace pushkit;

@@ -28,7 +28,7 @@
 #include "src/view/events-v2/win-and-gain/winAndGainManager.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/personal-jackpots/PJPManager.h"
-#include "src/view/riskyBar/riskyBarManager.h"
+#include "src/manager/riskyBarManager.h"
 #include "src/view/events-v2/spinrewards/spinRewardEventManager.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "src/manager/eventManager.h"
 #include "src/manager/eventmanager/EventRecords.h"
 #include "src/manager/ftueManager.h"
-#include "src/view/riskyBar/riskyBarManager.h"
+#include "src/manager/riskyBarManager.h"
 
 using nlohmann::json;
 using eventrecords::kContext;

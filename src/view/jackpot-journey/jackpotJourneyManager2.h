@@ -1,39 +1,130 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "engine/core/Handle.h"
 #include "src/manager/recordedCalls.h"
+#include "src/manager/taggedListeners.h"
+#include "src/view/jackpot-journey/journeyRecords.h"
 
-// The treasure path: the map of slot tasks. Until it is built each call is
-// recorded and logged, and `init` answers with onDone at once.
+// The jackpot journey: the map records built from the pack's map file and
+// merged from the seven "journey3/..." services and the pushes, the running
+// journey's countdown (tied to the login) with its refetch, the event bus of
+// the journey views, the slot start and the feature's overlays. Calls from
+// the start-up, the heartbeat's rows and the teasers are also recorded in
+// `calls`.
 class JackpotJourneyManager : public RecordedCalls {
 public:
-    JackpotJourneyManager() : RecordedCalls("jackpotJourneyManager") {}
-    // The feature "jackpotJourney".
-    bool isFeatureEnabled() const;
-    // Whether the player's level reaches the journey's (a test says so).
-    bool hasLevelReached() const { return levelReached; }
-    // Its game-view event.
-    nlohmann::json getInGameEventConfig() const;
-    void init(std::function<void()> onDone, std::function<void()> onError);
-    void updateTasks(const nlohmann::json& nodeSlug, const nlohmann::json& tasks);
-    void updateStars(const nlohmann::json& nodeSlug, const nlohmann::json& stars);
-    // Opened by a teaser action; recorded until the feature is built.
-    void showInfoLayer() { record("showInfoLayer"); }
-    // Whether the journey's panel beside the slot is in view; recorded.
-    void setGameVisible(bool state);
-    // Fetches the journey's map again (a level-up may have opened it); recorded.
-    void serverJourneyGet() { record("serverJourneyGet"); }
+    using Callback = std::function<void()>;
+    using Listener = std::function<void(const std::string& event, const nlohmann::json& data)>;
+    using TasksCallback = std::function<void(const std::vector<journey::TaskVO>& tasks)>;
 
-    // The stand-in's state (tests set and read these).
-    int inits = 0;
-    bool levelReached = false;
-    bool gameVisible = false;
+    static constexpr const char* kMapFile = "jackpotjourney/maps/mapConfigs.json";
+    static constexpr const char* kPack = "jackpot-journey";
+    static constexpr const char* kMapSelection = "src.view.jackpot-journey.layers.map-selection";
+    static constexpr const char* kHelp = "src.view.jackpot-journey.layers.help.overlayStart";
+    static constexpr const char* kEndJourney = "src.view.jackpot-journey.layers.end-journey";
+    static constexpr std::int64_t kTickMs = 1000, kRefetchSpreadMs = 2500;
+
+    JackpotJourneyManager();
+    ~JackpotJourneyManager();
+
+    bool isFeatureEnabled() const;
+    // The player's level reaches `jackpotjourney.minLevel`.
+    bool hasLevelReached() const;
+    // Its game-view event, made anew at each call.
+    nlohmann::json getInGameEventConfig() const;
+
+    // Reads the map file (the fallback names without it), then fetches the journey.
+    void init(Callback onDone = {}, Callback onError = {});
+    // One player's journey: the records, the names and the countdown go.
+    void reset();
+
+    // --- Services (all but the get silent before the first journey) --------
+    void serverJourneyGet() { serverJourneyGet({}, {}); }
+    void serverJourneyGet(Callback onDone, Callback onError);
+    void serverJourneyStart(Callback onDone = {});
+    void serverJourneyExpireUnlock(Callback onDone = {});
+    void serverJourneyNodeTasksGet(const nlohmann::json& nodeSlug, TasksCallback onDone = {});
+    void serverJourneyNodeTaskCollect(const nlohmann::json& nodeSlug, const std::string& taskId, Callback onDone = {});
+    void serverJourneyNodeTaskFinish(const nlohmann::json& nodeSlug, const std::string& taskId);
+    void serverJourneyNodeRewardCollect(const nlohmann::json& nodeSlug, Callback onDone = {});
+
+    // --- Merges ---------------------------------------------------------------
+    void updateJourneyFromServer(const nlohmann::json& data);
+    void createJourneyFromConfig(const nlohmann::json& maps);
+    void updateTasks(const nlohmann::json& nodeSlug, const nlohmann::json& updates);
+    void updateStars(const nlohmann::json& nodeSlug, const nlohmann::json& starsAchieved);
+
+    // --- The current map --------------------------------------------------------
+    std::string getMapStatus() const;
+    double getStarsCollected() const;
+    double getStarsTotal() const;
+    std::size_t getNodeTotal() const;
+    const journey::MapVO* getCurrentMapVO() const;
+    const journey::MapVO* getMapVOByName(const std::string& name) const;
+    const std::string& getActiveMapName() const { return activeMapName_; }
+    const std::vector<std::string>& getMapNames() const { return mapNames_; }
+    const journey::NodeVO* getNodeBySlug(const nlohmann::json& nodeSlug) const;
+    const std::vector<journey::TaskVO>* getTasksByNodeSlug(const nlohmann::json& nodeSlug) const;
+    const journey::TaskVO* getTaskByNodeSlugAndTaskId(const nlohmann::json& nodeSlug, const std::string& taskId) const;
+    const journey::NodeVO* getRunningNodeByGameSlug(const std::string& gameSlug) const;
+    const journey::NodeVO* getFirstRunningNode() const;
+    double getPriceToFinishTask() const;
+    double getPriceToUnlockMap() const;
+    // Seconds left of the running journey (0 or less when none is left).
+    double getExpireIn() const { return eventTimer_; }
+    bool isFeatureLoaded() const { return hasData_; }
+    bool isCountingDown() const { return static_cast<bool>(tick_); }
+
+    void setGameVisible(bool state);
+    bool isInGameAndVisible() const { return gameVisible_; }
+    // Fetches the journey, then starts the running game node with the fewest collected stars.
+    void autoStartGame();
+    void startSlot(const std::string& gameSlug);
+
+    void showMapSelectionOverlay();
+    void showInfoLayer();
+    void showEndJourneyOverlay();
+
+    // --- The views' event bus -------------------------------------------------
+    // A key to remove the listener with.
+    int addListenerCallback(Listener fn);
+    void removeListenerCallback(int key);
+    void removeAllListenerCallback() { listeners_.clear(); }
+    void updateListenerCallBack(const std::string& event, const nlohmann::json& data);
+
+private:
+    journey::MapVO* currentMap();
+    journey::NodeVO* nodeOf(const nlohmann::json& nodeSlug);
+    void request(const char* service, const nlohmann::json& body, std::function<void(const nlohmann::json&)> onReply,
+                 std::function<void(const nlohmann::json&)> onFailure);
+    // A failure that lacks jokers: the current overlay gives way to the joker bail-out.
+    static void bailOutOnMissingJokers(const nlohmann::json& reply);
+    static std::function<void(const nlohmann::json&)> merging(const char* event, Callback onDone,
+                                                              bool needsData = false);
+    void startCountdown();
+    void stopCountdown();
+    void tick();
+    void openAfterPack(const char* overlay, Callback before = {});
+
+    std::map<std::string, journey::MapVO> maps_;
+    std::vector<std::string> mapNames_;
+    std::string activeMapName_;
+    bool hasData_ = false;
+    double eventTimer_ = 0;
+    engine::Handle tick_, refetch_;
+    TaggedListeners<const std::string&, const nlohmann::json&> listeners_;
+    int nextListener_ = 0;
+    bool gameVisible_ = false;
 };
 
 extern engine::Global<JackpotJourneyManager> jackpotJourneyManager;

@@ -1,5 +1,7 @@
 #include "src/view/jackpot-v2/unlock-overlay.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
@@ -28,27 +30,32 @@ void UnlockOverlay::init(const OverlayParams& params) {
     BaseOverlay::init(params);
     setDarkenerAlpha(kDarkness);
     present();
+    // Everything stacks from the top so the thumbnail, the one control,
+    // stays on the screen of the lowest landscape layout (320 units).
     const double top = -kit::_screenCenterY();
     auto header = kit::_newImg("unlockGame/bg_r2v_lock");
     header->setName("unlockGame/bg_r2v_lock");
-    header->setY(top + 70);
+    header->setY(top + 8 + header->height() / 2);
     addToContent(header);
-    addTitle(top + 135);
+    double y = header->y() + header->height() / 2 + 20;
+    addTitle(y);
 
+    y += 20;
     kit::TextOption info{.text = kit::S_("zado2vizov.locked_info_text"), .size = 11, .font = UiManager::getBoldFont(),
-                         .color = design("roadtovegas_lockscreen_info_text_color", "ffffff"), .y = top + 160,
-                         .maxAreaWidth = 230};
+                         .color = design("roadtovegas_lockscreen_info_text_color", "ffffff"), .y = y,
+                         .maxAreaWidth = 230, .anchorY = 0};
     auto infoText = kit::Utils::createTextOption(content().get(), info);
     infoText->group()->setName("unlock-overlay.info");
 
-    double y = top + 190;
+    y += infoText->getHeight() + 4;
     for (const char* slug : {"zado2vizov.locked_line1_text", "zado2vizov.locked_line2_text",
                              "zado2vizov.locked_line3_text", "zado2vizov.locked_line4_text"}) {
         kit::TextOption line{.text = kit::Utils::toUpper(kit::S_(slug)), .size = 9, .font = UiManager::getBoldFont(),
-                             .color = "DDD6AD", .y = y, .maxAreaWidth = 190};
+                             .color = "DDD6AD", .y = y, .maxAreaWidth = 190, .anchorY = 0};
         kit::Utils::createTextOption(content().get(), line)->group()->setName("unlock-overlay.line");
-        y += 14;
+        y += 12;
     }
+    const double thumbnailY = std::min(y + 6 + kThumbSize / 2, kit::_screenCenterY() - 6 - kThumbSize / 2);
 
     // Outside the game list the address has no locale part.
     const nlohmann::json game = dataManager->getGameBySlug(fixedGame_);
@@ -59,7 +66,7 @@ void UnlockOverlay::init(const OverlayParams& params) {
                                                  .fromContentServer = true});
     auto icon = thumbnail_->getDisplayGroup();
     icon->setName("unlock-overlay.thumbnail");
-    icon->setY(y + 70);
+    icon->setY(thumbnailY);
     icon->addTapListener([this](const engine::TapEvent&) {
         if (!isDestroyed()) close();
         return true;

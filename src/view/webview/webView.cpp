@@ -17,6 +17,7 @@
 #include "src/manager/eventManager.h"
 #include "src/manager/gamemanager/GameLaunch.h"
 #include "src/manager/layoutManager.h"
+#include "src/manager/riskyBarManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/components/GameViewTeaserComponentClass.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
@@ -26,6 +27,7 @@ namespace jr = engine::json;
 
 namespace {
 constexpr double kNotchInset = 28;
+constexpr double kRiskyBarHalfWidth = 30;
 }
 
 GameWebViewScene::~GameWebViewScene() { close(); }
@@ -60,12 +62,26 @@ void GameWebViewScene::show(engine::ScenePhase phase, const nlohmann::json& para
     const std::string slug = jr::getString(params, "gameId", "", "webView");
     open(jr::getString(params, "link", "", "webView"), slug, !slug.empty());
     showTeaserBar();
+    showRiskyBar();
+}
+
+// In the room the event keeps free right of the page, a little below the
+// visible centre.
+void GameWebViewScene::showRiskyBar() {
+    auto bar = riskyBarManager->createRiskyBar();
+    if (!bar) return;
+    view()->insert(bar);
+    const auto& m = engine::displayMetrics();
+    const double freeRight = eventManager->getWebviewFreeZone().second;
+    const double right = m.screenOriginX + m.actualContentWidth;
+    bar->setPosition(right - (freeRight > 0 ? freeRight / 2 : kRiskyBarHalfWidth), layoutManager->getCenterY() + 30);
 }
 
 void GameWebViewScene::hide(engine::ScenePhase phase) {
     if (phase != engine::ScenePhase::Will) return;
     close();
     removeTeaserBar();
+    riskyBarManager->destroyRiskyBar();
     // The launch blocked the web layer for the game; the game is over.
     webLayer->blockLayer(false);
     gameLaunch->removeGameLoadingIcon();
@@ -74,6 +90,7 @@ void GameWebViewScene::hide(engine::ScenePhase phase) {
 void GameWebViewScene::destroy() {
     close();
     removeTeaserBar();
+    riskyBarManager->destroyRiskyBar();
     engine::Scene::destroy();
 }
 

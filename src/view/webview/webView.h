@@ -58,6 +58,8 @@ private:
     void pageSettled();
     void showTeaserBar();
     void removeTeaserBar();
+    // The risky bar beside the page while its event is enabled.
+    void showRiskyBar();
     // How far right of the screen's left edge the side bar starts.
     double teaserBarInset() const;
 

@@ -1,10 +1,12 @@
 // The lookups of the live-event list over one list that holds their cases.
 #include <gtest/gtest.h>
 
+#include "engine/core/Runtime.h"
+
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/ftueManager.h"
-#include "src/view/riskyBar/riskyBarManager.h"
+#include "src/manager/riskyBarManager.h"
 #include "tests/src/events/EventsTest.h"
 
 using nlohmann::json;
@@ -69,7 +71,11 @@ TEST_F(EventsTest, LookupsAnswerTheFirstMatchInListOrder) {
 
     // The risky bar alone sets the free zone, and only while its pack is ready.
     EXPECT_EQ(events.getWebviewFreeZone(), (std::pair<double, double>{0, 0}));
-    riskyBarManager->featureReady = true;
+    servePack("riskybarbilly");
+    bool loaded = false;
+    riskyBarManager->loadAssetsFromServer([&loaded] { loaded = true; });
+    ASSERT_TRUE(engine::runtime().runUntil([&loaded] { return loaded; }, 20000));
+    EXPECT_TRUE(riskyBarManager->isFeatureReady());
     EXPECT_EQ(events.getWebviewFreeZone(), (std::pair<double, double>{0, 44}));
 
     // Teasers, each with its event's slug; a shared slug answers the first.

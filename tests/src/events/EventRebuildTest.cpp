@@ -142,7 +142,7 @@ TEST_F(EventsTest, TheTypeWordFollowsTheHybridSettingsAndChangesTheRecordOnce) {
 }
 
 TEST_F(EventsTest, ClientEventsJoinTheServerEventsInTheirFixedOrder) {
-    setConfig({{"featureEnabled", {{"mobile2web", true}, {"jackpotJourney", true}}}});
+    setConfig({{"featureEnabled", {{"mobile2web", true}, {"jackpotJourney", true}}}, {"jackpotjourney", {{"minLevel", 1}}}});
     dataManager->setUserField("mobile2web", 1);
     mobileToWebManager->addMobile2WebFakeEvent();
     recordedDbc().active = true;
@@ -153,7 +153,7 @@ TEST_F(EventsTest, ClientEventsJoinTheServerEventsInTheirFixedOrder) {
     elevatorManager->afterEventTeasers = json::array({clientEvent("penthouse-party-after-teaser")});
     revarevsTreasureManager->featureEnabled = true;
     revarevsTreasureManager->ready = true;
-    jackpotJourneyManager->levelReached = true;
+    dataManager->setUserField("level", 1);
     const json competition = {{"slug", "team-race"}, {"event_type", "rivozadiravi2"}, {"order", 999},
                               {"outputData", {{"manager", "rivozadiravi2"}}}};
     const json lift = {{"slug", "lift"}, {"event_type", "penthouse-party-after"}, {"order", 999},

@@ -1,5 +1,6 @@
 #include "tests/src/events/EventsTest.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -7,6 +8,8 @@
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
+#include "tests/engine/net/LoopbackServer.h"
+#include "testserver/server.h"
 
 using nlohmann::json;
 
@@ -57,3 +60,10 @@ std::size_t EventsTest::linesWith(const std::string& part) const {
 }
 
 void EventsTest::setConfig(const json& config) { dataManager->setConfig({{"config", config}}); }
+
+void EventsTest::servePack(const std::string& pack) {
+    const auto packs = LoopbackServer::contentDir() / "app_production" / "featurepacks";
+    std::filesystem::create_directories(packs);
+    std::filesystem::copy_file(testserver::Server::defaultContentDir() / "app_production/featurepacks" / (pack + ".zip"),
+                               packs / (pack + ".zip"), std::filesystem::copy_options::overwrite_existing);
+}

@@ -25,6 +25,8 @@ protected:
     static nlohmann::json clientEvent(const std::string& slug, double order = 999);
     std::size_t linesWith(const std::string& part) const;
     static void setConfig(const nlohmann::json& config);
+    // Serves the pack the build zipped from this server's own content folder.
+    static void servePack(const std::string& pack);
 
     std::vector<std::string> lines;
 

@@ -21,7 +21,7 @@
 #include "src/view/events-v2/scrapbook-impl-2/MainBarTeaserClass.h"
 #include "src/view/events-v2/spinpoints/MainBarTeaserClass.h"
 #include "src/view/events-v2/win-and-gain/winAndGainManager.h"
-#include "src/view/riskyBar/riskyBarManager.h"
+#include "src/manager/riskyBarManager.h"
 #include "tests/src/events/RemotePicturesTest.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/RemoteSourceImage.h"

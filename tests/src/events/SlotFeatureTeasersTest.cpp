@@ -53,6 +53,10 @@ json task(int sort, double progress, const std::string& game = "", const std::st
 
 class SlotFeatureTeasersTest : public RemotePicturesTest {
 protected:
+    static long journeyInits() {
+        const auto& calls = jackpotJourneyManager->calls;
+        return std::count(calls.begin(), calls.end(), std::string("init"));
+    }
     void SetUp() override {
         RemotePicturesTest::SetUp();
         dataManager->setGames(json::array({{{"slug", "lucky-sevens"}, {"name", "Lucky Sevens"}},
@@ -328,6 +332,7 @@ TEST_F(FtuePanelTest, TheFlagFlashesOnChangesOnlyWhileItsPanelIsNotShown) {
 }
 
 TEST_F(SlotFeatureTeasersTest, AJourneyPackThatFailsShowsItsErrorAndIsTriedAgainAtTheNextShowing) {
+    reply("journey3/journey/get", {{"status", 200}, {"data", {{"status", "running"}, {"map", "jackpot-journey"}}}});
     auto p = std::make_shared<GameViewTeaserJackpotJourney>("jackpot-journey", nullptr);
     made.push_back(p);
     p->inView(true);
@@ -339,29 +344,30 @@ TEST_F(SlotFeatureTeasersTest, AJourneyPackThatFailsShowsItsErrorAndIsTriedAgain
     EXPECT_EQ(p->loader()->view()->y(), 10);
     const std::string error = "ERROR 2003 - " + kit::S_("featureloader.error2003");
     ASSERT_TRUE(engine::runtime().runUntil([&] { return p->loader()->sizeLabel()->text() == error; }, 15000));
-    const int inits = jackpotJourneyManager->inits;
+    const auto inits = journeyInits();
     advance(GameViewFeatureLoaderClass::kFailureWaitMs);
-    EXPECT_EQ(jackpotJourneyManager->inits, inits + 1);  // the journey starts whatever the outcome
-    EXPECT_TRUE(p->remoteImageLoadFailed());
+    EXPECT_EQ(journeyInits(), inits + 1);  // the journey starts whatever the outcome
+    ASSERT_TRUE(engine::runtime().runUntil([&p] { return p->remoteImageLoadFailed(); }, 10000));
     EXPECT_FALSE(p->eventDisplay());
 
     p->inView(false);
-    EXPECT_FALSE(jackpotJourneyManager->gameVisible);
+    EXPECT_FALSE(jackpotJourneyManager->isInGameAndVisible());
     EXPECT_EQ(jackpotJourneyManager->calls.back(), "setGameVisible \"false\"");
     const auto first = p->loader();
     p->inView(true);
     advance(200);
-    EXPECT_TRUE(jackpotJourneyManager->gameVisible);
+    EXPECT_TRUE(jackpotJourneyManager->isInGameAndVisible());
     EXPECT_EQ(requestsOf("events/jackpot-journey/ingame/bg.png"), 2u);
     ASSERT_TRUE(p->loader());
     EXPECT_NE(p->loader(), first);
     EXPECT_TRUE(first->isDestroyed());
     p->destroy();
-    EXPECT_FALSE(jackpotJourneyManager->gameVisible);
+    EXPECT_FALSE(jackpotJourneyManager->isInGameAndVisible());
 }
 
 TEST_F(SlotFeatureTeasersTest, AJourneyWithItsPackReadyShowsItsDisplayBesideTheBarAndItsCloseMinimisesIt) {
-    // The pack "jackpot-journey" is unpacked and complete.
+    // The pack "jackpot-journey" is unpacked and complete, and the journey answers.
+    reply("journey3/journey/get", {{"status", 200}, {"data", {{"status", "running"}, {"map", "jackpot-journey"}}}});
     dataManager->setAssetConfigValue(
         "assetfeaturejackpotjourney",
         {{"featureName", "jackpotjourney"}, {"assetScale", ""}, {"fileName", "jackpotjourney.zip"}});
@@ -384,18 +390,18 @@ TEST_F(SlotFeatureTeasersTest, AJourneyWithItsPackReadyShowsItsDisplayBesideTheB
         engine::setDisplayMetrics(metrics);
         auto p = std::make_shared<GameViewTeaserJackpotJourney>("jackpot-journey", bar.get());
         made.push_back(p);
-        const int inits = jackpotJourneyManager->inits;
+        const auto inits = journeyInits();
         p->inView(true);
         advance(200);
         EXPECT_FALSE(p->loader());
-        EXPECT_EQ(jackpotJourneyManager->inits, inits + 1);
-        ASSERT_TRUE(p->eventDisplay());
+        EXPECT_EQ(journeyInits(), inits + 1);
+        ASSERT_TRUE(engine::runtime().runUntil([&p] { return p->eventDisplay() != nullptr; }, 10000));
         EXPECT_EQ(p->eventDisplay()->offsetX, c.offset);
         EXPECT_EQ(p->eventDisplay()->getView()->parent(), p->content().get());
         EXPECT_EQ(p->eventDisplay()->shown, std::vector<bool>{true});
         EXPECT_FALSE(p->bg());  // the display takes the background's place
         EXPECT_FALSE(p->remoteImageLoadFailed());
-        EXPECT_TRUE(jackpotJourneyManager->gameVisible);
+        EXPECT_TRUE(jackpotJourneyManager->isInGameAndVisible());
 
         // The journey's sounds end when its panel goes out of view.
         engine::PlayOptions endless;
@@ -405,7 +411,7 @@ TEST_F(SlotFeatureTeasersTest, AJourneyWithItsPackReadyShowsItsDisplayBesideTheB
         p->inView(false);
         EXPECT_FALSE(engine::audio().isPlaying(channel));
         EXPECT_EQ(p->eventDisplay()->shown.back(), false);
-        EXPECT_FALSE(jackpotJourneyManager->gameVisible);
+        EXPECT_FALSE(jackpotJourneyManager->isInGameAndVisible());
         const auto display = p->eventDisplay();
         p->destroy();
         EXPECT_TRUE(display->destroyed);
@@ -418,7 +424,7 @@ TEST_F(SlotFeatureTeasersTest, AJourneyWithItsPackReadyShowsItsDisplayBesideTheB
     made.push_back(p);
     p->inView(true);
     advance(200);
-    ASSERT_TRUE(p->eventDisplay());
+    ASSERT_TRUE(engine::runtime().runUntil([&p] { return p->eventDisplay() != nullptr; }, 10000));
     ASSERT_TRUE(bar->isFull());
     p->eventDisplay()->close();
     EXPECT_FALSE(bar->isFull());

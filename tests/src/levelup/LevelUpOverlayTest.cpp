@@ -37,7 +37,6 @@ protected:
     void SetUp() override {
         LevelUpTest::SetUp();
         jackpotJourneyManager->calls.clear();
-        jackpotJourneyManager->levelReached = false;
         tutorialManager->active = false;
         tutorialManager->levelUpCompleted = false;
     }
@@ -199,8 +198,9 @@ TEST_F(LevelUpOverlayTest, CollectSendsAHeartbeatAndRefetchesTheJourneyWhateverI
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        configure({{"journeyEvent", true}});
-        jackpotJourneyManager->levelReached = true;
+        // The journey opens at level 1, which every player has reached.
+        configure({{"journeyEvent", true}}, {{"jackpotjourney", {{"minLevel", 1}}}});
+        dataManager->setUserField("level", 12);
         jackpotJourneyManager->calls.clear();
         if (c.reply.empty()) {
             server().clearReply("heartbeat");

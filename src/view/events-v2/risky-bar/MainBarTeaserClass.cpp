@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "src/view/riskyBar/riskyBarManager.h"
+#include "src/manager/riskyBarManager.h"
 #include "utils/kit/TextKit.h"
 
 std::shared_ptr<MainBarTeaserRiskyBar> MainBarTeaserRiskyBar::create(const std::string& slug) {

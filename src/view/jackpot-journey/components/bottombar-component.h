@@ -5,8 +5,9 @@
 #include "engine/display/Forward.h"
 
 // The journey's entry of the bottom bar: a display group the bar places and
-// removes with itself. Until the journey builds it: the icon, the label and
-// a logged tap.
+// removes with itself. The logo with the running journey's stars, the start
+// text, or the level that opens the feature; a tap opens the help, starts
+// the best slot or opens the map selection.
 namespace JackpotJourneyBottomBarComponent {
 inline constexpr const char* kModule = "src.view.jackpot-journey.components.bottombar-component";
 std::shared_ptr<engine::Group> create();
