@@ -113,6 +113,7 @@
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/boardgame/registerBoardgameScreens.h"
+#include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/spinrewards/registerSpinRewardsScreens.h"
 #include "src/view/jackpotwheel/bet-overlay.h"
@@ -322,6 +323,7 @@ void InitAppEnvironment::createGlobals() {
              registerMainBarTeasers(*teaserClasses);
              registerSlotFeatureTeasers(registry, *teaserClasses);
              registerBoardgameScreens(registry, *teaserClasses);
+             registerBriefcaseScreens(registry);
              installNotificationLayer();
              registerLeagueBanner(*bannerViews);
              registerSpinRewardsScreens(registry, *teaserClasses);

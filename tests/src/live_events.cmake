@@ -24,4 +24,7 @@ glimmora_add_test(NAME live_events_test
     events/SpinRewardsTeaserTest.cpp
     events/BoardgameManagerTest.cpp
     events/BoardTeasersTest.cpp
+    events/BriefcaseGameTest.cpp
+    events/BriefcaseWinListTest.cpp
+    events/BriefcaseCasesTest.cpp
   LIBS system_shell net_test_server)

@@ -30,7 +30,7 @@
 #include "src/manager/tutorialManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/webViewManager.h"
-#include "src/view/dealnodeal/dealnodealmanager.h"
+#include "src/manager/dealNoDealManager.h"
 #include "src/view/derby/derbyManager.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
 #include "src/view/eventsystem/are-you-a-big-winner/winoverlay.h"

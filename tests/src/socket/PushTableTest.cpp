@@ -36,7 +36,7 @@
 #include "src/manager/tutorialManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/betsize/maxBetManiaManager.h"
-#include "src/view/dealnodeal/dealnodealmanager.h"
+#include "src/manager/dealNoDealManager.h"
 #include "src/view/derby/derbyManager.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
 #include "src/view/events-v2/win-and-gain/winAndGainManager.h"

@@ -1,0 +1,13 @@
+#include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
+
+#include <memory>
+
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/events-v2/deal-or-no-deal/dealnodealmanager.h"
+
+void registerBriefcaseScreens(OverlayRegistry&) {
+    for (const BriefcaseTheme* theme : {&briefcasethemes::dealnodeal(), &briefcasethemes::halloween()}) {
+        DealNoDealManager::registerTheme(theme->managerKey,
+                                         [theme] { return std::make_unique<BriefcaseGameManager>(*theme); });
+    }
+}
