@@ -12,12 +12,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
-#include "engine/files/FileSystem.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/Stage.h"
+#include "engine/input/TouchTestHelpers.h"
 #include "engine/scene/SceneManager.h"
-#include "src/manager/assetFeatureLoadManager.h"
 #include "src/manager/bannerQueueLink.h"
 #include "src/manager/connectionManager.h"
-#include "src/manager/dataManager.h"
 #include "src/manager/dealNoDealManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/localizationManager.h"
@@ -25,9 +26,13 @@
 #include "src/manager/scrapbookEventManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/deal-or-no-deal/dealnodealmanager.h"
+#include "src/view/events-v2/deal-or-no-deal/components/suitcase.h"
+#include "src/view/events-v2/deal-or-no-deal/components/suitcaseOpen.h"
+#include "src/view/events-v2/deal-or-no-deal/layer/chooselayer.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
 #include "tests/src/events/BriefcasePack.h"
 #include "tests/src/events/EventsTest.h"
+#include "utils/kit/TextKit.h"
 
 using nlohmann::json;
 
@@ -428,6 +433,108 @@ TEST_F(BriefcaseGameTest, EveryNicknameComesUpAboutEquallyOftenAndHalloweenOnesA
     for (const char* suffix : {"nameVampire", "nameZombie", "nameWitch", "nameWerewolf", "nameGhost", "nameDemon"}) {
         EXPECT_EQ(texts.count(kit::S_(std::string("dondhalloween.") + suffix)), 1u) << suffix;
     }
+}
+
+}  // namespace
+
+namespace {
+
+json allClosed(int own = -1) {
+    json values = json::object();
+    for (int id = 0; id < 12; ++id) values[std::to_string(id)] = id == own ? 2 : 0;
+    return values;
+}
+
+class BriefcaseChooseLayerTest : public BriefcaseGameTest {
+protected:
+    void SetUp() override {
+        BriefcaseGameTest::SetUp();
+        ServiceTest::reply("deal-or-no-deal/userInit", {{"status", 200}, {"dond", game("collectable", 12, allClosed())}});
+    }
+    void TearDown() override {
+        if (layer) layer->destroy();
+        layer.reset();
+        BriefcaseGameTest::TearDown();
+    }
+    // The layer on stage with a host that refreshes it on every record.
+    void build(BriefcaseGameManager& dond) {
+        layer = ChooseLayer::create(dond.theme(), [this] { ++closes; });
+        engine::stage().sceneLayer()->insert(layer->getView());
+        dond.addListenerCallback(this, [this] {
+            revealShownAtRefresh.push_back(layer->isSuitCaseOpen());
+            layer->updateData();
+        });
+        engine::runtime().advance(2000);  // every case has landed
+    }
+    void tapCase(int id) const { engine::input::tap(*layer->cases().at(static_cast<std::size_t>(id))->tapArea()); }
+    bool allBlocked() const {
+        return std::all_of(layer->cases().begin(), layer->cases().end(), [](const auto& c) { return c->pressBlocked(); });
+    }
+
+    std::shared_ptr<ChooseLayer> layer;
+    std::vector<bool> revealShownAtRefresh;
+    int closes = 0;
+};
+
+TEST_F(BriefcaseChooseLayerTest, TheFirstTapLocksTheOwnCaseOnceAndLaterTapsOpenCasesWithTheirReveal) {
+    auto& dond = start();
+    build(dond);
+    ASSERT_EQ(layer->cases().size(), 12u);
+    EXPECT_EQ(layer->description(), kit::S_("dealnodeal.select_briefcase"));
+    EXPECT_TRUE(layer->questionMark()->group()->isVisible());
+
+    ServiceTest::reply("deal-or-no-deal/setLocked", {{"status", 200}, {"dond", game("collectable", 12, allClosed(5))}});
+    tapCase(5);
+    tapCase(6);
+    EXPECT_TRUE(allBlocked()) << "the first tap blocks every case";
+    ASSERT_TRUE(waitForAnswers(answers() + 1));
+    engine::runtime().advance(1300);
+    EXPECT_EQ(asked("setLocked"), 1u) << "two quick taps, one call";
+    EXPECT_EQ(bodyOf("/deal-or-no-deal/setLocked")["index"], 5);
+    const auto& own = *layer->cases()[5];
+    EXPECT_EQ(std::make_pair(own.getView()->x(), own.getView()->y()), std::make_pair(50.0, 110.0));
+    EXPECT_FALSE(layer->questionMark()->group()->isVisible());
+    EXPECT_FALSE(allBlocked()) << "free again 1000 ms after the record";
+    EXPECT_EQ(layer->description(), kit::S_("dealnodeal.needed_briefcase", {{"amount", "2"}}));
+
+    json opened = game("collectable", 12, allClosed(5));
+    opened["values"]["0"] = 1;
+    opened["rewardMapping"] = {{"0", 250000}};
+    opened["needed"] = 1;
+    ServiceTest::reply("deal-or-no-deal/setPicked", {{"status", 200}, {"dond", opened}});
+    revealShownAtRefresh.clear();
+    tapCase(0);
+    ASSERT_TRUE(waitForAnswers(answers() + 1));
+    EXPECT_EQ(revealShownAtRefresh, (std::vector<bool>{true})) << "the reveal is on screen before the refresh";
+    ASSERT_TRUE(layer->isSuitCaseOpen());
+    EXPECT_EQ(layer->description(), "");
+    EXPECT_FALSE(layer->cases()[0]->getView()->isVisible());
+    engine::runtime().advance(1500);
+    engine::input::tap(*layer->openCase()->getView());
+    engine::runtime().advance(2000);
+    EXPECT_FALSE(layer->isSuitCaseOpen());
+    EXPECT_EQ(closes, 1) << "the host refreshes once the reveal closed";
+    EXPECT_EQ(layer->description(), kit::S_("dealnodeal.needed_briefcase", {{"amount", "1"}}));
+}
+
+TEST_F(BriefcaseChooseLayerTest, AFailingPickFreesTheCasesAndANewLayerShowsTheNewRound) {
+    auto& dond = start();
+    dond.updateData(game("collectable", 12, allClosed(5)));
+    build(dond);
+    EXPECT_FALSE(layer->questionMark()->group()->isVisible()) << "built with an own case";
+    ServiceTest::reply("deal-or-no-deal/setPicked", {{"@replies", json::array({{{"http", 500}}})}});
+    tapCase(2);
+    EXPECT_TRUE(allBlocked());
+    ASSERT_TRUE(engine::runtime().runUntil([this] { return !allBlocked(); }, 20000));
+    EXPECT_FALSE(layer->isSuitCaseOpen());
+
+    // A declined offer: the next round's layer reads its round when built.
+    layer->destroy();
+    json next = game("collectable", 12, allClosed(5));
+    next["round"] = 2;
+    dond.updateData(next);
+    layer = ChooseLayer::create(dond.theme(), {});
+    EXPECT_EQ(layer->roundText(), kit::S_("dealnodeal.round", {{"amount", "2"}}));
 }
 
 }  // namespace
