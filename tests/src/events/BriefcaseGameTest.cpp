@@ -24,11 +24,15 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/scrapbookEventManager.h"
+#include "src/manager/soundManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/deal-or-no-deal/dealnodealmanager.h"
 #include "src/view/events-v2/deal-or-no-deal/components/suitcase.h"
 #include "src/view/events-v2/deal-or-no-deal/components/suitcaseOpen.h"
 #include "src/view/events-v2/deal-or-no-deal/layer/chooselayer.h"
+#include "src/view/events-v2/deal-or-no-deal/layer/deallayer.h"
+#include "src/view/events-v2/deal-or-no-deal/mainoverlay.h"
+#include "src/view/events-v2/deal-or-no-deal/components/winlist.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
 #include "tests/src/events/BriefcasePack.h"
 #include "tests/src/events/EventsTest.h"
@@ -535,6 +539,123 @@ TEST_F(BriefcaseChooseLayerTest, AFailingPickFreesTheCasesAndANewLayerShowsTheNe
     dond.updateData(next);
     layer = ChooseLayer::create(dond.theme(), {});
     EXPECT_EQ(layer->roundText(), kit::S_("dealnodeal.round", {{"amount", "2"}}));
+}
+
+}  // namespace
+
+namespace {
+
+class BriefcaseTableTest : public BriefcaseChooseLayerTest {
+protected:
+    void SetUp() override {
+        BriefcaseChooseLayerTest::SetUp();
+        registerBriefcaseScreens(uiManager->overlays());  // the real table over the plain one
+        json own = game("collectable", 12, allClosed(5));
+        own["needed"] = 1;
+        own["rewards"] = json::array({1000, 250000, 500000});
+        ServiceTest::reply("deal-or-no-deal/userInit", {{"status", 200}, {"dond", own}});
+    }
+    std::shared_ptr<BriefcaseMainOverlay> table() const {
+        return std::dynamic_pointer_cast<BriefcaseMainOverlay>(uiManager->getCurrentOverlay());
+    }
+    // The table opened by the manager, every case landed.
+    std::shared_ptr<BriefcaseMainOverlay> open() {
+        start();
+        dealnodealmanager->openDealOverlay();
+        engine::runtime().advance(2500);
+        return table();
+    }
+    static json offered() {
+        json record = game("offer", 12, allClosed(5), 120000);
+        record["values"]["0"] = 1;
+        record["rewardMapping"] = {{"0", 250000}};
+        record["rewards"] = json::array({1000, 250000, 500000});
+        return record;
+    }
+    static void tapOn(const std::shared_ptr<engine::DisplayObject>& object) { engine::input::tap(*object); }
+};
+
+TEST_F(BriefcaseTableTest, AWholeRoundThePickTurnsOfferBehindTheRevealAndTakingItOpensTheResult) {
+    auto shown = open();
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(shown->chooseLayer());
+    EXPECT_FALSE(shown->dealLayer());
+    layer = shown->chooseLayer();
+
+    ServiceTest::reply("deal-or-no-deal/setPicked", {{"status", 200}, {"dond", offered()}});
+    tapCase(0);
+    ASSERT_TRUE(waitForAnswers(answers() + 1));
+    EXPECT_TRUE(shown->chooseLayer()) << "the reveal holds the choose layer";
+    EXPECT_FALSE(shown->dealLayer()) << "and keeps the offer back";
+    engine::runtime().advance(2600);
+    EXPECT_TRUE(shown->winList()->rows()[1]->isStruck());
+    tapOn(layer->openCase()->getView());
+    engine::runtime().advance(2000);
+    EXPECT_FALSE(shown->chooseLayer());
+    ASSERT_TRUE(shown->dealLayer());
+    const auto deal = shown->dealLayer();
+    EXPECT_FALSE(deal->dealerName().empty());
+
+    engine::runtime().advance(4000);  // the buttons are in
+    json taken = offered();
+    taken["status"] = "finished";
+    taken["chips"] = 120000;
+    ServiceTest::reply("deal-or-no-deal/takeOffer", {{"status", 200}, {"dond", taken}});
+    tapOn(deal->acceptButton());
+    tapOn(deal->declineButton());
+    ASSERT_TRUE(waitForAnswers(answers() + 1));
+    EXPECT_EQ(asked("takeOffer"), 1u);
+    EXPECT_EQ(asked("rejectOffer"), 0u) << "accept then decline at once sends only the accept";
+    events.clear();
+    engine::runtime().advance(BriefcaseMainOverlay::kFinishFadeMs + 200);
+    EXPECT_EQ(opened(), (std::vector<std::string>{std::string(kFirst) + "usermessageoverlay"}));
+    EXPECT_EQ(KeptParamsOverlay::last.data()["viewType"], "STATE_VIEW_OFFER_ACCEPT");
+    engine::runtime().advance(1000);
+    EXPECT_TRUE(deal->isDestroyed());
+    layer.reset();
+}
+
+TEST_F(BriefcaseTableTest, DecliningBringsTheNextRoundAndAFailingTakeGivesTheButtonsBack) {
+    ServiceTest::reply("deal-or-no-deal/userInit", {{"status", 200}, {"dond", offered()}});
+    auto shown = open();
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->chooseLayer()) << "opened on an offer: only the deal layer";
+    ASSERT_TRUE(shown->dealLayer());
+    engine::runtime().advance(4000);
+    const auto deal = shown->dealLayer();
+
+    ServiceTest::reply("deal-or-no-deal/takeOffer", {{"@replies", json::array({{{"http", 500}}})}});
+    tapOn(deal->acceptButton());
+    ASSERT_TRUE(engine::runtime().runUntil([this] { return asked("takeOffer") >= 1; }, 10000));
+    engine::runtime().advance(8000);  // the request layer gives up
+    json next = offered();
+    next["status"] = "collectable";
+    next["round"] = 2;
+    ServiceTest::reply("deal-or-no-deal/rejectOffer", {{"status", 200}, {"dond", next}});
+    tapOn(deal->declineButton());
+    ASSERT_TRUE(engine::runtime().runUntil([this] { return asked("rejectOffer") == 1; }, 10000))
+        << "the failed take gave the buttons back";
+    ASSERT_TRUE(engine::runtime().runUntil([&shown] { return shown->chooseLayer() != nullptr; }, 10000));
+    EXPECT_FALSE(shown->dealLayer());
+    EXPECT_EQ(shown->chooseLayer()->roundText(), kit::S_("dealnodeal.round", {{"amount", "2"}}));
+}
+
+TEST_F(BriefcaseTableTest, CloseFadesOnceMutingIsUndoneAndARecordAfterTheCloseChangesNothing) {
+    const double volume = soundManager->getVolume();
+    auto shown = open();
+    ASSERT_TRUE(shown);
+    tapOn(shown->soundSwitch());
+    EXPECT_EQ(soundManager->getVolume(), 0);
+    events.clear();
+    tapOn(shown->closeButton());
+    tapOn(shown->closeButton());
+    engine::runtime().advance(BriefcaseMainOverlay::kCloseFadeMs + 200);
+    EXPECT_EQ(std::count(events.begin(), events.end(), std::string("ui.hideOverlay ") + kFirst + "mainoverlay"), 1)
+        << ::testing::PrintToString(events);
+    EXPECT_EQ(soundManager->getVolume(), volume);
+    briefcaseGame()->updateData(offered());
+    engine::runtime().advance(2000);
+    EXPECT_FALSE(shown->dealLayer()) << "no listener after the close";
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ struct BriefcaseTheme {
     std::string roundHex = "FFFFFF", roundGlowHex = "FF8227";
     std::string questionHex = "FFFFFF", questionGlowHex = "e28141";
     double questionGlowSize = 10, questionGlowAlpha = 0.8;
+    // The deal layer: the flashing car light and the buttons' text shadow.
+    bool carLight = true;
+    double buttonShadowAlpha = 0.4;
 };
 
 namespace briefcasethemes {

@@ -4,10 +4,13 @@
 
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/events-v2/deal-or-no-deal/dealnodealmanager.h"
+#include "src/view/events-v2/deal-or-no-deal/mainoverlay.h"
 
-void registerBriefcaseScreens(OverlayRegistry&) {
+void registerBriefcaseScreens(OverlayRegistry& registry) {
     for (const BriefcaseTheme* theme : {&briefcasethemes::dealnodeal(), &briefcasethemes::halloween()}) {
         DealNoDealManager::registerTheme(theme->managerKey,
                                          [theme] { return std::make_unique<BriefcaseGameManager>(*theme); });
+        registry.add(theme->modulePrefix + "mainoverlay",
+                     [theme] { return std::make_shared<BriefcaseMainOverlay>(*theme); });
     }
 }

@@ -23,6 +23,8 @@ const BriefcaseTheme& halloween() {
         t.roundHex = "f1ffe6", t.roundGlowHex = "bef009";
         t.questionHex = "F1FFE6", t.questionGlowHex = "BEF009";
         t.questionGlowSize = 8, t.questionGlowAlpha = 0.6;
+        t.carLight = false;
+        t.buttonShadowAlpha = 0.6;
         return t;
     }();
     return theme;

@@ -36,7 +36,10 @@ ChooseLayer::ChooseLayer(const BriefcaseTheme& theme, std::function<void()> upda
       background_(engine::Group::create()), platform_(engine::Group::create()),
       content_(engine::Group::create()), tweens_(TweenGroup::create()) {}
 
-ChooseLayer::~ChooseLayer() { tweens_->cancelAll(); }
+ChooseLayer::~ChooseLayer() {
+    // A layer dropped without destroy (its slide ended with its parent) still stops its music.
+    destroy();
+}
 
 std::string ChooseLayer::text(const std::string& key, int amount) const {
     if (amount < 0) return kit::S_(theme_.textGroup + key);
@@ -222,15 +225,16 @@ void ChooseLayer::fadeIn() {
     tweens_->to(view_, {.y = y, .timeMs = 750, .delayMs = 500, .easing = engine::easing::outBack});
 }
 
+// The slide keeps the layer alive: its host forgets it at once.
 void ChooseLayer::fadeOut() {
     tweens_->to(view_, {.y = view_->y() - 300, .timeMs = 750, .easing = engine::easing::inBack,
-                        .onComplete = [this](engine::DisplayObject&) { destroy(); }});
+                        .onComplete = [self = shared_from_this()](engine::DisplayObject&) { self->destroy(); }});
 }
 
 void ChooseLayer::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    soundManager->stopSound(musicOf(theme_));
+    if (soundManager.exists()) soundManager->stopSound(musicOf(theme_));
     if (open_) open_->destroy();
     open_.reset();
     for (const auto& suitcase : cases_) suitcase->destroy();
