@@ -31,6 +31,7 @@
 #include "src/view/events-v2/deal-or-no-deal/components/suitcaseOpen.h"
 #include "src/view/events-v2/deal-or-no-deal/layer/chooselayer.h"
 #include "src/view/events-v2/deal-or-no-deal/layer/deallayer.h"
+#include "src/view/events-v2/deal-or-no-deal/introoverlay.h"
 #include "src/view/events-v2/deal-or-no-deal/mainoverlay.h"
 #include "src/view/events-v2/deal-or-no-deal/components/winlist.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
@@ -656,6 +657,67 @@ TEST_F(BriefcaseTableTest, CloseFadesOnceMutingIsUndoneAndARecordAfterTheCloseCh
     briefcaseGame()->updateData(offered());
     engine::runtime().advance(2000);
     EXPECT_FALSE(shown->dealLayer()) << "no listener after the close";
+}
+
+}  // namespace
+
+namespace {
+
+class BriefcaseIntroTest : public BriefcaseGameTest {
+protected:
+    void SetUp() override {
+        BriefcaseGameTest::SetUp();
+        registerBriefcaseScreens(uiManager->overlays());  // the real door and table
+    }
+    std::shared_ptr<BriefcaseIntroOverlay> intro() const {
+        return std::dynamic_pointer_cast<BriefcaseIntroOverlay>(uiManager->getCurrentOverlay());
+    }
+};
+
+TEST_F(BriefcaseIntroTest, TheEnterStateTakesTapsAfter800MsAndOpensTheTableAfterItClosed) {
+    ServiceTest::reply("deal-or-no-deal/userInit", {{"status", 200}, {"dond", game("collectable", 12, allClosed())}});
+    start();
+    dealnodealmanager->openDealOverlay();
+    auto door = intro();
+    ASSERT_TRUE(door);
+    EXPECT_FALSE(door->isRunningState());
+    engine::runtime().advance(700);
+    engine::input::tap(*door->door());
+    engine::runtime().advance(700);
+    EXPECT_EQ(intro(), door) << "a tap within 800 ms does nothing";
+    events.clear();
+    EXPECT_TRUE(engine::input::tap(*door->door()));
+    engine::input::tap(*door->door());
+    engine::runtime().advance(BriefcaseIntroOverlay::kCloseMs + 100);
+    EXPECT_EQ(events, (std::vector<std::string>{std::string("ui.hideOverlay ") + kFirst + "introoverlay",
+                                                std::string("ui.showOverlay ") + kFirst + "mainoverlay"}));
+}
+
+TEST_F(BriefcaseIntroTest, TheRunningStateCountsTheMissingCasesAndATapOnlyCloses) {
+    struct Case {
+        int amount;
+        const char* counter;
+        const char* missing;
+    };
+    for (const Case c : {Case{3, "3/12", "9"}, Case{12, "12/12", "0"}}) {
+        SCOPED_TRACE(c.counter);
+        ServiceTest::reply("deal-or-no-deal/userInit", {{"status", 200}, {"dond", game("running", c.amount)}});
+        auto& dond = start();
+        dond.openDealOverlay();
+        auto door = intro();
+        ASSERT_TRUE(door);
+        EXPECT_TRUE(door->isRunningState());
+        EXPECT_EQ(door->counterText(), c.counter);
+        EXPECT_EQ(door->neededText(), kit::S_("dealnodeal.needed_briefcase", {{"amount", c.missing}}));
+        dond.updateData(game("running", 1));
+        EXPECT_EQ(door->counterText(), c.counter) << "the door does not follow later records";
+        engine::runtime().advance(900);
+        events.clear();
+        engine::input::tap(*door->door());
+        engine::runtime().advance(700);
+        EXPECT_EQ(events, (std::vector<std::string>{std::string("ui.hideOverlay ") + kFirst + "introoverlay"}));
+        dond.reset();
+    }
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ struct BriefcaseTheme {
     // The deal layer: the flashing car light and the buttons' text shadow.
     bool carLight = true;
     double buttonShadowAlpha = 0.4;
+    // The intro stops every sound when it closes.
+    bool introStopsSounds = true;
 };
 
 namespace briefcasethemes {

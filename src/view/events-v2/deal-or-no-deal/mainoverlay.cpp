@@ -125,8 +125,10 @@ void BriefcaseMainOverlay::fadeAndClose(std::int64_t ms, bool reopen) {
     hiding_ = true;
     tweenGroup()->to(content(), {.alpha = 0, .timeMs = ms, .onComplete = [this, reopen](engine::DisplayObject&) {
                                      if (isDestroyed()) return;
+                                     // The close ends this transition: nothing of it is read after.
+                                     const bool again = reopen;
                                      uiManager->hideOverlay();
-                                     if (reopen) dealnodealmanager->openDealOverlay();
+                                     if (again) dealnodealmanager->openDealOverlay();
                                  }});
 }
 

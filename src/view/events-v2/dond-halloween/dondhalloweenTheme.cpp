@@ -25,6 +25,7 @@ const BriefcaseTheme& halloween() {
         t.questionGlowSize = 8, t.questionGlowAlpha = 0.6;
         t.carLight = false;
         t.buttonShadowAlpha = 0.6;
+        t.introStopsSounds = false;
         return t;
     }();
     return theme;
