@@ -33,6 +33,7 @@
 #include "src/view/events-v2/deal-or-no-deal/layer/deallayer.h"
 #include "src/view/events-v2/deal-or-no-deal/introoverlay.h"
 #include "src/view/events-v2/deal-or-no-deal/mainoverlay.h"
+#include "src/view/events-v2/deal-or-no-deal/usermessageoverlay.h"
 #include "src/view/events-v2/deal-or-no-deal/components/winlist.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
 #include "tests/src/events/BriefcasePack.h"
@@ -610,7 +611,9 @@ TEST_F(BriefcaseTableTest, AWholeRoundThePickTurnsOfferBehindTheRevealAndTakingI
     events.clear();
     engine::runtime().advance(BriefcaseMainOverlay::kFinishFadeMs + 200);
     EXPECT_EQ(opened(), (std::vector<std::string>{std::string(kFirst) + "usermessageoverlay"}));
-    EXPECT_EQ(KeptParamsOverlay::last.data()["viewType"], "STATE_VIEW_OFFER_ACCEPT");
+    const auto result = std::dynamic_pointer_cast<BriefcaseMessageOverlay>(uiManager->getCurrentOverlay());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->currentView(), "STATE_VIEW_OFFER_ACCEPT");
     engine::runtime().advance(1000);
     EXPECT_TRUE(deal->isDestroyed());
     layer.reset();
@@ -718,6 +721,90 @@ TEST_F(BriefcaseIntroTest, TheRunningStateCountsTheMissingCasesAndATapOnlyCloses
         EXPECT_EQ(events, (std::vector<std::string>{std::string("ui.hideOverlay ") + kFirst + "introoverlay"}));
         dond.reset();
     }
+}
+
+}  // namespace
+
+namespace {
+
+class BriefcaseResultTest : public BriefcaseIntroTest {
+protected:
+    std::shared_ptr<BriefcaseMessageOverlay> result() const {
+        return std::dynamic_pointer_cast<BriefcaseMessageOverlay>(uiManager->getCurrentOverlay());
+    }
+    // The finished game's screen as the manager opens it.
+    std::shared_ptr<BriefcaseMessageOverlay> openFinished(double offer, double chips, const json& extras) {
+        json record = game("finished", 12, {{"5", 2}}, offer, chips);
+        record["rewardMapping"] = {{"5", 75000}};
+        record["extraRewards"] = extras;
+        ServiceTest::reply("deal-or-no-deal/userInit", {{"status", 200}, {"dond", record}});
+        start();
+        dealnodealmanager->openDealOverlay();
+        return result();
+    }
+    static void press(const BriefcaseMessageOverlay& screen, std::size_t index = 0) {
+        engine::input::tap(*screen.buttons().at(index));
+    }
+};
+
+TEST_F(BriefcaseResultTest, YesShowsTheOwnCaseThenTheWinWhoseContinueClaimsOnceAndClosesAtOnce) {
+    const json extras = json::array({{{"type", "chips"}, {"amount", 500}}, {{"type", "spinpoints"}, {"amount", 5}}});
+    auto screen = openFinished(0, 0, extras);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->currentView(), "STATE_VIEW_OFFER_ACCEPT") << "win 0 with offer 0 asks";
+    ASSERT_EQ(screen->buttons().size(), 2u);
+    engine::runtime().advance(100);
+    press(*screen);
+    EXPECT_EQ(screen->currentView(), "STATE_VIEW_OFFER_ACCEPT") << "no taps in the first 250 ms";
+    engine::runtime().advance(1500);  // the buttons are in
+    press(*screen);
+    EXPECT_EQ(screen->currentView(), "STATE_VIEW_SHOW_SUITCASE");
+    engine::runtime().advance(1600);
+    press(*screen);
+    EXPECT_EQ(screen->currentView(), "STATE_VIEW_SUITCASE_COLLECT");
+    EXPECT_EQ(screen->rewardIcons(), 1u) << "only the first extra reward";
+    engine::runtime().advance(1600);
+    ServiceTest::reply("deal-or-no-deal/claim", {{"status", 200}, {"dond", game("running", 0)}});
+    events.clear();
+    const auto next = screen->buttons().at(0);
+    engine::input::tap(*next);
+    EXPECT_EQ(uiManager->getCurrentOverlay(), nullptr) << "closed at once";
+    engine::input::tap(*next);
+    ASSERT_TRUE(waitForAnswersOf("deal-or-no-deal/claim", 1));
+    engine::runtime().advance(500);
+    EXPECT_EQ(asked("claim"), 1u);
+    EXPECT_EQ(heartbeats(), 1);
+}
+
+TEST_F(BriefcaseResultTest, NoGoesToTheWinAndAClosedOrFailedClaimShowsTheWinAgain) {
+    auto screen = openFinished(120000, 120000, json::array());
+    ASSERT_TRUE(screen);
+    engine::runtime().advance(1800);
+    press(*screen, 1);
+    EXPECT_EQ(screen->currentView(), "STATE_VIEW_SUITCASE_COLLECT");
+    EXPECT_EQ(screen->rewardIcons(), 0u);
+    uiManager->hideOverlay();  // the back key
+    engine::runtime().advance(1000);
+    EXPECT_EQ(asked("claim"), 0u);
+
+    json played = game("finished", 12, {{"5", 2}}, 120000, 75000);
+    briefcaseGame()->updateData(played);
+    dealnodealmanager->openDealOverlay();
+    screen = result();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->currentView(), "STATE_VIEW_SUITCASE_COLLECT") << "a played-out game opens on the win";
+    engine::runtime().advance(1600);
+    ServiceTest::reply("deal-or-no-deal/claim", {{"@replies", json::array({{{"http", 500}}})}});
+    press(*screen);
+    ASSERT_TRUE(engine::runtime().runUntil([] { return asked("claim") >= 1; }, 10000));
+    engine::runtime().advance(8000);  // the request layer gives up
+    EXPECT_TRUE(briefcaseGame()->isStatusFinished()) << "the failed claim leaves the game finished";
+    dealnodealmanager->openDealOverlay();
+    ASSERT_TRUE(result());
+    EXPECT_EQ(result()->currentView(), "STATE_VIEW_SUITCASE_COLLECT");
+
+    result()->changeView("nonsense");
+    EXPECT_TRUE(result()->buttons().empty()) << "an unknown view leaves the frame empty";
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ struct BriefcaseTheme {
     double buttonShadowAlpha = 0.4;
     // The intro stops every sound when it closes.
     bool introStopsSounds = true;
+    // The win view shows the chip after the count.
+    bool winChip = true;
 };
 
 namespace briefcasethemes {

@@ -6,6 +6,7 @@
 #include "src/view/events-v2/deal-or-no-deal/dealnodealmanager.h"
 #include "src/view/events-v2/deal-or-no-deal/introoverlay.h"
 #include "src/view/events-v2/deal-or-no-deal/mainoverlay.h"
+#include "src/view/events-v2/deal-or-no-deal/usermessageoverlay.h"
 
 void registerBriefcaseScreens(OverlayRegistry& registry) {
     for (const BriefcaseTheme* theme : {&briefcasethemes::dealnodeal(), &briefcasethemes::halloween()}) {
@@ -15,5 +16,7 @@ void registerBriefcaseScreens(OverlayRegistry& registry) {
                      [theme] { return std::make_shared<BriefcaseIntroOverlay>(*theme); });
         registry.add(theme->modulePrefix + "mainoverlay",
                      [theme] { return std::make_shared<BriefcaseMainOverlay>(*theme); });
+        registry.add(theme->modulePrefix + "usermessageoverlay",
+                     [theme] { return std::make_shared<BriefcaseMessageOverlay>(*theme); });
     }
 }

@@ -26,6 +26,7 @@ const BriefcaseTheme& halloween() {
         t.carLight = false;
         t.buttonShadowAlpha = 0.6;
         t.introStopsSounds = false;
+        t.winChip = false;
         return t;
     }();
     return theme;
