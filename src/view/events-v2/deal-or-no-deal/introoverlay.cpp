@@ -38,6 +38,7 @@ void BriefcaseIntroOverlay::init(const OverlayParams& params) {
     auto area = engine::Rect::create(door_.get(), 0, 0, kDoorWidth, kDoorHeight);
     area->setVisible(false);
     area->setHitTestable(true);
+    door_->setName("dealnodeal.intro.door");
     kit::_newImg(door_, folder + "border_bg");
     if (running_) {
         buildRunning(folder);

@@ -81,6 +81,7 @@ void BriefcaseMessageOverlay::addButtons(const std::vector<Button>& row) {
     double x = -step * static_cast<double>(row.size() - 1) / 2;
     for (const auto& spec : row) {
         auto button = engine::Group::create(current_.get());
+        button->setName("dealnodeal.message.button." + std::to_string(buttons_.size()));
         kit::_newImg(button, folder + "btn_" + spec.style);
         kit::TextOption title;
         title.text = kit::Utils::toUpper(text(spec.title));

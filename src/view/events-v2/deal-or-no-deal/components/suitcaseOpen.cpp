@@ -40,11 +40,14 @@ void SuitcaseOpen::start() {
     auto catcher = engine::Rect::create(view_.get(), 0, 0, kit::_screenWidth() * 2, kit::_screenHeight() * 2);
     catcher->setVisible(false);
     catcher->setHitTestable(true);
-    catcher->addTapListener([weak = weak_from_this()](const engine::TapEvent&) {
+    view_->setName("dealnodeal.reveal");
+    // A tap anywhere on the layer, on the catcher or on the case, closes it.
+    auto closer = [weak = weak_from_this()](const engine::TapEvent&) {
         if (auto self = weak.lock(); self && self->tappable_) self->close();
         return true;
-    });
-    kit::Utils::stopPropagation(*catcher);
+    };
+    catcher->addTouchListener([](const engine::TouchEvent&) { return true; });
+    view_->addTapListener(closer);
     backdrop_ = kit::_newImg(view_, folder + "border_bg");
     backdrop_->setAlpha(0);
     view_->insert(case_);

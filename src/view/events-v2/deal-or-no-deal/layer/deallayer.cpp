@@ -106,6 +106,7 @@ void DealLayer::build() {
     for (int i = 0; i < 2; ++i) {
         auto button = engine::Group::create(content_.get());
         buttons_[i] = kit::_newImg(button, folder + "btn_" + kButtonStyle[i]);
+        buttons_[i]->setName(i == 0 ? "dealnodeal.deal.accept" : "dealnodeal.deal.decline");
         kit::_newImg(button, folder + "deal_" + kButtonStyle[i])->setPosition(-45, 0);
         for (const auto& [key, font, size, y] :
              {std::tuple{i == 0 ? "accept" : "decline", UiBlockers::getBoldFont(), 14.0, -7.0},
