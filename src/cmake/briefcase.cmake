@@ -13,6 +13,7 @@ glimmora_system_library(system_briefcase LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/deal-or-no-deal/dealnodealTheme.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/deal-or-no-deal/layer/chooselayer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/deal-or-no-deal/layer/deallayer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/deal-or-no-deal/layer/layerSlides.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/deal-or-no-deal/mainoverlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/deal-or-no-deal/dealnodealmanager.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/deal-or-no-deal/introoverlay.cpp

@@ -12,6 +12,7 @@
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/deal-or-no-deal/components/suitcase.h"
 #include "src/view/events-v2/deal-or-no-deal/components/suitcaseOpen.h"
+#include "src/view/events-v2/deal-or-no-deal/layer/layerSlides.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
@@ -219,16 +220,11 @@ void ChooseLayer::activePressBlock(bool value) {
 
 void ChooseLayer::show(bool visible) { view_->setVisible(visible); }
 
-void ChooseLayer::fadeIn() {
-    const double y = view_->y();
-    view_->setY(y + 400);
-    tweens_->to(view_, {.y = y, .timeMs = 750, .delayMs = 500, .easing = engine::easing::outBack});
-}
+void ChooseLayer::fadeIn() { briefcaseslides::slideIn(*tweens_, view_); }
 
 // The slide keeps the layer alive: its host forgets it at once.
 void ChooseLayer::fadeOut() {
-    tweens_->to(view_, {.y = view_->y() - 300, .timeMs = 750, .easing = engine::easing::inBack,
-                        .onComplete = [self = shared_from_this()](engine::DisplayObject&) { self->destroy(); }});
+    briefcaseslides::slideOut(*tweens_, view_, [self = shared_from_this()] { self->destroy(); });
 }
 
 void ChooseLayer::destroy() {

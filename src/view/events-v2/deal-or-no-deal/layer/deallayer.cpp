@@ -11,6 +11,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/deal-or-no-deal/dealnodealmanager.h"
+#include "src/view/events-v2/deal-or-no-deal/layer/layerSlides.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
@@ -180,18 +181,14 @@ void DealLayer::decide(bool accept) {
 
 void DealLayer::show(bool visible) { view_->setVisible(visible); }
 
-void DealLayer::fadeIn() {
-    const double y = view_->y();
-    view_->setY(y + 400);
-    tweens_->to(view_, {.y = y, .timeMs = 750, .delayMs = 500, .easing = engine::easing::outBack});
-}
+void DealLayer::fadeIn() { briefcaseslides::slideIn(*tweens_, view_); }
 
+// The slide keeps the layer alive: its host forgets it at once.
 void DealLayer::fadeOut() {
     if (leaving_ || destroyed_) return;
     leaving_ = true;
     tweens_->cancel(view_);
-    tweens_->to(view_, {.y = view_->y() - 300, .timeMs = 750, .easing = engine::easing::inBack,
-                        .onComplete = [self = shared_from_this()](engine::DisplayObject&) { self->destroy(); }});
+    briefcaseslides::slideOut(*tweens_, view_, [self = shared_from_this()] { self->destroy(); });
 }
 
 void DealLayer::destroy() {
