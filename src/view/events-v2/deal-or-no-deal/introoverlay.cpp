@@ -1,5 +1,7 @@
 #include "src/view/events-v2/deal-or-no-deal/introoverlay.h"
 
+#include <algorithm>
+
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"

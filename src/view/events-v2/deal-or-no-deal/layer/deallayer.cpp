@@ -1,5 +1,6 @@
 #include "src/view/events-v2/deal-or-no-deal/layer/deallayer.h"
 
+#include <tuple>
 #include <utility>
 
 #include "engine/display/Group.h"
