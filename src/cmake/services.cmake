@@ -52,6 +52,7 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/manager/eventmanager/EventLookups.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/eventmanager/EventRecords.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/eventmanager/ManagerKeys.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/dealNoDealManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/eventmanager/SyntheticEvent.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/eventmanager/SyntheticEvents.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/theBallManager.cpp

@@ -118,6 +118,7 @@
 #include "src/view/ftue/overlays/overlay.h"
 #include "src/view/ftue/overlays/unpackingLayerOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
+#include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/spinrewards/registerSpinRewardsScreens.h"
 #include "src/view/riskyBar/registerRiskyBarScreens.h"
@@ -333,6 +334,7 @@ void InitAppEnvironment::createGlobals() {
              registerMainBarTeasers(*teaserClasses);
              registerSlotFeatureTeasers(registry, *teaserClasses);
              registerBoardgameScreens(registry, *teaserClasses);
+             registerBriefcaseScreens(registry);
              installNotificationLayer();
              registerLeagueBanner(*bannerViews);
              registerSpinRewardsScreens(registry, *teaserClasses);

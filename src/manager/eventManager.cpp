@@ -15,7 +15,7 @@
 #include "src/manager/eventmanager/EventRecords.h"
 #include "src/manager/slotRaceManager.h"
 #include "src/manager/theBallManager.h"
-#include "src/view/dealnodeal/dealnodealmanager.h"
+#include "src/manager/dealNoDealManager.h"
 #include "src/view/derby/derbyManager.h"
 #include "src/view/events-v2/bingo/bingoManager.h"
 #include "src/view/events-v2/bonusbazar/bonusBazarManager.h"

@@ -29,6 +29,9 @@ glimmora_add_test(NAME live_events_test
     events/BoardTeasersTest.cpp
     boardgame/BoardViewsTest.cpp
     boardgame/BoardOverlayTest.cpp
+    events/BriefcaseGameTest.cpp
+    events/BriefcaseWinListTest.cpp
+    events/BriefcaseCasesTest.cpp
   LIBS system_shell net_test_server)
 # the board's views drawn from the test server's board pack
 glimmora_add_test(NAME board_pictures_test

@@ -30,7 +30,7 @@
 #include "src/manager/tutorialManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/webViewManager.h"
-#include "src/view/dealnodeal/dealnodealmanager.h"
+#include "src/manager/dealNoDealManager.h"
 #include "src/view/derby/derbyManager.h"
 #include "src/manager/dbcManager.h"
 #include "src/view/eventsystem/are-you-a-big-winner/winoverlay.h"

@@ -12,7 +12,7 @@
 #include "src/manager/goldenHourManager.h"
 #include "src/manager/shopTombolaManager.h"
 #include "src/manager/theBallManager.h"
-#include "src/view/dealnodeal/dealnodealmanager.h"
+#include "src/manager/dealNoDealManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "src/view/events-v2/bingo/bingoManager.h"
 #include "src/view/events-v2/bonusbazar/bonusBazarManager.h"
@@ -61,14 +61,14 @@ const KeyStart kStarts[] = {
      }},
     {"ziverid",
      [](const json&, const json& outputData) { ziveridManager->init(engine::json::field(outputData, "socket")); }},
-    {"dealnodealmanager", [](const json&, const json&) { dealnodealmanager->init(); }},
+    {"dealnodealmanager", [](const json&, const json&) { dealnodealmanager->start("dealnodealmanager"); }},
     {"shopTombolaManager", [](const json&, const json&) { shopTombolaManager->init(); }},
-    {"dondhalloweenmanager", [](const json&, const json&) { dealnodealmanager->init(); }},
+    {"dondhalloweenmanager", [](const json&, const json&) { dealnodealmanager->start("dondhalloweenmanager"); }},
     {"goldenhourmanager",
      [](const json&, const json& outputData) {
          goldenHourManager->init(false, engine::json::field(outputData, "theme"));
      }},
-    {"dondwintermanager", [](const json&, const json&) { dealnodealmanager->init(); }},
+    {"dondwintermanager", [](const json&, const json&) { dealnodealmanager->start("dondwintermanager"); }},
     {"boardgame", [](const json&, const json&) { boardgameManager->init(); }},
     {"livestreamTimer", [](const json&, const json& outputData) { timingManager->init(outputData); }},
     {"big-winner",

@@ -16,7 +16,7 @@
 #include "src/manager/shopTombolaManager.h"
 #include "src/manager/slotRaceManager.h"
 #include "src/manager/theBallManager.h"
-#include "src/view/dealnodeal/dealnodealmanager.h"
+#include "src/manager/dealNoDealManager.h"
 #include "src/view/derby/derbyManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "src/view/events-v2/bingo/bingoManager.h"

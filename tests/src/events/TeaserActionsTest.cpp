@@ -43,7 +43,7 @@
 #include "src/manager/treasureCardManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/LobbyFilterHooks.h"
-#include "src/view/dealnodeal/dealnodealmanager.h"
+#include "src/manager/dealNoDealManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "src/view/events-v2/bingo/bingoManager.h"
 #include "src/view/events-v2/bonusbazar/bonusBazarManager.h"

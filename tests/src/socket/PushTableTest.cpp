@@ -36,7 +36,7 @@
 #include "src/manager/tutorialManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/betsize/maxBetManiaManager.h"
-#include "src/view/dealnodeal/dealnodealmanager.h"
+#include "src/manager/dealNoDealManager.h"
 #include "src/view/derby/derbyManager.h"
 #include "src/manager/dbcManager.h"
 #include "tests/support/RecordedDbc.h"

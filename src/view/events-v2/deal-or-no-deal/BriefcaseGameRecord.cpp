@@ -1,0 +1,98 @@
+#include "src/view/events-v2/deal-or-no-deal/BriefcaseGameRecord.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/datamanager/JsonValues.h"
+
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kContext = "dealnodeal record";
+
+int wholeOf(const json& dond, const char* key) {
+    return static_cast<int>(engine::json::getInt(dond, key, 0, kContext));
+}
+
+}  // namespace
+
+BriefcaseGameRecord BriefcaseGameRecord::parse(const json& dond) {
+    BriefcaseGameRecord record;
+    record.status = engine::json::getString(dond, "status", {}, kContext);
+    record.amount = wholeOf(dond, "amount");
+    record.max = wholeOf(dond, "max");
+    record.progress = engine::json::getNumber(dond, "progress", 0, kContext);
+    record.round = wholeOf(dond, "round");
+    record.needed = wholeOf(dond, "needed");
+    record.offer = engine::json::getNumber(dond, "offer", 0, kContext);
+    record.chips = engine::json::getNumber(dond, "chips", 0, kContext);
+    record.finalOffer = engine::json::getBool(dond, "finalOffer", false, kContext);
+
+    const json& values = engine::json::getObject(dond, "values", kContext);
+    if (values.is_object()) {
+        for (const auto& [id, state] : values.items()) {
+            const auto number = jsonvalues::toNumber(state);
+            if (!number || *number != std::floor(*number)) {
+                engine::log::warn(std::string(kContext) + ": case " + id + " has no state; it stays out of the game");
+                continue;
+            }
+            record.values.emplace_back(id, static_cast<int>(*number));
+        }
+    }
+    const json& mapping = engine::json::getObject(dond, "rewardMapping", kContext);
+    if (mapping.is_object()) {
+        for (const auto& [id, amount] : mapping.items()) {
+            const auto key = jsonvalues::toNumber(json(id));
+            const auto chips = jsonvalues::toNumber(amount);
+            if (!key || !chips) {
+                engine::log::warn(std::string(kContext) + ": revealed amount of case " + id + " unreadable");
+                continue;
+            }
+            record.rewardMapping.emplace_back(*key, *chips);
+        }
+    }
+    const json& rewards = engine::json::getArray(dond, "rewards", kContext);
+    if (rewards.is_array()) {
+        for (const auto& value : rewards) {
+            if (const auto number = jsonvalues::toNumber(value)) record.rewards.push_back(*number);
+        }
+    }
+    const json& extras = engine::json::getArray(dond, "extraRewards", kContext);
+    record.extraRewards = extras.is_array() ? extras : json::array();
+    return record;
+}
+
+int BriefcaseGameRecord::stateOf(int id) const {
+    const std::string key = std::to_string(id);
+    for (const auto& [name, state] : values) {
+        if (name == key) return state;
+    }
+    return STATE_SUITCASE_NONE;
+}
+
+double BriefcaseGameRecord::rewardOf(double id) const {
+    for (const auto& [key, chips] : rewardMapping) {
+        if (key == id) return chips;
+    }
+    return 0;
+}
+
+bool BriefcaseGameRecord::hasOwnCase() const {
+    for (const auto& entry : values) {
+        if (entry.second == STATE_SUITCASE_USERCHOOSE) return true;
+    }
+    return false;
+}
+
+double BriefcaseGameRecord::ownCaseReward() const {
+    for (const auto& [name, state] : values) {
+        if (state != STATE_SUITCASE_USERCHOOSE) continue;
+        const auto id = jsonvalues::toNumber(json(name));
+        return id ? rewardOf(*id) : 0;
+    }
+    return 0;
+}

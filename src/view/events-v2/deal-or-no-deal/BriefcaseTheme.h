@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What tells one theme of the briefcase game from another; the game's logic
+// is the same in every theme.
+struct BriefcaseTheme {
+    std::string modulePrefix;   // the theme's screens: modulePrefix + "mainoverlay"
+    std::string managerKey;     // the key in the event's output data
+    std::string teaserAction;   // the teaser action that opens the game
+    std::string eventSlug;      // the event asked for the fly icon
+    std::string pack;           // the asset pack, also the picture and sound folder
+    std::string textGroup;      // "dealnodeal." ahead of the theme's text slugs
+    std::string loadingTitle;   // a text slug
+    // The dealer's nicknames: shown as they are, or text slugs (textGroup +
+    // entry) when nicknamesAreSlugs.
+    std::vector<std::string> nicknames;
+    bool nicknamesAreSlugs = false;
+    bool caseBanners = false;   // new-case and all-cases banners
+    // The win list's value text glows in this colour; a theme with
+    // struckCopy swaps it for a black-glowing copy while the row is struck.
+    std::string rowGlowHex;
+    double rowGlowAlpha = 0.8;
+    bool rowStruckCopy = false;
+    // The choose layer: its swinging lamps and its glowing texts.
+    bool lamps = true;
+    std::string roundHex = "FFFFFF", roundGlowHex = "FF8227";
+    std::string questionHex = "FFFFFF", questionGlowHex = "e28141";
+    double questionGlowSize = 10, questionGlowAlpha = 0.8;
+    // The deal layer: the flashing car light and the buttons' text shadow.
+    bool carLight = true;
+    double buttonShadowAlpha = 0.4;
+    // The intro stops every sound when it closes.
+    bool introStopsSounds = true;
+    // The win view shows the chip after the count.
+    bool winChip = true;
+};
+
+namespace briefcasethemes {
+const BriefcaseTheme& dealnodeal();
+const BriefcaseTheme& halloween();
+}  // namespace briefcasethemes
