@@ -202,13 +202,12 @@ TEST_F(LevelUpOverlayTest, CollectSendsAHeartbeatAndRefetchesTheJourneyWhateverI
         configure({{"journeyEvent", true}}, {{"jackpotjourney", {{"minLevel", 1}}}});
         dataManager->setUserField("level", 12);
         jackpotJourneyManager->calls.clear();
-        if (c.reply.empty()) {
-            server().clearReply("heartbeat");
-        } else {
-            server().setReply("heartbeat", c.reply);
-        }
+        server().clearReply("heartbeat");
         open(record(12));
         until(Phase::Finished);
+        // Only the collect's heartbeat gets the case's answer: a failing
+        // heartbeat before the push would hold the showing back on a slow machine.
+        if (!c.reply.empty()) server().setReply("heartbeat", c.reply);
         const auto before = heartbeats();
         shown()->collect();
         EXPECT_FALSE(shown());
