@@ -133,7 +133,7 @@ void FtueUnlockChooseOverlay::buildInfo() {
     logo->setY(-h / 2 + 40);
     const char* keys[] = {"ftue.unlock_1", "ftue.unlock_2", "ftue.unlock_3"};
     for (int i = 0; i < 3; ++i) {
-        Utils::createTextOption(info_.get(), {.text = S_(keys[i]), .size = i == 0 ? 18 : 14,
+        Utils::createTextOption(info_.get(), {.text = S_(keys[i]), .size = i == 0 ? 18.0 : 14.0,
                                               .font = UiManager::getBoldFont(), .color = "FFFFFF",
                                               .y = -20.0 + 30 * i, .maxAreaWidth = panel->width() - 40});
     }
