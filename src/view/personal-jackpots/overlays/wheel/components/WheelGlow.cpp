@@ -37,6 +37,8 @@ WheelGlow::WheelGlow(const std::shared_ptr<TweenGroup>& tween, const std::string
     neon_->setName("pjp.wheel.neon");
     for (double mirror : {1.0, -1.0}) {
         auto band = kit::_newImg(neon_, "personaljackpots/main/wheel/neonring_fx/top");
+        // The upper half stands on the centre; its mirror hangs below it.
+        band->setAnchorY(1);
         band->setScale(0.72, 0.72 * mirror);
         engine::setBlendMode(*band, engine::BlendMode::Add);
     }
