@@ -25,6 +25,7 @@ namespace {
 namespace ez = engine::easing;
 using Event = PJPManagerClass::EVENT;
 constexpr int kSparkleCount = 40;
+constexpr double kSparkleSpread = 2.2;
 
 void stopDrawSounds() {
     if (!soundManager.exists()) return;
@@ -66,6 +67,8 @@ void PJPWheelOverlay::present() {
     sparkles_->spawnRing(kSparkleCount, 0, 0,
                          {"welcome-flow/spark3", "personaljackpots/sparkle", "personaljackpots/sparkle", "welcome-flow/spark2"},
                          "bloom");
+    // The effect's ring is small: spread it to just beyond the wheel's rim.
+    sparkles_->view()->setScale(kSparkleSpread, kSparkleSpread);
     sparkles_->startAnimations();
     wheel_ = pjpwheel::Wheel::create(tweenGroup(), group);
     group->insert(wheel_->view());
