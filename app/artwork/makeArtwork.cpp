@@ -240,6 +240,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLevelUpArtwork(res);
     if (argc == 3) ok &= artwork::drawLevelUpContent(argv[2]);
     ok &= artwork::drawPersonalJackpotArtwork(res);
+    ok &= artwork::drawPersonalJackpotMasks(root / "assets" / "masks");
     ok &= artwork::drawPJPBarsArtwork(res);
     ok &= artwork::drawTreasurePathMasks(root / "assets" / "masks");
     ok &= artwork::drawJackpotTiersArtwork(res);

@@ -3,6 +3,9 @@
 #include "app/artwork/personalJackpotArtwork.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "app/artwork/ArtworkKit.h"
 
@@ -39,7 +42,35 @@ void closeButton(Group& g, double w, double h) {
     letter(g, "x", w / 2, h / 2 - 2, h * 0.6, kWhite);
 }
 
+// Masks: black hides, white shows.
+void blackBox(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1}); }
+
+// A quarter of the wheel lit from the centre, so a turning mask sweeps light around the ring.
+void highlightWedge(Group& g, double w, double h) {
+    blackBox(g, w, h);
+    std::vector<engine::Point> wedge = {{w / 2, h / 2}};
+    for (int i = 0; i <= 12; ++i) {
+        const double a = std::numbers::pi / 2 * i / 12 - std::numbers::pi / 4;
+        wedge.push_back({w / 2 + std::cos(a) * w / 2, h / 2 + std::sin(a) * h / 2});
+    }
+    polygon(g, wedge)->setFill(kWhite);
+}
+
+// A soft round window: an arrow shows where it lies and is gone once it has moved off.
+void sparkleWindow(Group& g, double w, double h) {
+    blackBox(g, w, h);
+    engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 2)
+        ->setFill(engine::RadialGradient{kWhite, Color{0, 0, 0, 1}, 0.5, 0.5, 0.35, 0.5});
+}
+
 }  // namespace
+
+bool drawPersonalJackpotMasks(const std::filesystem::path& masks) {
+    return drawAll(masks, {
+                              {"personal-jackpots/mask_highlight", 600, 600, highlightWedge},
+                              {"particle_sparkle_mask", 80, 80, sparkleWindow},
+                          });
+}
 
 bool drawPersonalJackpotArtwork(const std::filesystem::path& res) {
     return drawAll(res, {

@@ -8,5 +8,8 @@ namespace artwork {
 // call-to-action button and the close button) under `res`. False when one
 // could not be written.
 bool drawPersonalJackpotArtwork(const std::filesystem::path& res);
+// Draws the draw wheel's masks (the glow's highlight sweep and the arrows'
+// window) under `masks`.
+bool drawPersonalJackpotMasks(const std::filesystem::path& masks);
 
 }  // namespace artwork

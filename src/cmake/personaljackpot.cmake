@@ -21,6 +21,7 @@ glimmora_system_library(personaljackpot LAYER 40
     ${_pjp}/overlays/wheel/components/Layers.cpp
     ${_pjp}/overlays/wheel/components/Panels.cpp
     ${_pjp}/overlays/wheel/components/Wheel.cpp
+    ${_pjp}/overlays/wheel/components/WheelGlow.cpp
     ${_pjp}/overlays/wheel/overlay.cpp
     ${_pjp}/overlays/win-chips/overlay.cpp
     ${_pjp}/overlays/win-money/components/Form.cpp

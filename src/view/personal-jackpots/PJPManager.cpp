@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 #include "engine/json/JsonRead.h"
 #include "src/data/vo/notificationDataVO.h"
 #include "src/manager/FeatureConfigManager.h"
@@ -129,6 +130,12 @@ void PJPManagerClass::drawSpin(std::optional<int> previousNumber, Loaded onCompl
     currentDraw.reset();
     json fields = json::object();
     if (previousNumber) fields["previousNumber"] = *previousNumber;
+    // A scripted run checks which number each spin goes on from.
+    if (engine::trace::enabled()) {
+        json line = {{"call", "drawSpin"}, {"path", kDrawSpin}};
+        line.update(fields);
+        engine::trace::emit("pjp", line);
+    }
     auto done = std::make_shared<Loaded>(std::move(onComplete));
     call(
         kDrawSpin, fields,

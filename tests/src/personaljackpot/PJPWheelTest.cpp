@@ -11,8 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include "engine/display/Mask.h"
 #include "engine/display/Stage.h"
+#include "engine/files/FileSystem.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
@@ -24,6 +27,7 @@
 #include "src/view/personal-jackpots/overlays/wheel/components/Layers.h"
 #include "src/view/personal-jackpots/overlays/wheel/components/Panels.h"
 #include "src/view/personal-jackpots/overlays/wheel/components/Wheel.h"
+#include "src/view/personal-jackpots/overlays/wheel/components/WheelGlow.h"
 #include "src/view/personal-jackpots/overlays/wheel/components/WheelMath.h"
 #include "src/view/personal-jackpots/overlays/wheel/overlay.h"
 #include "src/view/personal-jackpots/ui/Kit.h"
@@ -36,6 +40,7 @@
 #include "src/view/personal-jackpots/ui/bottombar-component.h"
 #include "src/view/personal-jackpots/ui/featurebar-component.h"
 #include "src/view/personal-jackpots/ui/ScreenKit.h"
+#include "src/view/ui/effects/ParticleEffects.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 #include "tests/src/personaljackpot/PJPTestSupport.h"
 #include "utils/kit/Globals.h"
@@ -60,6 +65,17 @@ json draw(const char* status, json numbers, std::optional<int> current = std::nu
     return pjptest::ok(d);
 }
 
+// Where an arrow's mask stands: 0 on the arrow (shown), kArrowMaskAway off it (hidden).
+double arrowMaskY(const engine::DisplayObject& arrow) {
+    const auto* mask = engine::mask(arrow);
+    return mask ? mask->y : -1;
+}
+
+bool greyed(const std::shared_ptr<engine::DisplayObject>& object) {
+    const auto* effect = engine::fillEffect(*object);
+    return effect && effect->name == "grayscale";
+}
+
 double rest(double angle) {
     const double a = std::fmod(angle, 360.0);
     return a < 0 ? a + 360 : a;
@@ -69,6 +85,8 @@ class PJPWheelTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
+        // The app's drawn masks: the glow's sweep and the arrows' window.
+        engine::files().setResourceDir(APP_RESOURCE_DIR);
         dataManager->setServerTime(1000);
         pjptest::packReady();
         registerPersonalJackpotOverlays(uiManager->overlays());
@@ -268,6 +286,11 @@ TEST_F(PJPWheelTest, ALockedWheelOpensTheLockedLayerUntilTheNextTime) {
     auto& control = *overlay->wheel()->control();
     EXPECT_EQ(control.state(), pjpwheel::SpinControl::State::Locked);
     EXPECT_TRUE(control.grey());
+    EXPECT_TRUE(greyed(control.buttonImage()));
+    EXPECT_TRUE(greyed(control.centreBottom()));
+    engine::runtime().advance(1500);
+    EXPECT_EQ(arrowMaskY(*control.arrowBack()), pjpwheel::SpinControl::kArrowMaskAway) << "no arrows while locked";
+    EXPECT_EQ(arrowMaskY(*control.arrowFront()), pjpwheel::SpinControl::kArrowMaskAway);
     EXPECT_FALSE(overlay->view()->findByName("pjp.wheel.infobar")) << "six numbers: no info bar";
     tapNamed(*control.view(), pjpwheel::SpinControl::kLockBlock);
     EXPECT_TRUE(control.view()->findByName(pjpwheel::kLockedLayer));
@@ -275,7 +298,89 @@ TEST_F(PJPWheelTest, ALockedWheelOpensTheLockedLayerUntilTheNextTime) {
     engine::runtime().advance(1000);
     EXPECT_EQ(control.state(), pjpwheel::SpinControl::State::Ready);
     EXPECT_FALSE(control.grey());
+    EXPECT_FALSE(engine::fillEffect(*control.buttonImage()));
+    EXPECT_FALSE(engine::fillEffect(*control.centreBottom()));
+    engine::runtime().advance(1500);
+    EXPECT_DOUBLE_EQ(arrowMaskY(*control.arrowFront()), 0) << "the arrows come in without reopening";
     EXPECT_FALSE(control.view()->findByName(pjpwheel::kLockedLayer)) << "the layer goes by itself";
+}
+
+TEST_F(PJPWheelTest, TheArrowsAreMaskedInAndOutAndTheSparklesRingTheWheel) {
+    reply(kSpin, {{"@replies", json::array({{{"body", draw("open", json::array({3}), 3, 2)}, {"delayMs", 100000}}})}});
+    auto overlay = open({21}, draw("open", json::array()));
+    ASSERT_TRUE(overlay);
+    auto& control = *overlay->wheel()->control();
+    const auto* mask = engine::mask(*control.arrowFront());
+    ASSERT_TRUE(mask) << "the arrows are seen through their mask";
+    EXPECT_EQ(mask->file, pjpwheel::SpinControl::kArrowMask);
+    for (const auto& arrow : {control.arrowBack(), control.arrowFront()}) {
+        EXPECT_DOUBLE_EQ(arrow->alpha(), 1);
+        EXPECT_EQ(arrowMaskY(*arrow), pjpwheel::SpinControl::kArrowMaskAway);
+    }
+    // Back arrow: 400 + 500 ms; front arrow: 400 + 250 + 800 ms.
+    engine::runtime().advance(920);
+    EXPECT_DOUBLE_EQ(arrowMaskY(*control.arrowBack()), 0);
+    EXPECT_GT(arrowMaskY(*control.arrowFront()), 0);
+    engine::runtime().advance(560);
+    EXPECT_DOUBLE_EQ(arrowMaskY(*control.arrowFront()), 0);
+    tapSpin(*overlay);
+    // Away again: the front one in 250 ms, the back one after 200 ms in 200 ms.
+    engine::runtime().advance(270);
+    EXPECT_EQ(arrowMaskY(*control.arrowFront()), pjpwheel::SpinControl::kArrowMaskAway);
+    EXPECT_LT(arrowMaskY(*control.arrowBack()), pjpwheel::SpinControl::kArrowMaskAway);
+    engine::runtime().advance(160);
+    EXPECT_EQ(arrowMaskY(*control.arrowBack()), pjpwheel::SpinControl::kArrowMaskAway);
+
+    // The sparkle ring lies behind the wheel and goes with the screen.
+    auto ring = overlay->sparkles();
+    ASSERT_TRUE(ring && ring->particleCount() > 0);
+    const auto& children = overlay->content()->children();
+    const auto at = [&](const std::shared_ptr<engine::Group>& g) {
+        return std::find(children.begin(), children.end(), g) - children.begin();
+    };
+    EXPECT_LT(at(ring->view()), at(overlay->wheel()->view()));
+    uiManager->hideOverlay();
+    EXPECT_TRUE(ring->isDestroyed());
+}
+
+TEST_F(PJPWheelTest, TheGlowSweepsAtOpeningAndTheNeonBandLightsEachSpin) {
+    reply(kSpin, draw("open", json::array({14}), 14, 2));
+    auto overlay = open({21}, draw("open", json::array()));
+    ASSERT_TRUE(overlay);
+    auto& control = *overlay->wheel()->control();
+    const auto& outer = control.outerGlow();
+    const auto& inner = control.innerGlow();
+    const auto* sweep = engine::mask(*outer.sweep());
+    ASSERT_TRUE(sweep) << "the sweep is seen through the highlight mask";
+    EXPECT_EQ(sweep->file, pjpwheel::WheelGlow::kHighlightMask);
+    EXPECT_LT(sweep->scaleX, 0) << "mirrored";
+    ASSERT_TRUE(outer.neon());
+    EXPECT_FALSE(inner.neon());
+    EXPECT_DOUBLE_EQ(outer.neon()->alpha(), 0);
+    // The outer ring sweeps at once, the inner one 300 ms later; each in 1000 ms.
+    engine::runtime().advance(200);
+    EXPECT_DOUBLE_EQ(outer.sweep()->alpha(), 1);
+    EXPECT_DOUBLE_EQ(inner.sweep()->alpha(), 0);
+    engine::runtime().advance(820);
+    EXPECT_DOUBLE_EQ(engine::mask(*outer.sweep())->rotation, -360);
+    EXPECT_DOUBLE_EQ(outer.sweep()->alpha(), 0);
+    EXPECT_GT(inner.sweep()->alpha(), 0);
+    engine::runtime().advance(300);
+    EXPECT_DOUBLE_EQ(inner.sweep()->alpha(), 0);
+
+    spin(*overlay);
+    ASSERT_TRUE(waitForAnswersOf(kSpin, 1));
+    // 14 for a player holding 21: the plain path; the band fades in from 1400 ms
+    // within 1000 ms and out within 200 ms from the slowdown at 2500 ms.
+    engine::runtime().advance(1380);
+    EXPECT_DOUBLE_EQ(outer.neon()->alpha(), 0);
+    engine::runtime().advance(1060);
+    EXPECT_DOUBLE_EQ(outer.neon()->alpha(), 1);
+    engine::runtime().advance(300);
+    EXPECT_DOUBLE_EQ(outer.neon()->alpha(), 0);
+    // At rest the band's light stands half a turn from the outer ring.
+    engine::runtime().advance(1000);
+    EXPECT_DOUBLE_EQ(engine::mask(*outer.neon())->rotation, overlay->wheel()->outerRotation() - 180);
 }
 
 TEST_F(PJPWheelTest, TheLowNumberWarningAsksBeforeTheDraw) {

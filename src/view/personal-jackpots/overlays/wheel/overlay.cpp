@@ -15,6 +15,7 @@
 #include "src/view/personal-jackpots/overlays/wheel/components/Wheel.h"
 #include "src/view/personal-jackpots/overlays/wheel/components/WheelMath.h"
 #include "src/view/personal-jackpots/ui/ScreenKit.h"
+#include "src/view/ui/effects/ParticleEffects.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
@@ -23,6 +24,8 @@ namespace {
 
 namespace ez = engine::easing;
 using Event = PJPManagerClass::EVENT;
+constexpr int kSparkleCount = 40;
+constexpr double kSparkleSpread = 2.2;
 
 void stopDrawSounds() {
     if (!soundManager.exists()) return;
@@ -59,6 +62,14 @@ void PJPWheelOverlay::present() {
     spinsLeft_ = pjpwheel::SpinsLeft::create(tweenGroup());
     spinsLeft_->view()->setX(190);
     group->insert(spinsLeft_->view());
+    sparkles_ = std::make_shared<ParticleEffects>(tweenGroup());
+    group->insert(sparkles_->view());
+    sparkles_->spawnRing(kSparkleCount, 0, 0,
+                         {"welcome-flow/spark3", "personaljackpots/sparkle", "personaljackpots/sparkle", "welcome-flow/spark2"},
+                         "bloom");
+    // The effect's ring is small: spread it to just beyond the wheel's rim.
+    sparkles_->view()->setScale(kSparkleSpread, kSparkleSpread);
+    sparkles_->startAnimations();
     wheel_ = pjpwheel::Wheel::create(tweenGroup(), group);
     group->insert(wheel_->view());
     bar_ = pjpwheel::Bar::create(tweenGroup());
@@ -129,6 +140,8 @@ void PJPWheelOverlay::destroy() {
     history_.reset();
     bar_.reset();
     buttons_.reset();
+    if (sparkles_) sparkles_->destroy();
+    sparkles_.reset();
     BaseOverlay::destroy();
     offerManager->removeHardBlock(kOfferBlock);
 }

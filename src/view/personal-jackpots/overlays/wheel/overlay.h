@@ -4,6 +4,8 @@
 
 #include "src/view/factory/base-overlay.h"
 
+class ParticleEffects;
+
 namespace pjpwheel {
 class Wheel;
 class Numbers;
@@ -31,6 +33,7 @@ public:
     const std::shared_ptr<pjpwheel::SpinsLeft>& spinsLeft() const { return spinsLeft_; }
     const std::shared_ptr<pjpwheel::DrawHistory>& history() const { return history_; }
     const std::shared_ptr<pjpwheel::Bar>& bar() const { return bar_; }
+    const std::shared_ptr<ParticleEffects>& sparkles() const { return sparkles_; }
 
 private:
     void showInfoBar();
@@ -41,4 +44,5 @@ private:
     std::shared_ptr<pjpwheel::DrawHistory> history_;
     std::shared_ptr<pjpwheel::Bar> bar_;
     std::shared_ptr<engine::Group> buttons_;
+    std::shared_ptr<ParticleEffects> sparkles_;
 };

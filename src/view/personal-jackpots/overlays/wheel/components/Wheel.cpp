@@ -10,16 +10,19 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include "engine/display/Mask.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/FeatureConfigManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
+#include "src/manager/assetManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/personal-jackpots/overlays/wheel/components/Layers.h"
+#include "src/view/personal-jackpots/overlays/wheel/components/WheelGlow.h"
 #include "src/view/personal-jackpots/overlays/wheel/components/WheelMath.h"
 #include "src/view/personal-jackpots/ui/ScreenKit.h"
 #include "utils/kit/Anim.h"
@@ -76,36 +79,47 @@ std::shared_ptr<SpinControl> SpinControl::create(const std::shared_ptr<TweenGrou
     c->onSpinTouched_ = std::move(onSpinTouched);
     c->view_ = kit::_newGrp();
     c->view_->setName("pjp.wheel.control");
+    c->innerGlow_ = std::make_shared<WheelGlow>(c->tween_, "inner");
+    c->view_->insert(c->innerGlow_->view());
     c->darkener_ = kit::_newImg(c->view_, image("wheel_shadow"));
     c->darkener_->setScale(0.01, 0.01);
     c->darkener_->setAlpha(0);
     c->arrowBack_ = kit::_newImg(c->view_, image("arrow_back"));
-    c->arrowBack_->setAlpha(0);
+    c->outerGlow_ = std::make_shared<WheelGlow>(c->tween_, "outer");
+    c->view_->insert(c->outerGlow_->view());
     c->marker_ = kit::_newGrp(c->view_);
     c->marker_->setName("pjp.wheel.marker");
     kit::_newImg(c->marker_, image("display"));
     c->marker_->setX(40);
     c->marker_->setScale(0.01, 0.01);
     c->marker_->setAlpha(0);
-    auto bottom = kit::_newImg(c->view_, image("spinbtn_bottom"));
-    c->tween_->to(bottom, {.rotation = 1800, .timeMs = 200000});
+    c->bottom_ = kit::_newImg(c->view_, image("spinbtn_bottom"));
+    c->tween_->to(c->bottom_, {.rotation = 1800, .timeMs = 200000});
     kit::_newImg(c->view_, image("spinbtn_top"));
     std::weak_ptr<SpinControl> weak = c;
     auto button = kit::Interface::createImageButton(c->view_.get(), image("spin_button"), [weak] {
         if (auto self = weak.lock()) self->onTap();
     });
+    c->buttonImage_ = button.view->child(0);
     kit::_newImg(button.view, image("spin_text_" + kit::_locale()));
     c->button_ = button.view;
     c->button_->setName(kSpinButton);
     c->button_->setAlpha(0);
     c->button_->setVisible(false);
     c->arrowFront_ = kit::_newImg(c->view_, image("arrow_front"));
-    c->arrowFront_->setAlpha(0);
+    for (const auto& arrow : {c->arrowBack_, c->arrowFront_}) {
+        if (engine::setMask(*arrow, kArrowMask)) {
+            engine::setMaskScale(*arrow, assetManager->getMaskSize(), assetManager->getMaskSize());
+            engine::setMaskY(*arrow, kArrowMaskAway);
+        } else {
+            arrow->setAlpha(0);  // without its mask an arrow fades instead
+        }
+    }
     c->lock_ = kit::_newGrp(c->view_);
     c->lock_->setName(kLockBlock);
     auto greyLabel = kit::_newImg(c->lock_, image("spin_text_" + kit::_locale()));
     greyLabel->setAlpha(0.6);
-    engine::setFillEffect(*greyLabel, "desaturate");
+    engine::setFillEffect(*greyLabel, "grayscale");
     c->lock_->setVisible(false);
     c->lock_->setHitTestable(true);
     c->lock_->addTapListener([weak](const engine::TapEvent&) {
@@ -124,14 +138,42 @@ std::shared_ptr<SpinControl> SpinControl::create(const std::shared_ptr<TweenGrou
     listenWhile(*c->view_, Event::ZERO_DRAW, [weak] {
         if (auto self = weak.lock()) self->onZeroDraw();
     });
+    c->outerGlow_->startInit();
+    c->tween_->timer(300, [weak] {
+        if (auto self = weak.lock()) self->innerGlow_->startInit();
+    });
     return c;
 }
+
+void SpinControl::reveal(const std::shared_ptr<engine::DisplayObject>& arrow, bool shown, std::int64_t timeMs,
+                         std::int64_t delayMs, engine::easing::Fn easing) {
+    engine::transition::Params move{.timeMs = timeMs, .delayMs = delayMs, .easing = easing};
+    if (engine::mask(*arrow)) {
+        move.maskY = shown ? 0 : kArrowMaskAway;
+    } else {
+        move.alpha = shown ? 1 : 0;
+    }
+    tween_->to(arrow, std::move(move));
+}
+
+void SpinControl::setGrey(bool grey) {
+    grey_ = grey;
+    for (const auto& object : {buttonImage_, bottom_}) {
+        if (grey) {
+            engine::setFillEffect(*object, "grayscale");
+        } else {
+            engine::clearFillEffect(*object);
+        }
+    }
+}
+
+void SpinControl::setOuterWheelRotation(double rotation) { outerGlow_->setWheelRotation(rotation); }
 
 void SpinControl::startIntro() {
     tween_->to(darkener_, {.alpha = 0.7, .xScale = 1, .yScale = 1, .timeMs = 800, .easing = ez::outQuad});
     if (lockedNow()) {
         state_ = State::Locked;
-        grey_ = true;
+        setGrey(true);
         lock_->setVisible(true);
         std::weak_ptr<SpinControl> weak = weak_from_this();
         tween_->timerId("unlockTick", 1000, [weak] {
@@ -141,10 +183,22 @@ void SpinControl::startIntro() {
     }
     state_ = State::Ready;
     button_->setVisible(true);
-    tween_->to(arrowBack_, {.alpha = 1, .timeMs = 500, .delayMs = 400, .easing = ez::inExpo});
-    tween_->to(arrowFront_, {.alpha = 1, .timeMs = 800, .delayMs = 650, .easing = ez::inQuad});
-    tween_->to(button_, {.alpha = 1, .timeMs = 500, .delayMs = 800, .easing = ez::inQuad});
     std::weak_ptr<SpinControl> weak = weak_from_this();
+    // The arrows come in 400 ms after the darkener starts to grow.
+    tween_->timer(400, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        kit::Anim::flash(self->arrowBack_);
+        self->reveal(self->arrowBack_, true, 500, 0, ez::inExpo);
+        std::weak_ptr<engine::DisplayObject> front = self->arrowFront_;
+        self->tween_->timer(200, [front] {
+            if (auto f = front.lock()) kit::Anim::flash(f);
+        });
+        self->reveal(self->arrowFront_, true, 800, 250, ez::inQuad);
+        self->tween_->to(self->arrowFront_, {.xScale = 1.1, .yScale = 1.1, .rotation = 2, .timeMs = 500, .delayMs = 400, .easing = ez::inQuad});
+        self->tween_->to(self->arrowFront_, {.xScale = 1, .yScale = 1, .rotation = 0, .timeMs = 500, .delayMs = 900, .easing = ez::outBack});
+    });
+    tween_->to(button_, {.alpha = 1, .timeMs = 500, .delayMs = 800, .easing = ez::inQuad});
     auto pulse = [weak] {
         auto self = weak.lock();
         if (!self || self->state_ != State::Ready) return;
@@ -160,7 +214,7 @@ void SpinControl::tick() {
     if (lockedNow()) return;
     tween_->stopIdTimer("unlockTick");
     lock_->setVisible(false);
-    grey_ = false;
+    setGrey(false);
     startIntro();
 }
 
@@ -186,8 +240,8 @@ void SpinControl::exit() {
     if (state_ != State::Ready) return;
     state_ = State::Spinning;
     tween_->stopIdTimer("spinBtnIdle");
-    tween_->to(arrowFront_, {.alpha = 0, .timeMs = 250, .easing = ez::outQuad});
-    tween_->to(arrowBack_, {.alpha = 0, .timeMs = 200, .delayMs = 200});
+    reveal(arrowFront_, false, 250, 0, ez::outQuad);
+    reveal(arrowBack_, false, 200, 200, ez::linear);
     tween_->to(darkener_, {.alpha = 0, .xScale = 0.01, .yScale = 0.01, .timeMs = 500, .easing = ez::inQuad});
     kit::Anim::flash(button_);
     std::weak_ptr<SpinControl> weak = weak_from_this();
@@ -213,9 +267,13 @@ void SpinControl::onStartSpin() {
     tween_->timerId("markerActive", 1000, [marker] {
         if (auto m = marker.lock()) kit::Anim::flash(m, 0.5, 1000);
     }, 0, true);
+    outerGlow_->startGlow();
 }
 
-void SpinControl::onBeforeStop() { tween_->stopIdTimer("markerActive"); }
+void SpinControl::onBeforeStop() {
+    tween_->stopIdTimer("markerActive");
+    outerGlow_->stopGlow();
+}
 
 void SpinControl::onZeroDraw() {
     auto badge = kit::_newGrp(marker_);
@@ -289,6 +347,7 @@ void Wheel::highlight() {
         focusOuter_ = outer;
         kit::Anim::flash(outerDigits_[static_cast<std::size_t>(outer)]);
     }
+    if (control_) control_->setOuterWheelRotation(outer_->rotation());
 }
 
 bool Wheel::zeroDrawRolled() const {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/display/Forward.h"
+#include "engine/transition/Easing.h"
 
 class TweenGroup;
 namespace kit {
@@ -14,6 +15,8 @@ class TextObject;
 }
 
 namespace pjpwheel {
+
+class WheelGlow;
 
 // The centre of the wheel: the spin button with its arrows, the lock while
 // no draw may start yet, the number marker and the zero-draw badge.
@@ -23,6 +26,9 @@ public:
     static constexpr const char* kSpinButton = "pjp.wheel.spin";
     static constexpr const char* kLockBlock = "pjp.wheel.lock";
     static constexpr const char* kZeroBadge = "pjp.wheel.zerobadge";
+    static constexpr const char* kArrowMask = "assets/masks/particle_sparkle_mask.png";
+    // Where an arrow's mask waits while the arrow is hidden.
+    static constexpr double kArrowMaskAway = 60;
 
     static std::shared_ptr<SpinControl> create(const std::shared_ptr<TweenGroup>& tween, engine::Group* mainGrp,
                                                std::function<void()> onSpinTouched);
@@ -33,6 +39,13 @@ public:
     bool markerShown() const;
     bool grey() const { return grey_; }
     std::size_t pulses() const { return pulses_; }
+    void setOuterWheelRotation(double rotation);
+    const WheelGlow& innerGlow() const { return *innerGlow_; }
+    const WheelGlow& outerGlow() const { return *outerGlow_; }
+    const std::shared_ptr<engine::DisplayObject>& arrowBack() const { return arrowBack_; }
+    const std::shared_ptr<engine::DisplayObject>& arrowFront() const { return arrowFront_; }
+    const std::shared_ptr<engine::DisplayObject>& centreBottom() const { return bottom_; }
+    const std::shared_ptr<engine::DisplayObject>& buttonImage() const { return buttonImage_; }
 
 private:
     void tick();
@@ -41,9 +54,14 @@ private:
     void onStartSpin();
     void onBeforeStop();
     void onZeroDraw();
+    void setGrey(bool grey);
+    // Moves an arrow's mask onto it (shown) or away (hidden).
+    void reveal(const std::shared_ptr<engine::DisplayObject>& arrow, bool shown, std::int64_t timeMs, std::int64_t delayMs,
+                engine::easing::Fn easing);
 
     std::shared_ptr<engine::Group> view_, button_, lock_, marker_;
-    std::shared_ptr<engine::DisplayObject> darkener_, arrowBack_, arrowFront_;
+    std::shared_ptr<engine::DisplayObject> darkener_, arrowBack_, arrowFront_, bottom_, buttonImage_;
+    std::shared_ptr<WheelGlow> innerGlow_, outerGlow_;
     std::shared_ptr<TweenGroup> tween_;
     engine::Group* main_ = nullptr;
     std::function<void()> onSpinTouched_;
