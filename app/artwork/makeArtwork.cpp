@@ -241,6 +241,7 @@ int main(int argc, char** argv) {
     if (argc == 3) ok &= artwork::drawLevelUpContent(argv[2]);
     ok &= artwork::drawPersonalJackpotArtwork(res);
     ok &= artwork::drawPJPBarsArtwork(res);
+    ok &= artwork::drawPJPBarsMasksAndSkeleton(root);
     ok &= artwork::drawTreasurePathMasks(root / "assets" / "masks");
     ok &= artwork::drawJackpotTiersArtwork(res);
     ok &= artwork::drawJackpotWinnersMasks(root / "assets" / "masks");
