@@ -73,14 +73,6 @@ Paint page(engine::Color colour) {
     };
 }
 
-bool drawSkeleton(const std::filesystem::path& pack, const Skeleton& s) {
-    const auto folder = pack / s.folder;
-    const std::string pageName = s.atlas.substr(0, s.atlas.find('.')) + ".png";
-    bool ok = drawAll(folder, {{pageName.substr(0, pageName.size() - 4), 2 * kPart, kPart, page(s.colour)}});
-    ok &= writeText(folder / s.atlas, atlasText(pageName));
-    for (const auto& file : s.jsonFiles) ok &= writeText(folder / file, skeletonText(s.animations));
-    return ok;
-}
 
 void coin(Group& g, double w, double h) {
     auto disc = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 2);
@@ -90,6 +82,16 @@ void coin(Group& g, double w, double h) {
 }
 
 }  // namespace
+
+bool drawStandInSkeleton(const std::filesystem::path& folder, const std::string& atlas,
+                         const std::vector<std::string>& jsonFiles, const std::vector<std::string>& animations,
+                         engine::Color colour) {
+    const std::string pageName = atlas.substr(0, atlas.find('.')) + ".png";
+    bool ok = drawAll(folder, {{pageName.substr(0, pageName.size() - 4), 2 * kPart, kPart, page(colour)}});
+    ok &= writeText(folder / atlas, atlasText(pageName));
+    for (const auto& file : jsonFiles) ok &= writeText(folder / file, skeletonText(animations));
+    return ok;
+}
 
 bool drawDbcSpringPack(const std::filesystem::path& folder) {
     const auto pack = folder / "dbcspring";
@@ -106,7 +108,7 @@ bool drawDbcSpringPack(const std::filesystem::path& folder) {
         {"layer_plus_buy/animation", "skeleton.atlas", {"skeleton.json"}, {"animation"}, rgb(210, 90, 160)},
     };
     bool ok = true;
-    for (const auto& s : skeletons) ok &= drawSkeleton(pack, s);
+    for (const auto& s : skeletons) ok &= drawStandInSkeleton(pack / s.folder, s.atlas, s.jsonFiles, s.animations, s.colour);
     ok &= drawAll(pack, {{"currency_icon", 48, 48, coin}});
     return ok;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/display/Paint.h"
 
 namespace artwork {
 
@@ -9,5 +13,12 @@ namespace artwork {
 // skeleton data of a few bones that visibly move) under the files and
 // animation names the calendar's views load. Written into folder/dbcspring.
 bool drawDbcSpringPack(const std::filesystem::path& folder);
+
+// One such stand-in skeleton in folder: the atlas text `atlas`, its page
+// picture (the atlas name with ".png") and each skeleton data file with
+// every animation named, tinted in colour.
+bool drawStandInSkeleton(const std::filesystem::path& folder, const std::string& atlas,
+                         const std::vector<std::string>& jsonFiles, const std::vector<std::string>& animations,
+                         engine::Color colour);
 
 }  // namespace artwork

@@ -242,6 +242,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawPersonalJackpotArtwork(res);
     ok &= artwork::drawPersonalJackpotMasks(root / "assets" / "masks");
     ok &= artwork::drawPJPBarsArtwork(res);
+    ok &= artwork::drawPJPBarsMasksAndSkeleton(root);
     ok &= artwork::drawTreasurePathMasks(root / "assets" / "masks");
     ok &= artwork::drawJackpotTiersArtwork(res);
     ok &= artwork::drawJackpotWinnersMasks(root / "assets" / "masks");

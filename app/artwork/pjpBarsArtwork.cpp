@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/dbcSpringArtwork.h"
 
 namespace artwork {
 namespace {
@@ -38,7 +39,28 @@ void countBall(Group& g, double w, double h) {
     d->setStroke(kWhite, 3);
 }
 
+// A mask: white shows, black hides; a rounded white band inside a black edge.
+void mask(Group& g, double w, double h) {
+    engine::Rect::create(&g, w / 2, h / 2, w, h)->setFill(Color{0, 0, 0, 1});
+    const double r = std::min(w, h) / 2 - 1;
+    engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, r)->setFill(kWhite);
+}
+
 }  // namespace
+
+bool drawPJPBarsMasksAndSkeleton(const std::filesystem::path& root) {
+    const auto res = root / "assets" / "res";
+    bool ok = drawAll(root / "assets" / "masks" / "mainbar-v3", {{"wallet_bgmask", 300, 84, mask}});
+    ok &= drawAll(res, {
+                           {"personaljackpotslobby/topbar_mask", 240, 60, mask},
+                           {"personaljackpotslobby/jackpotbar_mask", 240, 12, mask},
+                           {"personaljackpotslobby/ingame_status/topbar_fill_mask", 120, 10, mask},
+                           {"personaljackpotslobby/ingame_status/bar_mask", 120, 10, mask},
+                       });
+    ok &= drawStandInSkeleton(root / "spine-assets", "luckynumber_collect.atlas", {"luckynumber_collect.json"},
+                              {"animation"}, kPink);
+    return ok;
+}
 
 bool drawPJPBarsArtwork(const std::filesystem::path& res) {
     return drawAll(res, {

@@ -41,6 +41,10 @@
 #include "src/view/personal-jackpots/ui/featurebar-component.h"
 #include "src/view/personal-jackpots/ui/ScreenKit.h"
 #include "src/view/ui/effects/ParticleEffects.h"
+#include "src/view/ui/effects/CoinEffects.h"
+#include "engine/files/FileSystem.h"
+#include "engine/platform/native/TextInput.h"
+#include "utils/kit/ColorKit.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 #include "tests/src/personaljackpot/PJPTestSupport.h"
 #include "utils/kit/Globals.h"
@@ -475,6 +479,26 @@ TEST_F(PJPWheelTest, KitButtonsRunOncePerPressAndTheLayerShowsTheBonus) {
     parent->removeSelf();
 }
 
+TEST_F(PJPWheelTest, TheBottomBarEntryIsMaskedInTheWalletColoursAndTurnsItsCoinOnce) {
+    engine::files().setResourceDir(APP_RESOURCE_DIR);  // the drawn masks
+    reply(kGet, pjptest::ok(pjptest::jackpot(json::array({4}))));
+    auto before = answers();
+    PJPManager->loadStatus();
+    ASSERT_TRUE(waitForAnswers(before + 1));
+    auto entry = std::make_shared<PJPBottomBarComponent>();
+    EXPECT_TRUE(entry->clipped()) << "the coin and both bars in their masks";
+    // The default edition's wallet colours: top white, main gold.
+    EXPECT_EQ(entry->amountPaint(), kit::Utils::toPaint(kit::Utils::gradient("ffffff", "edac1c")));
+    engine::runtime().advance(CoinEffects::kTurnMs / 2);
+    EXPECT_GT(entry->coinTurn(), 0);
+    EXPECT_LT(entry->coinTurn(), 360);
+    engine::runtime().advance(CoinEffects::kTurnMs);
+    EXPECT_DOUBLE_EQ(entry->coinTurn(), 360);
+    engine::runtime().advance(3 * CoinEffects::kTurnMs);
+    EXPECT_DOUBLE_EQ(entry->coinTurn(), 360) << "turned once";
+    entry->destroy();
+}
+
 TEST_F(PJPWheelTest, TheBottomBarEntryDrawsTheRecordAndTurnsTheBoosterFaces) {
     json record = pjptest::jackpot(json::array({4, 9}));
     record["progress"] = 0;
@@ -630,6 +654,35 @@ TEST_F(PJPPayoutTest, TheFormChecksTheAddressesAndSendsThemOnlyToTheService) {
     }
 }
 
+TEST_F(PJPPayoutTest, TheFormFollowsTheFocusedFieldAndRainsBanknotes) {
+    auto overlay = openForm();
+    ASSERT_TRUE(overlay && overlay->form());
+    auto& form = *overlay->form();
+    form.request();  // both empty: the address error
+    ASSERT_TRUE(form.field(pjpmoney::Form::Email)->isErrorShown());
+    const auto& repeat = form.field(pjpmoney::Form::Repeat)->input()->field();
+    engine::runtime().advance(20);  // the fields follow their places on screen
+    EXPECT_EQ(form.field(pjpmoney::Form::Phone)->input()->field()->inputKind(), engine::platform::TextInputKind::Phone);
+    engine::platform::textInput().setFocus(repeat);
+    EXPECT_EQ(form.focusedField(), form.field(pjpmoney::Form::Repeat).get());
+    EXPECT_FALSE(form.field(pjpmoney::Form::Email)->isErrorShown()) << "any input event hides the address errors";
+    repeat->typeCharacters("q");
+    EXPECT_EQ(form.focusedField(), form.field(pjpmoney::Form::Repeat).get());
+    repeat->pressReturn();
+    EXPECT_EQ(form.focusedField(), nullptr);
+    engine::runtime().advance(pjpmoney::Form::kKeyboardFollowMs + 10);
+
+    // The stream behind the panel is of the six banknotes at half size.
+    engine::runtime().advance(400);
+    const auto& notes = form.coins()->view()->children();
+    ASSERT_GE(notes.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(notes[i]->name(), "personaljackpots/win_layer/currency/cash" + std::to_string(i + 1));
+        EXPECT_DOUBLE_EQ(notes[i]->xScale(), 0.5);
+    }
+    uiManager->hideOverlay();
+}
+
 TEST_F(PJPPayoutTest, AFailedPayoutLeavesOnlyTheCloseButton) {
     reply("my-jackpot/payout/prepare", {{"@replies", json::array({{{"http", 500}}})}});
     auto overlay = openForm();
@@ -662,6 +715,7 @@ TEST_F(PJPPayoutTest, AFailedPayoutLeavesOnlyTheCloseButton) {
 }
 
 TEST_F(PJPWheelTest, TheFeatureBarRefillsAfterALuckyNumberAndPlaysTheBallOnASpinWin) {
+    engine::files().setResourceDir(APP_RESOURCE_DIR);  // the ball's skeleton and the bars' masks
     json record = pjptest::jackpot(json::array({4}));
     record["numberProgress"] = 80;
     reply(kGet, pjptest::ok(record));
@@ -669,6 +723,7 @@ TEST_F(PJPWheelTest, TheFeatureBarRefillsAfterALuckyNumberAndPlaysTheBallOnASpin
     PJPManager->loadStatus();
     ASSERT_TRUE(waitForAnswers(before + 1));
     PJPFeatureBarComponent bar;
+    EXPECT_TRUE(bar.clipped());
     const double w = 60;
     EXPECT_DOUBLE_EQ(bar.numberFillX(), PJPFeatureBarComponent::fillX(w, 80));
     EXPECT_EQ(bar.amountText(), "1.200 €") << "the first update writes the amount";
@@ -680,13 +735,17 @@ TEST_F(PJPWheelTest, TheFeatureBarRefillsAfterALuckyNumberAndPlaysTheBallOnASpin
     PJPManager->dispatchUpdate();
     EXPECT_DOUBLE_EQ(bar.numberFillX(), 0);
     EXPECT_EQ(bar.countText(), "2/6");
-    EXPECT_TRUE(bar.ballShown());
+    ASSERT_TRUE(bar.ballShown()) << "the collect skeleton plays";
+    EXPECT_TRUE(bar.content()->findByName(PJPFeatureBarComponent::kBall));
     engine::runtime().advance(PJPFeatureBarComponent::kResetMs + 20);
     EXPECT_DOUBLE_EQ(bar.numberFillX(), PJPFeatureBarComponent::fillX(w, 10));
-    engine::runtime().advance(PJPFeatureBarComponent::kBallMs + PJPFeatureBarComponent::kBallGoneMs - 300);
+    // The stand-in's animation lasts 600 ms; the ball goes 900 ms after that.
+    constexpr std::int64_t kStandInMs = 600;
+    engine::runtime().advance(kStandInMs + PJPFeatureBarComponent::kBallGoneMs - 300);
     EXPECT_TRUE(bar.ballShown());
     engine::runtime().advance(400);
     EXPECT_FALSE(bar.ballShown()) << "removed 900 ms after it ended";
+    EXPECT_FALSE(bar.content()->findByName(PJPFeatureBarComponent::kBall));
 
     // Another way in: no ball. A tap opens the draw wheel.
     PJPManager->data->numbersCollected = {4, 12, 30};

@@ -59,6 +59,7 @@ void registrationField::build(const std::string& bg, const std::string& badgePat
     f.placeholder = vo_.placeHolderText;
     if (vo_.isSecure) f.setInputKind(engine::platform::TextInputKind::Password);
     else if (vo_.inputType == "email") f.setInputKind(engine::platform::TextInputKind::Email);
+    else if (vo_.inputType == "phone") f.setInputKind(engine::platform::TextInputKind::Phone);
     if (vo_.inputCallback) f.setListener(vo_.inputCallback);
 
     // The badge swings 10 to the right and back every second, shown or not.

@@ -10,12 +10,15 @@
 #include "engine/display/Text.h"
 #include "engine/display/FillEffect.h"
 #include "engine/transition/Easing.h"
+#include "src/manager/assetManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/themeManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "utils/kit/Anim.h"
+#include "utils/kit/ColorKit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TimeKit.h"
 #include "utils/kit/TouchGroupButton.h"
@@ -152,6 +155,31 @@ std::shared_ptr<kit::TextObject> text(engine::Group* parent, const std::string& 
         o.maxWidth = 420;
     }
     return kit::Utils::createTextOption(parent, o);
+}
+
+std::shared_ptr<kit::TextObject> walletText(engine::Group* parent, const std::string& shown, double size, double fitWidth,
+                                            bool glow) {
+    const std::string main = themeManager->getDesignText("pjp_wallet_color").value_or("ffffff");
+    const std::string top = themeManager->getDesignText("pjp_wallet_color_up").value_or("ffffff");
+    kit::TextOption o;
+    o.text = shown;
+    o.size = size;
+    o.font = FNT->bold();
+    o.color = kit::Utils::gradient(top, main);
+    o.shadowColor = "000000";
+    o.shadowSizeX = o.shadowSizeY = 0.5;
+    if (glow) {
+        o.glowColor = main;
+        o.glowStrength = 4;
+    }
+    o.maxWidth = fitWidth;
+    return kit::Utils::createTextOption(parent, o);
+}
+
+std::shared_ptr<engine::Group> maskedGroup(engine::Group* parent, const std::string& maskName) {
+    auto group = kit::_newGrp(parent);
+    if (auto mask = assetManager->getAssetMask(maskName)) mask->applyTo(*group);
+    return group;
 }
 
 std::shared_ptr<engine::DisplayObject> swipeArea(engine::Group* parent, double width, double height,

@@ -39,6 +39,15 @@ std::shared_ptr<TweenGroup> subTween(const std::shared_ptr<TweenGroup>& tween);
 std::shared_ptr<kit::TextObject> text(engine::Group* parent, const std::string& shown, double size, double y,
                                       bool white = true, std::optional<double> wrapWidth = {});
 
+// The jackpot amount in the edition's wallet colours: a gradient from the top
+// colour to the main one, a black half-unit shadow, fitted into fitWidth;
+// with glow also glowing in the main colour.
+std::shared_ptr<kit::TextObject> walletText(engine::Group* parent, const std::string& shown, double size, double fitWidth,
+                                            bool glow);
+// A group clipped by the mask picture of an asset path; unclipped (logged)
+// when the picture is missing.
+std::shared_ptr<engine::Group> maskedGroup(engine::Group* parent, const std::string& maskName);
+
 // An invisible touch area that takes every touch: a move of `distance` or
 // more to the right runs onPrevious, to the left onNext, once per touch.
 std::shared_ptr<engine::DisplayObject> swipeArea(engine::Group* parent, double width, double height,

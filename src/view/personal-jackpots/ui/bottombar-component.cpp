@@ -4,13 +4,17 @@
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
+#include "engine/display/Mask.h"
+#include "engine/display/Text.h"
 #include "engine/transition/Easing.h"
+#include "src/manager/assetManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/personal-jackpots/ui/Kit.h"
 #include "src/view/personal-jackpots/ui/ScreenKit.h"
+#include "src/view/ui/effects/CoinEffects.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
@@ -20,8 +24,9 @@
 
 namespace {
 
-constexpr double kBarWidth = 120, kBarHeight = 6;
+constexpr double kBarWidth = 120;
 constexpr double kLayerBelow = 34;
+constexpr const char* kCoinMask = "assets/masks/mainbar-v3/wallet_bgmask.png";
 
 }  // namespace
 
@@ -29,7 +34,7 @@ PJPBottomBarComponent::PJPBottomBarComponent() {
     content_->setName(kModule);
     kit::_newImg(content_, "personaljackpotslobby/main");
     // The jackpot's bar behind the amount; the next number's bar below it.
-    jackpotBar_ = engine::Container::create(content_.get(), kBarWidth, 30);
+    jackpotBar_ = pjpscreen::maskedGroup(content_.get(), "personaljackpotslobby/topbar_mask");
     jackpotFill_ = kit::_newImg(jackpotBar_, "personaljackpotslobby/topbar_fill");
     boostedFill_ = kit::_newImg(jackpotBar_, "personaljackpotslobby/topbar_boosted");
     boostedFill_->setVisible(false);
@@ -43,17 +48,23 @@ PJPBottomBarComponent::PJPBottomBarComponent() {
     booster_ = pjpscreen::text(jackpotBar_.get(), "x2", 16, 0);
     booster_->group()->setVisible(false);
     booster_->group()->setName("pjp.bottombar.booster");
-    numberBar_ = engine::Container::create(content_.get(), kBarWidth, kBarHeight);
+    numberBar_ = pjpscreen::maskedGroup(content_.get(), "personaljackpotslobby/jackpotbar_mask");
     numberBar_->setY(16);
     numberFill_ = kit::_newImg(numberBar_, "personaljackpotslobby/jackpotbar_fill");
     numberGlow_ = kit::_newImg(numberBar_, "personaljackpotslobby/jackpotbar_glow");
     numberGlow_->setAlpha(0.5);
     barWidth_ = kBarWidth;
-    amount_ = pjpscreen::text(content_.get(), "00000000", 18, 0);
+    amount_ = pjpscreen::walletText(content_.get(), "00000000", 18, kBarWidth, true);
     amountFlash_ = pjpscreen::text(content_.get(), "00000000", 18, 0);
     amountFlash_->group()->setAlpha(0);
+    // The turning coin shows only inside the wallet's outline.
     coin_ = kit::_newGrp(content_);
-    kit::_newImg(coin_, "common-v2/misc/coin")->setScale(0.45, 0.45);
+    AssetMask{kCoinMask, engine::BaseDir::Resource, assetManager->getMaskSize()}.applyTo(*coin_);
+    coins_ = std::make_shared<CoinEffects>(tween_);
+    coin_->insert(coins_->view());
+    chipIcon_ = coins_->createRotationCoin();
+    chipIcon_->setScale(0.45, 0.45);
+    coins_->rotateOnce(chipIcon_);
     auto amountButton = kit::TouchGroupButton::create(amount_->group(), [this] { toggle(); });
     amountButton->view()->setName(kAmount);
     content_->insert(amountButton->view());
@@ -85,6 +96,7 @@ PJPBottomBarComponent::~PJPBottomBarComponent() {
 
 void PJPBottomBarComponent::destroy() {
     if (isDestroyed()) return;
+    if (coins_) coins_->destroy();
     if (PJPManager.exists()) PJPManager->dispatcher.removeEventListener(listener_);
     listener_ = {};
     layer_.reset();
@@ -110,7 +122,11 @@ void PJPBottomBarComponent::onUpdate() {
     increment_->setText(kit::S_("pjp.next_increment", {{"increment", pjpscreen::priced(record->incrementText)}}));
     count_->setText(std::to_string(record->numbersCollected.size()) + "/" + std::to_string(record->numbersTotal));
     kit::Anim::hover(count_->group());
+    // Coin and amount stay centred together as the amount's width changes.
+    const double coinWidth = chipIcon_->width() * chipIcon_->xScale();
     coin_->setPosition(-amount_->getWidth() / 2, -2);
+    amount_->group()->setX(coinWidth / 2 + 1);
+    amountFlash_->group()->setX(coinWidth / 2 + 1);
     if (record->amountText != lastAmount_) {
         ++flashes_;
         kit::Anim::hover(amount_->group());
@@ -193,3 +209,8 @@ bool PJPBottomBarComponent::boosted() const { return boostedFill_->isVisible(); 
 std::string PJPBottomBarComponent::amountText() const { return amount_->text(); }
 std::string PJPBottomBarComponent::countText() const { return count_->text(); }
 std::string PJPBottomBarComponent::boosterText() const { return booster_->text(); }
+double PJPBottomBarComponent::coinTurn() const { return chipIcon_->rotation(); }
+const engine::Paint& PJPBottomBarComponent::amountPaint() const { return amount_->field()->fill(); }
+bool PJPBottomBarComponent::clipped() const {
+    return engine::mask(*coin_) && engine::mask(*numberBar_) && engine::mask(*jackpotBar_);
+}

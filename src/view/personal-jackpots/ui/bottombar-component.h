@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/display/Paint.h"
 #include "src/view/ui/bottombar-v2/components/BottomBarEntry.h"
 
+class CoinEffects;
 namespace pjpkit {
 class NumbersLayer;
 }
@@ -47,6 +49,10 @@ public:
     std::string amountText() const;
     std::string countText() const;
     std::string boosterText() const;
+    // The turning coin's angle; whether the coin and both bars are masked.
+    double coinTurn() const;
+    const engine::Paint& amountPaint() const;
+    bool clipped() const;
 
 private:
     void onUpdate();
@@ -62,6 +68,8 @@ private:
     std::shared_ptr<engine::DisplayObject> numberFill_, numberGlow_, jackpotFill_, boostedFill_, jackpotGlow_;
     std::shared_ptr<kit::TextObject> amount_, amountFlash_, count_, increment_, booster_;
     std::shared_ptr<pjpkit::NumbersLayer> layer_;
+    std::shared_ptr<CoinEffects> coins_;
+    std::shared_ptr<engine::DisplayObject> chipIcon_;
     engine::Handle listener_;
     std::string lastAmount_;
     double barWidth_ = 0;

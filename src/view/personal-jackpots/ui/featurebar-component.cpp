@@ -4,6 +4,9 @@
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
+#include "engine/display/Mask.h"
+#include "engine/skeletal/SkeletonAnimation.h"
+#include "src/manager/spineManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/personal-jackpots/ui/ScreenKit.h"
@@ -13,7 +16,7 @@
 #include "utils/kit/TouchGroupButton.h"
 
 namespace {
-constexpr double kBarWidth = 60, kBarHeight = 5;
+constexpr double kBarWidth = 60;
 constexpr const char* kFolder = "personaljackpotslobby/ingame_status/";
 
 std::string image(const char* name) { return std::string(kFolder) + name; }
@@ -25,14 +28,14 @@ void openWheel() { PJPManager->showWheel(true); }
 PJPFeatureBarComponent::PJPFeatureBarComponent() : content_(kit::_newGrp()), tween_(TweenGroup::create()) {
     content_->setName(kModule);
     kit::_newImg(content_, image("bg"))->setY(6);
-    auto jackpotBar = engine::Container::create(content_.get(), kBarWidth, kBarHeight);
+    auto jackpotBar = pjpscreen::maskedGroup(content_.get(), image("topbar_fill_mask"));
     jackpotBar->setY(-4);
     jackpotFill_ = kit::_newImg(jackpotBar, image("topbar_fill"));
     boostedFill_ = kit::_newImg(jackpotBar, image("bar_fill_boosted"));
     boostedFill_->setVisible(false);
     jackpotGlow_ = kit::_newImg(jackpotBar, image("topbar_bar_glow"));
     jackpotGlow_->setAlpha(0.5);
-    auto numberBar = engine::Container::create(content_.get(), kBarWidth, kBarHeight);
+    auto numberBar = pjpscreen::maskedGroup(content_.get(), image("bar_mask"));
     numberBar->setY(8);
     numberFill_ = kit::_newImg(numberBar, image("bar_fill"));
     numberGlow_ = kit::_newImg(numberBar, image("bar_glow"));
@@ -49,7 +52,8 @@ PJPFeatureBarComponent::PJPFeatureBarComponent() : content_(kit::_newGrp()), twe
     increment_->group()->setVisible(false);
     booster_ = pjpscreen::text(jackpotBar.get(), "x2", 8, 0);
     booster_->group()->setVisible(false);
-    amount_ = pjpscreen::text(content_.get(), "00000000", 10, -4);
+    amount_ = pjpscreen::walletText(content_.get(), "00000000", 10, 46, false);
+    amount_->group()->setY(-4);
     auto amountButton = kit::TouchGroupButton::create(amount_->group(), openWheel);
     content_->insert(amountButton->view());
     auto countGroup = kit::_newGrp();
@@ -74,6 +78,7 @@ void PJPFeatureBarComponent::destroy() {
     if (PJPManager.exists()) PJPManager->dispatcher.removeEventListener(listener_);
     listener_ = {};
     if (tween_) tween_->cancelAll();
+    removeBall(animation_);
     if (content_) content_->removeSelf();
 }
 
@@ -139,22 +144,41 @@ void PJPFeatureBarComponent::tick() {
 }
 
 void PJPFeatureBarComponent::playBallAnimation() {
-    // The collect animation's stand-in: the ball grows in, then waits to go.
-    if (ball_) ball_->removeSelf();
-    ball_ = kit::_newImg(content_, image("luckyball"));
-    ball_->setName(kBall);
-    ball_->setY(5);
-    ball_->setScale(0.25, 0.25);
-    std::weak_ptr<engine::DisplayObject> weak = ball_;
-    tween_->to(ball_, {.xScale = 1, .yScale = 1, .timeMs = kBallMs, .onComplete = [this, weak](auto&&...) {
-                          tween_->timerId("anim_end", kBallGoneMs, [weak] {
-                              if (auto b = weak.lock()) b->removeSelf();
-                          });
-                      }});
+    removeBall(animation_);
+    std::weak_ptr<TweenGroup> weakTween = tween_;
+    auto held = std::make_shared<std::weak_ptr<Spine>>();
+    SpineParams params{.atlasFile = "luckynumber_collect.atlas",
+                       .jsonFile = "luckynumber_collect.json",
+                       .scale = 0.25,
+                       .x = 0,
+                       .y = 5,
+                       .skin = "default",
+                       .animation = "animation",
+                       .loops = false};
+    // Once played through, the ball waits a moment before it goes.
+    params.onComplete = [weakTween, held](engine::skeletal::TrackEntry&) {
+        auto tween = weakTween.lock();
+        if (!tween) return;
+        tween->timerId("anim_end", kBallGoneMs, [held] { removeBall(held->lock()); });
+    };
+    animation_ = kit::Anim::newSpine(content_.get(), params);
+    if (!animation_) return;
+    *held = animation_;
+    animation_->skeleton().group()->setName(kBall);
+    animation_->skeleton().group()->toFront();
+}
+
+void PJPFeatureBarComponent::removeBall(const std::shared_ptr<Spine>& ball) {
+    if (!ball || ball->isDestroyed()) return;
+    ball->destroy();
+    ball->skeleton().group()->removeSelf();
 }
 
 double PJPFeatureBarComponent::numberFillX() const { return numberFill_->x(); }
 double PJPFeatureBarComponent::jackpotFillX() const { return jackpotFill_->x(); }
 std::string PJPFeatureBarComponent::amountText() const { return amount_->text(); }
 std::string PJPFeatureBarComponent::countText() const { return count_->text(); }
-bool PJPFeatureBarComponent::ballShown() const { return ball_ && !ball_->isRemoved(); }
+bool PJPFeatureBarComponent::ballShown() const { return animation_ && !animation_->isDestroyed(); }
+bool PJPFeatureBarComponent::clipped() const {
+    return engine::mask(*numberFill_->parent()) && engine::mask(*jackpotFill_->parent());
+}

@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/display/Forward.h"
 
+class Spine;
 class TweenGroup;
 namespace kit {
 class TextObject;
@@ -20,7 +21,7 @@ class PJPFeatureBarComponent {
 public:
     static constexpr const char* kModule = "src.view.personal-jackpots.ui.featurebar-component";
     static constexpr const char* kBall = "pjp.featurebar.ball";
-    static constexpr std::int64_t kResetMs = 200, kBallMs = 600, kBallGoneMs = 900, kFaceMs = 2000;
+    static constexpr std::int64_t kResetMs = 200, kBallGoneMs = 900, kFaceMs = 2000;
 
     PJPFeatureBarComponent();
     ~PJPFeatureBarComponent();
@@ -33,17 +34,21 @@ public:
     std::string amountText() const;
     std::string countText() const;
     bool ballShown() const;
+    // Whether both bars are clipped by their masks.
+    bool clipped() const;
     // The booster face: 0 at rest, 1 amount, 2 booster, 3 next increase.
     int face() const { return face_; }
     static double fillX(double width, double percent) { return -width + width * percent / 100; }
 
 private:
+    static void removeBall(const std::shared_ptr<Spine>& ball);
     void onUpdate();
     void tick();
 
     std::shared_ptr<engine::Group> content_;
     std::shared_ptr<TweenGroup> tween_;
-    std::shared_ptr<engine::DisplayObject> numberFill_, numberGlow_, jackpotFill_, boostedFill_, jackpotGlow_, ball_;
+    std::shared_ptr<engine::DisplayObject> numberFill_, numberGlow_, jackpotFill_, boostedFill_, jackpotGlow_;
+    std::shared_ptr<Spine> animation_;
     std::shared_ptr<kit::TextObject> amount_, count_, increment_, booster_;
     engine::Handle listener_;
     std::optional<std::string> lastAmount_;

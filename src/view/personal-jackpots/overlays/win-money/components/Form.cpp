@@ -1,10 +1,16 @@
 #include "src/view/personal-jackpots/overlays/win-money/components/Form.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
+#include "engine/platform/native/TextInput.h"
+#include "src/manager/deviceConfigManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/email-registration/components/registrationField.h"
@@ -12,6 +18,7 @@
 #include "src/view/personal-jackpots/ui/ScreenKit.h"
 #include "src/view/ui/effects/CoinEffects.h"
 #include "utils/kit/Anim.h"
+#include "utils/kit/FormKit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 
@@ -29,7 +36,9 @@ std::shared_ptr<Form> Form::create(const std::shared_ptr<TweenGroup>& tween, Sub
     form->view_->setName("pjp.winmoney.form");
     form->coins_ = std::make_shared<CoinEffects>(form->tween_);
     form->view_->insert(form->coins_->view());
-    form->coins_->stream(200, true);
+    std::vector<std::string> banknotes;
+    for (int i = 1; i <= 6; ++i) banknotes.push_back("personaljackpots/win_layer/currency/cash" + std::to_string(i));
+    form->coins_->stream(200, true, false, std::move(banknotes), 0.5);
     auto panel = kit::_newImg(form->view_, "personaljackpots/enter_email/bg");
     const double w = panel->width() > 0 ? panel->width() : 380, h = panel->height() > 0 ? panel->height() : 300;
     kit::_newImg(form->view_, "personaljackpots/daily_number/headertext_" + kit::_locale())->setY(-h / 2);
@@ -37,18 +46,14 @@ std::shared_ptr<Form> Form::create(const std::shared_ptr<TweenGroup>& tween, Sub
                     true, w - 40);
     pjpscreen::text(form->view_.get(), kit::S_("#Check your SPAM folder"), 9, -h / 2 + 62, false);
     std::weak_ptr<Form> weak = form;
-    // Typing in any field takes the address errors away again.
-    auto onInput = [weak](const engine::platform::TextInputEvent&) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->fields_[Email]->hideErrorMessage();
-        self->fields_[Repeat]->hideErrorMessage();
-    };
     const char* placeholders[] = {"#Enter a valid email address", "#Enter the email address again",
                                   "#(Optional) Enter your phone number"};
     const char* kinds[] = {"email", "email", "phone"};
     double y = -20;
     for (int i = 0; i < 3; ++i) {
+        auto onInput = [weak, i](const engine::platform::TextInputEvent& e) {
+            if (auto self = weak.lock()) self->onInput(static_cast<FieldIndex>(i), e.phase);
+        };
         auto vo = registrationField::createComponentVo(kit::S_(placeholders[i]), false, onInput, kinds[i]);
         form->fields_[static_cast<std::size_t>(i)] =
             registrationField::create(vo, "personaljackpots/enter_email/textfield_normal", "personaljackpots/enter_email/warning");
@@ -71,6 +76,28 @@ Form::~Form() {
         if (f) f->destroy();
     }
 }
+
+void Form::onInput(FieldIndex field, const std::string& phase) {
+    // Typing in any field takes the address errors away again.
+    fields_[Email]->hideErrorMessage();
+    fields_[Repeat]->hideErrorMessage();
+    if (phase == "began") {
+        focused_ = field;
+    } else if (phase == "ended" || phase == "submitted") {
+        focused_.reset();
+        if (phase == "submitted" && deviceConfig->getPlatform() == "ios") engine::platform::textInput().setFocus(nullptr);
+    }
+    // The focused field stays above the soft keyboard once it has come up.
+    std::weak_ptr<Form> weak = weak_from_this();
+    tween_->timer(kKeyboardFollowMs, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        const auto* focused = self->focusedField();
+        kit::Utils::androidMoveStageAboveKeyboard(focused ? focused->input().get() : nullptr);
+    });
+}
+
+const registrationField* Form::focusedField() const { return focused_ ? fields_[*focused_].get() : nullptr; }
 
 void Form::request() {
     auto& email = *fields_[Email];
