@@ -155,13 +155,14 @@ TEST_F(RunAppTest, HeadlessRunLogsInANewGuestAndOpensTheMainLobby) {
     ASSERT_GT(lobbyAt, signedUpAt) << "the main lobby did not open after the login";
     EXPECT_EQ(lastCasinoStep, 22);
 
-    // The lobby between its bars: the first game's thumbnail (a blue card)
-    // at the list's left end, the app background's violet dark at the
-    // right-hand corners the short test list leaves free.
+    // The lobby between its bars: the first game's thumbnail (a blue card,
+    // under the VIP entry right of the teaser carousel, whose pictures change
+    // with the live events and their turns), the app background's violet
+    // dark at the right-hand corners the short test list leaves free.
     auto picture = engine::loadPicture(shot);
     ASSERT_TRUE(picture);
     ASSERT_EQ(picture->width(), 1280);
-    const auto card = picture->pixel(130, 250);
+    const auto card = picture->pixel(420, 440);
     EXPECT_GT(card.b, 0.6) << "the first game's thumbnail";
     EXPECT_GT(card.b, card.r);
     for (auto [x, y] : {std::pair{1220, 120}, std::pair{1220, 570}}) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
 #include "engine/display/Group.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchEvent.h"
@@ -131,6 +132,29 @@ TEST_F(LobbyTeasersTest, TheCarouselTurnsEveryFiveSecondsAndWrapsToTheFirst) {
     // The way back from the last runs across the strip in one turn.
     advance(600);
     EXPECT_DOUBLE_EQ(frame.strip()->x(), 0);
+}
+
+// Scripted runs find a teaser by its event: each view is named after its
+// slug, and the teaser turned into the window is written to the trace.
+std::vector<std::string> gShownTeasers;
+TEST_F(LobbyTeasersTest, EachTeaserIsNamedAfterItsSlugAndTracedWhenItTurnsIn) {
+    gShownTeasers.clear();
+    engine::trace::setObserver([](const std::string& line) {
+        const auto j = json::parse(line, nullptr, false);
+        if (j.is_object() && j.value("kind", "") == "teaser") gShownTeasers.push_back(j.value("name", ""));
+    });
+    FakeLobby lobby;
+    LobbyFrame& frame = *lobby.frame;
+    heartbeat(json::array({lobbyEvent("a"), lobbyEvent("b")}));
+    ASSERT_EQ(frame.teasers().size(), 2u);
+    EXPECT_EQ(frame.teasers()[0]->view()->name(), "lobbyteaser.a");
+    EXPECT_EQ(frame.teasers()[1]->view()->name(), "lobbyteaser.b");
+    advance(5000);
+    advance(5000);
+    frame.goToPrevious();
+    frame.goToPrevious();  // already the first: no turn, no line
+    engine::trace::setObserver(nullptr);
+    EXPECT_EQ(gShownTeasers, (std::vector<std::string>{"lobbyteaser.a", "lobbyteaser.b", "lobbyteaser.a"}));
 }
 
 TEST_F(LobbyTeasersTest, OneTeaserLeavesAndReentersTheViewAtEveryTurn) {

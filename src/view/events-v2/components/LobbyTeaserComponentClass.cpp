@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Trace.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/json/JsonRead.h"
@@ -114,10 +115,12 @@ void LobbyFrame::createList(const std::vector<std::shared_ptr<nlohmann::json>>& 
     current_ = 1;
     for (auto& teaser : teaserClasses->makeAll(records, TeaserKind::Lobby)) {
         teaser->view()->setX(static_cast<double>(list_.size()) * kTeaserWidth);
+        teaser->view()->setName(kTeaserNamePrefix + teaser->slug);
         listGroup_->insert(teaser->view());
         list_.push_back(std::move(teaser));
     }
     buildDots();
+    announceCurrent();
 }
 
 void LobbyFrame::buildDots() {
@@ -148,6 +151,11 @@ void LobbyFrame::stopRotation() {
     rotating_ = false;
 }
 
+void LobbyFrame::announceCurrent() const {
+    if (const auto* teaser = teaserAt(current_))
+        engine::trace::emit("teaser", {{"action", "show"}, {"name", teaser->view()->name()}});
+}
+
 Teaser* LobbyFrame::teaserAt(std::size_t index) const {
     return index >= 1 && index <= list_.size() ? list_[index - 1].get() : nullptr;
 }
@@ -166,6 +174,7 @@ void LobbyFrame::moveStrip() {
 void LobbyFrame::goToNext(bool restart) {
     enableDot(current_, false);
     if (auto* teaser = teaserAt(current_)) teaser->inView(false);
+    const std::size_t before = current_;
     if (current_ < list_.size()) {
         ++current_;
     } else if (restart) {
@@ -174,6 +183,7 @@ void LobbyFrame::goToNext(bool restart) {
     moveStrip();
     if (auto* teaser = teaserAt(current_)) teaser->inView(true);
     enableDot(current_, true);
+    if (current_ != before) announceCurrent();
 }
 
 void LobbyFrame::goToPrevious() {
@@ -181,10 +191,12 @@ void LobbyFrame::goToPrevious() {
     if (!teaser) return;
     enableDot(current_, false);
     teaser->inView(false);
+    const std::size_t before = current_;
     if (current_ > 1) --current_;
     enableDot(current_, true);
     if (auto* shown = teaserAt(current_)) shown->inView(true);
     moveStrip();
+    if (current_ != before) announceCurrent();
 }
 
 void LobbyFrame::goBack() { moveStrip(); }

@@ -23,12 +23,16 @@ struct TouchEvent;
 // turns to the next teaser every 5 s, a swipe turns by hand and a tap runs
 // the shown teaser's action. It follows the event registry by itself; the
 // lobby scene inserts `content()`, positions it and destroys the frame
-// before it draws a new one.
+// before it draws a new one. Each teaser's view is named "lobbyteaser." and
+// its slug, and the teaser turned into the window writes a trace line
+// ("teaser", "show", that name), so scripted runs find a teaser by its
+// event instead of its place in the strip.
 class LobbyFrame : public std::enable_shared_from_this<LobbyFrame> {
 public:
     static constexpr const char* kModule = "src.view.events-v2.components.LobbyTeaserComponentClass";
     static constexpr const char* kUpdateTag = "lobbyteaser-frame";
     static constexpr const char* kRotationTimer = "rotation";
+    static constexpr const char* kTeaserNamePrefix = "lobbyteaser.";
     static constexpr double kTeaserWidth = 109;
     static constexpr std::int64_t kRotationMs = 5000;
     static constexpr std::int64_t kTurnMs = 500;
@@ -85,6 +89,8 @@ private:
     void addTouchScroll();
     bool onTouch(const engine::TouchEvent& event);
     Teaser* teaserAt(std::size_t index) const;
+    // Writes the trace line of the teaser now in the window.
+    void announceCurrent() const;
 
     std::shared_ptr<engine::Group> content_, container_, listGroup_, bcGroup_, bcContent_;
     std::vector<std::shared_ptr<Teaser>> list_;
