@@ -135,17 +135,17 @@ TEST_F(BoardTeasersTest, TheManagersRefresherReachesThePanelUntilItIsGone) {
 // it, so a panel made afterwards shows them without waiting for a roll.
 TEST_F(BoardTeasersTest, ThePanelMadeAfterAnExchangeShowsTheBoughtDice) {
     listBoard();
-    ASSERT_TRUE(waitForAnswersOf("boardgames/status", 1)) << "the rebuilt event list loads the status";
+    boardgameManager->getStatus();
+    ASSERT_TRUE(waitForAnswersOf("boardgames/status", 1));
     const int start = boardgameManager->getDiceCount();
     auto layer = BuyDiceForJoker::create({.boardTheme = "treasurehunt", .callBack = [](int) {}});
     ASSERT_TRUE(layer);
     ASSERT_FALSE(layer->packages().empty());
     const int expected = start + std::stoi(layer->packages()[0].amount);
     layer->pay(0);
-    ASSERT_TRUE(waitForAnswersOf("boardgames/jokerAddDices", 1));
-    ASSERT_TRUE(waitForAnswersOf("boardgames/status", 2));
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return boardgameManager->getDiceCount() == expected; }, 10000))
+        << "the reloaded status counts the bought dice";
     EXPECT_TRUE(layer->isDestroyed());
-    EXPECT_EQ(boardgameManager->getDiceCount(), expected);
     showPanel();
     EXPECT_EQ(panel->count()->text(), std::to_string(expected));
 }

@@ -70,11 +70,11 @@ void InteractionBar::build() {
     blockedLook_ = themeImage(rollButton_, "interactionbar_rolldeactive");
     readyLook_ = themeImage(rollButton_, "interactionbar_rolltouch");
     // The count in the button's left third, the label centred on the rest.
-    countX_ = -rollHalf * 2 / 3;
+    const double countX = -rollHalf * 2 / 3;
     labelX_ = rollHalf / 3;
     countText_ = kit::Utils::createTextOption(rollButton_.get(), {.text = "0", .size = 16,
                                                                   .font = UiManager::getBoldFont(), .color = "000000",
-                                                                  .x = countX_});
+                                                                  .x = countX});
     std::weak_ptr<BoardPiece> weak = weak_from_this();
     rollButton_->addTouchListener([weak](const engine::TouchEvent& event) {
         auto self = std::static_pointer_cast<InteractionBar>(weak.lock());

@@ -74,7 +74,7 @@ private:
     std::shared_ptr<TweenGroup> slide_, labelTimer_;
     std::shared_ptr<BuyDiceForJoker> purchase_;
     std::size_t buyButtons_ = 0;
-    double countX_ = 0, labelX_ = 0;
+    double labelX_ = 0;  // the roll label's place on the button
     int count_ = 0;
     bool blocked_ = true, awaitingRoll_ = false, labelled_ = false;
 };
