@@ -131,10 +131,10 @@ std::shared_ptr<TextObject> createTextOption(engine::Group* parent, const TextOp
     return object;
 }
 
-std::shared_ptr<TextObject> createBorderTextOption(const TextOption& options, const std::string& fgHex,
+std::shared_ptr<TextObject> createBorderTextOption(const TextOption& options, const ColorSpec& fg,
                                                    const std::string& borderHex, double alpha, double thickness) {
     TextOption o = options;
-    o.color = fgHex;
+    o.color = fg;
     auto object = createTextOption(nullptr, o);
     double d = std::max(0.5, options.size / 20.0) * thickness;
     const double offsets[8][2] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};

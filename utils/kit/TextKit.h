@@ -64,7 +64,7 @@ namespace Utils {
 // The text of `options`, inserted into parent when given.
 std::shared_ptr<TextObject> createTextOption(engine::Group* parent, const TextOption& options);
 // Outlined text: copies in borderHex around the text (strength = their alpha).
-std::shared_ptr<TextObject> createBorderTextOption(const TextOption& options, const std::string& fgHex,
+std::shared_ptr<TextObject> createBorderTextOption(const TextOption& options, const ColorSpec& fg,
                                                    const std::string& borderHex, double alpha = 1,
                                                    double thickness = 1);
 // Glowing text: a blurred copy in glowHex under it.

@@ -298,6 +298,11 @@ TEST_F(BoardOverlayTest, WithoutDiceATouchShowsTheNoRollsBubbleOnce) {
     EXPECT_FALSE(board->noRollsInfo()->isShown());
     EXPECT_EQ(asked(kRoll), 0u);
 
+    // The roll button in the middle: the count on its left part, the label on its right.
+    EXPECT_DOUBLE_EQ(board->bar()->rollButton()->x(), 0);
+    EXPECT_LT(board->bar()->countText()->group()->x(), 0);
+    EXPECT_GT(board->bar()->rollLabel()->group()->x(), 0);
+
     board->bar()->setRollCount(2);
     EXPECT_FALSE(board->bar()->isBlocked()) << "a count rising from 0 unblocks";
     board->bar()->setBlock(true);
@@ -346,9 +351,17 @@ TEST_F(BoardOverlayTest, DiceForJokersOneRequestATapAndTheBailOutWhenShort) {
     EXPECT_EQ(board->bar()->shownCount(), 8);
 
     // Failures: with jokers equal to the price the layer stays; with fewer, the bail-out opens.
-    ServiceTest::reply(kExchange, {{"@replies", json::array({{{"http", 500}}})}});
-    for (double jokers : {10.0, 9.0}) {
+    // The server's refusal when the jokers are short is a reply, not a broken connection.
+    const json refusal = json::object({{"body", {{"status", 402}, {"error", "not enough jokers"}}}});
+    struct Failure {
+        double jokers;
+        json step;
+    };
+    const json broken = json::object({{"http", 500}});
+    for (const auto& [jokers, step] : {Failure{10, broken}, Failure{10, refusal}, Failure{9, refusal}}) {
         SCOPED_TRACE(jokers);
+        SCOPED_TRACE(step.dump());
+        ServiceTest::reply(kExchange, {{"@replies", json::array({step})}});
         dataManager->setUser({{"id", 7}, {"jackpotJoker", jokers}});
         ASSERT_EQ(dataManager->getJackpotJoker(), jokers);
         board->bar()->openPurchase();

@@ -17,6 +17,7 @@
 #include "engine/display/Stage.h"
 #include "engine/files/FileSystem.h"
 #include "engine/input/TouchTestHelpers.h"
+#include "engine/widgets/ScrollView.h"
 #include "src/manager/boardgameManager.h"
 #include "src/view/boardgame/config/BoardSetup.h"
 #include "src/view/boardgame/elements/decoration.h"
@@ -471,6 +472,15 @@ TEST_F(BoardViewsTest, TheHelpLayerTogglesItsRowsAndClosesOnlyAfterASecond) {
     EXPECT_FALSE(help->isOpen(2));
     EXPECT_DOUBLE_EQ(help->rowHeight(0), 20);
     EXPECT_DOUBLE_EQ(help->rowHeight(2), 24);
+    auto* list = help->list();
+    ASSERT_TRUE(list);
+    EXPECT_DOUBLE_EQ(list->width(), 336);
+    EXPECT_DOUBLE_EQ(list->height(), 212);
+    EXPECT_TRUE(list->isHorizontalLocked());
+    EXPECT_FALSE(list->isVerticalLocked());
+    EXPECT_FALSE(list->isScrollBarEnabled());
+    EXPECT_EQ(list->content()->numChildren(), BoardHelpLayer::kRows);
+    const double listHeight = list->scrollHeight();
     const int built = help->rebuilds();
     help->toggle(2);
     help->toggle(0);  // the heading does not open
@@ -478,6 +488,8 @@ TEST_F(BoardViewsTest, TheHelpLayerTogglesItsRowsAndClosesOnlyAfterASecond) {
     EXPECT_TRUE(help->isOpen(2)) << "several rows can be open";
     EXPECT_GT(help->rowHeight(2), 24);
     EXPECT_EQ(help->rebuilds(), built + 1);
+    EXPECT_EQ(list->content()->numChildren(), BoardHelpLayer::kRows) << "the rebuild replaces the rows";
+    EXPECT_GT(list->scrollHeight(), listHeight) << "the list scrolls over its new height";
     advance(900);
     help->tapClose();
     EXPECT_FALSE(help->isDestroyed()) << "the close corner is not live yet";

@@ -14,6 +14,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/boardgame/overlays/buyDiceForJoker.h"
 #include "src/view/boardgame/registerBoardgameScreens.h"
 #include "src/view/events-v2/boardgame/GameViewTeaserClass.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
@@ -128,6 +129,25 @@ TEST_F(BoardTeasersTest, TheManagersRefresherReachesThePanelUntilItIsGone) {
     EXPECT_EQ(panel->shakes(), shakes);
     panel.reset();
     boardgameManager->updateProgress(80);  // its refresher outlived it
+}
+
+// The exchange reloads the status, and the server counts the bought dice in
+// it, so a panel made afterwards shows them without waiting for a roll.
+TEST_F(BoardTeasersTest, ThePanelMadeAfterAnExchangeShowsTheBoughtDice) {
+    listBoard();
+    boardgameManager->getStatus();
+    ASSERT_TRUE(waitForAnswersOf("boardgames/status", 1));
+    const int start = boardgameManager->getDiceCount();
+    auto layer = BuyDiceForJoker::create({.boardTheme = "treasurehunt", .callBack = [](int) {}});
+    ASSERT_TRUE(layer);
+    ASSERT_FALSE(layer->packages().empty());
+    const int expected = start + std::stoi(layer->packages()[0].amount);
+    layer->pay(0);
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return boardgameManager->getDiceCount() == expected; }, 10000))
+        << "the reloaded status counts the bought dice";
+    EXPECT_TRUE(layer->isDestroyed());
+    showPanel();
+    EXPECT_EQ(panel->count()->text(), std::to_string(expected));
 }
 
 TEST_F(BoardTeasersTest, AnUnsafeThemeLoadsNothing) {

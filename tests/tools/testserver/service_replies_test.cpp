@@ -206,5 +206,35 @@ TEST_F(ServiceReplies, DefaultScenarioKeepsTheContentBaseOnTheServer) {
   EXPECT_TRUE(parse(cv.body).is_object());
 }
 
+TEST_F(ServiceReplies, TheDefaultBoardStatusCountsTheDiceBoughtWithJokers) {
+  Options options;
+  options.log = [](std::string_view) {};
+  Server bundled(options);
+  bundled.start();
+  const auto dice = [&] {
+    return parse(post(bundled.url("/boardgames/status"), "{}", ca()).body)["boardgame"].value("dices", -1);
+  };
+  const auto buy = [&](const std::string& body) {
+    return parse(post(bundled.url("/boardgames/jokerAddDices"), body, ca()).body).value("status", 0);
+  };
+  const int start = dice();
+  EXPECT_EQ(buy(R"({"diceNumber":"5","transactionId":12345})"), 200);
+  EXPECT_EQ(buy(R"({"diceNumber":"x","transactionId":12346})"), 200) << "answered, but counts nothing";
+  EXPECT_EQ(dice(), start + 5);
+  EXPECT_EQ(dice(), start + 5) << "every later status counts them";
+
+  // Jokers short: the refusal is a run-time reply and buys nothing.
+  bundled.setReply("boardgames/jokerAddDices",
+                   {{"@replies", json::array({{{"body", {{"status", 402}, {"error", "not enough jokers"}}}}})},
+                    {"@after", "fallback"}});
+  EXPECT_EQ(buy(R"({"diceNumber":"15","transactionId":12347})"), 402);
+  EXPECT_EQ(dice(), start + 5);
+
+  bundled.setReply("boardgames/status", {{"status", 200}, {"boardgame", {{"dices", 1}}}});
+  EXPECT_EQ(dice(), 1) << "a status set at run time is sent as set";
+  bundled.reset();
+  EXPECT_EQ(dice(), start);
+}
+
 }  // namespace
 }  // namespace testserver::testing

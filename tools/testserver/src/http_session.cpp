@@ -118,7 +118,11 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession<Stream
         if (auto booking = services_.purchases.answer(target.path, req.body(), services_.replies)) {
           return deliver(std::move(*booking), false, version);
         }
-        return deliver(services_.replies.next(target.path, req.body()), false, version);
+        {
+          auto reply = services_.replies.next(target.path, req.body());
+          services_.dice.afterReply(target.path, req.body(), reply, services_.replies);
+          return deliver(std::move(reply), false, version);
+        }
       case http::verb::get:
       case http::verb::head: {
         std::optional<std::string_view> ifNoneMatch;

@@ -101,6 +101,11 @@ bool ReplyBook::isScripted(const std::string& key) const {
   return std::filesystem::is_regular_file(dir_ / (key + ".json"), ec);
 }
 
+bool ReplyBook::hasOverride(const std::string& key) const {
+  std::lock_guard lock(mutex_);
+  return overrides_.count(key) > 0;
+}
+
 HttpReply ReplyBook::fromFile(const std::string& key, std::string_view requestBody) {
   const auto file = dir_ / (key + ".json");
   std::error_code ec;

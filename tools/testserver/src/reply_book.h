@@ -26,6 +26,8 @@ class ReplyBook {
   HttpReply next(std::string_view path, std::string_view requestBody = {});
   // Whether a run-time rule or a scenario file answers the path (a normalized key).
   bool isScripted(const std::string& key) const;
+  // Whether a run-time rule answers the path (a normalized key).
+  bool hasOverride(const std::string& key) const;
 
   void setOverride(const std::string& path, const nlohmann::json& rule);
   void clearOverride(const std::string& path);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "content_store.h"
+#include "dice_book.h"
 #include "log.h"
 #include "purchase_book.h"
 #include "reply_book.h"
@@ -18,6 +19,7 @@ struct Services {
       : log(std::move(logFn)),
         replies(scenarioDir, log),
         purchases(scenarioDir, log),
+        dice(log),
         content(contentDir, scenarioDir, log),
         pingInterval(interval),
         pingTimeout(timeout) {}
@@ -25,6 +27,7 @@ struct Services {
   LogFn log;
   ReplyBook replies;
   PurchaseBook purchases;
+  DiceBook dice;
   ContentStore content;
   RequestLog requests;
   SocketHub sockets;
@@ -43,6 +46,7 @@ namespace testserver {
 inline void resetAll(Services& services) {
   services.replies.reset();
   services.purchases.reset();
+  services.dice.reset();
   services.content.reset();
   services.requests.clear();
   services.sockets.reset();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
@@ -17,7 +18,10 @@
 namespace easing = engine::easing;
 
 namespace {
-constexpr double kButtonTextY = 0, kCountX = -60, kLabelX = 25, kProgressX = -300, kFillLeft = -65;
+// Vertical places of the progress section's three rows and of the purchase
+// section's title above its buttons; the horizontal places follow the images.
+constexpr double kFillTitleY = -24, kFillPriceY = -8, kFillBarY = 14, kBuyTitleY = -24, kBuyRowY = 8;
+constexpr double kReadyLabelWidth = 140;
 }
 
 std::shared_ptr<InteractionBar> InteractionBar::create(Params params) {
@@ -31,25 +35,30 @@ void InteractionBar::build() {
     slide_ = tweens_->createSubTweenGroup();
     labelTimer_ = tweens_->createSubTweenGroup();
     background_ = themeImage(view_, "interactionbar_bg");
+    auto rollImage = themeImage(nullptr, "interactionbar_rollactive");
+    // Left to right: progress, the roll button in the middle, purchase; each
+    // side section is centred in the room between the button and the bar's end.
+    const double half = background_->width() / 2, rollHalf = rollImage->width() / 2;
+    const double sideX = (half + rollHalf) / 2;
 
     auto progress = kit::_newGrp(view_);
-    progress->setX(kProgressX);
+    progress->setX(-sideX);
     kit::Utils::createTextOption(progress.get(), {.text = kit::Utils::toUpper(kit::S_("boardgame.fill_dice")),
                                                   .size = 13, .font = UiManager::getBoldFont(), .color = "ffffff",
-                                                  .y = -24, .maxWidth = 180});
+                                                  .y = kFillTitleY, .maxWidth = 180});
     kit::Utils::createTextOption(progress.get(), {.text = kit::Utils::toUpper(kit::S_("boardgame.fill_dice_price")),
                                                   .size = 11, .font = UiManager::getBoldFont(), .color = "ffffff",
-                                                  .y = -8, .shadowColor = "000000", .shadowAlpha = 0.6,
+                                                  .y = kFillPriceY, .shadowColor = "000000", .shadowAlpha = 0.6,
                                                   .maxWidth = 155});
     auto fill = kit::_newGrp(progress);
-    fill->setY(14);
-    themeImage(fill, "fillbar_bg");
+    fill->setY(kFillBarY);
+    auto fillBackground = themeImage(fill, "fillbar_bg");
     auto start = themeImage(fill, "fillbar_start");
     start->setAnchor(0, 0.5);
-    start->setX(kFillLeft);
+    start->setX(-fillBackground->width() / 2);
     fillMiddle_ = themeImage(fill, "fillbar_middle");
     fillMiddle_->setAnchor(0, 0.5);
-    fillMiddle_->setX(kFillLeft + start->width());
+    fillMiddle_->setX(start->x() + start->width());
     fillEnd_ = themeImage(fill, "fillbar_end");
     fillEnd_->setAnchor(0, 0.5);
     progressText_ = kit::Utils::createTextOption(fill.get(), {.text = "0%", .size = 10, .font = UiManager::getBoldFont(),
@@ -57,12 +66,15 @@ void InteractionBar::build() {
 
     rollButton_ = kit::_newGrp(view_);
     rollButton_->setName(kRollButton);
-    themeImage(rollButton_, "interactionbar_rollactive");
+    rollButton_->insert(rollImage);
     blockedLook_ = themeImage(rollButton_, "interactionbar_rolldeactive");
     readyLook_ = themeImage(rollButton_, "interactionbar_rolltouch");
+    // The count in the button's left third, the label centred on the rest.
+    const double countX = -rollHalf * 2 / 3;
+    labelX_ = rollHalf / 3;
     countText_ = kit::Utils::createTextOption(rollButton_.get(), {.text = "0", .size = 16,
                                                                   .font = UiManager::getBoldFont(), .color = "000000",
-                                                                  .x = kCountX, .y = kButtonTextY});
+                                                                  .x = countX});
     std::weak_ptr<BoardPiece> weak = weak_from_this();
     rollButton_->addTouchListener([weak](const engine::TouchEvent& event) {
         auto self = std::static_pointer_cast<InteractionBar>(weak.lock());
@@ -70,27 +82,36 @@ void InteractionBar::build() {
         return true;
     });
     kit::Utils::createTextOption(view_.get(), {.text = kit::S_("boardgame.buy_dice"), .size = 13,
-                                               .font = UiManager::getBoldFont(), .color = "ffffff", .x = 290, .y = -24});
-    double x = 230;
+                                               .font = UiManager::getBoldFont(), .color = "ffffff", .x = sideX,
+                                               .y = kBuyTitleY});
+    std::vector<std::shared_ptr<engine::Group>> buttons;
+    double rowWidth = 0;
     const std::size_t packages = params_.shopItems.is_array() ? params_.shopItems.size() : 0;
     for (std::size_t i = 1; i <= packages; ++i) {
         const nlohmann::json amount = boardgameManager->geJokerToDiceAmount(static_cast<int>(i));
         // A package beyond the exchange table has no amount: no button.
         if (!amount.is_string() || amount == "0") continue;
         auto button = kit::_newGrp(view_);
-        auto image = themeImage(button, "interactionbar_buybutton2");
+        themeImage(button, "interactionbar_buybutton2");
         kit::Utils::createTextOption(button.get(), {.text = amount.get<std::string>() + "x", .size = 13,
                                                     .font = UiManager::getBoldFont(), .color = "ffffff",
                                                     .shadowColor = "000000", .shadowAlpha = 0.7});
-        button->setPosition(x + image->width() / 2, 8);
-        x += image->width();
+        rowWidth += button->width();
+        buttons.push_back(button);
         button->addTouchListener([weak](const engine::TouchEvent& event) {
             auto self = std::static_pointer_cast<InteractionBar>(weak.lock());
             if (self && event.phase == engine::TouchPhase::Began) self->openPurchase();
             return true;
         });
-        ++buyButtons_;
     }
+    // Each button stands right of the previous one by that one's width; the
+    // row is centred under the title.
+    double x = sideX - rowWidth / 2;
+    for (const auto& button : buttons) {
+        button->setPosition(x + button->width() / 2, kBuyRowY);
+        x += button->width();
+    }
+    buyButtons_ = buttons.size();
     setRollBarProgress(0);
     blocked_ = true;
     setBlock(false);
@@ -137,15 +158,16 @@ void InteractionBar::relabel() {
     if (destroyed_) return;
     if (rollLabel_) rollLabel_->group()->removeSelf();
     kit::TextOption option{.text = kit::S_("boardgame.roll_dice"), .size = 16, .font = UiManager::getBoldFont(),
-                           .x = kLabelX, .y = kButtonTextY};
+                           .x = labelX_};
     if (blocked_) {
-        option.color = "8b9690";
+        option.color = kit::Utils::gradient("8b9690", "8e9892");
         option.shadowColor = "2c1f18";
+        rollLabel_ = kit::Utils::createTextOption(nullptr, option);
     } else {
-        option.color = "b0edc8";
-        option.maxWidth = 140;
+        option.width = kReadyLabelWidth;
+        rollLabel_ = kit::Utils::createBorderTextOption(option, kit::Utils::gradient("b0edc8", "76bf93"), "255136", 0.8);
     }
-    rollLabel_ = kit::Utils::createTextOption(rollButton_.get(), option);
+    rollButton_->insert(rollLabel_->group());
 }
 
 void InteractionBar::pressRoll() {

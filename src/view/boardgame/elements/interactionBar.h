@@ -55,6 +55,7 @@ public:
     int shownCount() const { return count_; }
     bool isBlocked() const { return blocked_; }
     bool isAwaitingRoll() const { return awaitingRoll_; }
+    const std::shared_ptr<engine::Group>& rollButton() const { return rollButton_; }
     const std::shared_ptr<kit::TextObject>& countText() const { return countText_; }
     const std::shared_ptr<kit::TextObject>& progressText() const { return progressText_; }
     const std::shared_ptr<kit::TextObject>& rollLabel() const { return rollLabel_; }
@@ -73,6 +74,7 @@ private:
     std::shared_ptr<TweenGroup> slide_, labelTimer_;
     std::shared_ptr<BuyDiceForJoker> purchase_;
     std::size_t buyButtons_ = 0;
+    double labelX_ = 0;  // the roll label's place on the button
     int count_ = 0;
     bool blocked_ = true, awaitingRoll_ = false, labelled_ = false;
 };

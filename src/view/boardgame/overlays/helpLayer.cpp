@@ -4,6 +4,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/transition/Easing.h"
+#include "engine/widgets/ScrollView.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
@@ -38,8 +39,10 @@ void BoardHelpLayer::build() {
     kit::Utils::createTextOption(panel.get(), {.text = kit::S_("boardgame.treasurehunt_faq_title"), .size = 14,
                                                .font = UiManager::getBoldFont(), .color = "ffffff", .x = -150,
                                                .y = -105, .align = "left", .anchorX = 0});
-    list_ = kit::_newGrp(panel);
-    list_->setPosition(-kListWidth / 2, -kListHeight / 2 + 10);
+    // Open answers can outgrow the panel, so the rows scroll vertically.
+    list_ = engine::widgets::ScrollView::create(panel.get(), {.left = -kListWidth / 2, .top = -kListHeight / 2 + 10,
+                                                              .width = kListWidth, .height = kListHeight,
+                                                              .horizontalLocked = true, .scrollBar = false});
     // The answers are measured once an opening; the first question starts open.
     for (std::size_t row = 1; row < kRows; ++row) {
         auto measure = kit::Utils::createTextOption(nullptr, {.text = bodyOf(row), .size = 9,
@@ -72,11 +75,12 @@ double BoardHelpLayer::rowHeight(std::size_t row) const {
 
 void BoardHelpLayer::rebuildList() {
     ++rebuilds_;
-    list_->removeChildren();
+    const auto& rows = list_->content();
+    rows->removeChildren();
     double y = 0;
     std::weak_ptr<BoardPiece> weak = weak_from_this();
     for (std::size_t row = 0; row < kRows; ++row) {
-        auto group = kit::_newGrp(list_);
+        auto group = kit::_newGrp(rows);
         group->setY(y);
         if (row == 0) {
             kit::Utils::createTextOption(group.get(), {.text = titleOf(0), .size = 9, .font = UiManager::getRegularFont(),
@@ -103,6 +107,7 @@ void BoardHelpLayer::rebuildList() {
         }
         y += rowHeight(row);
     }
+    list_->measureContent();
 }
 
 void BoardHelpLayer::toggle(std::size_t row) {

@@ -6,6 +6,10 @@
 
 #include "src/view/boardgame/BoardPiece.h"
 
+namespace engine::widgets {
+class ScrollView;
+}
+
 // The board's rules: a heading and seven questions whose answers open and
 // close on a tap, several at a time. Only its close corner closes it, and
 // only from a second after it opened, so the tap that opened it cannot.
@@ -21,13 +25,14 @@ public:
     void tapClose();
     double rowHeight(std::size_t row) const;
     int rebuilds() const { return rebuilds_; }
+    engine::widgets::ScrollView* list() const { return list_.get(); }
 
 private:
     using BoardPiece::BoardPiece;
     void build();
     void rebuildList();
 
-    std::shared_ptr<engine::Group> list_;
+    std::shared_ptr<engine::widgets::ScrollView> list_;
     std::array<bool, kRows> open_{};
     std::array<double, kRows> bodyHeights_{};
     bool closeLive_ = false;
