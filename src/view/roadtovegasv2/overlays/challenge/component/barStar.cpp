@@ -1,5 +1,7 @@
 #include "src/view/roadtovegasv2/overlays/challenge/component/barStar.h"
 
+#include <string>
+
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/transition/Easing.h"
