@@ -42,6 +42,8 @@ glimmora_system_library(banners LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/maptop.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/component/navigation.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/component/table.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/component/barStar.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/component/topStars.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/challenge.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/restart.cpp
     # the league's rank banner

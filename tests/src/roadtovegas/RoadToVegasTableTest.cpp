@@ -26,7 +26,10 @@
 #include "utils/kit/TimeKit.h"
 #include "src/view/roadtovegasv2/overlays/challenge/challenge.h"
 #include "src/view/roadtovegasv2/overlays/restart.h"
+#include "src/view/roadtovegasv2/overlays/challenge/component/barStar.h"
 #include "src/view/roadtovegasv2/overlays/challenge/component/table.h"
+#include "src/view/roadtovegasv2/overlays/challenge/component/topStars.h"
+#include "engine/display/FillEffect.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
 using nlohmann::json;
@@ -145,6 +148,84 @@ TEST_F(RoadToVegasTableTest, PercentsHaveAtMostTwoDecimals) {
     for (const auto& [fraction, text] : cases) EXPECT_EQ(Table::percentOf(fraction), text) << fraction;
     EXPECT_EQ(roadToVegasV2Asset("/challenge/ico_star"), "roadtovegasv2" + roadToVegasManager->featurePrefix() +
                                                              "/challenge/ico_star");
+}
+
+TEST_F(RoadToVegasTableTest, BarStarsLightByStatusAndCollectedOnesGlimmer) {
+    use(stageState({3, 1, 0}, 2, false));
+    auto table = Table::init(1, {});
+    ASSERT_EQ(table->barStars().size(), 3u) << "one star per task above the running task's bar";
+    const auto& collected = table->barStars()[0];
+    EXPECT_TRUE(collected->isStarShown());
+    EXPECT_TRUE(collected->isGlimmering());
+    EXPECT_FALSE(table->barStars()[1]->isStarShown()) << "running: only the blank star";
+    EXPECT_FALSE(table->barStars()[2]->isStarShown()) << "held: only the blank star";
+    // The exposure: 1, then 0, 0.4, 0 ... in steps of 2500 ms.
+    auto exposure = [&collected] { return engine::effectParam(*collected->star(), "intensity").value_or(-1); };
+    EXPECT_DOUBLE_EQ(exposure(), 1);
+    const std::vector<std::pair<std::int64_t, double>> steps{{2500, 0}, {2500, 0.4}, {2500, 0}};
+    for (const auto& [ms, value] : steps) {
+        engine::runtime().advance(ms);
+        EXPECT_NEAR(exposure(), value, 0.02);
+    }
+    engine::runtime().advance(1250);
+    const double midway = exposure();
+    table->updateData();
+    engine::runtime().advance(10);
+    EXPECT_NEAR(exposure(), midway, 0.02) << "an unchanged status restarts nothing";
+    // Task 2 completed while task 3 runs: its star shows without glimmer.
+    use(stageState({3, 2, 1}, 3, false));
+    table->updateData();
+    EXPECT_TRUE(table->barStars()[1]->isStarShown());
+    EXPECT_FALSE(table->barStars()[1]->isGlimmering());
+    EXPECT_FALSE(engine::effectParam(*table->barStars()[1]->star(), "intensity"));
+    // No task runs: the bar and its stars go.
+    use(stageState({3, 2, 0}, 0, false));
+    table->updateData();
+    EXPECT_TRUE(table->barStars().empty());
+    table->destroy();
+}
+
+TEST_F(RoadToVegasTableTest, TopStarsStandForCollectedTasksAndNewOnesFlyIn500MsApart) {
+    use(stageState({3, 2, 0}, 0, false));
+    auto stars = RoadToVegasTopStars::init(1);
+    EXPECT_TRUE(stars->isLit(1));
+    EXPECT_FALSE(stars->isLit(2));
+    EXPECT_FALSE(stars->star(2)->isVisible()) << "hidden until collected";
+    EXPECT_DOUBLE_EQ(stars->star(1)->rotation(), 0) << "collected before the build: it stands at once";
+    EXPECT_DOUBLE_EQ(stars->star(1)->alpha(), 1);
+
+    use(stageState({3, 3, 3}, 0, false));
+    stars->updateData(true);
+    for (std::size_t n : {2u, 3u}) {
+        EXPECT_TRUE(stars->isLit(n));
+        EXPECT_DOUBLE_EQ(stars->star(n)->rotation(), 180) << n;
+        EXPECT_DOUBLE_EQ(stars->star(n)->xScale(), 5) << n;
+        EXPECT_DOUBLE_EQ(stars->star(n)->alpha(), 0) << n;
+    }
+    // Star 2 flies from 100 ms to 1100 ms, star 3 from 600 ms to 1600 ms.
+    engine::runtime().advance(1100);
+    EXPECT_NEAR(stars->star(2)->rotation(), 0, 0.01);
+    EXPECT_NEAR(stars->star(2)->xScale(), 1, 0.01);
+    EXPECT_GT(stars->star(3)->rotation(), 1) << "the next star is still on its way";
+    engine::runtime().advance(500);
+    EXPECT_NEAR(stars->star(3)->alpha(), 1, 0.01);
+    EXPECT_NEAR(stars->star(3)->rotation(), 0, 0.01);
+    stars->updateData(true);
+    EXPECT_NEAR(stars->star(3)->rotation(), 0, 0.01) << "a lit star does not fly again";
+    EXPECT_TRUE(engine::effectParam(*stars->star(3), "intensity")) << "and glimmers";
+
+    // A collect while the challenge is open flies the star in there too.
+    use(stageState({3, 2, 0}, 0, false));
+    auto overlay = RoadToVegasChallengeOverlay::init({.callengeId = 1});
+    ASSERT_TRUE(overlay->topStars());
+    EXPECT_FALSE(overlay->topStars()->isLit(2));
+    use(stageState({3, 3, 0}, 0, false));
+    overlay->updateData();
+    EXPECT_TRUE(overlay->topStars()->isLit(2));
+    EXPECT_DOUBLE_EQ(overlay->topStars()->star(2)->rotation(), 180);
+    overlay->destroy();
+    stars->destroy();
+    stars->destroy();
 }
 
 // --- The challenge overlay over the test server ---------------------------------------------

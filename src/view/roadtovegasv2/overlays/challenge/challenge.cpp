@@ -18,6 +18,7 @@
 #include "src/view/roadtovegasv2/assets.h"
 #include "src/view/roadtovegasv2/overlays/challenge/component/slotIcon.h"
 #include "src/view/roadtovegasv2/overlays/challenge/component/table.h"
+#include "src/view/roadtovegasv2/overlays/challenge/component/topStars.h"
 #include "src/view/ui/effects/fireWorkEffect.h"
 #include "utils/kit/ColorKit.h"
 #include "utils/kit/FormKit.h"
@@ -32,6 +33,7 @@ namespace {
 
 constexpr const char* kMask = "assets/masks/roadtovegas/challange_bg_mask";
 constexpr std::int64_t kFireworkMs = 6000;
+constexpr double kTopStarsScale = 0.6;
 
 std::shared_ptr<kit::TextObject> glowText(engine::Group& parent, const std::string& text, double size, double y,
                                           const kit::ColorSpec& colour, const std::string& glow) {
@@ -144,6 +146,10 @@ std::shared_ptr<Overlay> Overlay::init(const Params& params) {
     column->insert(self.table_->getView());
     self.table_->getView()->setY(30);
     self.table_->initTween();
+    self.topStars_ = RoadToVegasTopStars::init(stage);
+    self.topStars_->getView()->setY(line.y + 40);
+    self.topStars_->getView()->setScale(kTopStarsScale, kTopStarsScale);
+    column->insert(self.topStars_->getView());
     self.slotIcon_ = RoadToVegasSlotIcon::init(stage);
     self.slotIcon_->getView()->setPosition(-kit::_screenWidth() * 0.25, 0);
     self.view_->insert(self.slotIcon_->getView());
@@ -297,6 +303,7 @@ void Overlay::playFirework() {
 
 void Overlay::updateData() {
     if (destroyed_) return;
+    topStars_->updateData(true);
     table_->updateData();
     slotIcon_->updateData();
     guard_ = false;
@@ -334,6 +341,7 @@ void Overlay::destroy() {
         shine.reset();
     }
     if (table_) table_->destroy();
+    if (topStars_) topStars_->destroy();
     if (slotIcon_) slotIcon_->destroy();
     if (view_) view_->removeSelf();
     view_.reset();

@@ -12,6 +12,7 @@
 class FireWorkEffect;
 class RoadToVegasTaskTable;
 class RoadToVegasSlotIcon;
+class RoadToVegasTopStars;
 class TravelShineEffect;
 class TweenGroup;
 
@@ -69,6 +70,7 @@ public:
     bool isDestroyed() const { return destroyed_; }
     const std::shared_ptr<RoadToVegasCountdown>& countdown() const { return countdown_; }
     const std::shared_ptr<RoadToVegasTaskTable>& table() const { return table_; }
+    const std::shared_ptr<RoadToVegasTopStars>& topStars() const { return topStars_; }
     std::size_t shineCount() const;
     int fireworks() const { return fireworks_; }
 
@@ -79,6 +81,7 @@ private:
     std::shared_ptr<TweenGroup> tweens_;
     std::shared_ptr<engine::Group> view_, background_, prompt_;
     std::shared_ptr<RoadToVegasTaskTable> table_;
+    std::shared_ptr<RoadToVegasTopStars> topStars_;
     std::shared_ptr<RoadToVegasSlotIcon> slotIcon_;
     std::shared_ptr<TravelShineEffect> shines_[2];
     std::shared_ptr<FireWorkEffect> firework_;

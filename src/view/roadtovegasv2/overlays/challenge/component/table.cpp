@@ -19,6 +19,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/roadtovegasv2/assets.h"
+#include "src/view/roadtovegasv2/overlays/challenge/component/barStar.h"
 #include "src/view/roadtovegasv2/overlays/challenge/component/row.h"
 #include "utils/kit/FormKit.h"
 #include "utils/kit/Globals.h"
@@ -31,7 +32,7 @@ using Table = RoadToVegasTaskTable;
 namespace {
 
 constexpr double kTableWidth = 273, kRowHeight = 26, kRowPadding = 2, kTableHeight = 160;
-constexpr double kButtonWidth = 125, kButtonHeight = 48, kButtonGap = 5;
+constexpr double kButtonWidth = 125, kButtonHeight = 48, kButtonGap = 5, kBarStarGap = 17, kBarStarsY = -18;
 constexpr std::int64_t kFirstPopMs = 100, kPopGapMs = 250, kPopMs = 500, kSoundAfterMs = 250;
 
 struct ButtonLook {
@@ -222,9 +223,7 @@ void Table::updateButtons() {
 void Table::updateBar() {
     if (state_.finished) {
         if (badge_) return;
-        bar_->removeChildren();
-        fill_.reset();
-        percent_.reset();
+        clearBar();
         badge_ = kit::_newGrp(bar_);
         badge_->setName("roadtovegasv2.challenge.completed");
         kit::_newImg(badge_, roadToVegasV2Asset("/challenge/ico_success"));
@@ -243,13 +242,7 @@ void Table::updateBar() {
                              .easing = engine::easing::inQuint});
         return;
     }
-    if (!state_.running) {
-        bar_->removeChildren();
-        badge_.reset();
-        fill_.reset();
-        percent_.reset();
-        return;
-    }
+    if (!state_.running) return clearBar();
     if (!percent_) {
         auto back = kit::_newImg(bar_, roadToVegasV2Asset("/challenge/barbg"));
         fill_ = kit::_newImg(bar_, roadToVegasV2Asset("/challenge/bar_fill"));
@@ -261,14 +254,32 @@ void Table::updateBar() {
         o.size = 11;
         percent_ = kit::Utils::createBorderTextOption(o, "ffffff", "000000");
         bar_->insert(percent_->group());
+        const auto count = roadToVegasManager->getTaskCountByStage(stage_);
+        for (std::int64_t n = 1; n <= count; ++n) {
+            auto star = RoadToVegasBarStar::init(stage_, n);
+            star->getView()->setPosition((static_cast<double>(n) - static_cast<double>(count + 1) / 2) * kBarStarGap,
+                                         kBarStarsY);
+            bar_->insert(star->getView());
+            barStars_.push_back(star);
+        }
         bar_->setX(bar_->x() - 300);
         bar_->setAlpha(0);
         tweens_->to(bar_, {.x = -kTableWidth / 2 - 80, .alpha = 1, .timeMs = 750, .delayMs = 800,
                            .easing = engine::easing::outBack});
     }
+    for (auto& star : barStars_) star->updateData();
     const double fraction = roadToVegasManager->getTaskProgressPercent();
     percent_->setText(percentOf(fraction));
     fill_->setScale(std::max(std::clamp(fraction, 0.0, 1.0), 0.001), 1);
+}
+
+void Table::clearBar() {
+    for (auto& star : barStars_) star->destroy();
+    barStars_.clear();
+    bar_->removeChildren();
+    badge_.reset();
+    fill_.reset();
+    percent_.reset();
 }
 
 void Table::initTween() {
@@ -311,6 +322,8 @@ void Table::destroy() {
     if (tweens_) tweens_->cancelAll();
     for (auto& row : rows_) row->destroy();
     rows_.clear();
+    for (auto& star : barStars_) star->destroy();
+    barStars_.clear();
     buttonViews_.clear();
     if (view_) view_->removeSelf();
     view_.reset();

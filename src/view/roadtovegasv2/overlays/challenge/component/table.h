@@ -9,6 +9,7 @@
 
 #include "engine/display/Forward.h"
 
+class RoadToVegasBarStar;
 class RoadToVegasTaskRow;
 class TweenGroup;
 namespace kit {
@@ -60,6 +61,8 @@ public:
     std::string percentText() const;
     std::string descriptionText() const;
     bool isCompletedBadgeShown() const { return badge_ != nullptr; }
+    // The running task's bar: one star per task (empty while no bar shows).
+    const std::vector<std::shared_ptr<RoadToVegasBarStar>>& barStars() const { return barStars_; }
     // As a tap on the button of that id would.
     void press(const std::string& id);
 
@@ -73,9 +76,11 @@ private:
     std::shared_ptr<engine::DisplayObject> fill_;
     std::shared_ptr<kit::TextObject> description_, percent_;
     std::vector<std::shared_ptr<RoadToVegasTaskRow>> rows_;
+    std::vector<std::shared_ptr<RoadToVegasBarStar>> barStars_;
     std::vector<std::pair<std::string, std::shared_ptr<engine::Group>>> buttonViews_;
     std::vector<std::string> shown_;
 
     void updateButtons();
     void updateBar();
+    void clearBar();
 };
