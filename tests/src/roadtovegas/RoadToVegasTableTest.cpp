@@ -419,6 +419,37 @@ TEST_F(RoadToVegasTableTest, AListReplyIsTakenOnlyForTheListStillShown) {
     EXPECT_EQ(top->list()->shownText(0, 0), "1.");
 }
 
+TEST_F(RoadToVegasTableTest, TheDefaultScenarioFeedsTheRankingAndTheRewardWindows) {
+    dataManager->setConfig({{"config", {{"revision", 7}, {"featureEnabled", {{"journeyV2Event", true}}}}}});
+    dataManager->setUser({{"level", 10}});
+    bool loaded = false;
+    roadToVegasManager->loadJourney([&loaded] { loaded = true; });
+    ASSERT_TRUE(waitForAnswersOf("journey2/index", 1));
+    ASSERT_TRUE(loaded);
+    const json* goal = roadToVegasManager->getCollectAbleStarGoal();
+    ASSERT_TRUE(goal);
+    EXPECT_EQ(goal->value("starGoalId", 0), 1);
+    const json* month = roadToVegasManager->getMonthWinnerData();
+    ASSERT_TRUE(month);
+    const auto options = RoadToVegasStarGoalWin::monthOptionsOf(*month);
+    EXPECT_EQ(options.chips, 250000);
+    EXPECT_EQ(options.cluster, "1-3");
+    EXPECT_EQ(roadToVegasManager->getFilterData("leaderboard").size(), 3u) << "clusters, seasons, star goals";
+    roadToVegasManager->collectStarGoal(1);
+    ASSERT_TRUE(waitForAnswersOf("journey2/collectStarGoal", 1));
+    EXPECT_FALSE(roadToVegasManager->isStarGoalCollectAble()) << "collected, the window does not come again";
+
+    RoadToVegasListRequests requests;
+    auto ranking = RoadToVegasLeaderboard::init(RoadToVegasList::rankingColumns(), 310);
+    requests.setView("leaderboard", ranking);
+    requests.setKind("leaderboard");
+    requests.requestDefault();
+    ASSERT_TRUE(waitForAnswersOf("journey2/getRanking", 1));
+    ASSERT_TRUE(ranking->isShowing());
+    EXPECT_EQ(ranking->list()->rowCount(), 3u);
+    EXPECT_EQ(ranking->list()->avatarCount(), 3u) << "the address without a scheme is taken as https";
+}
+
 // --- Restart and reward windows ------------------------------------------------------------------
 
 TEST_F(RoadToVegasTableTest, TheRestartOffersWhatTheConfigurationSwitchesOn) {
