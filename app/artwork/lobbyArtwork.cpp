@@ -238,6 +238,10 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/spin-goal/mainbar/bg.png", 300, 76, "Spin Goal"},
     {"events/spin-goal/mainbar/btn_info.png", 40, 40, "i"},
     {"events/spin-goal/mainbar/logo.png", 90, 70, "10"},
+    // other players' pictures in the road to vegas ranking
+    {"avatar/1.png", 80, 80, "A"},
+    {"avatar/2.png", 80, 80, "B"},
+    {"avatar/3.png", 80, 80, "C"},
 };
 
 }  // namespace

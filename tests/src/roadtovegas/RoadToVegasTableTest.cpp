@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/render/Picture.h"
 #include "engine/render/PictureIo.h"
@@ -27,6 +28,7 @@
 #include "src/view/roadtovegasv2/overlays/challenge/challenge.h"
 #include "src/view/roadtovegasv2/overlays/restart.h"
 #include "src/view/roadtovegasv2/overlays/challenge/component/barStar.h"
+#include "src/view/ui/effects/circleFlowEffect.h"
 #include "src/view/roadtovegasv2/overlays/challenge/component/table.h"
 #include "src/view/roadtovegasv2/overlays/challenge/component/topStars.h"
 #include "engine/display/FillEffect.h"
@@ -498,6 +500,37 @@ TEST_F(RoadToVegasTableTest, AListReplyIsTakenOnlyForTheListStillShown) {
     EXPECT_EQ(top->list()->shownText(0, 0), "1.");
 }
 
+TEST_F(RoadToVegasTableTest, TheDefaultScenarioFeedsTheRankingAndTheRewardWindows) {
+    dataManager->setConfig({{"config", {{"revision", 7}, {"featureEnabled", {{"journeyV2Event", true}}}}}});
+    dataManager->setUser({{"level", 10}});
+    bool loaded = false;
+    roadToVegasManager->loadJourney([&loaded] { loaded = true; });
+    ASSERT_TRUE(waitForAnswersOf("journey2/index", 1));
+    ASSERT_TRUE(loaded);
+    const json* goal = roadToVegasManager->getCollectAbleStarGoal();
+    ASSERT_TRUE(goal);
+    EXPECT_EQ(goal->value("starGoalId", 0), 1);
+    const json* month = roadToVegasManager->getMonthWinnerData();
+    ASSERT_TRUE(month);
+    const auto options = RoadToVegasStarGoalWin::monthOptionsOf(*month);
+    EXPECT_EQ(options.chips, 250000);
+    EXPECT_EQ(options.cluster, "1-3");
+    EXPECT_EQ(roadToVegasManager->getFilterData("leaderboard").size(), 3u) << "clusters, seasons, star goals";
+    roadToVegasManager->collectStarGoal(1);
+    ASSERT_TRUE(waitForAnswersOf("journey2/collectStarGoal", 1));
+    EXPECT_FALSE(roadToVegasManager->isStarGoalCollectAble()) << "collected, the window does not come again";
+
+    RoadToVegasListRequests requests;
+    auto ranking = RoadToVegasLeaderboard::init(RoadToVegasList::rankingColumns(), 310);
+    requests.setView("leaderboard", ranking);
+    requests.setKind("leaderboard");
+    requests.requestDefault();
+    ASSERT_TRUE(waitForAnswersOf("journey2/getRanking", 1));
+    ASSERT_TRUE(ranking->isShowing());
+    EXPECT_EQ(ranking->list()->rowCount(), 3u);
+    EXPECT_EQ(ranking->list()->avatarCount(), 3u) << "the address without a scheme is taken as https";
+}
+
 // --- Restart and reward windows ------------------------------------------------------------------
 
 TEST_F(RoadToVegasTableTest, TheRestartOffersWhatTheConfigurationSwitchesOn) {
@@ -576,6 +609,73 @@ TEST_F(RoadToVegasTableTest, TheRewardWindowsCountUpAndCollectOnce) {
     EXPECT_EQ(month->counterText(), kit::Utils::formatNumber(700));
     month->press();
     EXPECT_EQ(months, std::vector<std::string>{"60 1-3"});
+}
+
+TEST_F(RoadToVegasTableTest, TheWindowsComeInPartByPartAndTheirLoopsEndWithThem) {
+    using Win = RoadToVegasStarGoalWin;
+    auto win = Win::init({.chips = 100, .stars = 30, .starGoalId = 1});
+    const auto& view = *win->getView();
+    auto stars = view.findByName("roadtovegasv2.stargoalwin.stars");
+    auto brand = view.findByName("roadtovegasv2.stargoalwin.logo");
+    auto button = view.findByName("roadtovegasv2.stargoalwin.button");
+    ASSERT_TRUE(stars && brand && button);
+    EXPECT_EQ(stars->alpha(), 0);
+    EXPECT_EQ(stars->y(), -110 + 60) << "from 60 below its place";
+    EXPECT_DOUBLE_EQ(stars->xScale(), 0.01);
+    engine::runtime().advance(900);
+    EXPECT_EQ(button->alpha(), 0) << "the button comes last, after 1000 ms";
+    engine::runtime().advance(900);
+    EXPECT_DOUBLE_EQ(stars->y(), -110);
+    EXPECT_DOUBLE_EQ(button->alpha(), 1);
+    EXPECT_DOUBLE_EQ(button->yScale(), 1);
+    // The logo arrived at 1050 ms: the glint peaks 1200 ms later, the stars
+    // are smallest 1600 ms later.
+    engine::runtime().advance(2250 - 1800);
+    EXPECT_NEAR(engine::effectParam(*brand, "intensity").value_or(0), 0.5, 0.02);
+    engine::runtime().advance(2650 - 2250);
+    EXPECT_NEAR(stars->xScale(), 0.9, 0.02);
+    win->destroy();
+    const double shrunk = stars->xScale();
+    engine::runtime().advance(1000);
+    EXPECT_EQ(stars->xScale(), shrunk) << "the loops stop with the window";
+
+    auto month = Win::initMonth({.chips = 10, .stars = 60, .rank = 1});
+    auto sign = month->getView()->findByName("roadtovegasv2.stargoalmonthwin.sign");
+    auto right = month->getView()->findByName("roadtovegasv2.stargoalmonthwin.right");
+    ASSERT_TRUE(sign && right);
+    EXPECT_DOUBLE_EQ(sign->xScale(), 0.01) << "the sign widens";
+    EXPECT_DOUBLE_EQ(sign->yScale(), 1);
+    EXPECT_DOUBLE_EQ(right->xScale(), -0.01) << "the mirrored firework grows";
+    engine::runtime().advance(1300);
+    EXPECT_DOUBLE_EQ(sign->xScale(), 1);
+    EXPECT_DOUBLE_EQ(sign->alpha(), 1);
+    EXPECT_DOUBLE_EQ(right->xScale(), -1);
+    month->fadeOut();
+    engine::runtime().advance(500);
+    EXPECT_FALSE(month->getView()) << "gone after its 450 ms";
+
+    auto restart = RoadToVegasRestart::init({.price = "0.00€", .showRealPrice = true});
+    auto logo = restart->getView()->findByName("roadtovegasv2.restart.logo");
+    auto icon = restart->getView()->findByName("roadtovegasv2.restart.fun");
+    ASSERT_TRUE(logo && icon);
+    EXPECT_EQ(logo->y(), -140 - 60) << "the logo drops in";
+    EXPECT_EQ(icon->alpha(), 0);
+    engine::runtime().advance(1200);
+    EXPECT_DOUBLE_EQ(logo->y(), -140);
+    EXPECT_DOUBLE_EQ(icon->xScale(), 1);
+    EXPECT_DOUBLE_EQ(icon->alpha(), 1);
+    restart->destroy();
+
+    // The circle behind the stars turns until it is destroyed, twice harmlessly.
+    auto circle = CircleFlowEffect::init({.assetPath = roadToVegasV2Asset("/stargoalwin/star")});
+    auto ring = circle->getView()->child(0);
+    engine::runtime().advance(CircleFlowEffect::kTurnMs / 4);
+    EXPECT_NEAR(ring->rotation(), 90, 1);
+    circle->destroy();
+    circle->destroy();
+    EXPECT_TRUE(circle->getView()->isRemoved());
+    engine::runtime().advance(1000);
+    EXPECT_NEAR(ring->rotation(), 90, 1) << "stopped";
 }
 
 // --- The map's top bar ---------------------------------------------------------------------------

@@ -4,15 +4,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
+#include "engine/transition/Transition.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/themeManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/roadtovegasv2/assets.h"
+#include "src/view/ui/effects/circleFlowEffect.h"
+#include "utils/kit/ColorKit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TableKit.h"
@@ -32,20 +37,67 @@ std::shared_ptr<engine::Group> windowBase(const std::string& name) {
     view->setName(name);
     view->setPosition(kit::_screenCenterX(), kit::_screenCenterY());
     auto shade = engine::Rect::create(view.get(), 0, 0, kit::_screenWidth() * 2, kit::_screenHeight() * 2);
+    shade->setName("roadtovegasv2.shade");
     shade->setFillColor(0, 0, 0, 0.75);
     kit::Utils::stopPropagation(*shade);
     return view;
 }
 
-std::shared_ptr<kit::TextObject> caption(engine::Group& parent, const std::string& text, double size, double y) {
+kit::TextOption boldText(const std::string& text, double size, double y) {
     kit::TextOption o;
     o.text = text;
     o.font = FNT->bold();
     o.size = size;
     o.y = y;
-    auto made = kit::Utils::createBorderTextOption(o, "ffffff", "5a1a6e");
+    return o;
+}
+
+std::shared_ptr<kit::TextObject> outlined(engine::Group& parent, const std::string& text, double size, double y,
+                                          const std::string& fgHex, const std::string& outlineHex) {
+    auto made = kit::Utils::createBorderTextOption(boldText(text, size, y), fgHex, outlineHex);
     parent.insert(made->group());
     return made;
+}
+
+std::shared_ptr<kit::TextObject> caption(engine::Group& parent, const std::string& text, double size, double y) {
+    return outlined(parent, text, size, y, "ffffff", "5a1a6e");
+}
+
+std::shared_ptr<kit::TextObject> glowing(engine::Group& parent, const std::string& text, double size, double y,
+                                         const std::string& fgHex, const std::string& glowHex) {
+    auto made = kit::Utils::createGlowTextOption(boldText(text, size, y), fgHex, glowHex);
+    parent.insert(made->group());
+    return made;
+}
+
+// How a part of a window comes in: from `dy` below its place (negative:
+// above), from a fraction of its size, fading in unless told otherwise.
+struct Entrance {
+    double dy = 0;
+    double fromScaleX = 1, fromScaleY = 1;
+    bool fade = true;
+    std::int64_t timeMs = 500, delayMs = 0;
+    engine::easing::Fn easing = engine::easing::outBack;
+    engine::transition::Callback arrived = {};
+};
+
+void enter(TweenGroup& tweens, const std::shared_ptr<engine::DisplayObject>& part, Entrance e) {
+    if (!part) return;
+    engine::transition::Params to;
+    to.y = part->y();
+    to.xScale = part->xScale();
+    to.yScale = part->yScale();
+    part->setY(part->y() + e.dy);
+    part->setScale(part->xScale() * e.fromScaleX, part->yScale() * e.fromScaleY);
+    if (e.fade) {
+        to.alpha = part->alpha();
+        part->setAlpha(0);
+    }
+    to.timeMs = e.timeMs;
+    to.delayMs = e.delayMs;
+    to.easing = e.easing;
+    to.onComplete = std::move(e.arrived);
+    tweens.to(part, std::move(to));
 }
 
 // The feature's logo: its Russian picture for "ru", else the international one.
@@ -80,6 +132,7 @@ std::shared_ptr<RoadToVegasRestart> RoadToVegasRestart::init(Options options) {
     auto& view = *window->view_;
     auto background = kit::_newImg(window->view_, roadToVegasV2Asset("/new_start/bg_stage"));
     auto brand = kit::_newImg(window->view_, logo("/map_top/logo_ru", "/map_top/logo_international"));
+    brand->setName("roadtovegasv2.restart.logo");
     brand->setScale(0.8, 0.8);
     brand->setY(-140);
     std::weak_ptr<RoadToVegasRestart> weak = window;
@@ -88,17 +141,17 @@ std::shared_ptr<RoadToVegasRestart> RoadToVegasRestart::init(Options options) {
     });
     close->view()->setPosition(150, -140);
     view.insert(close->view());
-    caption(view, kit::S_("journeyv2.new_start_title"), 16, -95);
+    auto title = caption(view, kit::S_("journeyv2.new_start_title"), 16, -95);
+    enter(*window->tweens_, brand, {.dy = -60, .timeMs = 500, .delayMs = 10});
+    enter(*window->tweens_, title->group(), {.dy = -80, .fade = false, .timeMs = 550, .delayMs = 50});
     const char* points[] = {"start", "ranking", "tasks", "fun"};
     for (int i = 0; i < 4; ++i) {
         auto icon = kit::_newGrp(window->view_);
+        icon->setName(std::string("roadtovegasv2.restart.") + points[i]);
         kit::_newImg(icon, roadToVegasV2Asset(std::string("/new_start/ico_") + points[i]));
         caption(*icon, kit::S_(std::string("journeyv2.new_start_point_") + points[i]), 10, 36);
         icon->setPosition((i - 1.5) * 75, -20);
-        icon->setY(icon->y() + 75);
-        icon->setAlpha(0);
-        window->tweens_->to(icon, {.y = -20, .alpha = 1, .timeMs = 600, .delayMs = 200 + i * 100,
-                                   .easing = engine::easing::outBack});
+        enter(*window->tweens_, icon, {.dy = 75, .fromScaleX = 0.01, .timeMs = 600, .delayMs = 200 + i * 100});
     }
     window->buttons_ = buttonsFor(window->options_.showRealPrice, window->options_.chips);
     for (const auto& placed : window->buttons_) {
@@ -111,13 +164,12 @@ std::shared_ptr<RoadToVegasRestart> RoadToVegasRestart::init(Options options) {
             if (auto self = weak.lock()) self->press(id);
         });
         button->view()->setName("roadtovegasv2.restart." + id);
-        button->view()->setPosition(placed.x, 110 + 80);
+        button->view()->setPosition(placed.x, 110);
         view.insert(button->view());
-        window->tweens_->to(button->view(), {.y = 110, .timeMs = real ? 400 : 550, .delayMs = real ? 700 : 750,
-                                             .easing = engine::easing::outBack});
+        enter(*window->tweens_, button->view(),
+              {.dy = 80, .fade = false, .timeMs = real ? 400 : 550, .delayMs = real ? 700 : 750});
     }
-    background->setY(60);
-    window->tweens_->to(background, {.y = 0, .timeMs = 600, .delayMs = 100, .easing = engine::easing::outBack});
+    enter(*window->tweens_, background, {.dy = 60, .fade = false, .timeMs = 600, .delayMs = 100});
     return window;
 }
 
@@ -155,15 +207,60 @@ std::shared_ptr<RoadToVegasStarGoalWin> RoadToVegasStarGoalWin::init(Options opt
     auto window = std::make_shared<RoadToVegasStarGoalWin>();
     window->options_ = std::move(options);
     window->view_ = windowBase("roadtovegasv2.stargoalwin");
-    kit::_newImg(window->view_, roadToVegasV2Asset("/stargoalwin/stars"))->setY(-110);
-    kit::_newImg(window->view_, logo("/stargoalwin/logo_RU", "/stargoalwin/logo_INT"))->setY(-60);
-    caption(*window->view_, kit::Utils::toUpper(kit::S_("journeyv2.stargoal_title")), 28, -20);
-    caption(*window->view_,
-            kit::Utils::toUpper(kit::S_("journeyv2.stargoal_subtitle",
-                                        {{"amount", kit::Utils::formatNumber(window->options_.stars)}})),
-            18, 10);
+    window->tweens_ = TWEEN->createTweenGroup();
+    auto& tweens = *window->tweens_;
+    window->content_ = kit::_newGrp(window->view_);
+    const auto& content = window->content_;
+    window->circle_ = CircleFlowEffect::init({.assetPath = roadToVegasV2Asset("/stargoalwin/star")}, window->tweens_);
+    content->insert(window->circle_->getView());
+    window->circle_->getView()->setY(-110);
+    window->circle_->getView()->setAlpha(0);
+    tweens.to(window->circle_->getView(), {.alpha = 1, .timeMs = 1000, .delayMs = 300});
+    auto stars = kit::_newImg(content, roadToVegasV2Asset("/stargoalwin/stars"));
+    stars->setName("roadtovegasv2.stargoalwin.stars");
+    stars->setY(-110);
+    auto brand = kit::_newImg(content, logo("/stargoalwin/logo_RU", "/stargoalwin/logo_INT"));
+    brand->setName("roadtovegasv2.stargoalwin.logo");
+    brand->setY(-60);
+    engine::setFillEffect(*brand, "brightness");
+    engine::setEffectParam(*brand, "intensity", 0);
+    auto title = caption(*content, kit::Utils::toUpper(kit::S_("journeyv2.stargoal_title")), 28, -20);
+    auto subtitle = outlined(*content,
+                             kit::Utils::toUpper(kit::S_("journeyv2.stargoal_subtitle",
+                                                         {{"amount", kit::Utils::formatNumber(window->options_.stars)}})),
+                             18, 10, "ffd27f", "d9720b");
     window->build(window->options_.chips, kCountMs, "", kit::Utils::toUpper(kit::S_("journeyv2.stargoal_button")));
+
+    constexpr double kFromSize = 0.01;
+    auto rise = [&tweens](const std::shared_ptr<engine::DisplayObject>& part, std::int64_t timeMs, std::int64_t delayMs,
+                          engine::easing::Fn easing, engine::transition::Callback arrived = {}) {
+        enter(tweens, part, {.dy = 60, .fromScaleX = kFromSize, .fromScaleY = kFromSize, .timeMs = timeMs,
+                             .delayMs = delayMs, .easing = easing, .arrived = std::move(arrived)});
+    };
+    rise(stars, 600, 10, engine::easing::outBack);
+    rise(title->group(), 800, 200, engine::easing::inOutSine);
+    rise(subtitle->group(), 600, 300, engine::easing::inOutSine);
+    // Once the logo has arrived the stars breathe and the logo glints, until
+    // the window is gone (the loops belong to its tween group).
+    std::weak_ptr<RoadToVegasStarGoalWin> weak = window;
+    rise(brand, 700, 350, engine::easing::outBack, [weak](engine::DisplayObject&) {
+        if (auto self = weak.lock()) self->startLoops();
+    });
+    rise(window->display_, 500, 400, engine::easing::outBack);
+    rise(window->button_, 750, 1000, engine::easing::outBack);
     return window;
+}
+
+void RoadToVegasStarGoalWin::startLoops() {
+    if (!view_) return;
+    constexpr std::int64_t kStarsWayMs = 1600, kGlintWayMs = 1200;
+    auto stars = view_->findByName("roadtovegasv2.stargoalwin.stars");
+    auto brand = view_->findByName("roadtovegasv2.stargoalwin.logo");
+    // continuousLoop goes there and back within one iteration, in-out on both ways.
+    tweens_->to(stars, {.xScale = 0.9, .yScale = 0.9, .timeMs = 2 * kStarsWayMs,
+                        .easing = engine::easing::continuousLoop, .iterations = 0});
+    tweens_->to(brand, {.effect = {{"intensity", 0.5}}, .timeMs = 2 * kGlintWayMs,
+                        .easing = engine::easing::continuousLoop, .iterations = 0});
 }
 
 std::shared_ptr<RoadToVegasStarGoalWin> RoadToVegasStarGoalWin::initMonth(MonthOptions options) {
@@ -172,35 +269,73 @@ std::shared_ptr<RoadToVegasStarGoalWin> RoadToVegasStarGoalWin::initMonth(MonthO
     window->monthOptions_ = std::move(options);
     const auto& o = window->monthOptions_;
     window->view_ = windowBase("roadtovegasv2.stargoalmonthwin");
-    kit::_newImg(window->view_, roadToVegasV2Asset("/reward/vegas_sign"))->setY(-90);
-    kit::_newImg(window->view_, logo("/stargoalwin/logo_RU", "/stargoalwin/logo_INT"))->setY(-160);
-    caption(*window->view_, kit::Utils::toUpper(kit::S_("journeyv2.monthgoal_title")), 11, -130);
-    caption(*window->view_,
-            kit::Utils::toUpper(kit::S_("journeyv2.monthgoal_rank", {{"amount", kit::Utils::formatNumber(o.rank)}})), 38,
-            -95);
-    caption(*window->view_,
+    window->tweens_ = TWEEN->createTweenGroup();
+    auto& tweens = *window->tweens_;
+    window->content_ = kit::_newGrp(window->view_);
+    const auto& content = window->content_;
+    auto left = kit::_newImg(content, roadToVegasV2Asset("/reward/fireworks_left"));
+    left->setName("roadtovegasv2.stargoalmonthwin.left");
+    left->setPosition(-150, -100);
+    auto right = kit::_newImg(content, roadToVegasV2Asset("/reward/fireworks_left"));
+    right->setName("roadtovegasv2.stargoalmonthwin.right");
+    right->setPosition(150, -100);
+    right->setScale(-1, 1);
+    auto stage = kit::_newImg(content, roadToVegasV2Asset("/reward/stage_small"));
+    stage->setY(40);
+
+    auto sign = kit::_newGrp(content);
+    sign->setName("roadtovegasv2.stargoalmonthwin.sign");
+    sign->setY(-90);
+    kit::_newImg(sign, roadToVegasV2Asset("/reward/vegas_sign"));
+    kit::_newImg(sign, logo("/stargoalwin/logo_RU", "/stargoalwin/logo_INT"))->setY(-70);
+    outlined(*sign, kit::Utils::toUpper(kit::S_("journeyv2.monthgoal_title")), 11, -40, "a67c00", "fff2c0");
+    const std::string rank =
+        kit::Utils::toUpper(kit::S_("journeyv2.monthgoal_rank", {{"amount", kit::Utils::formatNumber(o.rank)}}));
+    glowing(*sign, rank, 38, -5, "fff2c0", "ffd27f");
+    glowing(*sign, rank, 38, -7, "ffffff", "ffd27f");
+    caption(*sign,
             kit::Utils::toUpper(kit::S_("journeyv2.monthgoal_time")) + " " +
                 kit::Utils::timeToClockAndDay(static_cast<std::int64_t>(o.time)),
-            11, -60);
-    caption(*window->view_, kit::Utils::formatNumber(o.stars), 18, -35);
+            11, 30);
+    auto badge = kit::_newGrp(sign);
+    badge->setPosition(110, 10);
+    kit::_newImg(badge, roadToVegasV2Asset("/reward/star"));
+    caption(*badge, kit::Utils::formatNumber(o.stars), 18, -4);
+    caption(*badge, kit::Utils::toUpper(kit::S_("journeyv2.monthgoal_stars")), 10, 14);
+
     window->build(o.chips, kMonthCountMs,
                   kit::Utils::toUpper(kit::S_("journeyv2.monthgoal_bonus", {{"amount", kit::Utils::formatNumber(o.rank)}})),
                   kit::Utils::toUpper(kit::S_("journeyv2.monthgoal_collect")));
+
+    constexpr double kFromSize = 0.01;
+    enter(tweens, stage, {.dy = 60, .timeMs = 600, .delayMs = 10});
+    enter(tweens, sign, {.dy = 60, .fromScaleX = kFromSize, .timeMs = 600, .delayMs = 300});
+    enter(tweens, window->display_, {.dy = 60, .timeMs = 600, .delayMs = 550});
+    enter(tweens, window->button_, {.dy = 60, .timeMs = 600, .delayMs = 550});
+    enter(tweens, right, {.fromScaleX = kFromSize, .fromScaleY = kFromSize, .fade = false, .timeMs = 350, .delayMs = 750});
+    enter(tweens, left, {.fromScaleX = kFromSize, .fromScaleY = kFromSize, .fade = false, .timeMs = 400, .delayMs = 800});
     return window;
 }
 
 void RoadToVegasStarGoalWin::build(double chips, std::int64_t countMs, const std::string& title,
                                    const std::string& button) {
-    tweens_ = TWEEN->createTweenGroup();
-    auto display = kit::_newGrp(view_);
-    display->setY(60);
-    kit::_newImg(display, roadToVegasV2Asset(month_ ? "/reward/display_big" : "/stargoalwin/display"));
-    if (!title.empty()) caption(*display, title, 16, -20);
+    // The star-goal window's display and button leave on their own; the
+    // month window's go with its content.
+    const auto& holder = month_ ? content_ : view_;
+    display_ = kit::_newGrp(holder);
+    display_->setY(60);
+    kit::_newImg(display_, roadToVegasV2Asset(month_ ? "/reward/display_big" : "/stargoalwin/display"));
+    if (!title.empty()) glowing(*display_, title, 16, -20, "ffffff", "8a2be2");
     kit::TextOption o;
     o.text = "0";
-    o.font = FNT->bold();
+    o.font = FNT->led();
     o.size = 24;
-    counter_ = kit::Utils::createTextOption(display.get(), o);
+    if (month_) {
+        o.color = kit::Utils::gradient(
+            themeManager->getDesignText("popup_chips_text_gradien_color_top").value_or("ffffff"),
+            themeManager->getDesignText("popup_chips_text_gradien_color_bottom").value_or("ffffff"));
+    }
+    counter_ = kit::Utils::createTextOption(display_.get(), o);
     std::weak_ptr<kit::TextObject> weak = counter_;
     auto step = std::make_shared<int>(0);
     tweens_->timer(
@@ -212,13 +347,13 @@ void RoadToVegasStarGoalWin::build(double chips, std::int64_t countMs, const std
             text->setText(kit::Utils::formatNumber(std::round(chips * *step / kCountSteps)));
         },
         kCountSteps);
-    auto face = kit::_newGrp(view_);
-    face->setName(std::string(view_->name()) + ".button");
-    face->setY(130);
-    kit::_newImg(face, roadToVegasV2Asset("/stargoalwin/btn"));
-    caption(*face, button, 9, 0);
+    button_ = kit::_newGrp(holder);
+    button_->setName(std::string(view_->name()) + ".button");
+    button_->setY(130);
+    kit::_newImg(button_, roadToVegasV2Asset("/stargoalwin/btn"));
+    outlined(*button_, button, 9, 0, "ffffff", "000000");
     // The button answers at the end of a touch.
-    face->addTouchListener([this](const engine::TouchEvent& event) {
+    button_->addTouchListener([this](const engine::TouchEvent& event) {
         if (event.phase == engine::TouchPhase::Ended) press();
         return true;
     });
@@ -238,21 +373,36 @@ void RoadToVegasStarGoalWin::press() {
 }
 
 void RoadToVegasStarGoalWin::fadeOut() {
-    if (!view_) return;
+    if (!view_ || fading_) return;
+    fading_ = true;
     std::weak_ptr<engine::Group> shown = view_;
-    tweens_->to(view_, {.alpha = 0,
-                        .timeMs = month_ ? 450 : 600,
-                        .easing = engine::easing::inOutSine,
-                        .onComplete = [this, shown](engine::DisplayObject&) {
-                            if (shown.lock() == view_) destroy();
-                        }});
+    auto gone = [this, shown](engine::DisplayObject&) {
+        if (shown.lock() == view_) destroy();
+    };
+    if (month_) {
+        tweens_->to(content_, {.alpha = 0, .xScale = 0.1, .yScale = 0.1, .timeMs = 400, .delayMs = 50,
+                               .easing = engine::easing::outBack, .onComplete = gone});
+        return;
+    }
+    const auto sine = engine::easing::inOutSine;
+    tweens_->to(content_, {.alpha = 0, .xScale = 0.1, .yScale = 0.1, .timeMs = 600, .delayMs = 20, .easing = sine});
+    tweens_->to(display_, {.alpha = 0, .xScale = 0.3, .yScale = 0.3, .timeMs = 500, .delayMs = 100, .easing = sine,
+                           .onComplete = gone});
+    tweens_->to(button_, {.alpha = 0, .xScale = 0.2, .yScale = 0.2, .timeMs = 400, .easing = sine});
+    if (auto shade = view_->findByName("roadtovegasv2.shade")) {
+        tweens_->to(shade, {.alpha = 0, .timeMs = 600, .easing = sine});
+    }
 }
 
 std::string RoadToVegasStarGoalWin::counterText() const { return counter_ ? counter_->text() : ""; }
 
 void RoadToVegasStarGoalWin::destroy() {
     if (tweens_) tweens_->cancelAll();
+    if (circle_) circle_->destroy();
     if (view_) view_->removeSelf();
     view_.reset();
+    content_.reset();
+    display_.reset();
+    button_.reset();
     counter_.reset();
 }

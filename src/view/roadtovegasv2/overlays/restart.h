@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "engine/display/Forward.h"
 
+class CircleFlowEffect;
 class TweenGroup;
 namespace kit {
 class TextObject;
@@ -86,12 +88,16 @@ public:
     std::string counterText() const;
 
 private:
-    bool month_ = false, pressed_ = false;
+    bool month_ = false, pressed_ = false, fading_ = false;
     Options options_;
     MonthOptions monthOptions_;
     std::shared_ptr<TweenGroup> tweens_;
-    std::shared_ptr<engine::Group> view_;
+    std::shared_ptr<engine::Group> view_, content_, display_, button_;
+    std::shared_ptr<CircleFlowEffect> circle_;
     std::shared_ptr<kit::TextObject> counter_;
+
+    // The stars' breathing and the logo's glint, endless until the window goes.
+    void startLoops();
 
     void build(double chips, std::int64_t countMs, const std::string& title, const std::string& button);
 };
