@@ -12,6 +12,7 @@ glimmora_add_test(NAME live_events_test
     events/RiskyBarManagerTest.cpp
     events/RiskyBarViewsTest.cpp
     events/JackpotJourneyManagerTest.cpp
+    events/JackpotJourneyViewsTest.cpp
     events/TeaserActionsTest.cpp
     events/TeaserClassesTest.cpp
     events/GameViewTeasersTest.cpp
