@@ -9,6 +9,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
+#include "src/view/jackpot-journey/layers/JourneyText.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/TextKit.h"
@@ -20,13 +21,9 @@ using journeymaps::image;
 std::string name(const char* part) { return std::string(MapCardActive::kName) + "." + part; }
 
 void title(engine::Group& card, const std::string& text, double y) {
-    kit::TextOption o;
-    o.text = text;
-    o.size = 14;
-    o.font = UiManager::getBoldFont();
-    o.y = y;
-    o.maxWidth = 140;
-    kit::Utils::createTextOption(&card, o)->group()->setName(name("title"));
+    auto shown = journeyText(&card, text, 14, 0, y);
+    kit::Utils::scaleText(*shown, 140);
+    shown->group()->setName(name("title"));
 }
 
 // After the start: the start views hide, the best slot starts, the

@@ -11,6 +11,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
+#include "src/view/jackpot-journey/layers/JourneyText.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/TextKit.h"
@@ -21,16 +22,6 @@ namespace {
 using journeymaps::image;
 
 std::string name(const char* part) { return std::string(MapCardLocked::kName) + "." + part; }
-
-std::shared_ptr<kit::TextObject> label(engine::Group* parent, const std::string& text, double size, double y) {
-    kit::TextOption o;
-    o.text = text;
-    o.size = size;
-    o.font = UiManager::getBoldFont();
-    o.y = y;
-    o.maxAreaWidth = 140;
-    return kit::Utils::createTextOption(parent, o);
-}
 
 // Closes the selection and opens it again from a fresh journey, so a wait
 // that has run out or was bought is not shown again.
@@ -74,11 +65,9 @@ struct LockedCard : std::enable_shared_from_this<LockedCard> {
         confirmation = kit::_newGrp(view);
         confirmation->setName(name("confirmation"));
         kit::_newImg(confirmation, image("reward_joker"))->setY(-halfH / 2);
-        label(confirmation.get(),
-              kit::S_("jackpotjourney.mapselection_unlock_next_map", {{"amount", std::llround(entry.jokerCost)}}), 11,
-              0)
-            ->group()
-            ->setName(name("confirmation.text"));
+        const std::string text =
+            kit::S_("jackpotjourney.mapselection_unlock_next_map", {{"amount", std::llround(entry.jokerCost)}});
+        journeyText(confirmation.get(), text, 11, 0, 0, 140)->group()->setName(name("confirmation.text"));
         kit::TextOption o;
         o.text = kit::S_("jackpotjourney.mapselection_buy_now");
         o.font = UiManager::getBoldFont();
@@ -133,8 +122,8 @@ std::shared_ptr<engine::Group> MapCardLocked::create(const JourneyMapEntry& entr
 
     state->content = kit::_newGrp(view);
     kit::_newImg(state->content, image("jj_lock"))->setY(-state->halfH / 2);
-    label(state->content.get(), kit::S_("jackpotjourney.mapselection_next_in"), 12, -10);
-    state->time = label(state->content.get(), "", 14, 12);
+    journeyText(state->content.get(), kit::S_("jackpotjourney.mapselection_next_in"), 12, 0, -10, 140);
+    state->time = journeyText(state->content.get(), "", 14, 0, 12, 140);
     state->time->group()->setName(name("time"));
     if (entry.jokerCost > 0) {
         auto button = kit::Interface::createTouchButton(state->content.get(), kit::_newImg(image("joker_btn")), onTap);

@@ -12,6 +12,7 @@
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpot-journey/layers/MapCardActive.h"
+#include "src/view/jackpot-journey/layers/JourneyText.h"
 #include "src/view/jackpot-journey/layers/MapCardLocked.h"
 #include "src/view/jackpot-journey/layers/help/overlayStart.h"
 #include "utils/kit/Anim.h"
@@ -24,16 +25,6 @@ namespace {
 using journeymaps::image;
 
 constexpr std::int64_t kCompassTurnMs = 120000;
-
-std::shared_ptr<kit::TextObject> text(engine::Group* parent, const std::string& shown, double size, double y,
-                                      bool bold = true) {
-    kit::TextOption o;
-    o.text = shown;
-    o.size = size;
-    o.font = bold ? UiManager::getBoldFont() : o.font;
-    o.y = y;
-    return kit::Utils::createTextOption(parent, o);
-}
 
 }  // namespace
 
@@ -78,8 +69,8 @@ void JourneyMapSelection::present() {
     auto compass = kit::_newImg(group, image("jj_compass_bg"));
     compass->setAlpha(0.6);
     tweenGroup()->to(compass, {.rotation = 360, .relative = true, .timeMs = kCompassTurnMs, .iterations = -1});
-    text(group, kit::S_("jackpotjourney.mapselection_title"), 18, -bgH / 2 + 30);
-    text(group, kit::S_("jackpotjourney.mapselection_subtitle"), 15, -bgH / 2 + 52);
+    journeyText(group, kit::S_("jackpotjourney.mapselection_title"), 18, 0, -bgH / 2 + 30);
+    journeyText(group, kit::S_("jackpotjourney.mapselection_subtitle"), 15, 0, -bgH / 2 + 52);
 
     std::vector<std::shared_ptr<engine::Group>> row{infoBox()};
     for (const auto& entry : entries_) {

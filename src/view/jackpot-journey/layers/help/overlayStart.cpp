@@ -7,6 +7,7 @@
 #include "engine/scene/DisplayMetrics.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/jackpot-journey/layers/JourneyText.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
@@ -21,18 +22,6 @@ constexpr double kPanelScale = 0.75, kPanelDrop = 40;
 std::string image(const std::string& name) { return kFolder + name; }
 
 std::string name(const char* part) { return std::string(JourneyHelpOverlay::kName) + "." + part; }
-
-std::shared_ptr<kit::TextObject> boldText(engine::Group* parent, const std::string& text, double size, double x,
-                                          double y, double wrap) {
-    kit::TextOption o;
-    o.text = text;
-    o.size = size;
-    o.font = UiManager::getBoldFont();
-    o.x = x;
-    o.y = y;
-    o.maxAreaWidth = wrap;
-    return kit::Utils::createTextOption(parent, o);
-}
 
 }  // namespace
 
@@ -108,10 +97,10 @@ void JourneyHelpOverlay::showPage(int page) {
     auto right = kit::_newImg(group, image(prefix + "_elemrgt"));
     right->setPosition(100, top + right->height() / 2);
     right->setName(name("picture.right"));
-    auto title = boldText(group, kit::S_(texts + "_title"), 18, 0, kPanelDrop - 160, 350);
+    auto title = journeyText(group, kit::S_(texts + "_title"), 18, 0, kPanelDrop - 160, 350);
     title->group()->setName(name("title"));
-    auto leftText = boldText(group, kit::S_(texts + "_left"), 12, -95, kPanelDrop, 180);
-    auto rightText = boldText(group, kit::S_(texts + "_right"), 12, 95, kPanelDrop, 180);
+    auto leftText = journeyText(group, kit::S_(texts + "_left"), 12, -95, kPanelDrop, 180);
+    auto rightText = journeyText(group, kit::S_(texts + "_right"), 12, 95, kPanelDrop, 180);
     for (const std::shared_ptr<engine::DisplayObject>& object :
          {left, right, std::shared_ptr<engine::DisplayObject>(leftText->group()), std::shared_ptr<engine::DisplayObject>(rightText->group())}) kit::Anim::bounce(object, 0.5);
 }
