@@ -1,19 +1,27 @@
 // Draws the test server's feature packs that hold skeletons: pictures,
 // atlas texts and skeleton data, written by the same tool. Run at build time:
 //
-//   make_pack_artwork <folder>
+//   make_pack_artwork <folder> [pack]
 //
-// writes <folder>/<pack>/..., which the build zips into the test server's packs.
+// writes <folder>/<pack>/... (every pack, or the one named), which the build
+// zips into the test server's packs.
 #include <cstdio>
+#include <string>
 
 #include "app/artwork/dbcSpringArtwork.h"
+#include "app/artwork/jackpotJourneyPackArtwork.h"
 #include "engine/render/Renderer.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_pack_artwork <folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: make_pack_artwork <folder> [pack]\n");
         return 2;
     }
     engine::installTextMetrics();
-    return artwork::drawDbcSpringPack(argv[1]) ? 0 : 1;
+    // One pack per build step, so two steps never draw the same folder.
+    const std::string only = argc == 3 ? argv[2] : "";
+    bool ok = true;
+    if (only.empty() || only == "dbcspring") ok &= artwork::drawDbcSpringPack(argv[1]);
+    if (only.empty() || only == "jackpotjourney") ok &= artwork::drawJackpotJourneyPack(argv[1]);
+    return ok ? 0 : 1;
 }

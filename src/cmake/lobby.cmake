@@ -24,6 +24,12 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/PiggyBankComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/piggybankIcon.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/components/bottombar-component.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/layers/JourneyText.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/layers/MapCardActive.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/layers/MapCardLocked.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/layers/MapEntry.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/layers/help/overlayStart.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/layers/map-selection.cpp
   ${PROJECT_SOURCE_DIR}/src/view/personal-jackpots/ui/bottombar-component.cpp
   # the slot launch, its scene and its overlays
   ${PROJECT_SOURCE_DIR}/src/manager/gamemanager/GameLaunch.cpp

@@ -122,6 +122,7 @@
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/spinrewards/registerSpinRewardsScreens.h"
 #include "src/view/riskyBar/registerRiskyBarScreens.h"
+#include "src/view/jackpot-journey/layers/map-selection.h"
 #include "src/view/jackpotwheel/bet-overlay.h"
 #include "src/view/jackpotwheel/overlay.h"
 #include "src/view/jackpotwheel/info-overlay.h"
@@ -339,6 +340,7 @@ void InitAppEnvironment::createGlobals() {
              registerLeagueBanner(*bannerViews);
              registerSpinRewardsScreens(registry, *teaserClasses);
              registerRiskyBarScreens(registry);
+             registerJackpotJourneyOverlays(registry);
              registerAdScreens(registry);
              registerLobbyTeasers(*teaserClasses);
              registerSlotReleaseHelpOverlay(registry);

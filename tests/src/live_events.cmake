@@ -33,6 +33,15 @@ glimmora_add_test(NAME live_events_test
     events/BriefcaseWinListTest.cpp
     events/BriefcaseCasesTest.cpp
   LIBS system_shell net_test_server)
+# the journey's overlays with their pack installed, apart from the tests of
+# a journey pack that fails to load
+glimmora_add_test(NAME jackpot_journey_views_test
+  SOURCES
+    manager/connection/ServiceTest.cpp
+    events/EventsTest.cpp
+    remote/FakePictures.cpp
+    events/JackpotJourneyViewsTest.cpp
+  LIBS system_shell net_test_server)
 # the board's views drawn from the test server's board pack
 glimmora_add_test(NAME board_pictures_test
   SOURCES

@@ -125,18 +125,21 @@ void JackpotJourneyManager::serverJourneyGet(Callback onDone, Callback onError) 
         merging("updateMap", onDone), [onError](const json&) { run(onError); });
 }
 
-void JackpotJourneyManager::serverJourneyStart(Callback onDone) {
+void JackpotJourneyManager::serverJourneyStart(Callback onDone, Callback onError) {
     if (!hasData_) return;
     request(
         "journey3/journey/start", json::object(),
-        merging("updateMap", std::move(onDone)), {});
+        merging("updateMap", std::move(onDone)), [onError](const json&) { run(onError); });
 }
 
-void JackpotJourneyManager::serverJourneyExpireUnlock(Callback onDone) {
+void JackpotJourneyManager::serverJourneyExpireUnlock(Callback onDone, Callback onError) {
     if (!hasData_) return;
     request(
         "journey3/journey/expire/unlock", json::object(),
-        merging("resetMap", std::move(onDone)), &JackpotJourneyManager::bailOutOnMissingJokers);
+        merging("resetMap", std::move(onDone)), [onError](const json& reply) {
+            bailOutOnMissingJokers(reply);
+            run(onError);
+        });
 }
 
 void JackpotJourneyManager::serverJourneyNodeTasksGet(const json& nodeSlug, TasksCallback onDone) {

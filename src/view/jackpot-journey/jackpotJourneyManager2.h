@@ -51,8 +51,9 @@ public:
     // --- Services (all but the get silent before the first journey) --------
     void serverJourneyGet() { serverJourneyGet({}, {}); }
     void serverJourneyGet(Callback onDone, Callback onError);
-    void serverJourneyStart(Callback onDone = {});
-    void serverJourneyExpireUnlock(Callback onDone = {});
+    // onError: the request failed (after the bail-out, when jokers lacked).
+    void serverJourneyStart(Callback onDone = {}, Callback onError = {});
+    void serverJourneyExpireUnlock(Callback onDone = {}, Callback onError = {});
     void serverJourneyNodeTasksGet(const nlohmann::json& nodeSlug, TasksCallback onDone = {});
     void serverJourneyNodeTaskCollect(const nlohmann::json& nodeSlug, const std::string& taskId, Callback onDone = {});
     void serverJourneyNodeTaskFinish(const nlohmann::json& nodeSlug, const std::string& taskId);
