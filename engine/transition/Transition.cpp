@@ -54,9 +54,13 @@ void ensureInstalled() {
     runtime().addFrameStage(FrameStage::Transitions, [](const FrameEvent&) { stepAll(); });
     runtime().addResetHook([] {
         // No callbacks: the app is going away.
-        for (auto& t : state().tweens) t->dead = true;
+        // Destroyed off the list: a callback's captures may cancel or add
+        // transitions from their destructors, and must find a whole list.
+        auto dying = std::move(state().tweens);
         state().tweens.clear();
         state().live = 0;
+        for (auto& t : dying) t->dead = true;
+        dying.clear();
     });
 }
 
@@ -267,6 +271,21 @@ bool isActive(Handle h) { return !select(byHandle(h)).empty(); }
 
 std::size_t activeCount() { return state().live; }
 
+namespace {
+
+// Takes the finished tweens off the list before destroying them: their
+// callbacks' captures may cancel or add transitions from their destructors.
+void dropDead(std::vector<std::shared_ptr<Tween>>& tweens) {
+    if (std::none_of(tweens.begin(), tweens.end(), [](const std::shared_ptr<Tween>& t) { return t->dead; })) return;
+    std::vector<std::shared_ptr<Tween>> kept, finished;
+    kept.reserve(tweens.size());
+    for (auto& t : tweens) (t->dead ? finished : kept).push_back(std::move(t));
+    tweens.swap(kept);
+    finished.clear();
+}
+
+}  // namespace
+
 void stepAll() {
     auto& tweens = state().tweens;
     std::int64_t now = runtime().nowUs();
@@ -282,7 +301,7 @@ void stepAll() {
             kill(*t);
         }
     }
-    std::erase_if(tweens, [](const std::shared_ptr<Tween>& t) { return t->dead; });
+    dropDead(tweens);
 }
 
 }  // namespace engine::transition

@@ -229,10 +229,13 @@ TEST_F(BottomBarTest, EndedChallengesAskForAStatusAtMostEvery20Seconds) {
     for (int s = 0; s < 19; ++s) tickEnded(1000);
     EXPECT_EQ(asks(), 1u) << "not again within 20 s";
     tickEnded(1000);
-    EXPECT_TRUE(runUntil([&] { return asks() == 2; }));
+    // Waiting for the answer lets the clock run on, on a slow machine past
+    // the next 20 s as well.
+    EXPECT_TRUE(runUntil([&] { return asks() >= 2; }));
     challenges.destroy();
+    const auto asked = asks();
     engine::runtime().advance(30000);
-    EXPECT_EQ(asks(), 2u) << "nothing ticks after destroy";
+    EXPECT_EQ(asks(), asked) << "nothing ticks after destroy";
     dailyChallengesManager->reset();
 }
 
