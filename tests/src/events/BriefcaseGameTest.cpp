@@ -631,7 +631,10 @@ TEST_F(BriefcaseTableTest, DecliningBringsTheNextRoundAndAFailingTakeGivesTheBut
     ServiceTest::reply("deal-or-no-deal/takeOffer", {{"@replies", json::array({{{"http", 500}}})}});
     tapOn(deal->acceptButton());
     ASSERT_TRUE(engine::runtime().runUntil([this] { return asked("takeOffer") >= 1; }, 10000));
-    engine::runtime().advance(8000);  // the request layer gives up
+    // The request layer gives up; its tries are answered over the network,
+    // so the clock runs with them rather than jumping past them.
+    const double givenUp = engine::runtime().getTimer() + 8000;
+    ASSERT_TRUE(engine::runtime().runUntil([givenUp] { return engine::runtime().getTimer() >= givenUp; }, 30000));
     json next = offered();
     next["status"] = "collectable";
     next["round"] = 2;
@@ -797,7 +800,10 @@ TEST_F(BriefcaseResultTest, NoGoesToTheWinAndAClosedOrFailedClaimShowsTheWinAgai
     ServiceTest::reply("deal-or-no-deal/claim", {{"@replies", json::array({{{"http", 500}}})}});
     press(*screen);
     ASSERT_TRUE(engine::runtime().runUntil([] { return asked("claim") >= 1; }, 10000));
-    engine::runtime().advance(8000);  // the request layer gives up
+    // The request layer gives up; its tries are answered over the network,
+    // so the clock runs with them rather than jumping past them.
+    const double givenUp = engine::runtime().getTimer() + 8000;
+    ASSERT_TRUE(engine::runtime().runUntil([givenUp] { return engine::runtime().getTimer() >= givenUp; }, 30000));
     EXPECT_TRUE(briefcaseGame()->isStatusFinished()) << "the failed claim leaves the game finished";
     dealnodealmanager->openDealOverlay();
     ASSERT_TRUE(result());
