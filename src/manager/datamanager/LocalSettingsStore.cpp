@@ -120,6 +120,13 @@ std::int64_t wholeNumber(const nlohmann::json& value, std::int64_t fallback) {
     return number ? jsonvalues::roundHalfUp(*number) : fallback;
 }
 
+// Counters read from the settings file may already stand at the largest whole number; they stay there.
+std::int64_t wholeNumberPlus(const nlohmann::json& value, std::int64_t fallback, std::int64_t step) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(wholeNumber(value, fallback), step, &sum)) return INT64_MAX;
+    return sum;
+}
+
 }  // namespace
 
 struct LocalSettingsStore::State {
@@ -286,7 +293,7 @@ std::string LocalSettingsStore::getCountryCode() const {
 void LocalSettingsStore::setCountryCode(const std::string& code) { local_->countryCode = code; }
 
 void LocalSettingsStore::countAppStart() {
-    setLocalConfigValue("appStartCounter", wholeNumber(getLocalConfigValue("appStartCounter"), 0) + 1);
+    setLocalConfigValue("appStartCounter", wholeNumberPlus(getLocalConfigValue("appStartCounter"), 0, 1));
 }
 
 std::int64_t LocalSettingsStore::getAppStartCounter() {
@@ -300,7 +307,7 @@ std::int64_t LocalSettingsStore::getAppStartCountForReview() {
     const std::string version = self().getVersion();
     if (!reset.is_null() && getLocalConfigValue("lastReviewVersion") != nlohmann::json(version)) {
         loadSettings();
-        local_->local["nextAppStartCountForReview"] = wholeNumber(getLocalConfigValue("appStartCounter"), 1) + 4;
+        local_->local["nextAppStartCountForReview"] = wholeNumberPlus(getLocalConfigValue("appStartCounter"), 1, 4);
         local_->local["lastReviewVersion"] = version;
         writeLocalConfig();
     }
@@ -313,7 +320,7 @@ void LocalSettingsStore::updateNextAppStartCountForReview(bool reviewed) {
         local_->local["nextAppStartCountForReview"] = -1;
         local_->local["lastReviewVersion"] = self().getVersion();
     } else {
-        local_->local["nextAppStartCountForReview"] = getAppStartCounter() + 10;
+        local_->local["nextAppStartCountForReview"] = wholeNumberPlus(getLocalConfigValue("appStartCounter"), 0, 10);
     }
     writeLocalConfig();
 }
@@ -323,7 +330,7 @@ std::int64_t LocalSettingsStore::getStartCounter() {
     std::string today = todayText();
     std::int64_t count = 1;
     if (getLocalConfigValue("startDate") == nlohmann::json(today)) {
-        count = wholeNumber(getLocalConfigValue("startCounter"), 0) + 1;
+        count = wholeNumberPlus(getLocalConfigValue("startCounter"), 0, 1);
     }
     local_->local["startDate"] = today;
     local_->local["startCounter"] = count;
