@@ -145,6 +145,15 @@ TEST_F(LocalSettingsTest, TheReviewPromptCountsWithoutTheResetKey) {
     EXPECT_EQ(localFile()["lastReviewVersion"], "4.7.00");
 }
 
+TEST_F(LocalSettingsTest, AHugeCounterOnDiskStaysAtTheLargestWholeNumber) {
+    ASSERT_TRUE(engine::files().write("localConfig.json", R"({"appStartCounter": 1e300})", BaseDir::Documents));
+    engine::resetApp();
+    dataManager->countAppStart();
+    EXPECT_EQ(dataManager->getAppStartCounter(), INT64_MAX);
+    dataManager->updateNextAppStartCountForReview(false);
+    EXPECT_EQ(dataManager->getAppStartCountForReview(), INT64_MAX);
+}
+
 TEST_F(LocalSettingsTest, TheResetKeyRestartsTheCountForANewVersion) {
     dataManager->setConfig(json{{"config", {{"reset_feedback_with_new_version", false}}}});
     for (int i = 0; i < 4; ++i) dataManager->countAppStart();
