@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioRecorder.h"
+#include "engine/core/Runtime.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/slotRaceSetup.h"
 #include "tests/src/events/BriefcasePack.h"
 #include "tests/support/AppTest.h"
@@ -27,6 +28,7 @@ protected:
         engine::useAudioRecorder();
         AppTest::TearDown();
     }
+    static void advance(std::int64_t ms) { engine::runtime().advance(ms); }
     // Plays whose sound name holds `part`.
     std::size_t plays(const std::string& part) const {
         std::size_t count = 0;

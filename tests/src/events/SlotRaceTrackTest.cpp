@@ -39,7 +39,6 @@ protected:
         car.movePos(point, false);
         return car;
     }
-    static void advance(std::int64_t ms) { engine::runtime().advance(ms); }
 
     struct Report {
         std::string id;
