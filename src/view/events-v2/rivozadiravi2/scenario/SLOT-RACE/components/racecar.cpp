@@ -1,0 +1,207 @@
+#include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/racecar.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "src/manager/tweenManager.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/RemoteSourceImage.h"
+
+namespace {
+
+constexpr int kPlaceBadges = 3;
+constexpr int kLaps = 5;
+constexpr double kAvatarSize = 66;
+constexpr double kOwnPlateRaise = 2.5;
+constexpr double kPlaceBadgeX = 14, kPlaceBadgeY = -14;
+constexpr double kLapBadgeX = -14, kLapBadgeY = 14;
+
+}  // namespace
+
+SlotRaceCarData SlotRaceCar::createDataVo(std::string id, std::string picturePath, double setPos, bool ownCar) {
+    return {.id = std::move(id), .picturePath = std::move(picturePath), .setPos = setPos, .ownCar = ownCar};
+}
+
+std::shared_ptr<SlotRaceCar> SlotRaceCar::init(const SlotRaceSetup& setup, SlotRaceCarData data,
+                                               ReachPoint onReachPoint) {
+    return std::make_shared<SlotRaceCar>(Key{}, setup, std::move(data), std::move(onReachPoint));
+}
+
+SlotRaceCar::SlotRaceCar(Key, const SlotRaceSetup& setup, SlotRaceCarData data, ReachPoint onReachPoint)
+    : setup_(setup), data_(std::move(data)), onReachPoint_(std::move(onReachPoint)), view_(kit::_newGrp()),
+      tweens_(TweenGroup::create()) {
+    view_->setName("slotrace.car." + data_.id);
+    plate_ = kit::_newImg(view_, slotrace::asset(setup_, data_.ownCar ? "track/src_player_bg_active"
+                                                                      : "track/src_player_bg"));
+    if (data_.ownCar) plate_->setY(-kOwnPlateRaise);
+    avatar_ = slotrace::addAvatar(*view_, setup_, data_.picturePath, kAvatarSize, "track/src_player_mask",
+                                  "slot race car");
+    for (int place = 1; place <= kPlaceBadges; ++place) {
+        auto badge = kit::_newImg(view_, slotrace::asset(setup_, "track/src_" + std::to_string(place)));
+        badge->setPosition(kPlaceBadgeX, kPlaceBadgeY);
+        badge->setVisible(false);
+        placeBadges_.push_back(badge);
+    }
+    lapBadge_ = kit::_newGrp(view_);
+    lapBadge_->setPosition(kLapBadgeX, kLapBadgeY);
+    lapBadge_->setVisible(false);
+    kit::_newImg(lapBadge_, slotrace::asset(setup_, "game_ui/src_lap_bg"));
+    for (int lap = 1; lap <= kLaps; ++lap) {
+        auto number = kit::_newImg(lapBadge_, slotrace::asset(setup_, "game_ui/src_lap_" + std::to_string(lap)));
+        number->setScale(0.5, 0.5);
+        number->setVisible(false);
+        lapNumbers_.push_back(number);
+    }
+}
+
+SlotRaceCar::~SlotRaceCar() { tweens_->cancelAll(); }
+
+void SlotRaceCar::setMovePoints(SlotRaceTrackPoints points) { points_ = std::move(points); }
+
+int SlotRaceCar::getMaxPos() const { return points_ ? static_cast<int>(points_->size()) - 2 : -1; }
+
+bool SlotRaceCar::hasPoint(int point) const {
+    return points_ && point >= 0 && point < static_cast<int>(points_->size());
+}
+
+int SlotRaceCar::shownPlace() const {
+    for (std::size_t i = 0; i < placeBadges_.size(); ++i) {
+        if (placeBadges_[i]->isVisible()) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+int SlotRaceCar::shownLap() const {
+    if (!lapBadge_->isVisible()) return 0;
+    for (std::size_t i = 0; i < lapNumbers_.size(); ++i) {
+        if (lapNumbers_[i]->isVisible()) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+void SlotRaceCar::setRank(int place) {
+    if (current_ == 0 || place == data_.rank) return;
+    const bool fellBack = place > data_.rank && rankedOnce_ && !soundBlocked_;
+    data_.rank = place;
+    rankedOnce_ = true;
+    for (std::size_t i = 0; i < placeBadges_.size(); ++i) placeBadges_[i]->setVisible(static_cast<int>(i) + 1 == place);
+    if (!fellBack) return;
+    slotrace::playSound(setup_, "car_pass_fast_" + std::to_string(engine::runtime().random().integer(1, 5)));
+    soundBlocked_ = true;
+    tweens_->timer(kPassSoundBlockMs, [this] { soundBlocked_ = false; });
+}
+
+void SlotRaceCar::setRound(int lap) {
+    if (lap == data_.round) return;
+    data_.round = lap;
+    lapBadge_->setVisible(true);
+    for (std::size_t i = 0; i < lapNumbers_.size(); ++i) lapNumbers_[i]->setVisible(static_cast<int>(i) + 1 == lap);
+    if (data_.ownCar && lap != 1) slotrace::playSound(setup_, "state_stat");
+}
+
+void SlotRaceCar::reached() {
+    if (onReachPoint_) onReachPoint_(*this);
+}
+
+void SlotRaceCar::standOn(int point) {
+    const auto& at = (*points_)[static_cast<std::size_t>(point)];
+    view_->setPosition(at.x, at.y);
+}
+
+// The car glides there in a straight line; the step's own timer, not the
+// glide's last frame, says when it has arrived, so a step takes its time.
+void SlotRaceCar::glideTo(int point, std::int64_t timeMs, std::function<void()> arrived) {
+    const auto& at = (*points_)[static_cast<std::size_t>(point)];
+    tweens_->cancel(view_);
+    tweens_->to(view_, {.x = at.x, .y = at.y, .timeMs = timeMs});
+    tweens_->timerId("step", timeMs, [this, point, arrived = std::move(arrived)] {
+        // The next step replaces this timer: keep what runs off its captures.
+        const auto next = arrived;
+        tweens_->cancel(view_);
+        standOn(point);
+        next();
+    });
+}
+
+void SlotRaceCar::stop() {
+    tweens_->stopIdTimer("step");
+    tweens_->cancel(view_);
+    moving_ = false;
+    idle_ = false;
+}
+
+void SlotRaceCar::movePos(int point, bool animate) {
+    if (destroyed_ || point == current_ || point == target_ || !hasPoint(point)) return;
+    target_ = point;
+    // The callbacks below may drop the track's hold on the car.
+    const auto self = shared_from_this();
+    if (!animate) {
+        stop();
+        current_ = target_;
+        standOn(current_);
+        reached();
+        if (current_ > 1) startCreep();
+        return;
+    }
+    // A driving car reads the target anew at each step.
+    if (!isDriving()) startDrive();
+}
+
+void SlotRaceCar::startDrive() {
+    // A creeping car stops where it is and drives on from there.
+    stop();
+    moving_ = true;
+    stepMs_ = kFirstStepMs;
+    driveStep();
+}
+
+void SlotRaceCar::driveStep() {
+    if (destroyed_) return;
+    const auto self = shared_from_this();
+    if (current_ >= getMaxPos()) finished_ = true;
+    const int remaining = target_ - current_;
+    // Never backwards: a target behind ends the drive and the car creeps on.
+    if (remaining <= 0 || !hasPoint(current_ + 1)) {
+        moving_ = false;
+        startCreep();
+        return;
+    }
+    current_ += 1;
+    reached();
+    if (destroyed_ || !moving_) return;  // the callback may have stopped or removed the car
+    stepMs_ = std::clamp(stepMs_, kFastestStepMs, kFirstStepMs);
+    stepMs_ += remaining > kSlowDownPoints ? -kStepChangeMs : kStepChangeMs;
+    if (remaining == 1) stepMs_ = kFirstStepMs;
+    glideTo(current_, stepMs_, [this] { driveStep(); });
+}
+
+void SlotRaceCar::startCreep() {
+    if (destroyed_ || moving_ || idle_) return;
+    idle_ = true;
+    reached();
+    creepStep();
+}
+
+void SlotRaceCar::creepStep() {
+    if (destroyed_ || !idle_) return;
+    const int next = current_ + 1;
+    const int lastCreepPoint = points_ ? static_cast<int>(points_->size()) - 1 - kCreepStopsBeforeEnd : -1;
+    if (next > lastCreepPoint || !hasPoint(next)) return;
+    glideTo(next, kCreepStepMs, [this, next] {
+        const auto self = shared_from_this();
+        current_ = next;
+        reached();
+        creepStep();
+    });
+}
+
+void SlotRaceCar::destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    tweens_->cancelAll();
+    if (avatar_) avatar_->destroy();
+    view_->removeSelf();
+}

@@ -1,0 +1,47 @@
+#include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/slotRaceSetup.h"
+
+#include "engine/core/Log.h"
+#include "engine/display/Group.h"
+#include "src/manager/assetManager.h"
+#include "src/manager/soundManager.h"
+#include "utils/kit/AddressRule.h"
+#include "utils/kit/RemoteSourceImage.h"
+
+namespace slotrace {
+
+std::string asset(const SlotRaceSetup& setup, std::string_view name) {
+    return setup.assetPack + "/" + std::string(name);
+}
+
+void playSound(const SlotRaceSetup& setup, std::string_view name) {
+    if (!setup.isInGameVisible || !setup.isInGameVisible()) return;
+    soundManager->playSFX(setup.assetPack + "/sounds/" + std::string(name));
+}
+
+std::string avatarAddress(const std::string& url, std::string_view context) {
+    if (url.empty()) return {};
+    const std::string address = url.find("://") == std::string::npos ? "https:" + url : url;
+    if (!kit::address::isUsable(address, kit::address::Use::Picture, context)) {
+        engine::log::info(std::string(context) + " keeps the placeholder for the avatar \"" + url + "\"");
+        return {};
+    }
+    return address;
+}
+
+std::shared_ptr<kit::RemoteSourceImage> addAvatar(engine::Group& parent, const SlotRaceSetup& setup,
+                                                  const std::string& url, double size, std::string_view mask,
+                                                  std::string_view context) {
+    auto avatar = kit::RemoteSourceImage::create({.url = avatarAddress(url, context),
+                                                  .placeholder = "common/friends_facebook",
+                                                  .width = size,
+                                                  .height = size});
+    const auto& group = avatar->getDisplayGroup();
+    group->setScale(0.5, 0.5);
+    parent.insert(group);
+    // The mask picture is drawn for the shown (half) size, so in the
+    // avatar's own units it takes its full pixel size.
+    if (auto picture = assetManager->getAssetMask(asset(setup, mask))) picture->applyTo(*group, 1 / picture->scale);
+    return avatar;
+}
+
+}  // namespace slotrace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Group;
+}
+namespace kit {
+class RemoteSourceImage;
+}
+
+// What the slot-race views need of the competition they show, handed in by
+// the event display: they never ask the competition service themselves.
+struct SlotRaceSetup {
+    std::string assetPack = "slotrace2019";  // the scenario's asset folder
+    // Sounds play only while this answers true (the in-game frame is open
+    // and in view); none: silent.
+    std::function<bool()> isInGameVisible = {};
+};
+
+namespace slotrace {
+
+// "<pack>/<name>", the name given relative to the asset folder.
+std::string asset(const SlotRaceSetup& setup, std::string_view name);
+// Plays "<pack>/sounds/<name>" while the in-game frame is in view.
+void playSound(const SlotRaceSetup& setup, std::string_view name);
+
+// The address an avatar from server data is fetched from: "https:" before an
+// address without a scheme; empty (logged under `context`) for any address
+// the one address rule refuses.
+std::string avatarAddress(const std::string& url, std::string_view context);
+
+// An avatar of size x size pixels shown at half size, masked by the pack
+// picture `mask`, the placeholder "common/friends_facebook" until it loads
+// (and for good when its address is refused or the download fails).
+std::shared_ptr<kit::RemoteSourceImage> addAvatar(engine::Group& parent, const SlotRaceSetup& setup,
+                                                  const std::string& url, double size, std::string_view mask,
+                                                  std::string_view context);
+
+}  // namespace slotrace
