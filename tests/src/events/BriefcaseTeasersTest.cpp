@@ -266,4 +266,10 @@ TEST_F(BriefcaseTeasersTest, TheNewCaseBannerCountsTheMissingCasesAndEndsOnceByT
     advance(1000);
     EXPECT_FALSE(banner->getView()) << "a picture after the end is dropped";
     EXPECT_EQ(opened, 1);
+
+    failing.insert(BriefcaseCaseNotification::kPicture);
+    banner = make("all-case-notification");
+    advance(200);
+    EXPECT_FALSE(banner->getView());
+    EXPECT_EQ(hidden, 3) << "a failed picture ends the banner and frees its slot";
 }
