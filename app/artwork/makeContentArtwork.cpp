@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/artwork/boardgameArtwork.h"
+#include "app/artwork/briefcaseArtwork.h"
 #include "app/artwork/legacyScreensArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/offersArtwork.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawTreasurePathContent(argv[1]);
     ok &= artwork::drawSpinRewardsContent(argv[1]);
     ok &= artwork::drawBoardgameContent(argv[1]);
+    ok &= artwork::drawBriefcaseContent(argv[1]);
     ok &= artwork::drawLegacyScreensContent(argv[1]);
     return ok ? 0 : 1;
 }

@@ -11,6 +11,7 @@ glimmora_system_library(system_briefcase LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/deal-or-no-deal/components/winlist.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/deal-or-no-deal/components/winlistrow.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/deal-or-no-deal/dealnodealTheme.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/deal-or-no-deal/GameViewTeaserClass.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/deal-or-no-deal/layer/chooselayer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/deal-or-no-deal/layer/deallayer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/deal-or-no-deal/layer/layerSlides.cpp

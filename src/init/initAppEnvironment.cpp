@@ -118,6 +118,8 @@
 #include "src/view/ftue/overlays/overlay.h"
 #include "src/view/ftue/overlays/unpackingLayerOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
+#include "src/view/events-v2/deal-or-no-deal/GameViewTeaserClass.h"
+#include "src/view/events-v2/deal-or-no-deal/caseNotifications.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/spinrewards/registerSpinRewardsScreens.h"
@@ -336,6 +338,8 @@ void InitAppEnvironment::createGlobals() {
              registerSlotFeatureTeasers(registry, *teaserClasses);
              registerBoardgameScreens(registry, *teaserClasses);
              registerBriefcaseScreens(registry);
+             registerBriefcaseTeasers(*teaserClasses);
+             registerBriefcaseBanners(*bannerViews);
              installNotificationLayer();
              registerLeagueBanner(*bannerViews);
              registerSpinRewardsScreens(registry, *teaserClasses);

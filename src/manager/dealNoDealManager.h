@@ -19,6 +19,9 @@ public:
     virtual void reset() = 0;
     virtual void updateData(const nlohmann::json& record) = 0;
     virtual void openDealOverlay() = 0;
+    // The collected and the needed briefcases; 0 while no game is held.
+    virtual int getCurrentSuitCaseAmount() const { return 0; }
+    virtual int getMaxSuitCaseAmount() const { return 0; }
 };
 
 // The global of the briefcase deal game: it holds the game of the theme

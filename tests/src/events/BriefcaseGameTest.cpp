@@ -38,6 +38,7 @@
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
 #include "tests/src/events/BriefcasePack.h"
 #include "tests/src/events/EventsTest.h"
+#include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
 
 using nlohmann::json;
@@ -736,12 +737,13 @@ protected:
         return std::dynamic_pointer_cast<BriefcaseMessageOverlay>(uiManager->getCurrentOverlay());
     }
     // The finished game's screen as the manager opens it.
-    std::shared_ptr<BriefcaseMessageOverlay> openFinished(double offer, double chips, const json& extras) {
+    std::shared_ptr<BriefcaseMessageOverlay> openFinished(double offer, double chips, const json& extras,
+                                                         const char* theme = "dealnodealmanager") {
         json record = game("finished", 12, {{"5", 2}}, offer, chips);
         record["rewardMapping"] = {{"5", 75000}};
         record["extraRewards"] = extras;
         ServiceTest::reply("deal-or-no-deal/userInit", {{"status", 200}, {"dond", record}});
-        start();
+        start(theme);
         dealnodealmanager->openDealOverlay();
         return result();
     }
@@ -811,6 +813,33 @@ TEST_F(BriefcaseResultTest, NoGoesToTheWinAndAClosedOrFailedClaimShowsTheWinAgai
 
     result()->changeView("nonsense");
     EXPECT_TRUE(result()->buttons().empty()) << "an unknown view leaves the frame empty";
+}
+
+TEST_F(BriefcaseResultTest, HalloweenShowsTheCaseAndDealPicturesAndCountsTwoOutlinedFieldsWithoutAChip) {
+    struct Case {
+        const char* theme;
+        bool pictures;
+        std::size_t figures;
+        bool chip;
+    };
+    for (const Case c : {Case{"dealnodealmanager", false, 1, true}, Case{"dondhalloweenmanager", true, 2, false}}) {
+        SCOPED_TRACE(c.theme);
+        auto screen = openFinished(50000, 50000, json::array(), c.theme);
+        ASSERT_TRUE(screen);
+        screen->changeView("STATE_VIEW_SHOW_SUITCASE");
+        engine::runtime().advance(1100);
+        for (const char* picture : {"dealnodeal.message.koffer", "dealnodeal.message.deal_ico"}) {
+            EXPECT_EQ(screen->frame()->findByName(picture) != nullptr, c.pictures) << picture;
+        }
+        screen->changeView("STATE_VIEW_SUITCASE_COLLECT");
+        ASSERT_EQ(screen->winFigures().size(), c.figures);
+        engine::runtime().advance(2500);
+        for (const auto& figure : screen->winFigures()) EXPECT_EQ(figure->text(), kit::Utils::formatNumber(50000));
+        EXPECT_EQ(screen->frame()->findByName("dealnodeal.message.chip") != nullptr, c.chip);
+        uiManager->hideOverlay();
+        engine::runtime().advance(1000);
+        briefcaseGame()->reset();
+    }
 }
 
 }  // namespace

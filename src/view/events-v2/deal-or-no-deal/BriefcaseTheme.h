@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,16 @@ struct BriefcaseTheme {
     double buttonShadowAlpha = 0.4;
     // The intro stops every sound when it closes.
     bool introStopsSounds = true;
-    // The win view shows the chip after the count.
+    // The result screen: its buttons' text shadow, the question's headline
+    // glow, the own case's and the offer's label colours and delays, and
+    // the case and deal pictures over the two amounts.
+    double messageButtonShadowAlpha = 0.4;
+    double questionHeadlineGlowAlpha = 0.7;
+    std::string ownCaseLabelHex = "891340", offerLabelHex = "fccc47";
+    std::int64_t offerLabelDelayMs = 100, offerAmountDelayMs = 200;
+    bool showSuitcasePictures = false;
+    // The win view counts a gradient text and then shows the chip; without
+    // it, two outlined number fields count from the start and no chip shows.
     bool winChip = true;
 };
 

@@ -82,8 +82,8 @@ public:
     bool isStatusCollect() const { return getStatus() == BriefcaseGameRecord::STATUS_COLLECT; }
     bool isStatusOffer() const { return getStatus() == BriefcaseGameRecord::STATUS_OFFER; }
     bool isStatusFinished() const { return getStatus() == BriefcaseGameRecord::STATUS_FINISHED; }
-    int getCurrentSuitCaseAmount() const { return held().amount; }
-    int getMaxSuitCaseAmount() const { return held().max; }
+    int getCurrentSuitCaseAmount() const override { return held().amount; }
+    int getMaxSuitCaseAmount() const override { return held().max; }
     double getCurrentProgress() const { return held().progress; }
     int getRound() const { return held().round; }
     int getNeeded() const { return held().needed; }

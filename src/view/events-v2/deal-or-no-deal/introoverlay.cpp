@@ -7,6 +7,7 @@
 #include "engine/display/Text.h"
 #include "engine/files/FileSystem.h"
 #include "engine/transition/Easing.h"
+#include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
@@ -93,7 +94,7 @@ void BriefcaseIntroOverlay::buildRunning(const std::string& folder) {
     counter_ = std::to_string(amount) + "/" + std::to_string(max);
     kit::TextOption count;
     count.size = 28;
-    count.font = UiBlockers::getDigitalSevenFont();
+    count.font = FNT->numberCondensed();
     count.text = std::to_string(amount);
     count.color = "da8ff4";
     count.anchorX = 1;

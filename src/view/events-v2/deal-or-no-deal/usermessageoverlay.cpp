@@ -16,6 +16,7 @@
 #include "src/view/bookedrewards/components/rewardIcon.h"
 #include "src/view/events-v2/deal-or-no-deal/components/chipAmount.h"
 #include "src/view/events-v2/deal-or-no-deal/dealnodealmanager.h"
+#include "src/view/ui/components/dynamicBorderTextField.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
@@ -66,6 +67,7 @@ void BriefcaseMessageOverlay::changeView(const std::string& viewType) {
     icon_.reset();
     if (current_) current_->removeSelf();
     buttons_.clear();
+    winFigures_.clear();
     view_ = viewType;
     current_ = engine::Group::create(content_.get());
     viewTweens_ = tweens_->createSubTweenGroup();
@@ -87,7 +89,7 @@ void BriefcaseMessageOverlay::addButtons(const std::vector<Button>& row) {
         title.text = kit::Utils::toUpper(text(spec.title));
         title.size = 14;
         title.font = UiBlockers::getBoldFont();
-        button->insert(kit::Utils::createDropShadowText(title, "000000", theme_.buttonShadowAlpha, 1)->group());
+        button->insert(kit::Utils::createDropShadowText(title, "000000", theme_.messageButtonShadowAlpha, 1)->group());
         button->setPosition(x, kButtonRowY - 30);
         button->setScale(0.01, 0.01);
         button->setAlpha(0);
@@ -114,16 +116,31 @@ void BriefcaseMessageOverlay::buildQuestion() {
     auto background = kit::_newImg(current_, folder + "neugierig_illustration");
     background->setAlpha(0);
     viewTweens_->to(background, {.alpha = 1, .timeMs = 400});
+    const std::string table = theme_.pack + "/mainlayer/chooselayer/";
+    if (theme_.lamps) {
+        // Still decoration here, unlike the swinging lamps over the table.
+        const double lamp[3][3] = {{-110, -150, 1.2}, {0, -160, 0.5}, {110, -150, 1}};
+        for (const auto& at : lamp) {
+            auto image = kit::_newImg(current_, table + "lamp");
+            image->setPosition(at[0], at[1]);
+            image->setScale(at[2], at[2]);
+        }
+    }
     kit::TextOption headline;
     headline.text = text("curious");
     headline.size = 28;
     headline.font = UiBlockers::getLimeLight();
     headline.y = -100;
-    auto title = kit::Utils::createGlowTextOption(headline, "FFFFFF", theme_.roundGlowHex, 10, 7, 0.7);
+    auto title = kit::Utils::createGlowTextOption(headline, "FFFFFF", theme_.roundGlowHex, 10, 7,
+                                                  theme_.questionHeadlineGlowAlpha);
     current_->insert(title->group());
     title->group()->setAlpha(0);
     viewTweens_->to(title->group(), {.alpha = 1, .timeMs = 1200});
-    auto suitcase = kit::_newImg(current_, theme_.pack + "/mainlayer/chooselayer/suitcase");
+    auto platform = kit::_newImg(current_, table + "suitcase_platform");
+    platform->setScale(2.5, 2.5);
+    platform->setY(-kit::_screenHeight());
+    viewTweens_->to(platform, {.y = 30, .timeMs = 600, .delayMs = 200, .easing = engine::easing::outBack});
+    auto suitcase = kit::_newImg(current_, table + "suitcase");
     suitcase->setScale(1.5, 1.5);
     suitcase->setY(-kit::_screenHeight());
     viewTweens_->to(suitcase, {.y = 0, .timeMs = 600, .delayMs = 300, .easing = engine::easing::outSine});
@@ -148,18 +165,36 @@ void BriefcaseMessageOverlay::buildShowSuitcase() {
     const char* label[2] = {"this_was_briefcase", "accept_offer"};
     const double chips[2] = {number("suitCaseChips"), number("winChips")};
     const double size[2] = {15, 22};
+    const std::string labelHex[2] = {theme_.ownCaseLabelHex, theme_.offerLabelHex};
+    const std::int64_t labelDelay[2] = {100, theme_.offerLabelDelayMs};
+    const std::int64_t amountDelay[2] = {0, theme_.offerAmountDelayMs};
+    // The own case's picture, then the offer's, each growing in over its amount.
+    const char* picture[2] = {"koffer", "deal_ico"};
+    const std::int64_t pictureTime[2] = {300, 500}, pictureDelay[2] = {0, 500};
     for (int i = 0; i < 2; ++i) {
         kit::TextOption line;
         line.text = kit::Utils::toUpper(text(label[i]));
         line.size = 11;
         line.font = UiBlockers::getBoldFont();
+        line.color = labelHex[i];
         line.x = column[i], line.y = -40;
-        current_->insert(kit::Utils::createDropShadowText(line, "000000")->group());
+        auto caption = kit::Utils::createDropShadowText(line, "000000");
+        current_->insert(caption->group());
+        caption->group()->setAlpha(0);
+        viewTweens_->to(caption->group(), {.alpha = 1, .timeMs = 800, .delayMs = labelDelay[i]});
         auto amount = std::make_shared<ChipAmount>(chips[i], size[i]);
         amount->getView()->setPosition(column[i], -kit::_screenHeight() / 2 - 100);
         current_->insert(amount->getView());
-        viewTweens_->to(amount->getView(), {.y = 0, .timeMs = 600, .delayMs = i == 0 ? 0 : 200,
+        viewTweens_->to(amount->getView(), {.y = 0, .timeMs = 600, .delayMs = amountDelay[i],
                                             .easing = engine::easing::outBack});
+        if (!theme_.showSuitcasePictures) continue;
+        auto image = kit::_newImg(current_, theme_.pack + "/messageoverlay/" + picture[i]);
+        image->setName(std::string("dealnodeal.message.") + picture[i]);
+        image->setPosition(column[i], -80);
+        image->setScale(0.1, 0.1);
+        image->setAlpha(0);
+        viewTweens_->to(image, {.alpha = 1, .xScale = 1, .yScale = 1, .timeMs = pictureTime[i],
+                                .delayMs = pictureDelay[i], .easing = engine::easing::outBack});
     }
     for (std::int64_t at : {300, 500}) {
         viewTweens_->timer(at, [sound = theme_.pack + "/sounds/deal_button_wush"] { soundManager->playSFX(sound); });
@@ -175,25 +210,12 @@ void BriefcaseMessageOverlay::buildCollect() {
     headline.font = UiBlockers::getLimeLight();
     headline.y = -100;
     current_->insert(kit::Utils::createGlowTextOption(headline, "FFFFFF", theme_.roundGlowHex, 10, 7, 0.7)->group());
-    kit::TextOption figure;
-    figure.text = "0";
-    figure.size = 40;
-    figure.font = UiBlockers::getBoldFont();
-    figure.color = kit::GradientPaint{"FFFFFF", "FFEE7A", "down"};
-    auto amountGroup = engine::Group::create(current_.get());
-    auto amount = kit::Utils::createDropShadowText(figure, "000000", 0.5, 2);
-    amountGroup->insert(amount->group());
     soundManager->playSFX(theme_.pack + "/sounds/deal_coin_upup");
-    const double win = number("winChips");
-    viewTweens_->timer(200, [this, amount, amountGroup, win] {
-        kit::Utils::showScore2(amount, win, 0, 2000, {.onComplete = [this, amount, amountGroup] {
-                                   if (!shown_ || !theme_.winChip) return;
-                                   auto chip = kit::_newImg(amountGroup, "common-v2/chip");
-                                   chip->setX(-amount->getWidth() / 2 - chip->width() / 2 - 5);
-                                   kit::Anim::flash(chip, 0.6);
-                                   kit::Anim::bounce(amountGroup, 1.5);
-                               }});
-    });
+    if (theme_.winChip) {
+        buildCountedWin();
+    } else {
+        buildOutlinedWin();
+    }
     const json& extras = engine::json::field(*params_, "extraRewards");
     if (number("extraRewardAmount") > 0 && extras.is_array() && !extras.empty()) {
         icon_ = rewardIcon::createItem(extras[0], true);
@@ -216,6 +238,53 @@ void BriefcaseMessageOverlay::buildCollect() {
                      uiManager->hideOverlay();
                  }}});
     soundManager->playSFX("big_win2", {}, soundManager->getVolume() - 0.55);
+}
+
+void BriefcaseMessageOverlay::buildCountedWin() {
+    kit::TextOption figure;
+    figure.text = "0";
+    figure.size = 40;
+    figure.font = UiBlockers::getBoldFont();
+    figure.color = kit::GradientPaint{"FFFFFF", "FFEE7A", "down"};
+    auto amountGroup = engine::Group::create(current_.get());
+    auto amount = kit::Utils::createDropShadowText(figure, "000000", 0.5, 2);
+    amountGroup->insert(amount->group());
+    winFigures_ = {amount};
+    const double win = number("winChips");
+    viewTweens_->timer(200, [this, amount, amountGroup, win] {
+        kit::Utils::showScore2(amount, win, 0, 2000, {.onComplete = [this, amount, amountGroup] {
+                                   if (!shown_ || winFigures_.empty() || winFigures_.front() != amount) return;
+                                   auto chip = kit::_newImg(amountGroup, "common-v2/chip");
+                                   chip->setName("dealnodeal.message.chip");
+                                   chip->setX(-amount->getWidth() / 2 - chip->width() / 2 - 5);
+                                   kit::Anim::flash(chip, 0.6);
+                                   kit::Anim::bounce(amountGroup, 1.5);
+                               }});
+    });
+}
+
+void BriefcaseMessageOverlay::buildOutlinedWin() {
+    BorderTextField::Options back;
+    back.text = {.text = "0", .size = 40, .font = UiBlockers::getBoldFont()};
+    back.textHex = "FFC676";
+    back.borderHex = "FFEE7A";
+    back.borderAlpha = 0.7;
+    back.numberMode = true;
+    BorderTextField::Options front = back;
+    front.textHex = "FFFFFF";
+    front.borderHex = "FF8227";
+    front.borderAlpha = 0.3;
+    auto behind = createTextField(back);
+    behind->view()->setY(1.5);
+    behind->view()->setAlpha(0.8);
+    auto ahead = createTextField(front);
+    winFigures_.clear();
+    for (const auto& field : {behind, ahead}) {
+        current_->insert(field->view());
+        field->setScore(0);
+        field->showScore(number("winChips"), 2000);
+        winFigures_.push_back(field->textObject());
+    }
 }
 
 void BriefcaseMessageOverlay::destroy() {

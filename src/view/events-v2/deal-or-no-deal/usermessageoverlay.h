@@ -15,6 +15,9 @@ namespace engine {
 class DisplayObject;
 class Group;
 }  // namespace engine
+namespace kit {
+class TextObject;
+}  // namespace kit
 class RewardIcon;
 class TweenGroup;
 
@@ -41,6 +44,8 @@ public:
     // The shown buttons, in their row from the left.
     const std::vector<std::shared_ptr<engine::DisplayObject>>& buttons() const { return buttons_; }
     std::size_t rewardIcons() const { return icon_ ? 1 : 0; }
+    // The win view's amounts: one counted text, or two outlined fields.
+    const std::vector<std::shared_ptr<kit::TextObject>>& winFigures() const { return winFigures_; }
     const std::shared_ptr<engine::Group>& frame() const { return frame_; }
 
 private:
@@ -58,6 +63,7 @@ private:
     std::shared_ptr<TweenGroup> tweens_, viewTweens_;
     std::vector<std::shared_ptr<engine::DisplayObject>> buttons_;
     std::shared_ptr<RewardIcon> icon_;
+    std::vector<std::shared_ptr<kit::TextObject>> winFigures_;
     bool shown_ = false;
 
     double number(const char* key) const;
@@ -65,5 +71,7 @@ private:
     void buildQuestion();
     void buildShowSuitcase();
     void buildCollect();
+    void buildCountedWin();
+    void buildOutlinedWin();
     std::string text(const std::string& key) const;
 };

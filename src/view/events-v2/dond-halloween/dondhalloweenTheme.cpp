@@ -26,6 +26,11 @@ const BriefcaseTheme& halloween() {
         t.carLight = false;
         t.buttonShadowAlpha = 0.6;
         t.introStopsSounds = false;
+        t.messageButtonShadowAlpha = 0.75;
+        t.questionHeadlineGlowAlpha = 0.6;
+        t.ownCaseLabelHex = "E286FD", t.offerLabelHex = "d9fe46";
+        t.offerLabelDelayMs = 500, t.offerAmountDelayMs = 600;
+        t.showSuitcasePictures = true;
         t.winChip = false;
         return t;
     }();
