@@ -98,6 +98,8 @@ public:
     const Edition& edition() const { return edition_; }
     // The running sub-theme; empty before the first answer.
     const std::string& getTheme() const { return subTheme_; }
+    // Whether the sub-theme may name packs and pictures (a safe path part).
+    bool themeUsable() const;
     nlohmann::json getThemeValue(const std::string& key) const;
     const std::string& getThemeFont() const { return edition_.theme.font; }
     double getThemeMaxScrollWidth() const { return edition_.theme.maxScrollWidth; }
@@ -301,7 +303,6 @@ private:
     void open(const std::string& overlayPath, const nlohmann::json& params);
     void addDrawEntry(nlohmann::json& entries, const std::string& t, const std::string& x);
     void addWorldEventEntry(nlohmann::json& entries, const std::string& t);
-    bool themeUsable() const;
     void takeDonations(const nlohmann::json& donations);
     // A factory record that produces: without one every factory figure is 0.
     bool factoryRuns() const;
