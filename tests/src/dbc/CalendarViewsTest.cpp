@@ -15,6 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/CornerOffsets.h"
 #include "engine/display/Group.h"
+#include "engine/display/Image.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Text.h"
@@ -34,6 +35,9 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/SnowFlakesClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/meteor.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/MenuClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/StarWalletClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SymbolNumber.h"
 #include "tests/src/dbc/CalendarTest.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
@@ -66,6 +70,11 @@ protected:
         auto png = engine::encodePng(*engine::Picture::create(40, 200));
         ASSERT_TRUE(png);
         std::ofstream(res / "assets/res/dbcspring/meteor2.png", std::ios::binary) << *png;
+        const auto symbols = res / "assets/res/dbcspring/lotterie/raffle_ticket_symbols";
+        std::filesystem::create_directories(symbols);
+        for (int n = 1; n <= 9; ++n) {
+            std::ofstream(symbols / ("symbol_" + std::to_string(n) + "_active.png"), std::ios::binary) << *png;
+        }
         engine::files().setResourceDir(res);
         engine::runtime().random().seed(7);
         theme("spring");
@@ -376,6 +385,94 @@ TEST_F(CalendarViewsTest, AnFAQEntryOpensClosesAndOpensAgainWithOneText) {
     EXPECT_TRUE(list.isOpen(0));
     EXPECT_EQ(list.box(0)->numChildren(), closedChildren + 1) << "one text box";
     expectStacked();
+}
+
+// The symbol a ticket position shows: the file's name, "" for none.
+std::string symbolFile(const dbc::SymbolNumber* symbol) {
+    const auto* image = symbol ? dynamic_cast<const engine::Image*>(symbol->symbol().get()) : nullptr;
+    return image ? std::filesystem::path(image->file()).stem().string() : "";
+}
+
+TEST_F(CalendarViewsTest, ASymbolShowsValuesZeroToEightOnly) {
+    dbc::SymbolNumber symbol(group);
+    for (const auto& [value, file] : {std::pair{json(0), "symbol_1_active"}, std::pair{json("8"), "symbol_9_active"},
+                                      std::pair{json(9), ""}, std::pair{json("x"), ""}}) {
+        symbol.set(value);
+        EXPECT_EQ(symbolFile(&symbol), file) << value.dump();
+    }
+}
+
+TEST_F(CalendarViewsTest, ATicketRowShowsItsSymbolsLeftToRight) {
+    dbc::SymbolNumberArray row("0123", group);
+    ASSERT_EQ(row.size(), 4u);
+    const auto shown = [&row] {
+        std::size_t count = 0;
+        for (std::size_t i = 1; i <= row.size(); ++i) count += symbolFile(row.symbol(i)).empty() ? 0 : 1;
+        return count;
+    };
+    engine::runtime().advance(50);
+    EXPECT_EQ(shown(), 1u);
+    engine::runtime().advance(100);
+    EXPECT_EQ(shown(), 2u);
+    engine::runtime().advance(200);
+    EXPECT_EQ(shown(), 4u);
+    EXPECT_EQ(symbolFile(row.symbol(4)), "symbol_4_active");
+    EXPECT_LT(row.symbol(1)->view()->x(), row.symbol(2)->view()->x());
+
+    dbc::SymbolNumberArray atOnce(1234, group, 0, true);
+    EXPECT_EQ(symbolFile(atOnce.symbol(1)), "symbol_2_active");
+    EXPECT_EQ(symbolFile(atOnce.symbol(4)), "symbol_5_active");
+
+    const auto* same = atOnce.symbol(2)->symbol().get();
+    atOnce.setNumber(2, 2);
+    EXPECT_EQ(atOnce.symbol(2)->symbol().get(), same) << "the same value keeps its symbol";
+    const auto* first = atOnce.symbol(1)->symbol().get();
+    atOnce.setNumber(2, 7);
+    EXPECT_EQ(symbolFile(atOnce.symbol(2)), "symbol_8_active");
+    EXPECT_EQ(atOnce.symbol(1)->symbol().get(), first) << "only position 2 changes";
+}
+
+TEST_F(CalendarViewsTest, TwoStarWalletsBothFollowTheCurrency) {
+    auto host = std::make_shared<TestHost>();
+    auto overlayWallet = std::make_unique<dbc::StarWallet>(host);
+    EXPECT_EQ(overlayWallet->tag(), "starwallet");
+    EXPECT_EQ(overlayWallet->label()->text(), "10");
+    auto noticeWallet = std::make_unique<dbc::StarWallet>(host);
+    EXPECT_NE(noticeWallet->tag(), overlayWallet->tag());
+    calendar->setData(answer(smallState("spring", 42))["daily-bonus-calendar"]);
+    EXPECT_EQ(overlayWallet->label()->text(), "42");
+    EXPECT_EQ(noticeWallet->label()->text(), "42");
+
+    noticeWallet.reset();  // the notice closes
+    calendar->setData(answer(smallState("spring", 7))["daily-bonus-calendar"]);
+    EXPECT_EQ(overlayWallet->label()->text(), "7") << "still current";
+
+    overlayWallet->view()->deliverTap(engine::TapEvent{});
+    EXPECT_EQ(host->calls, std::vector<std::string>{"show jokertoelixir"});
+    overlayWallet->view()->removeSelf();
+    EXPECT_FALSE(overlayWallet->listening()) << "a removed wallet gets no updates";
+    EXPECT_FALSE(calendar->hasDataUpdateListener("starwallet"));
+}
+
+TEST_F(CalendarViewsTest, TheMenuSelectsOneEntryAndCallsBackWithItsName) {
+    std::vector<std::string> tapped;
+    dbc::Menu menu(group, [&tapped](const std::string& name) { tapped.push_back(name); });
+    const std::vector<std::string> names = {"calendar", "cookiefactory", "prizes", "raffle"};
+    ASSERT_EQ(menu.entries().size(), names.size()) << "the spring calendar has no help entry";
+    for (const auto& entry : menu.entries()) EXPECT_FALSE(entry.label) << "localised pictures carry the names";
+    for (const auto& name : names) {
+        menu.setOptionEnabled(name);
+        EXPECT_EQ(menu.getOption(), name);
+        for (const auto& entry : menu.entries()) {
+            EXPECT_EQ(entry.active->isVisible(), entry.name == name) << name << " / " << entry.name;
+            EXPECT_EQ(entry.normal->isVisible(), entry.name != name);
+        }
+    }
+    menu.setOptionEnabled("help");
+    EXPECT_EQ(menu.getOption(), "raffle") << "an unknown name keeps the remembered one";
+    for (const auto& entry : menu.entries()) EXPECT_FALSE(entry.active->isVisible());
+    menu.entries()[1].view->deliverTap(engine::TapEvent{});
+    EXPECT_EQ(tapped, std::vector<std::string>{"cookiefactory"});
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ public:
     // --- Listeners -----------------------------------------------------------
     void addDataUpdateListener(const std::string& tag, std::function<void()> fn);
     void removeDataUpdateListener(const std::string& tag);
+    bool hasDataUpdateListener(const std::string& tag) const { return dataListeners_.has(tag); }
     void addLiveRaffleUpdateListener(const std::string& tag, std::function<void()> fn);
     void removeLiveRaffleUpdateListener(const std::string& tag);
     void callDataUpdateListener();

@@ -10,6 +10,9 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/SnowFlakesClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/meteor.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/LayerDeco.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/MenuClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/StarWalletClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SymbolNumber.h"
 
 namespace dbc {
 
@@ -75,6 +78,25 @@ void registerSpring20Modules() {
            std::string headerPath, std::string color, double rounding, double alpha, FAQConfig config) {
             return std::make_unique<FAQScrollList>(std::move(tweenGroup), bg, textData, std::move(headerPath),
                                                    std::move(color), rounding, alpha, std::move(config));
+        });
+    registry.add<modules::MenuMake>(path, "components.theme.MenuClass",
+                                    [](const std::shared_ptr<TweenGroup>& tweenGroup,
+                                       std::function<void(const std::string&)> onMenuChange) {
+                                        return std::make_unique<Menu>(tweenGroup, std::move(onMenuChange));
+                                    });
+    registry.add<modules::StarWalletMake>(path, "components.theme.StarWalletClass",
+                                          [](std::weak_ptr<CalendarHost> parent) {
+                                              return std::make_unique<StarWallet>(std::move(parent));
+                                          });
+    registry.add<modules::SymbolNumberMake>(path, "components.theme.SymbolNumber",
+                                            [](const std::shared_ptr<TweenGroup>& tweenGroup) {
+                                                return std::make_unique<SymbolNumber>(tweenGroup);
+                                            });
+    registry.add<modules::SymbolNumberArrayMake>(
+        path, "components.theme.SymbolNumberArray",
+        [](const nlohmann::json& numberStr, const std::shared_ptr<TweenGroup>& tweenGroup, double extraPadding,
+           bool noDelay, const std::string& ticketImage) {
+            return std::make_unique<SymbolNumberArray>(numberStr, tweenGroup, extraPadding, noDelay, ticketImage);
         });
 }
 

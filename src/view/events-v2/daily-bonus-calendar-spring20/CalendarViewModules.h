@@ -25,6 +25,11 @@ class DecorationItem;
 class LayeredSnow;
 class SnowFlakes;
 class Meteor;
+class Menu;
+class StarWallet;
+class SymbolNumber;
+class SymbolNumberArray;
+class CalendarHost;
 
 namespace modules {
 
@@ -51,6 +56,14 @@ using LayerDecoMake = std::shared_ptr<engine::Group>(const std::shared_ptr<Tween
 using FAQMake = std::unique_ptr<FAQScrollList>(std::shared_ptr<TweenGroup> tweenGroup, const engine::DisplayObject& bg,
                                                const nlohmann::json& textData, std::string headerPath,
                                                std::string color, double rounding, double alpha, FAQConfig config);
+using MenuMake = std::unique_ptr<Menu>(const std::shared_ptr<TweenGroup>& tweenGroup,
+                                       std::function<void(const std::string&)> onMenuChange);
+using StarWalletMake = std::unique_ptr<StarWallet>(std::weak_ptr<CalendarHost> parent);
+using SymbolNumberMake = std::unique_ptr<SymbolNumber>(const std::shared_ptr<TweenGroup>& tweenGroup);
+using SymbolNumberArrayMake = std::unique_ptr<SymbolNumberArray>(const nlohmann::json& numberStr,
+                                                                 const std::shared_ptr<TweenGroup>& tweenGroup,
+                                                                 double extraPadding, bool noDelay,
+                                                                 const std::string& ticketImage);
 
 }  // namespace modules
 
