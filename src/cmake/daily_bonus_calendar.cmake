@@ -23,8 +23,11 @@ glimmora_system_library(system_dbc LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/buttons/ButtonClass.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/meteor.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/theme/CookieWalletClass.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/theme/ElfFactoryClass.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/theme/LayerDeco.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/theme/MenuClass.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/theme/PlusMenu.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/theme/StarWalletClass.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SymbolNumber.cpp
   LINKS system_screens system_services system_base engine)

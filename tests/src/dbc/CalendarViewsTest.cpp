@@ -25,6 +25,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/PictureIo.h"
 #include "engine/widgets/ScrollView.h"
+#include "src/manager/dataManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
@@ -35,7 +36,10 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/SnowFlakesClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/meteor.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/CookieWalletClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/ElfFactoryClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/MenuClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/PlusMenu.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/StarWalletClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SymbolNumber.h"
 #include "tests/src/dbc/CalendarTest.h"
@@ -473,6 +477,72 @@ TEST_F(CalendarViewsTest, TheMenuSelectsOneEntryAndCallsBackWithItsName) {
     for (const auto& entry : menu.entries()) EXPECT_FALSE(entry.active->isVisible());
     menu.entries()[1].view->deliverTap(engine::TapEvent{});
     EXPECT_EQ(tapped, std::vector<std::string>{"cookiefactory"});
+}
+
+TEST_F(CalendarViewsTest, ThePlusButtonGoesOnceThePlayerHasPlus) {
+    auto host = std::make_shared<TestHost>();
+    const auto withPlus = [](bool bought) {
+        json state = smallState();
+        state["plus"] = {{"slug", "dbc-plus-spring"}, {"bought", bought}};
+        return answer(state)["daily-bonus-calendar"];
+    };
+    {
+        calendar->setData(withPlus(true));
+        dbc::PlusMenu owned(host);
+        EXPECT_DOUBLE_EQ(owned.button()->alpha(), 0) << "never seen with Plus";
+        owned.activate();
+        engine::runtime().advance(600);
+        EXPECT_DOUBLE_EQ(owned.content()->y(), 20);
+    }
+    calendar->setData(withPlus(false));
+    dbc::PlusMenu menu(host);
+    EXPECT_DOUBLE_EQ(menu.content()->y(), dbc::PlusMenu::kCreatedY);
+    EXPECT_DOUBLE_EQ(menu.button()->alpha(), 1);
+    menu.button()->deliverTap(engine::TapEvent{});
+    EXPECT_EQ(host->calls, std::vector<std::string>{"show buyplusfeature"});
+    menu.activate();
+    engine::runtime().advance(600);
+    EXPECT_DOUBLE_EQ(menu.content()->y(), 0);
+    menu.deactivate();
+    engine::runtime().advance(600);
+    EXPECT_DOUBLE_EQ(menu.content()->y(), -120);
+    calendar->setData(withPlus(true));  // bought
+    EXPECT_DOUBLE_EQ(menu.button()->alpha(), 0);
+    engine::runtime().advance(600);
+    EXPECT_DOUBLE_EQ(menu.content()->y(), 20);
+}
+
+TEST_F(CalendarViewsTest, TheCookieWalletKeepsItsLabelWhileTheShopsWalletIsNotLoaded) {
+    dbc::CookieWallet wallet(group);
+    EXPECT_EQ(wallet.label()->text(), "000");
+    engine::runtime().advance(2100);
+    EXPECT_EQ(wallet.label()->text(), "000");
+    EXPECT_EQ(group->timerCount(), 1u);
+}
+
+TEST_F(CalendarViewsTest, TheFactoryPanelShowsAFullStorageAndNothingWithoutAFactory) {
+    auto host = std::make_shared<TestHost>();
+    const std::string perHour = calendar->getLocaText("per_hour");
+    {
+        dbc::ElfFactory empty(host);
+        engine::runtime().advance(1500);
+        EXPECT_EQ(empty.fillText()->text(), "0/0") << "no factory record";
+        EXPECT_EQ(empty.secondLineText()->text(), "0" + perHour);
+        EXPECT_DOUBLE_EQ(empty.fill()->x(), dbc::ElfFactory::kEmptyFillX);
+    }
+    json state = smallState();
+    state["secondary"] = {{"amountPerHour", 36.5},
+                          {"amountPerSecond", 0.01},
+                          {"collectionBaseAt", dataManager->getServerTime() - 100000},
+                          {"slots", {{"count", 5}, {"countNextLevel", 8}}}};
+    calendar->setData(answer(state)["daily-bonus-calendar"]);
+    dbc::ElfFactory panel(host);
+    EXPECT_EQ(panel.fillText()->text(), "5/5") << "the capacity on both sides";
+    EXPECT_EQ(panel.secondLineText()->text(), "36.5" + perHour);
+    engine::runtime().advance(1500);
+    EXPECT_NEAR(panel.fill()->x(), 0, 1e-6) << "a full bar";
+    panel.hitArea()->deliverTap(engine::TapEvent{});
+    EXPECT_EQ(host->calls, std::vector<std::string>{"show cookiefactory"});
 }
 
 }  // namespace

@@ -9,8 +9,11 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/Decoration.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/SnowFlakesClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/meteor.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/CookieWalletClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/ElfFactoryClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/LayerDeco.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/MenuClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/PlusMenu.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/StarWalletClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SymbolNumber.h"
 
@@ -87,6 +90,17 @@ void registerSpring20Modules() {
     registry.add<modules::StarWalletMake>(path, "components.theme.StarWalletClass",
                                           [](std::weak_ptr<CalendarHost> parent) {
                                               return std::make_unique<StarWallet>(std::move(parent));
+                                          });
+    registry.add<modules::CookieWalletMake>(path, "components.theme.CookieWalletClass",
+                                            [](const std::shared_ptr<TweenGroup>& tweenGroup) {
+                                                return std::make_unique<CookieWallet>(tweenGroup);
+                                            });
+    registry.add<modules::PlusMenuMake>(path, "components.theme.PlusMenu", [](std::weak_ptr<CalendarHost> parent) {
+        return std::make_unique<PlusMenu>(std::move(parent));
+    });
+    registry.add<modules::ElfFactoryMake>(path, "components.theme.ElfFactoryClass",
+                                          [](std::weak_ptr<CalendarHost> parent) {
+                                              return std::make_unique<ElfFactory>(std::move(parent));
                                           });
     registry.add<modules::SymbolNumberMake>(path, "components.theme.SymbolNumber",
                                             [](const std::shared_ptr<TweenGroup>& tweenGroup) {

@@ -30,6 +30,9 @@ class StarWallet;
 class SymbolNumber;
 class SymbolNumberArray;
 class CalendarHost;
+class CookieWallet;
+class ElfFactory;
+class PlusMenu;
 
 namespace modules {
 
@@ -59,6 +62,9 @@ using FAQMake = std::unique_ptr<FAQScrollList>(std::shared_ptr<TweenGroup> tween
 using MenuMake = std::unique_ptr<Menu>(const std::shared_ptr<TweenGroup>& tweenGroup,
                                        std::function<void(const std::string&)> onMenuChange);
 using StarWalletMake = std::unique_ptr<StarWallet>(std::weak_ptr<CalendarHost> parent);
+using CookieWalletMake = std::unique_ptr<CookieWallet>(const std::shared_ptr<TweenGroup>& tweenGroup);
+using PlusMenuMake = std::unique_ptr<PlusMenu>(std::weak_ptr<CalendarHost> parent);
+using ElfFactoryMake = std::unique_ptr<ElfFactory>(std::weak_ptr<CalendarHost> parent);
 using SymbolNumberMake = std::unique_ptr<SymbolNumber>(const std::shared_ptr<TweenGroup>& tweenGroup);
 using SymbolNumberArrayMake = std::unique_ptr<SymbolNumberArray>(const nlohmann::json& numberStr,
                                                                  const std::shared_ptr<TweenGroup>& tweenGroup,
