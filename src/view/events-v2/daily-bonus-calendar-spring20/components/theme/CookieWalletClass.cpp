@@ -5,12 +5,10 @@
 
 #include "engine/display/Group.h"
 #include "src/manager/tweenManager.h"
-#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
-#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/WalletCounter.h"
 #include "src/view/premiumshop/manager.h"
-#include "utils/kit/Globals.h"
-#include "utils/kit/Interface.h"
 #include "utils/kit/TextKit.h"
+#include "utils/kit/TouchGroupButton.h"
 
 namespace dbc {
 
@@ -25,22 +23,12 @@ void showCookies(kit::TextObject& label) {
 }  // namespace
 
 CookieWallet::CookieWallet(const std::shared_ptr<TweenGroup>& tweenGroup) {
-    auto content = kit::_newGrp();
-    kit::_newImg(content, themeImage("bg_cookie_counter"));
-    auto icon = kit::_newImg(content, themeImage("cookiefactory/cookie"));
-    icon->setScale(0.9, 0.9);
-    kit::TextOption text;
-    text.text = "000";
-    const auto* calendar = runningCalendar();
-    text.font = calendar ? calendar->getThemeFont() : text.font;
-    text.size = 15;
-    text.maxWidth = 50;
-    label_ = kit::Utils::createTextOption(content.get(), text);
-    auto button = kit::Interface::createTouchButton(nullptr, content, [] {
+    auto counter = makeWalletCounter("bg_cookie_counter", "cookiefactory/cookie", 0.9, 50, [] {
         if (premiumShopManager.exists()) premiumShopManager->show();
     });
-    view_ = button.view;
-    touch_ = button.button;
+    view_ = counter.view;
+    label_ = counter.label;
+    touch_ = counter.touch;
     showCookies(*label_);
     if (!tweenGroup) return;
     std::weak_ptr<kit::TextObject> weak = label_;

@@ -6,11 +6,10 @@
 
 #include "engine/display/Group.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
-#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
-#include "utils/kit/Globals.h"
-#include "utils/kit/Interface.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/WalletCounter.h"
 #include "utils/kit/TextKit.h"
+#include "utils/kit/TouchGroupButton.h"
 
 namespace dbc {
 
@@ -28,23 +27,12 @@ std::string freeTag() {
 }  // namespace
 
 StarWallet::StarWallet(std::weak_ptr<CalendarHost> parent) : tag_(freeTag()) {
-    auto content = kit::_newGrp();
-    kit::_newImg(content, themeImage("bg_present_counter"));
-    auto icon = kit::_newImg(content, themeImage("ico_currency"));
-    icon->setScale(1.2, 1.2);
-    kit::TextOption text;
-    text.text = "000";
-    const auto* calendar = runningCalendar();
-    text.font = calendar ? calendar->getThemeFont() : text.font;
-    text.size = 15;
-    text.maxWidth = 30;
-    label_ = kit::Utils::createTextOption(content.get(), text);
-    // The button swallows the touches, so taps do not reach what lies below.
-    auto button = kit::Interface::createTouchButton(nullptr, content, [parent] {
+    auto counter = makeWalletCounter("bg_present_counter", "ico_currency", 1.2, 30, [parent] {
         if (auto host = parent.lock()) host->showOverlay("jokertoelixir", {{"day", 1}});
     });
-    view_ = button.view;
-    touch_ = button.button;
+    view_ = counter.view;
+    label_ = counter.label;
+    touch_ = counter.touch;
     refresh();
     if (auto* running = runningCalendar()) {
         running->addDataUpdateListener(tag_, [this] { refresh(); });
