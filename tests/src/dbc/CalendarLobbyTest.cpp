@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/TimeFormat.h"
 #include "engine/files/FileSystem.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
@@ -159,6 +160,31 @@ TEST_F(CalendarLobbyTest, OnlyTheWorldEventPagesOpenOnTheirOwn) {
     engine::runtime().advance(100);
     EXPECT_EQ(uiManager->getCurrentOverlayName(),
               std::optional<std::string>("src.view.events-v2.daily-bonus-calendar-spring20.worldevent.info"));
+}
+
+// The scenario's running draw belongs to the day the lobby asks on, so the
+// live entry is listed at any hour, also in the minutes after midnight.
+TEST_F(CalendarLobbyTest, TheScenarioListsItsLiveDrawAtAnyHour) {
+    constexpr std::int64_t kMarch6 = 1709683200;  // 2024-03-06 00:00 UTC
+    engine::setTimeZone("UTC");
+    bool started = false;
+    for (const std::int64_t at : {kMarch6 + 12 * 3600, kMarch6 - 5 * 60, kMarch6 + 30, kMarch6 + 5 * 60,
+                                  kMarch6 + 9 * 60 + 59, kMarch6 + 23 * 3600 + 59 * 60}) {
+        SCOPED_TRACE(engine::formatTime("%H:%M:%S", at));
+        server().setClock(at);
+        dataManager->setServerTime(at);
+        const auto before = answersOf(kInit);
+        if (started) {
+            calendar->loadInit();
+        } else {
+            calendar->init({{"worldevent", true}});
+            started = true;
+        }
+        ASSERT_TRUE(waitForAnswersOf(kInit, before + 1));
+        std::vector<std::string> slugs;
+        for (const auto& entry : calendar->getEventConfig()) slugs.push_back(entry["slug"]);
+        EXPECT_EQ(slugs, (std::vector<std::string>{"_dbc-calendar-normal", "_dbc-raffle-now", "_dbc-worldevent"}));
+    }
 }
 
 }  // namespace

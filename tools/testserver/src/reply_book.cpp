@@ -118,8 +118,14 @@ HttpReply ReplyBook::fromFile(const std::string& key, std::string_view requestBo
 
 HttpReply ReplyBook::fromRuleText(const std::string& key, const std::string& text,
                                   const std::string& origin, bool fromOverride, std::string_view requestBody) {
-  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                       std::chrono::system_clock::now().time_since_epoch()).count();
+  std::optional<std::int64_t> clock;
+  {
+    std::lock_guard lock(mutex_);
+    clock = clock_;
+  }
+  const std::int64_t now = clock ? *clock
+                                 : std::chrono::duration_cast<std::chrono::seconds>(
+                                       std::chrono::system_clock::now().time_since_epoch()).count();
   const auto filled = fillPlaceholders(text, [this, now](std::string_view name) -> std::optional<std::string> {
     const auto it = placeholders_.find(std::string(name));
     if (it != placeholders_.end()) return it->second;
@@ -216,10 +222,16 @@ void ReplyBook::clearOverride(const std::string& path) {
   calls_.erase(key);
 }
 
+void ReplyBook::setClock(std::optional<std::int64_t> epochSeconds) {
+  std::lock_guard lock(mutex_);
+  clock_ = epochSeconds;
+}
+
 void ReplyBook::reset() {
   std::lock_guard lock(mutex_);
   overrides_.clear();
   calls_.clear();
+  clock_.reset();
 }
 
 }  // namespace testserver

@@ -2,9 +2,11 @@
 // else the default {"status":200}. Sequences advance once per call.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,9 @@ class ReplyBook {
   // Whether a run-time rule answers the path (a normalized key).
   bool hasOverride(const std::string& key) const;
 
+  // The time "${now}" stands for, in seconds since 1970; nullopt: the system clock.
+  void setClock(std::optional<std::int64_t> epochSeconds);
+
   void setOverride(const std::string& path, const nlohmann::json& rule);
   void clearOverride(const std::string& path);
   void reset();
@@ -48,6 +53,7 @@ class ReplyBook {
   mutable std::mutex mutex_;
   std::map<std::string, std::string> overrides_;  // key -> rule as JSON text
   std::map<std::string, std::size_t> calls_;       // key -> sequence position
+  std::optional<std::int64_t> clock_;              // a set "${now}"
 };
 
 // The reply of one step of a rule: {"body"|"text"|"empty", "status", "http", "delayMs", "drop",

@@ -168,6 +168,7 @@ void Server::setReply(const std::string& path, const nlohmann::json& rule) {
   impl_->services.replies.setOverride(path, rule);
 }
 void Server::clearReply(const std::string& path) { impl_->services.replies.clearOverride(path); }
+void Server::setClock(std::optional<std::int64_t> epochSeconds) { impl_->services.replies.setClock(epochSeconds); }
 
 void Server::setContentRule(const std::string& path, const nlohmann::json& rule) {
   impl_->services.content.setRule(path, rule);

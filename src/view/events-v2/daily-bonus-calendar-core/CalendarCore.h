@@ -89,6 +89,7 @@ public:
     // --- Listeners -----------------------------------------------------------
     void addDataUpdateListener(const std::string& tag, std::function<void()> fn);
     void removeDataUpdateListener(const std::string& tag);
+    bool hasDataUpdateListener(const std::string& tag) const { return dataListeners_.has(tag); }
     void addLiveRaffleUpdateListener(const std::string& tag, std::function<void()> fn);
     void removeLiveRaffleUpdateListener(const std::string& tag);
     void callDataUpdateListener();
@@ -98,6 +99,8 @@ public:
     const Edition& edition() const { return edition_; }
     // The running sub-theme; empty before the first answer.
     const std::string& getTheme() const { return subTheme_; }
+    // Whether the sub-theme may name packs and pictures (a safe path part).
+    bool themeUsable() const;
     nlohmann::json getThemeValue(const std::string& key) const;
     const std::string& getThemeFont() const { return edition_.theme.font; }
     double getThemeMaxScrollWidth() const { return edition_.theme.maxScrollWidth; }
@@ -301,7 +304,6 @@ private:
     void open(const std::string& overlayPath, const nlohmann::json& params);
     void addDrawEntry(nlohmann::json& entries, const std::string& t, const std::string& x);
     void addWorldEventEntry(nlohmann::json& entries, const std::string& t);
-    bool themeUsable() const;
     void takeDonations(const nlohmann::json& donations);
     // A factory record that produces: without one every factory figure is 0.
     bool factoryRuns() const;

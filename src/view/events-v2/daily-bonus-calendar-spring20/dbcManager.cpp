@@ -1,5 +1,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
 
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
+
 #include <memory>
 
 namespace dbc {
@@ -14,6 +16,7 @@ Spring20Manager::Spring20Manager() : CalendarCore(spring20Edition()) {}
 
 void registerSpring20() {
     dbcManager->registerGeneration(kSpring20Key, [] { return std::make_unique<Spring20Manager>(); });
+    registerSpring20Modules();
 }
 
 }  // namespace dbc

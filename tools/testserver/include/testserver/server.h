@@ -65,6 +65,9 @@ class Server {
   void setReply(const std::string& path, const nlohmann::json& rule);
   // Back to the scenario file (or the default reply).
   void clearReply(const std::string& path);
+  // The time "${now}" stands for in replies, in seconds since 1970 (a reply at any hour);
+  // nullopt, and reset(), go back to the system clock.
+  void setClock(std::optional<std::int64_t> epochSeconds);
 
   // --- content (GET/HEAD) --------------------------------------------------------------------------
   // A rule for a content path: {"http", "location", "drop", "delayMs", "times", "body"|"text"}.

@@ -1,0 +1,37 @@
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+
+#include "engine/core/Log.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+
+namespace dbc {
+
+const std::any* ModuleRegistry::lookup(const std::string& requirePath, const std::string& name) const {
+    const auto it = entries_.find({requirePath, name});
+    if (it != entries_.end()) return &it->second;
+    engine::log::warn("dbc: no calendar module \"" + name + "\" under \"" + requirePath + "\"");
+    return nullptr;
+}
+
+void ModuleRegistry::logMismatch(const std::string& requirePath, const std::string& name) {
+    engine::log::error("dbc: the calendar module \"" + requirePath + "." + name + "\" is made with other arguments");
+}
+
+std::string ModuleRegistry::runningRequirePath() {
+    const auto* calendar = runningCalendar();
+    return calendar ? calendar->edition().theme.requirePath : std::string();
+}
+
+ModuleRegistry& calendarModules() {
+    static ModuleRegistry registry;
+    return registry;
+}
+
+std::string themeFolder() {
+    const auto* calendar = runningCalendar();
+    // The picture names are built only from a sub-theme the manager accepted.
+    return "dbc" + (calendar && calendar->themeUsable() ? calendar->getTheme() : std::string());
+}
+
+std::string themeImage(const std::string& name) { return themeFolder() + "/" + name; }
+
+}  // namespace dbc

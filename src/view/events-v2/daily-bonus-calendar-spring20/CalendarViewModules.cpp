@@ -1,0 +1,117 @@
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
+
+#include <nlohmann/json.hpp>
+
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarRecords.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/SnowFlakesClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/Background.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/Decoration.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/SnowFlakesClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/meteor.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/CookieWalletClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/ElfFactoryClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/LayerDeco.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/MenuClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/PlusMenu.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/StarWalletClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SymbolNumber.h"
+
+namespace dbc {
+
+namespace {
+
+std::function<modules::LayerMake> layerOf(LayerStyle style) {
+    return [style](const std::shared_ptr<TweenGroup>& tweenGroup, LayerContent content) {
+        return MessageLayer::create(style, tweenGroup, std::move(content));
+    };
+}
+
+std::function<modules::DecorationMake> decorationOf(DecorationKind kind) {
+    return [kind](engine::Group* parent, const std::shared_ptr<TweenGroup>& tweenGroup,
+                  std::optional<std::int64_t> delayFrom, std::int64_t delayTo) {
+        return createParachuteEgg(kind, parent, tweenGroup, delayFrom, delayTo);
+    };
+}
+
+}  // namespace
+
+void registerSpring20Modules() {
+    auto& registry = calendarModules();
+    const std::string path = spring20Theme().requirePath;
+    registry.add<modules::BackgroundMake>(path, "calendar.theme.Background",
+                                          [](std::shared_ptr<TweenGroup> tweenGroup, double width) {
+                                              return std::make_unique<Background>(std::move(tweenGroup), width);
+                                          });
+    registry.add<modules::DecorationMake>(path, "calendar.theme.ParaEggClass", decorationOf(DecorationKind::Easter));
+    registry.add<modules::DecorationMake>(path, "calendar.theme.CarnivalEffectClass",
+                                          decorationOf(DecorationKind::Carnival));
+    registry.add<modules::DecorationMake>(path, "calendar.theme.SpringEffectClass",
+                                          decorationOf(DecorationKind::Spring));
+    registry.add<modules::LayeredSnowMake>(
+        path, "calendar.theme.SnowFlakesClass",
+        [](const std::shared_ptr<TweenGroup>& tweenGroup, std::shared_ptr<engine::Group> back,
+           std::shared_ptr<engine::Group> front) {
+            return std::make_unique<LayeredSnow>(tweenGroup, std::move(back), std::move(front));
+        });
+    registry.add<modules::SnowMake>(path, "SnowFlakesClass",
+                                    [](const std::shared_ptr<TweenGroup>& tweenGroup, double width, double height,
+                                       double wind, int density) {
+                                        return std::make_unique<SnowFlakes>(tweenGroup, width, height, wind, density);
+                                    });
+    registry.add<modules::MeteorMake>(path, "components.meteor",
+                                      [](engine::Group* parent, std::shared_ptr<TweenGroup> tweenGroup) {
+                                          return std::make_unique<Meteor>(parent, std::move(tweenGroup));
+                                      });
+    registry.add<modules::LayerMake>(path, "components.InfoLayerClass", layerOf(LayerStyle::PlainInfo));
+    registry.add<modules::LayerMake>(path, "components.theme.InfoLayerClass", layerOf(LayerStyle::ThemedInfo));
+    registry.add<modules::LayerMake>(path, "components.theme.PopupLayerClass", layerOf(LayerStyle::Popup));
+    registry.add<modules::ButtonMake>(
+        path, "components.buttons.ButtonClass",
+        [](const std::shared_ptr<TweenGroup>& tweenGroup, engine::Group* parent, const ButtonBackground& background,
+           const std::string& text, std::function<void()> callback, const ButtonLook& look) {
+            return std::make_shared<CalendarButton>(tweenGroup, parent, background, text, std::move(callback), look);
+        });
+    registry.add<modules::ThemedButtonMake>(path, "components.theme.ConfirmButtonClass", &makeConfirmButton);
+    registry.add<modules::ThemedButtonMake>(path, "components.theme.AlternativeButtonClass", &makeAlternativeButton);
+    registry.add<modules::LayerDecoMake>(path, "components.theme.LayerDeco", &makeLayerDeco);
+    registry.add<modules::FAQMake>(
+        path, "components.FAQScrollListClass",
+        [](std::shared_ptr<TweenGroup> tweenGroup, const engine::DisplayObject& bg, const nlohmann::json& textData,
+           std::string headerPath, std::string color, double rounding, double alpha, FAQConfig config) {
+            return std::make_unique<FAQScrollList>(std::move(tweenGroup), bg, textData, std::move(headerPath),
+                                                   std::move(color), rounding, alpha, std::move(config));
+        });
+    registry.add<modules::MenuMake>(path, "components.theme.MenuClass",
+                                    [](const std::shared_ptr<TweenGroup>& tweenGroup,
+                                       std::function<void(const std::string&)> onMenuChange) {
+                                        return std::make_unique<Menu>(tweenGroup, std::move(onMenuChange));
+                                    });
+    registry.add<modules::StarWalletMake>(path, "components.theme.StarWalletClass",
+                                          [](std::weak_ptr<CalendarHost> parent) {
+                                              return std::make_unique<StarWallet>(std::move(parent));
+                                          });
+    registry.add<modules::CookieWalletMake>(path, "components.theme.CookieWalletClass",
+                                            [](const std::shared_ptr<TweenGroup>& tweenGroup) {
+                                                return std::make_unique<CookieWallet>(tweenGroup);
+                                            });
+    registry.add<modules::PlusMenuMake>(path, "components.theme.PlusMenu", [](std::weak_ptr<CalendarHost> parent) {
+        return std::make_unique<PlusMenu>(std::move(parent));
+    });
+    registry.add<modules::ElfFactoryMake>(path, "components.theme.ElfFactoryClass",
+                                          [](std::weak_ptr<CalendarHost> parent) {
+                                              return std::make_unique<ElfFactory>(std::move(parent));
+                                          });
+    registry.add<modules::SymbolNumberMake>(path, "components.theme.SymbolNumber",
+                                            [](const std::shared_ptr<TweenGroup>& tweenGroup) {
+                                                return std::make_unique<SymbolNumber>(tweenGroup);
+                                            });
+    registry.add<modules::SymbolNumberArrayMake>(
+        path, "components.theme.SymbolNumberArray",
+        [](const nlohmann::json& numberStr, const std::shared_ptr<TweenGroup>& tweenGroup, double extraPadding,
+           bool noDelay, const std::string& ticketImage) {
+            return std::make_unique<SymbolNumberArray>(numberStr, tweenGroup, extraPadding, noDelay, ticketImage);
+        });
+}
+
+}  // namespace dbc

@@ -1,0 +1,121 @@
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/Background.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/Group.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/Decoration.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/SnowFlakesClass.h"
+#include "utils/kit/Globals.h"
+
+namespace dbc {
+
+namespace {
+
+// How much each back layer follows the doors.
+constexpr double kHillsFollow = 0.2;
+constexpr double kBackSnowFollow = 0.05;
+constexpr double kSkyFollow = 0.028;
+
+void mirrorEven(engine::DisplayObject& tile, int index) {
+    if (index % 2 == 0) tile.setXScale(-1);
+}
+
+}  // namespace
+
+Background::Background(std::shared_ptr<TweenGroup> tweenGroup, double)
+    : tweenGroup_(tweenGroup ? std::move(tweenGroup) : TweenGroup::create()), view_(kit::_newGrp()) {
+    for (auto& layer : layers_) layer = kit::_newGrp(view_);
+    const double cy = kit::_screenCenterY();
+
+    sky_ = kit::_newImg(layers_[0], themeImage("background/main_bg"));
+    sky_->setAnchor(0, 0);
+    sky_->setY(-cy - 30);
+
+    double x = 0;
+    for (int i = 0; i < kHillTiles; ++i) {
+        auto hill = kit::_newImg(layers_[2], themeImage("background/main_hills_1"));
+        hill->setAnchorY(0);
+        hill->setPosition(x, 0);
+        mirrorEven(*hill, i);
+        x += hill->width();
+    }
+
+    snow_ = std::make_unique<LayeredSnow>(tweenGroup_, layers_[1], layers_[3]);
+    addDecoration();
+
+    auto swoosh = kit::_newImg(view_, themeImage("plus_swoosh"));
+    swoosh->setY(-cy + swoosh->height());
+    setScrollPosition(0);
+}
+
+Background::~Background() = default;
+
+void Background::addDecoration() {
+    const auto* calendar = runningCalendar();
+    const std::string theme = calendar ? calendar->getTheme() : std::string();
+    int count = 0;
+    DecorationKind kind = DecorationKind::Spring;
+    if (theme == "easter") {
+        kind = DecorationKind::Easter;
+        count = 8;
+    } else if (theme == "carnival") {
+        kind = DecorationKind::Carnival;
+        count = 200;
+    } else if (theme == "spring") {
+        count = 14;
+    }
+    if (count == 0) return;
+    // In front of the four layers, behind the doors' scroll view, not scrolling.
+    auto group = kit::_newGrp(view_);
+    for (int i = 0; i < count; ++i) decorations_.push_back(createParachuteEgg(kind, group.get(), tweenGroup_));
+}
+
+void Background::addScrollContent(const std::shared_ptr<engine::Group>& group) {
+    if (!group) return;
+    group->setY(kit::_screenCenterY() - kContentOffsetY);
+    layers_[3]->insert(group);
+}
+
+void Background::onFieldsAdded() {
+    if (grass_) {
+        grass_->toFront();
+        return;
+    }
+    grass_ = kit::_newGrp(layers_[3]);
+    const double cy = kit::_screenCenterY();
+    auto left = kit::_newImg(grass_, themeImage("background/main_grass"));
+    left->setAnchorY(1);
+    left->setPosition(-left->width(), cy + left->height() / 2);
+
+    const auto* calendar = runningCalendar();
+    const double doors = calendar ? static_cast<double>(calendar->getFields().size()) : 0;
+    const int parts = static_cast<int>(std::ceil(doors * 800 / 1480));
+    double x = 0;
+    for (int i = 0; i < parts + 1; ++i) {
+        auto tile = kit::_newImg(grass_, themeImage("background/main_grass"));
+        tile->setAnchorY(1);
+        tile->setPosition(x, cy + tile->height() / 2 - 20);
+        mirrorEven(*tile, i);
+        x += tile->width();
+    }
+}
+
+void Background::setScrollPosition(double x) {
+    mainlayerX_ = x;
+    const double cx = kit::_screenCenterX();
+    double hills = kHillsFollow * x - cx;
+    double backSnow = kBackSnowFollow * x - cx;
+    double sky = kSkyFollow * x - cx;
+    if (x > 0) hills = backSnow = sky = -cx;
+    // The sky's right end never enters the screen.
+    sky = std::max(sky, -sky_->width() + cx);
+    layers_[2]->setX(hills);
+    layers_[1]->setX(backSnow);
+    layers_[0]->setX(sky);
+}
+
+}  // namespace dbc

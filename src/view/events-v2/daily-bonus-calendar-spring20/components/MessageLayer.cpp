@@ -1,0 +1,136 @@
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/MessageLayer.h"
+
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/buttons/ButtonClass.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TableKit.h"
+#include "utils/kit/TextKit.h"
+
+namespace dbc {
+
+namespace {
+
+constexpr double kButtonsApart = 60;
+constexpr double kNoTitleLift = 20;
+
+kit::TextOption textOf(const std::string& text, double size, double y) {
+    kit::TextOption option;
+    option.text = text;
+    option.font = FontManager().bold();
+    option.size = size;
+    option.y = y;
+    return option;
+}
+
+std::shared_ptr<kit::TextObject> shadowed(engine::Group& parent, kit::TextOption option) {
+    option.shadowColor = "000000";
+    auto text = kit::Utils::createTextOption(nullptr, option);
+    parent.insert(text->group());
+    return text;
+}
+
+std::shared_ptr<kit::TextObject> glowing(engine::Group& parent, const kit::TextOption& option) {
+    auto text = kit::Utils::createGlowTextOption(option, "FFFFFF", "000000");
+    parent.insert(text->group());
+    return text;
+}
+
+}  // namespace
+
+std::shared_ptr<MessageLayer> MessageLayer::create(LayerStyle style, const std::shared_ptr<TweenGroup>& tweenGroup,
+                                                   LayerContent content) {
+    auto layer = std::make_shared<MessageLayer>(Key{}, tweenGroup);
+    layer->build(style, std::move(content));
+    return layer;
+}
+
+MessageLayer::MessageLayer(Key, const std::shared_ptr<TweenGroup>& tweenGroup)
+    : tweenGroup_(tweenGroup ? tweenGroup->createSubTweenGroup() : TweenGroup::create()), view_(kit::_newGrp()) {}
+
+MessageLayer::~MessageLayer() { destroy(); }
+
+void MessageLayer::build(LayerStyle style, LayerContent content) {
+    if (content.darkener) {
+        auto dark = engine::Rect::create(view_.get(), 0, 0, kit::_screenWidth(), kit::_screenHeight());
+        dark->setFillColor(0, 0, 0);
+        dark->setAlpha(0.7);
+        kit::Utils::stopPropagation(*dark);
+        darkener_ = dark;
+    }
+    const bool plain = style == LayerStyle::PlainInfo;
+    auto background = kit::_newImg(view_, themeImage(plain ? "infolayer/infolayer_bg" : "popup/bg_small"));
+    const double width = background->width();
+    const double top = -background->height() / 2;
+    if (content.extraImage && !plain) {
+        const auto& extra = *content.extraImage;
+        // The popup's path brings its own leading "/" after the sub-theme's folder.
+        const std::string path =
+            style == LayerStyle::Popup ? themeFolder() + extra.path : themeImage("popup/" + extra.path);
+        kit::_newImg(view_, path)->setPosition(extra.x, extra.y);
+    }
+
+    double textY = 0;
+    if (content.title) {
+        auto option = textOf(*content.title, 17, top + 40);
+        if (style == LayerStyle::PlainInfo) {
+            option.text = kit::Utils::toUpper(*content.title);
+            option.maxAreaWidth = width - 50;
+            title_ = shadowed(*view_, option);
+        } else if (style == LayerStyle::ThemedInfo) {
+            option.size = 16;
+            option.maxWidth = 200;
+            title_ = kit::Utils::createBorderTextOption(option, "FFFFFF", "000000", 1, 0.75);
+            view_->insert(title_->group());
+        } else {
+            option.maxWidth = width - 10;
+            title_ = glowing(*view_, option);
+        }
+    } else if (plain) {
+        textY -= kNoTitleLift;
+    }
+    if (content.subHead && style == LayerStyle::Popup) {
+        auto option = textOf(*content.subHead, 14, top + 64);
+        option.maxWidth = width - 10;
+        subHead_ = glowing(*view_, option);
+    }
+    auto body = textOf(content.subTitle, style == LayerStyle::Popup ? 13 : 14, textY);
+    body.maxAreaWidth = width - 50;
+    text_ = shadowed(*view_, body);
+
+    const double buttonsY = background->height() / 2 - 40;
+    confirm_ = makeConfirmButton(tweenGroup_, view_.get(), content.confirmText, thenDestroy(std::move(content.onConfirm)));
+    confirm_->view()->setY(buttonsY);
+    if (!content.alternativeText) return;
+    alternative_ = makeAlternativeButton(tweenGroup_, view_.get(), *content.alternativeText,
+                                         thenDestroy(std::move(content.onAlternative)));
+    confirm_->view()->setX(kButtonsApart);
+    alternative_->view()->setPosition(-kButtonsApart, buttonsY);
+}
+
+std::function<void()> MessageLayer::thenDestroy(std::function<void()> callback) {
+    std::weak_ptr<MessageLayer> weak = weak_from_this();
+    return [weak, callback = std::move(callback)] {
+        // The callback may destroy the layer itself (callers do); the
+        // destroy that follows then does nothing.
+        auto self = weak.lock();
+        if (callback) callback();
+        if (self) self->destroy();
+    };
+}
+
+void MessageLayer::setPos(double x, double y) { view_->setPosition(x, y); }
+
+void MessageLayer::destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    tweenGroup_->cancelAll();
+    if (confirm_) confirm_->destroy();
+    if (alternative_) alternative_->destroy();
+    view_->removeSelf();
+}
+
+}  // namespace dbc

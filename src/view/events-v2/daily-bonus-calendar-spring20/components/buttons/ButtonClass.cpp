@@ -1,0 +1,88 @@
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/buttons/ButtonClass.h"
+
+#include "engine/display/Group.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
+#include "utils/kit/TextKit.h"
+
+namespace dbc {
+
+namespace {
+
+constexpr const char* kDarkLabel = "3B1A05";
+
+}  // namespace
+
+CalendarButton::CalendarButton(const std::shared_ptr<TweenGroup>& tweenGroup, engine::Group* parent,
+                               const ButtonBackground& background, const std::string& text,
+                               std::function<void()> callback, const ButtonLook& look)
+    : tweenGroup_(tweenGroup ? tweenGroup->createSubTweenGroup() : TweenGroup::create()) {
+    auto content = kit::_newGrp();
+    std::shared_ptr<engine::DisplayObject> back;
+    if (const auto* name = std::get_if<std::string>(&background)) {
+        back = kit::_newImg(content, themeImage(*name));
+    } else {
+        back = std::get<std::shared_ptr<engine::DisplayObject>>(background);
+        if (back) content->insert(back);
+    }
+    kit::TextOption label;
+    label.text = text;
+    label.font = look.font.value_or(FontManager().bold());
+    label.size = look.size;
+    label.color = look.color;
+    label.shadowColor = look.shadowColor;
+    label.shadowSizeX = 0;
+    label.shadowSizeY = look.shadowSizeY;
+    label.x = look.textOffsetX;
+    label.y = look.textOffsetY;
+    const double room = (back ? back->width() : 0) - look.textOffsetX - 50;
+    if (room > 0) label.maxWidth = room;
+    label_ = kit::Utils::createTextOption(content.get(), label);
+    auto button = kit::Interface::createTouchButton(parent, content, [callback = std::move(callback)] {
+        if (callback) callback();
+    });
+    view_ = button.view;
+    touch_ = button.button;
+}
+
+CalendarButton::~CalendarButton() { destroy(); }
+
+void CalendarButton::setClickSound(const std::string& name) {
+    if (touch_) touch_->setClickSound(name);
+}
+
+void CalendarButton::destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    tweenGroup_->cancelAll();
+    if (touch_) touch_->destroy();
+    if (view_) view_->removeSelf();
+}
+
+std::shared_ptr<CalendarButton> makeConfirmButton(const std::shared_ptr<TweenGroup>& tweenGroup,
+                                                  engine::Group* parent, const std::string& text,
+                                                  std::function<void()> callback, ButtonLook look,
+                                                  std::optional<ButtonBackground> background) {
+    look.color = kDarkLabel;
+    look.textOffsetY = -2;
+    look.shadowSizeY = 0;
+    auto button = std::make_shared<CalendarButton>(tweenGroup, parent, background.value_or("btn_cta"), text,
+                                                   std::move(callback), look);
+    button->setClickSound(themeImage("sounds/positiv_button"));
+    return button;
+}
+
+std::shared_ptr<CalendarButton> makeAlternativeButton(const std::shared_ptr<TweenGroup>& tweenGroup,
+                                                      engine::Group* parent, const std::string& text,
+                                                      std::function<void()> callback, ButtonLook look,
+                                                      std::optional<ButtonBackground> background) {
+    look.shadowColor = kDarkLabel;
+    look.textOffsetY = -2;
+    return std::make_shared<CalendarButton>(tweenGroup, parent, background.value_or("btn_cancel"), text,
+                                            std::move(callback), look);
+}
+
+}  // namespace dbc

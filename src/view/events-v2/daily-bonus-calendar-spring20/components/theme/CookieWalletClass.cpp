@@ -1,0 +1,50 @@
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/CookieWalletClass.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/display/Group.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/WalletCounter.h"
+#include "src/view/premiumshop/manager.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+namespace dbc {
+
+namespace {
+
+void showCookies(kit::TextObject& label) {
+    if (!premiumShopManager.exists()) return;
+    const auto& amount = premiumShopManager->walletAmount();
+    if (amount) label.setText(std::to_string(static_cast<long long>(std::floor(*amount))));
+}
+
+}  // namespace
+
+CookieWallet::CookieWallet(const std::shared_ptr<TweenGroup>& tweenGroup) {
+    auto counter = makeWalletCounter("bg_cookie_counter", "cookiefactory/cookie", 0.9, 50, [] {
+        if (premiumShopManager.exists()) premiumShopManager->show();
+    });
+    view_ = counter.view;
+    label_ = counter.label;
+    touch_ = counter.touch;
+    showCookies(*label_);
+    if (!tweenGroup) return;
+    std::weak_ptr<kit::TextObject> weak = label_;
+    std::weak_ptr<engine::Group> shown = view_;
+    tweenGroup_ = tweenGroup;
+    poll_ = tweenGroup->timer(1000, [weak, shown] {
+        auto label = weak.lock();
+        auto view = shown.lock();
+        if (label && view && !view->isRemoved()) showCookies(*label);
+    }, 0);
+}
+
+CookieWallet::~CookieWallet() {
+    if (auto group = tweenGroup_.lock()) group->stopTimer(poll_);
+    if (touch_) touch_->destroy();
+    view_->removeSelf();
+}
+
+}  // namespace dbc

@@ -1,0 +1,160 @@
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/ElfFactoryClass.h"
+
+#include <cmath>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "engine/display/Mask.h"
+#include "engine/display/Shapes.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/transition/Easing.h"
+#include "src/manager/assetManager.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
+#include "src/view/premiumshop/manager.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
+#include "utils/kit/TextKit.h"
+
+namespace dbc {
+
+namespace {
+
+std::string text(const std::string& key) {
+    const auto* calendar = runningCalendar();
+    return calendar ? calendar->getLocaText(key) : key;
+}
+
+std::string whole(double value) { return std::to_string(static_cast<long long>(std::floor(value))); }
+
+// As the server gives it: 36 as "36", 36.5 as "36.5".
+std::string asGiven(double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+void maskBar(engine::DisplayObject& group) {
+    if (!assetManager.exists()) return;
+    const auto mask = assetManager->getAssetMask(themeImage("cookiefactory/bar_mask"));
+    if (!mask || !mask->applyTo(group, 0.25 / mask->scale)) return;
+    engine::setMaskY(group, -1);
+}
+
+}  // namespace
+
+ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent) : view_(kit::_newGrp()) {
+    const auto host = parent.lock();
+    tweenGroup_ = host ? host->tweenGroup() : nullptr;
+    if (!tweenGroup_) tweenGroup_ = TweenGroup::create();
+
+    kit::_newImg(view_, themeImage("tree"))->setScale(0.5, 0.5);
+    kit::_newImg(view_, themeImage("calendar/elf/bg"));
+    auto wood = kit::_newImg(view_, themeImage("calendar/elf/bg_wood"));
+    auto area = engine::Rect::create(view_.get(), 0, 0, wood->width(), 125);
+    area->setAlpha(0);
+    area->setHitTestable(true);  // invisible, yet it takes the taps
+    area->addTouchListener([](const engine::TouchEvent&) { return true; });
+    area->addTapListener([parent](const engine::TapEvent&) {
+        if (auto owner = parent.lock()) owner->showOverlay("cookiefactory", {{"day", 1}});
+        return true;
+    });
+    hitArea_ = area;
+
+    auto storage = kit::_newGrp(view_);
+    kit::_newImg(storage, themeImage("calendar/elf/cookie_box"))->setScale(0.5, 0.5);
+    kit::TextOption caption;
+    caption.text = text("storage_space");
+    caption.font = FontManager().bold();
+    caption.size = 10;
+    caption.y = -18;
+    kit::Utils::createTextOption(storage.get(), caption);
+    kit::TextOption line;
+    line.font = FontManager().bold();
+    line.size = 12;
+    fillText_ = kit::Utils::createTextOption(storage.get(), line);
+
+    auto bar = kit::_newGrp(view_);
+    bar->setScale(0.7, 0.7);
+    bar->setY(40);
+    kit::_newImg(bar, themeImage("cookiefactory/bar_bg"));
+    auto outer = kit::_newGrp(bar);
+    inner_ = kit::_newGrp(outer);
+    auto stretched = kit::_newImg(inner_, themeImage("cookiefactory/bar_fill"));
+    stretched->setWidth(stretched->width() * 15.5);
+    maskBar(*outer);
+    maskBar(*inner_);
+    auto cookie = kit::_newImg(bar, themeImage("cookiefactory/cookie"));
+    cookie->setX(85);
+
+    kit::TextOption perHour;
+    const auto* calendar = runningCalendar();
+    perHour.font = calendar ? calendar->getThemeFont() : perHour.font;
+    perHour.size = 16;
+    perHour.maxWidth = 60;
+    perHour.align = "left";
+    perHour.anchorX = 0;
+    perHour.y = 70;
+    secondLine_ = kit::Utils::createTextOption(view_.get(), perHour);
+
+    auto face = kit::_newGrp();
+    kit::_newImg(face, themeImage("calendar/elf/shop_btn"));
+    kit::TextOption shop;
+    shop.text = text("label_shop");
+    shop.size = 15;
+    shop.maxWidth = 46;
+    kit::Utils::createTextOption(face.get(), shop);
+    auto link = kit::Interface::createTouchButton(view_.get(), face, [] {
+        if (premiumShopManager.exists()) premiumShopManager->show();
+    });
+    shopLink_ = link.view;
+    shopTouch_ = link.button;
+    shopLink_->setY(100);
+
+    inner_->setX(kEmptyFillX);
+    setProgress(0);
+    showFigures();
+    std::weak_ptr<engine::Group> shown = view_;
+    refreshTimer_ = tweenGroup_->timer(1000, [this, shown] {
+        // The panel removes its view when it goes, so a shown view means a live panel.
+        if (auto view = shown.lock(); view && !view->isRemoved()) refresh();
+    }, 0);
+}
+
+ElfFactory::~ElfFactory() {
+    tweenGroup_->stopTimer(refreshTimer_);
+    tweenGroup_->cancel(inner_);
+    if (shopTouch_) shopTouch_->destroy();
+    view_->removeSelf();
+}
+
+void ElfFactory::setProgress(double value) {
+    tweenGroup_->cancel(inner_);
+    tweenGroup_->to(inner_, {.x = kEmptyFillX - kEmptyFillX * value, .timeMs = 400, .easing = engine::easing::inOutQuad});
+}
+
+void ElfFactory::setValueText(double perHour) { secondLine_->setText(asGiven(perHour) + text("per_hour")); }
+
+void ElfFactory::updateFillText(const std::string& line) { fillText_->setText(line); }
+
+void ElfFactory::refresh() {
+    const auto* calendar = runningCalendar();
+    if (!calendar) return;
+    setProgress(static_cast<double>(calendar->getSecondaryProgress()) / 100);
+    showFigures();
+}
+
+void ElfFactory::showFigures() {
+    const auto* calendar = runningCalendar();
+    if (!calendar) return;
+    setValueText(calendar->getAmountPerHour());
+    updateFillText(std::to_string(calendar->getSecondaryAmount()) + "/" +
+                   whole(calendar->getSecondaryStackCapacity()));
+}
+
+}  // namespace dbc

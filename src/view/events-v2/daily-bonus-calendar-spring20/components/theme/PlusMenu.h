@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/display/Forward.h"
+
+class TweenGroup;
+namespace kit {
+class TouchGroupButton;
+}
+
+namespace dbc {
+
+class CalendarHost;
+
+// The Plus button above the doors: its content rests at y 120, slides to 0
+// (20 once the player has Plus) when activated and to -120 when
+// deactivated. A player with Plus never sees the button; after a purchase
+// the next calendar update hides it and moves the content to 20.
+class PlusMenu {
+public:
+    static constexpr double kCreatedY = 120;
+
+    explicit PlusMenu(std::weak_ptr<CalendarHost> parent);
+    ~PlusMenu();
+    PlusMenu(const PlusMenu&) = delete;
+    PlusMenu& operator=(const PlusMenu&) = delete;
+
+    void activate();
+    void deactivate();
+
+    const std::shared_ptr<engine::Group>& view() const { return view_; }
+    const std::shared_ptr<engine::Group>& content() const { return content_; }
+    const std::shared_ptr<engine::Group>& button() const { return button_; }
+
+private:
+    void onUpdate();
+    void stopListening();
+
+    std::shared_ptr<TweenGroup> tweenGroup_;
+    std::shared_ptr<engine::Group> view_, content_, button_;
+    std::shared_ptr<kit::TouchGroupButton> touch_;
+    bool listening_ = false;
+};
+
+}  // namespace dbc

@@ -1,0 +1,62 @@
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/StarWalletClass.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/WalletCounter.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+namespace dbc {
+
+namespace {
+
+constexpr const char* kMainTag = "starwallet";
+
+std::string freeTag() {
+    const auto* calendar = runningCalendar();
+    if (!calendar || !calendar->hasDataUpdateListener(kMainTag)) return kMainTag;
+    static int serial = 0;
+    return std::string(kMainTag) + "." + std::to_string(++serial);
+}
+
+}  // namespace
+
+StarWallet::StarWallet(std::weak_ptr<CalendarHost> parent) : tag_(freeTag()) {
+    auto counter = makeWalletCounter("bg_present_counter", "ico_currency", 1.2, 30, [parent] {
+        if (auto host = parent.lock()) host->showOverlay("jokertoelixir", {{"day", 1}});
+    });
+    view_ = counter.view;
+    label_ = counter.label;
+    touch_ = counter.touch;
+    refresh();
+    if (auto* running = runningCalendar()) {
+        running->addDataUpdateListener(tag_, [this] { refresh(); });
+        listening_ = true;
+    }
+    view_->addFinalizeListener([this] { stopListening(); });
+}
+
+StarWallet::~StarWallet() {
+    stopListening();
+    if (touch_) touch_->destroy();
+    view_->removeSelf();
+}
+
+void StarWallet::refresh() {
+    if (const auto* calendar = runningCalendar()) {
+        label_->setText(std::to_string(static_cast<long long>(std::floor(calendar->getStarCount()))));
+    }
+}
+
+void StarWallet::stopListening() {
+    if (!listening_) return;
+    listening_ = false;
+    if (auto* calendar = runningCalendar()) calendar->removeDataUpdateListener(tag_);
+}
+
+}  // namespace dbc

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/display/Forward.h"
+
+namespace kit {
+class TextObject;
+class TouchGroupButton;
+}
+
+namespace dbc {
+
+class CalendarHost;
+
+// The calendar currency's counter: follows every calendar update until its
+// view is removed; a tap opens the joker exchange. The first wallet listens
+// under "starwallet", one made while that tag is taken under a tag of its
+// own, so that both stay current.
+class StarWallet {
+public:
+    explicit StarWallet(std::weak_ptr<CalendarHost> parent);
+    ~StarWallet();
+    StarWallet(const StarWallet&) = delete;
+    StarWallet& operator=(const StarWallet&) = delete;
+
+    const std::shared_ptr<engine::Group>& view() const { return view_; }
+    const std::shared_ptr<kit::TextObject>& label() const { return label_; }
+    const std::string& tag() const { return tag_; }
+    bool listening() const { return listening_; }
+
+private:
+    void refresh();
+    void stopListening();
+
+    std::shared_ptr<engine::Group> view_;
+    std::shared_ptr<kit::TextObject> label_;
+    std::shared_ptr<kit::TouchGroupButton> touch_;
+    std::string tag_;
+    bool listening_ = false;
+};
+
+}  // namespace dbc
