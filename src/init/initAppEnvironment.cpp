@@ -138,6 +138,7 @@
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/league/registerLeagueScreens.h"
 #include "src/view/levelup/registerLevelUpScreens.h"
+#include "src/view/welcome-flow/stepScreens.h"
 #include "src/view/loyalty/registerLoyaltyScreens.h"
 #include "src/view/profile/components/achievementNotification.h"
 #include "src/view/profile/overlay.h"
@@ -194,6 +195,10 @@ void linkStore() {
     };
     storeLinks->purchaseOwnLayer = [](const std::string& id, const std::string& backendId, PurchaseCallback done) {
         storeManager->purchase(id, backendId, std::nullopt, true, std::move(done));
+    };
+    storeLinks->productPriceRaw = [](const std::string& id) { return storeManager->getProductPriceRaw(id); };
+    storeLinks->purchaseItem = [](const std::string& id, const std::string& backendId, PurchaseCallback done) {
+        storeManager->purchase(id, backendId, std::nullopt, false, std::move(done));
     };
 }
 
@@ -284,7 +289,7 @@ void InitAppEnvironment::createGlobals() {
         {"snapshot", [] { snapshot->cleanupFolder(); }},
         {"analyticsManager", [] { analyticsManager.get(); }},
         {"insuranceManager", [] { insuranceManager.get(); }},
-        {"tutorialManager", [] { tutorialManager.get(); }},
+        {"tutorialManager", [] { linkTutorial(); }},
         {"appConfig",
          [this] {
              initAppSettings(appConfig->build);
@@ -369,6 +374,7 @@ void InitAppEnvironment::createGlobals() {
              registerProfileOverlays(registry);
              registerAchievementBanner(*bannerViews);
              registerOfferScreens(registry);
+             registerWelcomeFlowScreens(registry);
              registerCakeDayOverlay(registry);
              registerMatch3Overlays(registry);
              registerMagicCardsOverlay(registry);
