@@ -34,6 +34,17 @@ std::unique_ptr<Server> serve(const std::filesystem::path& scenario) {
 
 json answer(Server& server, const std::string& path) { return parse(post(server.plainUrl("/" + path)).body); }
 
+// The reply's text with the server's own ports written as "PORT", so two
+// servers' replies compare.
+std::string portless(Server& server, const std::string& path) {
+  std::string text = post(server.plainUrl("/" + path)).body;
+  for (const auto port : {server.port(), server.plainPort()}) {
+    const std::string digits = std::to_string(port);
+    for (auto at = text.find(digits); at != std::string::npos; at = text.find(digits, at)) text.replace(at, digits.size(), "PORT");
+  }
+  return text;
+}
+
 TEST(BaseScenario, PathsComeFromTheBaseAndOwnMergesLayOverIt) {
   const auto root = std::filesystem::temp_directory_path() / ("base-scenario-" + std::to_string(::getpid()));
   std::filesystem::remove_all(root);
@@ -77,8 +88,8 @@ TEST(BaseScenario, TheTutorialScenarioAnswersAsTheDefaultWithTheTutorialOn) {
     const auto relative = std::filesystem::relative(entry.path(), defaults).replace_extension().generic_string();
     if (relative.front() == '@' || std::filesystem::exists(tutorialDir / (relative + ".json"))) continue;
     // Replies carry the time; a second may turn between the two calls once.
-    auto a = post(base->plainUrl("/" + relative)).body, b = post(tutorial->plainUrl("/" + relative)).body;
-    if (a != b) a = post(base->plainUrl("/" + relative)).body, b = post(tutorial->plainUrl("/" + relative)).body;
+    auto a = portless(*base, relative), b = portless(*tutorial, relative);
+    if (a != b) a = portless(*base, relative), b = portless(*tutorial, relative);
     EXPECT_EQ(a, b) << relative;
   }
   const auto init = answer(*tutorial, "init"), defaultInit = answer(*base, "init");
