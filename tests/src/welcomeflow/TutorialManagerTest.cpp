@@ -21,7 +21,9 @@
 #include "src/manager/splitTestManager.h"
 #include "src/manager/tutorialManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/welcome-flow/components/TaskPanel.h"
 #include "tests/src/manager/connection/ServiceTest.h"
+#include "utils/kit/Globals.h"
 
 using nlohmann::json;
 
@@ -228,6 +230,26 @@ TEST_F(TutorialManagerTest, LevelTasksCompleteOnTheirLevelUpClosingsOnce) {
     tutorialManager->onUserEvent(TutorialManager::EVENT_LEVELUP_COMPLETE);
     EXPECT_EQ(completed, 2);
     EXPECT_EQ(reports(), (std::vector<std::string>{"7", "9"}));
+}
+
+TEST_F(TutorialManagerTest, TheTaskPanelCountsItsPointerAndMovesOnAfterACompletedTaskWithinTheSession) {
+    for (bool logout : {false, true}) {
+        SCOPED_TRACE(logout ? "logout before the next step" : "same session");
+        server().reset();
+        tutorialManager->reset();
+        newPlayer();
+        auto parent = kit::_newGrp();
+        EXPECT_EQ(tutorialLinks->createTaskPanel(*parent), nullptr) << "none outside the task steps";
+        atStep(TutorialManager::STEP_PLAY_GAME_TASKS_SET_MAXBET);
+        auto panel = tutorialLinks->createTaskPanel(*parent);
+        ASSERT_NE(panel, nullptr);
+        static_cast<TaskPanel*>(panel.get())->closePointer();
+        if (logout) loginSession->end("logout");
+        EXPECT_EQ(reports(), std::vector<std::string>{"8"});
+        engine::runtime().advance(TaskPanel::kNextStepDelayMs + 10);
+        EXPECT_EQ(tutorialManager->getCurrentStep(), logout ? TutorialManager::STEP_PLAY_GAME_TASKS_SET_MAXBET
+                                                            : TutorialManager::STEP_PLAY_GAME_TASKS_REACH_TWO_MORE_LEVEL);
+    }
 }
 
 TEST_F(TutorialManagerTest, TheSkipDuringATaskStartsTheStarterOfferUntilItsEnd) {
