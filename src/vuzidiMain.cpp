@@ -10,7 +10,7 @@
 #include "src/manager/connection/casinoSocket.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/offerParserManager.h"
-#include "src/manager/tutorialManager.h"
+#include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/uiManager.h"
 #include "src/view/ui/bottombar-v2/BottomBarClass.h"
 #include "src/view/ui/sidebar/sideBar.h"
@@ -43,7 +43,7 @@ void Vuzidi::onResumeApp() {
     const bool screenFree = !ui.isAnyOverlayShown() && !ui.isGameWebViewOnTop() && !offerVisible;
     if (bottomBar.exists()) {
         bottomBar->hide(true);
-        if (tutorialManager->isActive() || screenFree) bottomBar->show();
+        if (tutorialLinks->isActive() || screenFree) bottomBar->show();
     }
     if (sideBar.exists() && screenFree) sideBar->show();
     try {

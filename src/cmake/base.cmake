@@ -67,7 +67,7 @@ set(_base_sources
   # screen frame
   ${PROJECT_SOURCE_DIR}/src/manager/layoutManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/realVuzidiManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/tutorialManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/tutorialmanager/TutorialLinks.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/tweenManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/BannerViewRegistry.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/BarLinks.cpp

@@ -140,6 +140,7 @@
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/league/registerLeagueScreens.h"
 #include "src/view/levelup/registerLevelUpScreens.h"
+#include "src/view/welcome-flow/stepScreens.h"
 #include "src/view/loyalty/registerLoyaltyScreens.h"
 #include "src/view/profile/components/achievementNotification.h"
 #include "src/view/profile/overlay.h"
@@ -196,6 +197,10 @@ void linkStore() {
     };
     storeLinks->purchaseOwnLayer = [](const std::string& id, const std::string& backendId, PurchaseCallback done) {
         storeManager->purchase(id, backendId, std::nullopt, true, std::move(done));
+    };
+    storeLinks->productPriceRaw = [](const std::string& id) { return storeManager->getProductPriceRaw(id); };
+    storeLinks->purchaseItem = [](const std::string& id, const std::string& backendId, PurchaseCallback done) {
+        storeManager->purchase(id, backendId, std::nullopt, false, std::move(done));
     };
 }
 
@@ -286,7 +291,7 @@ void InitAppEnvironment::createGlobals() {
         {"snapshot", [] { snapshot->cleanupFolder(); }},
         {"analyticsManager", [] { analyticsManager.get(); }},
         {"insuranceManager", [] { insuranceManager.get(); }},
-        {"tutorialManager", [] { tutorialManager.get(); }},
+        {"tutorialManager", [] { linkTutorial(); }},
         {"appConfig",
          [this] {
              initAppSettings(appConfig->build);
@@ -373,6 +378,7 @@ void InitAppEnvironment::createGlobals() {
              registerProfileOverlays(registry);
              registerAchievementBanner(*bannerViews);
              registerOfferScreens(registry);
+             registerWelcomeFlowScreens(registry);
              registerCakeDayOverlay(registry);
              registerMatch3Overlays(registry);
              registerMagicCardsOverlay(registry);

@@ -6,7 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/loginSession.h"
-#include "src/manager/tutorialManager.h"
+#include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/uiManager.h"
 
 engine::Global<IngameNotificationManager> ingameNotificationManager;
@@ -29,7 +29,7 @@ void setListed(std::int64_t id, int show) {
 }  // namespace
 
 void IngameNotificationManager::showNotificationsDelayed(std::optional<std::int64_t> delayMs) {
-    if (tutorialManager->isActive()) return;
+    if (tutorialLinks->isActive()) return;
     if (delayMs) delayMs_ = *delayMs;
     if (current_) return;
     auto* waiting = firstWaiting();
@@ -43,7 +43,7 @@ void IngameNotificationManager::showNotificationsDelayed(std::optional<std::int6
 
 void IngameNotificationManager::onDelayEnded() {
     delayTimer_ = {};
-    if (tutorialManager->isActive()) {
+    if (tutorialLinks->isActive()) {
         // Back to waiting, so the record shows after the tutorial instead of
         // holding every later banner back.
         if (current_) setListed(current_->p_id, 1);
@@ -59,7 +59,7 @@ void IngameNotificationManager::onDelayEnded() {
 }
 
 void IngameNotificationManager::showDirectForcedInfoLayer(notificationDataVO record, bool lockInView) {
-    if (tutorialManager->isActive()) {
+    if (tutorialLinks->isActive()) {
         engine::log::debug("banner queue: forced banner dropped during the tutorial");
         return;
     }

@@ -15,7 +15,7 @@
 #include "src/manager/deviceConfigManager.h"
 #include "src/manager/firebaseManager.h"
 #include "src/manager/loginSession.h"
-#include "src/manager/tutorialManager.h"
+#include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/uiManager.h"
 
 engine::Global<MagicBonusManager> magicBonusManager;
@@ -189,7 +189,7 @@ void MagicBonusManager::complete() {
 }
 
 void MagicBonusManager::showRateBoxIfDue() {
-    if (tutorialManager->isActive()) return;
+    if (tutorialLinks->isActive()) return;
     if (deviceConfig->isAndroidDevice() && dataManager->isZentrixApp()) return;
     const auto due = dataManager->getAppStartCountForReview();
     if (due != -1 && dataManager->getAppStartCounter() >= due) uiManager->showOverlayOrQueue(kRateBox);

@@ -16,7 +16,7 @@
 #include "src/manager/loginSession.h"
 #include "src/manager/offerParserManager.h"
 #include "src/manager/stateChangeManager.h"
-#include "src/manager/tutorialManager.h"
+#include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/weblayer/webLayer.h"
@@ -156,7 +156,7 @@ void OfferManager::showOfferWithSlug(const std::string& slug, bool, std::functio
         closeUnopened(onClose);
         return;
     }
-    if (source == kStarterSource && tutorialManager->isStarterOfferAvailable()) {
+    if (source == kStarterSource && tutorialLinks->isStarterOfferAvailable()) {
         offerParserManager->showStartOffer();
     } else if (source == kStarterSource && offerParserManager->isFeatureEnabled()) {
         offerParserManager->getAndShowOffer(slug, source);

@@ -12,7 +12,7 @@
 #include "src/manager/shopmanager/StoreLinks.h"
 #include "src/manager/splitTestManager.h"
 #include "src/manager/storehelper/productIds.h"
-#include "src/manager/tutorialManager.h"
+#include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/SceneHooks.h"
 #include "utils/kit/AssetPath.h"
@@ -193,7 +193,7 @@ void OfferParserManager::callListener(const std::string& action) {
 
 bool OfferParserManager::showStartOffer() {
     ++startOfferShowings;
-    const bool available = tutorialManager->isStarterOfferAvailable();
+    const bool available = tutorialLinks->isStarterOfferAvailable();
     if (available) {
         uiManager->showOverlay(kStarterOverlay, json{{"noWelcome", true}}, {},
                                OverlayOptions{.ignoreBlock = true, .noLowProfile = true});

@@ -17,7 +17,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/offerParserManager.h"
-#include "src/manager/tutorialManager.h"
+#include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/uimanager/BarLinks.h"
 #include "src/manager/uimanager/FrameLinks.h"
 #include "src/native/nativeUIController.h"
@@ -200,9 +200,9 @@ void UiManager::runUnblockedWaiters() {
 // --- History and the back key -----------------------------------------------------
 
 bool UiManager::historyBack(bool force) {
-    if (!force && tutorialManager->isActive() &&
-        tutorialManager->getCurrentStep() < TutorialManager::STEP_PLAY_GAME_TASKS_SET_GO_BACK_TO_LOBBY) {
-        tutorialManager->showSkipUI();
+    if (!force && tutorialLinks->isActive() &&
+        tutorialLinks->getCurrentStep() < TutorialLinks::STEP_PLAY_GAME_TASKS_SET_GO_BACK_TO_LOBBY) {
+        tutorialLinks->showSkipUI();
         return false;
     }
     if (!force && isSceneChangeForbidden()) return false;

@@ -11,7 +11,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/loginSession.h"
-#include "src/manager/tutorialManager.h"
+#include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/uiManager.h"
 
 engine::Global<WelcomeWheelManager> welcomeWheelManager;
@@ -75,7 +75,7 @@ void WelcomeWheelManager::setServerData(const json& record) {
         if (signup.is_null() || signup == false) signup = {{"chips", 0}};
     }
     if (!autoOpenBlocked && isWelcomeWheelReady() && !uiManager->isOverlayInQueueOrShow(kOverlay) &&
-        !tutorialManager->isActive()) {
+        !tutorialLinks->isActive()) {
         const OverlayResult result = uiManager->showOverlayOrQueue(kOverlay);
         if (result == OverlayResult::Failed || result == OverlayResult::Refused) {
             engine::log::warn("the welcome wheel's overlay did not open");

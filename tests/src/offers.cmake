@@ -5,6 +5,7 @@ glimmora_add_test(NAME offers_test
     offers/OfferManagerTest.cpp
     offers/OfferParserManagerTest.cpp
     offers/MobileToWebTest.cpp
+    welcomeflow/TutorialManagerTest.cpp
   LIBS system_shell net_test_server)
 
 # the native offer layer's host, layouts and purchase, and the offers'

@@ -31,7 +31,7 @@
 #include "src/manager/shopManager.h"
 #include "src/manager/storeManager.h"
 #include "src/manager/teaserManager.h"
-#include "src/manager/tutorialManager.h"
+#include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/SceneHooks.h"
 #include "src/manager/welcomeWheelManager.h"
@@ -202,7 +202,7 @@ void showGDPR(Next next) {
 }
 
 void checkDailyLuckyNumber(Next next) {
-    if (tutorialManager->isActive() || !PJPManager->isEnabled()) return next();
+    if (tutorialLinks->isActive() || !PJPManager->isEnabled()) return next();
     auto& pjp = *PJPManager;
     json number = pjp.checkNewLuckyNumber();
     if (!number.is_null()) {
@@ -218,7 +218,7 @@ void checkDailyLuckyNumber(Next next) {
 
 void checkMagicBonusWheel(Next next) {
     auto& magic = *magicBonusManager;
-    if (magic.isV3FeatureEnabled() && magic.isBookable() && !tutorialManager->isActive()) {
+    if (magic.isV3FeatureEnabled() && magic.isBookable() && !tutorialLinks->isActive()) {
         magic.showWheel([next = std::move(next)] { revarevsTreasureManager->autoShow(next); });
     } else {
         revarevsTreasureManager->loadTasks([next = std::move(next)](bool) { next(); });
@@ -237,7 +237,7 @@ void checkLeagueStatus(Next next) {
 }
 
 void checkEventLayer(Next next) {
-    if (tutorialManager->isActive()) return next();
+    if (tutorialLinks->isActive()) return next();
     const auto teaser = eventManager->getAutoStartInfoTeaser();
     if (!teaser.record) return next();
     uiManager->hideWaitBlocker();
@@ -251,7 +251,7 @@ void checkMatch3Layer(Next next) {
 }
 
 void checkTutorial(Next next) {
-    tutorialManager->resumeTutorial();
+    tutorialLinks->resumeTutorial();
     next();
 }
 

@@ -17,7 +17,7 @@
 #include "src/manager/roadToVegasManager.h"
 #include "src/manager/stateChangeManager.h"
 #include "src/manager/treasureCardManager.h"
-#include "src/manager/tutorialManager.h"
+#include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/webViewManager.h"
 #include "src/view/insurance/insuranceManager.h"
@@ -66,7 +66,7 @@ void applyRound(const json& round, PushMemory& memory) {
     const auto& id = field(round, "id");
     if (id == *memory.lastRoundId) return;
     memory.lastRoundId = id;
-    if (tutorialManager->isActive()) tutorialManager->onUserEvent(TutorialManager::EVENT_SPIN);
+    if (tutorialLinks->isActive()) tutorialLinks->onUserEvent(TutorialLinks::EVENT_SPIN);
     dataManager->increaseSpinCount();
     appsflyerManager->gameSpinDetected();
 }

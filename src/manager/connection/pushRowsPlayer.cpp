@@ -27,7 +27,7 @@
 #include "src/manager/scrapbookEventManager.h"
 #include "src/manager/slotRaceManager.h"
 #include "src/manager/thermometerEventManager.h"
-#include "src/manager/tutorialManager.h"
+#include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/webViewManager.h"
 #include "src/manager/dealNoDealManager.h"
@@ -81,7 +81,7 @@ void onNewBiggestWin(const json& message) {
 }
 
 void onUnclaimedAchievements(const json& message) {
-    if (tutorialManager->isActive()) return;
+    if (tutorialLinks->isActive()) return;
     connectionManager->lastCachedRequests().erase("achievements/all");
     const auto& list = payloadField(message, "achievements");
     if (!list.is_array()) return;

@@ -24,7 +24,7 @@
 #include "src/manager/shopManager.h"
 #include "src/manager/spinManager.h"
 #include "src/manager/splitTestManager.h"
-#include "src/manager/tutorialManager.h"
+#include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/view/events-v2/win-and-gain/winAndGainManager.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/personal-jackpots/PJPManager.h"
@@ -83,8 +83,8 @@ nlohmann::json takeField(nlohmann::json& reply, const char* key) {
 
 void applyEvents(nlohmann::json& reply) {
     step(32);
-    const bool tutorial = tutorialManager->isActive();
-    const auto& starterPack = tutorialManager->getStarterPackTeaser();
+    const bool tutorial = tutorialLinks->isActive();
+    const auto& starterPack = tutorialLinks->getStarterPackTeaser();
     if (has(reply, "appswitch")) return;
     // The server's list is moved on to the event manager, which keeps its
     // events as records; only a tutorial or a starter pack makes a list of

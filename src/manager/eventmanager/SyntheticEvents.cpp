@@ -12,7 +12,7 @@
 #include "src/manager/mobileToWebManager.h"
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/shopTombolaManager.h"
-#include "src/manager/tutorialManager.h"
+#include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "src/manager/dbcManager.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
@@ -69,7 +69,7 @@ void EventManager::appendSyntheticEvents(Rebuild& next) {
     if (jackpotJourneyManager->isFeatureEnabled() && jackpotJourneyManager->hasLevelReached()) {
         addOne(events, jackpotJourneyManager->getInGameEventConfig());
     }
-    if (!tutorialManager->isActive() && dataManager->isZentrixApp() && realVuzidiManager.exists()) {
+    if (!tutorialLinks->isActive() && dataManager->isZentrixApp() && realVuzidiManager.exists()) {
         const auto lobbySwitch = realVuzidiManager->getLobbyRealVuzidiTeaser();
         if (lobbySwitch.is_object()) {
             // In the real-money lobby the switch is the only event, and the

@@ -12,6 +12,10 @@ StoreLinks::StoreLinks()
           engine::log::debug("store link not set: loadProductsThen of " + std::to_string(ids.size()) + " ids");
       }),
       productPrice([](const std::string&) { return std::string("0.00 €"); }),
+      productPriceRaw([](const std::string&) { return std::string("0"); }),
       purchase([](const std::string& id, const std::string&, const PurchaseCallback&) {
           engine::log::debug("store link not set: purchase of " + id);
+      }),
+      purchaseItem([](const std::string& id, const std::string&, const PurchaseCallback&) {
+          engine::log::debug("store link not set: purchaseItem of " + id);
       }) {}

@@ -16,7 +16,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/themeManager.h"
-#include "src/manager/tutorialManager.h"
+#include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/uiManager.h"
 #include "src/view/ui/generic_message.h"
 #include "utils/kit/Globals.h"
@@ -213,7 +213,7 @@ std::string UiBlockers::getItalicFont() { return fontOr("italicFont", "Lato-Blac
 
 // The push rows open the level-up overlays from the service layer.
 void UiBlockers::showBigLevelUp(const nlohmann::json& levelUpData) {
-    if (tutorialManager->isActive()) tutorialManager->onUserEvent(TutorialManager::EVENT_LEVELUP);
+    if (tutorialLinks->isActive()) tutorialLinks->onUserEvent(TutorialLinks::EVENT_LEVELUP);
     const auto newLevel = engine::json::getInt(levelUpData, "newLevel", -1, kContext);
     std::string overlay = dataManager->isFeatureEnabled("new-user-journey") ? kLevelUpNewUserJourney : kLevelUp;
     OverlayParams params(levelUpData.is_object() ? levelUpData : nlohmann::json::object());
@@ -222,7 +222,7 @@ void UiBlockers::showBigLevelUp(const nlohmann::json& levelUpData) {
         params = OverlayParams(nlohmann::json{{"rewards", maxLevelRewards(levelUpData)}});
     }
     uiManager->showOverlayOrQueue(overlay, std::move(params), [] {
-        if (tutorialManager->isActive()) tutorialManager->onUserEvent(TutorialManager::EVENT_LEVELUP_COMPLETE);
+        if (tutorialLinks->isActive()) tutorialLinks->onUserEvent(TutorialLinks::EVENT_LEVELUP_COMPLETE);
     });
 }
 

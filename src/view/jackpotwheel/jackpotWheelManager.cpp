@@ -10,7 +10,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/loginSession.h"
-#include "src/manager/tutorialManager.h"
+#include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/uiManager.h"
 
 engine::Global<JackpotWheelManager> jackpotWheelManager;
@@ -103,7 +103,7 @@ void JackpotWheelManager::collectJackpot(const json& gameId, std::function<void(
 
 bool JackpotWheelManager::isBetLayerAvailable() const {
     return isFeatureEnabled() && dataManager->getLevel() >= dataManager->getLobbyJackpotLayerLevel() &&
-           !tutorialManager->isActive();
+           !tutorialLinks->isActive();
 }
 
 void JackpotWheelManager::showBetOverlay(const std::string& slotSlug, BetCallback onCallback,

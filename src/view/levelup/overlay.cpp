@@ -20,7 +20,7 @@
 #include "src/manager/particleManager.h"
 #include "src/manager/persistantManager.h"
 #include "src/manager/soundManager.h"
-#include "src/manager/tutorialManager.h"
+#include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/webViewManager.h"
@@ -338,7 +338,7 @@ void LevelUpOverlay::deal(DealtCard& card) {
 
 void LevelUpOverlay::phase2Finish() {
     phase_ = Phase::Finished;
-    if (tutorialManager->isActive() && !tutorialManager->hasCompletedLevelUpTutorial()) {
+    if (tutorialLinks->isActive() && !tutorialLinks->hasCompletedLevelUpTutorial()) {
         const auto [width, height] = layoutManager->getActualSize();
         hint_ = kit::_newGrp(view_);
         hint_->setName("levelup.tutorialhint");
@@ -346,7 +346,7 @@ void LevelUpOverlay::phase2Finish() {
         hint_->setScale(0.8, 0.8);
         kit::Utils::createTextOption(hint_.get(), {.text = kit::S_("levelup.welcomeflow_hint"), .size = 12,
                                                    .font = uiManager->getBoldFont(), .maxAreaWidth = 200});
-        tutorialManager->completeLevelUp();
+        tutorialLinks->completeLevelUp();
     }
     const double next = levelup::numberAt(record_, {"changes", "next", "wheelBonusIncreaseVal"}).value_or(0);
     if (next > 0) showNextCard(next);
@@ -401,7 +401,7 @@ void LevelUpOverlay::showButtons() {
     collect_ = made.view;
     collect_->setName("levelup.collect");
     collect_->setY(y);
-    if (!dataManager->isFeatureEnabled("levelup-facebook-button") || tutorialManager->isActive()) return;
+    if (!dataManager->isFeatureEnabled("levelup-facebook-button") || tutorialLinks->isActive()) return;
     if (!dataManager->isFacebookUser()) {
         collect_->setX(-80);
         auto button = kit::Utils::getGeneric2LineIconButton("levelup/ico_btn_fb", kit::S_("levelup.connectFacebook"), 150,

@@ -28,7 +28,7 @@
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/rewardManager.h"
 #include "src/manager/soundManager.h"
-#include "src/manager/tutorialManager.h"
+#include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/uiManager.h"
 #include "src/view/scenes/lobby/LobbyItemRegistry.h"
 #include "src/view/scenes/lobby/listEntries.h"
@@ -97,8 +97,8 @@ void MainLobbyScene::show(engine::ScenePhase phase, const json& params) {
     else
         adManager->backToLobby();
     // Back from the offer the tutorial showed: its step is asked again.
-    if (tutorialManager->isActive() && tutorialManager->getCurrentStep() == TutorialManager::STEP_SHOW_OFFER)
-        loginSession->later(kTutorialRecheckMs, [] { tutorialManager->evaluateStep(); });
+    if (tutorialLinks->isActive() && tutorialLinks->getCurrentStep() == TutorialLinks::STEP_SHOW_OFFER)
+        loginSession->later(kTutorialRecheckMs, [] { tutorialLinks->evaluateStep(); });
 }
 
 void MainLobbyScene::firstVisit() {

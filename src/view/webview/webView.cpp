@@ -18,16 +18,19 @@
 #include "src/manager/gamemanager/GameLaunch.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/riskyBarManager.h"
+#include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/components/GameViewTeaserComponentClass.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
 #include "src/view/weblayer/webLayer.h"
+#include "utils/kit/Globals.h"
 
 namespace jr = engine::json;
 
 namespace {
 constexpr double kNotchInset = 28;
 constexpr double kRiskyBarHalfWidth = 30;
+constexpr double kTaskPanelX = 100, kTaskPanelY = 80;
 }
 
 GameWebViewScene::~GameWebViewScene() { close(); }
@@ -63,6 +66,18 @@ void GameWebViewScene::show(engine::ScenePhase phase, const nlohmann::json& para
     open(jr::getString(params, "link", "", "webView"), slug, !slug.empty());
     showTeaserBar();
     showRiskyBar();
+    showTaskPanel();
+}
+
+// The welcome tutorial's task panel, at the top left of the visible screen.
+void GameWebViewScene::showTaskPanel() {
+    taskPanel_.reset();
+    if (!tutorialLinks->isActive()) return;
+    auto panelGroup = kit::_newGrp(view());
+    const auto& m = engine::displayMetrics();
+    panelGroup->setPosition(m.screenOriginX + kTaskPanelX, m.screenOriginY + kTaskPanelY);
+    taskPanelGroup_ = panelGroup;
+    taskPanel_ = tutorialLinks->createTaskPanel(*panelGroup);
 }
 
 // In the room the event keeps free right of the page, a little below the
@@ -81,15 +96,22 @@ void GameWebViewScene::hide(engine::ScenePhase phase) {
     if (phase != engine::ScenePhase::Will) return;
     close();
     removeTeaserBar();
+    removeTaskPanel();
     riskyBarManager->destroyRiskyBar();
     // The launch blocked the web layer for the game; the game is over.
     webLayer->blockLayer(false);
     gameLaunch->removeGameLoadingIcon();
 }
 
+void GameWebViewScene::removeTaskPanel() {
+    taskPanel_.reset();
+    if (auto group = std::move(taskPanelGroup_)) group->removeSelf();
+}
+
 void GameWebViewScene::destroy() {
     close();
     removeTeaserBar();
+    removeTaskPanel();
     riskyBarManager->destroyRiskyBar();
     engine::Scene::destroy();
 }

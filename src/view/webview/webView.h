@@ -62,9 +62,14 @@ private:
     void showRiskyBar();
     // How far right of the screen's left edge the side bar starts.
     double teaserBarInset() const;
+    // The welcome tutorial's task panel while a task step runs.
+    void showTaskPanel();
+    void removeTaskPanel();
 
     std::shared_ptr<engine::platform::WebView> webView_;
     std::shared_ptr<GameViewFrameClass> teaserBar_;
+    std::shared_ptr<engine::Group> taskPanelGroup_;
+    std::shared_ptr<void> taskPanel_;
     engine::Handle pageListener_;
     std::string link_, gameSlug_;
     std::optional<double> posX_, posY_;

@@ -16,7 +16,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/ingameNotificationManager.h"
 #include "src/manager/loginSession.h"
-#include "src/manager/tutorialManager.h"
+#include "tests/support/TutorialStandIn.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/BannerViewRegistry.h"
 #include "src/view/ingamenotification/notificationLayer.h"
@@ -189,14 +189,14 @@ TEST_F(BannerQueueTest, ASecondJackpotWithinTheConfiguredDelayIsRefused) {
 TEST_F(BannerQueueTest, TheTutorialHoldsARecordBackUntilItEnds) {
     const auto record = store();
     queue().showNotificationsDelayed();
-    tutorialManager->active = true;
+    tutorialStandIn().active = true;
     advance(5000);
     EXPECT_TRUE(view->shown.empty());
     EXPECT_EQ(queue().state(), State::Idle) << "later banners are not blocked";
     EXPECT_EQ(dataManager->getIngameNotifications().at(record).p_show, 1) << "waiting again";
     queue().showDirectForcedInfoLayer(forced());
     EXPECT_TRUE(view->shown.empty()) << "forced banners are dropped during the tutorial";
-    tutorialManager->active = false;
+    tutorialStandIn().active = false;
     queue().showNotificationsDelayed();
     advance(5000);
     EXPECT_EQ(view->shown, std::vector<std::int64_t>{record});

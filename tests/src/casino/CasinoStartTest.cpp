@@ -24,7 +24,7 @@
 #include "src/manager/offerManager.h"
 #include "engine/platform/store/Store.h"
 #include "src/manager/storeManager.h"
-#include "src/manager/tutorialManager.h"
+#include "tests/support/TutorialStandIn.h"
 #include "src/manager/uiManager.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/dataprotection/overlay.h"
@@ -296,7 +296,7 @@ TEST_F(CasinoStartTest, AConsentNeverGivenHoldsTheStartUntilApproved) {
 TEST_F(CasinoStartTest, WithTheTutorialActiveTheStepsGoOnAndOnlyTheStartupOfferIsAsked) {
     setConfig({{"featureEnabled", {{"personal-jackpots", true}, {"magicbonuswheelv3", true}}},
                {"featuresConfig", {{"offer", {{"startup-offer", true}, {"request-slug", "start-offer"}}}}}});
-    tutorialManager->active = true;
+    tutorialStandIn().active = true;
     PJPManager->newDailyNumber = std::make_unique<json>(17);
     magicBonusManager->setBonus({{"bookable", true}});
     eventManager->refreshFromServer(
@@ -309,7 +309,7 @@ TEST_F(CasinoStartTest, WithTheTutorialActiveTheStepsGoOnAndOnlyTheStartupOfferI
     EXPECT_TRUE(shownOverlays(events).empty());
     EXPECT_EQ(revarevsTreasureManager->taskLoads, 1);
     EXPECT_EQ(offerManager->slugRequests, std::vector<std::string>{"start-offer"});
-    EXPECT_EQ(tutorialManager->resumes, 1);
+    EXPECT_EQ(tutorialStandIn().resumes, 1);
 }
 
 struct StartFromRow {

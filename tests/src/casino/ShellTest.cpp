@@ -24,7 +24,7 @@
 #include "src/manager/multiWheelManager.h"
 #include "src/manager/offerParserManager.h"
 #include "src/manager/shopManager.h"
-#include "src/manager/tutorialManager.h"
+#include "tests/support/TutorialStandIn.h"
 #include "src/manager/uiManager.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/premiumshop/manager.h"
@@ -115,11 +115,11 @@ TEST_F(ShellTest, ResumeWithoutSuspendCountsAsLongAbsence) {
 TEST_F(ShellTest, ActiveTutorialShowsTheBottomBarOverAnOpenScreen) {
     bottomBar.get();
     uiManager->displayGroupShown();  // something covers the screen
-    tutorialManager->active = true;
+    tutorialStandIn().active = true;
     vuzidi->onSuspendApp();
     vuzidi->onResumeApp();
     EXPECT_TRUE(bottomBar->isInited());
-    tutorialManager->active = false;
+    tutorialStandIn().active = false;
     vuzidi->onResumeApp();
     EXPECT_FALSE(bottomBar->isInited());
 }

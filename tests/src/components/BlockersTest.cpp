@@ -9,7 +9,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/magicCardManager.h"
 #include "src/manager/themeManager.h"
-#include "src/manager/tutorialManager.h"
+#include "tests/support/TutorialStandIn.h"
 #include "src/manager/uimanager/BannerHooks.h"
 #include "src/manager/uimanager/SplashHooks.h"
 #include "src/view/ui/generic_message.h"
@@ -254,7 +254,7 @@ TEST_F(BlockersTest, WithoutADelayEveryBroadcastBannerPasses) {
 
 TEST_F(BlockersTest, ALevelUpWaitsBehindAnOverlayAndOpens3000MsAfterItCloses) {
     startInLobby();
-    tutorialManager->active = true;
+    tutorialStandIn().active = true;
     uiManager->showOverlay("test.a");
     uiManager->showBigLevelUp({{"newLevel", 12}});
     EXPECT_EQ(uiManager->queuedOverlayNames(), std::vector<std::string>{"src.view.levelup.overlay"});
@@ -265,8 +265,8 @@ TEST_F(BlockersTest, ALevelUpWaitsBehindAnOverlayAndOpens3000MsAfterItCloses) {
     ASSERT_EQ(uiManager->getCurrentOverlayName(), "src.view.levelup.overlay");
     EXPECT_EQ(param("src.view.levelup.overlay")->data["newLevel"], 12);
     uiManager->hideOverlay();
-    EXPECT_EQ(tutorialManager->userEvents,
-              (std::vector<int>{TutorialManager::EVENT_LEVELUP, TutorialManager::EVENT_LEVELUP_COMPLETE}));
+    EXPECT_EQ(tutorialStandIn().userEvents,
+              (std::vector<int>{TutorialLinks::EVENT_LEVELUP, TutorialLinks::EVENT_LEVELUP_COMPLETE}));
 }
 
 TEST_F(BlockersTest, AtTheMaximumLevelTheMaxLevelScreenGetsTheRewards) {

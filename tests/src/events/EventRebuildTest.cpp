@@ -14,7 +14,7 @@
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/shopTombolaManager.h"
 #include "src/manager/theBallManager.h"
-#include "src/manager/tutorialManager.h"
+#include "tests/support/TutorialStandIn.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "src/manager/dbcManager.h"
 #include "tests/support/RecordedDbc.h"
@@ -193,7 +193,7 @@ TEST_F(EventsTest, InTheRealMoneyLobbyTheSwitchIsTheOnlyEventAndEveryRebuildChec
     EXPECT_EQ(checkAndLoadEventAssets->runs(), 3);  // the server events count as new once more
     ASSERT_TRUE(heartbeatWith(events));
     EXPECT_EQ(checkAndLoadEventAssets->runs(), 3);
-    tutorialManager->active = true;  // the tutorial hides the switch
+    tutorialStandIn().active = true;  // the tutorial hides the switch
     eventManager->reInitEventData();
     EXPECT_EQ(listed(), (Slugs{"a", "b"}));
 }

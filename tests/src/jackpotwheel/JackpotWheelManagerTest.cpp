@@ -11,7 +11,7 @@
 #include "src/init/initAppLogin.h"
 #include "src/init/vuzidiStartup/asyncServerCalls.h"
 #include "src/manager/connectionManager.h"
-#include "src/manager/tutorialManager.h"
+#include "tests/support/TutorialStandIn.h"
 #include "tests/src/jackpotwheel/JackpotWheelTest.h"
 
 namespace {
@@ -157,10 +157,10 @@ TEST_F(WheelManagerTest, TheBetChoiceNeedsTheFeatureTheLobbyLevelAndNoTutorial) 
         configure(c.featureOn);
         dataManager->setAdditionalConfig({{"lobbyJackpotLayerLevel", c.layerLevel}});
         dataManager->setUserField("level", c.level);
-        tutorialManager->active = c.tutorial;
+        tutorialStandIn().active = c.tutorial;
         EXPECT_EQ(jackpotWheelManager->isBetLayerAvailable(), c.available);
     }
-    tutorialManager->active = false;
+    tutorialStandIn().active = false;
 }
 
 // What one showBetOverlay led to: the callbacks and the bet screens.

@@ -20,7 +20,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/particleManager.h"
-#include "src/manager/tutorialManager.h"
+#include "tests/support/TutorialStandIn.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/levelup/overlay.h"
 #include "tests/src/levelup/LevelUpTest.h"
@@ -37,8 +37,8 @@ protected:
     void SetUp() override {
         LevelUpTest::SetUp();
         jackpotJourneyManager->calls.clear();
-        tutorialManager->active = false;
-        tutorialManager->levelUpCompleted = false;
+        tutorialStandIn().active = false;
+        tutorialStandIn().levelUpCompleted = false;
     }
     static std::shared_ptr<LevelUpOverlay> shown() { return current<LevelUpOverlay>(); }
     // Pushes the record and waits until the showing has begun (the event's
@@ -277,13 +277,13 @@ TEST_F(LevelUpOverlayTest, TheFinishShowsTheNextLevelCardTheTutorialHintOnceAndT
     uiManager->hideOverlay();
     engine::runtime().advance(3100);
 
-    tutorialManager->active = true;
+    tutorialStandIn().active = true;
     open(record(12));
     until(Phase::Finished);
     EXPECT_TRUE(shown()->tutorialHint());
     EXPECT_FALSE(shown()->facebookButton()) << "not during the tutorial";
     EXPECT_FALSE(shown()->nextCard());
-    EXPECT_EQ(tutorialManager->levelUpCompletions, 1);
+    EXPECT_EQ(tutorialStandIn().levelUpCompletions, 1);
     uiManager->hideOverlay();
     engine::runtime().advance(3100);
     open(record(13));

@@ -13,7 +13,7 @@
 #include "src/manager/firstvisit.h"
 #include "src/manager/gameManager.h"
 #include "src/manager/realVuzidiManager.h"
-#include "src/manager/tutorialManager.h"
+#include "tests/support/TutorialStandIn.h"
 #include "src/view/scenes/lobby/GameIconBase.h"
 #include "src/view/lobby-favorite/overlay.h"
 #include "src/view/scenes/lobby/LobbyItemRegistry.h"
@@ -306,18 +306,18 @@ TEST_F(MainLobbyTest, TheTutorialsOfferStepIsAskedAgain500msAfterEachEntry) {
         int step;
         int evaluations;
     };
-    for (const auto& c : {Case{true, TutorialManager::STEP_SHOW_OFFER, 1}, Case{true, 10, 0},
-                          Case{false, TutorialManager::STEP_SHOW_OFFER, 0}}) {
-        tutorialManager->active = c.active;
-        tutorialManager->currentStep = c.step;
-        tutorialManager->evaluations = 0;
+    for (const auto& c : {Case{true, TutorialLinks::STEP_SHOW_OFFER, 1}, Case{true, 10, 0},
+                          Case{false, TutorialLinks::STEP_SHOW_OFFER, 0}}) {
+        tutorialStandIn().active = c.active;
+        tutorialStandIn().currentStep = c.step;
+        tutorialStandIn().evaluations = 0;
         leaveAndReturn(0);
         settle(MainLobbyScene::kTutorialRecheckMs - 50);
-        EXPECT_EQ(tutorialManager->evaluations, 0);
+        EXPECT_EQ(tutorialStandIn().evaluations, 0);
         settle(100);
-        EXPECT_EQ(tutorialManager->evaluations, c.evaluations) << "step " << c.step << " active " << c.active;
+        EXPECT_EQ(tutorialStandIn().evaluations, c.evaluations) << "step " << c.step << " active " << c.active;
     }
-    tutorialManager->active = false;
+    tutorialStandIn().active = false;
 }
 
 TEST_F(MainLobbyTest, TheRealMoneyListShowsItsGamesWithTheRealMoneyIcon) {

@@ -331,8 +331,7 @@ TEST_F(LoginFlowTest, TheLogoutResetsTheFeatureOwnersAndKeepsTheStoredLoginUnles
         // What the ending session left with the owners.
         welcomeWheelManager->autoOpenBlocked = false;
         offerParserManager->offerVisible = true;
-        tutorialManager->active = true;
-        tutorialManager->currentStep = 4;
+        dataManager->setLocalConfigValue(TutorialManager::kOfferEndKey, dataManager->getServerTime() + 3600);
         treasureCardManager->featureUnlocked = true;
         eventManager->refreshFromServer(json::parse(R"([{"slug": "summer", "event_type": "competition",
             "mobileTeasers": {"helpteaser": {"slug": "summer-help", "autostart": true}}}])"), true);
@@ -361,6 +360,7 @@ TEST_F(LoginFlowTest, TheLogoutResetsTheFeatureOwnersAndKeepsTheStoredLoginUnles
         EXPECT_FALSE(offerParserManager->isOfferVisible());
         EXPECT_FALSE(tutorialManager->isActive());
         EXPECT_EQ(tutorialManager->getCurrentStep(), 0);
+        EXPECT_EQ(tutorialManager->getStartPackOfferCountDown(), 1) << "the starter offer is over";
         EXPECT_FALSE(treasureCardManager->isFeatureUnlocked());
         EXPECT_EQ(eventManager->getAutoStartInfoTeaser().record, nullptr);
         EXPECT_FALSE(roadToVegasManager->hasData());

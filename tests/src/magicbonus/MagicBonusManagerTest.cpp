@@ -7,7 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "src/init/initAppLogin.h"
 #include "src/init/vuzidiStartup/startupSteps.h"
-#include "src/manager/tutorialManager.h"
+#include "tests/support/TutorialStandIn.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
 #include "tests/src/magicbonus/MagicBonusTest.h"
 
@@ -152,7 +152,7 @@ TEST_F(MagicBonusManagerTest, TheRateBoxFollowsTheWheelOnlyWhenDueAndNotInTheTut
     uiManager->overlays().add(MagicBonusManager::kRateBox, [] { return std::make_shared<PlainOverlay>(); });
     for (bool tutorial : {true, false}) {
         SCOPED_TRACE(tutorial ? "tutorial" : "plain");
-        tutorialManager->active = tutorial;
+        tutorialStandIn().active = tutorial;
         dataManager->setLocalConfigValue("appStartCounter", 5);
         dataManager->setLocalConfigValue("nextAppStartCountForReview", 3);
         magicBonusManager->setBonus(record(0));
@@ -166,7 +166,7 @@ TEST_F(MagicBonusManagerTest, TheRateBoxFollowsTheWheelOnlyWhenDueAndNotInTheTut
         uiManager->hideOverlay();
         settle(3500);
     }
-    tutorialManager->active = false;
+    tutorialStandIn().active = false;
 }
 
 TEST_F(MagicBonusManagerTest, ALogoutForgetsTheDueWheel) {

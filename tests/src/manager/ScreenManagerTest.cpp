@@ -8,7 +8,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/offerParserManager.h"
-#include "src/manager/tutorialManager.h"
+#include "tests/support/TutorialStandIn.h"
 #include "src/manager/uimanager/FrameLinks.h"
 #include "src/view/insurance/insuranceManager.h"
 #include "src/view/weblayer/webLayer.h"
@@ -123,10 +123,10 @@ TEST_F(ScreenManagerTest, TheTutorialHoldsBackLeavingTheGameBeforeStep10) {
     startInLobby();
     enterGame();
     settle(5001);
-    tutorialManager->active = true;
-    tutorialManager->currentStep = 9;
+    tutorialStandIn().active = true;
+    tutorialStandIn().currentStep = 9;
     EXPECT_FALSE(uiManager->historyBack());
-    EXPECT_EQ(tutorialManager->skipQuestions, 1);
+    EXPECT_EQ(tutorialStandIn().skipQuestions, 1);
     settle(600);
     EXPECT_EQ(engine::scenes().currentSceneName(), kGameWebViewScene);
     EXPECT_TRUE(uiManager->historyBack(true));

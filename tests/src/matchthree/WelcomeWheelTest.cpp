@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "src/manager/dataManager.h"
-#include "src/manager/tutorialManager.h"
+#include "tests/support/TutorialStandIn.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/welcomeWheelManager.h"
 #include "tests/src/manager/connection/ServiceTest.h"
@@ -99,9 +99,9 @@ TEST_F(WelcomeWheelTest, OpensByItselfOnlyUnderEveryCondition) {
     welcomeWheelManager->setServerData(ready);
     welcomeWheelManager->setBlockAutoOpen(false);
     welcomeWheelManager->setServerData(record({25}, 1, {{"bookable", false}}));
-    tutorialManager->active = true;
+    tutorialStandIn().active = true;
     welcomeWheelManager->setServerData(ready);
-    tutorialManager->active = false;
+    tutorialStandIn().active = false;
     dataManager->setConfig({{"config", {{"revision", 8}, {"featureEnabled", {{"welcomewheel", false}}}}}});
     welcomeWheelManager->setServerData(ready);
     EXPECT_EQ(openings(), 0);

@@ -17,7 +17,7 @@
 #include "src/manager/offerManager.h"
 #include "src/manager/offerParserManager.h"
 #include "src/manager/stateChangeManager.h"
-#include "src/manager/tutorialManager.h"
+#include "tests/support/TutorialStandIn.h"
 #include "src/manager/uiManager.h"
 #include "src/view/weblayer/webLayer.h"
 #include "tests/src/manager/connection/ServiceTest.h"
@@ -128,11 +128,11 @@ TEST_F(OfferManagerTest, SlugRequestsWaitSevenSecondsOrTwoAfterAShownPush) {
 }
 
 TEST_F(OfferManagerTest, TheStarterSourceGoesToTheStarterOfferOrTheNativeOffer) {
-    tutorialManager->starterOfferAvailable = true;
+    tutorialStandIn().starterOfferAvailable = true;
     dataManager->setConfig(json{{"config", {{"featureEnabled", {{"native-offers", true}}}}}});
     offerManager->showOfferWithSlug("starter", true, {}, "qsb-click");
     EXPECT_EQ(offerParserManager->startOfferShowings, 1);
-    tutorialManager->starterOfferAvailable = false;
+    tutorialStandIn().starterOfferAvailable = false;
     advanceSeconds(7);
     offerManager->showOfferWithSlug("starter", true, {}, "qsb-click");
     ASSERT_TRUE(waitForRequests("offers/rawData", 1, 3000));

@@ -33,7 +33,7 @@
 #include "src/manager/roadToVegasManager.h"
 #include "src/manager/shopTombolaManager.h"
 #include "src/manager/treasureCardManager.h"
-#include "src/manager/tutorialManager.h"
+#include "tests/support/TutorialStandIn.h"
 #include "src/manager/uiManager.h"
 #include "src/view/betsize/maxBetManiaManager.h"
 #include "src/manager/dealNoDealManager.h"
@@ -343,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {msg("user", "unclaimedAchievements", {{"achievements", {{{"id", 1}}, {{"id", 2}}}}})},
                 {"achievementManager.addCollectable", "achievementManager.addCollectable",
                  "achievementManager.showNotification"}},
-        RowCase{"AchievementsDuringTutorial", [] { tutorialManager->active = true; },
+        RowCase{"AchievementsDuringTutorial", [] { tutorialStandIn().active = true; },
                 {msg("user", "unclaimedAchievements", {{"achievements", {{{"id", 1}}}}})}, {}},
         RowCase{"LoyaltyWheelBoard",
                 [] {
@@ -558,10 +558,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(PushTableTest, ASpinDuringTheTutorialAndAnInsurancePayout) {
-    tutorialManager->active = true;
+    tutorialStandIn().active = true;
     deliver({msg("user", "payload", {{"user", {{"level", 2}}}, {"round", {{"id", 1}}}, {"event", "insurance-used"},
                                      {"rewards", {{"chips", 300}}}, {"inventory", {{"active", json::object()}}}})});
-    EXPECT_EQ(tutorialManager->userEvents, (std::vector<int>{TutorialManager::EVENT_SPIN}));
+    EXPECT_EQ(tutorialStandIn().userEvents, (std::vector<int>{TutorialLinks::EVENT_SPIN}));
     EXPECT_TRUE(logged("insuranceManager.onInsurancePaid"));
 }
 

@@ -1,5 +1,6 @@
 #include "reply_book.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -45,6 +46,30 @@ void layOver(json& base, const json& over) {
   for (const auto& [name, value] : over.items()) layOver(base[name], value);
 }
 
+// The folder, then the base it names in "@base.json", and so on. A base is a sibling folder named
+// plainly (no separators, no dots); a cycle or a bad name ends the chain with a log line.
+std::vector<std::filesystem::path> baseChain(const std::filesystem::path& dir, const LogFn& log) {
+  std::vector<std::filesystem::path> chain{dir};
+  for (;;) {
+    const auto file = chain.back() / "@base.json";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) break;
+    const json named = json::parse(readFile(file), nullptr, false);
+    const std::string base = named.is_object() ? named.value("base", std::string()) : std::string();
+    if (base.empty() || base.find_first_of("/\\.") != std::string::npos) {
+      log(fmt::format("{} names no usable base scenario: ignored", file.string()));
+      break;
+    }
+    const auto next = chain.back().parent_path() / base;
+    if (std::find(chain.begin(), chain.end(), next) != chain.end()) {
+      log(fmt::format("{} names a base that leads back to itself: ignored", file.string()));
+      break;
+    }
+    chain.push_back(next);
+  }
+  return chain;
+}
+
 }  // namespace
 
 HttpReply replyFromStep(const json& step) {
@@ -73,7 +98,7 @@ HttpReply replyFromStep(const json& step) {
 }
 
 ReplyBook::ReplyBook(std::filesystem::path scenarioDir, LogFn log)
-    : dir_(std::move(scenarioDir)), log_(std::move(log)) {}
+    : dir_(std::move(scenarioDir)), log_(std::move(log)), chain_(baseChain(dir_, log_)) {}
 
 void ReplyBook::setPlaceholders(std::map<std::string, std::string> values) {
   placeholders_ = std::move(values);
@@ -88,7 +113,7 @@ HttpReply ReplyBook::next(std::string_view path, std::string_view requestBody) {
     const auto it = overrides_.find(*key);
     if (it != overrides_.end()) overrideText = it->second;
   }
-  if (!overrideText.empty()) return fromRuleText(*key, overrideText, "run-time rule", true, requestBody);
+  if (!overrideText.empty()) return fromRuleText(*key, overrideText, "run-time rule", 0, requestBody);
   return fromFile(*key, requestBody);
 }
 
@@ -98,7 +123,10 @@ bool ReplyBook::isScripted(const std::string& key) const {
     if (overrides_.count(key)) return true;
   }
   std::error_code ec;
-  return std::filesystem::is_regular_file(dir_ / (key + ".json"), ec);
+  for (const auto& dir : chain_) {
+    if (std::filesystem::is_regular_file(dir / (key + ".json"), ec)) return true;
+  }
+  return false;
 }
 
 bool ReplyBook::hasOverride(const std::string& key) const {
@@ -106,18 +134,20 @@ bool ReplyBook::hasOverride(const std::string& key) const {
   return overrides_.count(key) > 0;
 }
 
-HttpReply ReplyBook::fromFile(const std::string& key, std::string_view requestBody) {
-  const auto file = dir_ / (key + ".json");
+HttpReply ReplyBook::fromFile(const std::string& key, std::string_view requestBody, std::size_t from) {
   std::error_code ec;
-  if (key.empty() || !std::filesystem::is_regular_file(file, ec)) {
-    log_(fmt::format("unlisted service path \"/{}\": default reply", key));
-    return defaultReply();
+  for (std::size_t level = from; !key.empty() && level < chain_.size(); ++level) {
+    const auto file = chain_[level] / (key + ".json");
+    if (std::filesystem::is_regular_file(file, ec)) {
+      return fromRuleText(key, readFile(file), file.string(), level + 1, requestBody);
+    }
   }
-  return fromRuleText(key, readFile(file), file.string(), false, requestBody);
+  if (from == 0) log_(fmt::format("unlisted service path \"/{}\": default reply", key));
+  return defaultReply();
 }
 
 HttpReply ReplyBook::fromRuleText(const std::string& key, const std::string& text,
-                                  const std::string& origin, bool fromOverride, std::string_view requestBody) {
+                                  const std::string& origin, std::size_t beneath, std::string_view requestBody) {
   std::optional<std::int64_t> clock;
   {
     std::lock_guard lock(mutex_);
@@ -137,14 +167,14 @@ HttpReply ReplyBook::fromRuleText(const std::string& key, const std::string& tex
     return errorReply(500, "scenario reply is not valid JSON");
   }
   try {
-    return fromRule(key, rule, fromOverride, requestBody);
+    return fromRule(key, rule, beneath, requestBody);
   } catch (const json::exception& e) {
     log_(fmt::format("{} for \"/{}\" is malformed ({}): answering 500", origin, key, e.what()));
     return errorReply(500, "scenario reply is malformed");
   }
 }
 
-HttpReply ReplyBook::fromRule(const std::string& key, const json& rule, bool fromOverride,
+HttpReply ReplyBook::fromRule(const std::string& key, const json& rule, std::size_t beneath,
                               std::string_view requestBody) {
   // {"@byField": name, "@cases": {value: rule}, "@default": rule}: the rule for the value of the
   // request's field (a number as its JSON text), else the default ({"status":200} without one).
@@ -157,8 +187,8 @@ HttpReply ReplyBook::fromRule(const std::string& key, const json& rule, bool fro
       value = field.is_string() ? field.get<std::string>() : field.dump();
     }
     const json& cases = rule.contains("@cases") ? rule.at("@cases") : json::object();
-    if (cases.is_object() && cases.contains(value)) return fromRule(key, cases.at(value), fromOverride, requestBody);
-    if (rule.contains("@default")) return fromRule(key, rule.at("@default"), fromOverride, requestBody);
+    if (cases.is_object() && cases.contains(value)) return fromRule(key, cases.at(value), beneath, requestBody);
+    if (rule.contains("@default")) return fromRule(key, rule.at("@default"), beneath, requestBody);
     return defaultReply();
   }
   {
@@ -174,13 +204,13 @@ HttpReply ReplyBook::fromRule(const std::string& key, const json& rule, bool fro
       index = calls_[key]++;
     }
     // A step with `merge` answers the reply the scenario file gives for the
-    // call (the default reply for a path without a file, or for a file's own
-    // step) with the merge's fields laid over it; one with `addFields` the
-    // scenario file's reply with those top-level fields added.
+    // call (for a file's own step: the base scenario's reply; the default
+    // reply without one) with the merge's fields laid over it; one with
+    // `addFields` the scenario file's reply with those top-level fields added.
     auto answer = [&](const json& step) {
       if (step.is_object() && step.contains("addFields")) return withAddedFields(key, step.at("addFields"), requestBody);
       if (!step.is_object() || !step.contains("merge")) return replyFromStep(step);
-      HttpReply base = fromOverride ? fromFile(key, requestBody) : defaultReply();
+      HttpReply base = fromFile(key, requestBody, beneath);
       json body = json::parse(base.body, nullptr, false);
       if (body.is_discarded()) body = json::object();
       layOver(body, step.at("merge"));
@@ -191,7 +221,7 @@ HttpReply ReplyBook::fromRule(const std::string& key, const json& rule, bool fro
     };
     if (index < steps.size()) return answer(steps[index]);
     if (after == "cycle") return answer(steps[index % steps.size()]);
-    if (after == "fallback") return fromOverride ? fromFile(key, requestBody) : defaultReply();
+    if (after == "fallback") return fromFile(key, requestBody, beneath);
     return answer(steps.back());
   }
 }

@@ -1,5 +1,7 @@
 // Picks the reply to a service call: a rule set at run time, else the scenario file of the path,
-// else the default {"status":200}. Sequences advance once per call.
+// else the default {"status":200}. Sequences advance once per call. A scenario folder may name a
+// base scenario in "@base.json" ({"base": "default"}): a path without a file of its own is
+// answered from the base, and a `merge` step of the folder's own file lays over the base's reply.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -39,16 +42,20 @@ class ReplyBook {
   void reset();
 
  private:
+  // `beneath` is the first folder of the chain a `merge` step (or "fallback") answers from: 0 for a
+  // run-time rule, the next folder for a scenario file; past the chain the default reply.
   HttpReply fromRuleText(const std::string& key, const std::string& text, const std::string& origin,
-                         bool fromOverride, std::string_view requestBody);
-  HttpReply fromRule(const std::string& key, const nlohmann::json& rule, bool fromOverride,
+                         std::size_t beneath, std::string_view requestBody);
+  HttpReply fromRule(const std::string& key, const nlohmann::json& rule, std::size_t beneath,
                      std::string_view requestBody);
-  HttpReply fromFile(const std::string& key, std::string_view requestBody);
+  // The file of the path in the first folder of the chain from `from` on that has one.
+  HttpReply fromFile(const std::string& key, std::string_view requestBody, std::size_t from = 0);
   // The scenario file's reply with the fields set over its own.
   HttpReply withAddedFields(const std::string& key, const nlohmann::json& fields, std::string_view requestBody);
 
   std::filesystem::path dir_;
   LogFn log_;
+  std::vector<std::filesystem::path> chain_;  // the folder, then its bases
   std::map<std::string, std::string> placeholders_;
   mutable std::mutex mutex_;
   std::map<std::string, std::string> overrides_;  // key -> rule as JSON text

@@ -24,7 +24,7 @@
 #include "src/manager/match3Manager.h"
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/shopManager.h"
-#include "src/manager/tutorialManager.h"
+#include "tests/support/TutorialStandIn.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/SplashHooks.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
@@ -327,8 +327,8 @@ class HeartbeatEventsTest : public HeartbeatTest, public ::testing::WithParamInt
 TEST_P(HeartbeatEventsTest, TheEventListAndTheSwitchLayer) {
     const auto& c = GetParam();
     enableFeatures(c.features);
-    tutorialManager->active = c.tutorial;
-    tutorialManager->starterPackTeaser = c.starterPack;
+    tutorialStandIn().active = c.tutorial;
+    tutorialStandIn().starterPackTeaser = c.starterPack;
     json body = c.reply;
     body["status"] = 200;
     reply("heartbeat", body);

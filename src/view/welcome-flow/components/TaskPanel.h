@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/display/Forward.h"
+#include "utils/kit/Interface.h"
+
+
+// The in-game task panel of the welcome tutorial: the current task's line,
+// its progress and, for the tasks that point at a control, a pointer the
+// player closes. Built by the slot scene while a task step runs; a
+// completed task shows its reward text and moves the tutorial on.
+class TaskPanel : public std::enable_shared_from_this<TaskPanel> {
+public:
+    static constexpr const char* kName = "welcomeflow.taskpanel";
+    static constexpr std::int64_t kNextStepDelayMs = 1500;
+
+    // Inserted into parent; the view goes when the panel does.
+    static std::shared_ptr<TaskPanel> create(engine::Group& parent);
+    TaskPanel();
+    ~TaskPanel();
+
+    const std::shared_ptr<engine::Group>& view() const { return view_; }
+    // Redraws the line and the progress from the current task.
+    void update();
+    void onComplete();
+    void closePointer();
+
+private:
+    std::shared_ptr<engine::Group> view_;
+    std::shared_ptr<kit::TextObject> line_, progress_;
+    kit::Interface::TextButton pointer_;
+    int pointerClosedFor_ = 0;  // the task whose pointer the player closed
+};
