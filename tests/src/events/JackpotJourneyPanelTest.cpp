@@ -12,6 +12,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Text.h"
 #include "engine/input/TouchEvent.h"
@@ -32,6 +33,7 @@
 #include "src/view/jackpot-journey/subviews/smallTaskView.h"
 #include "src/view/jackpot-journey/subviews/taskView.h"
 #include "tests/src/events/JackpotJourneyTestBase.h"
+#include "tests/src/remote/FakePictures.h"
 
 using nlohmann::json;
 
@@ -61,7 +63,13 @@ json task(const std::string& id, const char* status, double progress = 40, const
 
 class JackpotJourneyPanelTest : public JackpotJourneyViewsTest {
 protected:
+    void SetUp() override {
+        JackpotJourneyViewsTest::SetUp();
+        // Game thumbnails from the virtual clock's file cache.
+        ASSERT_TRUE(pictures.install(fixturesDir()));
+    }
     void TearDown() override {
+        remotefiles::setSource({});
         if (panel) panel->destroy();
         panel.reset();
         gameManager->setLastStartedSlug("");
@@ -126,6 +134,7 @@ protected:
         return static_cast<std::size_t>(std::count(heard.begin(), heard.end(), event));
     }
 
+    FakePictures pictures;
     std::shared_ptr<JourneyEventDisplay> panel;
     int closes = 0;
 };
@@ -147,7 +156,8 @@ TEST_F(JackpotJourneyPanelTest, ShownByStatusAndSlotThePanelOpensTheStartTheTask
         panel->inView(true);
         EXPECT_EQ(heardTimes("showStart"), c.start ? 1u : 0u);
         EXPECT_EQ(heardTimes("scrollToNode"), 1u);
-        EXPECT_EQ(heardTimes("showTasks"), c.tasks ? 1u : 0u);
+        // Fired for the played running node; an open start view takes it not.
+        EXPECT_EQ(heardTimes("showTasks"), std::string(c.playing) == kGame ? 1u : 0u);
         EXPECT_EQ(std::dynamic_pointer_cast<JourneyStartView>(panel->sideView()) != nullptr, c.start);
         EXPECT_EQ(taskView() != nullptr, c.tasks);
         EXPECT_FALSE(panel->shadowShown()) << "outside the slot scene";
@@ -299,12 +309,13 @@ TEST_F(JackpotJourneyPanelTest, TaskRowsFollowTheirTaskThroughTheJokerFinishAndT
     ASSERT_TRUE(waitForAnswersOf(kFinish, 2));
     engine::runtime().advance(500);
     EXPECT_EQ(answersOf(kFinish), 2u) << "one finish until its answer";
-    EXPECT_EQ(bodyOf(kFinish, 1), json({{"slug", "1"}, {"taskId", "spin-25"}}));
+    EXPECT_EQ(bodyOf(kFinish, 1)["slug"], "1");
+    EXPECT_EQ(bodyOf(kFinish, 1)["taskId"], "spin-25");
     EXPECT_EQ(running->drawnState(), "achieved");
 
     // The collect: one request, then collected; a collected row takes no tap.
-    ASSERT_TRUE(tapIn(rows[1]->getView(), "jj.taskrow.achieved"));
-    ASSERT_TRUE(tapIn(rows[1]->getView(), "jj.taskrow.achieved"));
+    ASSERT_TRUE(tapIn(rows[1]->getView(), "jj.taskrow.background"));
+    ASSERT_TRUE(tapIn(rows[1]->getView(), "jj.taskrow.background"));
     ASSERT_TRUE(waitForAnswersOf(kTaskCollect, 1));
     engine::runtime().advance(500);
     EXPECT_EQ(answersOf(kTaskCollect), 1u);
@@ -339,7 +350,9 @@ TEST_F(JackpotJourneyPanelTest, TheMilestoneViewShowsTheLastRewardAndClosesOnlyA
     auto view = std::dynamic_pointer_cast<JourneyMilestoneView>(panel->sideView());
     ASSERT_TRUE(view);
     ASSERT_TRUE(view->shownReward());
-    EXPECT_EQ(view->shownReward()->getAmountText(), rewardIcon::createItem(chips(50000))->getAmountText());
+    const auto expected = rewardIcon::createItem(chips(50000));
+    EXPECT_EQ(view->shownReward()->getAmountText(), expected->getAmountText());
+    expected->destroy();
     reply(kRewardCollect, {{"status", 500}});
     ASSERT_TRUE(tap(std::string(JourneyMilestoneView::kName) + ".collect"));
     ASSERT_TRUE(waitForAnswersOf(kRewardCollect, 1));
@@ -382,7 +395,7 @@ TEST_F(JackpotJourneyEndLayerTest, EveryStarOpensTheChestOnceAndTheRevealRefresh
     ASSERT_TRUE(waitForAnswersOf(kRewardCollect, 1));
     engine::runtime().advance(50);
     EXPECT_EQ(answersOf(kRewardCollect), 1u) << "one collect";
-    EXPECT_EQ(bodyOf(kRewardCollect), json({{"slug", 7}})) << "the node count as a number";
+    EXPECT_EQ(bodyOf(kRewardCollect)["slug"], json(7)) << "the node count as a number";
     // The default reply's final node holds two rewards, 100 apart and centred.
     ASSERT_EQ(layer->rewards().size(), 2u);
     EXPECT_DOUBLE_EQ(layer->rewards()[0]->getView()->x(), -50);

@@ -10,6 +10,7 @@
 #include "engine/display/Group.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "engine/transition/Easing.h"
+#include "src/manager/assetManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
@@ -71,6 +72,7 @@ void JourneyEndLayer::present() {
     window_->setName(part(allStars_ ? "allstars" : "choice"));
     auto background = kit::_newImg(window_, image("end_layer/background"));
     const double bgH = background->height();
+    if (auto mask = assetManager->getAssetMask(image("end_layer/bg_mask"))) mask->applyTo(*window_);
     closedChest_ = kit::_newImg(group, image("end_layer/chest2"));
     closedChest_->setY(-bgH / 2);
     closedChest_->setAlpha(0);
@@ -104,7 +106,8 @@ void JourneyEndLayer::buildAllStars(engine::Group& window) {
     journeyText(allStarsTexts_.get(), kit::S_("jackpotjourney.endlayer_congratulations"), 16, 0, -20);
     journeyText(allStarsTexts_.get(), kit::S_("jackpotjourney.endlayer_end_reached"), 12, 0, 2);
     journeyText(allStarsTexts_.get(), kit::S_("jackpotjourney.endlayer_desc1"), 10, 0, 30, 220);
-    auto open = textButton(window, "jackpotjourney.endlayer_open_chest",
+    // The button goes with the texts at the reveal.
+    auto open = textButton(*allStarsTexts_, "jackpotjourney.endlayer_open_chest",
                            whileShown([](JourneyEndLayer& self) { self.openChest(); }));
     open->setName(part("open"));
     open->setY(80);

@@ -106,6 +106,7 @@ void JourneyTaskRow::clearState() {
 std::shared_ptr<engine::DisplayObject> JourneyTaskRow::stateBackground(const char* picture, std::function<void()> onTap) {
     background_ = kit::_newImg(state_, image(picture));
     journeyviews::swallowTaps(*background_, std::move(onTap));
+    background_->setName(partName("background"));
     // The row's left edge stands at its x.
     state_->setX(background_->width() / 2);
     return background_;
@@ -192,6 +193,23 @@ void JourneyTaskRow::enterFromRight() {
     tweens_->to(view_, {.x = kRowX, .alpha = 1, .timeMs = 400, .easing = engine::easing::outBack});
 }
 
+std::pair<std::shared_ptr<engine::DisplayObject>, const json*> JourneyTaskRow::placeRewardIcons(double x) {
+    std::pair<std::shared_ptr<engine::DisplayObject>, const json*> last{nullptr, nullptr};
+    // Several rewards stand on the same spot, the last one in front.
+    for (const auto& reward : task_.rewards) {
+        auto icon = rewardIcon::createItem(reward, true);
+        if (!icon->isValidItem()) {
+            icon->destroy();
+            continue;
+        }
+        state_->insert(icon->getView());
+        icon->getView()->setPosition(x, 0);
+        icon->getView()->setScale(0.4, 0.4);
+        last = {icon->getView(), &reward};
+    }
+    return last;
+}
+
 void JourneyTaskRow::drawAchieved(bool animated) {
     clearState();
     drawn_ = "achieved";
@@ -203,16 +221,8 @@ void JourneyTaskRow::drawAchieved(bool animated) {
         kit::_newImg(state_, image("taskview/star"))->setX(-w / 2 + 22);
         title = kit::S_("jackpotjourney.star");
     } else {
-        for (const auto& reward : task_.rewards) {
-            auto icon = rewardIcon::createItem(reward, true);
-            if (!icon->isValidItem()) {
-                icon->destroy();
-                continue;
-            }
-            state_->insert(icon->getView());
-            icon->getView()->setPosition(-w / 2 + 22, 0);
-            icon->getView()->setScale(0.4, 0.4);
-            const auto texts = uiRewardIcon::newRewardIcon(reward, true);
+        if (const json* reward = placeRewardIcons(-w / 2 + 22).second) {
+            const auto texts = uiRewardIcon::newRewardIcon(*reward, true);
             title = texts.title;
             subtitle = texts.subtitle;
         }
@@ -262,19 +272,7 @@ void JourneyTaskRow::drawCollected(bool animated) {
     stateBackground("taskview/task_bg_collected");
     const double w = background_->width();
     std::shared_ptr<engine::DisplayObject> lastIcon;
-    if (!video_) {
-        for (const auto& reward : task_.rewards) {
-            auto icon = rewardIcon::createItem(reward, true);
-            if (!icon->isValidItem()) {
-                icon->destroy();
-                continue;
-            }
-            state_->insert(icon->getView());
-            icon->getView()->setPosition(-w / 2 + 22, 0);
-            icon->getView()->setScale(0.4, 0.4);
-            lastIcon = icon->getView();
-        }
-    }
+    if (!video_) lastIcon = placeRewardIcons(-w / 2 + 22).first;
     auto plus = kit::_newImg(state_, image("taskview/plus"));
     plus->setX(-w / 2 + 45);
     auto star = kit::_newImg(state_, image("taskview/star"));

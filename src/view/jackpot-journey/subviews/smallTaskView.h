@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -50,6 +51,8 @@ private:
     void drawAchieved(bool animated);
     void drawCollected(bool animated);
     void enterFromRight();
+    // The task's valid reward icons without texts at x; the last one's view and record.
+    std::pair<std::shared_ptr<engine::DisplayObject>, const nlohmann::json*> placeRewardIcons(double x);
     void showJokerFace(bool shown);
     void collect();
     std::shared_ptr<engine::DisplayObject> stateBackground(const char* picture, std::function<void()> onTap = {});
