@@ -107,7 +107,8 @@ void JourneyTaskView::build() {
     std::weak_ptr<SideView> weak = weak_from_this();
     jackpotJourneyManager->serverJourneyNodeTasksGet(nodeSlug_, [weak](const std::vector<journey::TaskVO>& tasks) {
         auto self = std::static_pointer_cast<JourneyTaskView>(weak.lock());
-        if (self && !self->isDestroyed() && self->rows_.empty()) self->buildRows(tasks);
+        // Tasks that come after the view was hidden are dropped.
+        if (self && !self->isDestroyed() && !self->hiding_ && self->rows_.empty()) self->buildRows(tasks);
     });
 }
 
@@ -130,6 +131,7 @@ void JourneyTaskView::buildRows(const std::vector<journey::TaskVO>& tasks) {
 }
 
 void JourneyTaskView::hideView() {
+    hiding_ = true;
     tweens_->timer(350, whileAlive([](SideView& self) {
                        for (const auto& row : static_cast<JourneyTaskView&>(self).rows_) row->destroy();
                    }));

@@ -39,5 +39,5 @@ private:
     std::string gameSlug_;
     std::vector<std::shared_ptr<JourneyTaskRow>> rows_;
     std::shared_ptr<kit::RemoteSourceImage> thumbnail_;
-    bool hasToSlot_ = false;
+    bool hasToSlot_ = false, hiding_ = false;
 };
