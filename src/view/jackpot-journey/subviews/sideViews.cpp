@@ -13,6 +13,7 @@
 #include "src/manager/uiManager.h"
 #include "src/view/bookedrewards/components/rewardIcon.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
+#include "src/view/jackpot-journey/layers/JourneyText.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/TextKit.h"
@@ -23,14 +24,6 @@ using nlohmann::json;
 namespace {
 
 void hideMilestone() { jackpotJourneyManager->updateListenerCallBack("hideMilestoneReward", nullptr); }
-
-std::shared_ptr<kit::TextObject> bold(engine::Group* parent, const std::string& text, double size) {
-    kit::TextOption o;
-    o.text = text;
-    o.font = UiManager::getBoldFont();
-    o.size = size;
-    return kit::Utils::createTextOption(parent, o);
-}
 
 kit::Interface::TextButton textButton(engine::Group* parent, const char* key, const std::string& picture,
                                       std::function<void()> onTap) {
@@ -70,7 +63,7 @@ void JourneyMilestoneView::build() {
 
     auto titleGroup = kit::_newGrp(window);
     kit::_newImg(titleGroup, image("milestoneRewardView/text_bg"));
-    bold(titleGroup.get(), kit::S_("jackpotjourney.milestoneview_your_reward"), 14);
+    journeyText(titleGroup.get(), kit::S_("jackpotjourney.milestoneview_your_reward"), 14, 0, 0);
     titleGroup->setPosition(x, -150);
     titleGroup->setAlpha(0);
     tweens_->to(titleGroup, {.y = -90, .alpha = 1, .timeMs = 400, .delayMs = 450, .easing = engine::easing::outBack});

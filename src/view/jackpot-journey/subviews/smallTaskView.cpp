@@ -14,6 +14,7 @@
 #include "src/manager/uiManager.h"
 #include "src/view/bookedrewards/components/rewardIcon.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
+#include "src/view/jackpot-journey/layers/JourneyText.h"
 #include "src/view/jackpot-journey/subviews/JourneyViewKit.h"
 #include "src/view/ui/components/RewardIcon.h"
 #include "utils/kit/Anim.h"
@@ -30,15 +31,13 @@ constexpr double kRowX = 35;
 
 std::string partName(const char* part) { return std::string(JourneyTaskRow::kName) + "." + part; }
 
+// Bold, shrunk to fit w x h.
 std::shared_ptr<kit::TextObject> boldText(engine::Group* parent, const std::string& text, double size, double w,
                                           double h) {
-    kit::TextOption o;
-    o.text = text;
-    o.font = UiManager::getBoldFont();
-    o.size = size;
-    o.maxWidth = w;
-    o.maxHeight = h;
-    return kit::Utils::createTextOption(parent, o);
+    auto shown = journeyText(parent, text, size, 0, 0);
+    kit::Utils::scaleText(*shown, w);
+    kit::Utils::scaleTextHeight(*shown, h);
+    return shown;
 }
 
 }  // namespace
