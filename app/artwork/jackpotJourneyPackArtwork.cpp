@@ -38,17 +38,92 @@ bool writeText(const std::filesystem::path& file, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-// Positions on the map picture, in units.
+// Positions on the map picture, in units (the picture's centre at 110, 130).
 const char* const kMapFile = R"({
   "mapNames": ["jackpot-journey", "jackpot-journey2"],
   "maps": [
     {"name": "jackpot-journey",
-     "nodes": {"1": {"x": 100, "y": 160, "adjacentNodes": [2]},
-               "2": {"x": 180, "y": 100, "adjacentNodes": [1, 3]},
-               "3": {"x": 280, "y": 130, "adjacentNodes": [2]}}}
+     "nodes": {"1": {"x": 60, "y": 330, "adjacentNodes": [2]},
+               "2": {"x": 150, "y": 280, "adjacentNodes": [1, 3]},
+               "3": {"x": 70, "y": 220, "adjacentNodes": [2, 4]},
+               "4": {"x": 160, "y": 160, "adjacentNodes": [3, 5]},
+               "5": {"x": 60, "y": 100, "adjacentNodes": [4, 6]},
+               "6": {"x": 150, "y": 30, "adjacentNodes": [5, 7]},
+               "7": {"x": 100, "y": -60, "adjacentNodes": [6]}}}
   ]
 }
 )";
+
+Paint round(engine::Color colour) {
+    return [colour](engine::Group& g, double w, double h) { disc(g, w, h, colour); };
+}
+
+// The pictures of the panel beside the slot, its map, side views and end layer.
+bool drawPanel(const std::filesystem::path& pack) {
+    const auto darkPlate = plate(rgb(30, 60, 100), kDeepSea);
+    bool ok = drawAll(pack, {
+        {"logo", 240, 90, word(kGold, kDeepGold, "JOURNEY")},
+        {"logo2", 200, 76, word(kGold, kDeepGold, "JOURNEY")},
+        {"map_mask", 440, 600, gradientPlate(kWhite, kWhite, kWhite, 0.04)},
+    });
+    ok &= drawAll(pack / "game_ui", {
+        {"src_mainbg", 520, 640, plate(rgb(25, 55, 95), kDeepSea)},
+        {"src_game_shadow", 200, 200, gradientPlate(rgb(0, 0, 0), rgb(0, 0, 0), rgb(0, 0, 0), 0.1)},
+        {"timer_bg", 180, 40, plate(rgb(10, 20, 40), rgb(10, 20, 40))},
+        {"timer_icon", 28, 28, round(kWhite)},
+        {"src_btn_eventclose", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
+        {"src_btn_info", 36, 36, word(rgb(60, 120, 200), rgb(20, 60, 130), "i")},
+    });
+    ok &= drawAll(pack / "maps", {
+        {"glow", 110, 110, round(rgb(255, 240, 150))},
+        {"video", 74, 74, word(rgb(200, 80, 160), rgb(120, 30, 90), "TV")},
+        {"coinstack", 74, 74, word(kGold, kDeepGold, "$")},
+        {"truhe", 90, 80, word(rgb(160, 90, 40), rgb(90, 50, 20), "END")},
+        {"notification", 20, 20, round(rgb(230, 40, 40))},
+        {"star_0", 20, 20, round(rgb(90, 90, 100))},
+        {"star_1", 20, 20, round(kGold)},
+        {"big_star", 60, 60, round(kGold)},
+    });
+    ok &= drawAll(pack / "taskview", {
+        {"mainlayer_window", 400, 600, darkPlate},
+        {"mainlayer_compass", 300, 300, round(rgb(90, 150, 200))},
+        {"video", 120, 120, word(rgb(200, 80, 160), rgb(120, 30, 90), "TV")},
+        {"btn_back", 120, 48, word(rgb(120, 120, 130), rgb(60, 60, 70), "BACK")},
+        {"btn_to_slot", 160, 48, gradientPlate(rgb(80, 200, 90), rgb(30, 120, 40), kWhite)},
+        {"task_bg_running", 300, 88, plate(rgb(60, 110, 170), rgb(30, 60, 110))},
+        {"joker_btn_active", 48, 48, word(rgb(250, 170, 40), rgb(200, 90, 10), "J")},
+        {"bar_background", 160, 16, plate(rgb(10, 20, 40), rgb(10, 20, 40))},
+        {"bar_fill_maske", 160, 16, gradientPlate(kWhite, kWhite, kWhite, 0.2)},
+        {"bar_fill", 160, 16, plate(rgb(80, 220, 90), rgb(30, 150, 40))},
+        {"task_bg_joker", 300, 88, plate(rgb(250, 170, 40), rgb(200, 90, 10))},
+        {"task_bg_achieved", 300, 88, plate(rgb(80, 200, 90), rgb(30, 120, 40))},
+        {"task_bg_collected", 300, 88, plate(rgb(110, 110, 120), rgb(60, 60, 70))},
+        {"star", 36, 36, round(kGold)},
+        {"plus", 24, 24, word(kGold, kDeepGold, "+")},
+        {"haken", 40, 40, word(rgb(60, 200, 90), rgb(20, 120, 40), "OK")},
+    });
+    ok &= drawAll(pack / "milestoneRewardView", {
+        {"reward_glow", 240, 240, round(rgb(255, 240, 150))},
+        {"text_bg", 300, 50, plate(rgb(10, 20, 40), rgb(10, 20, 40))},
+        {"btn", 200, 56, gradientPlate(rgb(80, 200, 90), rgb(30, 120, 40), kWhite)},
+    });
+    ok &= drawAll(pack / "startview", {
+        {"text_bg", 340, 110, plate(rgb(240, 220, 170), rgb(200, 170, 110))},
+        {"chest", 140, 110, word(rgb(160, 90, 40), rgb(90, 50, 20), "CHEST")},
+        {"btn", 220, 60, gradientPlate(rgb(80, 200, 90), rgb(30, 120, 40), kWhite)},
+    });
+    ok &= drawAll(pack / "end_layer", {
+        {"background", 640, 440, plate(rgb(40, 110, 170), kDeepSea)},
+        {"bg_mask", 640, 440, gradientPlate(kWhite, kWhite, kWhite, 0.08)},
+        {"chest1", 140, 110, word(rgb(160, 90, 40), rgb(90, 50, 20), "CHEST")},
+        {"chest2", 220, 180, word(rgb(160, 90, 40), rgb(90, 50, 20), "CHEST")},
+        {"chest3", 220, 180, word(kGold, kDeepGold, "OPEN")},
+        {"bg_overlay", 200, 60, plate(rgb(10, 20, 40), rgb(10, 20, 40))},
+        {"star_icon", 44, 44, round(kGold)},
+        {"star", 140, 110, round(kGold)},
+    });
+    return ok;
+}
 
 }  // namespace
 
@@ -70,7 +145,8 @@ bool drawJackpotJourneyPack(const std::filesystem::path& folder) {
     });
     ok &= drawAll(pack, {{"btn_close", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
                          {"end_layer/btn", 220, 60, gradientPlate(rgb(80, 200, 90), rgb(30, 120, 40), kWhite)},
-                         {"maps/jackpot-journey/map", 800, 480, map}});
+                         {"maps/jackpot-journey/map", 440, 1000, map}});
+    ok &= drawPanel(pack);
     ok &= drawAll(pack / "help", {
         {"jj_helplayer_bg_mar20", 520, 290, plate(rgb(40, 110, 170), kDeepSea)},
         {"jj_helplayer_panel_mar20", 1000, 440, plate(rgb(240, 220, 170), rgb(200, 170, 110))},

@@ -200,6 +200,10 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/premiumshop/lobbyteaser.png", 109, 200, "Trophy Shop"},
     {"events/lucky-streak/ingame/bg.png", 136, 300, "Lucky Streak"},
     {"events/lucky-streak/ingame/event_flag/event_flag.png", 60, 90, "LS"},
+    // the jackpot journey beside the slot
+    {"events/jackpot-journey/ingame/bg.png", 136, 300, "Journey"},
+    {"events/jackpot-journey/ingame/event_flag/event_flag.png", 60, 90, "JJ"},
+    {"games-live/glimmer-tower/thumbnail.png", 128, 128, "Glimmer Tower"},
     // the level goal beside the slot
     {"events/level-vezevid-x10/ingame/bg.png", 136, 300, "Level Goal"},
     {"events/level-vezevid-x10/ingame/logo/logo.png", 100, 44, "Level Goal"},

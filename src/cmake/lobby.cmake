@@ -110,6 +110,14 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/ftue/GameViewTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/jackpotJourney/GameViewTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/event-display.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/mapViewComp.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/components/map.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/components/node.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/subviews/JourneyViewKit.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/subviews/sideViews.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/subviews/smallTaskView.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/subviews/taskView.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/layers/end-journey.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/generic-collect/GameViewTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/registerSlotFeatureTeasers.cpp
 )

@@ -44,6 +44,7 @@ glimmora_add_test(NAME jackpot_journey_views_test
     events/EventsTest.cpp
     remote/FakePictures.cpp
     events/JackpotJourneyViewsTest.cpp
+    events/JackpotJourneyPanelTest.cpp
   LIBS system_shell net_test_server)
 # the board's views drawn from the test server's board pack
 glimmora_add_test(NAME board_pictures_test

@@ -159,13 +159,16 @@ void JackpotJourneyManager::serverJourneyNodeTasksGet(const json& nodeSlug, Task
 }
 
 void JackpotJourneyManager::serverJourneyNodeTaskCollect(const json& nodeSlug, const std::string& taskId,
-                                                         Callback onDone) {
+                                                         Callback onDone, Callback onError) {
     if (!hasData_) return;
     request(
         "journey3/node/task/collect", {{"slug", nodeSlug}, {"taskId", taskId}},
-        [nodeSlug, onDone](const json& reply) {
+        [nodeSlug, onDone, onError](const json& reply) {
             const json& data = dataOf(reply);
-            if (data.is_null()) return;
+            if (data.is_null()) {
+                run(onError);
+                return;
+            }
             auto& self = *jackpotJourneyManager;
             self.updateJourneyFromServer(data);
             const auto wanted = journey::nodeNumber(nodeSlug);
@@ -180,28 +183,42 @@ void JackpotJourneyManager::serverJourneyNodeTaskCollect(const json& nodeSlug, c
             self.updateListenerCallBack("updateMap", nullptr);
             run(onDone);
         },
-        {});
+        [onError](const json&) { run(onError); });
 }
 
-void JackpotJourneyManager::serverJourneyNodeTaskFinish(const json& nodeSlug, const std::string& taskId) {
+void JackpotJourneyManager::serverJourneyNodeTaskFinish(const json& nodeSlug, const std::string& taskId,
+                                                        Callback onError) {
     if (!hasData_) return;
     request(
         "journey3/node/task/finish", {{"slug", nodeSlug}, {"taskId", taskId}},
-        [nodeSlug](const json& reply) {
+        [nodeSlug, onError](const json& reply) {
             const json& data = dataOf(reply);
-            if (data.is_null()) return;
+            if (data.is_null()) {
+                run(onError);
+                return;
+            }
             auto& self = *jackpotJourneyManager;
             self.updateTasks(nodeSlug, data);
             self.updateListenerCallBack("updateMap", nullptr);
         },
-        &JackpotJourneyManager::bailOutOnMissingJokers);
+        [onError](const json& reply) {
+            bailOutOnMissingJokers(reply);
+            run(onError);
+        });
 }
 
-void JackpotJourneyManager::serverJourneyNodeRewardCollect(const json& nodeSlug, Callback onDone) {
+void JackpotJourneyManager::serverJourneyNodeRewardCollect(const json& nodeSlug, Callback onDone, Callback onError) {
     if (!hasData_) return;
     request(
         "journey3/node/reward/collect", {{"slug", nodeSlug}},
-        merging("updateMap", std::move(onDone), true), {});
+        [onDone = merging("updateMap", std::move(onDone)), onError](const json& reply) {
+            if (dataOf(reply).is_null()) {
+                run(onError);
+                return;
+            }
+            onDone(reply);
+        },
+        [onError](const json&) { run(onError); });
 }
 
 // --- Merges ------------------------------------------------------------------------------

@@ -55,9 +55,12 @@ public:
     void serverJourneyStart(Callback onDone = {}, Callback onError = {});
     void serverJourneyExpireUnlock(Callback onDone = {}, Callback onError = {});
     void serverJourneyNodeTasksGet(const nlohmann::json& nodeSlug, TasksCallback onDone = {});
-    void serverJourneyNodeTaskCollect(const nlohmann::json& nodeSlug, const std::string& taskId, Callback onDone = {});
-    void serverJourneyNodeTaskFinish(const nlohmann::json& nodeSlug, const std::string& taskId);
-    void serverJourneyNodeRewardCollect(const nlohmann::json& nodeSlug, Callback onDone = {});
+    // onError (of these three): the request failed or its reply held no data.
+    void serverJourneyNodeTaskCollect(const nlohmann::json& nodeSlug, const std::string& taskId, Callback onDone = {},
+                                      Callback onError = {});
+    void serverJourneyNodeTaskFinish(const nlohmann::json& nodeSlug, const std::string& taskId,
+                                     Callback onError = {});
+    void serverJourneyNodeRewardCollect(const nlohmann::json& nodeSlug, Callback onDone = {}, Callback onError = {});
 
     // --- Merges ---------------------------------------------------------------
     void updateJourneyFromServer(const nlohmann::json& data);

@@ -13,6 +13,7 @@
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/jackpot-journey/layers/MapCardActive.h"
 #include "src/view/jackpot-journey/layers/JourneyText.h"
+#include "src/view/jackpot-journey/layers/end-journey.h"
 #include "src/view/jackpot-journey/layers/MapCardLocked.h"
 #include "src/view/jackpot-journey/layers/help/overlayStart.h"
 #include "utils/kit/Anim.h"
@@ -114,4 +115,5 @@ void JourneyMapSelection::present() {
 void registerJackpotJourneyOverlays(OverlayRegistry& registry) {
     registry.add(JackpotJourneyManager::kMapSelection, [] { return std::make_shared<JourneyMapSelection>(); });
     registry.add(JackpotJourneyManager::kHelp, [] { return std::make_shared<JourneyHelpOverlay>(); });
+    registry.add(JackpotJourneyManager::kEndJourney, [] { return std::make_shared<JourneyEndLayer>(); });
 }

@@ -28,5 +28,5 @@ private:
 };
 
 class OverlayRegistry;
-// The journey's overlays: the map selection and the help.
+// The journey's overlays: the map selection, the help and the end layer.
 void registerJackpotJourneyOverlays(OverlayRegistry& registry);
