@@ -3,6 +3,7 @@
 glimmora_add_test(NAME roadtovegas_test
   SOURCES
     manager/connection/ServiceTest.cpp
+    roadtovegas/FireworkTest.cpp
     roadtovegas/JourneyManagerTest.cpp
     roadtovegas/RoadToVegasManagerTest.cpp
     roadtovegas/RoadToVegasTableTest.cpp
