@@ -6,5 +6,6 @@ glimmora_add_test(NAME roadtovegas_test
     roadtovegas/FireworkTest.cpp
     roadtovegas/JourneyManagerTest.cpp
     roadtovegas/RoadToVegasManagerTest.cpp
+    roadtovegas/RoadToVegasOverlayTest.cpp
     roadtovegas/RoadToVegasTableTest.cpp
   LIBS system_shell net_test_server)
