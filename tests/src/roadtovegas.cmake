@@ -7,5 +7,6 @@ glimmora_add_test(NAME roadtovegas_test
     roadtovegas/JourneyManagerTest.cpp
     roadtovegas/RoadToVegasManagerTest.cpp
     roadtovegas/RoadToVegasOverlayTest.cpp
+    roadtovegas/RoadToVegasScreensTest.cpp
     roadtovegas/RoadToVegasTableTest.cpp
   LIBS system_shell net_test_server)

@@ -74,16 +74,19 @@ void RoadToVegasV2Splash::destroy() {
 
 // --- Lock screen ---------------------------------------------------------------------------------------
 
+RoadToVegasLockTexts RoadToVegasV2LockScreen::texts() {
+    const double level = roadToVegasManager->getMinLevel();
+    return {.locked = "journeyv2.locked",
+            .info = "journeyv2.locked_info_title",
+            .linePrefix = "journeyv2.locked_line",
+            .infoParams = {{"level", std::to_string(static_cast<long long>(level))}}};
+}
+
 void RoadToVegasV2LockScreen::init(const OverlayParams& params) {
     setDarkenerAlpha(0.9);
     BaseOverlay::init(params);
     googleAnalyticsManager->trackEvent("Journey", "Lockscreen", "", 0);
-    const double level = roadToVegasManager->getMinLevel();
-    buildRoadToVegasLockScreen(*content(),
-                               {.locked = "journeyv2.locked",
-                                .info = "journeyv2.locked_info_title",
-                                .linePrefix = "journeyv2.locked_line",
-                                .infoParams = {{"level", std::to_string(static_cast<long long>(level))}}});
+    buildRoadToVegasLockScreen(*content(), texts());
     present();
 }
 

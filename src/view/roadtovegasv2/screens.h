@@ -7,9 +7,9 @@
 
 #include "engine/display/Forward.h"
 #include "src/view/factory/base-overlay.h"
+#include "src/view/roadtovegas/introWindow.h"
 
 class OverlayRegistry;
-class RoadToVegasIntroWindow;
 namespace kit {
 class RemoteSourceImage;
 }
@@ -33,6 +33,8 @@ private:
 class RoadToVegasV2LockScreen : public BaseOverlay {
 public:
     static constexpr const char* kName = "src.view.roadtovegasv2.lockscreen";
+    // Its slugs, the info line naming the controller's minimum level.
+    static RoadToVegasLockTexts texts();
     void init(const OverlayParams& params) override;
 };
 
