@@ -69,6 +69,8 @@ public:
     std::shared_ptr<engine::Group> show(engine::Group& parent);
     void destroy();
     const std::shared_ptr<engine::Group>& view() const { return view_; }
+    // The timeout notice's layout (none for the jackpot's).
+    const std::shared_ptr<RoadToVegasIntroWindow>& window() const { return window_; }
 
 private:
     Kind kind_;

@@ -103,6 +103,26 @@ TEST_F(RoadToVegasScreensTest, TheEndOfRunLayerAsksForItsFivePictures) {
     EXPECT_EQ(paths[4], "popup/jackpot-journey/jj_help_layer_endR2V_xbtn_feb20_en.png");
 }
 
+TEST_F(RoadToVegasScreensTest, TheUnwiredPanelsShowOnTheirParentOneAtATime) {
+    auto parent = engine::Group::create();
+    RoadToVegasV2Panel timeout(RoadToVegasV2Panel::Kind::Timeout);
+    auto first = timeout.show(*parent);
+    auto second = timeout.show(*parent);
+    EXPECT_FALSE(first->parent()) << "showing again removes the panel before";
+    EXPECT_EQ(second->parent(), parent.get());
+    ASSERT_TRUE(timeout.window());
+    timeout.window()->tapBox();
+    EXPECT_EQ(dataManager->getLocalConfigValue("zado2vizov_timeout_off"), json(true));
+    timeout.window()->pressButton();
+    EXPECT_FALSE(second->parent()) << "its button removes it";
+
+    RoadToVegasV2Panel jackpot(RoadToVegasV2Panel::Kind::Jackpot);
+    auto shown = jackpot.show(*parent);
+    EXPECT_EQ(shown->parent(), parent.get());
+    jackpot.destroy();
+    EXPECT_FALSE(shown->parent());
+}
+
 TEST_F(RoadToVegasScreensTest, TheIconsTapFollowsTheEndDate) {
     dataManager->setServerTime(5000);
     struct Case {
