@@ -173,3 +173,30 @@ void buildRoadToVegasLockScreen(engine::Group& group, const RoadToVegasLockTexts
     auto close = kit::Interface::createCloseButton(&group, [] { uiManager->hideOverlay(); }, "common-v2/buttons/btn_close");
     if (close.view) close.view->setPosition(header->width() / 2 - 20, header->y() - header->height() / 2 + 20);
 }
+
+void RoadToVegasSplashOverlay::init(const OverlayParams& params) {
+    setDarkenerAlpha(0.8);
+    BaseOverlay::init(params);
+    const auto* callback = params.get<std::function<void()>>("callback");
+    callback_ = callback ? *callback : std::function<void()>();
+    auto options = windowOptions();
+    options.onButton = [this] {
+        auto next = callback_;
+        if (next) next();
+        // Opening the map closes this overlay already.
+        if (uiManager->getCurrentOverlayName() == overlayName()) uiManager->hideOverlay();
+    };
+    window_ = std::make_shared<RoadToVegasIntroWindow>(*content(), options);
+    const std::string prefix = objectPrefix();
+    window_->button().view->setName(prefix + ".go");
+    window_->box()->setName(prefix + ".box");
+    window_->enter(*tweenGroup());
+    present();
+}
+
+void RoadToVegasSplashOverlay::destroy() {
+    // The window stays until the next showing: its own button may be the
+    // caller of this destroy.
+    callback_ = {};
+    BaseOverlay::destroy();
+}

@@ -7,6 +7,7 @@
 
 #include "engine/display/Forward.h"
 #include "src/manager/localization/TextParams.h"
+#include "src/view/factory/base-overlay.h"
 
 class TweenGroup;
 #include "utils/kit/ColorKit.h"
@@ -73,4 +74,26 @@ private:
     std::shared_ptr<engine::Shape> lower_;
     kit::Interface::TextButton button_;
     bool ticked_ = false;
+};
+
+// A splash before a road to vegas map: a darkened screen, the intro layout
+// entering, and the go button that runs the opener's callback (the map) and
+// then closes the splash when the map did not replace it already. Each
+// generation gives its layout and names.
+class RoadToVegasSplashOverlay : public BaseOverlay {
+public:
+    void init(const OverlayParams& params) override;
+    void destroy() override;
+    const std::shared_ptr<RoadToVegasIntroWindow>& window() const { return window_; }
+
+protected:
+    // The layout's options but its button, which the splash sets.
+    virtual RoadToVegasIntroWindow::Options windowOptions() const = 0;
+    virtual const char* overlayName() const = 0;
+    // The names of the go button and the box: prefix + ".go" / ".box".
+    virtual const char* objectPrefix() const = 0;
+
+private:
+    std::shared_ptr<RoadToVegasIntroWindow> window_;
+    std::function<void()> callback_;
 };

@@ -20,37 +20,14 @@
 
 // --- Splash ------------------------------------------------------------------------
 
-void RoadToVegasSplash::init(const OverlayParams& params) {
-    setDarkenerAlpha(0.8);
-    BaseOverlay::init(params);
-    const auto* callback = params.get<std::function<void()>>("callback");
-    callback_ = callback ? *callback : std::function<void()>();
-    window_ = std::make_shared<RoadToVegasIntroWindow>(
-        *content(), RoadToVegasIntroWindow::Options{
-                        .topColour = roadToVegasThemeHex("splash_screen_top_color", "5b2a63"),
-                        .bottomColour = roadToVegasThemeHex("splash_screen_buttom_color", "2e1532"),
-                        .titleColour = roadToVegasThemeHex("splash_screen_title_color", "b39db6"),
-                        .titleSlug = "journey.splash_title",
-                        .descriptionSlug = "journey.splash_desc",
-                        .buttonSlug = "journey.splash_go_button",
-                        .store = [](bool ticked) { dataManager->setZado2VizovSplash(ticked); },
-                        .onButton = [this] {
-                            // Opening the map closes this overlay already.
-                            auto next = callback_;
-                            if (next) next();
-                            if (uiManager->getCurrentOverlayName() == kName) uiManager->hideOverlay();
-                        }});
-    window_->button().view->setName("roadtovegas.splash.go");
-    window_->box()->setName("roadtovegas.splash.box");
-    window_->enter(*tweenGroup());
-    present();
-}
-
-void RoadToVegasSplash::destroy() {
-    // The window stays until the next showing: its own button may be the
-    // caller of this destroy.
-    callback_ = {};
-    BaseOverlay::destroy();
+RoadToVegasIntroWindow::Options RoadToVegasSplash::windowOptions() const {
+    return {.topColour = roadToVegasThemeHex("splash_screen_top_color", "5b2a63"),
+            .bottomColour = roadToVegasThemeHex("splash_screen_buttom_color", "2e1532"),
+            .titleColour = roadToVegasThemeHex("splash_screen_title_color", "b39db6"),
+            .titleSlug = "journey.splash_title",
+            .descriptionSlug = "journey.splash_desc",
+            .buttonSlug = "journey.splash_go_button",
+            .store = [](bool ticked) { dataManager->setZado2VizovSplash(ticked); }};
 }
 
 // --- Timeout notice ----------------------------------------------------------------

@@ -42,34 +42,13 @@ RoadToVegasIntroWindow::Options introOptions(std::string topColour, std::string 
 
 // --- Splash ------------------------------------------------------------------------------------------
 
-void RoadToVegasV2Splash::init(const OverlayParams& params) {
-    setDarkenerAlpha(0.8);
-    BaseOverlay::init(params);
-    const auto* callback = params.get<std::function<void()>>("callback");
-    callback_ = callback ? *callback : std::function<void()>();
+RoadToVegasIntroWindow::Options RoadToVegasV2Splash::windowOptions() const {
     auto options = introOptions(roadToVegasThemeHex("splash_screen_top_color", "5b2a63"),
                                 roadToVegasThemeHex("splash_screen_buttom_color", "2e1532"), "journeyv2.splash_title",
                                 "journeyv2.splash_desc", "journeyv2.splash_go_button");
     // A ticked box switches further showings off.
     options.store = [](bool ticked) { roadToVegasManager->setSplashEnabled(!ticked); };
-    options.onButton = [this] {
-        auto next = callback_;
-        if (next) next();
-        // Opening the main overlay closed the splash already.
-        if (uiManager->getCurrentOverlayName() == kName) uiManager->hideOverlay();
-    };
-    window_ = std::make_shared<RoadToVegasIntroWindow>(*content(), options);
-    window_->button().view->setName("roadtovegasv2.splash.go");
-    window_->box()->setName("roadtovegasv2.splash.box");
-    window_->enter(*tweenGroup());
-    present();
-}
-
-void RoadToVegasV2Splash::destroy() {
-    // The window stays until the next showing: its own button may be the
-    // caller of this destroy.
-    callback_ = {};
-    BaseOverlay::destroy();
+    return options;
 }
 
 // --- Lock screen ---------------------------------------------------------------------------------------

@@ -17,16 +17,14 @@ class RemoteSourceImage;
 // The second generation's splash before the main overlay: the intro layout
 // whose box switches further showings off (ticked) or on again (unticked),
 // and the go button that runs the opener's callback, then closes the splash.
-class RoadToVegasV2Splash : public BaseOverlay {
+class RoadToVegasV2Splash : public RoadToVegasSplashOverlay {
 public:
     static constexpr const char* kName = "src.view.roadtovegasv2.splash";
-    void init(const OverlayParams& params) override;
-    void destroy() override;
-    const std::shared_ptr<RoadToVegasIntroWindow>& window() const { return window_; }
 
-private:
-    std::shared_ptr<RoadToVegasIntroWindow> window_;
-    std::function<void()> callback_;
+protected:
+    RoadToVegasIntroWindow::Options windowOptions() const override;
+    const char* overlayName() const override { return kName; }
+    const char* objectPrefix() const override { return "roadtovegasv2.splash"; }
 };
 
 // The lock screen while the player's level is below the feature's minimum.
