@@ -1,8 +1,10 @@
 #include "src/view/roadtovegasv2/overlay.h"
 
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
