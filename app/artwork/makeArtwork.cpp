@@ -62,6 +62,7 @@
 #include "app/artwork/insuranceArtwork.h"
 #include "app/artwork/profileArtwork.h"
 #include "app/artwork/mobileToWebArtwork.h"
+#include "app/artwork/roadToVegasEndArtwork.h"
 #include "app/artwork/treasurePathMasksArtwork.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
@@ -221,6 +222,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawJackpotWinsArtwork(res, root / "assets" / "masks");
     if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);
     if (argc == 3) ok &= artwork::drawMobileToWebPictures(argv[2]);
+    if (argc == 3) ok &= artwork::drawRoadToVegasEndPictures(argv[2]);
     if (argc == 3) ok &= artwork::drawEventHelpPictures(argv[2]);
     ok &= artwork::drawBannerArtwork(res);
     if (argc == 3) ok &= artwork::drawBannerContent(argv[2]);

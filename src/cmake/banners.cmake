@@ -46,6 +46,9 @@ glimmora_system_library(banners LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/component/topStars.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/challenge.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/restart.cpp
+    # the main overlay and the screens before and after it
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/screens.cpp
     # the league's rank banner
     ${PROJECT_SOURCE_DIR}/src/view/league/components/notification.cpp
     # the live-stream reminder of the scrapbook events

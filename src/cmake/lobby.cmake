@@ -22,6 +22,7 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/MagicBonusV3ComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/RevarevTreasureComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/PiggyBankComponentClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/roadtovegasv2Icon.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/bottombar-v2/components/piggybankIcon.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/components/bottombar-component.cpp
   ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/layers/JourneyText.cpp

@@ -6,7 +6,6 @@ glimmora_system_library(system_roadtovegas LAYER 40
   SOURCES
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/challenge.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/infoBar.cpp
-    ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/introWindow.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/jackpot.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/splash.cpp

@@ -9,6 +9,7 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/magiccards/CoinStackFailer.cpp
   ${PROJECT_SOURCE_DIR}/src/view/magiccards/Sparkle.cpp
   ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/effects/travelshineeffect.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/introWindow.cpp
   ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/legs.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/LoadingSpinOverlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/TouchToggleButton.cpp

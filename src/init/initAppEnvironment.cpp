@@ -147,6 +147,7 @@
 #include "src/view/debug/offers.h"
 #include "src/view/cakeday/overlay.h"
 #include "src/view/roadtovegas/splash.h"
+#include "src/view/roadtovegasv2/screens.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/personal-jackpots/overlays/notices.h"
 #include "src/view/events-v2/personal-jackpots-leaderboard/GameViewTeaserClass.h"
@@ -383,6 +384,7 @@ void InitAppEnvironment::createGlobals() {
              registerMatch3Overlays(registry);
              registerMagicCardsOverlay(registry);
              registerRoadToVegasOverlays(registry);
+             registerRoadToVegasV2Overlays(registry);
              registerLevelUpOverlays(registry);
              registerLeagueScreens(registry);
              registerPersonalJackpotOverlays(registry);

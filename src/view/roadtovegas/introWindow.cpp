@@ -11,10 +11,13 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/themeManager.h"
+#include "src/manager/uiManager.h"
 #include "utils/kit/ColorKit.h"
 #include "utils/kit/FormKit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TableKit.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TextVariants.h"
 #include "utils/kit/TouchGroupButton.h"
 
 std::shared_ptr<kit::TextObject> roadToVegasText(engine::Group& parent, const std::string& value, bool bold,
@@ -34,11 +37,41 @@ std::shared_ptr<kit::TextObject> roadToVegasText(engine::Group& parent, const st
     return kit::Utils::createTextOption(&parent, o);
 }
 
+std::string roadToVegasThemeHex(const char* id, const char* fallback) {
+    const auto& value = themeManager->getDesignValueById(id);
+    return value.is_string() ? value.get<std::string>() : fallback;
+}
+
 std::string roadToVegasImage(const std::string& name, bool localised) {
     return "roadtovegas" + journeyManager->featurePrefix() + (localised ? dataManager->getLocale() : "") + "/" + name;
 }
 
 namespace {
+
+// The lock screen's title: a gradient text, glowing when the theme names a
+// glow colour, else over a shadow copy two units lower.
+void addLockTitle(engine::Group& parent, const std::string& text, double y) {
+    kit::TextOption o;
+    o.text = text;
+    o.font = FNT->bold();
+    o.size = 26;
+    o.y = y;
+    o.maxAreaWidth = kit::_screenWidth() * 0.8;
+    o.color = kit::Utils::gradient(roadToVegasThemeHex("roadtovegas_lockscreen_title_gradient_top_text_color", "ffffff"),
+                                   roadToVegasThemeHex("roadtovegas_lockscreen_title_gradient_down_text_color", "ddd6ad"));
+    const auto& glow = themeManager->getDesignValueById("roadtovegas_title_text_glow_color");
+    if (glow.is_string()) {
+        parent.insert(kit::Utils::createGlowTextOption2(o, glow.get<std::string>(), 6, 0.6)->group());
+        return;
+    }
+    const auto& alpha = themeManager->getDesignValueById("roadtovegas_lockscreen_title_bg_text_alpha");
+    kit::TextOption shadow = o;
+    shadow.y = y + 2;
+    shadow.color = roadToVegasThemeHex("roadtovegas_lockscreen_title_bg_text_color", "000000");
+    auto under = kit::Utils::createTextOption(&parent, shadow);
+    under->setAlpha(alpha.is_number() ? alpha.get<double>() : 1);
+    kit::Utils::createTextOption(&parent, o);
+}
 
 engine::Color opaque(const std::string& hex) {
     const auto rgb = kit::Utils::hex2rgb(hex);
@@ -61,7 +94,7 @@ engine::Paint lowerHalfPaint(const std::string& centreHex, const std::string& ed
 RoadToVegasIntroWindow::RoadToVegasIntroWindow(engine::Group& parent, const Options& options) : options_(options) {
     const double w = kit::_screenWidth(), h = kit::_screenHeight();
     view_ = kit::_newGrp(&parent);
-    picture_ = kit::_newImg(view_, roadToVegasImage("bg_splash"));
+    picture_ = kit::_newImg(view_, options.picture);
     picture_->setAnchor(0.5, 1);
     // Shapes stand by their centre: the half fills the screen's width below
     // the centre line.
@@ -79,10 +112,10 @@ RoadToVegasIntroWindow::RoadToVegasIntroWindow(engine::Group& parent, const Opti
 
     box_ = kit::_newGrp(view_);
     box_->setPosition(-w / 2 + 30, h / 2 - 30);
-    kit::_newImg(box_, "common-v2/misc/checkbox");
-    tick_ = kit::_newImg(box_, "common-v2/misc/checker");
+    kit::_newImg(box_, options.checkbox);
+    tick_ = kit::_newImg(box_, options.checker);
     tick_->setVisible(false);
-    roadToVegasText(*box_, kit::S_("fortunewheel.intro_dont_show_tut"), false, 12, 20, 0, "ffffff", {}, "left");
+    roadToVegasText(*box_, kit::S_(options.boxSlug), false, 12, 20, 0, "ffffff", {}, "left");
     // The window's owner removes the view before it lets the window go.
     box_->addTapListener([this](const engine::TapEvent&) {
         tapBox();
@@ -122,4 +155,48 @@ void RoadToVegasIntroWindow::tapBox() {
 void RoadToVegasIntroWindow::pressButton() {
     auto next = options_.onButton;
     if (next) next();
+}
+
+void buildRoadToVegasLockScreen(engine::Group& group, const RoadToVegasLockTexts& texts) {
+    auto header = kit::_newImg(&group, "unlockGame/bg_r2v_lock");
+    header->setY(-120);
+    auto line = [&group](const std::string& text, double size, double y, const std::string& colour, bool bold) {
+        return roadToVegasText(group, text, bold, size, 0, y, colour, kit::_screenWidth() * 0.8);
+    };
+    addLockTitle(group, kit::Utils::toUpper(kit::S_(texts.locked)), -40);
+    line(kit::S_(texts.info, texts.infoParams), 14, 0,
+         roadToVegasThemeHex("roadtovegas_lockscreen_info_text_color", "ffffff"), true);
+    for (int i = 1; i <= 4; ++i) {
+        line(kit::Utils::toUpper(kit::S_(texts.linePrefix + std::to_string(i) + "_text")), 12, 20 + i * 24, "DDD6AD",
+             false);
+    }
+    auto close = kit::Interface::createCloseButton(&group, [] { uiManager->hideOverlay(); }, "common-v2/buttons/btn_close");
+    if (close.view) close.view->setPosition(header->width() / 2 - 20, header->y() - header->height() / 2 + 20);
+}
+
+void RoadToVegasSplashOverlay::init(const OverlayParams& params) {
+    setDarkenerAlpha(0.8);
+    BaseOverlay::init(params);
+    const auto* callback = params.get<std::function<void()>>("callback");
+    callback_ = callback ? *callback : std::function<void()>();
+    auto options = windowOptions();
+    options.onButton = [this] {
+        auto next = callback_;
+        if (next) next();
+        // Opening the map closes this overlay already.
+        if (uiManager->getCurrentOverlayName() == overlayName()) uiManager->hideOverlay();
+    };
+    window_ = std::make_shared<RoadToVegasIntroWindow>(*content(), options);
+    const std::string prefix = objectPrefix();
+    window_->button().view->setName(prefix + ".go");
+    window_->box()->setName(prefix + ".box");
+    window_->enter(*tweenGroup());
+    present();
+}
+
+void RoadToVegasSplashOverlay::destroy() {
+    // The window stays until the next showing: its own button may be the
+    // caller of this destroy.
+    callback_ = {};
+    BaseOverlay::destroy();
 }

@@ -18,74 +18,16 @@
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TextVariants.h"
 
-namespace {
-
-// A theme colour as six hex digits; `fallback` when the theme has none.
-std::string themeHex(const char* id, const char* fallback) {
-    const auto& value = themeManager->getDesignValueById(id);
-    return value.is_string() ? value.get<std::string>() : fallback;
-}
-
-// The lock screen's title: a gradient text, glowing when the theme names a
-// glow colour, else over a shadow copy two units lower.
-void addLockTitle(engine::Group& parent, const std::string& text, double y) {
-    kit::TextOption o;
-    o.text = text;
-    o.font = FNT->bold();
-    o.size = 26;
-    o.y = y;
-    o.maxAreaWidth = kit::_screenWidth() * 0.8;
-    o.color = kit::Utils::gradient(themeHex("roadtovegas_lockscreen_title_gradient_top_text_color", "ffffff"),
-                                   themeHex("roadtovegas_lockscreen_title_gradient_down_text_color", "ddd6ad"));
-    const auto& glow = themeManager->getDesignValueById("roadtovegas_title_text_glow_color");
-    if (glow.is_string()) {
-        parent.insert(kit::Utils::createGlowTextOption2(o, glow.get<std::string>(), 6, 0.6)->group());
-        return;
-    }
-    const auto& alpha = themeManager->getDesignValueById("roadtovegas_lockscreen_title_bg_text_alpha");
-    kit::TextOption shadow = o;
-    shadow.y = y + 2;
-    shadow.color = themeHex("roadtovegas_lockscreen_title_bg_text_color", "000000");
-    auto under = kit::Utils::createTextOption(&parent, shadow);
-    under->setAlpha(alpha.is_number() ? alpha.get<double>() : 1);
-    kit::Utils::createTextOption(&parent, o);
-}
-
-}  // namespace
-
 // --- Splash ------------------------------------------------------------------------
 
-void RoadToVegasSplash::init(const OverlayParams& params) {
-    setDarkenerAlpha(0.8);
-    BaseOverlay::init(params);
-    const auto* callback = params.get<std::function<void()>>("callback");
-    callback_ = callback ? *callback : std::function<void()>();
-    window_ = std::make_shared<RoadToVegasIntroWindow>(
-        *content(), RoadToVegasIntroWindow::Options{
-                        .topColour = themeHex("splash_screen_top_color", "5b2a63"),
-                        .bottomColour = themeHex("splash_screen_buttom_color", "2e1532"),
-                        .titleColour = themeHex("splash_screen_title_color", "b39db6"),
-                        .titleSlug = "journey.splash_title",
-                        .descriptionSlug = "journey.splash_desc",
-                        .buttonSlug = "journey.splash_go_button",
-                        .store = [](bool ticked) { dataManager->setZado2VizovSplash(ticked); },
-                        .onButton = [this] {
-                            // Opening the map closes this overlay already.
-                            auto next = callback_;
-                            if (next) next();
-                            if (uiManager->getCurrentOverlayName() == kName) uiManager->hideOverlay();
-                        }});
-    window_->button().view->setName("roadtovegas.splash.go");
-    window_->box()->setName("roadtovegas.splash.box");
-    window_->enter(*tweenGroup());
-    present();
-}
-
-void RoadToVegasSplash::destroy() {
-    // The window stays until the next showing: its own button may be the
-    // caller of this destroy.
-    callback_ = {};
-    BaseOverlay::destroy();
+RoadToVegasIntroWindow::Options RoadToVegasSplash::windowOptions() const {
+    return {.topColour = roadToVegasThemeHex("splash_screen_top_color", "5b2a63"),
+            .bottomColour = roadToVegasThemeHex("splash_screen_buttom_color", "2e1532"),
+            .titleColour = roadToVegasThemeHex("splash_screen_title_color", "b39db6"),
+            .titleSlug = "journey.splash_title",
+            .descriptionSlug = "journey.splash_desc",
+            .buttonSlug = "journey.splash_go_button",
+            .store = [](bool ticked) { dataManager->setZado2VizovSplash(ticked); }};
 }
 
 // --- Timeout notice ----------------------------------------------------------------
@@ -122,21 +64,9 @@ void RoadToVegasLockScreen::init(const OverlayParams& params) {
     setDarkenerAlpha(0.9);
     BaseOverlay::init(params);
     googleAnalyticsManager->trackEvent("Journey", "Lockscreen", "", 0);
-    auto* group = content().get();
-    auto header = kit::_newImg(group, "unlockGame/bg_r2v_lock");
-    header->setY(-120);
-    auto title = [group](const std::string& text, double size, double y, const std::string& colour, bool bold) {
-        return roadToVegasText(*group, text, bold, size, 0, y, colour, kit::_screenWidth() * 0.8);
-    };
-    addLockTitle(*group, kit::Utils::toUpper(kit::S_("zado2vizov.locked")), -40);
-    title(kit::S_("zado2vizov.locked_info_text"), 14, 0, themeHex("roadtovegas_lockscreen_info_text_color", "ffffff"),
-          true);
-    for (int i = 1; i <= 4; ++i) {
-        title(kit::Utils::toUpper(kit::S_("zado2vizov.locked_line" + std::to_string(i) + "_text")), 12, 20 + i * 24,
-              "DDD6AD", false);
-    }
-    auto close = kit::Interface::createCloseButton(group, [] { uiManager->hideOverlay(); }, "common-v2/buttons/btn_close");
-    if (close.view) close.view->setPosition(header->width() / 2 - 20, header->y() - header->height() / 2 + 20);
+    buildRoadToVegasLockScreen(*content(), {.locked = "zado2vizov.locked",
+                                            .info = "zado2vizov.locked_info_text",
+                                            .linePrefix = "zado2vizov.locked_line"});
     present();
 }
 

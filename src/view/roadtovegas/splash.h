@@ -4,23 +4,21 @@
 #include <memory>
 
 #include "src/view/factory/base-overlay.h"
+#include "src/view/roadtovegas/introWindow.h"
 
 class OverlayRegistry;
-class RoadToVegasIntroWindow;
 
 // The first generation's splash before the map: a darkened screen, the
 // intro layout whose box stores "zado2vizov_splash_off", and the go button
 // that runs the opener's callback (the map) and closes the splash.
-class RoadToVegasSplash : public BaseOverlay {
+class RoadToVegasSplash : public RoadToVegasSplashOverlay {
 public:
     static constexpr const char* kName = "src.view.roadtovegas.splash";
-    void init(const OverlayParams& params) override;
-    void destroy() override;
-    const std::shared_ptr<RoadToVegasIntroWindow>& window() const { return window_; }
 
-private:
-    std::shared_ptr<RoadToVegasIntroWindow> window_;
-    std::function<void()> callback_;
+protected:
+    RoadToVegasIntroWindow::Options windowOptions() const override;
+    const char* overlayName() const override { return kName; }
+    const char* objectPrefix() const override { return "roadtovegas.splash"; }
 };
 
 // The timeout notice inside the map's view: the same layout, its box storing

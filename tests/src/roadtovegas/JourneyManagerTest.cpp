@@ -489,7 +489,7 @@ protected:
     void SetUp() override {
         JourneyMapTest::SetUp();
         reply("journey/get", stagesRecord());
-        fireworkEffects->clearCalls();
+        fireworkEffects->unloadAll();
     }
     void TearDown() override {
         roadToVegasChallengeWindow->release();
@@ -684,13 +684,15 @@ TEST_F(JourneyStagesTest, CollectingShowsTheCollectedDisplayAndNextStopsAtThirty
     EXPECT_EQ(window.buttons(), std::vector<std::string>{"collect"});
     window.collect();
     ASSERT_TRUE(settle([&window] { return window.display() == RoadToVegasChallengeWindow::Display::Collected; }));
-    EXPECT_EQ(fireworkEffects->calls().size(), 6u);
-    EXPECT_EQ(fireworkEffects->calls().front(), "create df6c1f 1800");
+    ASSERT_EQ(fireworkEffects->started().size(), 6u);
+    const std::string first = fireworkEffects->started().front();
+    EXPECT_EQ(first.rfind("starDustdf6c1f", 0), 0u) << first;
+    EXPECT_EQ(first.substr(first.size() - 4), "1800") << first;
     EXPECT_EQ(window.buttons(), (std::vector<std::string>{"continue", "next"}));
     window.next();
     EXPECT_EQ(window.challenge(), 30) << "no stage after 30";
     EXPECT_EQ(closes, 1) << "the window shown again destroyed the last one";
-    EXPECT_EQ(fireworkEffects->calls().back(), "unloadAll");
+    EXPECT_TRUE(fireworkEffects->started().empty()) << "the closed window cleared its bursts";
 
     window.show(29, *map->view(), [&closes] { ++closes; });
     closes = 0;

@@ -314,7 +314,8 @@ void RoadToVegasListRequests::send(const Query& query) {
     if (!ranking && kind != RoadToVegasManager::FILTER_TOP_PLAYER) return;
     auto target = ranking ? leaderboard_ : topPlayer_;
     // The kind at sending is kept: a reply for a list left meanwhile is dropped.
-    auto onRows = [current = std::weak_ptr<std::string>(kind_), kind, target](const json& rows) {
+    auto onRows = [current = std::weak_ptr<std::string>(kind_), kind, target, applied = onApplied](const json& rows) {
+        if (rows.is_null()) return;  // a failure or no rows: the list stays as it is
         auto view = target.lock();
         auto now = current.lock();
         if (!now || *now != kind || !view) {
@@ -323,6 +324,7 @@ void RoadToVegasListRequests::send(const Query& query) {
         }
         view->updateViewData(rows);
         view->show(true);
+        if (applied) applied();
     };
     if (ranking) {
         roadToVegasManager->getRanking(*query.season, *query.cluster, *query.goal, 0, 100, onRows);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -98,6 +99,8 @@ public:
     };
     static Query queryOfDefaults(const nlohmann::json& filters);
     static Query queryOfSearch(const nlohmann::json& values);
+    // Runs after a reply's rows went into their list.
+    std::function<void()> onApplied;
 
 private:
     // Shared with the replies under way, which outlive a forgotten owner.
