@@ -115,6 +115,19 @@ std::vector<Picture> pictures() {
         {"prizes/ft_prize_loyalty_gx", 70, 60, wordedOn(gradientPlate(rgb(120, 200, 255), rgb(40, 90, 200), kWhite, 0.3), "VIP", kWhite)},
         {"prizes/ft_prize_personaljackpotbooster3", 70, 60, wordedOn(gradientPlate(rgb(255, 120, 120), rgb(180, 30, 40), kGold, 0.3), "3x", kGold)},
     };
+    // Drawn at twice the size: resource pictures are read at half scale.
+    for (auto& picture : list) {
+        auto paint = picture.paint;
+        const int w = picture.width, h = picture.height;
+        picture.width *= 2;
+        picture.height *= 2;
+        picture.paint = [paint, w, h](engine::Group& g, double, double) {
+            auto inner = engine::Group::create();
+            g.insert(inner);
+            inner->setScale(2, 2);
+            paint(*inner, w, h);
+        };
+    }
     return list;
 }
 

@@ -40,7 +40,6 @@ using kit::_newImg;
 namespace {
 
 constexpr double kChestY = 150, kBoxesY = -35, kBoxSpacing = 165, kSlideUp = 200;
-constexpr const char* kChestMask = "assets/masks/revarevtreasure/chestmask.png";
 
 bool setting(const char* key) { return FeatureConfigManager::isValue("revarev", key); }
 
@@ -159,7 +158,9 @@ void RevarevsTreasureOverlay::createDefaultUI() {
 }
 
 void RevarevsTreasureOverlay::buildBackground() {
-    _newImg(root_, "revarevchest/bg/ft_challenge_bg");
+    auto bg = _newImg(root_, "revarevchest/bg/ft_challenge_bg");
+    bg->setWidth(kit::_screenWidth());
+    bg->setHeight(kit::_screenHeight());
     uiGrp_ = _newGrp(root_);
     uiGrp_->setName("revarevstreasure.ui");
     const double pileX = 200, pileY = 105;
@@ -242,7 +243,7 @@ void RevarevsTreasureOverlay::buildChest() {
     setChestLights(0);
     glossGroup_ = _newGrp(chestGroup_);
     glossGroup_->setY(kChestY - 50);
-    if (auto mask = assetManager->getAssetMask(kChestMask)) mask->applyTo(*glossGroup_, 0.82);
+    chestopening::maskToChest(*glossGroup_);
     gloss_ = _newImg(glossGroup_, "common-v2/fx/shop_big_gloss");
     engine::setBlendMode(*gloss_, engine::BlendMode::Add);
     gloss_->setScale(3, 3);

@@ -4,6 +4,9 @@
 
 #include <string_view>
 
+#include <algorithm>
+#include <cctype>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -197,6 +200,13 @@ std::string RevarevsTreasureManager::getTaskText(const json& task) const {
         return kit::S_(key("task_collectleague2"), {{"starAmount", amount()}});
     }
     return type;
+}
+
+std::string RevarevsTreasureManager::symbolKey(const json& options) {
+    std::string name = jr::getString(options, "symbolName", "", "options");
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return c == ' ' ? '-' : static_cast<char>(std::tolower(c)); });
+    return jr::getString(options, "gameSlug", "", "options") + "-" + name;
 }
 
 json RevarevsTreasureManager::getInGameEventConfig() {

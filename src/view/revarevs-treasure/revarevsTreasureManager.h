@@ -81,6 +81,9 @@ public:
     bool isSwitchToolTipCompleted() const;
 
     std::string getTaskText(const nlohmann::json& task) const;
+    // The picture key of a symbol task: "lucky-sevens" and "Wild Star" give
+    // "lucky-sevens-wild-star".
+    static std::string symbolKey(const nlohmann::json& options);
     // The chest's teaser event beside the slot; null without a chest. Every
     // call tells the listeners, so a rebuild of the event list redraws them.
     nlohmann::json getInGameEventConfig();

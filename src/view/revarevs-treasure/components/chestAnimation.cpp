@@ -5,6 +5,7 @@
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/display/ImageSheet.h"
+#include "engine/display/Mask.h"
 #include "engine/display/Sprite.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager.h"
@@ -16,6 +17,13 @@ namespace chestopening {
 
 namespace {
 constexpr int kRays = 10;
+constexpr const char* kChestMask = "assets/masks/revarevtreasure/chestmask.png";
+}  // namespace
+
+void maskToChest(engine::Group& group) {
+    if (!engine::setMask(group, kChestMask, engine::BaseDir::Resource)) return;
+    const double scale = assetManager->getMaskSize() * 0.82;
+    engine::setMaskScale(group, scale, scale);
 }
 
 std::shared_ptr<engine::Group> createChest(const std::shared_ptr<TweenGroup>& tweens) {
@@ -42,9 +50,7 @@ std::shared_ptr<engine::Group> createChest(const std::shared_ptr<TweenGroup>& tw
         beam->setX(x);
     }
     auto glossGroup = kit::_newGrp(group);
-    if (auto mask = assetManager->getAssetMask("assets/masks/revarevtreasure/chestmask.png")) {
-        mask->applyTo(*glossGroup, 0.82);
-    }
+    maskToChest(*glossGroup);
     auto gloss = kit::_newImg(glossGroup, "common-v2/fx/shop_big_gloss");
     engine::setBlendMode(*gloss, engine::BlendMode::Add);
     gloss->setScale(3, 3);

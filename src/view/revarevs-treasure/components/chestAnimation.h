@@ -14,6 +14,9 @@ namespace chestopening {
 
 inline constexpr const char* kSheet = "revarevchest/prizes/chest_open_sequence/chestopen_sprite";
 
+// Masks a gloss group so that it shows on the chest only.
+void maskToChest(engine::Group& group);
+
 std::shared_ptr<engine::Group> createChest(const std::shared_ptr<TweenGroup>& tweens);
 // onSpread runs once, when the wings are spread.
 std::shared_ptr<engine::Group> createFigure(const std::shared_ptr<TweenGroup>& tweens, std::function<void()> onSpread);

@@ -53,14 +53,6 @@ std::shared_ptr<engine::Group> hitButton(engine::Group* parent, const std::strin
     return button.view;
 }
 
-// "Wild Star" of "lucky-sevens": "lucky-sevens-wild-star".
-std::string symbolKey(const json& options) {
-    std::string name = jr::getString(options, "symbolName", "", kContext);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return c == ' ' ? '-' : static_cast<char>(std::tolower(c)); });
-    return jr::getString(options, "gameSlug", "", kContext) + "-" + name;
-}
-
 }  // namespace
 
 namespace treasureui {
@@ -171,7 +163,7 @@ void TaskBox::buildTaskFace() {
     const double progress = jr::getNumber(task_, "progress", 0, kContext);
     auto texts = kit::_newGrp(taskFace_);
     texts->setY(15);
-    const std::string symbol = "revarevchest/symbols/" + symbolKey(options);
+    const std::string symbol = "revarevchest/symbols/" + RevarevsTreasureManager::symbolKey(options);
     if (type == "collect-symbols" && kit::isSafeAssetPath(symbol) && assetManager->imageExits(symbol)) {
         kit::Utils::createTextOption(texts.get(), {.text = kit::S_("revarevstreasure.task_collectsymbols1"), .size = 11,
                                                    .font = UiManager::getBoldFont(), .color = "ffffff", .y = -12});
