@@ -253,6 +253,7 @@ TEST_F(RevarevsTreasureViewsTest, AClaimShowsTheRewardsAndTheCollectReloadsOrClo
     EXPECT_TRUE(runUntil([&] { return sent("heartbeat") == beats + 1; }));
 
     // With a match-three reward the collect closes the screen.
+    uiManager->hideOverlay();
     server().setReply(Manager::kClaimService,
                       {{"status", 200}, {"treasureHunt", {{"rewards", json::array({json{{"type", "matchThree"}}})}}}});
     screen = open(tasksReply(chest(3)));
