@@ -46,6 +46,7 @@
 #include "app/artwork/jackpotWinsArtwork.h"
 #include "app/artwork/jackpotTiersArtwork.h"
 #include "app/artwork/journeyEntryArtwork.h"
+#include "app/artwork/revarevsTreasureArtwork.h"
 #include "app/artwork/riskyBarArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/mainLobbyArtwork.h"
@@ -250,5 +251,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawJackpotWinnersMasks(root / "assets" / "masks");
     ok &= artwork::drawRiskyBarMasks(root / "assets" / "masks");
     ok &= artwork::drawJourneyEntryArtwork(res);
+    ok &= artwork::drawRevarevsTreasureArtwork(res, root / "assets" / "masks");
     return ok ? 0 : 1;
 }

@@ -38,6 +38,7 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/view/personal-jackpots/PJPManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/PJPLeaderBoardManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/revarevs-treasure/revarevsTreasureManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/revarevs-treasure/revarevsTreasureServices.cpp
   ${PROJECT_SOURCE_DIR}/src/view/updatereminder/updateReminder.cpp
   # the board game: its controller, which the push table and the event
   # registry start, and the board setups it reads

@@ -116,6 +116,7 @@
 #include "src/view/boardgame/registerBoardgameScreens.h"
 #include "src/view/ftue/notification.h"
 #include "src/view/ftue/overlays/overlay.h"
+#include "src/view/revarevs-treasure/overlay.h"
 #include "src/view/ftue/overlays/unpackingLayerOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
 #include "src/view/events-v2/deal-or-no-deal/GameViewTeaserClass.h"
@@ -362,6 +363,7 @@ void InitAppEnvironment::createGlobals() {
              registerInsuranceOverlays(registry);
              registerInsuranceBanner(*bannerViews);
              registerFtueScreens(registry);
+             registerRevarevsTreasureScreens(registry);
              registerTreasureCardLayers(registry);
              registerFtueBanner(*bannerViews);
              registerPJPWinNotification(*bannerViews);

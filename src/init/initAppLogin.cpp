@@ -54,6 +54,7 @@
 #include "src/view/betsize/maxBetManiaManager.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/premiumshop/manager.h"
+#include "src/view/revarevs-treasure/revarevsTreasureManager.h"
 #include "utils/loadsave.h"
 
 engine::Global<InitAppLogin> initAppLogin;
@@ -511,6 +512,7 @@ void InitAppLogin::resetFeaturesForLogout() {
     ftueManager->reset();
     if (boardgameManager.exists()) boardgameManager->reset();
     if (jackpotJourneyManager.exists()) jackpotJourneyManager->reset();
+    if (revarevsTreasureManager.exists()) revarevsTreasureManager->reset();
     // The list is empty by now, so the queue stays idle after the banner goes.
     ingameNotificationManager->hideCurrentNotification();
 }

@@ -12,6 +12,7 @@ glimmora_add_test(NAME live_events_test
     events/RiskyBarManagerTest.cpp
     events/RiskyBarViewsTest.cpp
     events/JackpotJourneyManagerTest.cpp
+    events/RevarevsTreasureManagerTest.cpp
     events/TeaserActionsTest.cpp
     events/TeaserClassesTest.cpp
     events/GameViewTeasersTest.cpp
@@ -54,3 +55,11 @@ glimmora_add_test(NAME board_pictures_test
   LIBS system_shell content_test_server)
 add_dependencies(board_pictures_test app_artwork content_artwork)
 target_compile_definitions(board_pictures_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
+# the treasure chest's screen on the virtual clock, with the app's pictures
+glimmora_add_test(NAME revarevs_treasure_views_test
+  SOURCES
+    shell/ShellTest.cpp
+    events/RevarevsTreasureViewsTest.cpp
+  LIBS system_shell content_test_server)
+add_dependencies(revarevs_treasure_views_test app_artwork content_artwork)
+target_compile_definitions(revarevs_treasure_views_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")

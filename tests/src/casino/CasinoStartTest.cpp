@@ -29,6 +29,7 @@
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/dataprotection/overlay.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
+#include "tests/support/TreasureChest.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
 #include "src/view/ui/sidebar/sideBar.h"
 #include "tests/engine/net/LoopbackServer.h"
@@ -82,7 +83,7 @@ TEST_F(CasinoStartTest, RunsTheStepsInOrderWithTheirProgressAndEndsInTheLobby) {
     EXPECT_TRUE(mainBar->isInited());
     EXPECT_TRUE(mainBar->isShown());
     EXPECT_TRUE(sideBar->isShown());
-    EXPECT_EQ(revarevsTreasureManager->taskLoads, 1);
+    EXPECT_EQ(treasurechest::count("loadTasks"), 1);
     EXPECT_GT(asyncServerCalls->pendingCalls(), 0u);
     EXPECT_EQ(server().requests("/games").size(), 1u);
     EXPECT_EQ(server().requests("/prizetool/open").size(), 1u);
@@ -307,7 +308,7 @@ TEST_F(CasinoStartTest, WithTheTutorialActiveTheStepsGoOnAndOnlyTheStartupOfferI
     initAppVuzidiStartup->loadVuzidi();
     ASSERT_TRUE(runSteps(22));
     EXPECT_TRUE(shownOverlays(events).empty());
-    EXPECT_EQ(revarevsTreasureManager->taskLoads, 1);
+    EXPECT_EQ(treasurechest::count("loadTasks"), 1);
     EXPECT_EQ(offerManager->slugRequests, std::vector<std::string>{"start-offer"});
     EXPECT_EQ(tutorialStandIn().resumes, 1);
 }

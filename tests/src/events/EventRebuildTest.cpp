@@ -142,7 +142,8 @@ TEST_F(EventsTest, TheTypeWordFollowsTheHybridSettingsAndChangesTheRecordOnce) {
 }
 
 TEST_F(EventsTest, ClientEventsJoinTheServerEventsInTheirFixedOrder) {
-    setConfig({{"featureEnabled", {{"mobile2web", true}, {"jackpotJourney", true}}}, {"jackpotjourney", {{"minLevel", 1}}}});
+    setConfig({{"featureEnabled", {{"mobile2web", true}, {"jackpotJourney", true}, {"revarevs-treasure", true}}},
+               {"jackpotjourney", {{"minLevel", 1}}}});
     dataManager->setUserField("mobile2web", 1);
     mobileToWebManager->addMobile2WebFakeEvent();
     recordedDbc().active = true;
@@ -151,8 +152,7 @@ TEST_F(EventsTest, ClientEventsJoinTheServerEventsInTheirFixedOrder) {
     Rivozadiravi2->visible = true;
     shopTombolaManager->teaserEvents = json::array({clientEvent("shoptombola-event-auto-teaser")});
     elevatorManager->afterEventTeasers = json::array({clientEvent("penthouse-party-after-teaser")});
-    revarevsTreasureManager->featureEnabled = true;
-    revarevsTreasureManager->ready = true;
+    revarevsTreasureManager->updateData({{"tasks", json::array()}});
     dataManager->setUserField("level", 1);
     const json competition = {{"slug", "team-race"}, {"event_type", "rivozadiravi2"}, {"order", 999},
                               {"outputData", {{"manager", "rivozadiravi2"}}}};

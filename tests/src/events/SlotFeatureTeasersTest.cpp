@@ -36,6 +36,7 @@
 #include "src/view/events-v2/revarevs-treasure/GameViewTeaserClass.h"
 #include "src/view/ftue/components/gameIcon.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
+#include "tests/support/TreasureChest.h"
 #include "tests/src/events/RemotePicturesTest.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
@@ -72,10 +73,8 @@ protected:
     static void tap(const std::shared_ptr<engine::DisplayObject>& target) { target->deliverTap({}); }
 
     // A chest panel shown once, its pictures loaded.
-    std::shared_ptr<GameViewTeaserRevarev> chest(std::vector<json> tasks, int done = 0) {
-        revarevsTreasureManager->ready = true;
-        revarevsTreasureManager->tasks = std::move(tasks);
-        revarevsTreasureManager->completedTasks = done;
+    std::shared_ptr<GameViewTeaserRevarev> chest(std::vector<json> tasks) {
+        treasurechest::store(std::move(tasks));
         auto panel = std::make_shared<GameViewTeaserRevarev>("revarevs-treasure", nullptr);
         made.push_back(panel);
         panel->inView(true);
@@ -126,7 +125,7 @@ TEST_F(SlotFeatureTeasersTest, TheChestArrowsWrapAroundAndSlideTheText) {
     EXPECT_EQ(panel->shownTaskSort(), 3);
 
     // A place without a task only moves the index.
-    revarevsTreasureManager->tasks = {task(3, 40)};
+    treasurechest::store({task(3, 40)});
     tap(panel->leftArrow());
     advance(250);
     EXPECT_EQ(panel->taskIndex(), 2);
@@ -134,7 +133,7 @@ TEST_F(SlotFeatureTeasersTest, TheChestArrowsWrapAroundAndSlideTheText) {
 }
 
 TEST_F(SlotFeatureTeasersTest, TheChestLightsCountAndProgressFollowTheManager) {
-    auto panel = chest({task(1, 100), task(2, 100), task(3, 99.7)}, 2);
+    auto panel = chest({task(1, 100), task(2, 100), task(3, 99.7)});
     const auto& lights = panel->lights();
     EXPECT_TRUE(lights[0]->isVisible());
     EXPECT_TRUE(lights[1]->isVisible());
@@ -147,10 +146,7 @@ TEST_F(SlotFeatureTeasersTest, TheChestLightsCountAndProgressFollowTheManager) {
     EXPECT_EQ(panel->taskTexts()->alpha(), 1);
 
     // Finishing the task and the chest: golden texts, the complete icon, the open picture.
-    revarevsTreasureManager->tasks[2] = task(3, 100);
-    revarevsTreasureManager->completedTasks = 3;
-    revarevsTreasureManager->collectable = true;
-    revarevsTreasureManager->notifyUpdate();
+    treasurechest::store({task(1, 100), task(2, 100), task(3, 100)});
     EXPECT_EQ(panel->shownProgress(), 100);
     EXPECT_TRUE(panel->completeIcon()->isVisible());
     EXPECT_FALSE(panel->percentText()->group()->isVisible());
@@ -165,19 +161,19 @@ TEST_F(SlotFeatureTeasersTest, TheChestLightsCountAndProgressFollowTheManager) {
 }
 
 TEST_F(SlotFeatureTeasersTest, AChestTapOpensTheOverlayOnceAndAMissingSymbolShowsTheTaskText) {
-    revarevsTreasureManager->taskText = "Collect: ";
     auto panel = chest({task(1, 10, "lucky-sevens", "collect-symbols")});
-    const int before = revarevsTreasureManager->overlaysShown;
+    const int before = treasurechest::count("showOverlay");
     tap(panel->chestArea());
-    EXPECT_EQ(revarevsTreasureManager->overlaysShown, before + 1);
+    EXPECT_EQ(treasurechest::count("showOverlay"), before + 1);
     EXPECT_EQ(revarevsTreasureManager->calls.back(), "showOverlay [false]");
     EXPECT_FALSE(panel->symbolPicture());
     ASSERT_EQ(panel->taskLabels().size(), 1u);
-    EXPECT_EQ(panel->taskLabels()[0]->text(), "Collect: collect-symbols");
+    EXPECT_EQ(panel->taskLabels()[0]->text(),
+              revarevsTreasureManager->getTaskText(task(1, 10, "lucky-sevens", "collect-symbols")));
 
     // The info button opens the chest screen on its info page.
     tap(panel->infoButton()->view());
-    EXPECT_EQ(revarevsTreasureManager->overlaysShown, before + 2);
+    EXPECT_EQ(treasurechest::count("showOverlay"), before + 2);
     EXPECT_EQ(revarevsTreasureManager->calls.back(), "showOverlay [true]");
 }
 
@@ -188,7 +184,6 @@ TEST_F(SlotFeatureTeasersTest, ASymbolTaskWithItsPictureShowsThePictureBetweenTh
     std::filesystem::copy_file(fixturesDir() / "images/red-3x2.png",
                                res / "assets/res/revarevchest/symbols/lucky-sevens-wild-star.png");
     engine::files().setResourceDir(res);
-    revarevsTreasureManager->taskText = "Collect: ";
     auto panel = chest({task(1, 10, "lucky-sevens", "collect-symbols")});
     ASSERT_TRUE(panel->symbolPicture());
     EXPECT_EQ(panel->symbolPicture()->x(), -5);
@@ -203,7 +198,8 @@ TEST_F(SlotFeatureTeasersTest, ASymbolTaskWithItsPictureShowsThePictureBetweenTh
     auto other = chest({task(1, 10, "wild-west", "collect-symbols")});
     EXPECT_FALSE(other->symbolPicture());
     ASSERT_EQ(other->taskLabels().size(), 1u);
-    EXPECT_EQ(other->taskLabels()[0]->text(), "Collect: collect-symbols");
+    EXPECT_EQ(other->taskLabels()[0]->text(),
+              revarevsTreasureManager->getTaskText(task(1, 10, "wild-west", "collect-symbols")));
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "src/manager/roadToVegasManager.h"
 #include "src/manager/stateChangeManager.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
+#include "tests/support/TreasureChest.h"
 #include "src/view/ui/bottombar-v2/BottomBarClass.h"
 #include "src/view/ui/bottombar-v2/components/ChallengesComponentClass.h"
 #include "src/view/ui/bottombar-v2/components/HintBadgeClass.h"
@@ -84,7 +85,6 @@ TEST_F(BottomBarTest, AnOverlayTakesTheBarDownAndItsCloseRebuildsItWithThatMomen
     uiManager->showOverlay(kOverlay);
     EXPECT_FALSE(bottomBar->isInited());
     switchOn({"new-user-journey", "revarevs-treasure"});
-    revarevsTreasureManager->featureEnabled = true;
     uiManager->hideOverlay();
     ASSERT_TRUE(bottomBar->isInited());
     EXPECT_EQ(bottomBar->builds, 2);
@@ -99,7 +99,7 @@ TEST_F(BottomBarTest, AnOverlayTakesTheBarDownAndItsCloseRebuildsItWithThatMomen
     tap("bottombar.league");
     engine::log::setMinimumLevel(engine::log::Level::Info);
     engine::log::setSink(std::move(previous));
-    EXPECT_EQ(revarevsTreasureManager->overlaysShown, 1);
+    EXPECT_EQ(treasurechest::count("showOverlay"), 1);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "leagueManager.showLeague ranking"), lines.end());
 }
 
@@ -116,8 +116,8 @@ TEST_F(BottomBarTest, PennacorMovesTheMagicBonusInWithoutRoadToVegas) {
                          Case{"com.vantrel.glimmora", true, false, Slot::LeftOuter, Slot::LeftInner}}) {
         SCOPED_TRACE(std::string(c.bundle) + (c.chest ? " chest" : "") + (c.roadToVegas ? " road" : ""));
         dataManager->setDefaultBundleId(c.bundle);
-        revarevsTreasureManager->featureEnabled = c.chest;
-        dataManager->setConfig({{"config", {{"featureEnabled", {{"journeyV2EventPennacor", c.roadToVegas}}}}}});
+        dataManager->setConfig({{"config", {{"featureEnabled", {{"journeyV2EventPennacor", c.roadToVegas},
+                                                                 {"revarevs-treasure", c.chest}}}}}});
         bottomBar->show();
         EXPECT_DOUBLE_EQ(bottomBar->magicbonus->content()->x(), slot(c.magicBonus));
         EXPECT_EQ(bottomBar->revarev != nullptr, c.chestAt.has_value());
@@ -143,11 +143,10 @@ TEST_F(BottomBarTest, ZentrixBarSlidesInWhenTheRealMoneyLobbyGoes) {
 // --- Entries ---------------------------------------------------------------------
 
 TEST_F(BottomBarTest, ChestLightsShowTheCompletedTasks) {
-    revarevsTreasureManager->ready = true;
+    revarevsTreasureManager->updateData(treasurechest::withDone(0));
     RevarevTreasureComponentClass chest;
     for (int tasks = 0; tasks <= 4; ++tasks) {
-        revarevsTreasureManager->completedTasks = tasks;
-        revarevsTreasureManager->notifyUpdate();
+        revarevsTreasureManager->updateData(treasurechest::withDone(tasks, std::max(tasks, 3)));
         const int lit = tasks <= 3 ? tasks : 0;
         for (int step = 0; step < 3; ++step) {
             for (int i = 0; i < 3; ++i) {

@@ -9,6 +9,7 @@
 #include "src/init/vuzidiStartup/startupSteps.h"
 #include "tests/support/TutorialStandIn.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
+#include "tests/support/TreasureChest.h"
 #include "tests/src/magicbonus/MagicBonusTest.h"
 
 namespace {
@@ -96,10 +97,10 @@ TEST_F(MagicBonusManagerTest, TheStartUpStepGoesOnWhenTheWheelCannotOpen) {
     magicBonusManager->setBonus(record(0, {{"bookable", true}}));
     dataManager->setConfig({{"config", {{"featureEnabled", {{"magicbonuswheelv3", true}}}}}});
     blockScenes();
-    const int chests = revarevsTreasureManager->autoShows;
+    const int chests = treasurechest::count("autoShow");
     vuzidistartup::checkMagicBonusWheel([] {});
     EXPECT_EQ(magicBonusManager->wheelsShown, 1);
-    EXPECT_EQ(revarevsTreasureManager->autoShows, chests + 1) << "on to the treasure chest at once";
+    EXPECT_EQ(treasurechest::count("autoShow"), chests + 1) << "on to the treasure chest at once";
     EXPECT_FALSE(uiManager->isOverlayOnTop());
 }
 

@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"Elevator", [] { (void)elevatorManager.get(); }, {msg("user", "penthouse-party", {{"floor", 2}})},
                 {"elevatorManager.updateData"}},
         RowCase{"ElevatorAbsent", {}, {msg("user", "penthouse-party", {{"floor", 2}})}, {}},
-        RowCase{"TreasureHunt", [] { revarevsTreasureManager->featureEnabled = true; },
+        RowCase{"TreasureHunt", [] { features({{"revarevs-treasure", true}}); },
                 {msg("user", "treasureHunt", {{"user", {{"chest", {{"id", 1}}}}}})}, {"revarevsTreasureManager.updateData"}},
         RowCase{"Tombola", [] { (void)shopTombolaManager.get(); },
                 {msg("user", "briefcase", {{"lots", 3}}), msg("user", "briefcase"), msg("broadcast", "briefcase-winner"),

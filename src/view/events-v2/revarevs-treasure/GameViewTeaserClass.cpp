@@ -32,16 +32,6 @@ namespace {
 constexpr const char* kContext = "TaskRecord";
 constexpr int kTasks = 3;
 
-// "Big Win Slot" + "Wild Star" -> "big-win-slot-wild-star".
-std::string symbolName(const json& options) {
-    std::string name = engine::json::getString(options, "gameSlug", "", kContext) + "-" +
-                       engine::json::getString(options, "symbolName", "", kContext);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) {
-        return c == ' ' ? '-' : static_cast<char>(std::tolower(c));
-    });
-    return name;
-}
-
 std::shared_ptr<engine::Rect> tapArea(engine::Group& parent, double x, double y, double w, double h) {
     auto area = engine::Rect::create(&parent, x, y, w, h);
     area->setVisible(false);
@@ -293,7 +283,7 @@ void GameViewTeaserRevarev::addTaskTexts(const json& task) {
     };
     const auto& options = engine::json::getObject(task, "options", kContext);
     if (engine::json::getString(task, "type", "", kContext) == "collect-symbols") {
-        const std::string picturePath = "revarevchest/symbols/" + symbolName(options);
+        const std::string picturePath = "revarevchest/symbols/" + RevarevsTreasureManager::symbolKey(options);
         if (assetManager->imageExits(picturePath)) {
             const std::string game = engine::json::getString(options, "gameSlug", "", kContext);
             text(S_("revarevstreasure.task_collectsymbols1"), 0, -15, 9, 82);

@@ -1,0 +1,143 @@
+// Plain stand-ins for the treasure chest screen's pictures: purple plates,
+// a brown chest with a gold rim, gold buttons, and the opening's sheet of
+// seven chest frames.
+#include "app/artwork/revarevsTreasureArtwork.h"
+
+#include <string>
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+
+namespace artwork {
+namespace {
+
+const engine::Color kPurple = rgb(70, 20, 110), kDeepPurple = rgb(35, 10, 60), kBrown = rgb(130, 70, 30),
+                    kDarkBrown = rgb(80, 40, 15), kGreen = rgb(60, 170, 70);
+
+void chest(engine::Group& g, double w, double h) {
+    gradientPlate(kBrown, kDarkBrown, kGold, 0.15)(g, w, h);
+    box(g, w / 2, h * 0.35, w - 8, 4, kGold);
+    box(g, w / 2, h * 0.5, w * 0.12, h * 0.18, kGold);
+}
+
+// Seven frames of 221 x 166.5, four a row: the lid rises frame by frame.
+void openingSheet(engine::Group& g, double, double) {
+    for (int i = 0; i < 7; ++i) {
+        const double fx = (i % 4) * 221.0, fy = (i / 4) * 166.5;
+        const double lift = i * 10.0;
+        box(g, fx + 110.5, fy + 110, 160, 80, kBrown);
+        box(g, fx + 110.5, fy + 60 - lift, 160, 30, kDarkBrown);
+        box(g, fx + 110.5, fy + 75, 160, 4, kGold);
+    }
+}
+
+void glow(engine::Group& g, double w, double h) {
+    auto c = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 2);
+    c->setFillColor(1, 0.85, 0.4, 0.5);
+}
+
+void light(engine::Group& g, double w, double h) {
+    auto c = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1);
+    c->setFillColor(1, 0.9, 0.3, 1);
+}
+
+void arrow(engine::Group& g, double w, double h) {
+    polygon(g, {{0, 0}, {w, h / 2}, {0, h}})->setFillColor(kPurple.r, kPurple.g, kPurple.b, 1);
+}
+
+void wing(engine::Group& g, double w, double h) {
+    polygon(g, {{w, h}, {0, 0}, {w * 0.3, h * 0.8}})->setFillColor(1, 1, 1, 0.9);
+}
+
+void opaqueWindow(engine::Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
+    box(g, w / 2, h / 2, w - 8, h - 8, kWhite);
+}
+
+std::vector<Picture> pictures() {
+    const auto plate = gradientPlate(kPurple, kDeepPurple, kGold, 0.12);
+    const auto button = gradientPlate(rgb(255, 210, 80), kDeepGold, kWhite, 0.4);
+    const auto dark = gradientPlate(rgb(40, 15, 70), rgb(20, 5, 40), rgb(160, 90, 220), 0.3);
+    std::vector<Picture> list = {
+        {"bg/ft_challenge_bg", 570, 320, gradientPlate(rgb(90, 30, 140), rgb(20, 5, 45), rgb(90, 30, 140), 0)},
+        {"bg/ft_challenge_bg_chips_l", 120, 70, gradientPlate(kGold, kDeepGold, kDeepGold, 0.5)},
+        {"ft_challenge_coin_lights_left2", 120, 70, glow},
+        {"ft_challenge_coin_lights_right2", 120, 70, glow},
+        {"ft_challenge_coin_spark_1", 8, 8, light},
+        {"ft_challenge_coin_spark_2", 6, 6, light},
+        {"ft_challenge_chest", 170, 110, chest},
+        {"ft_challenge_chestlight", 12, 12, light},
+        {"ft_challenge_box", 150, 150, plate},
+        {"ft_challenge_box_spark1", 10, 10, light},
+        {"ft_challenge_box_spark2", 8, 8, light},
+        {"ft_challenge_box_btn", 66, 26, wordedOn(button, "", kWhite)},
+        {"ft_challenge_box_btn2", 144, 30, dark},
+        {"ft_challenge_box_barbg", 90, 12, dark},
+        {"ft_challenge_box_bar_fill", 86, 8, gradientPlate(rgb(120, 240, 120), kGreen, kGreen, 0.5)},
+        {"ft_challenge_ico_complete", 30, 30, gradientPlate(rgb(120, 240, 120), kGreen, kWhite, 0.5)},
+        {"ft_challenge_ico_warning", 30, 30, wordedOn(gradientPlate(kGold, kDeepGold, kWhite, 0.5), "!", kWhite)},
+        {"ft_challenge_btn_switch", 26, 26, gradientPlate(rgb(160, 90, 220), kPurple, kWhite, 0.5)},
+        {"ft_challenge_btn_switch_active", 26, 26, wordedOn({}, "~", kWhite, 0.6)},
+        {"ft_challenge_open_de", 150, 44, wordedOn(button, "ÖFFNEN", kWhite)},
+        {"ft_challenge_open_en", 150, 44, wordedOn(button, "OPEN", kWhite)},
+        {"ft_challenge_timer_bg", 220, 40, dark},
+        {"ft_challenge_timer_lock", 22, 26, gradientPlate(kGold, kDeepGold, kWhite, 0.2)},
+        {"ft_challenge_headline_de", 260, 40, wordedOn(plate, "SCHATZTRUHE", kGold)},
+        {"ft_challenge_headline_en", 260, 40, wordedOn(plate, "TREASURE CHEST", kGold)},
+        {"btn_help", 36, 36, wordedOn(gradientPlate(rgb(160, 90, 220), kPurple, kWhite, 0.5), "?", kWhite)},
+        {"icons/icon_default", 60, 60, wordedOn(gradientPlate(rgb(160, 90, 220), kPurple, kGold, 0.5), "*", kGold)},
+        {"icons/icon_level-up", 60, 60, wordedOn(gradientPlate(rgb(160, 90, 220), kPurple, kGold, 0.5), "LV", kGold)},
+        {"icons/icon_watch-video", 60, 60, wordedOn(gradientPlate(rgb(160, 90, 220), kPurple, kGold, 0.5), ">", kGold)},
+        {"joker/cta_button", 90, 40, button},
+        {"joker/lock_bg", 240, 46, dark},
+        {"joker/task_card", 150, 150, gradientPlate(rgb(120, 40, 170), kDeepPurple, kGold, 0.12)},
+        {"joker-increase/ft_chest_glow", 220, 160, glow},
+        {"joker-increase/ft_btn_increase_default", 34, 34, wordedOn(button, "+", kWhite, 0.6)},
+        {"joker-increase/ft_btn_increase_active", 34, 34, wordedOn(gradientPlate(rgb(120, 240, 120), kGreen, kWhite, 0.5), "+", kWhite, 0.6)},
+        {"joker-increase/ft_bg_increase", 320, 200, plate},
+        {"tooltip/tooltip_bg", 220, 70, gradientPlate(rgb(250, 240, 255), rgb(220, 200, 240), kPurple, 0.2)},
+        {"tooltip/tooltip_arrow", 20, 20, arrow},
+        {"faq/ft_faq_headline_de", 220, 36, wordedOn({}, "FAQ", kGold)},
+        {"faq/ft_faq_headline_en", 220, 36, wordedOn({}, "FAQ", kGold)},
+        {"faq/ft_faq_header_active", 466, 30, gradientPlate(rgb(160, 90, 220), kPurple, kGold, 0.3)},
+        {"faq/ft_faq_header_default", 466, 30, dark},
+        {"faq/ft_faq_mask", 500, 240, opaqueWindow},
+        {"prizes/chest_open_sequence/chestopen_sprite", 884, 333, openingSheet},
+        {"prizes/ft_revarev_body", 50, 80, gradientPlate(rgb(250, 220, 240), rgb(220, 150, 200), kGold, 0.4)},
+        {"prizes/ft_revarev_wing", 70, 50, wing},
+        {"prizes/ft_prize_floor", 110, 24, glow},
+        {"prizes/ft_prize_glow", 120, 120, glow},
+        {"prizes/ft_prize_spark1", 8, 8, light},
+        {"prizes/ft_prize_spark2", 6, 6, light},
+        {"prizes/ft_prize_chips", 70, 60, gradientPlate(kGold, kDeepGold, kWhite, 0.5)},
+        {"prizes/ft_prize_loyalty_gx", 70, 60, wordedOn(gradientPlate(rgb(120, 200, 255), rgb(40, 90, 200), kWhite, 0.3), "VIP", kWhite)},
+        {"prizes/ft_prize_personaljackpotbooster3", 70, 60, wordedOn(gradientPlate(rgb(255, 120, 120), rgb(180, 30, 40), kGold, 0.3), "3x", kGold)},
+    };
+    // Drawn at twice the size: resource pictures are read at half scale.
+    for (auto& picture : list) {
+        auto paint = picture.paint;
+        const int w = picture.width, h = picture.height;
+        picture.width *= 2;
+        picture.height *= 2;
+        picture.paint = [paint, w, h](engine::Group& g, double, double) {
+            auto inner = engine::Group::create();
+            g.insert(inner);
+            inner->setScale(2, 2);
+            paint(*inner, w, h);
+        };
+    }
+    return list;
+}
+
+}  // namespace
+
+bool drawRevarevsTreasureArtwork(const std::filesystem::path& res, const std::filesystem::path& masks) {
+    bool ok = drawAll(res / "revarevchest", pictures());
+    ok &= drawAll(masks / "revarevtreasure", {{"chestmask", 340, 220, opaqueWindow},
+                                              {"ft_challenge_box_bar_mask", 180, 24, opaqueWindow}});
+    return ok;
+}
+
+}  // namespace artwork
