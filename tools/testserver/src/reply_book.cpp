@@ -118,7 +118,7 @@ HttpReply ReplyBook::fromFile(const std::string& key, std::string_view requestBo
 
 HttpReply ReplyBook::fromRuleText(const std::string& key, const std::string& text,
                                   const std::string& origin, bool fromOverride, std::string_view requestBody) {
-  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+  const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                        std::chrono::system_clock::now().time_since_epoch()).count();
   const auto filled = fillPlaceholders(text, [this, now](std::string_view name) -> std::optional<std::string> {
     const auto it = placeholders_.find(std::string(name));
