@@ -423,3 +423,36 @@ TEST_F(CompetitionSocketTest, HiddenModeOpensTheSocketAndAReconnectKeepsTheCount
 }
 
 }  // namespace
+
+namespace {
+
+// The first pending status with a result opens the win overlay once the
+// scenario's pack is there: here the pack's loader opens, and only for the
+// scenarios that show the overlay.
+TEST_F(CompetitionTest, TheFirstPendingResultAsksForTheScenariosWinOverlay) {
+    const auto loaders = [&] {
+        return std::count_if(logLines.begin(), logLines.end(), [](const std::string& line) {
+            return line.find("showOverlay: src.view.featureLoader.overlay") != std::string::npos;
+        });
+    };
+    const auto pending = cf::status(kPending, cf::Reward{"1", "900", "100"});
+    for (const std::string scenario : {"PAC-MAN", "SLOT-RACE"}) {
+        start(scenario);
+        Rivozadiravi2->quit();
+        frame(pending);
+    }
+    engine::runtime().advance(100);
+    EXPECT_EQ(loaders(), 0);
+    start("DERBY");
+    Rivozadiravi2->quit();
+    frame(pending);
+    frame(pending);  // not the first: nothing more
+    engine::runtime().advance(100);
+    EXPECT_EQ(loaders(), 1);
+    // A name the scenario does not open is refused.
+    logLines.clear();
+    Rivozadiravi2->showScenarioOverlay("../../boot");
+    EXPECT_TRUE(logged("is not one of DERBY's"));
+}
+
+}  // namespace
