@@ -49,18 +49,14 @@ bool setAndNotFalse(const json& value) { return !value.is_null() && value != fal
 
 double serverMs() { return static_cast<double>(dataManager->getServerTime()) * 1000.0; }
 
-std::string ownId() {
-    const auto& id = dataManager->userField("userId");
-    if (id.is_string()) return id.get<std::string>();
-    if (id.is_null()) return {};
-    return socketQueryValue(id);
-}
-
+// User ids arrive as text or as numbers; either way the same player.
 std::string idText(const json& id) {
     if (id.is_string()) return id.get<std::string>();
     if (id.is_number()) return socketQueryValue(id);
     return {};
 }
+
+std::string ownId() { return idText(dataManager->userField("userId")); }
 
 }  // namespace
 
