@@ -61,6 +61,8 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/bingo/bingoManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/bonusbazar/bonusBazarManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/rivozadiravi2-service.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/competition-frames.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario-config.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/scrapbook-livestream/timingManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/spincup/spincupManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/wm2018-ziverid/ziveridManager.cpp
@@ -194,4 +196,7 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/win-and-gain/winAndGainManager.cpp
 )
 glimmora_system_library(system_services LAYER 20 SOURCES ${_services_sources} LINKS system_base engine)
+# the team competition's socket frames
+glimmora_flatbuffers(TARGET system_services
+  SCHEMAS ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/flatbuffers/competition.fbs)
 unset(_services_sources)

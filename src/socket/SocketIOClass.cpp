@@ -308,7 +308,7 @@ std::string SocketIOClass::intentFrame(const nlohmann::json& content) {
     return "42" + nlohmann::json::array({"message", inner.dump()}).dump();
 }
 
-void SocketIOClass::sendMessage(const nlohmann::json& record) { sendText(commandFrame(record)); }
+bool SocketIOClass::sendMessage(const nlohmann::json& record) { return sendText(commandFrame(record)); }
 
 void SocketIOClass::sendIntent(const std::string& intent, const std::string& channel, const nlohmann::json& payload) {
     if (!isConnected()) return;

@@ -63,8 +63,8 @@ public:
     bool checkConnection();
     void reconnect();
 
-    // "42" + ["command", record]; dropped unless connected.
-    void sendMessage(const nlohmann::json& record);
+    // "42" + ["command", record]; dropped unless connected. Whether it went out.
+    bool sendMessage(const nlohmann::json& record);
     // The intent "subscribe" for the channel with the player's user id and an
     // empty payload; nothing unless connected.
     void subscribe(const std::string& channel);

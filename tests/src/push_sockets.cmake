@@ -8,4 +8,8 @@ glimmora_add_test(NAME push_sockets_test
     socket/PushBannerTest.cpp
     socket/CollectBonusTest.cpp
     socket/PushTableTest.cpp
+    competition/CompetitionFrames.cpp
+    competition/CompetitionServiceTest.cpp
   LIBS system_screens net_test_server)
+glimmora_flatbuffers(TARGET push_sockets_test
+  SCHEMAS ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/flatbuffers/competition.fbs)

@@ -41,6 +41,8 @@ public:
     virtual void reloadFullScene() {}
     // The plug-in's own web view id (iOS); none elsewhere.
     virtual std::optional<std::int64_t> getAppleWebViewId() const { return std::nullopt; }
+    // Lays the page out again (the room beside it changed).
+    virtual void updateWebViewRect() {}
 };
 
 // A scene listing game icons (the main lobby): the game start flies its

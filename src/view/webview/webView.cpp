@@ -13,6 +13,7 @@
 #include "engine/scene/DisplayMetrics.h"
 #include "engine/scene/SceneManager.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/deviceConfigManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/gamemanager/GameLaunch.h"
@@ -21,6 +22,7 @@
 #include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/components/GameViewTeaserComponentClass.h"
+#include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
 #include "src/view/weblayer/webLayer.h"
 #include "utils/kit/Globals.h"
@@ -185,12 +187,26 @@ void GameWebViewScene::updateWebViewRect() {
     // The page starts beside the side bar, in either of its modes, and
     // beyond the room the events ask for.
     const double barRoom = teaserBar_ ? teaserBarInset() + teaserBar_->getWidth() : 0;
-    const double left = m.screenOriginX + std::max(freeLeft, barRoom);
+    const auto insets = competitionInsets();
+    const double left = m.screenOriginX + std::max(freeLeft, barRoom) + insets.left;
     const double x = posX_.value_or(left);
-    const double y = posY_.value_or(top);
+    const double y = posY_.value_or(top + insets.top);
     webView_->setPosition(x, y);
-    webView_->setSize(std::max(0.0, m.screenOriginX + m.actualContentWidth - freeRight - x),
-                      std::max(0.0, m.screenOriginY + m.actualContentHeight - bottomMargin_ - y));
+    webView_->setSize(std::max(0.0, m.screenOriginX + m.actualContentWidth - freeRight - insets.right - x),
+                      std::max(0.0, m.screenOriginY + m.actualContentHeight - bottomMargin_ - insets.bottom - y));
+}
+
+// While the competition's display is in view the page leaves it the room
+// its scenario asks for; a page not aligned to the bottom gives up as much
+// below as above.
+GameWebViewScene::Insets GameWebViewScene::competitionInsets() {
+    if (!Rivozadiravi2.exists() || !Rivozadiravi2->isInGameVisible()) return {};
+    const auto value = [](const char* key) {
+        return jsonvalues::toNumber(Rivozadiravi2->getScenarioConfigValue(key)).value_or(0);
+    };
+    Insets insets{value("INGAME_TOP_PADDING"), value("INGAME_LEFT_PADDING"), value("INGAME_RIGHT_PADDING"), 0};
+    if (Rivozadiravi2->getScenarioConfigValue("INGAME_BOTTOM_ALIGNED") != true) insets.bottom = insets.top;
+    return insets;
 }
 
 void registerGameWebViewScene(engine::SceneRegistry& registry) {

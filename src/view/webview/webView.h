@@ -44,13 +44,19 @@ public:
     std::optional<std::int64_t> getAppleWebViewId() const override { return std::nullopt; }
     // x, y, w, h in content units; zeros without a web view.
     std::array<double, 4> getWebViewTransform() const;
-    void updateWebViewRect();
+    void updateWebViewRect() override;
 
     const std::shared_ptr<engine::platform::WebView>& webView() const { return webView_; }
     const std::string& link() const { return link_; }
     const std::string& gameSlug() const { return gameSlug_; }
     // The live events' side bar beside the page; null while none is listed.
     const std::shared_ptr<GameViewFrameClass>& teaserBar() const { return teaserBar_; }
+
+    // The room the competition's display keeps free around the page.
+    struct Insets {
+        double top = 0, left = 0, right = 0, bottom = 0;
+    };
+    static Insets competitionInsets();
 
 private:
     void open(const std::string& url, const std::string& slug, bool countStart);

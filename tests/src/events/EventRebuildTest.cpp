@@ -149,7 +149,7 @@ TEST_F(EventsTest, ClientEventsJoinTheServerEventsInTheirFixedOrder) {
     recordedDbc().active = true;
     recordedDbc().calendarEvents = json::array({clientEvent("_dbc-calendar-normal"), clientEvent("_dbc-donate", 100)});
     bankVaultManager->raffleEvents = json::array({clientEvent("bankvault-raffle-today")});
-    Rivozadiravi2->visible = true;
+    Rivozadiravi2->applyInitialData({{"scenario", "DERBY"}, {"visible", true}}, json::object());
     shopTombolaManager->teaserEvents = json::array({clientEvent("shoptombola-event-auto-teaser")});
     elevatorManager->afterEventTeasers = json::array({clientEvent("penthouse-party-after-teaser")});
     revarevsTreasureManager->updateData({{"tasks", json::array()}});
@@ -167,7 +167,7 @@ TEST_F(EventsTest, ClientEventsJoinTheServerEventsInTheirFixedOrder) {
     EXPECT_EQ(Rivozadiravi2->calls.size(), 1u);  // its start; no reset while its event is there
 
     // A hidden competition is not listed; without its event it is reset.
-    Rivozadiravi2->visible = false;
+    Rivozadiravi2->applyInitialData({{"scenario", "DERBY"}, {"visible", false}}, json::object());
     ASSERT_TRUE(heartbeatWith(json::array({competition})));
     const auto shown = listed();
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "team-race"), 0);

@@ -17,6 +17,7 @@
 #include "src/view/events-v2/components/GameViewTeaserComponentClass.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
+#include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/events-v2/spinrewards/spinRewardEventManager.h"
 #include "src/view/unlockGame/overlay.h"
 #include "src/view/weblayer/webLayer.h"
@@ -404,4 +405,26 @@ TEST_F(LaunchTest, TheSlotShowsTheEventsSideBarWhileInGameTeasersAreListed) {
     uiManager->hideWebView();
     settle(1000);
     EXPECT_TRUE(bar->content() == nullptr) << "destroyed with the scene";
+}
+
+TEST_F(LaunchTest, TheCompetitionDisplayInViewTakesItsScenariosRoomFromThePage) {
+    launch("slot-a");
+    ASSERT_TRUE(slot());
+    const auto plain = slot()->getWebViewTransform();
+    struct Case {
+        const char* scenario;
+        double top, left, right, bottom;
+    } cases[] = {{"DERBY", 37, 15, 50, 0}, {"SPIN-CUP", 0, 0, 60, 0}, {"PAC-MAN", 37, 15, 50, 0}};
+    for (const auto& c : cases) {
+        Rivozadiravi2->applyInitialData({{"scenario", c.scenario}, {"visible", true}}, json::object());
+        Rivozadiravi2->setInGameVisibility(true);
+        const auto [x, y, w, h] = slot()->getWebViewTransform();
+        EXPECT_EQ(x, plain[0] + c.left) << c.scenario;
+        EXPECT_EQ(y, plain[1] + c.top) << c.scenario;
+        EXPECT_EQ(w, plain[2] - c.left - c.right) << c.scenario;
+        EXPECT_EQ(h, plain[3] - c.top - c.bottom) << c.scenario;
+        Rivozadiravi2->setInGameVisibility(false);
+        EXPECT_EQ(slot()->getWebViewTransform(), plain) << c.scenario << ": out of view the page has it all";
+        Rivozadiravi2->reset();
+    }
 }

@@ -304,3 +304,11 @@ TEST_F(SocketIOClassTest, DroppingTheSocketInsideItsCallbackIsSafe) {
 }
 
 }  // namespace
+
+TEST_F(SocketIOClassTest, SendMessageAnswersWhetherTheCommandWentOut) {
+    auto socket = open();
+    EXPECT_TRUE(socket->sendMessage({{"type", "info"}}));
+    ASSERT_TRUE(waitForSent(R"(42["command",{"type":"info"}])"));
+    socket->close();
+    EXPECT_FALSE(socket->sendMessage({{"type", "collect"}}));
+}

@@ -76,6 +76,11 @@ TEST_F(ServiceReplies, FillTheTimeNowAndAheadIntoReplies) {
   EXPECT_EQ(reply.value("later", std::int64_t{0}), now + 90);
   EXPECT_EQ(reply.value("earlier", std::int64_t{0}), now - 90);
   EXPECT_EQ(reply.value("kept", ""), "${now*5}${later}");  // other forms stay as written
+  // In milliseconds: the same moment, and offsets either way.
+  const auto nowMs = reply.value("nowMs", std::int64_t{0});
+  EXPECT_EQ(nowMs / 1000, now);
+  EXPECT_EQ(reply.value("laterMs", std::int64_t{0}), nowMs + 10000);
+  EXPECT_EQ(reply.value("earlierMs", std::int64_t{0}), nowMs - 1500);
 }
 
 TEST_F(ServiceReplies, SequencesAdvanceOncePerCall) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "competition_frames.h"
 #include "socket_frames.h"
 #include "text_util.h"
 
@@ -97,6 +98,12 @@ ControlAnswer post(Services& s, const std::string& name, const json& in) {
     if (in.contains("hex")) {
       const auto bytes = fromHex(in.at("hex").get<std::string>());
       if (!bytes) return fail(400, "\"hex\" is not a hex text");
+      return ok({{"sent", s.sockets.sendBinary(targetOf(in), *bytes)}});
+    }
+    if (in.contains("frame")) {
+      std::string error;
+      const auto bytes = competitionFrame(in.at("frame"), &error);
+      if (!bytes) return fail(400, "\"frame\" is no competition frame: " + error);
       return ok({{"sent", s.sockets.sendBinary(targetOf(in), *bytes)}});
     }
     return ok({{"sent", s.sockets.sendText(targetOf(in), in.at("text").get<std::string>())}});

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "control.h"
 #include "text_util.h"
@@ -121,6 +122,7 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession<Stream
         {
           auto reply = services_.replies.next(target.path, req.body());
           services_.dice.afterReply(target.path, req.body(), reply, services_.replies);
+          noteCompetitionScenario(target.path, reply);
           return deliver(std::move(reply), false, version);
         }
       case http::verb::get:
@@ -137,6 +139,13 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession<Stream
         return deliver(std::move(reply), head, version);
       }
     }
+  }
+
+  void noteCompetitionScenario(std::string_view path, const HttpReply& reply) {
+    if (path != "/rivozadiravi2/initial") return;
+    const auto body = nlohmann::json::parse(reply.body, nullptr, false);
+    const auto scenario = body.is_object() ? body.value("scenario", nlohmann::json()) : nlohmann::json();
+    services_.noteCompetitionScenario(scenario.is_string() ? scenario.get<std::string>() : std::string());
   }
 
   void deliver(HttpReply reply, bool head, unsigned version) {

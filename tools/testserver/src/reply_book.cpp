@@ -153,8 +153,8 @@ HttpReply ReplyBook::fromRuleText(const std::string& key, const std::string& tex
     std::lock_guard lock(mutex_);
     clock = clock_;
   }
-  const std::int64_t now = clock ? *clock
-                                 : std::chrono::duration_cast<std::chrono::seconds>(
+  const std::int64_t now = clock ? *clock * 1000
+                                 : std::chrono::duration_cast<std::chrono::milliseconds>(
                                        std::chrono::system_clock::now().time_since_epoch()).count();
   const auto filled = fillPlaceholders(text, [this, now](std::string_view name) -> std::optional<std::string> {
     const auto it = placeholders_.find(std::string(name));

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
+#include <string>
 
 #include "content_store.h"
 #include "dice_book.h"
@@ -36,6 +38,21 @@ struct Services {
   // Where @pushes.json lies, and whether casino sockets get its pushes.
   std::filesystem::path scenarioDir;
   bool scriptedPushes = false;
+
+  // The scenario the last answer to "rivozadiravi2/initial" named; scripted entries with a
+  // `scenario` count only while it matches.
+  void noteCompetitionScenario(std::string scenario) {
+    const std::lock_guard lock(scenarioMutex_);
+    competitionScenario_ = std::move(scenario);
+  }
+  [[nodiscard]] std::string competitionScenario() const {
+    const std::lock_guard lock(scenarioMutex_);
+    return competitionScenario_;
+  }
+
+ private:
+  mutable std::mutex scenarioMutex_;
+  std::string competitionScenario_;
 };
 
 }  // namespace testserver

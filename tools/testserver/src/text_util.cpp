@@ -81,19 +81,24 @@ std::string fillPlaceholders(std::string_view text, const std::map<std::string, 
   });
 }
 
-std::optional<std::string> timePlaceholder(std::string_view name, std::int64_t nowSeconds) {
+std::optional<std::string> timePlaceholder(std::string_view name, std::int64_t nowMs) {
+  constexpr std::string_view kNowMs = "now_ms";
   constexpr std::string_view kNow = "now";
-  if (name.substr(0, kNow.size()) != kNow) return std::nullopt;
-  name.remove_prefix(kNow.size());
-  if (name.empty()) return std::to_string(nowSeconds);
+  const bool inMs = name.substr(0, kNowMs.size()) == kNowMs;
+  const auto prefix = inMs ? kNowMs : kNow;
+  if (name.substr(0, prefix.size()) != prefix) return std::nullopt;
+  name.remove_prefix(prefix.size());
+  const std::int64_t now = inMs ? nowMs : nowMs / 1000;
+  if (name.empty()) return std::to_string(now);
   const bool ahead = name.front() == '+';
-  if ((!ahead && name.front() != '-') || name.size() < 2 || name.size() > 10) return std::nullopt;
-  std::int64_t seconds = 0;
+  const std::size_t maxDigits = inMs ? 13 : 9;
+  if ((!ahead && name.front() != '-') || name.size() < 2 || name.size() > maxDigits + 1) return std::nullopt;
+  std::int64_t offset = 0;
   for (const char c : name.substr(1)) {
     if (c < '0' || c > '9') return std::nullopt;
-    seconds = seconds * 10 + (c - '0');
+    offset = offset * 10 + (c - '0');
   }
-  return std::to_string(ahead ? nowSeconds + seconds : nowSeconds - seconds);
+  return std::to_string(ahead ? now + offset : now - offset);
 }
 
 std::string fillPlaceholders(std::string_view text, const PlaceholderFn& resolve) {

@@ -34,9 +34,10 @@ std::string fillPlaceholders(std::string_view text, const PlaceholderFn& resolve
 // The same with a table of names.
 std::string fillPlaceholders(std::string_view text, const std::map<std::string, std::string>& values);
 
-// "now" and "now+SECONDS" (SECONDS a whole number): `nowSeconds`, or that
-// many seconds later, as a number; nothing for any other name.
-std::optional<std::string> timePlaceholder(std::string_view name, std::int64_t nowSeconds);
+// "now", "now+SECONDS" and "now-SECONDS" in whole seconds, "now_ms",
+// "now_ms+MS" and "now_ms-MS" in milliseconds (offsets whole numbers), from
+// `nowMs` (milliseconds since 1970), as a number; nothing for any other name.
+std::optional<std::string> timePlaceholder(std::string_view name, std::int64_t nowMs);
 
 bool iequals(std::string_view a, std::string_view b);
 

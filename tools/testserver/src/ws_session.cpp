@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "competition_frames.h"
 #include "socket_frames.h"
 #include "text_util.h"
 
@@ -108,36 +109,85 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
     const auto override = services_.sockets.openPacket();
     const auto open = override ? *override : openFrame(info_.sid, services_.pingInterval, services_.pingTimeout);
     if (!open.empty()) enqueue(Out{Out::Text, open});
-    if (services_.scriptedPushes && (info_.path == "/socket.io/" || info_.path == "/socket.io")) schedulePushes();
+    if (services_.scriptedPushes) schedulePushes(std::nullopt);
     read();
   }
 
-  // The scenario's scripted pushes, [{afterMs, event, message}], each sent once after the
-  // socket opened. A missing file sends none; a bad one or a bad entry is logged and skipped.
-  void schedulePushes() {
-    const auto file = services_.scenarioDir / "@pushes.json";
-    std::ifstream in(file);
-    if (!in) return;
-    const auto list = nlohmann::json::parse(in, nullptr, false);
-    if (!list.is_array()) {
-      services_.log(fmt::format("{}: not a list of pushes", file.string()));
-      return;
-    }
-    for (const auto& entry : list) {
-      const auto afterMs = entry.is_object() ? entry.value("afterMs", nlohmann::json()) : nlohmann::json();
-      const auto event = entry.is_object() ? entry.value("event", nlohmann::json()) : nlohmann::json();
-      if (!afterMs.is_number_unsigned() || !event.is_string() || !entry.contains("message")) {
-        services_.log(fmt::format("{}: push entry skipped: {}", file.string(), entry.dump()));
+  // The scenario's scripted entries (@pushes.json): each is sent once, `afterMs` after the socket
+  // opened, or with `on` after its client sent a command of that type. `path` names the sockets
+  // (the casino socket's "/socket.io/" when absent); `event` and `message` make a push, `frame` a
+  // competition frame; `scenario` holds an entry back unless the last "rivozadiravi2/initial"
+  // answer named it. Placeholders are filled when an entry is sent. A missing file sends none; a
+  // bad one or a bad entry is logged and skipped.
+  void schedulePushes(const std::optional<std::string>& command) {
+    const nlohmann::json list = readPushes();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const nlohmann::json& entry = list[i];
+      const nlohmann::json afterMs = entry.is_object() ? entry.value("afterMs", nlohmann::json()) : nlohmann::json();
+      const nlohmann::json on = entry.is_object() ? entry.value("on", nlohmann::json()) : nlohmann::json();
+      if (!afterMs.is_number_unsigned() || (!on.is_null() && !on.is_string())) {
+        services_.log(fmt::format("@pushes.json: entry skipped: {}", entry.dump()));
         continue;
       }
+      if (!samePath(entry.value("path", std::string("/socket.io/")), info_.path)) continue;
+      if (command ? on != *command : !on.is_null()) continue;
       auto timer = std::make_shared<net::steady_timer>(ws_.get_executor(),
                                                        std::chrono::milliseconds(afterMs.get<std::uint64_t>()));
-      const auto frame = eventFrame(event.get<std::string>(), entry["message"].dump());
-      timer->async_wait([self = this->shared_from_this(), timer, frame](error_code ec) {
-        if (!ec) self->enqueue(Out{Out::Text, frame});
+      timer->async_wait([self = this->shared_from_this(), timer, i](error_code ec) {
+        if (!ec) self->sendPush(i);
       });
       timers_.push_back(timer);
     }
+  }
+
+  // The file as its entries stand now: times filled at this moment.
+  nlohmann::json readPushes() const {
+    const auto file = services_.scenarioDir / "@pushes.json";
+    std::ifstream in(file);
+    if (!in) return nlohmann::json::array();
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::system_clock::now().time_since_epoch()).count();
+    auto list = nlohmann::json::parse(fillPlaceholders(text, [nowMs](std::string_view name) {
+                                        return timePlaceholder(name, nowMs);
+                                      }),
+                                      nullptr, false);
+    if (!list.is_array()) {
+      services_.log(fmt::format("{}: not a list of pushes", file.string()));
+      return nlohmann::json::array();
+    }
+    return list;
+  }
+
+  void sendPush(std::size_t index) {
+    const nlohmann::json list = readPushes();
+    if (index >= list.size()) return;
+    const nlohmann::json& entry = list[index];
+    if (entry.contains("scenario") && entry["scenario"] != services_.competitionScenario()) return;
+    if (entry.contains("frame")) {
+      std::string error;
+      if (auto bytes = competitionFrame(entry["frame"], &error)) return enqueue(Out{Out::Binary, std::move(*bytes)});
+      return services_.log(fmt::format("@pushes.json: frame skipped ({}): {}", error, entry.dump()));
+    }
+    const nlohmann::json event = entry.value("event", nlohmann::json());
+    if (!event.is_string() || !entry.contains("message")) {
+      return services_.log(fmt::format("@pushes.json: entry skipped: {}", entry.dump()));
+    }
+    enqueue(Out{Out::Text, eventFrame(event.get<std::string>(), entry["message"].dump())});
+  }
+
+  static bool samePath(std::string_view a, std::string_view b) {
+    const auto trimmed = [](std::string_view p) { return p.size() > 1 && p.back() == '/' ? p.substr(0, p.size() - 1) : p; };
+    return trimmed(a) == trimmed(b);
+  }
+
+  // A client's command "42["command",{"type":…}]" starts the entries waiting for that type.
+  void onCommand(const std::string& text) {
+    if (!services_.scriptedPushes || text.rfind("42", 0) != 0) return;
+    const nlohmann::json packet = nlohmann::json::parse(text.substr(2), nullptr, false);
+    if (!packet.is_array() || packet.size() < 2 || packet[0] != "command" || !packet[1].is_object()) return;
+    const nlohmann::json type = packet[1].value("type", nlohmann::json());
+    if (type.is_string()) schedulePushes(type.get<std::string>());
   }
 
   void read() {
@@ -158,6 +208,7 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
         !services_.sockets.isSilent(info_.userId)) {
       enqueue(Out{Out::Text, std::string(1, kPong) + frame.data.substr(1)});
     }
+    if (!frame.binary) onCommand(frame.data);
     services_.sockets.recordFrame(std::move(frame));
     read();
   }

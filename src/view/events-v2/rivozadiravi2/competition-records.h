@@ -55,3 +55,11 @@ struct StepReward {
     double amount = 0;
     double value = 0;
 };
+
+// The game of the last game frame.
+struct CompetitionGame {
+    std::string gameId;
+    double start = 0;  // ms since the epoch
+    double end = 0;    // ms since the epoch; 0 when the frame named none
+    int status = 0;    // 3 = finished
+};

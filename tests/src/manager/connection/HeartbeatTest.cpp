@@ -305,7 +305,7 @@ TEST_F(HeartbeatTest, TheTestServersOwnReplyKeepsTheHeartbeatGoing) {
     EXPECT_EQ(appConfig->serviceUrl, base);
     // The default scenario's live events, all listed.
     EXPECT_EQ(rebuiltFrom(),
-              "[offer-spring,offer-page,summer-festival,spin-goal,lucky-streak,level-goal,daily-challenges,"
+              "[offer-spring,offer-page,summer-festival,spin-goal,team-derby,lucky-streak,level-goal,daily-challenges,"
               "collect-event,ftue,spinrewards,win-and-gain,slot-release,trophy-shop,spin-masters,board-game,risky-bar,deal-or-no-deal,dbc-spring20]");
     EXPECT_EQ(eventManager->getEvents().size(), 18u);
     EXPECT_EQ(dataManager->getEventSpins(), 3);

@@ -1,0 +1,25 @@
+// Binary frames of the team competition's socket into the competition
+// service, as its socket hands them on: the decoder with its verified
+// reader, then the status and game steps with their events, timers and
+// lookups. The frame's leading byte, which the service does not read,
+// picks the scenario, so every scenario's table is run.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "fuzz/FuzzFixture.h"
+#include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
+#include "src/view/events-v2/rivozadiravi2/scenario-config.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    auto input = fuzz::begin();
+    const std::string scenario = competition::kScenarios[size ? data[0] % 4 : 0];
+    Rivozadiravi2->applyInitialData({{"scenario", scenario}, {"visible", true}}, nlohmann::json::object());
+    Rivozadiravi2->addEventListener(Rivozadiravi2->EventType.USER_UPDATE, [](int, const std::any&) {});
+    const std::string frame(reinterpret_cast<const char*>(data), size);
+    Rivozadiravi2->handleFrame(frame);
+    Rivozadiravi2->handleFrame(frame);  // the same frame again: updates in place
+    engine::runtime().advance(13000);
+    return 0;
+}
