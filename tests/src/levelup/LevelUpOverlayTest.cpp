@@ -213,10 +213,14 @@ TEST_F(LevelUpOverlayTest, CollectSendsAHeartbeatAndRefetchesTheJourneyWhateverI
         EXPECT_FALSE(shown());
         if (c.logout) loginSession->end("test");
         ASSERT_TRUE(runUntil([&] { return heartbeats() == before + 1; }));
-        settle();  // the answer, or its wait
-        const auto refetches = std::count(jackpotJourneyManager->calls.begin(), jackpotJourneyManager->calls.end(),
-                                          std::string("serverJourneyGet"));
-        EXPECT_EQ(static_cast<std::size_t>(refetches), c.refetches);
+        const auto refetches = [] {
+            return static_cast<std::size_t>(std::count(jackpotJourneyManager->calls.begin(),
+                                                       jackpotJourneyManager->calls.end(), std::string("serverJourneyGet")));
+        };
+        // A busy machine may take longer than a fixed wait for the answer; none is expected after a logout.
+        if (c.refetches > 0) runUntil([&] { return refetches() >= c.refetches; });
+        settle();
+        EXPECT_EQ(refetches(), c.refetches);
         engine::runtime().advance(3100);
     }
 }
