@@ -9,6 +9,8 @@
 #include "engine/core/Runtime.h"
 #include "src/manager/loginSession.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/TargetReward.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventPage.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventProgress.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventRequests.h"
 #include "tests/src/dbc/CalendarTest.h"
@@ -130,6 +132,95 @@ TEST_F(WorldEventRequestsTest, AMissingAnswerFreesTheTapAndALogoutDropsTheAnswer
     ASSERT_TRUE(waitForAnswersOf(collect, before + 1));
     engine::runtime().advance(10);
     EXPECT_EQ(heard.size(), 1u) << "the answer of the ended login is dropped";
+}
+
+}  // namespace
+
+namespace {
+
+// The page on a calendar whose world event is on, with `stars` to pay in.
+class WorldEventPageTest : public dbctest::CalendarTest {
+protected:
+    static json stateWith(json world, double stars) {
+        json state = dbctest::smallState("spring", stars);
+        state["worldEvent"] = std::move(world);
+        return state;
+    }
+    void start(json world, double stars) {
+        server().setReply(dbctest::kInit, dbctest::answer(stateWith(std::move(world), stars)));
+        const auto before = answersOf(dbctest::kInit);
+        calendar->init({{"worldevent", true}});
+        ASSERT_TRUE(waitForAnswersOf(dbctest::kInit, before + 1));
+        page = std::make_shared<we::WorldEventPage>();
+        page->init(OverlayParams(json::object()));
+    }
+    void TearDown() override {
+        if (page) page->destroy();
+        dbctest::CalendarTest::TearDown();
+    }
+    static json progressing() {
+        return {{"milestones",
+                 {{"last", milestone(100, 100, true)}, {"current", milestone(300, 120, true)}, {"next", milestone(500, 0)}}},
+                {"collectableMilestone", json::object()}};
+    }
+    std::shared_ptr<we::WorldEventPage> page;
+};
+
+TEST_F(WorldEventPageTest, TooFewToPayInGreysTheControls) {
+    start(progressing(), 4);
+    EXPECT_TRUE(page->controlsGreyed());
+    page->tapPlus();
+    EXPECT_EQ(page->chosenAmount(), 0);
+    page->tapPayIn();
+    engine::runtime().advance(100);
+    EXPECT_TRUE(server().requests(dbc::pathOf(dbc::Operation::ParticipateInWorldEvent)).empty());
+    ASSERT_EQ(page->milestones().size(), 3u);
+    EXPECT_EQ(page->milestones()[0]->mark(), we::MilestoneMark::Collected);
+    EXPECT_EQ(page->milestones()[1]->mark(), we::MilestoneMark::Participants);
+}
+
+TEST_F(WorldEventPageTest, ARefusedPayInShowsTheMessageWithoutTheSuccessShow) {
+    start(progressing(), 23);
+    for (int i = 0; i < 5; ++i) page->tapPlus();
+    EXPECT_EQ(page->chosenAmount(), 20);
+    EXPECT_EQ(page->supplyText(), "3");
+    server().setReply(dbc::pathOf(dbc::Operation::ParticipateInWorldEvent),
+                      dbctest::answer(json::object(), false, "the pot is closed"));
+    page->tapPayIn();
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return page->message() != nullptr; }, 8000));
+    EXPECT_EQ(page->chosenAmount(), 0);
+    EXPECT_EQ(page->countDowns(), 0);
+    EXPECT_EQ(page->flyingIcons(), 0);
+    EXPECT_EQ(page->barFlashes(), 0);
+}
+
+TEST_F(WorldEventPageTest, APayInShowsTheCountDownAndTheFlight) {
+    start(progressing(), 23);
+    page->tapPlus();
+    server().setReply(dbc::pathOf(dbc::Operation::ParticipateInWorldEvent), dbctest::answer(stateWith(progressing(), 18)));
+    page->tapPayIn();
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return page->countDowns() == 1; }, 8000));
+    EXPECT_EQ(page->flyingIcons(), 10);
+    EXPECT_EQ(page->barFlashes(), 1);
+    EXPECT_EQ(bodyOf(dbc::pathOf(dbc::Operation::ParticipateInWorldEvent))["amount"], 5);
+}
+
+TEST_F(WorldEventPageTest, ACollectableMilestoneShowsOnlyTheCollectView) {
+    json waiting = progressing();
+    waiting["collectableMilestone"] = milestone(100, 100, true);
+    start(waiting, 23);
+    EXPECT_TRUE(page->showsCollectView());
+    EXPECT_FALSE(page->payInAreaShown());
+    EXPECT_TRUE(page->milestones().empty());
+
+    const std::string collect = dbc::pathOf(dbc::Operation::CollectWorldEventReward);
+    server().setReply(collect, dbctest::answer(stateWith(progressing(), 23)));
+    page->tapCollect();
+    page->tapCollect();
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return page->payInAreaShown(); }, 8000));
+    EXPECT_FALSE(page->showsCollectView());
+    EXPECT_EQ(page->milestones().size(), 3u);
+    EXPECT_EQ(server().requests(collect).size(), 1u) << "the second tap while the first runs";
 }
 
 }  // namespace
