@@ -364,8 +364,11 @@ void WorldEventPage::drawProgress(const json& list) {
     target_ = targetPosition(list);
     if (const auto length = barFill(list, barWidth_)) barLength_ = std::clamp(*length, 0.0, barWidth_);
     if (barFill_) barFill_->setWidth(barLength_);
+    const auto make = calendarModules().find<modules::TargetRewardMake>("worldevent.TargetReward");
+    if (!make) return engine::log::warn("dbc: no milestone view registered; the milestones stay undrawn");
     for (std::size_t i = 0; i < list.size(); ++i) {
-        auto view = std::make_unique<TargetReward>(list[i], tweenGroup());
+        auto view = make(list[i], tweenGroup());
+        if (!view) continue;
         view->setTransform(slotAt(i));
         area_->insert(view->view());
         targets_.push_back(std::move(view));
