@@ -119,6 +119,7 @@
 #include "src/view/revarevs-treasure/overlay.h"
 #include "src/view/ftue/overlays/unpackingLayerOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventLobbyTeaser.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventPage.h"
 #include "src/view/events-v2/deal-or-no-deal/GameViewTeaserClass.h"
 #include "src/view/events-v2/deal-or-no-deal/caseNotifications.h"
@@ -394,6 +395,7 @@ void InitAppEnvironment::createGlobals() {
              registerPJPLeaderboardOverlays(registry);
              registerPJPLeaderboardTeasers(*teaserClasses);
              dbc::registerWorldEventOverlays(registry);
+             dbc::registerWorldEventTeaser(*teaserClasses);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},
