@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/Log.h"
 #include "engine/display/FillEffect.h"
@@ -145,7 +146,7 @@ void WorldEventPage::build() {
     auto coins = kit::_newGrp(box_);
     coins->setY(-90);
     for (int i = 0; i < 8; ++i) {
-        const double angle = i * M_PI / 4;
+        const double angle = i * std::numbers::pi / 4;
         flare(coins, "worlddonate/light_flare_coins", std::cos(angle) * 40, std::sin(angle) * 20, 0.6 + 0.1 * (i % 3));
     }
     kit::_newImg(coins, themeImage("worlddonate/chips"));
