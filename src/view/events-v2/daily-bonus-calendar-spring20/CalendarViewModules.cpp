@@ -16,6 +16,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/PlusMenu.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/StarWalletClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SymbolNumber.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/TargetReward.h"
 
 namespace dbc {
 
@@ -112,6 +113,11 @@ void registerSpring20Modules() {
            bool noDelay, const std::string& ticketImage) {
             return std::make_unique<SymbolNumberArray>(numberStr, tweenGroup, extraPadding, noDelay, ticketImage);
         });
+    registry.add<modules::TargetRewardMake>(path, "worldevent.TargetReward",
+                                            [](const nlohmann::json& milestone, std::shared_ptr<TweenGroup> tweenGroup) {
+                                                return std::make_unique<worldevent::TargetReward>(milestone,
+                                                                                                  std::move(tweenGroup));
+                                            });
 }
 
 }  // namespace dbc

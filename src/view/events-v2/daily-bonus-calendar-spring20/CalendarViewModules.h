@@ -33,6 +33,9 @@ class CalendarHost;
 class CookieWallet;
 class ElfFactory;
 class PlusMenu;
+namespace worldevent {
+class TargetReward;
+}
 
 namespace modules {
 
@@ -70,6 +73,8 @@ using SymbolNumberArrayMake = std::unique_ptr<SymbolNumberArray>(const nlohmann:
                                                                  const std::shared_ptr<TweenGroup>& tweenGroup,
                                                                  double extraPadding, bool noDelay,
                                                                  const std::string& ticketImage);
+using TargetRewardMake = std::unique_ptr<worldevent::TargetReward>(const nlohmann::json& milestone,
+                                                                  std::shared_ptr<TweenGroup> tweenGroup);
 
 }  // namespace modules
 
