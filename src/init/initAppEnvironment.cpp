@@ -121,6 +121,8 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventLobbyTeaser.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventPage.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventProgress.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
 #include "src/view/events-v2/deal-or-no-deal/GameViewTeaserClass.h"
 #include "src/view/events-v2/deal-or-no-deal/caseNotifications.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
@@ -172,6 +174,22 @@ namespace {
 
 constexpr std::int64_t kSecondSystemBarsHideMs = 500;
 constexpr std::int64_t kRealSizeDelayMs = 10;
+
+// The world-event teaser sits in the lobby's library; it reads the running
+// calendar through these.
+dbc::WorldEventTeaserSource worldEventTeaserSource() {
+    dbc::WorldEventTeaserSource source;
+    source.worldEvent = [] {
+        const auto* calendar = dbc::runningCalendar();
+        return calendar ? calendar->getWorldEventData() : nlohmann::json();
+    };
+    source.collectable = [](const nlohmann::json& event) { return dbc::worldevent::collectableMilestone(event); };
+    source.themeFont = [] {
+        const auto* calendar = dbc::runningCalendar();
+        return calendar ? calendar->getThemeFont() : std::string();
+    };
+    return source;
+}
 
 bool onAndroidDevice() {
     const auto& device = engine::runtime().device();
@@ -395,7 +413,7 @@ void InitAppEnvironment::createGlobals() {
              registerPJPLeaderboardOverlays(registry);
              registerPJPLeaderboardTeasers(*teaserClasses);
              dbc::registerWorldEventOverlays(registry);
-             dbc::registerWorldEventTeaser(*teaserClasses);
+             dbc::registerWorldEventTeaser(*teaserClasses, worldEventTeaserSource());
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},

@@ -1,5 +1,8 @@
 #include "src/view/roadtovegas/introWindow.h"
 
+#include <nlohmann/json.hpp>
+
+
 #include "engine/display/Group.h"
 #include "engine/display/Paint.h"
 #include "engine/display/Shapes.h"

@@ -12,8 +12,6 @@
 #include "src/manager/tweenManager.h"
 #include "src/view/bookedrewards/components/rewardIcon.h"
 #include "src/view/events-v2/components/ImageTeaser.h"
-#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
-#include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventProgress.h"
 #include "utils/kit/AddressRule.h"
 #include "utils/kit/AssetPath.h"
 #include "utils/kit/Globals.h"
@@ -30,10 +28,14 @@ namespace {
 constexpr const char* kContext = "world-event teaser";
 constexpr double kCardY = 12;
 
-json worldEvent() {
-    const auto* calendar = runningCalendar();
-    return calendar ? calendar->getWorldEventData() : json();
+WorldEventTeaserSource& source() {
+    static WorldEventTeaserSource linked;
+    return linked;
 }
+
+json worldEvent() { return source().worldEvent ? source().worldEvent() : json(); }
+
+json collectableMilestone(const json& event) { return source().collectable ? source().collectable(event) : json(); }
 
 // A contributor's avatar address as the one address rule allows it: one
 // without a scheme gets "https:" first; anything else is refused.
@@ -159,8 +161,9 @@ void WorldEventLobbyTeaser::drawCard() {
     cardName_ = jr::getString(contributor, "name", "", kContext);
     kit::TextOption name;
     name.text = cardName_;
-    const auto* calendar = runningCalendar();
-    if (calendar) name.font = calendar->getThemeFont();
+    if (source().themeFont) {
+        if (auto font = source().themeFont(); !font.empty()) name.font = font;
+    }
     name.size = 10;
     name.maxWidth = 66;
     name.y = 24;
@@ -183,7 +186,8 @@ void WorldEventLobbyTeaser::destroy() {
 
 namespace dbc {
 
-void registerWorldEventTeaser(TeaserClassRegistry& registry) {
+void registerWorldEventTeaser(TeaserClassRegistry& registry, WorldEventTeaserSource linked) {
+    worldevent::source() = std::move(linked);
     registry.add(worldevent::WorldEventLobbyTeaser::kFolder, TeaserKind::Lobby,
                  [](const std::string& slug) { return worldevent::WorldEventLobbyTeaser::create(slug); });
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "src/view/events-v2/components/RecordTeaser.h"
 
@@ -56,5 +59,12 @@ private:
 
 class TeaserClassRegistry;
 namespace dbc {
-void registerWorldEventTeaser(TeaserClassRegistry& registry);
+// What the teaser reads of the running calendar, which lives in a library
+// beside the lobby's: given at start-up.
+struct WorldEventTeaserSource {
+    std::function<nlohmann::json()> worldEvent;                      // null without a calendar
+    std::function<nlohmann::json(const nlohmann::json&)> collectable;  // the waiting milestone of a world event
+    std::function<std::string()> themeFont;                          // empty without a calendar
+};
+void registerWorldEventTeaser(TeaserClassRegistry& registry, WorldEventTeaserSource source);
 }
