@@ -16,6 +16,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/PlusMenu.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/StarWalletClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SymbolNumber.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
 
 namespace dbc {
 
@@ -111,6 +112,16 @@ void registerSpring20Modules() {
         [](const nlohmann::json& numberStr, const std::shared_ptr<TweenGroup>& tweenGroup, double extraPadding,
            bool noDelay, const std::string& ticketImage) {
             return std::make_unique<SymbolNumberArray>(numberStr, tweenGroup, extraPadding, noDelay, ticketImage);
+        });
+    registry.add<modules::SmallRaffleListMake>(path, "overlays.raffle.SmallRaffleListClass",
+                                               [](std::weak_ptr<CalendarHost> parent, std::string slug) {
+                                                   return std::make_unique<SmallRaffleList>(std::move(parent),
+                                                                                            std::move(slug));
+                                               });
+    registry.add<modules::BroadcastDateMake>(
+        path, "overlays.raffle.BroadcastDate",
+        [](const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time, std::function<void()> onTap) {
+            return std::make_unique<BroadcastDate>(tweenGroup, time, std::move(onTap));
         });
 }
 
