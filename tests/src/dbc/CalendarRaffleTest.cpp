@@ -1,16 +1,26 @@
 // The raffle's ticket pieces on the virtual clock: the match rule, ticket
 // slots, date badges and the small list following pushed drawings.
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Stage.h"
+#include "engine/files/FileSystem.h"
+#include "engine/render/Picture.h"
+#include "engine/render/PictureIo.h"
+#include "utils/kit/Globals.h"
+#include "engine/input/TouchTestHelpers.h"
 #include "engine/display/Image.h"
 #include "src/manager/dataManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/MiniGame.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
 #include "src/manager/tweenManager.h"
 #include "tests/src/dbc/CalendarTest.h"
@@ -169,6 +179,111 @@ TEST_F(CalendarRaffleTest, ADateBadgeSwitchesItsBackgroundsAndLowersAFutureOne) 
     EXPECT_EQ(ahead.bg()->alpha(), 0);
     ahead.setState(false);
     EXPECT_EQ(ahead.bg()->alpha(), 1);
+}
+
+// Four steps over a broadcast of 1000 s; progress 30 lies in step 2.
+class CalendarMiniGameTest : public CalendarRaffleTest {
+protected:
+    void SetUp() override {
+        CalendarRaffleTest::SetUp();
+        // Real pictures, so a peeking image has a size to be tapped.
+        const auto res = dataDir() / "resources";
+        const auto folder = res / "assets/res/dbcspring/lotterie/livestream_participation";
+        std::filesystem::create_directories(folder);
+        auto png = engine::encodePng(*engine::Picture::create(80, 120));
+        ASSERT_TRUE(png);
+        for (const std::string name : {"bg", "img_1", "img_2", "img_3", "img_4"}) {
+            std::ofstream(folder / (name + ".png"), std::ios::binary) << *png;
+        }
+        engine::files().setResourceDir(res);
+    }
+    void game(const json& steps, const json& collected, std::int64_t serverTime = 1300) {
+        dataManager->setServerTime(serverTime);
+        json s = smallState();
+        s["broadcasts"] = json::array({{{"slug", "b1"}, {"start", 1000}, {"end", 2000}, {"hide_and_seek", steps}}});
+        s["hideAndSeek"] = {{"b1", collected}};
+        calendar->setData(answer(s)["daily-bonus-calendar"]);
+        engine::runtime().random().seed(3);
+    }
+    std::unique_ptr<dbc::MiniGame> make() {
+        auto made = dbc::calendarModules().find<dbc::modules::MiniGameMake>("overlays.raffle.MiniGame");
+        auto mini = made ? made("b1", 0, 0) : nullptr;
+        if (mini) {
+            engine::stage().sceneLayer()->insert(mini->view());
+            mini->view()->setX(kit::_screenCenterX());
+            mini->view()->setY(kit::_screenCenterY());
+        }
+        return mini;
+    }
+    // Runs the clock until an image peeks in, at most the step's window.
+    bool awaitImage(const dbc::MiniGame& mini, std::int64_t ms = 260000) {
+        for (std::int64_t t = 0; t < ms && mini.imageCount() == 0; t += 500) engine::runtime().advance(500);
+        return mini.imageCount() > 0;
+    }
+    const json fourSteps = json::array({{1, 0, 25}, {2, 0, 25}, {3, 0, 25}, {4, 0, 25}});
+};
+
+TEST_F(CalendarMiniGameTest, TheReachedStepIsScheduledOnceAndOnlyWhileTooFewIconsAreHeld) {
+    game(fourSteps, json::array());
+    auto mini = make();
+    ASSERT_TRUE(mini);
+    engine::runtime().advance(1000);
+    EXPECT_EQ(mini->lastScheduledStep(), 2) << "step 1 is never offered at progress 30";
+    EXPECT_EQ(mini->headerKey(), "minigame_awesome");
+    engine::runtime().advance(5000);
+    EXPECT_EQ(mini->lastScheduledStep(), 2);
+    mini->destroy();
+
+    game(fourSteps, json::array({1, 2}));
+    auto holding = make();
+    engine::runtime().advance(1000);
+    EXPECT_EQ(holding->lastScheduledStep(), 0) << "two icons held cover step 2";
+    EXPECT_EQ(holding->icon(1)->alpha(), 0);
+    EXPECT_EQ(holding->icon(3)->alpha(), 1);
+}
+
+TEST_F(CalendarMiniGameTest, AnUntappedImageRetreatsAfterEightSecondsAndATapReportsIt) {
+    game(fourSteps, json::array());
+    auto mini = make();
+    ASSERT_TRUE(awaitImage(*mini));
+    engine::runtime().advance(8000 + 600);
+    EXPECT_EQ(mini->imageCount(), 0u);
+    engine::runtime().advance(300000);
+    EXPECT_EQ(mini->imageCount(), 0u) << "a step is offered once";
+    mini->destroy();
+
+    game(fourSteps, json::array());
+    auto again = make();
+    ASSERT_TRUE(awaitImage(*again));
+    const std::string path = "daily-bonus-calendar/setHideAndSeek";
+    const auto before = server().requests(path).size();
+    engine::runtime().advance(600);
+    ASSERT_TRUE(engine::input::tap(*again->image(0)));
+    engine::input::tap(*again->image(0));
+    ASSERT_TRUE(waitForRequests(path, before + 1));
+    engine::runtime().advance(100);
+    EXPECT_EQ(server().requests(path).size(), before + 1) << "only the first tap reports";
+    const auto sent = bodyOf(path, before);
+    EXPECT_EQ(sent["broadcast"], "b1");
+    EXPECT_EQ(sent["iconIndex"], 2);
+    EXPECT_GT(again->badge()->alpha(), 0.9);
+    engine::runtime().advance(4000 + 600);
+    EXPECT_EQ(again->badge()->alpha(), 0);
+    EXPECT_EQ(again->imageCount(), 0u);
+}
+
+TEST_F(CalendarMiniGameTest, NoStepsOrAStepEndingBeforeItStartsNeverShowsAnImage) {
+    for (const json& steps : {json::array(), json::array({{1, 30, 10}})}) {
+        game(steps, json::array(), 1500);
+        auto mini = make();
+        engine::runtime().advance(300000);
+        EXPECT_EQ(mini->imageCount(), 0u) << steps.dump();
+    }
+    game(fourSteps, json::array({1, 2, 3, 4}), 1900);
+    auto done = make();
+    engine::runtime().advance(1000);
+    EXPECT_EQ(done->headerKey(), "minigame_congrats");
+    EXPECT_EQ(done->lastScheduledStep(), 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/PlusMenu.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/StarWalletClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SymbolNumber.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/MiniGame.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
 
 namespace dbc {
@@ -123,6 +124,10 @@ void registerSpring20Modules() {
         [](const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time, std::function<void()> onTap) {
             return std::make_unique<BroadcastDate>(tweenGroup, time, std::move(onTap));
         });
+    registry.add<modules::MiniGameMake>(path, "overlays.raffle.MiniGame",
+                                        [](std::string slug, double offsetX, double offsetY) {
+                                            return std::make_unique<MiniGame>(std::move(slug), offsetX, offsetY);
+                                        });
 }
 
 }  // namespace dbc
