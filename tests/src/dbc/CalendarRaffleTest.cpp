@@ -22,6 +22,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/MiniGame.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/WinnerList.h"
 #include "src/manager/tweenManager.h"
 #include "tests/src/dbc/CalendarTest.h"
 
@@ -179,6 +180,51 @@ TEST_F(CalendarRaffleTest, ADateBadgeSwitchesItsBackgroundsAndLowersAFutureOne) 
     EXPECT_EQ(ahead.bg()->alpha(), 0);
     ahead.setState(false);
     EXPECT_EQ(ahead.bg()->alpha(), 1);
+}
+
+TEST_F(CalendarRaffleTest, WinnersSortByExactPairsAndOnlyHttpsAvatarsLoad) {
+    json winners = json::array({{{"id", "a"}, {"config", {"2", "0"}}},
+                                {{"id", "b"}, {"config", {2, 0, 3}}},
+                                {{"id", "c"}, {"config", {2}}}});
+    dbc::sortWinners(winners, json::array({2, 0, 3, 0}));
+    EXPECT_EQ(winners[0]["id"], "b");
+    EXPECT_EQ(winners[1]["id"], "c");
+    EXPECT_EQ(winners[2]["id"], "a") << "a text never equals a number";
+    struct Case {
+        json url;
+        std::string address;
+    };
+    for (const auto& c : std::vector<Case>{{"https://cdn.example/a.png", "https://cdn.example/a.png"},
+                                           {"//cdn.example/a.png", "https://cdn.example/a.png"},
+                                           {"http://cdn.example/a.png", ""},
+                                           {"javascript:alert(1)", ""},
+                                           {42, ""}}) {
+        EXPECT_EQ(dbc::winnerAvatarAddress({{"avatarData", {{"avatarUrl", c.url}}}}), c.address) << c.url.dump();
+    }
+}
+
+TEST_F(CalendarRaffleTest, TheWinnerListShowsTheDrawnSymbolsSoFarAndOpensTheVideo) {
+    state(json::array(), 2500);
+    draw("20");
+    auto make = dbc::calendarModules().find<dbc::modules::WinnerListBoxMake>("overlays.raffle.WinnerListBox");
+    ASSERT_TRUE(make);
+    auto box = make(host, "b1");
+    ASSERT_TRUE(box->symbols());
+    EXPECT_EQ(box->symbols()->row()->numChildren(), 2u);
+    EXPECT_EQ(highlighted(*box->symbols()->row()), 2);
+    EXPECT_TRUE(box->rows().empty());
+    engine::stage().sceneLayer()->insert(box->view());
+    box->view()->setX(kit::_screenCenterX());
+    box->view()->setY(kit::_screenCenterY());
+    ASSERT_TRUE(box->videoButton());
+    engine::input::tap(*box->videoButton());
+    ASSERT_EQ(host->calls.size(), 1u);
+    EXPECT_EQ(host->calls[0], R"(videostream {"broadcast":"b1"})");
+    box->destroy();
+    box->destroy();
+
+    auto ahead = make(host, "b2");
+    EXPECT_FALSE(ahead->videoButton()) << "a broadcast still ahead has no video";
 }
 
 // Four steps over a broadcast of 1000 s; progress 30 lies in step 2.

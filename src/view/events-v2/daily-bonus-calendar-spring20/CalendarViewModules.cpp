@@ -18,6 +18,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SymbolNumber.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/MiniGame.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/WinnerList.h"
 
 namespace dbc {
 
@@ -128,6 +129,10 @@ void registerSpring20Modules() {
                                         [](std::string slug, double offsetX, double offsetY) {
                                             return std::make_unique<MiniGame>(std::move(slug), offsetX, offsetY);
                                         });
+    registry.add<modules::WinnerListBoxMake>(path, "overlays.raffle.WinnerListBox",
+                                             [](std::weak_ptr<CalendarHost> parent, const std::string& slug) {
+                                                 return std::make_unique<WinnerListBox>(std::move(parent), slug);
+                                             });
 }
 
 }  // namespace dbc
