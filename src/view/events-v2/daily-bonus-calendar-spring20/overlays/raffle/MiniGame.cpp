@@ -10,6 +10,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TouchGroupButton.h"
@@ -107,8 +108,7 @@ void MiniGame::updateIcons() {
 
 void MiniGame::updateText(const std::string& key) {
     headerKey_ = key;
-    const auto* calendar = runningCalendar();
-    header_->setText(calendar ? calendar->getLocaText(key) : key);
+    header_->setText(raffleText(key));
 }
 
 void MiniGame::bgFadeInOut(std::int64_t delayMs) {

@@ -35,11 +35,6 @@ std::string fontOf() {
     return calendar ? calendar->getThemeFont() : kit::TextOption().font;
 }
 
-std::string textOf(const std::string& key) {
-    const auto* calendar = runningCalendar();
-    return calendar ? calendar->getLocaText(key) : key;
-}
-
 // A ticket's values as numbers, in order; a value that is no number is left out.
 std::vector<int> numbersOf(const nlohmann::json& config) {
     std::vector<int> numbers;
@@ -51,6 +46,11 @@ std::vector<int> numbersOf(const nlohmann::json& config) {
 }
 
 }  // namespace
+
+std::string raffleText(const std::string& key) {
+    const auto* calendar = runningCalendar();
+    return calendar ? calendar->getLocaText(key) : key;
+}
 
 std::vector<int> readDrawn(const BroadcastConfig* broadcast) {
     std::vector<int> drawn;
@@ -212,7 +212,7 @@ SmallRaffleList::SmallRaffleList(std::weak_ptr<CalendarHost> parent, std::string
 
     kit::TextOption text;
     text.font = fontOf();
-    text.text = textOf("my_tickets");
+    text.text = raffleText("my_tickets");
     text.size = 12;
     text.maxWidth = bg->width() - 60;
     const std::string glow = calendar ? calendar->edition().theme.glowColor : "#ac21bc";
@@ -221,7 +221,7 @@ SmallRaffleList::SmallRaffleList(std::weak_ptr<CalendarHost> parent, std::string
     title->group()->setY(top + 20 + (noBuy ? 10 : 0));
 
     if (!noBuy) {
-        text.text = textOf("buy_ticket");
+        text.text = raffleText("buy_ticket");
         text.size = 16;
         text.maxWidth.reset();
         auto label = kit::Utils::createTextOption(view_.get(), text);

@@ -22,6 +22,9 @@ namespace dbc {
 class CalendarHost;
 struct BroadcastConfig;
 
+// The running calendar's text of a key; the key without a calendar.
+std::string raffleText(const std::string& key);
+
 // A drawing is complete once this many symbols are drawn.
 inline constexpr std::size_t kDrawnSymbols = 4;
 

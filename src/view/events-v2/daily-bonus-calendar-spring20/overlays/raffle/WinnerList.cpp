@@ -29,11 +29,6 @@ constexpr double kListHeight = 118;
 
 std::string mainImage(const std::string& name) { return themeImage("lotterie/lottery_main/" + name); }
 
-std::string textOf(const std::string& key) {
-    const auto* calendar = runningCalendar();
-    return calendar ? calendar->getLocaText(key) : key;
-}
-
 int winNumberCount(const nlohmann::json& winner, const nlohmann::json& drawn) {
     const auto* config = winner.is_object() && winner.contains("config") ? &winner["config"] : nullptr;
     if (!config || !config->is_array() || !drawn.is_array()) return 0;
@@ -124,7 +119,7 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
     if (calendar && (calendar->isBroadcastEnded(broadcastSlug) || calendar->isBroadcastRunning(broadcastSlug))) {
         auto content = kit::_newGrp();
         kit::_newImg(content, mainImage("btn_video"));
-        text.text = textOf("video");
+        text.text = raffleText("video");
         text.size = 12;
         text.maxWidth = 60;
         text.color = "ffd344";
@@ -135,7 +130,7 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
         videoButton_ = button.view;
         videoTouch_ = button.button;
         videoButton_->setY(top + 25);
-        text.text = textOf("winnumbers");
+        text.text = raffleText("winnumbers");
         text.maxWidth = 120;
         text.color = "ffffff";
         auto label = kit::Utils::createGlowTextOption(text, "#ffffff", calendar->edition().theme.glowColor);
