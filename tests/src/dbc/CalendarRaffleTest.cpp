@@ -54,6 +54,28 @@ int highlighted(const engine::Group& row) {
 
 class CalendarRaffleTest : public CalendarTest {
 protected:
+    void SetUp() override {
+        CalendarTest::SetUp();
+        // Real pictures: symbols to tell plain from highlighted, peeking
+        // images with a size to be tapped.
+        const auto res = dataDir() / "resources";
+        const auto lotterie = res / "assets/res/dbcspring/lotterie";
+        std::filesystem::create_directories(lotterie / "livestream_participation");
+        std::filesystem::create_directories(lotterie / "raffle_ticket_symbols");
+        auto png = engine::encodePng(*engine::Picture::create(80, 120));
+        ASSERT_TRUE(png);
+        for (const std::string name : {"bg", "img_1", "img_2", "img_3", "img_4"}) {
+            std::ofstream(lotterie / "livestream_participation" / (name + ".png"), std::ios::binary) << *png;
+        }
+        for (int n = 0; n <= 9; ++n) {
+            for (const std::string suffix : {"", "_active"}) {
+                std::ofstream(lotterie / "raffle_ticket_symbols" / ("symbol_" + std::to_string(n) + suffix + ".png"),
+                              std::ios::binary)
+                    << *png;
+            }
+        }
+        engine::files().setResourceDir(res);
+    }
     // Broadcast b1 runs from 1000 to 2000, b2 lies ahead; the player holds
     // the given tickets of b1.
     void state(const json& tickets, std::int64_t serverTime = 1500) {
@@ -227,22 +249,10 @@ TEST_F(CalendarRaffleTest, TheWinnerListShowsTheDrawnSymbolsSoFarAndOpensTheVide
     EXPECT_FALSE(ahead->videoButton()) << "a broadcast still ahead has no video";
 }
 
-// Four steps over a broadcast of 1000 s; progress 30 lies in step 2.
+// Four steps over a broadcast of 1000 s; progress 30 lies in step 2 (the
+// server clock follows the virtual one).
 class CalendarMiniGameTest : public CalendarRaffleTest {
 protected:
-    void SetUp() override {
-        CalendarRaffleTest::SetUp();
-        // Real pictures, so a peeking image has a size to be tapped.
-        const auto res = dataDir() / "resources";
-        const auto folder = res / "assets/res/dbcspring/lotterie/livestream_participation";
-        std::filesystem::create_directories(folder);
-        auto png = engine::encodePng(*engine::Picture::create(80, 120));
-        ASSERT_TRUE(png);
-        for (const std::string name : {"bg", "img_1", "img_2", "img_3", "img_4"}) {
-            std::ofstream(folder / (name + ".png"), std::ios::binary) << *png;
-        }
-        engine::files().setResourceDir(res);
-    }
     void game(const json& steps, const json& collected, std::int64_t serverTime = 1300) {
         dataManager->setServerTime(serverTime);
         json s = smallState();
@@ -262,11 +272,12 @@ protected:
         return mini;
     }
     // Runs the clock until an image peeks in, at most the step's window.
-    bool awaitImage(const dbc::MiniGame& mini, std::int64_t ms = 260000) {
+    bool awaitImage(const dbc::MiniGame& mini, std::int64_t ms = 12000) {
         for (std::int64_t t = 0; t < ms && mini.imageCount() == 0; t += 500) engine::runtime().advance(500);
         return mini.imageCount() > 0;
     }
-    const json fourSteps = json::array({{1, 0, 25}, {2, 0, 25}, {3, 0, 25}, {4, 0, 25}});
+    // Windows of 1 % (10 s), so an image shows before the progress moves on.
+    const json fourSteps = json::array({{1, 0, 1}, {2, 0, 1}, {3, 0, 1}, {4, 0, 1}});
 };
 
 TEST_F(CalendarMiniGameTest, TheReachedStepIsScheduledOnceAndOnlyWhileTooFewIconsAreHeld) {
@@ -294,8 +305,9 @@ TEST_F(CalendarMiniGameTest, AnUntappedImageRetreatsAfterEightSecondsAndATapRepo
     ASSERT_TRUE(awaitImage(*mini));
     engine::runtime().advance(8000 + 600);
     EXPECT_EQ(mini->imageCount(), 0u);
-    engine::runtime().advance(300000);
+    engine::runtime().advance(20000);
     EXPECT_EQ(mini->imageCount(), 0u) << "a step is offered once";
+    EXPECT_EQ(mini->lastScheduledStep(), 2);
     mini->destroy();
 
     game(fourSteps, json::array());
@@ -307,14 +319,14 @@ TEST_F(CalendarMiniGameTest, AnUntappedImageRetreatsAfterEightSecondsAndATapRepo
     ASSERT_TRUE(engine::input::tap(*again->image(0)));
     engine::input::tap(*again->image(0));
     ASSERT_TRUE(waitForRequests(path, before + 1));
-    engine::runtime().advance(100);
+    engine::runtime().advance(600);
     EXPECT_EQ(server().requests(path).size(), before + 1) << "only the first tap reports";
     const auto sent = bodyOf(path, before);
     EXPECT_EQ(sent["broadcast"], "b1");
     EXPECT_EQ(sent["iconIndex"], 2);
     EXPECT_GT(again->badge()->alpha(), 0.9);
-    engine::runtime().advance(4000 + 600);
-    EXPECT_EQ(again->badge()->alpha(), 0);
+    engine::runtime().advance(4000);
+    EXPECT_EQ(again->badge()->alpha(), 0) << "shown for 4 s";
     EXPECT_EQ(again->imageCount(), 0u);
 }
 
