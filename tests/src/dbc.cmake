@@ -9,6 +9,7 @@ glimmora_add_test(NAME dbc_test
     dbc/CalendarEconomyTest.cpp
     dbc/CalendarViewsTest.cpp
     dbc/WorldEventTest.cpp
+    dbc/CalendarRaffleTest.cpp
   LIBS system_shell net_test_server)
 
 # the calendar's test-server pack as the build draws it

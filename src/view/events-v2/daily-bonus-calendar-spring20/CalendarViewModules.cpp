@@ -17,6 +17,9 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/StarWalletClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SymbolNumber.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/TargetReward.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/MiniGame.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/WinnerList.h"
 
 namespace dbc {
 
@@ -118,6 +121,24 @@ void registerSpring20Modules() {
                                                 return std::make_unique<worldevent::TargetReward>(milestone,
                                                                                                   std::move(tweenGroup));
                                             });
+    registry.add<modules::SmallRaffleListMake>(path, "overlays.raffle.SmallRaffleListClass",
+                                               [](std::weak_ptr<CalendarHost> parent, std::string slug) {
+                                                   return std::make_unique<SmallRaffleList>(std::move(parent),
+                                                                                            std::move(slug));
+                                               });
+    registry.add<modules::BroadcastDateMake>(
+        path, "overlays.raffle.BroadcastDate",
+        [](const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time, std::function<void()> onTap) {
+            return std::make_unique<BroadcastDate>(tweenGroup, time, std::move(onTap));
+        });
+    registry.add<modules::MiniGameMake>(path, "overlays.raffle.MiniGame",
+                                        [](std::string slug, double offsetX, double offsetY) {
+                                            return std::make_unique<MiniGame>(std::move(slug), offsetX, offsetY);
+                                        });
+    registry.add<modules::WinnerListBoxMake>(path, "overlays.raffle.WinnerListBox",
+                                             [](std::weak_ptr<CalendarHost> parent, const std::string& slug) {
+                                                 return std::make_unique<WinnerListBox>(std::move(parent), slug);
+                                             });
 }
 
 }  // namespace dbc

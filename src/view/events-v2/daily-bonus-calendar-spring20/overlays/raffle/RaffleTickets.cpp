@@ -1,0 +1,276 @@
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/Log.h"
+#include "engine/display/Group.h"
+#include "engine/display/Image.h"
+#include "engine/widgets/ScrollView.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/datamanager/JsonValues.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TimeKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+namespace dbc {
+
+namespace {
+
+constexpr const char* kListenerTag = "smallRaffleList";
+constexpr int kExtraSlotsOneColumn = 5;
+
+std::string symbolImage(int id, bool active) {
+    return themeImage("lotterie/raffle_ticket_symbols/symbol_" + std::to_string(id) + (active ? "_active" : ""));
+}
+
+std::string fontOf() {
+    const auto* calendar = runningCalendar();
+    return calendar ? calendar->getThemeFont() : kit::TextOption().font;
+}
+
+// A ticket's values as numbers, in order; a value that is no number is left out.
+std::vector<int> numbersOf(const nlohmann::json& config) {
+    std::vector<int> numbers;
+    if (!config.is_array()) return numbers;
+    for (const auto& value : config) {
+        if (const auto n = jsonvalues::toNumber(value)) numbers.push_back(static_cast<int>(*n));
+    }
+    return numbers;
+}
+
+}  // namespace
+
+std::string raffleText(const std::string& key) {
+    const auto* calendar = runningCalendar();
+    return calendar ? calendar->getLocaText(key) : key;
+}
+
+std::vector<int> readDrawn(const BroadcastConfig* broadcast) {
+    std::vector<int> drawn;
+    if (!broadcast) return drawn;
+    const auto& list = broadcast->drawn();
+    if (!list.is_array() || list.empty() || list[0].is_null()) return drawn;
+    const std::string text = list[0].is_string() ? list[0].get<std::string>() : list[0].dump();
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            engine::log::warn("dbc: drawn symbol '" + std::string(1, c) + "' of " + broadcast->slug + " is no digit");
+            continue;
+        }
+        drawn.push_back(c - '0');
+    }
+    return drawn;
+}
+
+int getNumMatches(const std::vector<int>& drawn, const std::vector<int>& ticket) {
+    int count = 0;
+    for (std::size_t i = 0; i < kDrawnSymbols; ++i) {
+        if (i >= drawn.size() || i >= ticket.size() || drawn[i] != ticket[i]) break;
+        ++count;
+    }
+    return count;
+}
+
+std::vector<ScoredTicket>& sortTicketsByWinNumbers(std::vector<ScoredTicket>& tickets) {
+    std::stable_sort(tickets.begin(), tickets.end(),
+                     [](const ScoredTicket& a, const ScoredTicket& b) { return a.numMatches > b.numMatches; });
+    return tickets;
+}
+
+std::vector<ScoredTicket> scoredTickets(const std::string& slug, const std::vector<int>& drawn) {
+    std::vector<ScoredTicket> tickets;
+    const auto* calendar = runningCalendar();
+    if (!calendar) return tickets;
+    const bool complete = drawn.size() == kDrawnSymbols;
+    for (const auto& raffle : calendar->getRaffleTicketsByBroadcastSlug(slug)) {
+        ScoredTicket ticket{numbersOf(*raffle.config), 0};
+        if (complete) ticket.numMatches = getNumMatches(drawn, ticket.numbers);
+        tickets.push_back(std::move(ticket));
+    }
+    return sortTicketsByWinNumbers(tickets);
+}
+
+std::shared_ptr<engine::Group> makeSymbolRow(int numMatches, const std::vector<int>& symbolIds) {
+    auto row = kit::_newGrp();
+    for (std::size_t i = 1; i <= symbolIds.size(); ++i) {
+        auto symbol = kit::_newImg(row, symbolImage(symbolIds[i - 1], static_cast<int>(i) <= numMatches));
+        symbol->setX(static_cast<double>(i - 1) * (symbol->width() / 2 + 4));
+    }
+    return row;
+}
+
+RaffleTicketComponent::RaffleTicketComponent() : view_(kit::_newGrp()) { update(-1); }
+
+void RaffleTicketComponent::update(int numMatches, const std::vector<int>& symbolIds, bool showCheckMark) {
+    if (bg_) bg_->removeSelf();
+    if (row_) row_->removeSelf();
+    if (mark_) mark_->removeSelf();
+    bg_.reset();
+    row_.reset();
+    mark_.reset();
+    markName_.clear();
+    const bool ticket = numMatches >= 0;
+    bgName_ = numMatches >= 2 ? "ticket_active" : ticket ? "ticket_old" : "ticket_slot_main";
+    bg_ = kit::_newImg(view_, themeImage("lotterie/lottery_main/" + bgName_));
+    if (ticket) {
+        bg_->setX(-4);
+        bg_->setY(-3);
+    }
+    if (ticket && !symbolIds.empty()) {
+        row_ = makeSymbolRow(numMatches, symbolIds);
+        view_->insert(row_);
+        row_->setX(-(bg_->width() - row_->width()) / 2 - 16);
+    }
+    if (ticket && showCheckMark) {
+        markName_ = numMatches >= 2 ? "ico_check" : "ico_x";
+        mark_ = kit::_newImg(view_, themeImage("lotterie/lottery_main/" + markName_));
+        mark_->setX(bg_->x() + bg_->width() / 2);
+        mark_->setY(bg_->y() - bg_->height() / 2);
+    }
+}
+
+BroadcastDate::BroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time,
+                             std::function<void()> onTap)
+    : tweenGroup_(tweenGroup), view_(kit::_newGrp()) {
+    auto content = kit::_newGrp();
+    bg_ = kit::_newImg(content, themeImage("lotterie/lottery_main/navi_new_default"));
+    bgActive_ = kit::_newImg(content, themeImage("lotterie/lottery_main/navi_new_active"));
+    bgActive_->setAlpha(0);
+    const bool ahead = time >= dataManager->getServerTime();
+    // Anchored at the top edge: the top stands at 0.
+    bgActive_->setY(bgActive_->height() / 2);
+    bg_->setY(bg_->height() / 2 + (ahead ? 2 : 0));
+    const auto date = kit::Utils::timeToDateReadable(time);
+    kit::TextOption text;
+    text.font = fontOf();
+    for (const auto& [label, size, y] : {std::tuple{date.day, 20.0, 22.0}, std::tuple{date.month, 13.0, 40.0}}) {
+        text.text = label;
+        text.size = size;
+        auto shown = kit::Utils::createDropShadowText(text, "3A0F3A");
+        content->insert(shown->group());
+        shown->group()->setY(y);
+    }
+    if (onTap) {
+        auto button = kit::Interface::createTouchButton(view_.get(), content, std::move(onTap));
+        touch_ = button.button;
+    } else {
+        view_->insert(content);
+    }
+}
+
+BroadcastDate::~BroadcastDate() {
+    if (touch_) touch_->destroy();
+    view_->removeSelf();
+}
+
+void BroadcastDate::setState(bool active) {
+    bgActive_->setAlpha(active ? 1 : 0);
+    bg_->setAlpha(active ? 0 : 1);
+}
+
+std::vector<std::shared_ptr<RaffleTicketComponent>> fillOneColumn(engine::Group& list, const std::string& slug,
+                                                                  double listWidth) {
+    const auto* calendar = runningCalendar();
+    const auto drawn = readDrawn(calendar ? calendar->getBroadcast(slug) : nullptr);
+    const bool complete = drawn.size() == kDrawnSymbols;
+    while (list.numChildren() > 0) list.child(list.numChildren() - 1)->removeSelf();
+    std::vector<std::shared_ptr<RaffleTicketComponent>> slots;
+    const auto tickets = scoredTickets(slug, drawn);
+    for (std::size_t i = 0; i < tickets.size() + kExtraSlotsOneColumn; ++i) {
+        auto slot = std::make_shared<RaffleTicketComponent>();
+        if (i < tickets.size()) {
+            if (complete) {
+                slot->update(tickets[i].numMatches, tickets[i].numbers, true);
+            } else {
+                slot->update(static_cast<int>(kDrawnSymbols), tickets[i].numbers);
+            }
+        }
+        list.insert(slot->view());
+        const double height = slot->background()->height();
+        slot->view()->setX(listWidth / 2);
+        slot->view()->setY(static_cast<double>(i) * height + height / 2);
+        slots.push_back(std::move(slot));
+    }
+    return slots;
+}
+
+SmallRaffleList::SmallRaffleList(std::weak_ptr<CalendarHost> parent, std::string broadcastSlug)
+    : slug_(std::move(broadcastSlug)), view_(kit::_newGrp()) {
+    auto host = parent.lock();
+    tweenGroup_ = host && host->tweenGroup() ? host->tweenGroup()->createSubTweenGroup() : TweenGroup::create();
+    auto* calendar = runningCalendar();
+    auto bg = kit::_newImg(view_, themeImage("lotterie/lottery_main/bg_winner"));
+    const double top = -bg->height() / 2;
+    const bool noBuy = calendar && (calendar->isBroadcastEnded(slug_) || calendar->isBroadcastRunning(slug_));
+    const double grow = noBuy ? 30 : 0;
+
+    kit::TextOption text;
+    text.font = fontOf();
+    text.text = raffleText("my_tickets");
+    text.size = 12;
+    text.maxWidth = bg->width() - 60;
+    const std::string glow = calendar ? calendar->edition().theme.glowColor : "#ac21bc";
+    auto title = kit::Utils::createGlowTextOption(text, "#ffffff", glow);
+    view_->insert(title->group());
+    title->group()->setY(top + 20 + (noBuy ? 10 : 0));
+
+    if (!noBuy) {
+        text.text = raffleText("buy_ticket");
+        text.size = 16;
+        text.maxWidth.reset();
+        auto label = kit::Utils::createTextOption(view_.get(), text);
+        label->group()->setY(top + 40);
+        auto content = kit::_newGrp();
+        kit::_newImg(content, themeImage("lotterie/lottery_main/btn_buy_raffle"));
+        text.text = std::to_string(static_cast<long long>(calendar ? calendar->getNewTicketCost(slug_) : 0));
+        text.size = 14;
+        text.maxWidth = 60;
+        text.color = "ffd344";
+        kit::Utils::createTextOption(content.get(), text);
+        kit::_newImg(content, themeImage("ico_currency"))->setScale(0.8, 0.8);
+        auto button = kit::Interface::createTouchButton(view_.get(), content, [parent, slug = slug_] {
+            if (auto h = parent.lock()) h->showOverlay("buyraffleticket", {{"broadcast", slug}});
+        });
+        buyButton_ = button.view;
+        buyTouch_ = button.button;
+        buyButton_->setY(top + 65);
+    }
+
+    engine::widgets::ScrollViewOptions options;
+    listWidth_ = bg->width() - 30;
+    options.width = listWidth_;
+    options.height = bg->height() - 100 + grow;
+    options.left = -bg->width() / 2 + 8;
+    options.top = top + 90 - grow;
+    options.topPadding = 10;
+    options.bottomPadding = 10;
+    options.horizontalLocked = true;
+    options.scrollBar = false;
+    list_ = engine::widgets::ScrollView::create(view_.get(), options);
+    fill();
+    if (calendar) calendar->addLiveRaffleUpdateListener(kListenerTag, [this] { fill(); });
+}
+
+SmallRaffleList::~SmallRaffleList() { destroy(); }
+
+void SmallRaffleList::fill() {
+    slots_ = fillOneColumn(*list_->content(), slug_, listWidth_);
+    list_->measureContent();
+}
+
+void SmallRaffleList::destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    if (auto* calendar = runningCalendar()) calendar->removeLiveRaffleUpdateListener(kListenerTag);
+    if (buyTouch_) buyTouch_->destroy();
+    tweenGroup_->cancelAll();
+    view_->removeSelf();
+}
+
+}  // namespace dbc

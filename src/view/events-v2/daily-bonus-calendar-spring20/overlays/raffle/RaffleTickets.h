@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Forward.h"
+
+class TweenGroup;
+namespace engine::widgets {
+class ScrollView;
+}
+namespace kit {
+class TouchGroupButton;
+}
+
+namespace dbc {
+
+class CalendarHost;
+struct BroadcastConfig;
+
+// The running calendar's text of a key; the key without a calendar.
+std::string raffleText(const std::string& key);
+
+// A drawing is complete once this many symbols are drawn.
+inline constexpr std::size_t kDrawnSymbols = 4;
+
+// The drawn symbols: the first entry of the broadcast's drawn list as text,
+// one number per character; none without a first entry.
+std::vector<int> readDrawn(const BroadcastConfig* broadcast);
+// The length of the run of equal symbols from the first position on,
+// positions 1 to 4 (0 to 4).
+int getNumMatches(const std::vector<int>& drawn, const std::vector<int>& ticket);
+
+struct ScoredTicket {
+    std::vector<int> numbers;
+    int numMatches = 0;
+};
+// Highest match count first; equal counts keep their order.
+std::vector<ScoredTicket>& sortTicketsByWinNumbers(std::vector<ScoredTicket>& tickets);
+// The player's tickets of the broadcast with their counts (0 unless the
+// drawing is complete), sorted.
+std::vector<ScoredTicket> scoredTickets(const std::string& slug, const std::vector<int>& drawn);
+
+// A row of symbols, the first numMatches highlighted, half a symbol + 4 apart.
+std::shared_ptr<engine::Group> makeSymbolRow(int numMatches = 0, const std::vector<int>& symbolIds = {});
+
+// One ticket slot: background, symbol row and mark, rebuilt by update; a
+// new slot is empty.
+class RaffleTicketComponent {
+public:
+    RaffleTicketComponent();
+    // numMatches below 0: an empty slot; symbols and mark only from 0 on.
+    void update(int numMatches, const std::vector<int>& symbolIds = {}, bool showCheckMark = false);
+
+    const std::shared_ptr<engine::Group>& view() const { return view_; }
+    const std::shared_ptr<engine::DisplayObject>& background() const { return bg_; }
+    const std::shared_ptr<engine::Group>& row() const { return row_; }
+    const std::shared_ptr<engine::DisplayObject>& mark() const { return mark_; }
+    const std::string& backgroundName() const { return bgName_; }
+    const std::string& markName() const { return markName_; }
+
+private:
+    std::shared_ptr<engine::Group> view_;
+    std::shared_ptr<engine::DisplayObject> bg_;
+    std::shared_ptr<engine::Group> row_;
+    std::shared_ptr<engine::DisplayObject> mark_;
+    std::string bgName_, markName_;
+};
+
+// A broadcast's date badge: day and month over two backgrounds, tappable
+// when given a handler.
+class BroadcastDate {
+public:
+    BroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time, std::function<void()> onTap = {});
+    ~BroadcastDate();
+    void setState(bool active);
+
+    const std::shared_ptr<engine::Group>& view() const { return view_; }
+    const std::shared_ptr<engine::DisplayObject>& bg() const { return bg_; }
+    const std::shared_ptr<engine::DisplayObject>& bgActive() const { return bgActive_; }
+
+private:
+    std::shared_ptr<TweenGroup> tweenGroup_;
+    std::shared_ptr<engine::Group> view_;
+    std::shared_ptr<engine::DisplayObject> bg_, bgActive_;
+    std::shared_ptr<kit::TouchGroupButton> touch_;
+};
+
+// Fills a one-column ticket list afresh from the broadcast's record: the
+// tickets plus 5 slots; results with marks once the drawing is complete,
+// all symbols highlighted before. Returns the slots.
+std::vector<std::shared_ptr<RaffleTicketComponent>> fillOneColumn(engine::Group& list, const std::string& slug,
+                                                                  double listWidth);
+
+// The player's tickets of a broadcast that has not ended, with the buy
+// button, following every pushed drawing until destroyed.
+class SmallRaffleList {
+public:
+    SmallRaffleList(std::weak_ptr<CalendarHost> parent, std::string broadcastSlug);
+    ~SmallRaffleList();
+    void destroy();
+
+    const std::shared_ptr<engine::Group>& view() const { return view_; }
+    const std::shared_ptr<engine::Group>& buyButton() const { return buyButton_; }
+    const std::vector<std::shared_ptr<RaffleTicketComponent>>& slots() const { return slots_; }
+
+private:
+    void fill();
+
+    std::string slug_;
+    std::shared_ptr<TweenGroup> tweenGroup_;
+    std::shared_ptr<engine::Group> view_;
+    std::shared_ptr<engine::Group> buyButton_;
+    std::shared_ptr<kit::TouchGroupButton> buyTouch_;
+    std::shared_ptr<engine::widgets::ScrollView> list_;
+    std::vector<std::shared_ptr<RaffleTicketComponent>> slots_;
+    double listWidth_ = 0;
+    bool destroyed_ = false;
+};
+
+namespace modules {
+using SmallRaffleListMake = std::unique_ptr<SmallRaffleList>(std::weak_ptr<CalendarHost> parent,
+                                                             std::string broadcastSlug);
+using BroadcastDateMake = std::unique_ptr<BroadcastDate>(const std::shared_ptr<TweenGroup>& tweenGroup,
+                                                         std::int64_t time, std::function<void()> onTap);
+}  // namespace modules
+
+}  // namespace dbc

@@ -1,0 +1,177 @@
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/WinnerList.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/display/Group.h"
+#include "engine/widgets/ScrollView.h"
+#include "src/manager/assetManager.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
+#include "utils/kit/AddressRule.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
+#include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+namespace dbc {
+
+namespace {
+
+constexpr double kAvatarSize = 46;
+constexpr double kPadding = 5;
+constexpr double kListHeight = 118;
+
+std::string mainImage(const std::string& name) { return themeImage("lotterie/lottery_main/" + name); }
+
+int winNumberCount(const nlohmann::json& winner, const nlohmann::json& drawn) {
+    const auto* config = winner.is_object() && winner.contains("config") ? &winner["config"] : nullptr;
+    if (!config || !config->is_array() || !drawn.is_array()) return 0;
+    int count = 0;
+    for (std::size_t i = 0; i < std::min<std::size_t>(6, config->size()); ++i) {
+        for (std::size_t j = 0; j < std::min<std::size_t>(6, drawn.size()); ++j) {
+            if ((*config)[i] == drawn[j]) ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+WinningSymbols::WinningSymbols(const std::vector<int>& symbolIds) : view_(kit::_newGrp()) {
+    bg_ = kit::_newImg(view_, mainImage("bg_winner_numbers_bg"));
+    updateNumber(symbolIds);
+}
+
+void WinningSymbols::updateNumber(const std::vector<int>& symbolIds) {
+    if (row_) row_->removeSelf();
+    row_ = makeSymbolRow(static_cast<int>(kDrawnSymbols), symbolIds);
+    view_->insert(row_);
+    row_->setX(-(bg_->width() - row_->width()) / 2 - 22);
+}
+
+nlohmann::json& sortWinners(nlohmann::json& winners, const nlohmann::json& drawnList) {
+    if (!winners.is_array()) return winners;
+    std::vector<std::pair<int, nlohmann::json>> scored;
+    for (auto& winner : winners) scored.emplace_back(winNumberCount(winner, drawnList), std::move(winner));
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    winners = nlohmann::json::array();
+    for (auto& entry : scored) winners.push_back(std::move(entry.second));
+    return winners;
+}
+
+std::string winnerAvatarAddress(const nlohmann::json& winner) {
+    const auto* data = winner.is_object() && winner.contains("avatarData") ? &winner["avatarData"] : nullptr;
+    const auto* url = data && data->is_object() && data->contains("avatarUrl") ? &(*data)["avatarUrl"] : nullptr;
+    if (!url || !url->is_string() || url->get<std::string>().empty()) return {};
+    std::string address = url->get<std::string>();
+    if (address.find("://") == std::string::npos) address = "https:" + address;
+    return kit::address::isUsable(address, kit::address::Use::Picture, "dbc winner avatar") ? address : std::string();
+}
+
+WinnerRow::WinnerRow(const nlohmann::json& winner) : view_(kit::_newGrp()) {
+    auto avatar = kit::_newGrp(view_);
+    kit::_newImg(avatar, mainImage("bg_avatar"));
+    const std::string address = winnerAvatarAddress(winner);
+    if (address.empty()) engine::log::info("dbc: a winner keeps the placeholder avatar");
+    avatar_ = kit::RemoteSourceImage::create(
+        {.url = address, .placeholder = "common/friends_facebook", .width = kAvatarSize, .height = kAvatarSize});
+    const auto& picture = avatar_->getDisplayGroup();
+    avatar->insert(picture);
+    picture->setScale(0.4, 0.4);
+    if (auto mask = assetManager->getAssetMask("assets/masks/player_img_mask.png")) {
+        mask->applyTo(*picture, 0.36 / mask->scale);
+    }
+    kit::_newImg(avatar, "mainbar-v3/profile_frame")->setScale(0.8, 0.8);
+    kit::TextOption text;
+    const auto* data = winner.is_object() && winner.contains("avatarData") ? &winner["avatarData"] : nullptr;
+    const auto* name = data && data->is_object() && data->contains("name") ? &(*data)["name"] : nullptr;
+    text.text = name && name->is_string() ? name->get<std::string>() : std::string();
+    text.font = FontManager().bold();
+    text.size = 10;
+    text.align = "left";
+    text.anchorX = 0;
+    auto label = kit::Utils::createDropShadowText(text, "6939a0");
+    view_->insert(label->group());
+    label->group()->setX(30);
+}
+
+WinnerRow::~WinnerRow() {
+    if (avatar_) avatar_->destroy();
+    view_->removeSelf();
+}
+
+WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::string& broadcastSlug)
+    : view_(kit::_newGrp()) {
+    auto host = parent.lock();
+    tweenGroup_ = host && host->tweenGroup() ? host->tweenGroup()->createSubTweenGroup() : TweenGroup::create();
+    auto* calendar = runningCalendar();
+    const auto* broadcast = calendar ? calendar->getBroadcast(broadcastSlug) : nullptr;
+    auto bg = kit::_newImg(view_, mainImage("bg_winner"));
+    const double top = -bg->height() / 2;
+    kit::TextOption text;
+    if (calendar) text.font = calendar->getThemeFont();
+    if (calendar && (calendar->isBroadcastEnded(broadcastSlug) || calendar->isBroadcastRunning(broadcastSlug))) {
+        auto content = kit::_newGrp();
+        kit::_newImg(content, mainImage("btn_video"));
+        text.text = raffleText("video");
+        text.size = 12;
+        text.maxWidth = 60;
+        text.color = "ffd344";
+        kit::Utils::createTextOption(content.get(), text);
+        auto button = kit::Interface::createTouchButton(view_.get(), content, [parent, broadcastSlug] {
+            if (auto h = parent.lock()) h->showOverlay("videostream", {{"broadcast", broadcastSlug}});
+        });
+        videoButton_ = button.view;
+        videoTouch_ = button.button;
+        videoButton_->setY(top + 25);
+        text.text = raffleText("winnumbers");
+        text.maxWidth = 120;
+        text.color = "ffffff";
+        auto label = kit::Utils::createGlowTextOption(text, "#ffffff", calendar->edition().theme.glowColor);
+        view_->insert(label->group());
+        label->group()->setY(top + 50);
+        symbols_ = std::make_unique<WinningSymbols>(readDrawn(broadcast));
+        view_->insert(symbols_->view());
+        symbols_->view()->setY(top + 75);
+    }
+    engine::widgets::ScrollViewOptions options;
+    options.width = bg->width() - 28;
+    options.height = kListHeight;
+    options.x = 0;
+    options.y = 50 + kListHeight / 2;
+    options.horizontalLocked = true;
+    options.scrollBar = false;
+    auto list = engine::widgets::ScrollView::create(view_.get(), options);
+    if (!broadcast) return;
+    nlohmann::json winners = *broadcast->winner;
+    sortWinners(winners, broadcast->drawn());
+    double y = 0;
+    for (const auto& winner : winners.is_array() ? winners : nlohmann::json::array()) {
+        auto row = std::make_unique<WinnerRow>(winner);
+        list->insert(row->view());
+        const double height = std::max(row->view()->height(), kAvatarSize * 0.4);
+        row->view()->setX(options.width / 2);
+        row->view()->setY(y + height / 2);
+        y += height + kPadding;
+        rows_.push_back(std::move(row));
+    }
+}
+
+WinnerListBox::~WinnerListBox() { destroy(); }
+
+void WinnerListBox::destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    if (videoTouch_) videoTouch_->destroy();
+    rows_.clear();
+    tweenGroup_->cancelAll();
+    view_->removeSelf();
+}
+
+}  // namespace dbc
