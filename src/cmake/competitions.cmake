@@ -2,6 +2,8 @@
 glimmora_system_library(competitions LAYER 40
   SOURCES
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/DERBY/components/bonuscollect.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/DERBY/components/logo.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/DERBY/components/raceflag.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/DERBY/components/racehorse.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/DERBY/components/racelist.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/DERBY/components/racelistitem.cpp

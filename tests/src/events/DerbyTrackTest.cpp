@@ -3,16 +3,22 @@
 // colours, the bonus collector and the place display.
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/tweenManager.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/bonuscollect.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/logo.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/raceflag.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/raceplace.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/raceround.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/racetrack.h"
@@ -373,6 +379,64 @@ TEST_F(DerbyTrackTest, TheCurrencyRewardShowsAFixedThemeKeyAndOtherwiseTheTrophy
         EXPECT_EQ(icon.icon->name(), c.image) << c.type << " " << c.theme;
     }
     collector.destroy();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DerbyTrackTest, TheFinishFlagShowsTheAbsolutePlaceOr8AndSoundsOnlyInView) {
+    briefcasePackPresent("derby2019", {"sounds/flagge.mp3", "sounds/win_crowed.mp3", "sounds/gallop_4.mp3"});
+    DerbyRaceFlag flag(setup);
+    EXPECT_TRUE(flag.getView()->isVisible());
+    EXPECT_EQ(flag.leftFlag()->alpha(), 0);
+    const struct {
+        nlohmann::json place;
+        const char* image;
+        bool inView;
+        std::size_t sounds;
+    } cases[] = {
+        {-4, "derby2019/game_ui/vyk_rank4", true, 3},
+        {"x", "derby2019/game_ui/vyk_rank8", true, 6},
+        {2, "derby2019/game_ui/vyk_rank2", false, 6},
+    };
+    for (const auto& c : cases) {
+        inView = c.inView;
+        flag.show(c.place);
+        ASSERT_NE(flag.placeImage(), nullptr);
+        EXPECT_EQ(flag.placeImage()->name(), c.image) << c.place;
+        EXPECT_EQ(plays("flagge") + plays("win_crowed") + plays("gallop_4"), c.sounds) << c.place;
+    }
+    EXPECT_EQ(flag.leftFlag()->x(), -105) << "coming from outside";
+    advance(700);
+    EXPECT_EQ(flag.leftFlag()->x(), -25);
+    EXPECT_EQ(flag.rightFlag()->x(), 25);
+    EXPECT_EQ(flag.placeImage()->alpha(), 0) << "the place after 700 ms";
+    advance(600);
+    EXPECT_EQ(flag.placeImage()->alpha(), 1);
+    flag.reset();
+    EXPECT_FALSE(flag.getView()->isVisible());
+    EXPECT_EQ(flag.placeImage(), nullptr);
+    flag.destroy();
+}
+
+TEST_F(DerbyTrackTest, TheLogoEntranceStartsOverOnEveryCallOnTheOwnersTweens) {
+    auto owner = TweenGroup::create();
+    DerbyLogo logo(setup, *owner);
+    logo.animate();
+    EXPECT_EQ(logo.horse()->rotation(), -16);
+    EXPECT_EQ(logo.horseshoeGroup()->alpha(), 0);
+    advance(700);
+    EXPECT_EQ(logo.horse()->rotation(), 0);
+    EXPECT_EQ(logo.horse()->x(), -10);
+    EXPECT_EQ(logo.horseshoeGroup()->alpha(), 1);
+    const double placed = logo.wordMark()->x();
+    logo.animate();
+    EXPECT_EQ(logo.horse()->rotation(), -16) << "replayed";
+    EXPECT_EQ(logo.wordMark()->x(), placed) << "the word mark stays";
+    owner->cancelAll();
+    advance(700);
+    EXPECT_EQ(logo.horse()->rotation(), -16) << "stopped with its owner";
 }
 
 }  // namespace
