@@ -23,8 +23,6 @@ class TweenGroup;
 class DerbyRaceListItem {
 public:
     static constexpr std::int64_t kMoveDelayMs = 200;
-    static constexpr std::int64_t kMoveMs = 200;
-    static constexpr double kMoveSwell = 1.2;
 
     DerbyRaceListItem(const DerbySetup& setup, CompetitionUserRef dataVo);
     ~DerbyRaceListItem();
