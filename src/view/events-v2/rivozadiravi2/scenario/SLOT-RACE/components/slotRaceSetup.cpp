@@ -60,10 +60,13 @@ void moveRow(const std::shared_ptr<TweenGroup>& tweens, const std::shared_ptr<en
     tweens->to(row, {.xScale = kMoveSwell,
                      .yScale = kMoveSwell,
                      .timeMs = kMoveMs / 2,
-                     .onComplete = [weak = std::weak_ptr<TweenGroup>(tweens), held = std::weak_ptr<engine::Group>(row)](engine::DisplayObject&) {
-                         auto group = weak.lock();
-                         if (auto view = held.lock(); group && view) group->to(view, {.xScale = 1, .yScale = 1, .timeMs = kMoveMs / 2});
-                     }});
+                     .onComplete =
+                         [weak = std::weak_ptr<TweenGroup>(tweens), held = std::weak_ptr<engine::Group>(row)](
+                             engine::DisplayObject&) {
+                             auto group = weak.lock();
+                             auto view = held.lock();
+                             if (group && view) group->to(view, {.xScale = 1, .yScale = 1, .timeMs = kMoveMs / 2});
+                         }});
 }
 
 }  // namespace slotrace
