@@ -22,7 +22,8 @@ protected:
                              {"sounds/gallop_1.mp3", "sounds/gallop_2.mp3", "sounds/gallop_3.mp3", "sounds/reward.mp3",
                               "sounds/table_slide_in.mp3", "sounds/table_slide_out.mp3", "sounds/horse_snort.mp3",
                               "sounds/table_change_rank1.mp3", "sounds/table_change_rank2.mp3",
-                              "sounds/table_change_rank3.mp3"});
+                              "sounds/table_change_rank3.mp3", "sounds/flagge.mp3", "sounds/win_crowed.mp3",
+                              "sounds/gallop_4.mp3"});
         setup.isInGameVisible = [this] { return inView; };
     }
     void TearDown() override {

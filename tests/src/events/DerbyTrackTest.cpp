@@ -386,7 +386,6 @@ TEST_F(DerbyTrackTest, TheCurrencyRewardShowsAFixedThemeKeyAndOtherwiseTheTrophy
 namespace {
 
 TEST_F(DerbyTrackTest, TheFinishFlagShowsTheAbsolutePlaceOr8AndSoundsOnlyInView) {
-    briefcasePackPresent("derby2019", {"sounds/flagge.mp3", "sounds/win_crowed.mp3", "sounds/gallop_4.mp3"});
     DerbyRaceFlag flag(setup);
     EXPECT_TRUE(flag.getView()->isVisible());
     EXPECT_EQ(flag.leftFlag()->alpha(), 0);
@@ -408,10 +407,12 @@ TEST_F(DerbyTrackTest, TheFinishFlagShowsTheAbsolutePlaceOr8AndSoundsOnlyInView)
         EXPECT_EQ(plays("flagge") + plays("win_crowed") + plays("gallop_4"), c.sounds) << c.place;
     }
     EXPECT_EQ(flag.leftFlag()->x(), -105) << "coming from outside";
-    advance(700);
+    EXPECT_EQ(flag.rightFlag()->xScale(), -1) << "mirrored";
+    advance(650);
+    EXPECT_EQ(flag.placeImage()->alpha(), 0) << "the place after 700 ms";
+    advance(50);
     EXPECT_EQ(flag.leftFlag()->x(), -25);
     EXPECT_EQ(flag.rightFlag()->x(), 25);
-    EXPECT_EQ(flag.placeImage()->alpha(), 0) << "the place after 700 ms";
     advance(600);
     EXPECT_EQ(flag.placeImage()->alpha(), 1);
     flag.reset();

@@ -37,7 +37,7 @@ void DerbyRaceFlag::show(const nlohmann::json& place) {
     tweens_->cancelAll();
     const auto ease = engine::easing::outBack;
     for (const auto& [flag, side] : {std::pair{left_, -1.0}, std::pair{right_, 1.0}}) {
-        flag->setScale(side, 1);  // the right one mirrored
+        flag->setScale(side > 0 ? -1 : 1, 1);  // the right one mirrored
         flag->setX(side * (kFlagX + kFlagEntry));
         flag->setAlpha(0);
         tweens_->to(flag, {.x = side * kFlagX, .alpha = 1, .timeMs = kEntranceMs, .delayMs = kFlagDelayMs, .easing = ease});
