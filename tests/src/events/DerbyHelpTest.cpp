@@ -9,6 +9,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "engine/input/TouchEvent.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/uiManager.h"
@@ -51,7 +52,7 @@ TEST_F(DerbyHelpTest, LoadsFivePicturesFromTheThemeOrSlugFolderWithTheLocaleOnTh
         EXPECT_TRUE(help()->spinner()) << "spinning while the pictures load";
         advance(200);
         const auto& l = c.locale;
-        for (const auto& name : {"bg", "btn_close", "btn_" + l, "logo_" + l, "info_" + l}) {
+        for (const std::string& name : std::vector<std::string>{"bg", "btn_close", "btn_" + l, "logo_" + l, "info_" + l}) {
             EXPECT_EQ(requestsOf(c.folder + name + ".png"), 1u) << name;
         }
         EXPECT_FALSE(help()->spinner());

@@ -146,7 +146,9 @@ std::optional<int> DerbyRaceTrack::pointOf(double percent) const {
 void DerbyRaceTrack::setHorseToPosition(const std::string& raceHorseId, std::optional<double> percent, bool animation) {
     const auto horse = getRaceHorseById(raceHorseId);
     if (!horse || !percent) return;
-    if (const auto point = pointOf(*percent)) horse->movePos(*point, animation, percent);
+    // Beyond the path the horse stays, but still keeps the progress it was given.
+    const int beyond = static_cast<int>(points_->size());
+    horse->movePos(pointOf(*percent).value_or(beyond), animation, percent);
 }
 
 std::shared_ptr<DerbyHorse> DerbyRaceTrack::getRaceHorseById(const std::string& id) const {
