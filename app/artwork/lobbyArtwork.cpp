@@ -191,6 +191,12 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/slot-release/header.png", 400, 60, "New Slots"},
     {"events/slot-release/txt_live.png", 80, 24, "LIVE"},
     {"events/slot-release-help/infolayer/bg.png", 568, 320, "New Slots"},
+    // the derby competition's help
+    {"events/rivozadiravi2-derby/infolayer/bg.png", 568, 320, ""},
+    {"events/rivozadiravi2-derby/infolayer/btn_close.png", 40, 40, "X"},
+    {"events/rivozadiravi2-derby/infolayer/btn_en.png", 160, 50, "Continue"},
+    {"events/rivozadiravi2-derby/infolayer/logo_en.png", 240, 80, "Derby"},
+    {"events/rivozadiravi2-derby/infolayer/info_en.png", 420, 160, "Race your horse to the finish"},
     {"events/ftue/locked/lobbyteaser.png", 109, 200, "Locked"},
     {"events/ftue/timer/lobbyteaser.png", 109, 200, "Treasure Path"},
     {"events/ftue/time_end2/lobbyteaser.png", 109, 200, "Time Over"},

@@ -1,6 +1,16 @@
 # Feature library of the team competitions: the scenarios' views.
 glimmora_system_library(competitions LAYER 40
   SOURCES
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2-derby/helpteaser-overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/DERBY/components/bonuscollect.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/DERBY/components/logo.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/DERBY/components/raceflag.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/DERBY/components/racehorse.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/DERBY/components/racelist.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/DERBY/components/racelistitem.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/DERBY/components/raceplace.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/DERBY/components/raceround.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/DERBY/components/racetrack.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/calculator.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/racecar.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/racelist.cpp

@@ -112,6 +112,7 @@
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
+#include "src/view/events-v2/rivozadiravi2-derby/helpteaser-overlay.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/boardgame/registerBoardgameScreens.h"
 #include "src/view/ftue/notification.h"
@@ -375,6 +376,7 @@ void InitAppEnvironment::createGlobals() {
              registerAdScreens(registry);
              registerLobbyTeasers(*teaserClasses);
              registerSlotReleaseHelpOverlay(registry);
+             registerDerbyHelpOverlay(registry);
              registerShopOverlay(registry);
              registerPiggyBankOverlays(registry);
              registerDailyChallengesOverlays(registry);

@@ -83,18 +83,7 @@ void SlotRaceListItem::moveTo(double yPos, bool playSound, bool move) {
             slotrace::playSound(setup_,
                                 "table_change_rank" + std::to_string(engine::runtime().random().integer(1, 3)));
         }
-        tweens_->cancel(view_);
-        tweens_->to(view_, {.y = y,
-                            .timeMs = kMoveMs,
-                            .easing = engine::easing::inOutCubic,
-                            .onComplete = [this](engine::DisplayObject&) { updateFlags(); }});
-        tweens_->to(view_, {.xScale = kMoveSwell,
-                            .yScale = kMoveSwell,
-                            .timeMs = kMoveMs / 2,
-                            .onComplete =
-                                [this](engine::DisplayObject&) {
-                                    tweens_->to(view_, {.xScale = 1, .yScale = 1, .timeMs = kMoveMs / 2});
-                                }});
+        slotrace::moveRow(tweens_, view_, y, [this] { updateFlags(); });
     });
 }
 

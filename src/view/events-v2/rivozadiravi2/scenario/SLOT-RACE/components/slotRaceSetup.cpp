@@ -2,8 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/transition/Easing.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/soundManager.h"
+#include "src/manager/tweenManager.h"
 #include "utils/kit/AddressRule.h"
 #include "utils/kit/RemoteSourceImage.h"
 
@@ -42,6 +44,29 @@ std::shared_ptr<kit::RemoteSourceImage> addAvatar(engine::Group& parent, const S
     // avatar's own units it takes its full pixel size.
     if (auto picture = assetManager->getAssetMask(asset(setup, mask))) picture->applyTo(*group, 1 / picture->scale);
     return avatar;
+}
+
+void moveRow(const std::shared_ptr<TweenGroup>& tweens, const std::shared_ptr<engine::Group>& row, double y,
+             std::function<void()> arrived) {
+    constexpr std::int64_t kMoveMs = 200;
+    constexpr double kMoveSwell = 1.2;
+    tweens->cancel(row);
+    tweens->to(row, {.y = y,
+                     .timeMs = kMoveMs,
+                     .easing = engine::easing::inOutCubic,
+                     .onComplete = [arrived = std::move(arrived)](engine::DisplayObject&) {
+                         if (arrived) arrived();
+                     }});
+    tweens->to(row, {.xScale = kMoveSwell,
+                     .yScale = kMoveSwell,
+                     .timeMs = kMoveMs / 2,
+                     .onComplete =
+                         [weak = std::weak_ptr<TweenGroup>(tweens), held = std::weak_ptr<engine::Group>(row)](
+                             engine::DisplayObject&) {
+                             auto group = weak.lock();
+                             auto view = held.lock();
+                             if (group && view) group->to(view, {.xScale = 1, .yScale = 1, .timeMs = kMoveMs / 2});
+                         }});
 }
 
 }  // namespace slotrace

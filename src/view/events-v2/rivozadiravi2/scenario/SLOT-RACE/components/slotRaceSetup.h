@@ -8,6 +8,7 @@
 namespace engine {
 class Group;
 }
+class TweenGroup;
 namespace kit {
 class RemoteSourceImage;
 }
@@ -39,5 +40,10 @@ std::string avatarAddress(const std::string& url, std::string_view context);
 std::shared_ptr<kit::RemoteSourceImage> addAvatar(engine::Group& parent, const SlotRaceSetup& setup,
                                                   const std::string& url, double size, std::string_view mask,
                                                   std::string_view context);
+
+// A standings row sliding to y in 200 ms while it swells to 1.2 and back;
+// `arrived` runs when it is there.
+void moveRow(const std::shared_ptr<TweenGroup>& tweens, const std::shared_ptr<engine::Group>& row, double y,
+             std::function<void()> arrived = {});
 
 }  // namespace slotrace

@@ -1,0 +1,53 @@
+#include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/logo.h"
+
+#include "engine/display/Group.h"
+#include "engine/display/Mask.h"
+#include "engine/transition/Easing.h"
+#include "src/manager/assetManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/tweenManager.h"
+#include "utils/kit/Anim.h"
+#include "utils/kit/Globals.h"
+
+namespace {
+constexpr double kMaskShiftX = 4;
+constexpr double kHorseStartOffsetX = -40, kHorseStartRotation = -16, kHorseStartScale = 0.7, kHorseEndX = -10;
+constexpr double kShoeStartScale = 3, kShoeStartShift = 0.4, kWordMarkShift = -0.3;
+}  // namespace
+
+DerbyLogo::DerbyLogo(const DerbySetup& setup, TweenGroup& ownerTweens)
+    : view_(kit::_newGrp()), tweens_(ownerTweens.createSubTweenGroup()) {
+    view_->setName("derby.logo");
+    wordMark_ = kit::_newImg(view_, slotrace::asset(setup, "logo/logo_" + localizationManager->getLocaleShort()));
+    shoeGroup_ = kit::_newGrp(view_);
+    shoe_ = kit::_newImg(shoeGroup_, slotrace::asset(setup, "logo/logo_horseshoe"));
+    horseMask_ = kit::_newGrp(shoeGroup_);
+    horse_ = kit::_newImg(horseMask_, slotrace::asset(setup, "logo/logo_horse"));
+    if (auto mask = assetManager->getAssetMask(slotrace::asset(setup, "logo/mask_logo_horseshoe"))) {
+        if (mask->applyTo(*horseMask_)) engine::setMaskX(*horseMask_, kMaskShiftX);
+    }
+}
+
+void DerbyLogo::animate() {
+    kit::Anim::flash(shoe_);
+    tweens_->cancel(horse_);
+    tweens_->cancel(shoeGroup_);
+    tweens_->cancel(wordMark_);
+    horse_->setX(kHorseStartOffsetX);
+    horse_->setRotation(kHorseStartRotation);
+    horse_->setScale(kHorseStartScale, kHorseStartScale);
+    const double width = wordMark_->width();
+    shoeGroup_->setScale(kShoeStartScale, kShoeStartScale);
+    shoeGroup_->setAlpha(0);
+    shoeGroup_->setX(kShoeStartShift * width);
+    const auto ease = engine::easing::outBack;
+    tweens_->to(wordMark_, {.x = kWordMarkShift * width, .timeMs = kEntranceMs, .easing = ease});
+    tweens_->to(shoeGroup_, {.x = 0, .alpha = 1, .xScale = 1, .yScale = 1, .timeMs = kEntranceMs, .easing = ease});
+    tweens_->to(horse_, {.x = kHorseEndX,
+                         .xScale = 1,
+                         .yScale = 1,
+                         .rotation = 0,
+                         .timeMs = kHorseMs,
+                         .delayMs = kHorseDelayMs,
+                         .easing = ease});
+}
