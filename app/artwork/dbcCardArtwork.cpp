@@ -12,22 +12,13 @@ namespace {
 const engine::Color kMeadow = rgb(120, 200, 90);
 const engine::Color kLeaf = rgb(40, 120, 50);
 
-// A spring-green card with a golden rim.
-void card(Group& g, double w, double h) {
-    auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, 10);
-    plate->setFill(engine::LinearGradient{kMeadow, kLeaf});
-    plate->setStroke(kGold, 2);
-}
-
 Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {}) {
     return wordedOn(gradientPlate(top, bottom, kDeepGold, 0.5), word, kWhite, 0.5);
 }
 
 // A star for the boosted currency, a coin for the plain one.
 void star(Group& g, double w, double h) {
-    polygon(g, {{w * 0.5, 0}, {w * 0.62, h * 0.38}, {w, h * 0.38}, {w * 0.69, h * 0.6}, {w * 0.81, h},
-                {w * 0.5, h * 0.76}, {w * 0.19, h}, {w * 0.31, h * 0.6}, {0, h * 0.38}, {w * 0.38, h * 0.38}})
-        ->setFill(engine::LinearGradient{kGold, kDeepGold});
+    polygon(g, starPoints(w / 2, h / 2, h / 2, h / 5))->setFill(engine::LinearGradient{kGold, kDeepGold});
 }
 
 void coin(Group& g, double w, double h) {
@@ -47,7 +38,7 @@ void arrows(Group& g, double w, double h) {
 
 bool drawCalendarCardContent(const std::filesystem::path& contentFolder) {
     return drawAll(contentFolder / "events" / "dbc-spring20" / "ingame",
-                   {{"bg", 136, 320, card},
+                   {{"bg", 136, 320, gradientPlate(kMeadow, kLeaf, kGold, 0.04)},
                     {"logo/logo", 100, 44, plate(rgb(250, 170, 210), rgb(200, 70, 140), "Calendar")},
                     {"quest_bg", 124, 40, plate(rgb(30, 80, 35), rgb(15, 50, 20))},
                     {"info_btn", 26, 26, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
