@@ -9,6 +9,7 @@
 
 #include "app/artwork/boardgameArtwork.h"
 #include "app/artwork/briefcaseArtwork.h"
+#include "app/artwork/dbcCardArtwork.h"
 #include "app/artwork/legacyScreensArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/offersArtwork.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawSpinRewardsContent(argv[1]);
     ok &= artwork::drawBoardgameContent(argv[1]);
     ok &= artwork::drawBriefcaseContent(argv[1]);
+    ok &= artwork::drawCalendarCardContent(argv[1]);
     ok &= artwork::drawLegacyScreensContent(argv[1]);
     return ok ? 0 : 1;
 }

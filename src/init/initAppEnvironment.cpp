@@ -119,6 +119,7 @@
 #include "src/view/ftue/overlays/overlay.h"
 #include "src/view/revarevs-treasure/overlay.h"
 #include "src/view/ftue/overlays/unpackingLayerOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/GameViewTeaserClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventLobbyTeaser.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventPage.h"
@@ -367,6 +368,7 @@ void InitAppEnvironment::createGlobals() {
              registerBoardgameScreens(registry, *teaserClasses);
              registerBriefcaseScreens(registry);
              registerBriefcaseTeasers(*teaserClasses);
+             dbc::registerCalendarTeasers(*teaserClasses);
              registerBriefcaseBanners(*bannerViews);
              installNotificationLayer();
              registerLeagueBanner(*bannerViews);

@@ -10,6 +10,8 @@ glimmora_add_test(NAME dbc_test
     dbc/CalendarViewsTest.cpp
     dbc/WorldEventTest.cpp
     dbc/CalendarRaffleTest.cpp
+    remote/FakePictures.cpp
+    dbc/CalendarCardTest.cpp
   LIBS system_shell net_test_server)
 
 # the calendar's test-server pack as the build draws it

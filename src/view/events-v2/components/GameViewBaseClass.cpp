@@ -13,6 +13,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/teaserManager.h"
 #include "src/manager/tweenManager.h"
+#include "utils/kit/AssetPath.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TouchGroupButton.h"
 
@@ -29,6 +30,14 @@ std::string GameViewBaseClass::ingamePath(const std::string& file) const {
         assetSlug = engine::json::getString(*params_, "theme", slug, "TeaserRecord");
     }
     return "events/" + assetSlug + "/ingame/" + file;
+}
+
+bool GameViewBaseClass::ingameFolderIsSafe(const std::string& what) const {
+    const std::string folder =
+        params_ && engine::json::has(*params_, "theme") ? engine::json::getString(*params_, "theme") : slug;
+    if (kit::isSafeAssetPath(folder) && folder.find('/') == std::string::npos) return true;
+    engine::log::warn(what + " folder \"" + folder + "\" refused; nothing loads");
+    return false;
 }
 
 ImageBufferItem& GameViewBaseClass::addIngame(BulkImageList& list, const std::string& key,

@@ -61,6 +61,10 @@ protected:
 
     // "events/" + theme (else slug) + "/ingame/" + file.
     std::string ingamePath(const std::string& file) const;
+    // The record's asset folder (its theme, else the slug) is a name from the
+    // server: only a plain one may enter a picture's path. False (logged
+    // under `what`) when it is refused; then nothing should load.
+    bool ingameFolderIsSafe(const std::string& what) const;
     // Adds the in-game picture `file` under `key` to the list.
     ImageBufferItem& addIngame(BulkImageList& list, const std::string& key, const std::string& file) const;
     // "logo/logo.png", or "logo/logo_<short locale>.png" when the record

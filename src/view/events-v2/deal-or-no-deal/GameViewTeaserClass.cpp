@@ -22,7 +22,6 @@
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/deal-or-no-deal/dealnodealmanager.h"
 #include "utils/kit/Anim.h"
-#include "utils/kit/AssetPath.h"
 #include "utils/kit/ShapeKit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
@@ -33,16 +32,6 @@ namespace {
 constexpr int kShadows = 3;
 constexpr int kGlowBalls = 20;
 constexpr std::int64_t kSwingMs = 2000;
-
-// The record's asset folder, its theme or else its slug, is a name from the
-// server: only a plain one may enter a picture's path.
-bool safeFolder(const std::shared_ptr<nlohmann::json>& params, const std::string& slug) {
-    const std::string folder =
-        params && engine::json::has(*params, "theme") ? engine::json::getString(*params, "theme") : slug;
-    if (kit::isSafeAssetPath(folder) && folder.find('/') == std::string::npos) return true;
-    engine::log::warn("briefcase card folder \"" + folder + "\" refused; nothing loads");
-    return false;
-}
 
 // A cached mask file of the list on target at the asset manager's mask
 // scale; the file is never fetched here.
@@ -126,7 +115,7 @@ void GameViewTeaserDealNoDeal::inView(bool state) {
 }
 
 void GameViewTeaserDealNoDeal::loadAssets() {
-    if (!safeFolder(getConfig(), slug)) return;
+    if (!ingameFolderIsSafe("briefcase card")) return;
     auto list = BulkImageList::create();
     addIngame(*list, "logo", logoFile());
     addIngame(*list, "bg_count", "bg_count.png");

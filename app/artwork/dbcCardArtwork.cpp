@@ -1,0 +1,55 @@
+#include "app/artwork/dbcCardArtwork.h"
+
+#include <string>
+
+#include "app/artwork/ArtworkKit.h"
+
+using engine::Group;
+
+namespace artwork {
+namespace {
+
+const engine::Color kMeadow = rgb(120, 200, 90);
+const engine::Color kLeaf = rgb(40, 120, 50);
+
+Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {}) {
+    return wordedOn(gradientPlate(top, bottom, kDeepGold, 0.5), word, kWhite, 0.5);
+}
+
+// A star for the boosted currency, a coin for the plain one.
+void star(Group& g, double w, double h) {
+    polygon(g, starPoints(w / 2, h / 2, h / 2, h / 5))->setFill(engine::LinearGradient{kGold, kDeepGold});
+}
+
+void coin(Group& g, double w, double h) {
+    auto disc = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, w / 2);
+    disc->setFill(engine::LinearGradient{rgb(250, 150, 200), rgb(200, 60, 140)});
+    letter(g, "*", w / 2, h / 2, h * 0.6, kWhite);
+}
+
+// Two chevrons either side of the counter.
+void arrows(Group& g, double w, double h) {
+    const engine::Color glow = rgb(255, 240, 120);
+    strokes(g, {{w * 0.08, h * 0.2}, {0, h * 0.5}, {w * 0.08, h * 0.8}}, glow, 3);
+    strokes(g, {{w * 0.92, h * 0.2}, {w, h * 0.5}, {w * 0.92, h * 0.8}}, glow, 3);
+}
+
+}  // namespace
+
+bool drawCalendarCardContent(const std::filesystem::path& contentFolder) {
+    return drawAll(contentFolder / "events" / "dbc-spring20" / "ingame",
+                   {{"bg", 136, 320, gradientPlate(kMeadow, kLeaf, kGold, 0.04)},
+                    {"logo/logo", 100, 44, plate(rgb(250, 170, 210), rgb(200, 70, 140), "Calendar")},
+                    {"quest_bg", 124, 40, plate(rgb(30, 80, 35), rgb(15, 50, 20))},
+                    {"info_btn", 26, 26, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
+                    {"star_amount_bg", 110, 34, plate(rgb(30, 60, 30), rgb(10, 30, 10))},
+                    {"star_ico", 28, 28, star},
+                    {"dbcurrency", 28, 28, coin},
+                    {"buy_btn", 24, 24, plate(rgb(120, 220, 90), rgb(40, 140, 40), "+")},
+                    {"timer_bg", 90, 18, plate(rgb(60, 30, 60), rgb(30, 10, 30))},
+                    {"event_display_arrows", 110, 34, arrows},
+                    {"cookiebox_ico", 110, 40, plate(rgb(210, 150, 90), rgb(140, 90, 40))},
+                    {"event_btn", 110, 34, plate(rgb(250, 200, 60), rgb(220, 140, 20))}});
+}
+
+}  // namespace artwork

@@ -1,0 +1,238 @@
+#include "src/view/events-v2/daily-bonus-calendar-spring20/GameViewTeaserClass.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Trace.h"
+#include "engine/display/Group.h"
+#include "src/manager/assetManager/BulkRemoteImages.h"
+#include "src/manager/dbcManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "utils/kit/Anim.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TimeKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+namespace dbc {
+
+namespace {
+
+constexpr double kLogoY = -125;
+constexpr double kTaskY = -68;
+constexpr double kCurrencyY = 5;
+constexpr double kCookiesY = 72;
+constexpr double kCalendarY = 130;
+
+std::string wholeNumber(double value) { return std::to_string(static_cast<long long>(std::floor(value))); }
+
+std::string text(const CalendarCore* calendar, const char* key) {
+    return calendar ? calendar->getLocaText(key) : std::string();
+}
+
+std::string font(const CalendarCore* calendar) {
+    return calendar ? calendar->getThemeFont() : std::string("Lato-Black");
+}
+
+// A tap that opens one of the calendar's pages.
+kit::TouchGroupButton::Tap opener(std::string option, nlohmann::json params = nlohmann::json::object()) {
+    return [option = std::move(option), params = std::move(params)] {
+        if (engine::trace::enabled()) {
+            engine::trace::emit("teaser", {{"source", GameViewTeaserCalendar::kSource}, {"open", option}});
+        }
+        dbcManager->showOverlay(option, params);
+    };
+}
+
+std::shared_ptr<engine::Group> button(engine::Group& parent, const std::shared_ptr<engine::Group>& face,
+                                      kit::TouchGroupButton::Tap onTap) {
+    auto made = kit::TouchGroupButton::create(face, std::move(onTap));
+    parent.insert(made->view());
+    return made->view();
+}
+
+void show(const std::shared_ptr<engine::DisplayObject>& object, bool shown) {
+    if (object) object->setAlpha(shown ? 1 : 0);
+}
+
+}  // namespace
+
+void GameViewTeaserCalendar::loadAssets() {
+    if (!ingameFolderIsSafe("calendar card")) return;
+    auto list = BulkImageList::create();
+    addIngame(*list, "logo", logoFile());
+    addIngame(*list, "quest_bg", "quest_bg.png");
+    addIngame(*list, "info_btn", "info_btn.png");
+    addIngame(*list, "star_amount_bg", "star_amount_bg.png");
+    // The two icons and the arrows change with the booster offer: never the
+    // stored copy.
+    addIngame(*list, "star_ico", "star_ico.png").cache = false;
+    addIngame(*list, "dbcurrency", "dbcurrency.png").cache = false;
+    addIngame(*list, "buy_btn", "buy_btn.png");
+    addIngame(*list, "timer_bg", "timer_bg.png");
+    addIngame(*list, "event_display_arrows", "event_display_arrows.png").cache = false;
+    addIngame(*list, "cookiebox_ico", "cookiebox_ico.png");
+    addIngame(*list, "event_btn", "event_btn.png");
+    GameViewBaseClass::loadAssets(ingamePath("bg.png"), std::move(list));
+}
+
+void GameViewTeaserCalendar::onAssetsComplete(BulkImageList& list) {
+    GameViewBaseClass::onAssetsComplete(list);
+    const auto content = this->content();
+    if (!content || isDestroyed()) return;
+    content->setName("gameview.dbc." + slug);
+    const auto* calendar = runningCalendar();
+
+    logo_ = kit::_newGrp(content);
+    logo_->setY(kLogoY);
+    const auto logoPicture = placePicture(list, "logo", *logo_);
+    logo_->setHitTestable(true);
+    logo_->addTapListener([open = opener("calendar")](const engine::TapEvent&) {
+        open();
+        return true;
+    });
+
+    auto helpFace = kit::_newGrp();
+    placePicture(list, "info_btn", *helpFace);
+    help_ = button(*content, helpFace, opener("helpcalendar"));
+    help_->setPosition(logoPicture->width() / 2 + 5, kLogoY - logoPicture->height() / 2);
+
+    auto task = kit::_newGrp(content);
+    task->setY(kTaskY);
+    const auto taskBack = placePicture(list, "quest_bg", *task);
+    kit::Utils::createTextOption(task.get(), {.text = text(calendar, "play_slots_and_win"), .size = 11,
+                                              .font = font(calendar), .color = "ffffff", .maxHeight = 40,
+                                              .maxAreaWidth = taskBack->width() - 25});
+
+    buildCurrency(list, *content);
+    buildCookies(list, *content);
+    buildCalendarButton(list, *content);
+
+    std::weak_ptr<Teaser> weak = weak_from_this();
+    tweenGroup()->timerId(kBoosterTimer, kBoosterRefreshMs, [weak, this] {
+        if (weak.lock() && !isDestroyed()) showBooster();
+    }, 0, true);
+    tweenGroup()->timer(kArrowFlashMs, [weak, this] {
+        if (weak.lock() && !isDestroyed()) flashArrows();
+    }, 0);
+    if (auto* running = runningCalendar()) {
+        running->addDataUpdateListener(kListenerTag, [weak, this] {
+            if (weak.lock() && !isDestroyed()) onDataUpdate();
+        });
+        listening_ = true;
+    }
+}
+
+void GameViewTeaserCalendar::buildCurrency(BulkImageList& list, engine::Group& parent) {
+    const auto* calendar = runningCalendar();
+    auto face = kit::_newGrp();
+    const auto counter = placePicture(list, "star_amount_bg", *face);
+    const double left = -counter->width() / 2;
+    timerBack_ = placePicture(list, "timer_bg", *face);
+    timerBack_->setY(-counter->height() / 2 - timerBack_->height() / 2 + 4);
+    placePicture(list, "buy_btn", *face)->setX(left);
+    arrows_ = placePicture(list, "event_display_arrows", *face);
+    starIcon_ = placePicture(list, "star_ico", *face);
+    currencyIcon_ = placePicture(list, "dbcurrency", *face);
+    starIcon_->setX(left + 30);
+    currencyIcon_->setX(left + 30);
+    for (const auto& hidden : {timerBack_, arrows_, starIcon_, currencyIcon_}) show(hidden, false);
+
+    shownCount_ = calendar ? calendar->getStarCount() : 0;
+    count_ = kit::Utils::createTextOption(face.get(), {.text = wholeNumber(*shownCount_), .size = 18,
+                                                       .font = font(calendar), .color = "ffffff", .x = 10,
+                                                       .maxWidth = counter->width() - 70});
+    label_ = kit::Utils::createTextOption(face.get(), {.text = text(calendar, "booster_desc"), .size = 9,
+                                                       .font = font(calendar), .color = "ffffff", .x = -25,
+                                                       .y = timerBack_->y(), .maxWidth = 100});
+    countdown_ = kit::Utils::createTextOption(face.get(), {.text = "-", .size = 10, .font = font(calendar),
+                                                           .color = "ffe400", .x = 45, .y = timerBack_->y()});
+    currencyButton_ = button(parent, face, opener("jokertoelixir", {{"day", 1}}));
+    currencyButton_->setY(kCurrencyY);
+}
+
+void GameViewTeaserCalendar::buildCookies(BulkImageList& list, engine::Group& parent) {
+    auto face = kit::_newGrp();
+    const auto box = placePicture(list, "cookiebox_ico", *face);
+    cookies_ = kit::Utils::createTextOption(face.get(), {.size = 14, .font = font(runningCalendar()),
+                                                         .color = "ffffff", .maxWidth = box->width() - 10});
+    showCookies();
+    cookieButton_ = button(parent, face, opener("cookiefactory"));
+    cookieButton_->setY(kCookiesY);
+}
+
+void GameViewTeaserCalendar::buildCalendarButton(BulkImageList& list, engine::Group& parent) {
+    auto face = kit::_newGrp();
+    const auto back = placePicture(list, "event_btn", *face);
+    kit::Utils::createTextOption(face.get(), {.text = text(runningCalendar(), "menu_event"), .size = 14,
+                                              .font = font(runningCalendar()), .color = "ffffff",
+                                              .maxWidth = back->width() - 10});
+    calendarButton_ = button(parent, face, opener("calendar"));
+    calendarButton_->setY(kCalendarY);
+}
+
+void GameViewTeaserCalendar::showBooster() {
+    const auto* calendar = runningCalendar();
+    const auto left = calendar ? calendar->getActiveBoosterInfo() : std::nullopt;
+    const bool running = left && *left > 0;
+    if (running) countdown_->setText(kit::Utils::timeToClock(*left, true));
+    for (const auto& part : {label_->group(), countdown_->group()}) show(part, running);
+    for (const auto& part : {arrows_, starIcon_, timerBack_}) show(part, running);
+    show(currencyIcon_, !running);
+}
+
+void GameViewTeaserCalendar::flashArrows() {
+    if (!arrows_ || arrows_->alpha() != 1) return;
+    kit::Anim::flash(arrows_, 0.5);
+    ++arrowFlashes_;
+}
+
+void GameViewTeaserCalendar::onDataUpdate() {
+    const auto* calendar = runningCalendar();
+    if (!calendar) return;
+    const double count = calendar->getStarCount();
+    if (count != shownCount_) {
+        count_->setText(wholeNumber(count));
+        kit::Anim::flash(starIcon_->alpha() > 0 ? starIcon_ : currencyIcon_, 0.5);
+        ++iconFlashes_;
+        shownCount_ = count;
+    }
+    showCookies();
+}
+
+void GameViewTeaserCalendar::showCookies() {
+    const auto* calendar = runningCalendar();
+    const auto amount = calendar ? calendar->getSecondaryAmount() : 0;
+    const double capacity = calendar ? calendar->getSecondaryStackCapacity() : 0;
+    cookies_->setText(std::to_string(amount) + "/" + wholeNumber(capacity));
+}
+
+std::string GameViewTeaserCalendar::countText() const { return count_ ? count_->text() : std::string(); }
+
+std::string GameViewTeaserCalendar::countdownText() const {
+    return countdown_ ? countdown_->text() : std::string();
+}
+
+std::string GameViewTeaserCalendar::cookieText() const { return cookies_ ? cookies_->text() : std::string(); }
+
+void GameViewTeaserCalendar::destroy() {
+    if (isDestroyed()) return;
+    if (listening_) {
+        if (auto* running = runningCalendar()) running->removeDataUpdateListener(kListenerTag);
+    }
+    listening_ = false;
+    GameViewBaseClass::destroy();
+}
+
+void registerCalendarTeasers(TeaserClassRegistry& teasers) {
+    teasers.addGameView(GameViewTeaserCalendar::kSource, [](const std::string& slug, GameViewFrameClass& frame) {
+        return std::make_shared<GameViewTeaserCalendar>(slug, &frame);
+    });
+}
+
+}  // namespace dbc

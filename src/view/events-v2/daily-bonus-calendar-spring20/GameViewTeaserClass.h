@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "src/view/events-v2/components/GameViewBaseClass.h"
+
+namespace kit {
+class TextObject;
+}
+class TeaserClassRegistry;
+
+namespace dbc {
+
+// The calendar's card beside the running slot: logo and help, the task line,
+// the calendar currency with the booster countdown, the cookies against the
+// factory's storage and a button to the calendar. Every control opens one of
+// the calendar's pages; the card follows the calendar's data while it exists.
+class GameViewTeaserCalendar : public GameViewBaseClass {
+public:
+    static constexpr const char* kSource = "daily-bonus-calendar-spring20";
+    static constexpr const char* kListenerTag = "ingame";
+    static constexpr const char* kBoosterTimer = "update_booster_btn";
+    static constexpr std::int64_t kBoosterRefreshMs = 1000;
+    static constexpr std::int64_t kArrowFlashMs = 5000;
+
+    using GameViewBaseClass::GameViewBaseClass;
+
+    void destroy() override;
+
+    // What is shown (tests read these); null before the build.
+    const std::shared_ptr<engine::DisplayObject>& boosterIcon() const { return starIcon_; }
+    const std::shared_ptr<engine::DisplayObject>& plainIcon() const { return currencyIcon_; }
+    const std::shared_ptr<engine::DisplayObject>& arrows() const { return arrows_; }
+    std::string countText() const;
+    std::string countdownText() const;
+    std::string cookieText() const;
+    int arrowFlashes() const { return arrowFlashes_; }
+    int iconFlashes() const { return iconFlashes_; }
+
+    // The card's controls, for taps (tests and scripted runs).
+    const std::shared_ptr<engine::Group>& logo() const { return logo_; }
+    const std::shared_ptr<engine::Group>& helpButton() const { return help_; }
+    const std::shared_ptr<engine::Group>& currencyButton() const { return currencyButton_; }
+    const std::shared_ptr<engine::Group>& cookieButton() const { return cookieButton_; }
+    const std::shared_ptr<engine::Group>& calendarButton() const { return calendarButton_; }
+
+protected:
+    void loadAssets() override;
+    void onAssetsComplete(BulkImageList& list) override;
+
+private:
+    void buildCurrency(BulkImageList& list, engine::Group& parent);
+    void buildCookies(BulkImageList& list, engine::Group& parent);
+    void buildCalendarButton(BulkImageList& list, engine::Group& parent);
+    void showBooster();
+    void flashArrows();
+    void onDataUpdate();
+    void showCookies();
+
+    bool listening_ = false;
+    std::optional<double> shownCount_;
+    int arrowFlashes_ = 0;
+    int iconFlashes_ = 0;
+    std::shared_ptr<engine::Group> logo_, help_, currencyButton_, cookieButton_, calendarButton_;
+    std::shared_ptr<engine::DisplayObject> starIcon_, currencyIcon_, arrows_, timerBack_;
+    std::shared_ptr<kit::TextObject> count_, label_, countdown_, cookies_;
+};
+
+// The card under the calendar's teaser source.
+void registerCalendarTeasers(TeaserClassRegistry& teasers);
+
+}  // namespace dbc
