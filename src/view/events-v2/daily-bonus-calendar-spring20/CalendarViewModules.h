@@ -33,6 +33,7 @@ class CalendarHost;
 class CookieWallet;
 class ElfFactory;
 class PlusMenu;
+class Calendar;
 
 namespace modules {
 
@@ -70,6 +71,9 @@ using SymbolNumberArrayMake = std::unique_ptr<SymbolNumberArray>(const nlohmann:
                                                                  const std::shared_ptr<TweenGroup>& tweenGroup,
                                                                  double extraPadding, bool noDelay,
                                                                  const std::string& ticketImage);
+
+// The door view, the calendar overlay's main page.
+using CalendarMake = std::unique_ptr<Calendar>(std::weak_ptr<CalendarHost> overlay);
 
 }  // namespace modules
 
