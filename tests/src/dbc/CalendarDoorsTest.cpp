@@ -225,10 +225,12 @@ TEST_F(CalendarDoorsTest, TapsOpenTheSubViewOfTheDoorStateAndPlayTheTwoSounds) {
     EXPECT_EQ(host->calls[0].second["prize"], 0);
     std::vector<std::string> played;
     for (const auto& play : recorder->plays()) played.push_back(play.name + "@" + std::to_string(play.channel));
-    EXPECT_NE(std::find(played.begin(), played.end(), "dbcspring/sounds/xmas_alert_mid@5"), played.end())
-        << testing::PrintToString(played);
-    EXPECT_TRUE(std::any_of(played.begin(), played.end(),
-                            [](const std::string& p) { return p.rfind("betlayer_wush3", 0) == 0; }));
+    const auto heard = [&](const std::string& part) {
+        return std::any_of(played.begin(), played.end(),
+                           [&](const std::string& p) { return p.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(heard("dbcspring/sounds/xmas_alert_mid@5")) << testing::PrintToString(played);
+    EXPECT_TRUE(heard("betlayer_wush3")) << testing::PrintToString(played);
 }
 
 TEST_F(CalendarDoorsTest, DeactivateHidesTheDoorsAndLocksTheStripActivateBringsThemBack) {

@@ -54,8 +54,12 @@ double layoutContentHeight() { return layoutManager->getActualSize().second; }
 
 }  // namespace
 
+std::string rewardTypeLower(const nlohmann::json& reward) {
+    return reward.is_object() ? lower(textOf(reward.value("type", nlohmann::json()))) : "";
+}
+
 std::string rewardPicture(const nlohmann::json& reward) {
-    const std::string t = reward.is_object() ? lower(textOf(reward.value("type", nlohmann::json()))) : "";
+    const std::string t = rewardTypeLower(reward);
     std::string name = "reward_" + t;
     if (t == "loyaltypoints") {
         if (dataManager->isSorvaneApp()) name += "_zk";

@@ -15,6 +15,9 @@ class TweenGroup;
 
 namespace dbc {
 
+// The reward record's `type` in lower case; empty when it has none.
+std::string rewardTypeLower(const nlohmann::json& reward);
+
 // The picture of a reward record: "calendar/buy_layer/reward_" + its lower
 // type, with the edition's loyalty-point variant and the booster's subType.
 // Empty when the type or subType would not make a safe asset path.

@@ -1,8 +1,5 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/PlusReward.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -27,21 +24,11 @@ namespace {
 constexpr double kMysteryBoxScale = 1.4;
 constexpr double kPictureScale = 0.3;
 
-std::string typeOf(const nlohmann::json& reward) {
-    const auto type = reward.is_object() ? reward.value("type", nlohmann::json()) : nlohmann::json();
-    return type.is_string() ? type.get<std::string>() : std::string();
-}
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 nlohmann::json rewardsOf(const nlohmann::json& reward) { return {{"rewards", nlohmann::json::array({reward})}}; }
 
 }  // namespace
 
-bool isMysteryBox(const nlohmann::json& reward) { return lower(typeOf(reward)) == "dbcmysterybox"; }
+bool isMysteryBox(const nlohmann::json& reward) { return rewardTypeLower(reward) == "dbcmysterybox"; }
 
 std::string plusRewardPicture(const nlohmann::json& reward) {
     if (!isMysteryBox(reward)) return rewardPicture(reward);
@@ -153,7 +140,7 @@ void PlusRewardView::onTap() {
     auto release = [busy] {
         if (auto flag = busy.lock()) *flag = false;
     };
-    if (lower(typeOf(reward)) == "raffle") {
+    if (rewardTypeLower(reward) == "raffle") {
         calendar->bookNewRaffle(
             "calendar", day, std::nullopt, nlohmann::json::array(),
             [weakHost, reward, release](const nlohmann::json& result, const std::string&) {
