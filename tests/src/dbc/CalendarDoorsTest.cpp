@@ -77,6 +77,8 @@ protected:
         state["calendar"]["rewards"] = rewards;
         state["calendar"]["currentDay"] = 10;
         state.update(extra);
+        // A refused operation re-syncs: the same state comes back.
+        server().setReply(kInit, answer(state));
         calendar->setData(answer(state)["daily-bonus-calendar"]);
     }
     void open() { view = std::make_unique<dbc::Calendar>(host); }
@@ -331,7 +333,9 @@ TEST_F(CalendarPlusTest, ALockedDoorExplainsAndABoughtOneCollectsOnceAtATime) {
         const auto before = server().requests(kCollect).size();
         plusOf(3).onTap();
         plusOf(3).onTap();  // a second quick tap sends nothing
+        ASSERT_TRUE(waitForRequests(kCollect, before + 1));
         ASSERT_TRUE(engine::runtime().runUntil([&] { return !plusOf(3).isBusy(); }, 8000));
+        engine::runtime().advance(50);
         EXPECT_EQ(server().requests(kCollect).size(), before + 1);
         EXPECT_TRUE(host->calls.empty());
     }
@@ -365,10 +369,12 @@ TEST_F(CalendarPlusTest, ARaffleTicketIsBookedFromThePlusReward) {
     server().setReply(kBook, answer(state));
     plusOf(3).onTap();
     ASSERT_TRUE(engine::runtime().runUntil([&] { return !host->calls.empty(); }, 8000));
-    const auto sent = server().requests(kBook).back();
     EXPECT_EQ(host->calls[0].first, "collectgift");
     EXPECT_EQ(host->calls[0].second["rewards"][0]["type"], "Raffle");
-    EXPECT_EQ(json::parse(sent.body, nullptr, false).value("fromPlusReward", json()), true) << sent.body;
+    const auto sent = bodyOf(kBook);
+    EXPECT_EQ(sent["fromPlusReward"], true);
+    EXPECT_EQ(sent["day"], 3);
+    EXPECT_EQ(sent["source"], "calendar");
 }
 
 }  // namespace
