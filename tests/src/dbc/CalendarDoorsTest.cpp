@@ -231,7 +231,7 @@ TEST_F(CalendarDoorsTest, TapsOpenTheSubViewOfTheDoorStateAndPlayTheTwoSounds) {
         return std::any_of(played.begin(), played.end(),
                            [&](const std::string& p) { return p.find(part) != std::string::npos; });
     };
-    EXPECT_TRUE(heard("dbcspring/sounds/xmas_alert_mid@5")) << testing::PrintToString(played);
+    EXPECT_TRUE(heard("dbcspring/sounds/xmas_alert_mid.mp3@5")) << testing::PrintToString(played);
     EXPECT_TRUE(heard("betlayer_wush3")) << testing::PrintToString(played);
 }
 
