@@ -12,6 +12,7 @@ glimmora_add_test(NAME dbc_test
     dbc/CalendarRaffleTest.cpp
     remote/FakePictures.cpp
     dbc/CalendarCardTest.cpp
+    dbc/CalendarDoorsTest.cpp
   LIBS system_shell net_test_server)
 
 # the calendar's test-server pack as the build draws it

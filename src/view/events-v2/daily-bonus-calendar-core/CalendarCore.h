@@ -112,6 +112,9 @@ public:
 
     // --- Doors and figures ---------------------------------------------------
     const std::vector<FieldConfig>& getFields() const { return fields_; }
+    // Changes whenever the door records are replaced (not by a pushed
+    // currency update), so a view can tell new records from the ones it built.
+    std::uint64_t fieldsVersion() const { return fieldsVersion_; }
     const FieldConfig* getFieldByDay(std::int64_t day) const;
     std::int64_t getCurrentDay() const { return currentDay_; }
     struct CalendarDay {
@@ -268,6 +271,7 @@ private:
     JsonBox data_;
     std::int64_t currentDay_ = 0;
     std::vector<FieldConfig> fields_;
+    std::uint64_t fieldsVersion_ = 0;
     std::vector<BroadcastConfig> broadcasts_;
     std::vector<Raffle> raffles_;
     std::vector<RaffleConfig> raffleConfigs_;

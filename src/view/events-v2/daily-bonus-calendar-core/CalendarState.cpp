@@ -39,6 +39,7 @@ void CalendarCore::reset() {
     isInited_ = false;
     isLoadingInit_ = false;
     fields_.clear();
+    ++fieldsVersion_;
     raffles_.clear();
     broadcasts_.clear();
     raffleConfigs_.clear();
@@ -65,6 +66,7 @@ void CalendarCore::setData(const json& reply) {
     currentDay_ = jr::wholeNumber(jr::getNumber(calendar, "currentDay", 0, "dbc"));
 
     fields_.clear();
+    ++fieldsVersion_;
     for (const auto& entry : listOrEmpty(calendar, "rewards")) {
         if (edition_.door31Active && entry.is_object() && isDay31(jr::field(entry, "day"))) {
             json opened = entry;

@@ -5,6 +5,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarRecords.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/SnowFlakesClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/CalendarClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/Background.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/Decoration.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/SnowFlakesClass.h"
@@ -139,6 +140,9 @@ void registerSpring20Modules() {
                                              [](std::weak_ptr<CalendarHost> parent, const std::string& slug) {
                                                  return std::make_unique<WinnerListBox>(std::move(parent), slug);
                                              });
+    registry.add<modules::CalendarMake>(path, "calendar.CalendarClass", [](std::weak_ptr<CalendarHost> overlay) {
+        return std::make_unique<Calendar>(std::move(overlay));
+    });
 }
 
 }  // namespace dbc

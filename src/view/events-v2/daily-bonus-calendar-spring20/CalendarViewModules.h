@@ -36,6 +36,7 @@ class PlusMenu;
 namespace worldevent {
 class TargetReward;
 }
+class Calendar;
 
 namespace modules {
 
@@ -75,6 +76,9 @@ using SymbolNumberArrayMake = std::unique_ptr<SymbolNumberArray>(const nlohmann:
                                                                  const std::string& ticketImage);
 using TargetRewardMake = std::unique_ptr<worldevent::TargetReward>(const nlohmann::json& milestone,
                                                                   std::shared_ptr<TweenGroup> tweenGroup);
+
+// The door view, the calendar overlay's main page.
+using CalendarMake = std::unique_ptr<Calendar>(std::weak_ptr<CalendarHost> overlay);
 
 }  // namespace modules
 

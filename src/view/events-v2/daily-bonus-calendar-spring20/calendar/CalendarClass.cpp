@@ -1,0 +1,199 @@
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/CalendarClass.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/widgets/ScrollView.h"
+#include "src/manager/deviceConfigManager.h"
+#include "src/manager/layoutManager.h"
+#include "src/manager/soundManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/ScrollContentClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/FieldClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/FieldPositionConfig.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/PlusReward.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/PlusMenu.h"
+#include "utils/kit/Globals.h"
+
+namespace dbc {
+
+namespace {
+
+constexpr double kNotchOffset = 28;
+constexpr double kPlusRewardY = -90;
+constexpr double kDarkenedAlpha = 0.7;
+constexpr std::int64_t kFadeMs = 500;
+
+// The door record as the purchase page reads it.
+nlohmann::json recordJson(const FieldConfig& record) {
+    return {{"day", record.day},
+            {"state", record.state},
+            {"active", record.active},
+            {"bought", record.bought},
+            {"prize", record.prize},
+            {"reward", *record.reward},
+            {"title", record.title},
+            {"milestone", record.milestone},
+            {"milestoneMultiplier", record.milestoneMultiplier},
+            {"hasTicketInside", record.hasTicketInside}};
+}
+
+}  // namespace
+
+Calendar::Calendar(std::weak_ptr<CalendarHost> overlay) : overlay_(std::move(overlay)), view_(kit::_newGrp()) {
+    const auto owner = overlay_.lock();
+    const auto parentTween = owner ? owner->tweenGroup() : nullptr;
+    tweenGroup_ = parentTween ? parentTween->createSubTweenGroup() : TweenGroup::create();
+    scrollContent_ = std::make_unique<ScrollContent>(tweenGroup_);
+    view_->insert(scrollContent_->view());
+    foreground_ = kit::_newGrp();
+
+    auto darkener = engine::Rect::create(view_.get(), 0, 0, layoutManager->getWidth(), layoutManager->getHeight());
+    darkener->setFillColor(0, 0, 0);
+    darkener->setAlpha(0);
+    // Swallows touches only while faded in, so the doors stay reachable.
+    std::weak_ptr<engine::DisplayObject> weakDark = darkener;
+    darkener->addTouchListener([weakDark](const engine::TouchEvent&) {
+        const auto dark = weakDark.lock();
+        return dark && dark->alpha() > 0;
+    });
+    darkener->addTapListener([weakDark](const engine::TapEvent&) {
+        const auto dark = weakDark.lock();
+        return dark && dark->alpha() > 0;
+    });
+    darkener_ = darkener;
+
+    createFields();
+
+    auto* calendar = runningCalendar();
+    if (calendar) {
+        calendar->addDataUpdateListener(kListenerTag, [this] {
+            createFields();
+            if (const auto& group = scrollContent_->foregroundGroup()) group->insert(foreground_);
+        });
+    }
+    const bool plus = !(calendar && calendar->edition().theme.plus == false);
+    if (plus) {
+        if (auto make = calendarModules().find<modules::PlusMenuMake>("components.theme.PlusMenu")) {
+            plusMenu_ = make(overlay_);
+        }
+        if (plusMenu_) view_->insert(plusMenu_->view());
+    }
+    if (const auto& group = scrollContent_->foregroundGroup()) group->insert(foreground_);
+}
+
+Calendar::~Calendar() { destroy(); }
+
+void Calendar::createFields(bool noScroll) {
+    if (destroyed_) return;
+    auto* calendar = runningCalendar();
+    if (!calendar) return engine::log::warn("dbc: the door view has no running calendar");
+    fieldOffset_ = calendar->edition().theme.fieldOffsetX + (deviceConfig->hasNotch() ? kNotchOffset : 0);
+    const auto& records = calendar->getFields();
+    const auto version = calendar->fieldsVersion();
+    // A pushed currency update keeps the records: the doors stay, no scroll.
+    if (built_ && !records.empty()) {
+        const auto found = builtFrom_.find(records.front().day);
+        if (found != builtFrom_.end() && found->second == version) return;
+    }
+    built_ = true;
+
+    std::vector<std::unique_ptr<ContentField>> fields;
+    std::vector<std::shared_ptr<PlusRewardView>> plus;
+    std::optional<double> target;
+    for (const auto& record : records) {
+        builtFrom_[record.day] = version;
+        const auto position = fieldPosition(record.day + 1, records.size());
+        auto field = std::make_unique<ContentField>(*this, record);
+        field->view()->setPosition(position.x + fieldOffset_, position.y);
+        if (record.plusReward) {
+            auto reward = std::make_shared<PlusRewardView>(*this, record);
+            reward->view()->setPosition(field->view()->x(), kPlusRewardY);
+            reward->deactivate();
+            field->setPlusReward(reward);
+            plus.push_back(std::move(reward));
+        }
+        if (record.state == FieldStates::OPEN || record.state == FieldStates::PURCHASED) {
+            target = field->view()->x();
+        }
+        fields.push_back(std::move(field));
+    }
+    // With nothing open or bought, the last door; an empty strip scrolls nowhere.
+    if (!target && !fields.empty()) target = fields.back()->view()->x();
+    scrollTargetX_ = target;
+    scrollContent_->addFields(std::move(fields), std::move(plus));
+
+    if (noScroll || !scrollTargetX_) return;
+    const double limit = -2 * calendar->getThemeMaxScrollWidth();
+    scrollContent_->scrollView()->scrollToPosition(
+        {.x = std::max(kit::_screenCenterX() - *scrollTargetX_, limit), .timeMs = kScrollMs});
+}
+
+void Calendar::onTouchField(const std::string& kind, std::optional<std::int64_t> day) {
+    const auto owner = overlay_.lock();
+    auto* calendar = runningCalendar();
+    if (!owner || !calendar) return;
+    if (kind == ContentField::kKind) {
+        const FieldConfig* record = day ? calendar->getFieldByDay(*day) : nullptr;
+        if (!record) return engine::log::warn("dbc: a tapped door has no record any more");
+        if (record->state == FieldStates::OPEN) {
+            owner->showOverlay("buyfield", recordJson(*record));
+        } else if (record->state == FieldStates::LOCKED) {
+            owner->showOverlay("lockedfield", {{"day", record->day}});
+        } else if (record->state == FieldStates::PURCHASED) {
+            owner->showOverlay("collectedfield", nlohmann::json::object());
+        }
+        const std::string alert = themeImage("sounds/xmas_alert_mid");
+        engine::PlayOptions onChannel5;
+        onChannel5.channel = 5;
+        soundManager->playSFX(alert, onChannel5, 0, calendar->getTheme());
+        soundManager->setVolumeToSound(alert, 0.2);
+        soundManager->playSFX("betlayer_wush3");
+    } else if (kind == "DonateField" || kind == "SmallDonateField") {
+        owner->showOverlay("donation", nlohmann::json::object());
+    } else if (kind == "GiftField") {
+        owner->showOverlay(calendar->allFieldsUnlocked() ? "collectgift" : "incompletegiftfield",
+                           nlohmann::json::object());
+    }
+}
+
+void Calendar::activate() {
+    scrollContent_->activate();
+    if (plusMenu_) plusMenu_->activate();
+    tweenGroup_->cancel(darkener_);
+    tweenGroup_->to(darkener_, {.alpha = 0.0, .timeMs = kFadeMs});
+    foreground_->setVisible(true);
+}
+
+void Calendar::deactivate(bool showDarkener) {
+    scrollContent_->deactivate();
+    if (showDarkener) {
+        tweenGroup_->cancel(darkener_);
+        tweenGroup_->to(darkener_, {.alpha = kDarkenedAlpha, .timeMs = kFadeMs});
+    }
+    if (plusMenu_) plusMenu_->deactivate();
+    foreground_->setVisible(false);
+}
+
+void Calendar::destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    if (auto* calendar = runningCalendar()) calendar->removeDataUpdateListener(kListenerTag);
+    plusMenu_.reset();
+    scrollContent_->destroy();
+    tweenGroup_->cancelAll();
+    foreground_->removeSelf();
+    view_->removeSelf();
+}
+
+}  // namespace dbc

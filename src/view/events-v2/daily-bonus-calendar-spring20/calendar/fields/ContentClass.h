@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/display/Forward.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarRecords.h"
+
+class Spine;
+class TweenGroup;
+
+namespace dbc {
+
+// The reward record's `type` in lower case; empty when it has none.
+std::string rewardTypeLower(const nlohmann::json& reward);
+
+// The picture of a reward record: "calendar/buy_layer/reward_" + its lower
+// type, with the edition's loyalty-point variant and the booster's subType.
+// Empty when the type or subType would not make a safe asset path.
+std::string rewardPicture(const nlohmann::json& reward);
+
+// The day number as digit images (the first two digits of 10 and above),
+// tilted by a random whole angle from -10 to 10.
+std::shared_ptr<engine::Group> makeDayNumber(std::int64_t number);
+
+// What a day door shows in its state: the door's skeleton, the milestone
+// sign and the day number; an open door adds its price and raffle badge, a
+// purchased one its reward picture at the foot of the screen and its day
+// sound while it stands in the middle.
+class DoorContent {
+public:
+    enum class Kind { Locked, Open, Purchased };
+
+    struct Setup {
+        Kind kind = Kind::Locked;
+        FieldConfig record;
+        std::shared_ptr<TweenGroup> parentTween;
+        std::size_t doorCount = 0;
+        // Where a purchased door puts its reward picture; may be null.
+        std::shared_ptr<engine::Group> foreground;
+        bool touchDisabled = false;
+        bool showNumber = true;
+    };
+    explicit DoorContent(Setup setup);
+    ~DoorContent();
+    DoorContent(const DoorContent&) = delete;
+    DoorContent& operator=(const DoorContent&) = delete;
+
+    void activate() { isActive_ = true; }
+    void deactivate() { isActive_ = false; }
+    void resumeAnimation();
+    void pauseAnimation();
+    void fadeAnimation(double alpha);
+    // Only an open door plays its opening and calls back.
+    void open(std::function<void()> onFinished);
+    void destroy();
+
+    Kind kind() const { return kind_; }
+    bool isActive() const { return isActive_; }
+    bool isAnimationRunning() const { return isAnimationRunning_; }
+    bool isFinalDoor() const;
+    const std::shared_ptr<engine::Group>& view() const { return view_; }
+    const std::shared_ptr<Spine>& spine() const { return spine_; }
+    const std::shared_ptr<engine::Group>& number() const { return number_; }
+    const std::shared_ptr<engine::DisplayObject>& milestoneSign() const { return milestone_; }
+    const std::shared_ptr<engine::Group>& priceButton() const { return priceButton_; }
+    const std::shared_ptr<engine::DisplayObject>& raffleBadge() const { return raffleBadge_; }
+    const std::shared_ptr<engine::DisplayObject>& rewardImage() const { return rewardImage_; }
+    std::string daySound() const;
+
+private:
+    void restartAnimation();
+    void hideSpine();
+
+    Kind kind_;
+    FieldConfig record_;
+    std::size_t doorCount_;
+    std::shared_ptr<TweenGroup> tweenGroup_;
+    std::shared_ptr<engine::Group> view_, content_, number_, priceButton_;
+    std::shared_ptr<engine::DisplayObject> milestone_, raffleBadge_, rewardImage_;
+    std::shared_ptr<Spine> spine_;
+    bool isActive_ = false;
+    bool isAnimationRunning_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace dbc

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/display/Forward.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarRecords.h"
+
+class TweenGroup;
+namespace kit {
+class TouchGroupButton;
+}
+
+namespace dbc {
+
+class Calendar;
+
+// The second reward above a door for players with Plus: its picture and
+// texts, the lock while it cannot be taken, the check mark once taken and
+// an attention loop while it waits on a bought door. A tap collects it
+// (books the raffle ticket it holds), explains that the door is closed, or
+// sells Plus to a player without it.
+class PlusRewardView {
+public:
+    static constexpr std::int64_t kAttentionMs = 1200;
+
+    PlusRewardView(Calendar& owner, FieldConfig record);
+    ~PlusRewardView();
+    PlusRewardView(const PlusRewardView&) = delete;
+    PlusRewardView& operator=(const PlusRewardView&) = delete;
+
+    void activate();
+    void deactivate();
+    void onTap();
+
+    const std::shared_ptr<engine::Group>& view() const { return view_; }
+    const std::shared_ptr<engine::Group>& content() const { return content_; }
+    const std::shared_ptr<engine::DisplayObject>& picture() const { return picture_; }
+    const std::shared_ptr<engine::DisplayObject>& lock() const { return lock_; }
+    const std::shared_ptr<engine::DisplayObject>& checkmark() const { return checkmark_; }
+    bool isBusy() const { return *busy_; }
+    bool withPlus() const { return withPlus_; }
+
+private:
+    bool waitsForTap() const;
+    void attention();
+
+    Calendar& owner_;
+    FieldConfig record_;
+    bool withPlus_ = false;
+    std::shared_ptr<TweenGroup> tweenGroup_;
+    std::shared_ptr<engine::Group> view_, content_, pictureGroup_;
+    std::shared_ptr<engine::DisplayObject> picture_, lock_, checkmark_;
+    std::shared_ptr<kit::TouchGroupButton> touch_;
+    // Shared with the answers in flight, which may outlive this reward.
+    std::shared_ptr<bool> busy_ = std::make_shared<bool>(false);
+};
+
+// "mistery_box" + subType (1 when absent) for a mystery box, else the door's
+// reward picture; empty when the names would not make a safe asset path.
+std::string plusRewardPicture(const nlohmann::json& reward);
+bool isMysteryBox(const nlohmann::json& reward);
+
+}  // namespace dbc
