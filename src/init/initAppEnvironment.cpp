@@ -119,6 +119,7 @@
 #include "src/view/revarevs-treasure/overlay.h"
 #include "src/view/ftue/overlays/unpackingLayerOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
 #include "src/view/events-v2/deal-or-no-deal/GameViewTeaserClass.h"
 #include "src/view/events-v2/deal-or-no-deal/caseNotifications.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
@@ -392,6 +393,7 @@ void InitAppEnvironment::createGlobals() {
              registerPersonalJackpotOverlays(registry);
              registerPJPLeaderboardOverlays(registry);
              registerPJPLeaderboardTeasers(*teaserClasses);
+             dbc::registerCalendarOverlay(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},

@@ -16,6 +16,8 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/PlusMenu.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/StarWalletClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SymbolNumber.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/hints/FieldHints.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/info/InfoPages.h"
 
 namespace dbc {
 
@@ -112,6 +114,13 @@ void registerSpring20Modules() {
            bool noDelay, const std::string& ticketImage) {
             return std::make_unique<SymbolNumberArray>(numberStr, tweenGroup, extraPadding, noDelay, ticketImage);
         });
+    registry.add<modules::SubViewMake>(path, "overlays.hints.CollectedFieldHintOverlayClass", &makeCollectedFieldHint);
+    registry.add<modules::SubViewMake>(path, "overlays.hints.LockedFieldHintOverlayClass", &makeLockedFieldHint);
+    registry.add<modules::SubViewMake>(path, "overlays.hints.IncompleteGiftFieldHintOverlayClass",
+                                       &makeIncompleteGiftFieldHint);
+    registry.add<modules::SubViewMake>(path, "overlays.calendar.theme.CalendarInfoOverlayClass", &makeCalendarInfo);
+    registry.add<modules::SubViewMake>(path, "overlays.raffle.theme.info.RaffleInfoOverlayClass", &makeRaffleInfo);
+    registry.add<modules::SubViewMake>(path, "overlays.cookieFactory.CookieInfoOverlayClass", &makeCookieInfo);
 }
 
 }  // namespace dbc

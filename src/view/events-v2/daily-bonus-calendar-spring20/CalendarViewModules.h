@@ -33,6 +33,16 @@ class CalendarHost;
 class CookieWallet;
 class ElfFactory;
 class PlusMenu;
+class CalendarSubView;
+
+// The door view as the overlay drives it; the module wraps its own class.
+struct DoorsPage {
+    std::shared_ptr<engine::Group> view;
+    std::function<void()> activate;
+    std::function<void(bool showDarkener)> deactivate;
+    std::function<void()> destroy;
+    std::shared_ptr<void> owner;  // keeps the door view alive with the page
+};
 
 namespace modules {
 
@@ -70,6 +80,11 @@ using SymbolNumberArrayMake = std::unique_ptr<SymbolNumberArray>(const nlohmann:
                                                                  const std::shared_ptr<TweenGroup>& tweenGroup,
                                                                  double extraPadding, bool noDelay,
                                                                  const std::string& ticketImage);
+
+// The door view, "calendar.CalendarClass".
+using DoorsMake = DoorsPage(std::weak_ptr<CalendarHost> overlay);
+// Every sub-view of the overlay, by the module its option names.
+using SubViewMake = std::shared_ptr<CalendarSubView>(std::weak_ptr<CalendarHost> main, const nlohmann::json& params);
 
 }  // namespace modules
 
