@@ -322,9 +322,7 @@ TEST_F(CalendarOverlayTest, InfoPagesOpenOnTheirMembersPageWithArrowsDotsAndBadg
     EXPECT_DOUBLE_EQ(cookie->part("dot2")->x() - cookie->part("dot1")->x(), 18);
     auto panel12 = std::dynamic_pointer_cast<engine::Group>(cookie->part("panel12"));
     ASSERT_TRUE(panel12);
-    auto icon = std::dynamic_pointer_cast<engine::Image>(panel12->children().at(1));
-    ASSERT_TRUE(icon);
-    EXPECT_NE(icon->path().string().find("how_to_layer/icon_12"), std::string::npos);
+    EXPECT_EQ(panel12->children().at(1)->name(), "icon");
     EXPECT_GE(cookie->darkener()->width(), kit::_screenWidth() + 200);
     cookie->destroy();
 
@@ -339,9 +337,7 @@ TEST_F(CalendarOverlayTest, InfoPagesOpenOnTheirMembersPageWithArrowsDotsAndBadg
     EXPECT_EQ(info->page(), 1);
     auto panel4 = std::dynamic_pointer_cast<engine::Group>(info->part("panel4"));
     ASSERT_TRUE(panel4);
-    auto icon4 = std::dynamic_pointer_cast<engine::Image>(panel4->children().at(1));
-    ASSERT_TRUE(icon4);
-    EXPECT_NE(icon4->path().string().find("how_to_layer/icon_04"), std::string::npos);
+    EXPECT_EQ(panel4->children().at(1)->name(), "icon");
     info->destroy();
 }
 

@@ -61,7 +61,7 @@ std::string CalendarOverlay::soundPath(const std::string& name) const { return t
 void CalendarOverlay::init(const OverlayParams& params) {
     BaseOverlay::init(params);
     closing_ = false;
-    if (offerManager.exists()) offerManager->offerHardBlockSeconds(kOfferBlockSeconds, kOfferBlock);
+    offerManager->offerHardBlockSeconds(kOfferBlockSeconds, kOfferBlock);
     present();
     if (!soundManager.exists()) return;
     std::weak_ptr<Overlay> weak = weak_from_this();
@@ -296,7 +296,7 @@ void CalendarOverlay::destroy() {
     closing_ = true;
     closeOverlay();
     tweenGroup()->stopIdTimer(kButtonsTimer);
-    if (offerManager.exists()) offerManager->removeHardBlock(kOfferBlock);
+    offerManager->removeHardBlock(kOfferBlock);
     if (connectionManager.exists()) connectionManager->makeHeartbeat();
     if (soundManager.exists()) soundManager->stopAll();
     if (doors_.destroy) doors_.destroy();
