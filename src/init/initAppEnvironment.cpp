@@ -125,6 +125,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventPage.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventProgress.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
 #include "src/view/events-v2/deal-or-no-deal/GameViewTeaserClass.h"
 #include "src/view/events-v2/deal-or-no-deal/caseNotifications.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
@@ -418,6 +419,7 @@ void InitAppEnvironment::createGlobals() {
              registerPJPLeaderboardTeasers(*teaserClasses);
              dbc::registerWorldEventOverlays(registry);
              dbc::registerWorldEventTeaser(*teaserClasses, worldEventTeaserSource());
+             dbc::registerCalendarOverlay(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},

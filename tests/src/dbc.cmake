@@ -13,6 +13,7 @@ glimmora_add_test(NAME dbc_test
     remote/FakePictures.cpp
     dbc/CalendarCardTest.cpp
     dbc/CalendarDoorsTest.cpp
+    dbc/CalendarOverlayTest.cpp
   LIBS system_shell net_test_server)
 
 # the calendar's test-server pack as the build draws it

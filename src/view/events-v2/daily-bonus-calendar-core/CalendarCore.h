@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "src/manager/dbcManager.h"
+#include "src/manager/localization/TextParams.h"
 #include "src/manager/taggedListeners.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarRecords.h"
 #include "utils/JsonBox.h"
@@ -105,6 +106,7 @@ public:
     const std::string& getThemeFont() const { return edition_.theme.font; }
     double getThemeMaxScrollWidth() const { return edition_.theme.maxScrollWidth; }
     std::string getLocaText(const std::string& key) const;
+    std::string getLocaText(const std::string& key, const kit::TextParams& params) const;
     void playSound(const std::string& name, std::int64_t delayMs = 0);
     void showCollectIcon(const std::string& imagePath, std::optional<double> x = {}, std::optional<double> y = {});
     bool isFirstStart(const std::string& slug) const;

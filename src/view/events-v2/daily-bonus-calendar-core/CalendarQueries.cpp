@@ -24,8 +24,10 @@ namespace dbc {
 
 json CalendarCore::getThemeValue(const std::string& key) const { return edition_.theme.value(key); }
 
-std::string CalendarCore::getLocaText(const std::string& key) const {
-    return kit::S_("dbc_" + edition_.theme.slug + "." + key);
+std::string CalendarCore::getLocaText(const std::string& key) const { return getLocaText(key, {}); }
+
+std::string CalendarCore::getLocaText(const std::string& key, const kit::TextParams& params) const {
+    return kit::S_("dbc_" + edition_.theme.slug + "." + key, params);
 }
 
 void CalendarCore::playSound(const std::string& name, std::int64_t delayMs) {

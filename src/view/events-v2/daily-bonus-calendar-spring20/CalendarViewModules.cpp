@@ -21,6 +21,8 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/MiniGame.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/WinnerList.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/hints/FieldHints.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/info/InfoPages.h"
 
 namespace dbc {
 
@@ -143,6 +145,13 @@ void registerSpring20Modules() {
     registry.add<modules::CalendarMake>(path, "calendar.CalendarClass", [](std::weak_ptr<CalendarHost> overlay) {
         return std::make_unique<Calendar>(std::move(overlay));
     });
+    registry.add<modules::SubViewMake>(path, "overlays.hints.CollectedFieldHintOverlayClass", &makeCollectedFieldHint);
+    registry.add<modules::SubViewMake>(path, "overlays.hints.LockedFieldHintOverlayClass", &makeLockedFieldHint);
+    registry.add<modules::SubViewMake>(path, "overlays.hints.IncompleteGiftFieldHintOverlayClass",
+                                       &makeIncompleteGiftFieldHint);
+    registry.add<modules::SubViewMake>(path, "overlays.calendar.theme.CalendarInfoOverlayClass", &makeCalendarInfo);
+    registry.add<modules::SubViewMake>(path, "overlays.raffle.theme.info.RaffleInfoOverlayClass", &makeRaffleInfo);
+    registry.add<modules::SubViewMake>(path, "overlays.cookieFactory.CookieInfoOverlayClass", &makeCookieInfo);
 }
 
 }  // namespace dbc

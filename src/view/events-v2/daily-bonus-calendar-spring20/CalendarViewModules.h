@@ -37,6 +37,16 @@ namespace worldevent {
 class TargetReward;
 }
 class Calendar;
+class CalendarSubView;
+
+// The door view as the overlay drives it; the module wraps its own class.
+struct DoorsPage {
+    std::shared_ptr<engine::Group> view;
+    std::function<void()> activate;
+    std::function<void(bool showDarkener)> deactivate;
+    std::function<void()> destroy;
+    std::shared_ptr<void> owner;  // keeps the door view alive with the page
+};
 
 namespace modules {
 
@@ -79,6 +89,11 @@ using TargetRewardMake = std::unique_ptr<worldevent::TargetReward>(const nlohman
 
 // The door view, the calendar overlay's main page.
 using CalendarMake = std::unique_ptr<Calendar>(std::weak_ptr<CalendarHost> overlay);
+
+// The door view, "calendar.CalendarClass".
+using DoorsMake = DoorsPage(std::weak_ptr<CalendarHost> overlay);
+// Every sub-view of the overlay, by the module its option names.
+using SubViewMake = std::shared_ptr<CalendarSubView>(std::weak_ptr<CalendarHost> main, const nlohmann::json& params);
 
 }  // namespace modules
 

@@ -1,0 +1,321 @@
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/deviceConfigManager.h"
+#include "src/manager/offerManager.h"
+#include "src/manager/soundManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/CookieWalletClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/ElfFactoryClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/MenuClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/StarWalletClass.h"
+#include "utils/kit/Anim.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
+
+using nlohmann::json;
+
+namespace dbc {
+
+namespace {
+
+constexpr double kOfferBlockSeconds = 80000;
+constexpr int kLoopChannel = 10;
+constexpr double kLoopVolume = 0.4;
+constexpr std::int64_t kButtonsBackMs = 200;
+constexpr const char* kButtonsTimer = "calendarButtons";
+
+const std::shared_ptr<engine::Group> kNoView;
+
+void setVisible(const std::shared_ptr<engine::Group>& view, bool visible) {
+    if (view) view->setVisible(visible);
+}
+
+}  // namespace
+
+CalendarOverlay::CalendarOverlay(const OverlayEdition& edition) : edition_(edition) {}
+
+CalendarOverlay::~CalendarOverlay() = default;
+
+std::weak_ptr<CalendarHost> CalendarOverlay::self() {
+    return std::static_pointer_cast<CalendarOverlay>(shared_from_this());
+}
+
+const std::string& CalendarOverlay::soundKey() const {
+    static const std::string none;
+    const auto* calendar = runningCalendar();
+    return calendar ? calendar->getTheme() : none;
+}
+
+std::string CalendarOverlay::soundPath(const std::string& name) const { return themeFolder() + "/sounds/" + name; }
+
+void CalendarOverlay::init(const OverlayParams& params) {
+    BaseOverlay::init(params);
+    closing_ = false;
+    offerManager->offerHardBlockSeconds(kOfferBlockSeconds, kOfferBlock);
+    present();
+    if (!soundManager.exists()) return;
+    std::weak_ptr<Overlay> weak = weak_from_this();
+    engine::PlayOptions intro;
+    intro.onComplete = [weak](const engine::SoundCompletion&) {
+        auto overlay = std::static_pointer_cast<CalendarOverlay>(weak.lock());
+        if (overlay && !overlay->closing_ && !overlay->isDestroyed()) overlay->playLoop();
+    };
+    soundManager->playSFX(soundPath(edition_.intro), intro, 0, soundKey());
+}
+
+void CalendarOverlay::playLoop() {
+    if (!soundManager.exists()) return;
+    engine::PlayOptions loop;
+    loop.channel = kLoopChannel;
+    loop.loops = -1;
+    const std::string path = soundPath(edition_.loop);
+    soundManager->playSFX(path, loop, 0, soundKey());
+    soundManager->setVolumeToSound(path, kLoopVolume);
+}
+
+void CalendarOverlay::present() {
+    BaseOverlay::present();
+    auto& registry = calendarModules();
+    if (auto makeDoors = registry.find<modules::DoorsMake>(kDoorsModule)) {
+        doors_ = makeDoors(self());
+        if (doors_.view) addToContent(doors_.view);
+    } else {
+        doors_ = {};
+        engine::log::info("dbc: no door view is registered; the overlay shows no doors");
+    }
+    std::weak_ptr<Overlay> weak = weak_from_this();
+    auto onMenu = [weak](const std::string& option) {
+        if (auto overlay = std::static_pointer_cast<CalendarOverlay>(weak.lock())) overlay->onMenuChanged(option);
+    };
+    if (auto make = registry.find<modules::MenuMake>("components.theme.MenuClass")) menu_ = make(tweenGroup(), onMenu);
+    if (auto make = registry.find<modules::StarWalletMake>("components.theme.StarWalletClass")) starWallet_ = make(self());
+    if (auto make = registry.find<modules::CookieWalletMake>("components.theme.CookieWalletClass")) {
+        cookieWallet_ = make(tweenGroup());
+    }
+    if (auto make = registry.find<modules::ElfFactoryMake>("components.theme.ElfFactoryClass")) factory_ = make(self());
+    for (const auto* view : {&starWalletView(), &cookieWalletView(), &factoryView()}) addToContent(*view);
+    placeWallets(false);
+    // The calendar-currency wallet waits off screen for the first option.
+    if (starWallet_) starWallet_->view()->setX(kit::_screenCenterX() + 1000);
+    if (factory_) factory_->view()->setPosition(kit::_screenCenterX() - 110, kit::_screenCenterY() - 130);
+    if (menu_) {
+        addToContent(menu_->view());
+        const bool notch = deviceConfig.exists() && deviceConfig->hasNotch();
+        menu_->view()->setX(-kit::_screenCenterX() - (notch ? 0 : 28));
+    }
+    buildButtons();
+    if (auto* calendar = runningCalendar()) calendar->playSound(edition_.music);
+    if (menu_) menu_->setOptionEnabled("calendar");
+    const auto& data = params().data();
+    const auto initial = data.find("initalMenu");
+    if (initial != data.end() && initial->is_string()) {
+        const auto extra = data.find("initalMenuParams");
+        showOverlay(initial->get<std::string>(), extra != data.end() ? *extra : json::object());
+    }
+}
+
+void CalendarOverlay::buildButtons() {
+    const double right = kit::_screenCenterX(), top = -kit::_screenCenterY();
+    std::weak_ptr<Overlay> weak = weak_from_this();
+    auto withSelf = [weak](void (CalendarOverlay::*fn)()) {
+        return [weak, fn] {
+            if (auto overlay = std::static_pointer_cast<CalendarOverlay>(weak.lock())) ((*overlay).*fn)();
+        };
+    };
+    auto close = kit::Interface::createImageButton(content().get(), themeImage("btn_close"), [] {
+        if (uiManager.exists()) uiManager->hideOverlay();
+    });
+    closeButton_ = close.view;
+    closeButton_->setName("calendar.close");
+    closeButton_->setPosition(right - 55, top + 25);
+    auto info = kit::Interface::createImageButton(content().get(), themeImage("btn_info"),
+                                                  withSelf(&CalendarOverlay::showHelp));
+    infoButton_ = info.view;
+    infoButton_->setName("calendar.info");
+    infoButton_->setPosition(right - 125, top + 25);
+    soundOn_ = !soundManager.exists() || soundManager->isSoundAllowedForEvent(soundKey());
+    auto sound = kit::Interface::createTouchButton(content().get(), kit::_newGrp(), withSelf(&CalendarOverlay::toggleSound));
+    soundButton_ = sound.view;
+    soundOnImage_ = kit::_newGrp(soundButton_);
+    soundOffImage_ = kit::_newGrp(soundButton_);
+    kit::Interface::createImageButton(soundOnImage_.get(), themeImage("btn_sound_on"), {});
+    kit::Interface::createImageButton(soundOffImage_.get(), themeImage("btn_sound_off"), {});
+    soundOnImage_->setVisible(soundOn_);
+    soundOffImage_->setVisible(!soundOn_);
+    soundButton_->setName("calendar.sound");
+    soundButton_->setPosition(right - 195, top + 25);
+    buttonsShown_ = true;
+    for (const auto& button : {closeButton_, infoButton_, soundButton_}) kit::Anim::bounce(button, 0.3);
+}
+
+void CalendarOverlay::toggleSound() {
+    if (!soundManager.exists()) return;
+    soundOn_ = !soundOn_;
+    soundOnImage_->setVisible(soundOn_);
+    soundOffImage_->setVisible(!soundOn_);
+    soundManager->setSoundAllowedForEvent(soundKey(), soundOn_);
+    if (soundOn_) {
+        playLoop();
+    } else {
+        soundManager->removeAll();
+    }
+}
+
+void CalendarOverlay::placeWallets(bool onTop) {
+    const double right = kit::_screenCenterX(), bottom = kit::_screenCenterY();
+    const double y = onTop ? -bottom + 95 : bottom - 40;
+    if (cookieWallet_) cookieWallet_->view()->setPosition(right - 330, y);
+    if (starWallet_) starWallet_->view()->setPosition(right - 150, y);
+}
+
+void CalendarOverlay::setDoors(DoorsMode mode) {
+    doorsMode_ = mode;
+    if (mode == DoorsMode::Active) {
+        if (doors_.activate) doors_.activate();
+    } else if (doors_.deactivate) {
+        doors_.deactivate(mode == DoorsMode::Dimmed);
+    }
+}
+
+void CalendarOverlay::setPanels(PanelsMode mode) {
+    const bool shown = mode != PanelsMode::Hidden;
+    setVisible(starWalletView(), shown);
+    setVisible(cookieWalletView(), shown);
+    setVisible(factoryView(), mode == PanelsMode::Shown);
+    placeWallets(mode == PanelsMode::WalletsOnTop);
+}
+
+void CalendarOverlay::setButtons(bool shown) {
+    if (!shown) tweenGroup()->stopIdTimer(kButtonsTimer);
+    buttonsShown_ = shown;
+    for (const auto& button : {closeButton_, infoButton_, soundButton_}) setVisible(button, shown);
+}
+
+void CalendarOverlay::showButtonsLater() {
+    if (buttonsShown_) return;
+    std::weak_ptr<Overlay> weak = weak_from_this();
+    tweenGroup()->timerId(kButtonsTimer, kButtonsBackMs, [weak] {
+        auto overlay = std::static_pointer_cast<CalendarOverlay>(weak.lock());
+        if (!overlay || overlay->isDestroyed()) return;
+        overlay->setButtons(true);
+        kit::Anim::bounce(overlay->infoButton_, 0.3);
+    });
+}
+
+bool CalendarOverlay::panelsShown() const { return cookieWalletView() && cookieWalletView()->isVisible(); }
+
+bool CalendarOverlay::buttonsShown() const { return buttonsShown_; }
+
+const std::shared_ptr<engine::Group>& CalendarOverlay::starWalletView() const {
+    return starWallet_ ? starWallet_->view() : kNoView;
+}
+const std::shared_ptr<engine::Group>& CalendarOverlay::cookieWalletView() const {
+    return cookieWallet_ ? cookieWallet_->view() : kNoView;
+}
+const std::shared_ptr<engine::Group>& CalendarOverlay::factoryView() const {
+    return factory_ ? factory_->view() : kNoView;
+}
+
+void CalendarOverlay::showOverlay(const std::string& option, const json& params) {
+    if (isDestroyed()) return;
+    closeOverlay();
+    setPanels(PanelsMode::Shown);
+    auto* calendar = runningCalendar();
+    const OverlayOption* row = edition_.find(option);
+    if (!row) {
+        engine::log::warn("dbc: the calendar has no option \"" + option + "\"; showing the doors");
+        return;
+    }
+    json viewParams = params.is_object() ? params : json::object();
+    const bool firstCalendar = row->name == "calendar" && calendar && calendar->isFirstStart(edition_.firstStartFlag);
+    if (firstCalendar) {
+        row = &edition_.firstCalendar;
+        calendar->setFirstStart(edition_.firstStartFlag, false);
+    }
+    if (row->name == "liveraffle") {
+        const auto next = calendar ? calendar->getNextBroadcast() : CalendarCore::NextBroadcast{};
+        if (!next.broadcast) return engine::log::info("dbc: no broadcast is known; the live view is not shown");
+        viewParams["broadcast"] = next.broadcast->slug;
+    }
+    std::shared_ptr<CalendarSubView> view;
+    if (!row->module.empty()) {
+        auto make = calendarModules().find<modules::SubViewMake>(row->module);
+        // Without its view an option stays on the doors with panels and
+        // buttons, so the calendar can always be closed.
+        if (!make) {
+            return engine::log::info("dbc: the calendar option \"" + option + "\" has no view yet (" + row->module +
+                                     ")");
+        }
+        view = make(self(), viewParams);
+    }
+    if (menu_) menu_->setOptionEnabled(row->menu);
+    setDoors(row->doors);
+    setPanels(row->panels);
+    if (!row->buttons) setButtons(false);
+    if (row->ding && calendar && !edition_.dings.empty()) {
+        const auto pick = engine::runtime().random().integer(static_cast<std::int64_t>(edition_.dings.size()));
+        calendar->playSound(edition_.dings[static_cast<std::size_t>(pick - 1)]);
+    }
+    if (!view) return;
+    subView_ = view;
+    addToContent(view->view());
+    if (!row->fullScreen) view->view()->setX(view->view()->x() + edition_.menuWidth);
+}
+
+void CalendarOverlay::closeOverlay() {
+    setPanels(PanelsMode::Shown);
+    if (subView_) {
+        retired_ = std::move(subView_);
+        subView_.reset();
+        retired_->destroy();
+    }
+    showButtonsLater();
+    if (menu_) menu_->setOptionEnabled("calendar");
+    setDoors(DoorsMode::Active);
+}
+
+void CalendarOverlay::showHelp() {
+    const std::string selected = menu_ ? menu_->getOption() : std::string{};
+    if (selected == "cookiefactory") return showOverlay(edition_.helpCookie, json::object());
+    if (selected == "raffle") return showOverlay(edition_.helpRaffle, json::object());
+    showOverlay(edition_.helpCalendar, json::object());
+}
+
+void CalendarOverlay::destroy() {
+    if (isDestroyed()) return;
+    closing_ = true;
+    closeOverlay();
+    tweenGroup()->stopIdTimer(kButtonsTimer);
+    offerManager->removeHardBlock(kOfferBlock);
+    if (connectionManager.exists()) connectionManager->makeHeartbeat();
+    if (soundManager.exists()) soundManager->stopAll();
+    if (doors_.destroy) doors_.destroy();
+    doors_ = {};
+    retired_.reset();
+    menu_.reset();
+    starWallet_.reset();
+    cookieWallet_.reset();
+    factory_.reset();
+    closeButton_.reset();
+    infoButton_.reset();
+    soundButton_.reset();
+    soundOnImage_.reset();
+    soundOffImage_.reset();
+    BaseOverlay::destroy();
+}
+
+void registerCalendarOverlay(OverlayRegistry& overlays) {
+    overlays.add(CalendarOverlay::kPath, [] { return std::make_shared<CalendarOverlay>(); });
+}
+
+}  // namespace dbc

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the calendar overlay does for each option it is asked to show: the
+// sub-view module, the menu entry, the doors, panels and buttons. The table
+// is an edition's data, so another edition hands its own to the same host.
+namespace dbc {
+
+enum class DoorsMode { Active, Inactive, Dimmed };
+enum class PanelsMode { Shown, Hidden, WalletsOnTop };
+
+struct OverlayOption {
+    std::string name;
+    std::string module;  // the sub-view in the calendar module registry; empty: none
+    std::string menu;    // the menu entry selected; empty: none
+    DoorsMode doors = DoorsMode::Active;
+    PanelsMode panels = PanelsMode::Shown;
+    bool buttons = true;
+    bool fullScreen = false;  // placed at the left edge instead of right of the menu
+    bool ding = false;
+};
+
+struct OverlayEdition {
+    std::vector<OverlayOption> options;
+    // "calendar" on its very first showing for the player.
+    OverlayOption firstCalendar;
+    std::string firstStartFlag;  // the first-start slug stored once it was shown
+    std::vector<std::string> dings;
+    std::string intro, loop;     // under the theme's sounds folder
+    std::string music;           // the manager's calendar sound
+    std::string helpCalendar, helpRaffle, helpCookie;
+    double menuWidth = 40;
+
+    // The row of name; null for an option the table does not name.
+    const OverlayOption* find(const std::string& name) const;
+};
+
+const OverlayEdition& spring20OverlayEdition();
+
+}  // namespace dbc
