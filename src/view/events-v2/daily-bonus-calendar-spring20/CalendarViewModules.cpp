@@ -145,6 +145,24 @@ void registerSpring20Modules() {
     registry.add<modules::CalendarMake>(path, "calendar.CalendarClass", [](std::weak_ptr<CalendarHost> overlay) {
         return std::make_unique<Calendar>(std::move(overlay));
     });
+    // The overlay holds the door view as a page of plain operations.
+    registry.add<modules::DoorsMake>(path, "calendar.CalendarClass.page", [](std::weak_ptr<CalendarHost> overlay) {
+        std::shared_ptr<Calendar> doors = std::make_unique<Calendar>(std::move(overlay));
+        std::weak_ptr<Calendar> weak = doors;
+        DoorsPage page;
+        page.view = doors->view();
+        page.activate = [weak] {
+            if (auto d = weak.lock()) d->activate();
+        };
+        page.deactivate = [weak](bool showDarkener) {
+            if (auto d = weak.lock()) d->deactivate(showDarkener);
+        };
+        page.destroy = [weak] {
+            if (auto d = weak.lock()) d->destroy();
+        };
+        page.owner = std::move(doors);
+        return page;
+    });
     registry.add<modules::SubViewMake>(path, "overlays.hints.CollectedFieldHintOverlayClass", &makeCollectedFieldHint);
     registry.add<modules::SubViewMake>(path, "overlays.hints.LockedFieldHintOverlayClass", &makeLockedFieldHint);
     registry.add<modules::SubViewMake>(path, "overlays.hints.IncompleteGiftFieldHintOverlayClass",

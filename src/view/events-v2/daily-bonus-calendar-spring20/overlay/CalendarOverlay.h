@@ -21,7 +21,7 @@ class CalendarOverlay : public BaseOverlay, public CalendarHost {
 public:
     static constexpr const char* kPath = "src.view.events-v2.daily-bonus-calendar-spring20.overlay";
     static constexpr const char* kOfferBlock = "xmaslayer";
-    static constexpr const char* kDoorsModule = "calendar.CalendarClass";
+    static constexpr const char* kDoorsModule = "calendar.CalendarClass.page";
 
     explicit CalendarOverlay(const OverlayEdition& edition = spring20OverlayEdition());
     ~CalendarOverlay() override;
