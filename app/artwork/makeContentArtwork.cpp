@@ -9,6 +9,7 @@
 
 #include "app/artwork/boardgameArtwork.h"
 #include "app/artwork/briefcaseArtwork.h"
+#include "app/artwork/dbcBannerArtwork.h"
 #include "app/artwork/legacyScreensArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/offersArtwork.h"
@@ -29,5 +30,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawBoardgameContent(argv[1]);
     ok &= artwork::drawBriefcaseContent(argv[1]);
     ok &= artwork::drawLegacyScreensContent(argv[1]);
+    ok &= artwork::drawDbcBannerContent(argv[1]);
     return ok ? 0 : 1;
 }
