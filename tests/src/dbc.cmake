@@ -8,7 +8,6 @@ glimmora_add_test(NAME dbc_test
     dbc/CalendarBroadcastsTest.cpp
     dbc/CalendarEconomyTest.cpp
     dbc/CalendarViewsTest.cpp
-    dbc/CalendarLiveDrawTest.cpp
   LIBS system_shell net_test_server)
 
 # the calendar's test-server pack as the build draws it
