@@ -81,6 +81,8 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/welcome-flow/components/Character.cpp
   # the treasure path's lobby and games-list teasers
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/ftue/FtueTeaser.cpp
+  # the daily bonus calendar's new-door and raffle teasers
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/teasers/CalendarTeasers.cpp
   # slot releases: the release list, the teasers' release block
   ${PROJECT_SOURCE_DIR}/src/manager/slotReleaseManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-release/SlotReleaseTeaser.cpp

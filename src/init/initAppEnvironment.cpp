@@ -109,6 +109,7 @@
 #include "src/view/settings/registerShellScreens.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/components/registerLobbyTeasers.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/teasers/CalendarTeasers.h"
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
@@ -378,6 +379,7 @@ void InitAppEnvironment::createGlobals() {
              registerJackpotJourneyOverlays(registry);
              registerAdScreens(registry);
              registerLobbyTeasers(*teaserClasses);
+             registerCalendarTeasers(*teaserClasses);
              registerSlotReleaseHelpOverlay(registry);
              registerDerbyHelpOverlay(registry);
              registerShopOverlay(registry);

@@ -59,3 +59,9 @@ void DbcManager::showSeparateOverlay(const std::string& path) { showSeparateOver
 void DbcManager::showSeparateOverlay(const std::string& path, const nlohmann::json& params) {
     if (running_) running_->showSeparateOverlay(path, params);
 }
+
+std::optional<std::int64_t> DbcManager::nextDrawStart() const {
+    return running_ ? running_->nextDrawStart() : std::nullopt;
+}
+
+std::string DbcManager::themeFont() const { return running_ ? running_->themeFont() : std::string(); }

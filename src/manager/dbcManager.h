@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -24,6 +26,11 @@ public:
     virtual nlohmann::json getEventConfig() = 0;
     virtual void showOverlay(const std::string& initalMenu, const nlohmann::json& initalMenuParams) = 0;
     virtual void showSeparateOverlay(const std::string& path, const nlohmann::json& params) = 0;
+    // The start (server seconds) of the next draw the teasers announce; none
+    // without draws.
+    virtual std::optional<std::int64_t> nextDrawStart() const { return std::nullopt; }
+    // The font of the calendar's texts.
+    virtual std::string themeFont() const { return {}; }
 };
 
 // The calendar manager held by the global `dbcManager`: the running
@@ -56,6 +63,8 @@ public:
     void showOverlay(const std::string& initalMenu, const nlohmann::json& initalMenuParams);
     void showSeparateOverlay(const std::string& path);
     void showSeparateOverlay(const std::string& path, const nlohmann::json& params);
+    std::optional<std::int64_t> nextDrawStart() const;
+    std::string themeFont() const;
 
 private:
     std::map<std::string, Factory> factories_;

@@ -12,6 +12,7 @@ glimmora_add_test(NAME banners_test
     banners/BetSizeGiftTest.cpp
     banners/LeagueBannerTest.cpp
     banners/LivestreamReminderTest.cpp
+    banners/DbcLiveDrawBannerTest.cpp
     banners/SuperTeaserTest.cpp
     banners/SpinRewardsBannerTest.cpp
     banners/InsurancePushTest.cpp

@@ -14,6 +14,7 @@ glimmora_add_test(NAME lobby_bars_test
     lobby/JackpotIconsTest.cpp
     lobby/LobbyTeasersTest.cpp
     lobby/TeaserDisplaysTest.cpp
+    lobby/CalendarTeasersTest.cpp
     lobby/LobbyListTest.cpp
     lobby/MainLobbyTest.cpp
     lobby/LobbyOverlaysTest.cpp

@@ -75,6 +75,7 @@ void ImageTeaser::loadAsset() {
                                                      if (!self) return;
                                                      self->removeSpinner();
                                                      self->remoteImageLoadFailed_ = false;
+                                                     if (self->content_) self->pictureArrived(*self->content_);
                                                  },
                                              .fromContentServer = true});
     image_->setErrorCallback([alive](const std::string&) {

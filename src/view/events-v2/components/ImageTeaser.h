@@ -72,6 +72,8 @@ protected:
     virtual void start();
     // What the member draws over the picture and the countdown.
     virtual void drawExtras(engine::Group&) {}
+    // What the member draws once its picture has arrived.
+    virtual void pictureArrived(engine::Group&) {}
     void loadAsset();
 
 private:

@@ -1,6 +1,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
 
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/livestream/notificationTimer.h"
 
 #include <memory>
 
@@ -12,7 +13,16 @@ Edition spring20Edition() {
     return edition;
 }
 
-Spring20Manager::Spring20Manager() : CalendarCore(spring20Edition()) {}
+Spring20Manager::Spring20Manager() : CalendarCore(spring20Edition()) {
+    // Only a rebuild that passed the sub-theme check lists the live entry.
+    liveDrawBannerHook = [this] { dbcLiveDrawTimer->start(getTheme()); };
+}
+
+std::optional<std::int64_t> Spring20Manager::nextDrawStart() const {
+    const auto next = getNextBroadcast();
+    if (!next.broadcast) return std::nullopt;
+    return static_cast<std::int64_t>(next.broadcast->start);
+}
 
 void registerSpring20() {
     dbcManager->registerGeneration(kSpring20Key, [] { return std::make_unique<Spring20Manager>(); });

@@ -119,10 +119,11 @@ engine::Handle CustomBanner::later(Banner& banner, std::int64_t delayMs, std::fu
         iterations);
 }
 
-void CustomBanner::sound(Banner& banner, const std::string& name, std::int64_t delayMs) {
-    auto play = [name](Banner& b) {
+void CustomBanner::sound(Banner& banner, const std::string& name, std::int64_t delayMs, const std::string& eventSlug) {
+    auto play = [name, eventSlug](Banner& b) {
+        if (!soundManager->isSoundAllowedForEvent(eventSlug)) return;
         b.sounds.push_back(name);
-        soundManager->playSFX(name);
+        soundManager->playSFX(name, {}, 0, eventSlug);
     };
     if (delayMs <= 0) {
         play(banner);

@@ -85,8 +85,9 @@ protected:
     std::shared_ptr<kit::TextObject> text(Banner& banner, kit::TextOption options);
     // A delayed step of the banner: it runs only while the banner exists.
     engine::Handle later(Banner& banner, std::int64_t delayMs, std::function<void(Banner&)> step, int iterations = 1);
-    // Plays a sound now or after delayMs (while the banner exists).
-    void sound(Banner& banner, const std::string& name, std::int64_t delayMs = 0);
+    // Plays a sound now or after delayMs (while the banner exists); silent
+    // while the sounds of `eventSlug` (when given) are muted.
+    void sound(Banner& banner, const std::string& name, std::int64_t delayMs = 0, const std::string& eventSlug = {});
 
     // Slides the banner out; nothing when it is gone.
     void close(const std::shared_ptr<Banner>& banner);

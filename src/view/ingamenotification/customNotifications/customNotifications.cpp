@@ -20,6 +20,7 @@
 #include "src/view/ingamenotification/customNotifications/tresureCardNewCardNotification.h"
 #include "src/view/ingamenotification/customNotifications/vivudaDarNotification.h"
 #include "src/view/ingamenotification/notificationLayer.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/livestream/livestream-notification.h"
 #include "src/view/events-v2/scrapbook-livestream/livestream-notification.h"
 #include "src/view/events-v2/spinrewards/spinRewardsBanner.h"
 
@@ -45,6 +46,7 @@ void registerCustomBannerViews(BannerViewRegistry& registry) {
     registry.add(pathOf("thermometerEvent"), [] { return ThermometerEventNotification::create(); });
     registry.add(pathOf("tresureCardNewCard"), [] { return TresureCardNewCardNotification::create(); });
     registerLivestreamNotification(registry);
+    registerDbcLivestreamNotification(registry);
     registerSpinRewardsBanners(registry);
 }
 

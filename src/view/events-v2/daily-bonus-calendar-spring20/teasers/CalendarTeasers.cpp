@@ -1,0 +1,44 @@
+#include "src/view/events-v2/daily-bonus-calendar-spring20/teasers/CalendarTeasers.h"
+
+#include "engine/display/Group.h"
+#include "src/manager/dbcManager.h"
+#include "src/view/events-v2/components/TeaserClasses.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TimeKit.h"
+
+namespace {
+
+constexpr const char* kNewDoorFolder = "daily-bonus-calendar-spring20.newdoor";
+constexpr const char* kRaffleFolder = "daily-bonus-calendar-spring20.raffle";
+
+}  // namespace
+
+void CalendarRaffleTeaser::pictureArrived(engine::Group& content) {
+    const auto start = dbcManager->nextDrawStart();
+    kit::TextOption o;
+    o.text = start ? kit::Utils::timeToDateReadable(*start).readable : std::string();
+    const std::string font = dbcManager->themeFont();
+    if (!font.empty()) o.font = font;
+    o.size = 17;
+    o.maxWidth = kDateMaxWidth;
+    o.y = kind() == TeaserKind::Lobby ? kLobbyDateY : kGameListDateY;
+    date_ = kit::Utils::createBorderTextOption(o, kit::Utils::gradient("A161F3", "422895"), "FFFFFF", 1, 1);
+    content.insert(date_->group());
+}
+
+std::string CalendarRaffleTeaser::dateText() const { return date_ ? date_->text() : std::string(); }
+
+void registerCalendarTeasers(TeaserClassRegistry& registry) {
+    // Retried every 2 s after a failure, up to the family's limit.
+    registry.add(kNewDoorFolder, TeaserKind::GameList, [](const std::string& slug) {
+        return ImageTeaser::create(slug, {.kind = TeaserKind::GameList, .prizePart = false,
+                                          .countdown = ImageTeaserLook::Countdown::Never, .retry = true});
+    });
+    // A failed picture loads again at the next inView(true).
+    for (auto kind : {TeaserKind::Lobby, TeaserKind::GameList}) {
+        registry.add(kRaffleFolder, kind, [kind](const std::string& slug) {
+            return ImageTeaser::create<CalendarRaffleTeaser>(
+                slug, {.kind = kind, .prizePart = false, .countdown = ImageTeaserLook::Countdown::Never});
+        });
+    }
+}

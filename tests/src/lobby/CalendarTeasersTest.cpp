@@ -1,0 +1,169 @@
+// The calendar's games-list and lobby teasers, made by their source folders:
+// the new-door picture with its retries and the raffle teasers' draw date.
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/input/TouchEvent.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/dbcManager.h"
+#include "src/manager/eventManager.h"
+#include "src/view/events-v2/components/ImageTeaser.h"
+#include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/teasers/CalendarTeasers.h"
+#include "tests/src/remote/ContentServer.h"
+#include "tests/src/shell/ShellTest.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TimeKit.h"
+
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kNewDoorPicture = "/app_production/events/dbc-spring-calendar-newdoor/lobbyteaser_en.png";
+
+// A calendar that notes the screens asked for and names a fixed next draw.
+class FixedCalendar : public DbcGeneration {
+public:
+    static inline std::vector<std::string> opened;
+    static inline std::optional<std::int64_t> drawStart;
+    void init(const json&) override {}
+    void reset() override {}
+    bool isActive() const override { return true; }
+    void updateData(const json&) override {}
+    void updateBroadcast(const json&) override {}
+    json getEventConfig() override { return nullptr; }
+    void showOverlay(const std::string& menu, const json&) override { opened.push_back(menu); }
+    void showSeparateOverlay(const std::string&, const json&) override {}
+    std::optional<std::int64_t> nextDrawStart() const override { return drawStart; }
+};
+
+json teaserRecord(const std::string& slug, const std::string& source, json extra = json::object()) {
+    json record = {{"slug", slug}, {"source", source}, {"theme", "dbc-spring-" + slug},
+                   {"multilanguage", true}, {"action", "opendbcevent"}, {"param", "calendar"}};
+    record.update(extra);
+    return record;
+}
+
+class CalendarTeasersTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        registerCalendarTeasers(*teaserClasses);
+        FixedCalendar::opened.clear();
+        FixedCalendar::drawStart.reset();
+        dbcManager->registerGeneration("fixed", [] { return std::make_unique<FixedCalendar>(); });
+        dbcManager->select("fixed");
+    }
+    // The entry as the calendar lists it: a games-list or a lobby teaser.
+    static void list(const char* kind, const json& record) {
+        eventManager->refreshFromServer(
+            json::array({{{"slug", "_dbc-entry"}, {"mobileTeasers", {{kind, record}}}}}));
+    }
+    static std::shared_ptr<ImageTeaser> make(const json& record, TeaserKind kind) {
+        return std::dynamic_pointer_cast<ImageTeaser>(teaserClasses->make(record, kind));
+    }
+    static std::shared_ptr<ImageTeaser> newDoor() {
+        const json record = teaserRecord("calendar-newdoor", "daily-bonus-calendar-spring20.newdoor",
+                                         {{"countdown", true}});
+        list("gamelistteaser", record);
+        return make(record, TeaserKind::GameList);
+    }
+};
+
+}  // namespace
+
+TEST_F(CalendarTeasersTest, AFailingNewDoorPictureIsRetriedEveryTwoSecondsTenTimesThenAtTheNextView) {
+    server().setContentRule(kNewDoorPicture, {{"http", 404}});
+    auto teaser = newDoor();
+    ASSERT_TRUE(teaser);
+    ASSERT_TRUE(runUntil([&] { return teaser->failures() == 1; }));
+    engine::runtime().advance(ImageTeaser::kRetryMs - 1);
+    EXPECT_EQ(teaser->loads(), 1);
+    for (int load = 2; load <= ImageTeaser::kMaxRetries + 3; ++load) {
+        engine::runtime().advance(ImageTeaser::kRetryMs);
+        engine::runtime().stepFrame();
+        const int expected = std::min(load, ImageTeaser::kMaxRetries + 1);
+        ASSERT_TRUE(runUntil([&] { return teaser->failures() == expected; })) << load;
+    }
+    EXPECT_EQ(teaser->loads(), ImageTeaser::kMaxRetries + 1);
+    teaser->inView(true);
+    EXPECT_EQ(teaser->loads(), ImageTeaser::kMaxRetries + 2);
+    // The calendar's countdown flag draws nothing on this teaser.
+    EXPECT_EQ(teaser->countdownText(), "");
+}
+
+TEST_F(CalendarTeasersTest, ANewDoorTapWhileLoadingOpensTheCalendarAndADestroyedOneIgnoresItsPicture) {
+    auto teaser = newDoor();
+    ASSERT_TRUE(teaser);
+    ASSERT_FALSE(teaser->pictureLoaded());
+    ASSERT_TRUE(teaser->view()->deliverTap({}));
+    EXPECT_EQ(FixedCalendar::opened, std::vector<std::string>{"calendar"});
+
+    auto doomed = newDoor();
+    doomed->destroy();
+    ASSERT_TRUE(runUntil([&] { return teaser->pictureLoaded(); }));
+    EXPECT_FALSE(doomed->pictureLoaded());
+    doomed->onTouch();
+    doomed->inView(true);
+    EXPECT_EQ(doomed->loads(), 1);
+    EXPECT_EQ(FixedCalendar::opened.size(), 1u);
+}
+
+TEST_F(CalendarTeasersTest, ANewDoorTeaserKeepsItsLastRecordWhenTheListDropsIt) {
+    auto teaser = newDoor();
+    eventManager->refreshFromServer(json::array());
+    teaser->inView(true);
+    ASSERT_TRUE(teaser->getConfig());
+    EXPECT_EQ(teaser->getConfig()->value("slug", ""), "calendar-newdoor");
+}
+
+TEST_F(CalendarTeasersTest, TheRaffleTeasersDrawTheNextDrawsDateOnceThePictureArrived) {
+    struct Case {
+        const char* listKind;
+        TeaserKind kind;
+        std::optional<std::int64_t> start;
+        double y;
+    };
+    const std::int64_t tomorrow = dataManager->getServerTime() + 86400;
+    const std::vector<Case> cases = {
+        {"lobbyteaser", TeaserKind::Lobby, tomorrow, CalendarRaffleTeaser::kLobbyDateY},
+        {"gamelistteaser", TeaserKind::GameList, tomorrow, CalendarRaffleTeaser::kGameListDateY},
+        {"lobbyteaser", TeaserKind::Lobby, std::nullopt, CalendarRaffleTeaser::kLobbyDateY},
+    };
+    // The served pictures are translated; this record asks for none.
+    std::ifstream in(ContentServer::contentDir() / "app_production/events/dbc-spring-raffle/lobbyteaser_en.png",
+                     std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    ContentServer::write("app_production/events/dbc-spring-raffle/lobbyteaser.png", bytes.str());
+    for (const auto& c : cases) {
+        FixedCalendar::drawStart = c.start;
+        const json record = teaserRecord("raffle", "daily-bonus-calendar-spring20.raffle",
+                                         {{"param", "raffle"}, {"multilanguage", false}});
+        list(c.listKind, record);
+        auto teaser = std::dynamic_pointer_cast<CalendarRaffleTeaser>(make(record, c.kind));
+        ASSERT_TRUE(teaser);
+        ASSERT_TRUE(runUntil([&] { return teaser->pictureLoaded(); }));
+        EXPECT_EQ(teaser->dateText(), c.start ? kit::Utils::timeToDateReadable(*c.start).readable : "");
+        // Read once: a later draw does not change what is drawn.
+        FixedCalendar::drawStart = tomorrow + 86400;
+        teaser->inView(true);
+        EXPECT_EQ(teaser->dateText(), c.start ? kit::Utils::timeToDateReadable(*c.start).readable : "");
+        EXPECT_EQ(ImageTeaser::backgroundPath(*teaser->getConfig(), false), "events/dbc-spring-raffle/lobbyteaser.png");
+
+        teaser->destroy();
+        teaser->onTouch();
+        teaser->inView(true);
+        EXPECT_EQ(teaser->loads(), 1);
+    }
+    EXPECT_TRUE(FixedCalendar::opened.empty());
+}
