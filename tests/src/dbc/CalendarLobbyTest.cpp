@@ -162,14 +162,21 @@ TEST_F(CalendarLobbyTest, OnlyTheWorldEventPagesOpenOnTheirOwn) {
               std::optional<std::string>("src.view.events-v2.daily-bonus-calendar-spring20.worldevent.info"));
 }
 
-// The scenario's running draw belongs to the day the lobby asks on, so the
-// live entry is listed at any hour, also in the minutes after midnight.
-TEST_F(CalendarLobbyTest, TheScenarioListsItsLiveDrawAtAnyHour) {
+// The scenario's running draw starts ten minutes after the answer and is
+// listed at any hour, also in the minutes after midnight: as today's draw, or
+// as the next one while its start lies after midnight. The default scenario's
+// draw runs without video (its banner would cover every run's top bar); the
+// calendar-live scenario shows it live.
+TEST_F(CalendarLobbyTest, TheScenarioListsItsRunningDrawAtAnyHour) {
     constexpr std::int64_t kMarch6 = 1709683200;  // 2024-03-06 00:00 UTC
     engine::setTimeZone("UTC");
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {kMarch6 + 12 * 3600, "_dbc-raffle-today"},      {kMarch6 - 5 * 60, "_dbc-raffle"},
+        {kMarch6 + 30, "_dbc-raffle-today"},             {kMarch6 + 5 * 60, "_dbc-raffle-today"},
+        {kMarch6 + 9 * 60 + 59, "_dbc-raffle-today"},    {kMarch6 + 23 * 3600 + 59 * 60, "_dbc-raffle"},
+    };
     bool started = false;
-    for (const std::int64_t at : {kMarch6 + 12 * 3600, kMarch6 - 5 * 60, kMarch6 + 30, kMarch6 + 5 * 60,
-                                  kMarch6 + 9 * 60 + 59, kMarch6 + 23 * 3600 + 59 * 60}) {
+    for (const auto& [at, draw] : cases) {
         SCOPED_TRACE(engine::formatTime("%H:%M:%S", at));
         server().setClock(at);
         dataManager->setServerTime(at);
@@ -183,7 +190,7 @@ TEST_F(CalendarLobbyTest, TheScenarioListsItsLiveDrawAtAnyHour) {
         ASSERT_TRUE(waitForAnswersOf(kInit, before + 1));
         std::vector<std::string> slugs;
         for (const auto& entry : calendar->getEventConfig()) slugs.push_back(entry["slug"]);
-        EXPECT_EQ(slugs, (std::vector<std::string>{"_dbc-calendar-normal", "_dbc-raffle-now", "_dbc-worldevent"}));
+        EXPECT_EQ(slugs, (std::vector<std::string>{"_dbc-calendar-normal", draw, "_dbc-worldevent"}));
     }
 }
 
