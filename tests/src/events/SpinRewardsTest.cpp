@@ -16,6 +16,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/inventoryManager.h"
+#include "src/manager/match3Manager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/Overlay.h"
 #include "src/view/events-v2/spinrewards/spinRewardEventManager.h"
@@ -296,6 +297,9 @@ TEST_F(WinAndGainTest, ARewardShowsTheLayerAndItsCloseResumesItemUseAndLoadsTheC
         }
         EXPECT_TRUE(inventoryManager->isAutoStartOn());
         ASSERT_TRUE(waitForRequests("match-three/get", cardsBefore + c.cards) || c.cards == 0);
+        // The card's answer must be in before the next case: a load still on
+        // its way makes the next reward's load wait for it and ask nothing.
+        ASSERT_TRUE(engine::runtime().runUntil([] { return !match3Manager->isLoading(); }, 10000));
         engine::runtime().advance(100);
         EXPECT_EQ(cardLoads(), cardsBefore + c.cards);
     }
