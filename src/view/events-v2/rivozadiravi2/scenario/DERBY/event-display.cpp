@@ -18,7 +18,7 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/racelist.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/racetrack.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/state-layer/bet.h"
-#include "src/view/webview/webView.h"
+#include "src/manager/uimanager/SceneHooks.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
@@ -32,6 +32,7 @@ constexpr double kInfoScale = 0.9, kLogoScale = 0.7, kInfoInsetX = 30, kInfoInse
 constexpr double kListButtonFlash = 0.2, kShadowExtraWidth = 30, kShadowHeightFactor = 1.3;
 constexpr std::int64_t kTabFadeMs = 250, kTabShowDelayMs = 300;
 constexpr const char* kHelpSlug = "rivozadiravi2-derby";
+constexpr const char* kWebViewScene = "src.view.webview.webView";
 
 int whole(const json& value, int fallback) { return value.is_number() ? value.get<int>() : fallback; }
 
@@ -296,8 +297,8 @@ void DerbyEventDisplay::inView(bool state) {
 
 // The shadow lies around the slot's web view, only in the slot's scene.
 void DerbyEventDisplay::fitShadow() {
-    if (uiManager->getCurrentSceneName() != GameWebViewScene::kModule) return;
-    auto* scene = dynamic_cast<GameWebViewScene*>(uiManager->getCurrentScene());
+    if (uiManager->getCurrentSceneName() != kWebViewScene) return;
+    auto* scene = dynamic_cast<GameWebViewSceneHooks*>(uiManager->getCurrentScene());
     if (!scene) return;
     const auto [x, y, width, height] = scene->getWebViewTransform();
     const auto origin = view_->localToContent({0, 0});
