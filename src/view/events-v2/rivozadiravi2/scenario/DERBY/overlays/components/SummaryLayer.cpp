@@ -186,7 +186,7 @@ void DerbySummaryLayer::buildSlots(const json& params, double score, const std::
             kit::Utils::createTextOption(slot.get(), {.text = made.name, .size = 8, .y = 6, .maxWidth = kNameWidth});
         }
         kit::Utils::createTextOption(slot.get(), {.text = made.amount, .size = 9, .font = "Lato-Bold",
-                                                  .y = made.name.empty() ? 8 : 15, .maxWidth = kNameWidth});
+                                                  .y = made.name.empty() ? 8.0 : 15.0, .maxWidth = kNameWidth});
         const std::size_t index = slots_.size();
         slots_.push_back(std::move(made));
         view_->tween->timer(kCheckBaseMs + kCheckStepMs * i, [this, slot, index] {
