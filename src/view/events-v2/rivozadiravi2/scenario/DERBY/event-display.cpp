@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Trace.h"
 #include "engine/display/Group.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "engine/transition/Easing.h"
-#include "src/manager/eventManager.h"
 #include "src/manager/teaserManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
@@ -18,6 +18,7 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/racelist.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/racetrack.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/state-layer/bet.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/DERBY/overlays/components/Polaroid.h"
 #include "src/manager/uimanager/SceneHooks.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
@@ -47,13 +48,7 @@ DerbySetup derbySetup() {
     setup.currentGameUser = []() -> CompetitionUserRef {
         return Rivozadiravi2.exists() ? Rivozadiravi2->getCurrentGameUser() : nullptr;
     };
-    setup.premiumShopTheme = [] {
-        const auto event = eventManager->getEventByEventType("premiumshop");
-        if (!event || !event->is_object()) return std::string();
-        const json& out = event->contains("outputData") ? (*event)["outputData"] : json();
-        return out.is_object() && out.contains("theme") && out["theme"].is_string() ? out["theme"].get<std::string>()
-                                                                                     : std::string();
-    };
+    setup.premiumShopTheme = [] { return derbywin::premiumShopTheme(); };
     if (Rivozadiravi2.exists()) {
         setup.maxPlayers = whole(Rivozadiravi2->getScenarioConfigValue("MAX_PLAYERS"), setup.maxPlayers);
         setup.rounds = whole(Rivozadiravi2->getScenarioConfigValue("ROUNDS"), setup.rounds);
@@ -120,6 +115,7 @@ void DerbyEventDisplay::build() {
                     if (onClose_) onClose_();
                 }).view;
     closeTab_->setX(tabX() + kTabParkShift);
+    closeTab_->setAlpha(0);
 
     const auto& metrics = engine::displayMetrics();
     infoBar_ = kit::_newGrp(view_);
@@ -212,18 +208,20 @@ void DerbyEventDisplay::onHorseUpdate(DerbyHorse& horse) {
 // A bet layer greyed by a tap stays as it is for a repeated qualifying
 // status, unless the socket connected again in between: then the command
 // may have been lost, and the layer is built afresh.
-bool DerbyEventDisplay::rebuildsGreyBet() const {
+bool DerbyEventDisplay::greyBetShown() const {
     if (raceState_->getCurrentState() != State::BET) return false;
     const auto* bet = dynamic_cast<const DerbyBetLayer*>(raceState_->layer());
-    return bet && bet->hasActed() && Rivozadiravi2->connections() != betLayerConnection_;
+    return bet && bet->hasActed();
 }
 
 void DerbyEventDisplay::enterState(State state) {
     isFinaleShow_ = false;
     slideListButton(false);
-    if (state == State::BET && (raceState_->getCurrentState() != State::BET || rebuildsGreyBet())) {
-        betLayerConnection_ = Rivozadiravi2->connections();
-        if (raceState_->getCurrentState() == State::BET) raceState_->renew();
+    if (state == State::BET) {
+        const bool grey = greyBetShown();
+        const bool reconnected = Rivozadiravi2->connections() != betLayerConnection_;
+        if (grey && reconnected) raceState_->renew();
+        if (!grey || reconnected) betLayerConnection_ = Rivozadiravi2->connections();
     }
     raceState_->showState(state);
     listReset();
@@ -247,6 +245,7 @@ void DerbyEventDisplay::finishSequence() {
     isInFinishState_ = false;
     if (isFinaleShow_) return;
     isFinaleShow_ = true;
+    engine::trace::emit("derby", {{"event", "finish"}});
     slideListButton(false);
     tweens_->stopIdTimer(kShowFinishTimer);
     list_->hide();

@@ -70,7 +70,7 @@ private:
     void slideListButton(bool joined);
     void finishSequence();
     void fitShadow();
-    bool rebuildsGreyBet() const;
+    bool greyBetShown() const;
 
     double offsetX_;
     std::function<void()> onClose_;

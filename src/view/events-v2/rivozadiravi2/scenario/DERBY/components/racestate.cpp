@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Trace.h"
 #include "engine/display/Group.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/tweenManager.h"
@@ -42,6 +45,7 @@ std::unique_ptr<DerbyStateLayer> DerbyRaceState::makeLayer(State state) {
 void DerbyRaceState::showState(State state) {
     if (lastState_ == state) return;
     lastState_ = state;
+    engine::trace::emit("derby", {{"event", "state"}, {"state", name(state)}});
     if (!layer_) return createLayer(state);
     flyOut([this, state] { createLayer(state); });
 }

@@ -6,7 +6,6 @@
 
 #include "engine/display/Group.h"
 #include "src/manager/connectionManager.h"
-#include "src/manager/eventManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/baseClasses/BaseDisplayClass.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
@@ -14,19 +13,6 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/overlays/components/TeamSummaryLayer.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/overlays/components/TrackAnimationLayer.h"
 
-using nlohmann::json;
-
-namespace {
-
-std::string premiumShopTheme() {
-    const auto event = eventManager->getEventByEventType("premiumshop");
-    if (!event || !event->is_object() || !event->contains("outputData")) return {};
-    const json& out = (*event)["outputData"];
-    return out.is_object() && out.contains("theme") && out["theme"].is_string() ? out["theme"].get<std::string>()
-                                                                                : std::string();
-}
-
-}  // namespace
 
 void DerbyWinOverlay::init(const OverlayParams& params) {
     BaseOverlay::init(params);
@@ -59,7 +45,7 @@ void DerbyWinOverlay::present() {
 
 void DerbyWinOverlay::showSummary() {
     std::weak_ptr<Overlay> weak = weak_from_this();
-    summary_ = std::make_unique<DerbySummaryLayer>(params().data(), premiumShopTheme(), tweenGroup(), [weak] {
+    summary_ = std::make_unique<DerbySummaryLayer>(params().data(), derbywin::premiumShopTheme(), tweenGroup(), [weak] {
         auto self = std::static_pointer_cast<DerbyWinOverlay>(weak.lock());
         if (self && !self->isDestroyed()) self->close();
     });

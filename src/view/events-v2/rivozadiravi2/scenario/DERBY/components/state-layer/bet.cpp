@@ -16,9 +16,11 @@ DerbyBetLayer::DerbyBetLayer(const DerbySetup& setup) : DerbyStateLayer(setup) {
     bet_ = makeDerbyLayerButton(*view_, setup_, "pistol/vyk_btn_green", kit::Utils::formatNumber(Rivozadiravi2->getGameAmount()),
                                 "common-v2/ico_chip", [this] { onBet(); });
     bet_.view->setY(kBetY);
+    bet_.view->setName("derby.state.bet.stake");
     noBet_ = makeDerbyLayerButton(*view_, setup_, "pistol/vyk_btn_yellow", kit::S_("rivozadiravi2_derby2019.nobet_button"),
                                   "", [this] { onNoBet(); });
     noBet_.view->setY(kNoBetY);
+    noBet_.view->setName("derby.state.bet.free");
 }
 
 void DerbyBetLayer::setActed(bool acted) {

@@ -16,6 +16,7 @@ DerbyPaidLayer::DerbyPaidLayer(const DerbySetup& setup) : DerbyStateLayer(setup)
     cancel_ = makeDerbyLayerButton(*view_, setup_, "pistol/vyk_btn_yellow",
                                    kit::S_("rivozadiravi2_derby2019.cancel_button"), "", [this] { onCancel(); });
     cancel_.view->setY(kCancelY);
+    cancel_.view->setName("derby.state.paid.cancel");
     if (Rivozadiravi2->getGameAmount() > 0) {
         cancelInfo_ = kit::Utils::createTextOption(
             view_.get(),

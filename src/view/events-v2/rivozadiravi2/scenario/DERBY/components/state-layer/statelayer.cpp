@@ -62,24 +62,25 @@ void DerbyStateLayer::addLoader(double y) {
 
 namespace {
 
-std::unique_ptr<DerbyStateLayer> loaderLayer(const DerbySetup& setup, const char* descriptionKey) {
+std::unique_ptr<DerbyStateLayer> loaderLayer(const DerbySetup& setup, const char* descriptionKey, const char* name) {
     struct Layer : DerbyStateLayer {
-        Layer(const DerbySetup& setup, const char* key) : DerbyStateLayer(setup) {
+        Layer(const DerbySetup& setup, const char* key, const char* name) : DerbyStateLayer(setup) {
+            view_->setName(name);
             addBox(key);
             addLoader(kLoaderY);
         }
     };
-    return std::make_unique<Layer>(setup, descriptionKey);
+    return std::make_unique<Layer>(setup, descriptionKey, name);
 }
 
 }  // namespace
 
 std::unique_ptr<DerbyStateLayer> makeDerbyConnectLayer(const DerbySetup& setup) {
-    return loaderLayer(setup, "rivozadiravi2_derby2019.connect_desc");
+    return loaderLayer(setup, "rivozadiravi2_derby2019.connect_desc", "derby.state.connect");
 }
 
 std::unique_ptr<DerbyStateLayer> makeDerbyMatchingLayer(const DerbySetup& setup) {
-    return loaderLayer(setup, "rivozadiravi2_derby2019.race_prepare");
+    return loaderLayer(setup, "rivozadiravi2_derby2019.race_prepare", "derby.state.matching");
 }
 
 void DerbyLayerButton::setGrey(bool value) {

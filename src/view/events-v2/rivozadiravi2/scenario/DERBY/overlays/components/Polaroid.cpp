@@ -2,7 +2,10 @@
 
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include <nlohmann/json.hpp>
+
 #include "src/manager/assetManager.h"
+#include "src/manager/eventManager.h"
 #include "src/manager/soundManager.h"
 #include "src/view/baseClasses/BaseDisplayClass.h"
 #include "utils/kit/Anim.h"
@@ -48,6 +51,14 @@ std::string winlayer(const std::string& name) { return "derby2019/win/winlayer/"
 
 void playSound(const std::string& name) { soundManager->playSFX("derby2019/sounds/" + name); }
 
+std::string premiumShopTheme() {
+    const auto event = eventManager->getEventByEventType("premiumshop");
+    if (!event || !event->is_object() || !event->contains("outputData")) return {};
+    const nlohmann::json& out = (*event)["outputData"];
+    return out.is_object() && out.contains("theme") && out["theme"].is_string() ? out["theme"].get<std::string>()
+                                                                                : std::string();
+}
+
 Polaroid polaroid1st(const Colour& winner, const std::shared_ptr<TweenGroup>& parentTweens) {
     auto made = photo("1st", "1st_mask", parentTweens);
     auto picture = horse(made, winner, 0, 0);
@@ -57,20 +68,22 @@ Polaroid polaroid1st(const Colour& winner, const std::shared_ptr<TweenGroup>& pa
     return made;
 }
 
-Polaroid polaroid2nd(const Colour& second, const Colour& third, const std::shared_ptr<TweenGroup>& parentTweens) {
-    auto made = photo("2nd", "2nd_mask", parentTweens);
+// The second place in front on the right, the third behind it to the left.
+Polaroid placesPhoto(const std::string& frame, const Colour& second, const Colour& third,
+                     const std::shared_ptr<TweenGroup>& parentTweens) {
+    auto made = photo(frame, "2nd_mask", parentTweens);
     horse(made, third, kBackShift, kBackAngle);
     horse(made, second, 0, kFrontAngle);
     flashes(made, 1);
     return made;
 }
 
+Polaroid polaroid2nd(const Colour& second, const Colour& third, const std::shared_ptr<TweenGroup>& parentTweens) {
+    return placesPhoto("2nd", second, third, parentTweens);
+}
+
 Polaroid polaroid3rd(const Colour& second, const Colour& third, const std::shared_ptr<TweenGroup>& parentTweens) {
-    auto made = photo("3rd", "2nd_mask", parentTweens);
-    horse(made, third, kBackShift, kBackAngle);
-    horse(made, second, 0, kFrontAngle);
-    flashes(made, 1);
-    return made;
+    return placesPhoto("3rd", second, third, parentTweens);
 }
 
 Polaroid polaroid4th(const Colour& fourth, const std::shared_ptr<TweenGroup>& parentTweens) {

@@ -35,5 +35,7 @@ Polaroid polaroid4th(const Colour& fourth, const std::shared_ptr<TweenGroup>& pa
 std::string winlayer(const std::string& name);
 // Plays a sound of the derby pack ("derby2019/sounds/" + name).
 void playSound(const std::string& name);
+// The theme of the running premium-shop event; empty: none.
+std::string premiumShopTheme();
 
 }  // namespace derbywin

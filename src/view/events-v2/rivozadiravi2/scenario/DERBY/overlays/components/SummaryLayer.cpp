@@ -127,6 +127,7 @@ DerbySummaryLayer::DerbySummaryLayer(const json& params, const std::string& prem
         view_.get(), collect_ ? kit::S_("rivozadiravi2_derby2019.collect_button") : kit::S_("button.ok"),
         [this] { tapButton(); });
     button_ = made.view;
+    button_->setName("derby.win.summary.button");
     button_->setY(bottom + kButtonBelow);
 
     // The entrance.
