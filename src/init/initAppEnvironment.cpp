@@ -114,6 +114,10 @@
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/events-v2/rivozadiravi2-derby/helpteaser-overlay.h"
+#include "src/view/events-v2/rivozadiravi2/GameViewTeaserClass.h"
+#include "src/view/events-v2/rivozadiravi2/scenario-displays.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/DERBY/event-display.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/DERBY/overlays/win-overlay.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/boardgame/registerBoardgameScreens.h"
 #include "src/view/ftue/notification.h"
@@ -382,6 +386,9 @@ void InitAppEnvironment::createGlobals() {
              registerCalendarTeasers(*teaserClasses);
              registerSlotReleaseHelpOverlay(registry);
              registerDerbyHelpOverlay(registry);
+             registerCompetitionTeasers(*teaserClasses);
+             registerDerbyEventDisplay(competition::scenarioDisplays());
+             registerDerbyWinOverlay(registry);
              registerShopOverlay(registry);
              registerPiggyBankOverlays(registry);
              registerDailyChallengesOverlays(registry);
