@@ -114,6 +114,9 @@
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/events-v2/rivozadiravi2-derby/helpteaser-overlay.h"
+#include "src/view/events-v2/rivozadiravi2/scenario-displays.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/event-display.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/win-ladder-overlay.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/boardgame/registerBoardgameScreens.h"
 #include "src/view/ftue/notification.h"
@@ -382,6 +385,8 @@ void InitAppEnvironment::createGlobals() {
              registerCalendarTeasers(*teaserClasses);
              registerSlotReleaseHelpOverlay(registry);
              registerDerbyHelpOverlay(registry);
+             registerSlotRaceDisplay(competition::scenarioDisplays());
+             registerSlotRaceWinLadderOverlay(registry);
              registerShopOverlay(registry);
              registerPiggyBankOverlays(registry);
              registerDailyChallengesOverlays(registry);
