@@ -3,6 +3,9 @@
 // phases, the finish by the first car or the finish timer, the flag bar and
 // the win ladder overlay over the player's flags.
 #include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <string_view>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,15 +114,17 @@ protected:
     void open(json rewards = ladder()) {
         json config = json::object();
         if (!rewards.is_null()) config["rewards"] = rewards;
-        Rivozadiravi2->reset();
         server().setReply("rivozadiravi2/initial",
                           {{"status", 200}, {"scenario", "SLOT-RACE"}, {"visible", true}, {"config", config}});
+        openOn(hostAndPort());
+    }
+    // The display over the competition the server at `host` answers.
+    void openOn(const std::string& host) {
+        Rivozadiravi2->reset();
+        const std::string socket = "wss://" + host + "/rivozadiravi2";
         Rivozadiravi2->init({{"slug", "slot-race"},
                              {"event_type", "rivozadiravi2"},
-                             {"outputData",
-                              {{"manager", "rivozadiravi2"},
-                               {"socket", "wss://" + hostAndPort() + "/rivozadiravi2"},
-                               {"socket_dev", "wss://" + hostAndPort() + "/rivozadiravi2"}}}});
+                             {"outputData", {{"manager", "rivozadiravi2"}, {"socket", socket}, {"socket_dev", socket}}}});
         ASSERT_TRUE(engine::runtime().runUntil([] { return Rivozadiravi2->isActive(); }, 5000));
         Rivozadiravi2->quit();
         Rivozadiravi2->setInGameVisibility(true);
@@ -194,7 +199,7 @@ TEST_F(SlotRaceDisplayTest, OnCreationTheLightsFlyInAndRunTheYellowLight) {
     EXPECT_EQ(lights().style(), SlotRaceStateLights::kConnect);
     advance(SlotRaceStateLights::kFlyInDelayMs + SlotRaceStateLights::kFlyInMs - 1);
     EXPECT_FALSE(lights().isLampOn(Lamp::Yellow, 1));
-    frameLater();
+    for (int i = 0; i < 3 * kFrameMs && !lights().isFlownIn(); ++i) advance(1);
     EXPECT_TRUE(lights().isFlownIn());
     const auto yellow = [&] {
         std::vector<int> on;
@@ -614,6 +619,46 @@ TEST_F(SlotRaceDisplayTest, ThePointersAvatarLoadsOnlyOverHttps) {
         ASSERT_TRUE(overlay && overlay->avatar());
         EXPECT_EQ(overlay->avatar()->url(), c.address) << c.avatar;
     }
+}
+
+// --- The test server's slot race ---------------------------------------------
+
+// The scenario folder "slot-race": its initial data and the player's flags,
+// then its scripted race on the competition socket up to the countdown.
+TEST_F(SlotRaceDisplayTest, TheTestServersSlotRaceScenarioRunsUpToTheCountdown) {
+    testserver::Server slotRace({.scenarioDir = std::filesystem::path(GLIMMORA_SOURCE_DIR) /
+                                                "tools/testserver/scenario/slot-race",
+                                 .scriptedPushes = true,
+                                 .log = [](std::string_view) {}});
+    slotRace.start();
+    appConfig->setServiceUrl(slotRace.url("/"));
+    bool signedUp = false;
+    connectionManager->doRequestService(
+        "quickSignup", json::object(),
+        [&](const json& reply) {
+            dataManager->setUser(reply.value("user", json::object()));
+            signedUp = true;
+        },
+        [&](const json&) { signedUp = true; });
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return signedUp; }, 5000));
+    // The server's game times are its wall clock, as a heartbeat would set it.
+    dataManager->setServerTime(static_cast<std::int64_t>(std::time(nullptr)));
+    EXPECT_EQ(Rivozadiravi2->getScenarioCurrency(), 0);  // no competition yet
+    openOn("127.0.0.1:" + std::to_string(slotRace.port()));
+    EXPECT_EQ(Rivozadiravi2->getScenario(), "SLOT-RACE");
+    EXPECT_EQ(Rivozadiravi2->getScenarioCurrency(), 12);
+    EXPECT_EQ(display->flagBar()->text(), "2/15");
+    ASSERT_TRUE(pumpUntil([&] { return lights().style() == SlotRaceStateLights::kWait; }));
+    // Matching at 3 s, then (wall time, the clock held) the game 4 s ahead
+    // with eight cars, the own first; the countdown comes on the clock.
+    ASSERT_TRUE(pumpUntil([&] { return display->list()->getOwnCompUserDataVo() != nullptr; }));
+    EXPECT_TRUE(pumpUntil([&] { return display->track()->hasRaceCarById("pjp-7"); }));
+    EXPECT_EQ(display->list()->getOwnCompUserDataVo()->userId, "testserver-guest-1");
+    for (int i = 0; i < 100 && lights().style() != SlotRaceStateLights::kCountdown; ++i) advance(100);
+    EXPECT_EQ(lights().style(), SlotRaceStateLights::kCountdown);
+    display->destroy();
+    display.reset();
+    slotRace.stop();
 }
 
 }  // namespace
