@@ -324,6 +324,31 @@ TEST_F(SlotRaceDisplayTest, ARunningStatusMidCountdownFliesTheLightsOutButTheSte
     for (int place = 1; place <= 4; ++place) EXPECT_FALSE(lights().isLampOn(Lamp::Green, place));
 }
 
+// --- In and out of view ---------------------------------------------------------
+
+TEST_F(SlotRaceDisplayTest, OutOfViewTheTopPartsGoAtOnceAndTheBackgroundSlidesOutLeft) {
+    open();
+    advance(1000);
+    const auto& background = *display->background();
+    const double rest = background.x();
+    display->inView(false);
+    EXPECT_DOUBLE_EQ(display->flagBar()->getView()->alpha(), 0);
+    EXPECT_DOUBLE_EQ(display->infoButton()->alpha(), 0);
+    EXPECT_DOUBLE_EQ(display->shadow()->alpha(), 0);
+    advance(SlotRaceEventDisplay::kSlideMs + kFrameMs);
+    EXPECT_DOUBLE_EQ(background.x(), rest - background.width());
+    EXPECT_DOUBLE_EQ(display->closeButton()->alpha(), 0);
+    display->inView(true);
+    advance(SlotRaceEventDisplay::kSlideMs + kFrameMs);
+    EXPECT_DOUBLE_EQ(background.x(), rest);
+    EXPECT_DOUBLE_EQ(display->flagBar()->getView()->alpha(), 1);
+    EXPECT_DOUBLE_EQ(display->infoButton()->alpha(), 1);
+    // Outside the slot's scene there is no page to lay the shadow over.
+    EXPECT_DOUBLE_EQ(display->shadow()->alpha(), 0);
+    advance(SlotRaceEventDisplay::kCloseDelayMs + kFrameMs);
+    EXPECT_DOUBLE_EQ(display->closeButton()->alpha(), 1);
+}
+
 // --- The finish ---------------------------------------------------------------
 
 TEST_F(SlotRaceDisplayTest, TheFirstCarOverTheLineShowsTheFinishOnceAndTheServerRequalifies) {
@@ -349,12 +374,18 @@ TEST_F(SlotRaceDisplayTest, TheFirstCarOverTheLineShowsTheFinishOnceAndTheServer
     advance(SlotRaceEventDisplay::kListAfterFlagMs);
     EXPECT_TRUE(display->list()->isShowing());
 
+    // A place that is no number shows as the eighth.
+    display->flag()->show(std::nullopt);
+    EXPECT_EQ(display->flag()->placeImage()->name(), "slotrace2019/game_ui/src_rank8");
+    display->flag()->show(1);
+
     // The finish timer of the game's end finds the finish shown.
     const auto place = display->flag()->placeImage();
+    const auto flagSounds = plays("flagge");
     finishGame();
     advance(SlotRaceEventDisplay::kFinishDelayMs);
     EXPECT_EQ(display->flag()->placeImage(), place);
-    EXPECT_EQ(plays("flagge"), 1u);
+    EXPECT_EQ(plays("flagge"), flagSounds);
     // 12 s after the end the service goes back to qualifying: the race is
     // cleared and the lights wait again.
     advance(Rivozadiravi2Service::kRequalifyMs - SlotRaceEventDisplay::kFinishDelayMs);
@@ -450,6 +481,9 @@ TEST_F(SlotRaceDisplayTest, TheFlagBarShowsTheFlagsTowardsTheNextStep) {
     EXPECT_TRUE(bar.getView()->isVisible());
     engine::input::tap(*bar.tapArea());
     EXPECT_EQ(Rivozadiravi2->calls.back(), "showScenarioOverlay \"win-ladder-overlay\"");
+    // With the pack present the service opens the overlay.
+    ASSERT_TRUE(engine::runtime().runUntil(
+        [] { return uiManager->getCurrentOverlayName() == std::string(SlotRaceWinLadderOverlay::kModule); }, 3000));
 }
 
 TEST_F(SlotRaceDisplayTest, OddLaddersHideTheBarOrShowNoIcon) {
