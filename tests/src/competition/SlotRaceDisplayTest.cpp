@@ -3,11 +3,13 @@
 // phases, the finish by the first car or the finish timer, the flag bar and
 // the win ladder overlay over the player's flags.
 #include <algorithm>
+#include <any>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
-#include <string_view>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,14 +18,14 @@
 #include "app_config.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/Runtime.h"
+#include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/display/Sprite.h"
-#include "engine/display/FillEffect.h"
 #include "engine/display/Stage.h"
+#include "engine/files/FileSystem.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "engine/render/Picture.h"
 #include "engine/render/PictureIo.h"
-#include "engine/files/FileSystem.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/inventoryManager.h"

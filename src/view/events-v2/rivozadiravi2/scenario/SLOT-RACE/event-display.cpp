@@ -170,7 +170,7 @@ void SlotRaceEventDisplay::backToRaceList() {
 void SlotRaceEventDisplay::onCarUpdate(SlotRaceCar& car) {
     if (destroyed_ || !list_) return;
     if (car.isFinished()) showFinish();
-    if (list_) list_->updateCarRank(car);
+    list_->updateCarRank(car);
 }
 
 // Once per game: the flag with the player's place, then the final list; a
