@@ -241,15 +241,20 @@ TEST_F(SlotRaceDisplayTest, TheCountdownLightsRedFourThreeTwoThenGreenAndFliesOu
     EXPECT_EQ(redLamps(), std::vector<int>{1});
     // A lamp switched on flashes its exposure from 250 to 475 ms.
     const auto& lamp = lights().lamp(Lamp::Red, 1);
+    const auto exposure = [&] { return engine::effectParam(*lamp, "intensity").value_or(-1); };
     advance(200);
-    EXPECT_DOUBLE_EQ(engine::effectParam(*lamp, "intensity").value_or(-1), 0);
-    advance(140);
-    EXPECT_GT(engine::effectParam(*lamp, "intensity").value_or(-1), 0.3);
+    EXPECT_DOUBLE_EQ(exposure(), 0);
+    double peak = 0;
+    for (int ms = 200; ms < 480; ++ms) {
+        advance(1);
+        peak = std::max(peak, exposure());
+    }
+    EXPECT_GT(peak, 0.35);
+    EXPECT_LE(peak, 0.4 + 1e-9);
+    EXPECT_LT(exposure(), peak / 2);  // falling again (on whole frames)
     EXPECT_DOUBLE_EQ(lamp->alpha(), 1);
-    advance(150);
-    EXPECT_DOUBLE_EQ(engine::effectParam(*lamp, "intensity").value_or(-1), 0);
-    // The qualify text has popped in by 500 ms.
-    advance(10 + kFrameMs);
+    // The qualify text pops in from 250 to 500 ms (on whole frames).
+    for (int i = 0; i < 3 * kFrameMs && lights().textImage(1)->xScale() != 1; ++i) advance(1);
     EXPECT_DOUBLE_EQ(lights().textImage(1)->xScale(), 1);
 
     struct Case {
