@@ -118,6 +118,8 @@
 #include "src/view/events-v2/rivozadiravi2/scenario-displays.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/event-display.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/overlays/win-overlay.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/event-display.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/win-ladder-overlay.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/boardgame/registerBoardgameScreens.h"
 #include "src/view/ftue/notification.h"
@@ -389,6 +391,8 @@ void InitAppEnvironment::createGlobals() {
              registerCompetitionTeasers(*teaserClasses);
              registerDerbyEventDisplay(competition::scenarioDisplays());
              registerDerbyWinOverlay(registry);
+             registerSlotRaceDisplay(competition::scenarioDisplays());
+             registerSlotRaceWinLadderOverlay(registry);
              registerShopOverlay(registry);
              registerPiggyBankOverlays(registry);
              registerDailyChallengesOverlays(registry);

@@ -15,7 +15,7 @@ glimmora_flatbuffers(TARGET push_sockets_test
   SCHEMAS ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/flatbuffers/competition.fbs)
 # the competition's views beside the slot: the teasers with their scenario
 # displays, the derby display over a whole race on the competition socket,
-# and the derby's result show
+# the derby's result show, and the slot race's display, flag bar and win ladder
 glimmora_add_test(NAME competition_views_test
   SOURCES
     socket/SocketTestBase.cpp
@@ -25,6 +25,7 @@ glimmora_add_test(NAME competition_views_test
     competition/CompetitionTeasersTest.cpp
     competition/DerbyDisplayTest.cpp
     competition/DerbyWinOverlayTest.cpp
+    competition/SlotRaceDisplayTest.cpp
   LIBS competitions net_test_server)
 glimmora_flatbuffers(TARGET competition_views_test
   SCHEMAS ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/flatbuffers/competition.fbs)
