@@ -240,6 +240,36 @@ TEST_F(CalendarRaffleViewTest, TappingADateRebuildsTheBoxesAndCentresItsBadge) {
     EXPECT_TRUE(box<dbc::SmallRaffleList>(view->rightBox())->buyButton());
 }
 
+TEST_F(CalendarRaffleViewTest, AnEndedBroadcastsTicketsShowTheirResultsAndAnIncompleteDrawingAsLost) {
+    struct Case {
+        json drawn, tickets;
+        std::vector<std::string> backgrounds;
+    };
+    for (const auto& c : std::vector<Case>{
+             {json::array({"1200"}), json::array(), {"ticket_slot_main"}},
+             {json::array({"12"}), json::array({ticket("past", {1, 2, 0, 0})}), {"ticket_old", "ticket_slot_main"}},
+             {json::array({"1300"}), json::array({ticket("past", {1, 2, 0, 0}), ticket("past", {1, 3, 0, 1})}),
+              {"ticket_active", "ticket_old", "ticket_slot_main"}}}) {
+        SCOPED_TRACE(c.drawn.dump() + c.tickets.dump());
+        state();
+        json s = smallState("spring", 10);
+        s["broadcasts"] = json::array({broadcast("past", 1000, 1100, 1200, true, c.drawn)});
+        s["raffles"] = c.tickets;
+        calendar->setData(answer(s)["daily-bonus-calendar"]);
+        open("raffle", {{"broadcast", "past"}});
+        auto list = box<dbc::RaffleListBox>(raffle()->leftBox());
+        ASSERT_TRUE(list);
+        ASSERT_EQ(list->slots().size(), c.tickets.size() + 6);
+        for (std::size_t i = 0; i < list->slots().size(); ++i) {
+            const auto& expected = c.backgrounds[std::min(i, c.backgrounds.size() - 1)];
+            EXPECT_EQ(list->slots()[i]->backgroundName(), expected) << i;
+        }
+        if (!c.tickets.empty()) {
+            EXPECT_FALSE(list->slots()[0]->markName().empty()) << "results carry a mark";
+        }
+    }
+}
+
 TEST_F(CalendarRaffleViewTest, OneBroadcastIsCentredAndNoneLeavesAnEmptyStrip) {
     state(true, 10, json::array({broadcast("future", 60000, 61000, 62000)}));
     open("raffle");
