@@ -1,10 +1,13 @@
 // The raffle pages through the calendar overlay on the virtual clock: the
 // overview with its date strip and boxes, buying a ticket at the test
 // server, the prizes page, the video box and the live view.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
