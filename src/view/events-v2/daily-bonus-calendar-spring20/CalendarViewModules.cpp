@@ -21,6 +21,13 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/MiniGame.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/WinnerList.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleListBox.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/VideoClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/theme/BuyTicketOverlayClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/theme/RaffleOverlayClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/theme/VideoStreamOverlayClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/prizes/theme/PrizesOverlayClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/help/theme/HelpOverlayClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/hints/FieldHints.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/info/InfoPages.h"
 
@@ -142,6 +149,14 @@ void registerSpring20Modules() {
                                              [](std::weak_ptr<CalendarHost> parent, const std::string& slug) {
                                                  return std::make_unique<WinnerListBox>(std::move(parent), slug);
                                              });
+    registry.add<modules::RaffleListBoxMake>(path, "overlays.raffle.RaffleListBox",
+                                             [](std::weak_ptr<CalendarHost> parent, const std::string& slug) {
+                                                 return std::make_unique<RaffleListBox>(std::move(parent), slug);
+                                             });
+    registry.add<modules::VideoClassMake>(path, "overlays.raffle.VideoClass",
+                                          [](std::weak_ptr<CalendarHost> parent, const std::string& slug) {
+                                              return std::make_unique<VideoClass>(std::move(parent), slug);
+                                          });
     registry.add<modules::CalendarMake>(path, "calendar.CalendarClass", [](std::weak_ptr<CalendarHost> overlay) {
         return std::make_unique<Calendar>(std::move(overlay));
     });
@@ -170,6 +185,11 @@ void registerSpring20Modules() {
     registry.add<modules::SubViewMake>(path, "overlays.calendar.theme.CalendarInfoOverlayClass", &makeCalendarInfo);
     registry.add<modules::SubViewMake>(path, "overlays.raffle.theme.info.RaffleInfoOverlayClass", &makeRaffleInfo);
     registry.add<modules::SubViewMake>(path, "overlays.cookieFactory.CookieInfoOverlayClass", &makeCookieInfo);
+    registry.add<modules::SubViewMake>(path, "overlays.raffle.theme.RaffleOverlayClass", &makeRaffleOverlay);
+    registry.add<modules::SubViewMake>(path, "overlays.raffle.theme.BuyTicketOverlayClass", &makeBuyTicketOverlay);
+    registry.add<modules::SubViewMake>(path, "overlays.raffle.theme.VideoStreamOverlayClass", &makeVideoStreamOverlay);
+    registry.add<modules::SubViewMake>(path, "overlays.prizes.theme.PrizesOverlayClass", &makePrizesOverlay);
+    registry.add<modules::SubViewMake>(path, "overlays.help.theme.HelpOverlayClass", &makeHelpContent);
 }
 
 }  // namespace dbc

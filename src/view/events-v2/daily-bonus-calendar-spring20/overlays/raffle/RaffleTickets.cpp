@@ -238,6 +238,7 @@ SmallRaffleList::SmallRaffleList(std::weak_ptr<CalendarHost> parent, std::string
             if (auto h = parent.lock()) h->showOverlay("buyraffleticket", {{"broadcast", slug}});
         });
         buyButton_ = button.view;
+        buyButton_->setName("raffle.buy");
         buyTouch_ = button.button;
         buyButton_->setY(top + 65);
     }

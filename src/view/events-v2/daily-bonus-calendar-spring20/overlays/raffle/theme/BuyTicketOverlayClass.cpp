@@ -1,0 +1,179 @@
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/theme/BuyTicketOverlayClass.h"
+
+#include "engine/core/Log.h"
+#include "engine/display/Group.h"
+#include "engine/display/Image.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/fontManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/MessageLayer.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/buttons/ButtonClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
+#include "utils/kit/Anim.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TimeKit.h"
+
+using nlohmann::json;
+
+namespace dbc {
+
+namespace {
+
+void play(const std::string& sound) {
+    if (auto* calendar = runningCalendar()) calendar->playSound(sound);
+}
+
+std::string priceText(double price) { return std::to_string(engine::json::wholeNumber(price)); }
+
+}  // namespace
+
+BuyTicketOverlay::BuyTicketOverlay(std::weak_ptr<CalendarHost> main, const json& params)
+    : CalendarSubView(std::move(main), params),
+      slug_(engine::json::getString(this->params(), "broadcast", {}, "buy-ticket view")) {
+    bg_ = kit::_newImg(view(), themeImage("popup/bg_medium"));
+    if (auto make = calendarModules().find<modules::LayerDecoMake>("components.theme.LayerDeco")) {
+        if (auto deco = make(tweenGroup(), 0.9)) {
+            view()->insert(deco);
+            deco->setPosition(bg_->width() / 2 - 30, bg_->height() / 2 - 30);
+        }
+    }
+    showBuyUI();
+}
+
+BuyTicketOverlay::~BuyTicketOverlay() { destroy(); }
+
+void BuyTicketOverlay::showBuyUI() {
+    const auto* calendar = runningCalendar();
+    if (!calendar) return engine::log::warn("dbc: the buy-ticket view opened without a running calendar");
+    const auto* broadcast = calendar->getBroadcast(slug_);
+    if (!broadcast) engine::log::warn("dbc: the buy-ticket view names no known broadcast \"" + slug_ + "\"");
+    play("announcement");
+    const double top = -bg_->height() / 2;
+    const double price = calendar->getNewTicketCost(slug_);
+    const auto start = broadcast ? engine::json::wholeNumber(broadcast->start) : 0;
+
+    kit::_newImg(view(), themeImage("popup/raffle_ticket"))->setY(top + bg_->height() / 4);
+
+    auto priceGroup = kit::_newGrp(view());
+    kit::_newImg(priceGroup, themeImage("ico_currency"))->setX(-18);
+    kit::TextOption text;
+    text.font = calendar->getThemeFont();
+    text.text = priceText(price);
+    text.size = 20;
+    text.color = "ffffff";
+    text.align = "left";
+    text.anchorX = 0;
+    kit::Utils::createTextOption(priceGroup.get(), text);
+    priceGroup->setY(top + bg_->height() / 2 - 15);
+
+    text = {};
+    text.font = FontManager().bold();
+    text.size = 11;
+    text.maxAreaWidth = 170;
+    text.shadowColor = "562146";
+    text.text = calendar->getLocaText("fill_another_ticket", {{"amount", priceText(price)}}) + "\n" +
+                calendar->getLocaText("valid_on") + " " + kit::Utils::timeToDateReadable(start).readable;
+    auto explanation = kit::Utils::createGlowTextOption(text, "#fcfbfc", calendar->edition().theme.glowColor);
+    view()->insert(explanation->group());
+    explanation->group()->setY(top + bg_->height() / 2 + 20);
+
+    date_ = std::make_unique<BroadcastDate>(tweenGroup(), start);
+    view()->insert(date_->view());
+    date_->view()->setPosition(bg_->width() / 2 - 45, top + 20);
+    kit::Anim::rotaShake(date_->view());
+
+    text = {};
+    text.font = calendar->getThemeFont();
+    text.text = calendar->getLocaText("want_to_buy_ticket");
+    text.size = 17;
+    text.maxWidth = bg_->width() - 30;
+    auto headline = kit::Utils::createBorderTextOption(text, "FFFFFF", "F329C2", 1, 0.75);
+    view()->insert(headline->group());
+    headline->group()->setY(-top - 75);
+    kit::Anim::bounce(headline->group(), 1.5);
+
+    auto& registry = calendarModules();
+    auto makeNo = registry.find<modules::ThemedButtonMake>("components.theme.AlternativeButtonClass");
+    auto makeYes = registry.find<modules::ThemedButtonMake>("components.theme.ConfirmButtonClass");
+    if (makeNo) no_ = makeNo(tweenGroup(), view().get(), calendar->getLocaText("no_message"), [this] { onNo(); }, {}, {});
+    if (makeYes) {
+        yes_ = makeYes(tweenGroup(), view().get(), calendar->getLocaText("yes_message"), [this] { onYes(); }, {}, {});
+    }
+    if (yes_) yes_->view()->setName("raffle.buy.yes");
+    for (const auto& [button, x] : {std::pair{no_, -70.0}, std::pair{yes_, 70.0}}) {
+        if (!button) continue;
+        button->view()->setPosition(x, -top - 35);
+        kit::Anim::bounce(button->view(), 1.5);
+    }
+}
+
+void BuyTicketOverlay::backToRaffle() {
+    if (auto main = host()) main->showOverlay("raffle", {{"broadcast", slug_}});
+}
+
+void BuyTicketOverlay::onNo() {
+    if (!destroyed_) backToRaffle();
+}
+
+void BuyTicketOverlay::showLayer(std::optional<std::string> title, const std::string& text,
+                                 std::function<void()> onUnderstood) {
+    auto make = calendarModules().find<modules::LayerMake>("components.theme.InfoLayerClass");
+    if (!make) return engine::log::warn("dbc: no info layer is registered for the buy-ticket view");
+    if (layer_) layer_->destroy();
+    LayerContent content;
+    content.title = std::move(title);
+    content.subTitle = text;
+    content.confirmText = raffleText("understood");
+    content.onConfirm = std::move(onUnderstood);
+    content.darkener = true;
+    layer_ = make(tweenGroup(), std::move(content));
+    if (layer_) view()->insert(layer_->view());
+}
+
+void BuyTicketOverlay::onYes() {
+    auto* calendar = runningCalendar();
+    if (destroyed_ || booking_ || !calendar) return;
+    // A balance equal to the price is not enough for a ticket.
+    if (calendar->getNewTicketCost(slug_) >= calendar->getStarCount()) {
+        play("announcement");
+        // The layer is this view's own and never outlives it.
+        showLayer(raffleText("not_enough_stars_raffle"), raffleText("play_slots_and_win"), [this] { backToRaffle(); });
+        return;
+    }
+    booking_ = true;
+    std::weak_ptr<CalendarSubView> weak = weak_from_this();
+    calendar->bookNewRaffle(
+        "broadcast", std::nullopt, slug_, json::array(), [weak](const json& result, const std::string& message) {
+            auto self = std::static_pointer_cast<BuyTicketOverlay>(weak.lock());
+            if (!self || self->destroyed_) return;
+            self->booking_ = false;
+            const bool ok = result.is_object() || (result.is_boolean() && result.get<bool>());
+            if (ok) {
+                play("jingle_zum_start_der_karte");
+                return self->backToRaffle();
+            }
+            // A failure without a message leaves the page as it is.
+            if (message.empty()) return;
+            play("announcement");
+            self->showLayer(std::nullopt, message, {});
+        });
+}
+
+void BuyTicketOverlay::destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    if (layer_) layer_->destroy();
+    if (yes_) yes_->destroy();
+    if (no_) no_->destroy();
+    date_.reset();
+    CalendarSubView::destroy();
+}
+
+std::shared_ptr<CalendarSubView> makeBuyTicketOverlay(std::weak_ptr<CalendarHost> main, const json& params) {
+    return CalendarSubView::make<BuyTicketOverlay>(std::move(main), params);
+}
+
+}  // namespace dbc

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Forward.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
+
+namespace dbc {
+
+class BroadcastDate;
+class CalendarButton;
+class MessageLayer;
+
+// Asks to buy one ticket of a broadcast with the calendar currency. "no"
+// goes back to the raffle view on that date; "yes" either tells the player
+// the balance is not enough, or books the ticket and goes back to the raffle
+// view, or shows the server's refusal over this page. While a booking runs
+// "yes" takes no tap.
+class BuyTicketOverlay : public CalendarSubView {
+public:
+    BuyTicketOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params);
+    ~BuyTicketOverlay() override;
+    void showBuyUI();
+    void onYes();
+    void onNo();
+    void destroy() override;
+
+    const std::string& slug() const { return slug_; }
+    const std::shared_ptr<engine::DisplayObject>& bg() const { return bg_; }
+    const std::shared_ptr<CalendarButton>& yesButton() const { return yes_; }
+    const std::shared_ptr<CalendarButton>& noButton() const { return no_; }
+    const std::shared_ptr<MessageLayer>& layer() const { return layer_; }
+    bool booking() const { return booking_; }
+
+private:
+    void showLayer(std::optional<std::string> title, const std::string& text, std::function<void()> onUnderstood);
+    void backToRaffle();
+
+    std::string slug_;
+    std::shared_ptr<engine::DisplayObject> bg_;
+    std::unique_ptr<BroadcastDate> date_;
+    std::shared_ptr<CalendarButton> yes_, no_;
+    std::shared_ptr<MessageLayer> layer_;
+    bool booking_ = false;
+    bool destroyed_ = false;
+};
+
+std::shared_ptr<CalendarSubView> makeBuyTicketOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params);
+
+}  // namespace dbc

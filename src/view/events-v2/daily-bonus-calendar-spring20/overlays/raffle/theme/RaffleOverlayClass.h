@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Handle.h"
+#include "engine/display/Forward.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
+
+namespace engine::widgets {
+class ScrollView;
+}
+
+namespace dbc {
+
+class BroadcastDate;
+
+// One of the two boxes of the selected broadcast, whichever module made it.
+struct RaffleBox {
+    std::string module;
+    std::shared_ptr<engine::Group> view;
+    std::function<void()> destroy;
+    std::shared_ptr<void> owner;  // keeps the box alive with the raffle view
+};
+
+// The raffle overview: a strip of broadcast dates and, for the selected
+// broadcast, two boxes chosen by where it stands in time. A running
+// broadcast with video hands over to the live view instead, unless the live
+// view sent the player back.
+class RaffleOverlay : public CalendarSubView {
+public:
+    static constexpr double kStripWidth = 300;
+    static constexpr double kStripHeight = 66;
+    static constexpr double kStripMargin = 25;
+    static constexpr std::int64_t kDelayMs = 100;
+
+    RaffleOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params);
+    ~RaffleOverlay() override;
+    void tweenIn() override {}
+    void destroy() override;
+
+    // Selects broadcast `position` (from 1), as a tap on its badge does.
+    void tapBadge(std::size_t position);
+    // Fades and shrinks the badges by their distance from the strip's middle.
+    void onEnterFrame();
+
+    // What a test reads.
+    std::size_t currentBroadcastId() const { return currentBroadcastId_; }
+    const std::shared_ptr<engine::widgets::ScrollView>& scrollView() const { return scrollView_; }
+    const std::vector<std::unique_ptr<BroadcastDate>>& badges() const { return badges_; }
+    const RaffleBox& leftBox() const { return leftBox_; }
+    const RaffleBox& rightBox() const { return rightBox_; }
+    bool handsOver() const { return handsOver_; }
+    bool hasFrameListener() const { return static_cast<bool>(frameListener_); }
+
+    // A badge's alpha and scale at distance d from the strip's middle.
+    static double badgeAlpha(double d);
+    static double badgeScale(double d);
+
+private:
+    void buildStrip();
+    void select(std::size_t position);
+    void centre(std::size_t position, bool animated);
+    void destroyBoxes();
+
+    // The boxes' parent: this view's tween group, the calendar overlay's
+    // sub-view changes.
+    std::shared_ptr<CalendarHost> boxParent_;
+    std::size_t currentBroadcastId_ = 1;
+    std::shared_ptr<engine::widgets::ScrollView> scrollView_;
+    std::shared_ptr<engine::Group> boxes_;
+    std::vector<std::unique_ptr<BroadcastDate>> badges_;
+    RaffleBox leftBox_, rightBox_;
+    bool shownBoxes_ = false;
+    bool handsOver_ = false;
+    engine::Handle frameListener_;
+    bool destroyed_ = false;
+};
+
+std::shared_ptr<CalendarSubView> makeRaffleOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params);
+
+}  // namespace dbc
