@@ -7,7 +7,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/livestream/livestream-notification.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/livestream/notificationTimer.h"
-#include "tests/src/banners/CustomBannerFixture.h"
+#include "tests/src/banners/DbcLiveDrawFixture.h"
 
 namespace {
 
@@ -27,14 +27,10 @@ json stateWithDraw(bool video, const std::string& subTheme = "spring") {
               {"subTheme", subTheme}}}};
 }
 
-class DbcLiveDrawHookTest : public CustomBannerTest {
+class DbcLiveDrawHookTest : public DbcLiveDrawFixture {
 protected:
     void SetUp() override {
-        CustomBannerTest::SetUp();
-        ContentServer::write("app_production/events/dbc-spring-raffle-now/notification/livestream_" +
-                                 localizationManager->getLocaleShort() + ".png",
-                             servedPictureBytes());
-        engine::runtime().setDeviceTime(1'900'000'000);
+        DbcLiveDrawFixture::SetUp();
         dataManager->setServerTime(kServerNow);
         dbc::registerSpring20();
         calendar = dynamic_cast<dbc::CalendarCore*>(dbcManager->select(dbc::kSpring20Key));
