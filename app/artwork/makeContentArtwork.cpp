@@ -12,6 +12,7 @@
 #include "app/artwork/dbcCardArtwork.h"
 #include "app/artwork/dbcBannerArtwork.h"
 #include "app/artwork/derbyArtwork.h"
+#include "app/artwork/dbcWorldEventArtwork.h"
 #include "app/artwork/legacyScreensArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/offersArtwork.h"
@@ -35,5 +36,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLegacyScreensContent(argv[1]);
     ok &= artwork::drawDbcBannerContent(argv[1]);
     ok &= artwork::drawDerbyTeaserContent(argv[1]);
+    ok &= artwork::drawDbcWorldEventContent(argv[1]);
     return ok ? 0 : 1;
 }

@@ -13,6 +13,7 @@ glimmora_add_test(NAME banners_test
     banners/LeagueBannerTest.cpp
     banners/LivestreamReminderTest.cpp
     banners/DbcLiveDrawBannerTest.cpp
+    banners/DbcLiveDrawHookTest.cpp
     banners/SuperTeaserTest.cpp
     banners/SpinRewardsBannerTest.cpp
     banners/InsurancePushTest.cpp

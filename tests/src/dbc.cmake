@@ -9,6 +9,7 @@ glimmora_add_test(NAME dbc_test
     dbc/CalendarEconomyTest.cpp
     dbc/CalendarViewsTest.cpp
     dbc/WorldEventTest.cpp
+    dbc/WorldEventEntryTest.cpp
     dbc/CalendarRaffleTest.cpp
     remote/FakePictures.cpp
     dbc/CalendarCardTest.cpp

@@ -7,7 +7,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/livestream/livestream-notification.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/livestream/notificationTimer.h"
 #include "src/view/factory/base-overlay.h"
-#include "tests/src/banners/CustomBannerFixture.h"
+#include "tests/src/banners/DbcLiveDrawFixture.h"
 
 namespace {
 
@@ -35,14 +35,10 @@ public:
     void showSeparateOverlay(const std::string&, const nlohmann::json&) override {}
 };
 
-class DbcLiveDrawBannerTest : public CustomBannerTest {
+class DbcLiveDrawBannerTest : public DbcLiveDrawFixture {
 protected:
     void SetUp() override {
-        CustomBannerTest::SetUp();
-        ContentServer::write("app_production/events/dbc-spring-raffle-now/notification/livestream_" +
-                                 localizationManager->getLocaleShort() + ".png",
-                             servedPictureBytes());
-        engine::runtime().setDeviceTime(1'900'000'000);
+        DbcLiveDrawFixture::SetUp();
         uiManager->overlays().add("test.plain", [] { return std::make_shared<PlainOverlay>(); });
         NotedCalendar::opened.clear();
         dbcManager->registerGeneration("noted", [] { return std::make_unique<NotedCalendar>(); });

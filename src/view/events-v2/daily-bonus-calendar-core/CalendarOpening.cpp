@@ -109,7 +109,9 @@ void CalendarCore::addWorldEventEntry(json& entries, const std::string& t) {
     const json world = getWorldEventData();
     if (!world.is_object()) return;
     const auto& waiting = jr::field(world, "collectableMilestone");
-    const bool won = (waiting.is_object() || waiting.is_array()) && !waiting.empty();
+    // Only a milestone record can be collected: the page and the won teaser
+    // show its reward. An empty list is how a server may write "none".
+    const bool won = waiting.is_object() && !waiting.empty();
     const std::string source = "daily-bonus-calendar-" + edition_.theme.slug + ".worldevent";
     const std::string theme = "dbc-" + edition_.theme.slug + "-worlddonate";
     entries.push_back(syntheticevent::make(

@@ -100,6 +100,7 @@ void GameViewTeaserCalendar::onAssetsComplete(BulkImageList& list) {
     auto helpFace = kit::_newGrp();
     placePicture(list, "info_btn", *helpFace);
     help_ = button(*content, helpFace, opener("helpcalendar"));
+    help_->setName("gameview.dbc.help");
     help_->setPosition(logoPicture->width() / 2 + 5, kLogoY - logoPicture->height() / 2);
 
     auto task = kit::_newGrp(content);
@@ -154,6 +155,7 @@ void GameViewTeaserCalendar::buildCurrency(BulkImageList& list, engine::Group& p
                                                            .color = "ffe400", .x = 45, .y = timerBack_->y()});
     currencyButton_ = button(parent, face, opener("jokertoelixir", {{"day", 1}}));
     currencyButton_->setY(kCurrencyY);
+    currencyButton_->setName("gameview.dbc.currency");
 }
 
 void GameViewTeaserCalendar::buildCookies(BulkImageList& list, engine::Group& parent) {
@@ -164,6 +166,7 @@ void GameViewTeaserCalendar::buildCookies(BulkImageList& list, engine::Group& pa
     showCookies();
     cookieButton_ = button(parent, face, opener("cookiefactory"));
     cookieButton_->setY(kCookiesY);
+    cookieButton_->setName("gameview.dbc.cookies");
 }
 
 void GameViewTeaserCalendar::buildCalendarButton(BulkImageList& list, engine::Group& parent) {
@@ -174,6 +177,7 @@ void GameViewTeaserCalendar::buildCalendarButton(BulkImageList& list, engine::Gr
                                               .maxWidth = back->width() - 10});
     calendarButton_ = button(parent, face, opener("calendar"));
     calendarButton_->setY(kCalendarY);
+    calendarButton_->setName("gameview.dbc.calendar");
 }
 
 void GameViewTeaserCalendar::showBooster() {
@@ -184,6 +188,12 @@ void GameViewTeaserCalendar::showBooster() {
     for (const auto& part : {label_->group(), countdown_->group()}) show(part, running);
     for (const auto& part : {arrows_, starIcon_, timerBack_}) show(part, running);
     show(currencyIcon_, !running);
+    if (running != boosterShown_ && engine::trace::enabled()) {
+        engine::trace::emit("teaser", {{"source", kSource}, {"booster", running},
+                                       {"label", running ? label_->text() : std::string()},
+                                       {"countdown", running ? countdown_->text() : std::string()}});
+    }
+    boosterShown_ = running;
 }
 
 void GameViewTeaserCalendar::flashArrows() {

@@ -60,6 +60,8 @@ private:
     void showCookies();
 
     bool listening_ = false;
+    // Whether the booster showed at the last refresh: a change is traced.
+    std::optional<bool> boosterShown_;
     std::optional<double> shownCount_;
     int arrowFlashes_ = 0;
     int iconFlashes_ = 0;

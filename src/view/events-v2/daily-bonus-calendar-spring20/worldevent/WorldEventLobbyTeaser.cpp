@@ -132,7 +132,9 @@ void WorldEventLobbyTeaser::build() {
 
 void WorldEventLobbyTeaser::drawCard() {
     if (isDestroyed() || !list_) return;
-    const auto& ranking = jr::field(worldEvent(), "ranking");
+    // Held here: the ranking and the contributor are read from it below.
+    const json world = worldEvent();
+    const auto& ranking = jr::field(world, "ranking");
     std::string kind = nextKind_;
     auto other = [](const std::string& k) { return std::string(k == "lastHour" ? "yesterday" : "lastHour"); };
     if (!jr::field(ranking, kind.c_str()).is_object()) kind = other(kind);

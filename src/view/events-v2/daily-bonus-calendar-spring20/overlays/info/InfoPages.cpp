@@ -46,6 +46,9 @@ InfoPages::InfoPages(std::weak_ptr<CalendarHost> main, const nlohmann::json& par
     background_ = kit::_newImg(view(), themeImage("how_to_layer/bg"));
     showPage(firstPage);
     showCloseButton([this] { close(keepSounds_); }, true);
+    // Named for scripted runs.
+    view()->setName("calendar.infopage");
+    if (closeButton()) closeButton()->setName("calendar.infopage.close");
 }
 
 std::shared_ptr<engine::DisplayObject> InfoPages::part(const std::string& name) const {

@@ -1,0 +1,82 @@
+// The live-draw reminder as the spring calendar asks for it: each rebuild of
+// its lobby entries while a draw with video runs checks the timer, so the
+// banner comes back with the first rebuild after its spacing.
+#include "src/manager/dataManager.h"
+#include "src/manager/dbcManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/livestream/livestream-notification.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/livestream/notificationTimer.h"
+#include "tests/src/banners/DbcLiveDrawFixture.h"
+
+namespace {
+
+using namespace customBannerTest;
+using nlohmann::json;
+
+constexpr std::int64_t kServerNow = 1'700'000'000;
+
+// The calendar's state with one draw from 10 minutes ago for two hours.
+json stateWithDraw(bool video, const std::string& subTheme = "spring") {
+    const json draw = {{"slug", "draw-now"},         {"prestart", kServerNow - 1800}, {"start", kServerNow - 600},
+                       {"end", kServerNow + 7200},   {"showVideo", video}};
+    return {{"r", true},
+            {"data",
+             {{"calendar", {{"currentDay", 1}, {"rewards", json::array({{{"day", 1}, {"bought", true}}})}}},
+              {"broadcasts", json::array({draw})},
+              {"subTheme", subTheme}}}};
+}
+
+class DbcLiveDrawHookTest : public DbcLiveDrawFixture {
+protected:
+    void SetUp() override {
+        DbcLiveDrawFixture::SetUp();
+        dataManager->setServerTime(kServerNow);
+        dbc::registerSpring20();
+        calendar = dynamic_cast<dbc::CalendarCore*>(dbcManager->select(dbc::kSpring20Key));
+        ASSERT_TRUE(calendar);
+    }
+
+    // The calendar's lobby entries rebuilt every 40 s for `seconds`: the
+    // device times of the banners the rebuilds asked for.
+    std::vector<std::int64_t> rebuildFor(int seconds) {
+        std::vector<std::int64_t> shown;
+        for (int t = 0; t < seconds; t += 40) {
+            const auto before = dbcLiveDrawTimer->lastShown();
+            calendar->getEventConfig();
+            if (dbcLiveDrawTimer->lastShown() != before) shown.push_back(*dbcLiveDrawTimer->lastShown());
+            engine::runtime().advance(40000);
+        }
+        return shown;
+    }
+
+    dbc::CalendarCore* calendar = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DbcLiveDrawHookTest, TheCalendarsRebuildsBringTheBannerBackAfterItsSpacing) {
+    const auto start = engine::runtime().deviceTime();
+    calendar->setData(stateWithDraw(true));
+    // A data change may rebuild the lobby's list at once.
+    std::vector<std::int64_t> shown;
+    if (dbcLiveDrawTimer->lastShown()) shown.push_back(*dbcLiveDrawTimer->lastShown());
+    for (const auto time : rebuildFor(600)) shown.push_back(time);
+    EXPECT_EQ(shown, (std::vector<std::int64_t>{start, start + 280, start + 560}));
+    auto made = std::dynamic_pointer_cast<DbcLivestreamNotification>(bannerViews->made(DbcLiveDrawTimer::kBannerPath));
+    ASSERT_TRUE(made) << "the rebuild's hook shows the calendar's own banner";
+}
+
+TEST_F(DbcLiveDrawHookTest, NoBannerWithoutVideoOrWithAnUnusableSubTheme) {
+    struct Case {
+        const char* name;
+        json state;
+    };
+    const Case cases[] = {{"a draw without video", stateWithDraw(false)},
+                          {"a sub-theme that names no folder", stateWithDraw(true, "../spring")}};
+    for (const auto& c : cases) {
+        calendar->setData(c.state);
+        EXPECT_TRUE(rebuildFor(300).empty()) << c.name;
+    }
+    EXPECT_FALSE(dbcLiveDrawTimer->lastShown());
+}
