@@ -114,6 +114,8 @@
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/events-v2/rivozadiravi2-derby/helpteaser-overlay.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/SPIN-CUP/event-display.h"
+#include "src/view/events-v2/spincup/spinCupRounds.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/boardgame/registerBoardgameScreens.h"
 #include "src/view/ftue/notification.h"
@@ -382,6 +384,8 @@ void InitAppEnvironment::createGlobals() {
              registerCalendarTeasers(*teaserClasses);
              registerSlotReleaseHelpOverlay(registry);
              registerDerbyHelpOverlay(registry);
+             registerSpinCupDisplay(registry);
+             linkSpinCupManager();
              registerShopOverlay(registry);
              registerPiggyBankOverlays(registry);
              registerDailyChallengesOverlays(registry);
