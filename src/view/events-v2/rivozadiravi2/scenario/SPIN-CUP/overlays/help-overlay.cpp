@@ -1,13 +1,13 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
 #include "src/manager/localizationManager.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/SPIN-CUP/overlays/spinCupOverlays.h"
+#include "src/view/factory/overlay-pictures.h"
 
 namespace {
 
@@ -35,23 +35,10 @@ void SpinCupHelpOverlay::present() {
         {"logo", "logo.png"}};
     for (const auto& [key, name] : images) (*list)[key].url = std::string(kFolder) + name;
     list_ = list;
-    std::weak_ptr<Overlay> self = weak_from_this();
-    // Only the showing that asked: a closed or newer one ignores the answer.
-    auto mine = [self, list]() -> std::shared_ptr<SpinCupHelpOverlay> {
-        auto overlay = std::static_pointer_cast<SpinCupHelpOverlay>(self.lock());
-        return overlay && !overlay->isDestroyed() && overlay->list_ == list ? overlay : nullptr;
-    };
-    assetManager->loadBulkRemoteImages(
-        list,
-        [mine, list](BulkImageList& loaded) {
-            if (auto overlay = mine()) return overlay->build(loaded);
-            assetManager->destroyBulkList(list);
-        },
-        true,
-        [mine](const std::optional<std::string>& address) {
-            engine::log::warn("spin cup help picture did not load: " + address.value_or("?"));
-            if (auto overlay = mine()) overlay->close();
-        });
+    loadShowingPictures(
+        *this, list, [](BaseOverlay& o) { return static_cast<SpinCupHelpOverlay&>(o).list_.get(); },
+        [](BaseOverlay& o, BulkImageList& loaded) { static_cast<SpinCupHelpOverlay&>(o).build(loaded); },
+        "spin cup help");
 }
 
 void SpinCupHelpOverlay::build(BulkImageList& list) {
