@@ -16,6 +16,7 @@
 #include "app/artwork/offersArtwork.h"
 #include "app/artwork/treasurePathArtwork.h"
 #include "app/artwork/spinRewardsArtwork.h"
+#include "app/artwork/spinCupArtwork.h"
 #include "engine/render/Renderer.h"
 
 int main(int argc, char** argv) {
@@ -33,5 +34,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawCalendarCardContent(argv[1]);
     ok &= artwork::drawLegacyScreensContent(argv[1]);
     ok &= artwork::drawDbcBannerContent(argv[1]);
+    ok &= artwork::drawSpinCupContent(argv[1]);
     return ok ? 0 : 1;
 }
