@@ -18,6 +18,7 @@
 #include "app/artwork/offersArtwork.h"
 #include "app/artwork/treasurePathArtwork.h"
 #include "app/artwork/spinRewardsArtwork.h"
+#include "app/artwork/spinCupArtwork.h"
 #include "engine/render/Renderer.h"
 
 int main(int argc, char** argv) {
@@ -37,5 +38,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawDbcBannerContent(argv[1]);
     ok &= artwork::drawDerbyTeaserContent(argv[1]);
     ok &= artwork::drawDbcWorldEventContent(argv[1]);
+    ok &= artwork::drawSpinCupContent(argv[1]);
     return ok ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 
 #include "app/artwork/dbcSpringArtwork.h"
 #include "app/artwork/jackpotJourneyPackArtwork.h"
+#include "app/artwork/spinCupArtwork.h"
 #include "engine/render/Renderer.h"
 
 int main(int argc, char** argv) {
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
     bool ok = true;
     if (only.empty() || only == "dbcspring") ok &= artwork::drawDbcSpringPack(argv[1]);
     if (only.empty() || only == "jackpotjourney") ok &= artwork::drawJackpotJourneyPack(argv[1]);
+    if (only.empty() || only == "spincup") ok &= artwork::drawSpinCupPack(argv[1]);
     return ok ? 0 : 1;
 }

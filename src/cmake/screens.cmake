@@ -93,6 +93,7 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/ui/welcome_messageBox.cpp
   # view kit
   ${PROJECT_SOURCE_DIR}/src/manager/assetManager/BulkRemoteImages.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/factory/overlay-pictures.cpp
   ${PROJECT_SOURCE_DIR}/src/view/baseClasses/BaseDisplayClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/baseClasses/RemoteAssetBaseClass.cpp
   # the treasure path's frames of remote-picture views and its game icon,

@@ -120,6 +120,8 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/overlays/win-overlay.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/event-display.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/win-ladder-overlay.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/SPIN-CUP/event-display.h"
+#include "src/view/events-v2/spincup/spinCupRounds.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/boardgame/registerBoardgameScreens.h"
 #include "src/view/ftue/notification.h"
@@ -393,6 +395,8 @@ void InitAppEnvironment::createGlobals() {
              registerDerbyWinOverlay(registry);
              registerSlotRaceDisplay(competition::scenarioDisplays());
              registerSlotRaceWinLadderOverlay(registry);
+             registerSpinCupDisplay(registry);
+             linkSpinCupManager();
              registerShopOverlay(registry);
              registerPiggyBankOverlays(registry);
              registerDailyChallengesOverlays(registry);

@@ -66,3 +66,17 @@ glimmora_add_test(NAME revarevs_treasure_views_test
   LIBS system_shell content_test_server)
 add_dependencies(revarevs_treasure_views_test app_artwork content_artwork)
 target_compile_definitions(revarevs_treasure_views_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
+# the spin cup's display, views and overlays against the test server, fed
+# competition frames built with the schema
+glimmora_add_test(NAME spin_cup_test
+  SOURCES
+    socket/SocketTestBase.cpp
+    competition/CompetitionFrames.cpp
+    competition/SpinCupTest.cpp
+    competition/SpinCupDisplayTest.cpp
+    competition/SpinCupRoundTest.cpp
+    remote/FakePictures.cpp
+    competition/SpinCupOverlaysTest.cpp
+  LIBS system_shell net_test_server)
+glimmora_flatbuffers(TARGET spin_cup_test
+  SCHEMAS ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/flatbuffers/competition.fbs)

@@ -16,6 +16,7 @@
 #include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/factory/overlay-pictures.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/AssetPath.h"
 
@@ -61,22 +62,10 @@ void DerbyHelpOverlay::present() {
         {"middle", "info" + locale}};
     for (const auto& [key, name] : images) (*list)[key].url = base + name + ending;
     list_ = list;
-    std::weak_ptr<Overlay> self = weak_from_this();
-    auto mine = [self, list]() -> std::shared_ptr<DerbyHelpOverlay> {
-        auto overlay = std::static_pointer_cast<DerbyHelpOverlay>(self.lock());
-        return overlay && !overlay->isDestroyed() && overlay->list_ == list ? overlay : nullptr;
-    };
-    assetManager->loadBulkRemoteImages(
-        list,
-        [mine, list](BulkImageList& loaded) {
-            if (auto overlay = mine()) return overlay->build(loaded);
-            assetManager->destroyBulkList(list);
-        },
-        true,
-        [mine](const std::optional<std::string>& address) {
-            engine::log::warn("derby help picture did not load: " + address.value_or("?"));
-            if (auto overlay = mine()) overlay->close();
-        });
+    loadShowingPictures(
+        *this, list, [](BaseOverlay& o) { return static_cast<DerbyHelpOverlay&>(o).list_.get(); },
+        [](BaseOverlay& o, BulkImageList& loaded) { static_cast<DerbyHelpOverlay&>(o).build(loaded); },
+        "derby help");
 }
 
 void DerbyHelpOverlay::build(BulkImageList& list) {

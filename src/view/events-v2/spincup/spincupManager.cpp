@@ -4,8 +4,17 @@
 
 engine::Global<SpinCupManager> spinCupManager;
 
-void SpinCupManager::init(const nlohmann::json& event) { record("init", {event}); }
+void SpinCupManager::init(const nlohmann::json& event) {
+    record("init", {event});
+    if (work_) work_->init(event);
+}
 
-void SpinCupManager::openShop() { record("openShop"); }
+void SpinCupManager::openShop() {
+    record("openShop");
+    if (work_) work_->openShop();
+}
 
-void SpinCupManager::stopRound() { record("stopRound"); }
+void SpinCupManager::stopRound() {
+    record("stopRound");
+    if (work_) work_->stopRound();
+}

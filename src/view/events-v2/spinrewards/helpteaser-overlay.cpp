@@ -10,6 +10,7 @@
 #include "src/manager/assetManager/BulkRemoteImages.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/factory/overlay-pictures.h"
 #include "utils/kit/AssetPath.h"
 
 namespace jr = engine::json;
@@ -39,22 +40,10 @@ void SpinRewardsHelpOverlay::present() {
     (*list)["bg"].url = "events/" + folder + "/infolayer/bg" + ending;
     (*list)["btn"].url = "events/" + folder + "/infolayer/button" + ending;
     list_ = list;
-    std::weak_ptr<Overlay> self = weak_from_this();
-    auto mine = [self, list]() -> std::shared_ptr<SpinRewardsHelpOverlay> {
-        auto overlay = std::static_pointer_cast<SpinRewardsHelpOverlay>(self.lock());
-        return overlay && !overlay->isDestroyed() && overlay->list_ == list ? overlay : nullptr;
-    };
-    assetManager->loadBulkRemoteImages(
-        list,
-        [mine, list](BulkImageList& loaded) {
-            if (auto overlay = mine()) return overlay->build(loaded);
-            assetManager->destroyBulkList(list);
-        },
-        true,
-        [mine](const std::optional<std::string>& address) {
-            engine::log::warn("spinrewards help picture did not load: " + address.value_or("?"));
-            if (auto overlay = mine()) overlay->close();
-        });
+    loadShowingPictures(
+        *this, list, [](BaseOverlay& o) { return static_cast<SpinRewardsHelpOverlay&>(o).list_.get(); },
+        [](BaseOverlay& o, BulkImageList& loaded) { static_cast<SpinRewardsHelpOverlay&>(o).build(loaded); },
+        "spinrewards help");
 }
 
 void SpinRewardsHelpOverlay::build(BulkImageList& list) {

@@ -1,0 +1,93 @@
+// The spin cup's stand-in pictures. Sizes are in pixels, twice the units.
+#include "app/artwork/spinCupArtwork.h"
+
+#include <string>
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+namespace {
+
+const engine::Color kNight = rgb(40, 10, 70), kDeepNight = rgb(15, 5, 35), kMagenta = rgb(248, 0, 248);
+const engine::Color kPink = rgb(255, 51, 204), kCyan = rgb(0, 204, 255);
+
+Paint plate(engine::Color top, engine::Color bottom, double corner = 0.1) {
+    return gradientPlate(top, bottom, kPink, corner);
+}
+Paint word(engine::Color top, engine::Color bottom, const char* text) {
+    return wordedOn(gradientPlate(top, bottom, kGold, 0.3), text, kWhite, 0.4);
+}
+Paint clear(engine::Color colour) {
+    return [colour](engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, colour); };
+}
+
+}  // namespace
+
+bool drawSpinCupPack(const std::filesystem::path& folder) {
+    const auto pack = folder / "spincup";
+    bool ok = drawAll(pack / "game_ui", {
+        {"sp_mainbg", 520, 640, plate(kNight, kDeepNight, 0.02)},
+        {"sp_game_shadow", 200, 200, gradientPlate(rgb(0, 0, 0), rgb(0, 0, 0), rgb(0, 0, 0), 0.1)},
+        {"sp_btn_eventclose", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
+    });
+    ok &= drawAll(pack / "event_display", {
+        {"sc_eventdisplay_bg", 220, 600, plate(kNight, kDeepNight, 0.04)},
+        {"sc_eventdisplay_bg_outline", 224, 604, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kPink, 0.04)},
+        {"sc_eventdisplay_btn_help", 36, 36, word(rgb(60, 120, 200), rgb(20, 60, 130), "?")},
+        {"sc_eventdisplay_bg_grid", 200, 60, clear(rgb(120, 40, 200, 0.4))},
+        {"sc_eventdisplay_logo_big", 180, 80, word(kMagenta, kNight, "SPIN CUP")},
+        {"sc_eventdisplay_logo", 140, 44, word(kMagenta, kNight, "SPIN CUP")},
+        {"sc_eventdisplay_bg_mask", 200, 340, clear(kWhite)},
+        {"sc_eventdisplay_slots", 160, 100, word(rgb(90, 40, 160), kNight, "777")},
+        {"sc_eventdisplay_bg_queue_timer", 180, 70, plate(kDeepNight, kDeepNight)},
+        {"sc_eventdisplay_ico_countdown", 24, 24, word(kCyan, kDeepNight, "")},
+        {"sc_eventdisplay_btn_shop", 120, 34, plate(rgb(120, 200, 60), rgb(40, 110, 20), 0.3)},
+        {"sc_eventdisplay_timerbg", 160, 32, plate(kDeepNight, kDeepNight)},
+        {"sc_eventdisplay_arrow_l", 12, 20, clear(kCyan)},
+        {"sc_eventdisplay_divider", 180, 2, clear(rgb(200, 100, 255, 0.6))},
+        {"sc_eventdisplay_row_norm", 200, 46, plate(rgb(60, 20, 100), kNight)},
+        {"sc_eventdisplay_row_active", 200, 46, plate(rgb(140, 30, 160), rgb(80, 10, 100))},
+        {"sc_eventdisplay_ico_cup_small", 20, 20, word(kGold, kDeepGold, "")},
+    });
+    for (const std::string place : {"1", "2", "3"}) {
+        ok &= drawAll(pack / "event_display", {
+            {"sc_eventdisplay_top" + place + "_norm", 200, 60, word(rgb(80, 30, 130), kNight, place.c_str())},
+            {"sc_eventdisplay_top" + place + "_active", 200, 60, word(rgb(160, 40, 180), rgb(80, 10, 100), place.c_str())},
+        });
+    }
+    ok &= drawAll(pack / "winlayer", {
+        {"sc_win_bg_glow", 600, 600, clear(rgb(120, 20, 160, 0.3))},
+        {"sc_win_bg_rays", 560, 560, clear(rgb(255, 200, 255, 0.15))},
+        {"sc_win_rankbg", 200, 200, word(kMagenta, kNight, "")},
+        {"sc_win_rankbg_light", 240, 240, clear(rgb(255, 255, 255, 0.2))},
+        {"sc_win_flash", 80, 160, clear(rgb(255, 255, 255, 0.3))},
+        {"sc_win_rankbg_gloss", 180, 90, clear(rgb(255, 255, 255, 0.15))},
+        {"sc_win_rewardbg_arcs", 300, 40, clear(rgb(255, 120, 255, 0.4))},
+        {"sc_win_rewardbg", 280, 120, plate(kNight, kDeepNight, 0.2)},
+        {"sc_win_ico_cup_big", 60, 60, word(kGold, kDeepGold, "")},
+        {"sc_win_logo", 240, 90, word(kMagenta, kNight, "SPIN CUP")},
+    });
+    ok &= drawAll(pack / "infolayer", {
+        {"bg", 1136, 640, plate(kNight, kDeepNight, 0.02)},
+        {"logo", 240, 90, word(kMagenta, kNight, "SPIN CUP")},
+        {"close_btn", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
+        {"shop_img", 200, 200, word(kGold, kDeepGold, "SHOP")},
+        {"help_text_shop_en", 360, 200, wordedOn(plate(kDeepNight, kDeepNight), "Trade trophies in the shop", kWhite, 0.12)},
+        {"help_text_shop_de", 360, 200, wordedOn(plate(kDeepNight, kDeepNight), "Pokale im Shop eintauschen", kWhite, 0.12)},
+    });
+    return ok;
+}
+
+bool drawSpinCupContent(const std::filesystem::path& contentFolder) {
+    const auto help = contentFolder / "events" / "rivozadiravi2-spincup" / "infolayer";
+    return drawAll(help, {
+        {"bg", 1136, 640, plate(kNight, kDeepNight, 0.02)},
+        {"close_btn", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
+        {"event_display", 220, 400, word(kNight, kDeepNight, "Leaderboard")},
+        {"event_text_en", 420, 200, wordedOn(plate(kDeepNight, kDeepNight), "Spin to collect the most points", kWhite, 0.1)},
+        {"event_text_de", 420, 200, wordedOn(plate(kDeepNight, kDeepNight), "Sammle beim Drehen die meisten Punkte", kWhite, 0.1)},
+        {"logo", 240, 90, word(kMagenta, kNight, "SPIN CUP")},
+    });
+}
+
+}  // namespace artwork

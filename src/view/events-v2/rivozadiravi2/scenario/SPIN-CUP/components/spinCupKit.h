@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "utils/kit/TextKit.h"
+
+namespace engine {
+class Group;
+}
+
+// What every spin-cup view draws with: the pack's pictures, the scenario's
+// texts and the panel's neon lettering.
+namespace spincup {
+
+inline constexpr const char* kPack = "spincup";
+
+// "spincup/<name>".
+std::string image(std::string_view name);
+// The translated text "rivozadiravi2_spincup.<key>".
+std::string text(std::string_view key);
+
+// The panel's neon lettering: `front` ("ffffff" or "ffa9ff") glowing in
+// `glow`, over a magenta copy half a point lower. One text object, so
+// setText changes every layer.
+std::shared_ptr<kit::TextObject> neonText(engine::Group* parent, const std::string& text, double size,
+                                          std::optional<double> maxWidth = {}, const std::string& front = "ffffff",
+                                          const std::string& glow = "ff33cc", bool bold = true);
+
+// The rank as shown in the results: the number and its ordinal suffix
+// apart with the locale "en", the full ordinal text alone otherwise.
+struct PlaceText {
+    std::string number, suffix;  // suffix empty outside "en"
+};
+PlaceText placeText(int place);
+
+}  // namespace spincup

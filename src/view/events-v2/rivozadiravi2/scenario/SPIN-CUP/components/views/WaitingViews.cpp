@@ -1,0 +1,85 @@
+#include "src/view/events-v2/rivozadiravi2/scenario/SPIN-CUP/components/views/WaitingViews.h"
+
+#include <string>
+
+#include "engine/display/Group.h"
+#include "src/manager/assetManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uimanager/UiBlockers.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/SPIN-CUP/components/spinCupKit.h"
+#include "utils/kit/Anim.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TimeKit.h"
+
+using spincup::image;
+using spincup::text;
+
+namespace {
+
+constexpr double kGridY = -125, kLogoY = -92, kTitleY = -52, kTextY = -30, kDecorationY = 95;
+constexpr double kTextWidth = 96;
+
+}  // namespace
+
+SpinCupWaitingView::SpinCupWaitingView(const std::shared_ptr<TweenGroup>& tweenGroup, const SpinCupViewParams& params) {
+    init(tweenGroup, params);
+    kit::_newImg(content_, image("event_display/sc_eventdisplay_bg_grid"))->setY(kGridY);
+    auto logo = kit::_newImg(content_, image("event_display/sc_eventdisplay_logo_big"));
+    logo->setY(kLogoY);
+    kit::Anim::fadeInFlash(logo, 0.5);
+    decoration_ = kit::_newGrp(content_);
+    decoration_->setY(kDecorationY);
+    if (auto mask = assetManager->getAssetMask(image("event_display/sc_eventdisplay_bg_mask"))) {
+        mask->applyTo(*decoration_, assetManager->getMaskSize() / mask->scale);
+    }
+    auto grid = kit::_newImg(decoration_, image("event_display/sc_eventdisplay_bg_grid"));
+    grid->setYScale(-1);
+}
+
+void SpinCupWaitingView::addTitle(const std::string& title, const std::string& glow, const std::string& body) {
+    spincup::neonText(content_.get(), title, 14, kTextWidth, "ffffff", glow)->group()->setY(kTitleY);
+    if (body.empty()) return;
+    kit::Utils::createTextOption(content_.get(), {.text = body,
+                                                  .size = 9,
+                                                  .font = UiBlockers::getRegularFont(),
+                                                  .y = kTextY,
+                                                  .maxAreaWidth = kTextWidth,
+                                                  .anchorY = 0});
+}
+
+PrepareQueueView::PrepareQueueView(const std::shared_ptr<TweenGroup>& tweenGroup, const SpinCupViewParams& params)
+    : SpinCupWaitingView(tweenGroup, params) {
+    addTitle(text("prepare_title"), "88e000", text("prepare_text"));
+    kit::_newImg(decoration_, image("event_display/sc_eventdisplay_slots"));
+}
+
+QueuedView::QueuedView(const std::shared_ptr<TweenGroup>& tweenGroup, const SpinCupViewParams& params)
+    : SpinCupWaitingView(tweenGroup, params) {
+    addTitle(text("queue_title"), "ff33cc", text("queue_text"));
+    addShopButton(*decoration_, text("to_shop"), 0);
+}
+
+ReadyStartView::ReadyStartView(const std::shared_ptr<TweenGroup>& tweenGroup, const SpinCupViewParams& params)
+    : SpinCupWaitingView(tweenGroup, params) {
+    addTitle(text("start_title"), "8230ff");
+    auto plate = kit::_newImg(content_, image("event_display/sc_eventdisplay_bg_queue_timer"));
+    plate->setY(0);
+    spincup::neonText(content_.get(), text("start_clocktitle") + ":", 9, kTextWidth)->group()->setY(-10);
+    clockGroup_ = kit::_newGrp(content_);
+    clockGroup_->setY(8);
+    kit::_newImg(clockGroup_, image("event_display/sc_eventdisplay_ico_countdown"))->setX(-30);
+    clock_ = spincup::neonText(clockGroup_.get(), "00:00", 16, 60);
+    clock_->group()->setX(6);
+    addShopButton(*decoration_, text("to_shop"), 0);
+    tweenGroup_->timerId(
+        "countdown", kTickMs, [this] { tick(); }, -1, true);
+}
+
+void ReadyStartView::tick() {
+    const double nowMs = static_cast<double>(dataManager->getServerTime()) * 1000;
+    const double left = (params_.countDownEndTime.value_or(nowMs) - nowMs) / 1000;
+    clock_->setText(kit::Utils::timeToClock(static_cast<std::int64_t>(left), true));
+    kit::Anim::hover(clockGroup_);
+}

@@ -1,0 +1,31 @@
+#include "src/view/factory/overlay-pictures.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "src/manager/assetManager.h"
+#include "src/manager/assetManager/BulkRemoteImages.h"
+#include "src/view/factory/base-overlay.h"
+
+void loadShowingPictures(BaseOverlay& overlay, const std::shared_ptr<BulkImageList>& list,
+                         std::function<const BulkImageList*(BaseOverlay&)> current,
+                         std::function<void(BaseOverlay&, BulkImageList&)> build, const std::string& what) {
+    std::weak_ptr<Overlay> self = overlay.weak_from_this();
+    const BulkImageList* asked = list.get();
+    auto mine = [self, asked, current = std::move(current)]() -> std::shared_ptr<BaseOverlay> {
+        auto held = std::static_pointer_cast<BaseOverlay>(self.lock());
+        return held && !held->isDestroyed() && current(*held) == asked ? held : nullptr;
+    };
+    assetManager->loadBulkRemoteImages(
+        list,
+        [mine, list, build = std::move(build)](BulkImageList& loaded) {
+            if (auto held = mine()) return build(*held, loaded);
+            assetManager->destroyBulkList(list);
+        },
+        true,
+        [mine, what](const std::optional<std::string>& address) {
+            engine::log::warn(what + " picture did not load: " + address.value_or("?"));
+            if (auto held = mine()) held->close();
+        });
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class BaseOverlay;
+struct BulkImageList;
+
+// Loads the remote pictures of one showing of an overlay. `current` answers
+// the list the overlay holds now: an answer for a showing that ended
+// (destroyed, or shown again with another list) only drops the pictures.
+// Once all are in `build` runs; a failing one is logged under `what` and
+// closes the overlay.
+void loadShowingPictures(BaseOverlay& overlay, const std::shared_ptr<BulkImageList>& list,
+                         std::function<const BulkImageList*(BaseOverlay&)> current,
+                         std::function<void(BaseOverlay&, BulkImageList&)> build, const std::string& what);
