@@ -235,6 +235,21 @@ TEST_F(CompetitionTest, AFailedAvatarLookupStillBringsThePlayersOn) {
     EXPECT_EQ(Rivozadiravi2->getUser("a")->avatarData->division, 10);
 }
 
+TEST_F(CompetitionTest, APlayerTheAvatarAnswerLeavesOutStillComesOnAndLaterFramesUpdate) {
+    start("DERBY");
+    server().setReply("rivozadiravi2/getAvatarData",
+                      {{"status", 200}, {"getAvatarData", {{"data", json::array({{{"_id", "a"}, {"name", "Ann"}}})}}}});
+    const double begin = nowMs() - 1000;
+    frame(cf::game(begin, 2, {{"t1", {{"a", "1", "10"}, {"b", "2", "5"}}}}));
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return seen.size() >= 4; }, 5000));
+    EXPECT_EQ(seen, (Seen{"TEAM_ADDED t1", "NEW_USER a@1", "NEW_USER b@2", "GAME_UPDATE"}));
+    ASSERT_TRUE(Rivozadiravi2->getUser("b")->avatarData);
+    EXPECT_EQ(Rivozadiravi2->getUser("b")->avatarData->name, "");
+    seen.clear();
+    frame(cf::game(begin, 2, {{"t1", {{"a", "1", "20"}, {"b", "2", "30"}}}}));
+    EXPECT_EQ(seen, (Seen{"UPDATE_USER a@1", "UPDATE_USER b@1", "GAME_UPDATE"}));
+}
+
 TEST_F(CompetitionTest, WithoutAGameTheClockReadsZeroAndStarted) {
     start("DERBY");
     EXPECT_EQ(Rivozadiravi2->getSecondsTillGameEnd(), 0);

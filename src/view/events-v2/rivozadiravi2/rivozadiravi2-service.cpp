@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -365,8 +366,8 @@ void Rivozadiravi2Service::lookUpAvatars(const std::string& ids) {
     const std::weak_ptr<int> alive = alive_;
     apiSessionCall(
         kGetAvatar, {{"userIds", ids}},
-        [alive](const json& reply) {
-            if (!alive.expired()) Rivozadiravi2->onAvatars(reply);
+        [alive, ids](const json& reply) {
+            if (!alive.expired()) Rivozadiravi2->onAvatars(reply, ids);
         },
         [alive] {
             if (!alive.expired()) Rivozadiravi2->giveEmptyAvatars();
@@ -374,7 +375,7 @@ void Rivozadiravi2Service::lookUpAvatars(const std::string& ids) {
         kContext);
 }
 
-void Rivozadiravi2Service::onAvatars(const json& reply) {
+void Rivozadiravi2Service::onAvatars(const json& reply, const std::string& askedIds) {
     const json& box = jr::field(reply, "getAvatarData");
     if (!box.is_object()) {
         engine::log::warn("competition: the avatar answer holds no avatar data");
@@ -393,6 +394,15 @@ void Rivozadiravi2Service::onAvatars(const json& reply) {
         user->avatarData = AvatarData{jr::getString(entry, "name", "", kContext),
                                       division == 0 ? kEmptyDivision : static_cast<int>(division),
                                       jr::getString(entry, "avatarUrl", "", kContext)};
+        events_.emit(EventType.USER_ADDED, user);
+    }
+    // A player the answer leaves out would hold back every later game update.
+    std::istringstream asked(askedIds);
+    for (std::string id; asked >> id;) {
+        auto user = getUser(id);
+        if (!user || user->avatarData) continue;
+        engine::log::warn("competition: the avatar answer left out the player \"" + id + "\"");
+        user->avatarData = AvatarData{};
         events_.emit(EventType.USER_ADDED, user);
     }
     events_.emit(EventType.GAME_UPDATE);

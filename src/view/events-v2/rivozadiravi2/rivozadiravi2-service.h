@@ -142,7 +142,8 @@ private:
     void armCountdown(double start);
     void afterFinish();
     void lookUpAvatars(const std::string& ids);
-    void onAvatars(const nlohmann::json& reply);
+    // askedIds: the space-separated players of the request.
+    void onAvatars(const nlohmann::json& reply, const std::string& askedIds);
     void giveEmptyAvatars();
     void renumberPlaces();
 };
