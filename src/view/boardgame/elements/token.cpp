@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/display/Mask.h"
 #include "engine/transition/Easing.h"
-#include "src/manager/assetManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/boardgame/elements/field.h"
@@ -46,8 +46,7 @@ void BoardToken::reloadAvatar(const std::string& url) {
         {.url = address, .placeholder = kPlaceholder, .width = kAvatarSize, .height = kAvatarSize});
     const auto& group = avatar_->getDisplayGroup();
     avatarSlot_->insert(group);
-    if (auto mask = assetManager->getAssetMask("assets/masks/player_img_mask.png"))
-        mask->applyTo(*group, kMaskScale / mask->scale);
+    if (engine::setMask(*group, "assets/masks/player_img_mask.png")) engine::setMaskScale(*group, kMaskScale, kMaskScale);
 }
 
 void BoardToken::stepTo(const std::shared_ptr<BoardField>& field, bool animated, std::function<void()> onLanded) {

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/display/Mask.h"
 #include "engine/widgets/ScrollView.h"
-#include "src/manager/assetManager.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
@@ -84,9 +84,7 @@ WinnerRow::WinnerRow(const nlohmann::json& winner) : view_(kit::_newGrp()) {
     const auto& picture = avatar_->getDisplayGroup();
     avatar->insert(picture);
     picture->setScale(0.4, 0.4);
-    if (auto mask = assetManager->getAssetMask("assets/masks/player_img_mask.png")) {
-        mask->applyTo(*picture, 0.36 / mask->scale);
-    }
+    if (engine::setMask(*picture, "assets/masks/player_img_mask.png")) engine::setMaskScale(*picture, 0.36, 0.36);
     kit::_newImg(avatar, "mainbar-v3/profile_frame")->setScale(0.8, 0.8);
     kit::TextOption text;
     const auto* data = winner.is_object() && winner.contains("avatarData") ? &winner["avatarData"] : nullptr;
