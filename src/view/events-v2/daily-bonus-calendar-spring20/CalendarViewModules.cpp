@@ -23,6 +23,9 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/WinnerList.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/hints/FieldHints.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/info/InfoPages.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/plus/PlusFeatureOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/jokerToElixir/JokerToElixirOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/donation/DonationOverlay.h"
 
 namespace dbc {
 
@@ -170,6 +173,10 @@ void registerSpring20Modules() {
     registry.add<modules::SubViewMake>(path, "overlays.calendar.theme.CalendarInfoOverlayClass", &makeCalendarInfo);
     registry.add<modules::SubViewMake>(path, "overlays.raffle.theme.info.RaffleInfoOverlayClass", &makeRaffleInfo);
     registry.add<modules::SubViewMake>(path, "overlays.cookieFactory.CookieInfoOverlayClass", &makeCookieInfo);
+    registry.add<modules::SubViewMake>(path, "overlays.plus.BuyPlusFeatureOverlayClass", &makePlusFeature);
+    registry.add<modules::SubViewMake>(path, "overlays.jokerToElixir.JokerToElixirOverlayClass", &makeJokerToElixir);
+    registry.add<modules::SubViewMake>(path, "overlays.donation.DonationOverlayClass", &makeDonation);
+    registry.add<modules::SubViewMake>(path, "overlays.donation.DonationThankYouOverlayClass", &makeDonationThankYou);
 }
 
 }  // namespace dbc
