@@ -11,6 +11,7 @@
 #include "app/artwork/briefcaseArtwork.h"
 #include "app/artwork/dbcCardArtwork.h"
 #include "app/artwork/dbcBannerArtwork.h"
+#include "app/artwork/dbcDonationArtwork.h"
 #include "app/artwork/legacyScreensArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/offersArtwork.h"
@@ -33,5 +34,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawCalendarCardContent(argv[1]);
     ok &= artwork::drawLegacyScreensContent(argv[1]);
     ok &= artwork::drawDbcBannerContent(argv[1]);
+    ok &= artwork::drawDbcDonationContent(argv[1]);
     return ok ? 0 : 1;
 }
