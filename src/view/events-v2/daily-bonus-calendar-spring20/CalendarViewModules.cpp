@@ -26,6 +26,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/plus/PlusFeatureOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/jokerToElixir/JokerToElixirOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/donation/DonationOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/cookieFactory/CookieFactoryClass.h"
 
 namespace dbc {
 
@@ -177,6 +178,7 @@ void registerSpring20Modules() {
     registry.add<modules::SubViewMake>(path, "overlays.jokerToElixir.JokerToElixirOverlayClass", &makeJokerToElixir);
     registry.add<modules::SubViewMake>(path, "overlays.donation.DonationOverlayClass", &makeDonation);
     registry.add<modules::SubViewMake>(path, "overlays.donation.DonationThankYouOverlayClass", &makeDonationThankYou);
+    registry.add<modules::SubViewMake>(path, "overlays.cookieFactory.CookieFactoryOverlayClass", &makeCookieFactory);
 }
 
 }  // namespace dbc
