@@ -70,6 +70,7 @@ Menu::Menu(const std::shared_ptr<TweenGroup>& tweenGroup, std::function<void(con
         });
         button.button->setClickSound(themeImage("sounds/menu_button_click"));
         entry.view = button.view;
+        entry.view->setName("calendar.menu." + entry.name);
         entry.touch = button.button;
         entry.view->setY(static_cast<double>(i) * kEntryStep);
         kit::Anim::hover(entry.view);
