@@ -13,6 +13,7 @@
 #include "app/artwork/dbcBannerArtwork.h"
 #include "app/artwork/derbyArtwork.h"
 #include "app/artwork/dbcWorldEventArtwork.h"
+#include "app/artwork/dbcDonationArtwork.h"
 #include "app/artwork/legacyScreensArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/offersArtwork.h"
@@ -39,5 +40,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawDerbyTeaserContent(argv[1]);
     ok &= artwork::drawDbcWorldEventContent(argv[1]);
     ok &= artwork::drawSpinCupContent(argv[1]);
+    ok &= artwork::drawDbcDonationContent(argv[1]);
     return ok ? 0 : 1;
 }

@@ -26,6 +26,7 @@ glimmora_system_library(system_dbc LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/PlusReward.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/SnowFlakesClass.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/FAQScrollListClass.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/CalendarText.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/MessageLayer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/buttons/ButtonClass.cpp
@@ -56,6 +57,11 @@ glimmora_system_library(system_dbc LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/overlay/OverlayOptions.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/overlays/hints/FieldHints.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/overlays/info/InfoPages.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/overlays/plus/PlusFeatureOverlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/overlays/jokerToElixir/JokerToElixirOverlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/overlays/donation/DonationOverlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/overlays/cookieFactory/CookieFactoryClass.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/overlays/cookieFactory/CookieFactoryUpgradeOverlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/livestream/notificationTimer.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_dbc)

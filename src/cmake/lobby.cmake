@@ -74,6 +74,9 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/registerLobbyTeasers.cpp
   # the calendar's world-event teaser, fed by the calendar through its source
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventLobbyTeaser.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/teasers/TeaserAvatar.cpp
+  # the calendar's donation teasers, fed by the calendar through their source
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/donation/DonationTeasers.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/qsb-click/QuickBuyTeaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/premiumshop-display/TrophyShopTeaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/starterpack-offer/StarterOfferTeaser.cpp

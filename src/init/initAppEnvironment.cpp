@@ -130,10 +130,12 @@
 #include "src/view/ftue/overlays/unpackingLayerOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/GameViewTeaserClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/donation/DonationTeasers.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventLobbyTeaser.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventPage.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventProgress.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
 #include "src/view/events-v2/deal-or-no-deal/GameViewTeaserClass.h"
 #include "src/view/events-v2/deal-or-no-deal/caseNotifications.h"
@@ -200,6 +202,24 @@ dbc::WorldEventTeaserSource worldEventTeaserSource() {
         const auto* calendar = dbc::runningCalendar();
         return calendar ? calendar->getThemeFont() : std::string();
     };
+    return source;
+}
+
+dbc::DonationTeaserSource donationTeaserSource() {
+    dbc::DonationTeaserSource source;
+    source.donator = [](const std::string& kind) {
+        const auto* calendar = dbc::runningCalendar();
+        return calendar ? calendar->getDonator(kind) : nlohmann::json();
+    };
+    source.total = [] {
+        const auto* calendar = dbc::runningCalendar();
+        return calendar ? calendar->getDonationAmount() : 0.0;
+    };
+    source.themeFont = [] {
+        const auto* calendar = dbc::runningCalendar();
+        return calendar ? calendar->getThemeFont() : std::string();
+    };
+    source.themeFolder = [] { return dbc::runningCalendar() ? dbc::themeFolder() : std::string(); };
     return source;
 }
 
@@ -436,6 +456,7 @@ void InitAppEnvironment::createGlobals() {
              registerPJPLeaderboardTeasers(*teaserClasses);
              dbc::registerWorldEventOverlays(registry);
              dbc::registerWorldEventTeaser(*teaserClasses, worldEventTeaserSource());
+             dbc::registerDonationTeasers(*teaserClasses, donationTeaserSource());
              dbc::registerCalendarOverlay(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);

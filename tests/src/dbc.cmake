@@ -16,6 +16,8 @@ glimmora_add_test(NAME dbc_test
     dbc/CalendarDoorsTest.cpp
     dbc/CalendarOverlayTest.cpp
     dbc/CalendarRaffleViewTest.cpp
+    dbc/CalendarEconomyPagesTest.cpp
+    dbc/CookieFactoryTest.cpp
   LIBS system_shell net_test_server)
 
 # the calendar's test-server pack as the build draws it

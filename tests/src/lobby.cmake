@@ -16,6 +16,7 @@ glimmora_add_test(NAME lobby_bars_test
     lobby/TeaserDisplaysTest.cpp
     lobby/CalendarTeasersTest.cpp
     lobby/WorldEventTeaserTest.cpp
+    lobby/DonationTeasersTest.cpp
     lobby/LobbyListTest.cpp
     lobby/MainLobbyTest.cpp
     lobby/LobbyOverlaysTest.cpp

@@ -212,7 +212,8 @@ public:
     // done(true), done(false, message) or done(false); `numbers` is not sent.
     using OkDone = std::function<void(bool ok, const std::string& message)>;
     void collectGift(const nlohmann::json& numbers, OkDone done);
-    void donate(double amount, OkDone done);
+    // noAnswer runs when no answer came, so a view may take taps again.
+    void donate(double amount, OkDone done, std::function<void()> noAnswer = {});
     // "today", "yesterday" or "last_hour"; null for other kinds or no donor.
     nlohmann::json getDonator(const std::string& kind) const;
     // The operations that apply their answer whatever it says call back
@@ -247,19 +248,19 @@ public:
     std::optional<double> getNextSecondaryAt() const;
     std::string getTimeToNextSecondaryAsString() const;
     int getSecondaryProgress() const;
-    void collectSecondaries(OkDone done = {});
-    void upgradeSecondaries(OkDone done = {});
+    void collectSecondaries(OkDone done = {}, std::function<void()> noAnswer = {});
+    void upgradeSecondaries(OkDone done = {}, std::function<void()> noAnswer = {});
 
     // --- Jokers and boosters ---------------------------------------------------
     double getJ2EElixirAmountOnPostion(int position) const;
     double getJ2EJokerPriceOnPostion(int position) const;
-    void doJ2EExchange(double jokerPrice, OkDone done = {});
+    void doJ2EExchange(double jokerPrice, OkDone done = {}, std::function<void()> noAnswer = {});
     struct BoosterInfo {
         double jokers = 0;
         double hours = 0;
     };
     std::optional<BoosterInfo> getBoosterInfo() const;
-    void doJ2BoosterExchange(double jokerPrice, OkDone done = {});
+    void doJ2BoosterExchange(double jokerPrice, OkDone done = {}, std::function<void()> noAnswer = {});
     // Seconds left of the active booster item.
     std::optional<std::int64_t> getActiveBoosterInfo() const;
 

@@ -30,10 +30,14 @@ constexpr const char* kBoosterCategory = "daily-bonus-calendar-booster";
 double now() { return static_cast<double>(dataManager->getServerTime()); }
 
 // The callback of an operation whose answer is applied whatever it says.
-std::function<void(const CallResult&)> afterAnswer(CalendarCore::OkDone done, bool alsoWithoutAnswer = false) {
-    return [done = std::move(done), alsoWithoutAnswer](const CallResult& r) {
-        if (!done || (r.transport && !alsoWithoutAnswer)) return;
-        done(r.ok, r.message);
+std::function<void(const CallResult&)> afterAnswer(CalendarCore::OkDone done, bool alsoWithoutAnswer = false,
+                                                   std::function<void()> noAnswer = {}) {
+    return [done = std::move(done), alsoWithoutAnswer, noAnswer = std::move(noAnswer)](const CallResult& r) {
+        if (r.transport && !alsoWithoutAnswer) {
+            if (noAnswer) noAnswer();
+            return;
+        }
+        if (done) done(r.ok, r.message);
     };
 }
 
@@ -64,10 +68,15 @@ void CalendarCore::collectGift(const json&, OkDone done) {
          });
 }
 
-void CalendarCore::donate(double amount, OkDone done) {
-    call(Operation::Donate, {{"amount", amount}}, [done = std::move(done)](const CallResult& r) {
-        if (done && !r.transport) done(r.ok, "");
-    });
+void CalendarCore::donate(double amount, OkDone done, std::function<void()> noAnswer) {
+    call(Operation::Donate, {{"amount", amount}},
+         [done = std::move(done), noAnswer = std::move(noAnswer)](const CallResult& r) {
+             if (r.transport) {
+                 if (noAnswer) noAnswer();
+             } else if (done) {
+                 done(r.ok, "");
+             }
+         });
 }
 
 json CalendarCore::getDonator(const std::string& kind) const {
@@ -163,17 +172,21 @@ int CalendarCore::getSecondaryProgress() const {
     return static_cast<int>(std::floor(std::min(100.0, (produced - static_cast<double>(getSecondaryAmountRaw())) * 100)));
 }
 
-void CalendarCore::collectSecondaries(OkDone done) {
-    call(Operation::CollectSecondaries, json::object(), [done = std::move(done)](const CallResult& r) {
-        if (r.transport) return;
-        premiumShopManager->requestWallet([done, r] {
-            if (done) done(r.ok, r.message);
-        });
-    });
+void CalendarCore::collectSecondaries(OkDone done, std::function<void()> noAnswer) {
+    call(Operation::CollectSecondaries, json::object(),
+         [done = std::move(done), noAnswer = std::move(noAnswer)](const CallResult& r) {
+             if (r.transport) {
+                 if (noAnswer) noAnswer();
+                 return;
+             }
+             premiumShopManager->requestWallet([done, r] {
+                 if (done) done(r.ok, r.message);
+             });
+         });
 }
 
-void CalendarCore::upgradeSecondaries(OkDone done) {
-    call(Operation::UpgradeSecondaries, json::object(), afterAnswer(std::move(done)));
+void CalendarCore::upgradeSecondaries(OkDone done, std::function<void()> noAnswer) {
+    call(Operation::UpgradeSecondaries, json::object(), afterAnswer(std::move(done), false, std::move(noAnswer)));
 }
 
 // --- Jokers and boosters --------------------------------------------------------------
@@ -197,9 +210,9 @@ double CalendarCore::getJ2EElixirAmountOnPostion(int position) const { return of
 
 double CalendarCore::getJ2EJokerPriceOnPostion(int position) const { return offerValue(*jokerExchange_, position, "jokers"); }
 
-void CalendarCore::doJ2EExchange(double jokerPrice, OkDone done) {
+void CalendarCore::doJ2EExchange(double jokerPrice, OkDone done, std::function<void()> noAnswer) {
     call(Operation::ExchangeJokers, {{"currentJokers", dataManager->getJackpotJoker()}, {"jokerAmount", jokerPrice}},
-         afterAnswer(std::move(done)));
+         afterAnswer(std::move(done), false, std::move(noAnswer)));
 }
 
 std::optional<CalendarCore::BoosterInfo> CalendarCore::getBoosterInfo() const {
@@ -208,10 +221,13 @@ std::optional<CalendarCore::BoosterInfo> CalendarCore::getBoosterInfo() const {
     return BoosterInfo{jr::getNumber(first, "jokers", 0, "dbc"), jr::getNumber(first, "hours", 0, "dbc")};
 }
 
-void CalendarCore::doJ2BoosterExchange(double jokerPrice, OkDone done) {
+void CalendarCore::doJ2BoosterExchange(double jokerPrice, OkDone done, std::function<void()> noAnswer) {
     call(Operation::BuyBooster, {{"currentJokers", dataManager->getJackpotJoker()}, {"jokerAmount", jokerPrice}},
-         [done = std::move(done)](const CallResult& r) {
-             if (r.transport) return;
+         [done = std::move(done), noAnswer = std::move(noAnswer)](const CallResult& r) {
+             if (r.transport) {
+                 if (noAnswer) noAnswer();
+                 return;
+             }
              connectionManager->makeHeartbeat();
              if (done) done(r.ok, r.message);
          });

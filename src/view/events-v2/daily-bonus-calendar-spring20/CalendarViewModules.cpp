@@ -30,6 +30,10 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/help/theme/HelpOverlayClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/hints/FieldHints.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/info/InfoPages.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/plus/PlusFeatureOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/jokerToElixir/JokerToElixirOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/donation/DonationOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/cookieFactory/CookieFactoryClass.h"
 
 namespace dbc {
 
@@ -190,6 +194,11 @@ void registerSpring20Modules() {
     registry.add<modules::SubViewMake>(path, "overlays.raffle.theme.VideoStreamOverlayClass", &makeVideoStreamOverlay);
     registry.add<modules::SubViewMake>(path, "overlays.prizes.theme.PrizesOverlayClass", &makePrizesOverlay);
     registry.add<modules::SubViewMake>(path, "overlays.help.theme.HelpOverlayClass", &makeHelpContent);
+    registry.add<modules::SubViewMake>(path, "overlays.plus.BuyPlusFeatureOverlayClass", &makePlusFeature);
+    registry.add<modules::SubViewMake>(path, "overlays.jokerToElixir.JokerToElixirOverlayClass", &makeJokerToElixir);
+    registry.add<modules::SubViewMake>(path, "overlays.donation.DonationOverlayClass", &makeDonation);
+    registry.add<modules::SubViewMake>(path, "overlays.donation.DonationThankYouOverlayClass", &makeDonationThankYou);
+    registry.add<modules::SubViewMake>(path, "overlays.cookieFactory.CookieFactoryOverlayClass", &makeCookieFactory);
 }
 
 }  // namespace dbc

@@ -45,6 +45,7 @@ void CalendarSubView::showCloseButton(std::function<void()> callback, bool showI
     };
     auto button = kit::Interface::createCloseButton(view_.get(), onTap, themeImage("btn_close"));
     closeButton_ = button.view;
+    closeButton_->setName("calendar.subview.close");
     closeTouch_ = button.button;
     closeButton_->setPosition(kit::_screenCenterX() - 55 + offsetX, -kit::_screenCenterY() + 25);
     if (showInstant) return;

@@ -12,7 +12,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/view/bookedrewards/components/rewardIcon.h"
 #include "src/view/events-v2/components/ImageTeaser.h"
-#include "utils/kit/AddressRule.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/teasers/TeaserAvatar.h"
 #include "utils/kit/AssetPath.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/RemoteSourceImage.h"
@@ -36,15 +36,6 @@ WorldEventTeaserSource& source() {
 json worldEvent() { return source().worldEvent ? source().worldEvent() : json(); }
 
 json collectableMilestone(const json& event) { return source().collectable ? source().collectable(event) : json(); }
-
-// A contributor's avatar address as the one address rule allows it: one
-// without a scheme gets "https:" first; anything else is refused.
-std::string avatarAddress(const json& contributor) {
-    std::string url = jr::getString(contributor, "avatarUrl", "", kContext);
-    if (url.rfind("//", 0) == 0) url = "https:" + url;
-    if (url.empty() || !kit::address::isUsable(url, kit::address::Use::Picture, kContext)) return {};
-    return url;
-}
 
 }  // namespace
 
@@ -149,16 +140,12 @@ void WorldEventLobbyTeaser::drawCard() {
     card_->setY(kCardY);
     cardKind_ = kind;
     if (auto title = list_->entries[kind].cloneGroup()) card_->insert(title);
-    const std::string address = avatarAddress(contributor);
+    const std::string address = teaserAvatarAddress(contributor, kContext);
     if (address.empty()) {
         engine::log::info("world-event teaser: the contributor card shows no avatar");
     } else {
-        avatar_ = kit::RemoteSourceImage::create({.url = address});
-        const auto& group = avatar_->getDisplayGroup();
-        group->setScale(0.2, 0.2);
-        card_->insert(group);
-        if (auto mask = assetManager->getAssetMask("assets/masks/player_img_mask.png"))
-            mask->applyTo(*group, 1 / mask->scale);
+        avatar_ = makeRoundAvatar(address, 0.2);
+        card_->insert(avatar_->getDisplayGroup());
     }
     cardName_ = jr::getString(contributor, "name", "", kContext);
     kit::TextOption name;

@@ -51,6 +51,7 @@ PlusMenu::PlusMenu(std::weak_ptr<CalendarHost> parent) : view_(kit::_newGrp()) {
         if (auto owner = parent.lock()) owner->showOverlay("buyplusfeature", nlohmann::json::object());
     });
     button_ = made.view;
+    button_->setName("calendar.plus");
     touch_ = made.button;
     if (hasPlus()) button_->setAlpha(0);
 

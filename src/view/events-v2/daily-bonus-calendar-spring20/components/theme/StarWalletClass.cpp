@@ -31,6 +31,7 @@ StarWallet::StarWallet(std::weak_ptr<CalendarHost> parent) : tag_(freeTag()) {
         if (auto host = parent.lock()) host->showOverlay("jokertoelixir", {{"day", 1}});
     });
     view_ = counter.view;
+    view_->setName("calendar.starwallet");
     label_ = counter.label;
     touch_ = counter.touch;
     refresh();

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "src/view/events-v2/components/RecordTeaser.h"
+
+struct BulkImageList;
+class TeaserClassRegistry;
+namespace kit {
+class RemoteSourceImage;
+class TextObject;
+}
+
+namespace dbc {
+
+// What the donation teasers read of the running calendar, which lives in a
+// library beside the lobby's: given at start-up.
+struct DonationTeaserSource {
+    std::function<nlohmann::json(const std::string& kind)> donator;  // {name, avatarUrl}; null for none
+    std::function<double()> total;                                  // the donation total
+    std::function<std::string()> themeFont;                         // empty without a calendar
+    std::function<std::string()> themeFolder;                       // "dbc" + sub-theme; empty without one
+};
+
+// The background from the content server under a spinner; a failed load is
+// tried again at the next showing. Members draw over it once it is there.
+class DonationTeaser : public RecordTeaser {
+public:
+    static constexpr const char* kFolder = "daily-bonus-calendar-spring20.donation";
+
+    void inView(bool visible) override;
+    void destroy() override;
+
+    bool failed() const { return failed_; }
+    bool loaded() const { return loaded_; }
+    int loads() const { return loads_; }
+
+protected:
+    DonationTeaser(std::string slug, TeaserKind kind);
+    void load();
+    virtual void build(engine::Group& content) = 0;
+    const std::shared_ptr<engine::Group>& content() const { return content_; }
+
+private:
+    std::shared_ptr<BulkImageList> list_;
+    std::shared_ptr<engine::Group> content_, spinner_;
+    std::shared_ptr<engine::DisplayObject> rotator_;
+    bool failed_ = false;
+    bool loaded_ = false;
+    int loads_ = 0;
+};
+
+// The lobby teaser: the top donators of today, yesterday and the last hour
+// in turn, one card every 5000 ms.
+class DonationLobbyTeaser : public DonationTeaser {
+public:
+    static constexpr std::int64_t kCardMs = 5000;
+    static constexpr std::int64_t kFadeMs = 500;
+    static constexpr std::int64_t kFadeOutAtMs = 4500;
+    static constexpr std::int64_t kRemoveAtMs = 6000;
+    static std::shared_ptr<DonationLobbyTeaser> create(const std::string& slug);
+    explicit DonationLobbyTeaser(std::string slug);
+    void destroy() override;
+
+    struct Card {
+        std::string kind, name;
+        std::shared_ptr<engine::Group> view;
+        std::shared_ptr<kit::RemoteSourceImage> avatar;
+    };
+    // The cards on the teaser, oldest first.
+    const std::vector<Card>& cards() const { return cards_; }
+
+protected:
+    void build(engine::Group& content) override;
+
+private:
+    void drawCard();
+    void removeCard(const std::shared_ptr<engine::Group>& view);
+
+    std::vector<Card> cards_;
+    std::size_t next_ = 0;
+};
+
+// The games-list teaser: the donation total, read once the background is there.
+class DonationGameListTeaser : public DonationTeaser {
+public:
+    static std::shared_ptr<DonationGameListTeaser> create(const std::string& slug);
+    explicit DonationGameListTeaser(std::string slug);
+    const std::shared_ptr<kit::TextObject>& total() const { return total_; }
+
+protected:
+    void build(engine::Group& content) override;
+
+private:
+    std::shared_ptr<kit::TextObject> total_;
+};
+
+void registerDonationTeasers(TeaserClassRegistry& registry, DonationTeaserSource source);
+
+}  // namespace dbc

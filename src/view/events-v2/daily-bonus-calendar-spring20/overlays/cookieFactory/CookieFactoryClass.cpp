@@ -1,0 +1,314 @@
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/cookieFactory/CookieFactoryClass.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/display/FillEffect.h"
+#include "engine/display/Group.h"
+#include "engine/skeletal/SkeletonAnimation.h"
+#include "engine/transition/Easing.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/spineManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/CalendarText.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/MessageLayer.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/StarWalletClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/cookieFactory/CookieFactoryUpgradeOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/jokerToElixir/JokerToElixirOverlay.h"
+#include "src/view/premiumshop/manager.h"
+#include "utils/kit/Anim.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
+#include "utils/kit/TextKit.h"
+
+namespace dbc {
+
+namespace {
+
+constexpr double kLeftX = -175, kRightX = 130;
+constexpr std::int64_t kBarMs = 400;
+
+std::shared_ptr<kit::TextObject> label(engine::Group& parent, const std::string& value, double size, double x,
+                                       double y, bool bold = false) {
+    kit::TextOption option{.text = value, .size = size};
+    if (bold) option.font = FontManager().bold();
+    option.x = x;
+    option.y = y;
+    return kit::Utils::createTextOption(&parent, option);
+}
+
+// A touch button of a picture and an optional label.
+std::shared_ptr<engine::Group> button(engine::Group& parent, const std::string& picture, const std::string& caption,
+                                      double x, double y, std::function<void()> onTap,
+                                      std::shared_ptr<kit::TextObject>* captionOut = nullptr) {
+    auto content = kit::_newGrp();
+    kit::_newImg(content, themeImage(picture));
+    if (!caption.empty()) {
+        auto text = label(*content, caption, 12, 0, 0, true);
+        if (captionOut) *captionOut = text;
+    }
+    auto made = kit::Interface::createTouchButton(&parent, content, std::move(onTap));
+    made.view->setPosition(x, y);
+    return made.view;
+}
+
+// The grey look of a button: every picture and text in it, or none.
+void setGrey(engine::DisplayObject& object, bool grey) {
+    if (auto* group = dynamic_cast<engine::Group*>(&object)) {
+        for (const auto& child : group->children()) {
+            if (child) setGrey(*child, grey);
+        }
+        return;
+    }
+    if (grey) {
+        engine::setFillEffect(object, "grayscale");
+    } else {
+        engine::clearFillEffect(object);
+    }
+}
+
+}  // namespace
+
+std::string robotAnimation(bool canReceive, std::int64_t elfLevel) {
+    if (!canReceive) return "sleep";
+    if (elfLevel <= 6) return "animation-1-6";
+    if (elfLevel <= 12) return "animation-7-12";
+    if (elfLevel <= 18) return "animation-13-18";
+    if (elfLevel <= 24) return "animation-19-24";
+    return "animation-maxlvl";
+}
+
+CookieFactoryOverlay::CookieFactoryOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params)
+    : CalendarSubView(std::move(main), params) {
+    auto* calendar = runningCalendar();
+    amount_ = calendar ? calendar->getSecondaryAmount() : 0;
+    buildProduction();
+    buildFactory();
+    label(*view(), calendarText("robot"), 18, kLeftX, -150, true);
+    label(*view(), calendarText("cookie_factory"), 18, kRightX, -150, true);
+    updateUpgradeButton();
+    if (calendar) calendar->addDataUpdateListener(kListenerTag, [this] { updateUpgradeButton(); });
+    tweenGroup()->timer(kLoopMs, [this] { tick(); }, 0);
+}
+
+CookieFactoryOverlay::~CookieFactoryOverlay() { destroy(); }
+
+std::string CookieFactoryOverlay::stageAnimation(const std::string& moment, const std::string& plusMoment) const {
+    const auto* calendar = runningCalendar();
+    return calendar && calendar->hasPlus() ? "stage-plus_" + plusMoment : "stage-1_" + moment;
+}
+
+void CookieFactoryOverlay::buildProduction() {
+    auto* calendar = runningCalendar();
+    auto panel = kit::_newGrp(view());
+    panel->setX(kLeftX);
+    const std::string folder = themeImage("cookiefactory/anim/");
+    robot_ = kit::Anim::newSpine(panel.get(), SpineParams{.atlasFile = folder + "robo.atlas",
+                                                          .jsonFile = folder + "robo.json",
+                                                          .scale = 0.25,
+                                                          .skin = "default"});
+    applyRobotRule();
+    label(*panel, calendarText("your_elf_is_baking"), 13, 0, 60);
+    perHour_ = label(*panel, wholeText(calendar ? calendar->getAmountPerHour() : 0), 13, -30, 82, true);
+    kit::_newImg(panel, themeImage("cookiefactory/cookie_small"))->setPosition(0, 82);
+    label(*panel, calendarText("per_hour"), 12, 40, 82);
+    auto bar = kit::_newGrp(panel);
+    bar->setY(110);
+    kit::_newImg(bar, themeImage("cookiefactory/bar_bg"));
+    auto clip = engine::Container::create(bar.get(), 2 * kBarTravel, 16);
+    strip_ = kit::_newImg(clip, themeImage("cookiefactory/bar_fill"));
+    strip_->setX(-kBarTravel);
+    kit::_newImg(bar, themeImage("cookiefactory/cookie_big"))->setX(kBarTravel + 10);
+    time_ = label(*panel, calendar ? calendar->getTimeToNextSecondaryAsString() : "00:00", 13, 0, 135, true);
+    setProgress(calendar ? calendar->getSecondaryProgress() / 100.0 : 0);
+}
+
+void CookieFactoryOverlay::buildFactory() {
+    auto panel = kit::_newGrp(view());
+    panel->setName("factory");
+    panel->setX(kRightX);
+    const std::string folder = themeImage("cookiefactory/anim/factory/");
+    factory_ = kit::Anim::newSpine(panel.get(), SpineParams{.atlasFile = folder + "skeleton.atlas",
+                                                            .jsonFile = folder + "skeleton.json",
+                                                            .scale = 0.25,
+                                                            .skin = "default"});
+    playAnimation(stageAnimation("idle", "idle"), true);
+    kit::_newImg(panel, themeImage("cookiefactory/cookie_small"))->setPosition(-30, 95);
+    fill_ = label(*panel, "", 15, 10, 95, true);
+    updateFactoryAnim();
+    button(*panel, "cookiefactory/btn_shop", calendarText("label_shop"), -90, -110, [this] { tapShop(); });
+    upgradeButton_ = button(*panel, "cookiefactory/btn_upgrade", calendarText("upgrade_low"), 0, -110,
+                            [this] { tapUpgrade(); }, &upgradeLabel_);
+    button(*panel, "cookiefactory/btn_plus", "", 90, -110, [this] { tapPlus(); });
+    button(*panel, "btn_cta", calendarText("collect_cookies"), 0, 135, [this] { tapCollect(); });
+}
+
+void CookieFactoryOverlay::updateFactoryAnim() {
+    const auto* calendar = runningCalendar();
+    if (destroyed_ || !fill_ || !calendar) return;
+    fill_->setText(std::to_string(calendar->getSecondaryAmount()) + "/" +
+                   wholeText(calendar->getSecondaryStackCapacity()));
+}
+
+void CookieFactoryOverlay::playAnimation(const std::string& name, bool loop) {
+    factoryName_ = name;
+    factoryLoops_ = loop;
+    if (factory_ && !factory_->isDestroyed()) factory_->skeleton().setAnimation(name, loop);
+}
+
+void CookieFactoryOverlay::applyRobotRule() {
+    const auto* calendar = runningCalendar();
+    if (!calendar) return;
+    const std::string name = robotAnimation(calendar->canReceiveSecondary(), calendar->getElfLevel());
+    // A running animation is not restarted.
+    if (name == robotName_) return;
+    robotName_ = name;
+    if (robot_ && !robot_->isDestroyed()) robot_->skeleton().setAnimation(name, true);
+}
+
+void CookieFactoryOverlay::setProgress(double fraction) {
+    if (!strip_) return;
+    fraction = std::clamp(fraction, 0.0, 1.0);
+    tweenGroup()->to(strip_, {.x = -kBarTravel + fraction * kBarTravel, .timeMs = kBarMs,
+                              .easing = engine::easing::inOutQuad});
+}
+
+void CookieFactoryOverlay::tick() {
+    const auto* calendar = runningCalendar();
+    if (destroyed_ || !calendar) return;
+    const auto amount = calendar->getSecondaryAmount();
+    if (amount != amount_) {
+        amount_ = amount;
+        playAnimation(stageAnimation("addpokal", "addpokal"), false);
+        updateFactoryAnim();
+    }
+    setProgress(calendar->getSecondaryProgress() / 100.0);
+    time_->setText(calendar->getTimeToNextSecondaryAsString());
+    applyRobotRule();
+}
+
+void CookieFactoryOverlay::updateUpgradeButton() {
+    const auto* calendar = runningCalendar();
+    if (destroyed_ || !upgradeButton_) return;
+    upgradeGrey_ = !(calendar && calendar->canUpgradeSecondaryStack());
+    setGrey(*upgradeButton_, upgradeGrey_);
+}
+
+void CookieFactoryOverlay::tapShop() {
+    if (!destroyed_) premiumShopManager->show();
+}
+
+void CookieFactoryOverlay::tapPlus() {
+    if (destroyed_) return;
+    if (auto owner = host()) owner->showOverlay("buyplusfeature", nlohmann::json::object());
+}
+
+void CookieFactoryOverlay::tapCollect() {
+    auto* calendar = runningCalendar();
+    if (destroyed_ || collecting_ || !calendar || calendar->getSecondaryAmount() <= 0) return;
+    collecting_ = true;
+    std::weak_ptr<CalendarSubView> weak = weak_from_this();
+    auto mine = [weak]() -> std::shared_ptr<CookieFactoryOverlay> {
+        auto self = std::static_pointer_cast<CookieFactoryOverlay>(weak.lock());
+        return self && !self->destroyed_ ? self : nullptr;
+    };
+    calendar->collectSecondaries(
+        [mine](bool ok, const std::string& message) {
+            auto self = mine();
+            if (!self) return;
+            self->collecting_ = false;
+            // A refused collect shows nothing; the numbers are the manager's.
+            if (!ok) return engine::log::info("dbc: the cookie collect was refused: " + message);
+            if (const auto* c = runningCalendar()) self->amount_ = c->getSecondaryAmount();
+            self->playAnimation(self->stageAnimation("collect", "collect"), false);
+            auto* factory = self.get();
+            self->tweenGroup()->timer(1000, [factory] { factory->updateFactoryAnim(); });
+        },
+        [mine] {
+            if (auto self = mine()) self->collecting_ = false;
+        });
+}
+
+void CookieFactoryOverlay::tapUpgrade() {
+    const auto* calendar = runningCalendar();
+    if (destroyed_ || !calendar || !calendar->canUpgradeSecondaryStack()) return;
+    if (calendar->getUpgradeSecondaryStackCost() > calendar->getStarCount()) return showNotEnough();
+    if (popup_ && !popup_->destroyed()) return;
+    popup_ = std::make_shared<CookieFactoryUpgradeOverlayClass>(*this);
+}
+
+void CookieFactoryOverlay::closeUpgradePopup() {
+    if (popup_) popup_->destroy();
+}
+
+void CookieFactoryOverlay::placeAtScreenCentre(engine::DisplayObject& object) const {
+    const auto centre = view()->contentToLocal({kit::_screenCenterX(), kit::_screenCenterY()});
+    object.setPosition(centre.x, centre.y);
+}
+
+void CookieFactoryOverlay::showNotEnough() {
+    auto make = calendarModules().find<modules::LayerMake>("components.theme.InfoLayerClass");
+    if (!make) return engine::log::warn("dbc: no info layer is registered for the cookie factory");
+    if (notEnough_ && !notEnough_->destroyed()) return;
+    LayerContent content;
+    content.title = calendarText("not_enough_stars_title");
+    content.subTitle = calendarText("not_enough_stars");
+    content.confirmText = calendarText("understood");
+    content.darkener = true;
+    content.extraImage = LayerImage{"popup/not_enough_stars", 0, 32};
+    std::weak_ptr<CalendarSubView> weak = weak_from_this();
+    content.onConfirm = [weak] {
+        if (auto self = std::static_pointer_cast<CookieFactoryOverlay>(weak.lock())) self->wallet_.reset();
+    };
+    notEnough_ = make(tweenGroup(), std::move(content));
+    if (!notEnough_) return;
+    view()->insert(notEnough_->view());
+    placeAtScreenCentre(*notEnough_->view());
+    // Its own counter: the calendar's wallets listen under their tags.
+    wallet_ = std::make_unique<StarWallet>(selfAsHost());
+    notEnough_->view()->insert(wallet_->view());
+    wallet_->view()->setY(20);
+}
+
+std::weak_ptr<CalendarHost> CookieFactoryOverlay::selfAsHost() {
+    return std::shared_ptr<CalendarHost>(shared_from_this(), static_cast<CalendarHost*>(this));
+}
+
+void CookieFactoryOverlay::showOverlay(const std::string& option, const nlohmann::json& params) {
+    if (destroyed_ || option != "jokertoelixir") return;
+    closeOverlay();
+    child_ = makeJokerToElixir(selfAsHost(), params);
+    if (!child_) return;
+    view()->insert(child_->view());
+    placeAtScreenCentre(*child_->view());
+}
+
+void CookieFactoryOverlay::closeOverlay() {
+    if (!child_) return;
+    // The child may be closing itself from one of its own taps.
+    retiredChild_ = child_;
+    child_.reset();
+    retiredChild_->destroy();
+}
+
+void CookieFactoryOverlay::destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    closeOverlay();
+    if (popup_) popup_->destroy();
+    wallet_.reset();
+    if (notEnough_) notEnough_->destroy();
+    if (auto* calendar = runningCalendar()) calendar->removeDataUpdateListener(kListenerTag);
+    if (robot_) robot_->destroy();
+    if (factory_) factory_->destroy();
+    CalendarSubView::destroy();
+}
+
+std::shared_ptr<CalendarSubView> makeCookieFactory(std::weak_ptr<CalendarHost> main, const nlohmann::json& params) {
+    return CalendarSubView::make<CookieFactoryOverlay>(std::move(main), params);
+}
+
+}  // namespace dbc

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
+
+class Spine;
+namespace kit {
+class TextObject;
+}
+
+namespace dbc {
+
+class MessageLayer;
+class StarWallet;
+class CookieFactoryUpgradeOverlayClass;
+
+// The robot's animation: asleep with a full box, else by its level.
+std::string robotAnimation(bool canReceive, std::int64_t elfLevel);
+
+// The cookie factory: the robot bakes cookies into a box, the player
+// collects them into the trophy wallet and enlarges the box. It hosts the
+// joker exchange as a child when calendar currency runs short.
+class CookieFactoryOverlay : public CalendarSubView, public CalendarHost {
+public:
+    static constexpr const char* kListenerTag = "cookieFactory";
+    static constexpr std::int64_t kLoopMs = 1000;
+    static constexpr double kBarTravel = 85;
+
+    CookieFactoryOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params);
+    // The data listener holds the view: it goes with it in any case.
+    ~CookieFactoryOverlay() override;
+    void destroy() override;
+
+    // --- Child host: only the joker exchange ------------------------------------
+    std::shared_ptr<TweenGroup> tweenGroup() override { return CalendarSubView::tweenGroup(); }
+    void showOverlay(const std::string& option, const nlohmann::json& params) override;
+    void closeOverlay() override;
+
+    // --- The factory view, also driven by the upgrade popup ---------------------
+    void updateFactoryAnim();
+    void playAnimation(const std::string& name, bool loop);
+    // "stage-1_<moment>" or, with Plus, "stage-plus_<plusMoment>".
+    std::string stageAnimation(const std::string& moment, const std::string& plusMoment) const;
+    void updateUpgradeButton();
+
+    // --- Buttons ----------------------------------------------------------------
+    void tapShop();
+    void tapPlus();
+    void tapCollect();
+    void tapUpgrade();
+
+    // What tests read.
+    const std::string& robotAnimationName() const { return robotName_; }
+    const std::string& factoryAnimationName() const { return factoryName_; }
+    bool factoryAnimationLoops() const { return factoryLoops_; }
+    const std::shared_ptr<kit::TextObject>& fillText() const { return fill_; }
+    const std::shared_ptr<kit::TextObject>& timeText() const { return time_; }
+    const std::shared_ptr<kit::TextObject>& perHourText() const { return perHour_; }
+    const std::shared_ptr<engine::DisplayObject>& barStrip() const { return strip_; }
+    bool upgradeGrey() const { return upgradeGrey_; }
+    const std::shared_ptr<MessageLayer>& notEnough() const { return notEnough_; }
+    const std::unique_ptr<StarWallet>& notEnoughWallet() const { return wallet_; }
+    const std::shared_ptr<CalendarSubView>& child() const { return child_; }
+    const std::shared_ptr<CookieFactoryUpgradeOverlayClass>& upgradePopup() const { return popup_; }
+    bool collecting() const { return collecting_; }
+
+    // The popup ends itself through this.
+    void closeUpgradePopup();
+
+private:
+    void buildProduction();
+    void buildFactory();
+    void tick();
+    void setProgress(double fraction);
+    void applyRobotRule();
+    void showNotEnough();
+    void placeAtScreenCentre(engine::DisplayObject& object) const;
+    std::weak_ptr<CalendarHost> selfAsHost();
+
+    std::shared_ptr<Spine> robot_, factory_;
+    std::shared_ptr<engine::Group> upgradeButton_;
+    std::shared_ptr<engine::DisplayObject> strip_;
+    std::shared_ptr<kit::TextObject> fill_, time_, perHour_, upgradeLabel_;
+    std::shared_ptr<MessageLayer> notEnough_;
+    std::unique_ptr<StarWallet> wallet_;
+    std::shared_ptr<CalendarSubView> child_, retiredChild_;
+    std::shared_ptr<CookieFactoryUpgradeOverlayClass> popup_;
+    std::string robotName_, factoryName_;
+    std::int64_t amount_ = 0;
+    bool factoryLoops_ = false;
+    bool upgradeGrey_ = false;
+    bool collecting_ = false;
+    bool destroyed_ = false;
+};
+
+std::shared_ptr<CalendarSubView> makeCookieFactory(std::weak_ptr<CalendarHost> main, const nlohmann::json& params);
+
+}  // namespace dbc

@@ -1,0 +1,192 @@
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/jokerToElixir/JokerToElixirOverlay.h"
+
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/display/Group.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/CalendarText.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/MessageLayer.h"
+#include "utils/kit/ColorKit.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
+#include "utils/kit/TextKit.h"
+
+namespace dbc {
+
+namespace {
+
+constexpr double kRowHeight = 78;
+constexpr double kIconShift = 12;
+
+}  // namespace
+
+std::pair<long long, std::string> boosterTimeParts(long long secondsLeft) {
+    if (secondsLeft < 0) secondsLeft = 0;
+    char seconds[8];
+    std::snprintf(seconds, sizeof seconds, "%02lld", secondsLeft % 60);
+    return {secondsLeft / 60, seconds};
+}
+
+JokerToElixirOverlay::JokerToElixirOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params)
+    : CalendarSubView(std::move(main), params) {
+    auto* calendar = runningCalendar();
+    auto bg = kit::_newImg(view(), themeImage("joker/bg"));
+    const double h = bg ? bg->height() : 420;
+    kit::TextOption title{.text = calendarText("j2e_title"), .size = 24, .font = FontManager().bold()};
+    if (calendar) title.font = calendar->getThemeFont();
+    title.y = -h / 2 + 35;
+    view()->insert(kit::Utils::createBorderTextOption(title, kit::ColorSpec("FFFFFF"), "F329C2", 1, 0.75)->group());
+
+    double y = -h / 2 + 100;
+    const auto offer = calendar ? calendar->getBoosterInfo() : std::nullopt;
+    // Without an offer the row has nothing to sell and stays out.
+    if (offer) {
+        const double hours = offer->hours;
+        booster_ = makeRow(y, "joker/elexier_booster", offer->jokers,
+                           calendarText(hours > 1 ? "j2booster_desc_plural" : "j2booster_desc_singular",
+                                {{"amount", wholeText(hours)}}));
+        booster_.view->setName("booster");
+        updateBoosterButton();
+        tweenGroup()->timerId(kBoosterTimer, 1000, [this] { updateBoosterButton(); }, 0);
+    }
+    y += kRowHeight;
+    for (int n = 1; n <= 3; ++n, y += kRowHeight) {
+        const double amount = calendar ? calendar->getJ2EElixirAmountOnPostion(n) : 99;
+        const double price = calendar ? calendar->getJ2EJokerPriceOnPostion(n) : 99;
+        Row row = makeRow(y, "joker/elexier", price,
+                          calendarText(amount > 1 ? "j2e_desc_plural" : "j2e_desc_single", {{"amount", wholeText(amount)}}));
+        row.view->setName("package" + std::to_string(n));
+        kit::TextOption option{.text = calendarText("j2e_multiplier", {{"amount", wholeText(amount)}}), .size = 14,
+                               .font = FontManager().bold()};
+        option.x = -120;
+        option.color = kit::Utils::gradient("FFB1F1", "FF44DE");
+        row.amount = kit::Utils::createDropShadowText(option, "000000", 0.6, 1);
+        row.view->insert(row.amount->group());
+        packages_.push_back(std::move(row));
+    }
+    showCloseButton([this] { close(true); }, true);
+}
+
+JokerToElixirOverlay::Row JokerToElixirOverlay::makeRow(double y, const std::string& picture, double price,
+                                                        const std::string& description) {
+    Row row;
+    row.price = price;
+    row.view = kit::_newGrp(view());
+    row.view->setY(y);
+    kit::_newImg(row.view, themeImage(picture))->setX(-170);
+    kit::TextOption desc{.text = description, .size = 12};
+    desc.x = -10;
+    desc.maxAreaWidth = 150;
+    row.description = kit::Utils::createTextOption(row.view.get(), desc);
+    auto content = kit::_newGrp();
+    auto back = kit::_newImg(content, themeImage("joker/btn"));
+    const double w = back ? back->width() : 120;
+    row.label = kit::Utils::createTextOption(
+        content.get(), kit::TextOption{.text = calendarText("j2e_purchase_btn_text", {{"joker", wholeText(price)}}), .size = 13,
+                                       .font = FontManager().bold(), .maxWidth = w - 40});
+    row.icon = kit::_newGrp(content);
+    kit::_newImg(row.icon, themeImage("joker/joker"))->setScale(0.8, 0.8);
+    iconX_ = w / 2 - 18;
+    row.icon->setX(iconX_);
+    const bool isBooster = picture == "joker/elexier_booster";
+    const int n = static_cast<int>(packages_.size()) + 1;
+    auto button = kit::Interface::createTouchButton(row.view.get(), content, [this, isBooster, n] {
+        if (isBooster) return tapBooster();
+        tapPackage(n);
+    });
+    row.button = button.view;
+    row.button->setName(isBooster ? "dbc.joker.booster" : "dbc.joker.package" + std::to_string(n));
+    row.button->setX(150);
+    return row;
+}
+
+void JokerToElixirOverlay::updateBoosterButton() {
+    if (destroyed_ || !booster_.view) return;
+    const auto* calendar = runningCalendar();
+    const auto left = calendar ? calendar->getActiveBoosterInfo() : std::nullopt;
+    if (left) {
+        const auto [minutes, seconds] = boosterTimeParts(*left);
+        booster_.label->setText(calendarText("booster_time", {{"minutes", minutes}, {"seconds", seconds}}));
+        booster_.icon->setX(iconX_ - kIconShift);
+    } else {
+        booster_.label->setText(calendarText("j2e_purchase_btn_text", {{"joker", wholeText(booster_.price)}}));
+        booster_.icon->setX(iconX_);
+    }
+}
+
+bool JokerToElixirOverlay::enoughJokers(double price) {
+    // Exactly the price is enough.
+    if (dataManager->getJackpotJoker() >= price) return true;
+    if (uiManager.exists()) uiManager->showOverlay(kBailout, {}, {}, {.ignoreBlock = true});
+    return false;
+}
+
+void JokerToElixirOverlay::tapBooster() {
+    auto* calendar = runningCalendar();
+    if (destroyed_ || busy_ || !calendar || calendar->getActiveBoosterInfo()) return;
+    if (!enoughJokers(booster_.price)) return;
+    busy_ = true;
+    std::weak_ptr<CalendarSubView> weak = weak_from_this();
+    // The server's booster contract takes 1 as its joker amount.
+    calendar->doJ2BoosterExchange(
+        1,
+        [weak](bool ok, const std::string& message) {
+            if (auto self = std::static_pointer_cast<JokerToElixirOverlay>(weak.lock())) self->finish(ok, message);
+        },
+        [weak] {
+            if (auto self = std::static_pointer_cast<JokerToElixirOverlay>(weak.lock())) self->busy_ = false;
+        });
+}
+
+void JokerToElixirOverlay::tapPackage(int n) {
+    auto* calendar = runningCalendar();
+    if (destroyed_ || busy_ || !calendar) return;
+    const double price = package(n).price;
+    if (!enoughJokers(price)) return;
+    busy_ = true;
+    std::weak_ptr<CalendarSubView> weak = weak_from_this();
+    calendar->doJ2EExchange(
+        price,
+        [weak](bool ok, const std::string& message) {
+            if (auto self = std::static_pointer_cast<JokerToElixirOverlay>(weak.lock())) self->finish(ok, message);
+        },
+        [weak] {
+            if (auto self = std::static_pointer_cast<JokerToElixirOverlay>(weak.lock())) self->busy_ = false;
+        });
+}
+
+void JokerToElixirOverlay::finish(bool ok, const std::string& message) {
+    if (destroyed_) return;
+    busy_ = false;
+    if (ok) return close(true);
+    // A refusal keeps the page and tells why.
+    engine::log::info("dbc: the joker exchange was refused: " + message);
+    auto make = calendarModules().find<modules::LayerMake>("components.theme.InfoLayerClass");
+    if (!make) return;
+    if (refusal_) refusal_->destroy();
+    LayerContent content;
+    content.subTitle = message;
+    content.confirmText = calendarText("understood");
+    content.darkener = true;
+    refusal_ = make(tweenGroup(), std::move(content));
+    if (refusal_) view()->insert(refusal_->view());
+}
+
+void JokerToElixirOverlay::destroy() {
+    destroyed_ = true;
+    if (refusal_) refusal_->destroy();
+    CalendarSubView::destroy();
+}
+
+std::shared_ptr<CalendarSubView> makeJokerToElixir(std::weak_ptr<CalendarHost> main, const nlohmann::json& params) {
+    return CalendarSubView::make<JokerToElixirOverlay>(std::move(main), params);
+}
+
+}  // namespace dbc

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
+
+namespace kit {
+class TextObject;
+}
+
+namespace dbc {
+
+class MessageLayer;
+
+// Jokers for calendar currency in three packages, or for a timed booster
+// of it. A tap buys at once; too few jokers open the joker bail-out.
+class JokerToElixirOverlay : public CalendarSubView {
+public:
+    static constexpr const char* kBoosterTimer = "update_booster_btn";
+    static constexpr const char* kBailout = "src.view.joker.bailout";
+
+    struct Row {
+        std::shared_ptr<engine::Group> view, button, icon;
+        std::shared_ptr<kit::TextObject> label, amount, description;
+        double price = 0;
+    };
+
+    JokerToElixirOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params);
+    void destroy() override;
+
+    // What tests read: the booster row (no view without an offer) and the
+    // packages 1 to 3.
+    const Row& booster() const { return booster_; }
+    const Row& package(int n) const { return packages_.at(static_cast<std::size_t>(n - 1)); }
+    const std::shared_ptr<MessageLayer>& refusal() const { return refusal_; }
+    bool busy() const { return busy_; }
+
+    // The booster button's label and icon from the active booster, if any.
+    void updateBoosterButton();
+
+private:
+    Row makeRow(double y, const std::string& picture, double price, const std::string& description);
+    void tapBooster();
+    void tapPackage(int n);
+    // False (and the bail-out opened) when the player has fewer jokers.
+    bool enoughJokers(double price);
+    void finish(bool ok, const std::string& message);
+
+    Row booster_;
+    std::vector<Row> packages_;
+    std::shared_ptr<MessageLayer> refusal_;
+    double iconX_ = 0;
+    bool busy_ = false;
+    bool destroyed_ = false;
+};
+
+// "booster_time"'s {minutes} and {seconds}: whole minutes, seconds with two digits.
+std::pair<long long, std::string> boosterTimeParts(long long secondsLeft);
+
+std::shared_ptr<CalendarSubView> makeJokerToElixir(std::weak_ptr<CalendarHost> main, const nlohmann::json& params);
+
+}  // namespace dbc
