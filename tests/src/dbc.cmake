@@ -14,6 +14,7 @@ glimmora_add_test(NAME dbc_test
     dbc/CalendarCardTest.cpp
     dbc/CalendarDoorsTest.cpp
     dbc/CalendarOverlayTest.cpp
+    dbc/CalendarBuyFieldTest.cpp
   LIBS system_shell net_test_server)
 
 # the calendar's test-server pack as the build draws it

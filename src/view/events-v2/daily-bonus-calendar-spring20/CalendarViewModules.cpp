@@ -23,6 +23,8 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/WinnerList.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/hints/FieldHints.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/info/InfoPages.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/buyField/BuyFieldOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/collectGift/CollectGiftOverlay.h"
 
 namespace dbc {
 
@@ -170,6 +172,8 @@ void registerSpring20Modules() {
     registry.add<modules::SubViewMake>(path, "overlays.calendar.theme.CalendarInfoOverlayClass", &makeCalendarInfo);
     registry.add<modules::SubViewMake>(path, "overlays.raffle.theme.info.RaffleInfoOverlayClass", &makeRaffleInfo);
     registry.add<modules::SubViewMake>(path, "overlays.cookieFactory.CookieInfoOverlayClass", &makeCookieInfo);
+    registry.add<modules::SubViewMake>(path, "overlays.buyField.BuyFieldOverlayClass", &makeBuyFieldOverlay);
+    registry.add<modules::SubViewMake>(path, "overlays.collectGift.CollectGiftOverlayClass", &makeCollectGiftOverlay);
 }
 
 }  // namespace dbc
