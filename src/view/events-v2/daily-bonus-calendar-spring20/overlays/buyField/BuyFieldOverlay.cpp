@@ -76,7 +76,7 @@ BuyFieldOverlay::BuyFieldOverlay(std::weak_ptr<CalendarHost> main, const json& p
     if (auto make = calendarModules().find<modules::LayerDecoMake>("components.theme.LayerDeco")) {
         if (auto deco = make(tweenGroup(), 0.9)) {
             view()->insert(deco);
-            deco->setPosition(-background_->width() / 2 + 40, -background_->height() / 2 + 30);
+            deco->setPosition(-kPopupHalfWidth + 40, -kPopupHalfHeight + 30);
         }
     }
     // Leaving through the corner never books anything, bought or not.
@@ -89,7 +89,7 @@ BuyFieldOverlay::~BuyFieldOverlay() { destroy(); }
 void BuyFieldOverlay::showBuyUI() {
     auto* calendar = runningCalendar();
     if (calendar) calendar->playSound("announcement");
-    const double height = background_->height();
+    const double height = 2 * kPopupHalfHeight;
     buyStage_ = kit::_newGrp(view());
 
     auto scene = kit::_newGrp(buyStage_);
@@ -194,7 +194,7 @@ void BuyFieldOverlay::backToCalendar(bool purchased) {
 void BuyFieldOverlay::showRewardUI(const json& reward) {
     stage_ = Stage::Reward;
     rewardRecord_ = shownReward(reward);
-    const double height = background_->height();
+    const double height = 2 * kPopupHalfHeight;
     // Yes and No leave downwards and take no more taps.
     for (const auto& button : {yes_, no_}) {
         if (!button) continue;
@@ -210,7 +210,7 @@ void BuyFieldOverlay::showRewardUI(const json& reward) {
     rewardStage_ = kit::_newGrp(view());
     auto heading = outlined(*rewardStage_, calendarText("your_reward"), 26, -height / 2 + 45);
     reward_ = makeRewardShow(tweenGroup(), rewardRecord_);
-    reward_.view->setY(20);
+    reward_.view->setY(10);
     pictureTouch_ = kit::Interface::createTouchButton(rewardStage_.get(), reward_.view, [this] { onCollect(); }).button;
     collect_ = makeConfirmButton(tweenGroup(), rewardStage_.get(), calendarText("collect"), [this] { onCollect(); });
     collect_->view()->setName("buyfield.collect");

@@ -56,7 +56,7 @@ void CompleteGiftFieldOverlay::showRewardUI(const json& rewards) {
     heading.text = calendarText("your_reward");
     if (const auto* calendar = runningCalendar()) heading.font = calendar->getThemeFont();
     heading.size = 26;
-    heading.y = -background_->height() / 2 + 45;
+    heading.y = -kPopupHalfHeight + 45;
     auto title = kit::Utils::createBorderTextOption(heading, "FFFFFF", "000000", 1, 1);
     view()->insert(title->group());
     kit::Anim::bounce(title->group(), 1);
@@ -67,12 +67,12 @@ void CompleteGiftFieldOverlay::showRewardUI(const json& rewards) {
 void CompleteGiftFieldOverlay::showReward(std::size_t index) {
     current_ = makeRewardShow(tweenGroup(), rewards_[index]);
     view()->insert(current_.view);
-    current_.view->setY(20);
+    current_.view->setY(10);
     shown_ = index + 1;
     if (shown_ == rewards_.size()) return showCollect();
     // The steps are the tween group's, which ends with the view.
     std::weak_ptr<engine::Group> leaving = current_.view;
-    const double top = -background_->height() / 2;
+    const double top = -kPopupHalfHeight;
     tweenGroup()->timer(kShownMs, [this, leaving, top, index] {
         auto shown = leaving.lock();
         if (!shown || ended_) return;
@@ -90,7 +90,7 @@ void CompleteGiftFieldOverlay::showReward(std::size_t index) {
 void CompleteGiftFieldOverlay::showCollect() {
     collect_ = makeConfirmButton(tweenGroup(), view().get(), calendarText("collect"), [this] { onCollect(); });
     collect_->view()->setName("collectgift.collect");
-    collect_->view()->setY(background_->height() / 2 - 45);
+    collect_->view()->setY(kPopupHalfHeight - 45);
     kit::Anim::bounce(collect_->view(), 1);
 }
 

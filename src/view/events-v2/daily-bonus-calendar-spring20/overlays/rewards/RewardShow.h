@@ -16,6 +16,11 @@ namespace dbc {
 
 class CalendarHost;
 
+// The frame the big popup's pages lay themselves out in, whatever size its
+// picture comes in.
+inline constexpr double kPopupHalfWidth = 260;
+inline constexpr double kPopupHalfHeight = 140;
+
 // The record as the shared reward icon reads it: `value` set to `amount`
 // when an amount is present.
 nlohmann::json shownReward(nlohmann::json reward);
@@ -32,7 +37,7 @@ struct RewardShow {
 // group's origin, its texts above; the picture pops, flashes and, unless it
 // shows chips or the placeholder, wobbles on the tween group until it ends.
 RewardShow makeRewardShow(const std::shared_ptr<TweenGroup>& tweenGroup, const nlohmann::json& reward,
-                          double textsY = -120);
+                          double textsY = -70);
 
 // The four corners of the picture move out and back in two eased halves of
 // 800 to 1000 ms each, with a strength of 0.7 to 1.3, again and again.
