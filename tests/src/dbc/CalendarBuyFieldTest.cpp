@@ -145,8 +145,9 @@ TEST_F(CalendarBuyFieldTest, TheBalanceAgainstTheCostDecidesBetweenBuyingAndTheN
     struct Row {
         double stars;
         bool buys;
+        bool leavesByClose;
     };
-    for (const auto& row : {Row{19, false}, Row{20, true}, Row{25, true}}) {
+    for (const auto& row : {Row{19, false, false}, Row{20, true, false}, Row{25, true, true}}) {
         SCOPED_TRACE(row.stars);
         install(stateWith(doorOf(2, kChips), row.stars));
         server().setReply(kOpen, answer(stateWith(doorOf(2, kChips, 20, true), row.stars - 20)));
@@ -174,6 +175,13 @@ TEST_F(CalendarBuyFieldTest, TheBalanceAgainstTheCostDecidesBetweenBuyingAndTheN
         EXPECT_EQ(view->rewardRecord()["value"], 5000);
         EXPECT_FALSE(view->reward().wobbles) << "chips stand still";
         EXPECT_TRUE(view->yesButton()->touch()->isBlocked());
+        if (row.leavesByClose) {
+            view->closeButton()->deliverTap(engine::TapEvent{});
+            ASSERT_EQ(spy->calls.size(), 1u);
+            EXPECT_EQ(spy->calls[0].second, (json{{"fieldId", 2}})) << "the corner only goes back";
+            EXPECT_TRUE(inventoryManager->isAutoStartOn()) << "resumed as the view ends";
+            continue;
+        }
         tap(view->collectButton());
         EXPECT_TRUE(inventoryManager->isAutoStartOn());
         ASSERT_EQ(spy->calls.size(), 1u);
