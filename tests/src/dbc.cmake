@@ -18,6 +18,7 @@ glimmora_add_test(NAME dbc_test
     dbc/CalendarRaffleViewTest.cpp
     dbc/CalendarEconomyPagesTest.cpp
     dbc/CookieFactoryTest.cpp
+    dbc/CalendarBuyFieldTest.cpp
   LIBS system_shell net_test_server)
 
 # the calendar's test-server pack as the build draws it

@@ -34,6 +34,8 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/jokerToElixir/JokerToElixirOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/donation/DonationOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/cookieFactory/CookieFactoryClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/buyField/BuyFieldOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/collectGift/CollectGiftOverlay.h"
 
 namespace dbc {
 
@@ -199,6 +201,8 @@ void registerSpring20Modules() {
     registry.add<modules::SubViewMake>(path, "overlays.donation.DonationOverlayClass", &makeDonation);
     registry.add<modules::SubViewMake>(path, "overlays.donation.DonationThankYouOverlayClass", &makeDonationThankYou);
     registry.add<modules::SubViewMake>(path, "overlays.cookieFactory.CookieFactoryOverlayClass", &makeCookieFactory);
+    registry.add<modules::SubViewMake>(path, "overlays.buyField.BuyFieldOverlayClass", &makeBuyFieldOverlay);
+    registry.add<modules::SubViewMake>(path, "overlays.collectGift.CollectGiftOverlayClass", &makeCollectGiftOverlay);
 }
 
 }  // namespace dbc

@@ -30,6 +30,7 @@ ContentField::ContentField(Calendar& owner, FieldConfig record, bool touchDisabl
             owner_.onTouchField(kKind, record_.day);
         });
         touch_ = made.button;
+        made.view->setName("calendar.door." + std::to_string(record_.day));
     }
     updateState(record_.state, showNumber);
 }

@@ -1,0 +1,362 @@
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/buyField/BuyFieldOverlay.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Log.h"
+#include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/assetManager.h"
+#include "src/manager/datamanager/JsonValues.h"
+#include "src/manager/inventoryManager.h"
+#include "src/manager/spineManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/ContentClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/PlusReward.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/MessageLayer.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/buttons/ButtonClass.h"
+#include "src/view/ui/components/RewardIcon.h"
+#include "utils/kit/Anim.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+using nlohmann::json;
+namespace jr = engine::json;
+
+namespace dbc {
+
+namespace {
+
+constexpr double kPopStrength = 1.5;
+constexpr double kButtonsApart = 80;
+constexpr double kButtonsSlide = 60;
+constexpr std::int64_t kButtonsFadeMs = 300;
+constexpr double kRewardStageX = -55;
+constexpr double kPlusBoxX = 250;
+constexpr double kPlusPictureScale = 0.3;
+constexpr double kMysteryBoxScale = 1.4;
+constexpr std::int64_t kRayQuarterMs = 2000;
+constexpr double kGravity = 9.8;
+
+std::string font() {
+    const auto* calendar = runningCalendar();
+    return calendar ? calendar->getThemeFont() : "Lato-Black";
+}
+
+std::shared_ptr<kit::TextObject> outlined(engine::Group& parent, const std::string& text, double size, double y) {
+    kit::TextOption option;
+    option.text = text;
+    option.font = font();
+    option.size = size;
+    option.y = y;
+    option.maxWidth = 420;
+    auto made = kit::Utils::createBorderTextOption(option, "FFFFFF", "000000", 1, 1);
+    parent.insert(made->group());
+    return made;
+}
+
+bool startsMatchThree(const std::string& slug) {
+    return slug == "matchthree" || slug == "matchthreechips" || slug == "matchthreeprize";
+}
+
+}  // namespace
+
+BuyFieldOverlay::BuyFieldOverlay(std::weak_ptr<CalendarHost> main, const json& params)
+    : CalendarSubView(std::move(main), params) {
+    day_ = jr::wholeNumber(jr::getNumber(this->params(), "day", 0, "dbc"));
+    cost_ = jsonvalues::toNumber(jr::field(this->params(), "prize")).value_or(0);
+    hasTicketInside_ = jr::getBool(this->params(), "hasTicketInside", false, "dbc");
+    background_ = kit::_newImg(view(), themeImage("popup/bg_big"));
+    if (auto make = calendarModules().find<modules::LayerDecoMake>("components.theme.LayerDeco")) {
+        if (auto deco = make(tweenGroup(), 0.9)) {
+            view()->insert(deco);
+            deco->setPosition(-kPopupHalfWidth + 40, -kPopupHalfHeight + 30);
+        }
+    }
+    // Leaving through the corner never books anything, bought or not.
+    showCloseButton([this] { backToCalendar(false); });
+    showBuyUI();
+}
+
+BuyFieldOverlay::~BuyFieldOverlay() { destroy(); }
+
+void BuyFieldOverlay::showBuyUI() {
+    auto* calendar = runningCalendar();
+    if (calendar) calendar->playSound("announcement");
+    const double height = 2 * kPopupHalfHeight;
+    buyStage_ = kit::_newGrp(view());
+
+    auto scene = kit::_newGrp(buyStage_);
+    if (assetManager.exists()) {
+        if (const auto mask = assetManager->getAssetMask(themeImage("popup/alpha_bg_big"))) mask->applyTo(*scene);
+    }
+    kit::_newImg(scene, themeImage("background/main_bg"));
+    kit::_newImg(scene, themeImage("background/main_hills_1"))->setScale(0.6, 0.6);
+    skeletonFile_ = "day" + std::to_string((day_ + 1) % 3) + ".json";
+    spine_ = kit::Anim::newSpine(scene.get(), {.atlasFile = themeFolder() + "/animations/mask1.atlas",
+                                               .jsonFile = themeFolder() + "/animations/" + skeletonFile_,
+                                               .animation = "animation",
+                                               .loops = true});
+    kit::_newImg(scene, themeImage("background/main_grass"));
+
+    auto title = outlined(*buyStage_, calendarText("open_door_title"), 26, -height / 2 + 45);
+    kit::TextOption question;
+    question.text = calendar ? calendar->getLocaText("open_door_question", {{"amount", kit::Utils::formatNumber(cost_)}})
+                             : "open_door_question";
+    question.font = font();
+    question.size = 18;
+    question.y = height / 2 - 105;
+    question.maxAreaWidth = 420;
+    const std::string glow = calendar ? calendar->edition().theme.glowColor : "#ac21bc";
+    buyStage_->insert(kit::Utils::createGlowTextOption(question, "FFFFFF", glow)->group());
+
+    const double buttonsY = height / 2 - 45;
+    ButtonLook yesLook;
+    yesLook.size = 20;
+    yesLook.textOffsetX = 14;
+    yes_ = makeConfirmButton(tweenGroup(), view().get(), kit::fillPlaceholders("{cost}", {{"cost", cost_}}),
+                             [this] { onYes(); }, yesLook);
+    kit::_newImg(yes_->view(), themeImage("ico_currency"))->setX(-24);
+    yes_->view()->setName("buyfield.yes");
+    yes_->view()->setPosition(kButtonsApart, buttonsY);
+    no_ = makeAlternativeButton(tweenGroup(), view().get(), calendarText("no_message"),
+                                [this] { backToCalendar(false); });
+    no_->view()->setPosition(-kButtonsApart, buttonsY);
+    for (const auto& popped : {title->group(), yes_->view(), no_->view()}) kit::Anim::bounce(popped, kPopStrength);
+}
+
+void BuyFieldOverlay::onYes() {
+    auto* calendar = runningCalendar();
+    // One purchase at a time: a second tap while it runs would open the door twice.
+    if (stage_ != Stage::Buy || busy_ || (layer_ && !layer_->destroyed()) || !calendar) return;
+    if (cost_ > calendar->getStarCount()) return showNotEnough();
+    if (hasTicketInside_) return showRewardUI({{"type", "Raffle"}, {"amount", 1}});
+    busy_ = true;
+    if (inventoryManager.exists()) {
+        inventoryManager->pauseAutoStart();
+        pausedStart_ = true;
+    }
+    std::weak_ptr<CalendarSubView> weak = weak_from_this();
+    calendar->buyField(day_, [weak](const json& reward, const std::string&) {
+        auto self = std::static_pointer_cast<BuyFieldOverlay>(weak.lock());
+        if (!self || self->ended_) return;
+        self->busy_ = false;
+        // Refused or failed: the buy stage stays for another try.
+        if (reward.is_object()) self->showRewardUI(reward);
+    });
+}
+
+void BuyFieldOverlay::showNotEnough() {
+    auto make = calendarModules().find<modules::LayerMake>("components.theme.InfoLayerClass");
+    if (!make) return engine::log::warn("dbc: no info layer is registered for the door purchase");
+    LayerContent content;
+    content.title = calendarText("not_enough_stars_title");
+    content.subTitle = calendarText("not_enough_stars");
+    content.confirmText = calendarText("understood");
+    content.darkener = true;
+    content.extraImage = LayerImage{"not_enough_stars", 0, 35};
+    // Back to the doors: the host closes this view.
+    content.onConfirm = [this] {
+        auto self = shared_from_this();
+        if (auto owner = host()) owner->closeOverlay();
+    };
+    layer_ = make(tweenGroup(), std::move(content));
+    if (layer_) view()->insert(layer_->view());
+}
+
+void BuyFieldOverlay::showMessage(const std::string& text) {
+    if (text.empty()) return;
+    auto make = calendarModules().find<modules::LayerMake>("components.theme.InfoLayerClass");
+    if (!make) return engine::log::warn("dbc: no info layer is registered for the booking's message");
+    LayerContent content;
+    content.subTitle = text;
+    content.confirmText = calendarText("understood");
+    content.darkener = true;
+    layer_ = make(tweenGroup(), std::move(content));
+    if (layer_) view()->insert(layer_->view());
+}
+
+void BuyFieldOverlay::backToCalendar(bool purchased) {
+    auto self = shared_from_this();
+    auto owner = host();
+    if (!owner) return;
+    json params = {{"fieldId", day_}};
+    if (purchased) params["purchased"] = true;
+    owner->showOverlay("calendar", params);
+}
+
+void BuyFieldOverlay::showRewardUI(const json& reward) {
+    stage_ = Stage::Reward;
+    rewardRecord_ = shownReward(reward);
+    const double height = 2 * kPopupHalfHeight;
+    // Yes and No leave downwards and take no more taps.
+    for (const auto& button : {yes_, no_}) {
+        if (!button) continue;
+        if (button->touch()) button->touch()->block();
+        tweenGroup()->to(button->view(),
+                         {.y = button->view()->y() + kButtonsSlide, .alpha = 0.0, .timeMs = kButtonsFadeMs});
+    }
+    if (spine_) spine_->destroy();
+    spine_.reset();
+    if (buyStage_) buyStage_->removeSelf();
+    buyStage_.reset();
+
+    rewardStage_ = kit::_newGrp(view());
+    auto heading = outlined(*rewardStage_, calendarText("your_reward"), 26, -height / 2 + 45);
+    reward_ = makeRewardShow(tweenGroup(), rewardRecord_);
+    reward_.view->setY(10);
+    pictureTouch_ = kit::Interface::createTouchButton(rewardStage_.get(), reward_.view, [this] { onCollect(); }).button;
+    collect_ = makeConfirmButton(tweenGroup(), rewardStage_.get(), calendarText("collect"), [this] { onCollect(); });
+    collect_->view()->setName("buyfield.collect");
+    collect_->view()->setY(height / 2 - 45);
+    kit::Anim::bounce(heading->group(), 1);
+    kit::Anim::bounce(collect_->view(), 1, 200);
+    buildPlusBox();
+    tweenGroup()->to(view(), {.x = kRewardStageX, .timeMs = kButtonsFadeMs});
+    startStarBursts();
+}
+
+void BuyFieldOverlay::buildPlusBox() {
+    const auto* calendar = runningCalendar();
+    const FieldConfig* door = calendar ? calendar->getFieldByDay(day_) : nullptr;
+    if (!door || !door->plusReward) return;
+    const bool withPlus = calendar->hasPlus();
+    plus_.view = kit::_newGrp(rewardStage_);
+    plus_.view->setPosition(kPlusBoxX, 0);
+    plus_.ray = kit::_newImg(plus_.view, themeImage("calendar/buy_layer/plus_ray"));
+    // The ray's quarter turn repeats seamlessly.
+    tweenGroup()->to(plus_.ray, {.rotation = 90.0, .timeMs = kRayQuarterMs, .iterations = -1});
+    if (withPlus && door->plusReward->state == FieldStates::PURCHASED) {
+        plus_.star = kit::_newImg(plus_.view, themeImage("plus_feature/reward_star"));
+        plus_.checkmark = kit::_newImg(plus_.view, themeImage("checkmark"));
+        plus_.checkmark->setPosition(30, -30);
+    } else {
+        plus_.ribbon = kit::_newImg(plus_.view, themeImage("calendar/buy_layer/plus_ribbon"));
+        plus_.ribbon->setY(-70);
+        auto label = kit::Utils::createTextOption(
+            plus_.view.get(), kit::TextOption{.text = calendarText("plus_not_active"), .size = 12, .font = font()});
+        label->group()->setY(-70);
+    }
+    const json plusReward = shownReward(*door->plusReward->reward);
+    plus_.picturePath = plusRewardPicture(plusReward);
+    plus_.picture = kit::_newImg(plus_.view, plus_.picturePath);
+    const double scale = (isMysteryBox(plusReward) ? kMysteryBoxScale : 1) * kPlusPictureScale;
+    plus_.picture->setScale(scale, scale);
+    const auto texts = uiRewardIcon::newRewardIcon(plusReward, true);
+    double y = 50;
+    for (const auto& [text, size] : {std::pair{texts.title, 11.0}, std::pair{texts.subtitle, 12.0}}) {
+        kit::Utils::createTextOption(plus_.view.get(),
+                                     kit::TextOption{.text = text, .size = size, .font = font(), .y = y});
+        y += 16;
+    }
+    if (!withPlus) {
+        plus_.picture->setAlpha(0.8);
+        plus_.lock = kit::_newImg(plus_.view, themeImage("plus_feature/lock"));
+        plus_.lock->setPosition(-20, 10);
+    }
+    plus_.getButton = makeConfirmButton(tweenGroup(), plus_.view.get(), calendarText("plus_get_button"), [this] {
+        auto self = shared_from_this();
+        if (auto owner = host()) owner->showOverlay("buyplusfeature", json::object());
+    });
+    plus_.getButton->view()->setY(110);
+    kit::Anim::bounce(plus_.view, 1, 100);
+}
+
+void BuyFieldOverlay::startStarBursts() {
+    for (int i = 0; i < kStarBursts; ++i) {
+        starTimers_.push_back(tweenGroup()->timer(kit::_random(100, 600), [this] { burst(); }));
+    }
+}
+
+void BuyFieldOverlay::burst() {
+    struct Flight {
+        std::weak_ptr<engine::DisplayObject> star;
+        double vx = 0, vy = 0;
+    };
+    auto flights = std::make_shared<std::vector<Flight>>();
+    const double y0 = static_cast<double>(kit::_random(-100, 100));
+    for (int i = 0; i < kStarsPerBurst; ++i) {
+        auto star = kit::_newImg(view(), themeImage("star_small"));
+        const double size = 0.75 + 0.25 * kit::_random();
+        star->setScale(size, size);
+        star->setRotation(static_cast<double>(kit::_random(0, 359)));
+        star->setPosition(0, y0);
+        const double speed = static_cast<double>(kit::_random(50, 200));
+        const double angle = kit::_random() * 2 * std::numbers::pi;
+        flights->push_back({star, speed * std::cos(angle), speed * std::sin(angle)});
+        stars_.push_back(std::move(star));
+    }
+    auto step = std::make_shared<int>(0);
+    starTimers_.push_back(tweenGroup()->timer(
+        kStarStepMs,
+        [flights, step, y0] {
+            const double t = ++*step * kStarStepMs / 1000.0;
+            for (const auto& flight : *flights) {
+                auto star = flight.star.lock();
+                if (!star) continue;
+                // Falling faster the longer it flies.
+                star->setPosition(flight.vx * t, y0 + flight.vy * t + kGravity * t * t / 2);
+                if (*step >= kStarSteps) star->removeSelf();
+            }
+        },
+        kStarSteps));
+}
+
+void BuyFieldOverlay::onCollect() {
+    auto* calendar = runningCalendar();
+    // A ticket booking under way takes no second tap: it would book twice.
+    if (stage_ != Stage::Reward || busy_ || (layer_ && !layer_->destroyed()) || !calendar) return;
+    auto self = shared_from_this();
+    const std::string slug = rewardTypeLower(rewardRecord_);
+    resumeAutoStart();
+    if (slug == "raffle" || slug == "raffleticket") {
+        busy_ = true;
+        std::weak_ptr<CalendarSubView> weak = self;
+        calendar->bookNewRaffle("calendar", day_, std::nullopt, json::array(),
+                                [weak](const json& result, const std::string& message) {
+                                    auto view = std::static_pointer_cast<BuyFieldOverlay>(weak.lock());
+                                    if (!view || view->ended_) return;
+                                    view->busy_ = false;
+                                    // Not booked: the ticket stays to be collected again.
+                                    if (result == json(false)) return view->showMessage(message);
+                                    view->backToCalendar(true);
+                                });
+        return;
+    }
+    if (startsMatchThree(slug)) return closeCalendarWithHeartbeat(host());
+    backToCalendar(true);
+}
+
+void BuyFieldOverlay::resumeAutoStart() {
+    if (inventoryManager.exists()) inventoryManager->resumeAutoStart();
+    pausedStart_ = false;
+}
+
+void BuyFieldOverlay::destroy() {
+    if (ended_) return;
+    ended_ = true;
+    for (const auto& timer : starTimers_) tweenGroup()->stopTimer(timer);
+    starTimers_.clear();
+    for (const auto& star : stars_) star->removeSelf();
+    stars_.clear();
+    if (spine_) spine_->destroy();
+    for (const auto& button : {yes_, no_, collect_, plus_.getButton}) {
+        if (button) button->destroy();
+    }
+    if (pictureTouch_) pictureTouch_->destroy();
+    if (layer_) layer_->destroy();
+    CalendarSubView::destroy();
+    if (pausedStart_) resumeAutoStart();
+}
+
+std::shared_ptr<CalendarSubView> makeBuyFieldOverlay(std::weak_ptr<CalendarHost> main, const json& params) {
+    return CalendarSubView::make<BuyFieldOverlay>(std::move(main), params);
+}
+
+}  // namespace dbc
