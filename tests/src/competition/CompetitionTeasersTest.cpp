@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app_config.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
@@ -25,7 +26,9 @@
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/events-v2/rivozadiravi2/scenario-displays.h"
 #include "tests/src/competition/CompetitionViewTest.h"
+#include "tests/engine/net/LoopbackServer.h"
 #include "tests/src/events/BriefcasePack.h"
+#include "testserver/server.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 
@@ -203,6 +206,28 @@ TEST_F(CompetitionTeasersTest, AFailedPackShowsTheLoadersErrorAndLoadsAgainAtThe
     q->inView(true);
     advance(500);
     EXPECT_TRUE(display(*q));
+}
+
+TEST_F(CompetitionTeasersTest, ThePackLoaderInstallsAMissingPackAndThenTheDisplayIsBuilt) {
+    // The store build takes packs from the content service: here this server's derby pack.
+    appConfig->derive(STORE_BUILD);
+    ASSERT_TRUE(appConfig->useServer(server().url("/")));
+    const auto packs = LoopbackServer::contentDir() / "app_production" / "featurepacks";
+    std::filesystem::create_directories(packs);
+    std::filesystem::copy_file(testserver::Server::defaultContentDir() / "app_production/featurepacks/derby2019.zip",
+                               packs / "derby2019.zip", std::filesystem::copy_options::overwrite_existing);
+    activate("DERBY");
+    auto p = panel();
+    p->inView(true);
+    advance(200);
+    const auto loader = p->loader();
+    ASSERT_TRUE(loader);
+    EXPECT_EQ(builds, 0);
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return display(*p) != nullptr; }, 20000));
+    EXPECT_TRUE(loader->isDestroyed());
+    EXPECT_FALSE(p->loader());
+    EXPECT_FALSE(p->remoteImageLoadFailed());
+    EXPECT_EQ(display(*p)->shown, std::vector<bool>{true});
 }
 
 TEST_F(CompetitionTeasersTest, AScenarioWithoutADisplayLeavesThePanelFailedWithItsBackground) {
