@@ -114,6 +114,9 @@
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/events-v2/rivozadiravi2-derby/helpteaser-overlay.h"
+#include "src/view/events-v2/rivozadiravi2-pacman/helpteaser-overlay.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/event-display.h"
+#include "src/view/events-v2/rivozadiravi2/scenario-displays.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/boardgame/registerBoardgameScreens.h"
 #include "src/view/ftue/notification.h"
@@ -382,6 +385,8 @@ void InitAppEnvironment::createGlobals() {
              registerCalendarTeasers(*teaserClasses);
              registerSlotReleaseHelpOverlay(registry);
              registerDerbyHelpOverlay(registry);
+             registerPacManHelpOverlay(registry);
+             registerPacManDisplays(competition::scenarioDisplays());
              registerShopOverlay(registry);
              registerPiggyBankOverlays(registry);
              registerDailyChallengesOverlays(registry);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +44,8 @@ public:
     virtual std::optional<std::int64_t> getAppleWebViewId() const { return std::nullopt; }
     // Lays the page out again (the room beside it changed).
     virtual void updateWebViewRect() {}
+    // x, y, w, h of the page in content units; zeros without a page.
+    virtual std::array<double, 4> getWebViewTransform() const { return {}; }
 };
 
 // A scene listing game icons (the main lobby): the game start flies its

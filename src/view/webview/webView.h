@@ -43,7 +43,7 @@ public:
     void reloadFullScene() override;
     std::optional<std::int64_t> getAppleWebViewId() const override { return std::nullopt; }
     // x, y, w, h in content units; zeros without a web view.
-    std::array<double, 4> getWebViewTransform() const;
+    std::array<double, 4> getWebViewTransform() const override;
     void updateWebViewRect() override;
 
     const std::shared_ptr<engine::platform::WebView>& webView() const { return webView_; }
