@@ -14,6 +14,7 @@
 #include "app/artwork/legacyScreensArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/offersArtwork.h"
+#include "app/artwork/pacmanArtwork.h"
 #include "app/artwork/treasurePathArtwork.h"
 #include "app/artwork/spinRewardsArtwork.h"
 #include "engine/render/Renderer.h"
@@ -33,5 +34,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawCalendarCardContent(argv[1]);
     ok &= artwork::drawLegacyScreensContent(argv[1]);
     ok &= artwork::drawDbcBannerContent(argv[1]);
+    ok &= artwork::drawPacManContent(argv[1]);
     return ok ? 0 : 1;
 }

@@ -2,8 +2,14 @@
 // server's competition socket on the virtual clock: the sub views on the
 // service's events, replays after coming back into view, the result and its
 // collect, the maze in 30 ms steps, and the flag on the minimised teaser.
+#include <algorithm>
 #include <any>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +97,14 @@ protected:
         for (int i = 0; i < count; ++i) engine::runtime().advance(pacman::RoundView::kTickMs);
     }
 
+    // The clock moved in half seconds with the socket's traffic (its pings) let through between.
+    static void advanceLive(std::int64_t ms) {
+        for (std::int64_t done = 0; done < ms; done += 500) {
+            engine::runtime().advance(std::min<std::int64_t>(500, ms - done));
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(5);
+            pumpUntil([&] { return std::chrono::steady_clock::now() > until; });
+        }
+    }
     testserver::SocketTarget target() const { return testserver::SocketTarget(user, "/rivozadiravi2/"); }
     void send(const json& frame) {
         std::string error;
@@ -370,6 +384,63 @@ TEST_F(PacManTest, FewerCoinStatesLeaveGemsAsMadeAndAnHttpAvatarKeepsThePlacehol
     EXPECT_TRUE(round->gems()[1]->plain()->isVisible() && round->gems()[1]->marked()->isVisible());
     EXPECT_EQ(avatarOf(user)->chargeLevel(), 1);
     EXPECT_TRUE(avatarOf(user)->charges()[0]->isVisible());
+}
+
+// The test server's PAC-MAN scenario folder, its entries after "info" sent in
+// their order on the virtual clock: a whole game from matching to the result.
+TEST_F(PacManTest, TheScenarioFoldersGamePlaysThroughThePanel) {
+    const auto folder = resourceDir().parent_path() / "tools" / "testserver" / "scenario" / "pac-man";
+    const auto read = [&](const std::filesystem::path& file) {
+        std::ifstream in(folder / file);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    user = "testserver-player-1";  // the login the scenario's game counts as the player
+    dataManager->setUser({{"id", user}});
+    server().setReply("rivozadiravi2/getAvatarData", json::parse(read("rivozadiravi2/getAvatarData.json")));
+    const std::string pushes = read("@pushes.json");
+    ASSERT_FALSE(pushes.empty());
+    open();
+    // "${now_ms+N}" as the server fills it when the entry goes out.
+    const auto filled = [&] {
+        std::string text = pushes;
+        const std::regex time(R"(\$\{now_ms([+-])(\d+)\})");
+        std::string out;
+        auto begin = std::sregex_iterator(text.begin(), text.end(), time);
+        std::size_t last = 0;
+        for (auto it = begin; it != std::sregex_iterator(); ++it) {
+            const double offset = std::stod((*it)[2]) * ((*it)[1] == "+" ? 1 : -1);
+            out += text.substr(last, static_cast<std::size_t>(it->position()) - last);
+            out += std::to_string(static_cast<long long>(nowMs() + offset));
+            last = static_cast<std::size_t>(it->position() + it->length());
+        }
+        return json::parse(out + text.substr(last));
+    };
+    // A status frame, or a game frame once its players are known.
+    int handled = 0;
+    for (const auto id : {events().GAME_UPDATE, events().STATUS_MATCHING, events().STATUS_RUNNING,
+                          events().STATUS_PENDING}) {
+        Rivozadiravi2->addEventListener(id, [&handled](int, const std::any&) { ++handled; });
+    }
+    std::vector<std::string> slugs;
+    double at = 0;
+    const std::size_t count = filled().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const json entry = filled()[i];
+        if (entry.value("on", "") != "info") continue;
+        ASSERT_EQ(entry.value("scenario", ""), "PAC-MAN");
+        advanceLive(static_cast<std::int64_t>(entry["afterMs"].get<double>() - at));
+        at = entry["afterMs"].get<double>();
+        const json frame = filled()[i]["frame"];
+        const int before = handled;
+        send(frame);
+        ASSERT_TRUE(pumpUntil([&] { return handled > before; })) << entry.dump();
+        if (slugs.empty() || slugs.back() != slug()) slugs.push_back(slug());
+    }
+    EXPECT_EQ(slugs, (std::vector<std::string>{"Queued", "Round", "RoundEnd"}));
+    auto round = shown<pacman::RoundEndView>();
+    ASSERT_TRUE(round);
+    EXPECT_TRUE(round->params().user->isMe);
+    EXPECT_EQ(Rivozadiravi2->getCurrentUserStatus(), 3);
 }
 
 // The flag of the minimised teaser, owned by a flag whose picture came.
