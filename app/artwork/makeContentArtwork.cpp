@@ -11,6 +11,7 @@
 #include "app/artwork/briefcaseArtwork.h"
 #include "app/artwork/dbcCardArtwork.h"
 #include "app/artwork/dbcBannerArtwork.h"
+#include "app/artwork/derbyArtwork.h"
 #include "app/artwork/legacyScreensArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/offersArtwork.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawCalendarCardContent(argv[1]);
     ok &= artwork::drawLegacyScreensContent(argv[1]);
     ok &= artwork::drawDbcBannerContent(argv[1]);
+    ok &= artwork::drawDerbyTeaserContent(argv[1]);
     ok &= artwork::drawPacManContent(argv[1]);
     return ok ? 0 : 1;
 }

@@ -114,9 +114,14 @@
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/events-v2/rivozadiravi2-derby/helpteaser-overlay.h"
+#include "src/view/events-v2/rivozadiravi2/GameViewTeaserClass.h"
+#include "src/view/events-v2/rivozadiravi2/scenario-displays.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/DERBY/event-display.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/DERBY/overlays/win-overlay.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/event-display.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/win-ladder-overlay.h"
 #include "src/view/events-v2/rivozadiravi2-pacman/helpteaser-overlay.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/event-display.h"
-#include "src/view/events-v2/rivozadiravi2/scenario-displays.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/boardgame/registerBoardgameScreens.h"
 #include "src/view/ftue/notification.h"
@@ -385,6 +390,11 @@ void InitAppEnvironment::createGlobals() {
              registerCalendarTeasers(*teaserClasses);
              registerSlotReleaseHelpOverlay(registry);
              registerDerbyHelpOverlay(registry);
+             registerCompetitionTeasers(*teaserClasses);
+             registerDerbyEventDisplay(competition::scenarioDisplays());
+             registerDerbyWinOverlay(registry);
+             registerSlotRaceDisplay(competition::scenarioDisplays());
+             registerSlotRaceWinLadderOverlay(registry);
              registerPacManHelpOverlay(registry);
              registerPacManDisplays(competition::scenarioDisplays());
              registerShopOverlay(registry);

@@ -44,8 +44,9 @@ public:
     virtual std::optional<std::int64_t> getAppleWebViewId() const { return std::nullopt; }
     // Lays the page out again (the room beside it changed).
     virtual void updateWebViewRect() {}
-    // x, y, w, h of the page in content units; zeros without a page.
-    virtual std::array<double, 4> getWebViewTransform() const { return {}; }
+    // The web view's x, y, width and height in screen coordinates; views
+    // beside the slot fit themselves around it.
+    virtual std::array<double, 4> getWebViewTransform() const { return {0, 0, 0, 0}; }
 };
 
 // A scene listing game icons (the main lobby): the game start flies its

@@ -155,7 +155,9 @@ void Rivozadiravi2Service::connect() {
     SocketIOClass::Callbacks callbacks;
     const std::weak_ptr<int> alive = alive_;
     callbacks.onEvent = [alive](SocketIOEventType type, const json&) {
-        if (!alive.expired() && type == SocketIOEventType::Connected) Rivozadiravi2->requestStatusAsync();
+        if (alive.expired() || type != SocketIOEventType::Connected) return;
+        ++Rivozadiravi2->connections_;
+        Rivozadiravi2->requestStatusAsync();
     };
     callbacks.onRaw = [](const json&) {};
     callbacks.onBinary = [alive](const std::string& bytes) {

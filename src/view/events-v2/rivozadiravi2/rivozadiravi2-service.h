@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -96,6 +97,9 @@ public:
     const std::string& socketURL() const { return socketURL_; }
     std::optional<std::int64_t> nextInitTime() const { return nextInitTime_; }
     bool hasSocket() const { return socket_ != nullptr; }
+    // How many times the socket told it was connected; a view that greyed its
+    // buttons for a command learns from a change that the command may be lost.
+    std::uint64_t connections() const { return connections_; }
 
     // The overlay by its name inside the scenario's folder, once the
     // scenario's pack is there; names the scenario does not open are refused.
@@ -124,6 +128,7 @@ private:
     std::string gameAmount_;
     std::vector<TeamRef> teams_;
     bool inGameVisible_ = false;
+    std::uint64_t connections_ = 0;
     engine::Handle countdownTimer_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 

@@ -1,0 +1,262 @@
+#include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/win-ladder-overlay.h"
+
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
+#include "engine/transition/Easing.h"
+#include "engine/widgets/ScrollView.h"
+#include "src/manager/assetManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/manager/uimanager/UiBlockers.h"
+#include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
+#include "src/view/personal-jackpots/PJPManager.h"
+#include "utils/kit/Anim.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+namespace jr = engine::json;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kContext = "slot race win ladder";
+constexpr double kCloseInset = 25, kTitleY = -88, kFlagsColumnX = -85, kRewardColumnX = 40;
+constexpr double kLadderY = 0, kRowTextSize = 10, kHintSize = 8, kHintAlpha = 0.8, kHintWidth = 250;
+constexpr double kThresholdFrameX = -85, kRewardFrameX = 40, kRewardImageX = -20, kRewardTextX = 40;
+constexpr double kPointerX = -165, kInfoY = 80, kInfoSize = 8, kCountX = -180, kCountY = 80;
+constexpr double kGoY = 110, kGaugeY = 0, kLogoY = -110, kBounce = 0.5;
+constexpr std::int64_t kGaugeMs = 500;
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The picture "flag_bonus/<name>_<suffix>" when every part of the name that
+// came from the server may name one.
+std::string picture(const SlotRaceSetup& setup, const std::string& name, bool reached,
+                    std::initializer_list<std::string> serverParts) {
+    for (const auto& part : serverParts) {
+        if (!slotrace::isPicturePart(part, kContext)) return {};
+    }
+    return slotrace::asset(setup, "flag_bonus/" + name + "_" + (reached ? "on" : "off"));
+}
+
+std::string inventoryText(const std::string& slug, const std::string& cardType, const std::string& amount) {
+    if (slug == "tc-package") return kit::S_("rewards.reward_tcpackage");
+    if (slug == "match-three-card" && cardType.empty()) return kit::S_("rewards.reward_matchthreecard");
+    if (slug == "match-three-card" && cardType == "chips") return kit::S_("rewards.reward_3_lucky_numbers");
+    if (slug == "dbcurrency") return kit::S_("rewards.reward_short_dbcurrency", {{"amount", amount}});
+    if (slug == "dbcticket") return kit::S_("rewards.reward_short_dbticket", {{"amount", amount}});
+    return kit::S_("rewards.reward_" + slug);
+}
+
+}  // namespace
+
+SlotRaceWinLadderOverlay::RewardLook SlotRaceWinLadderOverlay::rewardLook(const SlotRaceSetup& setup,
+                                                                          const json& reward, bool reached) {
+    if (!reward.is_object()) return {.image = {}, .text = "0"};
+    const std::string type = jr::getString(reward, "type", "", kContext);
+    const std::string amount = kit::Utils::formatNumber(jr::getNumber(reward, "amount", 0, kContext));
+    if (type == "user-inventory") {
+        const std::string slug = jr::getString(reward, "slug", "", kContext);
+        const std::string cardType = jr::getString(reward, "card-type", "", kContext);
+        return {picture(setup, lower(slug) + cardType, reached, {slug, cardType}), inventoryText(slug, cardType, amount)};
+    }
+    if (type == "chips") return {picture(setup, "chips", reached, {}), amount};
+    if (type == "PersonalJackpotBooster") {
+        std::string multiplier = jr::getString(reward, "multiplier", "", kContext);
+        if (multiplier.empty()) multiplier = "x2";
+        return {picture(setup, "personaljackpotbooster_" + multiplier, reached, {multiplier}),
+                kit::S_("rewards.reward_personaljackpotbooster_" + multiplier)};
+    }
+    if (type == "PersonalJackpotNumber") {
+        return {picture(setup, "personaljackpotnumber", reached, {}), kit::S_("rewards.reward_personaljackpotnumbers")};
+    }
+    if (type == "PersonalJackpot") {
+        std::string currency = PJPManager->hasData() ? PJPManager->data->currency : std::string();
+        if (currency == "chips") currency = kit::S_("rewards.reward_chips");
+        return {picture(setup, "personaljackpot", reached, {}), kit::S_("rewards.reward_personaljackpot", {{"currency", currency}})};
+    }
+    if (type == "PaymentBonus") return {picture(setup, "paymentbonus", reached, {}), kit::S_("rewards.reward_paymentbonus")};
+    return {picture(setup, lower(type), reached, {type}), kit::S_("rewards.reward_short_" + lower(type), {{"amount", amount}})};
+}
+
+void SlotRaceWinLadderOverlay::init(const OverlayParams& params) {
+    BaseOverlay::init(params);
+    setup_ = SlotRaceSetup{};
+    const std::string pack = Rivozadiravi2->getScenarioAssetPath();
+    if (!pack.empty()) setup_.assetPack = pack;
+    setup_.isInGameVisible = [] { return Rivozadiravi2->isInGameVisible(); };
+    count_ = Rivozadiravi2->getScenarioCurrency();
+    steps_ = slotrace::winLadderSteps(jr::field(Rivozadiravi2->getConfig(), "rewards"));
+    rows_.clear();
+    ladder_.reset();
+    selection_.reset();
+    goButton_.reset();
+    avatar_.reset();
+    ladderY_ = 0;
+    glided_ = hintShown_ = false;
+    present();
+}
+
+void SlotRaceWinLadderOverlay::present() {
+    BaseOverlay::present();
+    auto& content = *this->content();
+    const auto img = [&](engine::Group& parent, const std::string& name) {
+        return kit::_newImg(&parent, slotrace::asset(setup_, name));
+    };
+    img(content, "flag_bonus/background");
+    auto cockpit = img(content, "flag_bonus/bg");
+    auto logo = img(content, "flag_bonus/loka_" + localizationManager->getLocaleShort());
+    logo->setY(kLogoY);
+    const auto bold = UiBlockers::getBoldFont();
+    for (const auto& [slug, x] : {std::pair{"rivozadiravi2_slotrace.winlevel", kFlagsColumnX},
+                                  std::pair{"rivozadiravi2_slotrace.bonus", kRewardColumnX}}) {
+        kit::Utils::createTextOption(&content, {.text = kit::S_(slug), .size = kRowTextSize, .font = bold, .x = x, .y = kTitleY});
+    }
+    buildLadder(content);
+    kit::Utils::createTextOption(&content, {.text = kit::S_("rivozadiravi2_slotrace.race_info"),
+                                            .size = kInfoSize,
+                                            .font = bold,
+                                            .y = kInfoY,
+                                            .maxAreaWidth = kLadderWidth});
+    auto flags = img(content, "flag_bonus/flags");
+    flags->setPosition(kCountX, kCountY);
+    kit::Utils::createTextOption(&content, {.text = kit::Utils::formatNumber(count_), .size = kRowTextSize, .font = bold,
+                                            .x = kCountX, .y = kCountY});
+    const double halfWidth = kit::_screenWidth() / 2;
+    for (const auto& [name, side] : {std::pair{"flag_bonus/gauge_left", -1.0}, std::pair{"flag_bonus/gauge_right", 1.0}}) {
+        auto gauge = img(content, name);
+        gauge->setPosition(side * (halfWidth + gauge->width()), kGaugeY);
+        tweenGroup()->to(gauge, {.x = side * kGaugeX, .timeMs = kGaugeMs, .easing = engine::easing::outQuad});
+    }
+    auto go = kit::TouchGroupButton::create(img(content, "flag_bonus/button"), [this] { close(); });
+    kit::Utils::createTextOption(go->view().get(), {.text = kit::S_("rivozadiravi2_slotrace.gobutton"), .size = kRowTextSize,
+                                                    .font = bold, .color = std::string("ffffff")});
+    go->view()->setY(kGoY);
+    content.insert(go->view());
+    goButton_ = go->view();
+    auto closeButton = kit::TouchGroupButton::create(kit::_newImg(slotrace::asset(setup_, "flag_bonus/close_button")),
+                                                     [this] { close(); });
+    closeButton->view()->setPosition(halfWidth - kCloseInset, -kit::_screenHeight() / 2 + kCloseInset);
+    content.insert(closeButton->view());
+    for (const auto& part : {cockpit, goButton_, logo}) kit::Anim::bounce(part, kBounce);
+    kit::Anim::flash(logo);
+}
+
+void SlotRaceWinLadderOverlay::buildLadder(engine::Group& content) {
+    ladder_ = engine::widgets::ScrollView::create(&content, {.x = 0,
+                                                    .y = kLadderY,
+                                                    .width = kLadderWidth,
+                                                    .height = kLadderHeight,
+                                                    .horizontalLocked = true,
+                                                    .verticalLocked = true,
+                                                    .bounce = false,
+                                                    .scrollBar = false});
+    const auto bold = UiBlockers::getBoldFont();
+    // Highest level first.
+    std::vector<slotrace::WinLadderStep> steps(steps_.rbegin(), steps_.rend());
+    int highestReached = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const auto& step = steps[i];
+        const int index = static_cast<int>(i) + 1;
+        const bool reached = step.flags <= count_;
+        if (reached && highestReached == 0) highestReached = index;
+        Row row;
+        row.flags = step.flags;
+        row.reached = reached;
+        row.frame = slotrace::asset(setup_, reached && step.current ? "flag_bonus/rectangle_glow" : "flag_bonus/rectangle_normal");
+        row.frameAlpha = reached ? (step.current ? 0.8 : 1) : 0.5;
+        row.reward = rewardLook(setup_, step.reward, reached);
+        auto group = kit::_newGrp();
+        group->setPosition(kLadderWidth / 2, kRowGap * index - kFirstRowOffset);
+        for (double x : {kThresholdFrameX, kRewardFrameX}) {
+            auto frame = kit::_newImg(group, row.frame);
+            frame->setX(x);
+            frame->setAlpha(row.frameAlpha);
+        }
+        kit::_newImg(group, slotrace::asset(setup_, "flag_bonus/flag_on"))->setX(kThresholdFrameX - 20);
+        kit::TextOption text{.size = kRowTextSize, .font = bold};
+        if (reached) {
+            text.color = std::string("ffffff");
+            text.shadowColor = "000000";
+        } else {
+            text.color = std::string("000000");
+        }
+        auto threshold = text;
+        threshold.text = kit::Utils::formatNumber(step.flags);
+        threshold.x = kThresholdFrameX + 5;
+        auto thresholdText = kit::Utils::createTextOption(group.get(), threshold);
+        if (!row.reward.image.empty()) kit::_newImg(group, row.reward.image)->setX(kRewardFrameX + kRewardImageX);
+        auto reward = text;
+        reward.text = row.reward.text;
+        reward.x = kRewardTextX;
+        auto rewardText = kit::Utils::createTextOption(group.get(), reward);
+        if (!reached) {
+            thresholdText->setAlpha(0.5);
+            rewardText->setAlpha(0.5);
+        }
+        ladder_->insert(group);
+        rows_.push_back(std::move(row));
+    }
+    const double middle = kLadderHeight / 2;
+    selection_ = kit::_newImg(&content, slotrace::asset(setup_, "flag_bonus/selected"));
+    selection_->setY(kLadderY);
+    tweenGroup()->timer(kSelectFlashMs, [this] { kit::Anim::flash(selection_); }, 0);
+    const auto rowY = [](int index) { return kRowGap * index - kFirstRowOffset; };
+    if (highestReached > 0) {
+        ladderY_ = middle - rowY(highestReached);
+        glided_ = true;
+        ladder_->scrollToPosition({.y = ladderY_, .timeMs = kScrollMs});
+    } else {
+        hintShown_ = true;
+        kit::Utils::createTextOption(&content, {.text = kit::S_("rivozadiravi2_slotrace.race_to_level"),
+                                                .size = kHintSize,
+                                                .font = bold,
+                                                .y = kLadderY,
+                                                .maxWidth = kHintWidth})
+            ->setAlpha(kHintAlpha);
+        ladderY_ = middle - rowY(static_cast<int>(steps.size()) + 1);
+        ladder_->scrollToPosition({.y = ladderY_, .timeMs = 0});
+    }
+    addPointer(content, kLadderY);
+}
+
+void SlotRaceWinLadderOverlay::addPointer(engine::Group& content, double y) {
+    auto pointer = kit::_newGrp(&content);
+    pointer->setPosition(kPointerX, y);
+    kit::_newImg(pointer, slotrace::asset(setup_, "flag_bonus/pointer"));
+    const std::string address = slotrace::avatarAddress(dataManager->getAvatar(), kContext);
+    avatar_ = kit::RemoteSourceImage::create(
+        {.url = address, .placeholder = "common/friends_facebook", .width = kAvatarSize, .height = kAvatarSize});
+    const auto& group = avatar_->getDisplayGroup();
+    group->setScale(kAvatarScale, kAvatarScale);
+    pointer->insert(group);
+    if (auto mask = assetManager->getAssetMask("assets/masks/player_img_mask.png")) mask->applyTo(*group);
+}
+
+void SlotRaceWinLadderOverlay::destroy() {
+    if (avatar_) avatar_->destroy();
+    avatar_.reset();
+    ladder_.reset();
+    selection_.reset();
+    goButton_.reset();
+    BaseOverlay::destroy();
+}
+
+void registerSlotRaceWinLadderOverlay(OverlayRegistry& registry) {
+    registry.add(SlotRaceWinLadderOverlay::kModule, [] { return std::make_shared<SlotRaceWinLadderOverlay>(); });
+}
