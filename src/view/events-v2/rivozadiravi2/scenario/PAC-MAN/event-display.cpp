@@ -28,6 +28,7 @@ constexpr double kLogoScale = 0.8, kCorner = 6, kShadowExtraW = 50, kShadowExtra
 EventDisplay::EventDisplay(double offsetX, std::function<void()> onClose)
     : offsetX_(offsetX), onClose_(std::move(onClose)), tweens_(TWEEN->createTweenGroup()) {
     view_ = kit::_newGrp();
+    view_->setName("pacman.display");
     switcher_.init(tweens_);
 
     background_ = kit::_newImg(view_, asset("db_eventdisplay_bg"));
@@ -163,9 +164,12 @@ void EventDisplay::unhook() {
 void EventDisplay::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    unhook();
     alive_.reset();
-    Rivozadiravi2->quit();
+    // At the app's end the service may be gone before the teaser.
+    if (Rivozadiravi2.exists()) {
+        unhook();
+        Rivozadiravi2->quit();
+    }
     switcher_.destroy();
     tweens_->cancelAll();
     view_->removeSelf();

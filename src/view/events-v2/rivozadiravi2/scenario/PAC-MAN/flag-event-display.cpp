@@ -31,7 +31,8 @@ struct FlagDisplay : std::enable_shared_from_this<FlagDisplay> {
     std::weak_ptr<Teaser> owner;
     GameViewMiniBaseClass* flag = nullptr;
     std::shared_ptr<TweenGroup> tweens;
-    std::shared_ptr<engine::Group> view;
+    std::shared_ptr<engine::Group> view;  // only while it is made
+    std::weak_ptr<engine::Group> viewHolder;
     std::array<std::shared_ptr<engine::DisplayObject>, 5> bars;
     std::shared_ptr<kit::TextObject> time;
 
@@ -59,12 +60,12 @@ struct FlagDisplay : std::enable_shared_from_this<FlagDisplay> {
         time->setText(kit::Utils::timeToClock(static_cast<std::int64_t>(std::floor(left)), true));
     }
     void setShown(bool shown) {
-        view->setVisible(shown);
+        if (auto shownView = viewHolder.lock()) shownView->setVisible(shown);
     }
     void next(std::int64_t ms) {
-        // The timer holds the display: the owner's cancel, or a tick after
-        // the owner is gone, lets it go.
-        tweens->timer(ms, [self = shared_from_this()] { self->tick(); });
+        tweens->timer(ms, [self = weak_from_this()] {
+            if (auto me = self.lock()) me->tick();
+        });
     }
 };
 
@@ -77,6 +78,7 @@ std::shared_ptr<engine::DisplayObject> makeFlagDisplay(GameViewMiniBaseClass& ow
     display->flag = &owner;
     display->tweens = TWEEN->createSubTweenGroup(tweenGroup);
     display->view = kit::_newGrp();
+    display->view->setName("pacman.flag");
     auto bar = kit::_newGrp(display->view);
     bar->setY(kBarY);
     bar->setXScale(-1);
@@ -87,8 +89,14 @@ std::shared_ptr<engine::DisplayObject> makeFlagDisplay(GameViewMiniBaseClass& ow
     display->time = kit::Utils::createTextOption(
         display->view.get(), {.text = "00:00", .size = kTimeSize, .font = UiBlockers::getBoldFont(), .y = kTimeY});
     display->time->field()->setName("time");
+    // The view keeps its display (the display holds only the view's parts),
+    // so the ticks end with the view as well as with the owner.
+    auto view = display->view;
+    display->view.reset();
+    view->addFinalizeListener([display] { display->tweens->cancelAll(); });
+    display->viewHolder = view;
     display->tick();
-    return display->view;
+    return view;
 }
 
 }  // namespace pacman

@@ -22,6 +22,7 @@ constexpr std::int64_t kMirrorFadeMs = 1000, kMirrorWaitMinMs = 2000, kMirrorWai
 }  // namespace
 
 void RoundView::build() {
+    view()->setName("pacman.round");
     kit::_newImg(content(), asset("db_track1"));
     mirrored_ = kit::_newImg(content(), asset("db_track1"));
     mirrored_->setXScale(-1);
