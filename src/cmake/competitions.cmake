@@ -4,6 +4,8 @@ glimmora_system_library(competitions LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2-derby/helpteaser-overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/GameViewMiniTeaserClass.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/GameViewTeaserClass.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2-pacman/helpteaser-overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/help-overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario-displays.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/DERBY/components/bonuscollect.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/DERBY/components/logo.cpp
@@ -27,6 +29,18 @@ glimmora_system_library(competitions LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/DERBY/overlays/components/TeamSummaryLayer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/DERBY/overlays/components/TrackAnimationLayer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/DERBY/overlays/win-overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/event-display.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/flag-event-display.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/components/Gem.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/components/PlayerAvatar.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/components/StatusBar.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/components/ViewClass.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/components/maze.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/components/pacmanKit.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/components/views/RoundEndViewClass.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/components/views/RoundViewClass.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/components/views/ViewBaseClass.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/components/views/WaitingViews.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/calculator.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/flagbonusbar.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/racecar.cpp

@@ -122,6 +122,8 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/win-ladder-overlay.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/SPIN-CUP/event-display.h"
 #include "src/view/events-v2/spincup/spinCupRounds.h"
+#include "src/view/events-v2/rivozadiravi2-pacman/helpteaser-overlay.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/event-display.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/boardgame/registerBoardgameScreens.h"
 #include "src/view/ftue/notification.h"
@@ -417,6 +419,8 @@ void InitAppEnvironment::createGlobals() {
              registerSlotRaceWinLadderOverlay(registry);
              registerSpinCupDisplay(registry);
              linkSpinCupManager();
+             registerPacManHelpOverlay(registry);
+             registerPacManDisplays(competition::scenarioDisplays());
              registerShopOverlay(registry);
              registerPiggyBankOverlays(registry);
              registerDailyChallengesOverlays(registry);

@@ -38,6 +38,9 @@ glimmora_add_test(NAME live_events_test
     events/DerbyTrackTest.cpp
     events/DerbyListTest.cpp
     events/DerbyHelpTest.cpp
+    events/PacManHelpTest.cpp
+    socket/SocketTestBase.cpp
+    events/PacManDisplayTest.cpp
     events/BriefcaseTeasersTest.cpp
   LIBS system_shell net_test_server)
 # the journey's overlays with their pack installed, apart from the tests of

@@ -1,16 +1,4 @@
-// Team competition frames written as JSON, turned into the binary frames the game server sends.
+// The frames are part of the library's interface (tests build them too).
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include <nlohmann/json.hpp>
-
-namespace testserver {
-
-// One binary frame: a leading 0 byte, then the buffer of the ClientMessage that `frame` writes as
-// JSON (e.g. {"payload_type": "ClientStatus", "payload": {"status": 0, "amount": "1000"}}). Nothing,
-// with `error` set, for JSON the schema does not take.
-std::optional<std::string> competitionFrame(const nlohmann::json& frame, std::string* error = nullptr);
-
-}  // namespace testserver
+#include "testserver/competition_frames.h"

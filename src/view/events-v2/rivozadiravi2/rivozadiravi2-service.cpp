@@ -222,6 +222,8 @@ void Rivozadiravi2Service::onStatus(const competition::StatusFrame& frame) {
         user->reward = number(frame.reward->reward);
         user->overtaken = number(frame.reward->overtaken);
         user->coins = number(frame.reward->coins);
+        // The result's count is the latest the server told, as on a game user.
+        user->ocoins = user->coins;
     }
     const auto steps = frame.stepRewards;
     const bool first = !currentUserStatus_;
