@@ -45,6 +45,7 @@ TEST_F(SpinCupDisplayTest, TheWaitingViewsFollowTheStatusAndTheCountdownTicksOnS
     EXPECT_EQ(panel().subView(), first) << "the view shown is not made again";
     send(cf::status(kMatching));
     EXPECT_EQ(slug(), "Queued");
+    EXPECT_EQ(panel().subView()->view()->name(), "spincup.view.Queued") << "a scripted run finds the view by slug";
     EXPECT_TRUE(trophyLine());
 
     send(cf::game(nowMs() + 5000, 1, {}));

@@ -256,6 +256,7 @@ void Rivozadiravi2Service::onStatus(const competition::StatusFrame& frame) {
 }
 
 void Rivozadiravi2Service::onGame(const competition::GameFrame& frame) {
+    engine::trace::emit("competition", {{"event", "game"}, {"gameId", frame.gameId}, {"status", frame.status}});
     CompetitionGame game{frame.gameId, number(frame.start), number(frame.end), frame.status};
     currentGame_ = game;
     armCountdown(game.start);

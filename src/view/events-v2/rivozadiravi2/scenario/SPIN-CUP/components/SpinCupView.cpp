@@ -77,6 +77,7 @@ void SpinCupView::show(const std::string& slug, const SpinCupViewParams& params)
     // A later switch made while the old view was going wins.
     if (!view_ || slug != subViewSlug_) return;
     subView_ = views().at(slug)(tweenGroup_, params);
+    subView_->view()->setName("spincup.view." + slug);
     content_->insert(subView_->view());
     outline_->toFront();
 }

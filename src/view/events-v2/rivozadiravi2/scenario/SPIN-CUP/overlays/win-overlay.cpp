@@ -169,6 +169,7 @@ void SpinCupWinOverlay::addReward(engine::Group& box, double reward) {
     line->setX(-(kIconGap + icon->width()) / 2);
     auto button = kit::Interface::createPositiveButton(&box, spincup::text("collect"), [this] { onCollect(); });
     collect_ = button.view;
+    collect_->setName("spincup.win.collect");
     collect_->setY(plate->height() / 2 + 10);
 }
 
