@@ -6,8 +6,10 @@
 // writes <folder>/<pack>/... (every pack, or the one named), which the build
 // zips into the test server's packs.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "app/artwork/dbcRaffleArtwork.h"
 #include "app/artwork/dbcSpringArtwork.h"
 #include "app/artwork/jackpotJourneyPackArtwork.h"
 #include "app/artwork/spinCupArtwork.h"
@@ -22,7 +24,10 @@ int main(int argc, char** argv) {
     // One pack per build step, so two steps never draw the same folder.
     const std::string only = argc == 3 ? argv[2] : "";
     bool ok = true;
-    if (only.empty() || only == "dbcspring") ok &= artwork::drawDbcSpringPack(argv[1]);
+    if (only.empty() || only == "dbcspring") {
+        ok &= artwork::drawDbcSpringPack(argv[1]);
+        ok &= artwork::drawDbcRafflePictures(std::filesystem::path(argv[1]) / "dbcspring");
+    }
     if (only.empty() || only == "jackpotjourney") ok &= artwork::drawJackpotJourneyPack(argv[1]);
     if (only.empty() || only == "spincup") ok &= artwork::drawSpinCupPack(argv[1]);
     return ok ? 0 : 1;

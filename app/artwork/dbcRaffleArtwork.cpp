@@ -1,0 +1,129 @@
+#include "app/artwork/dbcRaffleArtwork.h"
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+
+using engine::Group;
+
+namespace artwork {
+namespace {
+
+// The pack's pictures are shown at half their pixel size: the tables give
+// the size on screen and are drawn at twice that.
+constexpr int kDensity = 2;
+
+const engine::Color kPlum = rgb(90, 30, 110);
+const engine::Color kDeepPlum = rgb(45, 12, 60);
+const engine::Color kBlue = rgb(70, 110, 200);
+
+// A disc with a word on it, a share of the picture's size; symbols, marks
+// and round buttons.
+Paint disc(engine::Color face, engine::Color rim, std::string word, double radiusShare = 0.45) {
+    return [=](Group& g, double w, double h) {
+        auto round = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) * radiusShare);
+        round->setFill(engine::LinearGradient{face, rim});
+        round->setStroke(kWhite, 1.5 * kDensity);
+        if (!word.empty()) letter(g, word, w / 2, h / 2, std::min(w, h) * radiusShare * 1.1, kWhite);
+    };
+}
+
+// A tick on a green disc: a winning ticket.
+void checkMark(Group& g, double w, double h) {
+    disc(rgb(80, 190, 90), rgb(30, 110, 40), "")(g, w, h);
+    strokes(g, {{w * 0.28, h * 0.52}, {w * 0.45, h * 0.7}, {w * 0.74, h * 0.32}}, kWhite, 2 * kDensity);
+}
+
+// A ticket: a plate with a notch at each end.
+Paint ticket(engine::Color top, engine::Color bottom) {
+    return [=](Group& g, double w, double h) {
+        gradientPlate(top, bottom, kGold, 0.2)(g, w, h);
+        for (const double x : {2.0, w - 2}) engine::Circle::create(&g, x, h / 2, h * 0.18)->setFill(kDeepPlum);
+    };
+}
+
+// A play triangle on a plate: the video buttons.
+Paint playButton(std::string word) {
+    return [word = std::move(word)](Group& g, double w, double h) {
+        gradientPlate(kBlue, rgb(30, 50, 120), kWhite, 0.4)(g, w, h);
+        polygon(g, {{h * 0.35, h * 0.3}, {h * 0.35, h * 0.7}, {h * 0.7, h * 0.5}})->setFill(kWhite);
+        if (!word.empty()) letter(g, word, w / 2 + h * 0.3, h / 2, h * 0.4, kWhite);
+    };
+}
+
+// Four arrow corners: the full-screen switch.
+void fullScreen(Group& g, double w, double h) {
+    gradientPlate(rgb(40, 40, 60, 0.8), rgb(20, 20, 30, 0.8), kWhite, 0.25)(g, w, h);
+    const double a = w * 0.25, b = w * 0.4;
+    for (const auto& [x, y, dx, dy] : std::vector<std::tuple<double, double, double, double>>{
+             {a, a, 1, 1}, {w - a, a, -1, 1}, {a, h - a, 1, -1}, {w - a, h - a, -1, -1}}) {
+        strokes(g, {{x, y + dy * (b - a)}, {x, y}, {x + dx * (b - a), y}}, kWhite, 2 * kDensity);
+    }
+}
+
+std::vector<Picture> mainPictures() {
+    return {
+        // The date strip's badges: side by side in a strip 66 high.
+        {"lottery_main/navi_new_default", 72, 58, gradientPlate(kPlum, kDeepPlum, rgb(180, 130, 200), 0.2)},
+        {"lottery_main/navi_new_active", 72, 64, gradientPlate(rgb(230, 120, 200), kPlum, kGold, 0.2)},
+        // The left and right boxes beneath the strip.
+        {"lottery_main/bg_lottery", 244, 230, gradientPlate(rgb(60, 20, 80, 0.92), rgb(30, 8, 45, 0.92), kGold, 0.06)},
+        {"lottery_main/bg_lottery_bottom", 244, 22, gradientPlate(kDeepGold, rgb(120, 70, 10), kGold, 0.4)},
+        {"lottery_main/bg_winner", 170, 230, gradientPlate(rgb(50, 25, 90, 0.92), rgb(25, 10, 50, 0.92), kGold, 0.08)},
+        {"lottery_main/text_box", 214, 48, gradientPlate(rgb(250, 240, 255, 0.15), rgb(250, 240, 255, 0.05), kWhite, 0.25)},
+        {"lottery_main/ico_exclamation", 26, 26, disc(rgb(240, 170, 40), kDeepGold, "!")},
+        {"lottery_main/ticket_slot_main", 110, 34, ticket(rgb(80, 60, 100, 0.6), rgb(50, 35, 70, 0.6))},
+        {"lottery_main/ticket_old", 110, 34, ticket(rgb(120, 110, 130), rgb(80, 70, 90))},
+        {"lottery_main/ticket_active", 110, 34, ticket(rgb(240, 190, 80), rgb(200, 120, 40))},
+        {"lottery_main/ico_check", 20, 20, checkMark},
+        {"lottery_main/ico_x", 20, 20, disc(rgb(210, 70, 70), rgb(130, 30, 30), "x")},
+        {"lottery_main/btn_buy_raffle", 120, 34, gradientPlate(rgb(110, 200, 90), rgb(40, 130, 40), kWhite, 0.4)},
+        {"lottery_main/bg_winner_numbers_bg", 120, 30, gradientPlate(rgb(20, 10, 30, 0.7), rgb(20, 10, 30, 0.5), kGold, 0.4)},
+        {"lottery_main/bg_avatar", 24, 24, disc(kPlum, kDeepPlum, "", 0.48)},
+        {"lottery_main/btn_video", 100, 28, playButton("")},
+        {"lottery_video_raffle/btn_fullscreen", 26, 26, fullScreen},
+        {"livestream_participation/bg", 150, 76, gradientPlate(rgb(70, 30, 100, 0.9), rgb(35, 12, 55, 0.9), kGold, 0.2)},
+    };
+}
+
+}  // namespace
+
+bool drawDbcRafflePictures(const std::filesystem::path& pack) {
+    auto pictures = mainPictures();
+    // The drawn symbols are digits; a bright face marks a match.
+    for (int n = 0; n <= 9; ++n) {
+        const std::string name = "raffle_ticket_symbols/symbol_" + std::to_string(n);
+        pictures.push_back({name, 32, 32, disc(rgb(110, 90, 140), rgb(60, 45, 80), std::to_string(n), 0.3)});
+        pictures.push_back({name + "_active", 32, 32, disc(kGold, kDeepGold, std::to_string(n), 0.3)});
+    }
+    // The hide-and-seek game: a small icon per hidden picture and the
+    // picture that peeks in.
+    const std::vector<engine::Color> hidden = {rgb(230, 90, 90), rgb(90, 180, 230), rgb(120, 200, 90), rgb(230, 190, 70)};
+    for (int id = 1; id <= static_cast<int>(hidden.size()); ++id) {
+        const auto colour = hidden[static_cast<std::size_t>(id - 1)];
+        const std::string n = std::to_string(id);
+        pictures.push_back({"livestream_participation/icon_" + n, 24, 24, disc(colour, kDeepPlum, n)});
+        pictures.push_back({"livestream_participation/img_" + n, 64, 96, gradientPlate(colour, kDeepPlum, kWhite, 0.5)});
+    }
+    // The video frame's stand-in before a broadcast starts, in each language.
+    for (const std::string locale : {"de", "en"}) {
+        pictures.push_back({"lottery_video_raffle/video-screen-" + locale, 224, 126,
+                            wordedOn(gradientPlate(rgb(30, 30, 50), rgb(10, 10, 20), kWhite, 0.05), "LIVE", kGold, 0.3)});
+    }
+    // The prizes the test server's broadcasts name.
+    for (const auto& [slug, colour] : std::vector<std::pair<std::string, engine::Color>>{
+             {"bike", rgb(90, 170, 220)}, {"tablet", rgb(150, 150, 170)}, {"trip", rgb(240, 160, 70)}}) {
+        pictures.push_back({"prizes_small/" + slug, 48, 48, wordedOn(disc(colour, kDeepPlum, ""), slug, kWhite, 0.25)});
+    }
+    for (auto& picture : pictures) {
+        picture.width *= kDensity;
+        picture.height *= kDensity;
+    }
+    return drawAll(pack / "lotterie", pictures);
+}
+
+}  // namespace artwork
