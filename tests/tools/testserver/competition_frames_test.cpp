@@ -66,7 +66,7 @@ TEST_F(CompetitionFrames, EntriesFollowTheirCommandUnderTheirScenario) {
   const auto game = client.next();
   const auto after = nowMs();
   ASSERT_TRUE(game);
-  EXPECT_EQ(game->data.find("777"), std::string::npos);
+  EXPECT_EQ(game->data.find("slot-race-only"), std::string::npos);
   std::smatch digits;
   ASSERT_TRUE(std::regex_search(game->data, digits, std::regex("[0-9]{13}")));
   const auto start = std::stoll(digits.str());
