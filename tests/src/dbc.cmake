@@ -19,6 +19,7 @@ glimmora_add_test(NAME dbc_test
     dbc/CalendarEconomyPagesTest.cpp
     dbc/CookieFactoryTest.cpp
     dbc/CalendarBuyFieldTest.cpp
+    dbc/CalendarPlusButtonTest.cpp
   LIBS system_shell net_test_server)
 
 # the calendar's test-server pack as the build draws it
