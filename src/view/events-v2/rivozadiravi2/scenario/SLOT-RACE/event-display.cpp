@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Trace.h"
 #include "engine/display/Group.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/teaserManager.h"
@@ -178,6 +179,7 @@ void SlotRaceEventDisplay::onCarUpdate(SlotRaceCar& car) {
 void SlotRaceEventDisplay::showFinish() {
     if (finishShown_ || destroyed_ || !list_) return;
     finishShown_ = true;
+    engine::trace::emit("slotrace", {{"event", "finish"}, {"own", list_->getOwnCompUserDataVo() != nullptr}});
     slideListButton(false);
     tweens_->stopIdTimer(kFinishTimer);
     list_->hide();

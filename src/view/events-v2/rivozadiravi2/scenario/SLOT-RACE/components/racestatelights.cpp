@@ -3,6 +3,9 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Trace.h"
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/transition/Easing.h"
@@ -178,6 +181,7 @@ void SlotRaceStateLights::popIn(const std::shared_ptr<engine::DisplayObject>& te
 void SlotRaceStateLights::startStyle() {
     cleaned_ = false;
     clean();
+    engine::trace::emit("slotrace", {{"event", "lights"}, {"style", style_}});
     if (style_ == kConnect) {
         runLight(Lamp::Yellow, kConnectStepMs);
     } else if (style_ == kWait) {
