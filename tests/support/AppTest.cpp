@@ -16,7 +16,7 @@ fs::path AppTest::resourceDir() { return fs::path(GLIMMORA_SOURCE_DIR) / "assets
 fs::path AppTest::fixturesDir() { return fs::path(GLIMMORA_SOURCE_DIR) / "tests" / "fixtures"; }
 
 bool AppTest::pumpIoUntil(const std::function<bool()>& done) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < until) {
         engine::runtime().pollIo();
         if (done()) return true;

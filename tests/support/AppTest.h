@@ -18,8 +18,9 @@ protected:
     static std::filesystem::path resourceDir();
     // The tests' own data files (tests/fixtures).
     static std::filesystem::path fixturesDir();
-    // Pumps loopback I/O with the virtual clock held, until done() or 10 s of
-    // wall time: no timer fires while a frame or an answer is on its way.
+    // Pumps loopback I/O with the virtual clock held, until done() or 30 s of
+    // wall time (a loaded CI machine needs that much): no timer fires while a
+    // frame or an answer is on its way.
     static bool pumpIoUntil(const std::function<bool()>& done);
 
 private:

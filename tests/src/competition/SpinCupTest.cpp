@@ -52,7 +52,10 @@ void SpinCupTest::makeDisplay() {
 
 void SpinCupTest::send(const std::string& frame) {
     const int before = events;
-    ASSERT_EQ(server().sendBinary(testserver::SocketTarget(user, "/rivozadiravi2/"), frame), 1u);
+    // A jump of the virtual clock can outrun the socket's pings and make it
+    // reconnect: the frame goes out once the socket is there again.
+    ASSERT_TRUE(pumpUntil(
+        [&] { return server().sendBinary(testserver::SocketTarget(user, "/rivozadiravi2/"), frame) == 1u; }));
     ASSERT_TRUE(pumpUntil([&] { return events > before; }));
 }
 
