@@ -2,6 +2,7 @@
 // own merge laid over the base's reply, and the shipped welcome-tutorial
 // scenario answering as the default one except where it says otherwise.
 #include <unistd.h>
+#include <cctype>
 
 #include <fstream>
 #include <memory>
@@ -38,9 +39,14 @@ json answer(Server& server, const std::string& path) { return parse(post(server.
 // servers' replies compare.
 std::string portless(Server& server, const std::string& path) {
   std::string text = post(server.plainUrl("/" + path)).body;
+  // Only whole numbers: a time in the reply may hold the port's digits.
+  const auto isDigit = [&text](std::size_t at) { return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); };
   for (const auto port : {server.port(), server.plainPort()}) {
     const std::string digits = std::to_string(port);
-    for (auto at = text.find(digits); at != std::string::npos; at = text.find(digits, at)) text.replace(at, digits.size(), "PORT");
+    for (auto at = text.find(digits); at != std::string::npos; at = text.find(digits, at + 1)) {
+      if ((at > 0 && isDigit(at - 1)) || isDigit(at + digits.size())) continue;
+      text.replace(at, digits.size(), "PORT");
+    }
   }
   return text;
 }
