@@ -132,6 +132,7 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
     void finish(int code, std::string reason, std::optional<std::string> error) {
         if (state == SocketState::Closed) return;
         state = SocketState::Closed;
+        awaitingAnswer = false;
         stopTimer();
         trace::socketEvent(text, error ? "error" : "close", error ? *error : reason);
         if (error) {
@@ -153,6 +154,7 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
     std::vector<std::string> protocols;
     std::shared_ptr<Listener> listener;
     SocketState state = SocketState::Connecting;
+    bool awaitingAnswer = false;
     std::string agreed;
     SocketTimeouts timeouts;
     Handle timer;
@@ -181,8 +183,15 @@ public:
         std::erase_if(live_, [](const auto& weak) { return weak.expired(); });
     }
 
-    // Opening and closing handshakes await the peer; an open, idle socket does not.
-    bool hasPending() const override { return any(SocketState::Connecting) || any(SocketState::Closing); }
+    // Opening and closing handshakes and answers due await the peer; an
+    // open, idle socket does not.
+    bool hasPending() const override {
+        return std::any_of(live_.begin(), live_.end(), [](const auto& weak) {
+            auto impl = weak.lock();
+            return impl && (impl->state == SocketState::Connecting || impl->state == SocketState::Closing ||
+                            impl->awaitingAnswer);
+        });
+    }
 
     bool any(SocketState state) const {
         return std::any_of(live_.begin(), live_.end(), [state](const auto& weak) {
@@ -385,6 +394,7 @@ private:
         e.binary = ws_.got_binary();
         e.data = beast::buffers_to_string(buffer_.data());
         buffer_.consume(buffer_.size());
+        awaitingAnswer = false;
         trace::frame(text, trace::Direction::In, e.binary ? "binary" : "text", e.data.size());
         if (state == SocketState::Open || state == SocketState::Closing) emit(std::move(e));
         if (state == SocketState::Closed) return;
@@ -524,6 +534,12 @@ std::string WebSocket::protocol() const { return impl_->agreed; }
 bool WebSocket::sendText(std::string_view text) {
     if (impl_->state != SocketState::Open) return false;
     impl_->send(false, std::string(text));
+    return true;
+}
+
+bool WebSocket::sendTextAwaitingAnswer(std::string_view text) {
+    if (!sendText(text)) return false;
+    impl_->awaitingAnswer = true;
     return true;
 }
 

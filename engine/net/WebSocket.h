@@ -54,6 +54,10 @@ public:
 
     // Queue a frame; false (and dropped) unless the connection is open.
     bool sendText(std::string_view text);
+    // The same for a frame the peer answers (a protocol ping): until the next
+    // frame arrives or the connection ends, the socket counts as pending I/O,
+    // so a headless loop does not let virtual time run past the answer.
+    bool sendTextAwaitingAnswer(std::string_view text);
     bool sendBinary(std::string_view bytes);
     // Starts the closing handshake (or abandons a connection still being
     // made); the close event follows.

@@ -288,7 +288,9 @@ bool SocketIOClass::sendText(const std::string& text) {
     return ws_->sendText(text);
 }
 
-void SocketIOClass::pingWebsocket() { sendText("2"); }
+void SocketIOClass::pingWebsocket() {
+    if (isConnected()) ws_->sendTextAwaitingAnswer("2");
+}
 
 void SocketIOClass::sendRaw(std::string_view text) {
     if (ws_) ws_->sendText(text);

@@ -106,6 +106,21 @@ TEST_F(WebSocketTest, FramesGoBothWays) {
     EXPECT_TRUE(rec.messages()[2].binary);
 }
 
+TEST_F(WebSocketTest, AFrameAwaitingItsAnswerHoldsVirtualTimeUntilItComes) {
+    Recorder rec;
+    auto ws = openSocket("pinger", rec);
+    bool later = false;
+    engine::runtime().performWithDelay(60000, [&](const engine::TimerEvent&) { later = true; });
+    EXPECT_FALSE(engine::runtime().ioPending());
+    ASSERT_TRUE(ws->sendTextAwaitingAnswer("2"));
+    EXPECT_TRUE(engine::runtime().ioPending());
+    // Without the hold the loop would jump to the timer before the pong is read.
+    ASSERT_TRUE(runUntil([&] { return rec.messages().size() == 2; }));
+    EXPECT_EQ(rec.messages()[1].data, "3");
+    EXPECT_FALSE(later);
+    EXPECT_FALSE(engine::runtime().ioPending());
+}
+
 TEST_F(WebSocketTest, PlainSocketsWorkToo) {
     Recorder rec;
     auto ws = openSocket("plain", rec, false);
