@@ -25,6 +25,14 @@ bool finite(double v, const char* what) {
     return false;
 }
 
+// Sets one number of the transform to a finite new value, marking the
+// object changed only when the value moved.
+void setFinite(DisplayObject& object, double& field, double v, const char* what) {
+    if (field == v || !finite(v, what)) return;
+    field = v;
+    object.markChanged();
+}
+
 double& cornerField(CornerOffsets& c, Prop prop) {
     switch (prop) {
         case Prop::CornerX1: return c.x1;
@@ -153,62 +161,34 @@ void DisplayObject::markChildrenChanged() {
 
 // --- Transform and look ---------------------------------------------------------
 
-void DisplayObject::setX(double v) {
-    if (x_ == v || !finite(v, "x")) return;
-    x_ = v;
-    markChanged();
-}
+void DisplayObject::setX(double v) { setFinite(*this, x_, v, "x"); }
 
-void DisplayObject::setY(double v) {
-    if (y_ == v || !finite(v, "y")) return;
-    y_ = v;
-    markChanged();
-}
+void DisplayObject::setY(double v) { setFinite(*this, y_, v, "y"); }
 
 void DisplayObject::setPosition(double px, double py) {
     setX(px);
     setY(py);
 }
 
-void DisplayObject::setAnchorX(double v) {
-    if (anchorX_ == v || !finite(v, "anchorX")) return;
-    anchorX_ = v;
-    markChanged();
-}
+void DisplayObject::setAnchorX(double v) { setFinite(*this, anchorX_, v, "anchorX"); }
 
-void DisplayObject::setAnchorY(double v) {
-    if (anchorY_ == v || !finite(v, "anchorY")) return;
-    anchorY_ = v;
-    markChanged();
-}
+void DisplayObject::setAnchorY(double v) { setFinite(*this, anchorY_, v, "anchorY"); }
 
 void DisplayObject::setAnchor(double ax, double ay) {
     setAnchorX(ax);
     setAnchorY(ay);
 }
 
-void DisplayObject::setXScale(double v) {
-    if (xScale_ == v || !finite(v, "xScale")) return;
-    xScale_ = v;
-    markChanged();
-}
+void DisplayObject::setXScale(double v) { setFinite(*this, xScale_, v, "xScale"); }
 
-void DisplayObject::setYScale(double v) {
-    if (yScale_ == v || !finite(v, "yScale")) return;
-    yScale_ = v;
-    markChanged();
-}
+void DisplayObject::setYScale(double v) { setFinite(*this, yScale_, v, "yScale"); }
 
 void DisplayObject::setScale(double sx, double sy) {
     setXScale(sx);
     setYScale(sy);
 }
 
-void DisplayObject::setRotation(double degrees) {
-    if (rotation_ == degrees || !finite(degrees, "rotation")) return;
-    rotation_ = degrees;
-    markChanged();
-}
+void DisplayObject::setRotation(double degrees) { setFinite(*this, rotation_, degrees, "rotation"); }
 
 void DisplayObject::setAlpha(double v) {
     if (!finite(v, "alpha")) return;
@@ -293,10 +273,7 @@ bool DisplayObject::setProperty(Prop prop, double v) {
                             : prop == Prop::MaskScaleX ? m.scaleX
                             : prop == Prop::MaskScaleY ? m.scaleY
                                                        : m.rotation;
-            if (field != v) {
-                field = v;
-                markChanged();
-            }
+            setFinite(*this, field, v, propName(prop));
             return true;
         }
         case Prop::CornerX1:

@@ -135,6 +135,7 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/HeartbeatUpdate.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/Operation.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/ServiceOperations.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/ServiceAlerts.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/ServiceRequestCore.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/ServiceWire.cpp
   # shop data and store product ids (the heartbeat and the service operations

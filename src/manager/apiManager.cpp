@@ -5,11 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/Http.h"
-#include "engine/platform/alerts/Alerts.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/firebaseManager.h"
-#include "src/manager/googleAnalyticsManager.h"
-#include "src/manager/localizationManager.h"
-#include "src/manager/uiManager.h"
 
 engine::Global<ApiManager> apiManager;
 
@@ -74,15 +71,11 @@ void ApiManager::onAnswer(const std::shared_ptr<Call>& call, const engine::net::
     if (servicewire::isTransportFailure(result)) {
         servicewire::traceAnswer(kRoad, call->path, result.status, std::nullopt, "transport");
         if (++call->retryCount >= kAlertFromFailure) {
-            googleAnalyticsManager->trackError("Request", "Retrycount >3", 0);
-            engine::platform::alerts().show(kit::S_("connection.service_not_available"),
-                                            kit::S_("connection.check_connection"),
-                                            {kit::S_("connection.bt_try_again")},
-                                            [this, alive, call](const engine::platform::AlertEvent&) {
-                                                if (alive.expired()) return;
-                                                call->retryCount = 0;
-                                                post(call);
-                                            });
+            servicealerts::showServiceUnavailable([this, alive, call] {
+                if (alive.expired()) return;
+                call->retryCount = 0;
+                post(call);
+            });
             return;
         }
         engine::runtime().performWithDelay(kRetryDelayMs, [this, alive, call](const engine::TimerEvent&) {
@@ -103,17 +96,11 @@ void ApiManager::onAnswer(const std::shared_ptr<Call>& call, const engine::net::
     if (status == 406) {
         servicewire::traceAnswer(kRoad, call->path, result.status, status, "maintenance");
         firebaseManager->trackEvent("service_maintenance", {{"service", call->path}}, kCategory);
-        uiManager->showMessageLayer({.type = "message",
-                                     .title = kit::S_("connection.con_maintenance"),
-                                     .desc = kit::S_("connection.con_maintenance_desc"),
-                                     .button = kit::S_("connection.bt_try_again"),
-                                     .onButton =
-                                         [this, alive, call] {
-                                             if (alive.expired()) return;
-                                             call->retryCount = 0;
-                                             post(call);
-                                         },
-                                     .onClose = {}});
+        servicealerts::showMaintenance([this, alive, call] {
+            if (alive.expired()) return;
+            call->retryCount = 0;
+            post(call);
+        });
         return;
     }
     if (reply && (status == 200 || !hasStatus)) {

@@ -38,67 +38,61 @@ void LoginVK::connect(LoginAnswer callback, const std::string& token, const std:
     vkConnect(useToken, useUserId, {});
 }
 
-void LoginVK::vkConnect(std::string token, std::string userId, std::string email) {
-    if (token.empty() || userId.empty()) {
+bool LoginVK::takeSession(bool useStored, std::string& token, std::string& userId, std::string& email) {
+    if (useStored) {
         token = vkManager->getVkToken();
         userId = vkManager->getVkUserId();
         email = vkManager->getVkEmail();
     }
-    if (token.empty() || userId.empty()) {
-        finish(LOGIN_ERROR, nullptr);
-        return;
-    }
+    if (!token.empty() && !userId.empty()) return true;
+    finish(LOGIN_ERROR, nullptr);
+    return false;
+}
+
+void LoginVK::sendLogin(const nlohmann::json& message, int state, const std::string& token, const std::string& userId,
+                        std::function<void(const nlohmann::json&)> onError) {
+    connectionManager->vkLogin(
+        message,
+        [this, alive = std::weak_ptr<int>(alive_), state, token, userId](const nlohmann::json& reply) {
+            if (alive.expired()) return;
+            vkManager->setVkToken(token);
+            vkManager->setVkUserId(userId);
+            finish(state, reply);
+        },
+        std::move(onError));
+}
+
+void LoginVK::vkConnect(std::string token, std::string userId, std::string email) {
+    if (!takeSession(token.empty() || userId.empty(), token, userId, email)) return;
     nlohmann::json message = {{"vkAccessToken", token}, {"vkUserId", userId}, {"age", true}};
     if (auto deviceId = dataManager->getDeviceId(); !deviceId.empty()) message["deviceId"] = deviceId;
     if (auto sessionId = dataManager->getSessionID(); !sessionId.empty()) message["sessionId"] = sessionId;
     if (!email.empty()) message["vkEmail"] = email;
-    connectionManager->vkLogin(
-        message,
-        [this, alive = std::weak_ptr<int>(alive_), token, userId](const nlohmann::json& reply) {
-            if (alive.expired()) return;
-            vkManager->setVkToken(token);
-            vkManager->setVkUserId(userId);
-            finish(CONNECTED_VK, reply);
-        },
-        [this, alive = std::weak_ptr<int>(alive_), token, userId, email](const nlohmann::json& reply) {
-            if (alive.expired()) return;
-            if (loginreply::is(reply, 400, 111) || loginreply::is(reply, 403, 6)) {
-                vkLoginCall(token, userId, email);
-                return;
-            }
-            finish(LOGIN_ERROR, reply);
-        });
+    sendLogin(message, CONNECTED_VK, token, userId,
+              [this, alive = std::weak_ptr<int>(alive_), token, userId, email](const nlohmann::json& reply) {
+                  if (alive.expired()) return;
+                  if (loginreply::is(reply, 400, 111) || loginreply::is(reply, 403, 6)) {
+                      vkLoginCall(token, userId, email);
+                      return;
+                  }
+                  finish(LOGIN_ERROR, reply);
+              });
 }
 
 void LoginVK::vkLoginCall(std::string token, std::string userId, std::string email) {
-    if (token.empty() || userId.empty() || email.empty()) {
-        token = vkManager->getVkToken();
-        userId = vkManager->getVkUserId();
-        email = vkManager->getVkEmail();
-    }
-    if (token.empty() || userId.empty()) {
-        finish(LOGIN_ERROR, nullptr);
-        return;
-    }
+    if (!takeSession(token.empty() || userId.empty() || email.empty(), token, userId, email)) return;
     nlohmann::json message = {{"vkAccessToken", token}, {"id", userId}, {"vkUserId", userId}, {"age", true}};
     if (auto deviceId = dataManager->getDeviceId(); !deviceId.empty()) message["deviceId"] = deviceId;
     if (!email.empty()) {
         message["email"] = email;
         message["vkEmail"] = email;
     }
-    connectionManager->vkLogin(
-        message,
-        [this, alive = std::weak_ptr<int>(alive_), token, userId](const nlohmann::json& reply) {
-            if (alive.expired()) return;
-            vkManager->setVkToken(token);
-            vkManager->setVkUserId(userId);
-            finish(RELOGIN_VK, reply);
-        },
-        [this, alive = std::weak_ptr<int>(alive_)](const nlohmann::json& reply) {
-            if (alive.expired()) return;
-            clearLoginData();
-            finish(LOGIN_ERROR, reply);
-        });
+    sendLogin(message, RELOGIN_VK, token, userId,
+              [this, alive = std::weak_ptr<int>(alive_)](const nlohmann::json& reply) {
+                  if (alive.expired()) return;
+                  clearLoginData();
+                  finish(LOGIN_ERROR, reply);
+              });
 }
 
 void LoginVK::finish(int state, const nlohmann::json& reply) {

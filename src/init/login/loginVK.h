@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,12 @@ private:
 
     void vkConnect(std::string token, std::string userId, std::string email);
     void vkLoginCall(std::string token, std::string userId, std::string email);
+    // With `useStored` the bridge's stored session replaces the given parts.
+    // False, and the login ended, when there is no token or no user id.
+    bool takeSession(bool useStored, std::string& token, std::string& userId, std::string& email);
+    // Sends the login message; its success stores the VK session and ends as `state`.
+    void sendLogin(const nlohmann::json& message, int state, const std::string& token, const std::string& userId,
+                   std::function<void(const nlohmann::json&)> onError);
     void finish(int state, const nlohmann::json& reply);
 };
 

@@ -5,13 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
 #include "engine/net/Http.h"
-#include "engine/platform/alerts/Alerts.h"
 #include "src/manager/connectionmanager/LoginLinks.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/apteligentManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/googleAnalyticsManager.h"
-#include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
 
 namespace {
@@ -92,15 +91,9 @@ void ServiceRequestCore::onAnswer(const std::shared_ptr<Call>& call, const engin
         servicewire::traceAnswer(kRoad, call->path, result.status, status, "maintenance");
         googleAnalyticsManager->trackErrorWithData("Init Maintenance", nullptr);
         std::weak_ptr<int> alive = alive_;
-        uiManager->showMessageLayer({.type = "message",
-                                     .title = kit::S_("connection.con_maintenance"),
-                                     .desc = kit::S_("connection.con_maintenance_desc"),
-                                     .button = kit::S_("connection.bt_try_again"),
-                                     .onButton =
-                                         [this, alive, call] {
-                                             if (!alive.expired()) repost(call);
-                                         },
-                                     .onClose = {}});
+        servicealerts::showMaintenance([this, alive, call] {
+            if (!alive.expired()) repost(call);
+        });
         return;
     }
     if (status == 200) {
@@ -118,17 +111,12 @@ void ServiceRequestCore::onAnswer(const std::shared_ptr<Call>& call, const engin
 void ServiceRequestCore::onTransportFailure(const std::shared_ptr<Call>& call) {
     int count = ++core_->retryCount;
     if (count >= kAlertFromFailure) {
-        googleAnalyticsManager->trackError("Request", "Retrycount >3", 0);
         std::weak_ptr<int> alive = alive_;
-        // Any way of closing the alert counts as its button.
-        engine::platform::alerts().show(kit::S_("connection.service_not_available"),
-                                        kit::S_("connection.check_connection"),
-                                        {kit::S_("connection.bt_try_again")},
-                                        [this, alive, call](const engine::platform::AlertEvent&) {
-                                            if (alive.expired()) return;
-                                            core_->retryCount = 0;
-                                            repost(call);
-                                        });
+        servicealerts::showServiceUnavailable([this, alive, call] {
+            if (alive.expired()) return;
+            core_->retryCount = 0;
+            repost(call);
+        });
         return;
     }
     if (count == 1) {

@@ -17,6 +17,7 @@
 #include "engine/net/NetSettings.h"
 #include "tests/engine/net/HostilePeer.h"
 #include "tests/engine/net/LoopbackServer.h"
+#include "tests/engine/net/LoopbackTest.h"
 #include "tests/support/AppTest.h"
 
 using namespace engine::net;
@@ -44,20 +45,8 @@ int closedPort() {
     return ntohs(addr.sin_port);
 }
 
-class HttpTest : public AppTest {
+class HttpTest : public LoopbackTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        server().reset();
-        ASSERT_TRUE(setExtraCaFile(testserver::Server::caFile()));
-    }
-    void TearDown() override {
-        (void)setExtraCaFile({});
-        AppTest::TearDown();
-    }
-
-    static testserver::Server& server() { return LoopbackServer::get(); }
-
     static HttpRequest get(const std::string& path) {
         HttpRequest r;
         r.url = server().url(path);

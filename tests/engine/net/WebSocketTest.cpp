@@ -11,6 +11,7 @@
 #include "engine/net/WebSocket.h"
 #include "tests/engine/net/HostilePeer.h"
 #include "tests/engine/net/LoopbackServer.h"
+#include "tests/engine/net/LoopbackTest.h"
 #include "tests/support/AppTest.h"
 
 using namespace engine::net;
@@ -39,20 +40,8 @@ struct Recorder {
     }
 };
 
-class WebSocketTest : public AppTest {
+class WebSocketTest : public LoopbackTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        server().reset();
-        ASSERT_TRUE(setExtraCaFile(testserver::Server::caFile()));
-    }
-    void TearDown() override {
-        (void)setExtraCaFile({});
-        AppTest::TearDown();
-    }
-
-    static testserver::Server& server() { return LoopbackServer::get(); }
-
     static std::string socketUri(const std::string& user, bool tls = true) {
         std::string base = tls ? "wss://127.0.0.1:" + std::to_string(server().port())
                                : "ws://127.0.0.1:" + std::to_string(server().plainPort());

@@ -12,6 +12,7 @@
 #include "engine/platform/overlay/WebViewPanel.h"
 #include "engine/platform/url/UrlOpener.h"
 #include "engine/render/Picture.h"
+#include "tests/engine/platform/RecordingLauncher.h"
 #include "tests/engine/platform/TraceCapture.h"
 #include "tests/support/AppTest.h"
 
@@ -19,15 +20,6 @@ using namespace engine;
 using namespace engine::platform;
 
 namespace {
-
-class RecordingLauncher : public UrlLauncher {
-public:
-    std::vector<std::string> launched;
-    bool launch(const std::string& url) override {
-        launched.push_back(url);
-        return true;
-    }
-};
 
 class NativeOverlayTest : public AppTest {
 protected:

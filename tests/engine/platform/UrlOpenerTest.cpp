@@ -12,21 +12,13 @@
 #include "engine/core/Global.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/url/UrlOpener.h"
+#include "tests/engine/platform/RecordingLauncher.h"
 #include "tests/engine/platform/TraceCapture.h"
 #include "tests/support/AppTest.h"
 
 using namespace engine::platform;
 
 namespace {
-
-class RecordingLauncher : public UrlLauncher {
-public:
-    std::vector<std::string> launched;
-    bool launch(const std::string& url) override {
-        launched.push_back(url);
-        return true;
-    }
-};
 
 class UrlOpenerTest : public AppTest {};
 

@@ -25,27 +25,35 @@ void watchCasinoStart(const std::string& line) {
 
 }  // namespace
 
-void InProcessAppTest::SetUp() {
+void LoopbackAppTest::SetUp() {
     AppTest::SetUp();
     engine::files().setResourceDir(APP_RESOURCE_DIR);
     server().reset();
     ASSERT_TRUE(engine::net::setExtraCaFile(testserver::Server::caFile()));
     alerts = engine::platform::ScriptedAlerts::install();
-    gInLobby = false;
-    engine::trace::setObserver(&watchCasinoStart);
     initAppEnvironment->serverOverride = server().url("/");
 }
 
-void InProcessAppTest::TearDown() {
-    engine::trace::setObserver(nullptr);
+void LoopbackAppTest::TearDown() {
     engine::platform::alerts().setBackend(nullptr);
     (void)engine::net::setExtraCaFile({});
     AppTest::TearDown();
 }
 
-testserver::Server& InProcessAppTest::server() { return LoopbackServer::get(); }
+testserver::Server& LoopbackAppTest::server() { return LoopbackServer::get(); }
 
-bool InProcessAppTest::runUntil(const std::function<bool()>& done) { return engine::runtime().runUntil(done, 15000); }
+bool LoopbackAppTest::runUntil(const std::function<bool()>& done) { return engine::runtime().runUntil(done, 15000); }
+
+void InProcessAppTest::SetUp() {
+    LoopbackAppTest::SetUp();
+    gInLobby = false;
+    engine::trace::setObserver(&watchCasinoStart);
+}
+
+void InProcessAppTest::TearDown() {
+    engine::trace::setObserver(nullptr);
+    LoopbackAppTest::TearDown();
+}
 
 bool InProcessAppTest::startToLobby() {
     entry::main();

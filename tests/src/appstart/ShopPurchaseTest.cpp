@@ -10,23 +10,17 @@
 #include <nlohmann/json.hpp>
 
 #include "app_config.h"
-#include "engine/core/Events.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Trace.h"
 #include "engine/display/Group.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Text.h"
-#include "engine/files/FileSystem.h"
 #include "engine/input/TouchTestHelpers.h"
-#include "engine/net/NetSettings.h"
 #include "engine/platform/alerts/Alerts.h"
 #include "engine/platform/store/SandboxStore.h"
 #include "engine/render/Picture.h"
 #include "engine/render/PictureIo.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/DisplayMetrics.h"
-#include "main.h"
-#include "src/init/initAppEnvironment.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/shopManager.h"
 #include "src/manager/uiManager.h"
@@ -34,31 +28,10 @@
 #include "src/view/shop/component/ShopCard.h"
 #include "src/view/shop/overlay.h"
 #include "testserver/server.h"
-#include "tests/engine/net/LoopbackServer.h"
-#include "tests/support/AppTest.h"
+#include "tests/src/appstart/InProcessAppTest.h"
 #include "utils/kit/NumberKit.h"
 
 namespace {
-
-bool gLobbyReached = false;
-
-void watchCasinoStart(const std::string& line) {
-    if (line.find("\"kind\":\"casinoStart\"") == std::string::npos) return;
-    auto step = nlohmann::json::parse(line, nullptr, false);
-    if (step.is_object() && step.value("step", 0) == 22) gLobbyReached = true;
-}
-
-std::shared_ptr<engine::DisplayObject> findNamed(const std::shared_ptr<engine::DisplayObject>& root,
-                                                 const std::string& name) {
-    if (!root) return nullptr;
-    if (root->name() == name) return root;
-    if (auto group = std::dynamic_pointer_cast<engine::Group>(root)) {
-        for (const auto& child : group->children()) {
-            if (auto hit = findNamed(child, name)) return hit;
-        }
-    }
-    return nullptr;
-}
 
 bool showsText(const std::shared_ptr<engine::DisplayObject>& root, const std::string& text) {
     if (!root || !root->isVisible()) return false;
@@ -71,44 +44,29 @@ bool showsText(const std::shared_ptr<engine::DisplayObject>& root, const std::st
     return false;
 }
 
-class ShopPurchaseTest : public AppTest {
+class ShopPurchaseTest : public InProcessAppTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
-        engine::files().setResourceDir(APP_RESOURCE_DIR);
-        server().reset();
-        ASSERT_TRUE(engine::net::setExtraCaFile(testserver::Server::caFile()));
-        alerts = engine::platform::ScriptedAlerts::install();
-        gLobbyReached = false;
-        engine::trace::setObserver(&watchCasinoStart);
-        initAppEnvironment->serverOverride = server().url("/");
+        InProcessAppTest::SetUp();
         engine::runtime().device().targetStore = "google";
         sandbox = std::make_shared<engine::platform::SandboxStore>();
         engine::platform::setStoreBackend(sandbox);
     }
     void TearDown() override {
-        engine::trace::setObserver(nullptr);
         engine::platform::setStoreBackend(nullptr);
-        engine::platform::alerts().setBackend(nullptr);
-        (void)engine::net::setExtraCaFile({});
-        AppTest::TearDown();
+        InProcessAppTest::TearDown();
     }
-    static testserver::Server& server() { return LoopbackServer::get(); }
-    static bool runUntil(const std::function<bool()>& done) { return engine::runtime().runUntil(done, 15000); }
 
-    std::shared_ptr<engine::platform::ScriptedAlerts> alerts;
     std::shared_ptr<engine::platform::SandboxStore> sandbox;
 };
 
 TEST_F(ShopPurchaseTest, TheTopBarsShopButtonSellsAChipsPackageThatIsBooked) {
-    entry::main();
-    engine::runtime().dispatchSystemEvent({engine::SystemEventType::ApplicationStart, {}});
-    ASSERT_TRUE(runUntil([] { return gLobbyReached; })) << "the casino start did not end in the lobby";
+    ASSERT_TRUE(startToLobby()) << "the casino start did not end in the lobby";
     engine::runtime().advance(1000);
     ASSERT_EQ(dataManager->getWallet(), 100000);
     const auto refreshes = server().requests("/shop/initData").size();
 
-    auto shopButton = findNamed(engine::stage().root(), "mainbar.shop");
+    auto shopButton = named(engine::stage().root(), "mainbar.shop");
     ASSERT_TRUE(shopButton);
     ASSERT_TRUE(engine::input::tap(*shopButton));
     ASSERT_TRUE(runUntil([] { return uiManager->getCurrentOverlayName() == std::string(ShopOverlay::kModule); }));
@@ -132,7 +90,7 @@ TEST_F(ShopPurchaseTest, TheTopBarsShopButtonSellsAChipsPackageThatIsBooked) {
         EXPECT_TRUE(engine::writePicture(*renderer.frame(), "shop-milestone.png"));
     }
 
-    auto buy = findNamed(shop->cards()[3]->view(), "card.buy");
+    auto buy = named(shop->cards()[3]->view(), "card.buy");
     ASSERT_TRUE(buy);
     ASSERT_TRUE(engine::input::tap(*buy));
     ASSERT_TRUE(runUntil([] { return !server().requests("/purchase/playstore/close").empty(); }));

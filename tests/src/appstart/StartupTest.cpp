@@ -31,6 +31,7 @@
 #include "engine/core/Events.h"
 #include "testserver/server.h"
 #include "tests/engine/net/LoopbackServer.h"
+#include "tests/src/appstart/InProcessAppTest.h"
 #include "tests/support/AppTest.h"
 
 namespace {
@@ -64,27 +65,18 @@ public:
 };
 
 // The whole entry module against the in-process test server over TLS.
-class StartupTest : public AppTest {
+class StartupTest : public LoopbackAppTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
-        engine::files().setResourceDir(APP_RESOURCE_DIR);
-        server().reset();
-        ASSERT_TRUE(engine::net::setExtraCaFile(testserver::Server::caFile()));
-        alerts = engine::platform::ScriptedAlerts::install();
+        LoopbackAppTest::SetUp();
         gLog = &log;
         engine::trace::setObserver(&observeTrace);
-        initAppEnvironment->serverOverride = server().url("/");
     }
     void TearDown() override {
         engine::trace::setObserver(nullptr);
         gLog = nullptr;
-        engine::platform::alerts().setBackend(nullptr);
-        (void)engine::net::setExtraCaFile({});
-        AppTest::TearDown();
+        LoopbackAppTest::TearDown();
     }
-
-    static testserver::Server& server() { return LoopbackServer::get(); }
 
     // The entry module, with the recording splash in place of the real one.
     void startApp() {
@@ -101,7 +93,6 @@ protected:
     }
 
     std::vector<std::string> log;
-    std::shared_ptr<engine::platform::ScriptedAlerts> alerts;
 };
 
 const std::vector<std::string> kFullLog = {

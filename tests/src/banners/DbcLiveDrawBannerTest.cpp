@@ -6,20 +6,11 @@
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/livestream/livestream-notification.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/livestream/notificationTimer.h"
-#include "src/view/factory/base-overlay.h"
 #include "tests/src/banners/DbcLiveDrawFixture.h"
 
 namespace {
 
 using namespace customBannerTest;
-
-class PlainOverlay : public BaseOverlay {
-public:
-    void init(const OverlayParams& params) override {
-        BaseOverlay::init(params);
-        present();
-    }
-};
 
 // A calendar generation that only notes the screens asked for.
 class NotedCalendar : public DbcGeneration {
@@ -39,7 +30,7 @@ class DbcLiveDrawBannerTest : public DbcLiveDrawFixture {
 protected:
     void SetUp() override {
         DbcLiveDrawFixture::SetUp();
-        uiManager->overlays().add("test.plain", [] { return std::make_shared<PlainOverlay>(); });
+        addPlainOverlay();
         NotedCalendar::opened.clear();
         dbcManager->registerGeneration("noted", [] { return std::make_unique<NotedCalendar>(); });
         dbcManager->select("noted");
@@ -48,19 +39,11 @@ protected:
     static std::shared_ptr<DbcLivestreamNotification> banner() {
         return std::dynamic_pointer_cast<DbcLivestreamNotification>(bannerViews->made(DbcLiveDrawTimer::kBannerPath));
     }
-    static bool bannerShown() {
-        return pumpIoUntil([] { return banner() && banner()->banner() && banner()->banner()->shown; });
-    }
+    static bool bannerShown() { return bannerShownAt(DbcLiveDrawTimer::kBannerPath); }
     // One rebuild every 40 s for `seconds`; the device times of the banners.
     static std::vector<std::int64_t> rebuildFor(int seconds, const std::string& subTheme = "spring") {
-        std::vector<std::int64_t> shown;
-        for (int t = 0; t < seconds; t += 40) {
-            const auto before = dbcLiveDrawTimer->lastShown();
-            dbcLiveDrawTimer->start(subTheme);
-            if (dbcLiveDrawTimer->lastShown() != before) shown.push_back(*dbcLiveDrawTimer->lastShown());
-            engine::runtime().advance(40000);
-        }
-        return shown;
+        return rebuildEvery40s(
+            seconds, [] { return dbcLiveDrawTimer->lastShown(); }, [&] { dbcLiveDrawTimer->start(subTheme); });
     }
 };
 
@@ -121,13 +104,9 @@ TEST_F(DbcLiveDrawBannerTest, UntouchedItLeavesAfterTenSecondsWithOneEndAndNoSou
 TEST_F(DbcLiveDrawBannerTest, AMissingPictureEndsTheBannerAndFreesTheLockedSlot) {
     engine::runtime().advance(300000);
     dbcLiveDrawTimer->start("unserved");
-    ingameNotificationManager->showDirectForcedInfoLayer(
-        notificationDataVO::newCustom("boardgameEvent", nlohmann::json{{"theme", "treasurehunt"}}, {}));
+    queueBoardBanner();
     ASSERT_TRUE(pumpIoUntil([] { return ends() >= 1; }));
-    EXPECT_TRUE(runUntil([] {
-        auto next = view("boardgameEvent");
-        return next && next->banner() && next->banner()->shown;
-    }));
+    EXPECT_TRUE(boardBannerShown());
 }
 
 TEST_F(DbcLiveDrawBannerTest, ForceHideRemovesItWithoutAnEnd) {

@@ -40,14 +40,8 @@ protected:
     // The calendar's lobby entries rebuilt every 40 s for `seconds`: the
     // device times of the banners the rebuilds asked for.
     std::vector<std::int64_t> rebuildFor(int seconds) {
-        std::vector<std::int64_t> shown;
-        for (int t = 0; t < seconds; t += 40) {
-            const auto before = dbcLiveDrawTimer->lastShown();
-            calendar->getEventConfig();
-            if (dbcLiveDrawTimer->lastShown() != before) shown.push_back(*dbcLiveDrawTimer->lastShown());
-            engine::runtime().advance(40000);
-        }
-        return shown;
+        return rebuildEvery40s(
+            seconds, [] { return dbcLiveDrawTimer->lastShown(); }, [this] { calendar->getEventConfig(); });
     }
 
     dbc::CalendarCore* calendar = nullptr;

@@ -5,35 +5,18 @@
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/scrapbook-livestream/livestream-notification.h"
 #include "src/view/events-v2/scrapbook-livestream/timingManager.h"
-#include "src/view/factory/base-overlay.h"
-#include "tests/src/banners/CustomBannerFixture.h"
+#include "tests/src/banners/DbcLiveDrawFixture.h"
 
 namespace {
 
 using namespace customBannerTest;
 
-class PlainOverlay : public BaseOverlay {
-public:
-    void init(const OverlayParams& params) override {
-        BaseOverlay::init(params);
-        present();
-    }
-};
-
-class LivestreamReminderTest : public CustomBannerTest {
+class LivestreamReminderTest : public LivestreamBannerFixture {
 protected:
+    LivestreamReminderTest() : LivestreamBannerFixture("oktoberfest", 1'800'000'000) {}
     void SetUp() override {
-        CustomBannerTest::SetUp();
-        std::ifstream in(std::filesystem::path(SERVED_ARTWORK_DIR) / "app_production" /
-                             "ingamenotification/journey/thumbnail.png",
-                         std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        ContentServer::write("app_production/events/oktoberfest/notification/livestream_" +
-                                 localizationManager->getLocaleShort() + ".png",
-                             bytes.str());
-        engine::runtime().setDeviceTime(1'800'000'000);
-        uiManager->overlays().add("test.plain", [] { return std::make_shared<PlainOverlay>(); });
+        LivestreamBannerFixture::SetUp();
+        addPlainOverlay();
     }
 
     static nlohmann::json event(const std::string& theme = "oktoberfest") {
@@ -50,14 +33,8 @@ protected:
     // One rebuild of the event list every 40 s for `seconds`; the device
     // times at which the reminder was shown.
     static std::vector<std::int64_t> rebuildFor(int seconds, const nlohmann::json& data = event()) {
-        std::vector<std::int64_t> shown;
-        for (int t = 0; t < seconds; t += 40) {
-            const auto before = timingManager->lastShown();
-            timingManager->init(data);
-            if (timingManager->lastShown() != before) shown.push_back(*timingManager->lastShown());
-            engine::runtime().advance(40000);
-        }
-        return shown;
+        return rebuildEvery40s(
+            seconds, [] { return timingManager->lastShown(); }, [&] { timingManager->init(data); });
     }
 };
 
@@ -89,7 +66,7 @@ TEST_F(LivestreamReminderTest, NoReminderWhileAnOverlayIsOpen) {
 
 TEST_F(LivestreamReminderTest, ATapClosesTheBannerAndOpensTheStreamOnce) {
     timingManager->init(event());
-    ASSERT_TRUE(pumpIoUntil([] { return banner() && banner()->banner() && banner()->banner()->shown; }));
+    ASSERT_TRUE(bannerShownAt(TimingManager::kBannerPath));
     auto shown = banner()->banner();
     const auto start = engine::runtime().getTimer();
     at(start, 600);
@@ -105,7 +82,7 @@ TEST_F(LivestreamReminderTest, ATapClosesTheBannerAndOpensTheStreamOnce) {
 
 TEST_F(LivestreamReminderTest, WithoutATapTheBannerClosesAfterTenSeconds) {
     timingManager->init(event());
-    ASSERT_TRUE(pumpIoUntil([] { return banner() && banner()->banner() && banner()->banner()->shown; }));
+    ASSERT_TRUE(bannerShownAt(TimingManager::kBannerPath));
     auto shown = banner()->banner();
     const auto start = engine::runtime().getTimer();
     at(start, LivestreamNotification::kShowMs - 1);
@@ -120,18 +97,14 @@ TEST_F(LivestreamReminderTest, WithoutATapTheBannerClosesAfterTenSeconds) {
 TEST_F(LivestreamReminderTest, AFailedPictureEndsTheBannerSoTheNextOneFollows) {
     timingManager->init(event("not-served"));
     // A banner queued behind the locked reminder.
-    ingameNotificationManager->showDirectForcedInfoLayer(
-        notificationDataVO::newCustom("boardgameEvent", nlohmann::json{{"theme", "treasurehunt"}}, {}));
+    queueBoardBanner();
     ASSERT_TRUE(pumpIoUntil([] { return ends() >= 1; }));
-    EXPECT_TRUE(runUntil([] {
-        auto next = view("boardgameEvent");
-        return next && next->banner() && next->banner()->shown;
-    }));
+    EXPECT_TRUE(boardBannerShown());
 }
 
 TEST_F(LivestreamReminderTest, ATapAfterTheLoginEndedOpensNothing) {
     timingManager->init(event());
-    ASSERT_TRUE(pumpIoUntil([] { return banner() && banner()->banner() && banner()->banner()->shown; }));
+    ASSERT_TRUE(bannerShownAt(TimingManager::kBannerPath));
     loginSession->end("test logout");
     if (banner() && banner()->banner()) banner()->tap();
     EXPECT_EQ(streams(), 0u);

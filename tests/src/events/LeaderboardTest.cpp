@@ -17,6 +17,7 @@
 #include "src/view/events-v2/default/leaderboard-overlay.h"
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
 #include "tests/src/events/EventsTest.h"
+#include "tests/support/LeaderboardRows.h"
 
 using nlohmann::json;
 
@@ -24,17 +25,7 @@ namespace {
 
 constexpr const char* kBoardTeaser = "spin-board";
 
-json rows(int count, int firstRank = 1) {
-    json list = json::array();
-    for (int k = 0; k < count; ++k) {
-        list.push_back({{"userId", "p" + std::to_string(firstRank + k)},
-                        {"rank", firstRank + k},
-                        {"name", "Player " + std::to_string(firstRank + k)},
-                        {"level", 10},
-                        {"scores", 1000 * (100 - k)}});
-    }
-    return list;
-}
+json rows(int count, int firstRank = 1) { return leaderboardrows::rows(count, firstRank, 100); }
 
 json board(json ranking, json spans = json::array({{{"timestamp", 2000}}, {{"timestamp", 1000}}}),
            double nextRunIn = 3600) {

@@ -23,23 +23,14 @@
 #include "src/view/league/views/overview.h"
 #include "src/view/league/views/ranking.h"
 #include "tests/src/manager/connection/ServiceTest.h"
+#include "tests/support/LeaderboardRows.h"
 #include "utils/kit/TextKit.h"
 
 namespace {
 
 using nlohmann::json;
 
-json rows(int count, int firstRank = 1) {
-    json list = json::array();
-    for (int k = 0; k < count; ++k) {
-        list.push_back({{"userId", "p" + std::to_string(firstRank + k)},
-                        {"rank", firstRank + k},
-                        {"name", "Player " + std::to_string(firstRank + k)},
-                        {"level", 10},
-                        {"scores", 1000 * (200 - k)}});
-    }
-    return list;
-}
+json rows(int count, int firstRank = 1) { return leaderboardrows::rows(count, firstRank, 200); }
 
 json board(json ranking, double nextRun = 3600) {
     return {{"status", 200},
