@@ -23,6 +23,7 @@ glimmora_system_library(banners LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/thermometerEventNotification.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/tresureCardNewCardNotification.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/customNotifications/vivudaDarNotification.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/bannerSlot.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/ingameNotification.cpp
     ${PROJECT_SOURCE_DIR}/src/view/ingamenotification/notificationLayer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/genericlayer/overlay.cpp

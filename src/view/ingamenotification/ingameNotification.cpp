@@ -93,22 +93,17 @@ std::shared_ptr<kit::TextObject> text(Banner& banner, kit::TextOption options) {
 
 std::shared_ptr<IngameNotification> IngameNotification::create() { return std::make_shared<IngameNotification>(); }
 
+IngameNotification::IngameNotification() : BannerSlot("banner") {}
+
 IngameNotification::~IngameNotification() { destroy(); }
 
-std::shared_ptr<engine::Group> IngameNotification::getView() const {
-    return banner_ && !banner_->gone ? banner_->group : nullptr;
+std::shared_ptr<IngameNotification::Banner> IngameNotification::banner() const {
+    return std::static_pointer_cast<Banner>(shown());
 }
 
 void IngameNotification::init(const notificationDataVO& record, OnHide onHide) {
-    if (banner_) forceHideNotification();
     auto banner = std::make_shared<Banner>();
-    banner->record = record;
-    banner->onHide = std::move(onHide);
-    banner->tweens = TWEEN->createTweenGroup();
-    banner->group = engine::Group::create();
-    banner->group->setName(kContext);
-    banner->group->setPosition(layoutManager->getCenterX(), layoutManager->getTop() - kHeight);
-    banner_ = banner;
+    fill(banner, record, std::move(onHide), kContext, layoutManager->getTop() - kHeight);
 
     std::weak_ptr<Banner> weak = banner;
     std::weak_ptr<IngameNotification> self = weak_from_this();
@@ -165,7 +160,7 @@ void IngameNotification::addPicture(Banner& banner, const std::string& path, dou
                                     double y) {
     ++banner.needed;
     std::weak_ptr<IngameNotification> self = weak_from_this();
-    std::weak_ptr<Banner> weak = banner_;
+    std::weak_ptr<Banner> weak = this->banner();
     const bool background = banner.pictures.empty();
     kit::RemoteSourceImage::Params params{.url = path, .fromContentServer = true};
     if (width > 0) params.width = width;
@@ -194,7 +189,7 @@ void IngameNotification::layoutJackpot(Banner& banner) {
     const auto& payload = *banner.record.p_notificationParam;
     ++banner.needed;
     std::weak_ptr<IngameNotification> self = weak_from_this();
-    std::weak_ptr<Banner> weak = banner_;
+    std::weak_ptr<Banner> weak = this->banner();
     banner.thumbnail = SlotMachineIcon::create(
         "", whileShown(self, weak,
                        [](IngameNotification& view, const std::shared_ptr<Banner>& b, const std::shared_ptr<engine::Group>&) {
@@ -372,41 +367,19 @@ void IngameNotification::slideOut(const std::shared_ptr<Banner>& banner) {
                                                                    engine::DisplayObject&) { view.finish(b); })});
 }
 
-void IngameNotification::finish(const std::shared_ptr<Banner>& banner, const char* why) {
-    if (banner->gone) return;
-    if (why) engine::log::debug(std::string("banner ended early: ") + why);
-    auto onHide = std::move(banner->onHide);
-    if (banner_ == banner) {
-        destroy();
-    } else {
-        banner->gone = true;
-    }
-    if (onHide) onHide();
-}
-
-void IngameNotification::forceHideNotification() {
-    if (!banner_) return;
-    banner_->onHide = nullptr;
-    destroy();
-}
-
-void IngameNotification::destroy() {
-    auto banner = std::move(banner_);
-    banner_.reset();
-    if (!banner || banner->gone) return;
-    banner->gone = true;
-    for (auto timer : banner->timers) engine::runtime().cancelTimer(timer);
-    banner->timers.clear();
-    banner->tweens->cancelAll();
-    if (banner->stars) banner->stars->destroy();
-    if (banner->thumbnail) banner->thumbnail->destroy();
-    for (auto& picture : banner->pictures) picture->destroy();
-    banner->group->removeSelf();
+void IngameNotification::releaseParts(Shown& shown) {
+    auto& banner = static_cast<Banner&>(shown);
+    for (auto timer : banner.timers) engine::runtime().cancelTimer(timer);
+    banner.timers.clear();
+    if (banner.stars) banner.stars->destroy();
+    if (banner.thumbnail) banner.thumbnail->destroy();
+    for (auto& picture : banner.pictures) picture->destroy();
 }
 
 void IngameNotification::tap() {
-    if (!banner_ || banner_->gone) return;
-    const auto& r = banner_->record;
+    auto banner = this->banner();
+    if (!banner || banner->gone) return;
+    const auto& r = banner->record;
     const auto& param = *r.p_notificationParam;
     if (r.p_notificationType == "directlink") {
         const auto session = loginSession->token();
@@ -429,9 +402,8 @@ void IngameNotification::tap() {
     } else if (r.p_notificationTarget == "user" && r.p_notificationSlug == "fortune") {
         uiManager->showFortuneWheel();
     } else if (r.p_notificationTarget == "magicbonus" && r.p_notificationType == "collect") {
-        if (banner_->tapped) return;
-        banner_->tapped = true;
-        auto banner = banner_;
+        if (banner->tapped) return;
+        banner->tapped = true;
         for (auto timer : banner->timers) engine::runtime().cancelTimer(timer);
         banner->timers.clear();
         slideOut(banner);

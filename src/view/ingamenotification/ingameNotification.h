@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "src/data/vo/notificationDataVO.h"
-#include "src/manager/uimanager/BannerView.h"
+#include "src/view/ingamenotification/bannerSlot.h"
 
 class ImageEffects;
 class SlotMachineIcon;
-class TweenGroup;
 namespace kit {
 class RemoteSourceImage;
 }
@@ -21,7 +19,7 @@ class RemoteSourceImage;
 // record's duration, slides out and reports its end. A picture that fails,
 // pictures still missing 10 s after init, or a record without a target or
 // slug end the banner at once, with the end report, so the queue goes on.
-class IngameNotification final : public BannerView, public std::enable_shared_from_this<IngameNotification> {
+class IngameNotification final : public BannerSlot, public std::enable_shared_from_this<IngameNotification> {
 public:
     static constexpr double kHeight = 58;
     static constexpr double kWidth = 570;
@@ -30,16 +28,14 @@ public:
     static constexpr std::int64_t kPictureLimitMs = 10000;
 
     static std::shared_ptr<IngameNotification> create();
+    IngameNotification();
     ~IngameNotification() override;
 
     void init(const notificationDataVO& record, OnHide onHide) override;
-    std::shared_ptr<engine::Group> getView() const override;
-    void forceHideNotification() override;
-    void destroy() override;
 
     // The shown banner (tests and the tap read it); null when none.
     struct Banner;
-    const std::shared_ptr<Banner>& banner() const { return banner_; }
+    std::shared_ptr<Banner> banner() const;
     // Runs the tap action of the current banner.
     void tap();
 
@@ -54,17 +50,10 @@ private:
     void arrived(const std::shared_ptr<Banner>& banner);
     void tryStart(const std::shared_ptr<Banner>& banner);
     void slideOut(const std::shared_ptr<Banner>& banner);
-    // Ends the banner by itself: destroyed, then the end report, once.
-    void finish(const std::shared_ptr<Banner>& banner, const char* why = nullptr);
-
-    std::shared_ptr<Banner> banner_;
+    void releaseParts(Shown& banner) override;
 };
 
-struct IngameNotification::Banner {
-    notificationDataVO record;
-    OnHide onHide;
-    std::shared_ptr<engine::Group> group;
-    std::shared_ptr<TweenGroup> tweens;
+struct IngameNotification::Banner : BannerSlot::Shown {
     std::vector<std::shared_ptr<kit::RemoteSourceImage>> pictures;
     std::shared_ptr<ImageEffects> stars;
     std::shared_ptr<SlotMachineIcon> thumbnail;
@@ -72,5 +61,5 @@ struct IngameNotification::Banner {
     std::vector<std::string> texts;  // what the banner says, top to bottom
     int needed = 0, loaded = 0;
     int achievedStars = 0;
-    bool initialised = false, started = false, gone = false, tapped = false;
+    bool initialised = false, started = false, tapped = false;
 };

@@ -2,14 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
-#include "src/manager/assetManager.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/factory/overlay-pictures.h"
 #include "src/view/events-v2/wm2018-ziverid/ziveridManager.h"
 #include "src/view/scrapbook/oktoberfest2018-sb/intro.h"
 
@@ -56,23 +55,10 @@ void Oktoberfest2018HelpOverlay::loadAssets() {
     };
     for (const auto& [key, file] : files) (*list)[key].url = base + file;
     list_ = list;
-    std::weak_ptr<Overlay> self = weak_from_this();
-    assetManager->loadBulkRemoteImages(
-        list,
-        [self, list](BulkImageList& loaded) {
-            auto overlay = std::static_pointer_cast<Oktoberfest2018HelpOverlay>(self.lock());
-            if (!overlay || overlay->isDestroyed() || overlay->list_ != list) {
-                assetManager->destroyBulkList(list);
-                return;
-            }
-            overlay->build(loaded);
-        },
-        true,
-        [self, list](const std::optional<std::string>& address) {
-            engine::log::warn("scrapbook help picture did not load: " + address.value_or("?"));
-            auto overlay = std::static_pointer_cast<Oktoberfest2018HelpOverlay>(self.lock());
-            if (overlay && !overlay->isDestroyed() && overlay->list_ == list) overlay->close();
-        });
+    loadShowingPictures(
+        *this, list, [](BaseOverlay& o) { return static_cast<Oktoberfest2018HelpOverlay&>(o).list_.get(); },
+        [](BaseOverlay& o, BulkImageList& loaded) { static_cast<Oktoberfest2018HelpOverlay&>(o).build(loaded); },
+        kContext);
 }
 
 void Oktoberfest2018HelpOverlay::build(BulkImageList&) {

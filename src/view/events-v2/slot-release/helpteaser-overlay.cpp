@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
@@ -16,6 +15,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/factory/overlay-pictures.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
@@ -70,23 +70,10 @@ void SlotReleaseHelpOverlay::loadAssets() {
         (*list)["button"].url = "events/" + folder + "/infolayer/button" + locale + ".png";
     }
     list_ = list;
-    std::weak_ptr<Overlay> self = weak_from_this();
-    assetManager->loadBulkRemoteImages(
-        list,
-        [self, list](BulkImageList& loaded) {
-            auto overlay = std::static_pointer_cast<SlotReleaseHelpOverlay>(self.lock());
-            if (!overlay || overlay->isDestroyed() || overlay->list_ != list) {
-                assetManager->destroyBulkList(list);
-                return;
-            }
-            overlay->build(loaded);
-        },
-        true,
-        [self, list](const std::optional<std::string>& address) {
-            engine::log::warn("slot-release help picture did not load: " + address.value_or("?"));
-            auto overlay = std::static_pointer_cast<SlotReleaseHelpOverlay>(self.lock());
-            if (overlay && !overlay->isDestroyed() && overlay->list_ == list) overlay->close();
-        });
+    loadShowingPictures(
+        *this, list, [](BaseOverlay& o) { return static_cast<SlotReleaseHelpOverlay&>(o).list_.get(); },
+        [](BaseOverlay& o, BulkImageList& loaded) { static_cast<SlotReleaseHelpOverlay&>(o).build(loaded); },
+        kContext);
 }
 
 void SlotReleaseHelpOverlay::build(BulkImageList& list) {

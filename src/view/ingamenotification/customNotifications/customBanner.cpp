@@ -15,27 +15,21 @@
 #include "src/manager/tweenManager.h"
 #include "utils/kit/TextKit.h"
 
+CustomBanner::CustomBanner() : BannerSlot("custom banner") {}
+
 CustomBanner::~CustomBanner() { destroy(); }
 
-std::shared_ptr<engine::Group> CustomBanner::getView() const {
-    return banner_ && !banner_->gone ? banner_->group : nullptr;
-}
+std::shared_ptr<CustomBanner::Banner> CustomBanner::banner() const { return std::static_pointer_cast<Banner>(shown()); }
 
 void CustomBanner::init(const notificationDataVO& record, OnHide onHide) {
-    if (banner_) forceHideNotification();
     auto banner = std::make_shared<Banner>();
-    banner->record = record;
-    banner->onHide = std::move(onHide);
-    banner->tweens = TWEEN->createTweenGroup();
-    banner->group = engine::Group::create();
-    banner->group->setName("customNotification." + record.p_notificationType);
-    banner->group->setPosition(layoutManager->getCenterX(), layoutManager->getTop() + topOffset());
+    fill(banner, record, std::move(onHide), "customNotification." + record.p_notificationType,
+         layoutManager->getTop() + topOffset());
     banner->group->setVisible(false);
     banner->background = engine::Group::create(banner->group.get());
     banner->textGroup = engine::Group::create(banner->group.get());
     banner->textGroup->setVisible(false);
     banner->pictures = BulkImageList::create();
-    banner_ = banner;
     if (builtAtOnce()) {
         build(*banner);
         if (!banner->gone) arrived(banner);
@@ -109,7 +103,7 @@ std::shared_ptr<kit::TextObject> CustomBanner::text(Banner& banner, kit::TextOpt
 }
 
 engine::Handle CustomBanner::later(Banner& banner, std::int64_t delayMs, std::function<void(Banner&)> step, int iterations) {
-    std::weak_ptr<Banner> weak = banner_;
+    std::weak_ptr<Banner> weak = this->banner();
     return banner.tweens->timer(
         delayMs,
         [weak, step = std::move(step)] {
@@ -178,37 +172,11 @@ void CustomBanner::close(const std::shared_ptr<Banner>& banner) {
                                                        }});
 }
 
-void CustomBanner::finish(const std::shared_ptr<Banner>& banner, const char* why) {
-    if (banner->gone) return;
-    if (why) engine::log::debug(std::string("custom banner ended early: ") + why);
-    auto onHide = std::move(banner->onHide);
-    if (banner_ == banner) {
-        destroy();
-    } else {
-        banner->gone = true;
-    }
-    if (onHide) onHide();
-}
-
-void CustomBanner::forceHideNotification() {
-    if (!banner_) return;
-    banner_->onHide = nullptr;
-    destroy();
-}
-
-void CustomBanner::destroy() {
-    auto banner = std::move(banner_);
-    banner_.reset();
-    if (!banner || banner->gone) return;
-    banner->gone = true;
-    banner->tweens->cancelAll();
-    assetManager->destroyBulkList(banner->pictures);
-    banner->group->removeSelf();
-}
+void CustomBanner::releaseParts(Shown& shown) { assetManager->destroyBulkList(static_cast<Banner&>(shown).pictures); }
 
 void CustomBanner::tap() {
-    if (!banner_ || banner_->gone || !banner_->shown || banner_->tapped || !tapCloses()) return;
-    auto banner = banner_;
+    auto banner = this->banner();
+    if (!banner || banner->gone || !banner->shown || banner->tapped || !tapCloses()) return;
     banner->tapped = true;
     close(banner);
     if (banner->record.p_callback) banner->record.p_callback(banner->record.p_notificationData);

@@ -8,11 +8,9 @@
 
 #include "engine/core/Handle.h"
 #include "engine/display/Forward.h"
-#include "src/data/vo/notificationDataVO.h"
-#include "src/manager/uimanager/BannerView.h"
+#include "src/view/ingamenotification/bannerSlot.h"
 
 struct BulkImageList;
-class TweenGroup;
 namespace kit {
 class TextObject;
 struct TextOption;
@@ -26,7 +24,7 @@ struct TextOption;
 // still missing 10 s after init, end the banner at once (with the report),
 // so it never holds the banner slot. A tap closes the banner and then runs
 // the record's callback, once: the first tap takes the tap away.
-class CustomBanner : public BannerView, public std::enable_shared_from_this<CustomBanner> {
+class CustomBanner : public BannerSlot, public std::enable_shared_from_this<CustomBanner> {
 public:
     static constexpr double kHiddenY = -50;
     static constexpr std::int64_t kSlideMs = 500;
@@ -35,15 +33,13 @@ public:
 
     struct Banner;
 
+    CustomBanner();
     ~CustomBanner() override;
 
     void init(const notificationDataVO& record, OnHide onHide) override;
-    std::shared_ptr<engine::Group> getView() const override;
-    void forceHideNotification() override;
-    void destroy() override;
 
     // The banner on screen (tests and the tap read it); null when none.
-    const std::shared_ptr<Banner>& banner() const { return banner_; }
+    std::shared_ptr<Banner> banner() const;
     void tap();
 
 protected:
@@ -94,20 +90,15 @@ protected:
 
 private:
     void arrived(const std::shared_ptr<Banner>& banner);
-    void finish(const std::shared_ptr<Banner>& banner, const char* why);
-
-    std::shared_ptr<Banner> banner_;
+    void releaseParts(Shown& banner) override;
 };
 
-struct CustomBanner::Banner {
-    notificationDataVO record;
-    OnHide onHide;
-    std::shared_ptr<engine::Group> group, background, textGroup;
+struct CustomBanner::Banner : BannerSlot::Shown {
+    std::shared_ptr<engine::Group> background, textGroup;
     std::shared_ptr<BulkImageList> pictures;
-    std::shared_ptr<TweenGroup> tweens;
     std::vector<std::string> texts;   // what the banner says, in build order
     std::vector<std::string> sounds;  // played so far, in order
     std::vector<std::string> resources;  // resource pictures, in build order
     engine::Handle slide = {};
-    bool shown = false, closing = false, tapped = false, gone = false;
+    bool shown = false, closing = false, tapped = false;
 };
