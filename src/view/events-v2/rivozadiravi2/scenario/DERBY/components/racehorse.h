@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/derbySetup.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/components/racer-steps.h"
 
 namespace engine {
 class DisplayObject;
@@ -47,14 +48,10 @@ struct DerbyHorseData {
 // rank) on the inner lane, moving together point by point, faster on long
 // runs and slower near the target. Every step and timer belongs to its own
 // tween group.
-class DerbyHorse : public std::enable_shared_from_this<DerbyHorse> {
+class DerbyHorse : public std::enable_shared_from_this<DerbyHorse>, public RacerSteps {
 public:
     using ReachPoint = std::function<void(DerbyHorse&)>;
 
-    static constexpr std::int64_t kFirstStepMs = 300;
-    static constexpr std::int64_t kFastestStepMs = 50;  // the clamp before the last speed-up
-    static constexpr std::int64_t kStepChangeMs = 20;
-    static constexpr int kSlowDownPoints = 4;
     static constexpr std::int64_t kGallopBlockMs = 1000;
     static constexpr int kRankBadges = 4;
 

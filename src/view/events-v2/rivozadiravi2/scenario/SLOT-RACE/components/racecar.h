@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/slotRaceSetup.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/components/racer-steps.h"
 
 namespace engine {
 class DisplayObject;
@@ -39,14 +40,10 @@ struct SlotRaceCarData {
 // faster on long stretches, and creeps on slowly while it has no target, so
 // no car ever stands still. Every movement and timer belongs to its own
 // tween group.
-class SlotRaceCar : public std::enable_shared_from_this<SlotRaceCar> {
+class SlotRaceCar : public std::enable_shared_from_this<SlotRaceCar>, public RacerSteps {
 public:
     using ReachPoint = std::function<void(SlotRaceCar&)>;
 
-    static constexpr std::int64_t kFirstStepMs = 300;
-    static constexpr std::int64_t kFastestStepMs = 50;  // the clamp before the last speed-up
-    static constexpr std::int64_t kStepChangeMs = 20;
-    static constexpr int kSlowDownPoints = 4;
     static constexpr std::int64_t kCreepStepMs = 8000;
     static constexpr int kCreepStopsBeforeEnd = 10;
     static constexpr std::int64_t kPassSoundBlockMs = 1000;

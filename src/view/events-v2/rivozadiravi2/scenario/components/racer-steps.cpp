@@ -1,0 +1,13 @@
+#include "src/view/events-v2/rivozadiravi2/scenario/components/racer-steps.h"
+
+#include <algorithm>
+
+std::int64_t RacerSteps::nextStepMs(std::int64_t stepMs, int remaining) {
+    if (remaining == 1) return kFirstStepMs;
+    const std::int64_t clamped = std::clamp(stepMs, kFastestStepMs, kFirstStepMs);
+    return clamped + (remaining > kSlowDownPoints ? -kStepChangeMs : kStepChangeMs);
+}
+
+bool RacerSteps::hasPoint(std::size_t points, int point) { return point >= 0 && static_cast<std::size_t>(point) < points; }
+
+int RacerSteps::maxPos(std::size_t points) { return static_cast<int>(points) - 2; }
