@@ -1,6 +1,7 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/components/race-standings.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"

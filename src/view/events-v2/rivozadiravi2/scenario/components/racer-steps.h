@@ -20,3 +20,27 @@ struct RacerSteps {
     // short of the last, as a lap ends where it began.
     static int maxPos(std::size_t points);
 };
+
+// Where a racer stands and where it runs to along a track of points, one
+// point a step, never backwards. The racer moves its views; this keeps the
+// points and the pace.
+class RacerRun : public RacerSteps {
+public:
+    // From the point before the finish on (see maxPos) a running racer
+    // counts as finished.
+    bool isFinished() const { return finished_; }
+
+protected:
+    // Takes point as the new target; false, and nothing changes, once the
+    // racer is destroyed, for the point it stands on or runs to already and
+    // for a point off its track of `points` points.
+    bool aimAt(int point, std::size_t points);
+    // Takes the next point toward the target and answers how many points
+    // were left before it; 0: the run ends where the racer stands (it no
+    // longer counts as moving).
+    int stepOn(std::size_t points);
+
+    int current_ = -1, target_ = -1;
+    bool moving_ = false, finished_ = false, destroyed_ = false;
+    std::int64_t stepMs_ = kFirstStepMs;
+};

@@ -67,7 +67,7 @@ void DerbyHorse::setMovePoints(DerbyTrackPoints points) { points_ = std::move(po
 
 int DerbyHorse::getMaxPos() const { return points_ ? maxPos(points_->size()) : -1; }
 
-bool DerbyHorse::hasPoint(int point) const { return points_ && RacerSteps::hasPoint(points_->size(), point); }
+bool DerbyHorse::hasPoint(int point) const { return RacerSteps::hasPoint(pointCount(), point); }
 
 int DerbyHorse::shownRank() const { return slotrace::shownNumber(rankBadges_); }
 
@@ -105,8 +105,7 @@ void DerbyHorse::stop() {
 
 void DerbyHorse::movePos(int point, bool animate, std::optional<double> progress) {
     progress_ = progress;
-    if (destroyed_ || point == current_ || point == target_ || !hasPoint(point)) return;
-    target_ = point;
+    if (!aimAt(point, pointCount())) return;
     // The callbacks below may drop the track's hold on the horse.
     const auto self = shared_from_this();
     if (!animate) {
@@ -130,15 +129,11 @@ void DerbyHorse::movePos(int point, bool animate, std::optional<double> progress
 void DerbyHorse::runStep() {
     if (destroyed_) return;
     const auto self = shared_from_this();
-    if (current_ >= getMaxPos()) finished_ = true;
-    const int remaining = target_ - current_;
-    // Never backwards: a target behind ends the run where the horse is.
-    if (remaining <= 0 || !hasPoint(current_ + 1)) {
-        moving_ = false;
+    const int remaining = stepOn(pointCount());
+    if (remaining == 0) {
         if (sprite_) sprite_->pause();
         return;
     }
-    current_ += 1;
     reached();
     if (destroyed_ || !moving_) return;  // the callback may have stopped or removed the horse
     stepMs_ = nextStepMs(stepMs_, remaining);

@@ -55,7 +55,7 @@ void SlotRaceCar::setMovePoints(SlotRaceTrackPoints points) { points_ = std::mov
 
 int SlotRaceCar::getMaxPos() const { return points_ ? maxPos(points_->size()) : -1; }
 
-bool SlotRaceCar::hasPoint(int point) const { return points_ && RacerSteps::hasPoint(points_->size(), point); }
+bool SlotRaceCar::hasPoint(int point) const { return RacerSteps::hasPoint(pointCount(), point); }
 
 int SlotRaceCar::shownPlace() const { return slotrace::shownNumber(placeBadges_); }
 
@@ -113,8 +113,7 @@ void SlotRaceCar::stop() {
 }
 
 void SlotRaceCar::movePos(int point, bool animate) {
-    if (destroyed_ || point == current_ || point == target_ || !hasPoint(point)) return;
-    target_ = point;
+    if (!aimAt(point, pointCount())) return;
     // The callbacks below may drop the track's hold on the car.
     const auto self = shared_from_this();
     if (!animate) {
@@ -140,15 +139,12 @@ void SlotRaceCar::startDrive() {
 void SlotRaceCar::driveStep() {
     if (destroyed_) return;
     const auto self = shared_from_this();
-    if (current_ >= getMaxPos()) finished_ = true;
-    const int remaining = target_ - current_;
-    // Never backwards: a target behind ends the drive and the car creeps on.
-    if (remaining <= 0 || !hasPoint(current_ + 1)) {
-        moving_ = false;
+    const int remaining = stepOn(pointCount());
+    // A target behind ends the drive and the car creeps on.
+    if (remaining == 0) {
         startCreep();
         return;
     }
-    current_ += 1;
     reached();
     if (destroyed_ || !moving_) return;  // the callback may have stopped or removed the car
     stepMs_ = nextStepMs(stepMs_, remaining);
