@@ -46,14 +46,7 @@ protected:
     }
     // The ids by the rows' target positions.
     std::vector<std::string> order() const {
-        std::vector<std::pair<double, std::string>> rows;
-        for (const auto& id : {"a", "b", "c", "me"}) {
-            if (const auto* row = list->row(id)) rows.emplace_back(row->targetY(), id);
-        }
-        std::sort(rows.begin(), rows.end());
-        std::vector<std::string> ids;
-        for (const auto& [y, id] : rows) ids.push_back(id);
-        return ids;
+        return orderOf([this](const std::string& id) { return list->row(id); });
     }
 
     std::unique_ptr<DerbyRaceList> list;

@@ -58,11 +58,6 @@ protected:
         return horse;
     }
 
-    struct Report {
-        std::string id;
-        int point;
-        bool finished;
-    };
     std::shared_ptr<DerbyRaceTrack> track;
     std::vector<Report> reports;
     std::optional<std::vector<StepReward>> rewards;

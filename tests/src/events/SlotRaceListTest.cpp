@@ -22,15 +22,6 @@
 
 namespace {
 
-CompetitionUserRef racer(const std::string& id, double place, bool isMe = false, std::string avatarUrl = "") {
-    auto user = std::make_shared<CompetitionUser>();
-    user->userId = id;
-    user->place = place;
-    user->isMe = isMe;
-    user->avatarData = AvatarData{.name = "name " + id, .avatarUrl = std::move(avatarUrl)};
-    return user;
-}
-
 class SlotRaceListTest : public SlotRaceTest {
 protected:
     void SetUp() override {
@@ -54,14 +45,7 @@ protected:
         return user;
     }
     std::vector<std::string> order() const {
-        std::vector<std::pair<double, std::string>> rows;
-        for (const auto& id : {"a", "b", "c", "me"}) {
-            if (const auto* row = list->row(id)) rows.emplace_back(row->targetY(), id);
-        }
-        std::sort(rows.begin(), rows.end());
-        std::vector<std::string> ids;
-        for (const auto& [y, id] : rows) ids.push_back(id);
-        return ids;
+        return orderOf([this](const std::string& id) { return list->row(id); });
     }
 
     std::unique_ptr<SlotRaceList> list;

@@ -40,11 +40,6 @@ protected:
         return car;
     }
 
-    struct Report {
-        std::string id;
-        int point;
-        bool finished;
-    };
     std::shared_ptr<SlotRaceTrack> track;
     std::vector<Report> reports;
 };

@@ -2,18 +2,16 @@
 
 #include <cmath>
 #include <string>
-#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
-#include "engine/transition/Easing.h"
 #include "src/manager/tweenManager.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/components/finish-flags.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 
 namespace {
-constexpr double kPlaceStartScale = 0.01;
 constexpr double kTextBounce = 2;
 }  // namespace
 
@@ -35,16 +33,13 @@ void DerbyRaceFlag::show(const nlohmann::json& place) {
     place_ = kit::_newImg(view_, slotrace::asset(setup_, "game_ui/vyk_rank" + std::to_string(shown)));
     view_->setVisible(true);
     tweens_->cancelAll();
-    const auto ease = engine::easing::outBack;
-    for (const auto& [flag, side] : {std::pair{left_, -1.0}, std::pair{right_, 1.0}}) {
-        flag->setScale(side > 0 ? -1 : 1, 1);  // the right one mirrored
-        flag->setX(side * (kFlagX + kFlagEntry));
-        flag->setAlpha(0);
-        tweens_->to(flag, {.x = side * kFlagX, .alpha = 1, .timeMs = kEntranceMs, .delayMs = kFlagDelayMs, .easing = ease});
-    }
-    place_->setScale(kPlaceStartScale, kPlaceStartScale);
-    place_->setAlpha(0);
-    tweens_->to(place_, {.alpha = 1, .xScale = 1, .yScale = 1, .timeMs = kEntranceMs, .delayMs = kPlaceDelayMs, .easing = ease});
+    slotrace::enterFinish(*tweens_,
+                          {.x = kFlagX,
+                           .entry = kFlagEntry,
+                           .timeMs = kEntranceMs,
+                           .flagDelayMs = kFlagDelayMs,
+                           .placeDelayMs = kPlaceDelayMs},
+                          left_, right_, place_);
     text_->setAlpha(1);
     kit::Anim::bounce(text_, kTextBounce);
     kit::Anim::flash(text_);

@@ -1,6 +1,5 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/racehorse.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include "engine/display/Sprite.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/components/number-images.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/RemoteSourceImage.h"
@@ -58,30 +58,18 @@ DerbyHorse::DerbyHorse(Key, const DerbySetup& setup, DerbyHorseData data, ReachP
     avatar_ = slotrace::addAvatar(*staticView_, setup_, data_.picturePath, kAvatarSize, "track/src_player_mask",
                                   "derby horse");
     avatar_->getDisplayGroup()->setScale(kAvatarScale, kAvatarScale);
-    for (int rank = 1; rank <= kRankBadges; ++rank) {
-        auto badge = kit::_newImg(staticView_, slotrace::asset(setup_, "track/vyk_" + std::to_string(rank)));
-        badge->setVisible(false);
-        rankBadges_.push_back(badge);
-    }
+    rankBadges_ = slotrace::addNumbers(staticView_, setup_, "track/vyk_", kRankBadges);
 }
 
 DerbyHorse::~DerbyHorse() { tweens_->cancelAll(); }
 
 void DerbyHorse::setMovePoints(DerbyTrackPoints points) { points_ = std::move(points); }
 
-// One step short of the last point: the lap ends where it began.
-int DerbyHorse::getMaxPos() const { return points_ ? static_cast<int>(points_->size()) - 2 : -1; }
+int DerbyHorse::getMaxPos() const { return points_ ? maxPos(points_->size()) : -1; }
 
-bool DerbyHorse::hasPoint(int point) const {
-    return points_ && point >= 0 && point < static_cast<int>(points_->size());
-}
+bool DerbyHorse::hasPoint(int point) const { return RacerSteps::hasPoint(pointCount(), point); }
 
-int DerbyHorse::shownRank() const {
-    for (std::size_t i = 0; i < rankBadges_.size(); ++i) {
-        if (rankBadges_[i]->isVisible()) return static_cast<int>(i) + 1;
-    }
-    return 0;
-}
+int DerbyHorse::shownRank() const { return slotrace::shownNumber(rankBadges_); }
 
 void DerbyHorse::setRank(int value) {
     if (current_ == 0 || value == data_.rank) return;
@@ -89,7 +77,7 @@ void DerbyHorse::setRank(int value) {
     const bool gallop = value > data_.rank && rankedOnce_ && visible && !gallopBlocked_;
     data_.rank = value;
     rankedOnce_ = true;
-    for (std::size_t i = 0; i < rankBadges_.size(); ++i) rankBadges_[i]->setVisible(static_cast<int>(i) + 1 == value);
+    slotrace::showNumber(rankBadges_, value);
     if (!gallop) return;
     slotrace::playSound(setup_, "gallop_" + std::to_string(engine::runtime().random().integer(1, 3)));
     gallopBlocked_ = true;
@@ -117,8 +105,7 @@ void DerbyHorse::stop() {
 
 void DerbyHorse::movePos(int point, bool animate, std::optional<double> progress) {
     progress_ = progress;
-    if (destroyed_ || point == current_ || point == target_ || !hasPoint(point)) return;
-    target_ = point;
+    if (!aimAt(point, pointCount())) return;
     // The callbacks below may drop the track's hold on the horse.
     const auto self = shared_from_this();
     if (!animate) {
@@ -142,20 +129,14 @@ void DerbyHorse::movePos(int point, bool animate, std::optional<double> progress
 void DerbyHorse::runStep() {
     if (destroyed_) return;
     const auto self = shared_from_this();
-    if (current_ >= getMaxPos()) finished_ = true;
-    const int remaining = target_ - current_;
-    // Never backwards: a target behind ends the run where the horse is.
-    if (remaining <= 0 || !hasPoint(current_ + 1)) {
-        moving_ = false;
+    const int remaining = stepOn(pointCount());
+    if (remaining == 0) {
         if (sprite_) sprite_->pause();
         return;
     }
-    current_ += 1;
     reached();
     if (destroyed_ || !moving_) return;  // the callback may have stopped or removed the horse
-    stepMs_ = std::clamp(stepMs_, kFastestStepMs, kFirstStepMs);
-    stepMs_ += remaining > kSlowDownPoints ? -kStepChangeMs : kStepChangeMs;
-    if (remaining == 1) stepMs_ = kFirstStepMs;
+    stepMs_ = nextStepMs(stepMs_, remaining);
     const int point = current_;
     const auto& at = (*points_)[static_cast<std::size_t>(point)];
     tweens_->cancel(staticView_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/derbySetup.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/components/racer-steps.h"
 
 namespace engine {
 class DisplayObject;
@@ -47,14 +49,10 @@ struct DerbyHorseData {
 // rank) on the inner lane, moving together point by point, faster on long
 // runs and slower near the target. Every step and timer belongs to its own
 // tween group.
-class DerbyHorse : public std::enable_shared_from_this<DerbyHorse> {
+class DerbyHorse : public std::enable_shared_from_this<DerbyHorse>, public RacerRun {
 public:
     using ReachPoint = std::function<void(DerbyHorse&)>;
 
-    static constexpr std::int64_t kFirstStepMs = 300;
-    static constexpr std::int64_t kFastestStepMs = 50;  // the clamp before the last speed-up
-    static constexpr std::int64_t kStepChangeMs = 20;
-    static constexpr int kSlowDownPoints = 4;
     static constexpr std::int64_t kGallopBlockMs = 1000;
     static constexpr int kRankBadges = 4;
 
@@ -77,7 +75,6 @@ public:
     std::optional<double> getProgress() const { return progress_; }
     // The finish line: a running horse counts as finished from there on.
     int getMaxPos() const;
-    bool isFinished() const { return finished_; }
     int getRank() const { return data_.rank; }
     int getRound() const { return data_.round; }
     const DerbyHorseData& data() const { return data_; }
@@ -111,10 +108,8 @@ private:
     DerbyHorseData data_;
     ReachPoint onReachPoint_;
     DerbyTrackPoints points_;
-    int current_ = -1, target_ = -1;
     std::optional<double> progress_;
-    bool moving_ = false, finished_ = false, rankedOnce_ = false, gallopBlocked_ = false, destroyed_ = false;
-    std::int64_t stepMs_ = kFirstStepMs;
+    bool rankedOnce_ = false, gallopBlocked_ = false;
 
     std::shared_ptr<engine::Group> rotationView_, staticView_;
     std::shared_ptr<engine::Sprite> sprite_;
@@ -123,6 +118,7 @@ private:
     std::vector<std::shared_ptr<engine::DisplayObject>> rankBadges_;
     std::shared_ptr<TweenGroup> tweens_;
 
+    std::size_t pointCount() const { return points_ ? points_->size() : 0; }
     bool hasPoint(int point) const;
     void standOn(int point);
     void stop();

@@ -1,12 +1,12 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/racecar.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "src/manager/tweenManager.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/components/number-images.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/RemoteSourceImage.h"
 
@@ -39,55 +39,34 @@ SlotRaceCar::SlotRaceCar(Key, const SlotRaceSetup& setup, SlotRaceCarData data, 
     if (data_.ownCar) plate_->setY(-kOwnPlateRaise);
     avatar_ = slotrace::addAvatar(*view_, setup_, data_.picturePath, kAvatarSize, "track/src_player_mask",
                                   "slot race car");
-    for (int place = 1; place <= kPlaceBadges; ++place) {
-        auto badge = kit::_newImg(view_, slotrace::asset(setup_, "track/src_" + std::to_string(place)));
-        badge->setPosition(kPlaceBadgeX, kPlaceBadgeY);
-        badge->setVisible(false);
-        placeBadges_.push_back(badge);
-    }
+    placeBadges_ = slotrace::addNumbers(view_, setup_, "track/src_", kPlaceBadges);
+    for (const auto& badge : placeBadges_) badge->setPosition(kPlaceBadgeX, kPlaceBadgeY);
     lapBadge_ = kit::_newGrp(view_);
     lapBadge_->setPosition(kLapBadgeX, kLapBadgeY);
     lapBadge_->setVisible(false);
     kit::_newImg(lapBadge_, slotrace::asset(setup_, "game_ui/src_lap_bg"));
-    for (int lap = 1; lap <= kLaps; ++lap) {
-        auto number = kit::_newImg(lapBadge_, slotrace::asset(setup_, "game_ui/src_lap_" + std::to_string(lap)));
-        number->setScale(0.5, 0.5);
-        number->setVisible(false);
-        lapNumbers_.push_back(number);
-    }
+    lapNumbers_ = slotrace::addNumbers(lapBadge_, setup_, "game_ui/src_lap_", kLaps);
+    for (const auto& number : lapNumbers_) number->setScale(0.5, 0.5);
 }
 
 SlotRaceCar::~SlotRaceCar() { tweens_->cancelAll(); }
 
 void SlotRaceCar::setMovePoints(SlotRaceTrackPoints points) { points_ = std::move(points); }
 
-int SlotRaceCar::getMaxPos() const { return points_ ? static_cast<int>(points_->size()) - 2 : -1; }
+int SlotRaceCar::getMaxPos() const { return points_ ? maxPos(points_->size()) : -1; }
 
-bool SlotRaceCar::hasPoint(int point) const {
-    return points_ && point >= 0 && point < static_cast<int>(points_->size());
-}
+bool SlotRaceCar::hasPoint(int point) const { return RacerSteps::hasPoint(pointCount(), point); }
 
-int SlotRaceCar::shownPlace() const {
-    for (std::size_t i = 0; i < placeBadges_.size(); ++i) {
-        if (placeBadges_[i]->isVisible()) return static_cast<int>(i) + 1;
-    }
-    return 0;
-}
+int SlotRaceCar::shownPlace() const { return slotrace::shownNumber(placeBadges_); }
 
-int SlotRaceCar::shownLap() const {
-    if (!lapBadge_->isVisible()) return 0;
-    for (std::size_t i = 0; i < lapNumbers_.size(); ++i) {
-        if (lapNumbers_[i]->isVisible()) return static_cast<int>(i) + 1;
-    }
-    return 0;
-}
+int SlotRaceCar::shownLap() const { return lapBadge_->isVisible() ? slotrace::shownNumber(lapNumbers_) : 0; }
 
 void SlotRaceCar::setRank(int place) {
     if (current_ == 0 || place == data_.rank) return;
     const bool fellBack = place > data_.rank && rankedOnce_ && !soundBlocked_;
     data_.rank = place;
     rankedOnce_ = true;
-    for (std::size_t i = 0; i < placeBadges_.size(); ++i) placeBadges_[i]->setVisible(static_cast<int>(i) + 1 == place);
+    slotrace::showNumber(placeBadges_, place);
     if (!fellBack) return;
     slotrace::playSound(setup_, "car_pass_fast_" + std::to_string(engine::runtime().random().integer(1, 5)));
     soundBlocked_ = true;
@@ -98,7 +77,7 @@ void SlotRaceCar::setRound(int lap) {
     if (lap == data_.round) return;
     data_.round = lap;
     lapBadge_->setVisible(true);
-    for (std::size_t i = 0; i < lapNumbers_.size(); ++i) lapNumbers_[i]->setVisible(static_cast<int>(i) + 1 == lap);
+    slotrace::showNumber(lapNumbers_, lap);
     if (data_.ownCar && lap != 1) slotrace::playSound(setup_, "state_stat");
 }
 
@@ -134,8 +113,7 @@ void SlotRaceCar::stop() {
 }
 
 void SlotRaceCar::movePos(int point, bool animate) {
-    if (destroyed_ || point == current_ || point == target_ || !hasPoint(point)) return;
-    target_ = point;
+    if (!aimAt(point, pointCount())) return;
     // The callbacks below may drop the track's hold on the car.
     const auto self = shared_from_this();
     if (!animate) {
@@ -161,20 +139,15 @@ void SlotRaceCar::startDrive() {
 void SlotRaceCar::driveStep() {
     if (destroyed_) return;
     const auto self = shared_from_this();
-    if (current_ >= getMaxPos()) finished_ = true;
-    const int remaining = target_ - current_;
-    // Never backwards: a target behind ends the drive and the car creeps on.
-    if (remaining <= 0 || !hasPoint(current_ + 1)) {
-        moving_ = false;
+    const int remaining = stepOn(pointCount());
+    // A target behind ends the drive and the car creeps on.
+    if (remaining == 0) {
         startCreep();
         return;
     }
-    current_ += 1;
     reached();
     if (destroyed_ || !moving_) return;  // the callback may have stopped or removed the car
-    stepMs_ = std::clamp(stepMs_, kFastestStepMs, kFirstStepMs);
-    stepMs_ += remaining > kSlowDownPoints ? -kStepChangeMs : kStepChangeMs;
-    if (remaining == 1) stepMs_ = kFirstStepMs;
+    stepMs_ = nextStepMs(stepMs_, remaining);
     glideTo(current_, stepMs_, [this] { driveStep(); });
 }
 

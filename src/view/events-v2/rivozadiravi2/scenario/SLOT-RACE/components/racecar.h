@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/slotRaceSetup.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/components/racer-steps.h"
 
 namespace engine {
 class DisplayObject;
@@ -39,14 +41,10 @@ struct SlotRaceCarData {
 // faster on long stretches, and creeps on slowly while it has no target, so
 // no car ever stands still. Every movement and timer belongs to its own
 // tween group.
-class SlotRaceCar : public std::enable_shared_from_this<SlotRaceCar> {
+class SlotRaceCar : public std::enable_shared_from_this<SlotRaceCar>, public RacerRun {
 public:
     using ReachPoint = std::function<void(SlotRaceCar&)>;
 
-    static constexpr std::int64_t kFirstStepMs = 300;
-    static constexpr std::int64_t kFastestStepMs = 50;  // the clamp before the last speed-up
-    static constexpr std::int64_t kStepChangeMs = 20;
-    static constexpr int kSlowDownPoints = 4;
     static constexpr std::int64_t kCreepStepMs = 8000;
     static constexpr int kCreepStopsBeforeEnd = 10;
     static constexpr std::int64_t kPassSoundBlockMs = 1000;
@@ -68,7 +66,6 @@ public:
     int getTargetCarPos() const { return target_; }
     // The point from which a driving car counts as finished.
     int getMaxPos() const;
-    bool isFinished() const { return finished_; }
     int getRank() const { return data_.rank; }
     int getRound() const { return data_.round; }
     const SlotRaceCarData& data() const { return data_; }
@@ -103,10 +100,7 @@ private:
     SlotRaceCarData data_;
     ReachPoint onReachPoint_;
     SlotRaceTrackPoints points_;
-    int current_ = -1, target_ = -1;
-    bool moving_ = false, idle_ = false, finished_ = false, rankedOnce_ = false, soundBlocked_ = false;
-    std::int64_t stepMs_ = kFirstStepMs;
-    bool destroyed_ = false;
+    bool idle_ = false, rankedOnce_ = false, soundBlocked_ = false;
 
     std::shared_ptr<engine::Group> view_;
     std::shared_ptr<engine::DisplayObject> plate_;
@@ -116,6 +110,7 @@ private:
     std::vector<std::shared_ptr<engine::DisplayObject>> lapNumbers_;  // laps 1 to 5
     std::shared_ptr<TweenGroup> tweens_;
 
+    std::size_t pointCount() const { return points_ ? points_->size() : 0; }
     bool hasPoint(int point) const;
     void standOn(int point);
     void stop();

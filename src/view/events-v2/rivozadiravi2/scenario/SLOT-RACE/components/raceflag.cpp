@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <string>
-#include <utility>
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
@@ -10,6 +9,7 @@
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/components/finish-flags.h"
 #include "utils/kit/Globals.h"
 
 namespace {
@@ -51,28 +51,20 @@ void SlotRaceFlag::show(std::optional<double> place) {
     place_ = kit::_newImg(view_, slotrace::asset(setup_, "game_ui/src_rank" + std::to_string(shown)));
     view_->setVisible(true);
     tweens_->cancelAll();
-    const auto ease = engine::easing::outBack;
-    for (const auto& [flag, side] : {std::pair{left_, -1.0}, std::pair{right_, 1.0}}) {
-        flag->setScale(side > 0 ? -1 : 1, 1);  // the right one mirrored
-        flag->setX(side * (kFlagX + kFlagEntry));
-        flag->setRotation(0);
-        flag->setAlpha(0);
-        tweens_->to(flag, {.x = side * kFlagX,
-                           .alpha = 1,
-                           .rotation = side * kFlagAngle,
+    slotrace::enterFinish(*tweens_,
+                          {.x = kFlagX,
+                           .entry = kFlagEntry,
+                           .angle = kFlagAngle,
                            .timeMs = kEntranceMs,
-                           .delayMs = kFlagDelayMs,
-                           .easing = ease});
-    }
+                           .flagDelayMs = kFlagDelayMs,
+                           .placeDelayMs = kPlaceDelayMs},
+                          left_, right_, place_);
     for (const auto& wave : {leftWave_, rightWave_}) {
         if (!wave) continue;
         wave->setSequence("run");
         wave->play();
     }
-    place_->setScale(kGrowFrom, kGrowFrom);
-    place_->setAlpha(0);
-    tweens_->to(place_, {.alpha = 1, .xScale = 1, .yScale = 1, .timeMs = kEntranceMs, .delayMs = kPlaceDelayMs,
-                         .easing = ease});
+    const auto ease = engine::easing::outBack;
     shadow_->setAlpha(0);
     tweens_->to(shadow_, {.alpha = 1, .timeMs = kShadowMs, .delayMs = kShadowDelayMs});
     text_->setScale(kGrowFrom, kGrowFrom);
