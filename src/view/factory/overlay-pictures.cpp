@@ -19,9 +19,10 @@ void loadShowingPictures(BaseOverlay& overlay, const std::shared_ptr<BulkImageLi
     };
     assetManager->loadBulkRemoteImages(
         list,
-        [mine, list, build = std::move(build)](BulkImageList& loaded) {
+        [mine, list, what, build = std::move(build)](BulkImageList& loaded) {
             if (auto held = mine()) return build(*held, loaded);
             assetManager->destroyBulkList(list);
+            engine::log::info(what + " pictures of a closed layer freed");
         },
         true,
         [mine, what](const std::optional<std::string>& address) {

@@ -9,7 +9,8 @@ struct BulkImageList;
 
 // Loads the remote pictures of one showing of an overlay. `current` answers
 // the list the overlay holds now: an answer for a showing that ended
-// (destroyed, or shown again with another list) only drops the pictures.
+// (destroyed, or shown again with another list) only drops the pictures
+// (logged under `what`).
 // Once all are in `build` runs; a failing one is logged under `what` and
 // closes the overlay.
 void loadShowingPictures(BaseOverlay& overlay, const std::shared_ptr<BulkImageList>& list,

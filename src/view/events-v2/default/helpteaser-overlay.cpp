@@ -2,15 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
-#include "src/manager/assetManager.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/factory/overlay-pictures.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
@@ -52,25 +51,10 @@ void HelpTeaserOverlay::loadAssets() {
     (*list)["bg"].url = assetPath(teaserData, "bg");
     if (jr::getBool(teaserData, "custom_button", false, kContext)) (*list)["button"].url = assetPath(teaserData, "button");
     list_ = list;
-    std::weak_ptr<Overlay> self = weak_from_this();
-    assetManager->loadBulkRemoteImages(
-        list,
-        [self, list](BulkImageList& loaded) {
-            auto overlay = std::static_pointer_cast<HelpTeaserOverlay>(self.lock());
-            // Pictures of a showing that has ended are not kept.
-            if (!overlay || overlay->isDestroyed() || overlay->list_ != list) {
-                assetManager->destroyBulkList(list);
-                engine::log::info("event help pictures of a closed layer freed");
-                return;
-            }
-            overlay->build(loaded);
-        },
-        true,
-        [self, list](const std::optional<std::string>& address) {
-            engine::log::warn("event help picture did not load: " + address.value_or("?"));
-            auto overlay = std::static_pointer_cast<HelpTeaserOverlay>(self.lock());
-            if (overlay && !overlay->isDestroyed() && overlay->list_ == list) overlay->close();
-        });
+    loadShowingPictures(
+        *this, list, [](BaseOverlay& o) { return static_cast<HelpTeaserOverlay&>(o).list_.get(); },
+        [](BaseOverlay& o, BulkImageList& loaded) { static_cast<HelpTeaserOverlay&>(o).build(loaded); },
+        "event help");
 }
 
 void HelpTeaserOverlay::build(BulkImageList& list) {
