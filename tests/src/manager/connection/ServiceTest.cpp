@@ -102,6 +102,8 @@ void ServiceTest::SetUp() {
     ASSERT_TRUE(engine::net::setExtraCaFile(testserver::Server::caFile()));
     appConfig->derive(STORE_BUILD);
     ASSERT_TRUE(appConfig->useServer(server().url("/")));
+    // Rows without a picture fall back to the default avatar: from loopback too.
+    appConfig->defaultAvatarUrl = server().url("/avatars/1.png");
     dataManager->setDeviceId("dev-1");
     dataManager->setSession({{"id", "sess-1"}});
     // The operations' own answers are what these tests count: a heartbeat an
