@@ -232,6 +232,8 @@ TEST_F(BottomBarTest, EndedChallengesAskForAStatusAtMostEvery20Seconds) {
     // the next 20 s as well.
     EXPECT_TRUE(runUntil([&] { return asks() >= 2; }));
     challenges.destroy();
+    // A request sent before the destroy may still be on its way to the server.
+    EXPECT_TRUE(runUntil([] { return !engine::runtime().ioPending(); }));
     const auto asked = asks();
     engine::runtime().advance(30000);
     EXPECT_EQ(asks(), asked) << "nothing ticks after destroy";
