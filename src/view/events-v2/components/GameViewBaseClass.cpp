@@ -9,10 +9,12 @@
 #include "engine/json/JsonRead.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
+#include "src/manager/deviceConfigManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/teaserManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/view/events-v2/components/GameViewTeaserComponentClass.h"
 #include "utils/kit/AssetPath.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TouchGroupButton.h"
@@ -45,6 +47,10 @@ ImageBufferItem& GameViewBaseClass::addIngame(BulkImageList& list, const std::st
     auto& entry = list[key];
     entry.url = ingamePath(file);
     return entry;
+}
+
+double GameViewBaseClass::displayOffsetX() const {
+    return (frame_ ? frame_->getWidth() / 2 : 0) + (deviceConfig->hasNotch() ? kDisplayNotchOffset : 0);
 }
 
 std::string GameViewBaseClass::logoFile() const {

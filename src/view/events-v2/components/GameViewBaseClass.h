@@ -67,6 +67,10 @@ protected:
     bool ingameFolderIsSafe(const std::string& what) const;
     // Adds the in-game picture `file` under `key` to the list.
     ImageBufferItem& addIngame(BulkImageList& list, const std::string& key, const std::string& file) const;
+    // Where an event display beside the slot starts: half the side bar's
+    // width, 28 points further on a device with a notch.
+    static constexpr double kDisplayNotchOffset = 28;
+    double displayOffsetX() const;
     // "logo/logo.png", or "logo/logo_<short locale>.png" when the record
     // has multilanguage_logo.
     std::string logoFile() const;

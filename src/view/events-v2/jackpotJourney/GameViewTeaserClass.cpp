@@ -7,7 +7,6 @@
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/assetFeatureLoadManager.h"
-#include "src/manager/deviceConfigManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/components/GameViewFeatureLoaderClass.h"
@@ -59,8 +58,7 @@ void GameViewTeaserJackpotJourney::onPackReady(bool success) {
                 setRemoteImageLoadFailed(true);
                 return;
             }
-            const double offset = frame->getWidth() / 2 + (deviceConfig->hasNotch() ? kNotchOffset : 0);
-            eventDisplayComponent_ = JourneyEventDisplay::init(offset, [frame] { frame->minimise(); });
+            eventDisplayComponent_ = JourneyEventDisplay::init(displayOffsetX(), [frame] { frame->minimise(); });
             content()->insert(eventDisplayComponent_->getView());
             eventDisplayComponent_->inView(isInView());
             if (bg()) bg()->removeSelf();

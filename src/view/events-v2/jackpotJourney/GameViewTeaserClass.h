@@ -18,7 +18,6 @@ class GameViewTeaserJackpotJourney : public GameViewBaseClass {
 public:
     static constexpr const char* kModule = "src.view.events-v2.jackpotJourney.GameViewTeaserClass";
     static constexpr const char* kPack = "jackpot-journey";
-    static constexpr double kNotchOffset = 28;
 
     using GameViewBaseClass::GameViewBaseClass;
     void inView(bool state) override;

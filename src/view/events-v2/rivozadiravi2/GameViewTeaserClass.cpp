@@ -8,7 +8,6 @@
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/assetFeatureLoadManager.h"
-#include "src/manager/deviceConfigManager.h"
 #include "src/manager/soundManager.h"
 #include "src/view/events-v2/components/GameViewFeatureLoaderClass.h"
 #include "src/view/events-v2/components/GameViewTeaserComponentClass.h"
@@ -64,8 +63,7 @@ void GameViewTeaserRivozadiravi2::buildDisplay() {
         setRemoteImageLoadFailed(true);
         return;
     }
-    const double offsetX = frame->getWidth() * 0.5 + (deviceConfig->hasNotch() ? kNotchOffset : 0);
-    auto display = make(offsetX, [weak = frame->weak_from_this()] {
+    auto display = make(displayOffsetX(), [weak = frame->weak_from_this()] {
         if (auto bar = weak.lock()) bar->minimise();
     });
     if (!display || !display->getView()) {

@@ -22,7 +22,6 @@ class GameViewTeaserRivozadiravi2 : public GameViewBaseClass {
 public:
     static constexpr const char* kModule = "src.view.events-v2.rivozadiravi2.GameViewTeaserClass";
     static constexpr const char* kSource = "rivozadiravi2";
-    static constexpr double kNotchOffset = 28;
 
     using GameViewBaseClass::GameViewBaseClass;
     ~GameViewTeaserRivozadiravi2() override;
