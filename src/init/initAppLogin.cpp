@@ -28,6 +28,9 @@
 #include "src/manager/boardgameManager.h"
 #include "src/manager/dailyChallengesManager.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/dbcManager.h"
+#include "src/manager/match3Manager.h"
+#include "src/manager/scrapbookEventManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/ingameNotificationManager.h"
 #include "src/manager/deviceConfigManager.h"
@@ -513,6 +516,11 @@ void InitAppLogin::resetFeaturesForLogout() {
     if (boardgameManager.exists()) boardgameManager->reset();
     if (jackpotJourneyManager.exists()) jackpotJourneyManager->reset();
     if (revarevsTreasureManager.exists()) revarevsTreasureManager->reset();
+    // The calendar's next userInit, the running collection and the match-three
+    // card belong to the next player.
+    if (dbcManager.exists()) dbcManager->reset();
+    scrapbookEventManager->reset();
+    if (match3Manager.exists()) match3Manager->reset();
     // The list is empty by now, so the queue stays idle after the banner goes.
     ingameNotificationManager->hideCurrentNotification();
 }

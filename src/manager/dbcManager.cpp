@@ -33,7 +33,7 @@ void DbcManager::init(const nlohmann::json& outputData) {
 
 void DbcManager::reset() {
     engine::log::debug("dbcManager.reset");
-    if (running_) running_->reset();
+    if (running_) running_->forgetPlayer();
 }
 
 bool DbcManager::isActive() const { return running_ && running_->isActive(); }

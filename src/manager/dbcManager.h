@@ -19,6 +19,8 @@ public:
     virtual ~DbcGeneration() = default;
     virtual void init(const nlohmann::json& outputData) = 0;
     virtual void reset() = 0;
+    // The logout's reset: also what the last answer said.
+    virtual void forgetPlayer() { reset(); }
     virtual bool isActive() const = 0;
     virtual void updateData(const nlohmann::json& payload) = 0;
     virtual void updateBroadcast(const nlohmann::json& payload) = 0;

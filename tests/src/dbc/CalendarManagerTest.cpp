@@ -11,6 +11,7 @@
 #include "engine/core/TimeFormat.h"
 #include "engine/files/FileSystem.h"
 #include "engine/platform/native/FakeNativePlugin.h"
+#include "src/init/initAppLogin.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/dbcManager.h"
 #include "src/manager/eventManager.h"
@@ -94,13 +95,35 @@ TEST_F(CalendarManagerTest, AnAnswerThatArrivesAfterALogoutIsDropped) {
     server().setReply(kInit, {{"@replies", json::array({{{"body", answer(smallState())}, {"delayMs", 300}}})}});
     const auto before = answersOf(kInit);
     calendar->loadInit();
-    loginSession->end("logout");
-    calendar->reset();  // the logout's data reset
+    initAppLogin->logout(true);
     ASSERT_TRUE(waitForAnswersOf(kInit, before + 1));
     engine::runtime().advance(10);
     EXPECT_FALSE(calendar->isActive());
     EXPECT_TRUE(calendar->getFields().empty());
     EXPECT_EQ(dataCalls, 0);
+}
+
+TEST_F(CalendarManagerTest, TheNextLoginLoadsTheCalendarAgainAfterALogout) {
+    // One logout after a loaded calendar, one during its userInit: each time
+    // the next login's start sends the userInit and installs its answer.
+    for (bool duringInit : {false, true}) {
+        SCOPED_TRACE(duringInit ? "logout during the userInit" : "logout after it");
+        ASSERT_TRUE(userInit(answer(smallState("summer"))));
+        if (duringInit) {
+            server().setReply(kInit, {{"@replies", json::array({{{"body", answer(smallState())}, {"delayMs", 300}}})}});
+            calendar->loadInit();
+        }
+        initAppLogin->logout(true);
+        EXPECT_FALSE(calendar->isActive()) << "the last player's calendar is gone";
+        server().setReply(kInit, answer(smallState("spring")));
+        const auto before = answersOf(kInit);
+        calendar->init(json::object());
+        // The ended login's late answer comes too, and is dropped.
+        ASSERT_TRUE(waitForAnswersOf(kInit, before + (duringInit ? 2 : 1)));
+        engine::runtime().advance(10);
+        ASSERT_TRUE(calendar->isActive());
+        EXPECT_EQ(calendar->getTheme(), "spring");
+    }
 }
 
 TEST_F(CalendarManagerTest, TheCurrencyPushShowsTheEffectOnlyForAChangedAmount) {

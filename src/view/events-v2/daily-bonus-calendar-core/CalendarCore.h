@@ -68,6 +68,7 @@ public:
     // --- Callers outside the calendar ---------------------------------------
     void init(const nlohmann::json& outputData) override;
     void reset() override;
+    void forgetPlayer() override;
     bool isActive() const override;
     void updateData(const nlohmann::json& payload) override;
     void updateBroadcast(const nlohmann::json& payload) override;

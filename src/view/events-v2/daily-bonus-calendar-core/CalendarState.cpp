@@ -52,6 +52,13 @@ void CalendarCore::reset() {
     worldEventEnabled_ = false;
 }
 
+void CalendarCore::forgetPlayer() {
+    reset();
+    // Without the stored answer the calendar is inactive until the next
+    // player's: the last player's calendar shows nowhere.
+    data_ = json();
+}
+
 bool CalendarCore::isActive() const { return !data_->is_null(); }
 
 void CalendarCore::setData(const json& reply) {
