@@ -123,8 +123,14 @@ void MagicBonusManager::showWheel(CollectCallback onComplete) {
     // A refused or failed opening never shows the wheel: the caller goes on
     // at once, and a hide callback run by the failed opening collects nothing.
     auto opening = std::make_shared<bool>(true);
-    auto result = uiManager->showOverlay(kWheelOverlay, {}, [opening, onComplete] {
+    // The wheel belongs to the login it opened in: closed by a logout or a
+    // lost session, it collects nothing for the next one.
+    auto session = loginSession->token();
+    auto result = uiManager->showOverlay(kWheelOverlay, {}, [opening, session, onComplete] {
         if (*opening) return;
+        if (!LoginSession::isLive(session)) {
+            return engine::log::info("magicBonusManager: the wheel closed with its login; nothing is collected");
+        }
         magicBonusManager->collectWheel(onComplete);
     });
     *opening = false;

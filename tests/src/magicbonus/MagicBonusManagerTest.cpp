@@ -180,4 +180,18 @@ TEST_F(MagicBonusManagerTest, ALogoutForgetsTheDueWheel) {
     EXPECT_FALSE(magicBonusManager->checkNextBookable());
 }
 
+TEST_F(MagicBonusManagerTest, AWheelClosedByALogoutCollectsNothing) {
+    magicBonusManager->setBonus(record(0));
+    answerBonus(99000);
+    const auto posts = bodies("bonus").size();
+    bool completed = false;
+    magicBonusManager->showWheel([&completed](bool) { completed = true; });
+    ASSERT_TRUE(uiManager->isOverlayOnTop());
+    initAppLogin->logout(false);
+    settle(1500);
+    EXPECT_EQ(bodies("bonus").size(), posts) << "no collect for the ended login";
+    EXPECT_FALSE(completed);
+    EXPECT_NE(dataManager->getWallet(), 99000);
+}
+
 }  // namespace
