@@ -7,6 +7,7 @@
 #include "engine/net/Http.h"
 #include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/firebaseManager.h"
+#include "src/manager/loginSession.h"
 
 engine::Global<ApiManager> apiManager;
 
@@ -23,6 +24,8 @@ struct ApiManager::Call {
     ReplyFn onComplete;
     ReplyFn onError;
     int retryCount = 0;  // this call's own
+    // A retry posts only within the login the call was made in.
+    LoginSession::Token session = loginSession->token();
 };
 
 ApiManager::ApiManager() = default;
@@ -72,15 +75,16 @@ void ApiManager::onAnswer(const std::shared_ptr<Call>& call, const engine::net::
         servicewire::traceAnswer(kRoad, call->path, result.status, std::nullopt, "transport");
         if (++call->retryCount >= kAlertFromFailure) {
             servicealerts::showServiceUnavailable([this, alive, call] {
-                if (alive.expired()) return;
+                if (alive.expired() || !LoginSession::isLive(call->session)) return;
                 call->retryCount = 0;
                 post(call);
             });
             return;
         }
-        engine::runtime().performWithDelay(kRetryDelayMs, [this, alive, call](const engine::TimerEvent&) {
-            if (!alive.expired()) post(call);
-        });
+        engine::runtime().performWithDelay(call->session, kRetryDelayMs,
+                                           [this, alive, call](const engine::TimerEvent&) {
+                                               if (!alive.expired()) post(call);
+                                           });
         return;
     }
     if (result.status == 500) {
@@ -97,13 +101,13 @@ void ApiManager::onAnswer(const std::shared_ptr<Call>& call, const engine::net::
         servicewire::traceAnswer(kRoad, call->path, result.status, status, "maintenance");
         firebaseManager->trackEvent("service_maintenance", {{"service", call->path}}, kCategory);
         servicealerts::showMaintenance([this, alive, call] {
-            if (alive.expired()) return;
+            if (alive.expired() || !LoginSession::isLive(call->session)) return;
             call->retryCount = 0;
             post(call);
         });
         return;
     }
-    if (reply && (status == 200 || !hasStatus)) {
+    if (reply && (status == 200 || !hasStatus) && !servicewire::isHttpError(result)) {
         servicewire::traceAnswer(kRoad, call->path, result.status, status, "success");
         if (call->onComplete) call->onComplete(*reply);
         return;

@@ -8,6 +8,7 @@
 #include "engine/platform/alerts/Alerts.h"
 #include "src/manager/apiManager.h"
 #include "src/manager/connectionmanager/LoginLinks.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/uiManager.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
@@ -112,4 +113,28 @@ TEST_F(ApiManagerTest, MaintenancePostsAgainFromTheButton) {
     ASSERT_TRUE(uiManager->pressMessageButton());
     ASSERT_TRUE(waitForAnswers(2));
     EXPECT_EQ(events.back(), R"(cb:{"status":200})");
+}
+
+TEST_F(ApiManagerTest, ARetryOrTryAgainOfAnEndedLoginPostsNothing) {
+    reply("match-three/reveal", steps({{{"http", 504}, {"empty", true}}}));
+    apiManager->request(API.MATCH3_REVEAL, cb(), {}, nullptr);
+    ASSERT_TRUE(waitForAnswers(1));
+    loginSession->end("logout");  // before the retry's second
+    engine::runtime().advance(1500);
+    EXPECT_FALSE(engine::net::hasPending());
+    EXPECT_EQ(server().requests("match-three/reveal").size(), 1u);
+
+    // The alert after the third failure, answered once the login has ended.
+    apiManager->request(API.MATCH3_REVEAL, cb(), {}, nullptr);
+    for (std::size_t posted = 2; posted <= 4; ++posted) {
+        ASSERT_TRUE(waitForAnswers(posted));
+        if (posted < 4) engine::runtime().advance(1000);
+    }
+    auto open = engine::platform::alerts().openAlerts();
+    ASSERT_EQ(open.size(), 1u);
+    loginSession->end("logout");
+    ASSERT_TRUE(engine::platform::alerts().answer(open[0].id, 1));
+    engine::runtime().advance(1500);
+    EXPECT_FALSE(engine::net::hasPending());
+    EXPECT_EQ(server().requests("match-three/reveal").size(), 4u);
 }
