@@ -96,7 +96,7 @@ void ServiceRequestCore::onAnswer(const std::shared_ptr<Call>& call, const engin
         });
         return;
     }
-    if (status == 200) {
+    if (status == 200 && !servicewire::isHttpError(result)) {
         servicewire::traceAnswer(kRoad, call->path, result.status, status, "success");
         if (call->onResult) call->onResult(std::move(*reply));
         return;

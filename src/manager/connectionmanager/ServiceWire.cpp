@@ -64,6 +64,8 @@ bool isTransportFailure(const engine::net::HttpResult& result) {
            result.failure == engine::net::HttpFailure::Timeout || result.status == 504;
 }
 
+bool isHttpError(const engine::net::HttpResult& result) { return result.status >= 400; }
+
 bool isCancelled(const engine::net::HttpResult& result) {
     return result.failure == engine::net::HttpFailure::Cancelled;
 }

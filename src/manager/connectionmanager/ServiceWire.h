@@ -40,6 +40,8 @@ engine::net::HttpRequest buildRequest(std::string_view path, const nlohmann::jso
 // No answer at all, or the gateway's time-out (HTTP 504).
 bool isTransportFailure(const engine::net::HttpResult& result);
 bool isCancelled(const engine::net::HttpResult& result);
+// An HTTP error status: the call failed whatever its body says.
+bool isHttpError(const engine::net::HttpResult& result);
 
 // The decoded body when it is a JSON object; nothing for an empty body,
 // text that is not JSON, or JSON that is not an object.

@@ -63,8 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerRow{"http500WithStatus200",
                   {{"http", 500}, {"body", {{"status", 200}}}},
                   {{"status", 200}},
-                  {"error:Request/Request Error 500/0", "cb:reply"}},
-        AnswerRow{"http404WithStatus200", {{"http", 404}, {"body", {{"status", 200}}}}, {{"status", 200}}, {"cb:reply"}},
+                  // An HTTP error is a failure whatever the body says.
+                  {"error:Request/Request Error 500/0", "err:reply"}},
+        AnswerRow{"http404WithStatus200", {{"http", 404}, {"body", {{"status", 200}}}}, {{"status", 200}}, {"err:reply"}},
         AnswerRow{"gatewayTimeoutThenOk",
                   {{"@replies", {{{"http", 504}, {"empty", true}}, {{"body", {{"status", 200}}}}}}},
                   {{"status", 200}},
