@@ -40,6 +40,12 @@ bool lacksJokers(const json& reply) {
 
 void FtueManager::request(const char* service, std::function<void(const json&)> onSuccess, bool bailOut,
                           Callback onFailure) {
+    // Behind the fallback login no player is logged in: a call would go out
+    // with the ended session, and its answer would reach the next player.
+    if (!connectionManager->isUserLoggedIn()) {
+        engine::log::info(std::string("ftueManager: \"") + service + "\" is not sent while logged out");
+        return run(onFailure);
+    }
     const auto session = loginSession->token();
     apiManager->request(
         service,

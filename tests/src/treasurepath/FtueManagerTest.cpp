@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "src/manager/bannerQueueLink.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/connectionManager.h"
 #include "src/manager/ftueManager.h"
 #include "src/manager/gameManager.h"
 #include "src/manager/loginSession.h"
@@ -282,6 +283,16 @@ TEST_F(FtueManagerTest, NoTickOrReloadAfterALogout) {
     rt.runUntil([] { return false; }, 300);
     ftueManager->reset();
     EXPECT_EQ(ftueManager->getMaxStages(), 0u);
+
+    // Behind the fallback login (logged out) nothing is asked for at all.
+    connectionManager->setLoginStatus(false);
+    bool failed = false;
+    ftueManager->serverGetData();
+    ftueManager->serverUnlockEvent({}, [&failed] { failed = true; });
+    rt.runUntil([] { return false; }, 300);
+    EXPECT_EQ(sent(FtueManager::kGetService), before + 2);
+    EXPECT_TRUE(failed) << "a waiting caller hears of it";
+    connectionManager->setLoginStatus(true);
 }
 
 TEST_F(FtueManagerTest, CollectOfTheLastStageAndOfAnother) {
