@@ -75,6 +75,10 @@ struct QueueEntry {
 
 struct Runtime::State {
     std::int64_t nowUs = 0;
+    // While the real driver catches up after a stall, timers armed by the
+    // callbacks it runs count their delay from the wall clock's time, not
+    // from the past moment the clock reads: a time-out armed then must wait.
+    std::int64_t armFloorUs = -1;
     std::int64_t lastFrameUs = 0;
     std::int64_t frameOriginUs = 0;
     std::uint64_t framesSinceOrigin = 0;
@@ -149,7 +153,7 @@ Handle Runtime::addTimer(GoneFn gone, std::int64_t delayMs, TimerFn fn, int iter
     timer.where = where;
     timer.delayUs = std::max<std::int64_t>(0, delayMs) * kUsPerMs;
     timer.iterations = iterations;
-    timer.dueUs = timer.delayUs == 0 ? s_->nextFrameUs : s_->nowUs + timer.delayUs;
+    timer.dueUs = timer.delayUs == 0 ? s_->nextFrameUs : std::max(s_->nowUs, s_->armFloorUs) + timer.delayUs;
     auto [it, inserted] = s_->timers.emplace(handle.id, std::move(timer));
     s_->schedule(handle.id, it->second);
     return handle;
@@ -543,7 +547,9 @@ int Runtime::runRealtime(std::int64_t runForMs) {
             if (wallUs - s.nextFrameUs > kMaxLateFrames * frameUs) {
                 // Fell far behind (a stall, a debugger): fire the due timers,
                 // then restart the frame grid at the wall clock.
+                s.armFloorUs = wallUs;
                 fireTimersThrough(wallUs);
+                s.armFloorUs = -1;
                 s.nowUs = std::max(s.nowUs, wallUs);
                 s.frameOriginUs = wallUs - frameUs;
                 s.framesSinceOrigin = 0;
@@ -579,6 +585,7 @@ void Runtime::reset() {
     s.exitRequested = false;
     s.exitCode = 0;
     s.nowUs = 0;
+    s.armFloorUs = -1;
     s.lastFrameUs = 0;
     s.frameOriginUs = 0;
     s.framesSinceOrigin = 0;

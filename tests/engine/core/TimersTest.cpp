@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -315,6 +316,26 @@ TEST_F(TimersTest, TheRealtimeDriverPacesFramesDropsThemAfterAStallAndPollsIoWhi
     ASSERT_TRUE(request.answered);
     double answerMs = std::chrono::duration<double, std::milli>(answeredAt - start).count();
     EXPECT_LT(answerMs, 30 + 15);
+
+    // After a stall (a blocking load), a time-out armed by a timer the
+    // catch-up fires waits its whole delay on the wall clock.
+    runtime().reset();
+    Clock::time_point armedAt{}, timedOutAt{};
+    runtime().performWithDelay(20, [&](const TimerEvent&) {
+        armedAt = Clock::now();
+        runtime().performWithDelay(100, [&](const TimerEvent&) {
+            timedOutAt = Clock::now();
+            runtime().requestExit(0);
+        });
+    });
+    bool stalled = false;
+    runtime().addFrameListener([&](const engine::FrameEvent&) {
+        if (!std::exchange(stalled, true)) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    runtime().runRealtime(2000);
+    ASSERT_NE(timedOutAt, Clock::time_point{});
+    const double waitedMs = std::chrono::duration<double, std::milli>(timedOutAt - armedAt).count();
+    EXPECT_GE(waitedMs, 95);
 }
 
 }  // namespace
