@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "utils/kit/AddressRule.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
@@ -179,11 +180,10 @@ void GameLaunch::play(const std::shared_ptr<Start>& start) {
 }
 
 void GameLaunch::onSession(const std::shared_ptr<Start>& start, const std::string& url, const json& session) {
-    // The page runs with the player's session: never over a plain or local link.
-    if (engine::platform::urlScheme(url) != "https") {
+    // The page runs with the player's session: never over a link outside the address rule.
+    if (!kit::address::isUsable(url, kit::address::Use::Page, "game page \"" + start->slug + "\"")) {
         removeGameLoadingIcon();
-        endWithoutScene(fmt::format("the game URL of \"{}\" is not https: \"{}\"", start->slug,
-                                    engine::platform::urlForTrace(url)));
+        endWithoutScene(fmt::format("the game URL of \"{}\" breaks the address rule", start->slug));
         return;
     }
     start->url = url;

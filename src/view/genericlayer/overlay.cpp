@@ -18,6 +18,7 @@
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "utils/kit/TouchGroupButton.h"
+#include "utils/kit/AddressRule.h"
 
 namespace jr = engine::json;
 
@@ -135,12 +136,10 @@ void GenericLayerOverlay::reveal(BulkImageList& list) {
 void GenericLayerOverlay::onMain() {
     if (closing_) return;
     if (layout_.mainType == "url" && !layout_.mainParam.empty()) {
-        // Only a secure address is handed to the system; anything else just closes.
-        if (layout_.mainParam.rfind("https://", 0) == 0) {
+        // Only an address within the one rule is handed to the system; anything else just closes.
+        if (kit::address::isUsable(layout_.mainParam, kit::address::Use::Link, "image popup")) {
             firebaseManager->trackEvent("genericlayer_press_main_btn", slugParams(layout_.slug), "userflow");
             engine::platform::urls().openURL(layout_.mainParam);
-        } else {
-            engine::log::warn("image popup: main address is not https; not opened");
         }
     }
     onClose();

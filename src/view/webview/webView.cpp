@@ -25,6 +25,7 @@
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
 #include "src/view/weblayer/webLayer.h"
+#include "utils/kit/AddressRule.h"
 #include "utils/kit/Globals.h"
 
 namespace jr = engine::json;
@@ -120,6 +121,12 @@ void GameWebViewScene::destroy() {
 
 void GameWebViewScene::open(const std::string& url, const std::string& slug, bool countStart) {
     close();
+    // The page runs with the player's session: every page it is given, the
+    // first and each reload, passes the one address rule.
+    if (!kit::address::isUsable(url, kit::address::Use::Page, "game page \"" + slug + "\"")) {
+        pageSettled();
+        return;
+    }
     link_ = url;
     gameSlug_ = slug;
     webView_ = engine::platform::WebView::create(0, 0, 0, 0);

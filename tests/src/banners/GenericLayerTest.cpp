@@ -149,13 +149,13 @@ TEST_F(GenericLayerTest, AnEarlierShowingsCheckLeavesTheNextPopupAlone) {
 }
 
 TEST_F(GenericLayerTest, MainOpensOnlyASecureAddress) {
-    for (const char* address : {"https://127.0.0.1/promo", "http://127.0.0.1/promo"}) {
+    for (const char* address : {"https://127.0.0.1/promo", "http://127.0.0.1/promo", "https://", "https:///x"}) {
         SCOPED_TRACE(address);
         engine::platform::urls().reset();
         push({{"slug", "demo"}, {"action", {{"btn", {{"main", {{"type", "url"}, {"param", address}}}}}}}});
         ASSERT_TRUE(revealed());
         popup()->onMain();
-        const bool secure = std::string(address).rfind("https", 0) == 0;
+        const bool secure = std::string(address) == "https://127.0.0.1/promo";
         ASSERT_EQ(engine::platform::urls().opened().size(), secure ? 1u : 0u);
         if (secure) {
             EXPECT_EQ(engine::platform::urls().opened()[0].url, address);

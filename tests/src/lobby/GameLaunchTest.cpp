@@ -224,7 +224,21 @@ TEST_F(LaunchTest, APlainHttpGameUrlIsNotOpened) {
     settle(1000);
     EXPECT_FALSE(slot());
     EXPECT_FALSE(webLayer->isBlocked());
-    EXPECT_TRUE(logged("not https"));
+    EXPECT_TRUE(logged("breaks the address rule"));
+}
+
+TEST_F(LaunchTest, AReloadOpensOnlyAPageWithinTheAddressRule) {
+    launch("slot-a");
+    ASSERT_TRUE(slot());
+    for (const char* address : {"http://127.0.0.1/games/x.html", "https:///games/x.html", "https://"}) {
+        SCOPED_TRACE(address);
+        webViewManager->reloadFullSceneWithUrl(address, "slot-a");
+        EXPECT_EQ(liveWebViews(), 0u) << "no page loaded";
+        EXPECT_TRUE(logged("breaks the address rule"));
+    }
+    webViewManager->reloadFullSceneWithUrl("https://127.0.0.1/games/demo.html?s=3", "slot-a");
+    EXPECT_EQ(liveWebViews(), 1u);
+    EXPECT_EQ(slot()->link(), "https://127.0.0.1/games/demo.html?s=3");
 }
 
 TEST_F(LaunchTest, ABlockAtTheLastStepRunsTheSkipCallback) {

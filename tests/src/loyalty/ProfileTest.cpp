@@ -227,6 +227,11 @@ TEST_F(ProfileTest, TheUploadBodyEncodesEveryFieldAndTheAnswerRenewsTheAvatar) {
         {{{"status", 200}, {"userAvatars", {{"upload", {{"big", "//cdn.example/new.png"}}}}}}, "//cdn.example/new.png"},
         {{{"status", 200}, {"userAvatars", {{"small", "x"}}}}, ""},
         {{{"status", 500}}, ""},
+        // A redirect is not followed: the picture and the session stay with the game server.
+        {{{"@replies", json::array({{{"http", 307},
+                                     {"headers", {{"Location", "/user/elsewhere"}}},
+                                     {"body", {{"status", 200}, {"userAvatars", {{"upload", {{"big", "//x/y.png"}}}}}}}}})}},
+         ""},
     };
     std::size_t n = 0;
     for (const auto& c : cases) {
@@ -238,6 +243,7 @@ TEST_F(ProfileTest, TheUploadBodyEncodesEveryFieldAndTheAnswerRenewsTheAvatar) {
         ASSERT_TRUE(engine::runtime().runUntil([] { return !uiManager->isWaitBlockerShown(); }, 5000));
         EXPECT_EQ(dataManager->getAvatar(), c.avatar) << c.reply;
     }
+    EXPECT_TRUE(server().requests("/user/elsewhere").empty());
     const auto request = server().requests("/" + std::string(kUpload)).front();
     EXPECT_EQ(request.body.rfind("imageBase64=anBlZy1ieXRlcw%3D%3D&imageName=usercapture.jpg&deviceId=device%2D1", 0), 0u)
         << request.body;

@@ -171,6 +171,9 @@ void ProfileAvatar::upload(const std::string& bytes) {
     request.headers.add("Content-Type", "multipart/form-data");
     request.body = uploadBody(engine::codec::base64Encode(bytes), dataManager->getDeviceId(), dataManager->getSessionID());
     request.timeoutMs = kUploadTimeoutMs;
+    // As every service call: a redirect would post the picture and the
+    // session to another address.
+    request.followRedirects = false;
     uiManager->showWaitBlocker();
     const auto session = loginSession->token();
     auto self = shared_from_this();
@@ -178,7 +181,7 @@ void ProfileAvatar::upload(const std::string& bytes) {
         uiManager->hideWaitBlocker();
         // Another player's session must not get this picture.
         if (!LoginSession::isLive(session)) return;
-        self->onUploadAnswer(result.body, result.failure == engine::net::HttpFailure::None);
+        self->onUploadAnswer(result.body, result.failure == engine::net::HttpFailure::None && result.status < 300);
     });
 }
 
