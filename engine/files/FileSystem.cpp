@@ -52,23 +52,39 @@ const char* baseDirName(BaseDir base) {
 FileSystem::FileSystem() { useDefaultFolders(); }
 
 // Makes every missing folder on the way with mode 0700 (the umask cannot
-// widen it), then makes `dir` itself 0700 when it existed already.
-bool FileSystem::makePrivateFolder(const fs::path& dir) {
+// widen it), then makes `dir` itself 0700 when it existed already. Quiet, so
+// that worker threads may call it.
+bool FileSystem::createPrivateFolders(const fs::path& dir, std::string& failure) {
     fs::path partial;
     for (const auto& part : dir) {
         partial /= part;
         if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
-            log::error(fmt::format("cannot create the folder {}: {}", partial.string(), std::strerror(errno)));
+            failure = fmt::format("cannot create the folder {}: {}", partial.string(), std::strerror(errno));
             return false;
         }
     }
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
-        log::error(fmt::format("cannot create the folder {}: a file of that name is in the way", dir.string()));
+        failure = fmt::format("cannot create the folder {}: a file of that name is in the way", dir.string());
         return false;
     }
     ::chmod(dir.c_str(), 0700);
     return true;
+}
+
+bool FileSystem::makePrivateFolder(const fs::path& dir) {
+    std::string failure;
+    if (createPrivateFolders(dir, failure)) return true;
+    log::error(failure);
+    return false;
+}
+
+std::FILE* FileSystem::openPrivateFile(const fs::path& path) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return nullptr;
+    std::FILE* out = ::fdopen(fd, "wb");
+    if (!out) ::close(fd);
+    return out;
 }
 
 void FileSystem::useDefaultFolders() {
@@ -224,9 +240,14 @@ bool FileSystem::writePath(const fs::path& path, std::string_view data) {
     fs::path temporary = path;
     temporary += fmt::format(".tmp{}", ::getpid());
     {
-        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, own ? 0600 : 0644);
-        std::FILE* out = fd < 0 ? nullptr : ::fdopen(fd, "wb");
-        if (fd >= 0 && !out) ::close(fd);
+        std::FILE* out = nullptr;
+        if (own) {
+            out = openPrivateFile(temporary);
+        } else {
+            int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            out = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+            if (fd >= 0 && !out) ::close(fd);
+        }
         if (!out) {
             log::warn(fmt::format("cannot write {}", path.string()));
             return false;

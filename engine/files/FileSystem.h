@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -71,11 +72,20 @@ public:
     FileFaults& faults() { return faults_; }
     void clearFaults() { faults_ = FileFaults{}; }
 
+    // What the app keeps is the player's alone: folders it makes are 0700
+    // and files it writes 0600, whichever writer (downloads, unpacked packs)
+    // makes them. makePrivateFolder makes every missing folder on the way.
+    static bool makePrivateFolder(const std::filesystem::path& dir);
+    // The same without logging (for worker threads): false with the reason.
+    static bool createPrivateFolders(const std::filesystem::path& dir, std::string& failure);
+    // A new or truncated file for writing in binary, mode 0600; null when it
+    // cannot be opened.
+    static std::FILE* openPrivateFile(const std::filesystem::path& path);
+
 private:
     std::filesystem::path resource_, documents_, temporary_;
     FileFaults faults_;
 
-    static bool makePrivateFolder(const std::filesystem::path& dir);
     bool isWritable(const std::filesystem::path& path) const;
     bool isInsideOwnFolders(const std::filesystem::path& path) const;
     // The path of a name that may be removed: inside `base`, not a base folder.

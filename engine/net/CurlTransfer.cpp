@@ -238,14 +238,14 @@ bool CurlTransfer::writeToFile(const char* data, std::size_t length) {
     std::FILE* file = out_;
     if (!file) {
         if (!partFile_) {
-            std::error_code ec;
-            std::filesystem::create_directories(finalPath_.parent_path(), ec);
+            std::string folderFailure;
+            FileSystem::createPrivateFolders(finalPath_.parent_path(), folderFailure);
             partPath_ = uniquePartPath(finalPath_);
             if (files().faults().failWrite && files().faults().failWrite(finalPath_)) {
                 fileFailed_ = true;
                 return false;
             }
-            partFile_ = std::fopen(partPath_.c_str(), "wb");
+            partFile_ = FileSystem::openPrivateFile(partPath_);
             if (!partFile_) {
                 fileFailed_ = true;
                 return false;

@@ -20,6 +20,7 @@
 #include "engine/core/IoPump.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/files/FileSystem.h"
 
 namespace engine::zip {
 namespace {
@@ -123,13 +124,14 @@ std::string refusal(zip_t* archive, const Entry& entry, const fs::path& root) {
 
 bool extract(zip_t* archive, const Entry& entry, const fs::path& path, Budget& budget, std::string& reason) {
     std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
+    std::string folderFailure;
+    FileSystem::createPrivateFolders(path.parent_path(), folderFailure);
     zip_file_t* in = zip_fopen_index(archive, entry.index, 0);
     if (!in) {
         reason = "cannot read the entry \"" + entry.name + "\": " + zip_strerror(archive);
         return false;
     }
-    std::FILE* out = std::fopen(path.c_str(), "wb");
+    std::FILE* out = FileSystem::openPrivateFile(path);
     bool ok = out != nullptr;
     if (!ok) reason = "cannot write " + path.string();
     char buffer[64 * 1024];
@@ -191,7 +193,8 @@ UnzipResult unpack(const fs::path& archivePath, const fs::path& destination,
     Archive archive = openArchive(archivePath, openFailure);
     if (!archive) return failure(std::move(openFailure));
     std::error_code ec;
-    fs::create_directories(destination, ec);
+    std::string folderFailure;
+    FileSystem::createPrivateFolders(destination, folderFailure);
     fs::path root = fs::canonical(destination, ec);
     if (ec) return failure("cannot make the destination " + destination.string());
 
@@ -245,10 +248,10 @@ UnzipResult unpack(const fs::path& archivePath, const fs::path& destination,
     for (const auto& entry : entries) {
         fs::path target = root / entry.name;
         if (entry.folder) {
-            fs::create_directories(target, ec);
+            FileSystem::createPrivateFolders(target, folderFailure);
             continue;
         }
-        fs::create_directories(target.parent_path(), ec);
+        FileSystem::createPrivateFolders(target.parent_path(), folderFailure);
         fs::rename(staging / entry.name, target, ec);
         if (ec) {
             for (const auto& done : moved) fs::remove(done, ec);

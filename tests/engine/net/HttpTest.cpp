@@ -177,6 +177,9 @@ TEST_F(HttpTest, BodyGoesIntoAFileOnlyWhenTheRequestSucceeds) {
     EXPECT_EQ(r.bodyPath, *expected);
     EXPECT_TRUE(r.body.empty());
     EXPECT_EQ(readAll(*expected), LoopbackServer::bigContent());
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::status(*expected).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(expected->parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
 
     // An error answer keeps its body in the result and leaves the stored file alone.
     HttpRequest missing = get("/missing.txt");

@@ -77,6 +77,13 @@ TEST_F(UnzipTest, UnpacksTheWholeArchiveAndDeliversOnTheLoop) {
     EXPECT_EQ(readFile(dest / "pack/a.txt"), "alpha");
     EXPECT_EQ(readFile(dest / "pack/sub/b.bin"), std::string("\x00\x01\x02\xff", 4));
     EXPECT_EQ(tree(dest), (std::vector<std::string>{"pack", "pack/a.txt", "pack/sub", "pack/sub/b.bin"}));
+    // The player's files stay the player's: 0600 files in 0700 folders.
+    for (const auto& name : tree(dest)) {
+        const fs::path path = dest / name;
+        const auto perms = fs::status(path).permissions() & fs::perms::all;
+        EXPECT_EQ(perms, fs::is_directory(path) ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write)
+            << name;
+    }
 }
 
 TEST_F(UnzipTest, UnpacksOnlyTheListedEntries) {
