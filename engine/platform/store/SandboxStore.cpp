@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include <fmt/format.h>
 
@@ -11,7 +12,8 @@
 
 namespace engine::platform {
 
-SandboxStore::SandboxStore(SandboxStoreConfig config) : config_(std::move(config)) {}
+SandboxStore::SandboxStore(SandboxStoreConfig config)
+    : config_(std::move(config)), idTag_(fmt::format("{:08x}", std::random_device{}())) {}
 
 StoreProduct SandboxStore::productFor(StoreKind store, const std::string& productId) const {
     StoreProduct p;
@@ -38,7 +40,7 @@ StoreProduct SandboxStore::productFor(StoreKind store, const std::string& produc
 }
 
 StoreTransaction SandboxStore::newPurchase(StoreKind store, const std::string& productId) {
-    SandboxReceipt receipt{storeName(store), productId, fmt::format("sandbox-{}", ++nextTransaction_),
+    SandboxReceipt receipt{storeName(store), productId, fmt::format("sandbox-{}-{}", idTag_, ++nextTransaction_),
                            runtime().deviceTime()};
     StoreTransaction t;
     t.state = "purchased";

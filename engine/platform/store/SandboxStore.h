@@ -36,6 +36,9 @@ private:
     };
     SandboxStoreConfig config_;
     std::vector<Open> open_;
+    // Transaction ids carry a tag of this store object's own, so that two
+    // app runs against one server never book under the same id.
+    std::string idTag_;
     std::uint64_t nextTransaction_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 

@@ -142,6 +142,21 @@ TEST_F(StoreTest, SandboxSellsAtTheConfiguredPriceWithAReceiptTheServerCanRead) 
     EXPECT_EQ(events.size(), 3u);
 }
 
+TEST_F(StoreTest, TwoSandboxStoresNeverGiveTheSameTransactionId) {
+    // As two app runs against one server: each starts its count afresh.
+    std::vector<std::string> ids;
+    for (int run = 0; run < 2; ++run) {
+        setStoreBackend(std::make_shared<SandboxStore>());
+        events.clear();
+        start(StoreKind::Google);
+        store(StoreKind::Google).purchase("chips_10");
+        runtime().stepFrame();
+        ASSERT_EQ(events.size(), 2u);
+        ids.push_back(events[1].transaction->identifier);
+    }
+    EXPECT_NE(ids[0], ids[1]);
+}
+
 TEST_F(StoreTest, SandboxReceiptDecodingRejectsWhatIsNotASandboxReceipt) {
     SandboxReceipt r{"google", "p", "sandbox-7", 1700000000};
     EXPECT_EQ(decodeSandboxReceipt(encodeSandboxReceipt(r))->transactionId, "sandbox-7");
