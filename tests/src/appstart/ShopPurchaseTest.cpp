@@ -105,9 +105,8 @@ TEST_F(ShopPurchaseTest, TheTopBarsShopButtonSellsAChipsPackageThatIsBooked) {
 
     engine::runtime().advance(3000);
     EXPECT_EQ(sandbox->openTransactionCount(), 0u) << "the purchase is consumed";
-    // The test server books onto the wallet of its login reply (250.000),
-    // not the quick-play sign-up's; the app takes the wallet it is given.
-    EXPECT_EQ(dataManager->getWallet(), 250000 + 500000) << "the smallest chips package is booked";
+    // The test server books onto the wallet of the player who signed up.
+    EXPECT_EQ(dataManager->getWallet(), 100000 + 500000) << "the smallest chips package is booked";
     auto overlay = std::dynamic_pointer_cast<BookedRewardsOverlay>(uiManager->getCurrentOverlay());
     ASSERT_TRUE(overlay);
     EXPECT_TRUE(showsText(overlay->view(), kit::Utils::formatNumber(500000))) << "the overlay shows the booked chips";

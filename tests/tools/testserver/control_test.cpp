@@ -47,6 +47,37 @@ TEST_F(Control, SwitchRepliesAndInjectFaults) {
   EXPECT_EQ(http({"GET", server().plainUrl("/app_production/hello.txt"), "", {}, {}}).status, 200);
 }
 
+// A sandbox receipt as the app's stand-in store writes it, base64 by hand.
+std::string sandboxReceipt(const std::string& transactionId) {
+  const std::string text = json{{"sandbox", true}, {"productId", "chips_1"}, {"transactionId", transactionId}}.dump();
+  static const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); i += 3) {
+    unsigned n = static_cast<unsigned char>(text[i]) << 16;
+    if (i + 1 < text.size()) n |= static_cast<unsigned char>(text[i + 1]) << 8;
+    if (i + 2 < text.size()) n |= static_cast<unsigned char>(text[i + 2]);
+    out += kAlphabet[(n >> 18) & 63];
+    out += kAlphabet[(n >> 12) & 63];
+    out += i + 1 < text.size() ? kAlphabet[(n >> 6) & 63] : '=';
+    out += i + 2 < text.size() ? kAlphabet[n & 63] : '=';
+  }
+  return out;
+}
+
+TEST_F(Control, AFaultOnAPurchaseCloseEndsWithItsTimesAndTheBookAnswersAgain) {
+  const std::string close = "/purchase/playstore/close";
+  control("fault", {{"path", close}, {"times", 1}, {"http", 500}, {"body", {{"status", 500}}}});
+  EXPECT_EQ(post(server().plainUrl(close), json{{"receipt", sandboxReceipt("t-1")}}.dump()).status, 500);
+  // The next close is booked by the purchase book: the receipt check is on again.
+  const auto booked = post(server().plainUrl(close), json{{"receipt", sandboxReceipt("t-1")}}.dump());
+  EXPECT_EQ(booked.status, 200) << booked.body;
+  EXPECT_TRUE(parse(booked.body).contains("goods")) << booked.body;
+  const auto again = post(server().plainUrl(close), json{{"receipt", sandboxReceipt("t-1")}}.dump());
+  EXPECT_EQ(parse(again.body).value("status", 0), 422) << "booked once";
+  const auto unread = post(server().plainUrl(close), json{{"receipt", "not a receipt"}}.dump());
+  EXPECT_EQ(parse(unread.body).value("status", 0), 421);
+}
+
 TEST_F(Control, PushRawCloseAndSilenceSockets) {
   WsClient client;
   ASSERT_EQ(client.connect({server().plainPort(), "/socket.io/?EIO=4&transport=websocket&userId=42"}), "");

@@ -123,6 +123,7 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession<Stream
           auto reply = services_.replies.next(target.path, req.body());
           services_.dice.afterReply(target.path, req.body(), reply, services_.replies);
           noteCompetitionScenario(target.path, reply);
+          services_.purchases.noteWallet(reply.body);
           return deliver(std::move(reply), false, version);
         }
       case http::verb::get:

@@ -164,10 +164,10 @@ std::optional<HttpReply> PurchaseBook::answer(std::string_view path, const std::
       log_(fmt::format("/{}: transaction {} booked before: answering 422", *key, transactionId));
       return refusal(422, "the payment is already booked");
     }
+    if (!baseWallet_) baseWallet_ = startWallet();
     bookedChips_ += chips;
-    wallet = bookedChips_;
+    wallet = *baseWallet_ + bookedChips_;
   }
-  wallet += startWallet();
   log_(fmt::format("/{}: booked {} for {} chips", *key, productId, chips));
   HttpReply r;
   r.body = json{{"status", 200},
@@ -178,9 +178,24 @@ std::optional<HttpReply> PurchaseBook::answer(std::string_view path, const std::
   return r;
 }
 
+void PurchaseBook::noteWallet(std::string_view replyBody) {
+  const json body = json::parse(replyBody, nullptr, false);
+  const json* at = &body;
+  for (const char* key : {"user", "wallet", "chips"}) {
+    if (!at->is_object() || !at->contains(key)) return;
+    at = &(*at)[key];
+  }
+  const json& chips = *at;
+  if (!chips.is_number_integer()) return;
+  std::lock_guard lock(mutex_);
+  baseWallet_ = chips.get<std::int64_t>();
+  bookedChips_ = 0;
+}
+
 void PurchaseBook::reset() {
   std::lock_guard lock(mutex_);
   booked_.clear();
+  baseWallet_.reset();
   bookedChips_ = 0;
 }
 

@@ -113,8 +113,27 @@ HttpReply ReplyBook::next(std::string_view path, std::string_view requestBody) {
     const auto it = overrides_.find(*key);
     if (it != overrides_.end()) overrideText = it->second;
   }
-  if (!overrideText.empty()) return fromRuleText(*key, overrideText, "run-time rule", 0, requestBody);
+  if (!overrideText.empty()) {
+    HttpReply reply = fromRuleText(*key, overrideText, "run-time rule", 0, requestBody);
+    dropIfSpent(*key, overrideText);
+    return reply;
+  }
   return fromFile(*key, requestBody);
+}
+
+// A run-time rule that falls back once its steps are used up (a fault with `times`) goes when
+// its last step has answered, so the path is no longer scripted: the purchase book, say,
+// answers again.
+void ReplyBook::dropIfSpent(const std::string& key, const std::string& overrideText) {
+  const json rule = json::parse(overrideText, nullptr, false);
+  if (!rule.is_object() || rule.value("@after", "") != "fallback") return;
+  const auto steps = rule.find("@replies");
+  if (steps == rule.end() || !steps->is_array()) return;
+  std::lock_guard lock(mutex_);
+  const auto it = overrides_.find(key);
+  if (it == overrides_.end() || it->second != overrideText || calls_[key] < steps->size()) return;
+  overrides_.erase(it);
+  calls_.erase(key);
 }
 
 bool ReplyBook::isScripted(const std::string& key) const {

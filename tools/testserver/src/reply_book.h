@@ -50,6 +50,7 @@ class ReplyBook {
                      std::string_view requestBody);
   // The file of the path in the first folder of the chain from `from` on that has one.
   HttpReply fromFile(const std::string& key, std::string_view requestBody, std::size_t from = 0);
+  void dropIfSpent(const std::string& key, const std::string& overrideText);
   // The scenario file's reply with the fields set over its own.
   HttpReply withAddedFields(const std::string& key, const nlohmann::json& fields, std::string_view requestBody);
 
