@@ -48,8 +48,9 @@ void RemoteSourceImage::start() {
     remotefiles::fetch({.url = params_.url, .cdn = params_.fromContentServer, .noCache = params_.noCache},
                        [self](const CachedFileRef& file) { self->arrived(file.fileName, file.directory); },
                        [self](const std::string& address) {
-                           // Refusals by rule ended above; this one was asked for and not delivered.
-                           self->reportFault(fmt::format("not delivered ({})", address));
+                           // Refusals by rule ended above: this one was asked
+                           // for and not delivered (the address is logged).
+                           self->reportFault("not delivered");
                            self->failed(address);
                        });
 }
