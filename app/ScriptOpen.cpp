@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/Script.h"
 #include "engine/display/Group.h"
 #include "engine/display/Stage.h"
 #include "engine/scene/DisplayMetrics.h"
@@ -113,4 +114,11 @@ ScriptOpener::Result ScriptOpener::openTeaser(const std::string& path, const nlo
         return {true, "opened"};
     }
     return {false, fmt::format("no teaser is registered as \"{}\"", path)};
+}
+
+bool ScriptOpener::open(const ScriptStep& step, std::string& what) {
+    const nlohmann::json params = step.json ? *step.json : nlohmann::json::object();
+    auto result = step.openTeaser ? openTeaser(step.openName, params) : openOverlay(step.openName, params);
+    what = result.what;
+    return result.ok;
 }

@@ -10,6 +10,8 @@
 
 #include "engine/display/Forward.h"
 
+struct ScriptStep;
+
 // The "open" step of a scripted run: screens no caller of the app reaches,
 // opened by module path as a caller would. An overlay goes through the
 // overlay queue; a teaser is built by the first teaser lookup that knows the
@@ -43,6 +45,8 @@ public:
     };
     Result openOverlay(const std::string& path, const nlohmann::json& params);
     Result openTeaser(const std::string& path, const nlohmann::json& params);
+    // The step's overlay or teaser, as the runner's open hook asks.
+    bool open(const ScriptStep& step, std::string& what);
 
 private:
     std::vector<TeaserLookup> lookups_;

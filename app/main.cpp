@@ -165,12 +165,7 @@ int main(int argc, char** argv) {
                               renderer.renderIfChanged(*engine::stage().root());
                               return engine::writePicture(*renderer.frame(), file);
                           },
-                          [&opener](const ScriptStep& step, std::string& what) {
-                              auto result = step.openTeaser ? opener->openTeaser(step.openName, *step.json)
-                                                            : opener->openOverlay(step.openName, *step.json);
-                              what = result.what;
-                              return result.ok;
-                          },
+                          [&opener](const ScriptStep& step, std::string& what) { return opener->open(step, what); },
                           options->strictContent};
         script = std::make_unique<ScriptRunner>(std::move(*steps), std::move(hooks));
         script->start();

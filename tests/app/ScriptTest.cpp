@@ -347,12 +347,7 @@ TEST_F(ScriptTest, AnOpenStepOpensRegisteredScreensByModulePath) {
                 engine::Text::create(view.get(), {.text = "later"});
                 return ScriptOpener::Built{view, [view] { view->removeSelf(); }};
             });
-        hooks_ = {.open = [&opener](const ScriptStep& step, std::string& what) {
-            auto result = step.openTeaser ? opener->openTeaser(step.openName, *step.json)
-                                          : opener->openOverlay(step.openName, *step.json);
-            what = result.what;
-            return result.ok;
-        }};
+        hooks_ = {.open = [&opener](const ScriptStep& step, std::string& what) { return opener->open(step, what); }};
         EXPECT_EQ(run(c.script), c.failure) << c.script;
         runner_.reset();
         opener.reset();
