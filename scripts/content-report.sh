@@ -65,4 +65,4 @@ for kind in "picture" "mask" "content picture" "remote picture" "sound" "font" "
 done
 echo
 echo "== the names most often at fault (runs)"
-sed 's/^content fault: \([^"]*\)"\([^"]*\)".*/\1"\2"/' "$faults" | sort | uniq -c | sort -rn | head -"${TOP:-25}"
+sed 's/^content fault: \([^"]*\)"\([^"]*\)".*/\1"\2"/' "$faults" | sort | uniq -c | sort -rn | head -"${TOP:-25}" || true

@@ -20,6 +20,21 @@ struct Sink {
 // A holder, so each test (and app reset) starts with no faults.
 Global<Sink> sink;
 
+// One line per fault, whatever the name holds (a text shown raw may wrap).
+std::string oneLine(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 const char* kindName(FaultKind kind) {
@@ -38,7 +53,7 @@ const char* kindName(FaultKind kind) {
 }
 
 std::string describe(const Fault& fault) {
-    return fmt::format("{} \"{}\": {}", kindName(fault.kind), fault.name, fault.why);
+    return fmt::format("{} \"{}\": {}", kindName(fault.kind), oneLine(fault.name), oneLine(fault.why));
 }
 
 void reportFault(FaultKind kind, std::string_view name, std::string_view why) {

@@ -33,7 +33,7 @@ struct Fault {
 void reportFault(FaultKind kind, std::string_view name, std::string_view why);
 // Every fault kept since start or the last reset, in the order reported.
 const std::vector<Fault>& faults();
-// "picture \"assets/res/x.png\": not found"
+// "picture \"assets/res/x.png\": not found", on one line.
 std::string describe(const Fault& fault);
 
 // While one lives, the loads it covers are questions ("is it there?"), not

@@ -248,6 +248,9 @@ TEST_F(ScriptTest, StrictRunsFailOnTheFirstContentFaultAndOnlyOnFaults) {
          "step 1: content fault: text key \"league.rank_title\": shown raw at step 1 (dump-tree)"},
         {"a raw text key inside a text", [&] { showText("Rank: |LEAGUE.RANK_NO| 3", true); },
          "step 1: content fault: text key \"LEAGUE.RANK_NO\": shown raw at step 1 (dump-tree)"},
+        // A built-in text shown in the lookup's raw form, on one log line.
+        {"a raw text over two lines", [&] { showText("|Explore the maps,\nand win!|", true); },
+         "step 1: content fault: text key \"Explore the maps,\\nand win!\": shown raw at step 1 (dump-tree)"},
         {"a raw text key hidden", [&] { showText("|league.rank_title|", false); }, ""},
         {"a separator is no key", [&] { showText("Chips | Jokers | Gems", true); }, ""},
         {"a missing picture", [] { assetManager->getImageRect("nothing/here"); },
