@@ -38,6 +38,8 @@ const char* appUsage() {
            "  --ca-file FILE          also trust the certificate authority in FILE (PEM)\n"
            "  --server URL            use the game server at URL (its services, content and texts)\n"
            "  --script FILE           run the steps in FILE (a JSON list) and end the run with them\n"
+           "  --strict-content        with --script: fail on a raw text key shown at a screenshot or\n"
+           "                          dump-tree step, or on any missing or unreadable resource\n"
            "  --alert-answer N        headless: answer every alert with button N (1 = first)\n"
            "  --help                  show this text\n";
 }
@@ -84,6 +86,8 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             if (!value(options.caFile)) return std::nullopt;
         } else if (arg == "--script") {
             if (!value(options.scriptFile)) return std::nullopt;
+        } else if (arg == "--strict-content") {
+            options.strictContent = true;
         } else if (arg == "--alert-answer") {
             std::string text;
             std::int64_t n = 0;
@@ -110,6 +114,10 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             error = "unknown option " + arg;
             return std::nullopt;
         }
+    }
+    if (options.strictContent && options.scriptFile.empty()) {
+        error = "--strict-content needs --script FILE";
+        return std::nullopt;
     }
     if (!options.screenshotDir.empty() && options.screenshotEveryMs <= 0) {
         error = "--screenshot-dir needs --screenshot-every MS";

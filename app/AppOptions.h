@@ -21,6 +21,7 @@ struct AppOptions {
     std::string serverUrl;       // a game server instead of the build's (e.g. the test server)
     std::string caFile;          // an extra trusted certificate authority (PEM)
     std::string scriptFile;      // steps to run (taps, keys, checks...); the run ends with them
+    bool strictContent = false;  // the script fails on a raw text key or a missing resource
     std::optional<int> alertAnswer;  // the button a headless run presses on every alert
     bool help = false;
 };

@@ -20,7 +20,7 @@ struct ActionInfo {
     std::initializer_list<const char*> fields;  // besides "action" and the start fields
 };
 
-const std::array<ActionInfo, 11> kActions{{
+const std::array<ActionInfo, 12> kActions{{
     {"tap", Action::Tap, {"object", "under", "x", "y"}},
     {"drag", Action::Drag, {"from", "to", "duration"}},
     {"type", Action::Type, {"text"}},
@@ -31,6 +31,7 @@ const std::array<ActionInfo, 11> kActions{{
     {"expect", Action::Expect, {"object", "under", "text", "trace", "not"}},
     {"server", Action::Server, {"path", "body"}},
     {"page-loaded", Action::PageLoaded, {}},
+    {"open", Action::Open, {"overlay", "teaser", "params"}},
     {"quit", Action::Quit, {}},
 }};
 
@@ -177,6 +178,14 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
                 fault(fmt::format("\"path\" \"{}\" is not a plain control endpoint", out.path));
             if (step.contains("body") && !step.at("body").is_object()) fault("\"body\" needs a JSON object");
             out.json = std::make_shared<const json>(step.value("body", json::object()));
+            break;
+        case Action::Open:
+            if (step.contains("overlay") == step.contains("teaser"))
+                fault("open needs one of \"overlay\" and \"teaser\" (a module path)");
+            out.openTeaser = step.contains("teaser");
+            out.openName = text(step, out.openTeaser ? "teaser" : "overlay");
+            if (step.contains("params") && !step.at("params").is_object()) fault("\"params\" needs a JSON object");
+            out.json = std::make_shared<const json>(step.value("params", json::object()));
             break;
         case Action::PageLoaded:
         case Action::Quit:

@@ -19,7 +19,7 @@ struct ScriptStep {
         At,     // ms after the script started
         When,   // a trace line matching `when` written since the previous step began acting, within timeoutMs
     };
-    enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, PageLoaded, Quit };
+    enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, PageLoaded, Open, Quit };
     enum class Expect { Object, Text, Trace };
 
     int index = 0;  // 1 for the first step
@@ -43,9 +43,13 @@ struct ScriptStep {
     Expect expect = Expect::Object;
     bool negate = false;  // expect: the object, text or line is not there
     std::string path;     // server: a control endpoint ("/__control/push")
+    // open: an overlay or a teaser by module path, with `json` its params.
+    bool openTeaser = false;
+    std::string openName;
     // when: the fields a trace line must hold.
     std::shared_ptr<const nlohmann::json> when;
-    // expect trace: the fields a trace line must hold; server: the body.
+    // expect trace: the fields a trace line must hold; server: the body;
+    // open: the params (an object).
     std::shared_ptr<const nlohmann::json> json;
 };
 

@@ -6,8 +6,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/ContentCheck.h"
 #include "app/ShownObjects.h"
 #include "app/TreeDump.h"
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
@@ -85,6 +87,8 @@ struct ScriptRunner::State {
     // The step is done: traced with what it did, the next one's clock starts.
     void done(json detail = json::object()) {
         const ScriptStep& s = step();
+        const bool last = s.action == Action::Quit || next + 1 == steps.size();
+        if ((last || looksAtScreen(s)) && contentFaulted()) return;
         json fields = traceFields(s);
         fields.update(detail);
         engine::trace::emit("script", fields);
@@ -93,6 +97,21 @@ struct ScriptRunner::State {
         sinceLine = actionLine;
         ++next;
         if (s.action == Action::Quit || next == steps.size()) end(0);
+    }
+
+    static bool looksAtScreen(const ScriptStep& s) {
+        return s.action == Action::Screenshot || s.action == Action::DumpTree;
+    }
+
+    // Under --strict-content, fails the step on the first content fault.
+    bool contentFaulted() {
+        const ScriptStep& s = step();
+        if (looksAtScreen(s))
+            reportShownRawTextKeys(*engine::stage().root(), fmt::format("step {} ({})", s.index, s.actionName));
+        const auto& faults = engine::content::faults();
+        if (!hooks.strictContent || faults.empty()) return false;
+        fail("content fault: " + engine::content::describe(faults.front()));
+        return true;
     }
 
     void onFrame() {
@@ -142,6 +161,7 @@ struct ScriptRunner::State {
             case Action::Expect: return expect(s);
             case Action::Server: return server(s);
             case Action::PageLoaded: return pageLoaded();
+            case Action::Open: return open(s);
             case Action::Quit: return done();
         }
     }
@@ -242,6 +262,13 @@ struct ScriptRunner::State {
         }
         if (pages == 0) return fail("no web page is loading");
         done({{"pages", pages}});
+    }
+
+    void open(const ScriptStep& s) {
+        std::string what;
+        if (!hooks.open) return fail("an open step needs the app's screens");
+        if (!hooks.open(s, what)) return fail(what);
+        done({{"open", s.openName}, {"result", what}});
     }
 
     void server(const ScriptStep& s) {

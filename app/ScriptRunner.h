@@ -12,6 +12,11 @@ struct ScriptHooks {
     std::string serverUrl;  // the --server, base of the "server" steps
     // Writes what the app shows to `file`; false when it could not.
     std::function<bool(const std::string& file)> screenshot;
+    // The "open" step: opens the overlay or teaser of the step; on failure
+    // `what` says why, else what happened ("opened", "queued").
+    std::function<bool(const ScriptStep& step, std::string& what)> open;
+    // --strict-content: a content fault fails the run.
+    bool strictContent = false;
 };
 
 // Runs a script on the runtime's clock, one step per frame at most: each
@@ -21,6 +26,11 @@ struct ScriptHooks {
 // status 0 after the last step or a "quit", 1 at the first step that fails
 // (an object not there, a "when" timed out, an expectation not met), logged
 // as "script step N (action): why".
+//
+// At each "screenshot" and "dump-tree" step the raw text keys shown go to
+// the content-fault sink (engine/core/ContentFaults.h). With strictContent
+// the first fault the sink holds then, or at the end of the run, fails the
+// step: "content fault: picture \"x\": not found".
 class ScriptRunner {
 public:
     ScriptRunner(std::vector<ScriptStep> steps, ScriptHooks hooks);

@@ -9,6 +9,7 @@
 
 #include "app/AppOptions.h"
 #include "app/DisplaySetup.h"
+#include "app/ScriptOpen.h"
 #include "app/ScriptRunner.h"
 #include "app/TreeDump.h"
 #include "engine/audio/Audio.h"
@@ -156,11 +157,16 @@ int main(int argc, char** argv) {
 
     // The script watches the trace from before the app's first line.
     std::unique_ptr<ScriptRunner> script;
+    std::unique_ptr<ScriptOpener> opener;
     if (steps) {
-        ScriptHooks hooks{options->serverUrl, [&renderer](const std::string& file) {
+        opener = std::make_unique<ScriptOpener>();
+        ScriptHooks hooks{options->serverUrl,
+                          [&renderer](const std::string& file) {
                               renderer.renderIfChanged(*engine::stage().root());
                               return engine::writePicture(*renderer.frame(), file);
-                          }};
+                          },
+                          [&opener](const ScriptStep& step, std::string& what) { return opener->open(step, what); },
+                          options->strictContent};
         script = std::make_unique<ScriptRunner>(std::move(*steps), std::move(hooks));
         script->start();
     }
@@ -185,6 +191,7 @@ int main(int argc, char** argv) {
 
     rt.dispatchSystemEvent({engine::SystemEventType::ApplicationExit, {}});
     script.reset();
+    opener.reset();
     engine::trace::close();
     // The scenes go before the engine's own modules do: a scene left open
     // (a slot game with its side bar) cancels its transitions as it goes.

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -28,13 +29,14 @@ Sound ChannelAudio::load(std::string_view name, BaseDir base) {
     }
     std::optional<std::string> bytes = files().read(name, base);
     if (!bytes) {
-        log::warn(fmt::format("audio: sound \"{}\" not found in the {} folder", name, folder));
+        content::reportFault(content::FaultKind::Sound, name, fmt::format("not found in the {} folder", folder));
         return {};
     }
     Sound sound{nextSound_++};
     std::int64_t durationMs = 0;
     if (!decode(sound, std::string(name), *bytes, durationMs)) {
-        log::warn(fmt::format("audio: \"{}\" in the {} folder is not a sound that can be played", name, folder));
+        content::reportFault(content::FaultKind::Sound, name,
+                             fmt::format("in the {} folder, not a sound that can be played", folder));
         return {};
     }
     sounds_[sound.id] = SoundInfo{std::string(name), base, std::max<std::int64_t>(durationMs, 0)};

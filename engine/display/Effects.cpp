@@ -2,6 +2,7 @@
 // in DisplayExtras.
 #include <fmt/format.h>
 
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/display/DisplayExtras.h"
 #include "engine/display/DisplayObject.h"
@@ -42,7 +43,7 @@ bool setMask(DisplayObject& object, std::string_view file, BaseDir base) {
     if (!path) return false;
     auto size = imageFileSize(*path);
     if (!size) {
-        log::warn(fmt::format("mask {} not set", file));
+        content::reportFault(content::FaultKind::Mask, file, "not found or unreadable; mask not set");
         return false;
     }
     Mask m;
@@ -195,7 +196,10 @@ std::optional<ImagePaint> imagePaint(std::string_view file, BaseDir base) {
     auto path = files().pathFor(file, base);
     if (!path) return std::nullopt;
     auto size = imageFileSize(*path);
-    if (!size) return std::nullopt;
+    if (!size) {
+        content::reportFault(content::FaultKind::Picture, file, "not found or unreadable (image fill)");
+        return std::nullopt;
+    }
     return ImagePaint{std::string(file), base, *path, size->width, size->height};
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/ImageHeader.h"
@@ -16,7 +17,10 @@ std::shared_ptr<Image> Image::create(Group* parent, std::string_view file, BaseD
     auto path = files().pathFor(file, base);
     if (!path) return nullptr;
     auto size = imageFileSize(*path);
-    if (!size) return nullptr;
+    if (!size) {
+        content::reportFault(content::FaultKind::Picture, file, "not found or unreadable");
+        return nullptr;
+    }
     auto image = std::make_shared<Image>(Key{});
     image->file_ = std::string(file);
     image->base_ = base;

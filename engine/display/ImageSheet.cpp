@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/display/ImageHeader.h"
 
@@ -19,7 +20,10 @@ std::optional<Source> openSource(std::string_view file, BaseDir base) {
     auto path = files().pathFor(file, base);
     if (!path) return std::nullopt;
     auto size = imageFileSize(*path);
-    if (!size) return std::nullopt;
+    if (!size) {
+        content::reportFault(content::FaultKind::Picture, file, "not found or unreadable (image sheet)");
+        return std::nullopt;
+    }
     return Source{*path, *size};
 }
 

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/ImageSheet.h"
@@ -127,11 +128,14 @@ std::shared_ptr<const Atlas> Atlas::load(std::string_view folder, std::string_vi
 
     auto text = files().read(name, base);
     if (!text) {
-        log::warn(fmt::format("skeletal: cannot read the atlas {}", name));
+        content::reportFault(content::FaultKind::Atlas, name, "cannot be read");
         return nullptr;
     }
     auto atlas = parse(*text, name);
-    if (!atlas) return nullptr;
+    if (!atlas) {
+        content::reportFault(content::FaultKind::Atlas, name, "not an atlas");
+        return nullptr;
+    }
     for (std::size_t p = 0; p < atlas->pages_.size(); ++p) {
         std::vector<SheetFrame> frames;
         for (const auto& r : atlas->regions_) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
 
@@ -166,10 +167,12 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(std::string_view folder, 
     std::string name = std::string(folder) + std::string(file);
     auto text = files().read(name, base);
     if (!text) {
-        log::warn(fmt::format("skeletal: cannot read the skeleton data {}", name));
+        content::reportFault(content::FaultKind::Skeleton, name, "cannot be read");
         return nullptr;
     }
-    return parse(*text, scale, name);
+    auto data = parse(*text, scale, name);
+    if (!data) content::reportFault(content::FaultKind::Skeleton, name, "not skeleton data");
+    return data;
 }
 
 const AnimationData* SkeletonData::findAnimation(std::string_view name) const {

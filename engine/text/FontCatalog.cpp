@@ -8,6 +8,7 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/files/FileSystem.h"
@@ -179,8 +180,8 @@ struct FontCatalog::Impl {
                     return faceOfPattern(set->fonts[i], FontSource::AppFolder);
                 }
             }
-            log::once(log::Level::Warn, "font-file:" + name,
-                      fmt::format("fonts: \"{}\" is not a font file the font system can read", file.string()));
+            content::reportFault(content::FaultKind::Font, name,
+                                 fmt::format("{} is not a font file the font system can read", file.string()));
         }
         return std::nullopt;
     }
@@ -197,8 +198,8 @@ struct FontCatalog::Impl {
             face.source = FontSource::Substitute;
             return face;
         }
-        log::once(log::Level::Warn, "font:" + name,
-                  fmt::format("fonts: unknown font \"{}\", drawn in {}", name, fontnames::defaultFace().family));
+        content::reportFault(content::FaultKind::Font, name,
+                             fmt::format("unknown font, drawn in {}", fontnames::defaultFace().family));
         FontFace face = fontnames::defaultFace();
         face.source = FontSource::Unknown;
         return face;

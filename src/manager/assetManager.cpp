@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
@@ -62,7 +63,9 @@ std::optional<engine::Size> AssetManager::resourceSize(const std::string& name) 
         size = ImageSizeHelper::getImageSizeByPath(path, BaseDir::Resource);
     }
     if (!size) {
-        // The header gave nothing: measure by making the picture once.
+        // The header gave nothing: measure by making the picture once. A
+        // miss is the caller's to report, after its locale fallback.
+        engine::content::ContentProbe question;
         if (auto probe = engine::Image::create(nullptr, path, BaseDir::Resource)) {
             size = engine::Size{probe->naturalWidth(), probe->naturalHeight()};
             probe->removeSelf();
@@ -128,6 +131,7 @@ std::shared_ptr<engine::DisplayObject> AssetManager::featureAsset(const std::str
     auto size = featureSize(name);
     if (!size) {
         engine::log::debug("loadFeatureAsset not found: " + name);
+        engine::content::reportFault(engine::content::FaultKind::Picture, name + ".png", "not found in its pack");
         return placeholder(false);
     }
     auto image = engine::Image::create(nullptr, name + ".png", featurePackAssets->getDirectory(), size->width,
@@ -158,6 +162,8 @@ std::shared_ptr<engine::DisplayObject> AssetManager::getImageRect(std::string_vi
     }
     if (!size) {
         engine::log::debug("Image not found: " + resourcePath(name));
+        engine::content::reportFault(engine::content::FaultKind::Picture, resourcePath(requested),
+                                     name == requested ? "not found" : "not found, nor " + resourcePath(name));
         reportMissing(name);
         return placeholder(true);
     }
@@ -189,10 +195,14 @@ std::shared_ptr<engine::ImageSheet> AssetManager::getImageSheet(std::string_view
             sheet = engine::ImageSheet::create(name + ".png", featurePackAssets->getDirectory(), options);
         } else {
             engine::log::debug("loadFeatureAsset not found: " + name);
+            engine::content::reportFault(engine::content::FaultKind::Picture, name + ".png",
+                                         "not found in its pack (image sheet)");
         }
     } else {
         if (!resourceSize(name)) {
             engine::log::debug("Image not found: " + resourcePath(name));
+            engine::content::reportFault(engine::content::FaultKind::Picture, resourcePath(name),
+                                         "not found (image sheet)");
             return nullptr;
         }
         sheet = engine::ImageSheet::create(resourcePath(name), BaseDir::Resource, options);
@@ -224,7 +234,7 @@ std::optional<AssetMask> AssetManager::getAssetMask(std::string_view path) {
         mask.base = BaseDir::Resource;
     }
     if (!FileSystemHelper::checkFileExists(mask.file, mask.base)) {
-        engine::log::warn("mask picture not found: " + mask.file);
+        engine::content::reportFault(engine::content::FaultKind::Mask, mask.file, "not found");
         return std::nullopt;
     }
     return mask;
@@ -245,6 +255,8 @@ std::shared_ptr<engine::Image> AssetManager::getImageRectFromDir(std::string_vie
 
 bool AssetManager::imageExits(std::string_view requested) {
     if (!kit::isSafeAssetPath(requested)) return false;
+    // A question, not a need: the caller decides what a miss means.
+    engine::content::ContentProbe question;
     std::string name(requested);
     std::shared_ptr<engine::DisplayObject> made;
     if (featurePackAssets->isFeatureAsset(name)) {

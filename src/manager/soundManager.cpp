@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "src/manager/assetFeatureLoadManager.h"
@@ -73,8 +75,12 @@ SoundManager::SoundEntry* SoundManager::lookUp(const std::string& name, const ch
     }
     engine::Sound handle = source ? engine::audio().load(source->first, source->second) : engine::Sound{};
     if (!handle) {
-        // Looked up again at the next play: a pack may bring it later.
-        engine::log::once(engine::log::Level::Warn, "sound:" + name, "sound file not found: " + name);
+        // Looked up again at the next play: a pack may bring it later. A
+        // file that is there but unreadable was reported by the loader.
+        if (!source) {
+            engine::content::reportFault(engine::content::FaultKind::Sound, name,
+                                         fmt::format("no file {}, in its pack or {}", own, res));
+        }
         return nullptr;
     }
     SoundEntry entry;

@@ -27,7 +27,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     auto o = parse({"--headless", "--run-for", "1000", "--size", "800x600", "--screenshot", "a.png",
                     "--screenshot-dir", "shots", "--screenshot-every", "250", "--dump-tree", "t.json", "--trace",
                     "trace.jsonl", "--data-dir", "d", "--resource-dir", "r", "--ca-file", "ca.pem",
-                    "--alert-answer", "2", "--script", "steps.json"});
+                    "--alert-answer", "2", "--script", "steps.json", "--strict-content"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->runForMs, 1000);
@@ -41,6 +41,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->caFile, "ca.pem");
     EXPECT_EQ(o->alertAnswer, 2);
     EXPECT_EQ(o->scriptFile, "steps.json");
+    EXPECT_TRUE(o->strictContent);
     auto defaults = parse({});
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->width, 1280);
@@ -55,7 +56,7 @@ TEST(AppOptionsTest, RefusesBadValuesWithAReason) {
                                           {"--screenshot-dir", "d"}, {"--screenshot-every", "100"},
                                           {"--run-for", "-5"}, {"--dump-tree"}, {"--fullscreen"},
                                           {"--alert-answer", "0"}, {"--alert-answer", "x"}, {"--ca-file"},
-                                          {"--script"}}) {
+                                          {"--script"}, {"--strict-content"}}) {
         std::string error;
         EXPECT_FALSE(parse(args, &error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];

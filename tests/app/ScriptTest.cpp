@@ -11,7 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Script.h"
+#include "app/ScriptOpen.h"
 #include "app/ScriptRunner.h"
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Group.h"
@@ -22,7 +24,14 @@
 #include "engine/platform/alerts/Alerts.h"
 #include "engine/platform/native/TextInput.h"
 #include "engine/platform/native/WebView.h"
+#include "engine/text/FontCatalog.h"
+#include "src/manager/assetManager.h"
+#include "src/manager/soundManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/events-v2/components/Teaser.h"
+#include "src/view/events-v2/components/TeaserClasses.h"
 #include "tests/support/AppTest.h"
+#include "utils/kit/RemoteSourceImage.h"
 
 namespace {
 
@@ -64,6 +73,10 @@ TEST(ScriptParseTest, MalformedScriptsSayWhichStepAndWhy) {
         {R"([{"action": "server", "path": "/__control/../config"}])",
          "step 1: \"path\" \"/__control/../config\" is not a plain control endpoint"},
         {R"([{"action": "server", "path": "/__control/push", "body": [1]}])", "step 1: \"body\" needs a JSON object"},
+        {R"([{"action": "open"}])", "step 1: open needs one of \"overlay\" and \"teaser\" (a module path)"},
+        {R"([{"action": "open", "overlay": "a", "teaser": "b"}])",
+         "step 1: open needs one of \"overlay\" and \"teaser\" (a module path)"},
+        {R"([{"action": "open", "overlay": "a", "params": []}])", "step 1: \"params\" needs a JSON object"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -80,7 +93,7 @@ protected:
         std::string error;
         auto steps = parseScript(script, error);
         if (!steps) return "malformed: " + error;
-        runner_ = std::make_unique<ScriptRunner>(std::move(*steps), ScriptHooks{});
+        runner_ = std::make_unique<ScriptRunner>(std::move(*steps), hooks_);
         runner_->start();
         auto& rt = engine::runtime();
         for (std::int64_t t = 0; t < ms && !rt.exitRequested(); t += 10) rt.advance(10);
@@ -88,6 +101,7 @@ protected:
     }
 
     std::unique_ptr<ScriptRunner> runner_;
+    ScriptHooks hooks_;
 };
 
 // A button named "button" inside "panel", a hidden one of the same name
@@ -213,6 +227,134 @@ TEST_F(ScriptTest, TheRunEndsAfterTheLastStep) {
     EXPECT_TRUE(engine::runtime().exitRequested());
     EXPECT_EQ(engine::runtime().exitCode(), 0);
     EXPECT_LT(engine::runtime().getTimer(), 200);
+}
+
+// What a player would not accept, each made as the app makes it, and what a
+// strict run says about it at a dump-tree step; "" where the run passes.
+struct ContentCase {
+    const char* what;
+    std::function<void()> make;
+    const char* failure;
+};
+
+TEST_F(ScriptTest, StrictRunsFailOnTheFirstContentFaultAndOnlyOnFaults) {
+    const auto showText = [](const char* text, bool visible) {
+        auto panel = engine::Group::create(engine::stage().sceneLayer().get());
+        panel->setVisible(visible);
+        engine::Text::create(panel.get(), {.text = text});
+    };
+    const std::vector<ContentCase> cases = {
+        {"a raw text key shown", [&] { showText("|league.rank_title|", true); },
+         "step 1: content fault: text key \"league.rank_title\": shown raw at step 1 (dump-tree)"},
+        {"a raw text key inside a text", [&] { showText("Rank: |LEAGUE.RANK_NO| 3", true); },
+         "step 1: content fault: text key \"LEAGUE.RANK_NO\": shown raw at step 1 (dump-tree)"},
+        // A built-in text shown in the lookup's raw form, on one log line.
+        {"a raw text over two lines", [&] { showText("|Explore the maps,\nand win!|", true); },
+         "step 1: content fault: text key \"Explore the maps,\\nand win!\": shown raw at step 1 (dump-tree)"},
+        {"a raw text key hidden", [&] { showText("|league.rank_title|", false); }, ""},
+        {"a separator is no key", [&] { showText("Chips | Jokers | Gems", true); }, ""},
+        {"a missing picture", [] { assetManager->getImageRect("nothing/here"); },
+         "step 1: content fault: picture \"assets/res/nothing/here.png\": not found"},
+        {"a question for a picture", [] { assetManager->imageExits("nothing/here"); }, ""},
+        {"a picture the address rule refuses",
+         [] { kit::RemoteSourceImage::create({.url = "http://avatars.example/1.png"}); }, ""},
+        {"a missing sound", [] { soundManager->playSFX("no_such_sound"); },
+         "step 1: content fault: sound \"no_such_sound\": no file assets/sounds/sfx/no_such_sound.mp3, in its pack "
+         "or assets/res/no_such_sound.mp3"},
+        {"a missing font", [] { engine::fontCatalog().resolve("NoSuchFace-Bold"); },
+         "step 1: content fault: font \"NoSuchFace-Bold\": unknown font, drawn in DejaVu Sans"},
+    };
+    const std::string tree = (dataDir() / "tree.json").string();
+    for (const auto& c : cases) {
+        engine::resetApp();
+        c.make();
+        hooks_ = {.strictContent = true};
+        EXPECT_EQ(run(fmt::format(R"([{{"action": "dump-tree", "file": "{}"}}])", tree)), c.failure) << c.what;
+        EXPECT_EQ(engine::runtime().exitCode(), *c.failure ? 1 : 0) << c.what;
+        runner_.reset();
+        // Outside --strict-content the same run passes, the fault logged only.
+        const std::size_t faults = engine::content::faults().size();
+        hooks_ = {};
+        EXPECT_EQ(run(fmt::format(R"([{{"action": "dump-tree", "file": "{}"}}])", tree)), "") << c.what;
+        EXPECT_EQ(engine::content::faults().size(), faults) << c.what;
+        runner_.reset();
+    }
+}
+
+TEST_F(ScriptTest, AFaultAfterTheLastLookFailsTheStrictRunAtItsEnd) {
+    hooks_ = {.strictContent = true};
+    engine::runtime().performWithDelay(50,
+                                       [](const engine::TimerEvent&) { assetManager->getImageRect("late/picture"); });
+    EXPECT_EQ(run(R"([{"action": "expect", "text": "nothing", "not": true}, {"after": 100, "action": "quit"}])"),
+              "step 2: content fault: picture \"assets/res/late/picture.png\": not found");
+}
+
+// An overlay that shows one group on the top layer, and a teaser class.
+class ScriptOverlay : public Overlay {
+public:
+    void init(const OverlayParams& params) override {
+        view_ = engine::Group::create(engine::stage().topLayer().get());
+        engine::Text::create(view_.get(), {.text = params.data().value("title", "")});
+    }
+    void destroy() override {
+        if (view_) view_->removeSelf();
+    }
+
+private:
+    std::shared_ptr<engine::Group> view_;
+};
+
+class ScriptTeaser : public Teaser {
+public:
+    explicit ScriptTeaser(const std::string& slug) : Teaser(slug) {
+        engine::Text::create(view().get(), {.text = "teaser " + slug});
+    }
+};
+
+struct OpenCase {
+    const char* script;
+    const char* failure;
+};
+
+TEST_F(ScriptTest, AnOpenStepOpensRegisteredScreensByModulePath) {
+    const std::vector<OpenCase> cases = {
+        {R"([{"action": "open", "overlay": "src.view.scripttest.overlay", "params": {"title": "Opened"}},
+             {"action": "expect", "trace": {"kind": "script", "open": "src.view.scripttest.overlay"}},
+             {"action": "expect", "trace": {"kind": "overlay", "action": "show", "name": "src.view.scripttest.overlay"}},
+             {"action": "expect", "text": "Opened", "under": "src.view.scripttest.overlay"}])",
+         ""},
+        {R"([{"action": "open", "overlay": "src.view.nothing.overlay"}])",
+         "step 1: no overlay is registered as \"src.view.nothing.overlay\""},
+        {R"([{"action": "open", "teaser": "src.view.events-v2.scripttest.LobbyTeaserClass", "params": {"slug": "t1"}},
+             {"action": "expect", "trace": {"kind": "script", "open": "src.view.events-v2.scripttest.LobbyTeaserClass"}},
+             {"action": "expect", "text": "teaser t1", "under": "src.view.events-v2.scripttest.LobbyTeaserClass"}])",
+         ""},
+        // The folder has a lobby teaser only.
+        {R"([{"action": "open", "teaser": "src.view.events-v2.scripttest.MainBarTeaserClass"}])",
+         "step 1: no teaser is registered as \"src.view.events-v2.scripttest.MainBarTeaserClass\""},
+        // A later registry's own lookup.
+        {R"([{"action": "open", "teaser": "src.view.later.Teaser"},
+             {"action": "expect", "text": "later", "under": "src.view.later.Teaser"}])",
+         ""},
+    };
+    for (const auto& c : cases) {
+        engine::resetApp();
+        uiManager->overlays().add("src.view.scripttest.overlay", [] { return std::make_shared<ScriptOverlay>(); });
+        teaserClasses->add("scripttest", TeaserKind::Lobby,
+                           [](const std::string& slug) { return std::make_shared<ScriptTeaser>(slug); });
+        auto opener = std::make_unique<ScriptOpener>();
+        opener->addTeaserLookup(
+            [](const std::string& path, const nlohmann::json&, std::string&) -> std::optional<ScriptOpener::Built> {
+                if (path != "src.view.later.Teaser") return std::nullopt;
+                auto view = engine::Group::create();
+                engine::Text::create(view.get(), {.text = "later"});
+                return ScriptOpener::Built{view, [view] { view->removeSelf(); }};
+            });
+        hooks_ = {.open = [&opener](const ScriptStep& step, std::string& what) { return opener->open(step, what); }};
+        EXPECT_EQ(run(c.script), c.failure) << c.script;
+        runner_.reset();
+        opener.reset();
+    }
 }
 
 }  // namespace

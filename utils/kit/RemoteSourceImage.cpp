@@ -1,7 +1,10 @@
 #include "utils/kit/RemoteSourceImage.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
@@ -44,12 +47,19 @@ void RemoteSourceImage::start() {
     auto self = shared_from_this();
     remotefiles::fetch({.url = params_.url, .cdn = params_.fromContentServer, .noCache = params_.noCache},
                        [self](const CachedFileRef& file) { self->arrived(file.fileName, file.directory); },
-                       [self](const std::string& address) { self->failed(address); });
+                       [self](const std::string& address) {
+                           // Refusals by rule ended above: this one was asked
+                           // for and not delivered (the address is logged).
+                           self->reportFault("not delivered");
+                           self->failed(address);
+                       });
 }
 
 void RemoteSourceImage::arrived(const std::string& fileName, engine::BaseDir directory) {
     if (destroyed_ || group_->isRemoved()) return;
     std::shared_ptr<engine::Image> image;
+    // Reported below under the picture's address, not the cache file's name.
+    std::optional<engine::content::ContentProbe> cacheFile(std::in_place);
     if (params_.width && params_.height) {
         image = engine::Image::create(nullptr, fileName, directory, *params_.width, *params_.height);
     } else {
@@ -57,7 +67,9 @@ void RemoteSourceImage::arrived(const std::string& fileName, engine::BaseDir dir
         if (image && params_.width) image->setWidth(*params_.width);
         if (image && params_.height) image->setHeight(*params_.height);
     }
+    cacheFile.reset();
     if (!image) {
+        reportFault(fmt::format("delivered as {}, not a readable picture", fileName));
         failed(params_.url);
         return;
     }
@@ -69,6 +81,12 @@ void RemoteSourceImage::arrived(const std::string& fileName, engine::BaseDir dir
         placeholder_.reset();
     }
     if (auto onLoaded = std::move(params_.onLoaded)) onLoaded(*this);
+}
+
+void RemoteSourceImage::reportFault(const std::string& why) const {
+    engine::content::reportFault(params_.fromContentServer ? engine::content::FaultKind::ContentPicture
+                                                           : engine::content::FaultKind::RemotePicture,
+                                 params_.url, why);
 }
 
 void RemoteSourceImage::failed(const std::string& address) {

@@ -81,6 +81,8 @@ private:
     void start();
     void arrived(const std::string& fileName, engine::BaseDir directory);
     void failed(const std::string& address);
+    // A picture that was asked for and is not shown, for the content checks.
+    void reportFault(const std::string& why) const;
 };
 
 }  // namespace kit

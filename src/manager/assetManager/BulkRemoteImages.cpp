@@ -1,5 +1,6 @@
 #include "src/manager/assetManager/BulkRemoteImages.h"
 
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
@@ -98,7 +99,10 @@ void AssetManager::loadBulkRemoteImages(const std::shared_ptr<BulkImageList>& li
                     if (ImageBufferItem* e = l->find(key)) e->ready = true;
                     load->check();
                 },
-                [load] {
+                [load, url = entry->url, cdn] {
+                    engine::content::reportFault(cdn ? engine::content::FaultKind::ContentPicture
+                                                     : engine::content::FaultKind::RemotePicture,
+                                                 url, "not delivered");
                     auto l = load->list.lock();
                     if (!l || l->destroyed) return;
                     load->failed = true;

@@ -1,8 +1,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/ContentFaults.h"
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
 #include "engine/display/Mask.h"
@@ -79,6 +81,11 @@ TEST_P(LocaleFallback, MissingLocalisedPicturesFallBackToEnglish) {
     if (*c.reported) {
         EXPECT_EQ(imageNotFoundEvents(c.reported), 1);
     }
+    // The localised name tried before its fallback is no content fault; a
+    // picture missing in the end is one, under the name asked for.
+    const auto& faults = engine::content::faults();
+    ASSERT_EQ(faults.size(), *c.reported ? 1u : 0u) << c.name;
+    if (*c.reported) EXPECT_EQ(faults[0].name, fmt::format("assets/res/{}.png", c.name));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,41 @@
+#include "app/ContentCheck.h"
+
+#include "engine/core/ContentFaults.h"
+#include "engine/display/Group.h"
+#include "engine/display/Text.h"
+#include "engine/render/Snapshot.h"
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+void visitShown(const engine::DisplayObject& object, std::string_view where) {
+    if (!object.isVisible() || object.alpha() <= 0) return;
+    if (object.kind() == engine::DisplayKind::Text) {
+        if (auto key = rawTextKeyIn(static_cast<const engine::Text&>(object).text()))
+            engine::content::reportFault(engine::content::FaultKind::TextKey, *key,
+                                         "shown raw at " + std::string(where));
+        return;
+    }
+    if (object.kind() == engine::DisplayKind::Snapshot) {
+        visitShown(*static_cast<const engine::Snapshot&>(object).group(), where);
+        return;
+    }
+    if (!engine::isGroupKind(object.kind())) return;
+    for (const auto& child : static_cast<const engine::Group&>(object).children()) visitShown(*child, where);
+}
+
+}  // namespace
+
+std::optional<std::string> rawTextKeyIn(std::string_view text) {
+    for (std::size_t open = text.find('|'); open != std::string_view::npos; open = text.find('|', open + 1)) {
+        const std::size_t close = text.find('|', open + 1);
+        if (close == std::string_view::npos) return std::nullopt;
+        const std::string_view inside = text.substr(open + 1, close - open - 1);
+        // A key has no blank at either end; a separator "A | B" has.
+        if (!inside.empty() && !isBlank(inside.front()) && !isBlank(inside.back())) return std::string(inside);
+    }
+    return std::nullopt;
+}
+
+void reportShownRawTextKeys(const engine::DisplayObject& root, std::string_view where) { visitShown(root, where); }

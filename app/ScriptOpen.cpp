@@ -1,0 +1,124 @@
+#include "app/ScriptOpen.h"
+
+#include <array>
+#include <set>
+#include <utility>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/Script.h"
+#include "engine/display/Group.h"
+#include "engine/display/Stage.h"
+#include "engine/scene/DisplayMetrics.h"
+#include "src/manager/uiManager.h"
+#include "src/view/events-v2/components/Teaser.h"
+#include "src/view/events-v2/components/TeaserClasses.h"
+
+namespace {
+
+constexpr std::string_view kTeaserPrefix = "src.view.events-v2.";
+
+constexpr std::array<TeaserKind, 5> kKinds{TeaserKind::Lobby, TeaserKind::GameList, TeaserKind::MainBar,
+                                           TeaserKind::GameView, TeaserKind::GameViewMini};
+
+const char* overlayResultName(OverlayResult result) {
+    switch (result) {
+        case OverlayResult::Opened: return "opened";
+        case OverlayResult::Queued: return "queued";
+        case OverlayResult::Refused: return "refused";
+        case OverlayResult::Failed: return "failed";
+    }
+    return "?";
+}
+
+}  // namespace
+
+std::optional<ScriptOpener::Built> teaserClassLookup(const std::string& path, const nlohmann::json& params,
+                                                     std::string& error) {
+    if (!path.starts_with(kTeaserPrefix)) return std::nullopt;
+    const auto dot = path.rfind('.');
+    if (dot <= kTeaserPrefix.size()) return std::nullopt;
+    const std::string folder = path.substr(kTeaserPrefix.size(), dot - kTeaserPrefix.size());
+    const std::string className = path.substr(dot + 1);
+    for (TeaserKind kind : kKinds) {
+        if (className != teaserClassName(kind) || !teaserClasses->contains(folder, kind)) continue;
+        if (kind == TeaserKind::GameView) {
+            error = "a game-view panel is built by the side bar of a slot, not in a host frame";
+            return std::nullopt;
+        }
+        nlohmann::json record = params;
+        record["source"] = folder;
+        auto teaser = teaserClasses->make(record, kind);
+        if (!teaser) {
+            error = "its class made no teaser for these params";
+            return std::nullopt;
+        }
+        teaser->inView(true);
+        return ScriptOpener::Built{teaser->view(), [teaser] {
+                                       if (!teaser->isDestroyed()) teaser->destroy();
+                                   }};
+    }
+    return std::nullopt;
+}
+
+ScriptOpener::ScriptOpener() { lookups_.push_back(&teaserClassLookup); }
+
+ScriptOpener::~ScriptOpener() {
+    for (auto& [frame, destroy] : frames_) {
+        if (destroy) destroy();
+        frame->removeSelf();
+    }
+}
+
+void ScriptOpener::addTeaserLookup(TeaserLookup lookup) {
+    if (lookup) lookups_.push_back(std::move(lookup));
+}
+
+ScriptOpener::Result ScriptOpener::openOverlay(const std::string& path, const nlohmann::json& params) {
+    if (!uiManager->overlays().contains(path)) return {false, fmt::format("no overlay is registered as \"{}\"", path)};
+    // The overlay's own groups are the ones it adds to the top layer; they
+    // take its module path as their name when they have none.
+    const auto& top = engine::stage().topLayer();
+    std::set<const engine::DisplayObject*> before;
+    for (const auto& child : top->children()) before.insert(child.get());
+    const OverlayResult result = uiManager->showOverlayOrQueue(path, params);
+    if (result == OverlayResult::Refused || result == OverlayResult::Failed)
+        return {false, fmt::format("the overlay \"{}\" {}", path, overlayResultName(result))};
+    if (result == OverlayResult::Opened) {
+        for (const auto& child : top->children())
+            if (!before.contains(child.get()) && child->name().empty()) child->setName(path);
+    }
+    return {true, overlayResultName(result)};
+}
+
+ScriptOpener::Result ScriptOpener::openTeaser(const std::string& path, const nlohmann::json& params) {
+    for (const auto& lookup : lookups_) {
+        std::string error;
+        auto built = lookup(path, params, error);
+        if (!error.empty()) return {false, fmt::format("the teaser \"{}\": {}", path, error)};
+        if (!built) continue;
+        auto frame = engine::Group::create(engine::stage().topLayer().get());
+        frame->setName(path);
+        const auto& metrics = engine::displayMetrics();
+        frame->setPosition(metrics.contentWidth / 2, metrics.contentHeight / 2);
+        if (built->view) {
+            frame->insert(built->view);
+            // Centred on the screen by what it shows now.
+            const auto box = built->view->contentBounds();
+            if (box.xMax > box.xMin && box.yMax > box.yMin)
+                frame->setPosition(frame->x() - (box.xMin + box.xMax) / 2 + metrics.contentWidth / 2,
+                                   frame->y() - (box.yMin + box.yMax) / 2 + metrics.contentHeight / 2);
+        }
+        frames_.emplace_back(std::move(frame), std::move(built->destroy));
+        return {true, "opened"};
+    }
+    return {false, fmt::format("no teaser is registered as \"{}\"", path)};
+}
+
+bool ScriptOpener::open(const ScriptStep& step, std::string& what) {
+    const nlohmann::json params = step.json ? *step.json : nlohmann::json::object();
+    auto result = step.openTeaser ? openTeaser(step.openName, params) : openOverlay(step.openName, params);
+    what = result.what;
+    return result.ok;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/display/Forward.h"
+
+struct ScriptStep;
+
+// The "open" step of a scripted run: screens no caller of the app reaches,
+// opened by module path as a caller would. An overlay goes through the
+// overlay queue; a teaser is built by the first teaser lookup that knows the
+// path and shown in a plain host frame of the runner, a group named by the
+// module path. The frames and their teasers go with this object.
+class ScriptOpener {
+public:
+    // A teaser as the host frame needs it: its view and how it ends.
+    struct Built {
+        std::shared_ptr<engine::Group> view;
+        std::function<void()> destroy;
+    };
+    // The teaser of a module path, or nothing when the lookup does not know
+    // it; `error` says why a known path gave nothing.
+    using TeaserLookup =
+        std::function<std::optional<Built>(const std::string& path, const nlohmann::json& params, std::string& error)>;
+
+    // With the lookup of the teaser class registry; a later teaser registry
+    // adds its own lookup with addTeaserLookup.
+    ScriptOpener();
+    ~ScriptOpener();
+    ScriptOpener(const ScriptOpener&) = delete;
+    ScriptOpener& operator=(const ScriptOpener&) = delete;
+
+    void addTeaserLookup(TeaserLookup lookup);
+
+    // What the step did ("opened", "queued") or, on failure, why.
+    struct Result {
+        bool ok = false;
+        std::string what;
+    };
+    Result openOverlay(const std::string& path, const nlohmann::json& params);
+    Result openTeaser(const std::string& path, const nlohmann::json& params);
+    // The step's overlay or teaser, as the runner's open hook asks.
+    bool open(const ScriptStep& step, std::string& what);
+
+private:
+    std::vector<TeaserLookup> lookups_;
+    std::vector<std::pair<std::shared_ptr<engine::Group>, std::function<void()>>> frames_;
+};
+
+// The teaser class registry's lookup: "src.view.events-v2.<folder>.<ClassName>"
+// with the params as the teaser's record (its "slug").
+std::optional<ScriptOpener::Built> teaserClassLookup(const std::string& path, const nlohmann::json& params,
+                                                     std::string& error);
