@@ -37,6 +37,7 @@ struct Finger {
     std::uint64_t serial = 0;  // tells this touch from a later one of the same finger
     Handle longPressTimer;
     bool longPressed = false;  // a listener took the long press: no tap
+    bool strayed = false;      // moved further than kTapSlop from where it began
 };
 
 struct LastTap {
@@ -201,6 +202,12 @@ void setFocus(const ObjectPtr& object, int id) {
     it->second.focused = object != nullptr;
 }
 
+bool isHeldStill(int id) {
+    const State& s = state();
+    auto it = s.fingers.find(id);
+    return it != s.fingers.end() && !it->second.strayed;
+}
+
 ObjectPtr focus(int id) {
     State& s = state();
     auto it = s.fingers.find(id);
@@ -231,7 +238,10 @@ bool touch(TouchPhase phase, double x, double y, int id) {
         Finger& finger = s.fingers[id];
         finger.x = x;
         finger.y = y;
-        if (std::hypot(x - finger.xStart, y - finger.yStart) > kTapSlop) disarmLongPress(finger);
+        if (std::hypot(x - finger.xStart, y - finger.yStart) > kTapSlop) {
+            finger.strayed = true;
+            disarmLongPress(finger);
+        }
     }
     TouchEvent event{phase, x, y, s.fingers[id].xStart, s.fingers[id].yStart, id, nullptr};
 

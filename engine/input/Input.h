@@ -35,6 +35,10 @@ std::vector<std::shared_ptr<DisplayObject>> hitTest(double x, double y);
 
 // How far a finger may move between began and ended for a tap.
 constexpr double kTapSlop = 10;
+// Whether finger `id` is down and has stayed within kTapSlop of where it
+// began: a hold of the app's own length (not the long-press time) asks this
+// when its time is up, so that a scroll or a flick never counts as a hold.
+bool isHeldStill(int id);
 // A finger held within kTapSlop of where it began, over an object with
 // long-press listeners, for this long delivers one long-press event to it
 // (top-most first, like taps). When a listener takes it, the touch makes no

@@ -3,6 +3,7 @@
 // and resetting the screen frame, the bars and the memory clean-up. The
 // overlay side is in uimanager/UiOverlays.cpp.
 #include "src/manager/uiManager.h"
+#include "src/manager/uimanager/LobbyFilterHooks.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -262,9 +263,21 @@ bool UiManager::onDevicePressBackButton() {
         webLayer->close();
     } else {
         auto scene = getCurrentSceneName();
-        if (scene != kMainLobbyScene && scene != kLoginScene) historyBack();
+        if (scene == kMainLobbyScene) {
+            returnToRegularLobby();
+        } else if (scene != kLoginScene) {
+            historyBack();
+        }
     }
     // The back key never closes the app.
+    return true;
+}
+
+bool UiManager::returnToRegularLobby() {
+    if (getCurrentSceneName() != kMainLobbyScene) return false;
+    auto* lobby = dynamic_cast<LobbyFilterHooks*>(getCurrentScene());
+    if (!lobby || lobby->getLastActiveFilter() == LobbyFilterHooks::kRegularFilter) return false;
+    lobby->filterGamesList(LobbyFilterHooks::kRegularFilter);
     return true;
 }
 

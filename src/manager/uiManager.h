@@ -112,6 +112,10 @@ public:
     void updateBottomBar() {}  // the bottom bar has nothing to refresh
     void initBottomBar();
     bool onDevicePressBackButton();
+    // The main lobby showing a filtered list (VIP, say) goes back to the
+    // regular list; true when it did. The back key and the top bar's back
+    // button take this way first, so no filter holds a player for good.
+    bool returnToRegularLobby();
     void showLogin();
     // Several requests within 30 ms give one memory trim.
     void requestMemoryCleanup();

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/json/JsonRead.h"
+#include "engine/platform/alerts/Alerts.h"
 #include "engine/platform/store/HuaweiStore.h"
 
 namespace engine::platform {
@@ -141,12 +142,35 @@ void NativePlugin::showInfoPointer(double x, double y, double pointerWidth) {
 
 void NativePlugin::showBubbleDialog(const std::string& text, const std::string& btn1Text, const std::string& btn2Text,
                                     double x, double y, const std::string& pointer) {
+    if (!backend_->present()) return showBubbleAsAlert(text, btn1Text, btn2Text);
     send("showBubbleDialog", json::array({text, btn1Text, btn2Text, x, y, pointer}));
+}
+
+void NativePlugin::showBubbleAsAlert(const std::string& text, const std::string& btn1Text,
+                                     const std::string& btn2Text) {
+    closeBubbleAlert();
+    std::weak_ptr<int> alive = alive_;
+    bubbleAlert_ = alerts().show("", text, {btn1Text, btn2Text}, [this, alive](const AlertEvent& event) {
+        if (alive.expired()) return;
+        bubbleAlert_ = 0;
+        // The plug-in's own answer: the button the player chose.
+        if (event.action == "clicked") raise("onClickBubbleDialog", json{{"returnValue", event.index == 1 ? "btn1" : "btn2"}});
+    }).id;
+}
+
+void NativePlugin::closeBubbleAlert() {
+    if (bubbleAlert_ == 0) return;
+    const Handle open{bubbleAlert_};
+    bubbleAlert_ = 0;
+    alerts().cancel(open);
 }
 
 void NativePlugin::hideTextBubble() { send("hideTextBubble", json::array()); }
 void NativePlugin::hideInfoPointer() { send("hideInfoPointer", json::array()); }
-void NativePlugin::hideBubbleDialog() { send("hideBubbleDialog", json::array()); }
+void NativePlugin::hideBubbleDialog() {
+    if (!backend_->present()) return closeBubbleAlert();
+    send("hideBubbleDialog", json::array());
+}
 
 // --- Analytics ------------------------------------------------------------------
 
@@ -318,6 +342,7 @@ void NativePlugin::setBackend(std::shared_ptr<NativePluginBackend> backend) {
 void NativePlugin::reset() {
     setBackend(nullptr);
     alive_ = std::make_shared<int>(0);
+    bubbleAlert_ = 0;
 }
 
 NativePlugin& nativePlugin() {

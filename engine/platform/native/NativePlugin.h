@@ -130,6 +130,13 @@ public:
 private:
     std::shared_ptr<NativePluginBackend> backend_;
     std::shared_ptr<int> alive_;
+    // Without a plug-in the bubble dialog shows as an alert (drawn in the
+    // window, answered by a tap, a key or --alert-answer headless), so the
+    // questions it asks can still be answered.
+    std::uint64_t bubbleAlert_ = 0;
+
+    void showBubbleAsAlert(const std::string& text, const std::string& btn1Text, const std::string& btn2Text);
+    void closeBubbleAlert();
 
     nlohmann::json send(const std::string& name, nlohmann::json args, NativeResponder respond = {});
 };

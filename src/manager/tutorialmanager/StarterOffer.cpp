@@ -89,10 +89,16 @@ void TutorialManager::purchase(const std::optional<std::string>& offerType, Purc
     const auto& slug = field(pack, "shop_item_slug");
     if (id.empty() || !slug.is_string()) {
         engine::log::error("tutorial: the starter pack has no price id or shop item");
-        if (callback) callback(std::nullopt);
+        // Nothing was bought: never report this as a booking.
+        if (callback) callback(-1);
         return;
     }
-    storeLinks->purchaseItem(id, slug.get<std::string>(), std::move(callback));
+    storeLinks->purchaseItem(id, slug.get<std::string>(), [callback = std::move(callback)](std::optional<int> result) {
+        // A booked pack ends the starter offer: its teaser leaves the event
+        // list and the one-time packs cannot be bought twice.
+        if (!result && tutorialManager.exists()) tutorialManager->setStartPackOfferCountDownComplete();
+        if (callback) callback(result);
+    });
 }
 
 bool TutorialManager::isStarterOfferAvailable() const {

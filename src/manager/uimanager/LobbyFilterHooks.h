@@ -8,6 +8,10 @@
 class LobbyFilterHooks {
 public:
     virtual ~LobbyFilterHooks() = default;
+    // The regular list's filter.
+    static constexpr const char* kRegularFilter = "popular";
+
     // An empty filter redraws the list with its last filter.
     virtual void filterGamesList(const std::string& filter) = 0;
+    virtual const std::string& getLastActiveFilter() const = 0;
 };

@@ -82,7 +82,7 @@ public:
     // An empty filter keeps the current one.
     void filterGamesList(const std::string& filter, bool effect, std::function<void()> onComplete);
     void drawLobby(const std::string& filter, bool effect, std::function<void()> callback);
-    const std::string& getLastActiveFilter() const { return filter_; }
+    const std::string& getLastActiveFilter() const override { return filter_; }
     void scrollToStart(bool toStart) override;
     void refreshGame(const std::string& slug) override;
     std::shared_ptr<LobbyItem> getGameIcon(const std::string& slug) override;
@@ -112,7 +112,7 @@ private:
     void dropTeaserFrame();
 
     int drawCount_ = 0;
-    std::string filter_ = "popular";
+    std::string filter_ = kRegularFilter;
     std::string previousFilter_;
     std::unique_ptr<GamesList> list_;
     std::unique_ptr<LobbyTeaserFrame> frame_;

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "src/view/factory/base-overlay.h"
 
 class OverlayRegistry;
+namespace kit {
+class TextObject;
+}
 
 // A plain step screen of the welcome tutorial: a line of text and one button
 // that moves the tutorial on. What the button does is the step's own.
@@ -25,13 +31,26 @@ private:
     Step step_;
 };
 
-// The starter offer: the two packs with their prices and a close button.
+// The starter offer: the offer's countdown, the two packs with their prices
+// (shown again when the store's answer comes) and a close button.
 // Opened by the tutorial's last step, or by the offer parser with
 // {noWelcome: true}, which leaves the welcome line out.
 class StarterOfferScreen : public BaseOverlay {
 public:
     static constexpr const char* kModule = "src.view.welcome-flow.starter-offer";
     void init(const OverlayParams& params) override;
+
+private:
+    static constexpr const char* kCountdownTimer = "starteroffer.countdown";
+
+    std::shared_ptr<kit::TextObject> countdown_;
+    std::vector<std::pair<std::string, std::shared_ptr<kit::TextObject>>> prices_;  // pack, its button's text
+    bool buying_ = false;
+
+    static std::string price(const std::string& pack);
+    void showPrices();
+    void tickCountdown();
+    void buy(const std::string& pack);
 };
 
 void registerWelcomeFlowScreens(OverlayRegistry& registry);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Global.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/alerts/Alerts.h"
 #include "engine/platform/native/FakeNativePlugin.h"
 #include "tests/support/AppTest.h"
 
@@ -35,6 +36,28 @@ TEST_F(NativePluginTest, AbsentPluginAnswersNothingAndTakesNoCall) {
     p.vkLogin([&](const VkAnswer&) { ++vk; }, true);
     runtime().advance(1000);
     EXPECT_EQ(vk, 0);
+}
+
+TEST_F(NativePluginTest, WithoutAPluginTheBubbleDialogIsAnAlertThatAnswersAsThePlugInWould) {
+    NativePlugin& p = nativePlugin();
+    std::vector<std::string> answers;
+    runtime().events().addEventListener("onClickBubbleDialog", [&](const engine::NamedEvent& e) {
+        answers.push_back(e.fields.value("returnValue", std::string()));
+    });
+    for (int button : {1, 2}) {
+        p.showBubbleDialog("Skip the tutorial?", "Yes", "No", 10, 20, "left");
+        auto open = alerts().openAlerts();
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_EQ(open[0].message, "Skip the tutorial?");
+        EXPECT_EQ(open[0].buttons, (std::vector<std::string>{"Yes", "No"}));
+        ASSERT_TRUE(alerts().answer(open[0].id, button));
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"btn1", "btn2"}));
+    // Hidden by the app: the alert goes without an answer.
+    p.showBubbleDialog("Skip?", "Yes", "No", 10, 20, "left");
+    p.hideBubbleDialog();
+    EXPECT_TRUE(alerts().openAlerts().empty());
+    EXPECT_EQ(answers.size(), 2u);
 }
 
 TEST_F(NativePluginTest, FakeAnswersDeviceFactsAndRecordsCallsWithTheirArguments) {

@@ -197,7 +197,9 @@ std::vector<ActionRow> ownerRows() {
 class FakeLobby : public engine::Scene, public LobbyFilterHooks {
 public:
     void filterGamesList(const std::string& filter) override { filters.push_back(filter); }
+    const std::string& getLastActiveFilter() const override { return filters.empty() ? regular : filters.back(); }
     std::vector<std::string> filters;
+    std::string regular = kRegularFilter;
 };
 
 // A help layer that fetches first; the test decides how that ends.

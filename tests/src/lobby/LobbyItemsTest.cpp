@@ -488,6 +488,40 @@ TEST_F(LobbyItemsTest, HoldOpensTheBubbleWithoutStartingTheGameAndTheNextTapStar
     EXPECT_EQ(startCalls(), 2) << "without favourites every tap starts the game";
 }
 
+TEST_F(LobbyItemsTest, AFlickOrADragThatStartsOnAnIconIsNoHold) {
+    features({{"lobby-favorites", true}});
+    auto icon = item(lobbymodules::kGameIcon, game("fav"), 200, 150);
+    icon->init();
+    icon->onIntoView(1);
+    const auto c = icon->group()->localToContent({0, 0});
+    using engine::TouchPhase;
+    // A 120 ms flick, lifted before the hold time.
+    engine::input::touchAt(c.x, c.y, TouchPhase::Began);
+    advance(60);
+    engine::input::touchAt(c.x, c.y - 40, TouchPhase::Moved);
+    advance(60);
+    engine::input::touchAt(c.x, c.y - 80, TouchPhase::Ended);
+    advance(1600);
+    EXPECT_NE(uiManager->getCurrentOverlayName(), GameIconBase::kFavoriteOverlay) << "flick";
+    // A slow drag still under way at 800 and 1600 ms, even back over the icon.
+    engine::input::touchAt(c.x, c.y, TouchPhase::Began);
+    advance(200);
+    engine::input::touchAt(c.x + 30, c.y, TouchPhase::Moved);
+    advance(400);
+    engine::input::touchAt(c.x + 2, c.y, TouchPhase::Moved);
+    advance(1000);
+    EXPECT_NE(uiManager->getCurrentOverlayName(), GameIconBase::kFavoriteOverlay) << "drag";
+    engine::input::touchAt(c.x + 2, c.y, TouchPhase::Ended);
+    EXPECT_NE(uiManager->getCurrentOverlayName(), GameIconBase::kFavoriteOverlay);
+    // A finger that shakes within the tap slop still holds.
+    engine::input::touchAt(c.x, c.y, TouchPhase::Began);
+    advance(300);
+    engine::input::touchAt(c.x + 4, c.y + 3, TouchPhase::Moved);
+    advance(501);
+    EXPECT_EQ(uiManager->getCurrentOverlayName(), GameIconBase::kFavoriteOverlay) << "still hold";
+    engine::input::touchAt(c.x + 4, c.y + 3, TouchPhase::Ended);
+}
+
 // --- Free-spin display and list entries --------------------------------------------------
 
 TEST_F(LobbyItemsTest, FreeSpinRotation) {

@@ -13,6 +13,7 @@
 #include "src/manager/firstvisit.h"
 #include "src/manager/gameManager.h"
 #include "src/manager/realVuzidiManager.h"
+#include "src/manager/uiManager.h"
 #include "tests/support/TutorialStandIn.h"
 #include "src/view/scenes/lobby/GameIconBase.h"
 #include "src/view/lobby-favorite/overlay.h"
@@ -162,6 +163,23 @@ TEST_F(MainLobbyTest, KeepsTheScrollPositionForTheSameFilterAndResetsItForAnothe
     ASSERT_NE(lobby(), nullptr);
     EXPECT_EQ(lobby()->getLastActiveFilter(), "all");
     EXPECT_DOUBLE_EQ(lobby()->gamesList()->scrollOffset(), 200);
+}
+
+TEST_F(MainLobbyTest, TheBackKeyAndTheBackButtonLeaveAFilterForTheRegularList) {
+    holdGames(5);
+    enterLobby();
+    for (bool key : {true, false}) {
+        SCOPED_TRACE(key ? "back key" : "back button");
+        lobby()->filterGamesList("vip");
+        ASSERT_EQ(lobby()->getLastActiveFilter(), "vip");
+        if (key) {
+            uiManager->onDevicePressBackButton();
+        } else {
+            EXPECT_TRUE(uiManager->returnToRegularLobby());
+        }
+        EXPECT_EQ(lobby()->getLastActiveFilter(), "popular");
+        EXPECT_FALSE(uiManager->returnToRegularLobby()) << "the regular list stays";
+    }
 }
 
 TEST_F(MainLobbyTest, AnOverlayPutsTheListInLowProfileUntilItCloses) {

@@ -16,9 +16,9 @@ std::shared_ptr<PriceLabel2> secondLabel(const std::string& id) {
     return PriceLabel2::createComponent(PriceLabel2::createComponentOptions(id));
 }
 
-// The label asks again every 2500 ms: the answer after 3 s is shown at the
-// second retry (5 s); the second label shows it when the load's answer comes.
-TEST_F(PriceLabelTest, AProductLoadingLateIsShownAtTheNextRetry) {
+// Both labels show the price in the frame the store's answer comes (3 s),
+// not only at the next 2500 ms retry.
+TEST_F(PriceLabelTest, AProductLoadingLateIsShownWhenTheStoreAnswers) {
     const std::string id = productOf("499");
     scriptProducts({id}, 3000);
     auto label = PriceLabel::createComponent(id, nlohmann::json::object());
@@ -26,15 +26,14 @@ TEST_F(PriceLabelTest, AProductLoadingLateIsShownAtTheNextRetry) {
     EXPECT_EQ(label->text(), "");
     EXPECT_EQ(second->text(), "-");
     engine::runtime().advance(2999);
+    EXPECT_EQ(label->text(), "");
     EXPECT_EQ(second->text(), "-");
     engine::runtime().advance(2);
     EXPECT_EQ(second->text(), "4,99 €");
-    EXPECT_EQ(label->text(), "");
-    engine::runtime().advance(4999 - 3001);
-    EXPECT_EQ(label->text(), "");
-    engine::runtime().advance(2);
     EXPECT_EQ(label->text(), "4,99 €");
-    EXPECT_EQ(label->retries(), 2);
+    EXPECT_EQ(label->retries(), 2) << "the first ask and the retry at 2500 ms";
+    engine::runtime().advance(5000);
+    EXPECT_EQ(label->retries(), 2) << "no retry once shown";
     label->destroy();
     second->destroy();
 }

@@ -4,6 +4,7 @@
 // what a logout ends.
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/loginSession.h"
+#include "src/manager/shopmanager/StoreLinks.h"
 #include "src/manager/notificationManager.h"
 #include "src/manager/splitTestManager.h"
 #include "src/manager/tutorialManager.h"
@@ -307,6 +309,28 @@ TEST_F(TutorialManagerTest, TheLastStepsWithAndWithoutTheStarterOffer) {
         EXPECT_EQ(tutorialManager->getCurrentStep(), 0);
         ASSERT_TRUE(waitForRequests("tutorial/reset", 1));
     }
+}
+
+TEST_F(TutorialManagerTest, ABookedStarterPackEndsTheOfferAndARefusedOneKeepsIt) {
+    newPlayer();
+    tutorialManager->init();
+    dataManager->setLocalConfigValue(TutorialManager::kOfferEndKey, kNow + 3600);
+    ASSERT_TRUE(tutorialManager->isStarterOfferAvailable());
+    std::optional<int> answer;
+    storeLinks->purchaseItem = [&answer](const std::string&, const std::string&, PurchaseCallback done) {
+        done(answer);
+    };
+    std::vector<std::optional<int>> results;
+    auto record = [&results](std::optional<int> r) { results.push_back(r); };
+    answer = -1;  // cancelled in the store
+    tutorialManager->purchase("small", record);
+    EXPECT_TRUE(tutorialManager->isStarterOfferAvailable()) << "a refusal keeps the offer";
+    answer = std::nullopt;  // booked
+    tutorialManager->purchase("large", record);
+    EXPECT_FALSE(tutorialManager->isStarterOfferAvailable());
+    EXPECT_TRUE(tutorialManager->getStarterPackTeaser().is_null()) << "no teaser in the next heartbeat";
+    EXPECT_EQ(results, (std::vector<std::optional<int>>{-1, std::nullopt}));
+
 }
 
 TEST_F(TutorialManagerTest, TheOfferFollowsTheSplitTestGroup) {

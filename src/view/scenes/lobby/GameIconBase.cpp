@@ -1,4 +1,5 @@
 #include "src/view/scenes/lobby/GameIconBase.h"
+#include "engine/input/Input.h"
 
 #include <algorithm>
 
@@ -168,19 +169,22 @@ void GameIconBase::init() {
         if (alive(weak)) onTap();
     });
     touchListener_ = content_->addTouchListener([this, weak](const engine::TouchEvent& event) {
-        if (event.phase == engine::TouchPhase::Began && alive(weak)) onTouchBegan();
+        if (event.phase == engine::TouchPhase::Began && alive(weak)) onTouchBegan(event.id);
         return false;
     });
     group_->insert(button_->view());
 }
 
-void GameIconBase::onTouchBegan() {
+void GameIconBase::onTouchBegan(int finger) {
     longTouched_ = false;
     if (!longTouch_ || !dataManager->hasLobbyFavs()) return;
     std::weak_ptr<GameIconBase> weak = weak_from_this();
-    TWEEN->timerId(kFavoriteTimer, kFavoriteHoldMs, [weak] {
+    TWEEN->timerId(kFavoriteTimer, kFavoriteHoldMs, [weak, finger] {
         auto self = weak.lock();
         if (!self || self->removed_) return;
+        // Only a finger still held where it came down opens the bubble: a
+        // scroll or a flick that started on the icon does not.
+        if (!engine::input::isHeldStill(finger)) return;
         self->longTouched_ = true;
         const auto origin = self->group_->localToContent({0, 0});
         uiManager->showOverlay(kFavoriteOverlay,

@@ -119,7 +119,7 @@ private:
     engine::Handle touchListener_;
     engine::Handle textTimer_, lightTimer_;
 
-    void onTouchBegan();
+    void onTouchBegan(int finger);
     void onTap();
     void wobble(bool out);
 };

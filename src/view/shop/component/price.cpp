@@ -69,18 +69,29 @@ PriceLabel::PriceLabel(Key, std::string storeProductId)
 
 const std::string& PriceLabel::text() const { return text_->getText(); }
 
-void PriceLabel::updatePrice() {
+bool PriceLabel::showPrice() {
     std::string price = storeManager->getProductPrice(storeProductId_);
     if (price == shopcards::kPriceNotLoaded) price.clear();
     text_->text(price);
-    if (!price.empty()) return;
-    storeManager->loadAdditionalProducts({storeProductId_});
+    return !price.empty();
+}
+
+void PriceLabel::updatePrice() {
+    if (destroyed_ || showPrice()) return;
+    std::weak_ptr<PriceLabel> self = weak_from_this();
+    // The price shows as soon as the store's answer is in; the retries only
+    // cover a load that brought nothing.
+    storeManager->loadAdditionalProducts({storeProductId_}, [self] {
+        if (auto label = self.lock(); label && !label->destroyed_) label->showPrice();
+    });
     if (retries_ >= kMaxRetries) return;
     ++retries_;
-    std::weak_ptr<PriceLabel> self = weak_from_this();
     tween_->timer(kRetryMs, [self] {
         if (auto label = self.lock()) label->updatePrice();
     });
 }
 
-void PriceLabel::destroy() { tween_->cancelAll(); }
+void PriceLabel::destroy() {
+    destroyed_ = true;
+    tween_->cancelAll();
+}

@@ -44,6 +44,10 @@ private:
     std::shared_ptr<BorderTextField> text_;
     std::shared_ptr<TweenGroup> tween_;
     int retries_ = 0;
+    bool destroyed_ = false;
+
+    // Shows the store's price; false while the store has none.
+    bool showPrice();
 };
 
 // The text of the alternative shop: priceFormat (by default

@@ -152,11 +152,10 @@ void MainBarClass::setLevel(double level) {
 
 void MainBarClass::onBack() {
     if (waiting_) return;
-    if (uiManager->isGameWebViewOnTop()) {
-        uiManager->hideWebView();
-    } else {
-        uiManager->historyBack();
-    }
+    // The same road as the back key: out of a slot through the history (which
+    // offers the early tutorial's skip), and a filtered lobby back to its
+    // regular list.
+    if (!uiManager->returnToRegularLobby()) uiManager->historyBack();
 }
 
 void MainBarClass::show() {
