@@ -259,23 +259,28 @@ std::vector<Request> scanSource(const std::string& code, const std::string& rela
         }
     }
 
-    // Slugs kept in constants and tables before they reach a lookup: literals
-    // outside any call's argument list (an argument of another call names
-    // something else, such as a display object).
-    std::vector<bool> inCall(1, false);  // per open bracket: whether it is a call's "("
+    // Slugs kept in constants and tables, or handed to a screen's own text
+    // helper, before they reach a lookup.
+    std::vector<std::string> callee(1, "");  // per open bracket: the name it calls, "" when none
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const Token& t = tokens[i];
         if (t.kind == Token::Kind::punct && (t.text == "(" || t.text == "[" || t.text == "{")) {
-            inCall.push_back(t.text == "(" && !isGrouping(tokens, i));
+            const bool call = t.text == "(" && !isGrouping(tokens, i);
+            callee.push_back(call ? tokens[i - 1].text : callee.back());
             continue;
         }
         if (t.kind == Token::Kind::punct && (t.text == ")" || t.text == "]" || t.text == "}")) {
-            if (inCall.size() > 1) inCall.pop_back();
+            if (callee.size() > 1) callee.pop_back();
             continue;
         }
-        if (seen[i] || t.kind != Token::Kind::literal || inCall.back()) continue;
-        const std::string& literal = tokens[i].text;
+        if (seen[i] || t.kind != Token::Kind::literal) continue;
+        // Names given to display objects and timers are no texts.
+        if (callee.back() == "setName" || callee.back() == "timerId") continue;
+        const std::string& literal = t.text;
         if (!isSlugShaped(literal) || isFileExtension(keyOf(literal)) || rules.isIgnored(literal)) continue;
+        // A slug built from this literal is the business of the rules' "built" lines.
+        if ((i > 0 && tokens[i - 1].text == "+") || (i + 1 < tokens.size() && tokens[i + 1].text == "+")) continue;
+        if (i + 2 < tokens.size() && tokens[i + 1].text == ")" && tokens[i + 2].text == "+") continue;
         // Display objects and log contexts are named "group.part.part" or kept in kContext.
         if (std::count(literal.begin(), literal.end(), '.') != 1) continue;
         if (i >= 2 && tokens[i - 1].text == "=" && tokens[i - 2].text == "kContext") continue;
