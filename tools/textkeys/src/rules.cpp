@@ -1,6 +1,7 @@
 #include "rules.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 namespace textkeys {
@@ -51,7 +52,11 @@ Rules parseRules(const std::string& text, const std::string& fileName) {
         } else if (verb == "direct") {
             if (need(1, false)) rules.directs.push_back(args[0]);
         } else if (verb == "wrapper") {
-            if (need(3, false)) rules.wrappers.push_back({args[0], args[1], args[2] == "-" ? "" : args[2]});
+            if (args.size() == 4 && std::atoi(args[3].c_str()) >= 1) {
+                rules.wrappers.push_back({args[0], args[1], args[2] == "-" ? "" : args[2], std::atoi(args[3].c_str())});
+            } else if (need(3, false)) {
+                rules.wrappers.push_back({args[0], args[1], args[2] == "-" ? "" : args[2]});
+            }
         } else if (verb == "join") {
             if (need(3, false)) rules.joins.push_back({args[0], args[1], args[2] == "-" ? "" : args[2]});
         } else if (verb == "built") {

@@ -9,7 +9,8 @@ namespace textkeys {
 // one rule a line ("#" starts a comment line):
 //   lookup NAME                  a call NAME(slug, ...) looks a slug up
 //   direct NAME                  a call NAME(text, ...) translates a whole source text
-//   wrapper PATH NAME PREFIX     in files under PATH, NAME("key") looks up PREFIX + key
+//   wrapper PATH NAME PREFIX [N] in files under PATH, NAME("key") looks up PREFIX + key
+//                                (the key being NAME's argument N, the first by default)
 //   join PATH NAME PREFIX        in files under PATH, NAME + "key" in a lookup is PREFIX + key
 //   built PREFIX KEY...          a slug built at run time from PREFIX takes these values
 //                                ("-": server data gives them, left to the runs' tree dumps)
@@ -22,6 +23,7 @@ struct Rules {
         std::string path;
         std::string name;
         std::string prefix;
+        int argument = 1;
     };
     struct Built {
         std::string prefix;

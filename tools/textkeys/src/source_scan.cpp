@@ -116,8 +116,9 @@ bool callsName(const std::vector<Token>& tokens, std::size_t open, const std::ve
     return true;
 }
 
-// The index just past the first argument of the call opened at `open`.
-std::size_t firstArgumentEnd(const std::vector<Token>& tokens, std::size_t open) {
+// The index just past the argument of the call whose "(" or preceding
+// argument's "," is at `open`.
+std::size_t argumentEnd(const std::vector<Token>& tokens, std::size_t open) {
     int depth = 0;
     for (std::size_t i = open + 1; i < tokens.size(); ++i) {
         const std::string& t = tokens[i].text;
@@ -241,21 +242,28 @@ std::vector<Request> scanSource(const std::string& code, const std::string& rela
         std::vector<std::string> parts;
         std::string prefix;
         bool sourceText;
+        int argument;
     };
     std::vector<Call> calls;
-    for (const auto& name : rules.lookups) calls.push_back({nameParts(name), "", false});
-    for (const auto& name : rules.directs) calls.push_back({nameParts(name), "", true});
+    for (const auto& name : rules.lookups) calls.push_back({nameParts(name), "", false, 1});
+    for (const auto& name : rules.directs) calls.push_back({nameParts(name), "", true, 1});
     for (const auto& w : rules.wrappers) {
-        if (relativePath.compare(0, w.path.size(), w.path) == 0) calls.push_back({nameParts(w.name), w.prefix, false});
+        if (relativePath.compare(0, w.path.size(), w.path) == 0) {
+            calls.push_back({nameParts(w.name), w.prefix, false, w.argument});
+        }
     }
 
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].text != "(" || tokens[i].kind != Token::Kind::punct) continue;
         for (const auto& call : calls) {
             if (!callsName(tokens, i, call.parts)) continue;
-            readArgument(tokens, i + 1, firstArgumentEnd(tokens, i), call.prefix, call.sourceText, rules, relativePath,
+            std::size_t begin = i;
+            for (int n = 1; n < call.argument && begin < tokens.size() && tokens[begin].text != ")"; ++n) {
+                begin = argumentEnd(tokens, begin);
+            }
+            if (begin >= tokens.size() || (call.argument > 1 && tokens[begin].text != ",")) continue;
+            readArgument(tokens, begin + 1, argumentEnd(tokens, begin), call.prefix, call.sourceText, rules, relativePath,
                          out, seen);
-            break;
         }
     }
 
