@@ -137,13 +137,15 @@ int main(int argc, char** argv) {
     std::vector<std::string> faults;
     std::map<std::string, std::string> slugs;  // slug -> where first asked
     std::map<std::string, std::string> sourceTexts;
+    std::set<std::string> guessed;  // slugs known only from a slug-shaped constant
     for (const auto& r : requests) {
         switch (r.kind) {
         case Request::Kind::candidate:
-            if (textGroups.count(groupOf(r.text))) slugs.emplace(r.text, r.where);
+            if (textGroups.count(groupOf(r.text)) && slugs.emplace(r.text, r.where).second) guessed.insert(r.text);
             break;
         case Request::Kind::slug:
             slugs.emplace(r.text, r.where);
+            guessed.erase(r.text);
             break;
         case Request::Kind::source_text:
             sourceTexts.emplace(r.text, r.where);
@@ -186,7 +188,9 @@ int main(int argc, char** argv) {
         const auto g = mapping.find(group);
         const auto k = g == mapping.end() ? decltype(g->second.end()){} : g->second.find(key);
         if (g == mapping.end() || k == g->second.end()) {
-            faults.push_back(where + ": \"" + slug + "\" is missing from the text mapping");
+            faults.push_back(where + ": \"" + slug + "\" is missing from the text mapping" +
+                             (guessed.count(slug) ? " (if it names a display object, list it under \"object\" in the rules)"
+                                                  : ""));
             continue;
         }
         checkCatalogues("\"" + slug + "\"", k->second, where);
