@@ -17,9 +17,10 @@ struct Request {
     std::string where;  // "path:line"
 };
 
-// The requests of one C++ file: the string literals passed as the first
-// argument of a lookup or wrapper call, and the slug-shaped literals elsewhere
-// as candidates (constants and tables of slugs).
+// The requests of one C++ file: the string literals passed as the slug
+// argument of a lookup or wrapper call, and the two-part slug-shaped literals
+// elsewhere as candidates (constants, tables, a screen's own text helpers),
+// except names given to setName and timers.
 std::vector<Request> scanSource(const std::string& code, const std::string& relativePath, const Rules& rules);
 
 // The group of a slug as the lookup reads it ("golden-hour.x" gives "golden_hour"), empty when none.
