@@ -275,7 +275,7 @@ TEST_F(BookedRewardsTest, TheMiniWheelTurnsUntilDestroyed) {
     auto wheel = MiniWheel::init({{"amount", 3}});
     engine::stage().root()->insert(wheel->getView());
     EXPECT_TRUE(shows(wheel->getSignGrpView(), "3"));
-    EXPECT_TRUE(shows(wheel->getSignGrpView(), "UPSALE.UPSALETEASER"))
+    EXPECT_TRUE(shows(wheel->getSignGrpView(), "SPECIAL OFFER"))
         << ::testing::PrintToString(texts(wheel->getSignGrpView()));
     runtime().advance(MiniWheel::kTurnMs / 4);
     const double turned = wheel->wheel()->rotation();
