@@ -122,6 +122,7 @@ Runtime& runtime() {
 double Runtime::getTimer() const { return static_cast<double>(s_->nowUs) / kUsPerMs; }
 std::int64_t Runtime::nowUs() const { return s_->nowUs; }
 std::int64_t Runtime::deviceTime() const { return (s_->deviceBaseUs + s_->nowUs) / kUsPerSecond; }
+std::int64_t Runtime::deviceTimeMs() const { return (s_->deviceBaseUs + s_->nowUs) / kUsPerMs; }
 void Runtime::setDeviceTime(std::int64_t epochSeconds) { s_->deviceBaseUs = epochSeconds * kUsPerSecond - s_->nowUs; }
 void Runtime::useSystemDeviceClock() {
     auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
@@ -270,11 +271,11 @@ bool Runtime::removeFrameStage(Handle handle) {
     return false;
 }
 
-void Runtime::runFrame() {
+void Runtime::runFrame(bool catchUp) {
     State& s = *s_;
     ++s.frame;
     FrameEvent event{s.frame, static_cast<double>(s.nextFrameUs) / kUsPerMs,
-                     static_cast<double>(s.nextFrameUs - s.lastFrameUs) / kUsPerMs};
+                     static_cast<double>(s.nextFrameUs - s.lastFrameUs) / kUsPerMs, catchUp};
     s.nowUs = std::max(s.nowUs, s.nextFrameUs);
     s.lastFrameUs = s.nextFrameUs;
     ++s.framesSinceOrigin;
@@ -300,6 +301,22 @@ void Runtime::advanceTo(std::int64_t targetUs) {
         s_->nowUs = std::max(s_->nowUs, stop);
         if (stop == s_->nextFrameUs) runFrame();
         if (stop >= targetUs) break;
+    }
+}
+
+void Runtime::jumpTo(std::int64_t targetUs) {
+    State& s = *s_;
+    while (s.nowUs < targetUs && !s.exitRequested) {
+        const std::int64_t due = nextDueUs();
+        const std::int64_t stop = std::min(targetUs, s.nextFrameUs);
+        if (due >= 0 && due <= stop) {
+            fireTimersThrough(std::max(due, s.nowUs));
+        } else if (stop == s.nextFrameUs) {
+            runFrame(true);
+        } else {
+            s.nowUs = targetUs;
+        }
+        if (ioPending()) return;
     }
 }
 
@@ -558,6 +575,52 @@ int Runtime::runRealtime(std::int64_t runForMs) {
         } else {
             std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
         }
+    }
+    return s.exitCode;
+}
+
+int Runtime::runVirtual(std::int64_t runForMs, JumpBound bound) {
+    using Clock = std::chrono::steady_clock;
+    // While I/O is pending the loop looks at the clock and the sockets this
+    // often; with nothing due at all a jump goes this far, frame by frame.
+    constexpr std::int64_t kPendingCheckUs = 1000;
+    constexpr std::int64_t kPendingNapUs = 200;
+    constexpr std::int64_t kIdleJumpUs = kUsPerSecond;
+    State& s = *s_;
+    const auto start = Clock::now();
+    auto last = start;
+    while (!s.exitRequested) {
+        pollIo();
+        auto now = Clock::now();
+        if (runForMs >= 0 && now - start >= std::chrono::milliseconds(runForMs)) break;
+        if (!ioPending()) {
+            std::int64_t due = nextDueUs();
+            std::int64_t target = due >= 0 ? std::max(due, s.nowUs) : s.nowUs + kIdleJumpUs;
+            // A timer due now still waits for its frame boundary when that
+            // comes first; a jump always moves on by at least that much.
+            if (target <= s.nowUs) target = std::min(s.nextFrameUs, s.nowUs + 1);
+            if (bound) {
+                target = std::max(s.nowUs, std::min(target, bound(s.nowUs, target)));
+                // The peer may have sent what was due by now.
+                pollIo();
+                if (ioPending()) continue;
+            }
+            if (target > s.nowUs) {
+                jumpTo(target);
+            } else {
+                fireTimersThrough(s.nowUs);
+            }
+            last = Clock::now();
+            continue;
+        }
+        // The clock follows the wall clock: wake for the next frame or timer
+        // as well as for the sockets.
+        std::int64_t untilUs = s.nextFrameUs - s.nowUs;
+        if (std::int64_t due = nextDueUs(); due >= 0) untilUs = std::min(untilUs, due - s.nowUs);
+        waitForIo(std::clamp<std::int64_t>(untilUs, 0, kPendingCheckUs), kPendingNapUs);
+        auto after = Clock::now();
+        advanceTo(s.nowUs + std::chrono::duration_cast<std::chrono::microseconds>(after - last).count());
+        last = after;
     }
     return s.exitCode;
 }
