@@ -306,17 +306,14 @@ void Runtime::advanceTo(std::int64_t targetUs) {
 
 void Runtime::jumpTo(std::int64_t targetUs) {
     State& s = *s_;
-    while (s.nowUs < targetUs && !s.exitRequested) {
-        const std::int64_t due = nextDueUs();
-        const std::int64_t stop = std::min(targetUs, s.nextFrameUs);
-        if (due >= 0 && due <= stop) {
-            fireTimersThrough(std::max(due, s.nowUs));
-        } else if (stop == s.nextFrameUs) {
-            runFrame(true);
-        } else {
-            s.nowUs = targetUs;
-        }
-        if (ioPending()) return;
+    // Frame by frame, as the real driver runs them, only without waiting:
+    // what a frame or a timer before it starts is looked at after that
+    // frame, as it would be after a real one.
+    while (!s.exitRequested) {
+        fireTimersThrough(s.nextFrameUs);
+        s.nowUs = std::max(s.nowUs, s.nextFrameUs);
+        runFrame(true);
+        if (s.lastFrameUs >= targetUs || ioPending()) return;
     }
 }
 
@@ -582,45 +579,47 @@ int Runtime::runRealtime(std::int64_t runForMs) {
 int Runtime::runVirtual(std::int64_t runForMs, JumpBound bound) {
     using Clock = std::chrono::steady_clock;
     // While I/O is pending the loop looks at the clock and the sockets this
-    // often; with nothing due at all a jump goes this far, frame by frame.
+    // often; with no timer due at all a jump goes this far.
     constexpr std::int64_t kPendingCheckUs = 1000;
     constexpr std::int64_t kPendingNapUs = 200;
     constexpr std::int64_t kIdleJumpUs = kUsPerSecond;
     State& s = *s_;
     const auto start = Clock::now();
-    auto last = start;
+    // Where the clock stood when I/O became pending, and when that was.
+    bool following = false;
+    std::int64_t followFromUs = 0;
+    auto followSince = start;
     while (!s.exitRequested) {
         pollIo();
-        auto now = Clock::now();
+        const auto now = Clock::now();
         if (runForMs >= 0 && now - start >= std::chrono::milliseconds(runForMs)) break;
         if (!ioPending()) {
+            following = false;
             std::int64_t due = nextDueUs();
-            std::int64_t target = due >= 0 ? std::max(due, s.nowUs) : s.nowUs + kIdleJumpUs;
-            // A timer due now still waits for its frame boundary when that
-            // comes first; a jump always moves on by at least that much.
-            if (target <= s.nowUs) target = std::min(s.nextFrameUs, s.nowUs + 1);
+            std::int64_t target = due >= 0 ? due : s.nowUs + kIdleJumpUs;
             if (bound) {
-                target = std::max(s.nowUs, std::min(target, bound(s.nowUs, target)));
+                target = std::min(target, bound(s.nowUs, target));
                 // The peer may have sent what was due by now.
                 pollIo();
                 if (ioPending()) continue;
             }
-            if (target > s.nowUs) {
-                jumpTo(target);
-            } else {
-                fireTimersThrough(s.nowUs);
-            }
-            last = Clock::now();
+            jumpTo(target);
             continue;
         }
-        // The clock follows the wall clock: wake for the next frame or timer
-        // as well as for the sockets.
-        std::int64_t untilUs = s.nextFrameUs - s.nowUs;
-        if (std::int64_t due = nextDueUs(); due >= 0) untilUs = std::min(untilUs, due - s.nowUs);
-        waitForIo(std::clamp<std::int64_t>(untilUs, 0, kPendingCheckUs), kPendingNapUs);
-        auto after = Clock::now();
-        advanceTo(s.nowUs + std::chrono::duration_cast<std::chrono::microseconds>(after - last).count());
-        last = after;
+        // Something is in flight: the clock follows the wall clock from
+        // here, frame by frame as the real driver moves it.
+        if (!following) {
+            following = true;
+            followFromUs = s.nowUs;
+            followSince = now;
+        }
+        const std::int64_t wallUs =
+            followFromUs + std::chrono::duration_cast<std::chrono::microseconds>(now - followSince).count();
+        if (wallUs >= s.nextFrameUs) {
+            advanceTo(s.nextFrameUs);
+            continue;
+        }
+        waitForIo(std::min(s.nextFrameUs - wallUs, kPendingCheckUs), kPendingNapUs);
     }
     return s.exitCode;
 }

@@ -157,11 +157,11 @@ public:
     // a peer's next scheduled event. Asked before every jump.
     using JumpBound = std::function<std::int64_t(std::int64_t nowUs, std::int64_t targetUs)>;
     // The driver of scripted headless runs: while I/O is pending the clock
-    // follows the wall clock; otherwise it jumps ahead to the next due timer
-    // (within `bound`), running every timer and frame on the way in their
-    // order and stopping as soon as one of them leaves I/O pending. Frames run
-    // in a jump are marked catch-up. Ends as runRealtime does, `runForMs`
-    // counting wall time.
+    // follows the wall clock, frame by frame; otherwise it jumps ahead to the
+    // frame of the next due timer (within `bound`), running every timer and
+    // frame on the way in their order and stopping after the first frame
+    // that leaves I/O pending. Frames run in a jump are marked catch-up.
+    // Ends as runRealtime does, `runForMs` counting wall time.
     int runVirtual(std::int64_t runForMs = -1, JumpBound bound = {});
 
     // Clears everything the app registered (timers, listeners, events, errors,
@@ -181,8 +181,8 @@ private:
     Handle addFrame(GoneFn gone, FrameFn fn, std::source_location where);
 
     void advanceTo(std::int64_t targetUs);
-    // Runs timers and frames toward `targetUs` while no I/O is pending;
-    // stops after the first that leaves some.
+    // Runs timers and frames, without waiting, to the first frame at or
+    // after `targetUs`, or to an earlier one after which I/O is pending.
     void jumpTo(std::int64_t targetUs);
     void fireTimersThrough(std::int64_t limitUs);
     void runFrame(bool catchUp = false);

@@ -8,7 +8,7 @@
 #                  is in flight: the app time it took is the wall time, not a
 #                  jump to the request's time-out;
 #   same-order SCENARIO SCRIPT
-#                  the run's scenes, overlays and steps come in
+#                  the run's scenes, overlays, pushes, banners and steps come in
 #                  the order of a real-time run of the same script.
 # check_virtual_clock.sh WORK CASE [ARGS]; BUILD_DIR names the build.
 set -euo pipefail
@@ -37,8 +37,8 @@ run() {
 
 # The lines of a trace that a run's order is made of, one per line.
 order_of() {
-  jq -c 'select(.kind == "scene" or .kind == "overlay" or .kind == "script")
-         | [.kind, (.name // .step), .action]' "$1"
+  jq -c 'select(.kind == "scene" or .kind == "overlay" or .kind == "script" or .kind == "push" or .kind == "banner")
+         | [.kind, (.name // .step // .slug // .type), .action]' "$1"
 }
 
 case "$case" in
@@ -59,7 +59,8 @@ case "$case" in
   delayed-reply)
     run delayed virtual "$root/tests/app/clock/delayed-reply.json" >/dev/null
     tap=$(jq -s 'map(select(.kind == "script" and .action == "tap")) | .[0].t' delayed.jsonl)
-    answer=$(jq -s 'map(select(.kind == "service" and .path == "shop/initData")) | .[0].t' delayed.jsonl)
+    answer=$(jq -s --argjson tap "$tap" \
+      'map(select(.kind == "service" and .path == "shop/initData" and .t > $tap)) | .[0].t' delayed.jsonl)
     echo "delayed-reply: tapped at ${tap} ms, answered at ${answer} ms of app time"
     awk -v a="$answer" -v t="$tap" 'BEGIN { exit !(a - t >= 3000 && a - t < 20000) }' ||
       fail "the reply held back 3 s came $((${answer%.*} - ${tap%.*})) ms of app time after the tap"
