@@ -62,7 +62,9 @@ case "$case" in
     answer=$(jq -s --argjson tap "$tap" \
       'map(select(.kind == "service" and .path == "shop/initData" and .t > $tap)) | .[0].t' delayed.jsonl)
     echo "delayed-reply: tapped at ${tap} ms, answered at ${answer} ms of app time"
-    awk -v a="$answer" -v t="$tap" 'BEGIN { exit !(a - t >= 3000 && a - t < 20000) }' ||
+    # The clock moves frame by frame while it follows the wall clock: the
+    # answer is seen at the frame before it came, up to a frame early.
+    awk -v a="$answer" -v t="$tap" 'BEGIN { exit !(a - t >= 3000 - 2 * 1000 / 60 && a - t < 20000) }' ||
       fail "the reply held back 3 s came $((${answer%.*} - ${tap%.*})) ms of app time after the tap"
     ;;
   same-order)
