@@ -27,6 +27,8 @@ const char* appUsage() {
     return "usage: glimmora [options]\n"
            "  --headless              run without a window (also when no display exists)\n"
            "  --run-for MS            quit after MS milliseconds of wall time\n"
+           "  --clock real|virtual    headless: virtual runs the app's clock ahead to its next timer\n"
+           "                          whenever nothing is in flight (default real)\n"
            "  --data-dir DIR          keep documents and temporary files under DIR\n"
            "  --resource-dir DIR      read the app's resources from DIR\n"
            "  --trace FILE            write what the app does as JSON lines to FILE\n"
@@ -67,6 +69,14 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
                 error = "--run-for needs a number of milliseconds";
                 return std::nullopt;
             }
+        } else if (arg == "--clock") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            if (text != "real" && text != "virtual") {
+                error = "--clock is real or virtual";
+                return std::nullopt;
+            }
+            options.virtualClock = text == "virtual";
         } else if (arg == "--data-dir") {
             if (!value(options.dataDir)) return std::nullopt;
         } else if (arg == "--resource-dir") {
@@ -117,6 +127,10 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
     }
     if (options.strictContent && options.scriptFile.empty()) {
         error = "--strict-content needs --script FILE";
+        return std::nullopt;
+    }
+    if (options.virtualClock && !options.headless) {
+        error = "--clock virtual needs --headless: a window shows the wall clock's time";
         return std::nullopt;
     }
     if (!options.screenshotDir.empty() && options.screenshotEveryMs <= 0) {

@@ -9,6 +9,8 @@
 struct AppOptions {
     bool headless = false;
     std::int64_t runForMs = -1;  // negative: until the app exits
+    // Headless only: the app's clock jumps ahead whenever nothing is in flight.
+    bool virtualClock = false;
     std::string dataDir;
     std::string resourceDir;
     std::string traceFile;

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "app/AppOptions.h"
 #include "app/DisplaySetup.h"
 #include "app/ScriptOpen.h"
+#include "app/ServerClockPeer.h"
 #include "app/ScriptRunner.h"
 #include "app/TreeDump.h"
 #include "engine/audio/Audio.h"
@@ -51,6 +53,8 @@ struct ScreenshotSeries {
     void onFrame(const engine::FrameEvent& event, engine::Renderer& renderer) {
         if (everyMs <= 0 || event.timeMs < nextMs) return;
         nextMs = event.timeMs + static_cast<double>(everyMs);
+        // A frame the virtual clock ran through was not drawn.
+        renderer.renderIfChanged(*engine::stage().root());
         auto path = std::filesystem::path(dir) / fmt::format("shot-{:08d}.png", static_cast<long long>(event.timeMs));
         if (engine::writePicture(*renderer.frame(), path)) ++count;
     }
@@ -175,7 +179,20 @@ int main(int argc, char** argv) {
     initAppEnvironment->serverOverride = options->serverUrl;
     entry::main();
     rt.dispatchSystemEvent({engine::SystemEventType::ApplicationStart, {}});
-    int code = rt.runRealtime(options->runForMs);
+    const auto wallStart = std::chrono::steady_clock::now();
+    int code = 0;
+    if (options->virtualClock) {
+        ServerClockPeer peer(options->serverUrl);
+        code = rt.runVirtual(options->runForMs,
+                             [&peer](std::int64_t nowUs, std::int64_t targetUs) { return peer.bound(nowUs, targetUs); });
+    } else {
+        code = rt.runRealtime(options->runForMs);
+    }
+    if (script) {
+        const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        std::fprintf(stderr, "glimmora: the run took %.1f s of app time and %.1f s of wall time (%s clock)\n",
+                     rt.getTimer() / 1000, wallSeconds, options->virtualClock ? "virtual" : "real");
+    }
     if (script && !script->finished()) {
         std::fprintf(stderr, "glimmora: the run ended before script step %d\n", script->stepsDone() + 1);
         code = 1;

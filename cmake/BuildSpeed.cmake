@@ -45,6 +45,26 @@ if(GLIMMORA_HAVE_LLD)
   endif()
 endif()
 
+# Release-type builds move the debug information of every library and
+# program into a file beside it (NAME.debug), named by a .gnu_debuglink
+# section: what the app loads is its code alone, while gdb, addr2line and
+# llvm-symbolizer find the names and lines of a crash's backtrace there.
+# Sanitized and coverage builds keep it in place for their own reports.
+option(GLIMMORA_SPLIT_DEBUG "Split debug information out of linked files in release-type builds" ON)
+if(GLIMMORA_SPLIT_DEBUG AND CMAKE_OBJCOPY AND NOT GLIMMORA_SANITIZE AND NOT GLIMMORA_FUZZ_COVERAGE
+   AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release|MinSizeRel)$")
+  # Part of each link rule, so every target of the tree gets it.
+  foreach(_lang C CXX)
+    foreach(_rule CREATE_SHARED_LIBRARY CREATE_SHARED_MODULE LINK_EXECUTABLE)
+      list(APPEND CMAKE_${_lang}_${_rule}
+           "${CMAKE_OBJCOPY} --only-keep-debug <TARGET> <TARGET>.debug"
+           "${CMAKE_OBJCOPY} --strip-debug --add-gnu-debuglink=<TARGET>.debug <TARGET>")
+    endforeach()
+  endforeach()
+  unset(_lang)
+  unset(_rule)
+endif()
+
 option(GLIMMORA_SHARED_LIBS "Build the engine and the system's layers as shared libraries" ON)
 set(BUILD_SHARED_LIBS ${GLIMMORA_SHARED_LIBS})
 if(GLIMMORA_SHARED_LIBS AND NOT GLIMMORA_SANITIZE AND NOT GLIMMORA_FUZZ_COVERAGE)

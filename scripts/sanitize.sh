@@ -7,7 +7,9 @@
 #
 # Under CI the stage skips, with a log line, when the time budget left
 # (scripts/budget.sh) is below what it may need; GLIMMORA_SANITIZE_NEEDS
-# overrides that estimate (seconds).
+# overrides that estimate (seconds). GLIMMORA_GENERATED_FROM names a normal
+# build whose drawing programs make the build's pictures and packs (.ci/run
+# passes its own); the compiler cache is shared with it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ASAN_BUILD_DIR:-$root/build-asan}"
@@ -29,12 +31,13 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGLIMMORA_SANITIZE=address,undefined \
   -DGLIMMORA_FUZZ_COVERAGE=ON -DGLIMMORA_BUILD_FUZZ=ON \
-  -DGLIMMORA_BUILD_BENCH=OFF >/dev/null
+  -DGLIMMORA_BUILD_BENCH=OFF -DGLIMMORA_GENERATED_FROM="${GLIMMORA_GENERATED_FROM:-}" >/dev/null
 rc=0
 budget_timeout sanitize cmake --build "$build" -j "$(nproc)" || rc=$?
 built=$(date +%s)
 if ((rc == 124 || rc == 137)); then
   echo "sanitize: SKIPPED: the build did not finish within the CI time budget ($((built - started))s)"
+  echo "sanitize: not run: every suite of the sanitized build"
   exit 0
 fi
 ((rc == 0)) || exit "$rc"

@@ -17,6 +17,8 @@ struct FrameEvent {
     std::uint64_t frame = 0;
     double timeMs = 0;
     double frameDeltaMs = 0;  // since the previous frame
+    // Run while the virtual clock jumps ahead: no one waits to see it drawn.
+    bool catchUp = false;
 };
 
 enum class SystemEventType { ApplicationStart, ApplicationSuspend, ApplicationResume, ApplicationExit, Orientation };

@@ -126,6 +126,7 @@ Runtime& runtime() {
 double Runtime::getTimer() const { return static_cast<double>(s_->nowUs) / kUsPerMs; }
 std::int64_t Runtime::nowUs() const { return s_->nowUs; }
 std::int64_t Runtime::deviceTime() const { return (s_->deviceBaseUs + s_->nowUs) / kUsPerSecond; }
+std::int64_t Runtime::deviceTimeMs() const { return (s_->deviceBaseUs + s_->nowUs) / kUsPerMs; }
 void Runtime::setDeviceTime(std::int64_t epochSeconds) { s_->deviceBaseUs = epochSeconds * kUsPerSecond - s_->nowUs; }
 void Runtime::useSystemDeviceClock() {
     auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
@@ -274,11 +275,11 @@ bool Runtime::removeFrameStage(Handle handle) {
     return false;
 }
 
-void Runtime::runFrame() {
+void Runtime::runFrame(bool catchUp) {
     State& s = *s_;
     ++s.frame;
     FrameEvent event{s.frame, static_cast<double>(s.nextFrameUs) / kUsPerMs,
-                     static_cast<double>(s.nextFrameUs - s.lastFrameUs) / kUsPerMs};
+                     static_cast<double>(s.nextFrameUs - s.lastFrameUs) / kUsPerMs, catchUp};
     s.nowUs = std::max(s.nowUs, s.nextFrameUs);
     s.lastFrameUs = s.nextFrameUs;
     ++s.framesSinceOrigin;
@@ -304,6 +305,19 @@ void Runtime::advanceTo(std::int64_t targetUs) {
         s_->nowUs = std::max(s_->nowUs, stop);
         if (stop == s_->nextFrameUs) runFrame();
         if (stop >= targetUs) break;
+    }
+}
+
+void Runtime::jumpTo(std::int64_t targetUs) {
+    State& s = *s_;
+    // Frame by frame, as the real driver runs them, only without waiting:
+    // what a frame or a timer before it starts is looked at after that
+    // frame, as it would be after a real one.
+    while (!s.exitRequested) {
+        fireTimersThrough(s.nextFrameUs);
+        s.nowUs = std::max(s.nowUs, s.nextFrameUs);
+        runFrame(true);
+        if (s.lastFrameUs >= targetUs || ioPending()) return;
     }
 }
 
@@ -564,6 +578,54 @@ int Runtime::runRealtime(std::int64_t runForMs) {
         } else {
             std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
         }
+    }
+    return s.exitCode;
+}
+
+int Runtime::runVirtual(std::int64_t runForMs, JumpBound bound) {
+    using Clock = std::chrono::steady_clock;
+    // While I/O is pending the loop looks at the clock and the sockets this
+    // often; with no timer due at all a jump goes this far.
+    constexpr std::int64_t kPendingCheckUs = 1000;
+    constexpr std::int64_t kPendingNapUs = 200;
+    constexpr std::int64_t kIdleJumpUs = kUsPerSecond;
+    State& s = *s_;
+    const auto start = Clock::now();
+    // Where the clock stood when I/O became pending, and when that was.
+    bool following = false;
+    std::int64_t followFromUs = 0;
+    auto followSince = start;
+    while (!s.exitRequested) {
+        pollIo();
+        const auto now = Clock::now();
+        if (runForMs >= 0 && now - start >= std::chrono::milliseconds(runForMs)) break;
+        if (!ioPending()) {
+            following = false;
+            std::int64_t due = nextDueUs();
+            std::int64_t target = due >= 0 ? due : s.nowUs + kIdleJumpUs;
+            if (bound) {
+                target = std::min(target, bound(s.nowUs, target));
+                // The peer may have sent what was due by now.
+                pollIo();
+                if (ioPending()) continue;
+            }
+            jumpTo(target);
+            continue;
+        }
+        // Something is in flight: the clock follows the wall clock from
+        // here, frame by frame as the real driver moves it.
+        if (!following) {
+            following = true;
+            followFromUs = s.nowUs;
+            followSince = now;
+        }
+        const std::int64_t wallUs =
+            followFromUs + std::chrono::duration_cast<std::chrono::microseconds>(now - followSince).count();
+        if (wallUs >= s.nextFrameUs) {
+            advanceTo(s.nextFrameUs);
+            continue;
+        }
+        waitForIo(std::min(s.nextFrameUs - wallUs, kPendingCheckUs), kPendingNapUs);
     }
     return s.exitCode;
 }

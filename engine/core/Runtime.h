@@ -53,6 +53,7 @@ public:
     // Device time in whole seconds since the epoch; it moves with the runtime
     // clock from a base the real driver takes from the system and tests set.
     std::int64_t deviceTime() const;
+    std::int64_t deviceTimeMs() const;
     void setDeviceTime(std::int64_t epochSeconds);
     // The real driver's device clock: the system's time of day.
     void useSystemDeviceClock();
@@ -152,6 +153,16 @@ public:
     // The real driver: wall clock, 60 frames per second, until an exit is
     // requested or `runForMs` of wall time has passed (negative: no limit).
     int runRealtime(std::int64_t runForMs = -1);
+    // The furthest time (us) a jump from `nowUs` toward `targetUs` may reach:
+    // a peer's next scheduled event. Asked before every jump.
+    using JumpBound = std::function<std::int64_t(std::int64_t nowUs, std::int64_t targetUs)>;
+    // The driver of scripted headless runs: while I/O is pending the clock
+    // follows the wall clock, frame by frame; otherwise it jumps ahead to the
+    // frame of the next due timer (within `bound`), running every timer and
+    // frame on the way in their order and stopping after the first frame
+    // that leaves I/O pending. Frames run in a jump are marked catch-up.
+    // Ends as runRealtime does, `runForMs` counting wall time.
+    int runVirtual(std::int64_t runForMs = -1, JumpBound bound = {});
 
     // Clears everything the app registered (timers, listeners, events, errors,
     // exit request, clock, profile, random seed) and runs the reset hooks of
@@ -170,8 +181,11 @@ private:
     Handle addFrame(GoneFn gone, FrameFn fn, std::source_location where);
 
     void advanceTo(std::int64_t targetUs);
+    // Runs timers and frames, without waiting, to the first frame at or
+    // after `targetUs`, or to an earlier one after which I/O is pending.
+    void jumpTo(std::int64_t targetUs);
     void fireTimersThrough(std::int64_t limitUs);
-    void runFrame();
+    void runFrame(bool catchUp = false);
     // The due time of the first live timer, -1 when none.
     std::int64_t nextDueUs();
     // Sleeps up to `maxUs`, waking as soon as a pending pump's descriptors are

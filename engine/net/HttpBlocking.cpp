@@ -45,8 +45,9 @@ HttpResult run(const HttpRequest& request, std::FILE* out, BlockingProgressFn pr
         }
         result = transfer.finish(curl_easy_perform(transfer.easy()));
     }
-    trace::request(request, result,
-                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (request.traced)
+        trace::request(request, result,
+                       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     return result;
 }
 

@@ -60,6 +60,9 @@ struct HttpRequest {
     // the request. Nothing: kDefaultMemoryBodyLimit for a body kept in
     // memory, no limit for one written into a file.
     std::optional<std::int64_t> maxBodyBytes;
+    // False for the run's own bookkeeping with a test server, which is no
+    // part of what the app does.
+    bool traced = true;
 };
 
 struct HttpProgress {

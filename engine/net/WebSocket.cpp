@@ -93,6 +93,8 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
     virtual void close(int code, std::string reason) = 0;
     // Cuts the connection at once (reset, destruction while connecting).
     virtual void cut() = 0;
+    // True while frames wait to be written or are being written.
+    virtual bool sending() const { return false; }
 
     // Gives the opening or the closing handshake `ms` on the engine's clock;
     // after that the connection is cut and its close event delivered.
@@ -176,6 +178,8 @@ public:
     asio::io_context& io() { return io_; }
 
     void enrol(const std::shared_ptr<WebSocket::Impl>& impl) { live_.push_back(impl); }
+    void noteFrameIn() { ++framesIn_; }
+    std::uint64_t framesIn() const { return framesIn_; }
 
     void poll() override {
         if (io_.stopped()) io_.restart();
@@ -183,13 +187,13 @@ public:
         std::erase_if(live_, [](const auto& weak) { return weak.expired(); });
     }
 
-    // Opening and closing handshakes and answers due await the peer; an
-    // open, idle socket does not.
+    // Opening and closing handshakes, frames on their way out and answers
+    // due await the peer; an open, idle socket does not.
     bool hasPending() const override {
         return std::any_of(live_.begin(), live_.end(), [](const auto& weak) {
             auto impl = weak.lock();
             return impl && (impl->state == SocketState::Connecting || impl->state == SocketState::Closing ||
-                            impl->awaitingAnswer);
+                            impl->awaitingAnswer || (impl->state == SocketState::Open && impl->sending()));
         });
     }
 
@@ -213,6 +217,7 @@ private:
 
     asio::io_context io_;
     std::vector<std::weak_ptr<WebSocket::Impl>> live_;
+    std::uint64_t framesIn_ = 0;
 };
 
 // Never destroyed: a socket held by a global holder closes after every other
@@ -291,6 +296,8 @@ public:
         queue_.push_back(Out{false, true, std::move(reason)});
         writeNext();
     }
+
+    bool sending() const override { return writing_ || !queue_.empty(); }
 
     void cut() override {
         error_code ignored;
@@ -395,6 +402,7 @@ private:
         e.data = beast::buffers_to_string(buffer_.data());
         buffer_.consume(buffer_.size());
         awaitingAnswer = false;
+        pump().noteFrameIn();
         trace::frame(text, trace::Direction::In, e.binary ? "binary" : "text", e.data.size());
         if (state == SocketState::Open || state == SocketState::Closing) emit(std::move(e));
         if (state == SocketState::Closed) return;
@@ -557,5 +565,7 @@ void WebSocket::close(int code, std::string_view reason) {
 }
 
 bool WebSocket::anyConnecting() { return pump().any(SocketState::Connecting); }
+
+std::uint64_t WebSocket::framesReceived() { return pump().framesIn(); }
 
 }  // namespace engine::net

@@ -65,6 +65,8 @@ public:
 
     // True while some socket is connecting.
     static bool anyConnecting();
+    // Frames received by every socket of the process so far.
+    static std::uint64_t framesReceived();
 
     struct Impl;
 

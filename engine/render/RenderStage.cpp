@@ -12,7 +12,7 @@ RenderStage::RenderStage(Renderer& renderer, std::function<void()> beforeDraw, F
     renderer_.setTracksChanges(true);
     stage_ = runtime().addFrameStage(FrameStage::Render, [this](const FrameEvent& event) {
         if (beforeDraw_) beforeDraw_();
-        bool drawn = drawing_ && renderer_.renderIfChanged(*stage().root());
+        bool drawn = drawing_ && !event.catchUp && renderer_.renderIfChanged(*stage().root());
         if (shown_) shown_(event, drawn);
     });
 }

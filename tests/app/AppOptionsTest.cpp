@@ -27,9 +27,10 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     auto o = parse({"--headless", "--run-for", "1000", "--size", "800x600", "--screenshot", "a.png",
                     "--screenshot-dir", "shots", "--screenshot-every", "250", "--dump-tree", "t.json", "--trace",
                     "trace.jsonl", "--data-dir", "d", "--resource-dir", "r", "--ca-file", "ca.pem",
-                    "--alert-answer", "2", "--script", "steps.json", "--strict-content"});
+                    "--alert-answer", "2", "--script", "steps.json", "--strict-content", "--clock", "virtual"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
+    EXPECT_TRUE(o->virtualClock);
     EXPECT_EQ(o->runForMs, 1000);
     EXPECT_EQ(o->width, 800);
     EXPECT_EQ(o->height, 600);
@@ -46,6 +47,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->width, 1280);
     EXPECT_EQ(defaults->height, 720);
+    EXPECT_FALSE(defaults->virtualClock);
     EXPECT_TRUE(std::string(appUsage()).find("--screenshot-every") != std::string::npos);
 }
 
@@ -56,7 +58,8 @@ TEST(AppOptionsTest, RefusesBadValuesWithAReason) {
                                           {"--screenshot-dir", "d"}, {"--screenshot-every", "100"},
                                           {"--run-for", "-5"}, {"--dump-tree"}, {"--fullscreen"},
                                           {"--alert-answer", "0"}, {"--alert-answer", "x"}, {"--ca-file"},
-                                          {"--script"}, {"--strict-content"}}) {
+                                          {"--script"}, {"--strict-content"}, {"--headless", "--clock", "fast"},
+                                          {"--clock", "virtual"}}) {
         std::string error;
         EXPECT_FALSE(parse(args, &error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];

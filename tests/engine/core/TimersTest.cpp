@@ -199,6 +199,48 @@ TEST_F(TimersTest, RunUntilJumpsToTheNextTimerWhenNothingIsPending) {
     EXPECT_DOUBLE_EQ(runtime().getTimer(), 600000);
 }
 
+// The app's virtual driver: idle minutes pass in a jump whose frames are
+// catch-up, a request started by a timer holds the clock until it is
+// answered, and a bound caps a jump where a peer's next event lies.
+TEST_F(TimersTest, RunVirtualJumpsOverIdleTimeAndHoldsWhileIoIsPending) {
+    std::unique_ptr<FakeRequest> request;
+    std::string order;
+    double answeredAt = -1;
+    int catchUpFrames = 0, shownFrames = 0;
+    runtime().addFrameListener([&](const engine::FrameEvent& event) {
+        (event.catchUp ? catchUpFrames : shownFrames) += 1;
+        if (request && request->answered && answeredAt < 0) {
+            answeredAt = runtime().getTimer();
+            order += 'b';
+        }
+    });
+    runtime().performWithDelay(1000, [&](const TimerEvent&) {
+        order += 'a';
+        request = std::make_unique<FakeRequest>(50);
+        runtime().addPump(request.get());
+    });
+    // Its own time-out: fires only if the clock jumped while it was in flight.
+    runtime().performWithDelay(30000, [&](const TimerEvent&) { order += request && request->answered ? "t" : "!"; });
+    runtime().performWithDelay(600000, [&](const TimerEvent&) {
+        order += 'c';
+        runtime().requestExit(3);
+    });
+    std::vector<std::int64_t> asked;
+    auto bound = [&](std::int64_t nowUs, std::int64_t targetUs) {
+        asked.push_back(targetUs);
+        return std::min(targetUs, nowUs + 120000000);
+    };
+    EXPECT_EQ(runtime().runVirtual(-1, bound), 3);
+    runtime().removePump(request.get());
+    EXPECT_EQ(order, "abtc");
+    EXPECT_GE(runtime().getTimer(), 600000);
+    EXPECT_LT(answeredAt, 30000);
+    EXPECT_GT(catchUpFrames, 30000);
+    EXPECT_GT(shownFrames, 0);
+    // 600 s in jumps of at most 120 s.
+    EXPECT_GE(asked.size(), 5u);
+}
+
 TEST_F(TimersTest, AdvanceNeverPollsIo) {
     FakeRequest request(0);
     runtime().addPump(&request);

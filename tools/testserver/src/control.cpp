@@ -142,6 +142,10 @@ ControlAnswer post(Services& s, const std::string& name, const json& in) {
     return ok();
   }
   if (name == "fault") return fault(s, in);
+  if (name == "clock") {
+    const auto report = s.clock.report(in.at("nowMs").get<std::int64_t>(), in.at("deviceMs").get<std::int64_t>());
+    return ok({{"sent", report.sent}, {"nextMs", report.nextMs ? json(*report.nextMs) : json()}});
+  }
   if (name == "reset") {
     resetAll(s);
     return ok();

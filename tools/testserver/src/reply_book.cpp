@@ -168,13 +168,16 @@ HttpReply ReplyBook::fromFile(const std::string& key, std::string_view requestBo
 HttpReply ReplyBook::fromRuleText(const std::string& key, const std::string& text,
                                   const std::string& origin, std::size_t beneath, std::string_view requestBody) {
   std::optional<std::int64_t> clock;
+  std::function<std::int64_t()> source;
   {
     std::lock_guard lock(mutex_);
     clock = clock_;
+    source = nowMs_;
   }
-  const std::int64_t now = clock ? *clock * 1000
-                                 : std::chrono::duration_cast<std::chrono::milliseconds>(
-                                       std::chrono::system_clock::now().time_since_epoch()).count();
+  const std::int64_t now = clock    ? *clock * 1000
+                           : source ? source()
+                                    : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::system_clock::now().time_since_epoch()).count();
   const auto filled = fillPlaceholders(text, [this, now](std::string_view name) -> std::optional<std::string> {
     const auto it = placeholders_.find(std::string(name));
     if (it != placeholders_.end()) return it->second;
@@ -274,6 +277,11 @@ void ReplyBook::clearOverride(const std::string& path) {
 void ReplyBook::setClock(std::optional<std::int64_t> epochSeconds) {
   std::lock_guard lock(mutex_);
   clock_ = epochSeconds;
+}
+
+void ReplyBook::setTimeSource(std::function<std::int64_t()> nowMs) {
+  std::lock_guard lock(mutex_);
+  nowMs_ = std::move(nowMs);
 }
 
 void ReplyBook::reset() {

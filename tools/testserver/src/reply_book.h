@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -36,6 +37,8 @@ class ReplyBook {
 
   // The time "${now}" stands for, in seconds since 1970; nullopt: the system clock.
   void setClock(std::optional<std::int64_t> epochSeconds);
+  // Milliseconds since 1970 that "${now}" stands for when no clock is set; empty: the system clock.
+  void setTimeSource(std::function<std::int64_t()> nowMs);
 
   void setOverride(const std::string& path, const nlohmann::json& rule);
   void clearOverride(const std::string& path);
@@ -62,6 +65,7 @@ class ReplyBook {
   std::map<std::string, std::string> overrides_;  // key -> rule as JSON text
   std::map<std::string, std::size_t> calls_;       // key -> sequence position
   std::optional<std::int64_t> clock_;              // a set "${now}"
+  std::function<std::int64_t()> nowMs_;
 };
 
 // The reply of one step of a rule: {"body"|"text"|"empty", "status", "http", "delayMs", "drop",

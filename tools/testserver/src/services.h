@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 
+#include "client_clock.h"
 #include "content_store.h"
 #include "dice_book.h"
 #include "log.h"
@@ -24,9 +25,12 @@ struct Services {
         dice(log),
         content(contentDir, scenarioDir, log),
         pingInterval(interval),
-        pingTimeout(timeout) {}
+        pingTimeout(timeout) {
+    replies.setTimeSource([this] { return clock.deviceNowMs(); });
+  }
 
   LogFn log;
+  ClientClock clock;
   ReplyBook replies;
   PurchaseBook purchases;
   DiceBook dice;
@@ -67,6 +71,7 @@ inline void resetAll(Services& services) {
   services.content.reset();
   services.requests.clear();
   services.sockets.reset();
+  services.clock.reset();
 }
 
 }  // namespace testserver

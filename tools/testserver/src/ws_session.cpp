@@ -118,7 +118,8 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
   // (the casino socket's "/socket.io/" when absent); `event` and `message` make a push, `frame` a
   // competition frame; `scenario` holds an entry back unless the last "rivozadiravi2/initial"
   // answer named it. Placeholders are filled when an entry is sent. A missing file sends none; a
-  // bad one or a bad entry is logged and skipped.
+  // bad one or a bad entry is logged and skipped. Once an app reports its own clock, `afterMs`
+  // counts on that clock.
   void schedulePushes(const std::optional<std::string>& command) {
     const nlohmann::json list = readPushes();
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -131,6 +132,14 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
       }
       if (!samePath(entry.value("path", std::string("/socket.io/")), info_.path)) continue;
       if (command ? on != *command : !on.is_null()) continue;
+      if (services_.clock.active()) {
+        std::weak_ptr<WsSession> weak = this->shared_from_this();
+        services_.clock.schedule(afterMs.get<std::int64_t>(), [weak, i] {
+          auto self = weak.lock();
+          return self && self->sendPush(i);
+        });
+        continue;
+      }
       auto timer = std::make_shared<net::steady_timer>(ws_.get_executor(),
                                                        std::chrono::milliseconds(afterMs.get<std::uint64_t>()));
       timer->async_wait([self = this->shared_from_this(), timer, i](error_code ec) {
@@ -146,8 +155,7 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
     std::ifstream in(file);
     if (!in) return nlohmann::json::array();
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto nowMs = services_.clock.deviceNowMs();
     auto list = nlohmann::json::parse(fillPlaceholders(text, [nowMs](std::string_view name) {
                                         return timePlaceholder(name, nowMs);
                                       }),
@@ -159,21 +167,28 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
     return list;
   }
 
-  void sendPush(std::size_t index) {
+  // True when a frame went out.
+  bool sendPush(std::size_t index) {
     const nlohmann::json list = readPushes();
-    if (index >= list.size()) return;
+    if (index >= list.size() || !open_) return false;
     const nlohmann::json& entry = list[index];
-    if (entry.contains("scenario") && entry["scenario"] != services_.competitionScenario()) return;
+    if (entry.contains("scenario") && entry["scenario"] != services_.competitionScenario()) return false;
     if (entry.contains("frame")) {
       std::string error;
-      if (auto bytes = competitionFrame(entry["frame"], &error)) return enqueue(Out{Out::Binary, std::move(*bytes)});
-      return services_.log(fmt::format("@pushes.json: frame skipped ({}): {}", error, entry.dump()));
+      if (auto bytes = competitionFrame(entry["frame"], &error)) {
+        enqueue(Out{Out::Binary, std::move(*bytes)});
+        return true;
+      }
+      services_.log(fmt::format("@pushes.json: frame skipped ({}): {}", error, entry.dump()));
+      return false;
     }
     const nlohmann::json event = entry.value("event", nlohmann::json());
     if (!event.is_string() || !entry.contains("message")) {
-      return services_.log(fmt::format("@pushes.json: entry skipped: {}", entry.dump()));
+      services_.log(fmt::format("@pushes.json: entry skipped: {}", entry.dump()));
+      return false;
     }
     enqueue(Out{Out::Text, eventFrame(event.get<std::string>(), entry["message"].dump())});
+    return true;
   }
 
   static bool samePath(std::string_view a, std::string_view b) {
