@@ -121,10 +121,12 @@ void BottomBar::build() {
         content->insert(personalJackpots->content());
         place(*personalJackpots->content(), Slot::Centre, 3);
     }
-    if (piggyBankManager->isFeatureEnabled()) {
+    // The piggy bank has no slot of its own: it takes the centre only while nothing else stands
+    // there, and is left out otherwise rather than drawn over another entry.
+    if (piggyBankManager->isFeatureEnabled() && !personalJackpots && !treasureCard) {
         piggybank = std::make_shared<PiggyBankComponentClass>();
         content->insert(piggybank->content());
-        place(*piggybank->content(), personalJackpots ? Slot::RightInner : Slot::Centre);
+        place(*piggybank->content(), Slot::Centre);
     }
     if (edition.isZentrixApp()) {
         setVisible(!realVuzidiManager->isRealVuzidiVisible(), false);
