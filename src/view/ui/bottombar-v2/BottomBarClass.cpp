@@ -114,7 +114,9 @@ void BottomBar::build() {
     auto& edition = *dataManager;
     if ((edition.isPennacorApp() || edition.isZentrixApp()) && !roadToVegasManager->isFeatureEnabled()) {
         place(*magicbonus->content(), Slot::LeftInner);
-        if (revarev) place(*revarev->content(), Slot::RightInner);
+        // The chest takes the right inner slot unless the journey stands there; then the left outer
+        // slot the magic bonus has left is free.
+        if (revarev) place(*revarev->content(), journey ? Slot::LeftOuter : Slot::RightInner);
     }
     if (PJPManager->isEnabled() && PJPManager->data) {
         personalJackpots = std::make_shared<PJPBottomBarComponent>();
