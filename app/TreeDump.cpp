@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/display/Mask.h"
+#include "engine/display/Stage.h"
 #include "engine/display/Text.h"
 #include "engine/render/Snapshot.h"
+#include "engine/scene/DisplayMetrics.h"
 
 namespace {
 
@@ -28,6 +31,22 @@ const char* typeName(const engine::DisplayObject& object) {
     return "object";
 }
 
+nlohmann::json boxJson(const engine::Bounds& box) { return {box.xMin, box.yMin, box.xMax, box.yMax}; }
+
+// The mask's picture in the object's own units, placed as the renderer places it.
+engine::Bounds maskBox(const engine::Mask& m) {
+    const auto place = engine::Matrix::compose(m.x, m.y, m.rotation, m.scaleX, m.scaleY) *
+                       engine::Matrix::translation(-m.naturalWidth / 2, -m.naturalHeight / 2);
+    return place.apply(engine::Bounds{0, 0, m.naturalWidth, m.naturalHeight});
+}
+
+// The part of the content area the device shows, letterbox margins included.
+engine::Bounds visibleArea() {
+    const auto& m = engine::displayMetrics();
+    return {m.screenOriginX, m.screenOriginY, m.screenOriginX + m.actualContentWidth,
+            m.screenOriginY + m.actualContentHeight};
+}
+
 }  // namespace
 
 nlohmann::json displayTreeJson(const engine::DisplayObject& object) {
@@ -41,6 +60,12 @@ nlohmann::json displayTreeJson(const engine::DisplayObject& object) {
     j["height"] = object.height();
     j["visible"] = object.isVisible();
     j["alpha"] = object.alpha();
+    // Where it lies in content units, and the box its mask lets through, so a dump alone tells
+    // overlaps and objects off the screen.
+    if (const auto box = object.contentBounds(); !box.isEmpty()) j["bounds"] = boxJson(box);
+    if (const auto* m = engine::mask(object))
+        j["mask"] = boxJson(object.worldTransform().apply(maskBox(*m)));
+    if (&object == engine::stage().root().get()) j["screen"] = boxJson(visibleArea());
     auto children = nlohmann::json::array();
     if (engine::isGroupKind(object.kind()))
         for (const auto& child : static_cast<const engine::Group&>(object).children())

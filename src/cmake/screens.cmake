@@ -70,7 +70,6 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/manager/preInstallVersionManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/rewardManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/teaserManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/teasermanager/OutsideLinks.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/teasermanager/TeaserActions.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/vkManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/appfaq/overlay.cpp

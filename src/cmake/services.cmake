@@ -40,6 +40,8 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/view/revarevs-treasure/revarevsTreasureManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/revarevs-treasure/revarevsTreasureServices.cpp
   ${PROJECT_SOURCE_DIR}/src/view/updatereminder/updateReminder.cpp
+  # the links out of the app, also the update reminder's road to the store
+  ${PROJECT_SOURCE_DIR}/src/manager/teasermanager/OutsideLinks.cpp
   # the board game: its controller, which the push table and the event
   # registry start, and the board setups it reads
   ${PROJECT_SOURCE_DIR}/src/manager/boardgameManager.cpp

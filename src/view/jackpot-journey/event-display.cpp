@@ -18,6 +18,7 @@
 #include "src/view/jackpot-journey/mapViewComp.h"
 #include "src/view/jackpot-journey/subviews/sideViews.h"
 #include "src/view/jackpot-journey/subviews/taskView.h"
+#include "src/view/ui/mainbar-v2/MainBarClass.h"
 #include "src/view/webview/webView.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
@@ -48,6 +49,9 @@ JourneyEventDisplay::~JourneyEventDisplay() { destroy(); }
 
 void JourneyEventDisplay::build() {
     const double visibleW = engine::displayMetrics().actualContentWidth;
+    // The top bar stays up over a running slot: the logo, the countdown and the close button stand
+    // below it, near the top right corner of what the player sees.
+    const double top = -engine::displayMetrics().actualContentHeight / 2 + mainBar->getTopBarHeight();
     strip_ = kit::_newGrp(view_);
     strip_->setX(-offsetX - 1);
     background_ = kit::_newImg(strip_, image("game_ui/src_mainbg"));
@@ -65,8 +69,7 @@ void JourneyEventDisplay::build() {
 
     logo_ = kit::_newGrp(strip_);
     auto logo = kit::_newImg(logo_, image("logo2"));
-    logo_->setPosition(visibleW - offsetX - logo->width() / 2 - 40, -engine::displayMetrics().actualContentHeight / 2 +
-                                                                        logo->height() / 2 + 4);
+    logo_->setPosition(visibleW - offsetX - logo->width() / 2 - 40, top + logo->height() / 2 + 4);
     info_ = kit::Interface::createImageButton(logo_.get(), image("game_ui/src_btn_info"), [] {
                 jackpotJourneyManager->showInfoLayer();
             }).view;
@@ -90,7 +93,7 @@ void JourneyEventDisplay::build() {
     closeButton_ = closeButton.view;
     closeButton_->setName(part("close"));
     closeRestX_ = visibleW - offsetX - closeButton_->width() / 2 + 1;
-    closeButton_->setPosition(closeRestX_ + 200, -engine::displayMetrics().actualContentHeight / 2 + 30);
+    closeButton_->setPosition(closeRestX_ + 200, top + 30);
     closeButton_->setAlpha(0);
 
     listener_ = jackpotJourneyManager->addListenerCallback(

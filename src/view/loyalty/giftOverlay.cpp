@@ -1,8 +1,11 @@
 #include "src/view/loyalty/giftOverlay.h"
 
+#include <algorithm>
+
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/transition/Easing.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/loyalty/components/rewardIcon.h"
@@ -15,6 +18,11 @@ using nlohmann::json;
 
 namespace {
 constexpr double kHeadlineY = -150, kBadgeY = -85, kControlY = 160;
+constexpr double kEdgeGap = 6;  // between the headline or the buttons and the screen's edge
+
+// The visible screen's top and bottom edges in the view's units (the view stands at the centre).
+double topEdge() { return layoutManager->getTop() - layoutManager->getCenterY(); }
+double bottomEdge() { return layoutManager->getBottom() - layoutManager->getCenterY(); }
 
 // The rank image shines from 1 down to 0, then between 0 and 0.2 for good.
 void shine(const std::shared_ptr<TweenGroup>& tweens, const std::shared_ptr<engine::DisplayObject>& image,
@@ -50,6 +58,8 @@ void LoyaltyGiftOverlay::buildTop(engine::Group& content) {
     kit::Utils::createTextOption(headline.get(), {.text = loyaltyscreen::upper("loyalty.gift_title"), .size = 24,
                                                   .font = "Lato-Black", .color = kit::Utils::gradient("fff6d2", "f5c453"),
                                                   .maxWidth = 320});
+    // On a short screen the headline comes down until it fits below the top edge.
+    headline->setY(std::max(kHeadlineY, topEdge() + headline->height() / 2 + kEdgeGap));
     loyaltyscreen::comeIn(*tweens_, headline, -50, false, 500, 0, ease::outBack);
 
     const std::string rank = rankName();
@@ -66,10 +76,10 @@ void LoyaltyGiftOverlay::buildTop(engine::Group& content) {
         engine::setEffectParam(*gem, "intensity", 1);
         shine(tweens_, gem, 0, 100, 500);
     }
-    auto desc = kit::_newGrp(&content);
-    kit::_newImg(desc, "loyalty/gift_bg");
-    loyaltyscreen::text(*desc, kit::S_("loyalty.gift_desc"), 13, -40, 300);
-    desc->setY(60);
+    desc_ = kit::_newGrp(&content);
+    kit::_newImg(desc_, "loyalty/gift_bg");
+    loyaltyscreen::text(*desc_, kit::S_("loyalty.gift_desc"), 13, -40, 300);
+    desc_->setY(60);
 }
 
 void LoyaltyGiftOverlay::buildControls(engine::Group& content) {
@@ -78,6 +88,8 @@ void LoyaltyGiftOverlay::buildControls(engine::Group& content) {
                                                                 .font = "Lato-Black", .y = kControlY},
                                                      "loyalty/offer_btn", std::move(onTap))
                         .view;
+        // Fully inside the screen, however tall the button's picture is.
+        view->setY(std::min(kControlY, bottomEdge() - view->height() / 2 - kEdgeGap));
         return view;
     };
     open_ = make("loyalty.gift_button_open", guarded(&LoyaltyGiftOverlayBase::open));
@@ -115,4 +127,6 @@ void LoyaltyGiftOverlay::onBoxOpened() {
 
 void LoyaltyGiftOverlay::onRevealed() {
     tweens_->to(rays_, {.alpha = 0.0, .timeMs = 300});
+    // The call to open the box has done its work; gone, it leaves the row of rewards free to read.
+    if (desc_) tweens_->to(desc_, {.alpha = 0.0, .timeMs = 300});
 }

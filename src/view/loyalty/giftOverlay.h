@@ -29,4 +29,7 @@ protected:
     std::vector<Place> layout(const std::vector<Reward>& rewards) const override;
     void onBoxOpened() override;
     void onRevealed() override;
+
+private:
+    std::shared_ptr<engine::Group> desc_;  // the panel asking to open the box
 };

@@ -1,5 +1,7 @@
 #include "src/view/loyalty/overlay.h"
 
+#include <algorithm>
+
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -22,7 +24,7 @@
 #include "utils/kit/Interface.h"
 
 namespace {
-constexpr double kMenuWidth = 70, kButtonStep = 80, kHeaderHeight = 50;
+constexpr double kMenuWidth = 70, kButtonStep = 80, kHeaderHeight = 50, kMenuGap = 4;
 const char* const kLabels[] = {"loyalty.menu_status", "loyalty.menu_info", "loyalty.menu_help"};
 }  // namespace
 
@@ -70,23 +72,31 @@ void LoyaltyOverviewOverlay::init(const OverlayParams&) {
     close_->setName("loyalty.overview.close");
     close_->setPosition(w / 2 - 30, -h / 2 + 30);
 
-    buildMenu();
+    // The offer card takes the top left corner; the menu fills the left edge below it.
+    double menuTop = -h / 2 + kHeaderHeight;
     if (loyaltyManager->hasLoyaltyOffer()) {
         offer_ = LoyaltyOfferDeal::createOffer(loyaltyManager->getLoyaltyOfferData());
         view_->insert(offer_->view());
         offer_->view()->setPosition(-w / 2 + (notch ? kNotchShift : 0) + 60, -h / 2 + 40);
+        const auto card = offer_->view()->contentBounds();
+        if (!card.isEmpty()) menuTop = std::max(menuTop, card.yMax - view_->y() + kMenuGap);
     }
+    buildMenu(menuTop);
+    if (offer_) offer_->view()->toFront();
     changeView("stateview");
 }
 
-void LoyaltyOverviewOverlay::buildMenu() {
+void LoyaltyOverviewOverlay::buildMenu(double top) {
     const auto [w, h] = layoutManager->getActualSize();
     auto menu = kit::_newGrp(view_);
     menu->setName("loyalty.overview.menu");
     const bool notch = deviceConfig->hasNotch();
-    menu->setPosition(-w / 2 + kMenuWidth / 2 + (notch ? kNotchShift / 2 : 0), kHeaderHeight / 2);
+    menu->setPosition(-w / 2 + kMenuWidth / 2 + (notch ? kNotchShift / 2 : 0), (top + h / 2) / 2);
     kit::_newImg(menu, notch ? "loyalty/menu_ipx_bg" : "loyalty/menu_bg");
-    double y = -kButtonStep * (kTabs.size() - 1) / 2.0;
+    // Below an offer card the buttons shrink to keep within the screen, one below the other.
+    const double step = std::min(kButtonStep, (h / 2 - top) / static_cast<double>(kTabs.size()));
+    const double scale = step / kButtonStep;
+    double y = -step * (kTabs.size() - 1) / 2.0;
     for (std::size_t i = 0; i < kTabs.size(); ++i) {
         const std::string slug = kTabs[i];
         MenuButton button;
@@ -107,8 +117,9 @@ void LoyaltyOverviewOverlay::buildMenu() {
         button.view = kit::Interface::createTouchButton(menu.get(), content, [this, slug] { changeView(slug); }).view;
         button.view->setName("loyalty.overview.tab." + slug);
         button.view->setY(y);
+        button.view->setScale(scale, scale);
         buttons_[slug] = button;
-        y += kButtonStep;
+        y += step;
     }
     setButtonActive("");
 }

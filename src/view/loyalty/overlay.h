@@ -47,7 +47,8 @@ private:
         std::shared_ptr<engine::Group> view;
         std::shared_ptr<engine::DisplayObject> on, off, label, gradientLabel;
     };
-    void buildMenu();
+    // The tab menu at the left edge, from `top` (view units) down to the screen's bottom.
+    void buildMenu(double top);
     void setButtonActive(const std::string& slug);
     LoyaltyTab& tabModule(const std::string& slug);
 

@@ -1,5 +1,7 @@
 #include "src/view/loyalty/statusUpOverlay.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/display/FillEffect.h"
@@ -24,7 +26,10 @@
 namespace ease = engine::easing;
 
 namespace {
-constexpr double kHeadlineY = -130, kGemY = -50, kPanelY = 75, kButtonsY = 150, kIconStep = 70;
+// Top to bottom within the 320 units of the screen's height: the headline, the gem with its plate,
+// the panel whose row of icons ends above the buttons, the buttons on the bottom edge.
+constexpr double kHeadlineY = -135, kGemY = -72, kPlateY = 38, kPanelY = 40, kIconsY = 18, kButtonsY = 150,
+                 kIconStep = 70, kEdgeGap = 6;
 constexpr double kShineHigh = 0.3;
 constexpr std::int64_t kShineMs = 1000, kShinePauseMs = 100;
 
@@ -33,6 +38,8 @@ std::shared_ptr<engine::Group> button(engine::Group& parent, const std::string& 
     auto made = kit::Interface::createTextButton(&parent, {.text = loyaltyscreen::upper(slug), .size = 18,
                                                            .font = "Lato-Black", .x = x, .y = kButtonsY},
                                                  "loyalty/offer_btn", std::move(onTap));
+    const double bottom = layoutManager->getBottom() - layoutManager->getCenterY();
+    made.view->setY(std::min(kButtonsY, bottom - made.view->height() / 2 - kEdgeGap));
     return made.view;
 }
 }  // namespace
@@ -80,9 +87,9 @@ void LoyaltyStatusUpOverlay::build() {
     if (engine::setFillEffect(*gem_, "exposure")) engine::setEffectParam(*gem_, "intensity", kShineHigh);
     auto plate = kit::_newImg(gemGroup_, plate_);
     plate->setName("loyalty.statusup.plate");
-    plate->setY(45);
+    plate->setY(kPlateY);
     auto name = kit::Utils::createBorderTextOption(
-        {.text = loyaltyscreen::upper("loyalty.statename_" + key), .size = 16, .font = "Lato-Black", .y = 45,
+        {.text = loyaltyscreen::upper("loyalty.statename_" + key), .size = 16, .font = "Lato-Black", .y = kPlateY,
          .maxWidth = std::max(60.0, plate->width() - 30)},
         "ffffff", "000000");
     gemGroup_->insert(name->group());
@@ -90,13 +97,13 @@ void LoyaltyStatusUpOverlay::build() {
     panel_ = kit::_newGrp(view_);
     panel_->setY(kPanelY);
     kit::_newImg(panel_, "loyalty/newstatus_bg");
-    loyaltyscreen::text(*panel_, kit::S_("loyalty.stateup_desc"), 12, -40, 420);
-    loyaltyscreen::text(*panel_, loyaltyscreen::upper("loyalty.stateup_benefits"), 13, -20, 420);
+    loyaltyscreen::text(*panel_, kit::S_("loyalty.stateup_desc"), 12, -42, 420);
+    loyaltyscreen::text(*panel_, loyaltyscreen::upper("loyalty.stateup_benefits"), 13, -24, 420);
     const int count = LoyaltyManager::getBenefitLenght();
     for (int id = 1; id <= count; ++id) {
         auto icon = LoyaltyStatusIcon::createStatusIcon(id, rank_);
         panel_->insert(icon->view());
-        icon->view()->setPosition((id - (count + 1) / 2.0) * kIconStep, 25);
+        icon->view()->setPosition((id - (count + 1) / 2.0) * kIconStep, kIconsY);
         icons_.push_back(std::move(icon));
     }
 

@@ -3,31 +3,72 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
-#include "engine/display/Text.h"
+#include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/teasermanager/OutsideLinks.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/manager/uiManager.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+namespace {
+
+// Drawn from shapes, so the reminder shows whole even before any picture of a newer version exists.
+constexpr double kPanelW = 360, kPanelH = 210, kButtonW = 190, kButtonH = 40;
+constexpr double kTitleY = -70, kTextY = -22, kRewardY = 18, kButtonY = 64;
+
+std::shared_ptr<engine::Group> panel() {
+    auto group = engine::Group::create();
+    auto back = engine::RoundedRect::create(group.get(), 0, 0, kPanelW, kPanelH, 14);
+    back->setFillColor(0.16, 0.05, 0.27);
+    back->setStrokeColor(0.96, 0.77, 0.33);
+    back->setStrokeWidth(3);
+    return group;
+}
+
+}  // namespace
 
 void UpdateReminder::init(const OverlayParams& params) {
     BaseOverlay::init(params);
     forced_ = engine::json::getBool(params.data(), "force", false, "update reminder");
     present();
 
-    engine::TextOptions title;
-    title.text = kit::S_(forced_ ? "update.force_title" : "update.title");
-    title.fontSize = 24;
-    title.align = engine::TextAlign::Center;
-    title.y = -30;
-    addToContent(engine::Text::create(nullptr, title));
+    auto box = panel();
+    box->setName("update.reminder");
+    addToContent(box);
+    kit::Utils::createTextOption(box.get(), {.text = kit::S_(forced_ ? "update.force_title" : "update.title"),
+                                             .size = 22, .font = "Lato-Bold", .color = "FFE27A", .y = kTitleY,
+                                             .maxWidth = kPanelW - 40})
+        ->group()
+        ->setName("update.title");
+    kit::Utils::createTextOption(box.get(), {.text = kit::S_(forced_ ? "update.force_text" : "update.text"),
+                                             .size = 14, .color = "FFFFFF", .y = kTextY,
+                                             .maxAreaWidth = kPanelW - 50})
+        ->group()
+        ->setName("update.text");
 
     const auto& reward = engine::json::field(params.data(), "reward");
     if (reward.is_number() && reward.get<double>() > 0) {
-        engine::TextOptions line;
-        line.text = kit::S_("update.reward", {{"chips", reward.get<double>()}});
-        line.align = engine::TextAlign::Center;
-        line.y = 20;
-        addToContent(engine::Text::create(nullptr, line));
+        kit::Utils::createTextOption(box.get(), {.text = kit::S_("update.reward", {{"chips", reward.get<double>()}}),
+                                                 .size = 14, .font = "Lato-Bold", .color = "FFE27A", .y = kRewardY,
+                                                 .maxWidth = kPanelW - 40});
     }
+
+    // The store page of the app: the same road as the teasers' update action. A forced reminder
+    // stays while the player is away in the store.
+    auto face = engine::Group::create();
+    auto fill = engine::RoundedRect::create(face.get(), 0, 0, kButtonW, kButtonH, kButtonH / 2);
+    fill->setFillColor(0.22, 0.62, 0.2);
+    fill->setStrokeColor(1, 1, 1);
+    fill->setStrokeWidth(2);
+    kit::Utils::createTextOption(face.get(), {.text = kit::S_("update.store_button"), .size = 17,
+                                              .font = "Lato-Bold", .color = "FFFFFF", .maxWidth = kButtonW - 20});
+    store_ = kit::TouchGroupButton::create(face, [] { openStorePage(); });
+    store_->view()->setName("update.store");
+    store_->view()->setY(kButtonY);
+    box->insert(store_->view());
 
     if (forced_) return;
     enableBackgroundTapClose();
@@ -39,7 +80,11 @@ void UpdateReminder::init(const OverlayParams& params) {
     }
 }
 
-void UpdateReminder::destroy() { BaseOverlay::destroy(); }
+void UpdateReminder::destroy() {
+    if (store_) store_->destroy();
+    store_.reset();
+    BaseOverlay::destroy();
+}
 
 void registerUpdateReminderOverlay(OverlayRegistry& registry) {
     registry.add(UpdateReminder::kName, [] { return std::make_shared<UpdateReminder>(); });

@@ -109,20 +109,28 @@ TEST_F(BottomBarTest, PennacorMovesTheMagicBonusInWithoutRoadToVegas) {
         bool chest, roadToVegas;
         Slot magicBonus;
         std::optional<Slot> chestAt;
+        bool journey = false;
     };
     for (const Case c : {Case{"com.vantrel.pennacor", false, false, Slot::LeftInner, std::nullopt},
                          Case{"com.vantrel.pennacor", true, false, Slot::LeftInner, Slot::RightInner},
+                         Case{"com.vantrel.pennacor", true, false, Slot::LeftInner, Slot::LeftOuter, true},
                          Case{"com.vantrel.pennacor", true, true, Slot::LeftOuter, Slot::LeftInner},
                          Case{"com.vantrel.glimmora", true, false, Slot::LeftOuter, Slot::LeftInner}}) {
-        SCOPED_TRACE(std::string(c.bundle) + (c.chest ? " chest" : "") + (c.roadToVegas ? " road" : ""));
+        SCOPED_TRACE(std::string(c.bundle) + (c.chest ? " chest" : "") + (c.roadToVegas ? " road" : "") +
+                     (c.journey ? " journey" : ""));
         dataManager->setDefaultBundleId(c.bundle);
         dataManager->setConfig({{"config", {{"featureEnabled", {{"journeyV2EventPennacor", c.roadToVegas},
-                                                                 {"revarevs-treasure", c.chest}}}}}});
+                                                                 {"revarevs-treasure", c.chest},
+                                                                 {"jackpotJourney", c.journey}}}}}});
         bottomBar->show();
         EXPECT_DOUBLE_EQ(bottomBar->magicbonus->content()->x(), slot(c.magicBonus));
         EXPECT_EQ(bottomBar->revarev != nullptr, c.chestAt.has_value());
         if (c.chestAt) {
             EXPECT_DOUBLE_EQ(bottomBar->revarev->content()->x(), slot(*c.chestAt));
+        }
+        if (c.journey) {
+            ASSERT_TRUE(bottomBar->journey);
+            EXPECT_DOUBLE_EQ(bottomBar->journey->x(), slot(Slot::RightInner));
         }
         bottomBar->hide();
     }

@@ -275,6 +275,7 @@ TEST_F(LobbyTeasersTest, TheGamesListCellHoldsOneTeaserAndNeverCallsIt) {
     EXPECT_TRUE(first->isDestroyed());
     ASSERT_TRUE(cell->teaser());
     EXPECT_NE(cell->teaser(), first);
+    EXPECT_EQ(cell->content()->findByName("gamelistteaser.a"), cell->teaser()->view()) << "a script taps it by name";
     advance(5000);
     EXPECT_TRUE(log->empty());
     // A folder without the class leaves the framed cell empty.

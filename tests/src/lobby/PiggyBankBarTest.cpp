@@ -7,6 +7,8 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/piggyBankManager.h"
 #include "src/manager/piggybank/PiggyBankLinks.h"
+#include "src/view/personal-jackpots/PJPManager.h"
+#include "src/view/personal-jackpots/PJPData.h"
 #include "src/view/piggybank/overlays.h"
 #include "src/view/ui/bottombar-v2/BottomBarClass.h"
 #include "src/view/ui/bottombar-v2/components/PiggyBankComponentClass.h"
@@ -78,6 +80,18 @@ TEST_F(PiggyBankBarTest, HiddenWhileTheBankWaitsForTheServer) {
     dataManager->setConfig({{"config", {{"featureEnabled", nlohmann::json::object()}}}});
     bottomBar->show();
     EXPECT_FALSE(bottomBar->piggybank) << "the feature is off";
+}
+
+TEST_F(PiggyBankBarTest, TakesTheCentreOnlyWhileThePersonalJackpotIsAway) {
+    EXPECT_DOUBLE_EQ(piece().content()->x(), 0);
+    bottomBar->hide();
+    dataManager->setConfig({{"config", {{"featureEnabled", {{"piggybankNew", true}, {"personal-jackpots", true}}}}}});
+    PJPManager->data = std::make_unique<PJPRecord>();
+    bottomBar->show();
+    EXPECT_TRUE(bottomBar->personalJackpots);
+    EXPECT_FALSE(bottomBar->piggybank) << "no slot left for the piggy bank";
+    bottomBar->hide();
+    PJPManager->data.reset();
 }
 
 TEST_F(PiggyBankBarTest, SparklesBlinkEvery5SecondsFromTheirStepAndATapOpensTheState) {

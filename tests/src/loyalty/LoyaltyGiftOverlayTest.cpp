@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchTestHelpers.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/loyalty/giftOverlay.h"
@@ -69,6 +70,11 @@ TEST_F(LoyaltyGiftOverlayTest, TwoQuickTapsClaimOnceTheRewardsLineUpAndCollectSe
     rt.advance(20);
     EXPECT_TRUE(gift->collectControl()->isVisible());
     rt.advance(1000);
+    for (const auto& control : {gift->openControl(), gift->collectControl()}) {
+        const auto box = control->contentBounds();
+        EXPECT_GE(box.yMin, layoutManager->getTop()) << "a button wholly on the screen";
+        EXPECT_LE(box.yMax, layoutManager->getBottom()) << "a button wholly on the screen";
+    }
     const auto heartbeatsBefore = heartbeats();
     ASSERT_TRUE(engine::input::tap(*gift->collectControl()));
     EXPECT_FALSE(gift->view());

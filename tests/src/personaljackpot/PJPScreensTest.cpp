@@ -14,6 +14,7 @@
 #include "engine/display/Text.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/localization/TextTables.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
@@ -139,6 +140,11 @@ TEST_F(PJPScreensTest, TheEndingsInTheirOrder) {
     EXPECT_TRUE(find(path, "pjp.collection.chips"));
     EXPECT_TRUE(find(path, "pjp.collection.money"));
     EXPECT_TRUE(find(path, "pjp.collection.hint"));
+    for (const char* button : {"pjp.collection.chips.button", "pjp.collection.money.button"}) {
+        auto shown = find(path, button);
+        ASSERT_TRUE(shown);
+        EXPECT_LE(shown->contentBounds().yMax, layoutManager->getBottom()) << button << " wholly on the screen";
+    }
     auto drawn = std::dynamic_pointer_cast<engine::Group>(find(path, "pjp.collection.drawn"));
     auto held = std::dynamic_pointer_cast<engine::Group>(find(path, "pjp.collection.held"));
     ASSERT_TRUE(drawn && held);

@@ -13,6 +13,8 @@
 
 #include "app_config.h"
 #include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/display/Stage.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/assetpacks/PackSettings.h"
 #include "src/manager/dataManager.h"
@@ -131,6 +133,14 @@ TEST_F(FtueScreenTest, LockedOpensTheUnlockAfterTheFirstRunPanAndAtOnceLater) {
     EXPECT_FALSE(choose->isChoiceShown());
     advance(600);
     EXPECT_TRUE(screenshot("path-unlock-info"));
+    {
+        // Made tappable, the panel keeps its place at the bottom, under the logo and the texts.
+        auto info = std::dynamic_pointer_cast<engine::Group>(engine::stage().root()->findByName("ftue.unlock.info"));
+        ASSERT_TRUE(info);
+        auto bottom = std::dynamic_pointer_cast<engine::Group>(info->child(0));
+        ASSERT_TRUE(bottom);
+        EXPECT_TRUE(bottom->findByName("ftue/overlays/unlock2/bg_layer_big"));
+    }
     choose->showChoice();
     ASSERT_TRUE(choose->isChoiceShown());
     EXPECT_EQ(choose->freeAmount()->text(), kit::Utils::formatNumber(50000));

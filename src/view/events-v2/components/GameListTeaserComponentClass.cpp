@@ -36,7 +36,10 @@ void GameListFrame::createTeaser() {
     }
     // The registry logs a class that fails; the cell then stays empty.
     teaser_ = teaserClasses->make(teaserData_, TeaserKind::GameList);
-    if (teaser_) container_->insert(teaser_->view());
+    if (!teaser_) return;
+    // Named by its slug, as the carousel names its teasers, so a test or a script finds the cell.
+    teaser_->view()->setName(kTeaserNamePrefix + teaser_->slug);
+    container_->insert(teaser_->view());
 }
 
 void GameListFrame::destroy() {

@@ -18,6 +18,7 @@ class TweenGroup;
 class GameListFrame : public std::enable_shared_from_this<GameListFrame> {
 public:
     static constexpr const char* kModule = "src.view.events-v2.components.GameListTeaserComponentClass";
+    static constexpr const char* kTeaserNamePrefix = "gamelistteaser.";
 
     static std::shared_ptr<GameListFrame> create(nlohmann::json teaserData);
     ~GameListFrame();

@@ -8,6 +8,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
 #include "src/manager/assetManager.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
@@ -20,7 +21,7 @@
 namespace {
 
 constexpr const char* kMask = "assets/masks/dealnodeal/mainbg_mask.png";
-constexpr double kListX = 170, kListY = -130;
+constexpr double kListX = 170;
 constexpr double kCloseX = 225, kCloseY = -140;
 
 }  // namespace
@@ -49,7 +50,9 @@ void BriefcaseMainOverlay::init(const OverlayParams& params) {
     kit::_newImg(foreground_, folder + "border");
     auto* game = briefcaseGame();
     winList_ = std::make_unique<WinList>(theme_, game ? std::optional(game->getRewards()) : std::nullopt);
-    winList_->getView()->setPosition(kListX, kListY);
+    // Twelve rows 26.3 apart fill the height of a 16:9 screen: the list hangs from its top edge so
+    // the first row and the last both show.
+    winList_->getView()->setPosition(kListX, layoutManager->getTop() - layoutManager->getCenterY());
     list_->insert(winList_->getView());
     present();
     dealRule();

@@ -34,9 +34,12 @@ std::function<void()> on(const std::weak_ptr<Overlay>& weak, void (T::*member)()
 // --- Shared ---------------------------------------------------------------------------------
 
 void FtueJokerLayer::imageTap(const std::shared_ptr<engine::DisplayObject>& object, std::function<void()> onTap) {
-    auto* parent = object->parent();  // the button takes the object into its own view
+    // The button takes the object into its own view; that view goes back to the object's place, so a
+    // panel made tappable stays behind what was laid on it.
+    auto* parent = object->parent();
+    const int index = parent ? parent->indexOf(*object) : -1;
     auto touch = TouchGroupButton::create(object, std::move(onTap));
-    if (parent) parent->insert(touch->view());
+    if (parent) parent->insert(static_cast<std::size_t>(index), touch->view());
 }
 
 std::shared_ptr<engine::Group> FtueJokerLayer::buyButton(engine::Group* parent, const std::string& name,

@@ -119,7 +119,7 @@ std::shared_ptr<NumbersLayer> NumbersLayer::create(const std::shared_ptr<TweenGr
     layer->content_ = kit::_newGrp(layer->view_);
     auto frame = kit::_newImg(layer->content_, "personaljackpotslobby/status_numbers/frame");
     swallowTouches(*frame);
-    const double fw = frame->width() > 0 ? frame->width() : 260, fh = frame->height() > 0 ? frame->height() : 220;
+    const auto [fw, fh] = pjpscreen::panelSize(*frame, 260, 220);
     // The loyalty strip: the rank's icon and its jackpot bonus.
     auto status = kit::_newGrp(layer->content_);
     status->setY(-fh / 2 + 20);

@@ -208,4 +208,10 @@ std::shared_ptr<engine::DisplayObject> swipeArea(engine::Group* parent, double w
     return area;
 }
 
+PanelSize panelSize(const engine::DisplayObject& panel, double designWidth, double designHeight) {
+    if (panel.kind() != engine::DisplayKind::Image || !(panel.width() > 0) || !(panel.height() > 0))
+        return {designWidth, designHeight};
+    return {panel.width(), panel.height()};
+}
+
 }  // namespace pjpscreen

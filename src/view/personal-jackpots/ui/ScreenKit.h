@@ -17,6 +17,14 @@ inline constexpr const char* kCtaImage = "personaljackpotslobby/cta_button";
 inline constexpr const char* kShortImage = "personaljackpots/warning/button";
 inline constexpr const char* kCloseImage = "personaljackpotslobby/close_button";
 
+// The size a screen lays itself out on: its panel picture's, or the design
+// size when the picture is missing (its stand-in is a small transparent
+// rectangle that would fold the whole layout onto the centre).
+struct PanelSize {
+    double width, height;
+};
+PanelSize panelSize(const engine::DisplayObject& panel, double designWidth, double designHeight);
+
 // A call-to-action button: a tap bounces it, plays "click1" and runs onTap
 // 300 ms later on the screen's tween group (so not after the screen is gone).
 kit::Interface::TextButton ctaButton(engine::Group* parent, const std::shared_ptr<TweenGroup>& tween,

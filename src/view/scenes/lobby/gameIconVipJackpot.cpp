@@ -41,10 +41,16 @@ void GameIconVipJackpot::createFullDisplay(int) {
     jackpotGrp_ = _newGrp();
     jackpotGrp_->setName("lobby.jackpot.group");
     content_->insert(0, jackpotGrp_);
-    _newImg(jackpotGrp_, "vip/vip_jp_frame");
+    auto frame = _newImg(jackpotGrp_, "vip/vip_jp_frame");
+    // The frame and its lights keep within the list's cell, however large the frame's picture.
+    if (itemWidth > 0 && frame->width() > itemWidth) {
+        const double fit = itemWidth / frame->width();
+        jackpotGrp_->setScale(fit, fit);
+    }
     // The box and the amount lie in the content group, over the thumbnail.
     box_ = _newImg(content_, "vip/vip_jp_box");
     box_->setY(jackpotkit::designNumber("lobby_special_slotbet_text_y", 0) + kLower);
+    if (itemWidth > 0 && box_->width() > itemWidth) box_->setXScale(itemWidth / box_->width());
     drawAmountText(content_, kLower);
     for (const char* name : {"vip/vip_jp_light1", "vip/vip_jp_light2", "vip/vip_jp_light3"}) {
         auto light = _newImg(jackpotGrp_, name);

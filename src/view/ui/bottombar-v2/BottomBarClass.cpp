@@ -114,17 +114,21 @@ void BottomBar::build() {
     auto& edition = *dataManager;
     if ((edition.isPennacorApp() || edition.isZentrixApp()) && !roadToVegasManager->isFeatureEnabled()) {
         place(*magicbonus->content(), Slot::LeftInner);
-        if (revarev) place(*revarev->content(), Slot::RightInner);
+        // The chest takes the right inner slot unless the journey stands there; then the left outer
+        // slot the magic bonus has left is free.
+        if (revarev) place(*revarev->content(), journey ? Slot::LeftOuter : Slot::RightInner);
     }
     if (PJPManager->isEnabled() && PJPManager->data) {
         personalJackpots = std::make_shared<PJPBottomBarComponent>();
         content->insert(personalJackpots->content());
         place(*personalJackpots->content(), Slot::Centre, 3);
     }
-    if (piggyBankManager->isFeatureEnabled()) {
+    // The piggy bank has no slot of its own: it takes the centre only while nothing else stands
+    // there, and is left out otherwise rather than drawn over another entry.
+    if (piggyBankManager->isFeatureEnabled() && !personalJackpots && !treasureCard) {
         piggybank = std::make_shared<PiggyBankComponentClass>();
         content->insert(piggybank->content());
-        place(*piggybank->content(), personalJackpots ? Slot::RightInner : Slot::Centre);
+        place(*piggybank->content(), Slot::Centre);
     }
     if (edition.isZentrixApp()) {
         setVisible(!realVuzidiManager->isRealVuzidiVisible(), false);

@@ -114,10 +114,11 @@ void MainBarClass::build() {
         spinManager->updateWithOldValues();
     }
 
-    // The main-bar teaser carousel takes this place when its frame is built.
+    // The main-bar teaser carousel takes this place when its frame is built: its 164-wide window
+    // starts a little right of the shop button, never under it.
     teasers_ = _newGrp(view_);
     teasers_->setName("mainbar.teasers");
-    teasers_->setPosition(layout.getCenterX() + 130, mid);
+    teasers_->setPosition(shop_->view()->x() + 96, mid);
     teaserFrame_ = MainBarTeaserFrame::create();
     teasers_->insert(teaserFrame_->content());
     teaserFrame_->addTouchScroll();

@@ -1,5 +1,6 @@
 #include "src/view/personal-jackpots/overlays/collection/overlay.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
 #include "engine/transition/Easing.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
@@ -22,7 +24,7 @@ using kit::S_;
 namespace {
 
 constexpr double kBallSpacing = 50;
-constexpr double kPanelStartY = 250, kPanelY = 90, kPanelX = 140;
+constexpr double kPanelStartY = 250, kPanelY = 90, kPanelX = 140, kEdgeGap = 4;
 constexpr std::int64_t kSecondPanelDelayMs = 400, kHintDelayMs = 1000;
 
 bool hasMoneyPrize(const PJPDraw& draw) { return draw.drawCurrentPrizeMoney && *draw.drawCurrentPrizeMoney > 0; }
@@ -84,10 +86,15 @@ void PJPCollectionOverlay::build() {
     const PJPDraw& draw = PJPManager->currentDraw ? *PJPManager->currentDraw : kNoDraw;
     const PJPRecord& record = PJPManager->data ? *PJPManager->data : kNoRecord;
 
-    // The panels first, so the numbers block stands in front of them.
-    auto slideIn = [&tween](const std::shared_ptr<engine::Group>& panel, double x, std::int64_t delayMs) {
+    // The panels first, so the numbers block stands in front of them. A panel stops 90 below the
+    // centre, or higher where its button and note would reach past the screen's bottom edge.
+    double panelY = kPanelY;
+    auto slideIn = [&tween, &panelY](const std::shared_ptr<engine::Group>& panel, double x, std::int64_t delayMs) {
+        const double bottom = layoutManager->getBottom() - layoutManager->getCenterY();
+        const auto box = panel->childrenBounds();
+        if (!box.isEmpty()) panelY = std::min(panelY, bottom - box.yMax - kEdgeGap);
         panel->setPosition(x, kPanelStartY);
-        tween->to(panel, {.y = kPanelY, .delayMs = delayMs, .easing = engine::easing::outQuad});
+        tween->to(panel, {.y = panelY, .delayMs = delayMs, .easing = engine::easing::outQuad});
     };
     switch (endingOf(draw, PJPManager->isRealMoney())) {
         case Ending::Solatium: {
@@ -113,7 +120,7 @@ void PJPCollectionOverlay::build() {
             group->insert(money.view);
             slideIn(money.view, kPanelX, kSecondPanelDelayMs);
             auto hint = kit::_newGrp(group);
-            hint->setY(kPanelY);
+            hint->setY(panelY);
             hint->setName("pjp.collection.hint");
             hint->setAlpha(0);
             pjpscreen::text(hint.get(), S_("#Choose your WIN!!"), 14, 0);

@@ -26,7 +26,7 @@ void PJPChipsWinOverlay::init(const OverlayParams& params) {
     coins_->view()->setY(-20);
     coins_->stream(200, true);
     auto panel = kit::_newImg(group, "personaljackpots/chips_win/chips_win");
-    const double w = panel->width() > 0 ? panel->width() : 360, h = panel->height() > 0 ? panel->height() : 260;
+    const auto [w, h] = pjpscreen::panelSize(*panel, 360, 260);
     pjpkit::Logo(group, w, 0.8)->setY(-h / 2 - 4.8);
     auto title = pjpscreen::text(group, kit::S_("pjp.congrats"), 17, -h / 2 + 27);
     const double amount = jsonvalues::toNumber(engine::json::field(params.data(), "winAmount")).value_or(0);

@@ -40,7 +40,7 @@ std::shared_ptr<Form> Form::create(const std::shared_ptr<TweenGroup>& tween, Sub
     for (int i = 1; i <= 6; ++i) banknotes.push_back("personaljackpots/win_layer/currency/cash" + std::to_string(i));
     form->coins_->stream(200, true, false, std::move(banknotes), 0.5);
     auto panel = kit::_newImg(form->view_, "personaljackpots/enter_email/bg");
-    const double w = panel->width() > 0 ? panel->width() : 380, h = panel->height() > 0 ? panel->height() : 300;
+    const auto [w, h] = pjpscreen::panelSize(*panel, 380, 300);
     kit::_newImg(form->view_, "personaljackpots/daily_number/headertext_" + kit::_locale())->setY(-h / 2);
     pjpscreen::text(form->view_.get(), kit::S_("#Um dir den Betrag auszahlen zu können, benötigen wir deine Daten"), 14, -h / 2 + 40,
                     true, w - 40);
@@ -131,7 +131,7 @@ std::shared_ptr<engine::Group> FormConfirm(const std::shared_ptr<TweenGroup>& tw
     auto group = kit::_newGrp();
     group->setName("pjp.winmoney.confirm");
     auto panel = kit::_newImg(group, "personaljackpots/emailsent_confirmation/emailsent_confirmation_bg");
-    const double w = panel->width() > 0 ? panel->width() : 380, h = panel->height() > 0 ? panel->height() : 260;
+    const auto [w, h] = pjpscreen::panelSize(*panel, 380, 260);
     kit::_newImg(group, "personaljackpots/emailsent_confirmation/headertext_" + kit::_locale())->setY(-h / 2 + 20);
     pjpscreen::text(group.get(), kit::S_("pjp.check_email"), 14, -40, true, w - 40);
     pjpscreen::text(group.get(), kit::S_("#Support Code:"), 14, 0);
