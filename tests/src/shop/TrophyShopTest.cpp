@@ -314,6 +314,36 @@ TEST_F(TrophyShopScreenTest, ABookingRenewsTheCardAndAFailureTurnsItBack) {
     EXPECT_EQ(second->side(), ShopItem::Side::Buy);
 }
 
+TEST_F(TrophyShopScreenTest, ClosingTheShopDuringABookingStillBooksTheWallet) {
+    enum class Close { Hide, AnotherOverlay };
+    for (Close close : {Close::Hide, Close::AnotherOverlay}) {
+        SCOPED_TRACE(static_cast<int>(close));
+        premiumShopManager->reset();
+        events.clear();
+        open(json::array({item(1, 500), item(2, 100)}));
+        reply(kBook, delayed(payload({{"boughtItem", item(1, 500, {{"bought", 1}})}, {"wallet", {{"amount", 1000}}}}),
+                             300));
+        {
+            auto& shop = dynamic_cast<PremiumShopOverlay&>(*uiManager->getCurrentOverlay());
+            std::weak_ptr<ShopItem> card = shop.cards()[0];
+            card.lock()->onPress();
+            turn();
+            card.lock()->onConfirm();
+            if (close == Close::Hide) {
+                uiManager->hideOverlay();
+            } else {
+                uiManager->showOverlay(kPrizeOverlay, {}, {}, {.ignoreBlock = true});
+            }
+            engine::runtime().advance(600);  // the closing, without the answer (loopback waits)
+            EXPECT_TRUE(card.expired()) << "the closed shop keeps no card";
+        }
+        ASSERT_TRUE(engine::runtime().runUntil([] { return premiumShopManager->getWallet() == 1000; }, 5000));
+        engine::runtime().advance(2500);  // what a live card would play
+        EXPECT_EQ(premiumShopManager->getItem("1")["bought"], 1);
+        uiManager->hideOverlay();
+    }
+}
+
 TEST_F(TrophyShopScreenTest, TheRefreshLineCountsDownAndStopsAtZero) {
     const double now = static_cast<double>(dataManager->getServerTime());
     server().setReply(kItems, payload({{"items", json::array({item(1, 10)})}, {"compositionEnd", (now + 2) * 1000}}));
