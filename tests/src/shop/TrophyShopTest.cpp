@@ -123,6 +123,15 @@ TEST_F(TrophyShopTest, AnUnknownWalletLoadsFirstThenTheItemsThenTheScreen) {
     EXPECT_TRUE(waitForRequests("/heartbeat", heartbeats + 1));
 }
 
+TEST_F(TrophyShopTest, AWalletThatIsNoNumberIsAskedOnceAndTheShopOpensWithoutIt) {
+    server().setReply(kWallet, payload({{"wallet", {{"amount", "lots"}}}}));
+    runShopEvent("premiumshop");
+    premiumShopManager->show();
+    ASSERT_TRUE(engine::runtime().runUntil([this] { return opened(); }, 5000));
+    EXPECT_EQ(sent(kWallet), 1u);
+    EXPECT_FALSE(premiumShopManager->walletAmount().has_value());
+}
+
 TEST_F(TrophyShopTest, TheWalletIsANumberAndOnlyASuccessCallsBack) {
     int called = 0;
     server().setReply(kWallet, payload({{"wallet", {{"amount", "1500"}}}}));
