@@ -115,7 +115,8 @@ struct Runtime::State {
     // round takes the tables off the state before destroying them, until
     // nothing is left.
     void clearRegistered() {
-        for (int round = 0; round < kMaxClearRounds && hasRegistered(); ++round) {
+        int round = 0;
+        do {
             auto dyingTimers = std::exchange(timers, {});
             queue = {};
             dyingTimers.clear();
@@ -124,7 +125,7 @@ struct Runtime::State {
             keyListeners.clear();
             events.removeAllEventListeners();
             auto dyingErrorListener = std::exchange(errorListener, nullptr);
-        }
+        } while (++round < kMaxClearRounds && hasRegistered());
     }
 
     bool hasRegistered() const {
