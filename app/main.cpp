@@ -215,5 +215,9 @@ int main(int argc, char** argv) {
     engine::scenes().reset();
     // The managers go while the runtime they registered with still lives.
     engine::GlobalRegistry::destroyAll();
+    // What is still registered (an overlay left open keeps its tween group
+    // in its own looping timers) goes while the engine's modules all live,
+    // not in the order the process ends its statics.
+    rt.reset();
     return code;
 }

@@ -11,6 +11,8 @@ namespace engine {
 // dispatch calls a snapshot of the listeners present when it started, skips
 // those removed meanwhile, and leaves those added meanwhile for the next one.
 // A listener removed during its own call stays alive until it returns.
+// Removing or clearing destroys the listeners off the list: their captures
+// may remove or add listeners here from their destructors.
 template <class Fn>
 class ListenerList {
 public:
@@ -25,6 +27,7 @@ public:
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {
             if (it->handle == handle) {
                 it->slot->alive = false;
+                const auto dying = std::move(it->slot);
                 entries_.erase(it);
                 return true;
             }
@@ -33,8 +36,9 @@ public:
     }
 
     void clear() {
-        for (auto& entry : entries_) entry.slot->alive = false;
+        auto dying = std::move(entries_);
         entries_.clear();
+        for (auto& entry : dying) entry.slot->alive = false;
     }
 
     bool empty() const { return entries_.empty(); }

@@ -7,6 +7,7 @@
 #include <queue>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -111,10 +112,46 @@ struct Runtime::State {
         ++timer.generation;
         queue.push({timer.dueUs, ++seq, id, timer.generation});
     }
+
+    // Drops every timer and listener of the app. Their captures may cancel
+    // or remove others from their destructors (a view's tween group going
+    // with the last timer that held it), or even register new ones: each
+    // round takes the tables off the state before destroying them, until
+    // nothing is left.
+    void clearRegistered() {
+        int round = 0;
+        do {
+            auto dyingTimers = std::exchange(timers, {});
+            queue = {};
+            dyingTimers.clear();
+            frameListeners.clear();
+            systemListeners.clear();
+            keyListeners.clear();
+            events.removeAllEventListeners();
+            auto dyingErrorListener = std::exchange(errorListener, nullptr);
+        } while (++round < kMaxClearRounds && hasRegistered());
+    }
+
+    bool hasRegistered() const {
+        return !timers.empty() || !frameListeners.empty() || !systemListeners.empty() || !keyListeners.empty() ||
+               errorListener != nullptr;
+    }
+
+    // Destructors that keep arming timers as they go would never let a
+    // clear end; a few rounds cover every chain the app has.
+    static constexpr int kMaxClearRounds = 8;
 };
 
 Runtime::Runtime() : s_(std::make_unique<State>()) {}
-Runtime::~Runtime() = default;
+
+// Everything registered goes while the state is whole: a dying timer's
+// capture may still reach the runtime.
+Runtime::~Runtime() {
+    s_->clearRegistered();
+    s_->stages.clear();
+    s_->trimHooks.clear();
+    s_->resetHooks.clear();
+}
 
 Runtime& runtime() {
     static Runtime instance;
@@ -160,7 +197,14 @@ Handle Runtime::addTimer(GoneFn gone, std::int64_t delayMs, TimerFn fn, int iter
     return handle;
 }
 
-bool Runtime::cancelTimer(Handle timer) { return s_->timers.erase(timer.id) > 0; }
+bool Runtime::cancelTimer(Handle timer) {
+    auto it = s_->timers.find(timer.id);
+    if (it == s_->timers.end()) return false;
+    // Destroyed off the table: the callback's captures may cancel timers too.
+    const Timer dying = std::move(it->second);
+    s_->timers.erase(it);
+    return true;
+}
 
 bool Runtime::pauseTimer(Handle handle) {
     auto it = s_->timers.find(handle.id);
@@ -186,7 +230,12 @@ bool Runtime::resumeTimer(Handle handle) {
 
 bool Runtime::isTimerActive(Handle handle) const { return s_->timers.count(handle.id) > 0; }
 
-void Runtime::cancelAllTimers() { s_->timers.clear(); }
+void Runtime::cancelAllTimers() {
+    for (int round = 0; round < State::kMaxClearRounds && !s_->timers.empty(); ++round) {
+        auto dying = std::exchange(s_->timers, {});
+        dying.clear();
+    }
+}
 
 std::size_t Runtime::timerCount() const { return s_->timers.size(); }
 
@@ -201,6 +250,7 @@ void Runtime::fireTimersThrough(std::int64_t limitUs) {
         s.nowUs = std::max(s.nowUs, entry.dueUs);
         Timer& timer = it->second;
         if (timer.gone && timer.gone()) {
+            const Timer dying = std::move(timer);
             s.timers.erase(it);
             continue;
         }
@@ -636,13 +686,7 @@ void Runtime::reset() {
         guard("reset", fn);
         return false;
     });
-    s.timers.clear();
-    s.queue = {};
-    s.frameListeners.clear();
-    s.systemListeners.clear();
-    s.keyListeners.clear();
-    s.events.removeAllEventListeners();
-    s.errorListener = nullptr;
+    s.clearRegistered();
     s.errors.clear();
     s.exitRequested = false;
     s.exitCode = 0;

@@ -23,6 +23,20 @@ namespace {
 
 constexpr const char* kAppFolder = "glimmora";
 
+// What a read expects is a file: a folder under that name (a pack entry
+// "x.mp3/") is an error of its own, said once here rather than as a
+// stream exception in every caller.
+bool isReadableFile(const fs::path& path) {
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (ec || status.type() == fs::file_type::not_found) return false;
+    if (status.type() == fs::file_type::directory) {
+        log::error(fmt::format("cannot read {}: it is a folder, not a file", path.string()));
+        return false;
+    }
+    return true;
+}
+
 fs::path envDir(const char* variable, const char* fallbackUnderHome) {
     if (const char* value = std::getenv(variable); value && *value == '/') return fs::path(value);
     const char* home = std::getenv("HOME");
@@ -173,9 +187,18 @@ std::optional<std::string> FileSystem::readPath(const fs::path& path) const {
         log::warn(fmt::format("reading {} failed (injected)", path.string()));
         return std::nullopt;
     }
+    if (!isReadableFile(path)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string data;
+    // A stream error (a medium gone mid-read) is thrown by the library's
+    // buffer, never by the caller's code: it stays here as a failed read.
+    try {
+        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception& e) {
+        log::warn(fmt::format("reading {} failed: {}", path.string(), e.what()));
+        return std::nullopt;
+    }
     if (in.bad()) {
         log::warn(fmt::format("reading {} failed", path.string()));
         return std::nullopt;
@@ -189,11 +212,17 @@ std::optional<std::string> FileSystem::readPathPart(const fs::path& path, std::u
         log::warn(fmt::format("reading {} failed (injected)", path.string()));
         return std::nullopt;
     }
+    if (!isReadableFile(path)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    in.seekg(static_cast<std::streamoff>(offset));
     std::string data(maxBytes, '\0');
-    in.read(data.data(), static_cast<std::streamsize>(maxBytes));
+    try {
+        in.seekg(static_cast<std::streamoff>(offset));
+        in.read(data.data(), static_cast<std::streamsize>(maxBytes));
+    } catch (const std::exception& e) {
+        log::warn(fmt::format("reading {} failed: {}", path.string(), e.what()));
+        return std::nullopt;
+    }
     if (in.bad()) {
         log::warn(fmt::format("reading {} failed", path.string()));
         return std::nullopt;

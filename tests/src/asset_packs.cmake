@@ -3,7 +3,7 @@ find_program(ZIP_PROGRAM zip REQUIRED)
 set(_packs ${CMAKE_CURRENT_BINARY_DIR}/packs)
 set(_pack_files ${_packs}/leaguev2.zip ${_packs}/leaguev2b.zip ${_packs}/corrupt.zip ${_packs}/hostile.zip
   ${_packs}/hd.zip ${_packs}/stray.zip ${_packs}/otherpack.zip ${_packs}/loyalty.zip ${_packs}/magiccard1pack.zip
-  ${_packs}/magiccard2pack.zip ${_packs}/loyaltyb.zip)
+  ${_packs}/magiccard2pack.zip ${_packs}/loyaltyb.zip ${_packs}/folderentry.zip)
 add_custom_command(
   OUTPUT ${_pack_files}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${_packs}

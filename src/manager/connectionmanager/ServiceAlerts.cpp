@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/json/JsonRead.h"
 #include "engine/platform/alerts/Alerts.h"
 #include "src/manager/googleAnalyticsManager.h"
 #include "src/manager/localizationManager.h"
@@ -23,6 +26,26 @@ void showMaintenance(std::function<void()> retry) {
                                  .button = kit::S_("connection.bt_try_again"),
                                  .onButton = std::move(retry),
                                  .onClose = {}});
+}
+
+std::string serverMessage(const nlohmann::json& reply) {
+    namespace jr = engine::json;
+    const auto& message = jr::field(reply, "message");
+    if (message.is_string() && !message.get<std::string>().empty()) return message.get<std::string>();
+    const auto& errors = jr::field(reply, "errors");
+    if (errors.is_array() && !errors.empty()) {
+        const auto& first = jr::field(errors.front(), "message");
+        if (first.is_string() && !first.get<std::string>().empty()) return first.get<std::string>();
+    }
+    const auto& error = jr::field(reply, "error");
+    return error.is_string() ? error.get<std::string>() : std::string();
+}
+
+bool showServerMessage(const nlohmann::json& reply) {
+    const std::string message = serverMessage(reply);
+    if (message.empty()) return false;
+    engine::platform::alerts().show(kit::S_("connection.server_error"), message, {kit::S_("button.ok")}, {});
+    return true;
 }
 
 }  // namespace servicealerts

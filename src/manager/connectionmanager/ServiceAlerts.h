@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 // What both request roads to the game server show the player when a call
 // cannot go through; `retry` runs when the player asks to try again.
@@ -13,5 +16,12 @@ void showServiceUnavailable(std::function<void()> retry);
 // The server is in maintenance (status 406): the message layer whose button
 // tries again.
 void showMaintenance(std::function<void()> retry);
+
+// The message a refusing or failing answer carries for the player: its
+// "message", the first error's "message" or its "error" text; empty when
+// it has none.
+std::string serverMessage(const nlohmann::json& reply);
+// Shows that message in an alert when there is one; false when there is none.
+bool showServerMessage(const nlohmann::json& reply);
 
 }  // namespace servicealerts

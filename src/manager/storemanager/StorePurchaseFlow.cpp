@@ -98,6 +98,16 @@ void StorePurchaseFlow::open(const PurchaseRequest& request) {
             auto it = pending_.find(id);
             if (it == pending_.end()) return;
             it->second.inStore = true;
+            const std::uint64_t attempt = ++storeAttempts_;
+            it->second.storeAttempt = attempt;
+            it->second.storeTimeout = loginSession->later(kStoreTimeoutMs, [this, late, id, attempt] {
+                if (!late()) return;
+                auto waiting = pending_.find(id);
+                if (waiting == pending_.end() || waiting->second.storeAttempt != attempt) return;
+                engine::log::warn("the store did not answer the purchase of " + id + " within " +
+                                  std::to_string(kStoreTimeoutMs / 1000) + " s");
+                endPurchase(id, "no answer from the store");
+            });
             storePurchase(id);
         },
         [this, late, id](const nlohmann::json& reply) {
@@ -113,6 +123,7 @@ std::optional<StorePurchaseFlow::Pending> StorePurchaseFlow::takePending(const s
     if (it == pending_.end()) return std::nullopt;
     Pending pending = std::move(it->second);
     pending_.erase(it);
+    engine::runtime().cancelTimer(pending.storeTimeout);
     return pending;
 }
 

@@ -35,6 +35,10 @@ public:
     static constexpr std::int64_t kBlockerMs = 3000;
     static constexpr std::int64_t kLoadRetryMs = 1000;
     static constexpr std::int64_t kLoadTimeoutMs = 15000;
+    // A store that never answers a purchase: after this much app time the
+    // purchase ends as stopped before the store, so later ones can start; a
+    // transaction that comes after all is booked by the usual road.
+    static constexpr std::int64_t kStoreTimeoutMs = 120000;
 
     explicit StorePurchaseFlow(engine::platform::Store& store);
     virtual ~StorePurchaseFlow();
@@ -93,11 +97,14 @@ private:
         PurchaseCallback callback;
         bool noAfterBuyLayer = false;
         bool inStore = false;
+        engine::Handle storeTimeout = {};
+        std::uint64_t storeAttempt = 0;
     };
 
     engine::platform::Store& store_;
     std::map<std::string, engine::platform::StoreProduct> products_;
     std::map<std::string, Pending> pending_;
+    std::uint64_t storeAttempts_ = 0;
     std::set<std::string> booking_;  // transaction ids whose close call is under way
     double blockerUntilMs_ = 0;
     bool loadActive_ = false;

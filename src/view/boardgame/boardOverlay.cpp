@@ -267,7 +267,11 @@ void BoardOverlay::openingAnimation() {
 
 // --- Roll -----------------------------------------------------------------------
 
-void BoardOverlay::onRoll(const json& dice, const json& steps, const json& stage) {
+void BoardOverlay::onRoll(const json& rolled, const json& steps, const json& stage) {
+    // Read through the same list check as the dice themselves: a server that
+    // sends an object plays out as a roll without dice, never a thrown read.
+    const json dice = rolled.is_array() ? rolled : json::array();
+    if (!rolled.is_array()) engine::log::warn("board game: the rolled dice are not a list: " + rolled.dump());
     tokenAnimation_ = true;
     refresh();
     bar_->setBlock(true);

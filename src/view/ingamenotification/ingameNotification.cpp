@@ -54,6 +54,9 @@ bool isJackpot(const notificationDataVO& r) {
     return r.p_notificationTarget == "broadcast" && r.p_notificationSlug == "jackpot";
 }
 
+// A jackpot banner announces a win: an amount below zero is none.
+bool isWin(const nlohmann::json& amount) { return !amount.is_number() || amount.get<double>() >= 0; }
+
 // The record's text parameters ({name: value}) as the texts take them.
 kit::TextParams textParams(const nlohmann::json& params) {
     kit::TextParams out;
@@ -115,6 +118,11 @@ void IngameNotification::init(const notificationDataVO& record, OnHide onHide) {
     if (record.p_notificationTarget.empty() || record.p_notificationSlug.empty()) {
         engine::log::warn("banner without a target or slug: " + record.p_notificationText);
         finish(banner, "no target or slug");
+        return;
+    }
+    if (isJackpot(record) && !isWin(engine::json::field(*record.p_notificationParam, "amount"))) {
+        engine::log::warn("a jackpot banner without a win: " + engine::json::field(*record.p_notificationParam, "amount").dump());
+        finish(banner, "no win");
         return;
     }
     build(*banner);
@@ -205,6 +213,8 @@ void IngameNotification::layoutJackpot(Banner& banner) {
         banner.thumbnail->loadDefaultIcon(0, kHeight / 2, kThumbnailScale);
     }
     const double gap = 100 * kThumbnailScale / 110 / 2 + 8;
+    // The name and the amount each have half the banner beside the
+    // picture: a long name or a huge amount shrinks to it.
     text(banner, {.text = engine::json::getString(payload, "username", "", kContext),
                   .size = 15,
                   .font = uiManager->getBoldFont(),
@@ -212,6 +222,7 @@ void IngameNotification::layoutJackpot(Banner& banner) {
                   .y = kHeight / 2 - 8,
                   .shadowColor = "000000",
                   .glowColor = "000000",
+                  .maxWidth = kWidth / 2 - gap - 20,
                   .align = "right",
                   .anchorX = 1});
     text(banner, {.text = kit::S_(banner.record.p_notificationText, textParams(*banner.record.p_textParams)),
@@ -233,6 +244,7 @@ void IngameNotification::layoutJackpot(Banner& banner) {
                   .y = kHeight / 2,
                   .shadowColor = "000000",
                   .glowColor = "000000",
+                  .maxWidth = kWidth / 2 - gap - 20,
                   .align = "left",
                   .anchorX = 0});
 }

@@ -4,6 +4,7 @@
 
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/jackpotwheel/components/chooseBetLayer.h"
@@ -67,12 +68,21 @@ void JokerBetOverlay::buy(int cost) {
     const std::uint64_t showing = showing_;
     const std::string slug = jr::getString(dataManager->getGameById(jr::field(session(), "gameId")), "slug", "", "GameRecord");
     std::weak_ptr<Overlay> self = weak_from_this();
-    jackpotWheelManager->buyJokerJackpotSpins(slug, [self, showing](bool bought) {
-        auto overlay = std::static_pointer_cast<JokerBetOverlay>(self.lock());
-        if (!overlay || !overlay->isShowing(showing)) return;
-        overlay->buying_ = false;
-        if (bought) overlay->toSelectStep();
-    });
+    jackpotWheelManager->buyJokerJackpotSpins(
+        slug,
+        [self, showing](bool bought) {
+            auto overlay = std::static_pointer_cast<JokerBetOverlay>(self.lock());
+            if (!overlay || !overlay->isShowing(showing)) return;
+            overlay->buying_ = false;
+            if (bought) overlay->toSelectStep();
+        },
+        // A failed call leaves the buy rows for another tap.
+        [self, showing](const json& reply) {
+            auto overlay = std::static_pointer_cast<JokerBetOverlay>(self.lock());
+            if (!overlay || !overlay->isShowing(showing)) return;
+            overlay->buying_ = false;
+            servicealerts::showServerMessage(reply);
+        });
 }
 
 void JokerBetOverlay::toSelectStep() {

@@ -140,7 +140,8 @@ void JackpotWheelManager::onSession(const json& session, BetCallback onCallback)
     }
 }
 
-void JackpotWheelManager::buyJokerJackpotSpins(const std::string& gameSlug, std::function<void(bool)> onComplete) {
+void JackpotWheelManager::buyJokerJackpotSpins(const std::string& gameSlug, std::function<void(bool)> onComplete,
+                                               std::function<void(const json&)> onFailed) {
     apiManager->request(
         kBuyPath,
         inSession([gameSlug, onComplete = std::move(onComplete)](const json& reply) {
@@ -156,7 +157,11 @@ void JackpotWheelManager::buyJokerJackpotSpins(const std::string& gameSlug, std:
             }
             if (onComplete) onComplete(bought);
         }),
-        errorLogger(kBuyPath), {{"slug", gameSlug}});
+        inSession([log = errorLogger(kBuyPath), onFailed = std::move(onFailed)](const json& reply) {
+            log(reply);
+            if (onFailed) onFailed(reply);
+        }),
+        {{"slug", gameSlug}});
 }
 
 // --- The winners list ----------------------------------------------------------------

@@ -72,8 +72,10 @@ public:
     void showBetOverlay(const std::string& slotSlug, BetCallback onCallback, std::function<void()> onInitFail = {});
     // "playJokerJackpot": on an accepted answer stores the new joker state
     // on the game's first jackpot when the purchase was made, and calls
-    // onComplete(bought). An error answers nothing.
-    void buyJokerJackpotSpins(const std::string& gameSlug, std::function<void(bool bought)> onComplete);
+    // onComplete(bought). An error calls only onFailed, with the answer, so
+    // the screen that asked takes taps again.
+    void buyJokerJackpotSpins(const std::string& gameSlug, std::function<void(bool bought)> onComplete,
+                              std::function<void(const nlohmann::json& reply)> onFailed = {});
 
     // --- The winners list ------------------------------------------------------
     // "jackpot/score" for the game, then the winners overlay (shown or queued).

@@ -63,20 +63,28 @@ void PremiumShopManager::setWallet(const json& amount) {
 
 std::int64_t PremiumShopManager::getWallet() const { return engine::json::wholeNumber(wallet_.value_or(0)); }
 
-void PremiumShopManager::requestWallet(std::function<void()> onComplete) {
+void PremiumShopManager::requestWallet(std::function<void()> onComplete, std::function<void()> onFailed) {
     ++walletRequests;
     const auto session = loginSession->token();
     apiManager->request(
         kWalletService,
-        [session, onComplete = std::move(onComplete)](const json& reply) {
+        [session, onComplete = std::move(onComplete), onFailed](const json& reply) {
             if (!LoginSession::isLive(session)) return;
             const json& wallet = engine::json::getObject(payloadOf(reply), "wallet", kWalletService);
-            if (wallet.is_null()) return engine::log::warn("trophy wallet answer without wallet");
+            if (wallet.is_null()) {
+                engine::log::warn("trophy wallet answer without wallet");
+                if (onFailed) onFailed();
+                return;
+            }
             // Stored as a number like a pushed amount, so prices never meet text.
             premiumShopManager->setWallet(field(wallet, "amount"));
             if (onComplete) onComplete();
         },
-        [](const json&) { engine::log::warn("trophy wallet not loaded"); }, json::object());
+        [session, onFailed](const json&) {
+            engine::log::warn("trophy wallet not loaded");
+            if (LoginSession::isLive(session) && onFailed) onFailed();
+        },
+        json::object());
 }
 
 void PremiumShopManager::requestItems(std::function<void()> onComplete) {
@@ -185,10 +193,15 @@ void PremiumShopManager::show() {
             if (!LoginSession::isLive(session)) return;
             if (!ok) return engine::log::warn("trophy shop pack missing (" + std::to_string(code) + ")");
             auto& self = *premiumShopManager;
-            if (!self.wallet_) return self.requestWallet([] { premiumShopManager->show(); });
-            self.requestItems([] {
-                uiManager->showOverlay(kOverlay, {}, [] { connectionManager->makeHeartbeat(); });
-            });
+            auto openScreen = [] {
+                premiumShopManager->requestItems([] {
+                    uiManager->showOverlay(kOverlay, {}, [] { connectionManager->makeHeartbeat(); });
+                });
+            };
+            // One load: a wallet that comes back as no number is logged and
+            // the shop opens with it unknown, instead of asking again.
+            if (!self.wallet_) return self.requestWallet(openScreen);
+            openScreen();
         },
         "");
 }

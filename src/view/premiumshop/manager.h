@@ -23,8 +23,9 @@ public:
 
     // Stores the amount as a number; none when it is not numeric.
     void setWallet(const nlohmann::json& amount);
-    // onComplete runs only after a reply with a wallet.
-    void requestWallet(std::function<void()> onComplete = {});
+    // onComplete runs only after a reply with a wallet; onFailed after an
+    // error or a reply without one.
+    void requestWallet(std::function<void()> onComplete = {}, std::function<void()> onFailed = {});
     // The last known amount, 0 before the first load.
     std::int64_t getWallet() const;
     const std::optional<double>& walletAmount() const { return wallet_; }

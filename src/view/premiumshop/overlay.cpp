@@ -30,6 +30,7 @@ using shopKit::themeColor;
 
 namespace {
 
+constexpr double kWalletWidth = 100;
 constexpr double kListWidth = 800, kListHeight = 500, kListBelowCentre = 30, kListLeftPadding = 1, kListTopPadding = 135;
 
 }  // namespace
@@ -49,8 +50,9 @@ void PremiumShopOverlay::init(const OverlayParams& params) {
     auto closeButton = Interface::createCloseButton(group, [] { uiManager->hideOverlay(); }, "common-v2/buttons/btn_close");
     closeButton.view->setPosition(_screenWidth() / 2 - 25, -_screenHeight() / 2 + 25);
 
+    // Left of the cup: a wallet of many digits shrinks to the space.
     wallet_ = text(group, Utils::formatNumber(static_cast<double>(shop.getWallet())), 18, themeColor("COLOR1"), 0,
-                   logo->y() + 60);
+                   logo->y() + 60, kWalletWidth);
     wallet_->group()->setName(kWalletText);
     _newImg(group, folder + "sc_shop_ico_cup")->setPosition(60, logo->y() + 60);
 

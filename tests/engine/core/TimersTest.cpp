@@ -282,6 +282,60 @@ TEST_F(TimersTest, OwnedTimersAndFrameListenersEndWithTheirOwner) {
     EXPECT_EQ(runtime().timerCount(), 0u);
 }
 
+// What a callback captures and, as it dies, cancels everything else it
+// knows of, as a view's tween group does when its own looping timers were
+// the last to hold it.
+struct CancelsTheOthers {
+    engine::Runtime* rt;
+    std::shared_ptr<std::vector<Handle>> timers, frames, keys;
+    int* died;
+    bool armsAnother;
+    ~CancelsTheOthers() {
+        for (auto h : *timers) rt->cancelTimer(h);
+        for (auto h : *frames) rt->removeFrameListener(h);
+        for (auto h : *keys) rt->removeKeyListener(h);
+        if (armsAnother) rt->performWithDelay(10, [](const TimerEvent&) {});
+        ++*died;
+    }
+};
+
+TEST_F(TimersTest, ACallbackThatCancelsOthersAsItDiesIsClearedByAResetAndByTheRuntimesEnd) {
+    enum class End { Reset, Destruction, CancelOne };
+    for (End end : {End::Reset, End::Destruction, End::CancelOne}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        auto rt = std::make_unique<engine::Runtime>();
+        auto timers = std::make_shared<std::vector<Handle>>();
+        auto frames = std::make_shared<std::vector<Handle>>();
+        auto keys = std::make_shared<std::vector<Handle>>();
+        int died = 0;
+        constexpr int kEach = 12;
+        for (int i = 0; i < kEach; ++i) {
+            auto make = [&](bool armsAnother) {
+                return std::make_shared<CancelsTheOthers>(rt.get(), timers, frames, keys, &died, armsAnother);
+            };
+            timers->push_back(rt->performWithDelay(1000 + i, [c = make(i == 0)](const TimerEvent&) {}, -1));
+            frames->push_back(rt->addFrameListener([c = make(false)](const engine::FrameEvent&) {}));
+            keys->push_back(rt->addKeyListener([c = make(false)](const engine::KeyEvent&) { return false; }));
+        }
+        switch (end) {
+            case End::Reset:
+                rt->reset();
+                EXPECT_EQ(rt->timerCount(), 0u);
+                break;
+            case End::Destruction:
+                rt.reset();
+                break;
+            case End::CancelOne:
+                // The first one's end takes every other with it.
+                EXPECT_TRUE(rt->cancelTimer(timers->front()));
+                EXPECT_EQ(rt->timerCount(), 1u);  // the one armed as it died
+                rt.reset();
+                break;
+        }
+        EXPECT_EQ(died, 3 * kEach);
+    }
+}
+
 TEST_F(TimersTest, AFailingCallbackIsKeptAndLoggedOnceWithItsCount) {
     std::vector<std::string> lines;
     auto before = engine::log::setSink([&](engine::log::Level, std::string_view m) {

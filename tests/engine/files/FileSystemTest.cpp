@@ -103,6 +103,16 @@ TEST_F(FileSystemTest, WriteReadListRemove) {
     EXPECT_FALSE(files().read("missing", BaseDir::Documents));
 }
 
+TEST_F(FileSystemTest, AFolderWhereAFileIsExpectedIsAFailedReadNotAnException) {
+    // As a pack entry "sounds/intro.mp3/" unpacks.
+    ASSERT_TRUE(files().makeFolder("sounds/intro.mp3", BaseDir::Documents));
+    const auto path = files().pathFor("sounds/intro.mp3", BaseDir::Documents);
+    ASSERT_TRUE(path);
+    EXPECT_NO_THROW(EXPECT_FALSE(files().read("sounds/intro.mp3", BaseDir::Documents)));
+    EXPECT_NO_THROW(EXPECT_FALSE(files().readPath(*path)));
+    EXPECT_NO_THROW(EXPECT_FALSE(files().readPathPart(*path, 0, 8)));
+}
+
 TEST_F(FileSystemTest, NamesThatLeaveTheirFolderAreRefused) {
     for (const char* name : {"../outside", "/etc/passwd", "a/../../b", "a/../../../x"}) {
         EXPECT_FALSE(files().pathFor(name, BaseDir::Documents)) << name;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app_config.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Runtime.h"
 #include "engine/files/FileSystem.h"
 #include "src/manager/assetFeatureLoadManager.h"
@@ -157,6 +158,17 @@ TEST_F(FeaturePackTest, AnUnpackedFileThatWentMissingIsPutBackFromTheCachedZip) 
     EXPECT_EQ(temporary("leaguev2/badge.png"), "badge picture");
     EXPECT_EQ(temporary("leaguev2/header.png"), "tampered");  // only the missing file came back
     EXPECT_EQ(count("GET", packPath("leaguev2")), 1u);
+}
+
+TEST_F(FeaturePackTest, AFolderWhereAPackFileIsExpectedIsAFailedReadNotAnException) {
+    serve("leaguev2", "folderentry.zip");
+    std::shared_ptr<Load> loaded;
+    EXPECT_NO_THROW(loaded = load("leaguev2"));
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->done);
+    EXPECT_EQ(temporary("leaguev2/header.png"), "header picture, second edition");
+    EXPECT_NO_THROW(EXPECT_FALSE(engine::audio().load("leaguev2/sounds/intro.mp3", engine::BaseDir::Temporary)));
+    EXPECT_NO_THROW(EXPECT_FALSE(engine::files().read("leaguev2/sounds/intro.mp3", engine::BaseDir::Temporary)));
 }
 
 TEST_F(FeaturePackTest, MissingFilesWithoutTheCachedZipAreDownloadedAgain) {

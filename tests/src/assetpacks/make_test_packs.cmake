@@ -13,6 +13,8 @@
 #                  own folder, so each pack needs its own); loyaltyb.zip
 #                  the loyalty pack with a changed picture
 #   hd.zip         an HD pack: two "@4x" pictures, a note and Mac clutter
+#   folderentry.zip a picture and a folder "leaguev2/sounds/intro.mp3/" where
+#                  a sound of that name is expected
 set(work ${OUT}/work)
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work}/src/leaguev2/sounds ${work}/src/__MACOSX/leaguev2)
@@ -62,4 +64,7 @@ file(WRITE ${work}/src/hd_assets/readme.txt "not a picture")
 file(WRITE ${work}/src/__MACOSX/hd_assets/._logo@4x.png "resource fork")
 file(REMOVE ${OUT}/hd.zip)
 run(${ZIP} -q -r ${OUT}/hd.zip hd_assets __MACOSX/hd_assets)
+file(MAKE_DIRECTORY ${work}/src/leaguev2/sounds/intro.mp3)
+file(REMOVE ${OUT}/folderentry.zip)
+run(${ZIP} -q ${OUT}/folderentry.zip leaguev2/header.png leaguev2/sounds/intro.mp3)
 file(REMOVE_RECURSE ${work})

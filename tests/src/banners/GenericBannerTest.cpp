@@ -163,6 +163,17 @@ TEST_F(GenericBannerTest, APushedJackpotShowsAfterTheDelayStaysAndEndsOnce) {
     EXPECT_EQ(ingameNotificationManager->state(), IngameNotificationManager::State::Idle);
 }
 
+TEST_F(GenericBannerTest, AJackpotOfANegativeAmountIsNoWinAndShowsNoBanner) {
+    connect();
+    auto message = jackpot("book-of-glimmer");
+    message["payload"]["amount"] = -2500000;
+    push("b", message);
+    engine::runtime().advance(5000);
+    EXPECT_EQ(banners("end").size(), 1u) << "ended before it slid in";
+    EXPECT_FALSE(generic()->getView());
+    EXPECT_EQ(ingameNotificationManager->state(), IngameNotificationManager::State::Idle) << "the queue goes on";
+}
+
 struct LayoutCase {
     const char* name;
     const char* event;          // pushed over the socket; empty: the record is stored directly

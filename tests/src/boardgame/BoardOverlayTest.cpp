@@ -321,6 +321,35 @@ namespace {
 
 constexpr const char* kExchange = "boardgames/jokerAddDices";
 
+TEST_F(BoardOverlayTest, DiceBoughtAfterThePayLayerClosedStillReachTheBarAndTheStatus) {
+    BoardOverlay* board = open(status(3, 12));
+    ASSERT_TRUE(board);
+    board->bar()->openPurchase();
+    auto layer = board->bar()->purchaseLayer();
+    ASSERT_TRUE(layer);
+    ServiceTest::reply(kExchange, delayed({{"status", 200}}, 300));
+    ServiceTest::reply(kStatus, status(8, 12));
+    const auto statusAsks = asked(kStatus);
+    layer->pay(0);
+    layer->destroy();  // closed while the exchange is on its way
+    layer.reset();
+    ASSERT_TRUE(waitForRequests(kStatus, statusAsks + 1)) << "the status reloads whatever the layer";
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return boardgameManager->getDiceCount() == 8; }, 5000));
+    EXPECT_EQ(board->bar()->shownCount(), 8);
+}
+
+TEST_F(BoardOverlayTest, RolledDiceThatAreNoListPlayOutAsAWalk) {
+    BoardOverlay* board = open(status(3, 12));
+    ASSERT_TRUE(board);
+    advance(100);
+    const json dice = {{"1", side("number", 1)}, {"2", side("number", 2)}};
+    ASSERT_TRUE(press(*board, roll(dice, json::array({13, 14, 15}), 15)));
+    advance(kDiceMs + 50 + 3 * BoardOverlay::kHopMs + 100);
+    EXPECT_EQ(topLayers(*board), 0u);
+    EXPECT_EQ(board->tokenFieldId(), 15);
+    EXPECT_FALSE(board->bar()->isBlocked()) << "the board is not left under the dice";
+}
+
 TEST_F(BoardOverlayTest, DiceForJokersOneRequestATapAndTheBailOutWhenShort) {
     addPlainOverlay(BuyDiceForJoker::kBailout);
     BoardOverlay* board = open(status(3, 12));

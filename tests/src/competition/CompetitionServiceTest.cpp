@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <any>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -166,6 +168,37 @@ TEST_F(CompetitionTest, TheCountdownComesItsDelayBeforeTheStart) {
         }
         EXPECT_EQ(count(), c.firesAfter < 0 ? 0 : 1) << c.scenario << " " << c.ahead;
         engine::runtime().advance(10000);
+    }
+}
+
+TEST_F(CompetitionTest, HugeFieldsOfAFrameAreHeldToTheirRanges) {
+    for (const std::string huge : {"1e300", "-1e300"}) {
+        SCOPED_TRACE(huge);
+        start("DERBY");
+        frame(cf::game(huge[0] == '-' ? -1e300 : 1e300, 2, {{"t1", {{"a", huge, huge, huge, "0", huge}}}},
+                       {huge, huge}));
+        const auto& game = Rivozadiravi2->getCurrentGame();
+        ASSERT_TRUE(game);
+        EXPECT_GE(game->start, 0);
+        EXPECT_LE(game->start, 4102444800000.0) << "no later than 2100";
+        const auto a = Rivozadiravi2->getUser("a");
+        ASSERT_TRUE(a);
+        EXPECT_GE(a->place, 1);
+        EXPECT_LE(a->place, 1000);
+        EXPECT_LE(std::abs(a->progress), 1e15);
+        EXPECT_LE(std::abs(a->coins), 1e15);
+        EXPECT_LE(a->endTime, game->start + 7 * 86400 * 1000.0);
+        for (const auto& coin : *Rivozadiravi2->getCurrentCoinStates()) EXPECT_TRUE(std::isfinite(coin.endTime));
+        EXPECT_TRUE(std::isfinite(Rivozadiravi2->getSecondsTillGameEnd()));
+        engine::runtime().advance(10000);
+        EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
+                                [](const std::string& e) { return e.starts_with("GAME_START_COUNTDOWN"); }),
+                  0)
+            << "a start far ahead waits";
+
+        frame(cf::status(kRunning, cf::Reward{huge, huge, huge}, huge));
+        EXPECT_LE(std::abs(Rivozadiravi2->getGameAmount()), 1e15);
+        Rivozadiravi2->reset();
     }
 }
 

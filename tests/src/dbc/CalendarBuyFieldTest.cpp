@@ -255,6 +255,7 @@ TEST_F(CalendarBuyFieldTest, TwoQuickTapsOnYesSendOneRequestAndARefusalKeepsTheB
     overlay->showOverlay("buyfield", recordOf(2));
     auto view = std::dynamic_pointer_cast<dbc::BuyFieldOverlay>(overlay->subView());
     ASSERT_TRUE(view) << "the host finds the view under its option's module";
+    const auto inits = server().requests(kInit).size();
     tap(view->yesButton());
     tap(view->yesButton());
     ASSERT_TRUE(waitForRequests(kOpen, 1));
@@ -262,13 +263,29 @@ TEST_F(CalendarBuyFieldTest, TwoQuickTapsOnYesSendOneRequestAndARefusalKeepsTheB
     engine::runtime().advance(100);
     EXPECT_EQ(server().requests(kOpen).size(), 1u);
     EXPECT_EQ(view->stage(), Stage::Buy);
-    EXPECT_FALSE(view->layer()) << "a failed purchase says nothing";
+    ASSERT_TRUE(view->layer()) << "the refusal's message";
+    EXPECT_EQ(view->layer()->text()->text(), "no");
+    EXPECT_TRUE(waitForRequests(kInit, inits + 1)) << "the refusal re-syncs the calendar once";
     EXPECT_FALSE(inventoryManager->isAutoStartOn()) << "paused until the view goes";
+    tap(view->layer()->confirmButton());
     tap(view->yesButton());
     EXPECT_TRUE(waitForRequests(kOpen, 2)) << "another try";
     ASSERT_TRUE(engine::runtime().runUntil([&] { return !view->busy(); }, 8000));
     overlay->showOverlay("calendar", json::object());
     EXPECT_TRUE(inventoryManager->isAutoStartOn()) << "resumed when the host ends the view";
+}
+
+TEST_F(CalendarBuyFieldTest, NoAndTheCloseButtonWaitForThePurchasesAnswer) {
+    install(stateWith(doorOf(2, kChips), 50));
+    const json bought = answer(stateWith(doorOf(2, kChips, 20, true), 30));
+    server().setReply(kOpen, delayed(bought, 300));
+    auto view = buyView();
+    tap(view->yesButton());
+    ASSERT_TRUE(view->busy());
+    tap(view->noButton());
+    view->closeButton()->deliverTap(engine::TapEvent{});
+    EXPECT_TRUE(spy->calls.empty()) << "the page stays while the door is being bought";
+    EXPECT_TRUE(reachesReward(*view)) << "the bought door is shown";
 }
 
 TEST_F(CalendarBuyFieldTest, ALogoutWhileThePurchaseRunsEndsTheViewAndResumesTheAutomaticStart) {

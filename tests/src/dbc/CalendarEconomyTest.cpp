@@ -260,6 +260,27 @@ TEST_P(CalendarPlusTest, BuyingPlusFetchesTheStateAgainBeforeTheCallback) {
     EXPECT_EQ(asked[1], asked[0] + " dbc-plus") << "the loaded product is the one bought";
 }
 
+TEST_F(CalendarEconomyTest, BuyingPlusAlwaysCallsBackWithoutAProductOrBehindARunningUserInit) {
+    json state = smallState();
+    state["plus"] = {{"slug", "dbc-plus"}, {"bought", false}};  // no price: no product
+    ASSERT_TRUE(userInit(answer(state)));
+    storeLinks->purchaseOwnLayer = [](const std::string&, const std::string&, PurchaseCallback done) { done(0); };
+    int called = 0;
+    calendar->buyPlusFeature([&] { ++called; });
+    EXPECT_EQ(called, 1) << "nothing to buy: the button is given back at once";
+
+    state["plus"]["price"] = "499";
+    ASSERT_TRUE(userInit(answer(state)));
+    server().setReply(kInit, delayed(answer(state), 300));
+    calendar->loadInit();  // a userInit already on its way
+    calendar->buyPlusFeature([&] { ++called; });
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return called == 2; }, 8000));
+
+    server().setReply(kInit, {{"@replies", json::array({{{"empty", true}}})}});
+    calendar->buyPlusFeature([&] { ++called; });
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return called == 3; }, 8000)) << "a failed userInit ends it too";
+}
+
 INSTANTIATE_TEST_SUITE_P(Store, CalendarPlusTest,
                          ::testing::Values(PlusRow{"Booked", std::optional<int>(), true, true},
                                            PlusRow{"Cancelled", std::optional<int>(kPurchaseNotBooked), true, false},

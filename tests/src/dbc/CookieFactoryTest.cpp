@@ -110,6 +110,27 @@ TEST_F(CookieFactoryTest, CollectSendsNothingForAnEmptyBoxAndAnimatesAfterTheAns
     EXPECT_EQ(factory->fillText()->text(), "0/5");
 }
 
+TEST_F(CookieFactoryTest, AFailedTrophyWalletAfterACollectLeavesCollectWorking) {
+    dataManager->setServerTime(1300);
+    installFactory(5);
+    auto factory = openFactory();
+    ASSERT_EQ(factory->fillText()->text(), "3/5");
+    json collected = state;
+    collected["secondary"]["collectionBaseAt"] = 1300;
+    server().setReply(dbc::pathOf(Operation::CollectSecondaries), answer(collected));
+    for (const json& wallet : {json{{"http", 500}, {"body", {{"status", 500}}}}, json{{"empty", true}}}) {
+        SCOPED_TRACE(wallet.dump());
+        server().setReply(PremiumShopManager::kWalletService, {{"@replies", json::array({wallet})}});
+        dataManager->setServerTime(1600);
+        engine::runtime().advance(1000);
+        const auto collects = requestsOf(Operation::CollectSecondaries);
+        factory->tapCollect();
+        ASSERT_TRUE(engine::runtime().runUntil([&] { return !factory->collecting(); }, 8000));
+        EXPECT_EQ(requestsOf(Operation::CollectSecondaries), collects + 1);
+        engine::runtime().advance(1500);
+    }
+}
+
 TEST_F(CookieFactoryTest, UpgradeOpensThePopupAtTheCostAndTheNotEnoughLayerBelowIt) {
     dataManager->setServerTime(1000);
     installFactory(5, 20, 20);

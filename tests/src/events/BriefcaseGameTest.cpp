@@ -420,6 +420,9 @@ TEST_F(BriefcaseGameTest, QuestionsReadTheRecordWithTheirDefaults) {
 
     dond.updateData({{"values", {{"3", 2}}}, {"rewardMapping", json::object()}});
     EXPECT_EQ(dond.getSelectedSuitCaseChips(), 0) << "not revealed";
+
+    dond.updateData({{"max", 200000}});
+    EXPECT_EQ(dond.getAllSuitCaseData().size(), 12u) << "no more cases than the table has places";
 }
 
 TEST_F(BriefcaseGameTest, EveryNicknameComesUpAboutEquallyOftenAndHalloweenOnesAreTexts) {

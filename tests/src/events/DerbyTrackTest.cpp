@@ -63,6 +63,19 @@ protected:
     std::optional<std::vector<StepReward>> rewards;
 };
 
+TEST_F(DerbyTrackTest, TheTrackRunsAtMostItsPlayersAndTheOwnHorseAlways) {
+    ASSERT_EQ(setup.maxPlayers, 4);
+    for (int i = 0; i < 50; ++i) {
+        auto data = DerbyHorse::createDataVo("rival" + std::to_string(i), "", 0, false);
+        track->addRaceHorse(data);
+    }
+    EXPECT_TRUE(track->hasRaceHorseById("rival3"));
+    EXPECT_FALSE(track->hasRaceHorseById("rival4"));
+    auto own = DerbyHorse::createDataVo("me", "", 0, true);
+    track->addRaceHorse(own);
+    EXPECT_TRUE(track->hasRaceHorseById("me"));
+}
+
 TEST_F(DerbyTrackTest, OneLapOf60PointsWithTheFinishLineOnTheStart) {
     const auto path = DerbyRaceTrack::buildPath();
     ASSERT_EQ(path.points.size(), 60u);

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Shapes.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/platform/alerts/Alerts.h"
 #include "src/manager/localizationManager.h"
 #include "src/view/jackpotwheel/bet-overlay-joker.h"
 #include "src/view/jackpotwheel/bet-overlay.h"
@@ -331,6 +332,27 @@ TEST_F(JokerOverlayTest, ABoughtChanceLeadsToTheSelectStepAndARefusalStays) {
     tap("jackpotbet.button.3");  // the size 0
     ASSERT_TRUE(runUntil([this] { return bodies("play").size() == 2; }));
     EXPECT_EQ(bodies("play")[1]["defaultBet"], 0);
+}
+
+TEST_F(JokerOverlayTest, AFailedBuyShowsTheServersMessageAndTakesTapsAgain) {
+    dataManager->setUser({{"level", 42}, {"jackpotJoker", 3}});
+    auto overlay = openJoker(false);
+    ASSERT_TRUE(overlay);
+    server().setReply("playJokerJackpot",
+                      {{"@replies", {{{"body", {{"status", 402}, {"message", "Try again later"}}}},
+                                     {{"empty", true}},
+                                     {{"body", {{"status", 200}, {"jokerJackpot", {{"r", true}, {"data", {{"activated", true}}}}}}}}}}});
+    const auto alertsBefore = engine::platform::alerts().shown().size();
+    tap("jackpotbet.joker.buy");
+    ASSERT_TRUE(runUntil([&] { return bodies("playJokerJackpot").size() == 1 && !overlay->isBuying(); }));
+    ASSERT_EQ(engine::platform::alerts().shown().size(), alertsBefore + 1);
+    EXPECT_EQ(engine::platform::alerts().shown().back().message, "Try again later");
+    EXPECT_TRUE(overlay->isBuyStep());
+    tap("jackpotbet.joker.buy");
+    ASSERT_TRUE(runUntil([&] { return bodies("playJokerJackpot").size() == 2 && !overlay->isBuying(); }));
+    tap("jackpotbet.joker.buy");
+    ASSERT_TRUE(runUntil([&] { return !overlay->isBuyStep(); }));
+    EXPECT_EQ(bodies("playJokerJackpot").size(), 3u);
 }
 
 TEST_F(JokerOverlayTest, AnActiveJokerJackpotOpensOnTheSelectStep) {

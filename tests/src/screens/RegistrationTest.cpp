@@ -55,6 +55,13 @@ TEST_F(RegistrationTest, AddressRule) {
         {"a@b.cdefg", true},  // not anchored: "a@b.cdef" is inside
         {"a b@c d.ef", false},
         {"", false},
+        {"a@.cd", false},
+        {"a@@b.cd", false},
+        {"a@b@c.de", true},
+        // Long input: one pass, no recursion (a regular expression engine overflowed the stack here).
+        {std::string(50000, 'a') + "@b.cd", true},
+        {"a@" + std::string(50000, 'b') + ".c", false},
+        {std::string(25000, 'a') + std::string(25000, '.'), false},
     };
     for (const auto& [text, ok] : rows) EXPECT_EQ(registrationAddressRule(text), ok) << text;
 }

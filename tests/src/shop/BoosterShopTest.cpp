@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Global.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/input/TouchTestHelpers.h"
+#include "engine/scene/SceneManager.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/layoutManager.h"
@@ -274,6 +276,18 @@ TEST_F(BoosterShopTest, TheBailoutClosesByItsBackgroundAndGivesWayToTheShop) {
     EXPECT_NE(current<JokerBailout>(JokerBailout::kName), nullptr);  // until the shop data is there
     ASSERT_TRUE(answered("shop/initData", 1));
     EXPECT_EQ(uiManager->getCurrentOverlayName(), std::optional<std::string>(ShopManager::kShopOverlay));
+}
+
+TEST_F(BoosterShopTest, TheAppQuitsWithTheBailoutOpen) {
+    uiManager->showOverlay(JokerBailout::kName, {}, {}, {.ignoreBlock = true});
+    ASSERT_NE(current<JokerBailout>(JokerBailout::kName), nullptr);
+    engine::runtime().advance(100);
+    // The quit's tear-down: its looping flare timers are the last to hold
+    // the overlay's tween group, which cancels them as it goes.
+    engine::scenes().reset();
+    engine::GlobalRegistry::destroyAll();
+    engine::runtime().reset();
+    EXPECT_EQ(engine::runtime().timerCount(), 0u);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "src/manager/offerManager.h"
 #include "src/manager/storeHelper.h"
 #include "src/manager/storeManager.h"
+#include "src/manager/storemanager/StorePurchaseFlow.h"
 #include "src/manager/uiManager.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
@@ -279,6 +280,30 @@ TEST_F(PurchaseTest, APurchaseInFlightRefusesAnother) {
     buy();
     EXPECT_EQ(results, std::vector<std::string>{"-1"});
     EXPECT_EQ(calls("purchase"), 1u);
+}
+
+TEST_F(PurchaseTest, APurchaseTheStoreNeverAnswersEndsAfterTheStoresTimeOut) {
+    startStore();
+    scriptProduct();
+    store->script("purchase", StoreAnswer::never());
+    buy();
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return calls("purchase") == 1; }, 10000));
+    engine::runtime().advance(StorePurchaseFlow::kStoreTimeoutMs - 100);
+    EXPECT_TRUE(results.empty());
+    engine::runtime().advance(100);
+    EXPECT_EQ(results, std::vector<std::string>{"-1"}) << "stopped before the store";
+
+    // The transaction that comes after all is booked by the usual road.
+    ASSERT_TRUE(store->answerPending("purchase", StoreAnswer::transaction(sandboxTransaction("purchased", kProduct))));
+    ASSERT_TRUE(waitForRequests(kClose, 1));
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return dataManager->getWallet() == kStartWallet + 500000; }, 10000));
+    EXPECT_EQ(results.size(), 1u);
+
+    // And the next purchase goes through.
+    store->script("purchase", StoreAnswer::transaction(store->makeTransaction("cancelled", kProduct)));
+    buy();
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return results.size() == 2; }, 10000));
+    EXPECT_EQ(calls("purchase"), 2u);
 }
 
 TEST_F(PurchaseTest, AnUnknownProductEndsAfterOneLoad) {

@@ -123,6 +123,15 @@ TEST_F(TrophyShopTest, AnUnknownWalletLoadsFirstThenTheItemsThenTheScreen) {
     EXPECT_TRUE(waitForRequests("/heartbeat", heartbeats + 1));
 }
 
+TEST_F(TrophyShopTest, AWalletThatIsNoNumberIsAskedOnceAndTheShopOpensWithoutIt) {
+    server().setReply(kWallet, payload({{"wallet", {{"amount", "lots"}}}}));
+    runShopEvent("premiumshop");
+    premiumShopManager->show();
+    ASSERT_TRUE(engine::runtime().runUntil([this] { return opened(); }, 5000));
+    EXPECT_EQ(sent(kWallet), 1u);
+    EXPECT_FALSE(premiumShopManager->walletAmount().has_value());
+}
+
 TEST_F(TrophyShopTest, TheWalletIsANumberAndOnlyASuccessCallsBack) {
     int called = 0;
     server().setReply(kWallet, payload({{"wallet", {{"amount", "1500"}}}}));
@@ -312,6 +321,36 @@ TEST_F(TrophyShopScreenTest, ABookingRenewsTheCardAndAFailureTurnsItBack) {
     second->onPress();  // presses are taken again
     turn();
     EXPECT_EQ(second->side(), ShopItem::Side::Buy);
+}
+
+TEST_F(TrophyShopScreenTest, ClosingTheShopDuringABookingStillBooksTheWallet) {
+    enum class Close { Hide, AnotherOverlay };
+    for (Close close : {Close::Hide, Close::AnotherOverlay}) {
+        SCOPED_TRACE(static_cast<int>(close));
+        premiumShopManager->reset();
+        events.clear();
+        open(json::array({item(1, 500), item(2, 100)}));
+        reply(kBook, delayed(payload({{"boughtItem", item(1, 500, {{"bought", 1}})}, {"wallet", {{"amount", 1000}}}}),
+                             300));
+        {
+            auto& shop = dynamic_cast<PremiumShopOverlay&>(*uiManager->getCurrentOverlay());
+            std::weak_ptr<ShopItem> card = shop.cards()[0];
+            card.lock()->onPress();
+            turn();
+            card.lock()->onConfirm();
+            if (close == Close::Hide) {
+                uiManager->hideOverlay();
+            } else {
+                uiManager->showOverlay(kPrizeOverlay, {}, {}, {.ignoreBlock = true});
+            }
+            engine::runtime().advance(600);  // the closing, without the answer (loopback waits)
+            EXPECT_TRUE(card.expired()) << "the closed shop keeps no card";
+        }
+        ASSERT_TRUE(engine::runtime().runUntil([] { return premiumShopManager->getWallet() == 1000; }, 5000));
+        engine::runtime().advance(2500);  // what a live card would play
+        EXPECT_EQ(premiumShopManager->getItem("1")["bought"], 1);
+        uiManager->hideOverlay();
+    }
 }
 
 TEST_F(TrophyShopScreenTest, TheRefreshLineCountsDownAndStopsAtZero) {

@@ -7,6 +7,7 @@
 #include "src/manager/boardgameManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/boardgame/misc/boardRewardIcon.h"
@@ -79,15 +80,17 @@ void BuyDiceForJoker::pay(std::size_t row) {
     std::weak_ptr<BoardPiece> weak = weak_from_this();
     apiManager->request(
         kService,
-        [weak, package](const json&) {
-            auto self = std::static_pointer_cast<BuyDiceForJoker>(weak.lock());
-            if (!self || self->destroyed_) return;
+        // The dice are bought whatever became of this layer: the bar (which
+        // its callback reaches weakly) and the status take them.
+        [weak, package, toBar = params_.callBack, session = loginSession->token()](const json&) {
+            if (!LoginSession::isLive(session)) return;
             const int count = boardgameManager->getDiceCount() + std::atoi(package.amount.c_str());
-            if (self->params_.callBack) self->params_.callBack(count);
+            if (toBar) toBar(count);
             // The held record would keep the old count: the bar, the record and
             // the teasers agree again once the status is in.
             boardgameManager->getStatus();
-            self->destroy();
+            auto self = std::static_pointer_cast<BuyDiceForJoker>(weak.lock());
+            if (self && !self->destroyed_) self->destroy();
         },
         [weak, package](const json&) {
             auto self = std::static_pointer_cast<BuyDiceForJoker>(weak.lock());

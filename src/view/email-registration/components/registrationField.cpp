@@ -1,6 +1,6 @@
 #include "src/view/email-registration/components/registrationField.h"
 
-#include <regex>
+#include <cstddef>
 
 #include "engine/display/Group.h"
 #include "engine/transition/Easing.h"
@@ -102,7 +102,26 @@ void registrationField::destroy() {
     input_->removeSelf();
 }
 
+namespace {
+
+bool isAlnum(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+bool isAddressChar(char c) { return isAlnum(c) || c == '.' || c == '%' || c == '+' || c == '-'; }
+
+}  // namespace
+
+// One pass and no recursion, whatever the length (a regular expression
+// engine recurses per character and backtracks): each "@" with an address
+// character before it looks along the run of address characters after it
+// for a "." at least one character in with two letters or digits behind.
+// The runs after two "@" never overlap, as "@" ends a run.
 bool registrationAddressRule(std::string_view text) {
-    static const std::regex rule(R"([A-Za-z0-9.%+\-]+@[A-Za-z0-9.%+\-]+\.[A-Za-z0-9]{2,4})");
-    return std::regex_search(text.begin(), text.end(), rule);
+    for (std::size_t at = text.find('@'); at != std::string_view::npos; at = text.find('@', at + 1)) {
+        if (at == 0 || !isAddressChar(text[at - 1])) continue;
+        std::size_t end = at + 1;
+        while (end < text.size() && isAddressChar(text[end])) ++end;
+        for (std::size_t dot = at + 2; dot + 2 < end; ++dot) {
+            if (text[dot] == '.' && isAlnum(text[dot + 1]) && isAlnum(text[dot + 2])) return true;
+        }
+    }
+    return false;
 }

@@ -77,9 +77,10 @@ public:
     void showSeparateOverlay(const std::string& path, const nlohmann::json& params) override;
 
     // --- Protocol ------------------------------------------------------------
-    // Sends userInit unless one is under way (then the callback is dropped).
-    // onComplete(true) once its state is taken; onComplete(false) after a
-    // refusal, which has reset the calendar; nothing after a transport failure.
+    // Sends userInit unless one is under way (then the callback waits for
+    // that one's end). onComplete(true) once its state is taken;
+    // onComplete(false) after a refusal or a failure, which have reset the
+    // calendar: a button waiting on it is never left dead.
     void loadInit(std::function<void(bool ok)> onComplete = {});
     // Sends an operation other than userInit and applies its answer by the
     // operation's rule; `done` hears how it ended. Answers of an ended login
@@ -272,6 +273,7 @@ private:
     Edition edition_;
     bool isInited_ = false;
     bool isLoadingInit_ = false;
+    std::vector<std::function<void(bool)>> initWaiters_;
     JsonBox data_;
     std::int64_t currentDay_ = 0;
     std::vector<FieldConfig> fields_;

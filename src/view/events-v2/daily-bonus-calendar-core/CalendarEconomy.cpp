@@ -47,6 +47,12 @@ std::function<void(const CallResult&)> afterAnswer(CalendarCore::OkDone done, bo
 
 void CalendarCore::buyField(std::int64_t day, RewardDone done) {
     call(Operation::OpenCalendarDoor, {{"day", day}}, [this, day, done = std::move(done)](const CallResult& r) {
+        // A refused door usually means the state is behind the server (a day
+        // turned at midnight): one userInit brings the doors in line.
+        if (!r.ok && !r.transport) {
+            engine::log::info("dbc: the door purchase was refused; the calendar re-syncs");
+            loadInit();
+        }
         if (!done) return;
         const auto* door = r.ok ? getFieldByDay(day) : nullptr;
         done(door ? *door->reward : json(), r.message);
@@ -179,9 +185,12 @@ void CalendarCore::collectSecondaries(OkDone done, std::function<void()> noAnswe
                  if (noAnswer) noAnswer();
                  return;
              }
-             premiumShopManager->requestWallet([done, r] {
+             // The collect has ended either way: a failed wallet refresh
+             // leaves the trophies as they were shown, not Collect locked.
+             auto finish = [done, r] {
                  if (done) done(r.ok, r.message);
-             });
+             };
+             premiumShopManager->requestWallet(finish, finish);
          });
 }
 
@@ -297,7 +306,11 @@ bool CalendarCore::hasPlus() const { return jr::field(*plus_, "bought") == json(
 
 void CalendarCore::buyPlusFeature(std::function<void()> done) {
     const auto id = plusStoreProductId();
-    if (!id || !storeLinks->purchaseOwnLayer) return engine::log::warn("dbc: Plus cannot be bought now");
+    if (!id || !storeLinks->purchaseOwnLayer) {
+        engine::log::warn("dbc: Plus cannot be bought now");
+        if (done) done();
+        return;
+    }
     const std::string slug = jr::getString(*plus_, "slug", "", "dbc");
     storeLinks->purchaseOwnLayer(*id, slug, [this, session = loginSession->token(), done = std::move(done)](std::optional<int>) {
         if (!LoginSession::isLive(session) || runningCalendar() != this) return;

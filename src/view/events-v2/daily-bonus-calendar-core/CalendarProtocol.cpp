@@ -1,5 +1,7 @@
 // The calendar's service operations: every answer carries the whole state
 // under "daily-bonus-calendar" and is taken only for the login that asked.
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -70,18 +72,29 @@ void CalendarCore::send(Operation operation, const json& fields, std::function<v
 }
 
 void CalendarCore::loadInit(std::function<void(bool)> onComplete) {
+    // A waiter hears only the answer of its own login.
+    if (onComplete) {
+        initWaiters_.push_back([session = loginSession->token(), onComplete = std::move(onComplete)](bool ok) {
+            if (LoginSession::isLive(session)) onComplete(ok);
+        });
+    }
     if (isLoadingInit_) return engine::log::debug("dbc: userInit under way; a second one is not sent");
     isLoadingInit_ = true;
+    // The waiters are taken first: a refusal or a failure resets the calendar.
     send(
         Operation::UserInit, json::object(),
-        [this, onComplete](const json& reply) {
+        [this](const json& reply) {
+            auto waiters = std::exchange(initWaiters_, {});
             setData(reply);  // a refusal resets
             isLoadingInit_ = false;
-            if (onComplete) onComplete(jr::field(reply, "r") == json(true));
+            const bool ok = jr::field(reply, "r") == json(true);
+            for (auto& waiter : waiters) waiter(ok);
         },
         [this] {
+            auto waiters = std::exchange(initWaiters_, {});
             reset();
             isLoadingInit_ = false;
+            for (auto& waiter : waiters) waiter(false);
         });
 }
 

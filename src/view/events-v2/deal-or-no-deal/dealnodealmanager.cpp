@@ -243,8 +243,17 @@ SuitcaseData BriefcaseGameManager::getSuitCaseDataById(int id) const {
 }
 
 std::vector<SuitcaseData> BriefcaseGameManager::getAllSuitCaseData() const {
+    // The table has a place for so many cases; a larger `max` from the
+    // server is no reason to build thousands.
+    constexpr int kPlaces = static_cast<int>(std::size(kBoard));
+    const int count = std::clamp(held().max, 0, kPlaces);
+    if (held().max > kPlaces) {
+        engine::log::once(engine::log::Level::Warn, "briefcase.max",
+                          "briefcase: " + std::to_string(held().max) + " cases asked, the table holds " +
+                              std::to_string(kPlaces));
+    }
     std::vector<SuitcaseData> cases;
-    for (int id = 0; id < held().max; ++id) cases.push_back(getSuitCaseDataById(id));
+    for (int id = 0; id < count; ++id) cases.push_back(getSuitCaseDataById(id));
     return cases;
 }
 

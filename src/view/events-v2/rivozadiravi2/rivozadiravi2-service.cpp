@@ -46,6 +46,22 @@ enum Status { kUnknown = 0, kMatching = 1, kRunning = 2, kPendingStatus = 3, kPa
 
 double number(const std::string& text, double fallback = 0) { return jsonvalues::toNumber(text).value_or(fallback); }
 
+// Each field of a frame is held to its range as it is read: a finite but
+// huge value (1e300) would otherwise reach the whole-number conversions of
+// the timers and the displays, and a start centuries ahead would count
+// down at once.
+constexpr double kMaxPlace = 1000;
+constexpr double kMaxAmount = 1e15;               // rewards, coins, points: whole numbers a double holds exactly
+constexpr double kMaxEpochMs = 4102444800000.0;   // 2100-01-01
+constexpr double kMaxOffsetSeconds = 7 * 86400.0;  // an end after the game's start
+constexpr double kMaxReloadDelaySeconds = 86400;
+constexpr int kMaxDivision = 100;
+
+double placeOf(const std::string& text) { return std::clamp(number(text, 1), 1.0, kMaxPlace); }
+double amountOf(const std::string& text) { return std::clamp(number(text), -kMaxAmount, kMaxAmount); }
+double epochMsOf(const std::string& text) { return std::clamp(number(text), 0.0, kMaxEpochMs); }
+double offsetSecondsOf(const std::string& text) { return std::clamp(number(text), 0.0, kMaxOffsetSeconds); }
+
 bool setAndNotFalse(const json& value) { return !value.is_null() && value != false; }
 
 double serverMs() { return static_cast<double>(dataManager->getServerTime()) * 1000.0; }
@@ -114,8 +130,9 @@ void Rivozadiravi2Service::applyInitialData(const json& reply, const json& out) 
         nextInitTime_.reset();
         return;
     }
-    const double delay = jsonvalues::toNumber(jr::field(out, "reloadDelay")).value_or(kDefaultReloadDelay);
-    nextInitTime_ = dataManager->getServerTime() + static_cast<std::int64_t>(delay) +
+    const double delay = std::clamp(jsonvalues::toNumber(jr::field(out, "reloadDelay")).value_or(kDefaultReloadDelay),
+                                    0.0, kMaxReloadDelaySeconds);
+    nextInitTime_ = dataManager->getServerTime() + jr::wholeNumber(delay) +
                     engine::runtime().random().integer(1, kReloadJitterSeconds);
     if (!setAndNotFalse(jr::field(out, "disableHiddenMode"))) startHiddenMode();
 }
@@ -218,10 +235,10 @@ void Rivozadiravi2Service::onStatus(const competition::StatusFrame& frame) {
         user = std::make_shared<CompetitionUser>();
         user->userId = ownId();
         user->isMe = true;
-        user->place = number(frame.reward->place, 1);
-        user->reward = number(frame.reward->reward);
-        user->overtaken = number(frame.reward->overtaken);
-        user->coins = number(frame.reward->coins);
+        user->place = placeOf(frame.reward->place);
+        user->reward = amountOf(frame.reward->reward);
+        user->overtaken = amountOf(frame.reward->overtaken);
+        user->coins = amountOf(frame.reward->coins);
         // The result's count is the latest the server told, as on a game user.
         user->ocoins = user->coins;
     }
@@ -242,8 +259,8 @@ void Rivozadiravi2Service::onStatus(const competition::StatusFrame& frame) {
         break;
     case kPendingStatus:
         if (first && frame.reward) {
-            showRewardOverlay(number(frame.reward->place, 1), number(frame.reward->progress),
-                              number(frame.reward->reward), steps);
+            showRewardOverlay(placeOf(frame.reward->place), amountOf(frame.reward->progress),
+                              amountOf(frame.reward->reward), steps);
         }
         events_.emit(EventType.STATUS_PENDING, user);
         break;
@@ -257,7 +274,7 @@ void Rivozadiravi2Service::onStatus(const competition::StatusFrame& frame) {
 
 void Rivozadiravi2Service::onGame(const competition::GameFrame& frame) {
     engine::trace::emit("competition", {{"event", "game"}, {"gameId", frame.gameId}, {"status", frame.status}});
-    CompetitionGame game{frame.gameId, number(frame.start), number(frame.end), frame.status};
+    CompetitionGame game{frame.gameId, epochMsOf(frame.start), epochMsOf(frame.end), frame.status};
     currentGame_ = game;
     armCountdown(game.start);
     if (!stepRewards_) stepRewards_ = frame.stepRewards;
@@ -265,7 +282,7 @@ void Rivozadiravi2Service::onGame(const competition::GameFrame& frame) {
     std::vector<CompetitionCoin> coins;
     const double slot = frame.coins.empty() ? 0 : 100.0 / static_cast<double>(frame.coins.size());
     for (std::size_t i = 0; i < frame.coins.size(); ++i) {
-        double offset = number(frame.coins[i].endTime) * 1000;
+        double offset = offsetSecondsOf(frame.coins[i].endTime) * 1000;
         if (offset == 1000) offset = 0;  // the server's mark for a slot that ends with the start
         coins.push_back({static_cast<double>(i) * slot + slot / 2, game.start + offset, frame.coins[i].userIndex});
     }
@@ -283,38 +300,38 @@ void Rivozadiravi2Service::onGame(const competition::GameFrame& frame) {
             teams_.push_back(team);
         }
         for (const auto& u : teamFrame.users) {
-            const double endTime = game.start + number(u.endTime) * 1000;
+            const double endTime = game.start + offsetSecondsOf(u.endTime) * 1000;
             CompetitionUserRef user;
             if (auto it = team->userIds.find(u.userId); it == team->userIds.end()) {
                 user = std::make_shared<CompetitionUser>();
                 user->userId = u.userId;
-                user->place = number(u.place, 1);
-                user->progress = number(u.progress);
-                user->reward = number(u.reward);
-                user->overtaken = number(u.overtaken);
-                user->coins = number(u.coins);
+                user->place = placeOf(u.place);
+                user->progress = amountOf(u.progress);
+                user->reward = amountOf(u.reward);
+                user->overtaken = amountOf(u.overtaken);
+                user->coins = amountOf(u.coins);
                 user->ocoins = user->coins;
                 user->isMe = u.userId == me;
                 user->oneRound = u.oneRound;
                 user->endTime = endTime;
                 user->index = u.index;
                 user->frozenBy = u.frozenBy;
-                user->stolenCoins = number(u.stolenCoins);
+                user->stolenCoins = amountOf(u.stolenCoins);
                 team->userIds[u.userId] = user;
                 team->users.push_back(user);
                 newIds += " " + u.userId;
                 allReady = false;
             } else {
                 user = it->second;
-                user->progress = number(u.progress);
-                user->place = number(u.place, 1);
-                user->reward = number(u.reward);
-                user->ocoins = number(u.coins);
-                user->overtaken = number(u.overtaken);
+                user->progress = amountOf(u.progress);
+                user->place = placeOf(u.place);
+                user->reward = amountOf(u.reward);
+                user->ocoins = amountOf(u.coins);
+                user->overtaken = amountOf(u.overtaken);
                 user->oneRound = u.oneRound;
                 user->endTime = endTime;
                 user->frozenBy = u.frozenBy;
-                user->stolenCoins = number(u.stolenCoins);
+                user->stolenCoins = amountOf(u.stolenCoins);
                 renumberPlaces();
                 if (user->avatarData) events_.emit(EventType.USER_UPDATE, user);
                 else allReady = false;
@@ -343,7 +360,7 @@ void Rivozadiravi2Service::armCountdown(double start) {
     if (lead == 0 || delay < 0) return events_.emit(EventType.GAME_START_COUNTDOWN, difference);
     engine::runtime().cancelTimer(countdownTimer_);
     countdownTimer_ = engine::runtime().performWithDelay(
-        loginSession->token(), static_cast<std::int64_t>(delay),
+        loginSession->token(), jr::wholeNumber(delay),
         [alive = std::weak_ptr(alive_), difference](const engine::TimerEvent&) {
             if (!alive.expired()) Rivozadiravi2->events_.emit(Rivozadiravi2->EventType.GAME_START_COUNTDOWN, difference);
         });
@@ -395,7 +412,9 @@ void Rivozadiravi2Service::onAvatars(const json& reply, const std::string& asked
         const double division =
             jsonvalues::toNumber(jr::field(jr::field(entry, "league"), "division")).value_or(0);
         user->avatarData = AvatarData{jr::getString(entry, "name", "", kContext),
-                                      division == 0 ? kEmptyDivision : static_cast<int>(division),
+                                      division == 0 ? kEmptyDivision
+                                                    : static_cast<int>(std::clamp<std::int64_t>(
+                                                          jr::wholeNumber(division), -kMaxDivision, kMaxDivision)),
                                       jr::getString(entry, "avatarUrl", "", kContext)};
         events_.emit(EventType.USER_ADDED, user);
     }
@@ -464,7 +483,7 @@ double Rivozadiravi2Service::getScenarioCurrency() {
 
 json Rivozadiravi2Service::getConfig() const { return initialData_ ? jr::field(*initialData_, "config") : json(); }
 
-double Rivozadiravi2Service::getGameAmount() const { return number(gameAmount_); }
+double Rivozadiravi2Service::getGameAmount() const { return amountOf(gameAmount_); }
 
 CompetitionUserRef Rivozadiravi2Service::getUser(const std::string& userId) const {
     for (const auto& team : teams_) {

@@ -190,7 +190,17 @@ void ShopItem::onCancel() {
 void ShopItem::onConfirm() {
     if (pressBlocker_ || side_ != Side::Buy) return;
     pressBlocker_ = true;
-    premiumShopManager->bookItem(engine::json::field(item_, "id"), [this] { onBooked(); }, [this] { onBookFailed(); });
+    // The screen may close before the answer: the manager books the wallet
+    // whatever happens, the card shows it only while it lives.
+    std::weak_ptr<ShopItem> weak = weak_from_this();
+    premiumShopManager->bookItem(
+        engine::json::field(item_, "id"),
+        [weak] {
+            if (auto card = weak.lock()) card->onBooked();
+        },
+        [weak] {
+            if (auto card = weak.lock()) card->onBookFailed();
+        });
 }
 
 void ShopItem::showSide(Side side) {

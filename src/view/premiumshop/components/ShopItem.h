@@ -17,7 +17,8 @@ class TextObject;
 // stock badge, info button), the info back (the description) and the buy
 // back (the question, cancel and confirm). Confirming books the item; once
 // booked the card flies off and asks the screen to renew it by its slug.
-class ShopItem {
+// Cards are shared: a booking's answer finds its card through a weak handle.
+class ShopItem : public std::enable_shared_from_this<ShopItem> {
 public:
     enum class Side { Front, Info, Buy };
     using Renew = std::function<void(const std::string& slug)>;

@@ -37,6 +37,11 @@ protected:
     // Replies the server gives for `path`, in the scenario-file format.
     static void reply(const std::string& path, const nlohmann::json& rule) { server().setReply(path, rule); }
     static nlohmann::json steps(std::vector<nlohmann::json> list);
+    // A rule answering `body` after `ms` of wall time, every time: the
+    // screen that asked can close while its answer is on the way.
+    static nlohmann::json delayed(nlohmann::json body, int ms) {
+        return {{"@replies", nlohmann::json::array({{{"body", std::move(body)}, {"delayMs", ms}}})}};
+    }
 
     // Runs the loop until `count` service answers have been handled.
     bool waitForAnswers(std::size_t count, std::int64_t wallMs = 10000);

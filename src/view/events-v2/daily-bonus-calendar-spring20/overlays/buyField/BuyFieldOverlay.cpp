@@ -143,12 +143,14 @@ void BuyFieldOverlay::onYes() {
         pausedStart_ = true;
     }
     std::weak_ptr<CalendarSubView> weak = weak_from_this();
-    calendar->buyField(day_, [weak](const json& reward, const std::string&) {
+    calendar->buyField(day_, [weak](const json& reward, const std::string& message) {
         auto self = std::static_pointer_cast<BuyFieldOverlay>(weak.lock());
         if (!self || self->ended_) return;
         self->busy_ = false;
-        // Refused or failed: the buy stage stays for another try.
-        if (reward.is_object()) self->showRewardUI(reward);
+        // Refused or failed: the server's word, and the buy stage stays for
+        // another try on the state the refusal re-synced.
+        if (reward.is_object()) return self->showRewardUI(reward);
+        self->showMessage(message);
     });
 }
 
@@ -183,6 +185,8 @@ void BuyFieldOverlay::showMessage(const std::string& text) {
 }
 
 void BuyFieldOverlay::backToCalendar(bool purchased) {
+    // A purchase on its way is seen through: leaving now would buy the door unseen.
+    if (busy_) return;
     auto self = shared_from_this();
     auto owner = host();
     if (!owner) return;

@@ -1,11 +1,14 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/event-display.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Trace.h"
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/teaserManager.h"
@@ -35,7 +38,10 @@ constexpr std::int64_t kTabFadeMs = 250, kTabShowDelayMs = 300;
 constexpr const char* kHelpSlug = "rivozadiravi2-derby";
 constexpr const char* kWebViewScene = "src.view.webview.webView";
 
-int whole(const json& value, int fallback) { return value.is_number() ? value.get<int>() : fallback; }
+int whole(const json& value, int fallback) {
+    if (!value.is_number()) return fallback;
+    return static_cast<int>(std::clamp<std::int64_t>(engine::json::wholeNumber(value.get<double>(), fallback), 0, 1000));
+}
 
 // What the derby's views read of the service, asked when they need it.
 DerbySetup derbySetup() {

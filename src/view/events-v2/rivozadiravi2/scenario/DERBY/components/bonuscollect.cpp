@@ -74,7 +74,8 @@ void DerbyBonusCollect::show() {
         Socket socket;
         socket.reward = (*rewards)[i];
         socket.progress = socket.reward.progress;
-        socket.step = static_cast<int>(std::ceil(last / 100 * socket.progress));
+        // Beyond either end of the path is no step: bounded before the conversion.
+        socket.step = static_cast<int>(std::clamp(std::ceil(last / 100 * socket.progress), -1.0, last + 1));
         socket.socketView = kit::_newImg(column_, slotrace::asset(setup_, "game_ui/vyk_reward_socket"));
         socket.socketView->setY(top + kSocketSpacing * static_cast<double>(i));
         sockets_.push_back(std::move(socket));

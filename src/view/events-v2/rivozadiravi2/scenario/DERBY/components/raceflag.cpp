@@ -1,5 +1,6 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/raceflag.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -28,7 +29,8 @@ DerbyRaceFlag::~DerbyRaceFlag() { tweens_->cancelAll(); }
 
 void DerbyRaceFlag::show(const nlohmann::json& place) {
     const double number = place.is_number() ? place.get<double>() : kNoNumberPlace;
-    const int shown = std::isfinite(number) ? static_cast<int>(std::abs(number)) : kNoNumberPlace;
+    // Bounded first: a place beyond every picture converts to a number all the same.
+    const int shown = std::isfinite(number) ? static_cast<int>(std::min(std::abs(number), 1000.0)) : kNoNumberPlace;
     if (place_) place_->removeSelf();
     place_ = kit::_newImg(view_, slotrace::asset(setup_, "game_ui/vyk_rank" + std::to_string(shown)));
     view_->setVisible(true);

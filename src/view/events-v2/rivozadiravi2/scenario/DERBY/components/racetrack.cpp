@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
@@ -122,6 +124,15 @@ void DerbyRaceTrack::resetHorseColors() {
 
 void DerbyRaceTrack::addRaceHorse(DerbyHorseData& data) {
     if (destroyed_ || horses_.contains(data.id)) return;
+    // The track runs MAX_PLAYERS horses: a game that names more racers shows
+    // the first that fit, and the player's own whenever it comes.
+    const std::size_t places = static_cast<std::size_t>(std::max(setup_.maxPlayers, 1));
+    const auto others = std::count_if(horses_.begin(), horses_.end(), [](const auto& h) { return !h.second->isOwnHorse(); });
+    if (!data.ownHorse && static_cast<std::size_t>(others) >= places) {
+        engine::log::once(engine::log::Level::Warn, "derby.horses",
+                          "derby: more racers than the track's " + std::to_string(places) + " places");
+        return;
+    }
     data.color = getHorseColor(data.ownHorse).value_or("default");
     auto horse = DerbyHorse::init(setup_, data, [this](DerbyHorse& reached) { onReachPoint(reached); });
     horse->setMovePoints(points_);

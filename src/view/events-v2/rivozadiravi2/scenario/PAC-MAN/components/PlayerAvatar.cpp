@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/tweenManager.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
@@ -53,7 +54,7 @@ void PlayerAvatar::checkOvertaken() {
     if (frozen_) return;
     frozen_ = true;
     overtakenAnimation();
-    tweens_->timer(static_cast<std::int64_t>(left), [self = weak_from_this()] {
+    tweens_->timer(engine::json::wholeNumber(left), [self = weak_from_this()] {
         if (auto avatar = self.lock()) {
             avatar->view_->setAlpha(1);
             avatar->frozen_ = false;

@@ -1,5 +1,6 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/raceflag.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -45,7 +46,8 @@ std::shared_ptr<engine::DisplayObject> SlotRaceFlag::addFlag(std::shared_ptr<eng
 }
 
 void SlotRaceFlag::show(std::optional<double> place) {
-    const int shown = place && std::isfinite(*place) ? static_cast<int>(std::abs(*place)) : kNoNumberPlace;
+    const int shown =
+        place && std::isfinite(*place) ? static_cast<int>(std::min(std::abs(*place), 1000.0)) : kNoNumberPlace;
     if (place_) place_->removeSelf();
     // A place beyond the pictures shows as the empty placeholder.
     place_ = kit::_newImg(view_, slotrace::asset(setup_, "game_ui/src_rank" + std::to_string(shown)));

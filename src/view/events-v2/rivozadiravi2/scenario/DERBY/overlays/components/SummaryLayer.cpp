@@ -50,8 +50,9 @@ double numberOf(const json& params, const char* key) {
 std::string textOf(const json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
 
 std::string placeText(double place) {
-    return std::isfinite(place) && std::floor(place) == place ? std::to_string(static_cast<long long>(place))
-                                                               : kit::Utils::formatNumber(place);
+    return std::isfinite(place) && std::floor(place) == place && std::abs(place) < 1e15
+               ? std::to_string(static_cast<long long>(place))
+               : kit::Utils::formatNumber(place);
 }
 
 // The player's horse is blue in their own photo, the other one yellow.

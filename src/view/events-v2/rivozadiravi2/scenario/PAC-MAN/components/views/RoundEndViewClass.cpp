@@ -22,6 +22,7 @@ namespace {
 constexpr double kTitleY = -110, kPlaceY = -80, kPortraitY = -40, kNameY = -15, kRowY = 10, kRowGap = 20;
 constexpr double kIconX = -45, kLabelX = -35, kNumberX = 50, kRewardLabelY = 60, kCounterY = 82, kButtonY = 118;
 constexpr double kChipX = -30, kChipScale = 0.6, kTitleSize = 14, kPlaceSize = 30, kTextSize = 11;
+constexpr double kNameMaxWidth = kNumberX - kIconX + 20;
 
 std::string text(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
 }  // namespace
@@ -39,7 +40,9 @@ void RoundEndView::build() {
                                          .size = kPlaceSize, .font = bold, .y = kPlaceY});
     portrait_ = makePortrait(*group, asset("db_player_frame"), user.avatarData->avatarUrl, "pac-man result avatar");
     portrait_.view->setY(kPortraitY);
-    kit::Utils::createTextOption(group, {.text = user.avatarData->name, .size = kTextSize, .font = regular, .y = kNameY});
+    // Between the rows' icons and numbers: a long name shrinks to that width.
+    kit::Utils::createTextOption(
+        group, {.text = user.avatarData->name, .size = kTextSize, .font = regular, .y = kNameY, .maxWidth = kNameMaxWidth});
     addRow(kRowY, "db_ico_takeover", "rivozadiravi2_pacman.overtaken", user.overtaken);
     addRow(kRowY + kRowGap, "db_ico_gem_small", "rivozadiravi2_pacman.gems_total", user.ocoins);
 

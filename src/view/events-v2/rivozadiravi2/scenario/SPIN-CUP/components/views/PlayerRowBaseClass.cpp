@@ -1,5 +1,6 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/SPIN-CUP/components/views/PlayerRowBaseClass.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -8,7 +9,7 @@
 #include "utils/kit/Globals.h"
 
 int placeOf(const CompetitionUser& user) {
-    return std::isfinite(user.place) && user.place >= 1 ? static_cast<int>(user.place) : 0;
+    return std::isfinite(user.place) && user.place >= 1 ? static_cast<int>(std::min(user.place, 1e6)) : 0;
 }
 
 SpinCupPlayerRow::~SpinCupPlayerRow() { destroy(); }

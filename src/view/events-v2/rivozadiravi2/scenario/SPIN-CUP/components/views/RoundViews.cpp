@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/tweenManager.h"
@@ -110,7 +111,7 @@ void RoundView::draw() {
         "countdown", kTickMs,
         [this] {
             timeLeft_->setText(
-                kit::Utils::timeToClock(static_cast<std::int64_t>(Rivozadiravi2->getSecondsTillGameEnd()), true));
+                kit::Utils::timeToClock(engine::json::wholeNumber(Rivozadiravi2->getSecondsTillGameEnd()), true));
         },
         -1, true);
 }

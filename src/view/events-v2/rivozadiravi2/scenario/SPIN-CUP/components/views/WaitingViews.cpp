@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/tweenManager.h"
@@ -80,6 +81,6 @@ ReadyStartView::ReadyStartView(const std::shared_ptr<TweenGroup>& tweenGroup, co
 void ReadyStartView::tick() {
     const double nowMs = static_cast<double>(dataManager->getServerTime()) * 1000;
     const double left = (params_.countDownEndTime.value_or(nowMs) - nowMs) / 1000;
-    clock_->setText(kit::Utils::timeToClock(static_cast<std::int64_t>(left), true));
+    clock_->setText(kit::Utils::timeToClock(engine::json::wholeNumber(left), true));
     kit::Anim::hover(clockGroup_);
 }
