@@ -10,4 +10,4 @@ glimmora_add_test(NAME view_kit_test
     kit/UtilsKitTest.cpp
     kit/KitOperationsTest.cpp
     kit/RemoteImagesTest.cpp
-  LIBS system_screens)
+  LIBS system_screens fmt::fmt)
