@@ -117,32 +117,55 @@ void TutorialManager::evaluateStep() {
 }
 
 void TutorialManager::openStepScreen(int step) {
+    const char* screen = step == STEP_SHOW_OFFER                              ? kStarterOfferModule
+                         : step == STEP_PLAY_GAME_TASKS_SET_GO_BACK_TO_LOBBY ? kBackToLobbyScreen
+                                                                             : lobbyScreen(step);
+    if (!screen) return;
+    // The lobby's entry and the casino start may both ask: one screen.
+    if (uiManager->isOverlayInQueueOrShow(screen)) return;
     const OverlayOptions flags{.ignoreBlock = true, .noLowProfile = true};
-    if (step == STEP_INTRO) {
-        uiManager->showOverlayOrQueue(lobbyScreen(step), {}, [this] { finishStep(STEP_INTRO); },
-                                      QueueOptions{.noLowProfile = true});
-    } else if (const char* screen = lobbyScreen(step)) {
-        uiManager->showOverlay(screen, {}, [this, step] { finishStep(step); }, flags);
-    } else if (step == STEP_PLAY_GAME_TASKS_SET_GO_BACK_TO_LOBBY) {
+    const OverlayOptions unblocked{.ignoreBlock = true, .noLowProfile = true, .ignoreBlockSceneChanges = true};
+    if (step == STEP_SHOW_OFFER) {
         uiManager->showOverlay(
-            kBackToLobbyScreen, {},
-            [this] {
-                if (dataManager->isFeatureEnabled("starter-offer")) {
-                    finishStep(STEP_PLAY_GAME_TASKS_SET_GO_BACK_TO_LOBBY);
-                } else {
-                    finishStep(STEP_PLAY_GAME_TASKS_SET_GO_BACK_TO_LOBBY, "complete");
-                }
-            },
-            OverlayOptions{.ignoreBlock = true, .noLowProfile = true, .ignoreBlockSceneChanges = true});
-    } else if (step == STEP_SHOW_OFFER) {
-        uiManager->showOverlay(
-            kStarterOfferModule, {},
+            screen, {},
             [this] {
                 finishStep(STEP_SHOW_OFFER, "complete");
                 completeTutorial();
             },
-            OverlayOptions{.ignoreBlock = true, .noLowProfile = true, .ignoreBlockSceneChanges = true});
+            unblocked);
+        return;
     }
+    // A screen that failed to open is not shown again at once: it would fail again.
+    auto opened = std::make_shared<bool>(false);
+    auto closed = [this, step, opened] {
+        if (step == STEP_PLAY_GAME_TASKS_SET_GO_BACK_TO_LOBBY && !dataManager->isFeatureEnabled("starter-offer")) {
+            finishStep(step, "complete");
+        } else {
+            finishStep(step);
+        }
+        if (*opened) showAgainAfterClosing(step);
+    };
+    OverlayResult result;
+    if (step == STEP_INTRO) {
+        result = uiManager->showOverlayOrQueue(screen, {}, closed, QueueOptions{.noLowProfile = true});
+    } else if (step == STEP_PLAY_GAME_TASKS_SET_GO_BACK_TO_LOBBY) {
+        result = uiManager->showOverlay(screen, {}, closed, unblocked);
+    } else {
+        result = uiManager->showOverlay(screen, {}, closed, flags);
+    }
+    *opened = result == OverlayResult::Opened || result == OverlayResult::Queued;
+}
+
+// A step screen closed while its step still stands (the back key, the return
+// from a long suspension) is shown again once the closing is over, so the
+// player is never left in a tutorial with no screen. A screen the player
+// moved on from has changed the step by then; another overlay that took
+// the screen's place keeps it, and the lobby's next entry asks again.
+void TutorialManager::showAgainAfterClosing(int step) {
+    loginSession->later(0, [this, step] {
+        if (currentStep_ != step || !isActive() || uiManager->isAnyOverlayShown()) return;
+        evaluateStep();
+    });
 }
 
 // --- Reporting, skipping, completion ---------------------------------------------------

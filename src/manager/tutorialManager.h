@@ -32,11 +32,11 @@ struct TutorialTask {
 // through tutorialLinks.
 class TutorialManager {
 public:
-    static constexpr int STEP_INTRO = 1;
+    static constexpr int STEP_INTRO = TutorialLinks::STEP_INTRO;
     static constexpr int STEP_WELCOME_BONUS = 2;
     static constexpr int STEP_HOUR_BONUS_START = 3;
     static constexpr int STEP_HOUR_BONUS_COMPLETE = 4;
-    static constexpr int STEP_PLAY_GAME = 5;
+    static constexpr int STEP_PLAY_GAME = TutorialLinks::STEP_PLAY_GAME;
     static constexpr int STEP_PLAY_GAME_TASKS_SPIN = 6;
     static constexpr int STEP_PLAY_GAME_TASKS_REACH_NEXT_LEVEL = 7;
     static constexpr int STEP_PLAY_GAME_TASKS_SET_MAXBET = 8;
@@ -116,6 +116,7 @@ private:
     std::weak_ptr<void> sideUI_;
 
     void openStepScreen(int step);
+    void showAgainAfterClosing(int step);
     void startTask(int step);
     void completeTask(int step);
     void callListener(const Listener& listener) const;

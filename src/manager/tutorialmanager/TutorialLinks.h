@@ -14,6 +14,8 @@
 // (linkTutorial); until then the defaults answer "no tutorial": never active,
 // step 0, no starter offer, and the calls that would act only log.
 struct TutorialLinks {
+    static constexpr int STEP_INTRO = 1;
+    static constexpr int STEP_PLAY_GAME = 5;
     static constexpr int STEP_PLAY_GAME_TASKS_SET_GO_BACK_TO_LOBBY = 10;
     static constexpr int STEP_SHOW_OFFER = 11;
     static constexpr int EVENT_LEVELUP = 1;
@@ -28,7 +30,8 @@ struct TutorialLinks {
     // The back navigation below the back-to-lobby step asks this instead.
     std::function<void()> showSkipUI;
     std::function<void(int eventType)> onUserEvent;
-    // Evaluates the current step (the lobby's entry at the starter offer).
+    // Evaluates the current step (the lobby's entry at a lobby step or the
+    // starter offer).
     std::function<void()> evaluateStep;
     // The casino start: the current step's screen opens after login.
     std::function<void()> resumeTutorial;

@@ -96,9 +96,14 @@ void MainLobbyScene::show(engine::ScenePhase phase, const json& params) {
         firstVisit();
     else
         adManager->backToLobby();
-    // Back from the offer the tutorial showed: its step is asked again.
-    if (tutorialLinks->isActive() && tutorialLinks->getCurrentStep() == TutorialLinks::STEP_SHOW_OFFER)
-        loginSession->later(kTutorialRecheckMs, [] { tutorialLinks->evaluateStep(); });
+    // A lobby step, or the starter offer after the game, is asked again, so
+    // a tutorial whose screen was closed shows where it stands.
+    if (tutorialLinks->isActive()) {
+        const int step = tutorialLinks->getCurrentStep();
+        if ((step >= TutorialLinks::STEP_INTRO && step <= TutorialLinks::STEP_PLAY_GAME) ||
+            step == TutorialLinks::STEP_SHOW_OFFER)
+            loginSession->later(kTutorialRecheckMs, [] { tutorialLinks->evaluateStep(); });
+    }
 }
 
 void MainLobbyScene::firstVisit() {

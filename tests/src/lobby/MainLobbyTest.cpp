@@ -317,15 +317,17 @@ TEST_F(LobbyFrameTest, TheVideoAdIconJoinsTheFrameByTheFeatureSettingAndStartsTh
     EXPECT_TRUE(content->isRemoved()) << "the old frame's icon went with it";
 }
 
-TEST_F(MainLobbyTest, TheTutorialsOfferStepIsAskedAgain500msAfterEachEntry) {
+TEST_F(MainLobbyTest, TheTutorialsLobbyAndOfferStepsAreAskedAgain500msAfterEachEntry) {
     holdGames(2);
     struct Case {
         bool active;
         int step;
         int evaluations;
     };
-    for (const auto& c : {Case{true, TutorialLinks::STEP_SHOW_OFFER, 1}, Case{true, 10, 0},
-                          Case{false, TutorialLinks::STEP_SHOW_OFFER, 0}}) {
+    for (const auto& c : {Case{true, TutorialLinks::STEP_SHOW_OFFER, 1}, Case{true, TutorialLinks::STEP_INTRO, 1},
+                          Case{true, 3, 1}, Case{true, TutorialLinks::STEP_PLAY_GAME, 1}, Case{true, 6, 0},
+                          Case{true, 10, 0}, Case{false, TutorialLinks::STEP_SHOW_OFFER, 0},
+                          Case{false, TutorialLinks::STEP_INTRO, 0}}) {
         tutorialStandIn().active = c.active;
         tutorialStandIn().currentStep = c.step;
         tutorialStandIn().evaluations = 0;

@@ -181,6 +181,56 @@ TEST_F(TutorialManagerTest, LobbyStepsOpenOnlyInTheLobbyAndTheBackToLobbyOnlyInT
     EXPECT_EQ(reports(), (std::vector<std::string>{"2", "10"}));
 }
 
+TEST_F(TutorialManagerTest, AStepScreenClosedByTheBackKeyIsReportedAndShownAgain) {
+    const struct {
+        const char* scene;
+        int step;
+        const char* screen;
+        const char* report;
+    } cases[] = {{kLobby, TutorialManager::STEP_WELCOME_BONUS, "src.view.welcome-flow.welcome-bonus", "2"},
+                 {kSlot, TutorialManager::STEP_PLAY_GAME_TASKS_SET_GO_BACK_TO_LOBBY, "src.view.welcome-flow.back-to-lobby",
+                  "10"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        server().reset();
+        tutorialManager->reset();
+        newPlayer();
+        inScene(c.scene);
+        atStep(c.step);
+        ASSERT_EQ(uiManager->getCurrentOverlayName(), c.screen);
+        uiManager->onDevicePressBackButton();
+        EXPECT_FALSE(uiManager->isOverlayInQueueOrShow(c.screen));
+        engine::runtime().advance(50);
+        EXPECT_EQ(uiManager->getCurrentOverlayName(), c.screen);
+        EXPECT_EQ(tutorialManager->getCurrentStep(), c.step);
+        tutorialManager->evaluateStep();  // as the lobby's entry asks beside it
+        EXPECT_EQ(reports(), std::vector<std::string>{c.report}) << "one screen: none replaced by itself";
+        uiManager->hideOverlay();
+        tutorialManager->reset();
+        reports();
+    }
+}
+
+TEST_F(TutorialManagerTest, AScreenMovedOnFromOrFailingToOpenIsNotShownAgain) {
+    newPlayer();
+    inScene(kLobby);
+    ASSERT_TRUE(tutorialManager->isActive());
+    tutorialManager->evaluateStep();
+    ASSERT_EQ(uiManager->getCurrentOverlayName(), kIntro);
+    uiManager->hideOverlay();
+    tutorialManager->nextStep();
+    engine::runtime().advance(50);
+    EXPECT_EQ(uiManager->getCurrentOverlayName(), "src.view.welcome-flow.welcome-bonus");
+    EXPECT_FALSE(uiManager->isOverlayInQueueOrShow(kIntro));
+
+    // No screen is registered for step 3 here: its failed opening reports once and stops.
+    uiManager->hideOverlay();
+    tutorialManager->nextStep();
+    engine::runtime().advance(1000);
+    EXPECT_EQ(reports(), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(tutorialManager->getCurrentStep(), TutorialManager::STEP_HOUR_BONUS_START);
+}
+
 TEST_F(TutorialManagerTest, SevenSpinsCompleteTheFirstTaskOnce) {
     newPlayer();
     int progressed = 0, completed = 0, changed = 0;
@@ -293,9 +343,11 @@ TEST_F(TutorialManagerTest, TheLastStepsWithAndWithoutTheStarterOffer) {
         newPlayer({{"welcome_tutorial", true}, {"starter-offer", offer}});
         inScene(kSlot);
         atStep(TutorialManager::STEP_PLAY_GAME_TASKS_SET_GO_BACK_TO_LOBBY);
+        // The screen's button: it closes, moves on and goes back; the lobby's entry evaluates.
         uiManager->hideOverlay();
+        tutorialManager->nextStep(true);
         inScene(kLobby);
-        tutorialManager->nextStep();
+        tutorialManager->evaluateStep();
         if (offer) {
             EXPECT_EQ(uiManager->getCurrentOverlayName(), TutorialManager::kStarterOfferModule);
             EXPECT_TRUE(tutorialManager->isStarterOfferAvailable());

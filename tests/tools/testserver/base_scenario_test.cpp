@@ -108,6 +108,12 @@ TEST(BaseScenario, TheTutorialScenarioAnswersAsTheDefaultWithTheTutorialOn) {
   EXPECT_EQ(guest["user"]["level"], 1);
   EXPECT_EQ(guest["user"]["levelProgress"], 0);
   EXPECT_EQ(guest["user"]["name"], answer(*base, "quickSignup")["user"]["name"]);
+  // The lobby locks every game whose player level lies below the loyalty rank.
+  const auto heartbeat = answer(*tutorial, "heartbeat"), defaultHeartbeat = answer(*base, "heartbeat");
+  EXPECT_EQ(heartbeat["loyalty"]["level"], 1);
+  EXPECT_EQ(heartbeat["loyalty"]["currentPoints"], defaultHeartbeat["loyalty"]["currentPoints"]);
+  EXPECT_EQ(heartbeat["events"].size(), defaultHeartbeat["events"].size()) << "default's heartbeat beneath";
+  EXPECT_EQ(heartbeat["magicwheelBonus"], defaultHeartbeat["magicwheelBonus"]);
   base->stop();
   tutorial->stop();
 }
