@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     Names, FontCatalogTest,
     ::testing::Values(
         FaceRow{"Lato-Black", "Lato", 900, FontStyle::Normal, FontSource::Installed, "Lato-Black"},
+        FaceRow{"Lato-Bold", "Lato", 700, FontStyle::Normal, FontSource::Installed, "Lato-Bold"},
         FaceRow{"Lato-Regular", "Lato", 400, FontStyle::Normal, FontSource::Installed, "Lato-Regular"},
         FaceRow{"Lato-BlackItalic", "Lato", 900, FontStyle::Italic, FontSource::Installed, "Lato-BlackItalic"},
         FaceRow{"Roboto-BoldCondensed", "Roboto Condensed", 700, FontStyle::Normal, FontSource::Installed,
