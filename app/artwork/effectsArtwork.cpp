@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "app/artwork/ArtworkKit.h"
 
@@ -52,6 +53,15 @@ void profileFrame(Group& g, double w, double h) {
     inner->setStroke(kDeepGold, 2);
 }
 
+void chargeBar(Group& g, double w, double h, double share) {
+    engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, h / 2 - 1)->setFill(rgb(20, 20, 60));
+    if (share > 0) {
+        const double fill = (w - 6) * share;
+        engine::RoundedRect::create(&g, 3 + fill / 2, h / 2, fill, h - 6, (h - 6) / 2)
+            ->setFill(engine::LinearGradient{rgb(255, 240, 90), rgb(230, 150, 0)});
+    }
+}
+
 }  // namespace
 
 bool drawEffectsArtwork(const std::filesystem::path& res, const std::filesystem::path& masks) {
@@ -68,7 +78,14 @@ bool drawEffectsArtwork(const std::filesystem::path& res, const std::filesystem:
                                 gradientPlate(rgb(60, 20, 90), rgb(25, 5, 45), kGold, 0.45)},
                                {"common-v2/misc/amount_highlighter", 560, 150, amountGlow},
                                {"mainbar-v3/profile_frame", 100, 100, profileFrame},
+                               {"common-v2/fx/light_small-add", 120, 120, amountGlow},
                            });
+    // The PAC-MAN flag's charge bar, one picture per quarter.
+    for (int share : {0, 25, 50, 75, 100}) {
+        ok &= draw(res / ("pacman/db_eventflag_bar" + std::to_string(share) + ".png"), 100, 18, [share](Group& g) {
+            chargeBar(g, 100, 18, share / 100.0);
+        });
+    }
     ok &= drawAll(masks, {
                              {"roadtovegas/challange_bg_mask", 840, 560, maskBox(0, 0.05)},
                              {"roadtovegas/info_bar_fill_mask", 1400, 40, maskBox(0, 0.5)},

@@ -35,6 +35,7 @@
 #include "app/artwork/leagueScreensArtwork.h"
 #include "app/artwork/effectsArtwork.h"
 #include "app/artwork/rewardsArtwork.h"
+#include "app/artwork/loyaltyRanksArtwork.h"
 #include "app/artwork/levelUpArtwork.h"
 #include "app/artwork/adsArtwork.h"
 #include "app/artwork/scratchCardsArtwork.h"
@@ -258,5 +259,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawEffectsArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawLeagueScreensArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawRewardsArtwork(res);
+    ok &= artwork::drawLoyaltyRanksArtwork(res);
     return ok ? 0 : 1;
 }

@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaceRow{"Lato-BlackItalic", "Lato", 900, FontStyle::Italic, FontSource::Installed, "Lato-BlackItalic"},
         FaceRow{"Roboto-BoldCondensed", "Roboto Condensed", 700, FontStyle::Normal, FontSource::Installed,
                 "RobotoCondensed-Bold"},
+        FaceRow{"RobotoCondensed-Regular", "Roboto Condensed", 400, FontStyle::Normal, FontSource::Installed,
+                "RobotoCondensed-Regular"},
         FaceRow{"lobster-two.bold-italic", "Lobster Two", 700, FontStyle::Italic, FontSource::Installed, "lobster"},
         FaceRow{"LEDCalculator", "DejaVu Sans Mono", 700, FontStyle::Normal, FontSource::Substitute,
                 "DejaVuSansMono-Bold"},
