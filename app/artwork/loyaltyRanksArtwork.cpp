@@ -1,4 +1,4 @@
-// The loyalty ranks' gems, 260 pixels square: the screens scale them down
+// The loyalty ranks' gems, 200 pixels square: the screens scale them down
 // to the size of their strip.
 #include "app/artwork/loyaltyRanksArtwork.h"
 
@@ -52,8 +52,8 @@ Paint bare(Color colour) {
 bool drawLoyaltyRanksArtwork(const std::filesystem::path& res) {
     std::vector<Picture> pictures;
     for (const Rank& rank : kRanks) {
-        pictures.push_back({std::string("loyalty_internal/ico_big_") + rank.name, 260, 260, plated(rank.colour)});
-        pictures.push_back({std::string("loyalty_internal/ico_big_blank_") + rank.name, 260, 260, bare(rank.colour)});
+        pictures.push_back({std::string("loyalty_internal/ico_big_") + rank.name, 200, 200, plated(rank.colour)});
+        pictures.push_back({std::string("loyalty_internal/ico_big_blank_") + rank.name, 200, 200, bare(rank.colour)});
     }
     return drawAll(res, pictures);
 }

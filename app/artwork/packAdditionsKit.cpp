@@ -44,7 +44,12 @@ Paint bar(Color colour) {
 }
 
 Paint headline(std::string word, Color top, Color bottom) {
-    return wordedOn(gradientPlate(top, bottom, kGold, 0.3), std::move(word), kWhite, 0.42);
+    return [=](Group& g, double w, double h) {
+        gradientPlate(top, bottom, kGold, 0.3)(g, w, h);
+        // Bold capitals run about 0.75 of their size wide: long words shrink to fit.
+        const double size = std::min(h * 0.42, (w - 24) / (0.75 * std::max<std::size_t>(word.size(), 1)));
+        letter(g, word, w / 2, h / 2, size, kWhite);
+    };
 }
 
 }  // namespace artwork::additions
