@@ -86,7 +86,7 @@ std::vector<Picture> pictures() {
     std::vector<Picture> list = {
         {"league/menu_bg", 180, 620, gradientPlate(kNavy, kDeepNavy, kGold, 0.08)},
         {"league/menu_ipx_bg", 220, 620, gradientPlate(kNavy, kDeepNavy, kGold, 0.08)},
-        {"league/player_content_bg", 760, 520, gradientPlate(rgb(45, 60, 130), rgb(15, 20, 60), kGold, 0.06)},
+        {"league/player_content_bg", 700, 480, gradientPlate(rgb(45, 60, 130), rgb(15, 20, 60), kGold, 0.06)},
         {"league/banner_bg", 260, 520, gradientPlate(rgb(80, 40, 140), rgb(25, 10, 60), kGold, 0.08)},
         {"league/rowbg_off", 720, 64, gradientPlate(rgb(50, 60, 120), rgb(25, 30, 70), rgb(120, 130, 200), 0.3)},
         {"league/rowbg_on", 720, 64, gradientPlate(rgb(255, 210, 90), rgb(190, 120, 20), kWhite, 0.3)},
@@ -130,7 +130,7 @@ std::vector<Picture> pictures() {
 
 bool drawLeagueScreensArtwork(const std::filesystem::path& res, const std::filesystem::path& masks) {
     bool ok = drawAll(res, pictures());
-    ok &= drawAll(masks, {{"leaguemask", 760, 520, maskBox(6, 0.06)}});
+    ok &= drawAll(masks, {{"leaguemask", 700, 480, maskBox(6, 0.06)}});
     return ok;
 }
 

@@ -186,10 +186,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/locked-game/lobbyteaser.png", 109, 200, "Locked"},
     {"events/roadtovegas/lobbyteaser.png", 109, 200, "Road to Vegas"},
     {"events/revarevs-treasure/ingame/event_flag/event_flag.png", 60, 90, "RT"},
-    // the min-bet overlay of the spin rewards
-    {"events/spinrewards/minbet/eventbet.png", 568, 320, "Min. bet"},
-    {"events/spinrewards/minbet/eventbet_de.png", 568, 320, "Mindesteinsatz"},
-    {"events/spinrewards/minbet/eventbet_en.png", 568, 320, "Minimum bet"},
     {"events/summer-festival/lobbyteaser.png", 109, 200, "Summer Festival"},
     {"events/spin-masters/lobbyteaser.png", 109, 200, "Spin Masters"},
     {"events/slot-release/lobbyteaser.png", 109, 200, "New Slots"},
