@@ -11,17 +11,15 @@ namespace artwork {
 namespace {
 
 using namespace additions;
-using tones::Note;
 using tones::Voice;
 
 const engine::Color kAsphalt = rgb(60, 60, 70), kNight = rgb(15, 20, 40);
 
-Paint lane(engine::Color colour) {
-    return [colour](engine::Group& g, double w, double h) {
-        box(g, w / 2, h / 2, w, h, kAsphalt);
-        box(g, w / 2, 2, w, 4, colour);
-        for (double x = 10; x < w; x += 30) box(g, x, h / 2, 14, 3, kWhite);
-    };
+// Gold, silver and bronze for the first three places, blue after them.
+Paint placeBadge(int place) {
+    const engine::Color top = place == 1 ? rgb(255, 220, 110) : place == 2 ? rgb(230, 230, 235)
+                              : place == 3 ? rgb(220, 150, 110) : rgb(120, 130, 200);
+    return icon(top, place <= 3 ? rgb(120, 80, 30) : kNight, std::to_string(place));
 }
 
 std::vector<Picture> slotRace() {
@@ -41,7 +39,11 @@ std::vector<Picture> slotRace() {
              box(g, w / 2, h / 2, w, h, rgb(40, 120, 50));
              engine::RoundedRect::create(&g, w / 2, h / 2, w - 20, h - 20, 40)->setFill(kAsphalt);
          }},
-        {p + "track/src_bridge", 220, 40, lane(rgb(200, 60, 60))},
+        {p + "track/src_bridge", 60, 200, [](engine::Group& g, double w, double h) {
+             box(g, w / 2, h / 2, w * 0.8, h, rgb(90, 90, 100, 0.85));
+             box(g, w * 0.1, h / 2, 4, h, kWhite);
+             box(g, w * 0.9, h / 2, 4, h, kWhite);
+         }},
         {p + "track/src_player_bg", 36, 36, icon(rgb(90, 100, 160), kNight, "")},
         {p + "track/src_player_bg_active", 36, 36, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
         {p + "track/src_player_mask", 32, 32, [](engine::Group& g, double w, double h) {
@@ -49,12 +51,10 @@ std::vector<Picture> slotRace() {
              engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFill(kWhite);
          }},
     };
-    for (int n = 1; n <= 3; ++n) {
-        list.push_back({p + "track/src_" + std::to_string(n), 220, 60, lane(rgb(60 * n, 200 - 40 * n, 220))});
-    }
+    // The car's place badges (the first three) and its lap, shown at half size.
+    for (int n = 1; n <= 3; ++n) list.push_back({p + "track/src_" + std::to_string(n), 24, 24, placeBadge(n)});
     for (int n = 1; n <= 5; ++n) {
-        list.push_back({p + "game_ui/src_lap_" + std::to_string(n), 40, 20,
-                        wordedOn(nullptr, std::to_string(n) + "/5", kWhite, 0.8)});
+        list.push_back({p + "game_ui/src_lap_" + std::to_string(n), 40, 40, wordedOn(nullptr, std::to_string(n), kWhite, 0.8)});
     }
     for (int n = 1; n <= 8; ++n) {
         list.push_back({p + "game_ui/src_rank" + std::to_string(n), 40, 40,
@@ -76,9 +76,8 @@ std::vector<Picture> derby() {
     for (const auto& [name, colour] : colours) {
         list.push_back({p + "game_ui/vyk_leaderboard_" + name, 190, 40, gradientPlate(colour, kNight, kWhite, 0.3)});
     }
-    for (int n = 1; n <= 4; ++n) {
-        list.push_back({p + "track/vyk_" + std::to_string(n), 280, 50, lane(colours[static_cast<std::size_t>(n - 1)].second)});
-    }
+    // The horse's rank badges.
+    for (int n = 1; n <= 4; ++n) list.push_back({p + "track/vyk_" + std::to_string(n), 24, 24, placeBadge(n)});
     return list;
 }
 
