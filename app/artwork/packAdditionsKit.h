@@ -10,7 +10,7 @@ namespace artwork::additions {
 
 // A dark plate with a gold rim: backgrounds, frames and panels.
 Paint panel(engine::Color top, engine::Color bottom);
-// A green button with its caption.
+// A green button with its caption (none where the screen writes its own).
 Paint button(std::string caption);
 // A round icon with a sign.
 Paint icon(engine::Color top, engine::Color bottom, std::string sign);
