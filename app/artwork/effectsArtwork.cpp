@@ -79,6 +79,7 @@ bool drawEffectsArtwork(const std::filesystem::path& res, const std::filesystem:
                                {"common-v2/misc/amount_highlighter", 560, 150, amountGlow},
                                {"mainbar-v3/profile_frame", 100, 100, profileFrame},
                                {"common-v2/fx/light_small-add", 120, 120, amountGlow},
+                               {"loyalty_internal/bar_ico_points", 32, 32, wordedDisc(rgb(220, 160, 255), rgb(100, 30, 150), "P")},
                            });
     // The PAC-MAN flag's charge bar, one picture per quarter.
     for (int share : {0, 25, 50, 75, 100}) {
@@ -91,6 +92,10 @@ bool drawEffectsArtwork(const std::filesystem::path& res, const std::filesystem:
                              {"roadtovegas/info_bar_fill_mask", 1400, 40, maskBox(0, 0.5)},
                              // the loyalty gift's turning rays stay inside its panel
                              {"loyalty/gift_mask_bg", 840, 560, maskBox(0, 0.06)},
+                             {"loyalty/deal_bg_mask", 500, 220, maskBox(0, 0.06)},
+                             // the profile's bars, their fills cut to the bars' round ends
+                             {"profile/profile_bar_mask", 200, 28, maskBox(0, 0.5)},
+                             {"profile/profile_levelbar_mask", 300, 30, maskBox(0, 0.5)},
                          });
     return ok;
 }

@@ -97,6 +97,7 @@ std::vector<tones::Tone> slotRaceSounds() {
     auto list = raceSounds("slotrace2019");
     const std::string s = "slotrace2019/sounds/";
     list.push_back({s + "car_pass_1", Voice::Whoosh, {{1200, 500}}});
+    list.push_back({s + "car_pass_2", Voice::Whoosh, {{1300, 500}}});
     for (int n = 1; n <= 5; ++n) {
         list.push_back({s + "car_pass_fast_" + std::to_string(n), Voice::Whoosh, {{1400.0 + 200 * n, 300}}});
     }

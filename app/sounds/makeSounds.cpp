@@ -82,6 +82,8 @@ const std::vector<Tone>& effects() {
         {"normal_win", Voice::Bell, run({C5, E5, G5}, 120)},
         {"big_win2", Voice::Bell, run({C5, E5, G5, C6, E6}, 130)},
         {"purchase_win", Voice::Bell, run({G5, C6, E6}, 130)},
+        {"reward", Voice::Bell, run({G5, C6, E6}, 110)},
+        {"noreward", Voice::Blip, run({E4, C4}, 140)},
         {"win_kling", Voice::Bell, run({E6, G6}, 120)},
         {"ww_winbell", Voice::Bell, run({C6, C6, G6}, 140)},
         {"win_crowed", Voice::Whoosh, {{1500, 900}}},
