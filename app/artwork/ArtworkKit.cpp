@@ -101,4 +101,31 @@ std::shared_ptr<engine::Text> letter(engine::Group& g, const std::string& text, 
     return t;
 }
 
+Paint wordedDisc(engine::Color top, engine::Color bottom, std::string text) {
+    return [=](engine::Group& g, double w, double h) {
+        auto disc = engine::Ellipse::create(&g, w / 2, h / 2, w - 6, h - 6);
+        disc->setFill(engine::LinearGradient{top, bottom});
+        disc->setStroke(kGold, std::max(2.0, std::min(w, h) * 0.04));
+        if (!text.empty()) letter(g, text, w / 2, h / 2, std::min(h * 0.42, w * 1.4 / text.size()), kWhite);
+    };
+}
+
+Paint sparkleGlow(engine::Color colour) {
+    return [=](engine::Group& g, double w, double h) {
+        auto glow = engine::Ellipse::create(&g, w / 2, h / 2, w, h);
+        glow->setFill(engine::RadialGradient{{colour.r, colour.g, colour.b, 0.8}, {colour.r, colour.g, colour.b, 0}});
+        polygon(g, {{w / 2, 0}, {w * 0.56, h * 0.44}, {w, h / 2}, {w * 0.56, h * 0.56}, {w / 2, h}, {w * 0.44, h * 0.56},
+                    {0, h / 2}, {w * 0.44, h * 0.44}})
+            ->setFill(kWhite);
+    };
+}
+
+Paint maskBox(double inset, double cornerShare) {
+    return [=](engine::Group& g, double w, double h) {
+        box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
+        engine::RoundedRect::create(&g, w / 2, h / 2, w - 2 * inset, h - 2 * inset, (h - 2 * inset) * cornerShare)
+            ->setFill(kWhite);
+    };
+}
+
 }  // namespace artwork

@@ -66,4 +66,15 @@ Paint wordedOn(Paint base, std::string text, engine::Color colour, double share 
 // upwards.
 std::vector<engine::Point> starPoints(double cx, double cy, double outer, double inner);
 
+// A round badge: a disc in a top-to-bottom gradient with a rim and a word
+// across its middle (none when empty).
+Paint wordedDisc(engine::Color top, engine::Color bottom, std::string text);
+
+// A soft glow with a four-pointed sparkle at its centre, for particles.
+Paint sparkleGlow(engine::Color colour);
+
+// A mask: black all over (hidden) with a white rounded box (shown) inset by
+// `inset` pixels, its corners a share of its height.
+Paint maskBox(double inset = 0, double cornerShare = 0.1);
+
 }  // namespace artwork

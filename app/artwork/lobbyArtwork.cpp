@@ -176,6 +176,16 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/glimmer-tower/bg_tower.png", 120, 230, "Tower"},
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
     {"prizes/golden-crown/prize_small.png", 105, 105, "Crown"},
+    {"games-live/opal-palace/thumbnail.png", 128, 128, "Opal Palace"},
+    {"games-live/sapphire-vault/thumbnail.png", 128, 128, "Sapphire Vault"},
+    {"events/dbc-spring-raffle-today-chips/lobbyteaser_de.png", 109, 200, "Chips-Verlosung"},
+    {"events/dbc-spring-raffle-today-chips/lobbyteaser_en.png", 109, 200, "Chips Raffle"},
+    {"events/dbc-spring-raffle-now/lobbyteaser_de.png", 109, 200, "Verlosung"},
+    {"events/dbc-spring-raffle-now/lobbyteaser_en.png", 109, 200, "Raffle"},
+    {"events/deal-or-no-deal/lobbyteaser.png", 109, 200, "Deal or No Deal"},
+    {"events/locked-game/lobbyteaser.png", 109, 200, "Locked"},
+    {"events/roadtovegas/lobbyteaser.png", 109, 200, "Road to Vegas"},
+    {"events/revarevs-treasure/ingame/event_flag/event_flag.png", 60, 90, "RT"},
     {"events/summer-festival/lobbyteaser.png", 109, 200, "Summer Festival"},
     {"events/spin-masters/lobbyteaser.png", 109, 200, "Spin Masters"},
     {"events/slot-release/lobbyteaser.png", 109, 200, "New Slots"},
@@ -279,6 +289,15 @@ bool drawLobbyArtwork(const std::filesystem::path& res) {
                      labelled(plate(rgb(40, 170, 90), rgb(10, 90, 40), kWhite, 24), "BOOK", kWhite, 0.3)}});
 }
 
+// A player's face on a plate of their own colour, numbered.
+void avatar(Group& g, double w, double h, int n) {
+    const Color tint = rgb(60 + (n * 53) % 180, 60 + (n * 97) % 180, 60 + (n * 31) % 180);
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{tint, rgb(20, 20, 40)});
+    engine::Circle::create(&g, w / 2, h * 0.4, h * 0.2)->setFillColor(1, 0.9, 0.8);
+    engine::Ellipse::create(&g, w / 2, h * 0.92, w * 0.7, h * 0.5)->setFillColor(1, 0.9, 0.8);
+    letter(g, std::to_string(n), w * 0.82, h * 0.16, h * 0.2, kWhite);
+}
+
 bool drawContentArtwork(const std::filesystem::path& folder) {
     bool ok = true;
     for (const auto& picture : kContentPictures) {
@@ -289,6 +308,13 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
         });
     }
     ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront}});
+    // The players' pictures the scenarios name lie beside app_production,
+    // at the server's "/avatars/" path.
+    for (int n = 1; n <= 14; ++n) {
+        ok &= draw(folder.parent_path() / "avatars" / (std::to_string(n) + ".png"), 80, 80, [n](Group& g) {
+            avatar(g, 80, 80, n);
+        });
+    }
     return ok;
 }
 

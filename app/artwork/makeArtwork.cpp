@@ -32,6 +32,10 @@
 #include "app/artwork/featureBannerPlatesArtwork.h"
 #include "app/artwork/dailyChallengesArtwork.h"
 #include "app/artwork/leagueArtwork.h"
+#include "app/artwork/leagueScreensArtwork.h"
+#include "app/artwork/effectsArtwork.h"
+#include "app/artwork/rewardsArtwork.h"
+#include "app/artwork/loyaltyRanksArtwork.h"
 #include "app/artwork/levelUpArtwork.h"
 #include "app/artwork/adsArtwork.h"
 #include "app/artwork/scratchCardsArtwork.h"
@@ -252,5 +256,9 @@ int main(int argc, char** argv) {
     ok &= artwork::drawRiskyBarMasks(root / "assets" / "masks");
     ok &= artwork::drawJourneyEntryArtwork(res);
     ok &= artwork::drawRevarevsTreasureArtwork(res, root / "assets" / "masks");
+    ok &= artwork::drawEffectsArtwork(res, root / "assets" / "masks");
+    ok &= artwork::drawLeagueScreensArtwork(res, root / "assets" / "masks");
+    ok &= artwork::drawRewardsArtwork(res);
+    ok &= artwork::drawLoyaltyRanksArtwork(res);
     return ok ? 0 : 1;
 }

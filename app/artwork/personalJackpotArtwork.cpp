@@ -42,6 +42,23 @@ void closeButton(Group& g, double w, double h) {
     letter(g, "x", w / 2, h / 2 - 2, h * 0.6, kWhite);
 }
 
+// A ball not drawn yet: a hollow ring with a dim centre.
+void emptyBall(Group& g, double w, double h) {
+    auto ring = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 4);
+    ring->setFill(rgb(60, 10, 70, 0.6));
+    ring->setStroke(rgb(255, 255, 255, 0.6), 5);
+    letter(g, "?", w / 2, h / 2, h * 0.4, rgb(255, 255, 255, 0.5));
+}
+
+void glow(Group& g, double w, double h) {
+    engine::Ellipse::create(&g, w / 2, h / 2, w, h)
+        ->setFill(engine::RadialGradient{rgb(255, 240, 160, 0.8), rgb(255, 200, 60, 0)});
+}
+
+void checkmark(Group& g, double w, double h) {
+    strokes(g, {{w * 0.18, h * 0.52}, {w * 0.42, h * 0.76}, {w * 0.84, h * 0.26}}, rgb(90, 230, 90), h * 0.16);
+}
+
 // Masks: black hides, white shows.
 void blackBox(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1}); }
 
@@ -77,6 +94,29 @@ bool drawPersonalJackpotArtwork(const std::filesystem::path& res) {
                             {"personaljackpotslobby/luckyball_regular", 200, 200, ball},
                             {"personaljackpotslobby/cta_button", 300, 84, button(rgb(120, 220, 90), rgb(30, 140, 40))},
                             {"personaljackpotslobby/close_button", 64, 64, closeButton},
+                            {"personaljackpotslobby/luckyball_empty", 200, 200, emptyBall},
+                            // The lucky numbers' layer above the bottom bar.
+                            {"personaljackpotslobby/status_numbers/frame", 520, 440,
+                             gradientPlate(rgb(120, 30, 130), rgb(50, 5, 60), kPink, 0.08)},
+                            {"personaljackpotslobby/status_numbers/status", 480, 60,
+                             gradientPlate(rgb(70, 10, 80), rgb(40, 0, 50), kPink, 0.5)},
+                            {"personaljackpotslobby/status_numbers/play_button", 320, 88,
+                             button(rgb(255, 225, 90), rgb(220, 140, 10))},
+                            {"personaljackpotslobby/event_notification", 560, 90,
+                             gradientPlate(rgb(160, 40, 170), rgb(70, 10, 80), kWhite, 0.3)},
+                            {"personaljackpotslobby/icon_event", 400, 400, wordedDisc(kPink, kDeepPink, "777")},
+                            {"personaljackpotslobby/cta_button_glow", 320, 100, glow},
+                            {"personaljackpotslobby/cta_button_sparkle", 60, 60, sparkleGlow(kWhite)},
+                            // The profile's personal jackpot tab.
+                            {"personaljackpots/profile/top_cell", 220, 64,
+                             gradientPlate(rgb(200, 80, 210), rgb(110, 20, 120), kWhite, 0.3)},
+                            {"personaljackpots/profile/cell", 220, 64,
+                             gradientPlate(rgb(90, 30, 100), rgb(50, 10, 60), kPink, 0.3)},
+                            {"personaljackpots/profile/checkmark", 40, 40, checkmark},
+                            {"personaljackpots/profile/jackpot_chips", 80, 80, wordedDisc(rgb(255, 230, 130), kDeepGold, "$")},
+                            {"personaljackpots/profile/jackpot_euros", 80, 80,
+                             wordedDisc(rgb(150, 240, 150), rgb(20, 120, 40), "EUR")},
+                            {"personaljackpots/profile/jackpot_icon", 120, 120, wordedDisc(kPink, kDeepPink, "7")},
                         });
 }
 

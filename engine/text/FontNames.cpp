@@ -26,13 +26,16 @@ FontFace face(const char* family, int weight, FontStyle style = FontStyle::Norma
 // of a similar weight, slope and width. Faces that no Debian package carries
 // (the display and script fonts) always draw as their substitute unless the
 // app's font folder holds their file.
-const std::array<Entry, 14>& table() {
-    static const std::array<Entry, 14> entries{{
+const std::array<Entry, 16>& table() {
+    static const std::array<Entry, 16> entries{{
         {"Lato-Regular", face("Lato", kRegular), face("DejaVu Sans", kRegular)},
+        {"Lato-Bold", face("Lato", kBold), face("DejaVu Sans", kBold)},
         {"Lato-Black", face("Lato", kBlack), face("DejaVu Sans", kBold)},
         {"Lato-BlackItalic", face("Lato", kBlack, FontStyle::Italic), face("DejaVu Sans", kBold, FontStyle::Oblique)},
         {"Roboto-BoldCondensed", face("Roboto Condensed", kBold),
          face("DejaVu Sans", kBold, FontStyle::Normal, kSemiCondensed)},
+        {"RobotoCondensed-Regular", face("Roboto Condensed", kRegular),
+         face("DejaVu Sans", kRegular, FontStyle::Normal, kSemiCondensed)},
         {"lobster-two.bold-italic", face("Lobster Two", kBold, FontStyle::Italic),
          face("DejaVu Serif", kBold, FontStyle::Italic)},
         {"LEDCalculator", face("LEDCalculator", kRegular), face("DejaVu Sans Mono", kBold)},

@@ -6,16 +6,30 @@
 find_program(ZIP_PROGRAM zip REQUIRED)
 set(_packs_src ${CMAKE_CURRENT_SOURCE_DIR}/content/featurepacks)
 set(_packs_outputs)
+# Packs that get drawn pictures and generated sounds added after their own
+# files (app/artwork/makePackAdditions.cpp), from a folder of the build tree.
+set(_packs_with_additions personaljackpots pjpleague slotrace2019 derby2019 roadtovegas roadtovegasde roadtovegasv2
+    loyalty leaguev2 boardgametreasurehunt riskybarbilly)
+set(_additions_dir ${CMAKE_BINARY_DIR}/pack-additions)
 foreach(_pack ftue loyalty match3 match3chips magiccard1pack magiccard2pack premiumshop leaguev2 personaljackpots pjpleague roadtovegas roadtovegasde roadtovegasen roadtovegasv2 roadtovegasv2de roadtovegasv2en boardgametreasurehunt treasurecards riskybarbilly dealnodeal derby2019 slotrace2019 pacman)
   file(GLOB_RECURSE _pack_files ${_packs_src}/${_pack}/*)
   set(_dev ${CMAKE_CURRENT_SOURCE_DIR}/content/mobile/app/featurepacks/${_pack}.zip)
   set(_cdn ${CMAKE_CURRENT_SOURCE_DIR}/content/app_production/featurepacks/${_pack}.zip)
+  set(_additions)
+  if(_pack IN_LIST _packs_with_additions)
+    set(_additions
+      COMMAND ${CMAKE_COMMAND} -E rm -rf ${_additions_dir}/${_pack}
+      COMMAND make_pack_additions ${_additions_dir} ${_pack}
+      COMMAND ${CMAKE_COMMAND} -E chdir ${_additions_dir} ${ZIP_PROGRAM} -q -r -X ${_dev} ${_pack})
+    list(APPEND _pack_files make_pack_additions)
+  endif()
   add_custom_command(
     OUTPUT ${_dev} ${_cdn}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_SOURCE_DIR}/content/mobile/app/featurepacks
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_SOURCE_DIR}/content/app_production/featurepacks
     COMMAND ${CMAKE_COMMAND} -E rm -f ${_dev}
     COMMAND ${ZIP_PROGRAM} -q -r -X ${_dev} ${_pack}
+    ${_additions}
     COMMAND ${CMAKE_COMMAND} -E copy ${_dev} ${_cdn}
     WORKING_DIRECTORY ${_packs_src}
     DEPENDS ${_pack_files}
@@ -28,3 +42,6 @@ add_dependencies(testserver_lib testserver_packs)
 unset(_packs_src)
 unset(_packs_outputs)
 unset(_pack_files)
+unset(_additions)
+unset(_additions_dir)
+unset(_packs_with_additions)

@@ -47,10 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
     Names, FontCatalogTest,
     ::testing::Values(
         FaceRow{"Lato-Black", "Lato", 900, FontStyle::Normal, FontSource::Installed, "Lato-Black"},
+        FaceRow{"Lato-Bold", "Lato", 700, FontStyle::Normal, FontSource::Installed, "Lato-Bold"},
         FaceRow{"Lato-Regular", "Lato", 400, FontStyle::Normal, FontSource::Installed, "Lato-Regular"},
         FaceRow{"Lato-BlackItalic", "Lato", 900, FontStyle::Italic, FontSource::Installed, "Lato-BlackItalic"},
         FaceRow{"Roboto-BoldCondensed", "Roboto Condensed", 700, FontStyle::Normal, FontSource::Installed,
                 "RobotoCondensed-Bold"},
+        FaceRow{"RobotoCondensed-Regular", "Roboto Condensed", 400, FontStyle::Normal, FontSource::Installed,
+                "RobotoCondensed-Regular"},
         FaceRow{"lobster-two.bold-italic", "Lobster Two", 700, FontStyle::Italic, FontSource::Installed, "lobster"},
         FaceRow{"LEDCalculator", "DejaVu Sans Mono", 700, FontStyle::Normal, FontSource::Substitute,
                 "DejaVuSansMono-Bold"},

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,29 @@ TEST(ExtraCardPicture, NamesByLocale) {
 nlohmann::json extraEntry() {
     return {{"id", 202}, {"genericId", "202"}, {"slug", "xp-booster"}, {"image", "premium"},
             {"storeId", "shop_202_appstore"}, {"loyality_points", 40}};
+}
+
+int objectCount(const std::shared_ptr<engine::DisplayObject>& root) {
+    int count = 1;
+    if (auto group = std::dynamic_pointer_cast<engine::Group>(root)) {
+        for (const auto& child : group->children()) count += objectCount(child);
+    }
+    return count;
+}
+
+// An entry without an image names no picture: the card leaves it out and
+// says so once, however many such cards the shop builds.
+TEST_F(ExtraCardTest, WithoutImageShowsNoPicture) {
+    auto withPicture = ExtraCard::create(extraEntry());
+    nlohmann::json bare = extraEntry();
+    bare.erase("image");
+    auto first = ExtraCard::create(bare);
+    auto second = ExtraCard::create(bare);
+    EXPECT_EQ(objectCount(first->view()), objectCount(withPicture->view()) - 1);
+    EXPECT_EQ(std::count_if(logLines.begin(), logLines.end(),
+                            [](const std::string& line) { return line.find("has no image") != std::string::npos; }),
+              1);
+    for (const auto& card : {withPicture, first, second}) card->destroy();
 }
 
 TEST_F(ExtraCardTest, TurnsOverAndBack) {

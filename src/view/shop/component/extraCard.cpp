@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "engine/unicode/Utf8.h"
@@ -92,10 +93,16 @@ void ExtraCard::build() {
     frame->setHeight(kHeight);
     addTitles(*content);
     picture_ = extraCard::pictureName(jr::getString(entry, "image", "", kEntry), localizationManager->getLocaleShort());
-    auto picture = _newImg(content, "shop/item-" + picture_);
-    picture->setWidth(115);
-    picture->setHeight(93);
-    picture->setY(-8);
+    if (picture_.empty()) {
+        // "shop/item-" alone names no picture: the card shows none.
+        engine::log::once(engine::log::Level::Warn, "extracard-no-image:" + genericId_,
+                          "shop extra card \"" + genericId_ + "\" has no image; it shows no picture");
+    } else {
+        auto picture = _newImg(content, "shop/item-" + picture_);
+        picture->setWidth(115);
+        picture->setHeight(93);
+        picture->setY(-8);
+    }
     auto shine = _newImg(content, "shop/card-shine");
     shine->setWidth(133);
     shine->setHeight(92);

@@ -1,0 +1,99 @@
+// The loyalty gift and offer screens, the league's arrow, the board game's
+// German title and the risky bar's sounds. Sizes are in pixels, twice the
+// units the screens place them in.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/artwork/packAdditions.h"
+#include "app/artwork/packAdditionsKit.h"
+
+namespace artwork {
+namespace {
+
+using namespace additions;
+using tones::Voice;
+
+const engine::Color kViolet = rgb(110, 50, 170), kNight = rgb(30, 10, 55);
+
+std::vector<Picture> loyalty() {
+    const std::string p = "loyalty/";
+    std::vector<Picture> list = {
+        {p + "gift_bg", 840, 560, panel(kViolet, kNight)},
+        {p + "gift_rays", 600, 600, glow(rgb(255, 230, 150))},
+        {p + "gift_box_bottom_open", 200, 140, gradientPlate(rgb(230, 60, 90), rgb(130, 20, 40), kGold, 0.08)},
+        {p + "gift_box_top_open", 220, 100, gradientPlate(rgb(250, 90, 120), rgb(160, 30, 60), kGold, 0.12)},
+        {p + "newstatus_label", 400, 70, headline("NEW STATUS", rgb(255, 210, 80), rgb(200, 120, 10))},
+        {p + "offer_bg", 840, 560, panel(kViolet, kNight)},
+        {p + "offer_btn", 240, 64, button("")},
+        {p + "offer_close", 56, 56, icon(rgb(240, 80, 140), rgb(160, 20, 80), "x")},
+        {p + "offer_title", 500, 80, headline("OFFER", kViolet, kNight)},
+        {p + "offer_gem_gold_label", 200, 50, headline("GOLD", rgb(255, 210, 80), rgb(200, 120, 10))},
+        {p + "newstatus_bg", 840, 560, panel(kViolet, kNight)},
+        {p + "menu_bg", 180, 620, panel(kViolet, kNight)},
+        {p + "menu_ipx_bg", 220, 620, panel(kViolet, kNight)},
+        {p + "deal_bg", 500, 220, panel(rgb(150, 80, 200), kNight)},
+        {p + "deal_light", 300, 300, glow(kWhite)},
+        // The progress bar's fill, as thin as the pack's bar.
+        {p + "bar_fill_left", 4, 8, bar(rgb(120, 230, 90))},
+        {p + "bar_fill_middle", 4, 8, bar(rgb(120, 230, 90))},
+        {p + "bar_fill_right", 4, 8, bar(rgb(120, 230, 90))},
+        {p + "bar_protect_status", 160, 40, headline("", rgb(90, 160, 230), rgb(20, 60, 130))},
+        {p + "check_positive", 32, 32, icon(rgb(120, 230, 90), rgb(30, 130, 40), "v")},
+        {p + "check_negative", 32, 32, icon(rgb(255, 120, 120), rgb(170, 20, 30), "x")},
+        {p + "ico_reward_glow", 120, 120, glow(rgb(255, 230, 150))},
+    };
+    // The benefits, as the lists and the status tab show them.
+    const std::vector<std::pair<const char*, const char*>> benefits = {
+        {"extrachips", "$"}, {"monthlygift", "G"}, {"personaljackpot", "7"}, {"shopbonus", "%"},
+        {"specialslots", "S"}, {"statepoints", "P"}, {"vipsupport", "V"}};
+    for (const auto& [name, sign] : benefits) {
+        list.push_back({p + "ico_" + name, 64, 64, icon(rgb(200, 150, 255), kViolet, sign)});
+        list.push_back({p + "ico_status_" + name, 80, 80, icon(rgb(255, 220, 120), kDeepGold, sign)});
+    }
+    list.push_back({p + "ico_shield_symb", 64, 64, icon(rgb(90, 160, 230), rgb(20, 60, 130), "+")});
+    // The tabs of the loyalty overlay.
+    for (const char* tab : {"stateview", "infoview", "helpview"}) {
+        const std::string sign(1, static_cast<char>(tab[0] - 32));
+        list.push_back({p + "btn_" + tab + "_on", 80, 80, icon(rgb(255, 210, 80), rgb(200, 120, 10), sign)});
+        list.push_back({p + "btn_" + tab + "_off", 80, 80, icon(rgb(120, 80, 180), kNight, sign)});
+    }
+    // The ranks' small gems (the pack brings the opal's top icon itself).
+    const std::vector<std::pair<const char*, engine::Color>> ranks = {
+        {"quartz", rgb(210, 210, 205)}, {"amber", rgb(230, 182, 13)},  {"opal", rgb(166, 139, 253)},
+        {"jade", rgb(0, 179, 0)},       {"sapphire", rgb(90, 164, 255)}, {"ruby", rgb(249, 29, 93)},
+        {"emerald", rgb(105, 216, 68)}, {"diamond", rgb(235, 245, 255)}};
+    for (const auto& [rank, colour] : ranks) {
+        const std::string first(1, static_cast<char>(rank[0] - 32));
+        list.push_back({p + "ico_small_" + rank, 32, 32, icon(colour, kNight, first)});
+        if (std::string(rank) != "opal") list.push_back({p + "ico_top_" + rank, 24, 24, icon(colour, kNight, first)});
+    }
+    return list;
+}
+
+}  // namespace
+
+std::vector<PackAddition> featurePackAdditions() {
+    return {
+        {"loyalty", loyalty(), {}},
+        {"leaguev2",
+         {{"leaguev2/ico_up", 40, 40, [](engine::Group& g, double w, double h) {
+              polygon(g, {{w / 2, h * 0.1}, {w * 0.9, h * 0.55}, {w * 0.65, h * 0.55}, {w * 0.65, h * 0.9},
+                          {w * 0.35, h * 0.9}, {w * 0.35, h * 0.55}, {w * 0.1, h * 0.55}})
+                  ->setFill(rgb(48, 209, 109));
+          }}},
+         {}},
+        {"boardgametreasurehunt",
+         {{"boardgametreasurehunt/deco_title_de", 400, 100,
+           headline("SCHATZSUCHE", rgb(200, 140, 60), rgb(100, 60, 20))}},
+         {}},
+        {"riskybarbilly",
+         {},
+         {{"riskybarbilly/sounds/pop_reward", Voice::Bell, {{1046.5, 80}, {1568, 80}}},
+          {"riskybarbilly/sounds/pop_riskoverlay", Voice::Blip, {{784, 80}}},
+          {"riskybarbilly/sounds/risktopbutton", Voice::Blip, {{1046.5, 80}}},
+          {"riskybarbilly/sounds/risktopwin", Voice::Bell, {{1046.5, 110}, {1318.5, 110}, {1568, 140}}}}},
+    };
+}
+
+}  // namespace artwork

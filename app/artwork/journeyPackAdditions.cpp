@@ -1,0 +1,111 @@
+// The road to vegas' screens of both generations: the challenge, the info
+// bar across the slot, the map's top bar, filters, rewards and splash.
+// Sizes are in pixels, twice the units the screens place them in, matching
+// the packs' own pictures.
+#include <string>
+
+#include "app/artwork/packAdditions.h"
+#include "app/artwork/packAdditionsKit.h"
+
+namespace artwork {
+namespace {
+
+using namespace additions;
+
+const engine::Color kTeal = rgb(30, 120, 160), kNight = rgb(10, 20, 45), kGreen = rgb(134, 214, 56);
+
+Paint sign(const char* word) { return icon(rgb(90, 160, 230), rgb(20, 60, 130), word); }
+
+std::vector<Picture> firstGeneration() {
+    const std::string p = "roadtovegas/";
+    return {
+        {p + "bar_fill", 160, 14, bar(kGreen)},
+        {p + "barbg", 160, 14, bar(rgb(20, 30, 50))},
+        {p + "bg_ui", 480, 320, panel(kTeal, kNight)},
+        {p + "bg_lockinfo", 480, 320, panel(rgb(80, 80, 100), kNight)},
+        {p + "bottom_divider_half", 240, 4, bar(kGold)},
+        {p + "btn_grey", 48, 48, icon(rgb(180, 180, 190), rgb(90, 90, 100), "")},
+        {p + "btn_grey_shape", 48, 48, icon(rgb(180, 180, 190), rgb(90, 90, 100), "")},
+        {p + "ico_jackpot_lock", 48, 48, sign("JP")},
+        {p + "ico_pull", 32, 32, sign("v")},
+        {p + "ico_r2v", 48, 48, sign("RV")},
+        {p + "ico_star", 24, 24, star()},
+        {p + "ico_star_blank", 24, 24, star(true)},
+        {p + "ico_timer", 24, 24, sign("T")},
+        {p + "info_bar_bg", 1400, 40, bar(rgb(20, 30, 60))},
+        {p + "info_bar_fill", 1400, 40, bar(kGreen)},
+        {p + "info_bar_star", 48, 48, star()},
+        {p + "r2v_header", 400, 80, headline("ROAD TO VEGAS", kTeal, kNight)},
+        {p + "spot", 128, 128, glow(rgb(255, 240, 160))},
+        {p + "spot_position", 24, 24, icon(rgb(255, 90, 90), rgb(170, 20, 20), "")},
+        {p + "star1", 60, 60, star()},
+        {p + "star2", 60, 60, star()},
+        {p + "star3", 60, 60, star()},
+        {p + "table_chip", 24, 24, icon(rgb(255, 230, 130), kDeepGold, "$")},
+    };
+}
+
+std::vector<Picture> secondGeneration() {
+    const std::string p = "roadtovegasv2/";
+    std::vector<Picture> list = {
+        {p + "filter/arrow_off", 24, 24, sign("v")},
+        {p + "filter/arrow_on", 24, 24, icon(rgb(255, 210, 80), rgb(200, 120, 10), "^")},
+        {p + "filter/btn_search", 160, 48, button("")},
+        {p + "filter/ico_filter", 32, 32, sign("F")},
+        {p + "infobar/info_bar_bg", 1400, 40, bar(rgb(20, 30, 60))},
+        {p + "infobar/info_bar_bg_fill", 1400, 40, bar(rgb(40, 60, 100))},
+        {p + "infobar/info_bar_fill", 1400, 40, bar(kGreen)},
+        {p + "infobar/info_bar_star", 48, 48, star()},
+        {p + "map_top/top_bg", 1400, 100, panel(kTeal, kNight)},
+        {p + "map_top/top_full_bg", 1400, 140, panel(kTeal, kNight)},
+        {p + "map_top/display", 200, 60, panel(rgb(20, 30, 60), rgb(5, 10, 25))},
+        {p + "map_top/display_bar_empty", 160, 14, bar(rgb(20, 30, 50))},
+        {p + "map_top/display_bar_fill_left", 8, 14, bar(kGreen)},
+        {p + "map_top/display_bar_fill_middle", 8, 14, bar(kGreen)},
+        {p + "map_top/display_bar_fill_right", 8, 14, bar(kGreen)},
+        {p + "map_top/gray_bar", 160, 14, bar(rgb(120, 120, 130))},
+        {p + "map_top/btn_close", 48, 48, icon(rgb(240, 80, 140), rgb(160, 20, 80), "x")},
+        {p + "map_top/btn_start", 200, 60, button("")},
+        {p + "map_top/checker", 40, 40, icon(kWhite, rgb(40, 40, 40), "F")},
+        {p + "map_top/chip", 24, 24, icon(rgb(255, 230, 130), kDeepGold, "$")},
+        {p + "map_top/ico_help", 48, 48, sign("?")},
+        {p + "map_top/ico_leaderboard", 48, 48, sign("#")},
+        {p + "map_top/ico_pull", 48, 48, sign("v")},
+        {p + "map_top/ico_top_player", 48, 48, sign("1")},
+        {p + "map_top/ico_vegas", 48, 48, sign("V")},
+        {p + "reward/display_big", 400, 120, panel(rgb(20, 30, 60), rgb(5, 10, 25))},
+        {p + "reward/fireworks_left", 300, 300, glow(rgb(255, 180, 80))},
+        {p + "reward/stage_small", 200, 80, panel(kTeal, kNight)},
+        {p + "reward/star", 60, 60, star()},
+        {p + "reward/vegas_sign", 300, 160, headline("VEGAS", rgb(255, 90, 140), rgb(120, 10, 60))},
+        {p + "splash/bg_splash", 840, 560, panel(kTeal, kNight)},
+        {p + "splash/checkbox", 32, 32, gradientPlate(kWhite, rgb(220, 220, 230), kTeal, 0.2)},
+        {p + "splash/checker", 32, 32, icon(kGreen, rgb(30, 120, 30), "v")},
+        {p + "stargoalwin/btn", 240, 64, button("")},
+        {p + "stargoalwin/display", 300, 80, panel(rgb(20, 30, 60), rgb(5, 10, 25))},
+        {p + "stargoalwin/logo_INT", 320, 100, headline("ROAD TO VEGAS", kTeal, kNight)},
+        {p + "stargoalwin/star", 60, 60, star()},
+        {p + "stargoalwin/stars", 200, 70, [](engine::Group& g, double w, double h) {
+             for (int i = 0; i < 3; ++i) {
+                 polygon(g, starPoints(w * (0.2 + 0.3 * i), h / 2, h * 0.42, h * 0.18))
+                     ->setFill(engine::LinearGradient{rgb(255, 240, 150), kDeepGold});
+             }
+         }},
+    };
+    for (const char* top : {"top_30", "top_60", "top_90"}) {
+        list.push_back({p + "map_top/" + top, 48, 48, icon(rgb(255, 210, 80), rgb(200, 120, 10), top + 4)});
+    }
+    return list;
+}
+
+}  // namespace
+
+std::vector<PackAddition> journeyPackAdditions() {
+    return {{"roadtovegas", firstGeneration(), {}},
+            {"roadtovegasde", {{"roadtovegasde/start", 300, 80, button("START")}}, {}},
+            {"roadtovegasv2", secondGeneration(),
+             {{"roadtovegasv2/sounds/funk_loop", tones::Voice::Pad,
+               {{261.6, 300}, {329.6, 300}, {392, 300}, {329.6, 300}}}}}};
+}
+
+}  // namespace artwork

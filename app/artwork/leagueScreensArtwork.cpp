@@ -1,0 +1,137 @@
+// The league overlay's pictures. Sizes are in pixels, twice the units the
+// screens place them in.
+#include "app/artwork/leagueScreensArtwork.h"
+
+#include <string>
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+namespace {
+
+using engine::Color;
+using engine::Group;
+
+struct Tier {
+    const char* colour;
+    Color light, dark;
+};
+const std::vector<Tier> kTiers = {{"bronze", rgb(220, 150, 110), rgb(110, 60, 40)},
+                                  {"silver", rgb(230, 230, 235), rgb(120, 120, 130)},
+                                  {"gold", rgb(255, 220, 110), rgb(170, 110, 20)},
+                                  {"platinum", rgb(190, 225, 245), rgb(70, 110, 150)}};
+
+// The tier of a division, 10 the lowest: as the league names its colours.
+const Tier& tierOf(int division) {
+    if (division >= 10) return kTiers[0];
+    if (division == 9) return kTiers[1];
+    if (division == 8) return kTiers[2];
+    return kTiers[3];
+}
+
+const Color kNavy = rgb(30, 40, 90), kDeepNavy = rgb(10, 14, 40);
+
+// A shield with the division's number.
+Paint badge(int division) {
+    const Tier& tier = tierOf(division);
+    return [division, tier](Group& g, double w, double h) {
+        auto shield = polygon(g, {{w * 0.1, h * 0.08}, {w * 0.9, h * 0.08}, {w * 0.9, h * 0.55}, {w / 2, h * 0.95},
+                                  {w * 0.1, h * 0.55}});
+        shield->setFill(engine::LinearGradient{tier.light, tier.dark});
+        shield->setStroke(kWhite, std::max(2.0, w * 0.03));
+        letter(g, std::to_string(division), w / 2, h * 0.45, h * 0.38, kWhite);
+    };
+}
+
+void star(Group& g, double w, double h) {
+    polygon(g, starPoints(w / 2, h / 2, std::min(w, h) / 2 - 2, std::min(w, h) / 4.5))
+        ->setFill(engine::LinearGradient{rgb(255, 240, 150), kDeepGold});
+}
+
+void arrow(Group& g, double w, double h, bool up, Color colour) {
+    const double tip = up ? h * 0.1 : h * 0.9, base = up ? h * 0.9 : h * 0.1;
+    polygon(g, {{w / 2, tip}, {w * 0.9, (tip + base) / 2}, {w * 0.65, (tip + base) / 2}, {w * 0.65, base},
+                {w * 0.35, base}, {w * 0.35, (tip + base) / 2}, {w * 0.1, (tip + base) / 2}})
+        ->setFill(colour);
+}
+
+void crown(Group& g, double w, double h) {
+    polygon(g, {{w * 0.1, h * 0.8}, {w * 0.1, h * 0.3}, {w * 0.3, h * 0.55}, {w / 2, h * 0.2}, {w * 0.7, h * 0.55},
+                {w * 0.9, h * 0.3}, {w * 0.9, h * 0.8}})
+        ->setFill(engine::LinearGradient{rgb(255, 235, 130), kDeepGold});
+}
+
+void user(Group& g, double w, double h) {
+    engine::Circle::create(&g, w / 2, h * 0.32, h * 0.2)->setFill(kWhite);
+    engine::Ellipse::create(&g, w / 2, h * 0.82, w * 0.7, h * 0.45)->setFill(kWhite);
+}
+
+// The end of the own league's bar, rounded on its left.
+void barEnd(Group& g, double w, double h) {
+    engine::RoundedRect::create(&g, w, h / 2, w * 2, h - 4, (h - 4) / 2)
+        ->setFill(engine::LinearGradient{rgb(140, 240, 120), rgb(30, 150, 50)});
+}
+
+void barMiddle(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h - 4, engine::LinearGradient{rgb(140, 240, 120), rgb(30, 150, 50)});
+}
+
+// A tab button: a round icon plate with the tab's sign, lit when it is the open tab.
+Paint tabButton(const char* sign, bool on) {
+    return wordedDisc(on ? rgb(255, 210, 80) : rgb(70, 90, 160), on ? rgb(200, 110, 10) : rgb(25, 35, 80), sign);
+}
+
+std::vector<Picture> pictures() {
+    std::vector<Picture> list = {
+        {"league/menu_bg", 180, 620, gradientPlate(kNavy, kDeepNavy, kGold, 0.08)},
+        {"league/menu_ipx_bg", 220, 620, gradientPlate(kNavy, kDeepNavy, kGold, 0.08)},
+        {"league/player_content_bg", 700, 480, gradientPlate(rgb(45, 60, 130), rgb(15, 20, 60), kGold, 0.06)},
+        {"league/banner_bg", 260, 520, gradientPlate(rgb(80, 40, 140), rgb(25, 10, 60), kGold, 0.08)},
+        {"league/rowbg_off", 720, 64, gradientPlate(rgb(50, 60, 120), rgb(25, 30, 70), rgb(120, 130, 200), 0.3)},
+        {"league/rowbg_on", 720, 64, gradientPlate(rgb(255, 210, 90), rgb(190, 120, 20), kWhite, 0.3)},
+        {"league/btn_myrank", 200, 50, wordedOn(gradientPlate(rgb(120, 220, 90), rgb(30, 140, 40), kWhite, 0.5),
+                                                "MY RANK", kWhite, 0.4)},
+        {"league/bigstarbg_star_sides", 40, 40, star},
+        {"league/row_star", 32, 32, star},
+        {"league/top_chip", 40, 40, wordedDisc(rgb(255, 230, 130), kDeepGold, "$")},
+        {"league/end_bar_fill_left", 20, 32, barEnd},
+        {"league/end_bar_fill_middle", 8, 32, barMiddle},
+        {"league/fill_bubbles", 40, 40, wordedDisc(rgb(255, 255, 255, 0.35), rgb(255, 255, 255, 0.1), "")},
+        {"league/fill_bubbles2", 28, 28, wordedDisc(rgb(255, 255, 255, 0.35), rgb(255, 255, 255, 0.1), "")},
+        {"league/ico_up", 40, 40, [](Group& g, double w, double h) { arrow(g, w, h, true, rgb(48, 209, 109)); }},
+        {"league/ico_down", 40, 40, [](Group& g, double w, double h) { arrow(g, w, h, false, rgb(231, 37, 125)); }},
+        {"league/ico_crown", 40, 40, crown},
+        {"league/ico_user", 40, 40, user},
+        {"league/overview_bar", 600, 40, gradientPlate(rgb(60, 70, 140), rgb(20, 25, 70), kGold, 0.5)},
+        {"league/overview_pointer", 40, 40, [](Group& g, double w, double h) { arrow(g, w, h, false, kGold); }},
+        {"league/stage_highlight", 120, 120, sparkleGlow(rgb(255, 230, 140))},
+    };
+    const std::vector<std::pair<const char*, const char*>> tabs = {
+        {"glimmoraliga", "L"}, {"ranking", "#"}, {"overview", "="}, {"help", "?"}};
+    for (const auto& [slug, sign] : tabs) {
+        list.push_back({std::string("league/btn_") + slug + "_on", 80, 80, tabButton(sign, true)});
+        list.push_back({std::string("league/btn_") + slug + "_off", 80, 80, tabButton(sign, false)});
+    }
+    for (int division = 1; division <= 10; ++division) {
+        list.push_back({"league/bigbadge" + std::to_string(division), 200, 200, badge(division)});
+        list.push_back({"league/badge" + std::to_string(division), 100, 100, badge(division)});
+    }
+    for (const Tier& tier : kTiers) {
+        list.push_back({std::string("league/bigstarbg_") + tier.colour, 220, 80,
+                        gradientPlate(tier.dark, rgb(20, 20, 40), tier.light, 0.5)});
+        list.push_back({std::string("league/display_") + tier.colour, 400, 80,
+                        gradientPlate(tier.light, tier.dark, kWhite, 0.3)});
+    }
+    return list;
+}
+
+}  // namespace
+
+bool drawLeagueScreensArtwork(const std::filesystem::path& res, const std::filesystem::path& masks) {
+    bool ok = drawAll(res, pictures());
+    ok &= drawAll(masks, {{"leaguemask", 700, 480, maskBox(6, 0.06)}});
+    return ok;
+}
+
+}  // namespace artwork

@@ -1,0 +1,25 @@
+#pragma once
+
+// The pictures and sounds that the test server's committed packs lack, drawn
+// and generated at build time and zipped into the pack after its own files.
+#include <string>
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+#include "app/sounds/ToneKit.h"
+
+namespace artwork {
+
+struct PackAddition {
+    std::string pack;
+    // Names with the pack's folder in front, as the screens ask for them.
+    std::vector<Picture> pictures;
+    std::vector<tones::Tone> sounds;
+};
+
+std::vector<PackAddition> personalJackpotPackAdditions();
+std::vector<PackAddition> racePackAdditions();
+std::vector<PackAddition> journeyPackAdditions();
+std::vector<PackAddition> featurePackAdditions();
+
+}  // namespace artwork

@@ -1,0 +1,103 @@
+// The personal jackpot's screens (wheel panel, payout screens, help layer)
+// and the leaderboard panel beside the slot. Sizes are in pixels, twice the
+// units the screens place them in.
+#include <string>
+
+#include "app/artwork/packAdditions.h"
+#include "app/artwork/packAdditionsKit.h"
+
+namespace artwork {
+namespace {
+
+using namespace additions;
+
+const engine::Color kPink = rgb(231, 132, 239), kPlum = rgb(121, 18, 127), kNight = rgb(40, 5, 50);
+
+std::vector<Picture> personalJackpots() {
+    const std::string p = "personaljackpots/";
+    std::vector<Picture> list = {
+        {p + "info_button", 64, 64, icon(kPink, kPlum, "i")},
+        {p + "logo_perspective", 400, 120, headline("LUCKY 7", kPink, kPlum)},
+        {p + "logo_with_icon", 360, 120, headline("7 LUCKY JACKPOT", kPink, kPlum)},
+        {p + "main/bg_rays", 800, 800, glow(rgb(255, 200, 255))},
+        {p + "main/lights", 600, 60, bar(rgb(255, 240, 160, 0.6))},
+        {p + "main/mainpanel_front", 600, 360, gradientPlate(rgb(0, 0, 0, 0), rgb(60, 0, 70, 0.4), kPink, 0.06)},
+        {p + "main/maxpayout_back", 300, 80, panel(kPlum, kNight)},
+        {p + "main/maxpayout_front", 300, 80, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.3)},
+        {p + "main/maxpayout_glow", 320, 100, glow(rgb(255, 220, 120))},
+        {p + "main/winbar_start", 60, 60, icon(kPink, kPlum, "7")},
+        // The draw and the collection: number slots, balls and frames.
+        {p + "win_layer/number_bg", 120, 120, icon(kNight, rgb(20, 0, 30), "")},
+        {p + "win_layer/number_glow", 160, 160, glow(rgb(255, 230, 130))},
+        {p + "win_layer/drawn_number_regular", 100, 100, icon(rgb(255, 240, 255), kPink, "")},
+        {p + "win_layer/your_number_regular", 100, 100, icon(rgb(255, 240, 150), kDeepGold, "")},
+        {p + "win_layer/frame", 800, 240, panel(kPlum, kNight)},
+        {p + "win_layer/money_frame", 480, 320, panel(rgb(40, 120, 60), rgb(10, 50, 20))},
+        {p + "win_layer/arrow", 80, 120, [](engine::Group& g, double w, double h) {
+             polygon(g, {{w * 0.2, h * 0.1}, {w * 0.9, h / 2}, {w * 0.2, h * 0.9}})->setFill(kGold);
+         }},
+        {p + "win_layer/chip_stack", 240, 200, icon(rgb(255, 230, 130), kDeepGold, "$$$")},
+        {p + "win_layer/chips_only", 240, 200, icon(rgb(255, 230, 130), kDeepGold, "$")},
+        {p + "win_layer/chipstack_glow", 300, 300, glow(rgb(255, 230, 130))},
+        {p + "win_layer/nowinbg_glow", 320, 240, glow(rgb(180, 180, 255))},
+        {p + "win_layer/prizebg_glow", 320, 240, glow(rgb(255, 220, 120))},
+        // The payout screens: chips won, the money form and its confirmation.
+        {p + "chips_win/chips_win", 720, 520, panel(kPlum, kNight)},
+        {p + "enter_email/bg", 760, 600, panel(kPlum, kNight)},
+        {p + "enter_email/textfield_normal", 530, 56, gradientPlate(kWhite, rgb(225, 225, 235), kPlum, 0.3)},
+        {p + "enter_email/warning", 40, 40, icon(rgb(255, 120, 120), rgb(190, 20, 30), "!")},
+        {p + "emailsent_confirmation/emailsent_confirmation_bg", 760, 520, panel(kPlum, kNight)},
+        {p + "emailsent_confirmation/headertext_de", 600, 80, headline("E-MAIL GESENDET", kPink, kPlum)},
+        {p + "emailsent_confirmation/headertext_en", 600, 80, headline("E-MAIL SENT", kPink, kPlum)},
+        {p + "daily_number/headertext_de", 600, 80, headline("GEWONNEN!", kPink, kPlum)},
+        {p + "daily_number/headertext_en", 600, 80, headline("YOU WON!", kPink, kPlum)},
+        {p + "convert/frame", 840, 520, panel(kPlum, kNight)},
+        {p + "welcome_back/bg", 840, 600, panel(kPlum, kNight)},
+        {p + "warning/frame", 760, 520, panel(rgb(140, 30, 40), rgb(50, 5, 10))},
+        // The help layer and its questions.
+        {p + "info_layer/bg", 1040, 640, panel(kPlum, kNight)},
+        {p + "info_layer/bg_panel", 600, 400, panel(rgb(90, 20, 100), rgb(50, 5, 60))},
+        {p + "info_layer/arrow", 60, 80, icon(kPink, kPlum, ">")},
+        {p + "info_layer/convert_icon", 200, 200, icon(rgb(150, 240, 150), rgb(20, 120, 40), "EUR")},
+        {p + "info_layer/convert_icon_chips_only", 200, 200, icon(rgb(255, 230, 130), kDeepGold, "$")},
+        {p + "info_layer/pagination_bottom", 24, 24, icon(rgb(90, 40, 100), kNight, "")},
+        {p + "info_layer/pagination_top", 24, 24, icon(kWhite, kPink, "")},
+        {p + "faq/text_panel", 900, 440, panel(rgb(70, 15, 80), kNight)},
+        {p + "faq/scroll_gradient", 900, 60, [](engine::Group& g, double w, double h) {
+             box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(40, 5, 50, 0), rgb(40, 5, 50, 1)});
+         }},
+        // The profile's tab, when the pack is there.
+        {p + "profile/top_cell", 220, 64, gradientPlate(rgb(200, 80, 210), rgb(110, 20, 120), kWhite, 0.3)},
+        {p + "profile/cell", 220, 64, gradientPlate(rgb(90, 30, 100), rgb(50, 10, 60), kPink, 0.3)},
+    };
+    for (int n = 1; n <= 6; ++n) {
+        list.push_back({p + "win_layer/currency/cash" + std::to_string(n), 80, 40,
+                        wordedOn(gradientPlate(rgb(150, 230, 150), rgb(40, 130, 60), rgb(20, 80, 30), 0.1), "EUR",
+                                 rgb(20, 80, 30), 0.5)});
+    }
+    return list;
+}
+
+std::vector<Picture> jackpotLeague() {
+    const std::string p = "pjpleague/";
+    return {
+        {p + "bg_outline", 220, 300, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kPink, 0.06)},
+        {p + "blur_top", 200, 30, glow(rgb(40, 5, 50))},
+        {p + "blur_bottom", 200, 30, glow(rgb(40, 5, 50))},
+        {p + "grab", 40, 12, bar(rgb(255, 255, 255, 0.7))},
+        {p + "infolayer/beam", 400, 400, glow(rgb(255, 200, 255))},
+        {p + "infolayer/bg_glow", 600, 400, glow(kPink)},
+        {p + "infolayer/separator", 400, 4, bar(kPink)},
+        {p + "roundwinlayer/2", 120, 120, icon(rgb(230, 230, 235), rgb(120, 120, 130), "2")},
+        {p + "roundwinlayer/laurels", 300, 200, glow(kGold)},
+        {p + "roundwinlayer/winlayer_bg", 760, 520, panel(kPlum, kNight)},
+    };
+}
+
+}  // namespace
+
+std::vector<PackAddition> personalJackpotPackAdditions() {
+    return {{"personaljackpots", personalJackpots(), {}}, {"pjpleague", jackpotLeague(), {}}};
+}
+
+}  // namespace artwork

@@ -1,0 +1,176 @@
+// Writes the app's own stand-in sound effects: short generated tones under
+// the names the screens play. Run at build time:
+//
+//   make_sounds <resource folder>
+//
+// writes <folder>/assets/sounds/sfx/<name>.mp3, where the sound manager looks
+// a played effect up first.
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "app/sounds/ToneKit.h"
+
+namespace {
+
+using tones::Note;
+using tones::Tone;
+using tones::Voice;
+
+// Pitches of the notes the effects are made of.
+constexpr double C5 = 523.3, D5 = 587.3, E5 = 659.3, G5 = 784.0, A5 = 880.0, C6 = 1046.5, E6 = 1318.5,
+                 G6 = 1568.0, C4 = 261.6, E4 = 329.6, G4 = 392.0, A3 = 220.0;
+
+// A rising chime of the given notes, each as long as `ms`.
+std::vector<Note> run(std::vector<double> pitches, int ms) {
+    std::vector<Note> notes;
+    for (double hz : pitches) notes.push_back({hz, ms});
+    return notes;
+}
+
+const std::vector<Tone>& effects() {
+    static const std::vector<Tone> table = {
+        // Taps and pops.
+        {"click1", Voice::Blip, {{C6, 40}}},
+        {"click_quiet", Voice::Blip, {{A5, 30}}},
+        {"button_game", Voice::Bell, run({G5, C6}, 90)},
+        {"pop", Voice::Blip, {{E6, 60}}},
+        {"pop1", Voice::Blip, {{C6, 70}}},
+        {"pop2", Voice::Blip, {{E6, 70}}},
+        {"pop3", Voice::Blip, {{G6, 70}}},
+        {"pop_reward", Voice::Bell, run({C6, G6}, 80)},
+        {"pop_riskoverlay", Voice::Blip, {{G5, 80}}},
+        {"mark", Voice::Bell, {{A5, 150}}},
+        {"mark2", Voice::Bell, {{C6, 150}}},
+        {"mark3", Voice::Bell, {{E6, 150}}},
+        {"moep1", Voice::Blip, {{A3, 160}}},
+        {"betselect", Voice::Blip, run({E5, A5}, 50)},
+        {"flipcard", Voice::Whoosh, {{5000, 120}}},
+        {"coin", Voice::Bell, run({E6, G6}, 70)},
+        {"coin1", Voice::Bell, {{E6, 90}}},
+        {"coin2", Voice::Bell, {{G6, 90}}},
+        {"coin3", Voice::Bell, {{C6 * 1.5, 90}}},
+        {"coin4", Voice::Bell, {{C6 * 2, 90}}},
+        {"coin5", Voice::Bell, {{E6 * 1.2, 90}}},
+        {"coin6", Voice::Bell, {{A5 * 2, 90}}},
+        {"coin7", Voice::Bell, {{G6 * 1.1, 90}}},
+        {"slot_pling", Voice::Bell, {{G6, 200}}},
+        {"slot_stop", Voice::Blip, {{G4, 90}}},
+        // Notices and alerts.
+        {"alert", Voice::Bell, run({A5, E5}, 140)},
+        {"alert_warn", Voice::Blip, run({A5, 0, A5}, 100)},
+        {"notification", Voice::Bell, run({E5, A5, C6}, 110)},
+        {"announcement", Voice::Bell, run({C5, E5, G5, C6}, 120)},
+        {"attention_bling", Voice::Bell, run({C6, E6}, 110)},
+        {"clear_bling", Voice::Bell, {{E6, 300}}},
+        {"wush_bling", Voice::Bell, run({G5, G6}, 120)},
+        {"offer_sound", Voice::Bell, run({C5, G5, E6}, 120)},
+        // Swishes.
+        {"ww_wush", Voice::Whoosh, {{3000, 350}}},
+        {"betlayer_wush1", Voice::Whoosh, {{2500, 300}}},
+        {"betlayer_wush3", Voice::Whoosh, {{3500, 300}}},
+        {"slide_small", Voice::Whoosh, {{4000, 180}}},
+        {"slide_small2", Voice::Whoosh, {{4500, 180}}},
+        {"slide_small3", Voice::Whoosh, {{5000, 180}}},
+        {"treasure_flight_up", Voice::Whoosh, {{6000, 500}}},
+        {"camera_shot_flash", Voice::Whoosh, {{9000, 150}}},
+        // Wins and rewards.
+        {"diamant1", Voice::Bell, {{C6, 250}}},
+        {"diamant2", Voice::Bell, {{E6, 250}}},
+        {"diamant3", Voice::Bell, {{G6, 250}}},
+        {"diamant_final", Voice::Bell, run({C6, E6, G6}, 120)},
+        {"normal_win", Voice::Bell, run({C5, E5, G5}, 120)},
+        {"big_win2", Voice::Bell, run({C5, E5, G5, C6, E6}, 130)},
+        {"purchase_win", Voice::Bell, run({G5, C6, E6}, 130)},
+        {"reward", Voice::Bell, run({G5, C6, E6}, 110)},
+        {"noreward", Voice::Blip, run({E4, C4}, 140)},
+        {"win_kling", Voice::Bell, run({E6, G6}, 120)},
+        {"ww_winbell", Voice::Bell, run({C6, C6, G6}, 140)},
+        {"win_crowed", Voice::Whoosh, {{1500, 900}}},
+        {"winStar", Voice::Bell, run({G5, E6}, 140)},
+        {"jingle1", Voice::Bell, run({C5, E5, G5, E5, C6}, 120)},
+        {"jingle2", Voice::Bell, run({G5, E5, C5, G5, C6}, 120)},
+        {"level_up_5", Voice::Bell, run({C5, E5, G5, C6}, 140)},
+        {"max_level", Voice::Bell, run({C5, G5, C6, E6, G6}, 140)},
+        {"loyaltylvlup", Voice::Bell, run({E5, A5, C6, E6}, 130)},
+        {"unlock_game", Voice::Bell, run({G5, C6, G6}, 120)},
+        {"big_chip_fall_short1", Voice::Blip, run({E6, C6, A5, G5}, 45)},
+        {"drop_item", Voice::Blip, run({C6, G5}, 60)},
+        {"gem_drop", Voice::Bell, run({G6, E6}, 80)},
+        {"gem_fall", Voice::Bell, run({E6, C6, G5}, 80)},
+        {"magic_bonus_coll", Voice::Bell, run({A5, C6, E6}, 100)},
+        {"magic_bonus_win", Voice::Bell, run({C5, G5, C6, G6}, 130)},
+        {"bonus_cash_multi", Voice::Bell, run({E5, G5, C6}, 100)},
+        {"cardnew01", Voice::Bell, run({C6, E6}, 100)},
+        {"cardnew02", Voice::Bell, run({D5, G5}, 100)},
+        {"cardnew03", Voice::Bell, run({E5, A5}, 100)},
+        // Wheels, jackpots and intros.
+        {"wheel_field", Voice::Blip, {{E6, 35}}},
+        {"wheel_field1", Voice::Blip, {{C6, 35}}},
+        {"wheel_field2", Voice::Blip, {{D5 * 2, 35}}},
+        {"wheel_field3", Voice::Blip, {{E6, 35}}},
+        {"wheel_field4", Voice::Blip, {{G6, 35}}},
+        {"lino_rise_limes", Voice::Bell, run({C5, D5, E5, G5, A5, C6}, 70)},
+        {"slot_loop", Voice::Blip, run({G4, C5, E5, C5}, 90)},
+        {"bigwinner_note", Voice::Bell, run({G5, C6, E6, G6}, 120)},
+        {"boardIntro", Voice::Bell, run({C5, G5, E5, C6}, 150)},
+        {"multiwheel_spin", Voice::Whoosh, {{2000, 700}}},
+        {"pjpintro", Voice::Bell, run({C5, E5, G5, C6}, 150)},
+        {"pjphit", Voice::Bell, run({G5, G6}, 150)},
+        {"pjpspin", Voice::Whoosh, {{2500, 600}}},
+        {"betlayer_intro1", Voice::Bell, run({E5, G5, C6}, 110)},
+        {"betsizeintro", Voice::Bell, run({G4, C5, E5}, 120)},
+        {"risktopbutton", Voice::Blip, {{C6, 80}}},
+        {"risktopwin", Voice::Bell, run({C6, E6, G6}, 110)},
+        {"present_hunter", Voice::Bell, run({G5, A5, C6, E6}, 110)},
+        {"happy_in_music", Voice::Pad, run({C4, E4, G4, C5}, 400)},
+        {"many_horses_long", Voice::Whoosh, {{800, 1500}}},
+        {"sound1", Voice::Bell, run({C5, G5}, 120)},
+        {"sound3", Voice::Bell, run({E5, C6}, 120)},
+        {"sound4", Voice::Bell, run({G5, E6}, 120)},
+        // The board game's dice, treasures, footsteps and surroundings.
+        {"dice-shake", Voice::Whoosh, {{7000, 400}}},
+        {"dice-throw", Voice::Blip, run({G4, 0, E4, 0, C4}, 50)},
+        {"dice-to-cup", Voice::Blip, run({C5, G4}, 60)},
+        {"introtitle", Voice::Bell, run({C5, E5, G5, C6}, 160)},
+        {"boardgamefaq", Voice::Bell, run({E5, A5}, 120)},
+        {"treasurefall", Voice::Blip, run({G5, E5, C5}, 80)},
+        {"treasureOpen", Voice::Bell, run({C5, G5, C6}, 130)},
+        {"treasureOpenNewRound", Voice::Bell, run({E5, G5, C6}, 130)},
+        {"treasureOpenRainUp", Voice::Bell, run({C6, E6, G6}, 90)},
+        {"TreasureOpenRewardAtScreen", Voice::Bell, run({G5, C6, E6, G6}, 110)},
+        {"TreasureWinReward", Voice::Bell, run({C5, E5, G5, C6, G6}, 120)},
+        {"junglewalk1", Voice::Whoosh, {{900, 160}}},
+        {"junglewalk2", Voice::Whoosh, {{1000, 160}}},
+        {"junglewalk3", Voice::Whoosh, {{1100, 160}}},
+        {"junglewalk4", Voice::Whoosh, {{1200, 160}}},
+        {"templewalk1", Voice::Blip, {{A3, 90}}},
+        {"templewalk2", Voice::Blip, {{C4, 90}}},
+        {"templewalk3", Voice::Blip, {{E4, 90}}},
+        {"templewalk4", Voice::Blip, {{G4, 90}}},
+        {"waterwalk1", Voice::Whoosh, {{2200, 200}}},
+        {"waterwalk2", Voice::Whoosh, {{2400, 200}}},
+        {"waterwalk3", Voice::Whoosh, {{2600, 200}}},
+        {"waterwalk4", Voice::Whoosh, {{2800, 200}}},
+        {"waterloop", Voice::Whoosh, {{1800, 2000}}},
+        {"jungleambienceloop", Voice::Pad, run({A3, C4, E4, C4}, 500)},
+        {"chimpchill3", Voice::Blip, run({E5, C5}, 120)},
+        {"chimpchill30", Voice::Blip, run({G5, E5}, 120)},
+        {"chimprage", Voice::Blip, run({A5, A5, A5}, 80)},
+        {"chimpscream", Voice::Blip, run({C6, E6, C6}, 90)},
+    };
+    return table;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_sounds <resource folder>\n");
+        return 2;
+    }
+    const std::filesystem::path sfx = std::filesystem::path(argv[1]) / "assets" / "sounds" / "sfx";
+    bool ok = true;
+    for (const Tone& tone : effects()) ok &= tones::write(sfx, tone);
+    return ok ? 0 : 1;
+}
