@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/files/DiskSync.h"
 
 namespace fs = std::filesystem;
 
@@ -223,6 +224,7 @@ bool FileSystem::writePath(const fs::path& path, std::string_view data) {
     }
     fs::path temporary = path;
     temporary += fmt::format(".tmp{}", ::getpid());
+    int syncFd = -1;
     {
         int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, own ? 0600 : 0644);
         std::FILE* out = fd < 0 ? nullptr : ::fdopen(fd, "wb");
@@ -233,16 +235,22 @@ bool FileSystem::writePath(const fs::path& path, std::string_view data) {
         }
         bool ok = std::fwrite(data.data(), 1, data.size(), out) == data.size();
         ok = std::fflush(out) == 0 && ok;
-        ok = ::fsync(::fileno(out)) == 0 && ok;
+        // Kept open for the sync after the rename.
+        syncFd = ::fcntl(::fileno(out), F_DUPFD_CLOEXEC, 0);
         ok = std::fclose(out) == 0 && ok;
         if (!ok) {
+            if (syncFd >= 0) ::close(syncFd);
             fs::remove(temporary, ec);
             log::warn(fmt::format("writing {} failed", path.string()));
             return false;
         }
     }
-    if (faults_.interruptBeforeRename && faults_.interruptBeforeRename(path)) return false;
+    if (faults_.interruptBeforeRename && faults_.interruptBeforeRename(path)) {
+        if (syncFd >= 0) ::close(syncFd);
+        return false;
+    }
     fs::rename(temporary, path, ec);
+    syncInBackground(syncFd);
     if (ec) {
         fs::remove(temporary, ec);
         log::warn(fmt::format("replacing {} failed", path.string()));
