@@ -235,4 +235,6 @@ FontCatalog& fontCatalog() {
     return catalog;
 }
 
+void prepareFonts() { (void)fontCatalog(); }
+
 }  // namespace engine
