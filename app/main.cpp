@@ -32,6 +32,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/FontCatalog.h"
 #include "engine/window/Window.h"
 #include "app_config.h"
 #include "main.h"
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
     engine::net::prepareTrustedAuthorities();
     auto& files = engine::files();
     files.setResourceDir(options->resourceDir.empty() ? GLIMMORA_RESOURCE_DIR : options->resourceDir);
+    // The same for the fonts: the splash's first text needs them.
+    engine::prepareFonts();
     // Running on with nothing stored would lose every setting and session.
     if (!options->dataDir.empty() && !files.useDataDir(options->dataDir)) {
         std::fprintf(stderr, "glimmora: the data folder %s cannot be created or written\n", options->dataDir.c_str());

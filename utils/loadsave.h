@@ -14,6 +14,9 @@ namespace loadsave {
 // when it could not be written.
 [[nodiscard]] bool saveTable(const nlohmann::json& table, std::string_view fileName,
                              engine::BaseDir folder = engine::BaseDir::Documents);
+// The same, keeping the table itself for the next read of the file.
+[[nodiscard]] bool saveTable(nlohmann::json&& table, std::string_view fileName,
+                             engine::BaseDir folder = engine::BaseDir::Documents);
 
 // The decoded table; null when the file is missing or cannot be decoded
 // (the latter is logged, naming the file, never its content).

@@ -1,13 +1,18 @@
-// A heartbeat reply of realistic size (about 75 KB: every part the reply's
-// steps read, with event lists, jackpots and inventory as a live account
-// has them) decoded and applied through the steps, beside a bare nlohmann
-// parse of the same text.
+// Heartbeat replies decoded and applied through the steps, beside a bare
+// nlohmann parse of the same text: the default scenario's reply as the
+// bundled server answers it, and one of a live account's size (about 80 KB:
+// every part the steps read, with event lists, jackpots and inventory as a
+// live account has them). The app's calls go to the bundled server, and
+// what they start is answered between two rounds, as in a running app whose
+// features have their state.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,10 +20,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/files/FileSystem.h"
+#include "app_config.h"
+#include "engine/net/Http.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/connectionmanager/ServiceWire.h"
 #include "src/manager/dataManager.h"
 #include "src/view/events-v2/spinrewards/spinRewardEventManager.h"
+#include "testserver/server.h"
 
 using nlohmann::json;
 
@@ -164,8 +172,9 @@ json bigReply() {
     };
 }
 
-void prepareApp(const std::filesystem::path& dataDir) {
+void prepareApp(const std::filesystem::path& dataDir, const testserver::Server& server) {
     engine::resetApp();
+    appConfig->setServiceUrl(server.plainUrl("/"));
     engine::files().setResourceDir(std::filesystem::path(GLIMMORA_SOURCE_DIR) / "assets");
     engine::files().useDataDir(dataDir);
     engine::runtime().setDeviceTime(kNow);
@@ -179,20 +188,29 @@ double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-}  // namespace
+// The default scenario's heartbeat reply, as the bundled server answers it
+// (its placeholders filled); empty when it does not answer.
+std::string defaultReply(const testserver::Server& server) {
+    engine::net::HttpRequest request;
+    request.method = engine::net::HttpMethod::Post;
+    request.url = server.plainUrl("/heartbeat");
+    request.body = "{}";
+    auto result = engine::net::fetchBlocking(request);
+    return result.status == 200 ? result.body : std::string();
+}
 
-int main() {
-    engine::log::setSink([](engine::log::Level, std::string_view) {});
-    std::string pattern = (std::filesystem::temp_directory_path() / "glimmora-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) return 1;
-    const std::filesystem::path dataDir = pattern;
-    prepareApp(dataDir);
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
 
-    const std::string text = bigReply().dump();
+// One reply applied kRounds times (after a warm-up) beside as many bare
+// parses; the medians, so a round the busy machine took the core from does
+// not count.
+void measure(const char* what, const std::string& text) {
     int answered = 0;
     Heartbeat::HeartbeatCallback callback = [&answered](std::optional<int>, const json&) { ++answered; };
-
-    double bareMs = 0, appliedMs = 0;
+    std::vector<double> bareMs, appliedMs;
     std::size_t sink = 0;
     for (int round = 0; round <= kRounds; ++round) {
         auto start = std::chrono::steady_clock::now();
@@ -208,17 +226,47 @@ int main() {
         auto reply = servicewire::decodeReply(text);
         if (reply) connectionManager->onHeartbeatReply(std::move(*reply), callback, false);
         double applied1 = msSince(start);
-        // The delayed work the steps leave behind runs outside the figure.
-        engine::runtime().advance(50);
+        // The calls and the delayed work the steps leave behind run outside the figure.
+        auto& rt = engine::runtime();
+        (void)rt.runUntil([&rt] { return !rt.ioPending(); }, 5000);
+        rt.advance(50);
         if (round == 0) continue;  // warm-up
-        bareMs += bare1;
-        appliedMs += applied1;
+        bareMs.push_back(bare1);
+        appliedMs.push_back(applied1);
     }
-    std::printf("heartbeat reply of %zu bytes: decoded and applied through the steps %.3f ms, "
-                "bare nlohmann parse %.3f ms, ratio %.2f (%d of %d answered)\n",
-                text.size(), appliedMs / kRounds, bareMs / kRounds, appliedMs / bareMs, answered, kRounds + 1);
+    const double applied = median(appliedMs), bare = median(bareMs);
+    std::printf("%s, %zu bytes: decoded and applied through the steps %.3f ms, bare nlohmann parse %.3f ms "
+                "(medians), ratio %.2f (%d of %d answered%s)\n",
+                what, text.size(), applied, bare, applied / bare, answered, kRounds + 1,
+                sink > 0 ? "" : ", nothing parsed");
+}
+
+}  // namespace
+
+int main() {
+    engine::log::setSink([](engine::log::Level, std::string_view) {});
+    testserver::Options options;
+    options.log = [](std::string_view) {};
+    testserver::Server server(options);
+    server.start();
+    const std::string served = defaultReply(server);
+    if (served.empty()) {
+        std::fprintf(stderr, "the bundled server gave no heartbeat reply\n");
+        return 1;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "glimmora-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return 1;
+    const std::filesystem::path dataDir = pattern;
+
+    prepareApp(dataDir, server);
+    measure("the default scenario's reply", served);
+    prepareApp(dataDir, server);
+    measure("a live account's reply", bigReply().dump());
+
     engine::resetApp();
+    server.stop();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
-    return sink > 0 ? 0 : 1;
+    return 0;
 }
+

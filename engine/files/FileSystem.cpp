@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/files/DiskSync.h"
 
 namespace fs = std::filesystem;
 
@@ -268,6 +269,7 @@ bool FileSystem::writePath(const fs::path& path, std::string_view data) {
     }
     fs::path temporary = path;
     temporary += fmt::format(".tmp{}", ::getpid());
+    int syncFd = -1;
     {
         std::FILE* out = nullptr;
         if (own) {
@@ -283,16 +285,22 @@ bool FileSystem::writePath(const fs::path& path, std::string_view data) {
         }
         bool ok = std::fwrite(data.data(), 1, data.size(), out) == data.size();
         ok = std::fflush(out) == 0 && ok;
-        ok = ::fsync(::fileno(out)) == 0 && ok;
+        // Kept open for the sync after the rename.
+        syncFd = ::fcntl(::fileno(out), F_DUPFD_CLOEXEC, 0);
         ok = std::fclose(out) == 0 && ok;
         if (!ok) {
+            if (syncFd >= 0) ::close(syncFd);
             fs::remove(temporary, ec);
             log::warn(fmt::format("writing {} failed", path.string()));
             return false;
         }
     }
-    if (faults_.interruptBeforeRename && faults_.interruptBeforeRename(path)) return false;
+    if (faults_.interruptBeforeRename && faults_.interruptBeforeRename(path)) {
+        if (syncFd >= 0) ::close(syncFd);
+        return false;
+    }
     fs::rename(temporary, path, ec);
+    syncInBackground(syncFd);
     if (ec) {
         fs::remove(temporary, ec);
         log::warn(fmt::format("replacing {} failed", path.string()));

@@ -236,4 +236,6 @@ FontCatalog& fontCatalog() {
     return catalog;
 }
 
+void prepareFonts() { (void)fontCatalog(); }
+
 }  // namespace engine

@@ -73,4 +73,9 @@ private:
 // first use.
 FontCatalog& fontCatalog();
 
+// Sets the app's catalog up now, once the resource folder is known: the font
+// system's own start then runs on its worker while the app starts, instead
+// of holding up the first text that is laid out.
+void prepareFonts();
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
 #include "engine/json/JsonRead.h"
 #include "engine/zip/Unzip.h"
 #include "src/manager/apteligentManager.h"
@@ -171,6 +172,11 @@ void AssetFeatureLoadManager::complete(bool success, int errorCode) {
 }
 
 void AssetFeatureLoadManager::report(const std::string& state, const engine::net::HttpProgress& data) {
+    // The steps of a load in the trace, so a run shows where its time went;
+    // the download's progress is in the trace's own request line.
+    if (current_ && state != "download" && engine::trace::enabled()) {
+        engine::trace::emit("pack", {{"name", packs::featureName(*current_)}, {"state", state}});
+    }
     if (!current_ || !onUpdate_ || listenersOwner_.isGone()) return;
     UpdateFn onUpdate = onUpdate_;
     const json record = *current_;

@@ -211,7 +211,7 @@ bool LocalSettingsStore::storeTable(std::string_view name, nlohmann::json&& tabl
             return false;
         }
     }
-    return loadsave::saveTable(plain, tableFile(name));
+    return loadsave::saveTable(std::move(plain), tableFile(name));
 }
 
 nlohmann::json LocalSettingsStore::loadTable(std::string_view name) {

@@ -73,7 +73,9 @@ void JackpotWheelManager::addUpdateListener(const std::string& tag, Listener cal
 void JackpotWheelManager::removeUpdateListener(const std::string& tag) { listeners_.erase(tag); }
 
 void JackpotWheelManager::callListener() {
-    // A listener may remove itself or another: call a copy.
+    if (listeners_.empty()) return;
+    // A listener may remove itself or another, or change the record: call
+    // copies of both.
     const auto listeners = listeners_;
     const json record = *record_;
     for (const auto& [tag, fn] : listeners) {
