@@ -9,4 +9,10 @@ namespace artwork {
 // <content>/events/deal-or-no-deal/ingame/... and .../notification/...
 bool drawBriefcaseContent(const std::filesystem::path& contentFolder);
 
+// The briefcase game's pack "dealnodeal" for the test server, written into
+// folder/dealnodeal: the table, the cases and their platform, the lamps,
+// the win list, the deal buttons, the intro door, the result screens and
+// the logo, each at twice the size its layout shows it.
+bool drawBriefcasePack(const std::filesystem::path& folder);
+
 }  // namespace artwork

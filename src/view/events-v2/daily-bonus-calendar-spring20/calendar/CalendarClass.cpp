@@ -29,6 +29,8 @@ namespace dbc {
 
 namespace {
 
+constexpr double kPlusMenuX = -165;
+
 constexpr double kNotchOffset = 28;
 constexpr double kPlusRewardY = -90;
 constexpr double kDarkenedAlpha = 0.7;
@@ -87,7 +89,12 @@ Calendar::Calendar(std::weak_ptr<CalendarHost> overlay) : overlay_(std::move(ove
         if (auto make = calendarModules().find<modules::PlusMenuMake>("components.theme.PlusMenu")) {
             plusMenu_ = make(overlay_);
         }
-        if (plusMenu_) view_->insert(plusMenu_->view());
+        if (plusMenu_) {
+            view_->insert(plusMenu_->view());
+            // Beside today's door, which the view scrolls to the middle, so the
+            // door stays in sight and takes its taps.
+            plusMenu_->view()->setX(kPlusMenuX);
+        }
     }
     if (const auto& group = scrollContent_->foregroundGroup()) group->insert(foreground_);
 }
