@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/calendarSoundsArtwork.h"
 
 using engine::Group;
 
@@ -286,6 +287,16 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
                                             }),
                                             at("koffer", 80, 56, briefcase(false)),
                                             at("deal_ico", 56, 56, yesIcon)});
+    // Short tones under the names the game plays.
+    std::vector<Tone> tones = {{"case_select_music", 330, 440, 2.0}, {"deal_music", 262, 392, 2.0},
+                               {"case_open", 500, 900, 0.3},         {"case_close", 700, 400, 0.2},
+                               {"list_marker", 900, 600, 0.15},      {"deal_coin_upup", 600, 1200, 0.5},
+                               {"deal_button_wush", 300, 900, 0.2},  {"deal_car", 120, 200, 0.6},
+                               {"deal_decide_hmm", 220, 180, 0.4},   {"intro_door_open", 200, 500, 0.5},
+                               {"intro_door_close", 500, 200, 0.5}};
+    for (int i = 1; i <= 4; ++i) tones.push_back({"case_drop" + std::to_string(i), 400.0 - 40 * i, 200.0, 0.15});
+    for (int i = 1; i <= 3; ++i) tones.push_back({"deal_accept_laugh" + std::to_string(i), 500.0 + 50 * i, 350, 0.5});
+    ok &= writeTones(pack / "sounds", tones);
     return ok;
 }
 

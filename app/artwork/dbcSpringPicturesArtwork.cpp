@@ -61,7 +61,8 @@ Paint plate(engine::Color top, engine::Color bottom, engine::Color rim = kDeepGo
     return gradientPlate(top, bottom, rim, corner);
 }
 
-Paint panel() { return plate(kPanel, rgb(235, 220, 180), kPanelEdge, 0.06); }
+// The calendar's texts are white: its panels are a deep leaf green.
+Paint panel() { return plate(rgb(70, 130, 75, 0.97), rgb(30, 75, 45, 0.97), rgb(250, 225, 140), 0.06); }
 
 Paint star(engine::Color fill, engine::Color rim) {
     return [=](Group& g, double w, double h) {
@@ -454,7 +455,7 @@ std::vector<Picture> layers() {
         }),
         at("infolayer/infolayer_bg", 300, 160, panel()),
         at("how_to_layer/bg", 520, 300, panel()),
-        at("how_to_layer/bg_panel", 140, 190, plate(kWhite, rgb(230, 240, 220), kLeaf, 0.08)),
+        at("how_to_layer/bg_panel", 140, 190, plate(rgb(40, 95, 55), rgb(20, 55, 35), rgb(250, 225, 140), 0.08)),
         at("how_to_layer/badge", 90, 40, plate(rgb(240, 110, 160), rgb(170, 30, 90), kGold, 0.45)),
         at("how_to_layer/arrow", 36, 54, arrow),
         at("how_to_layer/pagination_bottom", 14, 14, [](Group& g, double w, double h) { dot(g, w, h, rgb(180, 170, 150)); }),
