@@ -29,7 +29,9 @@ namespace dbc {
 
 namespace {
 
-constexpr double kPlusMenuX = -165;
+// Left of today's door and high enough that the slide of a deactivated
+// menu (120 up) takes it off the top of the screen.
+constexpr double kPlusMenuX = -165, kPlusMenuY = -80;
 
 constexpr double kNotchOffset = 28;
 constexpr double kPlusRewardY = -90;
@@ -93,7 +95,7 @@ Calendar::Calendar(std::weak_ptr<CalendarHost> overlay) : overlay_(std::move(ove
             view_->insert(plusMenu_->view());
             // Beside today's door, which the view scrolls to the middle, so the
             // door stays in sight and takes its taps.
-            plusMenu_->view()->setX(kPlusMenuX);
+            plusMenu_->view()->setPosition(kPlusMenuX, kPlusMenuY);
         }
     }
     if (const auto& group = scrollContent_->foregroundGroup()) group->insert(foreground_);
