@@ -300,6 +300,14 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
     return ok;
 }
 
+bool drawBriefcaseTableMask(const std::filesystem::path& resources) {
+    // Put on at half its pixel size: white inside the frame's opening.
+    return drawAll(resources / "assets" / "masks" / "dealnodeal", {at("mainbg_mask", 540, 330, [](Group& g, double w, double h) {
+                       box(g, w / 2, h / 2, w, h, rgb(0, 0, 0));
+                       engine::RoundedRect::create(&g, w / 2, h / 2, w - 40, h - 30, 30)->setFill(kWhite);
+                   })});
+}
+
 bool drawBriefcaseContent(const std::filesystem::path& contentFolder) {
     const auto event = contentFolder / "events" / "deal-or-no-deal";
     return drawAll(event / "ingame",

@@ -15,4 +15,8 @@ bool drawBriefcaseContent(const std::filesystem::path& contentFolder);
 // the logo, each at twice the size its layout shows it.
 bool drawBriefcasePack(const std::filesystem::path& folder);
 
+// The app's own mask that clips the game's table layers inside its frame:
+// resources/assets/masks/dealnodeal/mainbg_mask.png.
+bool drawBriefcaseTableMask(const std::filesystem::path& resources);
+
 }  // namespace artwork

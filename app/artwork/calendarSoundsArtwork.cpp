@@ -73,7 +73,7 @@ bool writeCalendarSounds(const std::filesystem::path& folder) {
 bool writeCalendarManagerSounds(const std::filesystem::path& folder) {
     std::vector<Tone> tones = {{"main_music", 392, 523, 3.0},   {"announcement", 660, 990, 0.5},
                                {"attention_bling", 1000, 1400, 0.3}, {"clear_bling", 1200, 1600, 0.3},
-                               {"wush_bling", 300, 1500, 0.4}};
+                               {"wush_bling", 300, 1500, 0.4}, {"jingle_zum_start_der_karte", 523, 784, 1.0}};
     for (int i = 1; i <= 4; ++i) tones.push_back({"xmas_ding0" + std::to_string(i), 700.0 + 100 * i, 700.0 + 100 * i, 0.25});
     return writeTones(folder / "dbcspring20" / "sounds", tones);
 }

@@ -383,8 +383,7 @@ std::vector<Picture> doors() {
         pictures.push_back(at("calendar/milestone-" + m + "x", 70, 70,
                               word(star(rgb(255, 200, 60), kWhite), m + "x", 0.3)));
     }
-    pictures.push_back(at("calendar/door_badge_raffle", 48, 48,
-                          word(disc(rgb(240, 120, 170), rgb(170, 40, 100), kWhite), "T", 0.5)));
+    pictures.push_back(at("calendar/door_badge_raffle", 56, 40, ticket));
     pictures.push_back(at("calendar/door_line", 400, 8, [](Group& g, double w, double h) {
         box(g, w / 2, h / 2, w, h / 2, rgb(255, 255, 255, 0.5));
     }));

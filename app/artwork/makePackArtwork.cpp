@@ -4,9 +4,10 @@
 //   make_pack_artwork <folder> [pack]
 //
 // writes <folder>/<pack>/... (every pack, or the one named), which the build
-// zips into the test server's packs. The pack name "calendarsounds" writes
-// instead the calendar manager's sounds, which the app carries among its
-// shared sounds: <folder>/dbcspring20/sounds/...
+// zips into the test server's packs. The name "appfiles" writes instead,
+// into the app's resource folder, what these features take from the app:
+// the calendar manager's sounds among the shared sounds
+// (assets/sounds/sfx/dbcspring20/sounds/...) and the briefcase table's mask.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
     if (only.empty() || only == "jackpotjourney") ok &= artwork::drawJackpotJourneyPack(argv[1]);
     if (only.empty() || only == "spincup") ok &= artwork::drawSpinCupPack(argv[1]);
     if (only.empty() || only == "dealnodeal") ok &= artwork::drawBriefcasePack(argv[1]);
-    if (only == "calendarsounds") ok &= artwork::writeCalendarManagerSounds(argv[1]);
+    if (only == "appfiles") {
+        const std::filesystem::path resources = argv[1];
+        ok &= artwork::writeCalendarManagerSounds(resources / "assets" / "sounds" / "sfx");
+        ok &= artwork::drawBriefcaseTableMask(resources);
+    }
     return ok ? 0 : 1;
 }
