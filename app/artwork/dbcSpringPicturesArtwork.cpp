@@ -21,7 +21,6 @@ const engine::Color kDeepWood = rgb(90, 50, 25);
 const engine::Color kBlossom = rgb(240, 120, 170);
 const engine::Color kInk = rgb(30, 40, 60);
 const engine::Color kPanel = rgb(250, 245, 225);
-const engine::Color kPanelEdge = rgb(200, 170, 110);
 
 // Shown size in points; the picture has twice as many pixels.
 Picture at(std::string name, int w, int h, Paint paint) { return {std::move(name), 2 * w, 2 * h, std::move(paint)}; }
@@ -483,7 +482,7 @@ std::vector<Picture> donation() {
         at("donation/layer/kinder", 120, 60, word(plate(rgb(255, 210, 100), rgb(230, 140, 40), kWhite, 0.3), "Kids", 0.35)),
         at("donation/layer/bg_layer_donation_slider", 300, 20, bar),
         at("donation/layer/bg_layer_donation_handle", 30, 30, disc(kGold, kDeepGold, kWhite)),
-        at("donation/layer/bg_layer_donation_info", 74, 30, plate(kWhite, rgb(230, 230, 230), kPanelEdge, 0.4)),
+        at("donation/layer/bg_layer_donation_info", 74, 30, plate(rgb(60, 40, 25), rgb(30, 20, 10), kGold, 0.4)),
         at("donation/teaser/board", 150, 110, with(woodPanel, [](Group& g, double w, double h) {
                engine::Circle::create(&g, w / 2, h * 0.55, h * 0.2)->setFill(kBlossom);
            })),
