@@ -1,8 +1,12 @@
 #include "app/artwork/briefcaseArtwork.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/calendarSoundsArtwork.h"
 
 using engine::Group;
 
@@ -69,7 +73,240 @@ void flag(Group& g, double w, double h) {
     suitcase(g, w, h * 0.6);
 }
 
+// Shown size in points; pack pictures have twice as many pixels.
+Picture at(std::string name, int w, int h, Paint paint) { return {std::move(name), 2 * w, 2 * h, std::move(paint)}; }
+
+const engine::Color kVelvet = rgb(110, 20, 50);
+const engine::Color kDeepVelvet = rgb(50, 8, 25);
+
+// A metal briefcase seen from the front, with its handle and locks; the
+// number of a case is written over it by nothing, so it carries none.
+Paint briefcase(bool open) {
+    return [open](Group& g, double w, double h) {
+        auto handle = engine::RoundedRect::create(&g, w / 2, h * 0.14, w * 0.32, h * 0.2, h * 0.08);
+        handle->setFill(rgb(0, 0, 0, 0));
+        handle->setStroke(rgb(50, 50, 60), std::max(2.0, h * 0.06));
+        auto body = engine::RoundedRect::create(&g, w / 2, h * 0.6, w * 0.94, h * 0.74, h * 0.1);
+        body->setFill(engine::LinearGradient{rgb(235, 235, 245), rgb(140, 140, 160)});
+        body->setStroke(rgb(60, 60, 75), std::max(1.5, h * 0.04));
+        strokes(g, {{w * 0.05, h * 0.42}, {w * 0.95, h * 0.42}}, rgb(90, 90, 105), std::max(1.0, h * 0.025));
+        for (const double x : {0.28, 0.72}) box(g, w * x, h * 0.42, w * 0.1, h * 0.1, kGold);
+        if (open) {
+            auto inside = engine::RoundedRect::create(&g, w / 2, h * 0.62, w * 0.8, h * 0.5, h * 0.06);
+            inside->setFill(engine::RadialGradient{rgb(255, 245, 190), rgb(240, 180, 60)});
+            letter(g, "$", w / 2, h * 0.62, h * 0.32, rgb(120, 70, 10));
+        }
+    };
+}
+
+Paint glowOf(engine::Color colour) {
+    return [colour](Group& g, double w, double h) {
+        auto spot = engine::Ellipse::create(&g, w / 2, h / 2, w, h);
+        spot->setFill(engine::RadialGradient{colour, rgb(255, 255, 255, 0)});
+    };
+}
+
+void stage(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(60, 15, 40), rgb(20, 5, 15)});
+    for (int i = 0; i < 9; ++i) {
+        const double x = w * (0.05 + 0.11 * i);
+        box(g, x, h * 0.45, w * 0.05, h * 0.9, engine::LinearGradient{kVelvet, kDeepVelvet});
+    }
+    box(g, w / 2, h * 0.92, w, h * 0.16, engine::LinearGradient{rgb(120, 70, 40), rgb(60, 30, 15)});
+}
+
+void table(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(40, 10, 30), rgb(15, 3, 10)});
+    auto felt = engine::Ellipse::create(&g, w * 0.42, h * 0.58, w * 0.7, h * 0.62);
+    felt->setFill(engine::RadialGradient{rgb(40, 120, 70), rgb(15, 60, 35)});
+    felt->setStroke(kGold, 3);
+}
+
+void frame(Group& g, double w, double h) {
+    auto rim = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, 20);
+    rim->setFill(rgb(0, 0, 0, 0));
+    rim->setStroke(engine::LinearGradient{kGold, kDeepGold}, 8);
+}
+
+void disc(Group& g, double w, double h, engine::Color top, engine::Color bottom) {
+    auto c = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 2);
+    c->setFill(engine::LinearGradient{top, bottom});
+    c->setStroke(kWhite, 2);
+}
+
+void closeButton(Group& g, double w, double h) {
+    disc(g, w, h, rgb(240, 90, 80), rgb(160, 30, 30));
+    strokes(g, {{w * 0.32, h * 0.32}, {w * 0.68, h * 0.68}}, kWhite, w * 0.1);
+    strokes(g, {{w * 0.68, h * 0.32}, {w * 0.32, h * 0.68}}, kWhite, w * 0.1);
+}
+
+Paint speaker(bool on) {
+    return [on](Group& g, double w, double h) {
+        disc(g, w, h, rgb(120, 100, 200), rgb(60, 40, 130));
+        polygon(g, {{w * 0.28, h * 0.4}, {w * 0.4, h * 0.4}, {w * 0.55, h * 0.26}, {w * 0.55, h * 0.74},
+                    {w * 0.4, h * 0.6}, {w * 0.28, h * 0.6}})
+            ->setFill(kWhite);
+        if (on) {
+            strokes(g, {{w * 0.64, h * 0.36}, {w * 0.72, h * 0.5}, {w * 0.64, h * 0.64}}, kWhite, w * 0.06);
+        } else {
+            strokes(g, {{w * 0.62, h * 0.38}, {w * 0.8, h * 0.62}}, rgb(240, 80, 80), w * 0.07);
+        }
+    };
+}
+
+void platform(Group& g, double w, double h) {
+    auto top = engine::Ellipse::create(&g, w / 2, h * 0.45, w * 0.95, h * 0.55);
+    top->setFill(engine::LinearGradient{rgb(230, 190, 90), rgb(150, 90, 30)});
+    top->setStroke(kGold, 2);
+    box(g, w / 2, h * 0.78, w * 0.8, h * 0.3, engine::LinearGradient{rgb(120, 70, 25), rgb(60, 30, 10)});
+}
+
+void rays(Group& g, double w, double h) {
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * std::numbers::pi / 6, b = a + std::numbers::pi / 14;
+        polygon(g, {{w / 2, h / 2},
+                    {w / 2 + std::cos(a) * w / 2, h / 2 + std::sin(a) * h / 2},
+                    {w / 2 + std::cos(b) * w / 2, h / 2 + std::sin(b) * h / 2}})
+            ->setFill(rgb(255, 230, 140, 0.5));
+    }
+}
+
+void winRow(Group& g, double w, double h) {
+    auto row = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 4, (h - 4) / 2);
+    row->setFill(engine::LinearGradient{rgb(90, 40, 110), rgb(50, 20, 70)});
+    row->setStroke(kGold, 1.5);
+}
+
+void strike(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(230, 40, 40, 0.9)); }
+
+void car(Group& g, double w, double h) {
+    stage(g, w, h);
+    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.7, w * 0.6, h * 0.2, h * 0.06);
+    body->setFill(engine::LinearGradient{rgb(230, 50, 60), rgb(140, 20, 30)});
+    polygon(g, {{w * 0.3, h * 0.62}, {w * 0.38, h * 0.5}, {w * 0.6, h * 0.5}, {w * 0.7, h * 0.62}})
+        ->setFill(rgb(150, 200, 240));
+    for (const double x : {0.32, 0.68}) engine::Circle::create(&g, w * x, h * 0.8, h * 0.06)->setFill(rgb(30, 30, 30));
+}
+
+Paint button(engine::Color top, engine::Color bottom) {
+    return [=](Group& g, double w, double h) {
+        auto b = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, (h - 4) * 0.4);
+        b->setFill(engine::LinearGradient{top, bottom});
+        b->setStroke(kGold, 3);
+    };
+}
+
+void yesIcon(Group& g, double w, double h) {
+    disc(g, w, h, rgb(120, 220, 100), rgb(40, 140, 40));
+    strokes(g, {{w * 0.27, h * 0.52}, {w * 0.44, h * 0.7}, {w * 0.74, h * 0.32}}, kWhite, w * 0.12);
+}
+
+void noIcon(Group& g, double w, double h) {
+    disc(g, w, h, rgb(240, 90, 80), rgb(160, 30, 30));
+    strokes(g, {{w * 0.32, h * 0.32}, {w * 0.68, h * 0.68}}, kWhite, w * 0.12);
+    strokes(g, {{w * 0.68, h * 0.32}, {w * 0.32, h * 0.68}}, kWhite, w * 0.12);
+}
+
+Paint introDoor(bool open) {
+    return [open](Group& g, double w, double h) {
+        box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(70, 30, 60), rgb(30, 10, 25)});
+        for (const double x : {0.25, 0.75}) {
+            auto wing = engine::RoundedRect::create(&g, w * x, h * 0.58, w * 0.46, h * 0.8, 8);
+            wing->setFill(open ? engine::Paint{rgb(250, 230, 160)} : engine::Paint{engine::LinearGradient{kVelvet, kDeepVelvet}});
+            wing->setStroke(kGold, 3);
+        }
+        if (!open) letter(g, "?", w / 2, h * 0.58, h * 0.3, kGold);
+    };
+}
+
+void darkPanel(Group& g, double w, double h) {
+    auto p = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 16);
+    p->setFill(engine::LinearGradient{rgb(70, 25, 80), rgb(25, 8, 35)});
+    p->setStroke(kDeepGold, 3);
+}
+
+void curious(Group& g, double w, double h) {
+    darkPanel(g, w, h);
+    engine::Circle::create(&g, w / 2, h * 0.4, h * 0.2)->setFill(rgb(250, 210, 180));
+    for (const double x : {0.45, 0.55}) engine::Circle::create(&g, w * x, h * 0.38, h * 0.03)->setFill(rgb(30, 30, 40));
+    letter(g, "?", w * 0.72, h * 0.3, h * 0.3, kGold);
+    briefcase(false)(g, w, h * 1.6);
+}
+
 }  // namespace
+
+bool drawBriefcasePack(const std::filesystem::path& folder) {
+    const auto pack = folder / "dealnodeal";
+    const auto main = pack / "mainlayer";
+    bool ok = drawAll(pack, {at("bg", 568, 320, table),
+                             at("logo/logo_en", 200, 90, wordedOn(plate(kLilac, rgb(120, 40, 150)), "DEAL?", kWhite, 0.4)),
+                             at("logo/logo_de", 200, 90, wordedOn(plate(kLilac, rgb(120, 40, 150)), "DEAL?", kWhite, 0.4))});
+    ok &= drawAll(main, {at("border_bg", 520, 320, table),
+                         at("border", 540, 330, frame),
+                         at("close_btn", 34, 34, closeButton),
+                         at("sound_on", 34, 34, speaker(true)),
+                         at("sound_off", 34, 34, speaker(false))});
+    ok &= drawAll(main / "chooselayer", {at("background", 400, 300, stage),
+                                         at("lamp", 50, 70, lamp),
+                                         at("background_title", 280, 50, plate(rgb(240, 170, 60), rgb(170, 80, 20))),
+                                         at("background_platform", 150, 60, glowOf(rgb(255, 220, 120, 0.6))),
+                                         at("suitcase_platform", 120, 44, platform),
+                                         at("suitcase", 62, 44, briefcase(false)),
+                                         at("suitcase_mark", 72, 54, glowOf(rgb(255, 240, 150, 0.9))),
+                                         at("suitcase_choose_close", 170, 120, briefcase(false)),
+                                         at("suitcase_choose_open", 170, 120, briefcase(true)),
+                                         at("suitcase_choose_glow", 240, 240, rays)});
+    ok &= drawAll(main / "deallayer", {at("background", 400, 300, car),
+                                       at("car_light", 90, 50, glowOf(rgb(255, 250, 200, 0.8))),
+                                       at("background_title", 280, 50, plate(rgb(240, 170, 60), rgb(170, 80, 20))),
+                                       at("btn_yes", 150, 50, button(rgb(110, 200, 90), rgb(40, 120, 40))),
+                                       at("btn_no", 150, 50, button(rgb(230, 90, 80), rgb(140, 30, 30))),
+                                       at("deal_yes", 36, 36, yesIcon),
+                                       at("deal_no", 36, 36, noIcon)});
+    ok &= drawAll(main / "winlist", {at("black_bg", 124, 330, [](Group& g, double w, double h) {
+                                         box(g, w / 2, h / 2, w, h, rgb(0, 0, 0, 0.6));
+                                     }),
+                                     at("winlist_bg", 124, 330, frame),
+                                     at("winline_disabled_bg", 114, 24, winRow),
+                                     at("winline_disabled", 60, 4, strike)});
+    ok &= drawAll(pack / "introlayer", {at("border_bg", 420, 300, darkPanel),
+                                        at("border", 430, 310, frame),
+                                        at("title_bg", 260, 44, plate(rgb(240, 170, 60), rgb(170, 80, 20))),
+                                        at("start_state", 300, 170, introDoor(false)),
+                                        at("wait_state", 300, 170, introDoor(true)),
+                                        at("arrow", 40, 40, arrow)});
+    ok &= drawAll(pack / "messageoverlay", {at("border_bg", 440, 300, darkPanel),
+                                            at("border", 450, 310, frame),
+                                            at("btn_yes", 140, 46, button(rgb(110, 200, 90), rgb(40, 120, 40))),
+                                            at("btn_no", 140, 46, button(rgb(230, 90, 80), rgb(140, 30, 30))),
+                                            at("neugierig_illustration", 300, 160, curious),
+                                            at("background_showsuitcase", 400, 220, stage),
+                                            at("background_win", 400, 220, [](Group& g, double w, double h) {
+                                                stage(g, w, h);
+                                                rays(g, w, h);
+                                            }),
+                                            at("koffer", 80, 56, briefcase(false)),
+                                            at("deal_ico", 56, 56, yesIcon)});
+    // Short tones under the names the game plays.
+    std::vector<Tone> tones = {{"case_select_music", 330, 440, 2.0}, {"deal_music", 262, 392, 2.0},
+                               {"case_open", 500, 900, 0.3},         {"case_close", 700, 400, 0.2},
+                               {"list_marker", 900, 600, 0.15},      {"deal_coin_upup", 600, 1200, 0.5},
+                               {"deal_button_wush", 300, 900, 0.2},  {"deal_car", 120, 200, 0.6},
+                               {"deal_decide_hmm", 220, 180, 0.4},   {"intro_door_open", 200, 500, 0.5},
+                               {"intro_door_close", 500, 200, 0.5}};
+    for (int i = 1; i <= 4; ++i) tones.push_back({"case_drop" + std::to_string(i), 400.0 - 40 * i, 200.0, 0.15});
+    for (int i = 1; i <= 3; ++i) tones.push_back({"deal_accept_laugh" + std::to_string(i), 500.0 + 50 * i, 350, 0.5});
+    ok &= writeTones(pack / "sounds", tones);
+    return ok;
+}
+
+bool drawBriefcaseTableMask(const std::filesystem::path& resources) {
+    // Put on at half its pixel size: white inside the frame's opening.
+    return drawAll(resources / "assets" / "masks" / "dealnodeal", {at("mainbg_mask", 540, 330, [](Group& g, double w, double h) {
+                       box(g, w / 2, h / 2, w, h, rgb(0, 0, 0));
+                       engine::RoundedRect::create(&g, w / 2, h / 2, w - 40, h - 30, 30)->setFill(kWhite);
+                   })});
+}
 
 bool drawBriefcaseContent(const std::filesystem::path& contentFolder) {
     const auto event = contentFolder / "events" / "deal-or-no-deal";

@@ -1,14 +1,19 @@
-// Draws the test server's feature packs that hold skeletons: pictures,
-// atlas texts and skeleton data, written by the same tool. Run at build time:
+// Draws the test server's feature packs that are drawn rather than kept in
+// git: pictures, atlas texts, skeleton data and sounds. Run at build time:
 //
 //   make_pack_artwork <folder> [pack]
 //
 // writes <folder>/<pack>/... (every pack, or the one named), which the build
-// zips into the test server's packs.
+// zips into the test server's packs. The name "appfiles" writes instead,
+// into the app's resource folder, what these features take from the app:
+// the calendar manager's sounds among the shared sounds
+// (assets/sounds/sfx/dbcspring20/sounds/...) and the briefcase table's mask.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "app/artwork/briefcaseArtwork.h"
+#include "app/artwork/calendarSoundsArtwork.h"
 #include "app/artwork/dbcRaffleArtwork.h"
 #include "app/artwork/dbcSpringArtwork.h"
 #include "app/artwork/jackpotJourneyPackArtwork.h"
@@ -30,5 +35,11 @@ int main(int argc, char** argv) {
     }
     if (only.empty() || only == "jackpotjourney") ok &= artwork::drawJackpotJourneyPack(argv[1]);
     if (only.empty() || only == "spincup") ok &= artwork::drawSpinCupPack(argv[1]);
+    if (only.empty() || only == "dealnodeal") ok &= artwork::drawBriefcasePack(argv[1]);
+    if (only == "appfiles") {
+        const std::filesystem::path resources = argv[1];
+        ok &= artwork::writeCalendarManagerSounds(resources / "assets" / "sounds" / "sfx");
+        ok &= artwork::drawBriefcaseTableMask(resources);
+    }
     return ok ? 0 : 1;
 }

@@ -223,12 +223,20 @@ std::optional<AssetMask> AssetManager::getAssetMask(std::string_view path) {
         engine::log::warn(fmt::format("refused mask name \"{}\"", path));
         return std::nullopt;
     }
+    // One rule for every caller: the name with or without its ".png"; a
+    // pack's picture from the pack, a file of the app's own folder "assets/"
+    // (the round avatar mask "assets/masks/player_img_mask") as it stands,
+    // any other name a resource picture under "assets/res/".
     std::string name(path);
+    if (name.ends_with(".png")) name.resize(name.size() - 4);
     AssetMask mask;
     mask.scale = getMaskSize();
     if (featurePackAssets->isFeatureAsset(name)) {
         mask.file = name + ".png";
         mask.base = featurePackAssets->getDirectory();
+    } else if (name.starts_with("assets/")) {
+        mask.file = name + ".png";
+        mask.base = BaseDir::Resource;
     } else {
         mask.file = resourcePath(name);
         mask.base = BaseDir::Resource;

@@ -50,7 +50,10 @@ public:
 
     // A sheet of the picture; null (logged) when the picture is missing.
     std::shared_ptr<engine::ImageSheet> getImageSheet(std::string_view name, const engine::SheetGrid& options);
-    // Nothing (logged) for an empty path or a picture that is not there.
+    // The mask of an asset name, given with or without ".png": from its pack,
+    // from the app's folder "assets/" for a name that starts there, else the
+    // resource picture "assets/res/" + name + ".png". Nothing (logged) for an
+    // empty path or a picture that is not there.
     std::optional<AssetMask> getAssetMask(std::string_view path);
     // Any picture file of any folder at its pixel size (times
     // getImageScaleSize); null when its size cannot be read.

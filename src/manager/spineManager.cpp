@@ -1,6 +1,8 @@
 #include "src/manager/spineManager.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -9,6 +11,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/skeletal/AnimationState.h"
 #include "engine/skeletal/SkeletonAnimation.h"
+#include "src/manager/assetManager/FeaturePackAssets.h"
+#include "utils/kit/AssetPath.h"
 
 engine::Global<SpineManager> spineManager;
 
@@ -17,6 +21,22 @@ namespace {
 using engine::skeletal::TrackEntry;
 
 constexpr double kDefaultMixSeconds = 0.5;
+constexpr const char* kResourceFolder = "spine-assets/";
+
+// Where both files are read from: a feature pack's folder from the unpacked
+// packs, any other folder from the resources. Nothing for a folder or file
+// name that could leave the asset folders.
+std::optional<std::pair<std::string, engine::BaseDir>> skeletonFolder(const SpineParams& params) {
+    std::string folder = params.path.empty() ? kResourceFolder : params.path;
+    if (!folder.ends_with('/')) folder += '/';
+    if (!kit::isSafeAssetPath(folder + params.jsonFile) || !kit::isSafeAssetPath(folder + params.atlasFile)) {
+        return std::nullopt;
+    }
+    if (featurePackAssets->isFeatureAsset(folder + params.jsonFile)) {
+        return std::pair{folder, featurePackAssets->getDirectory()};
+    }
+    return std::pair{folder, engine::BaseDir::Resource};
+}
 
 using EntryFn = std::function<void(TrackEntry&)>;
 
@@ -57,12 +77,22 @@ void Spine::onFrame(const engine::FrameEvent& event) {
 }
 
 std::shared_ptr<Spine> SpineManager::create(const SpineParams& params) {
-    engine::skeletal::SkeletonParams read = {
-        .atlasFile = params.atlasFile, .jsonFile = params.jsonFile, .scale = params.scale, .skin = params.skin};
+    const auto folder = skeletonFolder(params);
+    if (!folder) {
+        engine::log::warn(fmt::format("spine: refused skeleton \"{}\" \"{}\" in \"{}\"", params.jsonFile,
+                                      params.atlasFile, params.path));
+        return nullptr;
+    }
+    engine::skeletal::SkeletonParams read = {.atlasFile = params.atlasFile,
+                                             .jsonFile = params.jsonFile,
+                                             .folder = folder->first,
+                                             .base = folder->second,
+                                             .scale = params.scale,
+                                             .skin = params.skin};
     auto skeleton = engine::skeletal::SkeletonAnimation::create(nullptr, read);
     if (!skeleton || !skeleton->isLoaded() || !skeleton->atlas()) {
-        engine::log::warn(fmt::format("spine: cannot build {} with {} from {}", params.jsonFile, params.atlasFile,
-                                      read.folder));
+        engine::log::warn(fmt::format("spine: cannot build {} with {} from {} ({})", params.jsonFile,
+                                      params.atlasFile, read.folder, engine::baseDirName(read.base)));
         return nullptr;
     }
     // The skeleton draws its y-up pose flipped into the screen's y-down

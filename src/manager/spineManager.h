@@ -17,11 +17,15 @@ class TrackEntry;
 struct SkeletonEvent;
 }  // namespace engine::skeletal
 
-// What a skeletal animation is built from; both files lie in the resource
-// folder "spine-assets/".
+// What a skeletal animation is built from: an atlas and skeleton data, both
+// in the folder `path`. A folder of an installed feature pack
+// ("dbcspring/animations/") is read from the pack's unpacked files, any
+// other from the app's resources; without a path the files lie in the
+// resource folder "spine-assets/".
 struct SpineParams {
     std::string atlasFile;
     std::string jsonFile;  // also the name of the display group
+    std::string path = {};  // the folder of both files, ending in "/"
     double scale = 1;      // applied while reading the skeleton data
     double x = 0, y = 0;   // where the display group stands
     std::string skin = {};  // none: the default skin

@@ -22,10 +22,10 @@ glimmora_add_test(NAME dbc_test
     dbc/CalendarPlusButtonTest.cpp
   LIBS system_shell net_test_server)
 
-# the calendar's test-server pack as the build draws it
+# the calendar's test-server pack as the build draws it, read through the view kit
 glimmora_add_test(NAME dbc_pack_test
   SOURCES
     dbc/CalendarPackTest.cpp
-  LIBS engine)
+  LIBS system_screens)
 target_compile_definitions(dbc_pack_test PRIVATE GLIMMORA_DRAWN_PACKS_DIR="${CMAKE_BINARY_DIR}/drawn-packs")
 add_dependencies(dbc_pack_test drawn_packs)

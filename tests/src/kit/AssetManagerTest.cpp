@@ -203,6 +203,43 @@ TEST_F(AssetManagerTest, MasksSheetsAndExistence) {
     EXPECT_FALSE(assetManager->imageExits("../x"));
 }
 
+struct MaskCase {
+    const char* name;
+    const char* file;  // "" when no mask results
+    BaseDir base;
+};
+
+class MaskName : public AssetManagerTest, public ::testing::WithParamInterface<MaskCase> {};
+
+// Callers name masks with and without the extension, as asset names or as
+// files of the app's "assets/" folder: each gives the one existing file.
+TEST_P(MaskName, TheNameWithOrWithoutItsExtensionGivesTheFile) {
+    const auto& row = GetParam();
+    featurePackAssets->addPackName("loyalty");
+    makePng(temporary(), "loyalty/bar_mask.png", 40, 20);
+    makePng(resources(), "assets/masks/player_img_mask.png", 140, 140);
+    auto mask = assetManager->getAssetMask(row.name);
+    if (std::string(row.file).empty()) {
+        EXPECT_FALSE(mask) << row.name;
+        return;
+    }
+    ASSERT_TRUE(mask) << row.name;
+    EXPECT_EQ(mask->file, row.file);
+    EXPECT_EQ(mask->base, row.base);
+    EXPECT_EQ(mask->scale, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MaskName,
+    ::testing::Values(MaskCase{"common/box", "assets/res/common/box.png", BaseDir::Resource},
+                      MaskCase{"common/box.png", "assets/res/common/box.png", BaseDir::Resource},
+                      MaskCase{"assets/masks/player_img_mask.png", "assets/masks/player_img_mask.png", BaseDir::Resource},
+                      MaskCase{"assets/masks/player_img_mask", "assets/masks/player_img_mask.png", BaseDir::Resource},
+                      MaskCase{"loyalty/bar_mask", "loyalty/bar_mask.png", BaseDir::Temporary},
+                      MaskCase{"loyalty/bar_mask.png", "loyalty/bar_mask.png", BaseDir::Temporary},
+                      MaskCase{"common/box.png.png", "", BaseDir::Resource},
+                      MaskCase{"masks/player_img_mask", "", BaseDir::Resource}));
+
 TEST_F(AssetManagerTest, TexturePackFrameTablesAreJsonFiles) {
     makePng(resources(), "assets/custom/easter/atlas/texpack0.png", 64, 32);
     std::filesystem::create_directories(resources() / "assets/custom/easter/pack");

@@ -86,7 +86,7 @@ void GameViewTeaserFtue::onAssetsComplete(BulkImageList& list) {
     fillGroup_->setY(-1);
     fill_ = placePicture(list, "bar_fill", *fillGroup_);
     fill_->setY(kBarEmptyY);
-    if (auto mask = assetManager->getAssetMask("assets/masks/player_img_mask" + imageSuffix() + ".png")) {
+    if (auto mask = assetManager->getAssetMask("assets/masks/player_img_mask" + imageSuffix())) {
         mask->applyTo(*fillGroup_, 0.55 / mask->scale);
     }
     placePicture(list, "bar_bg_top", *progress_)->setY(-2);

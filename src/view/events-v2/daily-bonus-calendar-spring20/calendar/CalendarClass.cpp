@@ -29,6 +29,10 @@ namespace dbc {
 
 namespace {
 
+// Left of today's door and high enough that the slide of a deactivated
+// menu (120 up) takes it off the top of the screen.
+constexpr double kPlusMenuX = -165, kPlusMenuY = -80;
+
 constexpr double kNotchOffset = 28;
 constexpr double kPlusRewardY = -90;
 constexpr double kDarkenedAlpha = 0.7;
@@ -87,7 +91,12 @@ Calendar::Calendar(std::weak_ptr<CalendarHost> overlay) : overlay_(std::move(ove
         if (auto make = calendarModules().find<modules::PlusMenuMake>("components.theme.PlusMenu")) {
             plusMenu_ = make(overlay_);
         }
-        if (plusMenu_) view_->insert(plusMenu_->view());
+        if (plusMenu_) {
+            view_->insert(plusMenu_->view());
+            // Beside today's door, which the view scrolls to the middle, so the
+            // door stays in sight and takes its taps.
+            plusMenu_->view()->setPosition(kPlusMenuX, kPlusMenuY);
+        }
     }
     if (const auto& group = scrollContent_->foregroundGroup()) group->insert(foreground_);
 }

@@ -21,7 +21,7 @@ std::shared_ptr<kit::RemoteSourceImage> makeRoundAvatar(const std::string& addre
     auto avatar = kit::RemoteSourceImage::create({.url = address});
     const auto& group = avatar->getDisplayGroup();
     group->setScale(scale, scale);
-    if (auto mask = assetManager->getAssetMask("assets/masks/player_img_mask.png")) mask->applyTo(*group, 1 / mask->scale);
+    if (auto mask = assetManager->getAssetMask("assets/masks/player_img_mask")) mask->applyTo(*group, 1 / mask->scale);
     return avatar;
 }
 

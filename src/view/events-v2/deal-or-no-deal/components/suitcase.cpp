@@ -45,7 +45,7 @@ Suitcase::Suitcase(const BriefcaseTheme& theme, const SuitcaseData& data, OnClic
     tapArea_ = engine::Polygon::create(view_.get(), 0, 0, outline());
     tapArea_->setVisible(false);
     tapArea_->setHitTestable(true);
-    view_->setName("dealnodeal.case." + std::to_string(data_.id));
+    view_->setName("briefcase.case." + std::to_string(data_.id));
 
     if (data_.state == BriefcaseGameRecord::STATE_SUITCASE_PICKED) view_->setAlpha(0);
     if (data_.state == BriefcaseGameRecord::STATE_SUITCASE_USERCHOOSE) view_->setScale(kOwnScaleBuilt, kOwnScaleBuilt);

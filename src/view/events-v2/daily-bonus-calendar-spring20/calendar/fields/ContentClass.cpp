@@ -98,10 +98,10 @@ DoorContent::DoorContent(Setup setup)
       view_(kit::_newGrp()),
       content_(kit::_newGrp(view_)) {
     const std::int64_t n = record_.day + 1;
-    SpineParams params{.atlasFile = themeFolder() + "/animations/mask1.atlas",
-                       .jsonFile = themeFolder() + "/animations/" +
-                                   (record_.milestone ? std::string("day_milestone.json")
-                                                      : "day" + std::to_string(n % 3) + ".json"),
+    SpineParams params{.atlasFile = "mask1.atlas",
+                       .jsonFile = record_.milestone ? std::string("day_milestone.json")
+                                                     : "day" + std::to_string(n % 3) + ".json",
+                       .path = themeFolder() + "/animations/",
                        .scale = 0.3,
                        .animation = "animation",
                        .loops = true};
@@ -139,7 +139,9 @@ DoorContent::DoorContent(Setup setup)
         text.size = 20;
         text.x = 12;
         kit::Utils::createTextOption(priceButton_.get(), text);
-        priceButton_->setY(110);
+        // In front of the door's lower half: the door rises from its origin,
+        // which stands just above the screen's bottom edge.
+        priceButton_->setY(-45);
     }
     if (kind_ == Kind::Open && record_.hasTicketInside) {
         raffleBadge_ = kit::_newImg(content_, themeImage("calendar/door_badge_raffle"));

@@ -72,7 +72,9 @@ Menu::Menu(const std::shared_ptr<TweenGroup>& tweenGroup, std::function<void(con
         entry.view = button.view;
         entry.view->setName("calendar.menu." + entry.name);
         entry.touch = button.button;
-        entry.view->setY(static_cast<double>(i) * kEntryStep);
+        // The column is centred on the menu's origin, which the overlay puts
+        // at the middle of the left edge.
+        entry.view->setY((static_cast<double>(i) - static_cast<double>(names.size() - 1) / 2) * kEntryStep);
         kit::Anim::hover(entry.view);
         entries_.push_back(std::move(entry));
         shakeLater(i, 0);

@@ -99,8 +99,9 @@ void BuyFieldOverlay::showBuyUI() {
     kit::_newImg(scene, themeImage("background/main_bg"));
     kit::_newImg(scene, themeImage("background/main_hills_1"))->setScale(0.6, 0.6);
     skeletonFile_ = "day" + std::to_string((day_ + 1) % 3) + ".json";
-    spine_ = kit::Anim::newSpine(scene.get(), {.atlasFile = themeFolder() + "/animations/mask1.atlas",
-                                               .jsonFile = themeFolder() + "/animations/" + skeletonFile_,
+    spine_ = kit::Anim::newSpine(scene.get(), {.atlasFile = "mask1.atlas",
+                                               .jsonFile = skeletonFile_,
+                                               .path = themeFolder() + "/animations/",
                                                .animation = "animation",
                                                .loops = true});
     kit::_newImg(scene, themeImage("background/main_grass"));

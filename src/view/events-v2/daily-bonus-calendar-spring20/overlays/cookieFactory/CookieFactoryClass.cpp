@@ -106,8 +106,9 @@ void CookieFactoryOverlay::buildProduction() {
     auto panel = kit::_newGrp(view());
     panel->setX(kLeftX);
     const std::string folder = themeImage("cookiefactory/anim/");
-    robot_ = kit::Anim::newSpine(panel.get(), SpineParams{.atlasFile = folder + "robo.atlas",
-                                                          .jsonFile = folder + "robo.json",
+    robot_ = kit::Anim::newSpine(panel.get(), SpineParams{.atlasFile = "robo.atlas",
+                                                          .jsonFile = "robo.json",
+                                                          .path = folder,
                                                           .scale = 0.25,
                                                           .skin = "default"});
     applyRobotRule();
@@ -131,8 +132,9 @@ void CookieFactoryOverlay::buildFactory() {
     panel->setName("factory");
     panel->setX(kRightX);
     const std::string folder = themeImage("cookiefactory/anim/factory/");
-    factory_ = kit::Anim::newSpine(panel.get(), SpineParams{.atlasFile = folder + "skeleton.atlas",
-                                                            .jsonFile = folder + "skeleton.json",
+    factory_ = kit::Anim::newSpine(panel.get(), SpineParams{.atlasFile = "skeleton.atlas",
+                                                            .jsonFile = "skeleton.json",
+                                                            .path = folder,
                                                             .scale = 0.25,
                                                             .skin = "default"});
     playAnimation(stageAnimation("idle", "idle"), true);

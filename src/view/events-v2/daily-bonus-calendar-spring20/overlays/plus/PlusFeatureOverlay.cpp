@@ -113,8 +113,9 @@ void PlusFeatureOverlay::buildUpperPanel() {
     upper_->setY(-45);
     auto frame = kit::_newImg(upper_, themeImage("layer_plus_buy/bg_first_reward"));
     const std::string folder = themeImage("layer_plus_buy/animation/");
-    animation_ = kit::Anim::newSpine(upper_.get(), SpineParams{.atlasFile = folder + "skeleton.atlas",
-                                                               .jsonFile = folder + "skeleton.json",
+    animation_ = kit::Anim::newSpine(upper_.get(), SpineParams{.atlasFile = "skeleton.atlas",
+                                                               .jsonFile = "skeleton.json",
+                                                               .path = folder,
                                                                .scale = 0.25,
                                                                .animation = "animation",
                                                                .loops = false});

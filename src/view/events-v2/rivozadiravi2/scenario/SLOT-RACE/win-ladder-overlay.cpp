@@ -245,7 +245,7 @@ void SlotRaceWinLadderOverlay::addPointer(engine::Group& content, double y) {
     const auto& group = avatar_->getDisplayGroup();
     group->setScale(kAvatarScale, kAvatarScale);
     pointer->insert(group);
-    if (auto mask = assetManager->getAssetMask("assets/masks/player_img_mask.png")) mask->applyTo(*group);
+    if (auto mask = assetManager->getAssetMask("assets/masks/player_img_mask")) mask->applyTo(*group);
 }
 
 void SlotRaceWinLadderOverlay::destroy() {

@@ -21,7 +21,7 @@ constexpr double kAvatarSize = 46, kAvatarMaskScale = 0.34, kAvatarX = -12, kBad
 constexpr double kTopTextY = -7, kTextY = -1, kTopAvatarY = 0.3;
 constexpr double kNameMaxWidth = 50, kRewardMaxWidth = 50, kRewardY = 17, kPointsX = 58;
 constexpr const char* kOwnColour = "F8FFEB";
-constexpr const char* kMask = "assets/masks/player_img_mask.png";
+constexpr const char* kMask = "assets/masks/player_img_mask";
 
 bool isTop(int place) { return place >= 1 && place <= 3; }
 

@@ -1,0 +1,538 @@
+#include "app/artwork/dbcSpringPicturesArtwork.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+
+using engine::Group;
+
+namespace artwork {
+namespace {
+
+const engine::Color kSky = rgb(120, 190, 240);
+const engine::Color kHaze = rgb(225, 240, 250);
+const engine::Color kLeaf = rgb(90, 170, 60);
+const engine::Color kDeepLeaf = rgb(40, 110, 40);
+const engine::Color kWood = rgb(150, 95, 50);
+const engine::Color kDeepWood = rgb(90, 50, 25);
+const engine::Color kBlossom = rgb(240, 120, 170);
+const engine::Color kInk = rgb(30, 40, 60);
+const engine::Color kPanel = rgb(250, 245, 225);
+
+// Shown size in points; the picture has twice as many pixels.
+Picture at(std::string name, int w, int h, Paint paint) { return {std::move(name), 2 * w, 2 * h, std::move(paint)}; }
+
+// Text with a dark outline, so it reads on any ground.
+void outlinedWord(Group& g, const std::string& text, double x, double y, double size, engine::Color colour) {
+    const double d = std::max(1.0, size * 0.06);
+    for (const auto& [dx, dy] : std::vector<std::pair<double, double>>{{-d, 0}, {d, 0}, {0, -d}, {0, d}}) {
+        letter(g, text, x + dx, y + dy, size, kInk);
+    }
+    letter(g, text, x, y, size, colour);
+}
+
+Paint disc(engine::Color top, engine::Color bottom, engine::Color rim) {
+    return [=](Group& g, double w, double h) {
+        auto c = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 3);
+        c->setFill(engine::LinearGradient{top, bottom});
+        c->setStroke(rim, std::max(2.0, w * 0.05));
+    };
+}
+
+Paint with(Paint base, Paint more) {
+    return [=](Group& g, double w, double h) {
+        base(g, w, h);
+        more(g, w, h);
+    };
+}
+
+Paint word(Paint base, std::string text, double share = 0.45, engine::Color colour = kWhite) {
+    return [=](Group& g, double w, double h) {
+        if (base) base(g, w, h);
+        outlinedWord(g, text, w / 2, h / 2, h * share, colour);
+    };
+}
+
+Paint plate(engine::Color top, engine::Color bottom, engine::Color rim = kDeepGold, double corner = 0.3) {
+    return gradientPlate(top, bottom, rim, corner);
+}
+
+// The calendar's texts are white: its panels are a deep leaf green.
+Paint panel() { return plate(rgb(70, 130, 75, 0.97), rgb(30, 75, 45, 0.97), rgb(250, 225, 140), 0.06); }
+
+Paint star(engine::Color fill, engine::Color rim) {
+    return [=](Group& g, double w, double h) {
+        auto s = polygon(g, starPoints(w / 2, h * 0.53, std::min(w, h) * 0.47, std::min(w, h) * 0.2));
+        s->setFill(engine::LinearGradient{fill, kDeepGold});
+        s->setStroke(rim, std::max(1.5, w * 0.03));
+    };
+}
+
+// --- Scenery ----------------------------------------------------------------------
+
+void sky(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{kSky, kHaze});
+    auto sun = engine::Circle::create(&g, w * 0.15, h * 0.22, h * 0.09);
+    sun->setFill(engine::RadialGradient{rgb(255, 250, 200), rgb(255, 220, 90)});
+    for (int i = 0; i < 6; ++i) {
+        const double x = w * (0.3 + 0.12 * i), y = h * (0.12 + 0.08 * (i % 3));
+        for (int k = 0; k < 3; ++k) {
+            engine::Ellipse::create(&g, x + (k - 1) * h * 0.06, y - (k == 1 ? h * 0.02 : 0), h * 0.12, h * 0.06)
+                ->setFill(rgb(255, 255, 255, 0.9));
+        }
+    }
+}
+
+void hills(Group& g, double w, double h) {
+    std::vector<engine::Point> ridge = {{0, h}};
+    for (int i = 0; i <= 24; ++i) {
+        const double x = w * i / 24.0;
+        ridge.push_back({x, h * (0.35 + 0.25 * std::sin(x / w * 2 * std::numbers::pi) * 0.8 + 0.05 * std::sin(x / w * 9))});
+    }
+    ridge.push_back({w, h});
+    polygon(g, ridge)->setFill(engine::LinearGradient{rgb(130, 200, 100), rgb(70, 140, 60)});
+}
+
+void grass(Group& g, double w, double h) {
+    box(g, w / 2, h * 0.6, w, h * 0.8, engine::LinearGradient{kLeaf, kDeepLeaf});
+    for (double x = 0; x < w; x += h * 0.08) {
+        const double tall = h * (0.25 + 0.15 * std::sin(x * 0.7));
+        polygon(g, {{x, h * 0.25}, {x + h * 0.04, h * 0.25 - tall}, {x + h * 0.08, h * 0.25}})->setFill(kLeaf);
+    }
+    for (double x = h * 0.3; x < w; x += h * 0.9) {
+        const auto colour = std::fmod(x, 3 * h) < h ? kBlossom : rgb(255, 230, 90);
+        for (int p = 0; p < 5; ++p) {
+            const double a = p * 2 * std::numbers::pi / 5;
+            engine::Circle::create(&g, x + std::cos(a) * h * 0.05, h * 0.35 + std::sin(a) * h * 0.05, h * 0.04)
+                ->setFill(colour);
+        }
+        engine::Circle::create(&g, x, h * 0.35, h * 0.03)->setFill(rgb(255, 200, 40));
+    }
+}
+
+void seed(Group& g, double w, double h) {
+    strokes(g, {{w / 2, h * 0.4}, {w / 2, h}}, rgb(120, 110, 90), 2);
+    for (int i = 0; i < 9; ++i) {
+        const double a = std::numbers::pi * (1.1 + 0.8 * i / 8.0);
+        strokes(g, {{w / 2, h * 0.4}, {w / 2 + std::cos(a) * w * 0.45, h * 0.4 + std::sin(a) * h * 0.35}},
+                rgb(255, 255, 255, 0.9), 1.5);
+    }
+}
+
+void swoosh(Group& g, double w, double h) {
+    polygon(g, {{0, h * 0.7}, {w * 0.5, h * 0.1}, {w, h * 0.7}, {w * 0.5, h * 0.45}})
+        ->setFill(engine::LinearGradient{kGold, rgb(255, 240, 180, 0.2), engine::GradientDirection::Right});
+}
+
+void tree(Group& g, double w, double h) {
+    box(g, w / 2, h * 0.82, w * 0.16, h * 0.36, engine::LinearGradient{kWood, kDeepWood});
+    for (int i = 0; i < 3; ++i) {
+        engine::Circle::create(&g, w * (0.3 + 0.2 * i), h * (0.42 - 0.1 * (i % 2)), w * 0.28)
+            ->setFill(engine::LinearGradient{rgb(120, 200, 90), kDeepLeaf});
+    }
+    for (int i = 0; i < 7; ++i) {
+        engine::Circle::create(&g, w * (0.2 + 0.1 * i), h * (0.25 + 0.06 * (i % 3)), w * 0.03)->setFill(kBlossom);
+    }
+}
+
+// --- Buttons and badges --------------------------------------------------------------
+
+void cross(Group& g, double w, double h) {
+    strokes(g, {{w * 0.32, h * 0.32}, {w * 0.68, h * 0.68}}, kWhite, w * 0.1);
+    strokes(g, {{w * 0.68, h * 0.32}, {w * 0.32, h * 0.68}}, kWhite, w * 0.1);
+}
+
+Paint speaker(bool on) {
+    return [on](Group& g, double w, double h) {
+        disc(rgb(90, 180, 240), rgb(30, 100, 180), kWhite)(g, w, h);
+        polygon(g, {{w * 0.28, h * 0.4}, {w * 0.4, h * 0.4}, {w * 0.55, h * 0.26}, {w * 0.55, h * 0.74},
+                    {w * 0.4, h * 0.6}, {w * 0.28, h * 0.6}})
+            ->setFill(kWhite);
+        if (on) {
+            strokes(g, {{w * 0.63, h * 0.38}, {w * 0.68, h * 0.5}, {w * 0.63, h * 0.62}}, kWhite, w * 0.05);
+            strokes(g, {{w * 0.72, h * 0.3}, {w * 0.79, h * 0.5}, {w * 0.72, h * 0.7}}, kWhite, w * 0.05);
+        } else {
+            strokes(g, {{w * 0.62, h * 0.38}, {w * 0.8, h * 0.62}}, rgb(230, 60, 60), w * 0.07);
+            strokes(g, {{w * 0.8, h * 0.38}, {w * 0.62, h * 0.62}}, rgb(230, 60, 60), w * 0.07);
+        }
+    };
+}
+
+void checkMark(Group& g, double w, double h) {
+    disc(rgb(120, 220, 100), rgb(40, 140, 40), kWhite)(g, w, h);
+    strokes(g, {{w * 0.27, h * 0.52}, {w * 0.44, h * 0.7}, {w * 0.74, h * 0.32}}, kWhite, w * 0.1);
+}
+
+void lock(Group& g, double w, double h) {
+    auto shackle = engine::RoundedRect::create(&g, w / 2, h * 0.35, w * 0.5, h * 0.5, w * 0.25);
+    shackle->setFill(rgb(0, 0, 0, 0));
+    shackle->setStroke(rgb(170, 170, 185), w * 0.1);
+    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.68, w * 0.8, h * 0.55, w * 0.1);
+    body->setFill(engine::LinearGradient{kGold, kDeepGold});
+    body->setStroke(kDeepWood, 2);
+    engine::Circle::create(&g, w / 2, h * 0.66, w * 0.08)->setFill(kDeepWood);
+}
+
+void cookie(Group& g, double w, double h) {
+    auto c = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 2);
+    c->setFill(engine::RadialGradient{rgb(230, 180, 110), rgb(180, 120, 60)});
+    c->setStroke(rgb(120, 70, 30), std::max(1.5, w * 0.04));
+    for (const auto& [x, y] : std::vector<std::pair<double, double>>{{0.35, 0.35}, {0.62, 0.4}, {0.45, 0.62}, {0.68, 0.66}}) {
+        engine::Circle::create(&g, w * x, h * y, w * 0.06)->setFill(rgb(90, 50, 25));
+    }
+}
+
+void giftBox(Group& g, double w, double h, engine::Color colour, const std::string& mark) {
+    box(g, w / 2, h * 0.62, w * 0.8, h * 0.62, engine::LinearGradient{colour, rgb(60, 30, 90)});
+    box(g, w / 2, h * 0.33, w * 0.9, h * 0.16, engine::LinearGradient{colour, rgb(90, 40, 120)});
+    box(g, w / 2, h * 0.6, w * 0.14, h * 0.7, kGold);
+    engine::Ellipse::create(&g, w * 0.38, h * 0.2, w * 0.26, h * 0.16)->setFill(kGold);
+    engine::Ellipse::create(&g, w * 0.62, h * 0.2, w * 0.26, h * 0.16)->setFill(kGold);
+    if (!mark.empty()) outlinedWord(g, mark, w / 2, h * 0.65, h * 0.38, kWhite);
+}
+
+Paint mysteryBox(engine::Color colour) {
+    return [colour](Group& g, double w, double h) { giftBox(g, w, h, colour, "?"); };
+}
+
+void chips(Group& g, double w, double h) {
+    for (int i = 0; i < 4; ++i) {
+        auto chip = engine::Ellipse::create(&g, w / 2, h * (0.75 - 0.13 * i), w * 0.7, h * 0.28);
+        chip->setFill(engine::LinearGradient{rgb(250, 90, 90), rgb(170, 30, 40)});
+        chip->setStroke(kWhite, 3);
+    }
+    outlinedWord(g, "$", w / 2, h * 0.36, h * 0.22, kGold);
+}
+
+void ticket(Group& g, double w, double h) {
+    auto t = engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.9, h * 0.6, h * 0.08);
+    t->setFill(engine::LinearGradient{rgb(255, 220, 110), rgb(240, 150, 50)});
+    t->setStroke(kDeepWood, 3);
+    strokes(g, {{w * 0.68, h * 0.24}, {w * 0.68, h * 0.76}}, kDeepWood, 2);
+    outlinedWord(g, "TICKET", w * 0.4, h / 2, h * 0.16, kWhite);
+}
+
+Paint rewardWord(engine::Color top, engine::Color bottom, std::string text) {
+    return [=](Group& g, double w, double h) {
+        disc(top, bottom, kGold)(g, w, h);
+        outlinedWord(g, text, w / 2, h / 2, h * 0.22, kWhite);
+    };
+}
+
+void rays(Group& g, double w, double h) {
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * std::numbers::pi / 6, b = a + std::numbers::pi / 14;
+        polygon(g, {{w / 2, h / 2},
+                    {w / 2 + std::cos(a) * w / 2, h / 2 + std::sin(a) * h / 2},
+                    {w / 2 + std::cos(b) * w / 2, h / 2 + std::sin(b) * h / 2}})
+            ->setFill(rgb(255, 240, 150, 0.45));
+    }
+}
+
+void ribbon(Group& g, double w, double h) {
+    polygon(g, {{0, h * 0.2}, {w * 0.1, h * 0.5}, {0, h * 0.8}, {w, h * 0.8}, {w * 0.9, h * 0.5}, {w, h * 0.2}})
+        ->setFill(engine::LinearGradient{rgb(240, 90, 140), rgb(170, 30, 90)});
+    outlinedWord(g, "PLUS", w / 2, h / 2, h * 0.4, kGold);
+}
+
+void whiteMask(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, rgb(0, 0, 0));
+    engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, h * 0.12)->setFill(kWhite);
+}
+
+void barMask(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, rgb(0, 0, 0));
+    engine::RoundedRect::create(&g, w / 2, h / 2, w - 16, h - 16, (h - 16) / 2)->setFill(kWhite);
+}
+
+void bar(Group& g, double w, double h) {
+    auto b = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, (h - 4) / 2);
+    b->setFill(engine::LinearGradient{rgb(70, 45, 25), rgb(110, 70, 40)});
+    b->setStroke(kGold, 2);
+}
+
+void fill(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 220, 120), rgb(230, 140, 40)});
+}
+
+void dot(Group& g, double w, double h, engine::Color colour) {
+    engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 1)->setFill(colour);
+}
+
+void arrow(Group& g, double w, double h) {
+    polygon(g, {{w * 0.15, h * 0.1}, {w * 0.9, h * 0.5}, {w * 0.15, h * 0.9}})
+        ->setFill(engine::LinearGradient{kGold, kDeepGold});
+}
+
+// A door of the elf's wooden hut.
+void woodPanel(Group& g, double w, double h) {
+    auto p = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, h * 0.1);
+    p->setFill(engine::LinearGradient{kWood, kDeepWood});
+    p->setStroke(kGold, 3);
+    for (double y = h * 0.25; y < h; y += h * 0.25) strokes(g, {{w * 0.05, y}, {w * 0.95, y}}, kDeepWood, 2);
+}
+
+void elf(Group& g, double w, double h) {
+    panel()(g, w, h);
+    // The elf: a green hat, a face and a red coat.
+    // Above the board that covers the middle: the elf's hat and face.
+    polygon(g, {{w * 0.36, h * 0.16}, {w * 0.5, h * 0.02}, {w * 0.64, h * 0.16}})->setFill(kLeaf);
+    engine::Circle::create(&g, w / 2, h * 0.2, w * 0.11)->setFill(rgb(250, 210, 180));
+    engine::Circle::create(&g, w * 0.46, h * 0.19, w * 0.018)->setFill(kInk);
+    engine::Circle::create(&g, w * 0.54, h * 0.19, w * 0.018)->setFill(kInk);
+}
+
+void cookieBox(Group& g, double w, double h) {
+    auto b = engine::RoundedRect::create(&g, w / 2, h * 0.6, w * 0.9, h * 0.7, h * 0.08);
+    b->setFill(engine::LinearGradient{rgb(250, 200, 120), rgb(200, 130, 60)});
+    b->setStroke(kDeepWood, 4);
+    for (int i = 0; i < 3; ++i) {
+        auto c = engine::Circle::create(&g, w * (0.3 + 0.2 * i), h * 0.3, w * 0.11);
+        c->setFill(rgb(220, 160, 90));
+        c->setStroke(rgb(120, 70, 30), 2);
+    }
+}
+
+void factory(Group& g, double w, double h) {
+    box(g, w * 0.5, h * 0.65, w * 0.8, h * 0.6, engine::LinearGradient{rgb(210, 120, 80), rgb(150, 70, 40)});
+    box(g, w * 0.25, h * 0.25, w * 0.12, h * 0.3, rgb(120, 120, 130));
+    polygon(g, {{w * 0.1, h * 0.35}, {w * 0.5, h * 0.2}, {w * 0.9, h * 0.35}})->setFill(kDeepWood);
+    outlinedWord(g, "+", w * 0.6, h * 0.62, h * 0.4, kGold);
+}
+
+std::vector<Picture> scenery() {
+    return {at("background/main_bg", 960, 360, sky),
+            at("background/main_hills_1", 400, 170, hills),
+            at("background/main_grass", 740, 90, grass),
+            at("bg_anim/spring_dandylion-seed3", 40, 60, seed),
+            at("bg_anim/easter_parachute", 50, 70, mysteryBox(kBlossom)),
+            at("plus_swoosh", 320, 40, swoosh),
+            at("meteor2", 30, 120, [](Group& g, double w, double h) {
+                polygon(g, {{w / 2, h}, {0, 0}, {w, 0}})->setFill(engine::LinearGradient{rgb(255, 255, 255, 0), kWhite});
+            }),
+            at("tree", 260, 300, tree)};
+}
+
+std::vector<Picture> buttons() {
+    return {at("btn_close", 44, 44, with(disc(rgb(240, 90, 80), rgb(170, 30, 30), kWhite), cross)),
+            at("btn_info", 44, 44, word(disc(rgb(90, 180, 240), rgb(30, 100, 180), kWhite), "i", 0.6)),
+            at("btn_sound_on", 44, 44, speaker(true)),
+            at("btn_sound_off", 44, 44, speaker(false)),
+            at("btn_cta", 120, 40, plate(rgb(130, 215, 90), rgb(50, 140, 40), kWhite, 0.45)),
+            at("btn_cancel", 120, 40, plate(rgb(150, 170, 200), rgb(80, 100, 140), kWhite, 0.45)),
+            at("ico_currency", 28, 28, star(rgb(255, 230, 90), kWhite)),
+            at("ico_star", 24, 24, star(rgb(255, 230, 90), kWhite)),
+            at("star_small", 16, 16, star(rgb(255, 240, 150), kWhite)),
+            at("layer_bg_star", 100, 100, star(rgb(255, 250, 210), rgb(255, 255, 255, 0.6))),
+            at("checkmark", 30, 30, checkMark),
+            at("bg_present_counter", 110, 34, plate(rgb(60, 90, 50, 0.9), rgb(30, 60, 25, 0.9), kGold, 0.5)),
+            at("bg_cookie_counter", 110, 34, plate(rgb(110, 70, 40, 0.9), rgb(70, 40, 20, 0.9), kGold, 0.5))};
+}
+
+// The side menu: its wooden board and its four entries. The menu stands
+// 28 points beyond the screen's left edge with its pictures centred there,
+// so only their right 42 points show: each entry is a tab at its right end
+// with the entry's sign and its name.
+Paint menuTab(bool active, Paint sign, std::string name) {
+    return [=](Group& g, double w, double h) {
+        const double left = w * 0.64, tab = w - 2 - left;
+        auto plate = engine::RoundedRect::create(&g, left + tab / 2, h / 2, tab, h - 4, tab * 0.25);
+        plate->setFill(active ? engine::LinearGradient{rgb(255, 225, 120), rgb(235, 150, 40)}
+                              : engine::LinearGradient{rgb(130, 200, 95), rgb(55, 125, 45)});
+        plate->setStroke(active ? kWhite : kPanel, 3);
+        auto icon = engine::Group::create(&g);
+        icon->setPosition(left + tab * 0.2, h * 0.08);
+        sign(*icon, tab * 0.6, h * 0.5);
+        if (!name.empty()) outlinedWord(g, name, left + tab / 2, h * 0.78, h * 0.17, kWhite);
+    };
+}
+
+std::vector<Picture> menu() {
+    std::vector<Picture> pictures = {at("navigation/bg_menu", 120, 330, woodPanel)};
+    const std::vector<Paint> signs = {calendarDoor(rgb(200, 90, 70)), cookie, mysteryBox(rgb(160, 90, 210)), ticket,
+                                      [](Group& g, double w, double h) { outlinedWord(g, "?", w / 2, h / 2, h * 0.8, kWhite); }};
+    const std::vector<std::pair<std::string, std::vector<std::string>>> names = {
+        {"de", {"Kalender", "Kekse", "Preise", "Lose", "Hilfe"}}, {"en", {"Calendar", "Cookies", "Prizes", "Raffle", "Help"}}};
+    for (std::size_t i = 0; i < signs.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        for (const auto& [locale, words] : names) {
+            pictures.push_back(at("navigation/navi" + n + "_norm_" + locale, 140, 68, menuTab(false, signs[i], words[i])));
+            pictures.push_back(at("navigation/navi" + n + "_active_" + locale, 140, 68, menuTab(true, signs[i], words[i])));
+        }
+        // The plain entries, for a theme that writes the names over them.
+        pictures.push_back(at("navigation/navi" + n + "_norm", 140, 68, menuTab(false, signs[i], "")));
+        pictures.push_back(at("navigation/navi" + n + "_active", 140, 68, menuTab(true, signs[i], "")));
+    }
+    return pictures;
+}
+
+// What a door carries: its day number, the milestone signs, the raffle badge
+// and the rewards shown at the foot of a bought door.
+std::vector<Picture> doors() {
+    std::vector<Picture> pictures;
+    for (int d = 0; d <= 9; ++d) {
+        pictures.push_back(at("calendar/numbers/number_" + std::to_string(d), 34, 48, [d](Group& g, double w, double h) {
+            outlinedWord(g, std::to_string(d), w / 2, h / 2, h * 0.9, rgb(255, 235, 120));
+        }));
+    }
+    for (const std::string m : {"2", "3", "4", "5", "10"}) {
+        pictures.push_back(at("calendar/milestone-" + m + "x", 70, 70,
+                              word(star(rgb(255, 200, 60), kWhite), m + "x", 0.3)));
+    }
+    pictures.push_back(at("calendar/door_badge_raffle", 56, 40, ticket));
+    pictures.push_back(at("calendar/door_line", 400, 8, [](Group& g, double w, double h) {
+        box(g, w / 2, h / 2, w, h / 2, rgb(255, 255, 255, 0.5));
+    }));
+    const std::string buy = "calendar/buy_layer/";
+    pictures.push_back(at(buy + "reward_chips", 110, 110, chips));
+    pictures.push_back(at(buy + "reward_raffle", 110, 110, ticket));
+    pictures.push_back(at(buy + "reward_dbcmysterybox", 110, 110, mysteryBox(rgb(160, 90, 210))));
+    for (const auto& [type, text] : std::vector<std::pair<std::string, std::string>>{
+             {"loyaltypoints", "VIP"}, {"loyaltypoints_zk", "VIP"}, {"loyaltypoints_tolvane", "VIP"},
+             {"stars", "STARS"}, {"cookies", "COOKIES"}, {"joker", "JOKER"}, {"elixir", "ELIXIR"},
+             {"freespins", "SPINS"}, {"personaljackpotbooster1", "BOOST"}, {"personaljackpotbooster2", "BOOST"},
+             {"personaljackpotbooster3", "BOOST"}, {"booster", "BOOST"}}) {
+        pictures.push_back(at(buy + "reward_" + type, 110, 110, rewardWord(rgb(120, 170, 240), rgb(50, 80, 170), text)));
+    }
+    pictures.push_back(at(buy + "plus_ray", 220, 220, rays));
+    pictures.push_back(at(buy + "plus_ribbon", 160, 40, ribbon));
+    for (int i = 1; i <= 3; ++i) {
+        pictures.push_back(at("mistery_box" + std::to_string(i), 100, 100,
+                              mysteryBox(i == 1 ? rgb(160, 90, 210) : i == 2 ? rgb(90, 150, 230) : rgb(240, 170, 40))));
+    }
+    return pictures;
+}
+
+std::vector<Picture> plusPictures() {
+    return {at("plus_feature/reward_star", 84, 84, star(rgb(255, 240, 170), rgb(255, 255, 255))),
+            at("plus_feature/lock", 30, 38, lock),
+            at("plus_feature/plus_btn", 120, 40, plate(rgb(240, 110, 160), rgb(170, 30, 90), kGold, 0.45)),
+            at("plus_feature/plus_star", 60, 60, word(star(rgb(240, 110, 160), kGold), "+", 0.5)),
+            at("layer_plus_buy/bg_first_reward", 420, 170, panel()),
+            at("layer_plus_buy/bg_second_reward", 420, 90, panel()),
+            at("layer_plus_buy/icon_plus", 44, 44, word(disc(rgb(240, 110, 160), rgb(170, 30, 90), kGold), "+", 0.6)),
+            at("layer_plus_buy/img_cookiebox", 70, 60, cookieBox),
+            at("layer_plus_buy/img_plus_stream", 440, 30, [](Group& g, double w, double h) {
+                box(g, w / 2, h / 2, w, h * 0.5,
+                    engine::LinearGradient{rgb(240, 110, 160, 0.1), rgb(240, 110, 160, 0.8), engine::GradientDirection::Right});
+            })};
+}
+
+std::vector<Picture> elfAndFactory() {
+    return {at("calendar/elf/bg", 136, 244, elf),
+            at("calendar/elf/bg_wood", 130, 125, woodPanel),
+            at("calendar/elf/cookie_box", 120, 90, cookieBox),
+            at("calendar/elf/shop_btn", 70, 30, plate(rgb(130, 215, 90), rgb(50, 140, 40), kWhite, 0.45)),
+            at("cookiefactory/icon_plus", 36, 36, word(disc(rgb(240, 110, 160), rgb(170, 30, 90), kGold), "+", 0.6)),
+            at("cookiefactory/cookie", 30, 30, cookie),
+            at("cookiefactory/cookie_small", 20, 20, cookie),
+            at("cookiefactory/cookie_big", 40, 40, cookie),
+            at("cookiefactory/bar_bg", 176, 22, bar),
+            at("cookiefactory/bar_fill", 11, 16, fill),
+            // Put on at a quarter of its pixel size over the elf's bar.
+            {"cookiefactory/bar_mask", 704, 88, barMask},
+            at("cookiefactory/upgrade", 120, 80, factory),
+            at("cookiefactory/btn_shop", 80, 36, plate(rgb(130, 215, 90), rgb(50, 140, 40), kWhite, 0.45)),
+            at("cookiefactory/btn_upgrade", 80, 36, plate(rgb(255, 210, 90), rgb(220, 140, 30), kWhite, 0.45)),
+            at("cookiefactory/btn_plus", 80, 36, word(plate(rgb(240, 110, 160), rgb(170, 30, 90), kGold, 0.45), "PLUS", 0.4))};
+}
+
+std::vector<Picture> layers() {
+    std::vector<Picture> pictures = {
+        at("popup/bg_big", 430, 290, panel()),
+        at("popup/bg_medium", 340, 220, panel()),
+        at("popup/bg_small", 290, 170, panel()),
+        at("popup/alpha_bg_big", 400, 200, whiteMask),
+        at("popup/raffle_ticket", 120, 60, ticket),
+        at("popup/not_enough_stars", 90, 60, [](Group& g, double w, double h) {
+            star(rgb(200, 200, 210), kWhite)(g, w, h);
+            outlinedWord(g, "?", w / 2, h * 0.55, h * 0.4, kWhite);
+        }),
+        at("infolayer/infolayer_bg", 300, 160, panel()),
+        at("how_to_layer/bg", 520, 300, panel()),
+        at("how_to_layer/bg_panel", 140, 190, plate(rgb(40, 95, 55), rgb(20, 55, 35), rgb(250, 225, 140), 0.08)),
+        at("how_to_layer/badge", 90, 40, plate(rgb(240, 110, 160), rgb(170, 30, 90), kGold, 0.45)),
+        at("how_to_layer/arrow", 36, 54, arrow),
+        at("how_to_layer/pagination_bottom", 14, 14, [](Group& g, double w, double h) { dot(g, w, h, rgb(180, 170, 150)); }),
+        at("how_to_layer/pagination_top", 14, 14, [](Group& g, double w, double h) { dot(g, w, h, kLeaf); }),
+        at("joker/bg", 430, 290, panel()),
+        at("joker/btn", 120, 44, plate(rgb(130, 215, 90), rgb(50, 140, 40), kWhite, 0.45)),
+        at("joker/joker", 44, 44, word(disc(rgb(160, 90, 210), rgb(80, 30, 130), kGold), "J", 0.55)),
+        at("joker/elexier", 50, 50, word(disc(rgb(90, 200, 220), rgb(30, 110, 150), kWhite), "E", 0.5)),
+        at("joker/elexier_booster", 50, 50, word(disc(rgb(255, 170, 60), rgb(200, 90, 20), kWhite), "E+", 0.4)),
+    };
+    // The info pages' panel pictures: what each rule is about.
+    const std::vector<std::pair<std::string, Paint>> icons = {
+        {"04", calendarDoor(rgb(200, 90, 70))}, {"05", star(rgb(255, 230, 90), kWhite)}, {"06", mysteryBox(rgb(160, 90, 210))},
+        {"07", cookie}, {"08", factory}, {"09", chips}, {"10", ticket}, {"11", rays}, {"12", checkMark}};
+    for (const auto& [n, paint] : icons) pictures.push_back(at("how_to_layer/icon_" + n, 80, 80, paint));
+    return pictures;
+}
+
+// The donation page: its panel, the three charities, the slider, and the
+// donation teaser's board with the titles of its donator cards.
+std::vector<Picture> donation() {
+    std::vector<Picture> pictures = {
+        at("donation/layer/bg_layer", 480, 310, panel()),
+        at("donation/layer/tasso", 120, 60, word(plate(rgb(120, 180, 230), rgb(50, 110, 180), kWhite, 0.3), "Paws", 0.35)),
+        at("donation/layer/krebs", 120, 60, word(plate(rgb(240, 150, 190), rgb(190, 70, 120), kWhite, 0.3), "Care", 0.35)),
+        at("donation/layer/kinder", 120, 60, word(plate(rgb(255, 210, 100), rgb(230, 140, 40), kWhite, 0.3), "Kids", 0.35)),
+        at("donation/layer/bg_layer_donation_slider", 300, 20, bar),
+        at("donation/layer/bg_layer_donation_handle", 30, 30, disc(kGold, kDeepGold, kWhite)),
+        at("donation/layer/bg_layer_donation_info", 74, 30, plate(rgb(60, 40, 25), rgb(30, 20, 10), kGold, 0.4)),
+        at("donation/teaser/board", 150, 110, with(woodPanel, [](Group& g, double w, double h) {
+               engine::Circle::create(&g, w / 2, h * 0.55, h * 0.2)->setFill(kBlossom);
+           })),
+    };
+    const std::vector<std::pair<std::string, std::pair<std::string, std::string>>> titles = {
+        {"today", {"Heute", "Today"}}, {"yesterday", {"Gestern", "Yesterday"}}, {"last_hour", {"Letzte Stunde", "Last hour"}}};
+    for (const auto& [kind, words] : titles) {
+        pictures.push_back(at("donation/teaser/" + kind + "_de", 130, 24, word(plate(kLeaf, kDeepLeaf, kGold, 0.4), words.first, 0.5)));
+        pictures.push_back(at("donation/teaser/" + kind + "_en", 130, 24, word(plate(kLeaf, kDeepLeaf, kGold, 0.4), words.second, 0.5)));
+    }
+    return pictures;
+}
+
+}  // namespace
+
+Paint calendarDoor(engine::Color colour) {
+    return [colour](Group& g, double w, double h) {
+        const double arch = w * 0.5;
+        // The frame: a stone arch around the door.
+        auto frame = engine::RoundedRect::create(&g, w / 2, h / 2 + arch * 0.1, w - 2, h - 2 - arch * 0.2, arch);
+        frame->setFill(engine::LinearGradient{rgb(235, 225, 205), rgb(180, 165, 140)});
+        frame->setStroke(kDeepWood, 3);
+        auto door = engine::RoundedRect::create(&g, w / 2, h * 0.56, w * 0.78, h * 0.84, w * 0.39);
+        door->setFill(engine::LinearGradient{colour, rgb(70, 40, 20)});
+        door->setStroke(kDeepWood, 3);
+        for (const double x : {0.35, 0.65}) {
+            for (const double y : {0.45, 0.75}) {
+                auto p = engine::RoundedRect::create(&g, w * x, h * y, w * 0.22, h * 0.22, w * 0.03);
+                p->setFill(rgb(0, 0, 0, 0.18));
+                p->setStroke(rgb(255, 255, 255, 0.25), 2);
+            }
+        }
+        auto knob = engine::Circle::create(&g, w * 0.74, h * 0.62, w * 0.045);
+        knob->setFill(engine::RadialGradient{rgb(255, 245, 180), kDeepGold});
+        // A wreath of blossoms over the arch.
+        for (int i = 0; i < 9; ++i) {
+            const double a = std::numbers::pi * (1.05 + 0.9 * i / 8.0);
+            const double x = w / 2 + std::cos(a) * w * 0.38, y = h * 0.33 + std::sin(a) * w * 0.3;
+            engine::Circle::create(&g, x, y, w * 0.06)->setFill(i % 2 ? kBlossom : rgb(255, 235, 110));
+            engine::Circle::create(&g, x, y, w * 0.025)->setFill(kWhite);
+        }
+    };
+}
+
+bool drawDbcSpringPictures(const std::filesystem::path& folder) {
+    bool ok = true;
+    for (const auto& table : {scenery(), buttons(), menu(), doors(), plusPictures(), elfAndFactory(), layers(), donation()}) {
+        ok &= drawAll(folder, table);
+    }
+    return ok;
+}
+
+}  // namespace artwork
