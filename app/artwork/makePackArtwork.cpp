@@ -11,6 +11,7 @@
 
 #include "app/artwork/dbcRaffleArtwork.h"
 #include "app/artwork/dbcSpringArtwork.h"
+#include "app/artwork/dondWinterArtwork.h"
 #include "app/artwork/jackpotJourneyPackArtwork.h"
 #include "app/artwork/spinCupArtwork.h"
 #include "engine/render/Renderer.h"
@@ -30,5 +31,6 @@ int main(int argc, char** argv) {
     }
     if (only.empty() || only == "jackpotjourney") ok &= artwork::drawJackpotJourneyPack(argv[1]);
     if (only.empty() || only == "spincup") ok &= artwork::drawSpinCupPack(argv[1]);
+    if (only.empty() || only == "dondwinter") ok &= artwork::drawDondWinterPack(argv[1]);
     return ok ? 0 : 1;
 }
