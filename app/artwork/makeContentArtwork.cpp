@@ -9,6 +9,7 @@
 
 #include "app/artwork/boardgameArtwork.h"
 #include "app/artwork/briefcaseArtwork.h"
+#include "app/artwork/dondWinterArtwork.h"
 #include "app/artwork/dbcCardArtwork.h"
 #include "app/artwork/dbcBannerArtwork.h"
 #include "app/artwork/derbyArtwork.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawSpinRewardsContent(argv[1]);
     ok &= artwork::drawBoardgameContent(argv[1]);
     ok &= artwork::drawBriefcaseContent(argv[1]);
+    ok &= artwork::drawDondWinterContent(argv[1]);
     ok &= artwork::drawCalendarCardContent(argv[1]);
     ok &= artwork::drawLegacyScreensContent(argv[1]);
     ok &= artwork::drawDbcBannerContent(argv[1]);

@@ -16,6 +16,7 @@
 #include "app/artwork/calendarSoundsArtwork.h"
 #include "app/artwork/dbcRaffleArtwork.h"
 #include "app/artwork/dbcSpringArtwork.h"
+#include "app/artwork/dondWinterArtwork.h"
 #include "app/artwork/jackpotJourneyPackArtwork.h"
 #include "app/artwork/spinCupArtwork.h"
 #include "engine/render/Renderer.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     if (only.empty() || only == "jackpotjourney") ok &= artwork::drawJackpotJourneyPack(argv[1]);
     if (only.empty() || only == "spincup") ok &= artwork::drawSpinCupPack(argv[1]);
     if (only.empty() || only == "dealnodeal") ok &= artwork::drawBriefcasePack(argv[1]);
+    if (only.empty() || only == "dondwinter") ok &= artwork::drawDondWinterPack(argv[1]);
     if (only == "appfiles") {
         const std::filesystem::path resources = argv[1];
         ok &= artwork::writeCalendarManagerSounds(resources / "assets" / "sounds" / "sfx");

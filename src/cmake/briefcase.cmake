@@ -21,5 +21,6 @@ glimmora_system_library(system_briefcase LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/deal-or-no-deal/usermessageoverlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/dond-halloween/dondhalloweenTheme.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/dond-winter/dondwinterTheme.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_briefcase)

@@ -5,7 +5,6 @@
 # built on (shop.cmake).
 glimmora_system_library(system_offers LAYER 40
   SOURCES
-    ${PROJECT_SOURCE_DIR}/src/view/offersystem/effects/SnowFlakesClass.cpp
     ${PROJECT_SOURCE_DIR}/src/view/debug/offers.cpp
     ${PROJECT_SOURCE_DIR}/src/view/offersystem/offerLayer/baseLayout.cpp
     ${PROJECT_SOURCE_DIR}/src/view/offersystem/offerLayer/components/bonusDisplayComponent.cpp

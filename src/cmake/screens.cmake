@@ -8,6 +8,7 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/magiccards/CoinStack.cpp
   ${PROJECT_SOURCE_DIR}/src/view/magiccards/CoinStackFailer.cpp
   ${PROJECT_SOURCE_DIR}/src/view/magiccards/Sparkle.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/offersystem/effects/SnowFlakesClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/effects/travelshineeffect.cpp
   ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/introWindow.cpp
   ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/legs.cpp

@@ -61,6 +61,14 @@ glimmora_add_test(NAME board_pictures_test
   LIBS system_shell content_test_server)
 add_dependencies(board_pictures_test app_artwork content_artwork)
 target_compile_definitions(board_pictures_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
+# the winter briefcase door drawn from the test server's winter pack
+glimmora_add_test(NAME briefcase_pictures_test
+  SOURCES
+    shell/ShellTest.cpp
+    events/BriefcasePicturesTest.cpp
+  LIBS system_shell content_test_server)
+add_dependencies(briefcase_pictures_test app_artwork drawn_packs)
+target_compile_definitions(briefcase_pictures_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
 # the treasure chest's screen on the virtual clock, with the app's pictures
 glimmora_add_test(NAME revarevs_treasure_views_test
   SOURCES

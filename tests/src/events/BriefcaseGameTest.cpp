@@ -21,6 +21,7 @@
 #include "src/manager/connectionManager.h"
 #include "src/manager/dealNoDealManager.h"
 #include "src/manager/eventManager.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/scrapbookEventManager.h"
@@ -36,6 +37,7 @@
 #include "src/view/events-v2/deal-or-no-deal/usermessageoverlay.h"
 #include "src/view/events-v2/deal-or-no-deal/components/winlist.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
+#include "src/view/offersystem/effects/SnowFlakesClass.h"
 #include "tests/src/events/BriefcasePack.h"
 #include "tests/src/events/EventsTest.h"
 #include "utils/kit/NumberKit.h"
@@ -47,6 +49,7 @@ namespace {
 
 constexpr const char* kFirst = "src.view.events-v2.deal-or-no-deal.";
 constexpr const char* kHalloween = "src.view.events-v2.dond-halloween.";
+constexpr const char* kWinter = "src.view.events-v2.dond-winter.";
 
 // A screen that keeps what it was opened with.
 class KeptParamsOverlay : public Overlay {
@@ -68,13 +71,13 @@ protected:
         EventsTest::SetUp();
         connectionManager->pauseHeartbeat();
         registerBriefcaseScreens(uiManager->overlays());
-        for (const char* prefix : {kFirst, kHalloween}) {
+        for (const char* prefix : {kFirst, kHalloween, kWinter}) {
             addPlainOverlay(std::string(prefix) + "mainoverlay");
             for (const char* screen : {"introoverlay", "usermessageoverlay"}) {
                 uiManager->overlays().add(std::string(prefix) + screen, [] { return std::make_shared<KeptParamsOverlay>(); });
             }
         }
-        for (const char* pack : {"dealnodeal", "dondhalloween"}) briefcasePackPresent(pack);
+        for (const char* pack : {"dealnodeal", "dondhalloween", "dondwinter"}) briefcasePackPresent(pack);
         bannerQueueLink->forced = [this](notificationDataVO banner, bool locked) {
             banners.push_back(banner.p_notificationPath + (locked ? " locked" : ""));
         };
@@ -304,6 +307,57 @@ TEST_F(BriefcaseGameTest, TheFlyIconFliesOnlyOverTheRunningSlotWithoutOverlayAnd
             << ::testing::PrintToString(calls);
         if (c.overlay) uiManager->hideOverlay();
         dond.reset();
+    }
+}
+
+TEST_F(BriefcaseGameTest, EveryThemeStartsByItsKeyOpensItsOwnScreensAndFliesItsOwnIcon) {
+    struct Theme {
+        const char* key;
+        const char* prefix;
+        const char* slug;
+        bool banners;
+    };
+    const json own = {{"3", 2}};
+    for (const Theme t : {Theme{"dealnodealmanager", kFirst, "deal-or-no-deal", true},
+                          Theme{"dondhalloweenmanager", kHalloween, "dond-halloween", false},
+                          Theme{"dondwintermanager", kWinter, "dond-winter", false}}) {
+        SCOPED_TRACE(t.key);
+        const auto before = answers();
+        eventManager->refreshFromServer(
+            json::array({{{"slug", t.slug}, {"outputData", {{"manager", t.key}, {"flyicon", "briefcase"}}}}}));
+        ASSERT_TRUE(waitForAnswers(before + 1));
+        auto& dond = *briefcaseGame();
+        EXPECT_EQ(dond.theme().managerKey, t.key);
+        for (const auto& [record, screen] : {std::pair{game("running", 3), "introoverlay"},
+                                             std::pair{game("collectable", 12, own), "mainoverlay"},
+                                             std::pair{game("finished", 12, own), "usermessageoverlay"}}) {
+            events.clear();
+            dond.updateData(record);
+            dond.openDealOverlay();
+            engine::runtime().advance(100);
+            EXPECT_EQ(opened(), (std::vector<std::string>{std::string(t.prefix) + screen}));
+            uiManager->hideOverlay();
+        }
+        EXPECT_EQ(KeptParamsOverlay::last.data().size(), 5u) << "the message overlay's five parameters";
+
+        // A rise over the running slot flies the event's own icon; banners only where the theme has them.
+        for (const char* scene : {kGameWebViewScene, kMainLobbyScene}) {
+            engine::scenes().registry().add(scene, [] { return std::make_unique<engine::Scene>(); });
+        }
+        engine::scenes().gotoScene(kGameWebViewScene);
+        engine::runtime().advance(2000);
+        dond.reset();
+        dond.updateData(game("running", 3));
+        scrapbookEventManager->calls.clear();
+        banners.clear();
+        dond.updateData(game("running", 4));
+        engine::runtime().advance(1000);
+        const auto& calls = scrapbookEventManager->calls;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "showScrapbookAnimation briefcase spinpointcollect"), 1)
+            << ::testing::PrintToString(calls);
+        EXPECT_EQ(banners.size(), t.banners ? 1u : 0u);
+        engine::scenes().gotoScene(kMainLobbyScene);
+        engine::runtime().advance(2000);
     }
 }
 
@@ -727,6 +781,47 @@ TEST_F(BriefcaseIntroTest, TheRunningStateCountsTheMissingCasesAndATapOnlyCloses
         engine::runtime().advance(700);
         EXPECT_EQ(events, (std::vector<std::string>{std::string("ui.hideOverlay ") + kFirst + "introoverlay"}));
         dond.reset();
+    }
+}
+
+TEST_F(BriefcaseIntroTest, OnlyTheWinterDoorSnowsFrom500MsUntilItCloses) {
+    struct Case {
+        const char* key;
+        bool snows;
+    };
+    for (const Case c : {Case{"dealnodealmanager", false}, Case{"dondhalloweenmanager", false},
+                         Case{"dondwintermanager", true}}) {
+        SCOPED_TRACE(c.key);
+        ServiceTest::reply("deal-or-no-deal/userInit", {{"status", 200}, {"dond", game("collectable", 12, allClosed())}});
+        start(c.key);
+        dealnodealmanager->openDealOverlay();
+        auto door = intro();
+        ASSERT_TRUE(door);
+        if (!c.snows) {
+            EXPECT_FALSE(door->snow());
+            engine::runtime().advance(1000);
+            EXPECT_FALSE(door->isSnowing());
+            uiManager->hideOverlay();
+            continue;
+        }
+        const auto snow = door->snow();
+        ASSERT_TRUE(snow);
+        EXPECT_DOUBLE_EQ(snow->view()->y(), -layoutManager->getHeight() / 2) << "at the screen's top edge";
+        engine::runtime().advance(450);
+        EXPECT_FALSE(door->isSnowing());
+        EXPECT_EQ(snow->flakesFalling(), 0);
+        engine::runtime().advance(1000);
+        EXPECT_TRUE(door->isSnowing());
+        const int falling = snow->flakesFalling();
+        EXPECT_GT(falling, 0);
+        const double firstY = snow->view()->child(0)->y();
+        engine::runtime().advance(200);
+        EXPECT_GT(snow->view()->child(0)->y(), firstY) << "the flakes fall";
+        uiManager->hideOverlay();
+        EXPECT_FALSE(door->isSnowing());
+        const int atClose = snow->flakesFalling();
+        engine::runtime().advance(1000);
+        EXPECT_EQ(snow->flakesFalling(), atClose) << "no flake after the close";
     }
 }
 

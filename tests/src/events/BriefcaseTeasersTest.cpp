@@ -16,6 +16,7 @@
 #include "src/data/vo/notificationDataVO.h"
 #include "src/manager/bannerQueueLink.h"
 #include "src/manager/dealNoDealManager.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/BannerViewRegistry.h"
@@ -24,6 +25,7 @@
 #include "src/view/events-v2/deal-or-no-deal/caseNotifications.h"
 #include "src/view/events-v2/deal-or-no-deal/dealnodealmanager.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
+#include "src/view/offersystem/effects/SnowFlakesClass.h"
 #include "tests/src/events/RemotePicturesTest.h"
 #include "utils/kit/ShapeKit.h"
 #include "utils/kit/TextKit.h"
@@ -185,6 +187,73 @@ TEST_F(BriefcaseTeasersTest, TheLogoAndInfoOpenTheHelpAndTheRestOfTheCardTheGame
     EXPECT_EQ(gameOpenings(), before);
     card->content()->deliverTap({});
     EXPECT_EQ(gameOpenings(), before + 1);
+}
+
+TEST_F(BriefcaseTeasersTest, OnlyTheWinterCardSnowsFrom500MsAndADestroyEndsOrPreventsIt) {
+    struct Case {
+        const BriefcaseCardLook* look;
+        const char* key;
+        bool snows;
+    };
+    for (const Case c : {Case{&briefcasecards::dealnodeal(), "dealnodealmanager", false},
+                         Case{&briefcasecards::halloween(), "dondhalloweenmanager", false},
+                         Case{&briefcasecards::winter(), "dondwintermanager", true}}) {
+        SCOPED_TRACE(c.key);
+        start(record(3), c.key);
+        showCard(*c.look, 150);  // built at 100 ms
+        if (!c.snows) {
+            EXPECT_FALSE(card->snowFlakes());
+            advance(1000);
+            EXPECT_FALSE(card->isSnowing());
+            card->destroy();
+            continue;
+        }
+        const auto snow = card->snowFlakes();
+        ASSERT_TRUE(snow);
+        EXPECT_EQ(snow->view()->parent(), card->view().get());
+        EXPECT_GT(card->view()->indexOf(*snow->view()), card->view()->indexOf(*card->content())) << "above the card";
+        EXPECT_DOUBLE_EQ(snow->view()->y(), -layoutManager->getHeight() / 2 + 10);
+        advance(250);
+        EXPECT_FALSE(card->isSnowing());
+        EXPECT_EQ(snow->flakesFalling(), 0);
+        advance(1000);
+        EXPECT_TRUE(card->isSnowing());
+        EXPECT_GT(snow->flakesFalling(), 0);
+        card->destroy();
+        EXPECT_FALSE(card->isSnowing());
+        const int atDestroy = snow->flakesFalling();
+        advance(1000);
+        EXPECT_EQ(snow->flakesFalling(), atDestroy);
+
+        // A card destroyed at 400 ms never starts.
+        showCard(*c.look, 150);
+        advance(250);
+        card->destroy();
+        advance(1000);
+        EXPECT_FALSE(card->isSnowing());
+        EXPECT_EQ(card->snowFlakes()->flakesFalling(), 0);
+    }
+}
+
+TEST_F(BriefcaseTeasersTest, TheWinterCardIsTheFirstOneUnderItsSourceWithAGlowingPlayNow) {
+    const auto& winter = briefcasecards::winter();
+    const auto& first = briefcasecards::dealnodeal();
+    EXPECT_EQ(winter.source, "dond-winter");
+    EXPECT_EQ(winter.textGroup, first.textGroup);
+    EXPECT_EQ(winter.countHex, "da8ff4");
+    EXPECT_EQ(winter.slots.size(), 12u);
+    EXPECT_FALSE(winter.torch) << "the first theme's flag rule";
+    EXPECT_EQ(winter.playNowSize, 14);
+    EXPECT_EQ(winter.playNowGlowHex, "f228ff");
+    start(record(12), "dondwintermanager");
+    showCard(winter);
+    EXPECT_TRUE(card->arrow()->isVisible());
+    const long before = gameOpenings();
+    card->content()->deliverTap({});
+    EXPECT_EQ(gameOpenings(), before + 1);
+    TeaserClassRegistry teasers;
+    registerBriefcaseTeasers(teasers);
+    EXPECT_TRUE(teasers.contains("dond-winter", TeaserKind::GameViewMini));
 }
 
 TEST_F(BriefcaseTeasersTest, TheFlagsFlashWhileAnotherCardIsCurrent) {

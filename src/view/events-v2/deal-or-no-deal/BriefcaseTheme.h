@@ -34,6 +34,8 @@ struct BriefcaseTheme {
     double buttonShadowAlpha = 0.4;
     // The intro stops every sound when it closes.
     bool introStopsSounds = true;
+    // Snow falls over the intro's door.
+    bool snow = false;
     // The result screen: its buttons' text shadow, the question's headline
     // glow, the own case's and the offer's label colours and delays, and
     // the case and deal pictures over the two amounts.
@@ -50,4 +52,5 @@ struct BriefcaseTheme {
 namespace briefcasethemes {
 const BriefcaseTheme& dealnodeal();
 const BriefcaseTheme& halloween();
+const BriefcaseTheme& winter();
 }  // namespace briefcasethemes

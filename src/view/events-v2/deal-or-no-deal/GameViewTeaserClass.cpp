@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
 #include "engine/json/JsonRead.h"
@@ -15,12 +16,14 @@
 #include "src/manager/assetManager.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
 #include "src/manager/fontManager.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/teaserManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/deal-or-no-deal/dealnodealmanager.h"
+#include "src/view/offersystem/effects/SnowFlakesClass.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/ShapeKit.h"
 #include "utils/kit/Globals.h"
@@ -84,6 +87,19 @@ const BriefcaseCardLook& halloween() {
     return look;
 }
 
+// The first card under its own source, with snow and a glowing play-now.
+const BriefcaseCardLook& winter() {
+    static const BriefcaseCardLook look = [] {
+        BriefcaseCardLook l = dealnodeal();
+        l.source = "dond-winter";
+        l.snow = true;
+        l.playNowSize = 14;
+        l.playNowGlowHex = "f228ff";
+        return l;
+    }();
+    return look;
+}
+
 }  // namespace briefcasecards
 
 GameViewTeaserDealNoDeal::GameViewTeaserDealNoDeal(std::string teaserSlug, GameViewFrameClass* frame,
@@ -93,6 +109,7 @@ GameViewTeaserDealNoDeal::GameViewTeaserDealNoDeal(std::string teaserSlug, GameV
 }
 
 GameViewTeaserDealNoDeal::~GameViewTeaserDealNoDeal() {
+    stopSnow();
     if (listening_ && briefcaseGame()) briefcaseGame()->removeListenerCallback(this);
 }
 
@@ -156,6 +173,7 @@ void GameViewTeaserDealNoDeal::onAssetsComplete(BulkImageList& list) {
     logo_ = logoAndInfo.logo;
     info_ = logoAndInfo.info->view();
     info_->setPosition(50, -125);
+    if (look_.snow) addSnowflakes();
     buildTaskPlate(list);
     doorOpen_ = placePicture(list, "bg_door_open", *content());
     doorClosed_ = placePicture(list, "bg_door_closed", *content());
@@ -224,11 +242,14 @@ void GameViewTeaserDealNoDeal::buildArrow(BulkImageList& list) {
     arrow_ = kit::_newGrp(content());
     arrow_->setY(10);
     placePicture(list, "arrow", *arrow_);
-    kit::Utils::createTextOption(arrow_.get(), {.text = kit::S_(text("play_now")),
-                                                .size = 11,
-                                                .font = UiBlockers::getBoldFont(),
-                                                .color = "FFFFFF",
-                                                .shadowColor = "000000"});
+    kit::TextOption play{.text = kit::S_(text("play_now")), .size = look_.playNowSize,
+                         .font = UiBlockers::getBoldFont(), .color = "FFFFFF"};
+    if (look_.playNowGlowHex.empty()) {
+        play.shadowColor = "000000";
+    } else {
+        play.glowColor = look_.playNowGlowHex;
+    }
+    kit::Utils::createTextOption(arrow_.get(), play);
     // The arrow pulses for ever (animateArrow).
     tweenGroup()->to(arrow_, {.xScale = 1.1, .yScale = 1.1, .timeMs = 1000,
                               .easing = engine::easing::continuousLoop, .iterations = 0});
@@ -417,7 +438,30 @@ std::string GameViewTeaserDealNoDeal::taskText() const { return task_ ? task_->t
 
 void GameViewTeaserDealNoDeal::onTap() { teaserManager->touchOnTeaserSimple("dealnodealevent", ""); }
 
+void GameViewTeaserDealNoDeal::addSnowflakes() {
+    stopSnow();
+    if (snowFlakes_) snowFlakes_->view()->removeSelf();
+    snowFlakes_ = std::make_shared<SnowFlakesClass>(tweenGroup(), 100, view()->height() - 10);
+    snowFlakes_->view()->setY(-layoutManager->getHeight() / 2 + 10);
+    view()->insert(snowFlakes_->view());
+    // On the card's tween group: a card destroyed before it starts none.
+    std::weak_ptr<Teaser> weak = weak_from_this();
+    tweenGroup()->timer(kSnowFromMs, [weak] {
+        auto self = std::static_pointer_cast<GameViewTeaserDealNoDeal>(weak.lock());
+        if (!self || self->isDestroyed() || self->snowFlakesFraming_ || !self->snowFlakes_) return;
+        const auto snow = self->snowFlakes_;
+        self->snowFlakesFraming_ =
+            engine::runtime().addFrameListener(*self->view(), [snow](const engine::FrameEvent&) { snow->makeSnow(); });
+    });
+}
+
+void GameViewTeaserDealNoDeal::stopSnow() {
+    if (snowFlakesFraming_) engine::runtime().removeFrameListener(snowFlakesFraming_);
+    snowFlakesFraming_ = {};
+}
+
 void GameViewTeaserDealNoDeal::destroy() {
+    stopSnow();
     if (listening_ && briefcaseGame()) briefcaseGame()->removeListenerCallback(this);
     listening_ = false;
     GameViewBaseClass::destroy();
@@ -468,7 +512,8 @@ void GameViewMiniTeaserDealNoDeal::destroy() {
 }
 
 void registerBriefcaseTeasers(TeaserClassRegistry& teasers) {
-    for (const BriefcaseCardLook* look : {&briefcasecards::dealnodeal(), &briefcasecards::halloween()}) {
+    for (const BriefcaseCardLook* look :
+         {&briefcasecards::dealnodeal(), &briefcasecards::halloween(), &briefcasecards::winter()}) {
         teasers.addGameView(look->source, [look](const std::string& slug, GameViewFrameClass& frame) {
             return std::make_shared<GameViewTeaserDealNoDeal>(slug, &frame, *look);
         });

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "src/view/events-v2/components/GameViewMiniBaseClass.h"
 
 namespace kit {
 class TextObject;
 }
 class TeaserClassRegistry;
+class SnowFlakesClass;
 
 // Where one briefcase of the card's pile lands: offsets from the pile's
 // anchor, its drawing depth (lower is in front), mirrored or not, and the
@@ -30,6 +32,12 @@ struct BriefcaseCardLook {
     // The torch, fog and glow balls instead of the lamp; the cases of the
     // build set in place; the arrow in front of pile and counter.
     bool torch = false;
+    // Snow falling over the card.
+    bool snow = false;
+    // The play-now text on the arrow: its size, and its glow (none: a black
+    // shadow).
+    double playNowSize = 11;
+    std::string playNowGlowHex;
 };
 
 // The briefcase game's card beside the running slot: the pile of the
@@ -40,6 +48,7 @@ class GameViewTeaserDealNoDeal : public GameViewBaseClass {
 public:
     static constexpr double kCaseAboveY = -300;
     static constexpr double kFillSliver = 20;
+    static constexpr std::int64_t kSnowFromMs = 500;
 
     GameViewTeaserDealNoDeal(std::string teaserSlug, GameViewFrameClass* frame, const BriefcaseCardLook& look);
     ~GameViewTeaserDealNoDeal() override;
@@ -54,6 +63,8 @@ public:
     // Every case back above the card, the counter at "0".
     void reset();
     void addBriefCase(int id);
+    // Lets the snow fall from 500 ms on.
+    void addSnowflakes();
 
     // The fill's x for a fill width and a progress from 0 to 1.
     static double fillX(double width, double progress) {
@@ -73,6 +84,8 @@ public:
     const std::shared_ptr<engine::DisplayObject>& info() const { return info_; }
     std::string counterText() const;
     std::string taskText() const;
+    const std::shared_ptr<SnowFlakesClass>& snowFlakes() const { return snowFlakes_; }
+    bool isSnowing() const { return static_cast<bool>(snowFlakesFraming_); }
 
 protected:
     void loadAssets() override;
@@ -90,6 +103,7 @@ private:
     // The cases to ask pictures for: the needed count, at most the slots.
     int casesWanted() const;
     std::string text(const std::string& key) const;
+    void stopSnow();
 
     const BriefcaseCardLook& look_;
     int progress_ = 0;
@@ -99,6 +113,8 @@ private:
     std::shared_ptr<engine::DisplayObject> fill_, check_, doorOpen_, doorClosed_, info_, fog_;
     std::shared_ptr<kit::TextObject> task_, count_, max_;
     std::vector<std::shared_ptr<engine::DisplayObject>> cases_, shadows_, glowBalls_;
+    std::shared_ptr<SnowFlakesClass> snowFlakes_;
+    engine::Handle snowFlakesFraming_;
 };
 
 // The game's flag in the folded frame: a light flash when the game changed
@@ -127,7 +143,8 @@ private:
 namespace briefcasecards {
 const BriefcaseCardLook& dealnodeal();
 const BriefcaseCardLook& halloween();
+const BriefcaseCardLook& winter();
 }  // namespace briefcasecards
 
-// The cards and flags of both themes under their sources.
+// The cards and flags of every theme under their sources.
 void registerBriefcaseTeasers(TeaserClassRegistry& teasers);

@@ -2,17 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
 #include "engine/files/FileSystem.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/fontManager.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/deal-or-no-deal/dealnodealmanager.h"
+#include "src/view/offersystem/effects/SnowFlakesClass.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
@@ -25,7 +28,7 @@ constexpr double kDoorWidth = 420, kDoorHeight = 300;
 
 BriefcaseIntroOverlay::BriefcaseIntroOverlay(const BriefcaseTheme& theme) : theme_(theme) {}
 
-BriefcaseIntroOverlay::~BriefcaseIntroOverlay() = default;
+BriefcaseIntroOverlay::~BriefcaseIntroOverlay() { stopSnow(); }
 
 void BriefcaseIntroOverlay::init(const OverlayParams& params) {
     BaseOverlay::init(params);
@@ -48,6 +51,7 @@ void BriefcaseIntroOverlay::init(const OverlayParams& params) {
     } else {
         buildEnter(folder);
     }
+    if (theme_.snow) addSnow();
     kit::_newImg(door_, folder + "border");
     // The locale's logo; the English one where the pack has none.
     std::string logo = theme_.pack + "/logo/logo_" + kit::_locale();
@@ -125,6 +129,24 @@ void BriefcaseIntroOverlay::buildRunning(const std::string& folder) {
     });
 }
 
+void BriefcaseIntroOverlay::addSnow() {
+    const double width = layoutManager->getWidth(), height = layoutManager->getHeight();
+    snow_ = std::make_shared<SnowFlakesClass>(tweenGroup(), width, height);
+    snow_->view()->setY(-height / 2);
+    door_->insert(snow_->view());
+    // The timer ends with the tween group, so a closing before it starts nothing.
+    tweenGroup()->timer(kSnowFromMs, [this] {
+        if (isDestroyed() || snowFrame_ || !snow_ || !view()) return;
+        const auto snow = snow_;
+        snowFrame_ = engine::runtime().addFrameListener(*view(), [snow](const engine::FrameEvent&) { snow->makeSnow(); });
+    });
+}
+
+void BriefcaseIntroOverlay::stopSnow() {
+    if (snowFrame_) engine::runtime().removeFrameListener(snowFrame_);
+    snowFrame_ = {};
+}
+
 void BriefcaseIntroOverlay::onTap() {
     if (pressed_ || isDestroyed()) return;
     pressed_ = true;
@@ -144,6 +166,8 @@ void BriefcaseIntroOverlay::onTap() {
 
 void BriefcaseIntroOverlay::destroy() {
     pressed_ = false;
+    stopSnow();
+    snow_.reset();
     // The first theme's door sounds end with it; the halloween door runs out over the table.
     if (theme_.introStopsSounds && soundManager.exists()) soundManager->stopAll();
     BaseOverlay::destroy();

@@ -9,7 +9,8 @@
 #include "src/view/events-v2/deal-or-no-deal/usermessageoverlay.h"
 
 void registerBriefcaseScreens(OverlayRegistry& registry) {
-    for (const BriefcaseTheme* theme : {&briefcasethemes::dealnodeal(), &briefcasethemes::halloween()}) {
+    for (const BriefcaseTheme* theme :
+         {&briefcasethemes::dealnodeal(), &briefcasethemes::halloween(), &briefcasethemes::winter()}) {
         DealNoDealManager::registerTheme(theme->managerKey,
                                          [theme] { return std::make_unique<BriefcaseGameManager>(*theme); });
         registry.add(theme->modulePrefix + "introoverlay",

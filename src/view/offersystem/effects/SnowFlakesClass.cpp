@@ -6,7 +6,6 @@
 #include "engine/display/Shapes.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/tweenManager.h"
-#include "src/view/baseClasses/RemoteAssetBaseClass.h"
 #include "utils/kit/Globals.h"
 
 namespace {
@@ -14,10 +13,10 @@ namespace {
 constexpr int kFramesPerFlake = 3;
 }  // namespace
 
-SnowFlakesClass::SnowFlakesClass(RemoteAssetBaseClass& owner, double width, double height)
+SnowFlakesClass::SnowFlakesClass(const std::shared_ptr<TweenGroup>& ownerTweens, double width, double height)
     : view_(kit::_newGrp()), width_(width), height_(height) {
     view_->setName("offer.snow");
-    if (owner.tweenGroup) tween_ = owner.tweenGroup->createSubTweenGroup();
+    if (ownerTweens) tween_ = ownerTweens->createSubTweenGroup();
 }
 
 int SnowFlakesClass::flakesFalling() const { return static_cast<int>(view_->numChildren()); }

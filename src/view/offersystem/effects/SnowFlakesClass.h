@@ -4,19 +4,19 @@
 
 #include "engine/display/Forward.h"
 
-class RemoteAssetBaseClass;
 class TweenGroup;
 
 // Falling snow over an area of width x height whose top edge is the origin
 // of `view`. The owner calls makeSnow() on every frame; each call may let a
 // flake start at the top, which falls with a little drift to the bottom
 // edge on a sub-group of the owner's tween group and is removed there, so
-// the owner's clean-up ends every flake with its own animations.
+// the owner's clean-up ends every flake with its own animations. Any owner
+// with a tween group will do: an offer layout, an overlay, a teaser.
 class SnowFlakesClass {
 public:
     static constexpr int kMaxFlakes = 60;
 
-    SnowFlakesClass(RemoteAssetBaseClass& owner, double width, double height);
+    SnowFlakesClass(const std::shared_ptr<TweenGroup>& ownerTweens, double width, double height);
 
     void makeSnow();
     const std::shared_ptr<engine::Group>& view() const { return view_; }

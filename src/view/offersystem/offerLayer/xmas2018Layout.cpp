@@ -108,7 +108,7 @@ void OfferXmas2018Layer::prepareAssets() {
 void OfferXmas2018Layer::build() {
     if (isDestroyed || !content) return;
     createGlitz();
-    snow_ = std::make_shared<SnowFlakesClass>(*this, layoutManager->getWidth(), layoutManager->getHeight());
+    snow_ = std::make_shared<SnowFlakesClass>(tweenGroup, layoutManager->getWidth(), layoutManager->getHeight());
     snow_->view()->setY(-layoutManager->getHeight() / 2);
     content->insert(snow_->view());
     createOfferView();

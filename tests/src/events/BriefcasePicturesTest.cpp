@@ -1,0 +1,55 @@
+// The winter briefcase game's door drawn headless from the test server's
+// winter pack, with its snow falling over the screen.
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app_config.h"
+#include "engine/core/Runtime.h"
+#include "src/manager/assetpacks/PackSettings.h"
+#include "src/manager/dealNoDealManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/events-v2/deal-or-no-deal/dealnodealmanager.h"
+#include "src/view/events-v2/deal-or-no-deal/introoverlay.h"
+#include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
+#include "src/view/featureLoader/registerFeatureLoaders.h"
+#include "src/view/offersystem/effects/SnowFlakesClass.h"
+#include "tests/src/shell/ShellTest.h"
+
+using nlohmann::json;
+
+namespace {
+
+class BriefcasePicturesTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        packSettings->developmentStorageUrl = server().url("/");
+        appConfig->isReleaseBuild = false;
+        registerFeatureLoaderOverlays(uiManager->overlays());
+        registerBriefcaseScreens(uiManager->overlays());
+        bool ready = false;
+        uiManager->initFeature("dondwinter", "", [&](bool ok, const json&, int) { ready = ok; }, "");
+        ASSERT_TRUE(runUntil([&] { return ready; })) << "the winter pack from the test server";
+    }
+};
+
+TEST_F(BriefcasePicturesTest, TheWinterDoorWithSnow) {
+    dealnodealmanager->start("dondwintermanager");
+    ASSERT_TRUE(runUntil([] { return briefcaseGame() && briefcaseGame()->hasData(); }));
+    json closed = json::object();
+    for (int i = 0; i < 12; ++i) closed[std::to_string(i)] = 0;
+    briefcaseGame()->updateData({{"status", "collectable"}, {"amount", 12}, {"max", 12}, {"values", closed}});
+    dealnodealmanager->openDealOverlay();
+    auto door = std::dynamic_pointer_cast<BriefcaseIntroOverlay>(uiManager->getCurrentOverlay());
+    ASSERT_TRUE(door);
+    engine::runtime().advance(2500);
+    ASSERT_TRUE(door->snow());
+    EXPECT_GT(door->snow()->flakesFalling(), 10);
+    EXPECT_TRUE(screenshot("briefcase-winter-intro"));
+    EXPECT_TRUE(blueLed(shownAt("dondwinter/introlayer/border_bg", 0.02, 0.5))) << "the frosted rim of the pack";
+    uiManager->hideOverlay();
+}
+
+}  // namespace
