@@ -1,0 +1,35 @@
+#include "src/view/scrapbook/scrapbookPanel.h"
+
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/input/TouchEvent.h"
+#include "utils/kit/Interface.h"
+#include "utils/kit/TextKit.h"
+
+void ScrapbookPanel::buildPanel(const std::string& title, const std::vector<std::string>& rows) {
+    const auto& group = content();
+    if (!group) return;
+    auto panel = engine::RoundedRect::create(group.get(), 0, 0, kWidth, kHeight, 18);
+    panel->setFillColor(0.16, 0.1, 0.3);
+    panel->setStrokeColor(0.95, 0.78, 0.3);
+    panel->setStrokeWidth(3);
+    panel->setName("scrapbook.panel");
+    // Taps on the panel stay there; only the close button closes.
+    panel->addTapListener([](const engine::TapEvent&) { return true; });
+    auto heading = kit::Utils::createTextOption(
+        group.get(), {.text = title, .size = 30, .font = "Lato-Bold", .color = {"FFD86B"}, .y = -kHeight / 2 + 40,
+                      .maxWidth = kWidth - 120});
+    heading->group()->setName("scrapbook.title");
+    const double top = -kHeight / 2 + 90, step = 26;
+    for (std::size_t i = 0; i < rows.size() && i < kMaxRows; ++i) {
+        auto row = kit::Utils::createTextOption(group.get(), {.text = rows[i], .size = 18, .color = {"FFFFFF"},
+                                                              .y = top + step * static_cast<double>(i),
+                                                              .maxWidth = kWidth - 60});
+        row->group()->setName("scrapbook.row");
+    }
+    auto closeButton = kit::Interface::createCloseButton(group.get(), [this] {
+        if (!isDestroyed()) close();
+    });
+    closeButton.view->setName("scrapbook.close");
+    closeButton.view->setPosition(kWidth / 2 - 24, -kHeight / 2 + 24);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "src/view/factory/base-overlay.h"
+
+// The frame the scrapbook screens share: a panel with a title, a list of
+// rows and a close button. Each screen fills it from what it receives.
+class ScrapbookPanel : public BaseOverlay {
+public:
+    static constexpr double kWidth = 640, kHeight = 420;
+
+protected:
+    // Builds the panel into content(); rows after the first kMaxRows are left out.
+    void buildPanel(const std::string& title, const std::vector<std::string>& rows);
+    static constexpr std::size_t kMaxRows = 12;
+};
