@@ -89,15 +89,20 @@ void ScrapbookEventManager::openPacked(const std::string& pack, const std::strin
 }
 
 void ScrapbookEventManager::showScrapbook(const json& params) {
+    engine::log::debug("scrapbookEventManager.showScrapbook");
     const std::string slug = getActiveSlug();
     if (slug.empty()) return engine::log::debug("scrapbook: no collection held; the overlay does not open");
     openPacked(assetLoadVersion1() ? "scrapbook" : getAssetPath(), "src.view.scrapbook." + slug + ".overlay",
                params.is_null() ? json::object() : params);
 }
 
-void ScrapbookEventManager::showWinners() { showScrapbook({{"openWinnerView", true}}); }
+void ScrapbookEventManager::showWinners() {
+    engine::log::debug("scrapbookEventManager.showWinners");
+    showScrapbook({{"openWinnerView", true}});
+}
 
 void ScrapbookEventManager::showWinnersDirect(const std::string& eventSlug) {
+    engine::log::debug("scrapbookEventManager.showWinnersDirect " + eventSlug);
     const json themeVersion = eventManager->getSettingDataBySlugAndKey(eventSlug, "themeVersion");
     if (!themeVersion.is_string()) return engine::log::debug("scrapbook: no theme version for " + eventSlug);
     const std::string theme = scrapbook::activeSlugFor(themeVersion.get<std::string>());
@@ -114,6 +119,7 @@ void ScrapbookEventManager::showWinnersDirect(const std::string& eventSlug) {
 }
 
 void ScrapbookEventManager::showLiveStream(const std::string& streamUrl) {
+    engine::log::debug("scrapbookEventManager.showLiveStream " + streamUrl);
     const std::string slug = getActiveSlug();
     if (slug.empty() || streamUrl.empty()) return engine::log::debug("scrapbook: no live raffle to open");
     openPacked(assetLoadVersion1() ? "scrapbook" : getAssetPath(), "src.view.scrapbook." + slug + ".liveraffle",
@@ -135,6 +141,7 @@ void ScrapbookEventManager::getOfferConfig(std::function<void()> callback) {
 }
 
 void ScrapbookEventManager::showGamesOffers() {
+    engine::log::debug("scrapbookEventManager.showGamesOffers");
     connectionManager->getEMGames(
         [session = loginSession->token()](const json& answer) {
             if (!LoginSession::isLive(session)) return;
