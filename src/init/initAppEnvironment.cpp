@@ -368,7 +368,8 @@ void InitAppEnvironment::createGlobals() {
         {"connectionManager", [] { connectionManager.get(); }},
         {"inventoryManager", [] { inventoryManager.get(); }},
         {"journeyManager", [] { journeyManager.get(); }},
-        {"scrapbookEventManager", [] { scrapbookEventManager.get(); }},
+        // The collection follows the event list from the first one on.
+        {"scrapbookEventManager", [] { scrapbookEventManager->init(); }},
         {"teaserManager", [] { teaserManager.get(); }},
         {"rewardManager", [] { rewardManager.get(); }},
         {"adManager", [] { adManager.get(); }},

@@ -3,6 +3,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/input/TouchEvent.h"
+#include "src/manager/fontManager.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/TextKit.h"
 
@@ -17,12 +18,12 @@ void ScrapbookPanel::buildPanel(const std::string& title, const std::vector<std:
     // Taps on the panel stay there; only the close button closes.
     panel->addTapListener([](const engine::TapEvent&) { return true; });
     auto heading = kit::Utils::createTextOption(
-        group.get(), {.text = title, .size = 30, .font = "Lato-Bold", .color = {"FFD86B"}, .y = -kHeight / 2 + 40,
+        group.get(), {.text = title, .size = 22, .font = fontManager->bold(), .color = {"FFD86B"}, .y = -kHeight / 2 + 28,
                       .maxWidth = kWidth - 120});
     heading->group()->setName("scrapbook.title");
-    const double top = -kHeight / 2 + 90, step = 26;
+    const double top = -kHeight / 2 + 64, step = 22;
     for (std::size_t i = 0; i < rows.size() && i < kMaxRows; ++i) {
-        auto row = kit::Utils::createTextOption(group.get(), {.text = rows[i], .size = 18, .color = {"FFFFFF"},
+        auto row = kit::Utils::createTextOption(group.get(), {.text = rows[i], .size = 15, .color = {"FFFFFF"},
                                                               .y = top + step * static_cast<double>(i),
                                                               .maxWidth = kWidth - 60});
         row->group()->setName("scrapbook.row");
@@ -31,5 +32,5 @@ void ScrapbookPanel::buildPanel(const std::string& title, const std::vector<std:
         if (!isDestroyed()) close();
     });
     closeButton.view->setName("scrapbook.close");
-    closeButton.view->setPosition(kWidth / 2 - 24, -kHeight / 2 + 24);
+    closeButton.view->setPosition(kWidth / 2 - 20, -kHeight / 2 + 20);
 }

@@ -10,10 +10,10 @@
 // rows and a close button. Each screen fills it from what it receives.
 class ScrapbookPanel : public BaseOverlay {
 public:
-    static constexpr double kWidth = 640, kHeight = 420;
+    static constexpr double kWidth = 520, kHeight = 300;
 
 protected:
     // Builds the panel into content(); rows after the first kMaxRows are left out.
     void buildPanel(const std::string& title, const std::vector<std::string>& rows);
-    static constexpr std::size_t kMaxRows = 12;
+    static constexpr std::size_t kMaxRows = 10;
 };

@@ -65,7 +65,8 @@ void ScrapbookOverlay::init(const OverlayParams& params) {
         rows.push_back(name + "  " + numberText(jr::field(state, "parts")) + " / " + numberText(perGroup));
     }
     (void)stages;
-    for (const auto& [lot, ticket] : scrapbook.getAllTickets().items()) rows.push_back("#" + numberText(ticket));
+    const json tickets = scrapbook.getAllTickets();
+    for (const auto& ticket : tickets) rows.push_back("#" + numberText(ticket));
     buildPanel(kit::S_(slug_ + ".title"), rows);
 }
 
@@ -102,14 +103,16 @@ void ScrapbookLiveRaffle::init(const OverlayParams& params) {
     ScrapbookPanel::init(params);
     present();
     std::vector<std::string> rows{kit::S_("scrapbook.tickets")};
+    std::string numbers;
     const json& tickets = jr::field(params.data(), "tickets");
     if (tickets.is_object() || tickets.is_array()) {
-        for (const auto& ticket : tickets) rows.push_back("#" + numberText(ticket));
+        for (const auto& ticket : tickets) numbers += (numbers.empty() ? "#" : "   #") + numberText(ticket);
     }
+    rows.push_back(numbers);
     buildPanel(kit::S_("scrapbook.liveraffle"), rows);
-    const double w = kWidth / 2, h = kHeight - 120;
-    webView_ = engine::platform::WebView::create(layoutManager->getCenterX() + 10,
-                                                  layoutManager->getCenterY() - kHeight / 2 + 90, w - 30, h);
+    // The stream below the title and the first ticket rows.
+    webView_ = engine::platform::WebView::create(layoutManager->getCenterX() - kWidth / 2 + 40,
+                                                  layoutManager->getCenterY() - 10, kWidth - 80, kHeight / 2 - 30);
     webView_->setOwner(view());
     // The stream's address is server data: only a usable page address loads.
     const std::string url = jr::getString(params.data(), "streamingURL", "", "scrapbook live raffle");
