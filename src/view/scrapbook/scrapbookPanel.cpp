@@ -7,7 +7,9 @@
 #include "utils/kit/Interface.h"
 #include "utils/kit/TextKit.h"
 
-void ScrapbookPanel::buildPanel(const std::string& title, const std::vector<std::string>& rows) {
+void ScrapbookPanel::buildPanel(const std::string& title, const std::vector<std::string>& rows,
+                                const std::shared_ptr<engine::DisplayObject>& backdrop, double backdropWidth,
+                                double backdropHeight) {
     const auto& group = content();
     if (!group) return;
     auto panel = engine::RoundedRect::create(group.get(), 0, 0, kWidth, kHeight, 18);
@@ -17,6 +19,10 @@ void ScrapbookPanel::buildPanel(const std::string& title, const std::vector<std:
     panel->setName("scrapbook.panel");
     // Taps on the panel stay there; only the close button closes.
     panel->addTapListener([](const engine::TapEvent&) { return true; });
+    if (backdrop && backdropWidth > 0 && backdropHeight > 0) {
+        group->insert(backdrop);
+        backdrop->setScale((kWidth - 12) / backdropWidth, (kHeight - 12) / backdropHeight);
+    }
     auto heading = kit::Utils::createTextOption(
         group.get(), {.text = title, .size = 22, .font = fontManager->bold(), .color = {"FFD86B"}, .y = -kHeight / 2 + 28,
                       .maxWidth = kWidth - 120});

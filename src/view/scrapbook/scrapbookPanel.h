@@ -14,6 +14,10 @@ public:
 
 protected:
     // Builds the panel into content(); rows after the first kMaxRows are left out.
-    void buildPanel(const std::string& title, const std::vector<std::string>& rows);
+    // A backdrop given (centred on its origin) is laid over the panel, below
+    // the texts, scaled to fit.
+    void buildPanel(const std::string& title, const std::vector<std::string>& rows,
+                    const std::shared_ptr<engine::DisplayObject>& backdrop = nullptr, double backdropWidth = 0,
+                    double backdropHeight = 0);
     static constexpr std::size_t kMaxRows = 10;
 };

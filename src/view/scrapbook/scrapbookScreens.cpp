@@ -15,6 +15,7 @@
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/em-offer/overlay.h"
 #include "utils/kit/AddressRule.h"
+#include "utils/kit/RemoteSourceImage.h"
 
 using nlohmann::json;
 
@@ -67,7 +68,8 @@ void ScrapbookOverlay::init(const OverlayParams& params) {
     (void)stages;
     const json tickets = scrapbook.getAllTickets();
     for (const auto& ticket : tickets) rows.push_back("#" + numberText(ticket));
-    buildPanel(kit::S_(slug_ + ".title"), rows);
+    background_ = scrapbook.getEventBackground();
+    buildPanel(kit::S_(slug_ + ".title"), rows, background_->getDisplayGroup(), 570, 360);
 }
 
 void ScrapbookOverlay::showWinnerPage() {
@@ -85,6 +87,8 @@ void ScrapbookOverlay::showWinnerPage() {
 
 void ScrapbookOverlay::destroy() {
     alive_.reset();
+    if (background_) background_->destroy();
+    background_.reset();
     ScrapbookPanel::destroy();
 }
 

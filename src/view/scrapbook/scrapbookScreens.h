@@ -9,6 +9,9 @@ namespace engine::platform {
 class WebView;
 }
 class OverlayRegistry;
+namespace kit {
+class RemoteSourceImage;
+}
 
 // The collection overlay of one scrapbook edition: its stages and groups
 // with their parts, or with {openWinnerView: true} the winners page.
@@ -22,6 +25,7 @@ private:
     void showWinnerPage();
     std::string slug_;
     std::shared_ptr<bool> alive_;
+    std::shared_ptr<kit::RemoteSourceImage> background_;
 };
 
 // The winners of a past edition, from the whole winners answer in `data`.
