@@ -55,7 +55,12 @@ ScrapbookEventManager::~ScrapbookEventManager() = default;
 // --- Life cycle -------------------------------------------------------------------
 
 void ScrapbookEventManager::init() {
+    followsEvents_ = true;
     checkEvents();
+    followEvents();
+}
+
+void ScrapbookEventManager::followEvents() {
     eventManager->addUpdateListener("scrapbookManager", [] { scrapbookEventManager->checkEvents(); });
 }
 
@@ -99,6 +104,9 @@ void ScrapbookEventManager::reset() {
     configId_.reset();
     collection_.reset();
     offerConfig_.reset();
+    // The logout drops the event list's listeners first; the next player's
+    // list is followed as well.
+    if (followsEvents_) followEvents();
     engine::log::debug("scrapbookEventManager.reset");
 }
 

@@ -140,6 +140,7 @@ public:
 
 private:
     bool takeCollection(const nlohmann::json& answer);
+    void followEvents();
     void notify(double newParts, double newTotal) { listeners_.notify(newParts, newTotal); }
     nlohmann::json* groupByKey(std::int64_t id);
     void openPacked(const std::string& pack, const std::string& module, const nlohmann::json& params);
@@ -152,6 +153,7 @@ private:
     std::unique_ptr<nlohmann::json> event_;
     std::unique_ptr<nlohmann::json> offerConfig_;
     TaggedListeners<double, double> listeners_;
+    bool followsEvents_ = false;
 };
 
 extern engine::Global<ScrapbookEventManager> scrapbookEventManager;

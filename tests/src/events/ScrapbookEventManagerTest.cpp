@@ -11,6 +11,7 @@
 
 #include "engine/core/Runtime.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/eventManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/scrapbook/ScrapbookSlugs.h"
 #include "src/manager/scrapbookEventManager.h"
@@ -160,9 +161,16 @@ TEST_F(ScrapbookEventManagerTest, TheEventCheckLoadsOnlyANewIdAndTheScrapbookEve
     EXPECT_EQ(scrapbookEventManager->getConfigId(), 30);
     EXPECT_EQ(scrapbookEventManager->getActiveSlug(), "carnival2019-sb");
 
+    // The logout's order: the event list first, then the collection. The
+    // next player's list is followed too.
+    eventManager->reset();
     scrapbookEventManager->reset();
     EXPECT_FALSE(scrapbookEventManager->hasCollectionActive());
     EXPECT_FALSE(scrapbookEventManager->getConfigId());
+    reply(kCollection, {{"status", 200}, {"collection", collection({1})}});
+    ASSERT_TRUE(heartbeatWith(json::array({scrapbookEvent(2, 21)})));
+    ASSERT_TRUE(waitForAnswersOf(kCollection, 3));
+    EXPECT_TRUE(scrapbookEventManager->hasCollectionActive());
 }
 
 TEST_F(ScrapbookEventManagerTest, ACollectionAnsweredAfterALogoutIsNotStored) {
