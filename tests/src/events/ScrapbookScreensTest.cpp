@@ -160,6 +160,7 @@ TEST_F(ScrapbookScreensTest, TheCollectionOverlayOpensWithItsParamsAfterThePack)
     sb.showWinners();
     ASSERT_TRUE(opened("src.view.scrapbook.carnival2019-sb.overlay"));
     EXPECT_EQ(gParams, (json{{"openWinnerView", true}}));
+    EXPECT_GT(server().requests("/app_production/featurepacks/scrapbook.zip").size(), 0u) << "version 1: one pack";
     uiManager->hideOverlay();
     engine::runtime().advance(1000);
     events.clear();
@@ -169,6 +170,28 @@ TEST_F(ScrapbookScreensTest, TheCollectionOverlayOpensWithItsParamsAfterThePack)
     sb.showLiveStream("https://stream.example/live");
     ASSERT_TRUE(opened("src.view.scrapbook.carnival2019-sb.liveraffle"));
     EXPECT_EQ(gParams["streamingURL"], "https://stream.example/live");
+}
+
+TEST_F(ScrapbookScreensTest, VersionTwoLoadsTheSlugsPackAndTheDirectWinnersTheThemesPack) {
+    auto& sb = *scrapbookEventManager;
+    ASSERT_TRUE(eventsWith(2));
+    ASSERT_TRUE(loadScrapbook(collectionOf("carnival2019-chips")));
+    sb.showScrapbook();
+    ASSERT_TRUE(opened("src.view.scrapbook.carnival2019-sb.overlay"));
+    EXPECT_GT(server().requests("/app_production/featurepacks/carnival2019sb.zip").size(), 0u);
+    EXPECT_EQ(server().requests("/app_production/featurepacks/scrapbook.zip").size(), 0u);
+    uiManager->hideOverlay();
+    engine::runtime().advance(1000);
+
+    // The theme version "wm2018" maps to "wm2018-sb": its pack, which this
+    // server lacks, so its winners screen does not open.
+    reply("scrapbook/winners", {{"status", 200}, {"winners", {{"winners", {{"1", {{"name", "Ann"}}}}}}}});
+    events.clear();
+    sb.showWinnersDirect("wm-past");
+    ASSERT_TRUE(engine::runtime().runUntil(
+        [] { return !server().requests("/app_production/featurepacks/wm2018sb.zip").empty(); }, 10000));
+    engine::runtime().advance(3000);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "ui.showOverlay src.view.scrapbook.wm2018-sb.winners"), 0);
 }
 
 TEST_F(ScrapbookScreensTest, FlyAnimationsPlayOnlyOverTheRunningSlotOnEachPlatform) {
