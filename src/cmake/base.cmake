@@ -51,7 +51,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/loginSession.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/localization/BuiltinTexts.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/localization/TextParams.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/scrapbookEventManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/dbcManager.cpp
   ${PROJECT_SOURCE_DIR}/utils/JsonBox.cpp
   ${PROJECT_SOURCE_DIR}/utils/loadsave.cpp

@@ -68,6 +68,11 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/scrapbook-livestream/timingManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/spincup/spincupManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/wm2018-ziverid/ziveridManager.cpp
+  # the scrapbook collection: its service calls, slug table, screens by
+  # module path and the fly animations the pushes and the briefcase games play
+  ${PROJECT_SOURCE_DIR}/src/manager/scrapbookEventManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/scrapbook/ScrapbookScreens.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/scrapbook/ScrapbookSlugs.cpp
   # player state, settings and texts
   ${PROJECT_SOURCE_DIR}/src/manager/FeatureConfigManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/adManager.cpp

@@ -142,6 +142,7 @@
 #include "src/view/events-v2/deal-or-no-deal/GameViewTeaserClass.h"
 #include "src/view/events-v2/deal-or-no-deal/caseNotifications.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
+#include "src/view/scrapbook/scrapbookScreens.h"
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/spinrewards/registerSpinRewardsScreens.h"
 #include "src/view/riskyBar/registerRiskyBarScreens.h"
@@ -367,7 +368,8 @@ void InitAppEnvironment::createGlobals() {
         {"connectionManager", [] { connectionManager.get(); }},
         {"inventoryManager", [] { inventoryManager.get(); }},
         {"journeyManager", [] { journeyManager.get(); }},
-        {"scrapbookEventManager", [] { scrapbookEventManager.get(); }},
+        // The collection follows the event list from the first one on.
+        {"scrapbookEventManager", [] { scrapbookEventManager->init(); }},
         {"teaserManager", [] { teaserManager.get(); }},
         {"rewardManager", [] { rewardManager.get(); }},
         {"adManager", [] { adManager.get(); }},
@@ -399,6 +401,7 @@ void InitAppEnvironment::createGlobals() {
              registerSlotFeatureTeasers(registry, *teaserClasses);
              registerBoardgameScreens(registry, *teaserClasses);
              registerBriefcaseScreens(registry);
+             registerScrapbookScreens(registry);
              registerBriefcaseTeasers(*teaserClasses);
              dbc::registerCalendarTeasers(*teaserClasses);
              registerBriefcaseBanners(*bannerViews);

@@ -12,79 +12,148 @@
 #include "engine/core/Global.h"
 #include "src/manager/taggedListeners.h"
 
-// The scrapbook collection events. For now only what the store, the themes
-// and the teasers ask of it: `reset`, the running collection's id, the held
-// collection record with the queries the teasers read, and the parts
-// listeners. Loading the collection comes with the feature; until then a
-// parts push only tells the listeners.
+namespace kit {
+class RemoteSourceImage;
+}
+
+// The scrapbook collection events: the held collection (stages, groups,
+// parts, hidden parts and raffle ticket numbers), kept current from the
+// service calls and the "scrapbook" push, the queries every scrapbook view
+// reads, the collection's screens (opened by module path) and the fly
+// animations over the running slot. Lives as long as the app; the player
+// data reset drops what it holds of a player.
 class ScrapbookEventManager {
 public:
     ScrapbookEventManager();
     ~ScrapbookEventManager();
 
+    // --- Life cycle ---------------------------------------------------------
+    // Runs the event check now and after every rebuild of the event list.
+    void init();
+    void checkEvents();
+    // Loads the collection of the held id; answers true at once. `callback`
+    // runs once a record with its configuration has been taken.
+    bool loadConfig(std::function<void()> callback = {});
     void reset();
-    // Pushed collection parts and the spin-point animations; recorded and
-    // logged until the collection is built.
-    void updateParts(const nlohmann::json& parts);
-    void showScrapbookAnimation(const std::string& icon, const std::string& target);
-    void showScrapbookAnimation2(const std::string& icon, const std::string& target);
-    // The collection's screens opened by teaser actions; recorded in `calls`
-    // ("showWinnersDirect <slug>", "showLiveStream <url>", ...).
-    void showGamesOffers() { calls.emplace_back("showGamesOffers"); }
-    void showWinners() { calls.emplace_back("showWinners"); }
-    void showWinnersDirect(const std::string& slug) { calls.push_back("showWinnersDirect " + slug); }
-    void showScrapbook() { calls.emplace_back("showScrapbook"); }
-    void showLiveStream(const std::string& url) { calls.push_back("showLiveStream " + url); }
 
-    // Parts listeners fn(newParts, newSum), called after every change of the
-    // parts; the same name replaces.
-    using PartsListener = std::function<void(double newParts, double newSum)>;
+    // Parts listeners fn(newParts, newTotal), called after every change of
+    // the parts; the same name replaces.
+    using PartsListener = std::function<void(double newParts, double newTotal)>;
     void addUpdateListener(const std::string& name, PartsListener fn) { listeners_.add(name, std::move(fn)); }
     void removeUpdateListener(const std::string& name) { listeners_.remove(name); }
     bool hasUpdateListener(const std::string& name) const { return listeners_.has(name); }
 
-    // Queries of the held collection record; each gives its answer for "no
-    // collection" while none is held.
+    // The parts update; a null `parts` stands for "no parts given".
+    void updateParts(const nlohmann::json& parts);
+    void updateGroup(std::int64_t groupId);
+    std::function<void(std::int64_t groupId)> onUpdateGroup;
+    // Every stage running becomes complete once every group is collected.
+    void checkStageStatus();
+
+    // --- Queries (each answers for "no collection" while none is held) -------
     bool hasCollectionActive() const { return collection_ != nullptr; }
+    bool hasData() const { return hasCollectionActive(); }
+    // Null references while no collection is held.
+    const nlohmann::json& getData() const;
+    const nlohmann::json& getConfig() const;
+    const nlohmann::json& getCollection() const;
+    const nlohmann::json& getStageStatus() const;
+    const nlohmann::json& getGroupStatus() const;
+    // The collection the running event names; nothing until an event check set one.
+    std::optional<std::int64_t> getConfigId() const { return configId_; }
+    std::int64_t getGroupCount() const;
     // The stage's configuration; null when unknown.
     const nlohmann::json& getStage(std::int64_t stageId) const;
-    // The stage running or complete (status 1 or 2); -1 when none is.
+    // A stage running or complete (status 1 or 2); -1 when none is.
     std::int64_t getActiveStageId() const;
+    const nlohmann::json& getCurrentStage() const;
+    double getCurrentStageTotalPartsCount() const;
+    double getCurrentStagePartsCount() const;
+    double getTotalFieldPartsByStageId(std::int64_t stageId) const;
+    const nlohmann::json& getRewardGroupAmount(std::int64_t stageId) const;
+    // The highest collected stage's configuration, stage 1's when none is
+    // collected; null without a collection.
+    const nlohmann::json& getHighestCompletedStage() const;
+    std::int64_t getFirstNonCollectedStageId() const;
+    // The first group still open (status 1 or 2); -1 when none is.
+    std::int64_t getFirstNonCollectedGroupId() const;
     // The first group collecting (status 1), else the last complete one
     // (status 2), else 0.
     std::int64_t getActiveFieldId() const;
-    // The first group still open (status 1 or 2); -1 when none is.
-    std::int64_t getFirstNonCollectedGroupId() const;
-    // The first stage still open (status 1 or 2); -1 when none is.
-    std::int64_t getFirstNonCollectedStageId() const { return getActiveStageId(); }
-    // The parts one group of that stage needs; 0 for an unknown stage.
-    double getTotalFieldPartsByStageId(std::int64_t stageId) const;
     // The group's state; null when no group has that id.
     const nlohmann::json& getFieldDataById(std::int64_t id) const;
-    // The raffle ticket number held under a stage's `lot`; null when none.
+    double getHiddenPartsCount() const;
+    double getHiddenPartsCountByFieldId(std::int64_t id) const;
+    std::vector<nlohmann::json> getGroupHiddenParts() const;
+    std::optional<bool> isRiskGameAvailable() const;
+    // Sets a stage whose parts are all collected to complete; its id, or -1.
+    std::int64_t getCollectableStageId();
+    std::string getStageName() const;
+    std::string getCurrentStageName(const std::optional<std::string>& defaultSlug = {}) const;
+    // The raffle ticket number under a stage's `lot`; null when none.
     const nlohmann::json& getLotNumber(const std::string& lot) const;
+    const nlohmann::json& getLotNumber() const;  // the whole table
+    nlohmann::json getAllTickets() const;        // an object, empty without tickets
+    std::size_t getAllTicketAmount() const;
+    const nlohmann::json& getPrizes() const;
+    double getEventEnd() const;
+    std::string getActiveSlug() const;
+    std::string getActiveLocaSlug() const;
+    int getRaffleTime() const { return 20; }
+    // The implementation version is 1 (one hidden count, a risk game), or
+    // anything else (hidden parts per group).
+    static bool isVersion1();
 
-    // The collection the running event names; nothing while none is known.
-    std::optional<std::int64_t> getConfigId() const { return configId_; }
-    // The loaded collection's configuration; null before a collection reply.
-    const nlohmann::json& getConfig() const;
+    // --- Operations on the server ---------------------------------------------
+    using Reply = std::function<void(const nlohmann::json& answer)>;
+    void getWinners(Reply callback);
+    void getWinnersByConfigId(std::optional<std::int64_t> id, Reply callback);
+    void playRiskGame(std::function<void(bool won, double hidden)> callback);
+    void collectStageReward(std::int64_t stageId,
+                            std::function<void(double chips, double loyaltyPoints, const nlohmann::json& ticket)> cb);
+    void collectGroupReward(std::int64_t groupId, std::function<void(double chips, std::int64_t groupId)> callback);
+    void resetHiddenGroup(std::int64_t groupId, std::function<void()> callback);
+    // callback(increases keyed by group slug + id).
+    void openScrapbookParts(std::function<void(const nlohmann::json& increases)> callback);
 
-    // Set by the collection loading (and by tests).
-    void setConfigId(std::optional<std::int64_t> id) { configId_ = id; }
-    void setConfig(const nlohmann::json& config);
-    // A collection record (the answer's `collection`); one without `config`
-    // is not taken. Taking one tells the parts listeners.
-    void setCollection(const nlohmann::json& record);
+    // --- Local flags ------------------------------------------------------------
+    void setEnableIntro(const std::string& slug, const nlohmann::json& value);
+    bool isIntroDisabled(const std::string& slug) const;
+    void setSplash(const nlohmann::json& value);
+    nlohmann::json getSplash() const;
 
-    // What was asked of it so far (tests read these).
-    int resets = 0;
-    std::vector<std::string> calls;  // "updateParts <parts>", "showScrapbookAnimation <icon> <target>", ...
+    // --- Screens and fly animations ---------------------------------------------
+    void showScrapbook(const nlohmann::json& params = nullptr);
+    void showWinners();
+    void showWinnersDirect(const std::string& eventSlug);
+    void showLiveStream(const std::string& streamUrl);
+    void showGamesOffers();
+    void getOfferConfig(std::function<void()> callback);
+    std::shared_ptr<kit::RemoteSourceImage> getEventBackground(std::function<void()> onLoaded = {});
+    std::string getAssetPath() const;
+    void showScrapbookAnimation(const std::string& flowType, const std::string& soundName = {},
+                                std::optional<double> x = {}, std::optional<double> y = {});
+    void showScrapbookAnimation2(const std::string& flowType, const std::string& soundName = {},
+                                 std::optional<double> x = {}, std::optional<double> y = {});
+
+    int resets = 0;  // tests read it
 
 private:
+    bool takeCollection(const nlohmann::json& answer);
+    void followEvents();
+    void notify(double newParts, double newTotal) { listeners_.notify(newParts, newTotal); }
+    nlohmann::json* groupByKey(std::int64_t id);
+    void openPacked(const std::string& pack, const std::string& module, const nlohmann::json& params);
+    // The animation point in device pixels when an animation may play now.
+    std::optional<std::pair<double, double>> flyPoint(const std::string& flowType, const std::string& soundName,
+                                                     std::optional<double> x, std::optional<double> y);
+
     std::optional<std::int64_t> configId_;
-    std::unique_ptr<nlohmann::json> config_;
     std::unique_ptr<nlohmann::json> collection_;
+    std::unique_ptr<nlohmann::json> event_;
+    std::unique_ptr<nlohmann::json> offerConfig_;
     TaggedListeners<double, double> listeners_;
+    bool followsEvents_ = false;
 };
 
 extern engine::Global<ScrapbookEventManager> scrapbookEventManager;

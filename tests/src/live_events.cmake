@@ -43,6 +43,17 @@ glimmora_add_test(NAME live_events_test
     events/PacManDisplayTest.cpp
     events/BriefcaseTeasersTest.cpp
   LIBS system_shell net_test_server)
+# the scrapbook collection against the test server: its loading, queries,
+# parts updates and operations, the event palette it selects, its screens by
+# pack and module path, and the fly animations with the fake plug-in
+glimmora_add_test(NAME scrapbook_test
+  SOURCES
+    manager/connection/ServiceTest.cpp
+    events/EventsTest.cpp
+    events/ScrapbookEventManagerTest.cpp
+    events/ScrapbookScreensTest.cpp
+    events/ScrapbookPaletteTest.cpp
+  LIBS system_shell net_test_server)
 # the journey's overlays with their pack installed, apart from the tests of
 # a journey pack that fails to load
 glimmora_add_test(NAME jackpot_journey_views_test

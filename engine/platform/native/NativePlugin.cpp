@@ -318,17 +318,25 @@ void NativePlugin::callJSReloadCoinsZurivud(std::optional<std::int64_t> webViewI
 
 void NativePlugin::startParticleAnimationWithPath(const std::string& folder, const std::string& imageSuffix, int x,
                                                   int y) {
+    trace::emit("native", {{"call", "startParticleAnimationWithPath"}});
     send("startParticleAnimationWithPath", json::array({folder, imageSuffix, x, y}));
 }
 
 void NativePlugin::showParticleEffect(int kind, const std::vector<double>& values) {
+    trace::emit("native", {{"call", "showParticleEffect"}});
     json args = json::array({kind});
     for (double v : values) args.push_back(v);
     send("showParticleEffect", std::move(args));
 }
 
-void NativePlugin::startEMAnimation(int flowType, int x, int y) {
-    send("startEMAnimation", json::array({flowType, x, y}));
+void NativePlugin::showParticleEffect(int kind, const std::string& icon, int x, int y) {
+    trace::emit("native", {{"call", "showParticleEffect"}});
+    send("showParticleEffect", json::array({kind, icon, x, y}));
+}
+
+void NativePlugin::startEMAnimation(const std::string& icon, double x, double y) {
+    trace::emit("native", {{"call", "startEMAnimation"}});
+    send("startEMAnimation", json::array({icon, x, y}));
 }
 
 void NativePlugin::startCarrotAnimation(double progress) { send("startCarrotAnimation", json::array({progress})); }

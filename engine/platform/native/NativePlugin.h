@@ -113,10 +113,14 @@ public:
     void callJSGetGameSessionZurivud(std::optional<std::int64_t> webViewId);
     void callJSReloadCoinsZurivud(std::optional<std::int64_t> webViewId);
 
-    // Native particle animations (whole device pixels).
+    // Native particle animations. These three write a trace line before
+    // they send, also with no plug-in installed, so a run can see them.
     void startParticleAnimationWithPath(const std::string& folder, const std::string& imageSuffix, int x, int y);
     void showParticleEffect(int kind, const std::vector<double>& values);
-    void startEMAnimation(int flowType, int x, int y);
+    // The collection's fly icon by name, at whole device pixels.
+    void showParticleEffect(int kind, const std::string& icon, int x, int y);
+    // The icon by name; this plug-in takes device pixels unrounded.
+    void startEMAnimation(const std::string& icon, double x, double y);
     void startCarrotAnimation(double progress);
 
     // Raises an event of the plug-in app-wide, now. Traced by name only.

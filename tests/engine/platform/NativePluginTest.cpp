@@ -6,6 +6,7 @@
 
 #include "engine/core/Global.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
 #include "engine/platform/alerts/Alerts.h"
 #include "engine/platform/native/FakeNativePlugin.h"
 #include "tests/support/AppTest.h"
@@ -17,6 +18,28 @@ using nlohmann::json;
 namespace {
 
 class NativePluginTest : public AppTest {};
+
+std::vector<std::string> tracedLines;
+void keepLine(const std::string& line) { tracedLines.push_back(line); }
+
+// The Linux app has no plug-in; the fly animations still show in the trace.
+TEST_F(NativePluginTest, ParticleCallsAreTracedWithNoPluginInstalled) {
+    NativePlugin& p = nativePlugin();
+    ASSERT_FALSE(p.present());
+    tracedLines.clear();
+    engine::trace::setObserver(keepLine);
+    p.showParticleEffect(3, "carnival_item_id_2", 10, 20);
+    p.startEMAnimation("icon", 10.5, 20.25);
+    p.startParticleAnimationWithPath("carnival2019sb/carnival_item_id_2", "", 10, 20);
+    engine::trace::setObserver(nullptr);
+    std::vector<std::string> calls;
+    for (const auto& line : tracedLines) {
+        const json j = json::parse(line);
+        if (j.value("kind", "") == "native") calls.push_back(j.value("call", ""));
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"showParticleEffect", "startEMAnimation",
+                                               "startParticleAnimationWithPath"}));
+}
 
 TEST_F(NativePluginTest, AbsentPluginAnswersNothingAndTakesNoCall) {
     NativePlugin& p = nativePlugin();
@@ -95,10 +118,14 @@ TEST_F(NativePluginTest, FakeAnswersDeviceFactsAndRecordsCallsWithTheirArguments
     p.createNotification(n);
     p.showTextBubble("Tap here", 100, 200, 300, "left");
     p.showParticleEffect(3, {1, 640, 360});
+    p.showParticleEffect(3, "carnival_item_id_2", 641, 360);
+    p.startEMAnimation("wm_ball", 640.5, 360.25);
     EXPECT_EQ(fake->argsOf("createNotification").at(0)[0], 12);
     EXPECT_EQ(fake->argsOf("createNotification").at(0)[5], 3600);
     EXPECT_EQ(fake->argsOf("showTextBubble").at(0), json::array({"Tap here", 100, 200, 300, "left"}));
     EXPECT_EQ(fake->argsOf("showParticleEffect").at(0), json::array({3, 1, 640, 360}));
+    EXPECT_EQ(fake->argsOf("showParticleEffect").at(1), json::array({3, "carnival_item_id_2", 641, 360}));
+    EXPECT_EQ(fake->argsOf("startEMAnimation").at(0), json::array({"wm_ball", 640.5, 360.25}));
 
     fake->setResult("getInstantAppCookie", json::array({12, nullptr}));
     EXPECT_EQ(p.getInstantAppCookie().level, 12);

@@ -1,5 +1,6 @@
 // The live-stream reminder: its timing on the device clock over rebuilds of
 // the event list, and its banner with the picture from the content server.
+#include "engine/core/Log.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/scrapbookEventManager.h"
 #include "src/manager/uiManager.h"
@@ -17,7 +18,18 @@ protected:
     void SetUp() override {
         LivestreamBannerFixture::SetUp();
         addPlainOverlay();
+        gStreams.clear();
+        previousSink_ = engine::log::setSink([](engine::log::Level, std::string_view line) {
+            if (line.rfind("scrapbookEventManager.showLiveStream ", 0) == 0) gStreams.emplace_back(line);
+        });
     }
+    void TearDown() override {
+        engine::log::setSink(previousSink_);
+        LivestreamBannerFixture::TearDown();
+    }
+    // The live streams the manager was asked to open.
+    static inline std::vector<std::string> gStreams;
+    engine::log::Sink previousSink_;
 
     static nlohmann::json event(const std::string& theme = "oktoberfest") {
         return {{"manager", "livestreamTimer"}, {"theme", theme}, {"livestream", "https://stream.example/live"}};
@@ -25,11 +37,7 @@ protected:
     static std::shared_ptr<LivestreamNotification> banner() {
         return std::dynamic_pointer_cast<LivestreamNotification>(bannerViews->made(TimingManager::kBannerPath));
     }
-    static std::size_t streams() {
-        std::size_t n = 0;
-        for (const auto& c : scrapbookEventManager->calls) n += c.rfind("showLiveStream ", 0) == 0;
-        return n;
-    }
+    static std::size_t streams() { return gStreams.size(); }
     // One rebuild of the event list every 40 s for `seconds`; the device
     // times at which the reminder was shown.
     static std::vector<std::int64_t> rebuildFor(int seconds, const nlohmann::json& data = event()) {
@@ -75,7 +83,7 @@ TEST_F(LivestreamReminderTest, ATapClosesTheBannerAndOpensTheStreamOnce) {
     banner()->tap();
     banner()->tap();
     EXPECT_TRUE(shown->closing);
-    EXPECT_EQ(scrapbookEventManager->calls, std::vector<std::string>{"showLiveStream https://stream.example/live"});
+    EXPECT_EQ(gStreams, std::vector<std::string>{"scrapbookEventManager.showLiveStream https://stream.example/live"});
     engine::runtime().advance(600);
     EXPECT_EQ(ends(), 1);
 }

@@ -297,14 +297,14 @@ TEST_F(BriefcaseGameTest, TheFlyIconFliesOnlyOverTheRunningSlotWithoutOverlayAnd
         engine::scenes().gotoScene(scene);
         engine::runtime().advance(2000);
         if (c.overlay) uiManager->showOverlay(std::string(kFirst) + "mainoverlay");
-        scrapbookEventManager->calls.clear();
+        auto& plugin = dynamic_cast<engine::platform::FakeNativePlugin&>(engine::platform::nativePlugin().backend());
+        const int flown = plugin.count("showParticleEffect");
         auto& dond = *briefcaseGame();
         dond.updateData(game("running", 3));
         dond.updateData(game("running", 4));
-        const auto& calls = scrapbookEventManager->calls;
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "showScrapbookAnimation briefcase spinpointcollect"),
-                  c.flies ? 1 : 0)
-            << ::testing::PrintToString(calls);
+        // The simulator plays the phone's default platform, Android.
+        EXPECT_EQ(plugin.count("showParticleEffect") - flown, c.flies ? 1 : 0);
+        if (c.flies) EXPECT_EQ(plugin.argsOf("showParticleEffect").back()[1], "briefcase");
         if (c.overlay) uiManager->hideOverlay();
         dond.reset();
     }

@@ -8,6 +8,7 @@
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
+#include "src/manager/scrapbookEventManager.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "testserver/server.h"
 
@@ -66,4 +67,11 @@ void EventsTest::servePack(const std::string& pack) {
     std::filesystem::create_directories(packs);
     std::filesystem::copy_file(testserver::Server::defaultContentDir() / "app_production/featurepacks" / (pack + ".zip"),
                                packs / (pack + ".zip"), std::filesystem::copy_options::overwrite_existing);
+}
+
+bool EventsTest::loadScrapbook(const nlohmann::json& collection) {
+    reply("scrapbook/collection", {{"status", 200}, {"collection", collection}});
+    const auto before = answersOf("scrapbook/collection");
+    scrapbookEventManager->loadConfig();
+    return waitForAnswersOf("scrapbook/collection", before + 1);
 }

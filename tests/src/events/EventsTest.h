@@ -24,6 +24,9 @@ protected:
     // A client event: one games-list teaser of the same slug.
     static nlohmann::json clientEvent(const std::string& slug, double order = 999);
     std::size_t linesWith(const std::string& part) const;
+    // The scrapbook manager takes `collection` through its own loading, as
+    // the answer of "scrapbook/collection" (false when none was answered).
+    bool loadScrapbook(const nlohmann::json& collection);
     static void setConfig(const nlohmann::json& config);
     // Serves the pack the build zipped from this server's own content folder.
     static void servePack(const std::string& pack);

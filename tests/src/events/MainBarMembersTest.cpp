@@ -158,7 +158,7 @@ TEST_F(MainBarMembersTest, TheScrapbookShowsTheFieldsPartsThenItsTicketOnce) {
                        {"groups", {{"1", {{"configId", 1}, {"status", 3}, {"parts", 10}}},
                                    {"2", {{"configId", 2}, {"status", 1}, {"parts", 7}}}}},
                        {"lotNumbers", {{"gold", 4711}}}};
-    scrapbookEventManager->setCollection(collection);
+    ASSERT_TRUE(loadScrapbook(collection));
     ASSERT_TRUE(beat({{"album", "scrapbook-impl-2"}}, json::object(), {{"album", {{"teaser", {{"logo", false}}}}}}));
     auto teaser = built<MainBarTeaserScrapImpl2>();
     ASSERT_TRUE(teaser);
@@ -171,11 +171,11 @@ TEST_F(MainBarMembersTest, TheScrapbookShowsTheFieldsPartsThenItsTicketOnce) {
     ASSERT_TRUE(teaser->symbol() && teaser->symbol()->isLoaded());
 
     collection["groups"]["2"]["parts_hidden"] = 2;
-    scrapbookEventManager->setCollection(collection);
+    ASSERT_TRUE(loadScrapbook(collection));
     EXPECT_EQ(text(teaser->partLabel()), "5/10 (+2)");
     collection["groups"]["2"]["status"] = 3;
     collection["groups"]["3"] = {{"configId", 3}, {"status", 1}, {"parts", 1}};
-    scrapbookEventManager->setCollection(collection);
+    ASSERT_TRUE(loadScrapbook(collection));
     EXPECT_EQ(text(teaser->partLabel()), "1/10");
     advance(200);
     EXPECT_EQ(requestsOf("events/album/mainbar/symbol_2.png"), 1u);
@@ -183,13 +183,13 @@ TEST_F(MainBarMembersTest, TheScrapbookShowsTheFieldsPartsThenItsTicketOnce) {
 
     // Finished: no stage active any more.
     collection["stages"]["1"]["status"] = 3;
-    scrapbookEventManager->setCollection(collection);
+    ASSERT_TRUE(loadScrapbook(collection));
     auto ticket = teaser->ticket();
     ASSERT_TRUE(ticket);
     EXPECT_FALSE(teaser->partLabel());
     EXPECT_FALSE(teaser->symbol());
     scrapbookEventManager->updateParts({{"activeGroup", 3}});
-    scrapbookEventManager->setCollection(collection);
+    ASSERT_TRUE(loadScrapbook(collection));
     EXPECT_EQ(teaser->ticket(), ticket) << "shown once";
     EXPECT_EQ(ticket->parent(), teaser->content().get());
 

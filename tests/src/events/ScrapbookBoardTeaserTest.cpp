@@ -1,6 +1,7 @@
 // The scrapbook board beside the slot and its help layer, over a held
 // collection, a buddy whose answers the test sets and a file cache on the
 // virtual clock.
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <string>
@@ -59,20 +60,18 @@ protected:
     }
 
     // Field 1 complete, the given field open with `parts` of 10 found.
-    static void collect(int field, int parts) {
+    void collect(int field, int parts) {
         json groups = {{"1", {{"configId", 1}, {"status", 3}, {"parts", 10}}},
                        {"2", {{"configId", 2}, {"status", field == 2 ? 1 : 3}, {"parts", field == 2 ? parts : 10}}}};
         if (field == 3) groups["3"] = {{"configId", 3}, {"status", 1}, {"parts", parts}};
-        scrapbookEventManager->setCollection({{"config", {{"stages", {{"1", {{"partsGroup", 10}}}}}}},
-                                              {"stages", {{"1", {{"configId", 1}, {"status", 1}}}}},
-                                              {"groups", groups}});
+        ASSERT_TRUE(loadScrapbook({{"config", {{"stages", {{"1", {{"partsGroup", 10}}}}}}},
+                                   {"stages", {{"1", {{"configId", 1}, {"status", 1}}}}},
+                                   {"groups", groups}}));
     }
 
     static void advance(std::int64_t ms) { engine::runtime().advance(ms); }
-    static std::size_t scrapbookOpens() {
-        std::size_t n = 0;
-        for (const auto& c : scrapbookEventManager->calls) n += c == "showScrapbook";
-        return n;
+    std::size_t scrapbookOpens() const {
+        return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), "scrapbookEventManager.showScrapbook"));
     }
 
     std::shared_ptr<Board> panel;

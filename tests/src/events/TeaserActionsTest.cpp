@@ -85,13 +85,18 @@ std::function<bool()> exists(engine::Global<T>& holder) {
 
 void makeRecordedDbc() { recordedDbc(); }
 
+RecordedLaunch gLaunch;
+const std::vector<std::string>* gLines = nullptr;  // the running test's log lines
+
+// The line when the running test logged it.
+std::function<std::string()> logged(std::string line) {
+    return [line] { return gLines && std::count(gLines->begin(), gLines->end(), line) > 0 ? line : ""; };
+}
+
 std::string recordedDbcCall() {
     const auto* calendar = runningRecordedDbc();
     return calendar && !calendar->calls.empty() ? calendar->calls.back() : "";
 }
-
-RecordedLaunch gLaunch;
-const std::vector<std::string>* gLines = nullptr;  // the running test's log lines
 
 struct ActionRow {
     const char* action;
@@ -113,15 +118,15 @@ std::vector<ActionRow> ownerRows() {
         {"game", "book-of-glimmer", exists(gameManager), [] { gameManager->linkLaunch(&gLaunch); },
          [] { return back(gLaunch.starts); }, "book-of-glimmer"},
         {"scrapbookoffer", "", exists(scrapbookEventManager), make(scrapbookEventManager),
-         recorded(scrapbookEventManager), "showGamesOffers"},
+         logged("scrapbookEventManager.showGamesOffers"), "scrapbookEventManager.showGamesOffers"},
         {"scrapbookwinners", "", exists(scrapbookEventManager), make(scrapbookEventManager),
-         recorded(scrapbookEventManager), "showWinners"},
+         logged("scrapbookEventManager.showWinners"), "scrapbookEventManager.showWinners"},
         {"scrapbookwinnersdirect", "ev", exists(scrapbookEventManager), make(scrapbookEventManager),
-         recorded(scrapbookEventManager), "showWinnersDirect ev"},
+         logged("scrapbookEventManager.showWinnersDirect ev"), "scrapbookEventManager.showWinnersDirect ev"},
         {"scrapbook", "x", exists(scrapbookEventManager), make(scrapbookEventManager),
-         recorded(scrapbookEventManager), "showScrapbook"},
+         logged("scrapbookEventManager.showScrapbook"), "scrapbookEventManager.showScrapbook"},
         {"scrapbook-livestream", "https://stream.example/1", exists(scrapbookEventManager),
-         make(scrapbookEventManager), recorded(scrapbookEventManager), "showLiveStream https://stream.example/1"},
+         make(scrapbookEventManager), logged("scrapbookEventManager.showLiveStream https://stream.example/1"), "scrapbookEventManager.showLiveStream https://stream.example/1"},
         {"boardgame", "", exists(boardgameManager), make(boardgameManager), recorded(boardgameManager),
          "openBoardgame"},
         {"vaultOverlay", "", exists(bankVaultManager), make(bankVaultManager), recorded(bankVaultManager),

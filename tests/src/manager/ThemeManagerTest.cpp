@@ -5,7 +5,6 @@
 
 #include "app_config.h"
 #include "src/manager/dataManager.h"
-#include "src/manager/scrapbookEventManager.h"
 #include "src/manager/themeManager.h"
 #include "src/theme/HexColour.h"
 #include "tests/src/theme/ThemeTest.h"
@@ -171,57 +170,6 @@ TEST_F(ThemeTest, TheCurrentThemeIsOneTableThatViewsMayReadDirectly) {
     EXPECT_EQ(first["v2_wallet_color_1"], themeManager->getDesignValueById("v2_wallet_color_1"));
     EXPECT_EQ(first["v2_wallet_color_1"], "fff200");
     EXPECT_EQ(themeManager->getBundleName(), "ambrelle");
-}
-
-struct PaletteCase {
-    std::optional<std::int64_t> id;
-    const char* slug;  // nullptr: no collection loaded
-    const char* palette;
-};
-
-class EventPaletteTest : public ThemeTest, public ::testing::WithParamInterface<PaletteCase> {};
-
-TEST_P(EventPaletteTest, ByIdThenSlugThenCollectionTwo) {
-    scrapbookEventManager->setConfigId(GetParam().id);
-    if (GetParam().slug) scrapbookEventManager->setConfig({{"collection", {{"slug", GetParam().slug}}}});
-    EXPECT_EQ(themeManager->getCurrentEventTheme().name, GetParam().palette);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, EventPaletteTest,
-    ::testing::Values(PaletteCase{2, nullptr, "eventThemeEm2016Group"}, PaletteCase{4, nullptr, "eventThemeOlympiaGroup"},
-                      PaletteCase{7, nullptr, "eventThemeHalloween2016Group"},
-                      PaletteCase{8, nullptr, "eventThemeNewYear2016Group"},
-                      PaletteCase{9, nullptr, "eventThemeKarneval2017Group"},
-                      PaletteCase{11, "carnival2019", "eventThemeEaster2017Group"},
-                      PaletteCase{13, nullptr, "eventThemeZurizUvedivGroup"},
-                      PaletteCase{15, nullptr, "eventThemeOktoberfest2017Group"},
-                      PaletteCase{18, nullptr, "eventThemeHalloween2017Group"},
-                      PaletteCase{99, "carnival2019", "eventThemeHalloween2017Group"},
-                      PaletteCase{std::nullopt, "oktober2017", "eventThemeOktoberfest2017Group"},
-                      PaletteCase{std::nullopt, "wm2018-sb", "eventThemeHalloween2017Group"},
-                      PaletteCase{99, "spring2030", "eventThemeEm2016Group"},
-                      PaletteCase{99, nullptr, "eventThemeEm2016Group"},
-                      PaletteCase{std::nullopt, nullptr, "eventThemeEm2016Group"}));
-
-TEST_F(ThemeTest, EventColoursComeFromTheRunningCollectionsPalette) {
-    scrapbookEventManager->setConfigId(4);
-    EXPECT_EQ(themeManager->getEventDesignHexCodeById("intro_lineMiddleBG"), "00b4ff");
-    EXPECT_EQ(themeManager->getEventDesignById("congrats_titleTextGlowColorBelow"), hex("3fbfbe"));
-    scrapbookEventManager->setConfigId(8);
-    EXPECT_EQ(themeManager->getEventDesignById("congrats_titleTextColor"), (engine::Color{1, 1, 1, 1}));  // "FFffff"
-    EXPECT_EQ(themeManager->getEventDesignHexCodeById("no_such_key"), "");
-    EXPECT_EQ(themeManager->getEventDesignById("no_such_key"), engine::Color{});
-    EXPECT_TRUE(logged("event palette has no colour 'no_such_key'"));
-}
-
-TEST_F(ThemeTest, ACollectionConfigurationOfAnotherShapeFallsBack) {
-    scrapbookEventManager->setConfig(json::array({1, 2}));
-    EXPECT_EQ(themeManager->getCurrentEventTheme().name, "eventThemeEm2016Group");
-    scrapbookEventManager->setConfig({{"collection", {{"slug", 12}}}});
-    EXPECT_EQ(themeManager->getCurrentEventTheme().name, "eventThemeEm2016Group");
-    EXPECT_TRUE(logged("NO THEME FOUND USING FALLBACK"));
-    EXPECT_TRUE(logged("slug"));
 }
 
 TEST_F(ThemeTest, TheRealAppNameUsesTheBigLogoKey) {

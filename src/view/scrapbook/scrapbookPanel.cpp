@@ -1,0 +1,42 @@
+#include "src/view/scrapbook/scrapbookPanel.h"
+
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/input/TouchEvent.h"
+#include "src/manager/fontManager.h"
+#include "utils/kit/Interface.h"
+#include "utils/kit/TextKit.h"
+
+void ScrapbookPanel::buildPanel(const std::string& title, const std::vector<std::string>& rows,
+                                const std::shared_ptr<engine::DisplayObject>& backdrop, double backdropWidth,
+                                double backdropHeight) {
+    const auto& group = content();
+    if (!group) return;
+    auto panel = engine::RoundedRect::create(group.get(), 0, 0, kWidth, kHeight, 18);
+    panel->setFillColor(0.16, 0.1, 0.3);
+    panel->setStrokeColor(0.95, 0.78, 0.3);
+    panel->setStrokeWidth(3);
+    panel->setName("scrapbook.panel");
+    // Taps on the panel stay there; only the close button closes.
+    panel->addTapListener([](const engine::TapEvent&) { return true; });
+    if (backdrop && backdropWidth > 0 && backdropHeight > 0) {
+        group->insert(backdrop);
+        backdrop->setScale((kWidth - 12) / backdropWidth, (kHeight - 12) / backdropHeight);
+    }
+    auto heading = kit::Utils::createTextOption(
+        group.get(), {.text = title, .size = 22, .font = fontManager->bold(), .color = {"FFD86B"}, .y = -kHeight / 2 + 28,
+                      .maxWidth = kWidth - 120});
+    heading->group()->setName("scrapbook.title");
+    const double top = -kHeight / 2 + 64, step = 22;
+    for (std::size_t i = 0; i < rows.size() && i < kMaxRows; ++i) {
+        auto row = kit::Utils::createTextOption(group.get(), {.text = rows[i], .size = 15, .color = {"FFFFFF"},
+                                                              .y = top + step * static_cast<double>(i),
+                                                              .maxWidth = kWidth - 60});
+        row->group()->setName("scrapbook.row");
+    }
+    auto closeButton = kit::Interface::createCloseButton(group.get(), [this] {
+        if (!isDestroyed()) close();
+    });
+    closeButton.view->setName("scrapbook.close");
+    closeButton.view->setPosition(kWidth / 2 - 20, -kHeight / 2 + 20);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "src/view/factory/base-overlay.h"
+
+// The frame the scrapbook screens share: a panel with a title, a list of
+// rows and a close button. Each screen fills it from what it receives.
+class ScrapbookPanel : public BaseOverlay {
+public:
+    static constexpr double kWidth = 520, kHeight = 300;
+
+protected:
+    // Builds the panel into content(); rows after the first kMaxRows are left out.
+    // A backdrop given (centred on its origin) is laid over the panel, below
+    // the texts, scaled to fit.
+    void buildPanel(const std::string& title, const std::vector<std::string>& rows,
+                    const std::shared_ptr<engine::DisplayObject>& backdrop = nullptr, double backdropWidth = 0,
+                    double backdropHeight = 0);
+    static constexpr std::size_t kMaxRows = 10;
+};

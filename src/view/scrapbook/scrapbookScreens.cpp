@@ -1,0 +1,140 @@
+#include "src/view/scrapbook/scrapbookScreens.h"
+
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
+#include "engine/platform/native/WebView.h"
+#include "src/manager/datamanager/JsonValues.h"
+#include "src/manager/layoutManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/scrapbook/ScrapbookSlugs.h"
+#include "src/manager/scrapbookEventManager.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/em-offer/overlay.h"
+#include "utils/kit/AddressRule.h"
+#include "utils/kit/RemoteSourceImage.h"
+
+using nlohmann::json;
+
+namespace {
+
+namespace jr = engine::json;
+
+std::string numberText(const json& value) {
+    const auto n = jsonvalues::toNumber(value);
+    if (n) return std::to_string(static_cast<long long>(*n));
+    return value.is_string() ? value.get<std::string>() : "";
+}
+
+// "1. name" per winner, in the order of their keys "1" onward.
+std::vector<std::string> winnerRows(const json& winners) {
+    std::vector<std::string> rows;
+    for (std::size_t i = 1; winners.is_object() && winners.contains(std::to_string(i)); ++i) {
+        const json& w = winners[std::to_string(i)];
+        std::string name = jr::getString(w, "name", "", "scrapbook winner");
+        if (name.empty()) name = jr::getString(w, "firstname", "", "scrapbook winner");
+        rows.push_back(std::to_string(i) + ". " + name);
+    }
+    return rows;
+}
+
+}  // namespace
+
+// --- The collection overlay -----------------------------------------------------------
+
+void ScrapbookOverlay::init(const OverlayParams& params) {
+    ScrapbookPanel::init(params);
+    alive_ = std::make_shared<bool>(true);
+    present();
+    if (jr::field(params.data(), "openWinnerView") == true) return showWinnerPage();
+    auto& scrapbook = *scrapbookEventManager;
+    std::vector<std::string> rows;
+    const json& stages = jr::field(scrapbook.getConfig(), "stages");
+    const json& groups = jr::field(scrapbook.getConfig(), "groups");
+    const std::int64_t active = scrapbook.getActiveStageId();
+    rows.push_back(scrapbook.getCurrentStageName() + "  " + numberText(scrapbook.getCurrentStagePartsCount()) + " / " +
+                   numberText(scrapbook.getCurrentStageTotalPartsCount()));
+    const double perGroup = scrapbook.getTotalFieldPartsByStageId(active);
+    const json& states = scrapbook.getGroupStatus();
+    for (std::size_t i = 1; states.is_object() && states.contains(std::to_string(i)); ++i) {
+        const json& state = states[std::to_string(i)];
+        const std::string name =
+            jr::getString(jr::field(groups, std::to_string(i)), "slug", std::to_string(i), "scrapbook group");
+        rows.push_back(name + "  " + numberText(jr::field(state, "parts")) + " / " + numberText(perGroup));
+    }
+    (void)stages;
+    const json tickets = scrapbook.getAllTickets();
+    for (const auto& ticket : tickets) rows.push_back("#" + numberText(ticket));
+    background_ = scrapbook.getEventBackground();
+    buildPanel(kit::S_(slug_ + ".title"), rows, background_->getDisplayGroup(), 570, 360);
+}
+
+void ScrapbookOverlay::showWinnerPage() {
+    buildPanel(kit::S_("scrapbook.winners"), {});
+    std::weak_ptr<bool> alive = alive_;
+    scrapbookEventManager->getWinners([this, alive](const json& answer) {
+        if (alive.expired() || isDestroyed()) return;
+        const auto rows = winnerRows(jr::field(jr::field(answer, "winners"), "winners"));
+        if (auto group = content()) {
+            group->removeChildren();
+            buildPanel(kit::S_("scrapbook.winners"), rows);
+        }
+    });
+}
+
+void ScrapbookOverlay::destroy() {
+    alive_.reset();
+    if (background_) background_->destroy();
+    background_.reset();
+    ScrapbookPanel::destroy();
+}
+
+// --- The winners of a past edition ----------------------------------------------------
+
+void ScrapbookWinners::init(const OverlayParams& params) {
+    ScrapbookPanel::init(params);
+    present();
+    buildPanel(kit::S_("scrapbook.winners"),
+               winnerRows(jr::field(jr::field(jr::field(params.data(), "data"), "winners"), "winners")));
+}
+
+// --- The live raffle --------------------------------------------------------------------
+
+void ScrapbookLiveRaffle::init(const OverlayParams& params) {
+    ScrapbookPanel::init(params);
+    present();
+    std::vector<std::string> rows{kit::S_("scrapbook.tickets")};
+    std::string numbers;
+    const json& tickets = jr::field(params.data(), "tickets");
+    if (tickets.is_object() || tickets.is_array()) {
+        for (const auto& ticket : tickets) numbers += (numbers.empty() ? "#" : "   #") + numberText(ticket);
+    }
+    rows.push_back(numbers);
+    buildPanel(kit::S_("scrapbook.liveraffle"), rows);
+    // The stream below the title and the first ticket rows.
+    webView_ = engine::platform::WebView::create(layoutManager->getCenterX() - kWidth / 2 + 40,
+                                                  layoutManager->getCenterY() - 10, kWidth - 80, kHeight / 2 - 30);
+    webView_->setOwner(view());
+    // The stream's address is server data: only a usable page address loads.
+    const std::string url = jr::getString(params.data(), "streamingURL", "", "scrapbook live raffle");
+    if (kit::address::isUsable(url, kit::address::Use::Page, "scrapbook live raffle")) webView_->request(url);
+}
+
+void ScrapbookLiveRaffle::destroy() {
+    if (webView_) webView_->removeSelf();
+    webView_.reset();
+    ScrapbookPanel::destroy();
+}
+
+void registerScrapbookScreens(OverlayRegistry& registry) {
+    for (const std::string& slug : scrapbook::activeSlugs()) {
+        const std::string prefix = "src.view.scrapbook." + slug;
+        registry.add(prefix + ".overlay", [slug] { return std::make_shared<ScrapbookOverlay>(slug); });
+        registry.add(prefix + ".winners", [] { return std::make_shared<ScrapbookWinners>(); });
+        registry.add(prefix + ".liveraffle", [] { return std::make_shared<ScrapbookLiveRaffle>(); });
+    }
+    registry.add(EmOfferOverlay::kModule, [] { return std::make_shared<EmOfferOverlay>(); });
+}
