@@ -348,13 +348,13 @@ TEST_F(BriefcaseGameTest, EveryThemeStartsByItsKeyOpensItsOwnScreensAndFliesItsO
         engine::runtime().advance(2000);
         dond.reset();
         dond.updateData(game("running", 3));
-        scrapbookEventManager->calls.clear();
+        auto& plugin = dynamic_cast<engine::platform::FakeNativePlugin&>(engine::platform::nativePlugin().backend());
+        const int flown = plugin.count("showParticleEffect");
         banners.clear();
         dond.updateData(game("running", 4));
         engine::runtime().advance(1000);
-        const auto& calls = scrapbookEventManager->calls;
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "showScrapbookAnimation briefcase spinpointcollect"), 1)
-            << ::testing::PrintToString(calls);
+        ASSERT_EQ(plugin.count("showParticleEffect") - flown, 1);
+        EXPECT_EQ(plugin.argsOf("showParticleEffect").back()[1], "briefcase");
         EXPECT_EQ(banners.size(), t.banners ? 1u : 0u);
         engine::scenes().gotoScene(kMainLobbyScene);
         engine::runtime().advance(2000);
