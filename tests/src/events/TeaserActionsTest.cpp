@@ -90,6 +90,9 @@ std::string recordedDbcCall() {
     return calendar && !calendar->calls.empty() ? calendar->calls.back() : "";
 }
 
+// How often the pack loader opened (the vault's first step).
+std::string vaultPackAsked();
+
 RecordedLaunch gLaunch;
 const std::vector<std::string>* gLines = nullptr;  // the running test's log lines
 
@@ -103,6 +106,14 @@ struct ActionRow {
 };
 
 std::string back(const std::vector<std::string>& list) { return list.empty() ? "" : list.back(); }
+
+std::string vaultPackAsked() {
+    if (!gLines) return "";
+    const std::string opened = "showOverlay: src.view.featureLoader.overlay";
+    const auto count = std::count_if(gLines->begin(), gLines->end(),
+                                     [&opened](const std::string& line) { return line.find(opened) != std::string::npos; });
+    return std::to_string(count) + " loader";
+}
 
 std::vector<ActionRow> ownerRows() {
     return {
@@ -124,10 +135,9 @@ std::vector<ActionRow> ownerRows() {
          make(scrapbookEventManager), recorded(scrapbookEventManager), "showLiveStream https://stream.example/1"},
         {"boardgame", "", exists(boardgameManager), make(boardgameManager), recorded(boardgameManager),
          "openBoardgame"},
-        {"vaultOverlay", "", exists(bankVaultManager), make(bankVaultManager), recorded(bankVaultManager),
-         "showVaultOverlay"},
-        {"vaultOverlayRaffle", "", exists(bankVaultManager), make(bankVaultManager), recorded(bankVaultManager),
-         R"(showVaultOverlay "raffletoday")"},
+        // The vault first asks for its pack.
+        {"vaultOverlay", "", exists(bankVaultManager), make(bankVaultManager), vaultPackAsked, "1 loader"},
+        {"vaultOverlayRaffle", "", exists(bankVaultManager), make(bankVaultManager), vaultPackAsked, "2 loader"},
         {"vivudadar", "", exists(theBallManager), make(theBallManager), recorded(theBallManager), "openBallBoard"},
         {"journey", "", exists(journeyManager), make(journeyManager),
          [] { return journeyManager.exists() ? std::to_string(journeyManager->roadToVegasShowings) : ""; }, "1"},
