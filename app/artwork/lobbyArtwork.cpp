@@ -168,6 +168,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/book-of-glimmer/thumbnail.png", 128, 128, "Book of Glimmer"},
     {"games-live/fruit-parade/thumbnail.png", 128, 128, "Fruit Parade"},
     {"games-live/lucky-sevens/thumbnail.png", 128, 128, "Lucky Sevens"},
+    {"games-live/opal-palace/thumbnail.png", 128, 128, "Opal Palace"},
     {"games-live/lucky-sevens/slotnado_popup_en.png", 380, 220, "Lucky Sevens unlocked"},
     {"games-live/lucky-sevens/slotnado_popup_de.png", 380, 220, "Lucky Sevens freigeschaltet"},
     {"games-live/fruit-parade/slotnado_popup_en.png", 380, 220, "Fruit Parade unlocked"},

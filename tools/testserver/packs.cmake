@@ -6,7 +6,7 @@
 find_program(ZIP_PROGRAM zip REQUIRED)
 set(_packs_src ${CMAKE_CURRENT_SOURCE_DIR}/content/featurepacks)
 set(_packs_outputs)
-foreach(_pack ftue loyalty match3 match3chips magiccard1pack magiccard2pack premiumshop leaguev2 personaljackpots pjpleague roadtovegas roadtovegasde roadtovegasen roadtovegasv2 roadtovegasv2de roadtovegasv2en boardgametreasurehunt treasurecards riskybarbilly dealnodeal derby2019 slotrace2019 pacman)
+foreach(_pack ftue loyalty match3 match3chips magiccard1pack magiccard2pack premiumshop leaguev2 personaljackpots pjpleague roadtovegas roadtovegasde roadtovegasen roadtovegasv2 roadtovegasv2de roadtovegasv2en boardgametreasurehunt treasurecards riskybarbilly dealnodeal derby2019 slotrace2019 pacman bankvaultwiesnzauber)
   file(GLOB_RECURSE _pack_files ${_packs_src}/${_pack}/*)
   set(_dev ${CMAKE_CURRENT_SOURCE_DIR}/content/mobile/app/featurepacks/${_pack}.zip)
   set(_cdn ${CMAKE_CURRENT_SOURCE_DIR}/content/app_production/featurepacks/${_pack}.zip)
