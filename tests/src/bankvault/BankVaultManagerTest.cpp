@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/files/FileSystem.h"
 #include "engine/platform/native/WebView.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/shopmanager/StoreLinks.h"
 #include "src/manager/storehelper/productIds.h"
+#include "src/manager/uiManager.h"
+#include "src/view/factory/base-overlay.h"
 #include "tests/src/bankvault/BankVaultTest.h"
 
 namespace bankvaulttest {
@@ -282,6 +285,52 @@ TEST_F(BankVaultManagerTest, TheWebViewListSkipsRemovedViews) {
     bankVaultManager->removeAllWebViewsFromList();
     bankVaultManager->hideAllWebViews();
     EXPECT_EQ(live->alpha(), 1);
+}
+
+// The vault overlay's stand-in: it keeps what it was opened with.
+class RecordingOverlay : public BaseOverlay {
+public:
+    static inline std::vector<json> opened;
+    void init(const OverlayParams& params) override {
+        BaseOverlay::init(params);
+        opened.push_back(params.data());
+        present();
+    }
+};
+
+TEST_F(BankVaultManagerTest, TheOverlayOpensAfterItsPackAndTheRecordOnTheAskedView) {
+    RecordingOverlay::opened.clear();
+    uiManager->overlays().add(BankVaultManager::kOverlay, [] { return std::make_shared<RecordingOverlay>(); });
+    bankVaultManager->showVaultOverlay("raffletoday");
+    engine::runtime().advance(1000);
+    EXPECT_EQ(requestsOf(kData), 0u) << "without its pack nothing is loaded or opened";
+
+    dataManager->setAssetConfigValue("assetfeaturebankvaultwiesnzauber", {{"featureName", "bankvaultwiesnzauber"},
+                                                                          {"assetScale", ""},
+                                                                          {"fileName", "bankvaultwiesnzauber.zip"}});
+    dataManager->setAssetConfigValue("assetfeatureassetlistbankvaultwiesnzauber", {"bankvaultwiesnzauber/bg.png"});
+    ASSERT_TRUE(engine::files().write("bankvaultwiesnzauber/bg.png", "png", engine::BaseDir::Temporary));
+    struct Case {
+        const char* section;
+        json rule;
+        std::vector<json> opened;
+    } cases[] = {
+        {"raffletoday", answer(json::object()), {{{"view", "raffle"}}}},
+        {"", answer(json::object()), {json::object()}},
+        {"other", answer(json::object()), {json::object()}},
+        {"raffletoday", {{"@replies", json::array({{{"http", 500}}})}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        RecordingOverlay::opened.clear();
+        uiManager->hideOverlay();
+        reply(kData, c.rule);
+        const auto before = answersOf(kData);
+        bankVaultManager->showVaultOverlay(c.section);
+        ASSERT_TRUE(waitForAnswersOf(kData, before + 1));
+        engine::runtime().advance(100);
+        EXPECT_EQ(RecordingOverlay::opened, c.opened);
+    }
 }
 
 }  // namespace
