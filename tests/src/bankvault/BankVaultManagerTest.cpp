@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/files/FileSystem.h"
 #include "engine/platform/native/WebView.h"
+#include "src/manager/connection/casinoSocket.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/shopmanager/StoreLinks.h"
@@ -55,6 +56,14 @@ TEST_F(BankVaultManagerTest, TheFirstInitLoadsRecordPlusAndProgressLaterOnesOnly
     EXPECT_TRUE(bankVaultManager->isPrizeVersion());
     EXPECT_EQ(requestsOf(kData), 1u);
     EXPECT_EQ(requestsOf(kProgress), 1u);
+
+    // The casino socket's raw listener, under the theme's key.
+    const json push = {{"target", "user"}, {"s", "scrapbook2"}, {"payload", {{"data", {{"collectableAmount", 11}}}}}};
+    casinoSocket->handleResonseData(push);
+    EXPECT_EQ(bankVaultManager->getItemCount(), 11);
+    casinoSocket->addWebSocketListener("bankVaultwiesnzauber", [](const json&) {});
+    casinoSocket->handleResonseData(json{{"target", "user"}, {"s", "scrapbook2"}, {"payload", {{"data", {{"collectableAmount", 12}}}}}});
+    EXPECT_EQ(bankVaultManager->getItemCount(), 11) << "a listener under the same key replaced the vault's";
 }
 
 TEST_F(BankVaultManagerTest, ThePushTakesOnlyThisPlayersProgressMessages) {
