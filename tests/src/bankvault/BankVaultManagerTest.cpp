@@ -155,6 +155,37 @@ TEST_F(BankVaultManagerTest, AFailedCollectAnswersFalseAndChangesNothing) {
     EXPECT_EQ(notified, 1);
 }
 
+TEST_F(BankVaultManagerTest, TilesSeenAndRaffleWinReloadTheRecordOnlyOnSuccess) {
+    ASSERT_TRUE(loadRecord({{"raffleWin", true}}));
+    reply(kData, answer(json::object()));  // keeps the win: only the acknowledgement clears it
+    const json refused = {{"@replies", json::array({{{"http", 500}}})}};
+    struct Case {
+        const char* path;
+        json rule;
+        bool win;
+        std::size_t loads;
+    } cases[] = {
+        {"scrapbook2/tilesSeen", refused, true, 1},
+        {"scrapbook2/collectWin", refused, true, 1},
+        {"scrapbook2/tilesSeen", answer(json::object()), true, 2},
+        {"scrapbook2/collectWin", answer(json::object()), false, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + c.rule.dump());
+        reply(c.path, c.rule);
+        const auto before = answersOf(c.path);
+        if (std::string(c.path) == "scrapbook2/tilesSeen") {
+            bankVaultManager->callBETilesSeen();
+        } else {
+            bankVaultManager->callBECollectWin();
+        }
+        ASSERT_TRUE(waitForAnswersOf(c.path, before + 1));
+        if (c.loads > 1) ASSERT_TRUE(waitForAnswersOf(kData, c.loads));
+        EXPECT_EQ(bankVaultManager->isRaffleWin(), c.win);
+        EXPECT_EQ(requestsOf(kData), c.loads);
+    }
+}
+
 TEST_F(BankVaultManagerTest, TilesRewardsAndProgressAnswerFromTheRecord) {
     ASSERT_TRUE(loadRecord({{"tiles", {{"rewards", {tile(0, 10, 10, 3), tile(1, 10, 4), tile(2, 10, 12, 1)}},
                                        {"summary", {tile(0, 1, 1)}}}}}));
