@@ -60,6 +60,7 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/manager/eventmanager/SyntheticEvents.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/theBallManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/bankVaultManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/bankVaultQueries.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/bingo/bingoManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/bonusbazar/bonusBazarManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/rivozadiravi2-service.cpp

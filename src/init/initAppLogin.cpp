@@ -57,6 +57,7 @@
 #include "src/view/betsize/maxBetManiaManager.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/premiumshop/manager.h"
+#include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
 #include "utils/loadsave.h"
 
@@ -519,6 +520,7 @@ void InitAppLogin::resetFeaturesForLogout() {
     // The calendar's next userInit, the running collection and the match-three
     // card belong to the next player.
     if (dbcManager.exists()) dbcManager->reset();
+    if (bankVaultManager.exists()) bankVaultManager->reset();
     scrapbookEventManager->reset();
     if (match3Manager.exists()) match3Manager->reset();
     // The list is empty by now, so the queue stays idle after the banner goes.

@@ -148,7 +148,11 @@ TEST_F(EventsTest, ClientEventsJoinTheServerEventsInTheirFixedOrder) {
     mobileToWebManager->addMobile2WebFakeEvent();
     recordedDbc().active = true;
     recordedDbc().calendarEvents = json::array({clientEvent("_dbc-calendar-normal"), clientEvent("_dbc-donate", 100)});
-    bankVaultManager->raffleEvents = json::array({clientEvent("bankvault-raffle-today")});
+    // A raffle later today gives the vault its pseudo event.
+    const std::int64_t now = dataManager->getServerTime();
+    reply("scrapbook2/data", {{"status", 200}, {"data", {{"raffles", {{{"id", 1}, {"start", now + 1}, {"end", now + 1000}}}}}}});
+    bankVaultManager->getInitialData();
+    ASSERT_TRUE(waitForAnswersOf("scrapbook2/data", 1));
     Rivozadiravi2->applyInitialData({{"scenario", "DERBY"}, {"visible", true}}, json::object());
     shopTombolaManager->teaserEvents = json::array({clientEvent("shoptombola-event-auto-teaser")});
     elevatorManager->afterEventTeasers = json::array({clientEvent("penthouse-party-after-teaser")});

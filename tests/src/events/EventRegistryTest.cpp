@@ -169,6 +169,12 @@ Calls leaderboardLoads() {
     return Calls(count(), "init");
 }
 
+Calls vaultRecordLoads() {
+    const auto count = [] { return LoopbackServer::get().requests("scrapbook2/data").size(); };
+    (void)engine::runtime().runUntil([&count] { return count() >= 1; }, 5000);
+    return Calls(count(), "load");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Keys, EventKeysTest,
     ::testing::Values(
@@ -182,8 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"spincup", callsOf(spinCupManager), {R"(init {"event_type")", R"(init {"event_type")"}},
         KeyRow{"theBall", callsOf(theBallManager), kInitTwice},
         KeyRow{"bonusBazar", callsOf(bonusBazarManager), {R"(init {"event_type")", R"(init {"event_type")"}},
-        KeyRow{"bankVaultManager", callsOf(bankVaultManager),
-               {R"(init {"manager":"bankVaultManager")", R"(init {"manager":"bankVaultManager")"}},
+        // Only the first init loads the record.
+        KeyRow{"bankVaultManager", vaultRecordLoads, {"load"}},
         KeyRow{"bingo", callsOf(bingoManager), {R"(init {"manager":"bingo")", R"(init {"manager":"bingo")"}},
         KeyRow{"elevator", callsOf(elevatorManager),
                {R"(init [{"manager":"elevator")", R"(init [{"manager":"elevator")"}},

@@ -98,6 +98,9 @@ std::string recordedDbcCall() {
     return calendar && !calendar->calls.empty() ? calendar->calls.back() : "";
 }
 
+// How often the pack loader opened (the vault's first step).
+std::string vaultPackAsked();
+
 struct ActionRow {
     const char* action;
     const char* param;
@@ -108,6 +111,14 @@ struct ActionRow {
 };
 
 std::string back(const std::vector<std::string>& list) { return list.empty() ? "" : list.back(); }
+
+std::string vaultPackAsked() {
+    if (!gLines) return "";
+    const std::string opened = "showOverlay: src.view.featureLoader.overlay";
+    const auto count = std::count_if(gLines->begin(), gLines->end(),
+                                     [&opened](const std::string& line) { return line.find(opened) != std::string::npos; });
+    return std::to_string(count) + " loader";
+}
 
 std::vector<ActionRow> ownerRows() {
     return {
@@ -129,10 +140,9 @@ std::vector<ActionRow> ownerRows() {
          make(scrapbookEventManager), logged("scrapbookEventManager.showLiveStream https://stream.example/1"), "scrapbookEventManager.showLiveStream https://stream.example/1"},
         {"boardgame", "", exists(boardgameManager), make(boardgameManager), recorded(boardgameManager),
          "openBoardgame"},
-        {"vaultOverlay", "", exists(bankVaultManager), make(bankVaultManager), recorded(bankVaultManager),
-         "showVaultOverlay"},
-        {"vaultOverlayRaffle", "", exists(bankVaultManager), make(bankVaultManager), recorded(bankVaultManager),
-         R"(showVaultOverlay "raffletoday")"},
+        // The vault first asks for its pack.
+        {"vaultOverlay", "", exists(bankVaultManager), make(bankVaultManager), vaultPackAsked, "1 loader"},
+        {"vaultOverlayRaffle", "", exists(bankVaultManager), make(bankVaultManager), vaultPackAsked, "2 loader"},
         {"vivudadar", "", exists(theBallManager), make(theBallManager), recorded(theBallManager), "openBallBoard"},
         {"journey", "", exists(journeyManager), make(journeyManager),
          [] { return journeyManager.exists() ? std::to_string(journeyManager->roadToVegasShowings) : ""; }, "1"},

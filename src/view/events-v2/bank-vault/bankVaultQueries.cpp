@@ -1,0 +1,253 @@
+// The bank vault's answers to its screens: tiles, rewards, progress,
+// raffles, times and the pseudo events of raffle days.
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/TimeFormat.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/eventmanager/SyntheticEvent.h"
+#include "src/manager/localizationManager.h"
+#include "src/view/events-v2/bank-vault/bankVaultManager.h"
+
+namespace jr = engine::json;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kLog = "bankVaultManager";
+constexpr std::int64_t kFarAway = 9999999999;
+
+std::int64_t now() { return dataManager->getServerTime(); }
+
+std::int64_t timeOf(const json& raffle, const char* key) { return jr::getInt(raffle, key, 0, kLog); }
+
+std::string subTypeOf(const json& reward) {
+    const json& sub = jr::field(reward, "rewardSubType");
+    if (sub.is_string()) return sub.get<std::string>();
+    if (sub.is_number()) return sub.dump();
+    return {};
+}
+
+std::string typeOf(const json& reward) { return jr::getString(reward, "rewardType", "", kLog); }
+
+}  // namespace
+
+// --- Tiles, rewards and progress ------------------------------------------------------------
+
+const json& BankVaultManager::getTileRewards() const { return jr::field(*tiles_, "rewards"); }
+
+const json* BankVaultManager::getTileReward(int position) const {
+    const json& rewards = getTileRewards();
+    if (!rewards.is_array()) return nullptr;
+    for (const json& reward : rewards) {
+        if (jr::field(reward, "id") == position) return &reward;
+    }
+    return nullptr;
+}
+
+std::string BankVaultManager::getTileRewardName(int position) const {
+    const json* reward = getTileReward(position);
+    return reward ? getRewardName(*reward) : std::string();
+}
+
+BankVaultManager::RewardTexts BankVaultManager::getTileRewardTexts(int position) const {
+    const json* reward = getTileReward(position);
+    return reward ? getRewardTexts(*reward) : RewardTexts{};
+}
+
+std::string BankVaultManager::getTileRewardImagePath(int position) const {
+    const json* reward = getTileReward(position);
+    return reward ? getRewardImagePath(*reward) : std::string();
+}
+
+std::string BankVaultManager::rewardKey(const json& reward) {
+    std::string key = typeOf(reward);
+    std::string sub = subTypeOf(reward);
+    if (sub.empty()) return key;
+    // A dot cannot stand in a text slug.
+    for (char& c : sub) {
+        if (c == '.') c = '_';
+    }
+    return key + "_" + sub;
+}
+
+std::string BankVaultManager::getRewardName(const json& reward) const {
+    return kit::S_("bankvault.reward_name_" + rewardKey(reward));
+}
+
+BankVaultManager::RewardTexts BankVaultManager::getRewardTexts(const json& reward) const {
+    const std::string type = typeOf(reward);
+    const double amount = jr::getNumber(reward, "amount", 0, kLog);
+    kit::TextParams params;
+    if (type == "Chips" || (type == "PersonalJackpot" && subTypeOf(reward) == "chips")) {
+        params.emplace_back("chips", amount);
+    } else if (type == "MatchThree" || type == "LoyaltyPoints" || type == "Raffle") {
+        params.emplace_back("amount", amount);
+    } else if (type == "PaymentBonus" || type == "PersonalJackpotBooster" || type == "XpBooster") {
+        params.emplace_back("hours", amount / 3600);
+    } else if (type == "Premium") {
+        params.emplace_back("days", amount / 86400);
+    }
+    const std::string slug = "bankvault.reward_amount_text_" + rewardKey(reward);
+    return {kit::S_(slug, params), kit::S_(slug, params)};
+}
+
+std::string BankVaultManager::getRewardImagePath(const json& reward) const {
+    std::string path = getThemePath() + "/rewards/" + typeOf(reward);
+    if (const std::string sub = subTypeOf(reward); !sub.empty()) path += "_" + sub;
+    return path;
+}
+
+bool BankVaultManager::isRewardCollectable(const json* reward) const {
+    if (!reward) return false;
+    return jr::getNumber(*reward, "collectableAmount", 0, kLog) >= jr::getNumber(*reward, "collectableItems", 0, kLog);
+}
+
+bool BankVaultManager::isTileRewardLocked(int position, bool beforeCollect) const {
+    const json* reward = getTileReward(position);
+    if (!reward) return true;
+    double amount = jr::getNumber(*reward, "collectableAmount", 0, kLog);
+    if (beforeCollect) amount -= jr::getNumber(*reward, "collectableAmountNew", 0, kLog);
+    return amount < jr::getNumber(*reward, "collectableItems", 0, kLog);
+}
+
+bool BankVaultManager::isTlleRewardsComplete() const {
+    return progress_.amount && progress_.limit && *progress_.amount >= *progress_.limit;
+}
+
+const json& BankVaultManager::getPlusSummary() const { return jr::field(*tiles_, "summary"); }
+
+double BankVaultManager::getItemProgress() const { return progress_.percent.value_or(0); }
+double BankVaultManager::getItemCount() const { return progress_.amount.value_or(0); }
+double BankVaultManager::getItemLimit() const { return progress_.limit.value_or(0); }
+
+// --- Raffles ---------------------------------------------------------------------------------
+
+const json* BankVaultManager::getRaffleDataById(const json& id) const {
+    for (const json& raffle : *raffles_) {
+        if (jr::field(raffle, "id") == id) return &raffle;
+    }
+    return nullptr;
+}
+
+BankVaultManager::RaffleDay BankVaultManager::getRaffleDay(const json& raffle) const {
+    const std::int64_t start = timeOf(raffle, "start");
+    return {engine::formatTime("%d", start), engine::formatTime("%b", start), jr::field(raffle, "id")};
+}
+
+std::vector<BankVaultManager::RaffleDay> BankVaultManager::getRaffleDays() const {
+    std::vector<RaffleDay> days;
+    for (const json& raffle : *raffles_) days.push_back(getRaffleDay(raffle));
+    return days;
+}
+
+const json* BankVaultManager::actualRaffle() const {
+    const std::int64_t t = now();
+    const json* soonest = nullptr;
+    std::int64_t soonestDistance = kFarAway;
+    for (const json& raffle : *raffles_) {
+        const std::int64_t end = timeOf(raffle, "end");
+        if (end > t && end - t < soonestDistance) {
+            soonest = &raffle;
+            soonestDistance = end - t;
+        }
+    }
+    if (soonest) return soonest;
+    // After the last draw the actual raffle stays the last one.
+    const json* latest = nullptr;
+    std::int64_t latestEnd = 0;
+    for (const json& raffle : *raffles_) {
+        const std::int64_t end = timeOf(raffle, "end");
+        if (end > latestEnd) {
+            latest = &raffle;
+            latestEnd = end;
+        }
+    }
+    return latest;
+}
+
+json BankVaultManager::getActualRaffleId() const {
+    const json* raffle = actualRaffle();
+    return raffle ? jr::field(*raffle, "id") : json();
+}
+
+int BankVaultManager::getDayType(const json& raffleId) const {
+    const json* raffle = getRaffleDataById(raffleId);
+    if (!raffle) return 0;
+    const std::int64_t t = now();
+    const bool prizes = isPrizeVersion();
+    if (timeOf(*raffle, "end") < t) return prizes ? 1 : 2;
+    if (t < timeOf(*raffle, "start")) return prizes ? 3 : 4;
+    return prizes ? 5 : 4;
+}
+
+bool BankVaultManager::isRaffleNow() const {
+    const json* raffle = actualRaffle();
+    if (!raffle || !isPrizeVersion()) return false;
+    const std::int64_t t = now();
+    return timeOf(*raffle, "start") <= t && t <= timeOf(*raffle, "end");
+}
+
+bool BankVaultManager::isRaffleLaterToday() const {
+    const json* raffle = actualRaffle();
+    if (!raffle) return false;
+    const std::int64_t t = now();
+    const std::int64_t start = timeOf(*raffle, "start");
+    return t < start && engine::formatTime("%Y-%m-%d", t) == engine::formatTime("%Y-%m-%d", start);
+}
+
+std::string BankVaultManager::getTodayRaffleTimeString() const {
+    const json* raffle = actualRaffle();
+    if (!raffle) return {};
+    const std::int64_t diff = jr::getInt(*eventData_, "servertimediff", 0, kLog);
+    return engine::formatTime("%H:%M", timeOf(*raffle, "start") + diff);
+}
+
+std::optional<std::string> BankVaultManager::getArchiveVideoURL(const json& raffleId) const {
+    const json* raffle = getRaffleDataById(raffleId);
+    if (!raffle) return std::nullopt;
+    return jr::getString(*raffle, "youtubeUrl", "", kLog);
+}
+
+std::optional<std::string> BankVaultManager::getLiveRafffleURL() const {
+    const json* raffle = actualRaffle();
+    if (!raffle) return std::nullopt;
+    return jr::getString(*raffle, "twitchUrl", "", kLog);
+}
+
+// --- Event ------------------------------------------------------------------------------------
+
+bool BankVaultManager::isPrizeVersion() const { return jr::getBool(*eventData_, "prizeVersion", false, kLog); }
+
+std::string BankVaultManager::getEventEndDateString() const {
+    std::int64_t days = 0, hours = 0;
+    const json& endsin = jr::field(*eventData_, "endsin");
+    if (endsin.is_number() && endsin.get<double>() > static_cast<double>(now())) {
+        // Whole hours first, so 1 day 23 h 40 min reads 2 days 0 hours.
+        const auto totalHours = static_cast<std::int64_t>(std::llround((endsin.get<double>() - now()) / 3600));
+        days = totalHours / 24;
+        hours = totalHours % 24;
+    }
+    return kit::S_(getThemePath() + ".endtime", {{"days", days}, {"hours", hours}});
+}
+
+json BankVaultManager::getEventConfig() const {
+    json events = json::array();
+    const bool today = isRaffleLaterToday();
+    const bool live = isRaffleNow();
+    if (!today && !live) return events;
+    const std::string slug = today ? "bankvault-raffle-today" : "bankvault-raffle-now";
+    const std::string prefix = "bankvault-" + getTheme();
+    json teaser = {{"slug", slug},
+                   {"theme", today ? prefix + "-raffle-today-" + (isPrizeVersion() ? "prizes" : "chips")
+                                   : prefix + "-raffle-now"},
+                   {"multilanguage", true},
+                   {"action", "vaultOverlayRaffle"},
+                   {"param", ""}};
+    // The live show has no teaser class of its own: the games list draws its default.
+    if (today) teaser["source"] = "bank-vault";
+    events.push_back(syntheticevent::make(slug, syntheticevent::kOrder, syntheticevent::openEnd(), "gamelistteaser", teaser));
+    return events;
+}
