@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder / pack);
     bool ok = true;
     for (const auto& group : {artwork::personalJackpotPackAdditions(), artwork::racePackAdditions(),
-                              artwork::journeyPackAdditions(), artwork::featurePackAdditions()}) {
+                              artwork::journeyPackAdditions(), artwork::featurePackAdditions(),
+                              artwork::pacmanPackAdditions()}) {
         for (const artwork::PackAddition& addition : group) {
             if (addition.pack != pack) continue;
             ok &= artwork::drawAll(folder, addition.pictures);

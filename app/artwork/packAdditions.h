@@ -21,5 +21,6 @@ std::vector<PackAddition> personalJackpotPackAdditions();
 std::vector<PackAddition> racePackAdditions();
 std::vector<PackAddition> journeyPackAdditions();
 std::vector<PackAddition> featurePackAdditions();
+std::vector<PackAddition> pacmanPackAdditions();
 
 }  // namespace artwork

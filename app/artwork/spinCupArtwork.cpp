@@ -10,6 +10,8 @@ namespace {
 
 const engine::Color kNight = rgb(40, 10, 70), kDeepNight = rgb(15, 5, 35), kMagenta = rgb(248, 0, 248);
 const engine::Color kPink = rgb(255, 51, 204), kCyan = rgb(0, 204, 255);
+// The list stands 10 right of the panel's centre: rows 90 wide end at its right edge.
+constexpr int kRowWidth = 180;
 
 Paint plate(engine::Color top, engine::Color bottom, double corner = 0.1) {
     return gradientPlate(top, bottom, kPink, corner);
@@ -36,8 +38,9 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"sc_eventdisplay_btn_help", 36, 36, word(rgb(60, 120, 200), rgb(20, 60, 130), "?")},
         {"sc_eventdisplay_bg_grid", 200, 60, clear(rgb(120, 40, 200, 0.4))},
         {"sc_eventdisplay_logo_big", 180, 80, word(kMagenta, kNight, "SPIN CUP")},
-        {"sc_eventdisplay_logo", 140, 44, word(kMagenta, kNight, "SPIN CUP")},
-        {"sc_eventdisplay_bg_mask", 200, 340, clear(kWhite)},
+        {"sc_eventdisplay_logo", 140, 32, word(kMagenta, kNight, "SPIN CUP")},
+        // The leaderboard's window: the panel's width, so rows are cut at its edges.
+        {"sc_eventdisplay_bg_mask", 220, 340, clear(kWhite)},
         {"sc_eventdisplay_slots", 160, 100, word(rgb(90, 40, 160), kNight, "777")},
         {"sc_eventdisplay_bg_queue_timer", 180, 70, plate(kDeepNight, kDeepNight)},
         {"sc_eventdisplay_ico_countdown", 24, 24, word(kCyan, kDeepNight, "")},
@@ -45,14 +48,14 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"sc_eventdisplay_timerbg", 160, 32, plate(kDeepNight, kDeepNight)},
         {"sc_eventdisplay_arrow_l", 12, 20, clear(kCyan)},
         {"sc_eventdisplay_divider", 180, 2, clear(rgb(200, 100, 255, 0.6))},
-        {"sc_eventdisplay_row_norm", 200, 46, plate(rgb(60, 20, 100), kNight)},
-        {"sc_eventdisplay_row_active", 200, 46, plate(rgb(140, 30, 160), rgb(80, 10, 100))},
+        {"sc_eventdisplay_row_norm", kRowWidth, 46, plate(rgb(60, 20, 100), kNight)},
+        {"sc_eventdisplay_row_active", kRowWidth, 46, plate(rgb(140, 30, 160), rgb(80, 10, 100))},
         {"sc_eventdisplay_ico_cup_small", 20, 20, word(kGold, kDeepGold, "")},
     });
     for (const std::string place : {"1", "2", "3"}) {
         ok &= drawAll(pack / "event_display", {
-            {"sc_eventdisplay_top" + place + "_norm", 200, 60, word(rgb(80, 30, 130), kNight, place.c_str())},
-            {"sc_eventdisplay_top" + place + "_active", 200, 60, word(rgb(160, 40, 180), rgb(80, 10, 100), place.c_str())},
+            {"sc_eventdisplay_top" + place + "_norm", kRowWidth, 60, word(rgb(80, 30, 130), kNight, place.c_str())},
+            {"sc_eventdisplay_top" + place + "_active", kRowWidth, 60, word(rgb(160, 40, 180), rgb(80, 10, 100), place.c_str())},
         });
     }
     ok &= drawAll(pack / "winlayer", {

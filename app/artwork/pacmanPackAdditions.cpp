@@ -1,0 +1,90 @@
+// The PAC-MAN panel beside the slot: its background, the maze with its
+// gems, the avatars' frames and charge levels, the status bar's counters
+// and the result's pictures. Sizes are in pixels, twice the units the panel
+// places them in: the maze is laid out 130 x 190 with a grid of 14.5, the
+// status bar's counters stand 70 apart above it and the photos are 22 wide.
+// The panel stands centred below the slot's top bar, 248 high at most.
+#include <string>
+#include <vector>
+
+#include "app/artwork/packAdditions.h"
+#include "app/artwork/packAdditionsKit.h"
+
+namespace artwork {
+namespace {
+
+using namespace additions;
+using engine::Group;
+using engine::Point;
+
+const engine::Color kNight = rgb(20, 24, 80), kDeep = rgb(8, 8, 40), kWall = rgb(40, 90, 230);
+constexpr double kGridPx = 29;  // one grid unit of the maze, in pixels
+
+// The track's two halves, in grid units, as the panel runs them: down the
+// left half and up the right one, joined by tunnels at the edges.
+const std::vector<Point> kLeftHalf = {{1, 1}, {3, 1}, {3, 5}, {1, 5}, {1, 8}, {3, 8}, {3, 12}, {1, 12}};
+const std::vector<Point> kRightHalf = {{8, 12}, {6, 12}, {6, 8}, {8, 8}, {8, 5}, {6, 5}, {6, 1}, {8, 1}};
+
+std::vector<Point> inPixels(const std::vector<Point>& cells) {
+    std::vector<Point> points;
+    for (const auto& [column, row] : cells) points.push_back({column * kGridPx, row * kGridPx});
+    return points;
+}
+
+// Corridors with blue walls along the track, the tunnels open at the edges.
+void maze(Group& g, double w, double h) {
+    gradientPlate(kDeep, kDeep, kWall, 0.04)(g, w, h);
+    for (const auto* half : {&kLeftHalf, &kRightHalf}) {
+        const auto points = inPixels(*half);
+        strokes(g, points, kWall, kGridPx * 0.8);
+        strokes(g, points, kDeep, kGridPx * 0.8 - 6);
+    }
+    for (const double row : {1.0, 12.0}) {
+        box(g, 10, row * kGridPx, 20, kGridPx * 0.8 - 6, kDeep);
+        box(g, w - 10, row * kGridPx, 20, kGridPx * 0.8 - 6, kDeep);
+    }
+}
+
+// The charge of an avatar: a battery filled by its level.
+Paint charge(int level) {
+    return [level](Group& g, double w, double h) {
+        engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, 4)->setFill(rgb(20, 20, 30));
+        const double inner = w - 8, step = inner / 5;
+        for (int i = 0; i < level; ++i) box(g, 4 + step * (i + 0.5), h / 2, step - 2, h - 8, rgb(120, 230, 90));
+    };
+}
+
+std::vector<Picture> pictures() {
+    const std::string p = "pacman/";
+    std::vector<Picture> list = {
+        // Wide enough for the maze, and as high as the room below the slot's top bar.
+        {p + "db_eventdisplay_bg", 300, 496, panel(kNight, kDeep)},
+        {p + "db_track1", 260, 380, maze},
+        {p + "db_logo", 70, 28, headline("PAC-MAN", rgb(250, 210, 40), rgb(220, 140, 0))},
+        {p + "db_btn_info", 24, 24, icon(rgb(60, 120, 230), kDeep, "i")},
+        {p + "db_arrowtab", 40, 100, gradientPlate(kWall, kDeep, kGold, 0.2)},
+        {p + "db_counter", 72, 22, gradientPlate(kDeep, kDeep, kWall, 0.45)},
+        {p + "db_ico_gem", 18, 18, icon(rgb(120, 255, 200), rgb(0, 130, 110), "")},
+        {p + "db_ico_gem_small", 12, 12, icon(rgb(120, 255, 200), rgb(0, 130, 110), "")},
+        {p + "db_ico_gem_small_marked", 12, 12, icon(rgb(255, 240, 120), rgb(220, 120, 0), "")},
+        {p + "db_ico_timer_small", 14, 14, icon(kWhite, rgb(90, 90, 120), "")},
+        {p + "db_ico_timer", 36, 36, icon(kWhite, rgb(90, 90, 120), "")},
+        {p + "db_ico_takeover", 28, 28, icon(rgb(255, 120, 120), rgb(170, 20, 30), ">")},
+        {p + "db_player_frame", 52, 52, icon(rgb(255, 220, 60), rgb(220, 140, 0), "")},
+        {p + "db_opponent_frame", 52, 52, icon(rgb(120, 160, 255), kWall, "")},
+        {p + "db_btn_cta", 160, 36, button("")},
+        {p + "db_eventdisplay_slots", 200, 120, headline("777", rgb(90, 40, 160), kDeep)},
+        {p + "db_loader", 60, 60, icon(kWall, kDeep, "...")},
+    };
+    for (int level = 1; level <= 5; ++level) {
+        static const char* const kSuffixes[] = {"0", "25", "50", "75", "100"};
+        list.push_back({p + "db_bar" + kSuffixes[level - 1], 20, 12, charge(level)});
+    }
+    return list;
+}
+
+}  // namespace
+
+std::vector<PackAddition> pacmanPackAdditions() { return {{"pacman", pictures(), {}}}; }
+
+}  // namespace artwork
