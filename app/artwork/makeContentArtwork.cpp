@@ -19,6 +19,7 @@
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/offersArtwork.h"
 #include "app/artwork/pacmanArtwork.h"
+#include "app/artwork/revarevsTreasureIngameArtwork.h"
 #include "app/artwork/treasurePathArtwork.h"
 #include "app/artwork/spinRewardsArtwork.h"
 #include "app/artwork/spinCupArtwork.h"
@@ -45,5 +46,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawSpinCupContent(argv[1]);
     ok &= artwork::drawDbcDonationContent(argv[1]);
     ok &= artwork::drawPacManContent(argv[1]);
+    ok &= artwork::drawRevarevsTreasureIngameContent(argv[1]);
     return ok ? 0 : 1;
 }
