@@ -43,6 +43,9 @@ bool drawInsuranceArtwork(const std::filesystem::path& res) {
         {"insurance/overlay/headline_en", 520, 100, headline("CHIP INSURANCE")},
         {"insurance/overlay/active", 140, 160, shield},
         {"insurance/overlay/amountbg", 400, 90, bannerPlate(rgb(20, 60, 45), rgb(5, 30, 20))},
+        // The glosses' masks, each the size of the plate it shines on.
+        {"insurance/overlay/bg_mask", 800, 560, maskBox(4, 0.08)},
+        {"insurance/overlay/amountbg_mask3", 400, 90, maskBox(2, 0.3)},
         {"common-v2/bigchip", 160, 160, chip},
         {"insurance/notification/insurance", 960, 116, bannerPlate(rgb(30, 110, 80), rgb(10, 45, 35))},
     };

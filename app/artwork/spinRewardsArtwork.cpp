@@ -31,6 +31,19 @@ Paint solid(Color colour) {
     return [colour](Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, colour); };
 }
 
+// The min-bet notice's picture: the overlay centres it and writes its three
+// lines and its button from 9 to 120 units below the centre, so the heading
+// keeps to the upper third and the lower half stays plain.
+Paint minBetNotice(const std::string& heading) {
+    return [heading](Group& g, double w, double h) {
+        auto r = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 18);
+        r->setFill(engine::LinearGradient{kPurple, kNight});
+        r->setStroke(kGold, 3);
+        letter(g, heading, w / 2, h * 0.2, 26, kGold);
+        box(g, w / 2, h * 0.36, w * 0.7, 2, kGold);
+    };
+}
+
 }  // namespace
 
 bool drawSpinRewardsContent(const std::filesystem::path& contentFolder) {
@@ -58,6 +71,11 @@ bool drawSpinRewardsContent(const std::filesystem::path& contentFolder) {
         {"bg_de", 420, 240, panel("So funktioniert es", kNight)},
         {"button_en", 160, 44, panel("OK")},
         {"button_de", 160, 44, panel("OK")},
+    });
+    ok &= drawAll(base / "minbet", {
+        {"eventbet", 320, 270, minBetNotice("Min. bet")},
+        {"eventbet_de", 320, 270, minBetNotice("Mindesteinsatz")},
+        {"eventbet_en", 320, 270, minBetNotice("Minimum bet")},
     });
     return ok;
 }

@@ -224,19 +224,20 @@ std::optional<AssetMask> AssetManager::getAssetMask(std::string_view path) {
         return std::nullopt;
     }
     // One rule for every caller: the name with or without its ".png"; a
-    // pack's picture from the pack, a file of the app's own folder "assets/"
-    // (the round avatar mask "assets/masks/player_img_mask") as it stands,
-    // any other name a resource picture under "assets/res/".
+    // file of the app's own folder "assets/" (the round avatar mask
+    // "assets/masks/player_img_mask") as it stands, even when a pack's name
+    // appears in its path ("assets/masks/roadtovegas/..."); a pack's picture
+    // from the pack; any other name a resource picture under "assets/res/".
     std::string name(path);
     if (name.ends_with(".png")) name.resize(name.size() - 4);
     AssetMask mask;
     mask.scale = getMaskSize();
-    if (featurePackAssets->isFeatureAsset(name)) {
-        mask.file = name + ".png";
-        mask.base = featurePackAssets->getDirectory();
-    } else if (name.starts_with("assets/")) {
+    if (name.starts_with("assets/")) {
         mask.file = name + ".png";
         mask.base = BaseDir::Resource;
+    } else if (featurePackAssets->isFeatureAsset(name)) {
+        mask.file = name + ".png";
+        mask.base = featurePackAssets->getDirectory();
     } else {
         mask.file = resourcePath(name);
         mask.base = BaseDir::Resource;

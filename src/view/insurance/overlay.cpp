@@ -4,9 +4,9 @@
 
 #include "engine/display/Group.h"
 #include "engine/display/FillEffect.h"
-#include "engine/display/Mask.h"
 #include "engine/transition/Easing.h"
 #include "engine/json/JsonRead.h"
+#include "src/manager/assetManager.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
@@ -43,7 +43,7 @@ std::shared_ptr<TextObject> line(engine::Group& parent, const std::string& text,
 // A gloss drawn additively inside `mask`, parked left of the shape it shines on.
 std::shared_ptr<engine::DisplayObject> maskedGloss(engine::Group& parent, const char* mask) {
     auto masked = _newGrp(&parent);
-    engine::setMask(*masked, mask);
+    if (auto file = assetManager->getAssetMask(mask)) file->applyTo(*masked);
     auto gloss = _newImg(masked, InsuranceOverlay::kGloss);
     gloss->setName(InsuranceOverlay::kGloss);
     engine::setBlendMode(*gloss, engine::BlendMode::Add);

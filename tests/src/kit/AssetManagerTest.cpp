@@ -218,6 +218,7 @@ TEST_P(MaskName, TheNameWithOrWithoutItsExtensionGivesTheFile) {
     featurePackAssets->addPackName("loyalty");
     makePng(temporary(), "loyalty/bar_mask.png", 40, 20);
     makePng(resources(), "assets/masks/player_img_mask.png", 140, 140);
+    makePng(resources(), "assets/masks/loyalty/deal_bg_mask.png", 60, 60);
     auto mask = assetManager->getAssetMask(row.name);
     if (std::string(row.file).empty()) {
         EXPECT_FALSE(mask) << row.name;
@@ -235,6 +236,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskCase{"common/box.png", "assets/res/common/box.png", BaseDir::Resource},
                       MaskCase{"assets/masks/player_img_mask.png", "assets/masks/player_img_mask.png", BaseDir::Resource},
                       MaskCase{"assets/masks/player_img_mask", "assets/masks/player_img_mask.png", BaseDir::Resource},
+                      // an app file even where a pack's name is one of its folders
+                      MaskCase{"assets/masks/loyalty/deal_bg_mask", "assets/masks/loyalty/deal_bg_mask.png",
+                               BaseDir::Resource},
                       MaskCase{"loyalty/bar_mask", "loyalty/bar_mask.png", BaseDir::Temporary},
                       MaskCase{"loyalty/bar_mask.png", "loyalty/bar_mask.png", BaseDir::Temporary},
                       MaskCase{"common/box.png.png", "", BaseDir::Resource},

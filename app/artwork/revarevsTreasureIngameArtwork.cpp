@@ -1,0 +1,52 @@
+// The treasure chest's card beside the slot, drawn at the card's units: a
+// purple panel of the side bar's 136 x 300, the logo over its top, the task
+// bar across the middle and the chest's row of lights near the bottom.
+#include "app/artwork/revarevsTreasureIngameArtwork.h"
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+namespace {
+
+const engine::Color kPurple = rgb(70, 20, 110), kDeepPurple = rgb(35, 10, 60), kGreen = rgb(60, 170, 70);
+
+void arrowLeft(engine::Group& g, double w, double h) {
+    polygon(g, {{w - 2, 2}, {2, h / 2}, {w - 2, h - 2}})->setFillColor(kGold.r, kGold.g, kGold.b, 1);
+}
+
+void light(engine::Group& g, double w, double h) {
+    engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFillColor(1, 0.9, 0.3, 1);
+}
+
+void tick(engine::Group& g, double w, double h) {
+    wordedDisc(kGreen, rgb(20, 90, 30), "")(g, w, h);
+    strokes(g, {{w * 0.28, h * 0.52}, {w * 0.45, h * 0.7}, {w * 0.74, h * 0.32}}, kWhite, 3);
+}
+
+void fill(engine::Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 220, 90), kDeepGold});
+}
+
+}  // namespace
+
+bool drawRevarevsTreasureIngameContent(const std::filesystem::path& contentFolder) {
+    const auto panel = gradientPlate(kPurple, kDeepPurple, kGold, 0.06);
+    return drawAll(contentFolder / "events" / "revarevs-treasure" / "ingame",
+                   {{"bg", 136, 300, panel},
+                    {"logo/logo_de", 110, 56, wordedOn(gradientPlate(kGold, kDeepGold, kWhite), "Schatz", kPurple)},
+                    {"logo/logo_en", 110, 56, wordedOn(gradientPlate(kGold, kDeepGold, kWhite), "Treasure", kPurple)},
+                    {"bar_fill", 96, 14, fill},
+                    {"bg_amount", 50, 24, gradientPlate(kDeepPurple, rgb(15, 5, 30), kGold)},
+                    {"btn_arrow_l", 16, 28, arrowLeft},
+                    {"btn_info", 28, 28, wordedDisc(rgb(150, 80, 220), kPurple, "i")},
+                    {"chest_spark1", 20, 20, sparkleGlow(kGold)},
+                    {"chest_spark2", 14, 14, sparkleGlow(kWhite)},
+                    {"chestlight", 12, 12, light},
+                    // The gloss runs over the chest only; masks are drawn at twice the units.
+                    {"chestmask", 200, 140, maskBox(8, 0.15)},
+                    {"ico_complete", 26, 26, tick},
+                    {"open_de", 100, 34, wordedOn(gradientPlate(kGreen, rgb(20, 90, 30), kWhite), "ÖFFNEN", kWhite)},
+                    {"open_en", 100, 34, wordedOn(gradientPlate(kGreen, rgb(20, 90, 30), kWhite), "OPEN", kWhite)}});
+}
+
+}  // namespace artwork
