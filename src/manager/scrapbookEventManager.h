@@ -123,7 +123,8 @@ public:
     nlohmann::json getSplash() const;
 
     // --- Screens and fly animations ---------------------------------------------
-    void showScrapbook(const nlohmann::json& params = nullptr);
+    void showScrapbook();
+    void showScrapbook(const nlohmann::json& params);
     void showWinners();
     void showWinnersDirect(const std::string& eventSlug);
     void showLiveStream(const std::string& streamUrl);

@@ -88,6 +88,8 @@ void ScrapbookEventManager::openPacked(const std::string& pack, const std::strin
         "");
 }
 
+void ScrapbookEventManager::showScrapbook() { showScrapbook(json()); }
+
 void ScrapbookEventManager::showScrapbook(const json& params) {
     engine::log::debug("scrapbookEventManager.showScrapbook");
     const std::string slug = getActiveSlug();
