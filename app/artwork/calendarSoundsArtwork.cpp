@@ -78,4 +78,8 @@ bool writeCalendarManagerSounds(const std::filesystem::path& folder) {
     return writeTones(folder / "dbcspring20" / "sounds", tones);
 }
 
+bool writeLiveDrawBannerSound(const std::filesystem::path& folder) {
+    return writeTones(folder / "dbcspring" / "sounds", {{"announcement", 660, 990, 0.5}});
+}
+
 }  // namespace artwork

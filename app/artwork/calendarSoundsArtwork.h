@@ -23,4 +23,10 @@ bool writeCalendarSounds(const std::filesystem::path& folder);
 // "dbcspring20/sounds/", written under folder (the app's shared sounds).
 bool writeCalendarManagerSounds(const std::filesystem::path& folder);
 
+// The live-draw banner's announcement: the banner shows in the lobby and
+// plays it from the sub-theme's folder, also before the calendar's pack is
+// installed, so the app holds it too (folder/dbcspring/sounds/, the app's
+// shared sounds, which the sound lookup reads before any pack).
+bool writeLiveDrawBannerSound(const std::filesystem::path& folder);
+
 }  // namespace artwork

@@ -11,6 +11,7 @@
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/calendarSoundsArtwork.h"
 #include "app/artwork/dbcSpringPicturesArtwork.h"
+#include "app/artwork/dbcWorldEventArtwork.h"
 
 using engine::Group;
 
@@ -286,6 +287,7 @@ bool drawDbcSpringPack(const std::filesystem::path& folder) {
     for (const auto& rig : rigs) ok &= drawRig(pack, rig);
     ok &= drawAll(pack, {{"currency_icon", 48, 48, coin}});
     ok &= drawDbcSpringPictures(pack);
+    ok &= drawWorldDonationPictures(pack);
     ok &= writeCalendarSounds(folder);
     return ok;
 }

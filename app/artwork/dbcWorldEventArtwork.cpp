@@ -1,6 +1,9 @@
 #include "app/artwork/dbcWorldEventArtwork.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/artwork/ArtworkKit.h"
 
@@ -17,7 +20,100 @@ Paint plateTitled(Paint plate, std::string word) {
     };
 }
 
+// A shamrock: three round leaves and a stem.
+void shamrock(engine::Group& g, double w, double h) {
+    const engine::Color leaf = rgb(80, 190, 70);
+    for (const auto& [x, y] : {std::pair{0.5, 0.3}, std::pair{0.3, 0.55}, std::pair{0.7, 0.55}}) {
+        auto c = engine::Circle::create(&g, w * x, h * y, std::min(w, h) * 0.22);
+        c->setFill(engine::LinearGradient{rgb(140, 230, 110), leaf});
+        c->setStroke(rgb(30, 100, 30), std::max(1.0, w * 0.04));
+    }
+    strokes(g, {{w * 0.5, h * 0.55}, {w * 0.6, h * 0.95}}, rgb(30, 100, 30), std::max(1.5, w * 0.07));
+}
+
+void chipsPile(engine::Group& g, double w, double h) {
+    for (int i = 0; i < 5; ++i) {
+        const double x = w * (0.25 + 0.125 * i), y = h * (0.7 - 0.12 * (i % 2) - (i == 2 ? 0.2 : 0));
+        auto chip = engine::Ellipse::create(&g, x, y, w * 0.32, h * 0.36);
+        chip->setFill(engine::LinearGradient{kGold, kDeepGold});
+        chip->setStroke(kWhite, std::max(1.5, h * 0.03));
+    }
+    letter(g, "$", w / 2, h * 0.45, h * 0.3, kWhite);
+}
+
+void chest(engine::Group& g, double w, double h) {
+    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.6, w - 6, h * 0.78, h * 0.08);
+    body->setFill(engine::LinearGradient{rgb(150, 95, 50), rgb(90, 50, 25)});
+    body->setStroke(kGold, std::max(2.0, h * 0.03));
+    box(g, w / 2, h * 0.28, w - 6, h * 0.12, engine::LinearGradient{kGold, kDeepGold});
+    box(g, w / 2, h * 0.62, w * 0.08, h * 0.7, engine::LinearGradient{kGold, kDeepGold});
+}
+
+void plusMinus(engine::Group& g, double w, double h, bool plus) {
+    wordedDisc(rgb(120, 210, 90), rgb(40, 130, 40), "")(g, w, h);
+    strokes(g, {{w * 0.3, h / 2}, {w * 0.7, h / 2}}, kWhite, w * 0.12);
+    if (plus) strokes(g, {{w / 2, h * 0.3}, {w / 2, h * 0.7}}, kWhite, w * 0.12);
+}
+
+void cross(engine::Group& g, double w, double h) {
+    wordedDisc(rgb(240, 90, 80), rgb(170, 30, 30), "")(g, w, h);
+    strokes(g, {{w * 0.33, h * 0.33}, {w * 0.67, h * 0.67}}, kWhite, w * 0.1);
+    strokes(g, {{w * 0.67, h * 0.33}, {w * 0.33, h * 0.67}}, kWhite, w * 0.1);
+}
+
+void check(engine::Group& g, double w, double h) {
+    wordedDisc(rgb(120, 220, 100), rgb(40, 140, 40), "")(g, w, h);
+    strokes(g, {{w * 0.28, h * 0.52}, {w * 0.45, h * 0.7}, {w * 0.74, h * 0.32}}, kWhite, w * 0.1);
+}
+
+void glow(engine::Group& g, double w, double h) { sparkleGlow(rgb(255, 230, 120))(g, w, h); }
+
+// The bar's trough, and its mask: white where the fill may show, inside
+// the trough's rim (the mask is put on at half its pixel size).
+void barTrough(engine::Group& g, double w, double h) {
+    auto b = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, (h - 4) / 2);
+    b->setFill(engine::LinearGradient{rgb(40, 60, 40), rgb(70, 100, 60)});
+    b->setStroke(kGold, std::max(2.0, h * 0.1));
+}
+
+void barMask(engine::Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
+    const double inner = h * 0.4;
+    engine::RoundedRect::create(&g, w / 2, h / 2, w - h * 0.35, inner, inner / 2)->setFill(kWhite);
+}
+
+// Shown size in points; the picture has twice as many pixels.
+Picture at(std::string name, int w, int h, Paint paint) { return {"worlddonate/" + std::move(name), 2 * w, 2 * h, std::move(paint)}; }
+
 }  // namespace
+
+bool drawWorldDonationPictures(const std::filesystem::path& pack) {
+    const engine::Color teal = rgb(40, 150, 110), night = rgb(15, 60, 45);
+    const Paint panel = gradientPlate(rgb(60, 140, 95, 0.97), rgb(20, 70, 45, 0.97), kGold, 0.06);
+    std::vector<Picture> pictures = {
+        at("background", 520, 300, panel),
+        at("help_layer_bg", 520, 300, panel),
+        at("close_btn", 32, 32, cross),
+        at("info_btn", 32, 32, wordedDisc(rgb(90, 180, 240), rgb(30, 100, 180), "i")),
+        at("shamrock_display", 130, 30, gradientPlate(rgb(20, 50, 35, 0.9), rgb(10, 30, 20, 0.9), kGold, 0.5)),
+        at("shamrock", 22, 22, shamrock),
+        at("chips", 90, 56, chipsPile),
+        at("light_flare_coins", 50, 50, glow),
+        at("light_flare_box", 90, 90, glow),
+        at("box", 240, 120, chest),
+        at("bar_bg", 250, 20, barTrough),
+        {"worlddonate/bar_mask", 500, 100, barMask},
+        at("display", 140, 30, gradientPlate(rgb(20, 50, 35, 0.9), rgb(10, 30, 20, 0.9), kGold, 0.5)),
+        at("minus_btn", 28, 28, [](engine::Group& g, double w, double h) { plusMinus(g, w, h, false); }),
+        at("plus_btn", 28, 28, [](engine::Group& g, double w, double h) { plusMinus(g, w, h, true); }),
+        at("btn", 130, 34, gradientPlate(rgb(130, 215, 90), rgb(50, 140, 40), kWhite, 0.45)),
+        at("checkmark", 22, 22, check),
+        at("x_icon", 22, 22, cross),
+        at("badge_de", 90, 22, wordedOn(gradientPlate(teal, night, kGold, 0.5), "Gemeinsam", kWhite, 0.55)),
+        at("badge_en", 90, 22, wordedOn(gradientPlate(teal, night, kGold, 0.5), "Together", kWhite, 0.55)),
+    };
+    return drawAll(pack, pictures);
+}
 
 bool drawDbcWorldEventContent(const std::filesystem::path& contentFolder) {
     const auto events = contentFolder / "events";

@@ -7,7 +7,9 @@
 // zips into the test server's packs. The name "appfiles" writes instead,
 // into the app's resource folder, what these features take from the app:
 // the calendar manager's sounds among the shared sounds
-// (assets/sounds/sfx/dbcspring20/sounds/...) and the briefcase table's mask.
+// (assets/sounds/sfx/dbcspring20/sounds/...), the live-draw banner's
+// announcement (assets/sounds/sfx/dbcspring/sounds/announcement.mp3) and the
+// briefcase table's mask.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
     if (only == "appfiles") {
         const std::filesystem::path resources = argv[1];
         ok &= artwork::writeCalendarManagerSounds(resources / "assets" / "sounds" / "sfx");
+        ok &= artwork::writeLiveDrawBannerSound(resources / "assets" / "sounds" / "sfx");
         ok &= artwork::drawBriefcaseTableMask(resources);
     }
     return ok ? 0 : 1;

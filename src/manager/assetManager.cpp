@@ -75,11 +75,13 @@ std::optional<engine::Size> AssetManager::resourceSize(const std::string& name) 
     return imageSizeBuffer_[name] = halved(*size);
 }
 
+// Measured afresh each time: a pack's files come with its install (a pack
+// is listed before it is unpacked) and change with a new version, and a
+// resource of the same name may have another size.
 std::optional<engine::Size> AssetManager::featureSize(const std::string& name) {
-    if (auto it = imageSizeBuffer_.find(name); it != imageSizeBuffer_.end()) return it->second;
     auto size = ImageSizeHelper::getScaleImageSize(name, featurePackAssets->getDirectory());
     if (!size) return std::nullopt;
-    return imageSizeBuffer_[name] = halved(*size);
+    return halved(*size);
 }
 
 // --- Locale fallback ---------------------------------------------------------------
@@ -130,6 +132,15 @@ std::shared_ptr<engine::DisplayObject> AssetManager::hold(std::shared_ptr<engine
 std::shared_ptr<engine::DisplayObject> AssetManager::featureAsset(const std::string& name) {
     auto size = featureSize(name);
     if (!size) {
+        // A pack not unpacked yet (or without this picture): the app's own
+        // picture of that name stands in while there is one.
+        if (auto own = resourceSize(name)) {
+            engine::log::debug("loadFeatureAsset not in its pack, the app's picture stands in: " + name);
+            if (auto image = engine::Image::create(nullptr, resourcePath(name), BaseDir::Resource, own->width,
+                                                   own->height)) {
+                return image;
+            }
+        }
         engine::log::debug("loadFeatureAsset not found: " + name);
         engine::content::reportFault(engine::content::FaultKind::Picture, name + ".png", "not found in its pack");
         return placeholder(false);

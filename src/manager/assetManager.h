@@ -28,8 +28,9 @@ struct AssetMask {
 // Every picture of a view comes from here, named by an asset path without
 // extension or scale suffix ("common-v2/loader_rotator"). The picture is
 // looked up in an installed feature pack when the path lies in a pack's
-// folder, else among the resources ("assets/res/" + name + ".png"), with the
-// locale fallback. Resource and pack pictures show at half their pixel size.
+// folder (the resource of that name standing in while the pack lacks it),
+// else among the resources ("assets/res/" + name + ".png"), with the locale
+// fallback. Resource and pack pictures show at half their pixel size.
 //
 // Nothing here fails a view: a missing picture becomes a 10 x 10 placeholder
 // (transparent on a device, grey in the simulator) and is reported to
@@ -93,6 +94,8 @@ public:
     const std::shared_ptr<engine::Group>& holdingGroup() const { return holding_; }
 
 private:
+    // The resource pictures' sizes (halved); the resources do not change
+    // while the app runs.
     std::map<std::string, engine::Size, std::less<>> imageSizeBuffer_;
     std::set<std::string, std::less<>> reported_;
     std::shared_ptr<engine::Group> holding_;

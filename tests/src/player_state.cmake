@@ -6,5 +6,6 @@ glimmora_add_test(NAME player_state_test
     manager/ServerConfigTest.cpp
     manager/LocalSettingsTest.cpp
     manager/EditionAndLocaleTest.cpp
+    manager/TextLookupTest.cpp
     manager/HeldValuesAndGamesTest.cpp
   LIBS system_services)

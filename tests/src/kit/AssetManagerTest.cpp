@@ -180,6 +180,30 @@ TEST_F(AssetManagerTest, PackPicturesComeFromThePackFolder) {
     EXPECT_EQ(mask->base, BaseDir::Temporary);
 }
 
+// A pack is listed before it is unpacked, and the app may hold a picture of
+// the same name at another size: until the pack brings its picture the
+// app's stands in, and then the pack's shows at its own size.
+TEST_F(AssetManagerTest, AppPictureStandsInUntilThePackBringsItsOwn) {
+    onStorePhone();
+    makePng(resources(), "assets/res/loyalty/ico_top_opal.png", 48, 48);
+    auto before = assetManager->getImageRect("loyalty/ico_top_opal");
+    ASSERT_EQ(before->kind(), engine::DisplayKind::Image);
+    EXPECT_EQ(before->width(), 24);
+
+    featurePackAssets->addPackName("loyalty");
+    auto loading = assetManager->getImageRect("loyalty/ico_top_opal");
+    ASSERT_EQ(loading->kind(), engine::DisplayKind::Image);
+    EXPECT_EQ(dynamic_cast<engine::Image&>(*loading).base(), BaseDir::Resource);
+    EXPECT_EQ(loading->width(), 24);
+
+    makePng(temporary(), "loyalty/ico_top_opal.png", 30, 30);
+    auto installed = assetManager->getImageRect("loyalty/ico_top_opal");
+    ASSERT_EQ(installed->kind(), engine::DisplayKind::Image);
+    EXPECT_EQ(dynamic_cast<engine::Image&>(*installed).base(), BaseDir::Temporary);
+    EXPECT_EQ(installed->width(), 15);
+    EXPECT_TRUE(engine::content::faults().empty());
+}
+
 TEST_F(AssetManagerTest, MasksSheetsAndExistence) {
     auto mask = assetManager->getAssetMask("common/box");
     ASSERT_TRUE(mask);

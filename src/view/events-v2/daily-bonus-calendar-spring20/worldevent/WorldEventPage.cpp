@@ -10,6 +10,7 @@
 #include "engine/display/Mask.h"
 #include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
+#include "src/manager/assetManager.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
@@ -168,7 +169,12 @@ void WorldEventPage::build() {
     auto fill = engine::Rect::create(bar_.get(), -barWidth_ / 2, 0, 0, 40);
     fill->setAnchor(0, 0.5);
     fill->setFillColor(0xFD / 255.0, 0xC9 / 255.0, 0x18 / 255.0);
-    if (!engine::setMask(*fill, themeImage("worlddonate/bar_mask") + ".png")) {
+    // The mask lies in the calendar's pack and covers the whole bar, while
+    // the fill grows from the bar's left end.
+    const auto mask = assetManager->getAssetMask(themeImage("worlddonate/bar_mask"));
+    if (mask && mask->applyTo(*fill)) {
+        engine::setMaskX(*fill, barWidth_ / 2);
+    } else {
         engine::log::info("dbc: the world-event bar has no mask");
     }
     barFill_ = fill;
