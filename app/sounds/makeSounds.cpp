@@ -79,6 +79,7 @@ const std::vector<Tone>& effects() {
         {"diamant2", Voice::Bell, {{E6, 250}}},
         {"diamant3", Voice::Bell, {{G6, 250}}},
         {"diamant_final", Voice::Bell, run({C6, E6, G6}, 120)},
+        {"spinpointcollect", Voice::Bell, run({E6, G6}, 90)},
         {"normal_win", Voice::Bell, run({C5, E5, G5}, 120)},
         {"big_win2", Voice::Bell, run({C5, E5, G5, C6, E6}, 130)},
         {"purchase_win", Voice::Bell, run({G5, C6, E6}, 130)},

@@ -98,7 +98,10 @@ TEST_F(BankVaultRafflesTest, LaterTodayFollowsTheDeviceCalendarDay) {
         {evening + 5400, false, "01:30"},   // 00:30 tomorrow
         {evening - 60, false, "23:59"},     // already started
     };
+    // The start's own record load answers first, so each case below waits for its own.
+    const auto started = answersOf(kData);
     bankVaultManager->init({{"servertimediff", 3600}});
+    ASSERT_TRUE(waitForAnswersOf(kData, started + 1));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.clock);
         ASSERT_TRUE(loadRecord({{"raffles", {raffle(1, c.start, c.start + 600)}}}));
