@@ -7,11 +7,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app_config.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Stage.h"
-#include "src/manager/assetpacks/PackSettings.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/boardgame/elements/dices.h"
@@ -19,7 +17,6 @@
 #include "src/view/boardgame/overlays/nextRoundLayer.h"
 #include "src/view/boardgame/overlays/winDicePrizeLayer.h"
 #include "src/view/boardgame/overlays/winTreasurePrizeLayer.h"
-#include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "tests/src/shell/ShellTest.h"
 
 using nlohmann::json;
@@ -32,12 +29,7 @@ class BoardPicturesTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        packSettings->developmentStorageUrl = server().url("/");
-        appConfig->isReleaseBuild = false;
-        registerFeatureLoaderOverlays(uiManager->overlays());
-        bool ready = false;
-        uiManager->initFeature("boardgametreasurehunt", "", [&](bool ok, const json&, int) { ready = ok; }, "");
-        ASSERT_TRUE(runUntil([&] { return ready; })) << "the board pack from the test server";
+        ASSERT_TRUE(installPacks({"boardgametreasurehunt"}));
     }
     // A view centred on the screen.
     static void centre(const std::shared_ptr<engine::Group>& view) {

@@ -5,15 +5,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app_config.h"
 #include "engine/core/Runtime.h"
-#include "src/manager/assetpacks/PackSettings.h"
 #include "src/manager/dealNoDealManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/deal-or-no-deal/dealnodealmanager.h"
 #include "src/view/events-v2/deal-or-no-deal/introoverlay.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
-#include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "src/view/offersystem/effects/SnowFlakesClass.h"
 #include "tests/src/shell/ShellTest.h"
 
@@ -25,13 +22,8 @@ class BriefcasePicturesTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        packSettings->developmentStorageUrl = server().url("/");
-        appConfig->isReleaseBuild = false;
-        registerFeatureLoaderOverlays(uiManager->overlays());
         registerBriefcaseScreens(uiManager->overlays());
-        bool ready = false;
-        uiManager->initFeature("dondwinter", "", [&](bool ok, const json&, int) { ready = ok; }, "");
-        ASSERT_TRUE(runUntil([&] { return ready; })) << "the winter pack from the test server";
+        ASSERT_TRUE(installPacks({"dondwinter"}));
     }
 };
 

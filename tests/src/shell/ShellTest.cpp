@@ -12,9 +12,11 @@
 #include "engine/render/PictureIo.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/DisplayMetrics.h"
+#include "src/manager/assetpacks/PackSettings.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "src/view/settings/registerShellScreens.h"
 #include "tests/src/remote/ContentServer.h"
 
@@ -56,6 +58,18 @@ void ShellTest::TearDown() {
 }
 
 bool ShellTest::runUntil(const std::function<bool()>& done) { return engine::runtime().runUntil(done, 10000); }
+
+::testing::AssertionResult ShellTest::installPacks(std::initializer_list<const char*> packs) {
+    packSettings->developmentStorageUrl = server().url("/");
+    appConfig->isReleaseBuild = false;
+    registerFeatureLoaderOverlays(uiManager->overlays());
+    for (const char* pack : packs) {
+        bool ready = false;
+        uiManager->initFeature(pack, "", [&ready](bool ok, const nlohmann::json&, int) { ready = ok; }, "");
+        if (!runUntil([&ready] { return ready; })) return ::testing::AssertionFailure() << "the pack " << pack;
+    }
+    return ::testing::AssertionSuccess();
+}
 
 std::vector<nlohmann::json> ShellTest::bodies(const std::string& path) {
     std::vector<nlohmann::json> out;

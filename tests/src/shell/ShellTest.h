@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -31,6 +33,9 @@ protected:
     static testserver::Server& server();
     // Runs the loop until done() or 10 s of wall time.
     static bool runUntil(const std::function<bool()>& done);
+    // Installs the test server's packs through the feature loader, as the
+    // app does before a feature's screens; false names the first that failed.
+    static ::testing::AssertionResult installPacks(std::initializer_list<const char*> packs);
     static std::vector<nlohmann::json> bodies(const std::string& path);
     // The first object named `name` under the stage (depth first), or null.
     static std::shared_ptr<engine::DisplayObject> find(const std::string& name);

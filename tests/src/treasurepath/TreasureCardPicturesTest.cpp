@@ -7,12 +7,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app_config.h"
 #include "engine/core/Runtime.h"
-#include "src/manager/assetpacks/PackSettings.h"
 #include "src/manager/treasureCardManager.h"
 #include "src/manager/uiManager.h"
-#include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "src/view/ftue/overlays/treasureCardsInfoOverlay.h"
 #include "src/view/ftue/overlays/unpackingLayerOverlay.h"
 #include "tests/src/shell/ShellTest.h"
@@ -25,15 +22,8 @@ class TreasureCardPicturesTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        packSettings->developmentStorageUrl = server().url("/");
-        appConfig->isReleaseBuild = false;
-        registerFeatureLoaderOverlays(uiManager->overlays());
         registerTreasureCardLayers(uiManager->overlays());
-        for (const char* pack : {"ftue", "treasurecards"}) {
-            bool ready = false;
-            uiManager->initFeature(pack, "", [&](bool ok, const json&, int) { ready = ok; }, "");
-            ASSERT_TRUE(runUntil([&] { return ready; })) << pack;
-        }
+        ASSERT_TRUE(installPacks({"ftue", "treasurecards"}));
     }
     void TearDown() override {
         uiManager->hideOverlay();
