@@ -19,6 +19,13 @@ Paint plate(engine::Color top, engine::Color bottom, double corner = 0.1) {
 Paint word(engine::Color top, engine::Color bottom, const char* text) {
     return wordedOn(gradientPlate(top, bottom, kGold, 0.3), text, kWhite, 0.4);
 }
+// A top row: the place sits where lower rows show their badge, left of the avatar.
+Paint topRow(engine::Color top, engine::Color bottom, const std::string& place) {
+    return [=](engine::Group& g, double w, double h) {
+        gradientPlate(top, bottom, kGold, 0.3)(g, w, h);
+        letter(g, place, w * 0.08, h / 2, h * 0.45, kWhite);
+    };
+}
 Paint clear(engine::Color colour) {
     return [colour](engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, colour); };
 }
@@ -54,8 +61,8 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
     });
     for (const std::string place : {"1", "2", "3"}) {
         ok &= drawAll(pack / "event_display", {
-            {"sc_eventdisplay_top" + place + "_norm", kRowWidth, 60, word(rgb(80, 30, 130), kNight, place.c_str())},
-            {"sc_eventdisplay_top" + place + "_active", kRowWidth, 60, word(rgb(160, 40, 180), rgb(80, 10, 100), place.c_str())},
+            {"sc_eventdisplay_top" + place + "_norm", kRowWidth, 60, topRow(rgb(80, 30, 130), kNight, place)},
+            {"sc_eventdisplay_top" + place + "_active", kRowWidth, 60, topRow(rgb(160, 40, 180), rgb(80, 10, 100), place)},
         });
     }
     ok &= drawAll(pack / "winlayer", {

@@ -41,7 +41,9 @@ constexpr std::int64_t kRedrawAfterPayIn = 2000;
 constexpr std::int64_t kCountDownMs = 500;
 constexpr int kCountDownSteps = 10;
 constexpr double kBoxY = 10;
-constexpr double kPayInY = 150;
+// The page is as high as a phone's screen: box, bar, pay-in text, display and
+// button share it from the supply box down.
+constexpr double kPayInY = 103;
 constexpr double kBarY = 30;
 
 std::string text(const std::string& key) {
@@ -145,7 +147,7 @@ void WorldEventPage::build() {
     box_ = kit::_newGrp(root);
     box_->setY(kBoxY);
     auto coins = kit::_newGrp(box_);
-    coins->setY(-90);
+    coins->setY(-72);
     for (int i = 0; i < 8; ++i) {
         const double angle = i * std::numbers::pi / 4;
         flare(coins, "worlddonate/light_flare_coins", std::cos(angle) * 40, std::sin(angle) * 20, 0.6 + 0.1 * (i % 3));
@@ -157,7 +159,7 @@ void WorldEventPage::build() {
     flare(chest, "worlddonate/light_flare_box", 60, -20, 1);
     kit::_newImg(chest, themeImage("worlddonate/box"));
     const std::string locale = localizationManager->getLocaleShort();
-    if (locale == "de" || locale == "en") kit::_newImg(chest, themeImage("worlddonate/badge_" + locale))->setY(-50);
+    if (locale == "de" || locale == "en") kit::_newImg(chest, themeImage("worlddonate/badge_" + locale))->setY(2);
     kit::Anim::bounce(chest, 0.5);
 
     // The milestone area: the bar and the milestones, or the collect view.
@@ -182,7 +184,7 @@ void WorldEventPage::build() {
     // The pay-in area.
     payInArea_ = kit::_newGrp(root);
     payInArea_->setY(kPayInY);
-    label(payInArea_.get(), text("world_info"), 12, -40, false);
+    label(payInArea_.get(), text("world_info"), 12, -25, false);
     auto display = kit::_newImg(payInArea_, themeImage("worlddonate/display"));
     const double displayHalf = display->width() / 2;
     amountGroup_ = kit::_newGrp(payInArea_);
@@ -196,7 +198,7 @@ void WorldEventPage::build() {
     kit::_newImg(face, themeImage("worlddonate/btn"));
     label(face.get(), text("world_payinbutton"), 16, 0);
     payInButton_ = kit::Interface::createTouchButton(payInArea_.get(), face, on(&WorldEventPage::tapPayIn)).view;
-    payInButton_->setY(50);
+    payInButton_->setY(32);
 
     tooFew_ = count() < PayInAmount::kStep;
     if (tooFew_) {

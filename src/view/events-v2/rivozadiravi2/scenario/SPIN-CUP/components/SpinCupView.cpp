@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr double kHelpX = 40, kHelpY = -128;
+// Below the game's top bar, right of the small logo.
+constexpr double kHelpX = 46, kHelpY = -112;
 
 using Make =
     std::function<std::unique_ptr<SpinCupBaseView>(const std::shared_ptr<TweenGroup>&, const SpinCupViewParams&)>;

@@ -1,5 +1,6 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/SPIN-CUP/components/views/LowPlayerRowClass.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -19,7 +20,11 @@ namespace {
 
 constexpr double kAvatarSize = 46, kAvatarMaskScale = 0.34, kAvatarX = -12, kBadgeX = -38;
 constexpr double kTopTextY = -7, kTextY = -1, kTopAvatarY = 0.3;
-constexpr double kNameMaxWidth = 50, kRewardMaxWidth = 50, kRewardY = 17, kPointsX = 58;
+constexpr double kNameMaxWidth = 50, kRewardMaxWidth = 50, kRewardY = 17;
+// Name and points share the first line of the text group: the name starts
+// right of the avatar, the points end at the row's right edge, and the name
+// gives way to them in a narrow row.
+constexpr double kNameLeft = 2, kEdgeMargin = 3, kNameGap = 3;
 constexpr const char* kOwnColour = "F8FFEB";
 constexpr const char* kMask = "assets/masks/player_img_mask";
 
@@ -42,6 +47,7 @@ SpinCupLowPlayerRow::SpinCupLowPlayerRow(const std::shared_ptr<TweenGroup>& twee
                                                                 .size = 9,
                                                                 .font = UiBlockers::getRegularFont(),
                                                                 .color = textColour("66ccff"),
+                                                                .x = kNameLeft - textOffsetX_,
                                                                 .maxWidth = kNameMaxWidth,
                                                                 .align = "left",
                                                                 .anchorX = 0});
@@ -59,7 +65,7 @@ SpinCupLowPlayerRow::SpinCupLowPlayerRow(const std::shared_ptr<TweenGroup>& twee
                                                                  .size = 10,
                                                                  .font = UiBlockers::getBoldFont(),
                                                                  .color = textColour("ffffff"),
-                                                                 .x = kPointsX,
+                                                                 .x = bg_->width() / 2 - kEdgeMargin - textOffsetX_,
                                                                  .align = "right",
                                                                  .anchorX = 1});
     showPoints();
@@ -111,6 +117,8 @@ void SpinCupLowPlayerRow::showReward() {
 
 void SpinCupLowPlayerRow::showPoints() {
     scoreLabel_->setText(kit::Utils::formatNumber(std::floor(player_->progress)));
+    const double pointsLeft = bg_->width() / 2 - kEdgeMargin - scoreLabel_->getWidth();
+    nameLabel_->setMaxSize(std::clamp(pointsLeft - kNameGap - kNameLeft, 0.0, kNameMaxWidth), std::nullopt);
 }
 
 void SpinCupLowPlayerRow::update() {

@@ -21,7 +21,9 @@ using spincup::image;
 
 namespace {
 
-constexpr double kLogoY = -122, kTimeY = -100, kWindowY = -60, kListX = 10;
+// The logo and the time line sit below the game's top bar, and the list's
+// first row at rest sits below the time line; rows scrolled up pass under it.
+constexpr double kLogoY = -112, kTimeY = -94, kWindowY = -36, kListX = 10;
 constexpr double kTopRowsY = -60, kResultY = 55, kShopY = 112;
 
 void applyPanelMask(engine::Group& group) {

@@ -19,7 +19,7 @@ using spincup::text;
 
 namespace {
 
-constexpr double kGridY = -125, kLogoY = -92, kTitleY = -52, kTextY = -30, kDecorationY = 95;
+constexpr double kGridY = -125, kLogoY = -82, kTitleY = -52, kTextY = -30, kDecorationY = 95;
 constexpr double kTextWidth = 96;
 
 }  // namespace
