@@ -16,7 +16,8 @@
 namespace pacman {
 
 namespace {
-constexpr double kStatusBarY = -120, kFullLap = 100;
+// Between the logo row and the maze, below the game's top bar.
+constexpr double kStatusBarY = -101, kFullLap = 100;
 constexpr std::int64_t kMirrorFadeMs = 1000, kMirrorWaitMinMs = 2000, kMirrorWaitMaxMs = 5000;
 
 }  // namespace
