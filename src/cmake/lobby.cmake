@@ -112,6 +112,9 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/oktoberfest2018/GameViewTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/oktoberfest2018/helpteaser-overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scrapbook/oktoberfest2018-sb/intro.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scrapbook/ScrapbookHelpOverlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/carnival2019/helpteaser-overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/wm2018/helpteaser-overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/ramses-bug/GameViewTeaserClass.cpp
   # the panels beside the slot of the feature folders
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/revarevs-treasure/GameViewTeaserClass.cpp

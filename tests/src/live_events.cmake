@@ -21,6 +21,7 @@ glimmora_add_test(NAME live_events_test
     events/MainBarMembersTest.cpp
     events/LevelGoalTeaserTest.cpp
     events/ScrapbookBoardTeaserTest.cpp
+    events/ScrapbookEventViewsTest.cpp
     events/BugCollectionTeaserTest.cpp
     events/LeaderboardTest.cpp
     events/DailyChallengesTest.cpp

@@ -6,6 +6,7 @@
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/events-v2/components/GameViewMiniBaseClass.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/carnival2019/helpteaser-overlay.h"
 #include "src/view/events-v2/ftue/GameViewTeaserClass.h"
 #include "src/view/events-v2/generic-collect/GameViewTeaserClass.h"
 #include "src/view/events-v2/jackpotJourney/GameViewTeaserClass.h"
@@ -14,6 +15,7 @@
 #include "src/view/events-v2/oktoberfest2018/helpteaser-overlay.h"
 #include "src/view/events-v2/ramses-bug/GameViewTeaserClass.h"
 #include "src/view/events-v2/revarevs-treasure/GameViewTeaserClass.h"
+#include "src/view/events-v2/wm2018/helpteaser-overlay.h"
 
 void registerSlotFeatureTeasers(OverlayRegistry& overlays, TeaserClassRegistry& teasers) {
     teasers.addGameView("level-vezevid", [](const std::string& slug, GameViewFrameClass& frame) {
@@ -26,6 +28,8 @@ void registerSlotFeatureTeasers(OverlayRegistry& overlays, TeaserClassRegistry& 
         return std::make_shared<GameViewTeaserOktoberfest2018>(slug, &frame);
     });
     registerOktoberfest2018HelpOverlay(overlays);
+    registerCarnival2019HelpOverlay(overlays);
+    registerWm2018HelpOverlay(overlays);
     teasers.addGameView("ramses-bug", [](const std::string& slug, GameViewFrameClass& frame) {
         return std::make_shared<GameViewTeaserVivudaDar>(slug, &frame);
     });
