@@ -12,6 +12,7 @@ glimmora_add_test(NAME banners_test
     banners/BetSizeGiftTest.cpp
     banners/LeagueBannerTest.cpp
     banners/LivestreamReminderTest.cpp
+    banners/WorldCupLivestreamBannerTest.cpp
     banners/DbcLiveDrawBannerTest.cpp
     banners/DbcLiveDrawHookTest.cpp
     banners/SuperTeaserTest.cpp

@@ -4,14 +4,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/uimanager/BannerViewRegistry.h"
+#include "utils/kit/AssetPath.h"
 
 void LivestreamNotification::build(Banner& banner) {
-    const std::string theme = engine::json::getString(banner.record.p_notificationData.get(), "theme", "", "livestream banner");
+    const std::string theme =
+        folder_.empty() ? engine::json::getString(banner.record.p_notificationData.get(), "theme", "", "livestream banner")
+                        : folder_;
+    // A refused folder asks for nothing; the banner's picture limit ends it.
+    if (!kit::isSafeAssetPath(theme)) return engine::log::warn("livestream banner: refused the folder \"" + theme + "\"");
     picture(banner, "bg",
             "events/" + theme + "/notification/livestream_" + localizationManager->getLocaleShort() + ".png");
 }
@@ -27,4 +33,5 @@ void LivestreamNotification::show(Banner& banner) { sound(banner, "bigwinner_not
 
 void registerLivestreamNotification(BannerViewRegistry& registry) {
     registry.add(LivestreamNotification::kModule, [] { return LivestreamNotification::create(); });
+    registry.add(LivestreamNotification::kWorldCupModule, [] { return LivestreamNotification::create("wm2018"); });
 }
