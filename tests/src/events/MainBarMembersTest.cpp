@@ -19,6 +19,7 @@
 #include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/events-v2/risky-bar/MainBarTeaserClass.h"
 #include "src/view/events-v2/scrapbook-impl-2/MainBarTeaserClass.h"
+#include "src/view/events-v2/wm2018/MainBarTeaserClass.h"
 #include "src/view/events-v2/spinpoints/MainBarTeaserClass.h"
 #include "src/view/events-v2/win-and-gain/winAndGainManager.h"
 #include "src/manager/riskyBarManager.h"
@@ -195,6 +196,38 @@ TEST_F(MainBarMembersTest, TheScrapbookShowsTheFieldsPartsThenItsTicketOnce) {
 
     frame->destroy();
     EXPECT_FALSE(scrapbookEventManager->hasUpdateListener("scrapbook-sbtopbaralbum"));
+}
+
+TEST_F(MainBarMembersTest, TheWorldCupStripCountsTicketsInPlaceOfTheLogoAndKeepsCountingParts) {
+    json collection = {{"config", {{"stages", {{"1", {{"lot", "gold"}, {"partsGroup", 10}}}}}}},
+                       {"stages", {{"1", {{"configId", 1}, {"status", 1}}}}},
+                       {"groups", {{"1", {{"configId", 1}, {"status", 3}, {"parts", 10}}},
+                                   {"2", {{"configId", 2}, {"status", 1}, {"parts", 5}, {"parts_hidden", 2}}}}}};
+    ASSERT_TRUE(loadScrapbook(collection));
+    ASSERT_TRUE(beat({{"cup", "wm2018"}}));
+    auto teaser = built<MainBarTeaserWm2018>();
+    ASSERT_TRUE(teaser);
+    EXPECT_TRUE(fetchedFresh("events/cup/mainbar/logo.png"));
+    EXPECT_TRUE(fetchedFresh("events/cup/mainbar/btn_info.png"));
+    EXPECT_EQ(requestsOf("events/cup/mainbar/ico_tickets.png"), 1u);
+    EXPECT_EQ(text(teaser->partLabel()), "3/10 (+2)");
+    ASSERT_TRUE(teaser->tickets());
+    EXPECT_FALSE(teaser->tickets()->isVisible()) << "no tickets held";
+
+    collection["lotNumbers"] = {{"gold", json::array({11, 12, 13})}};
+    collection["groups"]["2"]["status"] = 3;
+    collection["groups"]["3"] = {{"configId", 3}, {"status", 1}, {"parts", true}};
+    ASSERT_TRUE(loadScrapbook(collection));
+    ASSERT_EQ(scrapbookEventManager->getAllTicketAmount(), 3u);
+    EXPECT_TRUE(teaser->tickets()->isVisible());
+    EXPECT_EQ(text(teaser->ticketCount()), "x3");
+    EXPECT_EQ(text(teaser->partLabel()), "0/10") << "parts still counted; a boolean count reads as none";
+    EXPECT_EQ(teaser->currentFieldId(), 3);
+    advance(200);
+    EXPECT_EQ(requestsOf("events/cup/mainbar/symbol_3.png"), 1u);
+
+    frame->destroy();
+    EXPECT_FALSE(scrapbookEventManager->hasUpdateListener("scrapbook-sbtopbarcup"));
 }
 
 TEST_F(MainBarMembersTest, TheCollectBarWaitsForItsProgressThenFillsFromTheLeft) {

@@ -93,7 +93,12 @@ void MainBarTeaserScrapImpl2::refresh() {
     if (ticket_) return;
     auto& scrapbook = *scrapbookEventManager;
     if (!scrapbook.getStage(1).is_null() && scrapbook.getActiveStageId() == -1) return showTicket();
+    showParts();
+}
+
+void MainBarTeaserScrapImpl2::showParts() {
     if (!partLabel_) return;
+    auto& scrapbook = *scrapbookEventManager;
     const std::int64_t fieldId = scrapbook.getActiveFieldId();
     const auto& field = scrapbook.getFieldDataById(fieldId);
     if (field.is_null()) return;

@@ -38,6 +38,9 @@ protected:
     void addPictures(BulkImageList& list) const override;
     void onBuilt() override;
     void refresh() override;
+    // The active field's parts and, on a change of field, its symbol.
+    void showParts();
+    const std::shared_ptr<engine::Group>& partGroup() const { return partGrp_; }
 
 private:
     void showTicket();
