@@ -214,7 +214,7 @@ TEST_F(MainBarMembersTest, TheWorldCupStripCountsTicketsInPlaceOfTheLogoAndKeeps
     ASSERT_TRUE(teaser->tickets());
     EXPECT_FALSE(teaser->tickets()->isVisible()) << "no tickets held";
 
-    collection["lotNumbers"] = {{"gold", json::array({11, 12, 13})}};
+    collection["lotNumbers"] = {{"gold", 11}, {"silver", 12}, {"bronze", 13}};
     collection["groups"]["2"]["status"] = 3;
     collection["groups"]["3"] = {{"configId", 3}, {"status", 1}, {"parts", true}};
     ASSERT_TRUE(loadScrapbook(collection));
