@@ -71,6 +71,8 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/LobbyTeaserComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/RecordTeaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/TeaserFrameLook.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/carnival2019-raffletime/nextRaffle.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/carnival2019-raffletime/GameListTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/registerLobbyTeasers.cpp
   # the calendar's world-event teaser, fed by the calendar through its source
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventLobbyTeaser.cpp
@@ -110,6 +112,7 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/registerMainBarTeasers.cpp
   # the feature panels beside the slot
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/level-vezevid/GameViewTeaserClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/ScrapbookTaskPanel.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/oktoberfest2018/GameViewTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/oktoberfest2018/helpteaser-overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scrapbook/oktoberfest2018-sb/intro.cpp

@@ -1,5 +1,6 @@
 #include "src/view/events-v2/components/registerLobbyTeasers.h"
 
+#include "src/view/events-v2/carnival2019-raffletime/GameListTeaserClass.h"
 #include "src/view/events-v2/components/ImageTeaser.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/ftue/FtueTeaser.h"
@@ -43,6 +44,8 @@ void registerLobbyTeasers(TeaserClassRegistry& registry) {
         return ImageTeaser::create<StarterOfferTeaser>(
             slug, {.kind = TeaserKind::GameList, .prizePart = false, .countdown = Countdown::Never, .retry = true});
     });
+    registry.add(GameListTeaserCarnivalRaffleTime::kFolder, TeaserKind::GameList,
+                 [](const std::string& slug) { return GameListTeaserCarnivalRaffleTime::create(slug); });
     for (auto kind : {TeaserKind::Lobby, TeaserKind::GameList}) {
         const ImageTeaserLook look{.kind = kind, .countdown = Countdown::Always, .retry = true};
         registry.add("premiumshop-display", kind,

@@ -26,7 +26,6 @@ namespace jr = engine::json;
 
 namespace {
 
-constexpr const char* kCollectTimer = "animcollect";
 constexpr const char* kLoaderBack = "common-v2/loader_bg";
 constexpr const char* kLoaderRotator = "common-v2/loader_rotator";
 
@@ -38,7 +37,10 @@ std::string upper(std::string text) {
 }  // namespace
 
 GameViewTeaserOktoberfest2018::GameViewTeaserOktoberfest2018(std::string teaserSlug, GameViewFrameClass* frame)
-    : GameViewBaseClass(std::move(teaserSlug), frame), instanceTag_(newInstanceTag()) {}
+    : GameViewBaseClass(std::move(teaserSlug), frame),
+      instanceTag_(newInstanceTag()),
+      task_({.textGroup = "oktoberfest2018_sb"}, [this](const std::string& file) { return ingamePath(file); },
+            [] { teaserManager->touchOnTeaserSimple("scrapbook", ""); }) {}
 
 void GameViewTeaserOktoberfest2018::loadAssets() {
     auto list = BulkImageList::create();
@@ -84,15 +86,16 @@ void GameViewTeaserOktoberfest2018::onAssetsComplete(BulkImageList& list) {
         content()->insert(infoButton_);
         infoButton_->setPosition(45, -85);
     }
-    buildTaskPanel(list);
+    panel_ = task_.build(*content(), list, tweenGroup());
+    panel_->setY(-20);
     std::weak_ptr<Teaser> weak = weak_from_this();
     scrapbookEventManager->addUpdateListener(scrapbookTag(), [weak, tag = scrapbookTag()](double, double) {
         auto self = std::static_pointer_cast<GameViewTeaserOktoberfest2018>(weak.lock());
         if (!self || self->isDestroyed()) return scrapbookEventManager->removeUpdateListener(tag);
-        self->updateScrapbook();
+        self->task_.update();
     });
     listeningScrapbook_ = true;
-    if (scrapbookEventManager->hasCollectionActive()) updateScrapbook();
+    if (scrapbookEventManager->hasCollectionActive()) task_.update();
     buildBuddy(list);
     if (ziveridManager.exists()) {
         ziveridManager->addUpdateListener(buddyTag(), [weak, tag = buddyTag()] {
@@ -111,35 +114,6 @@ void GameViewTeaserOktoberfest2018::onAssetsComplete(BulkImageList& list) {
                                                           .font = FNT->bold(), .color = "FFFFFF", .maxWidth = 80});
     }
     if (panel_) content()->insert(panel_);  // the task panel in front
-}
-
-void GameViewTeaserOktoberfest2018::buildTaskPanel(BulkImageList& list) {
-    panel_ = kit::_newGrp(content());
-    panel_->setY(-20);
-    if (auto* bg = list.find("bg_counter"); bg && bg->group) panel_->insert(bg->group);
-    taskText_ = kit::Utils::createTextOption(panel_.get(), {.text = "", .size = 9, .font = FNT->numberCondensed(),
-                                                            .color = "FFFFFF", .x = 15, .maxAreaWidth = 60});
-    symbolSlot_ = kit::_newGrp(panel_);
-    symbolSlot_->setX(-30);
-    auto plate = kit::_newGrp(panel_);
-    plate->setPosition(-30, 22);
-    if (auto* amount = list.find("bg_amount"); amount && amount->group) plate->insert(amount->group);
-    counter_ = kit::Utils::createTextOption(plate.get(), {.text = "10", .size = 10, .font = FNT->numberCondensed(),
-                                                          .color = "FFFFFF"});
-    if (auto* check = list.find("icon_check"); check && check->group) {
-        check_ = check->group;
-        plate->insert(check_);
-        check_->setVisible(false);
-    }
-    if (auto* button = list.find("btn_collect"); button && button->group) {
-        collectImage_ = button->group;
-        collect_ = tapArea(collectImage_, "scrapbook");
-        panel_->insert(collect_);
-        collect_->setPosition(15, 20);
-        kit::Utils::createTextOption(collect_.get(), {.text = kit::S_("oktoberfest2018_sb.collect_now"), .size = 10,
-                                                      .font = FNT->bold(), .color = "FFFFFF", .maxWidth = 60});
-        collect_->setVisible(false);
-    }
 }
 
 void GameViewTeaserOktoberfest2018::buildBuddy(BulkImageList& list) {
@@ -165,44 +139,6 @@ void GameViewTeaserOktoberfest2018::buildBuddy(BulkImageList& list) {
     auto view = tapArea(area, "scrapbook");
     content()->insert(view);
     view->setY(45);
-}
-
-void GameViewTeaserOktoberfest2018::updateScrapbook() {
-    auto& scrapbook = *scrapbookEventManager;
-    const std::int64_t field = scrapbook.getFirstNonCollectedGroupId();
-    const std::int64_t stage = scrapbook.getFirstNonCollectedStageId();
-    const double need = scrapbook.getTotalFieldPartsByStageId(stage);
-    const auto& record = scrapbook.getFieldDataById(field);
-    if (field == -1 || record.is_null()) return;
-    const double parts = jsonvalues::toNumber(jr::field(record, "parts")).value_or(0);
-    const auto needed = jr::wholeNumber(need);
-    if (taskText_) {
-        taskText_->setText(kit::S_("oktoberfest2018_sb.task",
-                                   {{"amount", needed},
-                                    {"item", kit::S_("oktoberfest2018_sb.board_field_" + std::to_string(field))}}));
-    }
-    if (counter_) counter_->setText(std::to_string(jr::wholeNumber(parts)));
-    if (field != currentfieldId_) showSymbol(field);
-    const bool full = parts == need;
-    if (full) {
-        std::weak_ptr<engine::DisplayObject> image = collectImage_;
-        tweenGroup()->timerId(kCollectTimer, kCollectFlashMs, [image] {
-            if (auto i = image.lock()) kit::Anim::fadeInFlash(i, 0.3);
-        }, 0);
-    } else {
-        tweenGroup()->stopIdTimer(kCollectTimer);
-    }
-    if (collect_) collect_->setVisible(full);
-    if (check_) check_->setVisible(full);
-    if (counter_) counter_->group()->setVisible(!full);
-}
-
-void GameViewTeaserOktoberfest2018::showSymbol(std::int64_t fieldId) {
-    currentfieldId_ = fieldId;
-    if (symbolRemote_) symbolRemote_->destroy();
-    symbolRemote_ = kit::RemoteSourceImage::create(
-        {.url = ingamePath("collectable/" + std::to_string(fieldId) + ".png"), .fromContentServer = true});
-    symbolSlot_->insert(symbolRemote_->getDisplayGroup());
 }
 
 void GameViewTeaserOktoberfest2018::updateBuddy() {
@@ -254,7 +190,7 @@ void GameViewTeaserOktoberfest2018::destroy() {
     if (listeningScrapbook_ && scrapbookEventManager.exists()) scrapbookEventManager->removeUpdateListener(scrapbookTag());
     if (listeningBuddy_ && ziveridManager.exists()) ziveridManager->removeUpdateListener(buddyTag());
     listeningScrapbook_ = listeningBuddy_ = false;
-    if (symbolRemote_) symbolRemote_->destroy();
+    task_.destroy();
     if (illu_) illu_->destroy();
     GameViewBaseClass::destroy();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "src/view/events-v2/components/GameViewBaseClass.h"
+#include "src/view/events-v2/components/ScrapbookTaskPanel.h"
 
 namespace kit {
 class RemoteSourceImage;
@@ -20,21 +21,21 @@ class GameViewTeaserOktoberfest2018 : public GameViewBaseClass {
 public:
     static constexpr const char* kModule = "src.view.events-v2.oktoberfest2018.GameViewTeaserClass";
     static constexpr const char* kFolder = "oktoberfest2018";
-    static constexpr std::int64_t kCollectFlashMs = 1500;
+    static constexpr std::int64_t kCollectFlashMs = ScrapbookTaskPanel::kCollectFlashMs;
 
     GameViewTeaserOktoberfest2018(std::string teaserSlug, GameViewFrameClass* frame);
 
     void destroy() override;
 
     // What is shown (tests read these).
-    std::int64_t currentFieldId() const { return currentfieldId_; }
-    const std::shared_ptr<kit::RemoteSourceImage>& symbol() const { return symbolRemote_; }
+    std::int64_t currentFieldId() const { return task_.currentFieldId(); }
+    const std::shared_ptr<kit::RemoteSourceImage>& symbol() const { return task_.symbol(); }
     const std::shared_ptr<kit::RemoteSourceImage>& illustration() const { return illu_; }
-    const std::shared_ptr<kit::TextObject>& taskText() const { return taskText_; }
-    const std::shared_ptr<kit::TextObject>& counter() const { return counter_; }
+    const std::shared_ptr<kit::TextObject>& taskText() const { return task_.taskText(); }
+    const std::shared_ptr<kit::TextObject>& counter() const { return task_.counter(); }
     const std::shared_ptr<kit::TextObject>& moodText() const { return moodText_; }
-    const std::shared_ptr<engine::DisplayObject>& check() const { return check_; }
-    const std::shared_ptr<engine::Group>& collectButton() const { return collect_; }
+    const std::shared_ptr<engine::DisplayObject>& check() const { return task_.check(); }
+    const std::shared_ptr<engine::Group>& collectButton() const { return task_.collectButton(); }
     const std::shared_ptr<engine::Group>& buddy() const { return buddy_; }
     const std::shared_ptr<engine::DisplayObject>& noBuddy() const { return noBuddy_; }
     const std::shared_ptr<engine::Group>& eventButton() const { return eventButton_; }
@@ -49,22 +50,18 @@ protected:
     void onAssetsComplete(BulkImageList& list) override;
 
 private:
-    void buildTaskPanel(BulkImageList& list);
     void buildBuddy(BulkImageList& list);
-    void updateScrapbook();
     void updateBuddy();
-    void showSymbol(std::int64_t fieldId);
     void showIllustration(int mood);
     void placeLife(double life);
     std::shared_ptr<engine::Group> tapArea(const std::shared_ptr<engine::DisplayObject>& object, const char* action);
 
     std::string instanceTag_;
-    std::int64_t currentfieldId_ = -1;
+    ScrapbookTaskPanel task_;
     std::optional<int> mood_;
     bool listeningScrapbook_ = false, listeningBuddy_ = false;
-    std::shared_ptr<kit::RemoteSourceImage> symbolRemote_, illu_;
-    std::shared_ptr<kit::TextObject> taskText_, counter_, moodText_;
-    std::shared_ptr<engine::DisplayObject> check_, collectImage_, noBuddy_, lifeFill_;
-    std::shared_ptr<engine::Group> panel_, symbolSlot_, collect_, buddy_, illuSlot_, illuSpinner_, lifeWindow_,
-        eventButton_, infoButton_;
+    std::shared_ptr<kit::RemoteSourceImage> illu_;
+    std::shared_ptr<kit::TextObject> moodText_;
+    std::shared_ptr<engine::DisplayObject> noBuddy_, lifeFill_;
+    std::shared_ptr<engine::Group> panel_, buddy_, illuSlot_, illuSpinner_, lifeWindow_, eventButton_, infoButton_;
 };

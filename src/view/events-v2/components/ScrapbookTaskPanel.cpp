@@ -1,0 +1,113 @@
+#include "src/view/events-v2/components/ScrapbookTaskPanel.h"
+
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/assetManager/BulkRemoteImages.h"
+#include "src/manager/datamanager/JsonValues.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/scrapbookEventManager.h"
+#include "src/manager/tweenManager.h"
+#include "utils/kit/Anim.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+namespace jr = engine::json;
+
+namespace {
+
+constexpr const char* kCollectTimer = "animcollect";
+
+}  // namespace
+
+ScrapbookTaskPanel::ScrapbookTaskPanel(Look look, std::function<std::string(const std::string&)> ingamePath,
+                                       std::function<void()> onCollect)
+    : look_(std::move(look)), ingamePath_(std::move(ingamePath)), onCollect_(std::move(onCollect)) {}
+
+ScrapbookTaskPanel::~ScrapbookTaskPanel() = default;
+
+std::shared_ptr<engine::Group> ScrapbookTaskPanel::build(engine::Group& parent, BulkImageList& list,
+                                                         std::shared_ptr<TweenGroup> tweens) {
+    tweens_ = std::move(tweens);
+    panel_ = kit::_newGrp(&parent);
+    if (auto* bg = list.find("bg_counter"); bg && bg->group) panel_->insert(bg->group);
+    taskText_ = kit::Utils::createTextOption(panel_.get(), {.text = "", .size = 9, .font = FNT->numberCondensed(),
+                                                            .color = "FFFFFF", .x = 15, .maxAreaWidth = 60});
+    symbolSlot_ = kit::_newGrp(panel_);
+    symbolSlot_->setX(-30);
+    auto plate = kit::_newGrp(panel_);
+    plate->setPosition(-30, 22);
+    if (auto* amount = list.find("bg_amount"); amount && amount->group) plate->insert(amount->group);
+    counter_ = kit::Utils::createTextOption(plate.get(), {.text = "10", .size = 10, .font = FNT->numberCondensed(),
+                                                          .color = "FFFFFF"});
+    if (auto* check = list.find("icon_check"); check && check->group) {
+        check_ = check->group;
+        plate->insert(check_);
+        check_->setVisible(false);
+    }
+    if (auto* button = list.find("btn_collect"); button && button->group) {
+        collectImage_ = button->group;
+        auto tap = kit::TouchGroupButton::create(collectImage_, [collect = onCollect_] {
+            if (collect) collect();
+        });
+        collect_ = tap->view();
+        panel_->insert(collect_);
+        collect_->setPosition(15, 20);
+        kit::Utils::createTextOption(collect_.get(), {.text = kit::S_(look_.textGroup + ".collect_now"), .size = 10,
+                                                      .font = FNT->bold(), .color = "FFFFFF", .maxWidth = 60});
+        collect_->setVisible(false);
+    }
+    return panel_;
+}
+
+void ScrapbookTaskPanel::update() {
+    if (!panel_) return;
+    auto& scrapbook = *scrapbookEventManager;
+    const std::int64_t field = scrapbook.getFirstNonCollectedGroupId();
+    const std::int64_t stage = scrapbook.getFirstNonCollectedStageId();
+    const double need = scrapbook.getTotalFieldPartsByStageId(stage);
+    const auto& record = scrapbook.getFieldDataById(field);
+    if (field == -1 || record.is_null()) return;
+    const double parts = jsonvalues::toNumber(jr::field(record, "parts")).value_or(0);
+    taskText_->setText(kit::S_(look_.textGroup + ".task",
+                               {{"amount", jr::wholeNumber(need)},
+                                {"item", kit::S_(look_.textGroup + ".board_field_" + std::to_string(field))}}));
+    counter_->setText(std::to_string(jr::wholeNumber(parts)));
+    if (field != currentFieldId_) showSymbol(field);
+    if (look_.hover) {
+        kit::Anim::hover(symbolSlot_);
+        kit::Anim::hover(counter_->group());
+    }
+    const bool full = parts == need;
+    if (full) {
+        std::weak_ptr<engine::DisplayObject> image = collectImage_;
+        tweens_->timerId(kCollectTimer, kCollectFlashMs, [image] {
+            if (auto i = image.lock()) kit::Anim::fadeInFlash(i, 0.3);
+        }, 0);
+    } else {
+        tweens_->stopIdTimer(kCollectTimer);
+    }
+    if (collect_) collect_->setVisible(full);
+    if (check_) check_->setVisible(full);
+    counter_->group()->setVisible(!full);
+}
+
+void ScrapbookTaskPanel::showSymbol(std::int64_t fieldId) {
+    currentFieldId_ = fieldId;
+    if (symbol_) symbol_->destroy();
+    symbol_ = kit::RemoteSourceImage::create(
+        {.url = ingamePath_("collectable/" + std::to_string(fieldId) + ".png"), .fromContentServer = true});
+    symbolSlot_->insert(symbol_->getDisplayGroup());
+}
+
+void ScrapbookTaskPanel::destroy() {
+    if (tweens_) tweens_->stopIdTimer(kCollectTimer);
+    if (symbol_) symbol_->destroy();
+    symbol_.reset();
+}
