@@ -117,6 +117,7 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/oktoberfest2018/helpteaser-overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scrapbook/oktoberfest2018-sb/intro.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scrapbook/ScrapbookHelpOverlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/carnival2019/GameViewTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/carnival2019/helpteaser-overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/wm2018/helpteaser-overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/ramses-bug/GameViewTeaserClass.cpp

@@ -6,6 +6,7 @@
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/events-v2/components/GameViewMiniBaseClass.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/carnival2019/GameViewTeaserClass.h"
 #include "src/view/events-v2/carnival2019/helpteaser-overlay.h"
 #include "src/view/events-v2/ftue/GameViewTeaserClass.h"
 #include "src/view/events-v2/generic-collect/GameViewTeaserClass.h"
@@ -28,6 +29,11 @@ void registerSlotFeatureTeasers(OverlayRegistry& overlays, TeaserClassRegistry& 
         return std::make_shared<GameViewTeaserOktoberfest2018>(slug, &frame);
     });
     registerOktoberfest2018HelpOverlay(overlays);
+    teasers.addGameView(GameViewTeaserCarnival2019::kFolder, [](const std::string& slug, GameViewFrameClass& frame) {
+        return std::make_shared<GameViewTeaserCarnival2019>(slug, &frame);
+    });
+    teasers.add(GameViewTeaserCarnival2019::kFolder, TeaserKind::GameViewMini,
+                [](const std::string& slug) { return std::make_shared<GameViewMiniTeaserCarnival2019>(slug); });
     registerCarnival2019HelpOverlay(overlays);
     registerWm2018HelpOverlay(overlays);
     teasers.addGameView("ramses-bug", [](const std::string& slug, GameViewFrameClass& frame) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/TimeFormat.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Group.h"
 #include "engine/display/Stage.h"
@@ -21,6 +23,7 @@
 #include "src/manager/uiManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/slotReleaseManager.h"
+#include "src/view/events-v2/carnival2019-raffletime/GameListTeaserClass.h"
 #include "src/view/events-v2/components/GameListTeaserComponentClass.h"
 #include "src/view/events-v2/components/ImageTeaser.h"
 #include "src/view/events-v2/components/LobbyTeaserComponentClass.h"
@@ -628,4 +631,95 @@ TEST_F(FtueTeasersTest, AFailedPictureLoadsAgainWhenTheTeaserComesIntoView) {
     teaser->inView(true);
     ASSERT_TRUE(runUntil([&] { return teaser->shownBackground() == "timer"; }));
     EXPECT_FALSE(teaser->loadFailed());
+}
+
+namespace {
+
+// A device-zone date and time of the carnival tests.
+std::int64_t berlin(int year, int month, int day, int hour, int minute = 0) {
+    return engine::fromLocalTime({.year = year, .month = month, .day = day, .hour = hour, .minute = minute});
+}
+
+json raffleDays(json dates, std::int64_t stream = 0) {
+    return {{"dates", std::move(dates)}, {"pre_start_seconds", 900}, {"stream_duration_seconds", stream}};
+}
+
+}  // namespace
+
+TEST_F(ImageTeasersTest, TheCarnivalRaffleIsTodaysUntilItsStreamAndItsDayEnd) {
+    engine::setTimeZone("Europe/Berlin");
+    const auto yesterday20 = berlin(2026, 3, 4, 20), today20 = berlin(2026, 3, 5, 20), in4Days = berlin(2026, 3, 9, 20);
+    struct Case {
+        const char* name;
+        json settings;
+        std::int64_t now;
+        std::optional<carnival::NextRaffle> next;
+    };
+    const std::vector<Case> cases = {
+        {"19:00, not started", raffleDays({{"1", yesterday20}, {"2", today20}}), berlin(2026, 3, 5, 19),
+         carnival::NextRaffle{today20, true, false}},
+        {"19:50, within the pre-start", raffleDays({{"1", yesterday20}, {"2", today20}}), berlin(2026, 3, 5, 19, 50),
+         carnival::NextRaffle{today20, true, true}},
+        {"21:30, the stream runs", raffleDays({{"1", today20}}, 3600), berlin(2026, 3, 5, 21, 30),
+         carnival::NextRaffle{today20, true, true}},
+        {"23:59, the day's last raffle stays", raffleDays({{"1", today20}}, 3600), berlin(2026, 3, 5, 23, 59),
+         carnival::NextRaffle{today20, true, true}},
+        {"after midnight", raffleDays({{"1", today20}}, 3600), berlin(2026, 3, 6, 0, 10), std::nullopt},
+        {"a later day", raffleDays({{"1", yesterday20}, {"2", in4Days}}), berlin(2026, 3, 5, 19),
+         carnival::NextRaffle{in4Days, false, false}},
+        {"an earlier year's same day", raffleDays({{"1", berlin(2025, 3, 5, 20)}}), berlin(2026, 3, 5, 19),
+         std::nullopt},
+        {"no dates", json::object(), berlin(2026, 3, 5, 19), std::nullopt},
+        {"dates not a table", raffleDays("soon"), berlin(2026, 3, 5, 19), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(carnival::nextRaffle(c.settings, c.now), c.next);
+    }
+    EXPECT_EQ(carnival::raffleTime(today20, "de"), "20:00 Uhr");
+    EXPECT_EQ(carnival::raffleTime(today20, "en"), "08:00pm");
+    EXPECT_EQ(carnival::raffleTime(berlin(2026, 3, 5, 9), "en"), "09:00am");
+    EXPECT_EQ(carnival::raffleTime(berlin(2026, 3, 5, 12, 30), "en"), "12:30pm");
+    EXPECT_EQ(carnival::raffleTime(berlin(2026, 3, 5, 0, 5), "en"), "12:05am");
+}
+
+TEST_F(ImageTeasersTest, TheCarnivalTileShowsTheNextRaffleAndSwitchesItsActionOnceStarted) {
+    engine::setTimeZone("Europe/Berlin");
+    const auto today20 = berlin(2026, 3, 5, 20), in4Days = berlin(2026, 3, 9, 20);
+    const json tile = {{"slug", "carnival-days"}, {"source", "carnival2019-raffletime"}, {"action", "none"},
+                       {"action2", "ftue"}};
+    auto refresh = [&](json dates) {
+        eventManager->refreshFromServer(json::array(
+            {event("carnival-days", {{"gamelistteaser", tile}}, {{"outputData", raffleDays(std::move(dates))}})}));
+    };
+    dataManager->setServerTime(berlin(2026, 3, 5, 19));
+    refresh({{"1", in4Days}});
+    auto frame = cell();
+    auto& teaser = dynamic_cast<GameListTeaserCarnivalRaffleTime&>(*frame->teaser());
+    const std::string locale = localizationManager->getLocaleShort();
+    EXPECT_EQ(teaser.statusLines(),
+              (std::vector<std::string>{kit::S_("carnival2019_sb.next_raffle") + ":",
+                                        kit::S_("carnival2019_sb.next_raffle_sub", {{"date", "9.3"}}),
+                                        carnival::raffleTime(in4Days, locale)}));
+
+    // Today's raffle: the block changes at the next tick.
+    refresh({{"1", today20}});
+    engine::runtime().advance(1000);
+    EXPECT_EQ(teaser.statusLines(),
+              (std::vector<std::string>{kit::S_("carnival2019_sb.next_raffle") + ":",
+                                        kit::S_("carnival2019_sb.next_raffle_sub2"),
+                                        carnival::raffleTime(today20, locale)}));
+    ftueManager->calls.clear();
+    ASSERT_TRUE(frame->teaser()->view()->deliverTap({}));
+    EXPECT_TRUE(ftueManager->calls.empty()) << "not started: the first action";
+
+    dataManager->setServerTime(berlin(2026, 3, 5, 19, 50));
+    engine::runtime().advance(1000);
+    EXPECT_EQ(teaser.statusLines(), std::vector<std::string>{kit::S_("carnival2019_sb.next_raffle_sub3")});
+    ASSERT_TRUE(frame->teaser()->view()->deliverTap({}));
+    EXPECT_EQ(ftueManager->calls.size(), 1u) << "started: the second action";
+
+    dataManager->setServerTime(berlin(2026, 3, 6, 0, 10));
+    engine::runtime().advance(1000);
+    EXPECT_TRUE(teaser.statusLines().empty()) << "no next raffle: no block";
 }
