@@ -9,17 +9,23 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/display/Stage.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/scrapbookEventManager.h"
 #include "src/manager/teaserManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/events-v2/carnival2019/GameViewTeaserClass.h"
 #include "src/view/events-v2/carnival2019/helpteaser-overlay.h"
 #include "src/view/events-v2/wm2018-ziverid/ziveridManager.h"
 #include "src/view/events-v2/wm2018/helpteaser-overlay.h"
 #include "src/view/scrapbook/oktoberfest2018-sb/intro.h"
 #include "tests/src/events/RemotePicturesTest.h"
+#include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/ShapeKit.h"
+#include "utils/kit/TextKit.h"
 
 using nlohmann::json;
 
@@ -37,6 +43,35 @@ protected:
     std::shared_ptr<ScrapbookHelpOverlay> helpLayer() const {
         return std::dynamic_pointer_cast<ScrapbookHelpOverlay>(uiManager->getCurrentOverlay());
     }
+    // The carnival event with its panel and flag teasers.
+    bool carnivalEvent() {
+        const json teaser = {{"slug", "carn"}, {"source", "carnival2019"}, {"theme", "carn"}};
+        return heartbeatWith(json::array({{{"slug", "ev-carn"},
+                                           {"mobileTeasers", {{"gameviewteaser", teaser}, {"helpteaser", teaser}}}}}));
+    }
+    // Field 1 complete, field `field` open with `parts` of 10 found.
+    void collect(int field, int parts) {
+        json groups = {{"1", {{"configId", 1}, {"status", 3}, {"parts", 10}}}};
+        for (int f = 2; f <= field; ++f) {
+            groups[std::to_string(f)] = {{"configId", f}, {"status", f == field ? 1 : 3}, {"parts", f == field ? parts : 10}};
+        }
+        ASSERT_TRUE(loadScrapbook({{"config", {{"stages", {{"1", {{"partsGroup", 10}}}}}}},
+                                   {"stages", {{"1", {{"configId", 1}, {"status", 1}}}}},
+                                   {"groups", groups}}));
+    }
+    bool fetchedFresh(const std::string& url) const {
+        for (const auto& r : requests)
+            if (r.url == url) return r.noCache;
+        return false;
+    }
+    template <class T>
+    std::shared_ptr<T> shown(std::shared_ptr<T> teaser) {
+        engine::stage().root()->insert(teaser->view());
+        teaser->inView(true);
+        advance(200);
+        return teaser;
+    }
+
     // The named button among the pages' view.
     static std::shared_ptr<engine::DisplayObject> part(ScrapbookIntroPages& pages, const std::string& name) {
         return pages.view()->findByName(name);
@@ -144,3 +179,52 @@ TEST_F(ScrapbookEventViewsTest, AFailedPictureOrAnUnsafeFolderClosesTheHelp) {
 }
 
 }  // namespace
+
+TEST_F(ScrapbookEventViewsTest, TheCarnivalPanelShowsTheTaskAndItsCollectButtonOnceTheFieldIsFull) {
+    ASSERT_TRUE(carnivalEvent());
+    auto panel = shown(std::make_shared<GameViewTeaserCarnival2019>("carn", nullptr));
+    const auto& task = panel->task();
+    ASSERT_TRUE(task.counter());
+    EXPECT_EQ(task.counter()->text(), "10") << "no collection: the counter keeps its first text";
+    EXPECT_EQ(task.taskText()->text(), "");
+    EXPECT_TRUE(fetchedFresh("events/carn/ingame/btn_collect.png"));
+    ASSERT_TRUE(panel->infoButton());
+    EXPECT_EQ(panel->infoButton()->name(), "carnival2019.teaser.info");
+
+    struct Case {
+        int field, parts;
+        bool full;
+    };
+    for (const auto& c : {Case{2, 9, false}, Case{2, 10, true}, Case{3, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.field) + ": " + std::to_string(c.parts));
+        collect(c.field, c.parts);
+        EXPECT_EQ(task.currentFieldId(), c.field);
+        EXPECT_EQ(task.symbol()->url(), "events/carn/ingame/collectable/" + std::to_string(c.field) + ".png");
+        EXPECT_EQ(task.taskText()->text(),
+                  kit::S_("carnival2019_sb.task",
+                          {{"amount", 10}, {"item", kit::S_("carnival2019_sb.board_field_" + std::to_string(c.field))}}));
+        EXPECT_EQ(task.counter()->text(), std::to_string(c.parts));
+        EXPECT_EQ(task.collectButton()->isVisible(), c.full);
+        EXPECT_EQ(task.check()->isVisible(), c.full);
+        EXPECT_EQ(task.counter()->group()->isVisible(), !c.full);
+    }
+    const std::string tag = panel->scrapbookTag();
+    panel->destroy();
+    EXPECT_FALSE(scrapbookEventManager->hasUpdateListener(tag));
+}
+
+TEST_F(ScrapbookEventViewsTest, TheCarnivalFlagCountsPartsWhileItsPanelIsNotShown) {
+    ASSERT_TRUE(carnivalEvent());
+    auto flag = shown(std::make_shared<GameViewMiniTeaserCarnival2019>("carn"));
+    ASSERT_TRUE(flag->badge());
+    for (int i = 0; i < 3; ++i) scrapbookEventManager->updateParts(nullptr);
+    EXPECT_EQ(flag->badge()->count(), 3);
+    flag->onActivate();
+    scrapbookEventManager->updateParts(nullptr);
+    EXPECT_EQ(flag->badge()->count(), 3) << "an update while active counts nothing";
+    advance(500);
+    EXPECT_EQ(flag->badge()->count(), 0);
+    const std::string tag = flag->scrapbookTag();
+    flag->destroy();
+    EXPECT_FALSE(scrapbookEventManager->hasUpdateListener(tag));
+}
