@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr double kCountX = 14;
+constexpr double kCountX = 20;
+// The parts and their symbol right of the logo's place, which the tickets take.
+constexpr double kPartsX = 28;
 
 }  // namespace
 
@@ -35,6 +37,7 @@ void MainBarTeaserWm2018::onBuilt() {
         tickets_.get(), {.text = "x0", .size = 12, .font = FNT->bold(), .color = "FFFFFF", .x = kCountX});
     tickets_->setVisible(false);
     MainBarTeaserScrapImpl2::onBuilt();
+    if (partGroup()) partGroup()->setX(kPartsX);
 }
 
 void MainBarTeaserWm2018::refresh() {
