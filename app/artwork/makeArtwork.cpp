@@ -51,6 +51,7 @@
 #include "app/artwork/jackpotTiersArtwork.h"
 #include "app/artwork/journeyEntryArtwork.h"
 #include "app/artwork/revarevsTreasureArtwork.h"
+#include "app/artwork/easterArtwork.h"
 #include "app/artwork/riskyBarArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/mainLobbyArtwork.h"
@@ -256,6 +257,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawRiskyBarMasks(root / "assets" / "masks");
     ok &= artwork::drawJourneyEntryArtwork(res);
     ok &= artwork::drawRevarevsTreasureArtwork(res, root / "assets" / "masks");
+    ok &= artwork::drawEasterArtwork(root);
     ok &= artwork::drawEffectsArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawLeagueScreensArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawRewardsArtwork(res);

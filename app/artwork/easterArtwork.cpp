@@ -1,0 +1,118 @@
+// Plain stand-ins for the easter race: a meadow strip, coloured eggs, a
+// wicker basket, orange carrots, and a grey rabbit in idle, run and talk
+// poses. Pictures are drawn at twice their shown size.
+#include "app/artwork/easterArtwork.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/artwork/ArtworkKit.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+
+namespace artwork {
+namespace {
+
+const engine::Color kMeadow = rgb(120, 200, 90), kDeepMeadow = rgb(50, 130, 50), kWicker = rgb(190, 130, 60);
+const engine::Color kFur = rgb(200, 200, 210), kPink = rgb(250, 170, 200), kOrange = rgb(250, 140, 30);
+constexpr int kFrame = 60, kFrames = 24;
+
+void fill(const std::shared_ptr<engine::Shape>& shape, engine::Color c) { shape->setFillColor(c.r, c.g, c.b, c.a); }
+
+Paint ellipse(engine::Color colour) {
+    return [colour](engine::Group& g, double w, double h) {
+        fill(engine::Ellipse::create(&g, w / 2, h / 2, w - 2, h - 2), colour);
+    };
+}
+
+Paint egg(engine::Color colour) {
+    return [colour](engine::Group& g, double w, double h) {
+        fill(engine::Ellipse::create(&g, w / 2, h / 2, w - 2, h - 2), colour);
+        box(g, w / 2, h * 0.55, w - 6, h * 0.12, kWhite);
+    };
+}
+
+void basket(engine::Group& g, double w, double h) {
+    fill(engine::Ellipse::create(&g, w / 2, h * 0.62, w - 4, h * 0.7), kWicker);
+    box(g, w / 2, h * 0.45, w - 6, h * 0.1, rgb(140, 90, 40));
+    fill(engine::Circle::create(&g, w * 0.3, h * 0.35, h * 0.12), rgb(240, 120, 180));
+    fill(engine::Circle::create(&g, w * 0.62, h * 0.33, h * 0.12), rgb(120, 180, 250));
+}
+
+void carrot(engine::Group& g, double w, double h) {
+    polygon(g, {{w * 0.2, h * 0.25}, {w * 0.8, h * 0.25}, {w / 2, h}})->setFillColor(kOrange.r, kOrange.g, kOrange.b, 1);
+    box(g, w / 2, h * 0.12, w * 0.5, h * 0.24, kDeepMeadow);
+}
+
+// One pose of the rabbit in a frame at (x, 0): `lift` raises the body,
+// `stride` spreads the feet, `mouth` opens the mouth.
+void rabbit(engine::Group& g, double x, double lift, double stride, bool mouth) {
+    const double s = kFrame;
+    fill(engine::Ellipse::create(&g, x + s * 0.5, s * 0.62 - lift, s * 0.5, s * 0.42), kFur);
+    fill(engine::Circle::create(&g, x + s * 0.7, s * 0.36 - lift, s * 0.16), kFur);
+    fill(engine::Ellipse::create(&g, x + s * 0.66, s * 0.12 - lift, s * 0.1, s * 0.3), kFur);
+    fill(engine::Ellipse::create(&g, x + s * 0.78, s * 0.12 - lift, s * 0.1, s * 0.3), kFur);
+    fill(engine::Ellipse::create(&g, x + s * 0.66, s * 0.12 - lift, s * 0.05, s * 0.2), kPink);
+    fill(engine::Circle::create(&g, x + s * 0.76, s * 0.33 - lift, s * 0.03), rgb(20, 20, 20));
+    if (mouth) fill(engine::Circle::create(&g, x + s * 0.82, s * 0.43 - lift, s * 0.04), rgb(150, 30, 40));
+    fill(engine::Ellipse::create(&g, x + s * (0.4 - stride), s * 0.86, s * 0.2, s * 0.1), kFur);
+    fill(engine::Ellipse::create(&g, x + s * (0.6 + stride), s * 0.86, s * 0.2, s * 0.1), kFur);
+}
+
+void rabbitSheet(engine::Group& g, double, double) {
+    for (int i = 0; i < kFrames; ++i) {
+        const int phase = i % 8;
+        const double x = i * kFrame;
+        if (i < 8) rabbit(g, x, phase % 4 == 0 ? 1 : 0, 0, false);             // idle
+        else if (i < 16) rabbit(g, x, (phase % 4) * 3.0, phase * 0.02, false);  // run
+        else rabbit(g, x, 0, 0, phase % 2 == 0);                                // talk
+    }
+}
+
+bool writeFrameTable(const std::filesystem::path& file) {
+    nlohmann::json frames = nlohmann::json::array();
+    for (int i = 0; i < kFrames; ++i) frames.push_back({{"x", i * kFrame}, {"y", 0}, {"width", kFrame}, {"height", kFrame}});
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file);
+    out << nlohmann::json{{"frames", frames}, {"sheetContentWidth", kFrames * kFrame}, {"sheetContentHeight", kFrame}}.dump(1);
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+bool drawEasterArtwork(const std::filesystem::path& root) {
+    const auto res = root / "assets" / "res";
+    std::vector<Picture> pictures = {
+        {"easter/easter_bg", 568, 84, gradientPlate(kMeadow, kDeepMeadow, rgb(250, 240, 200), 0.3)},
+        {"easter/easter_basket", 60, 60, basket},
+        {"easter/carrot", 16, 28, carrot},
+        {"easter/easter_bubble", 480, 80, gradientPlate(kWhite, rgb(235, 235, 235), rgb(120, 120, 120), 0.45)},
+        {"levelup/level_up_coin_big", 70, 72, wordedDisc(kGold, kDeepGold, "$")},
+        // The win layer's rabbit, in parts.
+        {"easter/flowers_win", 120, 100, ellipse(rgb(250, 210, 80))},
+        {"easter/foot_left", 60, 30, ellipse(kFur)},
+        {"easter/foot_right", 60, 30, ellipse(kFur)},
+        {"easter/body", 140, 160, ellipse(kFur)},
+        {"easter/head", 110, 100, ellipse(kFur)},
+        {"easter/ear_left", 30, 90, ellipse(kPink)},
+        {"easter/ear_right", 30, 90, ellipse(kPink)},
+        {"easter/basket", 120, 100, basket},
+        {"easter/butterfly_yellow", 40, 30, ellipse(rgb(250, 230, 60))},
+        {"easter/butterfly_pink", 40, 30, ellipse(rgb(250, 130, 200))},
+        {"easter/display", 520, 100, gradientPlate(rgb(60, 40, 20), rgb(30, 20, 10), kGold, 0.35)},
+    };
+    const engine::Color eggs[] = {rgb(240, 90, 90), rgb(90, 160, 240), rgb(250, 210, 60), rgb(180, 90, 230), kGold};
+    for (int i = 0; i < 5; ++i) pictures.push_back({"easter/egg_0" + std::to_string(i + 1), 32, 40, egg(eggs[i])});
+    bool ok = drawAll(res, pictures);
+    const auto custom = root / "assets" / "custom" / "easter";
+    std::filesystem::create_directories(custom / "atlas");
+    ok &= draw(custom / "atlas" / "texpack0.png", kFrames * kFrame, kFrame,
+               [](engine::Group& g) { rabbitSheet(g, kFrames * kFrame, kFrame); });
+    ok &= writeFrameTable(custom / "pack" / "texpack0.json");
+    return ok;
+}
+
+}  // namespace artwork
