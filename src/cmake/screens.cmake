@@ -59,8 +59,6 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/featureLoader/LoaderTexts.cpp
   ${PROJECT_SOURCE_DIR}/src/view/featureLoader/overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/featureLoader/registerFeatureLoaders.cpp
-  # push sockets
-  ${PROJECT_SOURCE_DIR}/src/socket/SocketServiceClass.cpp
   # remote content
   ${PROJECT_SOURCE_DIR}/src/manager/localization/TextLoader.cpp
   # start-up, login and app shell

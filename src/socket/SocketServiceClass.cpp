@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app_config.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
 #include "engine/net/Url.h"
@@ -64,6 +65,11 @@ void SocketServiceClass::connect(const std::string& socketURL, const std::string
     if (!address || address->host.empty() || !address->userInfo.empty() || !address->path.empty() ||
         address->query || address->fragment || !isPlainEntryPoint(entryPoint)) {
         engine::log::error("channel socket not opened: its host or entry point is not a plain host and path");
+        return;
+    }
+    // The host comes from an event record: only one of the app's own.
+    if (!appConfig->isAllowedHost(address->host)) {
+        engine::log::warn("channel socket not opened: its host is not one of the app's");
         return;
     }
     std::string uri = address->origin() + "/" + entryPoint + "/?transport=websocket&userId=" +

@@ -193,7 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"bingo", callsOf(bingoManager), {R"(init {"manager":"bingo")", R"(init {"manager":"bingo")"}},
         KeyRow{"elevator", callsOf(elevatorManager),
                {R"(init [{"manager":"elevator")", R"(init [{"manager":"elevator")"}},
-        KeyRow{"ziverid", callsOf(ziveridManager), {R"(init "wss://buddy")", R"(init "wss://buddy")"}},
+        KeyRow{"ziverid",
+               [] { return ziveridManager.exists() ? Calls{"host " + ziveridManager->host()} : Calls{}; },
+               {"host wss://buddy"}},
         KeyRow{"dealnodealmanager", callsOf(dealnodealmanager), kInitTwice},
         KeyRow{"shopTombolaManager", callsOf(shopTombolaManager), {"init", "initConfig", "init", "initConfig"}},
         KeyRow{"dondhalloweenmanager", callsOf(dealnodealmanager), kInitTwice},
@@ -288,9 +290,10 @@ TEST_F(EventsTest, AnEmptyRegistryAnswersNothingAndTheResetForgetsEverything) {
     Rivozadiravi2->calls.clear();  // each rebuild without its event resets it
     eventManager->reset();
     for (const auto* calls : {&Rivozadiravi2->calls, &theBallManager->calls, &bingoManager->calls,
-                              &bonusBazarManager->calls, &ziveridManager->calls, &dealnodealmanager->calls}) {
+                              &bonusBazarManager->calls, &dealnodealmanager->calls}) {
         EXPECT_EQ(*calls, Calls{"reset"});
     }
+    EXPECT_EQ(ziveridManager->status, ZiveridManager::STATUS_DEAD) << "the buddy reset at logout";
     expectEmpty();
     EXPECT_TRUE(eventManager->getEventsRaw().empty());
     eventManager->reInitEventData();  // nothing left to rebuild from

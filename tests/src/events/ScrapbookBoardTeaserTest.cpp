@@ -127,10 +127,7 @@ TEST_F(ScrapbookBoardTeaserTest, TheBuddyShowsItsLifeAndMoodOrTheNoBuddyPicture)
     EXPECT_FALSE(panel->buddy()->isVisible());
     panel->destroy();
 
-    ziveridManager->hasBuddy = true;
-    ziveridManager->progress = 40;
-    ziveridManager->mood = 2;
-    ziveridManager->stateChanged();
+    ziveridManager->onProgress({{"percent", 40}, {"status", "RUNNING"}, {"chips", 0}, {"updated", 1}});  // mood 2
     show();
     EXPECT_TRUE(ziveridManager->hasUpdateListener(panel->buddyTag()));
     EXPECT_TRUE(panel->buddy()->isVisible());
@@ -146,13 +143,10 @@ TEST_F(ScrapbookBoardTeaserTest, TheBuddyShowsItsLifeAndMoodOrTheNoBuddyPicture)
     EXPECT_TRUE(panel->illustrationSpinner()->isRemoved());
 
     // A dead buddy; then none at all.
-    ziveridManager->mood = 0;
-    ziveridManager->progress = 0;
-    ziveridManager->stateChanged();
+    ziveridManager->onProgress({{"percent", 0}, {"status", "DEAD"}, {"chips", 0}, {"updated", 2}});
     EXPECT_EQ(panel->moodText()->text(), upperCase(kit::S_("oktoberfest2018_sb.moodtext0")));
     EXPECT_EQ(panel->illustration()->url(), "events/okt/ingame/illu_0.png");
-    ziveridManager->hasBuddy = false;
-    ziveridManager->stateChanged();
+    ziveridManager->onProgress(false);
     EXPECT_TRUE(panel->noBuddy()->isVisible());
     EXPECT_FALSE(panel->buddy()->isVisible());
 

@@ -72,7 +72,8 @@ TEST_F(SocketServiceClassTest, AnAddressThatIsNoPlainHostAndPathIsNeverOpened) {
     for (const Case& c : {Case{hostAndPort() + "/x\r\nX-Injected: 1", kEntry}, Case{hostAndPort(), kEntry + "\r\nX: 1"},
                           Case{hostAndPort() + "/other", kEntry}, Case{"someone@" + hostAndPort(), kEntry},
                           Case{hostAndPort(), "../" + kEntry}, Case{hostAndPort(), kEntry + "?x=1"},
-                          Case{hostAndPort(), ""}, Case{hostAndPort() + " ", kEntry}}) {
+                          Case{hostAndPort(), ""}, Case{hostAndPort() + " ", kEntry},
+                          Case{"not-ours.example:443", kEntry}}) {
         service.connect(c.host, c.entry);
         EXPECT_EQ(service.socketIO(), nullptr) << c.host << " " << c.entry;
     }

@@ -1,5 +1,6 @@
 #include "tests/src/socket/SocketTestBase.h"
 
+#include "app_config.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/net/NetSettings.h"
@@ -29,6 +30,8 @@ void SocketTest::SetUp() {
     ASSERT_TRUE(engine::net::setExtraCaFile(testserver::Server::caFile()));
     user = "player-" + std::to_string(++gUserCounter);
     dataManager->setUser({{"id", user}});
+    // The loopback server is the app's own host, as a channel socket needs.
+    appConfig->setServiceUrl("https://" + hostAndPort() + "/");
     engine::log::setMinimumLevel(engine::log::Level::Debug);
     previousSink_ = engine::log::setSink([this](engine::log::Level, std::string_view m) { logLines.emplace_back(m); });
     gTrace.clear();
