@@ -71,26 +71,26 @@ void gloss(Group& g, double w, double h) { box(g, w * 0.3, h / 2, w * 0.2, h, rg
 
 bool drawBonusBazarPack(const std::filesystem::path& folder) {
     const auto pack = folder / "bonusbazar1";
-    bool ok = drawAll(pack, {{"bg", 600, 380, stall},
-                             {"logo/logo_en", 240, 60, wordedOn(gradientPlate(kRose, kPlum, kGold), "Bonus Bazar", kWhite)},
-                             {"logo/logo_de", 240, 60, wordedOn(gradientPlate(kRose, kPlum, kGold), "Bonus-Basar", kWhite)},
-                             {"close_btn", 36, 36, closeCross},
-                             {"info_btn", 36, 36, wordedDisc(kRose, kPlum, "i")},
-                             {"heart_amount_bg", 120, 34, gradientPlate(rgb(60, 10, 45), rgb(30, 5, 25), kGold, 0.5)},
-                             {"heart_icon", 34, 30, heart},
-                             {"item_tile_bg", 146, 220, gradientPlate(kBlush, rgb(250, 230, 235), kGold, 0.08)},
-                             {"cta_btn_activ", 120, 36, gradientPlate(kGreen, kDeepGreen, kWhite, 0.4)},
-                             {"cta_btn_inactiv", 120, 36, gradientPlate(kGrey, kDarkGrey, kWhite, 0.4)},
-                             {"lock_icon", 22, 26, lock}});
-    ok &= drawAll(pack / "rewards", {{"reward_matchthree", 100, 80, gift(rgb(60, 140, 220), "3")},
-                                     {"reward_match-three-card-chips", 100, 80, gift(rgb(40, 110, 200), "3")},
-                                     {"reward_chips", 100, 80, gift(kDeepGold, "$")},
-                                     {"reward_loyaltypoints", 100, 80, gift(rgb(120, 60, 200), "LP")},
-                                     {"reward_payment_multi50", 100, 80, gift(kDeepGreen, "50%")},
-                                     {"reward_premium-with-text", 100, 80, gift(rgb(30, 30, 30), "VIP")},
-                                     {"reward_treasurecards", 100, 80, gift(rgb(150, 90, 30), "TC")},
-                                     {"reward_xp-booster-2x", 100, 80, gift(rgb(200, 60, 30), "2x")},
-                                     {"reward_surprisebag", 100, 80, gift(kRose, "?")}});
+    bool ok = drawAll(pack, {{"bg", 1080, 620, stall},
+                             {"logo/logo_en", 400, 88, wordedOn(gradientPlate(kRose, kPlum, kGold), "Bonus Bazar", kWhite)},
+                             {"logo/logo_de", 400, 88, wordedOn(gradientPlate(kRose, kPlum, kGold), "Bonus-Basar", kWhite)},
+                             {"close_btn", 72, 72, closeCross},
+                             {"info_btn", 72, 72, wordedDisc(kRose, kPlum, "i")},
+                             {"heart_amount_bg", 220, 60, gradientPlate(rgb(60, 10, 45), rgb(30, 5, 25), kGold, 0.5)},
+                             {"heart_icon", 60, 54, heart},
+                             {"item_tile_bg", 280, 380, gradientPlate(kBlush, rgb(250, 230, 235), kGold, 0.08)},
+                             {"cta_btn_activ", 220, 60, gradientPlate(kGreen, kDeepGreen, kWhite, 0.4)},
+                             {"cta_btn_inactiv", 220, 60, gradientPlate(kGrey, kDarkGrey, kWhite, 0.4)},
+                             {"lock_icon", 40, 48, lock}});
+    ok &= drawAll(pack / "rewards", {{"reward_matchthree", 200, 160, gift(rgb(60, 140, 220), "3")},
+                                     {"reward_match-three-card-chips", 200, 160, gift(rgb(40, 110, 200), "3")},
+                                     {"reward_chips", 200, 160, gift(kDeepGold, "$")},
+                                     {"reward_loyaltypoints", 200, 160, gift(rgb(120, 60, 200), "LP")},
+                                     {"reward_payment_multi50", 200, 160, gift(kDeepGreen, "50%")},
+                                     {"reward_premium-with-text", 200, 160, gift(rgb(30, 30, 30), "VIP")},
+                                     {"reward_treasurecards", 200, 160, gift(rgb(150, 90, 30), "TC")},
+                                     {"reward_xp-booster-2x", 200, 160, gift(rgb(200, 60, 30), "2x")},
+                                     {"reward_surprisebag", 200, 160, gift(kRose, "?")}});
     return ok;
 }
 
@@ -106,11 +106,11 @@ bool drawBonusBazarContent(const std::filesystem::path& contentFolder) {
                                      {"logo/logo_de", 110, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Basar", kWhite)},
                                      {"logo/logo", 110, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Bazar", kWhite)},
                                      {"bg_info_btn", 26, 26, wordedDisc(kRose, kPlum, "i")},
-                                     {"bar_bg", 40, 150, barBack},
-                                     {"bar_fill", 30, 140, fill},
+                                     {"bar_bg", 40, 130, barBack},
+                                     {"bar_fill", 30, 120, fill},
                                      {"bar_fill_end", 30, 6, cap},
-                                     {"bar_reflection", 30, 140, gloss},
-                                     {"bar_mask", 30, 140, solid},
+                                     {"bar_reflection", 30, 120, gloss},
+                                     {"bar_mask", 30, 120, solid},
                                      {"quest_bg_icon", 34, 34, wordedDisc(kGold, kDeepGold, "")},
                                      {"bg_item_icon", 44, 40, heart},
                                      {"event_btn", 110, 34, gradientPlate(kGreen, kDeepGreen, kWhite, 0.4)},

@@ -5,7 +5,8 @@
 namespace artwork {
 
 // The bonus bazar theme's pack "bonusbazar1": the overlay's background,
-// logos, buttons, item counter, tile and reward pictures.
+// logos, buttons, item counter, tile and reward pictures, at twice the size
+// they are shown at.
 bool drawBonusBazarPack(const std::filesystem::path& folder);
 
 // The bazar's pictures of the content server: the lobby and games-list

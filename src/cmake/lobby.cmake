@@ -72,6 +72,8 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/RecordTeaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/TeaserFrameLook.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/registerLobbyTeasers.cpp
+  # the bonus bazar's games-list cell
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/bonusbazar/GameListTeaserClass.cpp
   # the calendar's world-event teaser, fed by the calendar through its source
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventLobbyTeaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/teasers/TeaserAvatar.cpp
