@@ -106,12 +106,13 @@ bool drawBonusBazarContent(const std::filesystem::path& contentFolder) {
                                      {"logo/logo_de", 110, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Basar", kWhite)},
                                      {"logo/logo", 110, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Bazar", kWhite)},
                                      {"bg_info_btn", 26, 26, wordedDisc(kRose, kPlum, "i")},
-                                     {"bar_bg", 40, 130, barBack},
-                                     {"bar_fill", 30, 120, fill},
+                                     {"bar_bg", 40, 120, barBack},
+                                     {"bar_fill", 30, 110, fill},
                                      {"bar_fill_end", 30, 6, cap},
-                                     {"bar_reflection", 30, 120, gloss},
-                                     {"bar_mask", 30, 120, solid},
-                                     {"quest_bg_icon", 34, 34, wordedDisc(kGold, kDeepGold, "")},
+                                     {"bar_reflection", 30, 110, gloss},
+                                     // a mask is drawn at twice its size, as masks are made at half scale
+                                     {"bar_mask", 60, 220, solid},
+                                     {"quest_bg_icon", 26, 26, wordedDisc(kGold, kDeepGold, "")},
                                      {"bg_item_icon", 44, 40, heart},
                                      {"event_btn", 110, 34, gradientPlate(kGreen, kDeepGreen, kWhite, 0.4)},
                                      {"event_flag/event_flag", 60, 90, stall}});

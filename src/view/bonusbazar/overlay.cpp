@@ -166,6 +166,7 @@ std::shared_ptr<engine::Group> BonusBazarOverlay::createRewardBox(const TileData
                                                 .maxWidth = 84});
     if (!claimable) {
         auto lock = kit::_newImg(button, image("lock_icon"));
+        lock->setName(name + ".lock");
         lock->setX(-46);
         button->addTapListener([](const engine::TapEvent&) { return true; });
         return tile;

@@ -17,7 +17,8 @@
 #include "utils/kit/TouchGroupButton.h"
 
 namespace {
-constexpr double kLogoY = -125, kCountY = -85, kItemNameY = -62, kPlayCollectY = -42, kBarY = 45, kButtonY = 130;
+// Top to bottom below the bar over the slot: logo, count, texts, bar, button.
+constexpr double kLogoY = -95, kCountY = -52, kItemNameY = -26, kPlayCollectY = -12, kBarY = 65, kButtonY = 135;
 }  // namespace
 
 GameViewTeaserBonusBazar::GameViewTeaserBonusBazar(std::string teaserSlug, GameViewFrameClass* frame)
