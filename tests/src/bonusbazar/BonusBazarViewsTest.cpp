@@ -17,10 +17,12 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/bonusbazar/overlay.h"
+#include "src/view/bonusbazar/registerBonusBazarScreens.h"
 #include "src/view/bonusbazar/rewardTexts.h"
 #include "src/view/events-v2/bonusbazar/GameListTeaserClass.h"
 #include "src/view/events-v2/bonusbazar/GameViewTeaserClass.h"
 #include "src/view/events-v2/bonusbazar/bonusBazarManager.h"
+#include "src/view/events-v2/components/GameViewMiniBaseClass.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/components/registerLobbyTeasers.h"
 #include "tests/src/events/RemotePicturesTest.h"
@@ -352,6 +354,10 @@ TEST_F(BonusBazarViewsTest, TheBarShowsTheProgressFromTheBottomAndMovesWithAReco
 
     panel->destroy();
     figures(3, json::array(), 0);
+    // The flag beside it is the base flag.
+    registerBonusBazarScreens(uiManager->overlays(), *teaserClasses);
+    EXPECT_TRUE(std::dynamic_pointer_cast<GameViewMiniBaseClass>(
+        teaserClasses->make({{"slug", "bonusbazar"}, {"source", "bonusbazar"}}, TeaserKind::GameViewMini)));
     engine::runtime().advance(600);
     EXPECT_NEAR(panel->window()->y(), 0, 0.01) << "a destroyed panel follows nothing";
 }
