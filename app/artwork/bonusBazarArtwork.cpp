@@ -78,7 +78,7 @@ bool drawBonusBazarPack(const std::filesystem::path& folder) {
                              {"info_btn", 72, 72, wordedDisc(kRose, kPlum, "i")},
                              {"heart_amount_bg", 220, 60, gradientPlate(rgb(60, 10, 45), rgb(30, 5, 25), kGold, 0.5)},
                              {"heart_icon", 60, 54, heart},
-                             {"item_tile_bg", 280, 380, gradientPlate(kBlush, rgb(250, 230, 235), kGold, 0.08)},
+                             {"item_tile_bg", 280, 380, gradientPlate(rgb(180, 60, 135), rgb(110, 25, 85), kGold, 0.08)},
                              {"cta_btn_activ", 220, 60, gradientPlate(kGreen, kDeepGreen, kWhite, 0.4)},
                              {"cta_btn_inactiv", 220, 60, gradientPlate(kGrey, kDarkGrey, kWhite, 0.4)},
                              {"lock_icon", 40, 48, lock}});
