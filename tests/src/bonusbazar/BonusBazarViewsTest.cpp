@@ -331,12 +331,13 @@ TEST_F(BonusBazarViewsTest, TheBarShowsTheProgressFromTheBottomAndMovesWithAReco
     made.push_back(panel);
     panel->inView(true);
     engine::runtime().advance(200);
-    ASSERT_TRUE(panel->window());
-    const double h = panel->fillHeight();
+    const auto& bar = panel->bar();
+    ASSERT_TRUE(bar.built());
+    const double h = bar.height;
     ASSERT_GT(h, 0);
-    EXPECT_EQ(panel->window()->y(), h);
-    EXPECT_EQ(panel->fill()->y(), -h);
-    EXPECT_EQ(panel->fillEnd()->y(), h / 2 + 5) << "the cap at the bottom";
+    EXPECT_EQ(bar.window->y(), h);
+    EXPECT_EQ(bar.fill->y(), -h);
+    EXPECT_EQ(bar.fillEnd->y(), h / 2 + 5) << "the cap at the bottom";
     EXPECT_EQ(panel->itemText()->text(), "4");
 
     for (const double percent : {50.0, 100.0}) {
@@ -344,9 +345,9 @@ TEST_F(BonusBazarViewsTest, TheBarShowsTheProgressFromTheBottomAndMovesWithAReco
         figures(9, json::array(), percent);
         engine::runtime().advance(600);
         const double d = h * (1 - percent / 100);
-        EXPECT_NEAR(panel->window()->y(), d, 0.01);
-        EXPECT_NEAR(panel->fill()->y(), -d, 0.01);
-        EXPECT_NEAR(panel->fillEnd()->y(), d - h / 2 + 5, 0.01);
+        EXPECT_NEAR(bar.window->y(), d, 0.01);
+        EXPECT_NEAR(bar.fill->y(), -d, 0.01);
+        EXPECT_NEAR(bar.fillEnd->y(), d - h / 2 + 5, 0.01);
         EXPECT_EQ(panel->itemText()->text(), "9");
     }
     figures(0, json::array(), 100);
@@ -359,7 +360,7 @@ TEST_F(BonusBazarViewsTest, TheBarShowsTheProgressFromTheBottomAndMovesWithAReco
     EXPECT_TRUE(std::dynamic_pointer_cast<GameViewMiniBaseClass>(
         teaserClasses->make({{"slug", "bonusbazar"}, {"source", "bonusbazar"}}, TeaserKind::GameViewMini)));
     engine::runtime().advance(600);
-    EXPECT_NEAR(panel->window()->y(), 0, 0.01) << "a destroyed panel follows nothing";
+    EXPECT_NEAR(bar.window->y(), 0, 0.01) << "a destroyed panel follows nothing";
 }
 
 }  // namespace

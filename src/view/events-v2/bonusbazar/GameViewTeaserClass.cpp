@@ -1,11 +1,8 @@
 #include "src/view/events-v2/bonusbazar/GameViewTeaserClass.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/display/Group.h"
-#include "engine/display/Mask.h"
-#include "src/manager/assetManager.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
@@ -60,8 +57,8 @@ void GameViewTeaserBonusBazar::onAssetsComplete(BulkImageList& list) {
     buildBar(list, *content());
     buildEventButton(list);
 
-    kit::Anim::flash(fill_, 0.4);
-    place(false);
+    kit::Anim::flash(bar_.fill, 0.4);
+    bar_.place(bonusBazarManager->getProgress());
     std::weak_ptr<Teaser> weak = weak_from_this();
     bonusBazarManager->addUpdateListener(tag_, [weak] {
         auto self = std::static_pointer_cast<GameViewTeaserBonusBazar>(weak.lock());
@@ -74,19 +71,8 @@ void GameViewTeaserBonusBazar::buildBar(BulkImageList& list, engine::Group& pare
     auto bar = kit::_newGrp(&parent);
     bar->setY(kBarY);
     placePicture(list, "bar_bg", *bar);
-    auto masked = kit::_newGrp(bar);
-    if (auto* mask = list.find("bar_mask")) {
-        if (auto file = mask->getMaskAsset(); file && engine::setMask(*masked, file->fileName, file->directory)) {
-            engine::setMaskScale(*masked, assetManager->getMaskSize(), assetManager->getMaskSize());
-        }
-    }
-    auto* fillEntry = list.find("bar_fill");
-    height_ = fillEntry && fillEntry->group ? fillEntry->group->height() : 0;
-    window_ = engine::Container::create(masked.get(), kWindowWidth, height_);
-    fill_ = placePicture(list, "bar_fill", *window_);
-    fillEnd_ = placePicture(list, "bar_fill_end", *masked);
-    placePicture(list, "bar_reflection", *masked);
-    placePicture(list, "quest_bg_icon", *bar)->setY(-height_ / 2 - 5);
+    bar_ = addFillBar(list, *bar, 0);
+    placePicture(list, "quest_bg_icon", *bar)->setY(-bar_.height / 2 - 5);
 }
 
 void GameViewTeaserBonusBazar::buildEventButton(BulkImageList& list) {
@@ -110,27 +96,10 @@ void GameViewTeaserBonusBazar::showCount() {
 }
 
 void GameViewTeaserBonusBazar::update() {
-    if (!fill_) return;
-    kit::Anim::flash(fill_, 0.5);
-    place(true);
+    if (!bar_.built()) return;
+    kit::Anim::flash(bar_.fill, 0.5);
+    bar_.moveTo(bonusBazarManager->getProgress(), *tweenGroup());
     showCount();
-}
-
-void GameViewTeaserBonusBazar::place(bool animated) {
-    if (!window_ || !fill_ || !fillEnd_) return;
-    const double p = std::clamp(bonusBazarManager->getProgress(), 0.0, 1.0);
-    const double d = height_ * (1 - p);
-    const double capY = d - height_ / 2 + 5;
-    if (!animated) {
-        window_->setY(d);
-        fill_->setY(-d);
-        fillEnd_->setY(capY);
-        return;
-    }
-    // The default transition time.
-    tweenGroup()->to(window_, {.y = d});
-    tweenGroup()->to(fill_, {.y = -d});
-    tweenGroup()->to(fillEnd_, {.y = capY});
 }
 
 void GameViewTeaserBonusBazar::destroy() {

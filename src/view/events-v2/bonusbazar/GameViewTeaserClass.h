@@ -4,6 +4,7 @@
 #include <string>
 
 #include "src/view/events-v2/components/GameViewBaseClass.h"
+#include "src/view/events-v2/components/IngameFillBar.h"
 
 namespace kit {
 class TextObject;
@@ -16,7 +17,6 @@ class GameViewTeaserBonusBazar : public GameViewBaseClass {
 public:
     static constexpr const char* kModule = "src.view.events-v2.bonusbazar.GameViewTeaserClass";
     static constexpr const char* kFolder = "bonusbazar";
-    static constexpr double kWindowWidth = 30;
     static constexpr double kPlayCollectWidth = 80;
 
     GameViewTeaserBonusBazar(std::string teaserSlug, GameViewFrameClass* frame);
@@ -24,11 +24,8 @@ public:
 
     // What tests read.
     const std::string& listenerTag() const { return tag_; }
-    const std::shared_ptr<engine::Container>& window() const { return window_; }
-    const std::shared_ptr<engine::DisplayObject>& fill() const { return fill_; }
-    const std::shared_ptr<engine::DisplayObject>& fillEnd() const { return fillEnd_; }
+    const IngameFillBar& bar() const { return bar_; }
     const std::shared_ptr<kit::TextObject>& itemText() const { return itemTextField_; }
-    double fillHeight() const { return height_; }
 
 protected:
     void loadAssets() override;
@@ -40,15 +37,10 @@ private:
     void buildEventButton(BulkImageList& list);
     void showCount();
     void update();
-    // d = h × (1 − p): the window down by d and the fill up by d, so the
-    // fill's lower part of height h × p shows; the cap on its top edge.
-    void place(bool animated);
 
     std::string tag_;
     std::shared_ptr<engine::Group> countGroup_;
     std::shared_ptr<kit::TextObject> itemTextField_;
-    std::shared_ptr<engine::Container> window_;
-    std::shared_ptr<engine::DisplayObject> fill_, fillEnd_;
-    double height_ = 0;
+    IngameFillBar bar_;
     bool listening_ = false;
 };
