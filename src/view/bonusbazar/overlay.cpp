@@ -47,14 +47,15 @@ kit::TextOption glowing(std::string text, double size, double y = 0) {
 }  // namespace
 
 void BonusBazarOverlay::init(const OverlayParams& params) {
+    // The frame's init first: it destroys a view still present, and with it
+    // what that showing had.
+    BaseOverlay::init(params);
     theme_ = bonusBazarManager->getTheme();
-    if (tweens_) tweens_->cancelAll();
     tweens_ = TweenGroup::create();
     claimed_ = false;
     tiles_.clear();
     itemAmount_.reset();
     showing_ = std::make_shared<int>(0);
-    BaseOverlay::init(params);
     if (auto darkener = getDarkener()) darkener->setName("bonusbazar.background");
     if (kit::isSafeAssetPath(theme_)) {
         createLayer();
@@ -161,7 +162,7 @@ std::shared_ptr<engine::Group> BonusBazarOverlay::createRewardBox(const TileData
     button->setName(name + ".claim");
     button->setY(72);
     kit::_newImg(button, image(claimable ? "cta_btn_activ" : "cta_btn_inactiv"));
-    kit::Utils::createTextOption(button.get(), {.text = kit::Utils::toUpper(kit::S_("bonusbazar.claim_text")), .size = 13,
+    kit::Utils::createTextOption(button.get(), {.text = kit::S_("bonusbazar.claim_text"), .size = 13,
                                                 .font = FNT->bold(), .color = claimable ? "FFFFFF" : kLockedLabel,
                                                 .maxWidth = 84});
     if (!claimable) {
