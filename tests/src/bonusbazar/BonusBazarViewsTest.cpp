@@ -234,6 +234,28 @@ TEST_F(BonusBazarViewsTest, AClaimAnsweredAfterTheOverlayClosedIsDropped) {
     EXPECT_TRUE(overlay->isDestroyed());
 }
 
+TEST_F(BonusBazarViewsTest, AShowingAfterAnotherIsBuiltAfreshFromTheFiguresOfThatMoment) {
+    figures(10, {reward("a", 20), reward("b", 5)});
+    auto overlay = open();
+    ASSERT_TRUE(overlay);
+    EXPECT_FALSE(claimable(*overlay, 1));
+    // Shown again while it is open, then closed and shown again.
+    figures(30, {reward("a", 20), reward("b", 5)});
+    overlay = open();
+    ASSERT_TRUE(overlay);
+    uiManager->hideOverlay();
+    engine::runtime().advance(600);
+    overlay = open();
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->tiles().size(), 2u);
+    EXPECT_TRUE(claimable(*overlay, 1));
+    EXPECT_EQ(overlay->itemAmount()->text(), "30");
+    engine::runtime().advance(3001);
+    tapClaim(*overlay, 1);
+    ASSERT_TRUE(waitForAnswersOf(kClaim, 1));
+    EXPECT_TRUE(overlay->claimed());
+}
+
 TEST_F(BonusBazarViewsTest, TheInfoButtonOpensTheThemesHelpOnlyWhenThereIsOne) {
     addPlainOverlay("src.view.events-v2.default.helpteaser-overlay");
     figures(5, {reward("a", 20)});
