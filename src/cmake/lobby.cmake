@@ -74,6 +74,8 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/carnival2019-raffletime/nextRaffle.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/carnival2019-raffletime/GameListTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/registerLobbyTeasers.cpp
+  # the bonus bazar's games-list cell
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/bonusbazar/GameListTeaserClass.cpp
   # the calendar's world-event teaser, fed by the calendar through its source
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventLobbyTeaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/teasers/TeaserAvatar.cpp

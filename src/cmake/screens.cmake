@@ -40,6 +40,7 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/TeaserClasses.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/TeaserPictureLoad.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewBaseClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/IngameFillBar.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewFeatureLoaderClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewMiniBaseClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewTeaserComponentClass.cpp

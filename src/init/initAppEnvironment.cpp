@@ -126,6 +126,7 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/event-display.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/boardgame/registerBoardgameScreens.h"
+#include "src/view/bonusbazar/registerBonusBazarScreens.h"
 #include "src/view/ftue/notification.h"
 #include "src/view/ftue/overlays/overlay.h"
 #include "src/view/revarevs-treasure/overlay.h"
@@ -401,6 +402,7 @@ void InitAppEnvironment::createGlobals() {
              registerMainBarTeasers(*teaserClasses);
              registerSlotFeatureTeasers(registry, *teaserClasses);
              registerBoardgameScreens(registry, *teaserClasses);
+             registerBonusBazarScreens(registry, *teaserClasses);
              registerBriefcaseScreens(registry);
              registerEasterScreens(registry);
              registerScrapbookScreens(registry);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/display/Mask.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
@@ -15,6 +16,7 @@
 #include "src/manager/teaserManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/components/GameViewTeaserComponentClass.h"
+#include "src/view/events-v2/components/IngameFillBar.h"
 #include "utils/kit/AssetPath.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TouchGroupButton.h"
@@ -94,6 +96,24 @@ GameViewBaseClass::LogoAndInfo GameViewBaseClass::addLogoAndInfo(BulkImageList& 
     made.info = kit::TouchGroupButton::create(infoGroup, help);
     parent->insert(made.info->view());
     return made;
+}
+
+IngameFillBar GameViewBaseClass::addFillBar(BulkImageList& list, engine::Group& parent, double y) {
+    IngameFillBar bar;
+    bar.masked = kit::_newGrp(&parent);
+    bar.masked->setY(y);
+    if (auto* mask = list.find("bar_mask")) {
+        if (auto file = mask->getMaskAsset(); file && engine::setMask(*bar.masked, file->fileName, file->directory)) {
+            engine::setMaskScale(*bar.masked, assetManager->getMaskSize(), assetManager->getMaskSize());
+        }
+    }
+    auto* fillEntry = list.find("bar_fill");
+    bar.height = fillEntry && fillEntry->group ? fillEntry->group->height() : 0;
+    bar.window = engine::Container::create(bar.masked.get(), IngameFillBar::kWindowWidth, bar.height);
+    bar.fill = placePicture(list, "bar_fill", *bar.window);
+    bar.fillEnd = placePicture(list, "bar_fill_end", *bar.masked);
+    placePicture(list, "bar_reflection", *bar.masked);
+    return bar;
 }
 
 void GameViewBaseClass::inView(bool state) {

@@ -11,6 +11,7 @@
 #include "src/view/events-v2/components/TeaserPictureLoad.h"
 
 struct BulkImageList;
+struct IngameFillBar;
 struct ImageBufferItem;
 class GameViewFrameClass;
 namespace kit {
@@ -93,6 +94,9 @@ protected:
         std::shared_ptr<kit::TouchGroupButton> info;
     };
     LogoAndInfo addLogoAndInfo(BulkImageList& list, const std::shared_ptr<engine::Group>& parent, double logoY) const;
+    // The vertical bar of the list's "bar_mask", "bar_fill", "bar_fill_end" and
+    // "bar_reflection" in a new masked group of parent at y (IngameFillBar).
+    static IngameFillBar addFillBar(BulkImageList& list, engine::Group& parent, double y);
 
     // Creates content with a spinner and loads the list; the completed list
     // reaches onAssetsComplete unless the teaser was destroyed meanwhile.

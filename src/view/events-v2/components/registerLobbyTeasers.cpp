@@ -1,5 +1,6 @@
 #include "src/view/events-v2/components/registerLobbyTeasers.h"
 
+#include "src/view/events-v2/bonusbazar/GameListTeaserClass.h"
 #include "src/view/events-v2/carnival2019-raffletime/GameListTeaserClass.h"
 #include "src/view/events-v2/components/ImageTeaser.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
@@ -36,6 +37,7 @@ void registerLobbyTeasers(TeaserClassRegistry& registry) {
                                     .gradientText = false});
     addSlotReleaseTeaser(registry, {.kind = TeaserKind::GameList, .prizePart = false, .stripY = 72, .textY = 72});
     registerFtueTeasers(registry);
+    registerBonusBazarGameListTeaser(registry);
     registry.add(QuickBuyTeaser::kFolder, TeaserKind::Lobby, [](const std::string& slug) {
         return ImageTeaser::create<QuickBuyTeaser>(slug, {.kind = TeaserKind::Lobby, .strip = Strip::ShadowImage,
                                                           .stripY = 74, .textY = 72, .gradientText = false});

@@ -1,6 +1,5 @@
 #include "src/view/events-v2/generic-collect/GameViewTeaserClass.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <utility>
@@ -10,9 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Group.h"
-#include "engine/display/Mask.h"
 #include "engine/json/JsonRead.h"
-#include "src/manager/assetManager.h"
+#include "src/manager/assetManager/BulkRemoteImages.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/teaserManager.h"
@@ -86,28 +84,16 @@ void GameViewTeaserWinGain::onAssetsComplete(BulkImageList& list) {
     glow_->setY(30);
     glow_->setAlpha(0.2);
     placePicture(list, "bar_bg", *task)->setY(30);
-    auto masked = _newGrp(task);
-    masked->setY(30);
-    if (auto* mask = list.find("bar_mask")) {
-        if (auto file = mask->getMaskAsset(); file && engine::setMask(*masked, file->fileName, file->directory)) {
-            engine::setMaskScale(*masked, assetManager->getMaskSize(), assetManager->getMaskSize());
-        }
-    }
-    auto* fillEntry = list.find("bar_fill");
-    height_ = fillEntry && fillEntry->group ? fillEntry->group->height() : 0;
-    window_ = engine::Container::create(masked.get(), 30, height_);
-    fill_ = placePicture(list, "bar_fill", *window_);
-    fillEnd_ = placePicture(list, "bar_fill_end", *masked);
-    placePicture(list, "bar_reflection", *masked);
+    bar_ = addFillBar(list, *task, 30);
     auto icon = placePicture(list, "quest_bg_icon", *task);
     icon->setPosition(-25, 30);
 
     built_ = true;
-    Anim::flash(fill_, 0.4);
+    Anim::flash(bar_.fill, 0.4);
     place(false);
     winAndGainManager->addUpdateListener(tag_, [this] {
         if (isDestroyed() || !built_) return;
-        Anim::flash(fill_, 0.5);
+        Anim::flash(bar_.fill, 0.5);
         place(true);
     });
     listening_ = true;
@@ -116,27 +102,22 @@ void GameViewTeaserWinGain::onAssetsComplete(BulkImageList& list) {
 // The fill stays put while the window moves, so its bottom part, p of its
 // height, shows; the fill end marks the top of that part.
 void GameViewTeaserWinGain::place(bool animated) {
-    const double p = std::clamp(winAndGainManager->getProgress(), 0.0, 1.0);
-    const double rest = height_ * (1 - p);
+    const double p = winAndGainManager->getProgress();
     if (!animated) {
-        window_->setY(rest);
-        fill_->setY(-rest);
-        fillEnd_->setY(rest - height_ / 2 + 5);
+        bar_.place(p);
         traceShown();
         return;
     }
     std::weak_ptr<Teaser> weak = weak_from_this();
-    tweenGroup()->to(window_, {.y = rest, .timeMs = kMoveMs, .onComplete = [weak, this](auto&&...) {
-                                   if (weak.lock() && !isDestroyed()) traceShown();
-                               }});
-    tweenGroup()->to(fill_, {.y = -rest, .timeMs = kMoveMs});
-    tweenGroup()->to(fillEnd_, {.y = rest - height_ / 2 + 5, .timeMs = kMoveMs});
+    bar_.moveTo(p, *tweenGroup(), [weak, this] {
+        if (weak.lock() && !isDestroyed()) traceShown();
+    });
 }
 
 // What the bar shows once it rests, read from its window, for scripted runs.
 void GameViewTeaserWinGain::traceShown() const {
-    if (!engine::trace::enabled() || height_ <= 0) return;
-    const double shown = std::round(100 * (1 - window_->y() / height_));
+    if (!engine::trace::enabled() || bar_.height <= 0) return;
+    const double shown = std::round(100 * (1 - bar_.window->y() / bar_.height));
     engine::trace::emit("teaser", {{"source", "generic-collect"}, {"slug", slug}, {"shownPercent", shown}});
 }
 

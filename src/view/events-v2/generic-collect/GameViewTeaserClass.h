@@ -4,6 +4,7 @@
 #include <string>
 
 #include "src/view/events-v2/components/GameViewBaseClass.h"
+#include "src/view/events-v2/components/IngameFillBar.h"
 
 namespace kit {
 class TouchGroupButton;
@@ -16,7 +17,6 @@ class GameViewTeaserWinGain : public GameViewBaseClass {
 public:
     static constexpr const char* kModule = "src.view.events-v2.generic-collect.GameViewTeaserClass";
     static constexpr const char* kGlowTimer = "anim";
-    static constexpr std::int64_t kMoveMs = 500;
 
     // The side bar is not kept.
     GameViewTeaserWinGain(std::string teaserSlug, GameViewFrameClass*);
@@ -25,13 +25,13 @@ public:
 
     // Its own tag: another panel's registration never replaces it.
     const std::string& listenerTag() const { return tag_; }
-    const std::shared_ptr<engine::Container>& window() const { return window_; }
-    const std::shared_ptr<engine::DisplayObject>& fill() const { return fill_; }
-    const std::shared_ptr<engine::DisplayObject>& fillEnd() const { return fillEnd_; }
+    const std::shared_ptr<engine::Container>& window() const { return bar_.window; }
+    const std::shared_ptr<engine::DisplayObject>& fill() const { return bar_.fill; }
+    const std::shared_ptr<engine::DisplayObject>& fillEnd() const { return bar_.fillEnd; }
     const std::shared_ptr<engine::DisplayObject>& glow() const { return glow_; }
     const std::shared_ptr<engine::Group>& logo() const { return logo_; }
     const std::shared_ptr<kit::TouchGroupButton>& infoButton() const { return info_; }
-    double fillHeight() const { return height_; }
+    double fillHeight() const { return bar_.height; }
 
 protected:
     void loadAssets() override;
@@ -44,9 +44,8 @@ private:
 
     std::string tag_;
     std::shared_ptr<engine::Group> logo_;
-    std::shared_ptr<engine::Container> window_;
-    std::shared_ptr<engine::DisplayObject> fill_, fillEnd_, glow_;
+    IngameFillBar bar_;
+    std::shared_ptr<engine::DisplayObject> glow_;
     std::shared_ptr<kit::TouchGroupButton> info_;
-    double height_ = 0;
     bool built_ = false, listening_ = false;
 };

@@ -12,7 +12,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/json/JsonRead.h"
-#include "engine/net/Url.h"
 #include "src/manager/apiSessionCall.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
@@ -24,6 +23,7 @@
 #include "src/manager/uimanager/Overlay.h"
 #include "src/manager/uimanager/SceneHooks.h"
 #include "src/socket/SocketIOClass.h"
+#include "src/socket/eventSocketAddress.h"
 #include "src/view/events-v2/rivozadiravi2/competition-frames.h"
 #include "src/view/events-v2/rivozadiravi2/scenario-config.h"
 
@@ -35,7 +35,6 @@ namespace jr = engine::json;
 namespace {
 
 constexpr const char* kContext = "competition";
-constexpr const char* kSocketQuery = "/?EIO=4&transport=websocket&userId=";
 constexpr const char* kWebViewScene = "src.view.webview.webView";
 constexpr const char* kOverlayBase = "src.view.events-v2.rivozadiravi2.scenario.";
 constexpr double kDefaultReloadDelay = 300;
@@ -152,17 +151,7 @@ bool Rivozadiravi2Service::isVisible() const {
 // The base address must be a secure socket on one of the build's hosts: the
 // event record comes from the server, and the socket carries the player's id.
 std::string Rivozadiravi2Service::socketAddress() const {
-    std::string error;
-    const auto url = engine::net::Url::parse(socketURL_, &error);
-    std::string refused;
-    if (!url) refused = "it is no address (" + error + ")";
-    else if (url->scheme != "wss") refused = "it is not wss";
-    else if (!appConfig->isAllowedHost(url->host)) refused = "its host is not one of the app's";
-    if (!refused.empty()) {
-        engine::log::warn("competition: no socket opens at the event's address: " + refused);
-        return {};
-    }
-    return socketURL_ + kSocketQuery + socketQueryValue(dataManager->userField("userId"));
+    return eventSocketAddress(socketURL_, dataManager->userField("userId"), kContext);
 }
 
 void Rivozadiravi2Service::connect() {

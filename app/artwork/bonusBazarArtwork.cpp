@@ -1,0 +1,122 @@
+#include "app/artwork/bonusBazarArtwork.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/artwork/ArtworkKit.h"
+
+using engine::Group;
+
+namespace artwork {
+namespace {
+
+const engine::Color kPlum = rgb(90, 20, 70);
+const engine::Color kRose = rgb(230, 70, 120);
+const engine::Color kBlush = rgb(255, 190, 210);
+const engine::Color kGreen = rgb(70, 190, 90);
+const engine::Color kDeepGreen = rgb(20, 110, 40);
+const engine::Color kGrey = rgb(170, 160, 165);
+const engine::Color kDarkGrey = rgb(100, 90, 95);
+
+// A market stall: a plum plate with a striped awning along its top.
+void stall(Group& g, double w, double h) {
+    gradientPlate(rgb(150, 40, 110), kPlum, kGold, 0.06)(g, w, h);
+    const int stripes = 10;
+    for (int i = 0; i < stripes; ++i) {
+        box(g, w * (i + 0.5) / stripes, h * 0.06, w / stripes, h * 0.08, i % 2 ? kWhite : kRose);
+    }
+}
+
+void heart(Group& g, double w, double h) {
+    const double s = std::min(w, h);
+    engine::Circle::create(&g, w / 2 - s * 0.22, h * 0.38, s * 0.26)->setFill(kRose);
+    engine::Circle::create(&g, w / 2 + s * 0.22, h * 0.38, s * 0.26)->setFill(kRose);
+    polygon(g, {{w / 2 - s * 0.47, h * 0.45}, {w / 2 + s * 0.47, h * 0.45}, {w / 2, h * 0.95}})->setFill(kRose);
+}
+
+void lock(Group& g, double w, double h) {
+    auto shackle = engine::Circle::create(&g, w / 2, h * 0.38, w * 0.3);
+    shackle->setFill(rgb(0, 0, 0, 0));
+    shackle->setStroke(kDarkGrey, w * 0.12);
+    box(g, w / 2, h * 0.7, w * 0.9, h * 0.56, engine::LinearGradient{kGold, kDeepGold});
+}
+
+void closeCross(Group& g, double w, double h) {
+    wordedDisc(kRose, kPlum, "")(g, w, h);
+    strokes(g, {{w * 0.3, h * 0.3}, {w * 0.7, h * 0.7}}, kWhite, w * 0.1);
+    strokes(g, {{w * 0.7, h * 0.3}, {w * 0.3, h * 0.7}}, kWhite, w * 0.1);
+}
+
+// A reward's picture: a gift of that colour with a word on it.
+Paint gift(engine::Color colour, std::string word) {
+    return [colour, word](Group& g, double w, double h) {
+        box(g, w / 2, h * 0.62, w * 0.7, h * 0.66, colour);
+        box(g, w / 2, h * 0.62, w * 0.12, h * 0.66, kGold);
+        box(g, w / 2, h * 0.3, w * 0.8, h * 0.14, colour);
+        letter(g, word, w / 2, h * 0.66, h * 0.2, kWhite);
+    };
+}
+
+void fill(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, engine::LinearGradient{kBlush, kRose}); }
+
+void solid(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, kWhite); }
+
+void barBack(Group& g, double w, double h) { gradientPlate(kPlum, rgb(50, 10, 40), kGold, 0.4)(g, w, h); }
+
+void cap(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, kWhite); }
+
+void gloss(Group& g, double w, double h) { box(g, w * 0.3, h / 2, w * 0.2, h, rgb(255, 255, 255, 0.35)); }
+
+}  // namespace
+
+bool drawBonusBazarPack(const std::filesystem::path& folder) {
+    const auto pack = folder / "bonusbazar1";
+    bool ok = drawAll(pack, {{"bg", 1080, 620, stall},
+                             {"logo/logo_en", 400, 88, wordedOn(gradientPlate(kRose, kPlum, kGold), "Bonus Bazar", kWhite)},
+                             {"logo/logo_de", 400, 88, wordedOn(gradientPlate(kRose, kPlum, kGold), "Bonus-Basar", kWhite)},
+                             {"close_btn", 72, 72, closeCross},
+                             {"info_btn", 72, 72, wordedDisc(kRose, kPlum, "i")},
+                             {"heart_amount_bg", 220, 60, gradientPlate(rgb(60, 10, 45), rgb(30, 5, 25), kGold, 0.5)},
+                             {"heart_icon", 60, 54, heart},
+                             {"item_tile_bg", 280, 380, gradientPlate(rgb(180, 60, 135), rgb(110, 25, 85), kGold, 0.08)},
+                             {"cta_btn_activ", 220, 60, gradientPlate(kGreen, kDeepGreen, kWhite, 0.4)},
+                             {"cta_btn_inactiv", 220, 60, gradientPlate(kGrey, kDarkGrey, kWhite, 0.4)},
+                             {"lock_icon", 40, 48, lock}});
+    ok &= drawAll(pack / "rewards", {{"reward_matchthree", 200, 160, gift(rgb(60, 140, 220), "3")},
+                                     {"reward_match-three-card-chips", 200, 160, gift(rgb(40, 110, 200), "3")},
+                                     {"reward_chips", 200, 160, gift(kDeepGold, "$")},
+                                     {"reward_loyaltypoints", 200, 160, gift(rgb(120, 60, 200), "LP")},
+                                     {"reward_payment_multi50", 200, 160, gift(kDeepGreen, "50%")},
+                                     {"reward_premium-with-text", 200, 160, gift(rgb(30, 30, 30), "VIP")},
+                                     {"reward_treasurecards", 200, 160, gift(rgb(150, 90, 30), "TC")},
+                                     {"reward_xp-booster-2x", 200, 160, gift(rgb(200, 60, 30), "2x")},
+                                     {"reward_surprisebag", 200, 160, gift(kRose, "?")}});
+    return ok;
+}
+
+bool drawBonusBazarContent(const std::filesystem::path& contentFolder) {
+    const auto event = contentFolder / "events" / "bonusbazar";
+    bool ok = true;
+    for (const std::string locale : {"en", "de"}) {
+        ok &= drawAll(event, {{"lobbyteaser_" + locale, 109, 200,
+                               wordedOn(stall, locale == "en" ? "Bazar" : "Basar", kWhite, 0.16)}});
+    }
+    ok &= drawAll(event / "ingame", {{"bg", 136, 300, stall},
+                                     {"logo/logo_en", 110, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Bazar", kWhite)},
+                                     {"logo/logo_de", 110, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Basar", kWhite)},
+                                     {"logo/logo", 110, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Bazar", kWhite)},
+                                     {"bg_info_btn", 26, 26, wordedDisc(kRose, kPlum, "i")},
+                                     {"bar_bg", 40, 120, barBack},
+                                     {"bar_fill", 30, 110, fill},
+                                     {"bar_fill_end", 30, 6, cap},
+                                     {"bar_reflection", 30, 110, gloss},
+                                     // a mask is drawn at twice its size, as masks are made at half scale
+                                     {"bar_mask", 60, 220, solid},
+                                     {"quest_bg_icon", 26, 26, wordedDisc(kGold, kDeepGold, "")},
+                                     {"bg_item_icon", 44, 40, heart},
+                                     {"event_btn", 110, 34, gradientPlate(kGreen, kDeepGreen, kWhite, 0.4)},
+                                     {"event_flag/event_flag", 60, 90, stall}});
+    return ok;
+}
+
+}  // namespace artwork
