@@ -4,6 +4,7 @@
 
 #include "app/artwork/ArtworkKit.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 
 namespace artwork {
 
@@ -11,6 +12,8 @@ namespace {
 
 const engine::Color kNight = rgb(36, 28, 70);
 const engine::Color kDusk = rgb(120, 60, 140);
+const engine::Color kSteel = rgb(190, 196, 210);
+const engine::Color kDarkSteel = rgb(96, 104, 124);
 
 // A plate with the word in its upper third: the teaser writes its reward
 // and button over the lower half.
@@ -20,6 +23,43 @@ Paint wordedHigh(Paint base, std::string text) {
         letter(g, text, w / 2, h * 0.3, h * 0.08, kGold);
     };
 }
+
+// The floor: a wall, the car's opening (80 x 88 around (62, 74)) and a
+// ledge under it for the status panel.
+void floorWall(engine::Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(70, 40, 90), rgb(40, 22, 60)});
+    box(g, w / 2, 74, 88, 96, engine::LinearGradient{kGold, kDeepGold});
+    box(g, w / 2, 74, 80, 88, engine::LinearGradient{rgb(250, 236, 200), rgb(200, 170, 120)});
+    box(g, w / 2, h - 2, w, 4, kGold);
+}
+
+void doorLeaf(engine::Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{kSteel, kDarkSteel});
+    strokes(g, {{w - 1, 0}, {w - 1, h}}, rgb(60, 64, 80), 2);
+}
+
+Paint triangle(engine::Color colour) {
+    return [colour](engine::Group& g, double w, double h) {
+        polygon(g, {{w / 2, 1}, {w - 1, h - 1}, {1, h - 1}})->setFillColor(colour.r, colour.g, colour.b, colour.a);
+    };
+}
+
+// A stack of chips.
+void chipStack(engine::Group& g, double w, double h) {
+    for (int i = 0; i < 4; ++i) {
+        auto chip = engine::Ellipse::create(&g, w / 2, h - 8 - i * 6, w - 8, 12);
+        chip->setFill(engine::LinearGradient{kGold, kDeepGold});
+        chip->setStroke(rgb(120, 70, 10), 1);
+    }
+}
+
+void plainFill(engine::Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 220, 90), kDeepGold});
+}
+
+void barBack(engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(20, 12, 30)); }
+
+void reflection(engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(255, 255, 255, 0.3)); }
 
 }  // namespace
 
@@ -32,6 +72,36 @@ bool drawElevatorContent(const std::filesystem::path& contentFolder) {
                       {{"lobbyteaser_" + locale, 109, 200,
                         wordedHigh(gradientPlate(kDusk, kNight, kGold, 0.1), en ? "Reward" : "Gewinn")}});
     }
+    const auto ingame = events / "elevator-action" / "ingame";
+    for (const std::string locale : {"en", "de"}) {
+        ok &= drawAll(ingame / "logo",
+                      {{"logo_" + locale, 110, 30, wordedOn({}, locale == "en" ? "ELEVATOR" : "AUFZUG", kGold, 0.7)},
+                       {"logo_bg_" + locale, 124, 40, gradientPlate(kDusk, kNight, kGold, 0.3)}});
+    }
+    ok &= drawAll(ingame, {{"bg", 136, 300, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.06)},
+                           {"btn_info", 24, 24, wordedDisc(rgb(150, 80, 220), kDusk, "i")},
+                           // The shaft's window, 124 x 190.
+                           {"bg_mask", 248, 380, maskBox(0, 0.03)},
+                           {"event_flag/event_flag", 60, 90, wordedOn(gradientPlate(kDusk, kNight, kGold, 0.15), "\u25B2", kGold, 0.3)}});
+    ok &= drawAll(ingame,
+                  {{"bg_elevator", 124, 180, floorWall},
+                   {"bg_elevator_door", 40, 88, doorLeaf},
+                   {"bg_arrows", 100, 16, gradientPlate(kGold, kDeepGold, rgb(120, 70, 10), 0.4)},
+                   {"floor_display_arrow_on", 12, 10, triangle(rgb(255, 90, 60))},
+                   {"floor_display_arrow_off", 12, 10, triangle(rgb(80, 40, 40))},
+                   {"sign", 90, 44, gradientPlate(rgb(255, 250, 235), rgb(230, 210, 170), kGold, 0.2)},
+                   // Masks are drawn at twice the units.
+                   {"bg_elevator_mask", 160, 176, maskBox(0, 0.02)},
+                   {"img_chips", 44, 36, chipStack},
+                   {"img_chips_glow", 60, 44, sparkleGlow(rgb(255, 240, 160))},
+                   {"img_chips_glow_a", 70, 50, sparkleGlow(kGold)},
+                   {"statusbar/btn_continue", 52, 28, wordedOn(gradientPlate(rgb(80, 200, 90), rgb(20, 110, 40), kWhite), "\u25B2", kWhite, 0.5)},
+                   {"statusbar/btn_take", 52, 28, wordedOn(gradientPlate(kGold, kDeepGold, kWhite), "$", kWhite, 0.55)},
+                   {"statusbar/amount_bg", 118, 44, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.2)},
+                   {"statusbar/amount_bar_bg", 100, 12, barBack},
+                   {"statusbar/amount_bar_fill", 100, 12, plainFill},
+                   {"statusbar/amount_bar_reflection", 100, 6, reflection},
+                   {"statusbar/amount_bar_mask", 200, 24, maskBox(0, 0.5)}});
     return ok;
 }
 

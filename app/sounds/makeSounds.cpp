@@ -165,6 +165,7 @@ const std::vector<Tone>& effects() {
         {"elevator_door_open", Voice::Whoosh, {{1800, 600}}},
         {"elevator_door_close", Voice::Whoosh, {{1500, 600}}},
         {"elevator_door_button", Voice::Blip, {{A5, 60}}},
+        {"elevator_fail", Voice::Blip, run({E4, C4, A3}, 160)},
         {"elevator_info", Voice::Bell, run({G5, C6}, 100)},
         {"elevator_ride", Voice::Whoosh, {{600, 2000}}},
         {"elevator_music", Voice::Pad, run({C4, E4, G4, E4}, 500)},

@@ -6,3 +6,11 @@ glimmora_add_test(NAME elevator_test
     elevator/ElevatorManagerTest.cpp
     elevator/ElevatorAfterTeaserTest.cpp
   LIBS system_shell net_test_server)
+# the floor views drawn from the elevator's pictures as the test server serves them
+glimmora_add_test(NAME elevator_views_test
+  SOURCES
+    shell/ShellTest.cpp
+    elevator/ElevatorFloorViewTest.cpp
+  LIBS system_elevator system_shell content_test_server)
+add_dependencies(elevator_views_test app_artwork app_sounds content_artwork)
+target_compile_definitions(elevator_views_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
