@@ -24,7 +24,7 @@ Paint wordedHigh(Paint base, std::string text) {
     };
 }
 
-// The floor: a wall, the car's opening (80 x 88 around (62, 74)) and a
+// The floor: a wall, the car's opening (80 x 88 around (54, 74)) and a
 // ledge under it for the status panel.
 void floorWall(engine::Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(70, 40, 90), rgb(40, 22, 60)});
@@ -75,18 +75,20 @@ bool drawElevatorContent(const std::filesystem::path& contentFolder) {
     const auto ingame = events / "elevator-action" / "ingame";
     for (const std::string locale : {"en", "de"}) {
         ok &= drawAll(ingame / "logo",
-                      {{"logo_" + locale, 110, 30, wordedOn({}, locale == "en" ? "ELEVATOR" : "AUFZUG", kGold, 0.7)},
-                       {"logo_bg_" + locale, 124, 40, gradientPlate(kDusk, kNight, kGold, 0.3)}});
+                      {{"logo_" + locale, 92, 28, wordedOn({}, locale == "en" ? "ELEVATOR" : "AUFZUG", kGold, 0.7)},
+                       {"logo_bg_" + locale, 104, 38, gradientPlate(kDusk, kNight, kGold, 0.3)}});
     }
     ok &= drawAll(ingame, {{"bg", 136, 300, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.06)},
                            {"btn_info", 24, 24, wordedDisc(rgb(150, 80, 220), kDusk, "i")},
-                           // The shaft's window, 124 x 190.
-                           {"bg_mask", 248, 380, maskBox(0, 0.03)},
-                           {"event_flag/event_flag", 60, 90, wordedOn(gradientPlate(kDusk, kNight, kGold, 0.15), "\u25B2", kGold, 0.3)}});
+                           // The shaft's window, 108 x 190.
+                           {"bg_mask", 216, 380, maskBox(0, 0.03)}});
+    // The flag of the minimised side bar comes from the event's own folder.
+    ok &= drawAll(events / "penthouse-party" / "ingame" / "event_flag",
+                  {{"event_flag", 60, 90, wordedOn(gradientPlate(kDusk, kNight, kGold, 0.15), "\u25B2", kGold, 0.3)}});
     ok &= drawAll(ingame,
-                  {{"bg_elevator", 124, 180, floorWall},
+                  {{"bg_elevator", 108, 180, floorWall},
                    {"bg_elevator_door", 40, 88, doorLeaf},
-                   {"bg_arrows", 100, 16, gradientPlate(kGold, kDeepGold, rgb(120, 70, 10), 0.4)},
+                   {"bg_arrows", 88, 16, gradientPlate(kGold, kDeepGold, rgb(120, 70, 10), 0.4)},
                    {"floor_display_arrow_on", 12, 10, triangle(rgb(255, 90, 60))},
                    {"floor_display_arrow_off", 12, 10, triangle(rgb(80, 40, 40))},
                    {"sign", 90, 44, gradientPlate(rgb(255, 250, 235), rgb(230, 210, 170), kGold, 0.2)},
@@ -95,13 +97,13 @@ bool drawElevatorContent(const std::filesystem::path& contentFolder) {
                    {"img_chips", 44, 36, chipStack},
                    {"img_chips_glow", 60, 44, sparkleGlow(rgb(255, 240, 160))},
                    {"img_chips_glow_a", 70, 50, sparkleGlow(kGold)},
-                   {"statusbar/btn_continue", 52, 28, wordedOn(gradientPlate(rgb(80, 200, 90), rgb(20, 110, 40), kWhite), "\u25B2", kWhite, 0.5)},
-                   {"statusbar/btn_take", 52, 28, wordedOn(gradientPlate(kGold, kDeepGold, kWhite), "$", kWhite, 0.55)},
-                   {"statusbar/amount_bg", 118, 44, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.2)},
-                   {"statusbar/amount_bar_bg", 100, 12, barBack},
-                   {"statusbar/amount_bar_fill", 100, 12, plainFill},
-                   {"statusbar/amount_bar_reflection", 100, 6, reflection},
-                   {"statusbar/amount_bar_mask", 200, 24, maskBox(0, 0.5)}});
+                   {"statusbar/btn_continue", 46, 28, wordedOn(gradientPlate(rgb(80, 200, 90), rgb(20, 110, 40), kWhite), "\u25B2", kWhite, 0.5)},
+                   {"statusbar/btn_take", 46, 28, wordedOn(gradientPlate(kGold, kDeepGold, kWhite), "$", kWhite, 0.55)},
+                   {"statusbar/amount_bg", 104, 44, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.2)},
+                   {"statusbar/amount_bar_bg", 88, 12, barBack},
+                   {"statusbar/amount_bar_fill", 88, 12, plainFill},
+                   {"statusbar/amount_bar_reflection", 88, 6, reflection},
+                   {"statusbar/amount_bar_mask", 176, 24, maskBox(0, 0.5)}});
     return ok;
 }
 

@@ -126,6 +126,7 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/event-display.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/boardgame/registerBoardgameScreens.h"
+#include "src/view/events-v2/elevator-action/registerElevatorScreens.h"
 #include "src/view/ftue/notification.h"
 #include "src/view/ftue/overlays/overlay.h"
 #include "src/view/revarevs-treasure/overlay.h"
@@ -400,6 +401,7 @@ void InitAppEnvironment::createGlobals() {
              registerMainBarTeasers(*teaserClasses);
              registerSlotFeatureTeasers(registry, *teaserClasses);
              registerBoardgameScreens(registry, *teaserClasses);
+             registerElevatorScreens(registry, *teaserClasses);
              registerBriefcaseScreens(registry);
              registerScrapbookScreens(registry);
              registerBriefcaseTeasers(*teaserClasses);

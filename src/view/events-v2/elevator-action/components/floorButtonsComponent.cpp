@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kButtonX = 29;
+constexpr double kButtonX = 26;
 constexpr std::int64_t kPressMs = 1000;
 
 void brightness(engine::DisplayObject& image, double intensity) {

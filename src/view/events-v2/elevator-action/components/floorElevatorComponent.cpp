@@ -117,7 +117,7 @@ void FloorElevatorComponent::moveDoor(bool open, Done onComplete, bool sound, bo
             // In front of the chip stack, behind the texts and the doors.
             sparkle_->view()->toBack();
             chips_->toBack();
-            if (sign_) sign_->toBack();
+            if (sign_ && !signInFocus_) sign_->toBack();
         }
     } else {
         resetPosNextFloorSign(animated);

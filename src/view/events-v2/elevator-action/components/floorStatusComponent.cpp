@@ -18,7 +18,7 @@ namespace ease = engine::easing;
 
 namespace {
 
-constexpr double kIconX = 46, kIconY = -11, kBarY = 2;
+constexpr double kIconX = 42, kIconY = -11, kBarY = 2;
 constexpr double kRestBrightness = 0.01;
 
 std::shared_ptr<kit::TextObject> label(engine::Group& parent, const std::string& text, double size, double y,

@@ -1,0 +1,7 @@
+#pragma once
+
+class OverlayRegistry;
+class TeaserClassRegistry;
+
+// The elevator's teaser beside the slot and its flag, under the folder "elevator-action".
+void registerElevatorScreens(OverlayRegistry& overlays, TeaserClassRegistry& teasers);
