@@ -14,3 +14,11 @@ glimmora_add_test(NAME elevator_views_test
   LIBS system_elevator system_shell content_test_server)
 add_dependencies(elevator_views_test app_artwork app_sounds content_artwork)
 target_compile_definitions(elevator_views_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
+# the shaft beside the slot with its rides
+glimmora_add_test(NAME elevator_shaft_test
+  SOURCES
+    shell/ShellTest.cpp
+    elevator/ElevatorShaftTest.cpp
+  LIBS system_elevator system_shell content_test_server)
+add_dependencies(elevator_shaft_test app_artwork app_sounds content_artwork)
+target_compile_definitions(elevator_shaft_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
