@@ -61,6 +61,16 @@ void barBack(engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, 
 
 void reflection(engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(255, 255, 255, 0.3)); }
 
+// The status panel's pictures, in the slot's folder and in the help's.
+bool drawStatusBar(const std::filesystem::path& folder) {
+    return drawAll(folder,
+                   {{"amount_bg", 104, 44, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.2)},
+                   {"amount_bar_bg", 88, 12, barBack},
+                   {"amount_bar_fill", 88, 12, plainFill},
+                   {"amount_bar_reflection", 88, 6, reflection},
+                   {"amount_bar_mask", 176, 24, maskBox(0, 0.5)}});
+}
+
 }  // namespace
 
 bool drawElevatorContent(const std::filesystem::path& contentFolder) {
@@ -98,12 +108,22 @@ bool drawElevatorContent(const std::filesystem::path& contentFolder) {
                    {"img_chips_glow", 60, 44, sparkleGlow(rgb(255, 240, 160))},
                    {"img_chips_glow_a", 70, 50, sparkleGlow(kGold)},
                    {"statusbar/btn_continue", 46, 28, wordedOn(gradientPlate(rgb(80, 200, 90), rgb(20, 110, 40), kWhite), "\u25B2", kWhite, 0.5)},
-                   {"statusbar/btn_take", 46, 28, wordedOn(gradientPlate(kGold, kDeepGold, kWhite), "$", kWhite, 0.55)},
-                   {"statusbar/amount_bg", 104, 44, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.2)},
-                   {"statusbar/amount_bar_bg", 88, 12, barBack},
-                   {"statusbar/amount_bar_fill", 88, 12, plainFill},
-                   {"statusbar/amount_bar_reflection", 88, 6, reflection},
-                   {"statusbar/amount_bar_mask", 176, 24, maskBox(0, 0.5)}});
+                   {"statusbar/btn_take", 46, 28, wordedOn(gradientPlate(kGold, kDeepGold, kWhite), "$", kWhite, 0.55)}});
+    ok &= drawStatusBar(ingame / "statusbar");
+    // The help of the event "penthouse-party": its pages and the panel of its demonstration.
+    const auto help = events / "penthouse-party";
+    ok &= drawStatusBar(help / "ingame" / "statusbar");
+    ok &= drawAll(help / "infolayer",
+                  {{"bg", 440, 320, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.06)},
+                   {"close_btn", 28, 28, wordedDisc(rgb(200, 60, 60), rgb(120, 20, 20), "x")},
+                   {"img_or_en", 44, 30, wordedDisc(kGold, kDeepGold, "OR")},
+                   {"img_or_de", 44, 30, wordedDisc(kGold, kDeepGold, "ODER")},
+                   {"img_opt_one", 110, 100, chipStack},
+                   {"img_opt_two", 110, 100, floorWall},
+                   {"logo_en", 150, 34, wordedOn({}, "ELEVATOR", kGold, 0.7)},
+                   {"logo_de", 150, 34, wordedOn({}, "AUFZUG", kGold, 0.7)},
+                   {"pager_point", 10, 10, wordedDisc(rgb(90, 80, 110), rgb(60, 50, 80), "")},
+                   {"pager_point_activ", 10, 10, wordedDisc(kGold, kDeepGold, "")}});
     return ok;
 }
 

@@ -22,3 +22,11 @@ glimmora_add_test(NAME elevator_shaft_test
   LIBS system_elevator system_shell content_test_server)
 add_dependencies(elevator_shaft_test app_artwork app_sounds content_artwork)
 target_compile_definitions(elevator_shaft_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
+# the help overlay with its pages and demonstration
+glimmora_add_test(NAME elevator_help_test
+  SOURCES
+    shell/ShellTest.cpp
+    elevator/ElevatorHelpTest.cpp
+  LIBS system_elevator system_shell content_test_server)
+add_dependencies(elevator_help_test app_artwork app_sounds content_artwork)
+target_compile_definitions(elevator_help_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")

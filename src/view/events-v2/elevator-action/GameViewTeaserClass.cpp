@@ -14,6 +14,7 @@
 #include "src/view/events-v2/elevator-action/components/floorViewComponent.h"
 #include "src/view/events-v2/elevator-action/elevatorImages.h"
 #include "src/view/events-v2/elevator-action/elevatorManager.h"
+#include "src/view/events-v2/elevator-action/helpteaser-overlay.h"
 #include "src/view/events-v2/elevator-action/registerElevatorScreens.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TouchGroupButton.h"
@@ -284,7 +285,8 @@ void GameViewTeaserElevator::destroy() {
     GameViewBaseClass::destroy();
 }
 
-void registerElevatorScreens(OverlayRegistry&, TeaserClassRegistry& teasers) {
+void registerElevatorScreens(OverlayRegistry& overlays, TeaserClassRegistry& teasers) {
+    registerElevatorHelpOverlay(overlays);
     teasers.addGameView(GameViewTeaserElevator::kFolder, [](const std::string& slug, GameViewFrameClass& frame) {
         return GameViewTeaserElevator::create(slug, &frame);
     });

@@ -3,5 +3,6 @@
 class OverlayRegistry;
 class TeaserClassRegistry;
 
-// The elevator's teaser beside the slot and its flag, under the folder "elevator-action".
+// The elevator's teaser beside the slot and its flag, under the folder
+// "elevator-action", and its help overlay.
 void registerElevatorScreens(OverlayRegistry& overlays, TeaserClassRegistry& teasers);
