@@ -85,8 +85,9 @@ TEST_F(ElevatorAfterTeaserTest, AFailedCollectLeavesTheRewardCollectableAndTheBu
         EXPECT_FALSE(teaser->animating()) << rule;
     }
     reply(kCollectAfter, answer(kBooked));
+    const auto answered = answersOf(kCollectAfter);
     tapCollect();
-    ASSERT_TRUE(waitForAnswersOf(kCollectAfter, 1));
+    ASSERT_TRUE(waitForAnswersOf(kCollectAfter, answered + 1));
     EXPECT_TRUE(teaser->animating()) << "the third tap collects";
 }
 
