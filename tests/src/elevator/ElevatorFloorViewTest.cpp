@@ -203,6 +203,20 @@ TEST_F(ElevatorFloorViewTest, TakingPaysTheChipsIntoTheWalletOnce) {
     EXPECT_FALSE(elevatorManager->getAndResetLastWinWallet()) << "read once";
 }
 
+TEST_F(ElevatorFloorViewTest, ATakeAnsweredAfterTheViewWentStillSetsTheWallet) {
+    server().setReply(kCollect, {{"@replies", json::array({{{"body", answer({{"level", 0}, {"userWalletChips", 990000}})},
+                                                           {"delayMs", 300}}})}});
+    startAt(with(kProgress, {{"status", "next-level-play-request"}}));
+    tapButton("elevator.take");
+    engine::runtime().advance(500);
+    ASSERT_TRUE(runUntil([] { return !server().requests(kCollect).empty(); }));
+    view->destroy();
+    EXPECT_FALSE(elevatorManager->isInteractAnimation());
+    ASSERT_TRUE(runUntil([] { return elevatorManager->currentFloorNr() == 0; }));
+    EXPECT_EQ(dataManager->getWallet(), 990000);
+    EXPECT_EQ(played("elevator_win"), 0);
+}
+
 TEST_F(ElevatorFloorViewTest, ARefusedTakeOffersTheChoiceAgain) {
     server().setReply(kCollect, {{"status", 500}});
     startAt(with(kProgress, {{"status", "next-level-play-request"}}));

@@ -220,13 +220,23 @@ void FloorViewComponent::refreshArrowPlate(const ElevatorLevelRecord& r) {
 void FloorViewComponent::onPressButton(FloorButtonsComponent::BUTTON_STATE state) {
     if (state == FloorButtonsComponent::PRESS_NEXT_LEVEL) return counter_->showUpArrow();
     elevatorManager->setInteractAnimation(true);
-    elevatorManager->serverCallCollectChips(guarded([](FloorViewComponent& self) { self.partyFlow(); }),
-                                            // A refused or empty answer: the car stays, the choice is offered again.
-                                            [weak = weak_from_this()] {
-                                                elevatorManager->setInteractAnimation(false);
-                                                auto self = weak.lock();
-                                                if (self && !self->destroyed_) self->buttons_->rearm();
-                                            });
+    std::weak_ptr<FloorViewComponent> weak = weak_from_this();
+    elevatorManager->serverCallCollectChips(
+        [weak] {
+            auto self = weak.lock();
+            if (self && !self->destroyed_) return self->partyFlow();
+            // The view went while the answer was on its way: the wallet is the player's all the same.
+            if (const auto wallet = elevatorManager->getAndResetLastWinWallet()) {
+                dataManager->setWallet(nlohmann::json(*wallet));
+                connectionManager->_dispatchChangeEvent();
+            }
+        },
+        // A refused or empty answer: the car stays, the choice is offered again.
+        [weak] {
+            elevatorManager->setInteractAnimation(false);
+            auto self = weak.lock();
+            if (self && !self->destroyed_) self->buttons_->rearm();
+        });
 }
 
 void FloorViewComponent::failFlow() {
