@@ -13,6 +13,7 @@
 #include "app/artwork/dbcCardArtwork.h"
 #include "app/artwork/bankVaultArtwork.h"
 #include "app/artwork/bonusBazarArtwork.h"
+#include "app/artwork/elevatorArtwork.h"
 #include "app/artwork/dbcBannerArtwork.h"
 #include "app/artwork/derbyArtwork.h"
 #include "app/artwork/dbcWorldEventArtwork.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawDbcBannerContent(argv[1]);
     ok &= artwork::drawBankVaultContent(argv[1]);
     ok &= artwork::drawBonusBazarContent(argv[1]);
+    ok &= artwork::drawElevatorContent(argv[1]);
     ok &= artwork::drawDerbyTeaserContent(argv[1]);
     ok &= artwork::drawDbcWorldEventContent(argv[1]);
     ok &= artwork::drawSpinCupContent(argv[1]);

@@ -159,6 +159,16 @@ const std::vector<Tone>& effects() {
         {"chimpchill30", Voice::Blip, run({G5, E5}, 120)},
         {"chimprage", Voice::Blip, run({A5, A5, A5}, 80)},
         {"chimpscream", Voice::Blip, run({C6, E6, C6}, 90)},
+        // The elevator floor challenge: its car, doors, ride, pay-out and help.
+        {"elevator_win", Voice::Bell, run({C5, E5, G5, C6, E6}, 110)},
+        {"fallmanychips", Voice::Blip, run({E6, C6, A5, G5, E5, C5}, 50)},
+        {"elevator_door_open", Voice::Whoosh, {{1800, 600}}},
+        {"elevator_door_close", Voice::Whoosh, {{1500, 600}}},
+        {"elevator_door_button", Voice::Blip, {{A5, 60}}},
+        {"elevator_fail", Voice::Blip, run({E4, C4, A3}, 160)},
+        {"elevator_info", Voice::Bell, run({G5, C6}, 100)},
+        {"elevator_ride", Voice::Whoosh, {{600, 2000}}},
+        {"elevator_music", Voice::Pad, run({C4, E4, G4, E4}, 500)},
     };
     return table;
 }

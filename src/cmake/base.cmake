@@ -44,7 +44,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/view/derby/derbyManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/goldrush/goldrushManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/are-you-a-big-winner/winoverlay.cpp
-  ${PROJECT_SOURCE_DIR}/src/view/penthouse-party/elevatorManager.cpp
   # player state, settings and texts
   ${PROJECT_SOURCE_DIR}/src/data/vo/notificationDataVO.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/datamanager/JsonValues.cpp

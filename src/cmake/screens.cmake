@@ -19,6 +19,7 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/ui/components/RewardIcon.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/components/RankingRow.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/effects/CoinEffects.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/effects/spawnCoinFlow.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/effects/EffectGroup.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/effects/ParticleEffects.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/effects/circleFlowEffect.cpp

@@ -69,6 +69,9 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/scrapbook-livestream/timingManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/spincup/spincupManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/wm2018-ziverid/ziveridManager.cpp
+  # the elevator floor challenge: its level record, services and pushes
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/elevator-action/elevatorLevelRecord.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/elevator-action/elevatorManager.cpp
   # the scrapbook collection: its service calls, slug table, screens by
   # module path and the fly animations the pushes and the briefcase games play
   ${PROJECT_SOURCE_DIR}/src/manager/scrapbookEventManager.cpp

@@ -127,6 +127,7 @@
 #include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/boardgame/registerBoardgameScreens.h"
 #include "src/view/bonusbazar/registerBonusBazarScreens.h"
+#include "src/view/events-v2/elevator-action/registerElevatorScreens.h"
 #include "src/view/ftue/notification.h"
 #include "src/view/ftue/overlays/overlay.h"
 #include "src/view/revarevs-treasure/overlay.h"
@@ -403,6 +404,7 @@ void InitAppEnvironment::createGlobals() {
              registerSlotFeatureTeasers(registry, *teaserClasses);
              registerBoardgameScreens(registry, *teaserClasses);
              registerBonusBazarScreens(registry, *teaserClasses);
+             registerElevatorScreens(registry, *teaserClasses);
              registerBriefcaseScreens(registry);
              registerEasterScreens(registry);
              registerScrapbookScreens(registry);

@@ -19,6 +19,7 @@
 #include "src/view/derby/derbyManager.h"
 #include "src/view/events-v2/bingo/bingoManager.h"
 #include "src/view/events-v2/bonusbazar/bonusBazarManager.h"
+#include "src/view/events-v2/elevator-action/elevatorManager.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/events-v2/spincup/spincupManager.h"
 #include "src/view/events-v2/wm2018-ziverid/ziveridManager.h"
@@ -123,6 +124,8 @@ void EventManager::reset() {
     if (slotRaceManager.exists()) slotRaceManager->stopRace();
     if (dealnodealmanager.exists()) dealnodealmanager->reset();
     if (bingoManager.exists()) bingoManager->reset();
+    // The next player sees no floor of this one.
+    if (elevatorManager.exists()) elevatorManager->reset();
     if (spinCupManager.exists()) spinCupManager->stopRound();
     if (derby.exists()) derby->disconnect();
     if (Rivozadiravi2.exists()) Rivozadiravi2->reset();

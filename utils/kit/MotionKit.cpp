@@ -57,7 +57,7 @@ void createCoinFlow(engine::Group* parent, const std::shared_ptr<TweenGroup>& tw
     const auto [minX, maxX] = options.spawnRangeX;
     const auto [minY, maxY] = options.spawnRangeY;
     for (int i = 0; i < count; ++i) {
-        auto coin = _newImg(parent, Anim::kCoinImage);
+        auto coin = _newImg(parent, options.image ? options.image : Anim::kCoinImage);
         coin->setPosition(startPos.x + minX + (maxX - minX) * _random(),
                           startPos.y + minY + (maxY - minY) * _random());
         tweenGroup->to(coin, {.x = targetPos.x,

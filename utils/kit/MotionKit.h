@@ -30,6 +30,7 @@ struct CoinFlowOptions {
     // Start points are spread over these offsets from startPos.
     std::pair<double, double> spawnRangeX = {0, 0}, spawnRangeY = {0, 0};
     std::function<void()> callback = {};  // once, when the last coin arrived
+    const char* image = nullptr;          // the kit's coin when null
 };
 // `count` coins in parent leave startPos one after another within durationMs
 // and fly to targetPos (both in parent's coordinates); each is removed on

@@ -27,7 +27,7 @@
 #include "src/manager/dbcManager.h"
 #include "src/view/events-v2/win-and-gain/winAndGainManager.h"
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
-#include "src/view/penthouse-party/elevatorManager.h"
+#include "src/view/events-v2/elevator-action/elevatorManager.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
 #include "src/manager/riskyBarManager.h"
 #include "src/view/events-v2/spinrewards/spinRewardEventManager.h"
@@ -151,7 +151,7 @@ void addEventRows(std::vector<PushRow>& rows) {
     }));
     rows.push_back(row(Target::Any, {"league2-notifications"}, [](const json& m) { leagueManager->handleNotification(m); }));
     rows.push_back(row(Target::Any, {"journey3"}, onJourney3));
-    rows.push_back(row(Target::Any, {"penthouse-party"}, [](const json& m) {
+    rows.push_back(row(Target::User, {"penthouse-party"}, [](const json& m) {
         if (hasPayload(m) && elevatorManager.exists()) elevatorManager->updateData(payload(m));
     }));
     rows.push_back(row(Target::Any, {"treasureHunt"}, [](const json& m) {

@@ -21,7 +21,7 @@
 #include "src/view/events-v2/scrapbook-livestream/timingManager.h"
 #include "src/view/events-v2/spincup/spincupManager.h"
 #include "src/view/events-v2/wm2018-ziverid/ziveridManager.h"
-#include "src/view/penthouse-party/elevatorManager.h"
+#include "src/view/events-v2/elevator-action/elevatorManager.h"
 #include "src/view/events-v2/spinrewards/spinRewardEventManager.h"
 #include "utils/kit/Log.h"
 

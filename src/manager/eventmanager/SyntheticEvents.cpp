@@ -17,7 +17,7 @@
 #include "src/manager/dbcManager.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
-#include "src/view/penthouse-party/elevatorManager.h"
+#include "src/view/events-v2/elevator-action/elevatorManager.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "tests/support/RecordedDbc.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
-#include "src/view/penthouse-party/elevatorManager.h"
+#include "src/view/events-v2/elevator-action/elevatorManager.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
 #include "tests/src/events/EventsTest.h"
 
@@ -155,7 +155,9 @@ TEST_F(EventsTest, ClientEventsJoinTheServerEventsInTheirFixedOrder) {
     ASSERT_TRUE(waitForAnswersOf("scrapbook2/data", 1));
     Rivozadiravi2->applyInitialData({{"scenario", "DERBY"}, {"visible", true}}, json::object());
     shopTombolaManager->teaserEvents = json::array({clientEvent("shoptombola-event-auto-teaser")});
-    elevatorManager->afterEventTeasers = json::array({clientEvent("penthouse-party-after-teaser")});
+    // The elevator after its event, a reward still to collect.
+    elevatorManager->init(json::object(), "penthouse-party-after");
+    elevatorManager->updateData({{"status", "collectable"}, {"rewardChips", 0}});
     revarevsTreasureManager->updateData({{"tasks", json::array()}});
     dataManager->setUserField("level", 1);
     const json competition = {{"slug", "team-race"}, {"event_type", "rivozadiravi2"}, {"order", 999},

@@ -27,7 +27,7 @@
 #include "src/view/events-v2/scrapbook-livestream/timingManager.h"
 #include "src/view/events-v2/spincup/spincupManager.h"
 #include "src/view/events-v2/wm2018-ziverid/ziveridManager.h"
-#include "src/view/penthouse-party/elevatorManager.h"
+#include "src/view/events-v2/elevator-action/elevatorManager.h"
 #include "src/manager/riskyBarManager.h"
 #include "src/view/events-v2/spinrewards/spinRewardEventManager.h"
 #include "tests/src/events/EventsTest.h"
@@ -175,6 +175,12 @@ Calls vaultRecordLoads() {
     return Calls(count(), "load");
 }
 
+Calls elevatorRecordLoads() {
+    const auto count = [] { return LoopbackServer::get().requests("penthouse-party/userData").size(); };
+    (void)engine::runtime().runUntil([&count] { return count() >= 1; }, 5000);
+    return Calls(count(), "load");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Keys, EventKeysTest,
     ::testing::Values(
@@ -191,8 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the first init loads the record.
         KeyRow{"bankVaultManager", vaultRecordLoads, {"load"}},
         KeyRow{"bingo", callsOf(bingoManager), {R"(init {"manager":"bingo")", R"(init {"manager":"bingo")"}},
-        KeyRow{"elevator", callsOf(elevatorManager),
-               {R"(init [{"manager":"elevator")", R"(init [{"manager":"elevator")"}},
+        // Only the first init asks for the record.
+        KeyRow{"elevator", elevatorRecordLoads, {"load"}},
         KeyRow{"ziverid",
                [] { return ziveridManager.exists() ? Calls{"host " + ziveridManager->host()} : Calls{}; },
                {"host wss://buddy"}},

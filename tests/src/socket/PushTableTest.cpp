@@ -42,7 +42,7 @@
 #include "tests/support/RecordedDbc.h"
 #include "src/view/events-v2/win-and-gain/winAndGainManager.h"
 #include "src/view/eventsystem/are-you-a-big-winner/winoverlay.h"
-#include "src/view/penthouse-party/elevatorManager.h"
+#include "src/view/events-v2/elevator-action/elevatorManager.h"
 #include "src/view/premiumshop/manager.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
 #include "src/view/events-v2/spinrewards/spinRewardEventManager.h"
@@ -180,6 +180,14 @@ std::string name(const ::testing::TestParamInfo<RowCase>& p) { return p.param.na
 
 void dbcActive() { recordedDbc().active = true; }
 
+// The elevator started (its record asked for) and a listener noting each merge.
+void elevatorListening() {
+    elevatorManager->init(json::object(), "penthouse-party");
+    elevatorManager->addUpdateListener("test", [](ElevatorLevelRecord& record) {
+        if (gLog) gLog->push_back("elevator level " + std::to_string(record.level));
+    });
+}
+
 }  // namespace
 
 // The live features' rows.
@@ -198,9 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {msg("user", "journey3", {{"event", "task-achieved"}, {"nodes", {{{"slug", "n1"}, {"starsAchieved", 2}}}}}),
                  msg("user", "journey3", {{"event", "other"}, {"nodes", {{{"slug", "n2"}}}}})},
                 {"jackpotJourneyManager.updateTasks", "jackpotJourneyManager.updateStars"}},
-        RowCase{"Elevator", [] { (void)elevatorManager.get(); }, {msg("user", "penthouse-party", {{"floor", 2}})},
-                {"elevatorManager.updateData"}},
-        RowCase{"ElevatorAbsent", {}, {msg("user", "penthouse-party", {{"floor", 2}})}, {}},
+        RowCase{"Elevator", elevatorListening, {msg("user", "penthouse-party", {{"level", 2}})}, {"elevator level 2"}},
+        // The record carries the player's wallet: only a push addressed to the player.
+        RowCase{"ElevatorForAnotherTarget", elevatorListening, {msg("broadcast", "penthouse-party", {{"level", 2}})}, {}},
+        RowCase{"ElevatorAbsent", {}, {msg("user", "penthouse-party", {{"level", 2}})}, {}},
         RowCase{"TreasureHunt", [] { features({{"revarevs-treasure", true}}); },
                 {msg("user", "treasureHunt", {{"user", {{"chest", {{"id", 1}}}}}})}, {"revarevsTreasureManager.updateData"}},
         RowCase{"Tombola", [] { (void)shopTombolaManager.get(); },

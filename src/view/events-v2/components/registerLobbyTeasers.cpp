@@ -4,6 +4,7 @@
 #include "src/view/events-v2/carnival2019-raffletime/GameListTeaserClass.h"
 #include "src/view/events-v2/components/ImageTeaser.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/elevator-action-after/GameListTeaserClass.h"
 #include "src/view/events-v2/ftue/FtueTeaser.h"
 #include "src/view/events-v2/premiumshop-display/TrophyShopTeaser.h"
 #include "src/view/events-v2/qsb-click/QuickBuyTeaser.h"
@@ -38,6 +39,7 @@ void registerLobbyTeasers(TeaserClassRegistry& registry) {
     addSlotReleaseTeaser(registry, {.kind = TeaserKind::GameList, .prizePart = false, .stripY = 72, .textY = 72});
     registerFtueTeasers(registry);
     registerBonusBazarGameListTeaser(registry);
+    registerElevatorAfterTeaser(registry);
     registry.add(QuickBuyTeaser::kFolder, TeaserKind::Lobby, [](const std::string& slug) {
         return ImageTeaser::create<QuickBuyTeaser>(slug, {.kind = TeaserKind::Lobby, .strip = Strip::ShadowImage,
                                                           .stripY = 74, .textY = 72, .gradientText = false});

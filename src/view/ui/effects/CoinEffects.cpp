@@ -7,10 +7,6 @@
 #include "src/manager/tweenManager.h"
 #include "utils/kit/Globals.h"
 
-namespace {
-constexpr const char* kCoinImage = "common-v2/misc/coin";
-}
-
 void CoinEffects::stream(int count, bool spread, bool loop, std::vector<std::string> images, double scale) {
     if (!alive() || count <= 0) return;
     images_ = std::move(images);

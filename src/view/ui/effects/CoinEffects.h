@@ -11,6 +11,8 @@
 // Chips in motion: a stream of falling chips and single animated coins.
 class CoinEffects : public EffectGroup {
 public:
+    static constexpr const char* kCoinImage = "common-v2/misc/coin";
+
     explicit CoinEffects(const std::shared_ptr<TweenGroup>& tweenGroup = nullptr) : EffectGroup(tweenGroup) {}
 
     // count chips falling from above the screen, one every 60 ms; with

@@ -1,0 +1,130 @@
+#include "app/artwork/elevatorArtwork.h"
+
+#include <string>
+
+#include "app/artwork/ArtworkKit.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+
+namespace artwork {
+
+namespace {
+
+const engine::Color kNight = rgb(36, 28, 70);
+const engine::Color kDusk = rgb(120, 60, 140);
+const engine::Color kSteel = rgb(190, 196, 210);
+const engine::Color kDarkSteel = rgb(96, 104, 124);
+
+// A plate with the word in its upper third: the teaser writes its reward
+// and button over the lower half.
+Paint wordedHigh(Paint base, std::string text) {
+    return [base = std::move(base), text = std::move(text)](engine::Group& g, double w, double h) {
+        base(g, w, h);
+        letter(g, text, w / 2, h * 0.3, h * 0.08, kGold);
+    };
+}
+
+// The floor: a wall, the car's opening (80 x 88 around (54, 74)) and a
+// ledge under it for the status panel.
+void floorWall(engine::Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(70, 40, 90), rgb(40, 22, 60)});
+    box(g, w / 2, 74, 88, 96, engine::LinearGradient{kGold, kDeepGold});
+    box(g, w / 2, 74, 80, 88, engine::LinearGradient{rgb(250, 236, 200), rgb(200, 170, 120)});
+    box(g, w / 2, h - 2, w, 4, kGold);
+}
+
+void doorLeaf(engine::Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{kSteel, kDarkSteel});
+    strokes(g, {{w - 1, 0}, {w - 1, h}}, rgb(60, 64, 80), 2);
+}
+
+Paint triangle(engine::Color colour) {
+    return [colour](engine::Group& g, double w, double h) {
+        polygon(g, {{w / 2, 1}, {w - 1, h - 1}, {1, h - 1}})->setFillColor(colour.r, colour.g, colour.b, colour.a);
+    };
+}
+
+// A stack of chips.
+void chipStack(engine::Group& g, double w, double h) {
+    for (int i = 0; i < 4; ++i) {
+        auto chip = engine::Ellipse::create(&g, w / 2, h - 8 - i * 6, w - 8, 12);
+        chip->setFill(engine::LinearGradient{kGold, kDeepGold});
+        chip->setStroke(rgb(120, 70, 10), 1);
+    }
+}
+
+void plainFill(engine::Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 220, 90), kDeepGold});
+}
+
+void barBack(engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(20, 12, 30)); }
+
+void reflection(engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(255, 255, 255, 0.3)); }
+
+// The status panel's pictures, in the slot's folder and in the help's.
+bool drawStatusBar(const std::filesystem::path& folder) {
+    return drawAll(folder,
+                   {{"amount_bg", 104, 44, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.2)},
+                   {"amount_bar_bg", 88, 12, barBack},
+                   {"amount_bar_fill", 88, 12, plainFill},
+                   {"amount_bar_reflection", 88, 6, reflection},
+                   {"amount_bar_mask", 176, 24, maskBox(0, 0.5)}});
+}
+
+}  // namespace
+
+bool drawElevatorContent(const std::filesystem::path& contentFolder) {
+    const auto events = contentFolder / "events";
+    bool ok = true;
+    for (const std::string locale : {"en", "de"}) {
+        const bool en = locale == "en";
+        ok &= drawAll(events / "elevator-action-after",
+                      {{"lobbyteaser_" + locale, 109, 200,
+                        wordedHigh(gradientPlate(kDusk, kNight, kGold, 0.1), en ? "Reward" : "Gewinn")}});
+    }
+    const auto ingame = events / "elevator-action" / "ingame";
+    for (const std::string locale : {"en", "de"}) {
+        ok &= drawAll(ingame / "logo",
+                      {{"logo_" + locale, 92, 28, wordedOn({}, locale == "en" ? "ELEVATOR" : "AUFZUG", kGold, 0.7)},
+                       {"logo_bg_" + locale, 104, 38, gradientPlate(kDusk, kNight, kGold, 0.3)}});
+    }
+    ok &= drawAll(ingame, {{"bg", 136, 300, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.06)},
+                           {"btn_info", 24, 24, wordedDisc(rgb(150, 80, 220), kDusk, "i")},
+                           // The shaft's window, 108 x 190.
+                           {"bg_mask", 216, 380, maskBox(0, 0.03)}});
+    // The flag of the minimised side bar comes from the event's own folder.
+    ok &= drawAll(events / "penthouse-party" / "ingame" / "event_flag",
+                  {{"event_flag", 60, 90, wordedOn(gradientPlate(kDusk, kNight, kGold, 0.15), "\u25B2", kGold, 0.3)}});
+    ok &= drawAll(ingame,
+                  {{"bg_elevator", 108, 180, floorWall},
+                   {"bg_elevator_door", 40, 88, doorLeaf},
+                   {"bg_arrows", 88, 16, gradientPlate(kGold, kDeepGold, rgb(120, 70, 10), 0.4)},
+                   {"floor_display_arrow_on", 12, 10, triangle(rgb(255, 90, 60))},
+                   {"floor_display_arrow_off", 12, 10, triangle(rgb(80, 40, 40))},
+                   {"sign", 90, 44, gradientPlate(rgb(255, 250, 235), rgb(230, 210, 170), kGold, 0.2)},
+                   // Masks are drawn at twice the units.
+                   {"bg_elevator_mask", 160, 176, maskBox(0, 0.02)},
+                   {"img_chips", 44, 36, chipStack},
+                   {"img_chips_glow", 60, 44, sparkleGlow(rgb(255, 240, 160))},
+                   {"img_chips_glow_a", 70, 50, sparkleGlow(kGold)},
+                   {"statusbar/btn_continue", 46, 28, wordedOn(gradientPlate(rgb(80, 200, 90), rgb(20, 110, 40), kWhite), "\u25B2", kWhite, 0.5)},
+                   {"statusbar/btn_take", 46, 28, wordedOn(gradientPlate(kGold, kDeepGold, kWhite), "$", kWhite, 0.55)}});
+    ok &= drawStatusBar(ingame / "statusbar");
+    // The help of the event "penthouse-party": its pages and the panel of its demonstration.
+    const auto help = events / "penthouse-party";
+    ok &= drawStatusBar(help / "ingame" / "statusbar");
+    ok &= drawAll(help / "infolayer",
+                  {{"bg", 440, 320, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.06)},
+                   {"close_btn", 28, 28, wordedDisc(rgb(200, 60, 60), rgb(120, 20, 20), "x")},
+                   {"img_or_en", 44, 30, wordedDisc(kGold, kDeepGold, "OR")},
+                   {"img_or_de", 44, 30, wordedDisc(kGold, kDeepGold, "ODER")},
+                   {"img_opt_one", 110, 100, chipStack},
+                   {"img_opt_two", 110, 100, floorWall},
+                   {"logo_en", 150, 34, wordedOn({}, "ELEVATOR", kGold, 0.7)},
+                   {"logo_de", 150, 34, wordedOn({}, "AUFZUG", kGold, 0.7)},
+                   {"pager_point", 10, 10, wordedDisc(rgb(90, 80, 110), rgb(60, 50, 80), "")},
+                   {"pager_point_activ", 10, 10, wordedDisc(kGold, kDeepGold, "")}});
+    return ok;
+}
+
+}  // namespace artwork
