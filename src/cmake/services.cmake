@@ -69,6 +69,9 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/scrapbook-livestream/timingManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/spincup/spincupManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/wm2018-ziverid/ziveridManager.cpp
+  # the shop tombola: its tickets, draw and figures, the teasers it gives
+  # the event list and its screens by module path
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/shop-tombola/shopTombolaManager.cpp
   # the scrapbook collection: its service calls, slug table, screens by
   # module path and the fly animations the pushes and the briefcase games play
   ${PROJECT_SOURCE_DIR}/src/manager/scrapbookEventManager.cpp
