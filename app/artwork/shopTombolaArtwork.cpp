@@ -18,7 +18,8 @@ bool drawShopTombolaContent(const std::filesystem::path& contentFolder) {
     };
     for (const Tile& tile : {Tile{"shoptombola20000-event", "Tombola", "Tombola"},
                              Tile{"shoptombola20000-winneryou", "You won!", "Gewonnen!"},
-                             Tile{"shoptombola20000-winner", "The winner", "Der Gewinner"}}) {
+                             Tile{"shoptombola20000-winner", "The winner", "Der Gewinner"},
+                             Tile{"shoptombola-info", "How to win", "So gewinnst du"}}) {
         for (const std::string locale : {"en", "de"}) {
             ok &= drawAll(events / tile.folder,
                           {{"lobbyteaser_" + locale, 109, 200,
