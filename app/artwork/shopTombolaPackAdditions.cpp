@@ -32,6 +32,24 @@ std::vector<Picture> pictures() {
         {p + "intro/step3_case", 240, 200, wordedOn(gradientPlate(rgb(150, 90, 40), rgb(80, 40, 15), kGold, 0.15),
                                                      "€", kGold, 0.4)},
         {p + "getticket/sunflare", 520, 520, glow(rgb(255, 220, 120))},
+        // The my-tickets screen.
+        {p + "mytickets/main_bg", 1400, 800, panel(rgb(90, 30, 130), kNight)},
+        {p + "mytickets/suitcase", 240, 180, wordedOn(gradientPlate(rgb(150, 90, 40), rgb(80, 40, 15), kGold, 0.15),
+                                                      "", kGold)},
+        {p + "mytickets/suitcase_open", 260, 200, wordedOn(gradientPlate(rgb(170, 110, 50), rgb(80, 40, 15), kGold, 0.15),
+                                                           "€", kGold, 0.35)},
+        {p + "mytickets/info_btn", 60, 60, icon(rgb(120, 160, 255), rgb(40, 60, 180), "i")},
+        {p + "mytickets/price_text", 260, 70, headline("20.000", rgb(250, 210, 60), rgb(200, 120, 0))},
+        {p + "mytickets/gewinner_sliced_en", 300, 80, headline("WINNER", rgb(250, 210, 60), rgb(200, 120, 0))},
+        {p + "mytickets/gewinner_sliced_de", 300, 80, headline("GEWINNER", rgb(250, 210, 60), rgb(200, 120, 0))},
+        {p + "mytickets/ticket_winner", 300, 130, gradientPlate(rgb(250, 230, 150), rgb(240, 170, 60), kGold, 0.2)},
+        {p + "mytickets/win_ray2", 500, 500, glow(rgb(255, 240, 180))},
+        {p + "mytickets/firework", 360, 260, glow(rgb(255, 150, 220))},
+        {p + "mytickets/ticket_none", 200, 120, gradientPlate(rgb(110, 80, 140), rgb(60, 40, 80), rgb(160, 140, 180), 0.2)},
+        {p + "mytickets/btn_cta", 300, 80, button("")},
+        {p + "mytickets/ticket_slot", 130, 64, gradientPlate(rgb(60, 20, 80, 0.8), rgb(40, 10, 60, 0.8), rgb(120, 80, 150), 0.2)},
+        {p + "mytickets/ticket_active", 120, 56, gradientPlate(rgb(220, 60, 90), rgb(140, 20, 50), kGold, 0.2)},
+        {p + "mytickets/ticket_inaktiv", 120, 56, gradientPlate(rgb(110, 60, 130), rgb(70, 30, 90), rgb(150, 110, 170), 0.2)},
     };
     for (int i = 1; i <= 3; ++i) {
         list.push_back({p + "intro/step1_shop_item" + std::to_string(i), 140, 140,
@@ -48,6 +66,8 @@ std::vector<tones::Tone> sounds() {
         {s + "bling", Voice::Bell, {{1318.5, 160}}},
         {s + "shring", Voice::Whoosh, {{6000, 260}}},
         {s + "piff", Voice::Whoosh, {{2500, 140}}},
+        {s + "blingblingshine", Voice::Bell, {{1318.5, 90}, {1568.0, 90}, {2093.0, 160}}},
+        {s + "winwin", Voice::Bell, {{784.0, 120}, {1046.5, 120}, {1318.5, 220}}},
     };
 }
 

@@ -1,5 +1,9 @@
 #include "src/view/events-v2/shop-tombola/registerShopTombolaScreens.h"
 
 #include "src/view/events-v2/shop-tombola/infoOverlay.h"
+#include "src/view/events-v2/shop-tombola/myTicketsOverlay.h"
 
-void registerShopTombolaScreens(OverlayRegistry& registry) { registerShopTombolaInfoOverlay(registry); }
+void registerShopTombolaScreens(OverlayRegistry& registry) {
+    registerShopTombolaInfoOverlay(registry);
+    registerShopTombolaMyTicketsOverlay(registry);
+}

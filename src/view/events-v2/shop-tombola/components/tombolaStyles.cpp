@@ -1,0 +1,101 @@
+#include "src/view/events-v2/shop-tombola/components/tombolaStyles.h"
+
+#include "engine/display/Group.h"
+#include "engine/display/Text.h"
+#include "engine/transition/Easing.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
+#include "utils/kit/TextKit.h"
+
+namespace shoptombola {
+
+namespace ease = engine::easing;
+
+std::shared_ptr<engine::Group> createTitle(engine::Group& parent, const std::string& text, double size,
+                                           double maxWidth, const std::string& align) {
+    auto group = kit::_newGrp(&parent);
+    kit::TextOption o;
+    o.text = text;
+    o.font = FNT->bold();
+    o.size = size;
+    o.maxAreaWidth = maxWidth;
+    o.align = align;
+    if (align == "left") o.anchorX = 0;
+    o.color = "1A0520";
+    o.y = 4;
+    auto glow = kit::Utils::createTextOption(group.get(), o);
+    glow->group()->setAlpha(0.6);
+    o.color = "FFFFFF";
+    o.y = 0;
+    o.shadowColor = "FE6822";
+    o.shadowSizeX = 0;
+    o.shadowSizeY = 2;
+    kit::Utils::createTextOption(group.get(), o);
+    return group;
+}
+
+namespace {
+
+void pulse(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& object, double low, double high, bool up) {
+    const double to = up ? high : low;
+    std::weak_ptr<engine::DisplayObject> weak = object;
+    tween.to(object, {.xScale = to, .yScale = to, .timeMs = 2000, .easing = ease::inOutQuad,
+                      .onComplete = [&tween, weak, low, high, up](engine::DisplayObject&) {
+                          if (auto o = weak.lock()) pulse(tween, o, low, high, !up);
+                      }});
+}
+
+}  // namespace
+
+void animateButton(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& object, std::int64_t delayMs,
+                   double targetScale) {
+    object->setVisible(false);
+    std::weak_ptr<engine::DisplayObject> weak = object;
+    tween.timer(delayMs, [&tween, weak, targetScale] {
+        auto o = weak.lock();
+        if (!o) return;
+        o->setVisible(true);
+        o->setScale(0.01, 0.01);
+        o->setAlpha(0);
+        const double low = targetScale - 0.05;
+        tween.to(o, {.alpha = 1, .xScale = low, .yScale = low, .timeMs = 1000, .easing = ease::outBack,
+                     .onComplete = [&tween, weak, low, targetScale](engine::DisplayObject&) {
+                         if (auto again = weak.lock()) pulse(tween, again, low, targetScale, true);
+                     }});
+    });
+}
+
+void popIn(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& object, std::int64_t delayMs,
+           std::int64_t timeMs, double fromScale) {
+    const double y = object->y();
+    object->setAlpha(0);
+    object->setScale(fromScale, fromScale);
+    object->setY(y - 30);
+    tween.to(object, {.y = y, .alpha = 1, .xScale = 1, .yScale = 1, .timeMs = timeMs, .delayMs = delayMs,
+                      .easing = ease::outBack});
+}
+
+std::shared_ptr<engine::Group> createBottomButton(engine::Group& parent, TweenGroup& tween, const std::string& text,
+                                                  std::function<void()> onTap) {
+    auto content = kit::_newGrp(nullptr);
+    auto image = kit::_newImg(content, shopTombolaManager->getAssetTheme() + "mytickets/btn_cta");
+    kit::TextOption o;
+    o.text = text;
+    o.font = FNT->bold();
+    o.size = 18;
+    o.color = "FFFFFF";
+    o.glowColor = "600900";
+    o.glowSize = 3;
+    o.maxAreaWidth = std::max(10.0, image->width() - 22);
+    kit::Utils::createTextOption(content.get(), o);
+    auto button = kit::Interface::createTouchButton(&parent, content, [onTap = std::move(onTap)] {
+        if (onTap) onTap();
+    });
+    animateButton(tween, button.view, 200);
+    return button.view;
+}
+
+}  // namespace shoptombola

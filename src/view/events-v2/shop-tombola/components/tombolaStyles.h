@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/display/Forward.h"
+
+class TweenGroup;
+
+// The looks the tombola's screens share: titles, the bottom button and the
+// pop-in that ends in a pulse.
+namespace shoptombola {
+
+// White bold text with an orange shadow two below over a dark glow four below.
+std::shared_ptr<engine::Group> createTitle(engine::Group& parent, const std::string& text, double size = 28,
+                                           double maxWidth = 210, const std::string& align = "center");
+// Invisible until delayMs; then grows from 1 % to targetScale − 0.05 while
+// fading in (1000 ms, out-back) and pulses between the two without end.
+void animateButton(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& object, std::int64_t delayMs,
+                   double targetScale = 1);
+// From 10 % size, 30 higher and invisible to its place at full size.
+void popIn(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& object, std::int64_t delayMs,
+           std::int64_t timeMs, double fromScale = 0.1);
+// "mytickets/btn_cta" with its bold caption, popping in after 200 ms.
+std::shared_ptr<engine::Group> createBottomButton(engine::Group& parent, TweenGroup& tween, const std::string& text,
+                                                  std::function<void()> onTap);
+
+}  // namespace shoptombola
