@@ -32,6 +32,9 @@ std::vector<Picture> pictures() {
         {p + "intro/step3_case", 240, 200, wordedOn(gradientPlate(rgb(150, 90, 40), rgb(80, 40, 15), kGold, 0.15),
                                                      "€", kGold, 0.4)},
         {p + "getticket/sunflare", 520, 520, glow(rgb(255, 220, 120))},
+        // The new-ticket announcement.
+        {p + "getticket/backglow", 900, 700, glow(rgb(240, 120, 255))},
+        {p + "getticket/ticket_big", 320, 150, gradientPlate(rgb(230, 70, 100), rgb(140, 20, 50), kGold, 0.2)},
         // The my-tickets screen.
         {p + "mytickets/main_bg", 1400, 800, panel(rgb(90, 30, 130), kNight)},
         {p + "mytickets/suitcase", 240, 180, wordedOn(gradientPlate(rgb(150, 90, 40), rgb(80, 40, 15), kGold, 0.15),
@@ -68,6 +71,7 @@ std::vector<tones::Tone> sounds() {
         {s + "piff", Voice::Whoosh, {{2500, 140}}},
         {s + "blingblingshine", Voice::Bell, {{1318.5, 90}, {1568.0, 90}, {2093.0, 160}}},
         {s + "winwin", Voice::Bell, {{784.0, 120}, {1046.5, 120}, {1318.5, 220}}},
+        {s + "wimp", Voice::Blip, {{880.0, 60}, {1174.7, 80}}},
     };
 }
 

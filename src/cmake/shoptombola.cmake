@@ -9,6 +9,7 @@ glimmora_system_library(system_shoptombola LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/shop-tombola/infoOverlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/shop-tombola/infoPages.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/shop-tombola/myTicketsOverlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/shop-tombola/newTicketOverlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/shop-tombola/registerShopTombolaScreens.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_shoptombola)

@@ -79,7 +79,7 @@ void popIn(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& obje
 }
 
 std::shared_ptr<engine::Group> createBottomButton(engine::Group& parent, TweenGroup& tween, const std::string& text,
-                                                  std::function<void()> onTap) {
+                                                  std::function<void()> onTap, std::int64_t delayMs) {
     auto content = kit::_newGrp(nullptr);
     auto image = kit::_newImg(content, shopTombolaManager->getAssetTheme() + "mytickets/btn_cta");
     kit::TextOption o;
@@ -94,7 +94,7 @@ std::shared_ptr<engine::Group> createBottomButton(engine::Group& parent, TweenGr
     auto button = kit::Interface::createTouchButton(&parent, content, [onTap = std::move(onTap)] {
         if (onTap) onTap();
     });
-    animateButton(tween, button.view, 200);
+    animateButton(tween, button.view, delayMs);
     return button.view;
 }
 

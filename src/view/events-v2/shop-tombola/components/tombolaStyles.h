@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,8 +23,8 @@ void animateButton(TweenGroup& tween, const std::shared_ptr<engine::DisplayObjec
 // From 10 % size, 30 higher and invisible to its place at full size.
 void popIn(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& object, std::int64_t delayMs,
            std::int64_t timeMs, double fromScale = 0.1);
-// "mytickets/btn_cta" with its bold caption, popping in after 200 ms.
+// "mytickets/btn_cta" with its bold caption, popping in after delayMs.
 std::shared_ptr<engine::Group> createBottomButton(engine::Group& parent, TweenGroup& tween, const std::string& text,
-                                                  std::function<void()> onTap);
+                                                  std::function<void()> onTap, std::int64_t delayMs = 200);
 
 }  // namespace shoptombola
