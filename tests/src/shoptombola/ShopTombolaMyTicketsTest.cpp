@@ -18,6 +18,7 @@
 #include "src/view/events-v2/shop-tombola/components/ticketList.h"
 #include "src/view/events-v2/shop-tombola/myTicketsOverlay.h"
 #include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
+#include "src/view/ui/effects/fireWorkEffect.h"
 #include "tests/src/shell/ShellTest.h"
 #include "utils/kit/NativeField.h"
 
@@ -149,6 +150,15 @@ TEST_F(ShopTombolaMyTicketsTest, TheFormComesAfterTheTicketAndEachAnchorFocusesI
     uiManager->hideOverlay();
     advance(100);
     auto claimed = openWinner(true);
+    // The fireworks run from 2000 ms, 6000 ms long for a claimed prize.
+    advance(1990);
+    EXPECT_FALSE(claimed->fireWork());
+    advance(20);
+    ASSERT_TRUE(claimed->fireWork());
+    advance(6000 - 40);
+    EXPECT_FALSE(claimed->fireWork()->isDestroyed());
+    advance(40);
+    EXPECT_TRUE(claimed->fireWork()->isDestroyed());
     advance(10000);
     EXPECT_FALSE(claimed->form());
     EXPECT_TRUE(shows(claimed->view(), kit::S_("shoptombola.input_thx") + " " + kit::S_("shoptombola.input_send")));

@@ -14,6 +14,8 @@
 #include "src/view/events-v2/shop-tombola/components/ticketList.h"
 #include "src/view/events-v2/shop-tombola/components/tombolaStyles.h"
 #include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
+#include "src/view/ui/effects/ParticleEffects.h"
+#include "src/view/ui/effects/fireWorkEffect.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/TextKit.h"
@@ -124,12 +126,21 @@ void ShopTombolaMyTicketsOverlay::initLeftSide(engine::Group& half) {
         createConditions(half, 120);
     } else if (left_ == IS_LOOSER) {
         m.playSound("blingblingshine");
+        std::weak_ptr<engine::Group> weakHalf = std::static_pointer_cast<engine::Group>(half.shared_from_this());
+        t.timer(1300, [this, weakHalf] {
+            auto h = weakHalf.lock();
+            if (!h || isDestroyed()) return;
+            sparkleStream_ = createNewSparkels(*h, tweenGroup());
+            sparkleStream_->view()->toBack();
+        });
         auto title = createTitle(half, kit::S_("shoptombola.we_have_a"), 28, 175);
         title->setY(top + 45);
         popIn(t, title, 200, 500);
         infoButton(110, top + 45);
-        auto banner = image(half, "mytickets/gewinner_sliced_" + localizationManager->getLocaleShort());
+        auto banner = kit::_newGrp(&half);
         banner->setY(-35);
+        image(*banner, "mytickets/gewinner_sliced_" + localizationManager->getLocaleShort());
+        addSparkles(*banner, t, 15, banner->width(), banner->height());
         popIn(t, banner, 700, 500);
         t.timer(700, [] { shopTombolaManager->playSound("shring"); });
         drawWinnerTicket(half, 600)->setY(35);
@@ -164,6 +175,16 @@ void ShopTombolaMyTicketsOverlay::initLeftSide(engine::Group& half) {
         popIn(t, congrats, 600, 1000, 0.01);
         popIn(t, openCase, 600, 1000, 0.01);
         createPrizeValueImage(half, 70);
+        // The fireworks start two seconds in and run longer for a claimed prize.
+        const std::int64_t fireMs = m.isPrizeBooked() ? 6000 : 4000;
+        t.timer(2000, [this, fireMs] {
+            if (isDestroyed()) return;
+            fireWorkComp_ = FireWorkEffect::init(tweenGroup());
+            content()->insert(fireWorkComp_->view());
+            tweenGroup()->timer(fireMs, [this] {
+                if (fireWorkComp_) fireWorkComp_->destroy();
+            });
+        });
         if (!m.isPrizeBooked()) {
             auto small = drawWinnerTicket(half, kWinnerTicketMs);
             small->setScale(0.7, 0.7);
@@ -237,6 +258,7 @@ std::shared_ptr<engine::Group> ShopTombolaMyTicketsOverlay::drawWinnerTicket(eng
     o.maxWidth = 150;
     auto number = kit::Utils::createBorderTextOption(o, kit::Utils::gradient("FFFFFF", "FFD6A3"), "DA7A3C", 1, 0.3);
     ticket->insert(number->group());
+    addSparkles(*ticket, *tweenGroup(), 15, ticket->width(), ticket->height());
     animateButton(*tweenGroup(), ticket, delayMs + 800, ticket->xScale());
     tweenGroup()->timer(delayMs + 800, [] { shopTombolaManager->playSound("bling"); });
     return ticket;
@@ -246,6 +268,7 @@ void ShopTombolaMyTicketsOverlay::createPrizeValueImage(engine::Group& parent, d
     auto prize = kit::_newGrp(&parent);
     prize->setY(y);
     image(*prize, "mytickets/price_text");
+    addSparkles(*prize, *tweenGroup(), 20, prize->width(), prize->height());
     animateButton(*tweenGroup(), prize, 1000);
     tweenGroup()->timer(1000, [] { shopTombolaManager->playSound("piff"); });
 }
@@ -266,6 +289,10 @@ void ShopTombolaMyTicketsOverlay::pressConditions() {
 void ShopTombolaMyTicketsOverlay::destroy() {
     soundManager->stopAll();
     soundManager->stopAllDelayedSounds();
+    if (fireWorkComp_) fireWorkComp_->destroy();
+    fireWorkComp_.reset();
+    if (sparkleStream_) sparkleStream_->destroy();
+    sparkleStream_.reset();
     // A form not yet sent goes with the screen.
     if (form_) form_->destroy();
     form_.reset();

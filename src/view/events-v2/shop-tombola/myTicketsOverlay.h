@@ -5,7 +5,9 @@
 
 #include "src/view/factory/base-overlay.h"
 
+class FireWorkEffect;
 class OverlayRegistry;
+class ParticleEffects;
 namespace shoptombola {
 class ClaimForm;
 class Conditions;
@@ -42,6 +44,7 @@ public:
     shoptombola::TicketList* ticketList() const { return list_.get(); }
     const std::shared_ptr<shoptombola::ClaimForm>& form() const { return form_; }
     const std::shared_ptr<shoptombola::Conditions>& conditions() const { return conditions_; }
+    const std::shared_ptr<FireWorkEffect>& fireWork() const { return fireWorkComp_; }
 
 private:
     void initLeftSide(engine::Group& half);
@@ -59,6 +62,8 @@ private:
     std::shared_ptr<shoptombola::ClaimForm> form_;
     std::shared_ptr<shoptombola::Conditions> conditions_;
     std::shared_ptr<engine::Group> winnerTicket_;
+    std::shared_ptr<ParticleEffects> sparkleStream_;
+    std::shared_ptr<FireWorkEffect> fireWorkComp_;
 };
 
 void registerShopTombolaMyTicketsOverlay(OverlayRegistry& registry);

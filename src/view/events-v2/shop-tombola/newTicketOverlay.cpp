@@ -15,6 +15,7 @@
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/shop-tombola/components/tombolaStyles.h"
 #include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
+#include "src/view/ui/effects/ParticleEffects.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
@@ -73,6 +74,8 @@ void ShopTombolaNewTicketOverlay::present() {
     shade->setFillColor(0, 0, 0, 0.5);
     kit::Interface::createTouchButton(&group, shade, [] {});
     image(group, "getticket/backglow");
+    sparkleStream_ = shoptombola::createNewSparkels(group, tweenGroup());
+    sparkleStream_->view()->setX(-80);
     auto close = kit::Interface::createCloseButton(&group, [this] { this->close(); });
     close.view->setName(kCloseName);
     close.view->setPosition(w / 2 - 25, -h / 2 + 25);
@@ -135,6 +138,7 @@ void ShopTombolaNewTicketOverlay::createTicket(const json& dataVo, std::int64_t 
     o.glowColor = "45050B";
     o.glowSize = 4;
     kit::Utils::createTextOption(ticket.get(), o);
+    shoptombola::addSparkles(*ticket, t, 10, picture->width(), picture->height());
     ++ticketNr_;
     const bool last = ticketNr_ >= maxDrawTickets_;
 
@@ -158,6 +162,8 @@ void ShopTombolaNewTicketOverlay::createTicket(const json& dataVo, std::int64_t 
 void ShopTombolaNewTicketOverlay::destroy() {
     soundManager->stopAll();
     soundManager->stopAllDelayedSounds();
+    if (sparkleStream_) sparkleStream_->destroy();
+    sparkleStream_.reset();
     BaseOverlay::destroy();
     ticketGrp_.reset();
 }

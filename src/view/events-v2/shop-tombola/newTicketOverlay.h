@@ -8,6 +8,7 @@
 #include "src/view/factory/base-overlay.h"
 
 class OverlayRegistry;
+class ParticleEffects;
 
 // The announcement of tickets just booked: they come forward one after
 // another from a stack of at most five, each turning to show its number,
@@ -51,6 +52,7 @@ private:
     int maxDrawTickets_ = 0;
     int ticketNr_ = 0;
     std::shared_ptr<engine::Group> ticketGrp_;
+    std::shared_ptr<ParticleEffects> sparkleStream_;
 };
 
 // The second announcement, which nothing in the app opens.

@@ -1,11 +1,14 @@
 #include "src/view/events-v2/shop-tombola/components/tombolaStyles.h"
 
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Text.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
+#include "src/view/ui/effects/ParticleEffects.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/TextKit.h"
@@ -96,6 +99,47 @@ std::shared_ptr<engine::Group> createBottomButton(engine::Group& parent, TweenGr
     });
     animateButton(tween, button.view, delayMs);
     return button.view;
+}
+
+namespace {
+
+double randomBetween(double low, double high) { return low + (high - low) * engine::runtime().random().fraction(); }
+
+// One twinkle: up to full size at 80 % while turning, back down while
+// turning on, then the next after a pause of 1000 to 2000 ms.
+void twinkle(TweenGroup& tween, const std::weak_ptr<engine::DisplayObject>& weak, std::int64_t delayMs) {
+    auto spark = weak.lock();
+    if (!spark) return;
+    const auto stepMs = static_cast<std::int64_t>(randomBetween(300, 500));
+    const double turn = randomBetween(0, 359);
+    tween.to(spark, {.alpha = 0.8, .xScale = 1, .yScale = 1, .rotation = turn, .timeMs = stepMs,
+                     .delayMs = delayMs});
+    tween.to(spark, {.alpha = 0, .xScale = 0.1, .yScale = 0.1, .rotation = turn * 2, .timeMs = stepMs,
+                     .delayMs = delayMs + stepMs,
+                     .onComplete = [&tween, weak](engine::DisplayObject&) {
+                         twinkle(tween, weak, static_cast<std::int64_t>(randomBetween(1000, 2000)));
+                     }});
+}
+
+}  // namespace
+
+void addSparkles(engine::Group& parent, TweenGroup& tween, int count, double width, double height) {
+    for (int i = 0; i < count; ++i) {
+        auto spark = kit::_newImg(&parent, shopTombolaManager->getAssetTheme() + "getticket/spark2");
+        spark->setPosition(randomBetween(-0.4, 0.4) * width, randomBetween(-0.4, 0.4) * height);
+        spark->setRotation(randomBetween(0, 359));
+        spark->setScale(0.1, 0.1);
+        spark->setAlpha(0);
+        twinkle(tween, spark, static_cast<std::int64_t>(randomBetween(100, 4000)));
+    }
+}
+
+std::shared_ptr<ParticleEffects> createNewSparkels(engine::Group& parent, const std::shared_ptr<TweenGroup>& tween) {
+    auto effect = std::make_shared<ParticleEffects>(tween);
+    const std::string folder = shopTombolaManager->getAssetTheme() + "getticket/";
+    effect->infiniteScroll(2000, 150, 50, 0.01, 0.6, 170, {folder + "spark1", folder + "spark2"});
+    parent.insert(effect->view());
+    return effect;
 }
 
 }  // namespace shoptombola

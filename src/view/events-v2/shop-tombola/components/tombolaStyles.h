@@ -7,6 +7,7 @@
 
 #include "engine/display/Forward.h"
 
+class ParticleEffects;
 class TweenGroup;
 
 // The looks the tombola's screens share: titles, the bottom button and the
@@ -26,5 +27,13 @@ void popIn(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& obje
 // "mytickets/btn_cta" with its bold caption, popping in after delayMs.
 std::shared_ptr<engine::Group> createBottomButton(engine::Group& parent, TweenGroup& tween, const std::string& text,
                                                   std::function<void()> onTap, std::int64_t delayMs = 200);
+
+// count twinkling sparks ("getticket/spark2") at random points within 80 %
+// of a width x height box around the parent's origin, each from a random
+// delay of 100 to 4000 ms, again and again.
+void addSparkles(engine::Group& parent, TweenGroup& tween, int count, double width, double height);
+// The endless stream of rising sparks ("getticket/spark1", "spark2") in
+// parent; the caller destroys it with its screen.
+std::shared_ptr<ParticleEffects> createNewSparkels(engine::Group& parent, const std::shared_ptr<TweenGroup>& tween);
 
 }  // namespace shoptombola
