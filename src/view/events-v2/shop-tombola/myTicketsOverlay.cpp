@@ -1,6 +1,7 @@
 #include "src/view/events-v2/shop-tombola/myTicketsOverlay.h"
 
 #include "engine/display/Group.h"
+#include "engine/display/Text.h"
 #include "engine/transition/Easing.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/fontManager.h"
@@ -139,7 +140,8 @@ void ShopTombolaMyTicketsOverlay::initLeftSide(engine::Group& half) {
         infoButton(110, top + 45);
         auto banner = kit::_newGrp(&half);
         banner->setY(-35);
-        image(*banner, "mytickets/gewinner_sliced_" + localizationManager->getLocaleShort());
+        exposureEffect(t, image(*banner, "mytickets/gewinner_sliced_" + localizationManager->getLocaleShort()), 800 - 500,
+                       0.5);
         addSparkles(*banner, t, 15, banner->width(), banner->height());
         popIn(t, banner, 700, 500);
         t.timer(700, [] { shopTombolaManager->playSound("shring"); });
@@ -250,7 +252,7 @@ void ShopTombolaMyTicketsOverlay::showForm(engine::Group& half) {
 std::shared_ptr<engine::Group> ShopTombolaMyTicketsOverlay::drawWinnerTicket(engine::Group& parent,
                                                                               std::int64_t delayMs) {
     auto ticket = kit::_newGrp(&parent);
-    image(*ticket, "mytickets/ticket_winner");
+    exposureEffect(*tweenGroup(), image(*ticket, "mytickets/ticket_winner"), delayMs + 1200 - 500, 0.1);
     kit::TextOption o;
     o.text = winnerNumber();
     o.font = FNT->bold();
@@ -258,6 +260,7 @@ std::shared_ptr<engine::Group> ShopTombolaMyTicketsOverlay::drawWinnerTicket(eng
     o.maxWidth = 150;
     auto number = kit::Utils::createBorderTextOption(o, kit::Utils::gradient("FFFFFF", "FFD6A3"), "DA7A3C", 1, 0.3);
     ticket->insert(number->group());
+    exposureEffect(*tweenGroup(), number->field(), delayMs + 2000 - 500, 0.5);
     addSparkles(*ticket, *tweenGroup(), 15, ticket->width(), ticket->height());
     animateButton(*tweenGroup(), ticket, delayMs + 800, ticket->xScale());
     tweenGroup()->timer(delayMs + 800, [] { shopTombolaManager->playSound("bling"); });
@@ -267,7 +270,7 @@ std::shared_ptr<engine::Group> ShopTombolaMyTicketsOverlay::drawWinnerTicket(eng
 void ShopTombolaMyTicketsOverlay::createPrizeValueImage(engine::Group& parent, double y) {
     auto prize = kit::_newGrp(&parent);
     prize->setY(y);
-    image(*prize, "mytickets/price_text");
+    saturateEffect(*tweenGroup(), image(*prize, "mytickets/price_text"), 1200 - 500, 3);
     addSparkles(*prize, *tweenGroup(), 20, prize->width(), prize->height());
     animateButton(*tweenGroup(), prize, 1000);
     tweenGroup()->timer(1000, [] { shopTombolaManager->playSound("piff"); });

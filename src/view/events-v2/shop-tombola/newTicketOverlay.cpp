@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Text.h"
 #include "engine/display/Shapes.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/fontManager.h"
@@ -137,7 +138,9 @@ void ShopTombolaNewTicketOverlay::createTicket(const json& dataVo, std::int64_t 
     o.color = kit::Utils::gradient("F7EFEA", "F4C964");
     o.glowColor = "45050B";
     o.glowSize = 4;
-    kit::Utils::createTextOption(ticket.get(), o);
+    auto number = kit::Utils::createTextOption(ticket.get(), o);
+    shoptombola::flash(t, picture, 0.4, flyOutDelayMs - 300);
+    shoptombola::flash(t, number->field(), 1, flyOutDelayMs - 300);
     shoptombola::addSparkles(*ticket, t, 10, picture->width(), picture->height());
     ++ticketNr_;
     const bool last = ticketNr_ >= maxDrawTickets_;
@@ -172,7 +175,7 @@ void ShopTombolaNewLotsOverlay::init(const OverlayParams& params) {
     BaseOverlay::init(params);
     const json& lots = params.data().is_object() ? params.data().value("lots", json()) : json();
     if (!lots.is_array()) {
-        engine::log::warn(std::string(kNewLotsOverlay) + " opened without lots; it closes");
+        engine::log::warn("shop tombola: the new-lots overlay opened without lots; it closes");
         tweenGroup()->timer(0, [this] { close(); });
         return;
     }

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/display/Group.h"
+#include "engine/display/Text.h"
 #include "engine/transition/Easing.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/view/events-v2/shop-tombola/components/tombolaStyles.h"
 #include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
@@ -64,7 +66,9 @@ std::shared_ptr<engine::Group> TicketList::makeSlot(int index) {
     o.glowColor = active ? "45050B" : "41004B";
     o.glowSize = 3;
     o.maxWidth = 90;
-    kit::Utils::createTextOption(slot.get(), o);
+    auto number = kit::Utils::createTextOption(slot.get(), o);
+    // The first nine active tickets flash once, one after the other.
+    if (active && index <= 9) flash(tween_, number->field(), 0.5, index * 250, 500);
     return slot;
 }
 

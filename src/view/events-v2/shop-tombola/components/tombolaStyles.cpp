@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/display/Text.h"
 #include "engine/transition/Easing.h"
@@ -132,6 +133,48 @@ void addSparkles(engine::Group& parent, TweenGroup& tween, int count, double wid
         spark->setAlpha(0);
         twinkle(tween, spark, static_cast<std::int64_t>(randomBetween(100, 4000)));
     }
+}
+
+namespace {
+
+// A pulse of a fill effect's intensity from `rest` to `peak` and back,
+// 1000 ms each way, then again after pauseMs when it repeats.
+void effectPulse(TweenGroup& tween, const std::weak_ptr<engine::DisplayObject>& weak, double rest, double peak,
+                 std::int64_t delayMs, std::int64_t pauseMs, bool repeat) {
+    auto object = weak.lock();
+    if (!object) return;
+    tween.to(object, {.effect = {{"intensity", peak}}, .timeMs = 1000, .delayMs = delayMs});
+    tween.to(object, {.effect = {{"intensity", rest}}, .timeMs = 1000, .delayMs = delayMs + 1000,
+                      .onComplete = [&tween, weak, rest, peak, pauseMs, repeat](engine::DisplayObject&) {
+                          if (repeat) effectPulse(tween, weak, rest, peak, pauseMs, pauseMs, repeat);
+                      }});
+}
+
+bool withEffect(engine::DisplayObject& object, const char* name, double rest) {
+    if (!engine::setFillEffect(object, name)) return false;
+    engine::setEffectParam(object, "intensity", rest);
+    return true;
+}
+
+}  // namespace
+
+void exposureEffect(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& object, std::int64_t delayMs,
+                    double maxVal, bool loop) {
+    if (!withEffect(*object, "brightness", 0)) return;
+    effectPulse(tween, object, 0, maxVal, delayMs + 500, 5000, loop);
+}
+
+void saturateEffect(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& object, std::int64_t delayMs,
+                    double maxVal) {
+    if (!withEffect(*object, "saturate", 1)) return;
+    effectPulse(tween, object, 1, maxVal, delayMs + 500, 0, true);
+}
+
+void flash(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& object, double peak,
+           std::int64_t delayMs, std::int64_t upMs) {
+    if (!withEffect(*object, "brightness", 0)) return;
+    tween.to(object, {.effect = {{"intensity", peak}}, .timeMs = upMs, .delayMs = delayMs});
+    tween.to(object, {.effect = {{"intensity", 0}}, .timeMs = upMs, .delayMs = delayMs + upMs});
 }
 
 std::shared_ptr<ParticleEffects> createNewSparkels(engine::Group& parent, const std::shared_ptr<TweenGroup>& tween) {

@@ -32,6 +32,16 @@ std::shared_ptr<engine::Group> createBottomButton(engine::Group& parent, TweenGr
 // of a width x height box around the parent's origin, each from a random
 // delay of 100 to 4000 ms, again and again.
 void addSparkles(engine::Group& parent, TweenGroup& tween, int count, double width, double height);
+// After delayMs + 500 ms the brightness rises to maxVal in 1000 ms and
+// falls to 0 in 1000 ms; with loop the next rise follows 5000 ms later.
+void exposureEffect(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& object, std::int64_t delayMs,
+                    double maxVal = 4, bool loop = true);
+// The same with the saturation going from 1 to maxVal and back, always repeating.
+void saturateEffect(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& object, std::int64_t delayMs,
+                    double maxVal);
+// One flash: the brightness up to peak in upMs and back to 0 in upMs, after delayMs.
+void flash(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& object, double peak,
+           std::int64_t delayMs, std::int64_t upMs = 400);
 // The endless stream of rising sparks ("getticket/spark1", "spark2") in
 // parent; the caller destroys it with its screen.
 std::shared_ptr<ParticleEffects> createNewSparkels(engine::Group& parent, const std::shared_ptr<TweenGroup>& tween);
