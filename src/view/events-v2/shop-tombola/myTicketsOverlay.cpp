@@ -105,7 +105,8 @@ void ShopTombolaMyTicketsOverlay::initLeftSide(engine::Group& half) {
         infoButton(120, top + 45);
         auto suitcase = kit::_newGrp(&half);
         suitcase->setY(-10);
-        image(*suitcase, "mytickets/suitcase");
+        auto bag = image(*suitcase, "mytickets/suitcase");
+        addShine(*suitcase, t, bag->width(), bag->height());
         kit::TextOption badge;
         badge.text = kit::Utils::toUpper(kit::S_("shoptombola.guarantee_winner"));
         badge.font = FNT->bold();
@@ -261,6 +262,7 @@ std::shared_ptr<engine::Group> ShopTombolaMyTicketsOverlay::drawWinnerTicket(eng
     auto number = kit::Utils::createBorderTextOption(o, kit::Utils::gradient("FFFFFF", "FFD6A3"), "DA7A3C", 1, 0.3);
     ticket->insert(number->group());
     exposureEffect(*tweenGroup(), number->field(), delayMs + 2000 - 500, 0.5);
+    addShine(*ticket, *tweenGroup(), ticket->width(), ticket->height());
     addSparkles(*ticket, *tweenGroup(), 15, ticket->width(), ticket->height());
     animateButton(*tweenGroup(), ticket, delayMs + 800, ticket->xScale());
     tweenGroup()->timer(delayMs + 800, [] { shopTombolaManager->playSound("bling"); });
@@ -271,6 +273,7 @@ void ShopTombolaMyTicketsOverlay::createPrizeValueImage(engine::Group& parent, d
     auto prize = kit::_newGrp(&parent);
     prize->setY(y);
     saturateEffect(*tweenGroup(), image(*prize, "mytickets/price_text"), 1200 - 500, 3);
+    addShine(*prize, *tweenGroup(), prize->width(), prize->height());
     addSparkles(*prize, *tweenGroup(), 20, prize->width(), prize->height());
     animateButton(*tweenGroup(), prize, 1000);
     tweenGroup()->timer(1000, [] { shopTombolaManager->playSound("piff"); });

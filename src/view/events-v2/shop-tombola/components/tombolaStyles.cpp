@@ -158,6 +158,31 @@ bool withEffect(engine::DisplayObject& object, const char* name, double rest) {
 
 }  // namespace
 
+namespace {
+
+void sweep(TweenGroup& tween, const std::weak_ptr<engine::DisplayObject>& weak, double width) {
+    auto gloss = weak.lock();
+    if (!gloss) return;
+    gloss->setX(-width / 2 - gloss->width() * gloss->xScale() / 2);
+    tween.to(gloss, {.x = width / 2 + gloss->width() * gloss->xScale() / 2, .timeMs = 2000,
+                     .delayMs = static_cast<std::int64_t>(randomBetween(1000, 3000)), .easing = ease::inQuad,
+                     .onComplete = [&tween, weak, width](engine::DisplayObject&) { sweep(tween, weak, width); }});
+}
+
+}  // namespace
+
+void addShine(engine::Group& parent, TweenGroup& tween, double width, double height) {
+    if (width <= 0 || height <= 0) return;
+    auto clip = engine::Container::create(&parent, width, height);
+    auto gloss = kit::_newImg(clip.get(), "common-v2/fx/big_doublegloss");
+    gloss->setAlpha(0.5);
+    if (gloss->height() > 0) {
+        const double scale = height / gloss->height();
+        gloss->setScale(scale, scale);
+    }
+    sweep(tween, gloss, width);
+}
+
 void exposureEffect(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& object, std::int64_t delayMs,
                     double maxVal, bool loop) {
     if (!withEffect(*object, "brightness", 0)) return;

@@ -32,6 +32,11 @@ std::shared_ptr<engine::Group> createBottomButton(engine::Group& parent, TweenGr
 // of a width x height box around the parent's origin, each from a random
 // delay of 100 to 4000 ms, again and again.
 void addSparkles(engine::Group& parent, TweenGroup& tween, int count, double width, double height);
+// "common-v2/fx/big_doublegloss" at 50 %, as high as the box, sweeping
+// across a width x height box around the parent's origin from left to right
+// in 2000 ms (accelerating) after a pause of 1000 to 3000 ms, again and
+// again; clipped to the box.
+void addShine(engine::Group& parent, TweenGroup& tween, double width, double height);
 // After delayMs + 500 ms the brightness rises to maxVal in 1000 ms and
 // falls to 0 in 1000 ms; with loop the next rise follows 5000 ms later.
 void exposureEffect(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& object, std::int64_t delayMs,
