@@ -15,7 +15,7 @@
 #include "src/manager/inventoryManager.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/multiWheelManager.h"
-#include "src/manager/shopTombolaManager.h"
+#include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/SceneHooks.h"
 #include "src/manager/webViewManager.h"

@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/artwork/shopTombolaAppArtwork.h"
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/bannerArtwork.h"
 #include "app/artwork/featureBannersArtwork.h"
@@ -262,5 +263,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLeagueScreensArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawRewardsArtwork(res);
     ok &= artwork::drawLoyaltyRanksArtwork(res);
+    ok &= artwork::drawShopTombolaAppArtwork(res);
     return ok ? 0 : 1;
 }

@@ -23,6 +23,7 @@
 #include "app/artwork/offersArtwork.h"
 #include "app/artwork/pacmanArtwork.h"
 #include "app/artwork/scrapbookArtwork.h"
+#include "app/artwork/shopTombolaArtwork.h"
 #include "app/artwork/revarevsTreasureIngameArtwork.h"
 #include "app/artwork/treasurePathArtwork.h"
 #include "app/artwork/spinRewardsArtwork.h"
@@ -55,5 +56,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawPacManContent(argv[1]);
     ok &= artwork::drawScrapbookContent(argv[1]);
     ok &= artwork::drawRevarevsTreasureIngameContent(argv[1]);
+    ok &= artwork::drawShopTombolaContent(argv[1]);
     return ok ? 0 : 1;
 }

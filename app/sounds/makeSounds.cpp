@@ -38,6 +38,7 @@ const std::vector<Tone>& effects() {
         {"pop1", Voice::Blip, {{C6, 70}}},
         {"pop2", Voice::Blip, {{E6, 70}}},
         {"pop3", Voice::Blip, {{G6, 70}}},
+        {"pop4", Voice::Blip, {{C6, 60}, {G6, 60}}},
         {"pop_reward", Voice::Bell, run({C6, G6}, 80)},
         {"pop_riskoverlay", Voice::Blip, {{G5, 80}}},
         {"mark", Voice::Bell, {{A5, 150}}},
@@ -72,6 +73,7 @@ const std::vector<Tone>& effects() {
         {"slide_small", Voice::Whoosh, {{4000, 180}}},
         {"slide_small2", Voice::Whoosh, {{4500, 180}}},
         {"slide_small3", Voice::Whoosh, {{5000, 180}}},
+        {"slide_small5", Voice::Whoosh, {{3500, 220}}},
         {"treasure_flight_up", Voice::Whoosh, {{6000, 500}}},
         {"camera_shot_flash", Voice::Whoosh, {{9000, 150}}},
         // Wins and rewards.

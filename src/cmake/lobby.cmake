@@ -92,6 +92,8 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/ftue/FtueTeaser.cpp
   # the daily bonus calendar's new-door and raffle teasers
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/teasers/CalendarTeasers.cpp
+  # the shop tombola's games-list tile with the draw date
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/shop-tombola/GameListTeaserClass.cpp
   # slot releases: the release list, the teasers' release block
   ${PROJECT_SOURCE_DIR}/src/manager/slotReleaseManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-release/SlotReleaseTeaser.cpp

@@ -72,6 +72,9 @@ set(_services_sources
   # the elevator floor challenge: its level record, services and pushes
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/elevator-action/elevatorLevelRecord.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/elevator-action/elevatorManager.cpp
+  # the shop tombola: its tickets, draw and figures, the teasers it gives
+  # the event list and its screens by module path
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/shop-tombola/shopTombolaManager.cpp
   # the scrapbook collection: its service calls, slug table, screens by
   # module path and the fly animations the pushes and the briefcase games play
   ${PROJECT_SOURCE_DIR}/src/manager/scrapbookEventManager.cpp

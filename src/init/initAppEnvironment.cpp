@@ -8,6 +8,7 @@
 #include "src/init/linkRoadToVegas.h"
 #include "src/init/linkMultiWheel.h"
 #include "src/view/piggybank/overlays.h"
+#include "src/view/events-v2/shop-tombola/registerShopTombolaScreens.h"
 #include "src/view/premiumshop/overlay.h"
 #include "src/view/mobileToWeb/layer.h"
 #include "src/view/insurance/activationNotification.h"
@@ -432,6 +433,7 @@ void InitAppEnvironment::createGlobals() {
              registerPacManDisplays(competition::scenarioDisplays());
              registerShopOverlay(registry);
              registerPiggyBankOverlays(registry);
+             registerShopTombolaScreens(registry);
              registerDailyChallengesOverlays(registry);
              registerPremiumShopOverlay(registry);
              registerMobileToWebOverlays(registry);

@@ -58,6 +58,7 @@
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/premiumshop/manager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
+#include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
 #include "utils/loadsave.h"
 
@@ -521,6 +522,8 @@ void InitAppLogin::resetFeaturesForLogout() {
     // card belong to the next player.
     if (dbcManager.exists()) dbcManager->reset();
     if (bankVaultManager.exists()) bankVaultManager->reset();
+    // The next player must not see this one's tickets or win.
+    if (shopTombolaManager.exists()) shopTombolaManager->reset();
     scrapbookEventManager->reset();
     if (match3Manager.exists()) match3Manager->reset();
     // The list is empty by now, so the queue stays idle after the banner goes.

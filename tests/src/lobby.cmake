@@ -15,6 +15,7 @@ glimmora_add_test(NAME lobby_bars_test
     lobby/LobbyTeasersTest.cpp
     lobby/TeaserDisplaysTest.cpp
     lobby/CalendarTeasersTest.cpp
+    lobby/ShopTombolaTileTest.cpp
     lobby/WorldEventTeaserTest.cpp
     lobby/DonationTeasersTest.cpp
     lobby/LobbyListTest.cpp

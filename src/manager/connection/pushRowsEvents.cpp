@@ -18,7 +18,7 @@
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/manager/leagueManager.h"
 #include "src/manager/piggyBankManager.h"
-#include "src/manager/shopTombolaManager.h"
+#include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/spinManager.h"
 #include "src/manager/treasureCardManager.h"

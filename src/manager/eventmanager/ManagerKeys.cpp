@@ -10,7 +10,7 @@
 #include "src/manager/eventManager.h"
 #include "src/manager/eventmanager/EventRecords.h"
 #include "src/manager/goldenHourManager.h"
-#include "src/manager/shopTombolaManager.h"
+#include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
 #include "src/manager/theBallManager.h"
 #include "src/manager/dealNoDealManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"

@@ -11,7 +11,7 @@
 #include "src/manager/eventmanager/EventRecords.h"
 #include "src/manager/mobileToWebManager.h"
 #include "src/manager/realVuzidiManager.h"
-#include "src/manager/shopTombolaManager.h"
+#include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
 #include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "src/manager/dbcManager.h"

@@ -68,6 +68,8 @@ std::string LocalizationManager::text(std::string_view slug, const kit::TextPara
 }
 
 std::string LocalizationManager::direct(std::string_view text, const kit::TextParams& params) const {
+    // The catalogue's entry for the empty text is its header, never a translation.
+    if (text.empty()) return {};
     if (texts_->catalogue) {
         auto found = texts_->catalogue->find(std::string(text));
         if (found != texts_->catalogue->end()) return kit::fillPlaceholders(found->second, params);

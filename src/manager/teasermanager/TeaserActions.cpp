@@ -32,7 +32,7 @@
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/roadToVegasManager.h"
 #include "src/manager/scrapbookEventManager.h"
-#include "src/manager/shopTombolaManager.h"
+#include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
 #include "src/manager/slotRaceManager.h"
 #include "src/manager/teaserManager.h"
 #include "src/manager/teasermanager/OutsideLinks.h"

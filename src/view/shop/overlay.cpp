@@ -21,7 +21,7 @@
 #include "src/manager/offerManager.h"
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/shopManager.h"
-#include "src/manager/shopTombolaManager.h"
+#include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"

@@ -12,7 +12,7 @@
 #include "src/manager/eventManager.h"
 #include "src/manager/mobileToWebManager.h"
 #include "src/manager/realVuzidiManager.h"
-#include "src/manager/shopTombolaManager.h"
+#include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
 #include "src/manager/theBallManager.h"
 #include "tests/support/TutorialStandIn.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
@@ -153,8 +153,12 @@ TEST_F(EventsTest, ClientEventsJoinTheServerEventsInTheirFixedOrder) {
     reply("scrapbook2/data", {{"status", 200}, {"data", {{"raffles", {{{"id", 1}, {"start", now + 1}, {"end", now + 1000}}}}}}});
     bankVaultManager->getInitialData();
     ASSERT_TRUE(waitForAnswersOf("scrapbook2/data", 1));
+    // Tickets held, and the plain event below is the tombola's: the tombola
+    // reads its event from the list the last rebuild left.
+    shopTombolaManager->applyUserInit({{"lots", json::array()}});
+    const json tombola = {{"slug", "plain"}, {"event_type", "BRIEFCASE"}};
+    ASSERT_TRUE(heartbeatWith(json::array({tombola})));
     Rivozadiravi2->applyInitialData({{"scenario", "DERBY"}, {"visible", true}}, json::object());
-    shopTombolaManager->teaserEvents = json::array({clientEvent("shoptombola-event-auto-teaser")});
     // The elevator after its event, a reward still to collect.
     elevatorManager->init(json::object(), "penthouse-party-after");
     elevatorManager->updateData({{"status", "collectable"}, {"rewardChips", 0}});
@@ -164,7 +168,7 @@ TEST_F(EventsTest, ClientEventsJoinTheServerEventsInTheirFixedOrder) {
                               {"outputData", {{"manager", "rivozadiravi2"}}}};
     const json lift = {{"slug", "lift"}, {"event_type", "penthouse-party-after"}, {"order", 999},
                        {"outputData", {{"manager", "elevator"}}}};
-    ASSERT_TRUE(heartbeatWith(json::array({competition, lift, {{"slug", "plain"}}})));
+    ASSERT_TRUE(heartbeatWith(json::array({competition, lift, tombola})));
     EXPECT_EQ(listed(), (Slugs{"mobile2web", "lift", "_dbc-calendar-normal", "bankvault-raffle-today", "team-race",
                                "shoptombola-event-auto-teaser", "penthouse-party-after-teaser", "_revarevs-treasure",
                                "jackpot-journey", "_dbc-donate", "plain"}));

@@ -13,7 +13,7 @@
 #include "src/manager/boardgameManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/goldenHourManager.h"
-#include "src/manager/shopTombolaManager.h"
+#include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
 #include "src/manager/slotRaceManager.h"
 #include "src/manager/theBallManager.h"
 #include "src/manager/dealNoDealManager.h"
@@ -169,6 +169,12 @@ Calls leaderboardLoads() {
     return Calls(count(), "init");
 }
 
+Calls tombolaLoads() {
+    (void)engine::runtime().runUntil([] { return shopTombolaManager.exists() && shopTombolaManager->hasData(); }, 5000);
+    const auto count = LoopbackServer::get().requests("briefcase/userInit").size();
+    return count >= 1 && shopTombolaManager->hasData() ? Calls{"load"} : Calls(count, "no data");
+}
+
 Calls vaultRecordLoads() {
     const auto count = [] { return LoopbackServer::get().requests("scrapbook2/data").size(); };
     (void)engine::runtime().runUntil([&count] { return count() >= 1; }, 5000);
@@ -203,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                [] { return ziveridManager.exists() ? Calls{"host " + ziveridManager->host()} : Calls{}; },
                {"host wss://buddy"}},
         KeyRow{"dealnodealmanager", callsOf(dealnodealmanager), kInitTwice},
-        KeyRow{"shopTombolaManager", callsOf(shopTombolaManager), {"init", "initConfig", "init", "initConfig"}},
+        // The first init loads the tickets; one with tickets held asks nothing.
+        KeyRow{"shopTombolaManager", tombolaLoads, {"load"}},
         KeyRow{"dondhalloweenmanager", callsOf(dealnodealmanager), kInitTwice},
         KeyRow{"goldenhourmanager", callsOf(goldenHourManager), {R"(init [false,"gold"])", R"(init [false,"gold"])"}},
         KeyRow{"dondwintermanager", callsOf(dealnodealmanager), kInitTwice},

@@ -34,7 +34,7 @@
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/roadToVegasManager.h"
 #include "src/manager/scrapbookEventManager.h"
-#include "src/manager/shopTombolaManager.h"
+#include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
 #include "src/manager/slotRaceManager.h"
 #include "src/manager/teaserManager.h"
 #include "src/manager/teasermanager/HelpPreload.h"
@@ -99,7 +99,7 @@ std::string recordedDbcCall() {
 }
 
 // How often the pack loader opened (the vault's first step).
-std::string vaultPackAsked();
+std::string packLoaderShown();
 
 struct ActionRow {
     const char* action;
@@ -112,7 +112,7 @@ struct ActionRow {
 
 std::string back(const std::vector<std::string>& list) { return list.empty() ? "" : list.back(); }
 
-std::string vaultPackAsked() {
+std::string packLoaderShown() {
     if (!gLines) return "";
     const std::string opened = "showOverlay: src.view.featureLoader.overlay";
     const auto count = std::count_if(gLines->begin(), gLines->end(),
@@ -141,8 +141,8 @@ std::vector<ActionRow> ownerRows() {
         {"boardgame", "", exists(boardgameManager), make(boardgameManager), recorded(boardgameManager),
          "openBoardgame"},
         // The vault first asks for its pack.
-        {"vaultOverlay", "", exists(bankVaultManager), make(bankVaultManager), vaultPackAsked, "1 loader"},
-        {"vaultOverlayRaffle", "", exists(bankVaultManager), make(bankVaultManager), vaultPackAsked, "2 loader"},
+        {"vaultOverlay", "", exists(bankVaultManager), make(bankVaultManager), packLoaderShown, "1 loader"},
+        {"vaultOverlayRaffle", "", exists(bankVaultManager), make(bankVaultManager), packLoaderShown, "2 loader"},
         {"vivudadar", "", exists(theBallManager), make(theBallManager), recorded(theBallManager), "openBallBoard"},
         {"journey", "", exists(journeyManager), make(journeyManager),
          [] { return journeyManager.exists() ? std::to_string(journeyManager->roadToVegasShowings) : ""; }, "1"},
@@ -187,10 +187,13 @@ std::vector<ActionRow> ownerRows() {
         {"showBingo", "", exists(bingoManager), make(bingoManager), recorded(bingoManager), "showGame"},
         {"rivozadiravi2-showoverlay", "final", exists(Rivozadiravi2), make(Rivozadiravi2), recorded(Rivozadiravi2),
          R"(showScenarioOverlay "final")"},
-        {"show-shoptombola", "", exists(shopTombolaManager), make(shopTombolaManager), recorded(shopTombolaManager),
-         "showMyTicketsOverlay"},
-        {"show-shoptombola-info", "", exists(shopTombolaManager), make(shopTombolaManager),
-         recorded(shopTombolaManager), "showInfoOverlay"},
+        // My tickets load the tickets first; the info asks for the tombola's
+        // pack (loaders counted over all rows).
+        {"show-shoptombola", "", exists(shopTombolaManager), make(shopTombolaManager),
+         [] { return shopTombolaManager.exists() && shopTombolaManager->isRequestPending() ? "loading" : ""; },
+         "loading"},
+        {"show-shoptombola-info", "", exists(shopTombolaManager), make(shopTombolaManager), packLoaderShown,
+         "4 loader"},
         {"offer", "summer-offer", exists(offerManager), make(offerManager),
          [] { return offerManager.exists() ? back(offerManager->slugRequests) + " " + back(offerManager->slugSources) : ""; },
          "summer-offer lobby"},

@@ -20,7 +20,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/shopManager.h"
-#include "src/manager/shopTombolaManager.h"
+#include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/Overlay.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
@@ -274,26 +274,19 @@ TEST_F(PaymentBarTest, WithTheFeatureTheShopShowsItsBottomBar) {
 }
 
 TEST_F(PaymentBarTest, TheTombolaTeaserShowsWhileTheTombolaRuns) {
-    shopTombolaManager->theme = "summer";
     for (bool done : {false, true}) {
         SCOPED_TRACE(done);
-        shopTombolaManager->tombolaDone = done;
+        shopTombolaManager->applyUserInit({{"winner", {{"userId", done ? 7 : -1}}}});
         auto shop = openShop(record({threshold(40)}));
         ASSERT_TRUE(shop);
         EXPECT_EQ(shop->tombolaTeaser() != nullptr, !done);
         if (!done) {
             tap("shop.tombola");
-            ASSERT_FALSE(shopTombolaManager->calls.empty());
-            EXPECT_EQ(shopTombolaManager->calls.back(), "showMyTicketsOverlay");
+            EXPECT_TRUE(shopTombolaManager->isRequestPending()) << "my tickets load the tickets first";
+            EXPECT_TRUE(runUntil([] { return !shopTombolaManager->isRequestPending(); }));
         }
         uiManager->hideOverlay();
     }
-    shopTombolaManager->tombolaDone = false;
-    shopTombolaManager->featureEnabled = false;
-    auto shop = openShop(record({threshold(40)}));
-    ASSERT_TRUE(shop);
-    EXPECT_FALSE(shop->tombolaTeaser()) << "the tombola switched off";
-    uiManager->hideOverlay();
 }
 
 TEST_F(PaymentBarTest, TheLoyaltyOverlaysCloseBringsTheShopBackWithoutARefresh) {

@@ -15,7 +15,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/shopManager.h"
-#include "src/manager/shopTombolaManager.h"
+#include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
 #include "src/view/shop/component/chipsCard.h"
 #include "src/view/shop/component/freeCard.h"
 #include "src/view/shop/component/price.h"
@@ -185,12 +185,12 @@ TEST_F(ShopCardsTest, TheToggleIgnoresTapsWhileTheStripMoves) {
 }
 
 TEST_F(ShopCardsTest, TheTombolaBadgeOnJokerAndOfferCards) {
-    shopTombolaManager->lotAmounts["201"] = 4;
+    shopTombolaManager->setShopLotMatrix({{"201", 4}});
     auto joker = jokerCard::create({{"id", 201}, {"usdPrice", "199"}});
     EXPECT_TRUE(shows(joker->view(), "+4"));
     auto chips = chipsCard::create({{"id", 201}, {"usdPrice", "199"}});
     EXPECT_FALSE(find(chips->view(), "shopTombolaLotAmount"));
-    shopTombolaManager->tombolaDone = true;
+    shopTombolaManager->applyUserInit({{"winner", {{"userId", 7}}}});
     auto done = jokerCard::create({{"id", 201}, {"usdPrice", "199"}});
     EXPECT_FALSE(find(done->view(), "shopTombolaLotAmount"));
     for (const auto& c : {joker, chips, done}) c->destroy();

@@ -31,7 +31,6 @@
 #include "src/manager/offerManager.h"
 #include "src/manager/piggyBankManager.h"
 #include "src/manager/roadToVegasManager.h"
-#include "src/manager/shopTombolaManager.h"
 #include "src/manager/treasureCardManager.h"
 #include "tests/support/TutorialStandIn.h"
 #include "src/manager/uiManager.h"
@@ -212,10 +211,6 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"ElevatorAbsent", {}, {msg("user", "penthouse-party", {{"level", 2}})}, {}},
         RowCase{"TreasureHunt", [] { features({{"revarevs-treasure", true}}); },
                 {msg("user", "treasureHunt", {{"user", {{"chest", {{"id", 1}}}}}})}, {"revarevsTreasureManager.updateData"}},
-        RowCase{"Tombola", [] { (void)shopTombolaManager.get(); },
-                {msg("user", "briefcase", {{"lots", 3}}), msg("user", "briefcase"), msg("broadcast", "briefcase-winner"),
-                 msg("user", "briefcase-winner")},
-                {"shopTombolaManager.updateLots", "shopTombolaManager.refreshData"}},
         RowCase{"MaxBetMania", [] { maxBetManiaFor(5, 5); },
                 {msg("user", "maxBetMania", {{"count", 2}}),
                  msg("user", "maxBetMania", {{"reward", true}, {"maxBet", 50}, {"items", {{"a", 1}}}})},

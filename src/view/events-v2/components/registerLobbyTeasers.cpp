@@ -8,6 +8,7 @@
 #include "src/view/events-v2/ftue/FtueTeaser.h"
 #include "src/view/events-v2/premiumshop-display/TrophyShopTeaser.h"
 #include "src/view/events-v2/qsb-click/QuickBuyTeaser.h"
+#include "src/view/events-v2/shop-tombola/GameListTeaserClass.h"
 #include "src/view/events-v2/slot-release/SlotReleaseTeaser.h"
 #include "src/view/events-v2/starterpack-offer/StarterOfferTeaser.h"
 
@@ -40,6 +41,7 @@ void registerLobbyTeasers(TeaserClassRegistry& registry) {
     registerFtueTeasers(registry);
     registerBonusBazarGameListTeaser(registry);
     registerElevatorAfterTeaser(registry);
+    registerShopTombolaTeasers(registry);
     registry.add(QuickBuyTeaser::kFolder, TeaserKind::Lobby, [](const std::string& slug) {
         return ImageTeaser::create<QuickBuyTeaser>(slug, {.kind = TeaserKind::Lobby, .strip = Strip::ShadowImage,
                                                           .stripY = 74, .textY = 72, .gradientText = false});

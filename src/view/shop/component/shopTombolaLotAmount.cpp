@@ -1,7 +1,7 @@
 #include "src/view/shop/component/shopTombolaLotAmount.h"
 
 #include "engine/display/Group.h"
-#include "src/manager/shopTombolaManager.h"
+#include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
 #include "src/manager/uiManager.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"

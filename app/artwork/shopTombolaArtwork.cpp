@@ -1,0 +1,35 @@
+#include "app/artwork/shopTombolaArtwork.h"
+
+#include <string>
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+
+bool drawShopTombolaContent(const std::filesystem::path& contentFolder) {
+    const auto events = contentFolder / "events";
+    const engine::Color violet = rgb(150, 60, 200);
+    const engine::Color plum = rgb(60, 14, 80);
+    bool ok = true;
+    struct Tile {
+        const char* folder;
+        const char* en;
+        const char* de;
+    };
+    for (const Tile& tile : {Tile{"shoptombola20000-event", "Tombola", "Tombola"},
+                             Tile{"shoptombola20000-winneryou", "You won!", "Gewonnen!"},
+                             Tile{"shoptombola20000-winner", "The winner", "Der Gewinner"},
+                             Tile{"shoptombola-info", "How to win", "So gewinnst du"}}) {
+        for (const std::string locale : {"en", "de"}) {
+            ok &= drawAll(events / tile.folder,
+                          {{"lobbyteaser_" + locale, 109, 200,
+                            wordedOn(gradientPlate(violet, plum, kGold), locale == "en" ? tile.en : tile.de, kWhite,
+                                     0.1)}});
+        }
+    }
+    ok &= drawAll(events / "shoptombola20000-event",
+                  {{"shop_teaser", 160, 80, wordedOn(bannerPlate(violet, plum), "Tombola", kWhite, 0.3)}});
+    return ok;
+}
+
+}  // namespace artwork

@@ -1,0 +1,84 @@
+// The shop tombola's pack "shoptombola20000": the info overlay's pages (shop
+// items, check marks, the calendar and its sheets, tickets, crosses, the
+// prize case), the sun flare and the pack's sounds. Sizes are in pixels,
+// twice the units the pages place them in; the background covers the
+// widest screen.
+#include <string>
+#include <vector>
+
+#include "app/artwork/packAdditions.h"
+#include "app/artwork/packAdditionsKit.h"
+
+namespace artwork {
+namespace {
+
+using namespace additions;
+using tones::Voice;
+
+const engine::Color kViolet = rgb(120, 40, 170), kNight = rgb(40, 10, 60), kPink = rgb(240, 150, 230),
+                    kPaper = rgb(250, 245, 235), kRed = rgb(210, 40, 70), kGreen = rgb(70, 190, 80);
+
+std::vector<Picture> pictures() {
+    const std::string p = "shoptombola20000/";
+    std::vector<Picture> list = {
+        {p + "intro/bg", 1400, 800, panel(kViolet, kNight)},
+        {p + "intro/step1_shop_bg", 180, 220, gradientPlate(kPink, kViolet, kGold, 0.12)},
+        {p + "intro/checkmark", 80, 80, icon(kGreen, rgb(20, 110, 30), "✓")},
+        {p + "intro/step2_calendar", 220, 240, wordedOn(gradientPlate(kPaper, kPaper, kRed, 0.08), "", kRed)},
+        {p + "intro/step2_calendar_page", 220, 200, gradientPlate(kPaper, rgb(225, 220, 210), rgb(160, 150, 140), 0.06)},
+        {p + "intro/step3_lot", 200, 112, wordedOn(gradientPlate(rgb(250, 230, 150), rgb(240, 190, 80), kGold, 0.2),
+                                                    "LOT", kViolet, 0.35)},
+        {p + "intro/step3_x", 120, 120, icon(kRed, rgb(120, 10, 30), "✗")},
+        {p + "intro/step3_case", 240, 200, wordedOn(gradientPlate(rgb(150, 90, 40), rgb(80, 40, 15), kGold, 0.15),
+                                                     "€", kGold, 0.4)},
+        {p + "getticket/sunflare", 520, 520, glow(rgb(255, 220, 120))},
+        // The new-ticket announcement.
+        {p + "getticket/backglow", 900, 700, glow(rgb(240, 120, 255))},
+        {p + "getticket/spark1", 40, 40, sparkleGlow(rgb(255, 240, 200))},
+        {p + "getticket/spark2", 48, 48, sparkleGlow(rgb(255, 210, 120))},
+        {p + "getticket/ticket_big", 320, 150, gradientPlate(rgb(230, 70, 100), rgb(140, 20, 50), kGold, 0.2)},
+        // The my-tickets screen.
+        {p + "mytickets/main_bg", 1400, 800, panel(rgb(90, 30, 130), kNight)},
+        {p + "mytickets/suitcase", 240, 180, wordedOn(gradientPlate(rgb(150, 90, 40), rgb(80, 40, 15), kGold, 0.15),
+                                                      "", kGold)},
+        {p + "mytickets/suitcase_open", 260, 200, wordedOn(gradientPlate(rgb(170, 110, 50), rgb(80, 40, 15), kGold, 0.15),
+                                                           "€", kGold, 0.35)},
+        {p + "mytickets/info_btn", 60, 60, icon(rgb(120, 160, 255), rgb(40, 60, 180), "i")},
+        {p + "mytickets/price_text", 260, 70, headline("20.000", rgb(250, 210, 60), rgb(200, 120, 0))},
+        {p + "mytickets/gewinner_sliced_en", 300, 80, headline("WINNER", rgb(250, 210, 60), rgb(200, 120, 0))},
+        {p + "mytickets/gewinner_sliced_de", 300, 80, headline("GEWINNER", rgb(250, 210, 60), rgb(200, 120, 0))},
+        {p + "mytickets/ticket_winner", 300, 130, gradientPlate(rgb(250, 230, 150), rgb(240, 170, 60), kGold, 0.2)},
+        {p + "mytickets/win_ray2", 500, 500, glow(rgb(255, 240, 180))},
+        {p + "mytickets/firework", 360, 260, glow(rgb(255, 150, 220))},
+        {p + "mytickets/ticket_none", 200, 120, gradientPlate(rgb(110, 80, 140), rgb(60, 40, 80), rgb(160, 140, 180), 0.2)},
+        {p + "mytickets/btn_cta", 300, 80, button("")},
+        {p + "mytickets/ticket_slot", 130, 64, gradientPlate(rgb(60, 20, 80, 0.8), rgb(40, 10, 60, 0.8), rgb(120, 80, 150), 0.2)},
+        {p + "mytickets/ticket_active", 120, 56, gradientPlate(rgb(220, 60, 90), rgb(140, 20, 50), kGold, 0.2)},
+        {p + "mytickets/ticket_inaktiv", 120, 56, gradientPlate(rgb(110, 60, 130), rgb(70, 30, 90), rgb(150, 110, 170), 0.2)},
+    };
+    for (int i = 1; i <= 3; ++i) {
+        list.push_back({p + "intro/step1_shop_item" + std::to_string(i), 140, 140,
+                        icon(rgb(255, 230, 120), rgb(220, 150, 20), std::to_string(i * 5))});
+    }
+    return list;
+}
+
+std::vector<tones::Tone> sounds() {
+    const std::string s = "shoptombola20000/sounds/";
+    return {
+        {s + "newCard", Voice::Bell, {{1046.5, 90}, {1568.0, 120}}},
+        {s + "bing", Voice::Blip, {{659.3, 90}}},
+        {s + "bling", Voice::Bell, {{1318.5, 160}}},
+        {s + "shring", Voice::Whoosh, {{6000, 260}}},
+        {s + "piff", Voice::Whoosh, {{2500, 140}}},
+        {s + "blingblingshine", Voice::Bell, {{1318.5, 90}, {1568.0, 90}, {2093.0, 160}}},
+        {s + "winwin", Voice::Bell, {{784.0, 120}, {1046.5, 120}, {1318.5, 220}}},
+        {s + "wimp", Voice::Blip, {{880.0, 60}, {1174.7, 80}}},
+    };
+}
+
+}  // namespace
+
+std::vector<PackAddition> shopTombolaPackAdditions() { return {{"shoptombola20000", pictures(), sounds()}}; }
+
+}  // namespace artwork
