@@ -69,6 +69,9 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/scrapbook-livestream/timingManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/spincup/spincupManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/wm2018-ziverid/ziveridManager.cpp
+  # the biggest-winner ladder: its data, pushes and claim; its screens open
+  # by module path from the system_biggestwinner library and the banners
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/biggest-winner/bigWinnerManager.cpp
   # the scrapbook collection: its service calls, slug table, screens by
   # module path and the fly animations the pushes and the briefcase games play
   ${PROJECT_SOURCE_DIR}/src/manager/scrapbookEventManager.cpp

@@ -141,6 +141,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
 #include "src/view/events-v2/deal-or-no-deal/GameViewTeaserClass.h"
 #include "src/view/events-v2/deal-or-no-deal/caseNotifications.h"
+#include "src/view/events-v2/biggest-winner/registerBigWinnerScreens.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
 #include "src/view/scrapbook/scrapbookScreens.h"
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
@@ -401,6 +402,7 @@ void InitAppEnvironment::createGlobals() {
              registerSlotFeatureTeasers(registry, *teaserClasses);
              registerBoardgameScreens(registry, *teaserClasses);
              registerBriefcaseScreens(registry);
+             registerBigWinnerScreens(registry);
              registerScrapbookScreens(registry);
              registerBriefcaseTeasers(*teaserClasses);
              dbc::registerCalendarTeasers(*teaserClasses);

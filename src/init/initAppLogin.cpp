@@ -58,6 +58,7 @@
 #include "src/view/jackpotwheel/jackpotWheelManager.h"
 #include "src/view/premiumshop/manager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
+#include "src/view/events-v2/biggest-winner/bigWinnerManager.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
 #include "utils/loadsave.h"
 
@@ -521,6 +522,9 @@ void InitAppLogin::resetFeaturesForLogout() {
     // card belong to the next player.
     if (dbcManager.exists()) dbcManager->reset();
     if (bankVaultManager.exists()) bankVaultManager->reset();
+    // The ladder stays (the next pass replaces it); a climb-down screen asked
+    // for by this player's push does not open for the next one.
+    if (bigWinnerManager.exists()) bigWinnerManager->removeUpdateListener(BigWinnerManager::kClimbDownTag);
     scrapbookEventManager->reset();
     if (match3Manager.exists()) match3Manager->reset();
     // The list is empty by now, so the queue stays idle after the banner goes.

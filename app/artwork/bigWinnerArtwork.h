@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace artwork {
+
+// The biggest-winner packs under folder/<images> ("bigwinner",
+// "bigwinnerinferno"): the win layer's headlines, panels, check mark and
+// (inferno) frame, bonus headlines and amount box. False when a file could
+// not be written.
+bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& images);
+
+// The banner backgrounds as the content server hands them out:
+// <content>/events/big-winner/notification/ and events/chip-olymp/notification/.
+bool drawBigWinnerContent(const std::filesystem::path& contentFolder);
+
+}  // namespace artwork
