@@ -402,7 +402,7 @@ void InitAppEnvironment::createGlobals() {
              registerSlotFeatureTeasers(registry, *teaserClasses);
              registerBoardgameScreens(registry, *teaserClasses);
              registerBriefcaseScreens(registry);
-             registerBigWinnerScreens(registry);
+             registerBigWinnerScreens(registry, *teaserClasses);
              registerScrapbookScreens(registry);
              registerBriefcaseTeasers(*teaserClasses);
              dbc::registerCalendarTeasers(*teaserClasses);

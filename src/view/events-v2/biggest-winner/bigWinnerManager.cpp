@@ -1,8 +1,7 @@
 #include "src/view/events-v2/biggest-winner/bigWinnerManager.h"
 
-#include <utility>
-
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
@@ -116,13 +115,12 @@ void BigWinnerManager::onInteractTopTeaser(const std::string&) {
 }
 
 void BigWinnerManager::showBanner(const ThemeNames& themeNames) {
-    bannerQueueLink->showForced(notificationDataVO::newCustomWithPath(themeNames.folder + ".notification",
-                                                                      json::object(),
-                                                                      [](const JsonBox&) {
-                                                                          if (bigWinnerManager.exists())
-                                                                              bigWinnerManager->openWinInfoLayer();
-                                                                      }),
-                                false);
+    bannerQueueLink->showForced(
+        notificationDataVO::newCustomWithPath(themeNames.folder + ".notification", json::object(),
+                                              [](const JsonBox&) {
+                                                  if (bigWinnerManager.exists()) bigWinnerManager->openWinInfoLayer();
+                                              }),
+        false);
 }
 
 void BigWinnerManager::openWinInfoLayer(const std::string&) { openOverview(false); }
@@ -137,8 +135,9 @@ void BigWinnerManager::openOverview(bool climbDown) {
         themeNames->pack, "",
         [session, path, climbDown](bool ok, const json&, int code) {
             if (!LoginSession::isLive(session)) return;
-            if (!ok) return engine::log::warn(std::string(kLog) + "the pack failed (" + std::to_string(code) +
-                                              "); the overview stays closed");
+            if (!ok)
+                return engine::log::warn(std::string(kLog) + "the pack failed (" + std::to_string(code) +
+                                         "); the overview stays closed");
             const json params = climbDown ? json{{"showClimbDownLayer", true}} : json::object();
             const auto result = uiManager->showOverlay(path, OverlayParams(params));
             if (result == OverlayResult::Failed) engine::log::warn(std::string(kLog) + path + " did not open");

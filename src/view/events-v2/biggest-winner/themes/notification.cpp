@@ -35,25 +35,36 @@ void BigWinnerNotification::build(Banner& banner) {
     picture(banner, "background", background_);
     const auto bold = FNT->bold();
     // The orange title over a white copy one unit right and lower.
-    kit::TextOption title{.text = kit::S_("bigwinner.notification_title"), .size = 13, .font = bold,
-                          .color = "ff8400", .x = -30, .y = kTitleY, .maxWidth = 180};
+    kit::TextOption title{.text = kit::S_("bigwinner.notification_title"),
+                          .size = 13,
+                          .font = bold,
+                          .color = "ff8400",
+                          .x = -30,
+                          .y = kTitleY,
+                          .maxWidth = 180};
     banner.texts.push_back(title.text);
     title_ = kit::Utils::createDropShadowText(title, "ffffff", 1, 1);
     banner.textGroup->insert(title_->group());
     const std::string step = kit::Utils::formatNumber(bigWinnerManager->getNextWinStep());
     banner.texts.push_back(step);
-    nextStep_ = kit::Utils::createBorderTextOption({.text = step, .size = 14, .font = bold, .x = -30, .y = kStepY,
-                                                    .maxWidth = 180},
-                                                   "ff8400", "ffffff");
+    nextStep_ = kit::Utils::createBorderTextOption(
+        {.text = step, .size = 14, .font = bold, .x = -30, .y = kStepY, .maxWidth = 180}, "ff8400", "ffffff");
     banner.textGroup->insert(nextStep_->group());
-    timeLabel_ = text(banner, {.text = kit::S_("bigwinner.notification_time"), .size = 9.5, .font = FNT->regular(),
-                               .color = "a7a9ab", .x = kTimeX, .y = kTimeLabelY, .shadowAlpha = 0, .width = 50});
+    timeLabel_ = text(banner, {.text = kit::S_("bigwinner.notification_time"),
+                               .size = 9.5,
+                               .font = FNT->regular(),
+                               .color = "a7a9ab",
+                               .x = kTimeX,
+                               .y = kTimeLabelY,
+                               .shadowAlpha = 0,
+                               .width = 50});
     clock_ = text(banner, {.text = kZero, .size = 9.5, .font = bold, .x = kTimeX, .y = kClockY, .shadowAlpha = 0});
     title_->group()->setAlpha(0);
     nextStep_->group()->setAlpha(0);
     tick(banner);
     if (end_ - static_cast<double>(dataManager->getServerTime()) > 0) {
-        countdown_ = later(banner, kTickMs, [this](Banner& b) { tick(b); }, 0);
+        countdown_ = later(
+            banner, kTickMs, [this](Banner& b) { tick(b); }, 0);
     }
 }
 

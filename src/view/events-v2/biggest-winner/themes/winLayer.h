@@ -27,8 +27,8 @@ public:
     // The look of a theme: the default one, or the inferno/olymp one with its
     // image folder.
     struct Look {
-        bool framed = false;   // frame, two small panels, bonus headline
-        std::string images;    // "bigwinner/", "bigwinnerinferno/" ...
+        bool framed = false;  // frame, two small panels, bonus headline
+        std::string images;   // "bigwinner/", "bigwinnerinferno/" ...
     };
     static constexpr const char* kFailedText = "bigwinner.winlayer_failed";
 
