@@ -5,3 +5,12 @@ glimmora_add_test(NAME biggest_winner_test
     biggestwinner/BigWinnerManagerTest.cpp
     biggestwinner/BigWinnerWinLayerTest.cpp
   LIBS system_shell net_test_server)
+# the ladder's tables, overviews and panels beside the slot, with a fake picture cache
+glimmora_add_test(NAME biggest_winner_views_test
+  SOURCES
+    manager/connection/ServiceTest.cpp
+    events/EventsTest.cpp
+    events/RemotePicturesTest.cpp
+    remote/FakePictures.cpp
+    biggestwinner/BigWinnerViewsTest.cpp
+  LIBS system_shell net_test_server)

@@ -30,6 +30,7 @@ public:
 
     // What tests look at.
     std::string amountText() const;
+    const std::shared_ptr<kit::TextObject>& amount() const { return amount_; }
     const std::shared_ptr<ProgressRing>& ring() const { return ring_; }
     const std::string& listenerTag() const { return tag_; }
 

@@ -7,6 +7,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
+#include "engine/input/TouchEvent.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/fontManager.h"
@@ -18,7 +19,6 @@
 #include "src/view/events-v2/biggest-winner/bigWinnerManager.h"
 #include "src/view/events-v2/biggest-winner/themes/climbDownLayer.h"
 #include "utils/kit/Globals.h"
-#include "utils/kit/TableKit.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TouchGroupButton.h"
 
@@ -68,7 +68,9 @@ void BigWinnerWinOverview::init(const OverlayParams& params) {
                                          kit::_screenHeight());
     darkener->setFillColor(0, 0, 0);
     darkener->setAlpha(0.8);
-    kit::Utils::stopPropagation(*darkener);
+    // It takes every touch; a tap closes the overview once that is allowed.
+    darkener->setHitTestable(true);
+    darkener->addTouchListener([](const engine::TouchEvent&) { return true; });
     darkener->addTapListener([this](const engine::TapEvent&) {
         if (darkenerTaps_) close();
         return true;
