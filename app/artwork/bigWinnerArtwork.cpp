@@ -112,12 +112,25 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
         {{"headline_en", 480, 110, wordedOn(gradientPlate(top, bottom, kGold, 0.4), "BIG WIN!", kGold)},
          {"headline_de", 480, 110, wordedOn(gradientPlate(top, bottom, kGold, 0.4), "GROSSER GEWINN!", kGold)}});
     if (!inferno) {
-        return ok && drawOverviewPictures(pack) && drawAll(pack / "winlayer",
-                             {{"center_display", 400, 110, gradientPlate(rgb(10, 10, 30), kNight, kGold, 0.25)},
-                              {"ico_check", 48, 48, check}});
+        return ok && drawOverviewPictures(pack) &&
+               drawAll(pack / "winlayer",
+                       {{"center_display", 400, 110, gradientPlate(rgb(10, 10, 30), kNight, kGold, 0.25)},
+                        {"ico_check", 48, 48, check}});
     }
     ok &= drawAll(pack, {{"frame", 900, 560, rim}});
     ok &= drawFramedOverviewPictures(pack, top, bottom);
+    if (images == "bigwinnerolymp") {
+        ok &=
+            drawAll(pack, {{"achtung-box", 260, 90, gradientPlate(rgb(250, 220, 90), rgb(230, 150, 30), kWhite, 0.2)}});
+        ok &= drawAll(
+            pack / "abstieg",
+            {{"rays", 500, 500, dotOf(rgb(255, 230, 150, 0.25))},
+             {"layer-en", 420, 220, wordedOn(gradientPlate(top, bottom, kGold, 0.1), "Climb down", kWhite, 0.15)},
+             {"layer-de", 420, 220, wordedOn(gradientPlate(top, bottom, kGold, 0.1), "Abstieg", kWhite, 0.15)},
+             {"headline-en", 360, 70, wordedOn({}, "CAREFUL!", kGold, 0.6)},
+             {"headline-de", 360, 70, wordedOn({}, "ACHTUNG!", kGold, 0.6)},
+             {"cta", 280, 70, gradientPlate(rgb(90, 200, 60), rgb(30, 120, 20), kWhite, 0.4)}});
+    }
     return ok && drawAll(pack / "winlayer",
                          {{"display_small", 200, 72, gradientPlate(rgb(10, 10, 30), kNight, rgb(45, 200, 223), 0.3)},
                           {"bonus_en", 360, 70, wordedOn({}, "YOUR BONUS", kGold, 0.6)},

@@ -6,8 +6,9 @@
 namespace artwork {
 
 // The biggest-winner packs under folder/<images> ("bigwinner",
-// "bigwinnerinferno"): the win layer's headlines, panels, check mark and
-// (inferno) frame, bonus headlines and amount box. False when a file could
+// "bigwinnerinferno", "bigwinnerolymp"): the win layer's and the overview's
+// pictures (the framed themes' frame, bolts, headings, dots and avatar
+// frame; olymp's info box and climb-down notice). False when a file could
 // not be written.
 bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& images);
 

@@ -14,3 +14,11 @@ glimmora_add_test(NAME biggest_winner_views_test
     remote/FakePictures.cpp
     biggestwinner/BigWinnerViewsTest.cpp
   LIBS system_shell net_test_server)
+# the overviews drawn headless from the test server's drawn packs
+glimmora_add_test(NAME biggest_winner_pictures_test
+  SOURCES
+    shell/ShellTest.cpp
+    biggestwinner/BigWinnerPicturesTest.cpp
+  LIBS system_shell content_test_server)
+add_dependencies(biggest_winner_pictures_test app_artwork drawn_packs)
+target_compile_definitions(biggest_winner_pictures_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")

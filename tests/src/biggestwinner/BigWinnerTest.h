@@ -64,7 +64,7 @@ protected:
     static void packReady(const std::string& pack) {
         const std::string folder = AssetFeatureLoadManager::cleanupName(pack);
         dataManager->setAssetConfigValue("assetfeature" + folder,
-                                         {{"featureName", folder}, {"assetScale", ""}, {"fileName", pack + ".zip"}});
+                                         {{"featureName", folder}, {"assetScale", ""}, {"fileName", folder + ".zip"}});
         dataManager->setAssetConfigValue("assetfeatureassetlist" + folder, {folder + "/x.png"});
         (void)engine::files().write(folder + "/x.png", "png", engine::BaseDir::Temporary);
     }
