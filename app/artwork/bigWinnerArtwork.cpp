@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/calendarSoundsArtwork.h"
 
 using engine::Group;
 
@@ -119,6 +120,8 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
     }
     ok &= drawAll(pack, {{"frame", 900, 560, rim}});
     ok &= drawFramedOverviewPictures(pack, top, bottom);
+    // The inferno overview's intro, played from its pack.
+    if (images == "bigwinnerinferno") ok &= writeTones(pack, {{"intro", 220, 440, 0.6}});
     if (images == "bigwinnerolymp") {
         ok &=
             drawAll(pack, {{"achtung-box", 260, 90, gradientPlate(rgb(250, 220, 90), rgb(230, 150, 30), kWhite, 0.2)}});
