@@ -317,6 +317,10 @@ TEST_F(BigWinnerViewsTest, TheInfernoPanelHasNoRingAndLaunchesFreshSprites) {
     EXPECT_EQ(p->batGroup()->children().size(), 3u) << "three at the build";
     engine::runtime().advance(GameViewTeaserBiggestWinnerInferno::kBatEveryMs);
     EXPECT_GE(p->batGroup()->children().size(), 4u);
+    // A restart launches its own three at once.
+    const auto before = p->batGroup()->children().size();
+    p->startAnimation();
+    EXPECT_EQ(p->batGroup()->children().size(), before + 3);
     p->inView(false);
     const auto flying = p->batGroup()->children().size();
     engine::runtime().advance(GameViewTeaserBiggestWinnerInferno::kBatEveryMs * 3);

@@ -95,7 +95,8 @@ void BigWinnerWinOverview::buildOverview() {
     middle_ = kit::_newGrp(view_);
     middle_->setPosition(kit::_screenCenterX(), kit::_screenCenterY());
     if (theme_ != Theme::Default) {
-        kit::_newImg(middle_, images_ + "lines")->setAlpha(0);
+        lines_ = kit::_newImg(middle_, images_ + "lines");
+        lines_->setAlpha(0);
         kit::_newImg(middle_, images_ + "frame");
     }
     middle_->insert(table_->view());
@@ -174,9 +175,7 @@ void BigWinnerWinOverview::buildThemedHeadline() {
         bolt->setXScale(0.01);
         tweens_->to(bolt, {.xScale = 1, .timeMs = 300, .delayMs = 200, .easing = ease::inQuad});
     }
-    if (auto lines = middle_->children().empty() ? nullptr : middle_->children().front()) {
-        tweens_->to(lines, {.alpha = 1, .timeMs = 300, .delayMs = 200, .easing = ease::outBack});
-    }
+    if (lines_) tweens_->to(lines_, {.alpha = 1, .timeMs = 300, .delayMs = 200, .easing = ease::outBack});
     for (const auto& [name, x] :
          {std::pair{"win_", -WinnerTable::kFramedColumnX}, std::pair{"bonus_", WinnerTable::kFramedColumnX}}) {
         kit::_newImg(middle_, images_ + name + kit::_locale())->setPosition(x, kHeadingY);
@@ -255,6 +254,7 @@ void BigWinnerWinOverview::destroy() {
     climbDown_.reset();
     darkener_.reset();
     closeButton_.reset();
+    lines_.reset();
     closing_ = false;
 }
 

@@ -45,7 +45,7 @@ private:
     std::string images_;
     std::shared_ptr<TweenGroup> tweens_;
     std::shared_ptr<engine::Group> view_, middle_, mainButton_, climbDown_;
-    std::shared_ptr<engine::DisplayObject> darkener_, closeButton_;
+    std::shared_ptr<engine::DisplayObject> darkener_, closeButton_, lines_;
     std::shared_ptr<WinnerTable> table_;
     bool closing_ = false;
     bool darkenerTaps_ = false;
