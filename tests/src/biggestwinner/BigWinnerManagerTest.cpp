@@ -260,7 +260,7 @@ TEST_F(BigWinnerManagerTest, TheClimbDownPushMovesTheProgressAndOpensOneOverview
     engine::runtime().advance(500);
     EXPECT_EQ(overviews, std::vector<json>{json({{"showClimbDownLayer", true}})});
     EXPECT_EQ(bigWinnerManager->getClimbProgress(), 10) << "the reply's progress";
-    EXPECT_EQ(bigWinnerManager->listenerCount(), 1u) << "the one-shot listener went";
+    EXPECT_FALSE(bigWinnerManager->hasUpdateListener(BigWinnerManager::kClimbDownTag)) << "the one-shot listener went";
 }
 
 TEST_F(BigWinnerManagerTest, TheClaimBooksTheBonusRefreshesTheLadderAndCallsBack) {

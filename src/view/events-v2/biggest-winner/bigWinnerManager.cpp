@@ -90,18 +90,13 @@ void BigWinnerManager::setClimbDownProgress(const json& value) {
 }
 
 void BigWinnerManager::addUpdateListener(const std::string& tag, std::function<void()> fn) {
-    listeners_[tag] = std::move(fn);
+    listeners_.add(tag, std::move(fn));
 }
 
-void BigWinnerManager::removeUpdateListener(const std::string& tag) { listeners_.erase(tag); }
+void BigWinnerManager::removeUpdateListener(const std::string& tag) { listeners_.remove(tag); }
 
-void BigWinnerManager::notify() {
-    // A listener may remove itself (the climb-down's one-shot) while it runs.
-    const auto listeners = listeners_;
-    for (const auto& [tag, fn] : listeners) {
-        if (fn) fn();
-    }
-}
+// A listener may remove itself (the climb-down's one-shot) while it runs.
+void BigWinnerManager::notify() { listeners_.notify(); }
 
 // --- Screens --------------------------------------------------------------------------
 

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
 #include "engine/core/Global.h"
+#include "src/manager/taggedListeners.h"
 #include "utils/JsonBox.h"
 
 // The biggest-winner event: the ladder of win steps the server reports, the
@@ -62,7 +62,7 @@ public:
     std::optional<ThemeNames> names() const;
     const std::optional<std::string>& theme() const { return theme_; }
     bool themeRefused() const { return themeRefused_; }
-    std::size_t listenerCount() const { return listeners_.size(); }
+    bool hasUpdateListener(const std::string& tag) const { return listeners_.has(tag); }
 
 private:
     std::optional<std::string> theme_;
@@ -70,7 +70,7 @@ private:
     std::optional<JsonBox> steps_;
     std::optional<double> climbProgress_ = 0;
     std::uint64_t replies_ = 0;  // ladder replies taken
-    std::map<std::string, std::function<void()>> listeners_;
+    TaggedListeners<> listeners_;
 
     void notify();
     void openOverview(bool climbDown);
