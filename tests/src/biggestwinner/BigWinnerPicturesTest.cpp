@@ -7,11 +7,13 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/biggest-winner/bigWinnerManager.h"
 #include "src/view/events-v2/biggest-winner/themes/winOverview.h"
 #include "tests/src/shell/ShellTest.h"
 #include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
 
 using nlohmann::json;
 
@@ -52,6 +54,17 @@ TEST_F(BigWinnerPicturesTest, TheOverviewsOfTheThreeThemes) {
         uiManager->hideOverlay();
         engine::runtime().advance(100);
     }
+}
+
+TEST_F(BigWinnerPicturesTest, TheOlympClimbDownNotice) {
+    const std::string path = "src.view.events-v2.biggest-winner.themes.big-winner-olymp.winOverview";
+    uiManager->showOverlay(path, OverlayParams(json{{"showClimbDownLayer", true}}));
+    auto overview = std::dynamic_pointer_cast<BigWinnerWinOverview>(uiManager->overlays().made(path));
+    ASSERT_TRUE(overview && overview->climbDown());
+    engine::runtime().advance(1500);
+    EXPECT_TRUE(shows(overview->climbDown(), kit::Utils::toUpper(kit::S_("bigwinner.winlayer_button"))));
+    EXPECT_TRUE(screenshot("biggest-winner-climbdown-olymp"));
+    uiManager->hideOverlay();
 }
 
 }  // namespace
