@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/artwork/bonusBazarArtwork.h"
+#include "app/artwork/bigWinnerArtwork.h"
 #include "app/artwork/briefcaseArtwork.h"
 #include "app/artwork/calendarSoundsArtwork.h"
 #include "app/artwork/dbcRaffleArtwork.h"
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
     if (only.empty() || only == "dealnodeal") ok &= artwork::drawBriefcasePack(argv[1]);
     if (only.empty() || only == "dondwinter") ok &= artwork::drawDondWinterPack(argv[1]);
     if (only.empty() || only == "bonusbazar1") ok &= artwork::drawBonusBazarPack(argv[1]);
+    for (const char* images : {"bigwinner", "bigwinnerinferno", "bigwinnerolymp"}) {
+        if (only.empty() || only == images) ok &= artwork::drawBigWinnerPack(argv[1], images);
+    }
     if (only == "appfiles") {
         const std::filesystem::path resources = argv[1];
         ok &= artwork::writeCalendarManagerSounds(resources / "assets" / "sounds" / "sfx");

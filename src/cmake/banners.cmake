@@ -63,6 +63,8 @@ glimmora_system_library(banners LAYER 40
     # the personal jackpot's winner banner
     ${PROJECT_SOURCE_DIR}/src/view/personal-jackpots/ui/win-notification.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/spinrewards/spinRewardsBanner.cpp
+    # the biggest-winner banner naming the ladder's next step
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/biggest-winner/themes/notification.cpp
     # the briefcase game's new-case and all-cases banners
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/deal-or-no-deal/caseNotifications.cpp
     # the banner of an achievement whose reward waits

@@ -32,7 +32,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/assetpacks/PackNames.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/assetpacks/PackSettings.cpp
   # feature owners and the push table
-  ${PROJECT_SOURCE_DIR}/src/manager/bigWinnerManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connection/ownerAdapters.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/bannerQueueLink.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/goldenHourManager.cpp

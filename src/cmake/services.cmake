@@ -75,6 +75,9 @@ set(_services_sources
   # the shop tombola: its tickets, draw and figures, the teasers it gives
   # the event list and its screens by module path
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/shop-tombola/shopTombolaManager.cpp
+  # the biggest-winner ladder: its data, pushes and claim; its screens open
+  # by module path from the system_biggestwinner library and the banners
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/biggest-winner/bigWinnerManager.cpp
   # the scrapbook collection: its service calls, slug table, screens by
   # module path and the fly animations the pushes and the briefcase games play
   ${PROJECT_SOURCE_DIR}/src/manager/scrapbookEventManager.cpp

@@ -144,6 +144,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
 #include "src/view/events-v2/deal-or-no-deal/GameViewTeaserClass.h"
 #include "src/view/events-v2/deal-or-no-deal/caseNotifications.h"
+#include "src/view/events-v2/biggest-winner/registerBigWinnerScreens.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
 #include "src/view/easter/host.h"
 #include "src/view/scrapbook/scrapbookScreens.h"
@@ -408,6 +409,7 @@ void InitAppEnvironment::createGlobals() {
              registerElevatorScreens(registry, *teaserClasses);
              registerBriefcaseScreens(registry);
              registerEasterScreens(registry);
+             registerBigWinnerScreens(registry, *teaserClasses);
              registerScrapbookScreens(registry);
              registerBriefcaseTeasers(*teaserClasses);
              dbc::registerCalendarTeasers(*teaserClasses);

@@ -59,6 +59,7 @@
 #include "src/view/premiumshop/manager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
+#include "src/view/events-v2/biggest-winner/bigWinnerManager.h"
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
 #include "utils/loadsave.h"
 
@@ -524,6 +525,9 @@ void InitAppLogin::resetFeaturesForLogout() {
     if (bankVaultManager.exists()) bankVaultManager->reset();
     // The next player must not see this one's tickets or win.
     if (shopTombolaManager.exists()) shopTombolaManager->reset();
+    // The ladder stays (the next pass replaces it); a climb-down screen asked
+    // for by this player's push does not open for the next one.
+    if (bigWinnerManager.exists()) bigWinnerManager->removeUpdateListener(BigWinnerManager::kClimbDownTag);
     scrapbookEventManager->reset();
     if (match3Manager.exists()) match3Manager->reset();
     // The list is empty by now, so the queue stays idle after the banner goes.

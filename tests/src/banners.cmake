@@ -17,6 +17,7 @@ glimmora_add_test(NAME banners_test
     banners/DbcLiveDrawHookTest.cpp
     banners/SuperTeaserTest.cpp
     banners/SpinRewardsBannerTest.cpp
+    banners/BigWinnerBannerTest.cpp
     banners/InsurancePushTest.cpp
     banners/PJPWinnerBannerTest.cpp
   LIBS system_shell net_test_server content_test_server)

@@ -8,7 +8,7 @@
 #include "src/manager/FeatureConfigManager.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/manager/achievementManager.h"
-#include "src/manager/bigWinnerManager.h"
+#include "src/view/events-v2/biggest-winner/bigWinnerManager.h"
 #include "src/manager/boardgameManager.h"
 #include "src/manager/connection/ownerAdapters.h"
 #include "src/manager/connection/pushRowKit.h"

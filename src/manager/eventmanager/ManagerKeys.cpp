@@ -5,7 +5,7 @@
 
 #include "engine/json/JsonRead.h"
 #include "src/manager/PJPLeaderBoardManager.h"
-#include "src/manager/bigWinnerManager.h"
+#include "src/view/events-v2/biggest-winner/bigWinnerManager.h"
 #include "src/manager/boardgameManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/eventmanager/EventRecords.h"

@@ -11,7 +11,7 @@
 #include "engine/platform/url/UrlOpener.h"
 #include "src/manager/PJPLeaderBoardManager.h"
 #include "src/manager/adManager.h"
-#include "src/manager/bigWinnerManager.h"
+#include "src/view/events-v2/biggest-winner/bigWinnerManager.h"
 #include "src/manager/boardgameManager.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/connectionmanager/LoginLinks.h"

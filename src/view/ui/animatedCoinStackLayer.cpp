@@ -371,6 +371,15 @@ void AnimatedCoinStackLayer::onCollect() {
     });
 }
 
+void AnimatedCoinStackLayer::rearmCollect() {
+    if (!collected_ || moving_ || !shown()) return;
+    collected_ = false;
+    tr::cancel(*winGroup_);
+    tr::cancel(*amountGroup_);
+    tr::to(winGroup_, {.y = -60 + params_.phase2YShift, .timeMs = 300, .easing = ease::outBack});
+    tr::to(amountGroup_, {.y = 122 - params_.phase2YShift, .alpha = 1, .timeMs = 300, .easing = ease::outBack});
+}
+
 void AnimatedCoinStackLayer::moveStackToWallet() {
     if (!shown() || moving_) return;
     moving_ = true;

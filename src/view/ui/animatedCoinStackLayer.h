@@ -76,6 +76,9 @@ public:
     // Owners that hear onBeforeMoveStackToWallet call this once their
     // server call has succeeded.
     void moveStackToWallet();
+    // After a failed server call in place of moveStackToWallet: the amount
+    // box and its collect button come back and the next press collects again.
+    void rearmCollect();
     void fadeOut(std::function<void()> onComplete = {}, std::int64_t duration = 300);
     void destroy();
 

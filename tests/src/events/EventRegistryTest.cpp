@@ -9,7 +9,7 @@
 #include "src/init/vuzidiStartup/checkAndLoadEventAssets.h"
 #include "src/manager/PJPLeaderBoardManager.h"
 #include "tests/engine/net/LoopbackServer.h"
-#include "src/manager/bigWinnerManager.h"
+#include "src/view/events-v2/biggest-winner/bigWinnerManager.h"
 #include "src/manager/boardgameManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/goldenHourManager.h"
@@ -175,6 +175,14 @@ Calls tombolaLoads() {
     return count >= 1 && shopTombolaManager->hasData() ? Calls{"load"} : Calls(count, "no data");
 }
 
+Calls bigWinnerLoads() {
+    const auto count = [] { return LoopbackServer::get().requests("events/biggestWinner2Data").size(); };
+    (void)engine::runtime().runUntil([&count] { return count() >= 2; }, 5000);
+    Calls calls(count(), "load");
+    if (bigWinnerManager.exists() && bigWinnerManager->themeRefused()) calls.insert(calls.begin(), "refused");
+    return calls;
+}
+
 Calls vaultRecordLoads() {
     const auto count = [] { return LoopbackServer::get().requests("scrapbook2/data").size(); };
     (void)engine::runtime().runUntil([&count] { return count() >= 1; }, 5000);
@@ -217,8 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"boardgame", callsOf(boardgameManager), kInitTwice},
         KeyRow{"livestreamTimer", callsOf(timingManager),
                {R"(init {"manager":"livestreamTimer")", R"(init {"manager":"livestreamTimer")"}},
-        KeyRow{"big-winner", callsOf(bigWinnerManager),
-               {R"(setTheme "gold")", "updateEventData", R"(setTheme "gold")", "updateEventData"}},
+        // "gold" is no theme of the ladder; the ladder is asked for on each rebuild.
+        KeyRow{"big-winner", bigWinnerLoads, {"refused", "load", "load"}},
         // "set" is the heartbeat's own hand-off to the controller.
         KeyRow{"spinrewards",
                [] { return spinRewardEventManager.exists() ? Calls{"theme " + spinRewardEventManager->getTheme()} : Calls{}; },

@@ -15,7 +15,8 @@
 #include "src/manager/PJPLeaderBoardManager.h"
 #include "src/manager/adManager.h"
 #include "src/manager/apteligentManager.h"
-#include "src/manager/bigWinnerManager.h"
+#include "src/manager/assetFeatureLoadManager.h"
+#include "src/view/events-v2/biggest-winner/bigWinnerManager.h"
 #include "src/manager/boardgameManager.h"
 #include "src/manager/connectionmanager/LoginLinks.h"
 #include "src/manager/dailyChallengesManager.h"
@@ -101,6 +102,13 @@ std::string recordedDbcCall() {
 // How often the pack loader opened (the vault's first step).
 std::string packLoaderShown();
 
+// The ladder's manager reached, with no screen and no pack load started.
+std::string nothingOpened() {
+    return bigWinnerManager.exists() && !uiManager->isAnyOverlayShown() && !assetFeatureLoadManager->isFeatureLoading()
+               ? "nothing opened"
+               : "";
+}
+
 struct ActionRow {
     const char* action;
     const char* param;
@@ -163,10 +171,10 @@ std::vector<ActionRow> ownerRows() {
         // The opening loads the challenges behind the wait blocker.
         {"dailyChallenges", "", exists(dailyChallengesManager), make(dailyChallengesManager),
          [] { return uiManager->isWaitBlockerShown() ? "loading" : ""; }, "loading"},
-        {"bigWinnerInteractTopTeaser", "p", exists(bigWinnerManager), make(bigWinnerManager),
-         recorded(bigWinnerManager), R"(onInteractTopTeaser "p")"},
-        {"bigWinnerInfoLayer", "q", exists(bigWinnerManager), make(bigWinnerManager), recorded(bigWinnerManager),
-         R"(openWinInfoLayer "q")"},
+        // Without a ladder neither action opens anything; the manager's tests open them with one.
+        {"bigWinnerInteractTopTeaser", "p", exists(bigWinnerManager), make(bigWinnerManager), nothingOpened,
+         "nothing opened"},
+        {"bigWinnerInfoLayer", "q", exists(bigWinnerManager), make(bigWinnerManager), nothingOpened, "nothing opened"},
         {"video", "", exists(adManager), make(adManager),
          [] { return adManager.exists() ? adManager->lastAdUnit() : ""; }, "teaser-rewardedvideo"},
         {"dealnodealevent", "", exists(dealnodealmanager), make(dealnodealmanager), recorded(dealnodealmanager),

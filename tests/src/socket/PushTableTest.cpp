@@ -20,7 +20,7 @@
 #include "src/manager/bannerQueueLink.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/manager/bannerQueueLink.h"
-#include "src/manager/bigWinnerManager.h"
+#include "src/view/events-v2/biggest-winner/bigWinnerManager.h"
 #include "src/manager/boardgameManager.h"
 #include "src/manager/connection/casinoSocket.h"
 #include "src/manager/connection/ownerAdapters.h"
@@ -328,12 +328,19 @@ INSTANTIATE_TEST_SUITE_P(
                 {msg("user", "premiumshop", {{"wallet", {{"amount", 70}}}}), msg("user", "premiumshop"),
                  msg("user", "slot-race-flags-data", {{"flags", 1}, {"steps", 2}})},
                 {"slotRaceManager.setFlags"}},
-        RowCase{"BigWinner", [] { (void)bigWinnerManager.get(); },
-                {msg("user", "biggest-winner-climb-down", {{"climbDown", 3}, {"type", "climb-down"}}),
-                 {{"target", "user"}, {"type", "newBiggestWin2"}, {"data", {{"climbDown", false}, {"winAmount", 5}}}},
-                 msg("user", "newBiggestWin2", {{"climbDown", true}})},
-                {"bigWinnerManager.setClimbDownProgress", "bigWinnerManager.showClimbDownLayer",
-                 "bigWinnerManager.showWinLayer"}},
+        // The ladder's progress reaches its listeners; the screens have tests of their own.
+        RowCase{"BigWinner",
+                [] {
+                    bigWinnerManager->addUpdateListener("test", [] {
+                        const auto progress = bigWinnerManager->getClimbProgress();
+                        const int shown = static_cast<int>(progress.value_or(-1));
+                        if (gLog) gLog->push_back("bigWinnerManager.progress " + std::to_string(shown));
+                    });
+                },
+                {msg("user", "biggest-winner-climb-down", {{"climbDown", 3}}),
+                 msg("user", "biggest-winner-climb-down", {{"other", 1}}),
+                 {{"target", "user"}, {"type", "newBiggestWin2"}, {"data", {{"climbDown", true}, {"winAmount", 5}}}}},
+                {"bigWinnerManager.progress 3"}},
         RowCase{"NewBiggestWin", {},
                 {{{"target", "user"}, {"type", "newBiggestWin"},
                   {"data", {{"winAmount", "700"}, {"bonusAmount", 1}, {"multiplier", 2}, {"currentMaxWin", 900}}}}},

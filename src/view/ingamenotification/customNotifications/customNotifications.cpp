@@ -20,6 +20,7 @@
 #include "src/view/ingamenotification/customNotifications/tresureCardNewCardNotification.h"
 #include "src/view/ingamenotification/customNotifications/vivudaDarNotification.h"
 #include "src/view/ingamenotification/notificationLayer.h"
+#include "src/view/events-v2/biggest-winner/themes/notification.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/livestream/livestream-notification.h"
 #include "src/view/events-v2/scrapbook-livestream/livestream-notification.h"
 #include "src/view/events-v2/spinrewards/spinRewardsBanner.h"
@@ -48,6 +49,7 @@ void registerCustomBannerViews(BannerViewRegistry& registry) {
     registerLivestreamNotification(registry);
     registerDbcLivestreamNotification(registry);
     registerSpinRewardsBanners(registry);
+    registerBigWinnerNotifications(registry);
 }
 
 void linkFeatureBanners() {

@@ -1,0 +1,166 @@
+#include "app/artwork/bigWinnerArtwork.h"
+
+#include <algorithm>
+
+#include "app/artwork/ArtworkKit.h"
+#include "app/artwork/calendarSoundsArtwork.h"
+
+using engine::Group;
+
+namespace artwork {
+namespace {
+
+const engine::Color kPurple = rgb(70, 20, 110);
+const engine::Color kNight = rgb(20, 6, 40);
+const engine::Color kFire = rgb(230, 80, 20);
+const engine::Color kEmber = rgb(90, 10, 10);
+
+void check(Group& g, double w, double h) {
+    engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 1)->setFill(rgb(60, 170, 40));
+    strokes(g, {{w * 0.25, h * 0.55}, {w * 0.45, h * 0.75}, {w * 0.78, h * 0.28}}, kWhite, std::max(2.0, w / 10));
+}
+
+// A clear frame with a glowing rim.
+void rim(Group& g, double w, double h) {
+    auto frame = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, h * 0.06);
+    frame->setFill(rgb(0, 0, 0, 0.35));
+    frame->setStroke(kFire, 8);
+}
+
+void dot(engine::Color colour, Group& g, double w, double h) {
+    engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 1)->setFill(colour);
+}
+
+Paint dotOf(engine::Color colour) {
+    return [colour](Group& g, double w, double h) { dot(colour, g, w, h); };
+}
+
+// A bar piece: a rounded strip in a gradient.
+Paint strip(engine::Color top, engine::Color bottom) {
+    return [top, bottom](Group& g, double w, double h) {
+        engine::RoundedRect::create(&g, w / 2, h / 2, w, h, h / 3)->setFill(engine::LinearGradient{top, bottom});
+    };
+}
+
+void cup(Group& g, double w, double h) {
+    polygon(g, {{w * 0.2, h * 0.1}, {w * 0.8, h * 0.1}, {w * 0.65, h * 0.6}, {w * 0.35, h * 0.6}})->setFill(kGold);
+    box(g, w / 2, h * 0.75, w * 0.12, h * 0.3, kDeepGold);
+    box(g, w / 2, h * 0.9, w * 0.5, h * 0.1, kGold);
+}
+
+void bolt(Group& g, double w, double h) {
+    polygon(
+        g,
+        {{0, h * 0.5}, {w * 0.4, h * 0.2}, {w * 0.45, h * 0.45}, {w, h * 0.3}, {w * 0.6, h * 0.7}, {w * 0.55, h * 0.5}})
+        ->setFill(rgb(255, 240, 120));
+}
+
+void lines(Group& g, double w, double h) {
+    for (int i = 0; i < 9; ++i) box(g, w / 2, h * (0.1 + 0.1 * i), w * 0.9, 2, rgb(255, 140, 60, 0.35));
+}
+
+void ringFrame(Group& g, double w, double h) {
+    auto ring = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 3);
+    ring->setFill(rgb(0, 0, 0, 0));
+    ring->setStroke(kGold, 4);
+}
+
+// The default pack's overview: headline, columns, bars, cup and button.
+bool drawOverviewPictures(const std::filesystem::path& pack) {
+    return drawAll(pack, {{"headline_en", 440, 90, wordedOn({}, "BIGGEST WINNER", kGold, 0.42)},
+                          {"headline_de", 440, 90, wordedOn({}, "GRÖSSTER GEWINNER", kGold, 0.38)},
+                          {"headline_stroke", 480, 12, strip(kGold, kDeepGold)},
+                          {"headline_blob", 36, 36, dotOf(rgb(255, 240, 170))},
+                          {"headline_blob_trail", 60, 12, strip(rgb(255, 240, 170, 0.2), rgb(255, 240, 170, 0.8))},
+                          {"background_lft", 300, 380, gradientPlate(kPurple, kNight, kGold, 0.06)},
+                          {"highlighter_complete_lft", 24, 26, strip(rgb(120, 170, 20), rgb(60, 110, 10))},
+                          {"highlighter_complete_rgt", 60, 26, strip(rgb(120, 170, 20), rgb(60, 110, 10))},
+                          {"highlighter_next_lft", 24, 30, strip(rgb(255, 170, 40), rgb(200, 90, 10))},
+                          {"highlighter_next_rgt", 60, 30, strip(rgb(255, 170, 40), rgb(200, 90, 10))},
+                          {"ico_cup", 36, 36, cup},
+                          {"button", 280, 70, gradientPlate(rgb(90, 200, 60), rgb(30, 120, 20), kWhite, 0.4)}});
+}
+
+// The framed packs' overview: lines, bolts, headings, dots, the avatar frame.
+bool drawFramedOverviewPictures(const std::filesystem::path& pack, engine::Color top, engine::Color bottom) {
+    return drawAll(
+        pack,
+        {{"lines", 800, 480, lines},
+         {"thunder_01", 200, 80, bolt},
+         {"thunder_02", 200, 80, bolt},
+         {"header_en", 360, 80, wordedOn(gradientPlate(top, bottom, kGold, 0.4), "BIGGEST WINNER", kGold, 0.32)},
+         {"header_de", 360, 80, wordedOn(gradientPlate(top, bottom, kGold, 0.4), "GRÖSSTER GEWINNER", kGold, 0.28)},
+         {"win_en", 140, 30, wordedOn({}, "WIN", kWhite, 0.7)},
+         {"win_de", 140, 30, wordedOn({}, "GEWINN", kWhite, 0.7)},
+         {"bonus_en", 140, 30, wordedOn({}, "BONUS", kWhite, 0.7)},
+         {"bonus_de", 140, 30, wordedOn({}, "BONUS", kWhite, 0.7)},
+         {"highlighter_complete_lft", 150, 30, strip(rgb(255, 170, 40), rgb(200, 60, 10))},
+         {"dot_blue", 20, 300, strip(rgb(40, 120, 220), rgb(20, 60, 140))},
+         {"dot_green", 16, 16, dotOf(rgb(120, 230, 60))},
+         {"dot_selected", 20, 20, dotOf(rgb(255, 255, 255))},
+         {"avatar_frame", 64, 64, ringFrame},
+         {"button", 280, 70, gradientPlate(top, bottom, kGold, 0.4)}});
+}
+
+}  // namespace
+
+bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& images) {
+    const bool inferno = images != "bigwinner";
+    const engine::Color top = inferno ? kFire : kPurple, bottom = inferno ? kEmber : kNight;
+    const auto pack = folder / images;
+    bool ok = drawAll(
+        pack / "winlayer",
+        {{"headline_en", 480, 110, wordedOn(gradientPlate(top, bottom, kGold, 0.4), "BIG WIN!", kGold)},
+         {"headline_de", 480, 110, wordedOn(gradientPlate(top, bottom, kGold, 0.4), "GROSSER GEWINN!", kGold)}});
+    if (!inferno) {
+        return ok && drawOverviewPictures(pack) &&
+               drawAll(pack / "winlayer",
+                       {{"center_display", 400, 110, gradientPlate(rgb(10, 10, 30), kNight, kGold, 0.25)},
+                        {"ico_check", 48, 48, check}});
+    }
+    ok &= drawAll(pack, {{"frame", 900, 560, rim}});
+    ok &= drawFramedOverviewPictures(pack, top, bottom);
+    // The inferno overview's intro, played from its pack.
+    if (images == "bigwinnerinferno") ok &= writeTones(pack, {{"intro", 220, 440, 0.6}});
+    if (images == "bigwinnerolymp") {
+        ok &=
+            drawAll(pack, {{"achtung-box", 260, 90, gradientPlate(rgb(250, 220, 90), rgb(230, 150, 30), kWhite, 0.2)}});
+        ok &= drawAll(
+            pack / "abstieg",
+            {{"rays", 500, 500, dotOf(rgb(255, 230, 150, 0.25))},
+             {"layer-en", 420, 220, wordedOn(gradientPlate(top, bottom, kGold, 0.1), "Climb down", kWhite, 0.15)},
+             {"layer-de", 420, 220, wordedOn(gradientPlate(top, bottom, kGold, 0.1), "Abstieg", kWhite, 0.15)},
+             {"headline-en", 360, 70, wordedOn({}, "CAREFUL!", kGold, 0.6)},
+             {"headline-de", 360, 70, wordedOn({}, "ACHTUNG!", kGold, 0.6)},
+             {"cta", 280, 70, gradientPlate(rgb(90, 200, 60), rgb(30, 120, 20), kWhite, 0.4)}});
+    }
+    return ok && drawAll(pack / "winlayer",
+                         {{"display_small", 200, 72, gradientPlate(rgb(10, 10, 30), kNight, rgb(45, 200, 223), 0.3)},
+                          {"bonus_en", 360, 70, wordedOn({}, "YOUR BONUS", kGold, 0.6)},
+                          {"bonus_de", 360, 70, wordedOn({}, "DEIN BONUS", kGold, 0.6)},
+                          {"amount_display", 560, 150, gradientPlate(kEmber, kNight, kFire, 0.3)},
+                          {"amount_highlighter", 560, 150,
+                           gradientPlate(rgb(255, 200, 120, 0.1), rgb(255, 120, 40, 0.05), rgb(255, 220, 120), 0.3)}});
+}
+
+bool drawBigWinnerContent(const std::filesystem::path& contentFolder) {
+    const auto events = contentFolder / "events";
+    const auto ingame = events / "big-winner" / "ingame";
+    return drawAll(events / "big-winner" / "notification", {{"big-winner", 600, 112, bannerPlate(kPurple, kNight)}}) &&
+           drawAll(events / "chip-olymp" / "notification", {{"big-winner", 600, 112, bannerPlate(kFire, kEmber)}}) &&
+           drawAll(ingame, {{"bg", 136, 300, gradientPlate(kPurple, kNight, kGold, 0.05)},
+                            {"logo/logo", 100, 60, wordedOn({}, "Biggest Winner", kGold, 0.17)},
+                            {"logo/logo_de", 100, 60, wordedOn({}, "Größter Gewinner", kGold, 0.15)},
+                            {"logo/logo_en", 100, 60, wordedOn({}, "Biggest Winner", kGold, 0.17)},
+                            {"bg_count", 120, 40, gradientPlate(rgb(20, 10, 40), kNight, kGold, 0.3)},
+                            {"btn_event", 100, 34, gradientPlate(rgb(90, 200, 60), rgb(30, 120, 20), kWhite, 0.4)},
+                            {"btn_info", 28, 28, wordedDisc(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
+                            {"blitz", 136, 300, bolt},
+                            {"timer-bg", 44, 44, dotOf(rgb(30, 20, 50))},
+                            {"timer-icon", 22, 22, ringFrame},
+                            {"display", 120, 54, gradientPlate(rgb(10, 10, 30), kNight, rgb(45, 200, 223), 0.3)},
+                            {"event_flag/event_flag", 60, 90,
+                             wordedOn(gradientPlate(kPurple, kNight, kGold, 0.1), "BW", kGold, 0.3)}});
+}
+
+}  // namespace artwork
