@@ -35,7 +35,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/bigWinnerManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connection/ownerAdapters.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/bannerQueueLink.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/goldenHourManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/recordedCalls.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/shopTombolaManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/slotRaceManager.cpp

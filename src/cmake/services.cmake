@@ -69,6 +69,9 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/scrapbook-livestream/timingManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/spincup/spincupManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/wm2018-ziverid/ziveridManager.cpp
+  # the golden-hour raffles: the day's list, the player's tickets, the
+  # countdown to each draw and the winner banner; its screens open by path
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/golden-hour/goldenHourManager.cpp
   # the scrapbook collection: its service calls, slug table, screens by
   # module path and the fly animations the pushes and the briefcase games play
   ${PROJECT_SOURCE_DIR}/src/manager/scrapbookEventManager.cpp

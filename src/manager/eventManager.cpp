@@ -19,6 +19,7 @@
 #include "src/view/derby/derbyManager.h"
 #include "src/view/events-v2/bingo/bingoManager.h"
 #include "src/view/events-v2/bonusbazar/bonusBazarManager.h"
+#include "src/view/events-v2/golden-hour/goldenHourManager.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/events-v2/spincup/spincupManager.h"
 #include "src/view/events-v2/wm2018-ziverid/ziveridManager.h"
@@ -123,6 +124,7 @@ void EventManager::reset() {
     if (slotRaceManager.exists()) slotRaceManager->stopRace();
     if (dealnodealmanager.exists()) dealnodealmanager->reset();
     if (bingoManager.exists()) bingoManager->reset();
+    if (goldenHourManager.exists()) goldenHourManager->reset();
     if (spinCupManager.exists()) spinCupManager->stopRound();
     if (derby.exists()) derby->disconnect();
     if (Rivozadiravi2.exists()) Rivozadiravi2->reset();

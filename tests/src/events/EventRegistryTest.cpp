@@ -12,7 +12,7 @@
 #include "src/manager/bigWinnerManager.h"
 #include "src/manager/boardgameManager.h"
 #include "src/manager/eventManager.h"
-#include "src/manager/goldenHourManager.h"
+#include "src/view/events-v2/golden-hour/goldenHourManager.h"
 #include "src/manager/shopTombolaManager.h"
 #include "src/manager/slotRaceManager.h"
 #include "src/manager/theBallManager.h"
@@ -197,7 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"dealnodealmanager", callsOf(dealnodealmanager), kInitTwice},
         KeyRow{"shopTombolaManager", callsOf(shopTombolaManager), {"init", "initConfig", "init", "initConfig"}},
         KeyRow{"dondhalloweenmanager", callsOf(dealnodealmanager), kInitTwice},
-        KeyRow{"goldenhourmanager", callsOf(goldenHourManager), {R"(init [false,"gold"])", R"(init [false,"gold"])"}},
+        KeyRow{"goldenhourmanager",
+               [] { return goldenHourManager.exists() ? Calls{"theme " + goldenHourManager->getTheme()} : Calls{}; },
+               {"theme gold"}},
         KeyRow{"dondwintermanager", callsOf(dealnodealmanager), kInitTwice},
         KeyRow{"boardgame", callsOf(boardgameManager), kInitTwice},
         KeyRow{"livestreamTimer", callsOf(timingManager),
