@@ -56,7 +56,7 @@ bool drawGoldenHourContent(const std::filesystem::path& contentFolder) {
         const std::string title = en ? "Golden hour" : "Goldene Stunde";
         ok &= drawAll(events, {{"lobbyteaser_" + locale, 109, 200, plate(title)}});
         ok &= drawAll(events / "infolayer",
-                      {{"logo/logo_" + locale, 240, 56, plate(title)},
+                      {{"logo/logo_" + locale, 200, 44, plate(title)},
                        {"prizes/prize_badge_" + locale, 160, 90, wordedDisc(kGold, kDeepGold, en ? "Prizes" : "Preise")},
                        {"chips/prize_badge_" + locale, 160, 90, wordedDisc(kGold, kDeepGold, en ? "Chips" : "Chips")}});
         ok &= drawAll(events / "ingame", {{"logo/logo_" + locale, 110, 56, plate(title)}});
@@ -79,9 +79,10 @@ bool drawGoldenHourContent(const std::filesystem::path& contentFolder) {
                    {"cta_btn", 110, 30, gradientPlate(rgb(255, 240, 140), kAmber, kWhite, 0.3)},
                    {"info_btn", 24, 24, wordedDisc(kAmber, kBrown, "i")}});
     ok &= drawAll(events / "notification", {{"bg_notification", 300, 50, bannerPlate(kAmber, kBrown)}});
-    // The winner banner's small prize picture beside the committed large one.
-    ok &= drawAll(contentFolder / "treasure-card" / "golden-crown",
-                  {{"prize_box", 90, 90, wordedDisc(kGold, kDeepGold, "Crown")}});
+    // The physical prize of the raffles: large on the cards, small on the banner.
+    ok &= drawAll(contentFolder / "treasure-card" / "golden-watch",
+                  {{"prize_big", 120, 100, wordedDisc(kGold, kDeepGold, "Watch")},
+                   {"prize_box", 90, 90, wordedDisc(kGold, kDeepGold, "Watch")}});
     return ok;
 }
 

@@ -119,21 +119,21 @@ TEST_F(GoldenHourManagerTest, TheReloadAfterADrawWaitsWithinTheConfiguredWindow)
         SCOPED_TRACE(row.name);
         configure(true, row.delays);
         ASSERT_TRUE(load(day(3, 2)));
-        const auto before = requestsOf(kRaffles);
+        const auto before = serviceCalls(kRaffles);
         reply(kRaffles, day(0, 0));
         goldenHourManager->setRaffleTime(2);  // from now: the load took some of the clock
         engine::runtime().advance(1999);
-        EXPECT_EQ(requestsOf(kRaffles), before);
+        EXPECT_EQ(serviceCalls(kRaffles), before);
         engine::runtime().advance(5001);
         EXPECT_EQ(goldenHourManager->getTimeLeft(), 0);
         if (row.reloads) {
             ASSERT_TRUE(waitForAnswersOf(kRaffles, answersOf(kRaffles) + 1));
-            EXPECT_EQ(requestsOf(kRaffles), before + 1);
+            EXPECT_EQ(serviceCalls(kRaffles), before + 1);
             EXPECT_EQ(goldenHourManager->getActiveRaffleVo().ticketAmount, 0);
             EXPECT_EQ(takeHeard(), (Strings{"UserData", "UserData", "raffletimercomplete"}));
         } else {
             engine::runtime().advance(10000);
-            EXPECT_EQ(requestsOf(kRaffles), before);
+            EXPECT_EQ(serviceCalls(kRaffles), before);
             EXPECT_EQ(takeHeard(), Strings{"UserData"});
         }
     }
@@ -158,7 +158,7 @@ TEST_F(GoldenHourManagerTest, ADrawWhileTheOverlayShowsReplacesItAndClosingItCan
     EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), "");
     EXPECT_EQ(offerManager->hardBlocks.count("goldenhour"), 0u) << "hiding lifts the block";
     engine::runtime().advance(10000);
-    EXPECT_EQ(requestsOf(kRaffles), 2u);
+    EXPECT_EQ(serviceCalls(kRaffles), 2u);
 }
 
 TEST_F(GoldenHourManagerTest, SocketMessagesSetThisPlayersTicketsAndProgress) {
@@ -294,7 +294,7 @@ TEST_F(GoldenHourManagerTest, ALogoutDropsTheTicketsAndTheCountdownAndALateListI
     ASSERT_TRUE(waitForAnswersOf(kRaffles, 2));
     engine::runtime().advance(10000);
     EXPECT_EQ(goldenHourManager->getRaffleAmount(), 0u) << "the answer came after the logout";
-    EXPECT_EQ(requestsOf(kRaffles), 2u) << "no reload after the ended countdown";
+    EXPECT_EQ(serviceCalls(kRaffles), 2u) << "no reload after the ended countdown";
     EXPECT_TRUE(takeHeard().empty()) << "nor the progress reset";
 }
 

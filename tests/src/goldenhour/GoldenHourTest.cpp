@@ -24,7 +24,7 @@ json day(std::int64_t lots, std::int64_t raffleIn, double progress) {
 }
 
 void GoldenHourTest::SetUp() {
-    ServiceTest::SetUp();
+    RemotePicturesTest::SetUp();
     dataManager->setServerTime(kNow);
     configure(true);
     const std::string pack = "goldenhour";
@@ -40,7 +40,7 @@ void GoldenHourTest::SetUp() {
 void GoldenHourTest::TearDown() {
     goldenHourManager->removeAllListenerCallback();
     goldenHourManager->reset();
-    ServiceTest::TearDown();
+    RemotePicturesTest::TearDown();
 }
 
 void GoldenHourTest::configure(bool featureOn, const json& delays) {

@@ -6,10 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/src/manager/connection/ServiceTest.h"
+#include "tests/src/events/RemotePicturesTest.h"
 
-// The golden-hour manager against the test server: the server clock at kNow,
-// the feature on, its pack present, its overlays plain screens.
+// The golden-hour manager against the test server (remote pictures faked on
+// the virtual clock): the server clock at kNow, the feature on, its pack
+// present, its overlays plain screens unless a test registers the real ones.
 namespace goldenhourtest {
 
 using nlohmann::json;
@@ -23,7 +24,7 @@ json entry(const std::string& state, const std::string& time, json extra = json:
 // The day of three raffles: one drawn, the next in `raffleIn` seconds with `lots` tickets, one later.
 json day(std::int64_t lots, std::int64_t raffleIn, double progress = 40);
 
-class GoldenHourTest : public ServiceTest {
+class GoldenHourTest : public RemotePicturesTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -35,7 +36,7 @@ protected:
     // The listener's events since the last call.
     std::vector<std::string> takeHeard();
     int shown(const std::string& path) const;
-    static std::size_t requestsOf(const std::string& path) { return server().requests(path).size(); }
+    static std::size_t serviceCalls(const std::string& path) { return server().requests(path).size(); }
     static void push(const json& payload, const std::string& target = "user");
 
     std::vector<std::string> heard;

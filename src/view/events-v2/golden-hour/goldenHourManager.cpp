@@ -20,6 +20,7 @@
 #include "src/manager/offerManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/events-v2/golden-hour/goldenHourFolders.h"
 
 namespace jr = engine::json;
 using nlohmann::json;
@@ -278,7 +279,7 @@ void GoldenHourManager::updateListenerCallBack(const std::string& eventName) {
 // --- Overlays and the winner banner -----------------------------------------------------
 
 void GoldenHourManager::showOverlay(bool force) {
-    const std::string pack = "goldenhour" + theme_;
+    const std::string pack = goldenHourFolders::packName(theme_);
     getRafflesData([pack, force] {
         auto& self = *goldenHourManager;
         if (!force && (!self.isFeatureEnabled() || self.isOverlayInQueueOrShow())) return;
