@@ -1,6 +1,7 @@
 // Drawn at the units the screens place them in: the help overlay's panel
 // holds a 400 x 300 pager under its logo, the in-game teaser is a card of
-// the side bar's 136 x 300 and the banner's plate stands 300 wide at the top.
+// the side bar's 136 x 300 and the banner's plate spans its title, name,
+// avatar (150 right of the middle) and prize box (210 right).
 #include "app/artwork/goldenHourArtwork.h"
 
 #include <algorithm>
@@ -77,8 +78,9 @@ bool drawGoldenHourContent(const std::filesystem::path& contentFolder) {
                    {"quest_bar_icon", 22, 22, wordedDisc(kGold, kDeepGold, "%")},
                    {"ticket_icon", 30, 22, wordedOn(gradientPlate(rgb(255, 90, 210), rgb(160, 0, 120), kWhite), "T", kWhite)},
                    {"cta_btn", 110, 30, gradientPlate(rgb(255, 240, 140), kAmber, kWhite, 0.3)},
-                   {"info_btn", 24, 24, wordedDisc(kAmber, kBrown, "i")}});
-    ok &= drawAll(events / "notification", {{"bg_notification", 300, 50, bannerPlate(kAmber, kBrown)}});
+                   {"info_btn", 24, 24, wordedDisc(kAmber, kBrown, "i")},
+                   {"event_flag/event_flag", 60, 90, plate("Golden Hour")}});
+    ok &= drawAll(events / "notification", {{"bg_notification", 460, 64, bannerPlate(kAmber, kBrown)}});
     // The physical prize of the raffles: large on the cards, small on the banner.
     ok &= drawAll(contentFolder / "treasure-card" / "golden-watch",
                   {{"prize_big", 120, 100, wordedDisc(kGold, kDeepGold, "Watch")},

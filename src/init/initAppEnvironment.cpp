@@ -129,6 +129,7 @@
 #include "src/view/ftue/notification.h"
 #include "src/view/ftue/overlays/overlay.h"
 #include "src/view/events-v2/golden-hour/registerGoldenHourScreens.h"
+#include "src/view/events-v2/golden-hour/winner-notification.h"
 #include "src/view/revarevs-treasure/overlay.h"
 #include "src/view/ftue/overlays/unpackingLayerOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/GameViewTeaserClass.h"
@@ -434,10 +435,11 @@ void InitAppEnvironment::createGlobals() {
              registerInsuranceBanner(*bannerViews);
              registerFtueScreens(registry);
              registerRevarevsTreasureScreens(registry);
-             registerGoldenHourScreens(registry);
+             registerGoldenHourScreens(registry, *teaserClasses);
              registerTreasureCardLayers(registry);
              registerFtueBanner(*bannerViews);
              registerPJPWinNotification(*bannerViews);
+             registerGoldenHourWinnerNotification(*bannerViews);
              registerPurchasedLayers(registry);
              registerBetSizeOverlays(registry);
              registerJackpotBetOverlays(registry);

@@ -9,4 +9,5 @@ glimmora_add_test(NAME golden_hour_test
     remote/FakePictures.cpp
     goldenhour/GoldenHourManagerTest.cpp
     goldenhour/GoldenHourViewsTest.cpp
+    goldenhour/GoldenHourTeaserTest.cpp
   LIBS system_shell net_test_server)

@@ -3,6 +3,7 @@
 #include "engine/files/FileSystem.h"
 #include "src/manager/connection/casinoSocket.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/localizationManager.h"
 #include "src/view/events-v2/golden-hour/goldenHourManager.h"
 
 namespace goldenhourtest {
@@ -31,6 +32,7 @@ void GoldenHourTest::SetUp() {
     dataManager->setAssetConfigValue("assetfeature" + pack, {{"featureName", pack}, {"assetScale", ""}, {"fileName", pack + ".zip"}});
     dataManager->setAssetConfigValue("assetfeatureassetlist" + pack, {pack + "/bg.png"});
     ASSERT_TRUE(engine::files().write(pack + "/bg.png", "png", engine::BaseDir::Temporary));
+    localizationManager->setMapping({{"golden_hour", {{"main_raffle_at", "Raffle at {hh:mm}"}, {"main_winner", "Winner"}}}});
     addPlainOverlay(kOverlay);
     addPlainOverlay(kHelp);
     goldenHourManager->init(false, "");

@@ -21,6 +21,7 @@
 #include "src/view/events-v2/golden-hour/goldenHourManager.h"
 #include "src/view/events-v2/golden-hour/helpteaser-overlay.h"
 #include "src/view/events-v2/golden-hour/overlay.h"
+#include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/golden-hour/registerGoldenHourScreens.h"
 #include "src/view/ui/components/helpPager.h"
 #include "tests/src/goldenhour/GoldenHourTest.h"
@@ -34,7 +35,7 @@ class GoldenHourViewsTest : public GoldenHourTest {
 protected:
     void SetUp() override {
         GoldenHourTest::SetUp();
-        registerGoldenHourScreens(uiManager->overlays());
+        registerGoldenHourScreens(uiManager->overlays(), *teaserClasses);
         dataManager->setLocale("en");
     }
     static void advance(std::int64_t ms) { engine::runtime().advance(ms); }
