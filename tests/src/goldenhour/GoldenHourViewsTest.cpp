@@ -218,6 +218,12 @@ TEST_F(GoldenHourViewsTest, TheHelpLoadsItsPicturesByEditionAndThemeAndAFailureC
         advance(600);
     }
     goldenHourManager->init(false, "");
+    // Closed while its pictures are on the way: they arrive for nothing.
+    uiManager->showOverlay(kHelp);
+    uiManager->hideOverlay();
+    advance(600);
+    EXPECT_FALSE(help());
+
     failing.insert("events/golden-hour/infolayer/slots_img.png");
     uiManager->showOverlay(kHelp);
     advance(1000);
