@@ -15,6 +15,7 @@
 #include "app/artwork/bonusBazarArtwork.h"
 #include "app/artwork/elevatorArtwork.h"
 #include "app/artwork/bigWinnerArtwork.h"
+#include "app/artwork/goldenHourArtwork.h"
 #include "app/artwork/dbcBannerArtwork.h"
 #include "app/artwork/derbyArtwork.h"
 #include "app/artwork/dbcWorldEventArtwork.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawBonusBazarContent(argv[1]);
     ok &= artwork::drawElevatorContent(argv[1]);
     ok &= artwork::drawBigWinnerContent(argv[1]);
+    ok &= artwork::drawGoldenHourContent(argv[1]);
     ok &= artwork::drawDerbyTeaserContent(argv[1]);
     ok &= artwork::drawDbcWorldEventContent(argv[1]);
     ok &= artwork::drawSpinCupContent(argv[1]);

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const auto& group : {artwork::personalJackpotPackAdditions(), artwork::racePackAdditions(),
                               artwork::journeyPackAdditions(), artwork::featurePackAdditions(),
-                              artwork::pacmanPackAdditions(), artwork::shopTombolaPackAdditions()}) {
+                              artwork::pacmanPackAdditions(), artwork::shopTombolaPackAdditions(),
+                              artwork::goldenHourPackAdditions()}) {
         for (const artwork::PackAddition& addition : group) {
             if (addition.pack != pack) continue;
             ok &= artwork::drawAll(folder, addition.pictures);

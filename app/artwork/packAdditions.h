@@ -23,5 +23,6 @@ std::vector<PackAddition> journeyPackAdditions();
 std::vector<PackAddition> featurePackAdditions();
 std::vector<PackAddition> pacmanPackAdditions();
 std::vector<PackAddition> shopTombolaPackAdditions();
+std::vector<PackAddition> goldenHourPackAdditions();
 
 }  // namespace artwork

@@ -67,6 +67,8 @@ glimmora_system_library(banners LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/biggest-winner/themes/notification.cpp
     # the briefcase game's new-case and all-cases banners
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/deal-or-no-deal/caseNotifications.cpp
+    # the golden-hour winner banner
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/golden-hour/winner-notification.cpp
     # the banner of an achievement whose reward waits
     ${PROJECT_SOURCE_DIR}/src/view/profile/components/achievementNotification.cpp
   LINKS system_screens system_services system_base engine)

@@ -34,7 +34,6 @@ set(_base_sources
   # feature owners and the push table
   ${PROJECT_SOURCE_DIR}/src/manager/connection/ownerAdapters.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/bannerQueueLink.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/goldenHourManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/recordedCalls.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/slotRaceManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/thermometerEventManager.cpp

@@ -17,6 +17,7 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/ui/animatedCoinStackLayer.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/components/dynamicBorderTextField.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/components/RewardIcon.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/components/helpPager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/components/RankingRow.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/components/buttonSwitchLine.cpp
   # the shop tombola's terms, which the calendars' raffle screens show too

@@ -78,6 +78,10 @@ set(_services_sources
   # the biggest-winner ladder: its data, pushes and claim; its screens open
   # by module path from the system_biggestwinner library and the banners
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/biggest-winner/bigWinnerManager.cpp
+  # the golden-hour raffles: the day's list, the player's tickets, the
+  # countdown to each draw and the winner banner; its screens open by path
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/golden-hour/goldenHourManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/golden-hour/goldenHourFolders.cpp
   # the scrapbook collection: its service calls, slug table, screens by
   # module path and the fly animations the pushes and the briefcase games play
   ${PROJECT_SOURCE_DIR}/src/manager/scrapbookEventManager.cpp

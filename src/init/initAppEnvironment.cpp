@@ -131,6 +131,8 @@
 #include "src/view/events-v2/elevator-action/registerElevatorScreens.h"
 #include "src/view/ftue/notification.h"
 #include "src/view/ftue/overlays/overlay.h"
+#include "src/view/events-v2/golden-hour/registerGoldenHourScreens.h"
+#include "src/view/events-v2/golden-hour/winner-notification.h"
 #include "src/view/revarevs-treasure/overlay.h"
 #include "src/view/ftue/overlays/unpackingLayerOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/GameViewTeaserClass.h"
@@ -443,9 +445,11 @@ void InitAppEnvironment::createGlobals() {
              registerInsuranceBanner(*bannerViews);
              registerFtueScreens(registry);
              registerRevarevsTreasureScreens(registry);
+             registerGoldenHourScreens(registry, *teaserClasses);
              registerTreasureCardLayers(registry);
              registerFtueBanner(*bannerViews);
              registerPJPWinNotification(*bannerViews);
+             registerGoldenHourWinnerNotification(*bannerViews);
              registerPurchasedLayers(registry);
              registerBetSizeOverlays(registry);
              registerJackpotBetOverlays(registry);

@@ -20,6 +20,7 @@
 #include "src/view/events-v2/bingo/bingoManager.h"
 #include "src/view/events-v2/bonusbazar/bonusBazarManager.h"
 #include "src/view/events-v2/elevator-action/elevatorManager.h"
+#include "src/view/events-v2/golden-hour/goldenHourManager.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/events-v2/spincup/spincupManager.h"
 #include "src/view/events-v2/wm2018-ziverid/ziveridManager.h"
@@ -126,6 +127,7 @@ void EventManager::reset() {
     if (bingoManager.exists()) bingoManager->reset();
     // The next player sees no floor of this one.
     if (elevatorManager.exists()) elevatorManager->reset();
+    if (goldenHourManager.exists()) goldenHourManager->reset();
     if (spinCupManager.exists()) spinCupManager->stopRound();
     if (derby.exists()) derby->disconnect();
     if (Rivozadiravi2.exists()) Rivozadiravi2->reset();

@@ -18,7 +18,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/gameManager.h"
-#include "src/manager/goldenHourManager.h"
+#include "src/view/events-v2/golden-hour/goldenHourManager.h"
 #include "src/manager/journeyManager.h"
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/multiWheelManager.h"

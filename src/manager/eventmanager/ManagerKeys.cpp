@@ -9,7 +9,7 @@
 #include "src/manager/boardgameManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/eventmanager/EventRecords.h"
-#include "src/manager/goldenHourManager.h"
+#include "src/view/events-v2/golden-hour/goldenHourManager.h"
 #include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
 #include "src/manager/theBallManager.h"
 #include "src/manager/dealNoDealManager.h"

@@ -20,7 +20,7 @@
 #include "src/manager/eventManager.h"
 #include "src/manager/ftueManager.h"
 #include "src/manager/gameManager.h"
-#include "src/manager/goldenHourManager.h"
+#include "src/view/events-v2/golden-hour/goldenHourManager.h"
 #include "src/manager/inventoryManager.h"
 #include "src/manager/journeyManager.h"
 #include "src/manager/leagueManager.h"

@@ -12,7 +12,7 @@
 #include "src/view/events-v2/biggest-winner/bigWinnerManager.h"
 #include "src/manager/boardgameManager.h"
 #include "src/manager/eventManager.h"
-#include "src/manager/goldenHourManager.h"
+#include "src/view/events-v2/golden-hour/goldenHourManager.h"
 #include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
 #include "src/manager/slotRaceManager.h"
 #include "src/manager/theBallManager.h"
@@ -220,7 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The first init loads the tickets; one with tickets held asks nothing.
         KeyRow{"shopTombolaManager", tombolaLoads, {"load"}},
         KeyRow{"dondhalloweenmanager", callsOf(dealnodealmanager), kInitTwice},
-        KeyRow{"goldenhourmanager", callsOf(goldenHourManager), {R"(init [false,"gold"])", R"(init [false,"gold"])"}},
+        KeyRow{"goldenhourmanager",
+               [] { return goldenHourManager.exists() ? Calls{"theme " + goldenHourManager->getTheme()} : Calls{}; },
+               {"theme gold"}},
         KeyRow{"dondwintermanager", callsOf(dealnodealmanager), kInitTwice},
         KeyRow{"boardgame", callsOf(boardgameManager), kInitTwice},
         KeyRow{"livestreamTimer", callsOf(timingManager),

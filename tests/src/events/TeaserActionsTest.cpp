@@ -25,7 +25,7 @@
 #include "src/manager/eventManager.h"
 #include "src/manager/ftueManager.h"
 #include "src/manager/gameManager.h"
-#include "src/manager/goldenHourManager.h"
+#include "src/view/events-v2/golden-hour/goldenHourManager.h"
 #include "src/manager/inventoryManager.h"
 #include "src/manager/journeyManager.h"
 #include "src/manager/leagueManager.h"
@@ -190,8 +190,9 @@ std::vector<ActionRow> ownerRows() {
         {"starterpackoffer", "", exists(offerParserManager), make(offerParserManager),
          [] { return offerParserManager.exists() ? std::to_string(offerParserManager->startOfferShowings) : ""; },
          "1"},
-        {"goldenhour", "", exists(goldenHourManager), make(goldenHourManager), recorded(goldenHourManager),
-         "showOverlay"},
+        // The list load it starts is the manager's own test.
+        {"goldenhour", "", exists(goldenHourManager), make(goldenHourManager),
+         [] { return goldenHourManager.exists() ? "made" : ""; }, "made"},
         {"showBingo", "", exists(bingoManager), make(bingoManager), recorded(bingoManager), "showGame"},
         {"rivozadiravi2-showoverlay", "final", exists(Rivozadiravi2), make(Rivozadiravi2), recorded(Rivozadiravi2),
          R"(showScenarioOverlay "final")"},

@@ -26,7 +26,7 @@
 #include "src/manager/connection/ownerAdapters.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
-#include "src/manager/goldenHourManager.h"
+#include "src/view/events-v2/golden-hour/goldenHourManager.h"
 #include "src/manager/multiWheelManager.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/piggyBankManager.h"
@@ -304,13 +304,13 @@ INSTANTIATE_TEST_SUITE_P(
                     (void)goldenHourManager.get();
                     (void)PJPManager.get();
                     bannerQueueLink->forced = [](const notificationDataVO& record, bool locked) {
-                        if (gLog) gLog->push_back("PJPManager." + record.p_notificationPath + (locked ? " locked" : ""));
+                        if (gLog) gLog->push_back("forced " + record.p_notificationPath + (locked ? " locked" : ""));
                     };
                 },
                 {msg("broadcast", "golden-hour-raffle"), msg("broadcast", "notification", {{"type", "personal-jackpot"}}),
                  msg("broadcast", "notification", {{"type", "bigwin"}, {"userId", "someone"}, {"rewardType", "chips"}})},
-                {"goldenHourManager.showWinnerNotification",
-                 "PJPManager.src.view.personal-jackpots.ui.win-notification locked", "banner"}},
+                {"forced src.view.events-v2.golden-hour.winner-notification",
+                 "forced src.view.personal-jackpots.ui.win-notification locked", "banner"}},
         // A broadcast of a type whose own row comes later is a banner candidate.
         RowCase{"BroadcastsTakenBeforeTheirRows", [] { features({{"upsale-wheel", true}}); },
                 {msg("broadcast", "mwheel"), msg("broadcast", "premiumshop", {{"wallet", {{"amount", 1}}}}),

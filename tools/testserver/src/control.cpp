@@ -92,7 +92,7 @@ ControlAnswer post(Services& s, const std::string& name, const json& in) {
   if (name == "push") {
     const std::string event = in.value("event", "u");
     const std::string text = in.contains("text") ? in.at("text").get<std::string>() : in.at("message").dump();
-    return ok({{"sent", s.sockets.sendText(targetOf(in), eventFrame(event, text))}});
+    return ok({{"sent", s.sockets.sendText(targetOf(in), eventFrame(event, s.replies.filled(text)))}});
   }
   if (name == "raw") {
     if (in.contains("hex")) {

@@ -104,6 +104,10 @@ void ReplyBook::setPlaceholders(std::map<std::string, std::string> values) {
   placeholders_ = std::move(values);
 }
 
+std::string ReplyBook::filled(std::string_view text) const {
+  return testserver::fillPlaceholders(text, placeholders_);
+}
+
 HttpReply ReplyBook::next(std::string_view path, std::string_view requestBody) {
   const auto key = normalizePath(path);
   if (!key) return errorReply(400, "bad service path");

@@ -27,6 +27,8 @@ class ReplyBook {
 
   // Values for "${name}" in replies; set once before the server starts.
   void setPlaceholders(std::map<std::string, std::string> values);
+  // The text with those values filled in (pushes sent on request name the server's own pictures).
+  std::string filled(std::string_view text) const;
 
   // `requestBody` is the posted body; a rule with "@byField" picks its reply by a field of it.
   HttpReply next(std::string_view path, std::string_view requestBody = {});

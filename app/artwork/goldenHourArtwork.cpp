@@ -1,0 +1,91 @@
+// Drawn at the units the screens place them in: the help overlay's panel
+// holds a 400 x 300 pager under its logo, the in-game teaser is a card of
+// the side bar's 136 x 300 and the banner's plate spans its title, name,
+// avatar (150 right of the middle) and prize box (210 right).
+#include "app/artwork/goldenHourArtwork.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+namespace {
+
+const engine::Color kAmber = rgb(240, 170, 40), kBrown = rgb(90, 40, 10), kNight = rgb(40, 15, 5);
+
+void dot(engine::Group& g, double w, double h, engine::Color colour) {
+    engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFillColor(colour.r, colour.g, colour.b, 1);
+}
+
+void fill(engine::Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 120, 230), rgb(200, 0, 160)});
+}
+
+void reflection(engine::Group& g, double w, double h) {
+    box(g, w * 0.3, h / 2, w * 0.25, h - 4, rgb(255, 255, 255, 0.35));
+}
+
+void slots(engine::Group& g, double w, double h) {
+    gradientPlate(rgb(60, 30, 90), rgb(20, 10, 40), kGold, 0.08)(g, w, h);
+    for (int i = 0; i < 3; ++i) {
+        const double x = w * (0.2 + 0.3 * i);
+        box(g, x, h / 2, w * 0.24, h * 0.7, rgb(250, 245, 230));
+        letter(g, "7", x, h / 2, h * 0.4, rgb(200, 30, 40));
+    }
+}
+
+// The event's name on a plate, one word a line, sized to the plate's width.
+Paint plate(const std::string& title) {
+    return [title](engine::Group& g, double w, double h) {
+        gradientPlate(kAmber, kBrown, kGold)(g, w, h);
+        const auto space = title.find(' ');
+        const std::string lines[] = {title.substr(0, space), space == std::string::npos ? "" : title.substr(space + 1)};
+        const double size = std::min(h * 0.3, w / 7);
+        letter(g, lines[0], w / 2, h / 2 - size * 0.55, size, kWhite);
+        letter(g, lines[1], w / 2, h / 2 + size * 0.55, size, kWhite);
+    };
+}
+
+}  // namespace
+
+bool drawGoldenHourContent(const std::filesystem::path& contentFolder) {
+    const auto events = contentFolder / "events" / "golden-hour";
+    bool ok = true;
+    for (const std::string locale : {"en", "de"}) {
+        const bool en = locale == "en";
+        const std::string title = en ? "Golden hour" : "Goldene Stunde";
+        ok &= drawAll(events, {{"lobbyteaser_" + locale, 109, 200, plate(title)}});
+        ok &= drawAll(events / "infolayer",
+                      {{"logo/logo_" + locale, 200, 44, plate(title)},
+                       {"prizes/prize_badge_" + locale, 160, 90, wordedDisc(kGold, kDeepGold, en ? "Prizes" : "Preise")},
+                       {"chips/prize_badge_" + locale, 160, 90, wordedDisc(kGold, kDeepGold, en ? "Chips" : "Chips")}});
+        ok &= drawAll(events / "ingame", {{"logo/logo_" + locale, 110, 56, plate(title)}});
+    }
+    ok &= drawAll(events / "infolayer",
+                  {{"bg", 460, 310, gradientPlate(kBrown, kNight, kGold, 0.05)},
+                   {"page_point_activ", 12, 12, [](engine::Group& g, double w, double h) { dot(g, w, h, kGold); }},
+                   {"page_point", 12, 12, [](engine::Group& g, double w, double h) { dot(g, w, h, rgb(120, 90, 60)); }},
+                   {"slots_img", 200, 110, slots}});
+    ok &= drawAll(events / "ingame",
+                  {{"bg", 136, 300, gradientPlate(kBrown, kNight, kGold, 0.06)},
+                   {"quest_bg", 120, 130, gradientPlate(rgb(70, 30, 10), kNight, kAmber, 0.08)},
+                   {"quest_bar_bg", 20, 90, gradientPlate(rgb(40, 20, 10), kNight, kGold, 0.4)},
+                   {"quest_bar_fill", 14, 84, fill},
+                   // The fill's mask is drawn at twice the units, like every mask.
+                   {"quest_bar_mask", 28, 168, maskBox(0, 0.4)},
+                   {"quest_bar_reflection", 14, 84, reflection},
+                   {"quest_bar_icon", 22, 22, wordedDisc(kGold, kDeepGold, "%")},
+                   {"ticket_icon", 30, 22, wordedOn(gradientPlate(rgb(255, 90, 210), rgb(160, 0, 120), kWhite), "T", kWhite)},
+                   {"cta_btn", 110, 30, gradientPlate(rgb(255, 240, 140), kAmber, kWhite, 0.3)},
+                   {"info_btn", 24, 24, wordedDisc(kAmber, kBrown, "i")},
+                   {"event_flag/event_flag", 60, 90, plate("Golden Hour")}});
+    ok &= drawAll(events / "notification", {{"bg_notification", 460, 64, bannerPlate(kAmber, kBrown)}});
+    // The physical prize of the raffles: large on the cards, small on the banner.
+    ok &= drawAll(contentFolder / "treasure-card" / "golden-watch",
+                  {{"prize_big", 120, 100, wordedDisc(kGold, kDeepGold, "Watch")},
+                   {"prize_box", 90, 90, wordedDisc(kGold, kDeepGold, "Watch")}});
+    return ok;
+}
+
+}  // namespace artwork
