@@ -184,7 +184,9 @@ std::vector<ActionRow> ownerRows() {
          "1"},
         {"goldenhour", "", exists(goldenHourManager), make(goldenHourManager), recorded(goldenHourManager),
          "showOverlay"},
-        {"showBingo", "", exists(bingoManager), make(bingoManager), recorded(bingoManager), "showGame"},
+        // The opening asks for the player's record first.
+        {"showBingo", "", exists(bingoManager), make(bingoManager), logged("INFO: Calling Web Service: bingo/userInit"),
+         "INFO: Calling Web Service: bingo/userInit"},
         {"rivozadiravi2-showoverlay", "final", exists(Rivozadiravi2), make(Rivozadiravi2), recorded(Rivozadiravi2),
          R"(showScenarioOverlay "final")"},
         {"show-shoptombola", "", exists(shopTombolaManager), make(shopTombolaManager), recorded(shopTombolaManager),
