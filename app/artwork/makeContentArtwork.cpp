@@ -12,6 +12,7 @@
 #include "app/artwork/dondWinterArtwork.h"
 #include "app/artwork/dbcCardArtwork.h"
 #include "app/artwork/bankVaultArtwork.h"
+#include "app/artwork/bingoArtwork.h"
 #include "app/artwork/dbcBannerArtwork.h"
 #include "app/artwork/derbyArtwork.h"
 #include "app/artwork/dbcWorldEventArtwork.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLegacyScreensContent(argv[1]);
     ok &= artwork::drawDbcBannerContent(argv[1]);
     ok &= artwork::drawBankVaultContent(argv[1]);
+    ok &= artwork::drawBingoContent(argv[1]);
     ok &= artwork::drawDerbyTeaserContent(argv[1]);
     ok &= artwork::drawDbcWorldEventContent(argv[1]);
     ok &= artwork::drawSpinCupContent(argv[1]);

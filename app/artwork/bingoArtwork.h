@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+namespace artwork {
+
+// The bingo event's lobby teaser as the content server hands it out, in
+// English and German (<content>/events/bingo/lobbyteaser_<locale>.png).
+bool drawBingoContent(const std::filesystem::path& contentFolder);
+
+}  // namespace artwork
