@@ -18,6 +18,7 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/ui/components/dynamicBorderTextField.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/components/RewardIcon.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/components/RankingRow.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/components/progressRing2.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/effects/CoinEffects.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/effects/EffectGroup.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/effects/ParticleEffects.cpp
