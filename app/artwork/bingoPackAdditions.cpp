@@ -69,7 +69,30 @@ std::vector<Picture> pictures() {
         {p + "countdown_1", 240, 240, icon(kViolet, kNight, "1")},
         {p + "countdown_go", 240, 240, icon(rgb(70, 190, 90), rgb(20, 110, 40), "")},
         {p + "hand-sprite", 554, 382, hand},
+        // The welcome view: its panel, tank, close button and the two buttons.
+        {p + "locked_layer_bg", 760, 560, panel(kViolet, kNight)},
+        {p + "locked_layer_tank", 200, 200, tank(true)},
+        {p + "close_btn", 48, 48, icon(rgb(230, 60, 70), rgb(140, 20, 30), "x")},
+        {p + "btn_yellow", 360, 80, gradientPlate(rgb(255, 220, 90), rgb(230, 140, 20), kGold, 0.45)},
+        {p + "btn_purple", 360, 80, gradientPlate(rgb(170, 90, 230), kNight, kGold, 0.45)},
+        // The reward view: panels, prize, divider, titles, coins and the flash.
+        {p + "bingo_bg", 760, 560, panel(kViolet, kNight)},
+        {p + "bingo_box", 200, 200, gradientPlate(kNight, rgb(20, 10, 60), kGold, 0.1)},
+        {p + "bingo_prize_generic", 100, 100, icon(rgb(255, 220, 90), rgb(200, 120, 20), "$")},
+        {p + "divider", 500, 8, bar(kGold)},
+        {p + "bingo_title_en", 400, 80, headline("BINGO!", kViolet, kNight)},
+        {p + "bingo_title_de", 400, 80, headline("BINGO!", kViolet, kNight)},
+        {p + "end_title_en", 400, 80, headline("WELL DONE", kViolet, kNight)},
+        {p + "end_title_de", 400, 80, headline("GUT GEMACHT", kViolet, kNight)},
+        {p + "bingo_and", 60, 60, icon(kGold, kDeepGold, "+")},
+        {p + "bingo_coins", 300, 120, glow(rgb(255, 220, 90))},
+        {p + "end_coins", 300, 120, glow(rgb(255, 220, 90))},
+        {p + "bingo_flash", 500, 300, glow(rgb(220, 230, 255))},
     };
+    for (int colour = 1; colour <= 5; ++colour) {
+        list.push_back({p + "locked_layer_ball_0" + std::to_string(colour), 48, 48,
+                        icon(kColumns[colour], rgb(40, 30, 60), "")});
+    }
     for (int column = 0; column <= 5; ++column) {
         list.push_back({p + "ball_number_" + std::to_string(column), 60, 60,
                         icon(kColumns[column], rgb(40, 30, 60), "")});
@@ -94,6 +117,7 @@ std::vector<tones::Tone> sounds() {
         {s + "auto-select_ball2", Voice::Bell, {{880, 90}}},
         {s + "auto-select_ball3", Voice::Bell, {{988, 90}}},
         {s + "auto-select_ball4", Voice::Bell, {{1046, 90}}},
+        {s + "intro_door_open", Voice::Whoosh, {{700, 90}}},
     };
 }
 

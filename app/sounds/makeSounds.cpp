@@ -38,6 +38,7 @@ const std::vector<Tone>& effects() {
         {"pop1", Voice::Blip, {{C6, 70}}},
         {"pop2", Voice::Blip, {{E6, 70}}},
         {"pop3", Voice::Blip, {{G6, 70}}},
+        {"pop4", Voice::Blip, {{A5 * 1.5, 70}}},
         {"pop_reward", Voice::Bell, run({C6, G6}, 80)},
         {"pop_riskoverlay", Voice::Blip, {{G5, 80}}},
         {"mark", Voice::Bell, {{A5, 150}}},

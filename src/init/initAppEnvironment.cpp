@@ -142,6 +142,7 @@
 #include "src/view/events-v2/deal-or-no-deal/GameViewTeaserClass.h"
 #include "src/view/events-v2/deal-or-no-deal/caseNotifications.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
+#include "src/view/events-v2/bingo/overlay.h"
 #include "src/view/scrapbook/scrapbookScreens.h"
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/spinrewards/registerSpinRewardsScreens.h"
@@ -401,6 +402,7 @@ void InitAppEnvironment::createGlobals() {
              registerSlotFeatureTeasers(registry, *teaserClasses);
              registerBoardgameScreens(registry, *teaserClasses);
              registerBriefcaseScreens(registry);
+             registerBingoScreens(registry);
              registerScrapbookScreens(registry);
              registerBriefcaseTeasers(*teaserClasses);
              dbc::registerCalendarTeasers(*teaserClasses);
