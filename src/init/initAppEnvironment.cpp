@@ -143,6 +143,7 @@
 #include "src/view/events-v2/deal-or-no-deal/caseNotifications.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
 #include "src/view/events-v2/bingo/overlay.h"
+#include "src/view/events-v2/bingo-xmas18/helpteaser-overlay.h"
 #include "src/view/scrapbook/scrapbookScreens.h"
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/spinrewards/registerSpinRewardsScreens.h"
@@ -403,6 +404,7 @@ void InitAppEnvironment::createGlobals() {
              registerBoardgameScreens(registry, *teaserClasses);
              registerBriefcaseScreens(registry);
              registerBingoScreens(registry);
+             registerBingoHelpOverlays(registry);
              registerScrapbookScreens(registry);
              registerBriefcaseTeasers(*teaserClasses);
              dbc::registerCalendarTeasers(*teaserClasses);

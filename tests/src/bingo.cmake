@@ -6,12 +6,13 @@ glimmora_add_test(NAME bingo_test
   LIBS system_shell net_test_server)
 
 # the bingo card hosted in a test overlay, and the bingo overlay with its
-# views, with the test server's pack
+# views, with the test server's pack, and the bingo help overlays
 glimmora_add_test(NAME bingo_card_test
   SOURCES
     shell/ShellTest.cpp
     bingo/BingoCardTest.cpp
     bingo/BingoOverlayTest.cpp
+    bingo/BingoHelpTest.cpp
   LIBS system_bingo system_shell content_test_server)
-add_dependencies(bingo_card_test app_artwork app_sounds testserver_packs)
+add_dependencies(bingo_card_test app_artwork app_sounds content_artwork testserver_packs)
 target_compile_definitions(bingo_card_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
