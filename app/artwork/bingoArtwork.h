@@ -9,4 +9,9 @@ namespace artwork {
 // help pictures and the winter edition's help card.
 bool drawBingoContent(const std::filesystem::path& contentFolder);
 
+// The resting balls of the bingo tank beside the slot, among the app's
+// pictures: the tank shows them before the bingo pack may be there
+// (<res>/bingo/tank-ball-<colour>.png).
+bool drawBingoAppArtwork(const std::filesystem::path& res);
+
 }  // namespace artwork

@@ -160,6 +160,13 @@ const std::vector<Tone>& effects() {
         {"chimpchill30", Voice::Blip, run({G5, E5}, 120)},
         {"chimprage", Voice::Blip, run({A5, A5, A5}, 80)},
         {"chimpscream", Voice::Blip, run({C6, E6, C6}, 90)},
+        // The bingo tank beside the slot drops its balls before the bingo
+        // pack may be there.
+        {"bingo/sounds/ball01", Voice::Blip, {{440, 70}}},
+        {"bingo/sounds/ball02", Voice::Blip, {{494, 70}}},
+        {"bingo/sounds/ball03", Voice::Blip, {{554, 70}}},
+        {"bingo/sounds/ball04", Voice::Blip, {{587, 70}}},
+        {"bingo/sounds/ball05", Voice::Blip, {{659, 70}}},
     };
     return table;
 }

@@ -142,6 +142,7 @@
 #include "src/view/events-v2/deal-or-no-deal/GameViewTeaserClass.h"
 #include "src/view/events-v2/deal-or-no-deal/caseNotifications.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
+#include "src/view/events-v2/bingo/GameViewTeaserClass.h"
 #include "src/view/events-v2/bingo/overlay.h"
 #include "src/view/events-v2/bingo-xmas18/helpteaser-overlay.h"
 #include "src/view/scrapbook/scrapbookScreens.h"
@@ -407,6 +408,7 @@ void InitAppEnvironment::createGlobals() {
              registerBingoHelpOverlays(registry);
              registerScrapbookScreens(registry);
              registerBriefcaseTeasers(*teaserClasses);
+             registerBingoTeasers(*teaserClasses);
              dbc::registerCalendarTeasers(*teaserClasses);
              registerBriefcaseBanners(*bannerViews);
              installNotificationLayer();

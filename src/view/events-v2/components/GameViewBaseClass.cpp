@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/display/Mask.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
@@ -66,6 +67,19 @@ std::string GameViewBaseClass::newInstanceTag() {
 std::string GameViewBaseClass::logoLocale() const {
     const bool localized = params_ && engine::json::getBool(*params_, "multilanguage_logo", false, "TeaserRecord");
     return localized ? "_" + localizationManager->getLocaleShort() : "";
+}
+
+void GameViewBaseClass::maskFromList(BulkImageList& list, const char* key, engine::DisplayObject& target, double x,
+                                     double y, const std::string& what) {
+    auto* entry = list.find(key);
+    auto file = entry ? entry->getMaskAsset() : std::nullopt;
+    if (!file || !engine::setMask(target, file->fileName, file->directory)) {
+        return engine::log::warn(what + " without its mask " + key);
+    }
+    const double scale = assetManager->getMaskSize();
+    engine::setMaskScale(target, scale, scale);
+    engine::setMaskX(target, x);
+    engine::setMaskY(target, y);
 }
 
 std::shared_ptr<engine::DisplayObject> GameViewBaseClass::placePicture(BulkImageList& list, const char* key,
