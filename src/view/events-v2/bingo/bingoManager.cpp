@@ -107,8 +107,11 @@ void BingoManager::request(const std::string& path, const json& fields, bool reb
 
 void BingoManager::store(const json& reply, bool rebuild) {
     const json& data = jr::field(reply, "data");
-    data_ = data.is_object() ? data : json::object();
-    record_ = BingoRecord::fromJson(jr::field(*data_, "bingo"));
+    const json& bingo = jr::field(data, "bingo");
+    // An answer without the player's bingo is no record: the last one stays.
+    if (!bingo.is_object()) return engine::log::warn("bingoManager: an answer without a bingo record ignored");
+    data_ = data;
+    record_ = BingoRecord::fromJson(bingo);
     if (rebuild) sortBalls();
 }
 
