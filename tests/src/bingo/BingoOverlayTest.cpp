@@ -121,7 +121,9 @@ TEST_F(BingoOverlayTest, TheWelcomeViewOffersWhatTheBallsAllow) {
         EXPECT_EQ(find("bingo.welcome.play") != nullptr, c.play);
         EXPECT_EQ(find("bingo.welcome.more") != nullptr, c.more);
         EXPECT_TRUE(find("bingo.welcome.close"));
-        if (c.play) EXPECT_DOUBLE_EQ(find("bingo.welcome.play")->x(), c.playX);
+        if (c.play) {
+            EXPECT_DOUBLE_EQ(find("bingo.welcome.play")->x(), c.playX);
+        }
         const int missing = 10 - c.record["amount"].get<int>();
         EXPECT_EQ(shows(overlay()->shownView(), "You need " + std::to_string(missing) + " more balls"), c.block);
         close();
@@ -218,7 +220,9 @@ TEST_F(BingoOverlayTest, TheBackKeyStopsTheDrawAndTheNextOpeningResumesOnTheCard
         SCOPED_TRACE(at);
         ASSERT_TRUE(open(Game{.drawn = 0}));
         advance(at);
-        if (at > BingoCard::kStartGameMs) ASSERT_TRUE(answered([] { return bingoManager->getDrawnBallsCount() == 1; }));
+        if (at > BingoCard::kStartGameMs) {
+            ASSERT_TRUE(answered([] { return bingoManager->getDrawnBallsCount() == 1; }));
+        }
         const auto draws = requestsOf(kDrawBall);
         uiManager->onDevicePressBackButton();
         EXPECT_EQ(overlay(), nullptr);

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -79,18 +80,12 @@ void BingoManager::handleWebSocketResponse(const json& message) {
 }
 
 void BingoManager::addUpdateListener(const std::string& key, std::function<void()> fn) {
-    listeners_[key] = std::move(fn);
+    listeners_.add(key, std::move(fn));
 }
 
-void BingoManager::removeUpdateListener(const std::string& key) { listeners_.erase(key); }
+void BingoManager::removeUpdateListener(const std::string& key) { listeners_.remove(key); }
 
-void BingoManager::notify() {
-    // A listener may remove itself or another one while it runs.
-    const auto listeners = listeners_;
-    for (const auto& [key, fn] : listeners) {
-        if (fn) fn();
-    }
-}
+void BingoManager::notify() { listeners_.notify(); }
 
 // --- Service calls ----------------------------------------------------------------------------
 
@@ -157,17 +152,13 @@ void BingoManager::showGame() {
             pack, kit::S_("bingoevent.title"),
             [session = loginSession->token()](bool ok, const json&, int code) {
                 if (!LoginSession::isLive(session)) return;
-                if (!ok) {
-                    return engine::log::warn("bingoManager: the pack failed (" + std::to_string(code) +
-                                             "); the game stays closed");
-                }
+                if (!ok) return engine::log::warn(fmt::format("bingoManager: the pack failed ({}); the game stays closed", code));
                 const std::string& status = bingoManager->getStatus();
                 if (status != "started" && status != "finished" && status != "running" && status != "collectable") {
-                    return engine::log::warn("bingoManager: the status \"" + status + "\" has no view; nothing opens");
+                    return engine::log::warn(fmt::format("bingoManager: the status \"{}\" has no view; nothing opens", status));
                 }
-                const auto result = uiManager->showOverlay(kOverlay);
-                if (result != OverlayResult::Opened) {
-                    return engine::log::warn(std::string("bingoManager: ") + kOverlay + " did not open");
+                if (uiManager->showOverlay(kOverlay) != OverlayResult::Opened) {
+                    return engine::log::warn(fmt::format("bingoManager: {} did not open", kOverlay));
                 }
                 bingoManager->pushCount_ = 0;
                 bingoManager->showView();

@@ -11,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "src/manager/taggedListeners.h"
 #include "src/view/events-v2/bingo/bingoRecord.h"
 #include "utils/JsonBox.h"
 
@@ -110,7 +111,7 @@ private:
     bool claiming_ = false;
     std::weak_ptr<BingoOverlayLink> overlay_;
     Opening opening_ = 0;
-    std::map<std::string, std::function<void()>> listeners_;
+    TaggedListeners<> listeners_;
 
     void request(const std::string& path, const nlohmann::json& fields, bool rebuild,
                  std::function<void()> then, std::function<void()> onError = {});

@@ -83,7 +83,9 @@ std::shared_ptr<engine::Group> BingoCard::createView(const Params& params) {
     destroyed_ = false;
     lineAnimating_ = false;
     tweens_ = params.tweenGroup ? params.tweenGroup : TweenGroup::create();
-    soundManager->playSFX(sound("background"), {.loops = -1});
+    engine::PlayOptions loop;
+    loop.loops = -1;
+    soundManager->playSFX(sound("background"), loop);
     group_ = engine::Group::create();
     group_->setName("bingo.card");
     chute_.clear();
