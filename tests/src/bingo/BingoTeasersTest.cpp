@@ -118,11 +118,18 @@ TEST_F(BingoTeasersTest, TheDrumBallsRollFrameByFrameUntilTheTeaserGoes) {
     auto t = teaser();
     ASSERT_TRUE(t->drumShown());
     EXPECT_TRUE(t->hasFrameListener());
-    auto* first = t->content().get();
-    ASSERT_TRUE(first);
-    advance(1000);
+    ASSERT_EQ(t->drumBalls(), static_cast<std::size_t>(BingoGameViewTeaser::kDrumBalls));
+    // The balls move frame by frame, on through the ends of their loops, and
+    // stand still once the teaser is gone.
+    const auto before = t->drumBallPosition(0);
+    advance(100);
+    EXPECT_NE(t->drumBallPosition(0), before);
+    advance(20000);
     t->destroy();
     EXPECT_FALSE(t->hasFrameListener());
+    const auto stopped = t->drumBallPosition(0);
+    advance(500);
+    EXPECT_EQ(t->drumBallPosition(0), stopped);
 }
 
 TEST_F(BingoTeasersTest, ASecondTeaserFollowsThePushesWhenTheFirstGoes) {

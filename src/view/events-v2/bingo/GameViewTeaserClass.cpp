@@ -255,6 +255,11 @@ void BingoGameViewTeaser::gameLoop() {
     }
 }
 
+std::pair<double, double> BingoGameViewTeaser::drumBallPosition(std::size_t i) const {
+    if (i >= coinList_.size()) return {0, 0};
+    return {coinList_[i].view->x(), coinList_[i].view->y()};
+}
+
 std::size_t BingoGameViewTeaser::restingBalls() const { return restLayer_ ? restLayer_->numChildren() : 0; }
 bool BingoGameViewTeaser::drumShown() const { return drumLayer_ && drumLayer_->isVisible() && isRollEffectShow_; }
 bool BingoGameViewTeaser::glowShown() const { return glow_ && glow_->isVisible(); }

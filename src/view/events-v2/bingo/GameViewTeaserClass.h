@@ -38,6 +38,7 @@ public:
     bool drumShown() const;
     bool isRollEffectShow() const { return isRollEffectShow_; }
     std::size_t drumBalls() const { return coinList_.size(); }
+    std::pair<double, double> drumBallPosition(std::size_t i) const;
     bool hasFrameListener() const { return static_cast<bool>(frameListener_); }
     bool glowShown() const;
     const std::shared_ptr<engine::DisplayObject>& fill() const { return fill_; }

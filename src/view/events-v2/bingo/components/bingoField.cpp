@@ -82,7 +82,9 @@ std::shared_ptr<engine::Group> BingoCard::createView(const Params& params) {
     hintShown_ = false;
     destroyed_ = false;
     lineAnimating_ = false;
-    tweens_ = params.tweenGroup ? params.tweenGroup : TweenGroup::create();
+    // A group of the overlay's own: closing the overlay stops it, and so does
+    // this card's destroy when the overlay switches to another view.
+    tweens_ = params.tweenGroup ? params.tweenGroup->createSubTweenGroup() : TweenGroup::create();
     engine::PlayOptions loop;
     loop.loops = -1;
     soundManager->playSFX(sound("background"), loop);
@@ -476,6 +478,7 @@ void BingoCard::destroy() {
     for (auto& ball : rolling_) ball.view->removeSelf();
     rolling_.clear();
     soundManager->stopAll();
+    if (tweens_) tweens_->cancelAll();
     destroyed_ = true;
 }
 

@@ -22,7 +22,7 @@ class TextObject;
 // the 3-2-1-GO countdown that starts the draw, the taps, the marks, the line
 // pulse and the hand hint. One card per opening of the bingo overlay, which
 // owns it; bingoManager drives it through BingoCardLink. Everything it starts
-// runs on the overlay's tween group.
+// runs on a sub-group of the overlay's tween group, which its destroy ends.
 class BingoCard : public BingoCardLink, public std::enable_shared_from_this<BingoCard> {
 public:
     static constexpr double kCellWidth = 51.4;
