@@ -71,6 +71,7 @@
 #include "app/artwork/mobileToWebArtwork.h"
 #include "app/artwork/roadToVegasEndArtwork.h"
 #include "app/artwork/treasurePathMasksArtwork.h"
+#include "app/artwork/bingoArtwork.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
@@ -215,6 +216,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawBarsArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawLobbyArtwork(res);
     ok &= artwork::drawShopArtwork(res);
+    ok &= artwork::drawBingoAppArtwork(res);
     ok &= artwork::drawShopScreenArtwork(res);
     ok &= artwork::drawPaymentBarArtwork(res);
     ok &= artwork::drawPiggyBankArtwork(res);

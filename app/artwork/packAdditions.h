@@ -24,5 +24,6 @@ std::vector<PackAddition> featurePackAdditions();
 std::vector<PackAddition> pacmanPackAdditions();
 std::vector<PackAddition> shopTombolaPackAdditions();
 std::vector<PackAddition> goldenHourPackAdditions();
+std::vector<PackAddition> bingoPackAdditions();
 
 }  // namespace artwork

@@ -173,6 +173,13 @@ const std::vector<Tone>& effects() {
         {"elevator_info", Voice::Bell, run({G5, C6}, 100)},
         {"elevator_ride", Voice::Whoosh, {{600, 2000}}},
         {"elevator_music", Voice::Pad, run({C4, E4, G4, E4}, 500)},
+        // The bingo tank beside the slot drops its balls before the bingo
+        // pack may be there.
+        {"bingo/sounds/ball01", Voice::Blip, {{440, 70}}},
+        {"bingo/sounds/ball02", Voice::Blip, {{494, 70}}},
+        {"bingo/sounds/ball03", Voice::Blip, {{554, 70}}},
+        {"bingo/sounds/ball04", Voice::Blip, {{587, 70}}},
+        {"bingo/sounds/ball05", Voice::Blip, {{659, 70}}},
     };
     return table;
 }

@@ -51,6 +51,7 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/utils/JsonBox.cpp
   ${PROJECT_SOURCE_DIR}/utils/loadsave.cpp
   ${PROJECT_SOURCE_DIR}/utils/events.cpp
+  ${PROJECT_SOURCE_DIR}/utils/bezier.cpp
   # push sockets
   ${PROJECT_SOURCE_DIR}/src/data/vo/NewBiggestWinVO.cpp
   # remote content

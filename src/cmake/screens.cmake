@@ -22,6 +22,7 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/ui/components/buttonSwitchLine.cpp
   # the shop tombola's terms, which the calendars' raffle screens show too
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/shop-tombola/components/conditions.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/components/progressRing2.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/effects/CoinEffects.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/effects/spawnCoinFlow.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/effects/EffectGroup.cpp

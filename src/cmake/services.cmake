@@ -62,6 +62,7 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/bankVaultManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/bankVaultQueries.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/bingo/bingoManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/bingo/bingoRecord.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/bonusbazar/bonusBazarManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/rivozadiravi2-service.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/competition-frames.cpp

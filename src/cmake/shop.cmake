@@ -40,6 +40,8 @@ glimmora_system_library(system_shop LAYER 40
     # the live events' default help layer, which sells its event offer in the store
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/component/offer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/default/helpteaser-overlay.cpp
+    # the bingo help and its winter edition, forms of the event help above
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/bingo-xmas18/helpteaser-overlay.cpp
     # the booster shop, its box picks, the joker bail-out and the video collect screen
     ${PROJECT_SOURCE_DIR}/src/view/boostershop/BoxPickOverlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/boostershop/ChooseBox.cpp

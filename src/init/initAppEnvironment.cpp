@@ -149,6 +149,9 @@
 #include "src/view/events-v2/biggest-winner/registerBigWinnerScreens.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
 #include "src/view/easter/host.h"
+#include "src/view/events-v2/bingo/GameViewTeaserClass.h"
+#include "src/view/events-v2/bingo/overlay.h"
+#include "src/view/events-v2/bingo-xmas18/helpteaser-overlay.h"
 #include "src/view/scrapbook/scrapbookScreens.h"
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/spinrewards/registerSpinRewardsScreens.h"
@@ -412,8 +415,11 @@ void InitAppEnvironment::createGlobals() {
              registerBriefcaseScreens(registry);
              registerEasterScreens(registry);
              registerBigWinnerScreens(registry, *teaserClasses);
+             registerBingoScreens(registry);
+             registerBingoHelpOverlays(registry);
              registerScrapbookScreens(registry);
              registerBriefcaseTeasers(*teaserClasses);
+             registerBingoTeasers(*teaserClasses);
              dbc::registerCalendarTeasers(*teaserClasses);
              registerBriefcaseBanners(*bannerViews);
              installNotificationLayer();

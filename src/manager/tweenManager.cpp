@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/DisplayObject.h"
+#include "utils/bezier.h"
 
 engine::Global<TweenManager> TWEEN;
 
@@ -197,20 +198,16 @@ namespace {
 
 struct CurveMotion : std::enable_shared_from_this<CurveMotion> {
     std::weak_ptr<engine::DisplayObject> object;
-    double sx = 0, mx = 0, tx = 0, sy = 0, my = 0, ty = 0;
+    std::function<bezier::Point(double)> path;
     double step = 0, t = 0;
     std::weak_ptr<TweenGroup> registry;
-
-    static double bezier(double t, double a, double b, double c) {
-        double u = 1 - t;
-        return u * u * a + 2 * u * t * b + t * t * c;
-    }
 
     void run() {
         auto target = object.lock();
         if (!target || target->isRemoved()) return;
         if (t >= kCurveEnd) return;
-        target->setPosition(bezier(t, sx, mx, tx), bezier(t, sy, my, ty));
+        const auto point = path(t);
+        target->setPosition(point.x, point.y);
         t += step;
         schedule(kCurveStepMs);
     }
@@ -231,12 +228,7 @@ void TweenManager::curve(const std::shared_ptr<engine::DisplayObject>& object, d
     if (!object) return;
     auto motion = std::make_shared<CurveMotion>();
     motion->object = object;
-    motion->sx = startX;
-    motion->mx = midX;
-    motion->tx = targetX;
-    motion->sy = startY;
-    motion->my = midY;
-    motion->ty = targetY;
+    motion->path = bezier::curve({startX, midX, targetX}, {startY, midY, targetY});
     // A zero time places the object at the start once and ends.
     motion->step = timeMs > 0 ? static_cast<double>(kCurveStepMs) / timeMs : kCurveEnd;
     motion->registry = registry_;

@@ -195,6 +195,12 @@ Calls elevatorRecordLoads() {
     return Calls(count(), "load");
 }
 
+Calls bingoRecordLoads() {
+    const auto count = [] { return LoopbackServer::get().requests("bingo/userInit").size(); };
+    (void)engine::runtime().runUntil([&count] { return count() >= 1; }, 1000);
+    return Calls(count(), "load");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Keys, EventKeysTest,
     ::testing::Values(
@@ -210,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"bonusBazar", callsOf(bonusBazarManager), {R"(init {"event_type")", R"(init {"event_type")"}},
         // Only the first init loads the record.
         KeyRow{"bankVaultManager", vaultRecordLoads, {"load"}},
-        KeyRow{"bingo", callsOf(bingoManager), {R"(init {"manager":"bingo")", R"(init {"manager":"bingo")"}},
+        // Only the first init loads the record.
+        KeyRow{"bingo", bingoRecordLoads, {"load"}},
         // Only the first init asks for the record.
         KeyRow{"elevator", elevatorRecordLoads, {"load"}},
         KeyRow{"ziverid",
@@ -233,8 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"spinrewards",
                [] { return spinRewardEventManager.exists() ? Calls{"theme " + spinRewardEventManager->getTheme()} : Calls{}; },
                {"theme gold"}},
-        KeyRow{"Bingo", callsOf(bingoManager), {}},  // the case counts
-        KeyRow{"", callsOf(bingoManager), {}}),
+        KeyRow{"Bingo", bingoRecordLoads, {}},  // the case counts
+        KeyRow{"", bingoRecordLoads, {}}),
     [](const auto& p) {
         std::string name = *p.param.key ? p.param.key : "NoKey";
         if (name == "Bingo") name = "OtherCase";
@@ -302,7 +309,7 @@ TEST_F(EventsTest, AnEmptyRegistryAnswersNothingAndTheResetForgetsEverything) {
     int told = 0;
     eventManager->addUpdateListener("count", [&told] { ++told; });
     // The controllers the logout stops, running.
-    (void)Rivozadiravi2.get(), (void)theBallManager.get(), (void)spinCupManager.get(), (void)bingoManager.get();
+    (void)Rivozadiravi2.get(), (void)theBallManager.get(), (void)spinCupManager.get();
     (void)bonusBazarManager.get(), (void)ziveridManager.get(), (void)dealnodealmanager.get();
     (void)slotRaceManager.get(), (void)derby.get();
     eventManager->refreshFromServer(json::array({all}));
@@ -312,8 +319,8 @@ TEST_F(EventsTest, AnEmptyRegistryAnswersNothingAndTheResetForgetsEverything) {
 
     Rivozadiravi2->calls.clear();  // each rebuild without its event resets it
     eventManager->reset();
-    for (const auto* calls : {&Rivozadiravi2->calls, &theBallManager->calls, &bingoManager->calls,
-                              &bonusBazarManager->calls, &dealnodealmanager->calls}) {
+    for (const auto* calls : {&Rivozadiravi2->calls, &theBallManager->calls, &bonusBazarManager->calls,
+                              &dealnodealmanager->calls}) {
         EXPECT_EQ(*calls, Calls{"reset"});
     }
     EXPECT_EQ(ziveridManager->status, ZiveridManager::STATUS_DEAD) << "the buddy reset at logout";

@@ -193,7 +193,9 @@ std::vector<ActionRow> ownerRows() {
         // The list load it starts is the manager's own test.
         {"goldenhour", "", exists(goldenHourManager), make(goldenHourManager),
          [] { return goldenHourManager.exists() ? "made" : ""; }, "made"},
-        {"showBingo", "", exists(bingoManager), make(bingoManager), recorded(bingoManager), "showGame"},
+        // The opening asks for the player's record first.
+        {"showBingo", "", exists(bingoManager), make(bingoManager), logged("INFO: Calling Web Service: bingo/userInit"),
+         "INFO: Calling Web Service: bingo/userInit"},
         {"rivozadiravi2-showoverlay", "final", exists(Rivozadiravi2), make(Rivozadiravi2), recorded(Rivozadiravi2),
          R"(showScenarioOverlay "final")"},
         // My tickets load the tickets first; the info asks for the tombola's

@@ -70,6 +70,19 @@ std::string GameViewBaseClass::logoLocale() const {
     return localized ? "_" + localizationManager->getLocaleShort() : "";
 }
 
+void GameViewBaseClass::maskFromList(BulkImageList& list, const char* key, engine::DisplayObject& target, double x,
+                                     double y, const std::string& what) {
+    auto* entry = list.find(key);
+    auto file = entry ? entry->getMaskAsset() : std::nullopt;
+    if (!file || !engine::setMask(target, file->fileName, file->directory)) {
+        return engine::log::warn(what + " without its mask " + key);
+    }
+    const double scale = assetManager->getMaskSize();
+    engine::setMaskScale(target, scale, scale);
+    engine::setMaskX(target, x);
+    engine::setMaskY(target, y);
+}
+
 std::shared_ptr<engine::DisplayObject> GameViewBaseClass::placePicture(BulkImageList& list, const char* key,
                                                                        engine::Group& parent) {
     auto* entry = list.find(key);

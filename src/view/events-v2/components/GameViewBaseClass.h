@@ -85,6 +85,11 @@ protected:
     // the list lacks it, so a layout can always place what it gets.
     static std::shared_ptr<engine::DisplayObject> placePicture(BulkImageList& list, const char* key,
                                                                engine::Group& parent);
+    // The cached mask file of `key` on target at the asset manager's mask
+    // scale, offset by (x, y); the file is never fetched here. A missing one
+    // is logged under `what`.
+    static void maskFromList(BulkImageList& list, const char* key, engine::DisplayObject& target, double x, double y,
+                         const std::string& what);
     // The pictures "logo" (in a group at logoY) and "btn_info" (a button)
     // added to parent; a tap on either opens the teaser's help ("infoteaser").
     // The caller places the button.

@@ -36,20 +36,6 @@ constexpr int kShadows = 3;
 constexpr int kGlowBalls = 20;
 constexpr std::int64_t kSwingMs = 2000;
 
-// A cached mask file of the list on target at the asset manager's mask
-// scale; the file is never fetched here.
-void maskWith(BulkImageList& list, const char* key, engine::DisplayObject& target, double x, double y) {
-    auto* entry = list.find(key);
-    auto file = entry ? entry->getMaskAsset() : std::nullopt;
-    if (!file || !engine::setMask(target, file->fileName, file->directory)) {
-        return engine::log::warn(std::string("briefcase card without its mask ") + key);
-    }
-    const double scale = assetManager->getMaskSize();
-    engine::setMaskScale(target, scale, scale);
-    engine::setMaskX(target, x);
-    engine::setMaskY(target, y);
-}
-
 // There with `there`, back with `back`, and again, until the group stops it.
 void swing(const std::shared_ptr<TweenGroup>& tweens, const std::shared_ptr<engine::DisplayObject>& object,
            engine::transition::Params there, engine::transition::Params back) {
@@ -231,7 +217,7 @@ void GameViewTeaserDealNoDeal::buildTaskPlate(BulkImageList& list) {
         bar->insert(fill_);
         fill_->setX(-fill_->width() / 2);
     }
-    maskWith(list, "bar_mask", *bar, 0, 0);
+    maskFromList(list, "bar_mask", *bar, 0, 0, "briefcase card");
     auto icon = placePicture(list, "icon_bg_count", *plate_);
     icon->setPosition(-(fill_ ? fill_->width() : 0) / 2, 8);
     check_ = placePicture(list, "icon_check", *plate_);
@@ -266,7 +252,7 @@ void GameViewTeaserDealNoDeal::buildAtmosphere(BulkImageList& list) {
         swing(tweenGroup(), lamp,
               {.rotation = 3, .timeMs = kSwingMs, .easing = engine::easing::inOutQuad},
               {.rotation = -3, .timeMs = kSwingMs, .easing = engine::easing::inOutQuad});
-        maskWith(list, "bg_mask", *atmosphere_, -12, 0);
+        maskFromList(list, "bg_mask", *atmosphere_, -12, 0, "briefcase card");
         return;
     }
     lamp_ = kit::_newGrp(atmosphere_);
@@ -283,7 +269,7 @@ void GameViewTeaserDealNoDeal::buildAtmosphere(BulkImageList& list) {
         glowBalls_.push_back(ball);
     }
     animateGlowBalls();
-    maskWith(list, "bg_mask", *atmosphere_, -12, -15);
+    maskFromList(list, "bg_mask", *atmosphere_, -12, -15, "briefcase card");
 }
 
 void GameViewTeaserDealNoDeal::animateTorch(BulkImageList& list) {

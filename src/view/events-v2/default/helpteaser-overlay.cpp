@@ -50,6 +50,7 @@ void HelpTeaserOverlay::loadAssets() {
     auto list = BulkImageList::create();
     (*list)["bg"].url = assetPath(teaserData, "bg");
     if (jr::getBool(teaserData, "custom_button", false, kContext)) (*list)["button"].url = assetPath(teaserData, "button");
+    addPictures(*list);
     list_ = list;
     loadShowingPictures(
         *this, list, [](BaseOverlay& o) { return static_cast<HelpTeaserOverlay&>(o).list_.get(); },
@@ -83,6 +84,7 @@ void HelpTeaserOverlay::build(BulkImageList& list) {
     fields.view = content();
     offer_->init(fields, params().data());
     addToDestroy(offer_);
+    builtOver(list);
 }
 
 void HelpTeaserOverlay::destroy() {

@@ -31,6 +31,12 @@ public:
     const std::shared_ptr<engine::Group>& pictureButton() const { return pictureButton_; }
     const std::shared_ptr<engine::Group>& closeButton() const { return closeButton_; }
 
+protected:
+    // A form of the help that shows more adds its pictures to the list
+    // before it loads, and lays what it shows over the built layer.
+    virtual void addPictures(BulkImageList&) {}
+    virtual void builtOver(BulkImageList&) {}
+
 private:
     void loadAssets();
     void build(BulkImageList& list);

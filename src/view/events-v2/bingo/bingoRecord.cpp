@@ -1,0 +1,102 @@
+#include "src/view/events-v2/bingo/bingoRecord.h"
+
+#include <cmath>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/json/JsonRead.h"
+
+namespace jr = engine::json;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kLog = "BingoRecord";
+// A card is 5 by 5; a longer list than that is not a card.
+constexpr std::size_t kMostFields = 25;
+// Every draw is a field of the card.
+constexpr std::size_t kMostDraws = 25;
+
+int whole(const json& j, std::string_view key) {
+    return static_cast<int>(jr::wholeNumber(jr::getNumber(j, key, 0, kLog)));
+}
+
+// A sequence key or value written as a number or as decimal text.
+std::optional<int> numberOf(const json& v) {
+    double d = NAN;
+    if (v.is_number()) d = v.get<double>();
+    if (v.is_string()) {
+        const auto& text = v.get_ref<const std::string&>();
+        char* end = nullptr;
+        d = std::strtod(text.c_str(), &end);
+        if (text.empty() || end != text.c_str() + text.size()) return std::nullopt;
+    }
+    if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 1e9) return std::nullopt;
+    return static_cast<int>(d);
+}
+
+}  // namespace
+
+BingoRecord BingoRecord::fromJson(const json& j) {
+    BingoRecord r;
+    if (!j.is_object()) return r;
+    r.status = jr::getString(j, "status", "", kLog);
+    r.amount = whole(j, "amount");
+    r.max = whole(j, "max");
+    r.required = whole(j, "required");
+    r.progress = jr::getNumber(j, "progress", 0, kLog);
+    r.numbersPerColumn = whole(j, "numbersPerColumn");
+    r.ballTimeout = jr::wholeNumber(jr::getNumber(j, "ballTimeout", 0, kLog));
+    r.hasBingo = jr::getBool(j, "hasBingo", false, kLog);
+    r.payoutPerField = jr::getArray(j, "payoutPerField", kLog);
+    r.payoutBingo = jr::getArray(j, "payoutBingo", kLog);
+    for (const json& ball : jr::getArray(j, "balls", kLog)) {
+        if (r.balls.size() == kMostFields) {
+            engine::log::warn("BingoRecord: more than 25 fields; the rest ignored");
+            break;
+        }
+        if (!ball.is_object()) continue;
+        r.balls.push_back({whole(ball, "row"), whole(ball, "column"), whole(ball, "ballNumber"),
+                           jr::getBool(ball, "drawn", false, kLog), jr::getBool(ball, "clicked", false, kLog)});
+    }
+    const json& sequence = jr::getObject(j, "sequence", kLog);
+    if (sequence.is_object()) {
+        for (const auto& [key, value] : sequence.items()) {
+            const auto index = numberOf(key);
+            const auto number = numberOf(value);
+            if (!index || !number || *index < 0 || *index >= static_cast<int>(kMostDraws)) {
+                engine::log::warn("BingoRecord: sequence entry " + key + " ignored");
+                continue;
+            }
+            r.sequence[*index] = *number;
+        }
+    }
+    return r;
+}
+
+int BingoRecord::drawnCount() const {
+    int n = 0;
+    for (const auto& f : balls) n += f.drawn ? 1 : 0;
+    return n;
+}
+
+int BingoRecord::clickedCount() const {
+    int n = 0;
+    for (const auto& f : balls) n += f.clicked ? 1 : 0;
+    return n;
+}
+
+std::optional<int> BingoRecord::sequenceIndexOf(int ballNumber) const {
+    for (const auto& [index, number] : sequence) {
+        if (number == ballNumber) return index;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> BingoRecord::sequenceAt(int index) const {
+    const auto it = sequence.find(index);
+    if (it == sequence.end()) return std::nullopt;
+    return it->second;
+}
