@@ -247,11 +247,11 @@ INSTANTIATE_TEST_SUITE_P(Packs, BrokenPackTest,
 
 TEST_F(FeaturePackTest, AFailedDownloadLeavesTheStoredRecordAndBreadcrumbs) {
     // A pack the content server does not hold.
-    json before = assetFeatureLoadManager->checkFeatureInfoState("bingo")["featureInfo"];
-    auto failed = load("bingo");
+    json before = assetFeatureLoadManager->checkFeatureInfoState("notserved")["featureInfo"];
+    auto failed = load("notserved");
     EXPECT_FALSE(failed->success);
     EXPECT_EQ(failed->code, AssetFeatureLoadManager::kDownloadFailed);
-    EXPECT_EQ(config("assetfeaturebingo"), before);
+    EXPECT_EQ(config("assetfeaturenotserved"), before);
     EXPECT_TRUE(breadcrumb("LOAD-ZIP-Error Response: "));
     EXPECT_TRUE(breadcrumb(" Http-status: 404 file: "));
     EXPECT_TRUE(breadcrumb("Has WIFI Connection: true"));
