@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/artwork/bankVaultPackArtwork.h"
 #include "app/artwork/briefcaseArtwork.h"
 #include "app/artwork/calendarSoundsArtwork.h"
 #include "app/artwork/dbcRaffleArtwork.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     if (only.empty() || only == "spincup") ok &= artwork::drawSpinCupPack(argv[1]);
     if (only.empty() || only == "dealnodeal") ok &= artwork::drawBriefcasePack(argv[1]);
     if (only.empty() || only == "dondwinter") ok &= artwork::drawDondWinterPack(argv[1]);
+    if (only.empty() || only == "bankvaultwiesnzauber") ok &= artwork::drawBankVaultPack(argv[1]);
     if (only == "appfiles") {
         const std::filesystem::path resources = argv[1];
         ok &= artwork::writeCalendarManagerSounds(resources / "assets" / "sounds" / "sfx");

@@ -159,6 +159,14 @@ const std::vector<Tone>& effects() {
         {"chimpchill30", Voice::Blip, run({G5, E5}, 120)},
         {"chimprage", Voice::Blip, run({A5, A5, A5}, 80)},
         {"chimpscream", Voice::Blip, run({C6, E6, C6}, 90)},
+        // The bank vault's sounds.
+        {"oktober_klong", Voice::Blip, {{G5, 60}}},
+        {"oktober_hey", Voice::Bell, run({C5, G5}, 110)},
+        {"oktober_cuckoo2", Voice::Bell, run({E6, C6}, 120)},
+        {"oktober_open_tresor", Voice::Whoosh, {{1800, 600}}},
+        {"oktober_flower", Voice::Bell, run({C6, E6, G6}, 80)},
+        {"oktober_intro_small", Voice::Bell, run({C5, E5, G5}, 130)},
+        {"oktober_notification", Voice::Bell, run({G5, C6}, 100)},
     };
     return table;
 }

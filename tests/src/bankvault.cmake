@@ -5,3 +5,11 @@ glimmora_add_test(NAME bank_vault_test
     bankvault/BankVaultManagerTest.cpp
     bankvault/BankVaultRafflesTest.cpp
   LIBS system_shell net_test_server)
+# the vault's main view in a test overlay, drawn from the vault's pack
+glimmora_add_test(NAME bank_vault_views_test
+  SOURCES
+    shell/ShellTest.cpp
+    bankvault/VaultMainViewTest.cpp
+  LIBS system_shell content_test_server)
+add_dependencies(bank_vault_views_test app_artwork app_sounds drawn_packs)
+target_compile_definitions(bank_vault_views_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")

@@ -1,0 +1,11 @@
+# Feature library of the bank vault's screens: the main view with its vault
+# and reward tiles. The manager that opens them by module path is in the
+# service layer.
+glimmora_system_library(system_bankvault LAYER 40
+  SOURCES
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/components/mainView.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/components/mainViewOpening.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/components/prizeComp.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/components/tileComp.cpp
+  LINKS system_screens system_services system_base engine)
+list(APPEND GLIMMORA_FEATURE_LIBRARIES system_bankvault)
