@@ -26,6 +26,8 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
                                      kWhite)}});
         }
     }
+    ok &= drawAll(events / "bankvault-lobby",
+                  {{"lobbyteaser", 109, 200, wordedOn(gradientPlate(amber, brown, kGold), "Open the vault", kWhite)}});
     ok &= drawAll(events / "bankvault-wiesnzauber-raffle-now" / "livestreaminfo",
                   {{"teaser", 400, 70, wordedOn(bannerPlate(amber, brown), "Live show now!", kWhite)}});
     return ok;

@@ -1,8 +1,14 @@
-# Feature library of the bank vault's screens: the main view with its vault
-# and reward tiles. The manager that opens them by module path is in the
+# Feature library of the bank vault's screens: the vault overlay with its
+# menu, big logo and help, the main view with its vault and reward tiles, and
+# the help overlay. The manager that opens them by module path is in the
 # service layer.
 glimmora_system_library(system_bankvault LAYER 40
   SOURCES
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/vaultOverlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/helpOverlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/components/bigLogo.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/components/helpView.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/components/mainMenu.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/components/mainView.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/components/mainViewOpening.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/components/prizeComp.cpp

@@ -129,6 +129,7 @@
 #include "src/view/ftue/notification.h"
 #include "src/view/ftue/overlays/overlay.h"
 #include "src/view/revarevs-treasure/overlay.h"
+#include "src/view/events-v2/bank-vault/vaultOverlay.h"
 #include "src/view/ftue/overlays/unpackingLayerOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/GameViewTeaserClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
@@ -433,6 +434,7 @@ void InitAppEnvironment::createGlobals() {
              registerInsuranceBanner(*bannerViews);
              registerFtueScreens(registry);
              registerRevarevsTreasureScreens(registry);
+             registerBankVaultScreens(registry);
              registerTreasureCardLayers(registry);
              registerFtueBanner(*bannerViews);
              registerPJPWinNotification(*bannerViews);

@@ -13,3 +13,11 @@ glimmora_add_test(NAME bank_vault_views_test
   LIBS system_shell content_test_server)
 add_dependencies(bank_vault_views_test app_artwork app_sounds drawn_packs)
 target_compile_definitions(bank_vault_views_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
+# the vault overlay with its menu, logo, main section and help
+glimmora_add_test(NAME bank_vault_overlay_test
+  SOURCES
+    shell/ShellTest.cpp
+    bankvault/VaultOverlayTest.cpp
+  LIBS system_shell content_test_server)
+add_dependencies(bank_vault_overlay_test app_artwork app_sounds drawn_packs)
+target_compile_definitions(bank_vault_overlay_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
