@@ -118,6 +118,28 @@ std::vector<Picture> overlayPictures() {
     return pictures;
 }
 
+// The Plus section's and the Plus offer's pictures.
+std::vector<Picture> plusPictures() {
+    const engine::Color pink = rgb(250, 120, 220), deepPink = rgb(160, 30, 140), green = rgb(120, 210, 70),
+                        deepGreen = rgb(40, 120, 20);
+    return {
+        {"raffle/woodBG", 760, 440, gradientPlate(kWood, kDarkWood, kGold, 0.05)},
+        {"plus/bannerPlus", 180, 60, wordedOn(bannerPlate(pink, deepPink), "", kWhite)},
+        {"plus/contentBGPlus", 540, 180, gradientPlate(rgb(110, 40, 100), rgb(60, 16, 56), pink, 0.1)},
+        {"plus/badgePlus", 70, 70, wordedDisc(pink, deepPink, "+")},
+        {"plus/bannerBasic", 180, 60, wordedOn(bannerPlate(kSteel, kDarkSteel), "", kWhite)},
+        {"plus/contentBGBasic", 540, 180, gradientPlate(rgb(70, 60, 50), rgb(36, 30, 24), kSteel, 0.1)},
+        {"plus/btnBuy", 140, 56, gradientPlate(green, deepGreen, kWhite)},
+        {"plus/iconLock", 20, 24, lockIcon},
+        {"plus/confirm/woodBG", 700, 440, gradientPlate(kWood, kDarkWood, kGold, 0.05)},
+        {"plus/confirm/bannerBG", 500, 80, bannerPlate(pink, deepPink)},
+        {"plus/confirm/sparkle", 300, 120, sparkleGlow(rgb(255, 220, 120))},
+        {"plus/confirm/header", 260, 70, wordedOn(bannerPlate(kGold, kDeepGold), "PLUS", kWhite)},
+        {"plus/confirm/BgContent", 460, 200, gradientPlate(rgb(70, 40, 20), rgb(40, 22, 10), kGold, 0.06)},
+        {"plus/confirm/bulletPoint", 20, 20, wordedDisc(kGold, kDeepGold, "")},
+    };
+}
+
 std::vector<Picture> rewardPictures() {
     const Paint chips = wordedDisc(kGold, kDeepGold, "$");
     return {{"rewards/Chips", 160, 160, chips},
@@ -125,7 +147,10 @@ std::vector<Picture> rewardPictures() {
             {"rewards/XpBooster_3", 160, 160, wordedDisc(rgb(90, 200, 255), rgb(20, 90, 180), "XP3")},
             {"rewards/Premium", 160, 160, wordedDisc(rgb(250, 120, 200), rgb(150, 30, 110), "VIP")},
             {"rewards/MatchThree_chips", 160, 160, wordedDisc(rgb(120, 230, 120), rgb(30, 130, 40), "M3")},
-            {"rewards/Raffle", 160, 160, ticket}};
+            {"rewards/Raffle", 160, 160, ticket},
+            {"rewards/LoyaltyPoints", 160, 160, wordedDisc(rgb(120, 90, 230), rgb(50, 30, 140), "LP")},
+            {"rewards/PersonalJackpot_chips", 160, 160, wordedDisc(kGold, rgb(170, 60, 20), "JP")},
+            {"rewards/PersonalJackpotBooster_x3", 160, 160, wordedDisc(rgb(250, 150, 60), rgb(170, 60, 20), "x3")}};
 }
 
 }  // namespace
@@ -154,6 +179,7 @@ bool drawBankVaultPack(const std::filesystem::path& folder) {
     }
     for (auto& reward : rewardPictures()) pictures.push_back(std::move(reward));
     for (auto& picture : overlayPictures()) pictures.push_back(std::move(picture));
+    for (auto& picture : plusPictures()) pictures.push_back(std::move(picture));
     bool ok = drawAll(pack, pictures);
     ok &= drawStandInSkeleton(pack, "glass.atlas", {"glass.json"}, {"idle", "opening"}, kSteel);
     ok &= drawStandInSkeleton(pack, "wiesnmadl.atlas", {"wiesnmadl.json"}, {"spreadBeer", "idle", "hide"}, kBeer);

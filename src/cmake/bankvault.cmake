@@ -1,5 +1,5 @@
 # Feature library of the bank vault's screens: the vault overlay with its
-# menu, big logo and help, the main view with its vault and reward tiles, and
+# menu, big logo and help, the Plus section and offer, the main view with its vault and reward tiles, and
 # the help overlay. The manager that opens them by module path is in the
 # service layer.
 glimmora_system_library(system_bankvault LAYER 40
@@ -11,6 +11,8 @@ glimmora_system_library(system_bankvault LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/components/mainMenu.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/components/mainView.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/components/mainViewOpening.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/components/plusBuyView.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/components/plusView.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/components/prizeComp.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/components/tileComp.cpp
   LINKS system_screens system_services system_base engine)

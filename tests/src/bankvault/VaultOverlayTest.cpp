@@ -10,7 +10,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
+#include "src/manager/shopmanager/StoreLinks.h"
+#include "src/manager/soundManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/events-v2/bank-vault/components/plusBuyView.h"
+#include "src/view/events-v2/bank-vault/components/plusView.h"
+#include "utils/kit/TextKit.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "src/view/events-v2/bank-vault/components/bigLogo.h"
 #include "src/view/events-v2/bank-vault/components/mainMenu.h"
@@ -33,6 +38,10 @@ json tile(int id, int items, int amount) {
 
 class VaultOverlayTest : public ShellTest {
 protected:
+    std::string price = "0.00 €";
+    int purchases = 0;
+    PurchaseCallback pending;
+
     void SetUp() override {
         ShellTest::SetUp();
         ASSERT_TRUE(installPacks({"bankvaultwiesnzauber"}));
@@ -44,6 +53,29 @@ protected:
         bankVaultManager->init({{"endsin", 4102444800}});
         bankVaultManager->getInitialData([&loaded] { loaded = true; });
         ASSERT_TRUE(runUntil([&loaded] { return loaded; }));
+    }
+    // The record with a Plus summary of `entries` rewards, loaded.
+    bool loadPlus(int entries, bool hasPlus) {
+        json summary = json::array();
+        for (int i = 0; i < entries; ++i) summary.push_back(tile(i, 10, 0));
+        server().setReply("scrapbook2/data",
+                          answer({{"tiles", {{"rewards", {tile(0, 10, 10), tile(1, 10, 2), tile(2, 10, 0), tile(3, 10, 5)}},
+                                             {"summary", summary}}},
+                                  {"hasPlus", hasPlus},
+                                  {"plusShopItem", {{"price", "499"}, {"slug", "bankvault-plus"}}}}));
+        bool loaded = false;
+        bankVaultManager->getInitialData([&loaded] { loaded = true; });
+        return runUntil([&loaded] { return loaded; });
+    }
+    void fakeStore() {
+        storeLinks->loadProductsThen = [](const std::vector<std::string>&, std::function<void()> then) {
+            if (then) then();
+        };
+        storeLinks->productPrice = [this](const std::string&) { return price; };
+        storeLinks->purchaseOwnLayer = [this](const std::string&, const std::string&, PurchaseCallback done) {
+            ++purchases;
+            pending = std::move(done);
+        };
     }
     std::shared_ptr<VaultOverlay> open(const json& params = json::object()) {
         uiManager->showOverlay(VaultOverlay::kModule, OverlayParams(params));
@@ -123,6 +155,102 @@ TEST_F(VaultOverlayTest, TheHelpOverlayClosesWholeWithItsHelp) {
     tap("bankvault.help.close");
     engine::runtime().advance(1000);
     EXPECT_NE(uiManager->getCurrentOverlay(), overlay);
+}
+
+TEST_F(VaultOverlayTest, PlusWithoutSummaryOrPlusOpensTheOfferOverTheCurrentSection) {
+    fakeStore();
+    ASSERT_TRUE(loadPlus(0, false));
+    auto overlay = open();
+    engine::runtime().advance(1500);
+    const auto section = overlay->actualView();
+    tap("bankvault.menu.plus");
+    EXPECT_EQ(overlay->actualView(), section) << "the section stays";
+    EXPECT_TRUE(overlay->mainButton()->isActive());
+    EXPECT_FALSE(overlay->plusButton()->isActive());
+    ASSERT_TRUE(find("bankvault.plusbuy"));
+    // The store delivers the price after a while; the label waits for it.
+    engine::runtime().advance(700);
+    EXPECT_FALSE(shows(find("bankvault.plusbuy.buy"), "0.00 €"));
+    price = "4,99 €";
+    engine::runtime().advance(600);
+    EXPECT_TRUE(shows(find("bankvault.plusbuy.buy"), "4,99 €"));
+    EXPECT_TRUE(screenshot("vault-plus-offer"));
+    tap("bankvault.plusbuy.buy");
+    tap("bankvault.plusbuy.buy");
+    ASSERT_TRUE(pending);
+    pending(std::nullopt);  // booked
+    pending = nullptr;
+    ASSERT_TRUE(runUntil([] { return !find("bankvault.plusbuy"); })) << "gone after the reload";
+    EXPECT_EQ(overlay->actualView(), section);
+    uiManager->hideOverlay();
+}
+
+TEST_F(VaultOverlayTest, ThePlusSectionListsItsCardsAndActivatesThemAfterABookedPurchase) {
+    fakeStore();
+    price = "4,99 €";
+    ASSERT_TRUE(loadPlus(5, false));
+    auto overlay = open();
+    engine::runtime().advance(1500);
+    tap("bankvault.menu.plus");
+    auto plus = std::dynamic_pointer_cast<PlusView>(overlay->actualView());
+    ASSERT_TRUE(plus);
+    EXPECT_TRUE(overlay->plusButton()->isActive());
+    ASSERT_EQ(plus->plusCards().size(), 5u);
+    ASSERT_EQ(plus->basicCards().size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(plus->plusCards()[i]->view()->x(), 40 + 70 * static_cast<double>(i));
+        EXPECT_EQ(plus->plusCards()[i]->view()->y(), 29);
+        EXPECT_EQ(plus->basicCards()[i]->view()->y(), 129);
+        EXPECT_TRUE(plus->plusCards()[i]->lock()->isVisible());
+        EXPECT_FALSE(plus->basicCards()[i]->lock()->isVisible());
+    }
+    engine::runtime().advance(1300);
+    EXPECT_TRUE(screenshot("vault-plus-section"));
+    EXPECT_TRUE(plus->buyButtonTakesTaps());
+
+    // A cancelled purchase leaves both as they are.
+    tap("bankvault.plus.buy");
+    ASSERT_TRUE(plus->buyView());
+    tap("bankvault.plusbuy.buy");
+    ASSERT_TRUE(pending);
+    pending(1);
+    pending = nullptr;
+    engine::runtime().advance(500);
+    EXPECT_FALSE(plus->buyView()->container()->isRemoved());
+    EXPECT_TRUE(plus->buyButtonTakesTaps());
+
+    tap("bankvault.plusbuy.buy");
+    ASSERT_TRUE(pending);
+    server().setReply("scrapbook2/data", answer({{"tiles", {{"rewards", json::array()}, {"summary", json::array({tile(0, 1, 0)})}}},
+                                                 {"hasPlus", true}, {"plusShopItem", {{"price", "499"}, {"slug", "p"}}}}));
+    pending(std::nullopt);
+    ASSERT_TRUE(runUntil([&plus] { return plus->buyView()->container()->isRemoved(); }));
+    EXPECT_TRUE(bankVaultManager->isPlusActive());
+    EXPECT_FALSE(plus->buyButtonTakesTaps());
+    engine::runtime().advance(1000 + 2 * 100 * 5 + 400 + 300);
+    for (const auto& card : plus->plusCards()) {
+        EXPECT_TRUE(card->check()->isVisible());
+        EXPECT_EQ(card->check()->alpha(), 1);
+        EXPECT_EQ(card->lock()->alpha(), 0);
+    }
+    EXPECT_EQ(plus->buyButton()->alpha(), 0);
+    EXPECT_TRUE(screenshot("vault-plus-activated"));
+    uiManager->hideOverlay();
+}
+
+TEST_F(VaultOverlayTest, WithPlusActiveTheSectionHasNoBuyButtonAndChecksOnItsPlusCards) {
+    fakeStore();
+    ASSERT_TRUE(loadPlus(0, true));
+    auto overlay = open();
+    engine::runtime().advance(1500);
+    overlay->showPlusView();
+    auto plus = std::dynamic_pointer_cast<PlusView>(overlay->actualView());
+    ASSERT_TRUE(plus) << "Plus active: the section, not the offer";
+    EXPECT_EQ(plus->buyButton()->alpha(), 0);
+    EXPECT_FALSE(plus->buyButtonTakesTaps());
+    tap("bankvault.plus.buy");
+    EXPECT_FALSE(plus->buyView());
+    uiManager->hideOverlay();
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "src/view/events-v2/bank-vault/components/helpView.h"
 #include "src/view/events-v2/bank-vault/components/mainMenu.h"
 #include "src/view/events-v2/bank-vault/components/mainView.h"
+#include "src/view/events-v2/bank-vault/components/plusBuyView.h"
+#include "src/view/events-v2/bank-vault/components/plusView.h"
 #include "src/view/events-v2/bank-vault/helpOverlay.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
@@ -41,7 +43,8 @@ void registerBankVaultScreens(OverlayRegistry& overlays) {
 void VaultOverlay::init(const OverlayParams& params) {
     BaseOverlay::init(params);
     actualView_.reset();
-    popups_.clear();
+    helps_.clear();
+    plusOffers_.clear();
     present();
     bankVaultManager->setVaultOverlay(std::dynamic_pointer_cast<VaultOverlay>(shared_from_this()));
 }
@@ -147,7 +150,18 @@ void VaultOverlay::showRaffleView(const nlohmann::json& raffleId) {
 bool VaultOverlay::showsRaffleView() const { return actualView_ && actualView_->raffleType; }
 
 void VaultOverlay::showPlusView() {
-    engine::log::warn(fmt::format("{}: no Plus section to show", kLog));
+    const nlohmann::json& summary = bankVaultManager->getPlusSummary();
+    if ((!summary.is_array() || summary.empty()) && !bankVaultManager->isPlusActive()) {
+        // Nothing to list: the offer over the current section, which stays.
+        std::erase_if(plusOffers_, [](const auto& p) { return p->container()->isRemoved(); });
+        auto offer = std::make_shared<PlusBuyView>(*content(), tweenGroup());
+        offer->container()->toFront();
+        plusOffers_.push_back(std::move(offer));
+        return;
+    }
+    placeSection(std::make_shared<PlusView>(*content(), tweenGroup()));
+    activate(plusButton_);
+    logo_->show();
 }
 
 void VaultOverlay::raffleAttention() {
@@ -155,10 +169,10 @@ void VaultOverlay::raffleAttention() {
 }
 
 void VaultOverlay::showHelp() {
-    std::erase_if(popups_, [](const std::shared_ptr<HelpView>& p) { return p->container()->isRemoved(); });
+    std::erase_if(helps_, [](const auto& p) { return p->container()->isRemoved(); });
     auto help = std::make_shared<HelpView>(*content(), tweenGroup());
     help->container()->toFront();
-    popups_.push_back(std::move(help));
+    helps_.push_back(std::move(help));
 }
 
 void VaultOverlay::destroy() {
@@ -166,7 +180,8 @@ void VaultOverlay::destroy() {
     actualView_.reset();
     for (const auto& leaving : leaving_) leaving->destroy();
     leaving_.clear();
-    popups_.clear();
+    helps_.clear();
+    plusOffers_.clear();
     soundManager->stopSound(kIntroSound);
     if (bankVaultManager->getVaultOverlay().get() == this) bankVaultManager->setVaultOverlay({});
     menu_.reset();

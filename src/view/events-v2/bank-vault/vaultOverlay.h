@@ -11,6 +11,7 @@
 class BigLogo;
 class HelpView;
 class MainMenu;
+class PlusBuyView;
 class OverlayRegistry;
 class VaultMenuButton;
 class VaultSectionView;
@@ -53,7 +54,9 @@ private:
     std::shared_ptr<VaultMenuButton> mainButton_, raffleButton_, plusButton_;
     std::unique_ptr<BigLogo> logo_;
     std::shared_ptr<engine::Group> logoContainer_;
-    std::vector<std::shared_ptr<HelpView>> popups_;
+    // Pop-ups over the section, kept until they close or the overlay does.
+    std::vector<std::shared_ptr<HelpView>> helps_;
+    std::vector<std::shared_ptr<PlusBuyView>> plusOffers_;
 };
 
 // The vault's overlay under its module path, and the help overlay.
