@@ -26,6 +26,8 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
                                      kWhite)}});
         }
     }
+    ok &= drawAll(events / "bankvault-help" / "infolayer",
+                  {{"bg", 568, 320, wordedOn(gradientPlate(amber, brown, kGold, 0.05), "How the vault works", kWhite, 0.1)}});
     ok &= drawAll(events / "bankvault-lobby",
                   {{"lobbyteaser", 109, 200, wordedOn(gradientPlate(amber, brown, kGold), "Open the vault", kWhite)}});
     ok &= drawAll(events / "bankvault-wiesnzauber-raffle-now" / "livestreaminfo",

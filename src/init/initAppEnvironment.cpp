@@ -435,6 +435,9 @@ void InitAppEnvironment::createGlobals() {
              registerFtueScreens(registry);
              registerRevarevsTreasureScreens(registry);
              registerBankVaultScreens(registry);
+             // The vault's event help layer is the default one: its close
+             // button already stands 30 in, as the vault's does.
+             registry.add(VaultOverlay::kHelpTeaserModule, [] { return std::make_shared<HelpTeaserOverlay>(); });
              registerTreasureCardLayers(registry);
              registerFtueBanner(*bannerViews);
              registerPJPWinNotification(*bannerViews);

@@ -12,7 +12,9 @@
 #include "engine/input/TouchEvent.h"
 #include "src/manager/shopmanager/StoreLinks.h"
 #include "src/manager/soundManager.h"
+#include "src/manager/teaserManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/events-v2/default/helpteaser-overlay.h"
 #include "src/view/events-v2/bank-vault/components/plusBuyView.h"
 #include "src/view/events-v2/bank-vault/components/plusView.h"
 #include "utils/kit/TextKit.h"
@@ -46,6 +48,7 @@ protected:
         ShellTest::SetUp();
         ASSERT_TRUE(installPacks({"bankvaultwiesnzauber"}));
         registerBankVaultScreens(uiManager->overlays());
+        uiManager->overlays().add(VaultOverlay::kHelpTeaserModule, [] { return std::make_shared<HelpTeaserOverlay>(); });
         engine::runtime().random().seed(3);
         server().setReply("scrapbook2/data",
                           answer({{"tiles", {{"rewards", {tile(0, 10, 10), tile(1, 10, 2), tile(2, 10, 0), tile(3, 10, 5)}}}}}));
@@ -251,6 +254,40 @@ TEST_F(VaultOverlayTest, WithPlusActiveTheSectionHasNoBuyButtonAndChecksOnItsPlu
     tap("bankvault.plus.buy");
     EXPECT_FALSE(plus->buyView());
     uiManager->hideOverlay();
+}
+
+// The event help layer the live-event frame opens for the vault's help teaser.
+TEST_F(VaultOverlayTest, TheEventHelpLayer) {
+    struct Case {
+        const char* name;
+        json record;
+        bool closeEarly;
+        bool shown;  // its background shown; else closed
+    } cases[] = {
+        {"no custom button", {{"slug", "bankvault-help"}, {"source", "bank-vault"}}, false, true},
+        {"a button picture that fails", {{"slug", "bankvault-help"}, {"source", "bank-vault"}, {"custom_button", true}},
+         false, false},
+        {"closed before its pictures", {{"slug", "bankvault-help"}, {"source", "bank-vault"}}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int closes = 0;
+        teaserManager->openInfoTeaser(c.record, "bank-vault", [&closes] { ++closes; });
+        ASSERT_EQ(uiManager->getCurrentOverlayName().value_or(""), VaultOverlay::kHelpTeaserModule);
+        auto layer = std::dynamic_pointer_cast<HelpTeaserOverlay>(uiManager->getCurrentOverlay());
+        ASSERT_TRUE(layer);
+        if (c.closeEarly) uiManager->hideOverlay();
+        runUntil([&] { return closes > 0 || find("events/bankvault-help/infolayer/bg.png"); });
+        engine::runtime().advance(500);
+        EXPECT_EQ(closes, c.shown ? 0 : 1);
+        if (c.shown) {
+            EXPECT_FALSE(layer->pictureButton());
+            EXPECT_TRUE(layer->closeButton());
+            EXPECT_TRUE(screenshot("vault-event-help"));
+            uiManager->hideOverlay();
+            EXPECT_EQ(closes, 1);
+        }
+    }
 }
 
 }  // namespace

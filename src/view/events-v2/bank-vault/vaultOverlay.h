@@ -23,6 +23,7 @@ class VaultSectionView;
 class VaultOverlay : public BaseOverlay, public VaultOverlayLink {
 public:
     static constexpr const char* kModule = "src.view.events-v2.bank-vault.vaultOverlay";
+    static constexpr const char* kHelpTeaserModule = "src.view.events-v2.bank-vault.helpteaser-overlay";
 
     void init(const OverlayParams& params) override;
     void present() override;
@@ -59,5 +60,7 @@ private:
     std::vector<std::shared_ptr<PlusBuyView>> plusOffers_;
 };
 
-// The vault's overlay under its module path, and the help overlay.
+// The vault's overlay under its module path and the help overlay. (Its
+// event help layer, kHelpTeaserModule, is the default one, registered where
+// both libraries meet.)
 void registerBankVaultScreens(OverlayRegistry& overlays);
