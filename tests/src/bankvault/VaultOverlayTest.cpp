@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/platform/native/WebView.h"
 #include "src/manager/shopmanager/StoreLinks.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/teaserManager.h"
@@ -137,8 +138,11 @@ TEST_F(VaultOverlayTest, TheEndTimeIsWrittenOnceAndTheRaffleButtonTakesTheLiveMa
 
 TEST_F(VaultOverlayTest, TheHelpOpensOverTheSectionAndClosesWithItsButton) {
     auto overlay = open();
+    auto stream = engine::platform::WebView::create(0, 0, 207, 116);
+    bankVaultManager->registerWebView(stream);
     engine::runtime().advance(1500);
     tap("bankvault.info");
+    EXPECT_EQ(stream->alpha(), 0) << "a live stream does not show through the help";
     auto help = find("bankvault.help");
     ASSERT_TRUE(help);
     engine::runtime().advance(1500);
@@ -146,6 +150,7 @@ TEST_F(VaultOverlayTest, TheHelpOpensOverTheSectionAndClosesWithItsButton) {
     EXPECT_TRUE(screenshot("vault-help"));
     tap("bankvault.help.close");
     EXPECT_TRUE(help->isRemoved());
+    EXPECT_EQ(stream->alpha(), 1);
     EXPECT_EQ(uiManager->getCurrentOverlay(), overlay) << "the vault stays";
     uiManager->hideOverlay();
 }
