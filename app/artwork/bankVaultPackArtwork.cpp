@@ -140,6 +140,42 @@ std::vector<Picture> plusPictures() {
     };
 }
 
+// The raffle page's, the video's and the raffle win's pictures.
+std::vector<Picture> rafflePictures() {
+    const engine::Color paper = rgb(245, 235, 210), red = rgb(220, 50, 50), sky = rgb(120, 190, 250);
+    const Paint board = gradientPlate(kWood, kDarkWood, kGold, 0.06);
+    const Paint stream = gradientPlate(rgb(40, 30, 60), rgb(16, 10, 30), kGold, 0.06);
+    return {
+        {"raffle/calenderTile", 120, 140, gradientPlate(rgb(200, 60, 60), rgb(120, 20, 20), kWhite, 0.15)},
+        {"raffle/calenderTile_today", 120, 140, gradientPlate(kGold, kDeepGold, kWhite, 0.15)},
+        {"raffle/woodTicketBG", 260, 420, board},
+        {"raffle/woodWinnerBG", 440, 420, board},
+        {"raffle/woodTicketMask", 260, 420, maskBox(2, 0.06)},
+        {"raffle/woodWinnerMask", 440, 420, maskBox(2, 0.06)},
+        {"raffle/woodBGMask", 440, 360, maskBox(2, 0.06)},
+        {"raffle/imgTicket_empty", 180, 76, gradientPlate(paper, rgb(220, 200, 160), kDeepGold, 0.2)},
+        {"raffle/imgTicket_invalid", 180, 76, gradientPlate(rgb(200, 190, 180), rgb(150, 140, 130), red, 0.2)},
+        {"raffle/woodBG_detail", 60, 60, wordedDisc(kGold, kDeepGold, "")},
+        {"raffle/btnPastStreams", 180, 60, gradientPlate(rgb(40, 120, 220), rgb(10, 50, 120), kWhite)},
+        {"raffle/woodStreamBG", 440, 360, stream},
+        {"raffle/woodStreamBG_prizes_2", 440, 360, board},
+        {"raffle/woodStreamBG_nonprizes_2", 440, 360, gradientPlate(rgb(110, 80, 50), rgb(60, 40, 20), kSteel, 0.06)},
+        {"raffle/woodDateBG", 200, 50, gradientPlate(paper, rgb(210, 190, 150), kDeepGold, 0.3)},
+        {"raffle/btnFullscreen", 40, 40, wordedDisc(sky, rgb(30, 90, 160), "[ ]")},
+        {"winLayer/balloonWhite", 80, 120, wordedDisc(kWhite, rgb(210, 210, 220), "")},
+        {"winLayer/balloonBlue", 80, 120, wordedDisc(sky, rgb(30, 90, 160), "")},
+        {"winLayer/header_en", 400, 100, wordedOn(bannerPlate(kGold, kDeepGold), "You won!", kWhite)},
+        {"winLayer/header_de", 400, 100, wordedOn(bannerPlate(kGold, kDeepGold), "Gewonnen!", kWhite)},
+        {"winLayer/imgPrizes", 180, 160, wordedOn(gradientPlate(rgb(250, 120, 220), rgb(160, 30, 140), kGold), "Prize", kWhite)},
+        {"winLayer/imgNonPrizes", 180, 160, wordedDisc(kGold, kDeepGold, "$")},
+        {"winLayer/imgPhoto", 160, 160, wordedOn(gradientPlate(sky, rgb(30, 90, 160), kWhite), "Photo", kWhite, 0.25)},
+        {"winLayer/btn", 200, 60, gradientPlate(rgb(120, 210, 70), rgb(40, 120, 20), kWhite)},
+        {"winLayer/imgFlower", 80, 80, flower},
+        {"winLayer/imgTicket", 120, 70, ticket},
+        {"winLayer/spark", 30, 30, sparkleGlow(kGold)},
+    };
+}
+
 std::vector<Picture> rewardPictures() {
     const Paint chips = wordedDisc(kGold, kDeepGold, "$");
     return {{"rewards/Chips", 160, 160, chips},
@@ -180,6 +216,7 @@ bool drawBankVaultPack(const std::filesystem::path& folder) {
     for (auto& reward : rewardPictures()) pictures.push_back(std::move(reward));
     for (auto& picture : overlayPictures()) pictures.push_back(std::move(picture));
     for (auto& picture : plusPictures()) pictures.push_back(std::move(picture));
+    for (auto& picture : rafflePictures()) pictures.push_back(std::move(picture));
     bool ok = drawAll(pack, pictures);
     ok &= drawStandInSkeleton(pack, "glass.atlas", {"glass.json"}, {"idle", "opening"}, kSteel);
     ok &= drawStandInSkeleton(pack, "wiesnmadl.atlas", {"wiesnmadl.json"}, {"spreadBeer", "idle", "hide"}, kBeer);

@@ -21,3 +21,11 @@ glimmora_add_test(NAME bank_vault_overlay_test
   LIBS system_shell content_test_server)
 add_dependencies(bank_vault_overlay_test app_artwork app_sounds drawn_packs)
 target_compile_definitions(bank_vault_overlay_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
+# the vault's raffle page, day panel, video and win views in a test overlay
+glimmora_add_test(NAME bank_vault_raffle_views_test
+  SOURCES
+    shell/ShellTest.cpp
+    bankvault/VaultRaffleViewTest.cpp
+  LIBS system_shell content_test_server)
+add_dependencies(bank_vault_raffle_views_test app_artwork app_sounds drawn_packs)
+target_compile_definitions(bank_vault_raffle_views_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")

@@ -104,6 +104,32 @@ TEST_F(VaultOverlayTest, OpensOnTheMainSectionWithItsButtonActiveAndTheLogoDropp
     EXPECT_FALSE(bankVaultManager->getVaultOverlay()) << "unregistered when closed";
 }
 
+TEST_F(VaultOverlayTest, OpensOnTheRaffleSectionWithTheLogoHiddenAndAWinCollectedOnce) {
+    server().setReply("scrapbook2/data", answer({{"raffles", json::array({{{"id", 1}, {"start", 1}, {"end", 2}}})},
+                                                 {"raffleWin", true}}));
+    bool loaded = false;
+    bankVaultManager->getInitialData([&loaded] { loaded = true; });
+    ASSERT_TRUE(runUntil([&loaded] { return loaded; }));
+    server().setReply("scrapbook2/collectWin", {{"status", 200}});
+    auto overlay = open({{"view", "raffle"}});
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(overlay->showsRaffleView());
+    EXPECT_TRUE(overlay->raffleButton()->isActive());
+    EXPECT_FALSE(overlay->mainButton()->isActive());
+    EXPECT_FALSE(overlay->logo()->image()) << "not shown yet";
+    auto win = find("bankvault.win");
+    ASSERT_TRUE(win) << "the win view over the raffle page";
+    ASSERT_TRUE(runUntil([] { return !server().requests("scrapbook2/collectWin").empty() && !bankVaultManager->isRaffleWin(); }));
+    engine::runtime().advance(1000);
+    EXPECT_TRUE(screenshot("vault-raffle-win"));
+    tap("bankvault.win.button");
+    EXPECT_TRUE(win->isRemoved());
+    tap("bankvault.menu.raffle");
+    EXPECT_FALSE(find("bankvault.win")) << "the flag was cleared by the collect";
+    EXPECT_EQ(server().requests("scrapbook2/collectWin").size(), 1u);
+    uiManager->hideOverlay();
+}
+
 TEST_F(VaultOverlayTest, TheSameButtonAgainRebuildsItsSectionAndTheOldOneGoesAfterItsSlide) {
     auto overlay = open();
     engine::runtime().advance(2000);

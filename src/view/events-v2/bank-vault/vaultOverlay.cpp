@@ -21,6 +21,8 @@
 #include "src/view/events-v2/bank-vault/components/mainView.h"
 #include "src/view/events-v2/bank-vault/components/plusBuyView.h"
 #include "src/view/events-v2/bank-vault/components/plusView.h"
+#include "src/view/events-v2/bank-vault/components/raffleView.h"
+#include "src/view/events-v2/bank-vault/components/winView.h"
 #include "src/view/events-v2/bank-vault/helpOverlay.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
@@ -45,6 +47,7 @@ void VaultOverlay::init(const OverlayParams& params) {
     actualView_.reset();
     helps_.clear();
     plusOffers_.clear();
+    wins_.clear();
     present();
     bankVaultManager->setVaultOverlay(std::dynamic_pointer_cast<VaultOverlay>(shared_from_this()));
 }
@@ -87,10 +90,8 @@ void VaultOverlay::present() {
                                        theme("/menuIconPlus"), 400, "bankvault.menu.plus"},
                                       call(&VaultOverlay::showPlusView));
 
-    if (engine::json::getString(params().data(), "view", "", kLog) == "raffle") {
-        engine::log::warn(fmt::format("{}: opened for the raffle section, which is not built; the main view instead", kLog));
-    }
-    showMainView();
+    if (engine::json::getString(params().data(), "view", "", kLog) == "raffle") showRaffleView(nullptr);
+    else showMainView();
 
     auto closeButton = kit::Interface::createCloseButton(
         &content,
@@ -142,9 +143,17 @@ void VaultOverlay::showMainView() {
 }
 
 void VaultOverlay::showRaffleView(const nlohmann::json& raffleId) {
-    // The raffle section is built by its own views; until they are part of
-    // the app the overlay stays on its current section.
-    engine::log::warn(fmt::format("{}: no raffle section to show for {}", kLog, raffleId.dump()));
+    auto raffle = std::make_shared<RaffleView>(*content(), tweenGroup(), raffleId);
+    raffle->raffleType = true;
+    placeSection(std::move(raffle));
+    activate(raffleButton_);
+    logo_->hide();
+    if (!bankVaultManager->isRaffleWin()) return;
+    bankVaultManager->callBECollectWin();
+    std::erase_if(wins_, [](const auto& w) { return w->container()->isRemoved(); });
+    auto win = std::make_shared<WinView>(*content(), tweenGroup());
+    win->container()->toFront();
+    wins_.push_back(std::move(win));
 }
 
 bool VaultOverlay::showsRaffleView() const { return actualView_ && actualView_->raffleType; }
@@ -182,6 +191,7 @@ void VaultOverlay::destroy() {
     leaving_.clear();
     helps_.clear();
     plusOffers_.clear();
+    wins_.clear();
     soundManager->stopSound(kIntroSound);
     if (bankVaultManager->getVaultOverlay().get() == this) bankVaultManager->setVaultOverlay({});
     menu_.reset();

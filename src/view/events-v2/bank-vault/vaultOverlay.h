@@ -15,6 +15,7 @@ class PlusBuyView;
 class OverlayRegistry;
 class VaultMenuButton;
 class VaultSectionView;
+class WinView;
 
 // The bank vault's main screen: the event's background, the menu with the
 // time left and the section buttons, the big logo, close and info buttons,
@@ -58,6 +59,7 @@ private:
     // Pop-ups over the section, kept until they close or the overlay does.
     std::vector<std::shared_ptr<HelpView>> helps_;
     std::vector<std::shared_ptr<PlusBuyView>> plusOffers_;
+    std::vector<std::shared_ptr<WinView>> wins_;
 };
 
 // The vault's overlay under its module path and the help overlay. (Its
