@@ -31,7 +31,9 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
     ok &= drawAll(events / "bankvault-lobby",
                   {{"lobbyteaser", 109, 200, wordedOn(gradientPlate(amber, brown, kGold), "Open the vault", kWhite)}});
     ok &= drawAll(events / "bankvault-wiesnzauber-raffle-now" / "livestreaminfo",
-                  {{"teaser", 400, 70, wordedOn(bannerPlate(amber, brown), "Live show now!", kWhite)}});
+                  {{"teaser", 400, 70, wordedOn(bannerPlate(amber, brown), "Live show now!", kWhite)},
+                   {"teaser_en", 400, 70, wordedOn(bannerPlate(amber, brown), "Live show now!", kWhite)},
+                   {"teaser_de", 400, 70, wordedOn(bannerPlate(amber, brown), "Jetzt Live-Show!", kWhite)}});
     return ok;
 }
 

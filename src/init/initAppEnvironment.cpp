@@ -129,6 +129,7 @@
 #include "src/view/ftue/notification.h"
 #include "src/view/ftue/overlays/overlay.h"
 #include "src/view/revarevs-treasure/overlay.h"
+#include "src/view/events-v2/bank-vault/components/liveShowNotification.h"
 #include "src/view/events-v2/bank-vault/vaultOverlay.h"
 #include "src/view/ftue/overlays/unpackingLayerOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/GameViewTeaserClass.h"
@@ -406,6 +407,7 @@ void InitAppEnvironment::createGlobals() {
              registerBriefcaseTeasers(*teaserClasses);
              dbc::registerCalendarTeasers(*teaserClasses);
              registerBriefcaseBanners(*bannerViews);
+             registerBankVaultBanner(*bannerViews);
              installNotificationLayer();
              registerLeagueBanner(*bannerViews);
              registerSpinRewardsScreens(registry, *teaserClasses);
