@@ -128,6 +128,8 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/layers/end-journey.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/generic-collect/GameViewTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/registerSlotFeatureTeasers.cpp
+  # the bank vault's games-list teaser and flag
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/GameListTeaserClass.cpp
 )
 glimmora_system_library(lobby LAYER 40 SOURCES ${_lobby_sources} LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES lobby)

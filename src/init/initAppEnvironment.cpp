@@ -129,6 +129,7 @@
 #include "src/view/ftue/notification.h"
 #include "src/view/ftue/overlays/overlay.h"
 #include "src/view/revarevs-treasure/overlay.h"
+#include "src/view/events-v2/bank-vault/GameListTeaserClass.h"
 #include "src/view/events-v2/bank-vault/components/liveShowNotification.h"
 #include "src/view/events-v2/bank-vault/vaultOverlay.h"
 #include "src/view/ftue/overlays/unpackingLayerOverlay.h"
@@ -401,6 +402,7 @@ void InitAppEnvironment::createGlobals() {
              registerDefaultEventScreens(registry, *teaserClasses);
              registerMainBarTeasers(*teaserClasses);
              registerSlotFeatureTeasers(registry, *teaserClasses);
+             registerBankVaultTeasers(*teaserClasses);
              registerBoardgameScreens(registry, *teaserClasses);
              registerBriefcaseScreens(registry);
              registerScrapbookScreens(registry);

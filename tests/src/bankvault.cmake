@@ -29,3 +29,11 @@ glimmora_add_test(NAME bank_vault_raffle_views_test
   LIBS system_shell content_test_server)
 add_dependencies(bank_vault_raffle_views_test app_artwork app_sounds drawn_packs)
 target_compile_definitions(bank_vault_raffle_views_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
+# the vault's games-list teaser and flag, made by their folder
+glimmora_add_test(NAME bank_vault_teasers_test
+  SOURCES
+    shell/ShellTest.cpp
+    bankvault/BankVaultTeasersTest.cpp
+  LIBS system_shell content_test_server)
+add_dependencies(bank_vault_teasers_test app_artwork content_artwork)
+target_compile_definitions(bank_vault_teasers_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
