@@ -37,3 +37,12 @@ glimmora_add_test(NAME bank_vault_teasers_test
   LIBS system_shell content_test_server)
 add_dependencies(bank_vault_teasers_test app_artwork content_artwork)
 target_compile_definitions(bank_vault_teasers_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
+# the vault's panel beside the slot over progress pushes
+glimmora_add_test(NAME bank_vault_ingame_test
+  SOURCES
+    manager/connection/ServiceTest.cpp
+    events/EventsTest.cpp
+    events/RemotePicturesTest.cpp
+    remote/FakePictures.cpp
+    bankvault/VaultIngameTeaserTest.cpp
+  LIBS system_shell net_test_server)

@@ -3,6 +3,7 @@
 #include "engine/display/Group.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/themeManager.h"
+#include "src/view/events-v2/bank-vault/GameViewTeaserClass.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "src/view/events-v2/components/GameViewMiniBaseClass.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
@@ -32,6 +33,9 @@ void registerBankVaultTeasers(TeaserClassRegistry& registry) {
         return ImageTeaser::create<BankVaultGameListTeaser>(
             slug, {.kind = TeaserKind::GameList, .prizePart = true,
                    .countdown = ImageTeaserLook::Countdown::WhenAsked, .stripY = 96, .textY = 96, .retry = true});
+    });
+    registry.addGameView(BankVaultGameListTeaser::kFolder, [](const std::string& slug, GameViewFrameClass& frame) {
+        return std::make_shared<GameViewTeaserBankVault>(slug, &frame);
     });
     // The flag is the plain flag.
     registry.add(BankVaultGameListTeaser::kFolder, TeaserKind::GameViewMini,

@@ -26,5 +26,6 @@ private:
     std::shared_ptr<kit::TextObject> raffleTime_;
 };
 
-// The games-list teaser and the flag under the folder "bank-vault".
+// The games-list teaser, the in-game teaser and the flag under the folder
+// "bank-vault".
 void registerBankVaultTeasers(TeaserClassRegistry& registry);
