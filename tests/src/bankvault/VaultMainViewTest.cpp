@@ -428,6 +428,19 @@ TEST_F(VaultMainViewTest, HidingSlidesTheTilesOutAndCallsBackOnce) {
     EXPECT_EQ(requestsOf(kTilesSeen), 0u) << "the welcome's pending steps stopped";
 }
 
+TEST_F(VaultMainViewTest, APictureOfTheQuestion) {
+    ASSERT_TRUE(load(record({tile(0, 20, 20), tile(1, 30, 12, 3), tile(2, 40, 5), tile(3, 50, 0)})));
+    ASSERT_TRUE(loadProgress(10, 140));
+    open();
+    wait(6000);
+    EXPECT_TRUE(screenshot("vault-question-before"));
+    tap("bankvault.tile.1");
+    wait(300);
+    EXPECT_TRUE(screenshot("vault-question"));
+    // The dimmer darkens the tiles beside the question too.
+    EXPECT_LT(shownAt("bankvaultwiesnzauber/main/tile4").r, 0.45);
+}
+
 TEST_F(VaultMainViewTest, APictureOfTheView) {
     ASSERT_TRUE(load(record({tile(0, 20, 20), tile(1, 30, 12), tile(2, 40, 5), tile(3, 50, 0)})));
     open();
