@@ -5,12 +5,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
 #include "engine/display/Group.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchEvent.h"
@@ -32,6 +34,24 @@ namespace {
 
 constexpr std::int64_t kNow = 1700000000;
 constexpr std::int64_t kDay = 86400;
+
+std::vector<std::pair<std::string, double>> gSounds;
+
+void observeSounds(const std::string& line) {
+    auto parsed = json::parse(line, nullptr, false);
+    if (parsed.is_object() && parsed.value("kind", "") == "sound" && parsed.value("op", "") == "play") {
+        gSounds.emplace_back(parsed.value("name", ""), parsed.value("t", 0.0));
+    }
+}
+
+// When the named sound played last, or -1.
+double lastPlay(const std::string& part) {
+    double at = -1;
+    for (const auto& [name, t] : gSounds) {
+        if (name.find(part) != std::string::npos) at = t;
+    }
+    return at;
+}
 
 json answer(json data) { return {{"status", 200}, {"data", std::move(data)}}; }
 
@@ -136,9 +156,17 @@ TEST_F(VaultRaffleViewTest, DraggingMovesAtMost30ToTheRightAndInFullToTheLeftWit
     EXPECT_EQ(card->x(), 30) << "at most 30 to the right per move";
     ASSERT_TRUE(engine::input::touchAt(at.x + 80 - 45, at.y, engine::TouchPhase::Moved));
     EXPECT_EQ(card->x(), -15) << "in full to the left";
+    gSounds.clear();
+    engine::trace::setObserver(&observeSounds);
     ASSERT_TRUE(engine::input::touchAt(at.x + 35, at.y, engine::TouchPhase::Ended));
+    const double lifted = static_cast<double>(engine::runtime().getTimer());
     EXPECT_EQ(view->selected(), 4);
     EXPECT_EQ(card->x(), -15) << "no snap back";
+    engine::runtime().advance(180);
+    EXPECT_LT(lastPlay("click_quiet"), 0) << "not before the card has grown";
+    engine::runtime().advance(60);
+    EXPECT_GE(lastPlay("click_quiet"), lifted + 190) << "the click 200 ms after lifting";
+    engine::trace::setObserver(nullptr);
     // The first card never goes right of the centre, the last never left.
     view->jumpTo(1);
     view->layout(20);
