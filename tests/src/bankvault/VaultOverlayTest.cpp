@@ -145,6 +145,26 @@ TEST_F(VaultOverlayTest, TheSameButtonAgainRebuildsItsSectionAndTheOldOneGoesAft
     EXPECT_TRUE(second->container()->isRemoved());
 }
 
+TEST_F(VaultOverlayTest, AVaultOpeningEndsInAFreshMainViewAndTheLiveMarker) {
+    server().setReply("scrapbook2/data",
+                      answer({{"tiles", {{"rewards", {tile(0, 10, 10), tile(1, 10, 10), tile(2, 10, 10), tile(3, 10, 10)}}}}}));
+    bool loaded = false;
+    bankVaultManager->getInitialData([&loaded] { loaded = true; });
+    ASSERT_TRUE(runUntil([&loaded] { return loaded; }));
+    auto overlay = open();
+    engine::runtime().advance(3000);
+    auto first = std::dynamic_pointer_cast<MainView>(overlay->actualView());
+    ASSERT_TRUE(first);
+    first->getTicket(1, {{"ticketNumber", "4711"}});
+    engine::runtime().advance(2000 + 600 + 1600 + 1300);
+    EXPECT_NE(overlay->actualView(), first) << "a fresh main view";
+    EXPECT_TRUE(std::dynamic_pointer_cast<MainView>(overlay->actualView()));
+    EXPECT_TRUE(overlay->raffleButton()->hasLiveMarker());
+    engine::runtime().advance(1300);
+    EXPECT_TRUE(first->container()->isRemoved()) << "the old one went after its slide";
+    uiManager->hideOverlay();
+}
+
 TEST_F(VaultOverlayTest, TheEndTimeIsWrittenOnceAndTheRaffleButtonTakesTheLiveMarker) {
     auto overlay = open();
     engine::runtime().advance(1000);
