@@ -26,8 +26,46 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
                                      kWhite)}});
         }
     }
+    // The panel beside the slot and its flag.
+    const auto beer = [](engine::Group& g, double w, double h) {
+        box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 214, 80), rgb(214, 140, 20)});
+    };
+    const auto bubbles = [](engine::Group& g, double w, double h) {
+        for (int i = 0; i < 9; ++i) {
+            engine::Circle::create(&g, w * (0.15 + 0.09 * i), h * (0.2 + 0.07 * ((i * 5) % 9)), 2 + i % 3)
+                ->setFill(engine::Color{1, 1, 1, 0.7});
+        }
+    };
+    const auto glass = [](engine::Group& g, double w, double h) {
+        engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFill(engine::Color{0.85, 0.9, 1, 0.35});
+        engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setStroke(kGold, 3);
+    };
+    ok &= drawAll(events / "bank-vault" / "ingame",
+                  {{"bg", 136, 300, gradientPlate(rgb(60, 110, 170), rgb(20, 40, 80), kGold, 0.06)},
+                   {"logo", 110, 50, wordedOn(gradientPlate(amber, brown, kGold), "Tresor", kWhite)},
+                   {"info_btn", 28, 28, wordedDisc(rgb(40, 120, 220), rgb(10, 50, 120), "i")},
+                   {"bar_bg", 70, 70, glass},
+                   {"bar_fill", 64, 64, beer},
+                   {"bar_fill_bubble", 64, 64, bubbles},
+                   {"bar_fill_div", 64, 6, [](engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, kWhite); }},
+                   // The liquid's mask: shown below its middle, so moving it up fills the vessel.
+                   {"bar_fill_mask", 128, 320, [](engine::Group& g, double w, double h) {
+                        box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
+                        box(g, w / 2, h * 0.75, w, h / 2, kWhite);
+                    }},
+                   {"bar_play_btn", 40, 40, wordedDisc(rgb(120, 210, 70), rgb(40, 120, 20), ">")},
+                   {"cta_btn", 110, 34, gradientPlate(rgb(120, 210, 70), rgb(40, 120, 20), kWhite)},
+                   {"item_icon", 30, 30, wordedDisc(kGold, kDeepGold, "")}});
+    ok &= drawAll(events / "bank-vault" / "ingame" / "event_flag",
+                  {{"event_flag", 60, 90, wordedOn(gradientPlate(amber, brown, kGold), "BV", kWhite, 0.3)}});
+    ok &= drawAll(events / "bankvault-help" / "infolayer",
+                  {{"bg", 568, 320, wordedOn(gradientPlate(amber, brown, kGold, 0.05), "How the vault works", kWhite, 0.1)}});
+    ok &= drawAll(events / "bankvault-lobby",
+                  {{"lobbyteaser", 109, 200, wordedOn(gradientPlate(amber, brown, kGold), "Open the vault", kWhite)}});
     ok &= drawAll(events / "bankvault-wiesnzauber-raffle-now" / "livestreaminfo",
-                  {{"teaser", 400, 70, wordedOn(bannerPlate(amber, brown), "Live show now!", kWhite)}});
+                  {{"teaser", 400, 70, wordedOn(bannerPlate(amber, brown), "Live show now!", kWhite)},
+                   {"teaser_en", 400, 70, wordedOn(bannerPlate(amber, brown), "Live show now!", kWhite)},
+                   {"teaser_de", 400, 70, wordedOn(bannerPlate(amber, brown), "Jetzt Live-Show!", kWhite)}});
     return ok;
 }
 

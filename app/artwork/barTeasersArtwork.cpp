@@ -43,7 +43,8 @@ bool drawBarTeasersArtwork(const std::filesystem::path& res, const std::filesyst
                          {"common-v2/bg_event_flag_loading", 60, 90, spinnerPlate},
                          {"common-v2/frame_event_flag", 64, 94, flagFrame},
                          {"common/ico_check", 48, 48, check},
-                         {"common/ticket", 120, 70, ticket}}) &&
+                         {"common/ticket", 120, 70, ticket},
+                         {"common/fill_sparkle3blue", 40, 40, sparkleGlow(rgb(90, 170, 255))}}) &&
            drawAll(masks / "events-v2", {{"mainevent_mask", 328, 88, rowMask}});
 }
 

@@ -240,8 +240,8 @@ void plusBurst(Group& g, double w, double h) {
 
 bool drawStandInSkeleton(const std::filesystem::path& folder, const std::string& atlas,
                          const std::vector<std::string>& jsonFiles, const std::vector<std::string>& animations,
-                         engine::Color colour) {
-    const std::string pageName = atlas.substr(0, atlas.find('.')) + ".png";
+                         engine::Color colour, const std::string& pageFile) {
+    const std::string pageName = pageFile.empty() ? atlas.substr(0, atlas.find('.')) + ".png" : pageFile;
     bool ok = drawAll(folder, {{pageName.substr(0, pageName.size() - 4), 2 * kPart, kPart, page(colour)}});
     ok &= writeText(folder / atlas, atlasText(pageName));
     for (const auto& file : jsonFiles) ok &= writeText(folder / file, skeletonText(animations));

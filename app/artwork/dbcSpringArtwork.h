@@ -15,10 +15,11 @@ namespace artwork {
 bool drawDbcSpringPack(const std::filesystem::path& folder);
 
 // One such stand-in skeleton in folder: the atlas text `atlas`, its page
-// picture (the atlas name with ".png") and each skeleton data file with
-// every animation named, tinted in colour.
+// picture (the atlas name with ".png", or `page` where a picture of that
+// name is the pack's own) and each skeleton data file with every animation
+// named, tinted in colour.
 bool drawStandInSkeleton(const std::filesystem::path& folder, const std::string& atlas,
                          const std::vector<std::string>& jsonFiles, const std::vector<std::string>& animations,
-                         engine::Color colour);
+                         engine::Color colour, const std::string& page = {});
 
 }  // namespace artwork

@@ -16,6 +16,7 @@
 
 #include "app/artwork/bonusBazarArtwork.h"
 #include "app/artwork/bigWinnerArtwork.h"
+#include "app/artwork/bankVaultPackArtwork.h"
 #include "app/artwork/briefcaseArtwork.h"
 #include "app/artwork/calendarSoundsArtwork.h"
 #include "app/artwork/dbcRaffleArtwork.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     for (const char* images : {"bigwinner", "bigwinnerinferno", "bigwinnerolymp"}) {
         if (only.empty() || only == images) ok &= artwork::drawBigWinnerPack(argv[1], images);
     }
+    if (only.empty() || only == "bankvaultwiesnzauber") ok &= artwork::drawBankVaultPack(argv[1]);
     if (only == "appfiles") {
         const std::filesystem::path resources = argv[1];
         ok &= artwork::writeCalendarManagerSounds(resources / "assets" / "sounds" / "sfx");

@@ -180,6 +180,14 @@ const std::vector<Tone>& effects() {
         {"bingo/sounds/ball03", Voice::Blip, {{554, 70}}},
         {"bingo/sounds/ball04", Voice::Blip, {{587, 70}}},
         {"bingo/sounds/ball05", Voice::Blip, {{659, 70}}},
+        // The bank vault's sounds.
+        {"oktober_klong", Voice::Blip, {{G5, 60}}},
+        {"oktober_hey", Voice::Bell, run({C5, G5}, 110)},
+        {"oktober_cuckoo2", Voice::Bell, run({E6, C6}, 120)},
+        {"oktober_open_tresor", Voice::Whoosh, {{1800, 600}}},
+        {"oktober_flower", Voice::Bell, run({C6, E6, G6}, 80)},
+        {"oktober_intro_small", Voice::Bell, run({C5, E5, G5}, 130)},
+        {"oktober_notification", Voice::Bell, run({G5, C6}, 100)},
     };
     return table;
 }

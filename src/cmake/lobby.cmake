@@ -126,6 +126,7 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/carnival2019/GameViewTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/carnival2019/helpteaser-overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/wm2018/helpteaser-overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/IngameFlask.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/ramses-bug/GameViewTeaserClass.cpp
   # the panels beside the slot of the feature folders
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/revarevs-treasure/GameViewTeaserClass.cpp
@@ -142,6 +143,9 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/layers/end-journey.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/generic-collect/GameViewTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/registerSlotFeatureTeasers.cpp
+  # the bank vault's games-list and in-game teasers and flag
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/GameListTeaserClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/GameViewTeaserClass.cpp
 )
 glimmora_system_library(lobby LAYER 40 SOURCES ${_lobby_sources} LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES lobby)

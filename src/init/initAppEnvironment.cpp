@@ -134,6 +134,9 @@
 #include "src/view/events-v2/golden-hour/registerGoldenHourScreens.h"
 #include "src/view/events-v2/golden-hour/winner-notification.h"
 #include "src/view/revarevs-treasure/overlay.h"
+#include "src/view/events-v2/bank-vault/GameListTeaserClass.h"
+#include "src/view/events-v2/bank-vault/components/liveShowNotification.h"
+#include "src/view/events-v2/bank-vault/vaultOverlay.h"
 #include "src/view/ftue/overlays/unpackingLayerOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/GameViewTeaserClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
@@ -409,6 +412,7 @@ void InitAppEnvironment::createGlobals() {
              registerDefaultEventScreens(registry, *teaserClasses);
              registerMainBarTeasers(*teaserClasses);
              registerSlotFeatureTeasers(registry, *teaserClasses);
+             registerBankVaultTeasers(*teaserClasses);
              registerBoardgameScreens(registry, *teaserClasses);
              registerBonusBazarScreens(registry, *teaserClasses);
              registerElevatorScreens(registry, *teaserClasses);
@@ -422,6 +426,7 @@ void InitAppEnvironment::createGlobals() {
              registerBingoTeasers(*teaserClasses);
              dbc::registerCalendarTeasers(*teaserClasses);
              registerBriefcaseBanners(*bannerViews);
+             registerBankVaultBanner(*bannerViews);
              installNotificationLayer();
              registerLeagueBanner(*bannerViews);
              registerSpinRewardsScreens(registry, *teaserClasses);
@@ -452,6 +457,10 @@ void InitAppEnvironment::createGlobals() {
              registerFtueScreens(registry);
              registerRevarevsTreasureScreens(registry);
              registerGoldenHourScreens(registry, *teaserClasses);
+             registerBankVaultScreens(registry);
+             // The vault's event help layer is the default one: its close
+             // button already stands 30 in, as the vault's does.
+             registry.add(VaultOverlay::kHelpTeaserModule, [] { return std::make_shared<HelpTeaserOverlay>(); });
              registerTreasureCardLayers(registry);
              registerFtueBanner(*bannerViews);
              registerPJPWinNotification(*bannerViews);

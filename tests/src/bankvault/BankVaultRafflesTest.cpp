@@ -139,6 +139,9 @@ struct TestOverlay : VaultOverlayLink {
     std::vector<json> shown;
     bool showsRaffleView() const override { return raffleView; }
     void showRaffleView(const json& raffleId) override { shown.push_back(raffleId); }
+    void raffleAttention() override {}
+    void showMainView() override {}
+    void showPlusView() override {}
 };
 
 TEST_F(BankVaultRafflesTest, TheLiveShowIsAnnouncedOnceAndItsEndRebuildsTheRaffleView) {

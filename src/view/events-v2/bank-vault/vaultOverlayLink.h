@@ -12,4 +12,10 @@ public:
     virtual bool showsRaffleView() const = 0;
     // Builds the raffle view again on that raffle.
     virtual void showRaffleView(const nlohmann::json& raffleId) = 0;
+    // Marks the raffle section's menu button: a ticket has flown there.
+    virtual void raffleAttention() = 0;
+    // Replaces the current view by a fresh main view.
+    virtual void showMainView() = 0;
+    // The Plus section, or the Plus offer where there is nothing to show.
+    virtual void showPlusView() = 0;
 };

@@ -26,8 +26,6 @@ namespace {
 constexpr const char* kFlaskTimer = "anim";
 constexpr const char* kInviteTimer = "invite";
 constexpr const char* kGloss = "common-v2/fx/shop_big_gloss";
-constexpr const char* kCircleMask = "assets/masks/player_img_mask.png";
-constexpr double kCircleMaskScale = 0.36;
 
 // A cached file of the list as the mask of target, at the asset mask scale.
 void maskWith(BulkImageList& list, const char* key, engine::DisplayObject& target) {
@@ -136,32 +134,13 @@ void GameViewTeaserVivudaDar::onAssetsComplete(BulkImageList& list) {
     if (isInView()) startFlask();
 }
 
-// The flask: the liquid, masked by its own shape and clipped to a circle,
-// with the surface line; the reflection on top.
+// The flask: the shared vessel's liquid with its surface line 10 below,
+// the reflection on top.
 void GameViewTeaserVivudaDar::buildFlask(BulkImageList& list) {
     auto flask = kit::_newGrp(content());
     if (auto* bar = list.find("bar_bg"); bar && bar->group) flask->insert(bar->group);
-    liquid_ = kit::_newGrp(flask);
-    liquidMasked_ = kit::_newGrp(liquid_);
-    if (auto* fill = list.find("bar_fill"); fill && fill->group) liquidMasked_->insert(fill->group);
-    if (auto* bubble = list.find("bar_fill_bubble"); bubble && bubble->group) {
-        bubble1_ = bubble->group;
-        liquidMasked_->insert(bubble1_);
-    }
-    if (auto* bubble = list.find("bar_fill_bubble2"); bubble && bubble->group) {
-        bubble2_ = bubble->group;
-        liquidMasked_->insert(bubble2_);
-    }
-    maskWith(list, "bar_fill_mask", *liquidMasked_);
-    if (auto* div = list.find("bar_fill_div"); div && div->group) {
-        surface_ = div->group;
-        liquid_->insert(surface_);
-    }
-    if (engine::setMask(*liquid_, kCircleMask)) engine::setMaskScale(*liquid_, kCircleMaskScale, kCircleMaskScale);
+    flask_ = std::make_unique<IngameFlask>(*flask, list, 10, theBallManager->getProgressBar() / 100.0);
     if (auto* reflection = list.find("bar_reflection"); reflection && reflection->group) flask->insert(reflection->group);
-    const double start = static_cast<double>(theBallManager->getProgressBar());
-    engine::setMaskY(*liquidMasked_, liquidY(start));
-    if (surface_) surface_->setY(liquidY(start) + 10);
 }
 
 void GameViewTeaserVivudaDar::buildSlots(BulkImageList& list) {
@@ -189,12 +168,7 @@ void GameViewTeaserVivudaDar::update() {
     const int progress = theBallManager->getProgressBar();
     if (glow_) glow_->setAlpha(0);
     if (progress != lastProgress_) {
-        const double y = liquidY(progress);
-        if (surface_) {
-            kit::Anim::fadeInFlash(surface_, 0.3);
-            tweenGroup()->to(surface_, {.y = y + 10, .timeMs = 500});
-        }
-        tweenGroup()->to(liquidMasked_, {.maskY = y, .timeMs = 500});
+        flask_->moveTo(progress / 100.0, *tweenGroup(), 500);
         if (balls < 3 && glow_) {
             glow_->setAlpha(1);
             tweenGroup()->to(glow_, {.alpha = 0, .timeMs = 1000});
@@ -276,29 +250,13 @@ void GameViewTeaserVivudaDar::startInvitation() {
 }
 
 void GameViewTeaserVivudaDar::startFlask() {
-    if (!liquid_) return;
+    if (!flask_) return;
     std::weak_ptr<Teaser> weak = weak_from_this();
     tweenGroup()->timerId(kFlaskTimer, kFlaskMs, [weak] {
         auto self = std::static_pointer_cast<GameViewTeaserVivudaDar>(weak.lock());
         if (!self || self->isDestroyed()) return;
         ++self->flaskTurns_;
-        auto& tween = *self->tweenGroup();
-        for (const auto& part : {std::static_pointer_cast<engine::DisplayObject>(self->liquidMasked_), self->surface_}) {
-            if (!part) continue;
-            part->setRotation(-2);
-            part->setX(-1);
-            tween.to(part, {.x = 1, .rotation = 2, .timeMs = kFlaskMs / 2, .easing = engine::easing::inOutQuad});
-            tween.to(part, {.x = -1, .rotation = -2, .timeMs = kFlaskMs / 2, .delayMs = kFlaskMs / 2,
-                            .easing = engine::easing::inOutQuad});
-        }
-        if (self->bubble1_) {
-            self->bubble1_->setY(0);
-            tween.to(self->bubble1_, {.y = -self->bubble1_->height(), .timeMs = kFlaskMs});
-        }
-        if (self->bubble2_) {
-            self->bubble2_->setY(self->bubble2_->height());
-            tween.to(self->bubble2_, {.y = 0, .timeMs = kFlaskMs});
-        }
+        self->flask_->wobble(*self->tweenGroup());
     }, 0, true);
 }
 

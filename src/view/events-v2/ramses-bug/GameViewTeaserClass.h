@@ -6,6 +6,7 @@
 #include <string>
 
 #include "src/view/events-v2/components/GameViewMiniBaseClass.h"
+#include "src/view/events-v2/components/IngameFlask.h"
 
 namespace kit {
 class TextObject;
@@ -17,13 +18,13 @@ class TextObject;
 class GameViewTeaserVivudaDar : public GameViewBaseClass {
 public:
     static constexpr const char* kModule = "src.view.events-v2.ramses-bug.GameViewTeaserClass";
-    static constexpr double kLiquidRise = 47;
+    static constexpr double kLiquidRise = IngameFlask::kRise;
     static constexpr double kSlotGap = 27;
     static constexpr std::int64_t kInviteMs = 2000;
-    static constexpr std::int64_t kFlaskMs = 4800;
+    static constexpr std::int64_t kFlaskMs = IngameFlask::kTurnMs;
 
     // The y of the liquid's mask at a progress in percent; the surface line lies 10 lower.
-    static double liquidY(double progress) { return 7 - kLiquidRise * progress / 100; }
+    static double liquidY(double progress) { return IngameFlask::liquidY(progress / 100); }
 
     GameViewTeaserVivudaDar(std::string teaserSlug, GameViewFrameClass* frame);
 
@@ -42,9 +43,9 @@ public:
     const std::shared_ptr<engine::Group>& playButton() const { return playButton_; }
     const std::shared_ptr<engine::Group>& playTextButton() const { return playTextButton_; }
     const std::shared_ptr<engine::Group>& eventButton() const { return eventButton_; }
-    const std::shared_ptr<engine::DisplayObject>& surface() const { return surface_; }
+    std::shared_ptr<engine::DisplayObject> surface() const { return flask_ ? flask_->surface() : nullptr; }
     // The liquid whose mask marks its level.
-    const std::shared_ptr<engine::Group>& liquid() const { return liquidMasked_; }
+    std::shared_ptr<engine::Group> liquid() const { return flask_ ? flask_->liquid() : nullptr; }
     bool inviting() const { return inviting_; }
     int invitations() const { return invitations_; }
     int flaskTurns() const { return flaskTurns_; }
@@ -70,8 +71,9 @@ private:
     int invitations_ = 0, flaskTurns_ = 0;
     std::array<Slot, 3> slots_;
     std::shared_ptr<kit::TextObject> taskText_, playText_;
-    std::shared_ptr<engine::DisplayObject> glow_, surface_, bubble1_, bubble2_, playImage_;
-    std::shared_ptr<engine::Group> liquid_, liquidMasked_, playButton_, playTextButton_, eventButton_;
+    std::shared_ptr<engine::DisplayObject> glow_, playImage_;
+    std::shared_ptr<engine::Group> playButton_, playTextButton_, eventButton_;
+    std::unique_ptr<IngameFlask> flask_;
 };
 
 // The flag adds nothing that shows to the base flag.

@@ -1,0 +1,228 @@
+#include "app/artwork/bankVaultPackArtwork.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+#include "app/artwork/dbcSpringArtwork.h"
+
+namespace artwork {
+
+namespace {
+
+const engine::Color kWood = rgb(150, 92, 40), kDarkWood = rgb(84, 48, 18), kSteel = rgb(170, 180, 196),
+                    kDarkSteel = rgb(70, 78, 96), kBeer = rgb(250, 190, 40);
+
+// A lock: a shackle over a body with a key hole.
+void lockIcon(engine::Group& g, double w, double h) {
+    strokes(g, {{w * 0.28, h * 0.5}, {w * 0.28, h * 0.25}, {w * 0.5, h * 0.08}, {w * 0.72, h * 0.25}, {w * 0.72, h * 0.5}},
+            kDarkSteel, w * 0.12);
+    engine::RoundedRect::create(&g, w / 2, h * 0.7, w * 0.9, h * 0.55, w * 0.12)
+        ->setFill(engine::LinearGradient{kGold, kDeepGold});
+    engine::Circle::create(&g, w / 2, h * 0.68, w * 0.1)->setFill(kDarkWood);
+}
+
+// The vault: a round steel door with bolts in a square frame.
+void vault(engine::Group& g, double w, double h) {
+    engine::RoundedRect::create(&g, w / 2, h / 2, w, h, w * 0.08)->setFill(engine::LinearGradient{kDarkSteel, rgb(30, 34, 44)});
+    engine::Circle::create(&g, w / 2, h / 2, w * 0.42)->setFill(engine::LinearGradient{kSteel, kDarkSteel});
+    engine::Circle::create(&g, w / 2, h / 2, w * 0.3)->setFill(rgb(40, 44, 56));
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * 3.14159265 / 4;
+        engine::Circle::create(&g, w / 2 + w * 0.36 * std::cos(a), h / 2 + h * 0.36 * std::sin(a), w * 0.025)
+            ->setFill(kSteel);
+    }
+}
+
+// The raffle ticket: a golden ticket with notched ends and a number field.
+void ticket(engine::Group& g, double w, double h) {
+    engine::RoundedRect::create(&g, w / 2, h / 2, w, h, h * 0.12)->setFill(engine::LinearGradient{kGold, kDeepGold});
+    engine::Circle::create(&g, 0, h / 2, h * 0.18)->setFill(engine::Color{0, 0, 0, 0});
+    engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.74, h * 0.5, h * 0.08)->setFill(rgb(120, 60, 10));
+}
+
+// A tile's board: wood, brighter when full.
+Paint tilePlate(bool full) {
+    return gradientPlate(full ? rgb(230, 170, 70) : kWood, full ? rgb(150, 90, 30) : kDarkWood,
+                         full ? kWhite : kGold, 0.12);
+}
+
+// The tile mask: the tile's board with the inner corner (lower right, by
+// the vault) cut round; tiles elsewhere mirror it.
+void tileMask(engine::Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
+    engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, h * 0.1)->setFill(kWhite);
+    engine::Circle::create(&g, w, h, h * 0.35)->setFill(engine::Color{0, 0, 0, 1});
+}
+
+// The shine: a bright slanted band fading at its edges.
+void shineBand(engine::Group& g, double w, double h) {
+    polygon(g, {{w * 0.35, 0}, {w, 0}, {w * 0.65, h}, {0, h}})
+        ->setFill(engine::LinearGradient{engine::Color{1, 1, 1, 0.9}, engine::Color{1, 1, 0.8, 0.2}});
+}
+
+// A stein, the item the slots collect.
+void stein(engine::Group& g, double w, double h) {
+    engine::RoundedRect::create(&g, w * 0.42, h * 0.58, w * 0.6, h * 0.74, w * 0.08)->setFill(engine::LinearGradient{kBeer, kDeepGold});
+    engine::Ellipse::create(&g, w * 0.42, h * 0.22, w * 0.66, h * 0.22)->setFill(kWhite);
+    strokes(g, {{w * 0.72, h * 0.4}, {w * 0.92, h * 0.45}, {w * 0.92, h * 0.7}, {w * 0.72, h * 0.75}}, kDeepGold, w * 0.08);
+}
+
+void flower(engine::Group& g, double w, double h) {
+    for (int i = 0; i < 5; ++i) {
+        const double a = i * 2 * 3.14159265 / 5;
+        engine::Circle::create(&g, w / 2 + w * 0.25 * std::cos(a), h / 2 + h * 0.25 * std::sin(a), w * 0.2)
+            ->setFill(rgb(240, 110, 160));
+    }
+    engine::Circle::create(&g, w / 2, h / 2, w * 0.16)->setFill(kGold);
+}
+
+void check(engine::Group& g, double w, double h) {
+    engine::Circle::create(&g, w / 2, h / 2, w * 0.48)->setFill(rgb(60, 200, 70));
+    strokes(g, {{w * 0.27, h * 0.52}, {w * 0.44, h * 0.7}, {w * 0.75, h * 0.32}}, kWhite, w * 0.12);
+}
+
+void platform(engine::Group& g, double w, double h) {
+    engine::Ellipse::create(&g, w / 2, h * 0.55, w, h * 0.8)->setFill(engine::LinearGradient{kSteel, kDarkSteel});
+}
+
+// A menu button's plate with room for its icon above the label.
+Paint menuPlate(engine::Color top, engine::Color bottom) { return gradientPlate(top, bottom, kWhite, 0.2); }
+
+// The overlay's frame, menu, logo and help pictures.
+std::vector<Picture> overlayPictures() {
+    const engine::Color blue = rgb(40, 120, 220), deepBlue = rgb(10, 50, 120), yellow = rgb(250, 210, 60),
+                        deepYellow = rgb(200, 130, 10), red = rgb(220, 50, 50);
+    std::vector<Picture> pictures = {
+        {"bg_decorations_left", 100, 200, wordedOn(gradientPlate(rgb(60, 140, 60), rgb(20, 70, 20), kGold, 0.5), "", kWhite)},
+        {"bg_decorations_right", 100, 200, wordedOn(gradientPlate(rgb(60, 140, 60), rgb(20, 70, 20), kGold, 0.5), "", kWhite)},
+        {"leaf_red", 80, 80, wordedDisc(red, rgb(120, 20, 20), "")},
+        {"eventTimer", 150, 80, gradientPlate(rgb(20, 40, 80), rgb(8, 16, 40), rgb(101, 227, 253), 0.25)},
+        {"menuBtnBlue", 140, 110, menuPlate(blue, deepBlue)},
+        {"menuBtnYellow", 140, 110, menuPlate(yellow, deepYellow)},
+        {"menuBtnPlus", 140, 110, menuPlate(rgb(250, 120, 220), rgb(160, 30, 140))},
+        {"menuIconEvent", 50, 50, vault},
+        {"menuIconRaffle", 50, 50, ticket},
+        {"menuIconPlus", 50, 50, wordedDisc(rgb(250, 120, 220), rgb(160, 30, 140), "+")},
+        {"raffle/iconLive", 48, 28, wordedOn(gradientPlate(red, rgb(140, 10, 10), kWhite), "LIVE", kWhite, 0.5)},
+        {"closeBtn", 50, 50, wordedDisc(red, rgb(140, 10, 10), "X")},
+        {"infoBtn", 50, 50, wordedDisc(blue, deepBlue, "i")},
+        {"logo_big/logo_big_en", 300, 100, wordedOn(bannerPlate(kWood, kDarkWood), "Bank Vault", kGold)},
+        {"logo_big/logo_big_de", 300, 100, wordedOn(bannerPlate(kWood, kDarkWood), "Tresor", kGold)},
+        {"help/woodBG", 300, 380, gradientPlate(kWood, kDarkWood, kGold, 0.06)},
+        {"help/img1", 160, 120, wordedOn(gradientPlate(blue, deepBlue, kGold), "Slots", kWhite)},
+        {"help/img2", 160, 120, stein},
+        {"help/img3", 160, 120, ticket},
+    };
+    return pictures;
+}
+
+// The Plus section's and the Plus offer's pictures.
+std::vector<Picture> plusPictures() {
+    const engine::Color pink = rgb(250, 120, 220), deepPink = rgb(160, 30, 140), green = rgb(120, 210, 70),
+                        deepGreen = rgb(40, 120, 20);
+    return {
+        {"raffle/woodBG", 760, 440, gradientPlate(kWood, kDarkWood, kGold, 0.05)},
+        {"plus/bannerPlus", 180, 60, wordedOn(bannerPlate(pink, deepPink), "", kWhite)},
+        {"plus/contentBGPlus", 540, 180, gradientPlate(rgb(110, 40, 100), rgb(60, 16, 56), pink, 0.1)},
+        {"plus/badgePlus", 70, 70, wordedDisc(pink, deepPink, "+")},
+        {"plus/bannerBasic", 180, 60, wordedOn(bannerPlate(kSteel, kDarkSteel), "", kWhite)},
+        {"plus/contentBGBasic", 540, 180, gradientPlate(rgb(70, 60, 50), rgb(36, 30, 24), kSteel, 0.1)},
+        {"plus/btnBuy", 140, 56, gradientPlate(green, deepGreen, kWhite)},
+        {"plus/iconLock", 20, 24, lockIcon},
+        {"plus/confirm/woodBG", 700, 440, gradientPlate(kWood, kDarkWood, kGold, 0.05)},
+        {"plus/confirm/bannerBG", 500, 80, bannerPlate(pink, deepPink)},
+        {"plus/confirm/sparkle", 300, 120, sparkleGlow(rgb(255, 220, 120))},
+        {"plus/confirm/header", 260, 70, wordedOn(bannerPlate(kGold, kDeepGold), "PLUS", kWhite)},
+        {"plus/confirm/BgContent", 460, 200, gradientPlate(rgb(70, 40, 20), rgb(40, 22, 10), kGold, 0.06)},
+        {"plus/confirm/bulletPoint", 20, 20, wordedDisc(kGold, kDeepGold, "")},
+    };
+}
+
+// The raffle page's, the video's and the raffle win's pictures.
+std::vector<Picture> rafflePictures() {
+    const engine::Color paper = rgb(245, 235, 210), red = rgb(220, 50, 50), sky = rgb(120, 190, 250);
+    const Paint board = gradientPlate(kWood, kDarkWood, kGold, 0.06);
+    const Paint stream = gradientPlate(rgb(40, 30, 60), rgb(16, 10, 30), kGold, 0.06);
+    return {
+        {"raffle/calenderTile", 120, 140, gradientPlate(rgb(200, 60, 60), rgb(120, 20, 20), kWhite, 0.15)},
+        {"raffle/calenderTile_today", 120, 140, gradientPlate(kGold, kDeepGold, kWhite, 0.15)},
+        {"raffle/woodTicketBG", 260, 420, board},
+        {"raffle/woodWinnerBG", 440, 420, board},
+        {"raffle/woodTicketMask", 260, 420, maskBox(2, 0.06)},
+        {"raffle/woodWinnerMask", 440, 420, maskBox(2, 0.06)},
+        {"raffle/woodBGMask", 440, 360, maskBox(2, 0.06)},
+        {"raffle/imgTicket_empty", 180, 76, gradientPlate(paper, rgb(220, 200, 160), kDeepGold, 0.2)},
+        {"raffle/imgTicket_invalid", 180, 76, gradientPlate(rgb(200, 190, 180), rgb(150, 140, 130), red, 0.2)},
+        {"raffle/woodBG_detail", 60, 60, wordedDisc(kGold, kDeepGold, "")},
+        {"raffle/btnPastStreams", 180, 60, gradientPlate(rgb(40, 120, 220), rgb(10, 50, 120), kWhite)},
+        {"raffle/woodStreamBG", 440, 360, stream},
+        {"raffle/woodStreamBG_prizes_2", 440, 360, board},
+        {"raffle/woodStreamBG_nonprizes_2", 440, 360, gradientPlate(rgb(110, 80, 50), rgb(60, 40, 20), kSteel, 0.06)},
+        {"raffle/woodDateBG", 200, 50, gradientPlate(paper, rgb(210, 190, 150), kDeepGold, 0.3)},
+        {"raffle/btnFullscreen", 40, 40, wordedDisc(sky, rgb(30, 90, 160), "[ ]")},
+        {"winLayer/balloonWhite", 80, 120, wordedDisc(kWhite, rgb(210, 210, 220), "")},
+        {"winLayer/balloonBlue", 80, 120, wordedDisc(sky, rgb(30, 90, 160), "")},
+        {"winLayer/header_en", 400, 100, wordedOn(bannerPlate(kGold, kDeepGold), "You won!", kWhite)},
+        {"winLayer/header_de", 400, 100, wordedOn(bannerPlate(kGold, kDeepGold), "Gewonnen!", kWhite)},
+        {"winLayer/imgPrizes", 180, 160, wordedOn(gradientPlate(rgb(250, 120, 220), rgb(160, 30, 140), kGold), "Prize", kWhite)},
+        {"winLayer/imgNonPrizes", 180, 160, wordedDisc(kGold, kDeepGold, "$")},
+        {"winLayer/imgPhoto", 160, 160, wordedOn(gradientPlate(sky, rgb(30, 90, 160), kWhite), "Photo", kWhite, 0.25)},
+        {"winLayer/btn", 200, 60, gradientPlate(rgb(120, 210, 70), rgb(40, 120, 20), kWhite)},
+        {"winLayer/imgFlower", 80, 80, flower},
+        {"winLayer/imgTicket", 120, 70, ticket},
+        {"winLayer/spark", 30, 30, sparkleGlow(kGold)},
+    };
+}
+
+std::vector<Picture> rewardPictures() {
+    const Paint chips = wordedDisc(kGold, kDeepGold, "$");
+    return {{"rewards/Chips", 160, 160, chips},
+            {"rewards/XpBooster_2", 160, 160, wordedDisc(rgb(90, 200, 255), rgb(20, 90, 180), "XP2")},
+            {"rewards/XpBooster_3", 160, 160, wordedDisc(rgb(90, 200, 255), rgb(20, 90, 180), "XP3")},
+            {"rewards/Premium", 160, 160, wordedDisc(rgb(250, 120, 200), rgb(150, 30, 110), "VIP")},
+            {"rewards/MatchThree_chips", 160, 160, wordedDisc(rgb(120, 230, 120), rgb(30, 130, 40), "M3")},
+            {"rewards/Raffle", 160, 160, ticket},
+            {"rewards/LoyaltyPoints", 160, 160, wordedDisc(rgb(120, 90, 230), rgb(50, 30, 140), "LP")},
+            {"rewards/PersonalJackpot_chips", 160, 160, wordedDisc(kGold, rgb(170, 60, 20), "JP")},
+            {"rewards/PersonalJackpotBooster_x3", 160, 160, wordedDisc(rgb(250, 150, 60), rgb(170, 60, 20), "x3")}};
+}
+
+}  // namespace
+
+bool drawBankVaultPack(const std::filesystem::path& folder) {
+    const auto pack = folder / "bankvaultwiesnzauber";
+    std::vector<Picture> pictures = {
+        {"bg", 1136, 640, gradientPlate(rgb(60, 110, 170), rgb(20, 40, 80), kGold, 0.02)},
+        {"main/tileSafe", 200, 200, vault},
+        {"main/raffleTicketIcon_big", 200, 100, ticket},
+        {"main/lockIcon", 36, 44, lockIcon},
+        {"main/lockIcon_small", 24, 28, lockIcon},
+        {"main/badgePlusX2", 64, 40, wordedOn(gradientPlate(rgb(250, 120, 220), rgb(160, 30, 140), kWhite), "+x2", kWhite, 0.5)},
+        {"main/itemPlatform", 90, 40, platform},
+        {"main/woodBGconfirm", 380, 200, gradientPlate(kWood, kDarkWood, kGold, 0.08)},
+        {"main/btnConfirm", 140, 56, gradientPlate(rgb(120, 210, 70), rgb(40, 120, 20), kWhite)},
+        {"collectItem", 44, 44, stein},
+        {"tile_effect01", 90, 260, shineBand},
+        {"mask", 340, 236, tileMask},
+        {"raffle/iconValidTicket", 40, 40, check},
+        {"raffle/imgFlower", 40, 40, flower},
+    };
+    for (int i = 1; i <= 4; ++i) {
+        pictures.push_back({"main/tile" + std::to_string(i), 340, 236, tilePlate(false)});
+        pictures.push_back({"main/tile" + std::to_string(i) + "_activ", 340, 236, tilePlate(true)});
+    }
+    for (auto& reward : rewardPictures()) pictures.push_back(std::move(reward));
+    for (auto& picture : overlayPictures()) pictures.push_back(std::move(picture));
+    for (auto& picture : plusPictures()) pictures.push_back(std::move(picture));
+    for (auto& picture : rafflePictures()) pictures.push_back(std::move(picture));
+    bool ok = drawAll(pack, pictures);
+    ok &= drawStandInSkeleton(pack, "glass.atlas", {"glass.json"}, {"idle", "opening"}, kSteel);
+    ok &= drawStandInSkeleton(pack, "wiesnmadl.atlas", {"wiesnmadl.json"}, {"spreadBeer", "idle", "hide"}, kBeer);
+    ok &= drawStandInSkeleton(pack, "collectItem.atlas", {"collectItem.json"}, {"collect", "collect2"}, kGold,
+                               "collectItem_page.png");
+    return ok;
+}
+
+}  // namespace artwork

@@ -1,0 +1,138 @@
+#include "src/view/events-v2/bank-vault/components/plusBuyView.h"
+
+#include <utility>
+
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/events-v2/bank-vault/bankVaultManager.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
+#include "utils/kit/TableKit.h"
+#include "utils/kit/TextKit.h"
+
+namespace ease = engine::easing;
+
+namespace {
+
+constexpr std::int64_t kPriceStepMs = 500;
+
+std::string theme(const std::string& name) { return BankVaultManager::getThemePath() + name; }
+
+struct FlyIn {
+    const char* image;
+    double scale, fromY, toX, toY;
+    std::int64_t timeMs;
+    double turn;
+};
+
+constexpr FlyIn kRewards[] = {
+    {"/rewards/PersonalJackpot_chips", 0.35, -100, -120, -100, 1200, 2880},
+    {"/rewards/XpBooster_2", 0.4, -80, -80, -80, 1600, 2190},
+    {"/rewards/PersonalJackpotBooster_x3", 0.35, -80, -40, -90, 2000, 2160},
+    {"/rewards/MatchThree_chips", 0.32, -85, 10, -85, 2300, 2160},
+};
+
+}  // namespace
+
+PlusBuyView::PlusBuyView(engine::Group& parent, const std::shared_ptr<TweenGroup>& tweens,
+                         std::function<void()> paymentCallback)
+    : tweens_(tweens ? tweens->createSubTweenGroup() : TweenGroup::create()),
+      container_(kit::_newGrp(&parent)),
+      paymentCallback_(std::move(paymentCallback)) {
+    container_->setName("bankvault.plusbuy");
+    auto dimmer = engine::Rect::create(container_.get(), 0, 0, kit::_screenWidth(), kit::_screenHeight());
+    dimmer->setFillColor(0, 0, 0, 0.6);
+    kit::Utils::stopPropagation(*dimmer);
+    kit::_newImg(container_, theme("/plus/confirm/woodBG"));
+    kit::_newImg(container_, theme("/plus/confirm/bannerBG"))->setY(-105);
+    kit::_newImg(container_, theme("/plus/confirm/sparkle"))->setY(-112);
+    auto header = kit::_newImg(container_, theme("/plus/confirm/header"));
+    header->setY(-112);
+    header->setScale(0.1, 0.1);
+    header->setAlpha(0);
+    tweens_->to(header, {.alpha = 1, .xScale = 1, .yScale = 1, .timeMs = 300, .easing = ease::outBack});
+    for (const FlyIn& fly : kRewards) {
+        auto image = kit::_newImg(container_, theme(fly.image));
+        image->setPosition(300, fly.fromY);
+        image->setScale(fly.scale, fly.scale);
+        image->setAlpha(0);
+        image->setRotation(-360);
+        tweens_->to(image, {.x = fly.toX, .y = fly.toY, .alpha = 1, .rotation = fly.turn, .timeMs = fly.timeMs,
+                            .easing = ease::inOutQuint});
+    }
+    kit::_newImg(container_, theme("/plus/confirm/BgContent"))->setPosition(40, 5);
+    const std::string path = BankVaultManager::getThemePath();
+    kit::Utils::createTextOption(container_.get(), {.text = kit::S_(path + ".plus_payment_popup_title"), .size = 13,
+                                                    .font = UiManager::getBoldFont(), .color = "FFFFFF", .x = 70,
+                                                    .y = -62, .shadowColor = "000000", .maxAreaWidth = 200});
+    static constexpr std::int64_t kPointTimes[] = {600, 400, 200};
+    for (int i = 0; i < 3; ++i) {
+        const double y = -22 + 28 * i;
+        auto point = kit::_newGrp(container_);
+        point->setPosition(-120, y - 100);
+        point->setAlpha(0);
+        kit::_newImg(point, theme("/plus/confirm/bulletPoint"));
+        kit::Utils::createTextOption(point.get(),
+                                     {.text = kit::S_(path + ".plus_payment_popup_text" + std::to_string(i + 1)),
+                                      .size = 10, .font = UiManager::getBoldFont(), .color = "FFFFFF", .x = 10,
+                                      .shadowColor = "000000", .maxAreaWidth = 320, .align = "left", .anchorX = 0});
+        tweens_->to(point, {.y = y, .alpha = 1, .timeMs = kPointTimes[i]});
+    }
+    std::weak_ptr<int> alive = alive_;
+    auto button = kit::Interface::createTextButton(container_.get(),
+                                                   {.text = "", .size = 14, .font = UiManager::getBoldFont(),
+                                                    .color = "FFFFFF", .shadowColor = "000000", .maxWidth = 55},
+                                                   theme("/plus/btnBuy"), [this, alive] {
+                                                       if (!alive.expired()) buy();
+                                                   });
+    button.view->setY(92);
+    button.view->setName("bankvault.plusbuy.buy");
+    price_ = button.textfield;
+    auto close = kit::Interface::createCloseButton(
+        container_.get(),
+        [this, alive] {
+            if (!alive.expired()) destroyView();
+        },
+        theme("/closeBtn"));
+    close.view->setPosition(kit::_screenWidth() / 2 - 25, -kit::_screenHeight() / 2 + 25);
+    close.view->setName("bankvault.plusbuy.close");
+
+    priceStep();
+    if (!price_->text().empty()) return;
+    priceTimer_ = tweens_->timer(kPriceStepMs, [this, alive] {
+        if (!alive.expired()) priceStep();
+    }, 0);
+}
+
+PlusBuyView::~PlusBuyView() { destroyView(); }
+
+void PlusBuyView::priceStep() {
+    if (container_->isRemoved()) return tweens_->stopTimer(priceTimer_);
+    if (auto price = bankVaultManager->getPlusPrice()) {
+        price_->setText(*price);
+        return tweens_->stopTimer(priceTimer_);
+    }
+    std::weak_ptr<int> alive = alive_;
+    bankVaultManager->loadPlusProduct([this, alive] {
+        if (!alive.expired() && !container_->isRemoved() && price_->text().empty()) {
+            if (auto price = bankVaultManager->getPlusPrice()) price_->setText(*price);
+        }
+    });
+}
+
+void PlusBuyView::buy() {
+    std::weak_ptr<int> alive = alive_;
+    bankVaultManager->buyPlusFeature([this, alive] {
+        if (alive.expired()) return;
+        if (auto callback = paymentCallback_) callback();
+        destroyView();
+    });
+}
+
+void PlusBuyView::destroyView() {
+    tweens_->cancelAll();
+    container_->removeSelf();
+}

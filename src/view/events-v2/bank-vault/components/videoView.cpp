@@ -1,0 +1,60 @@
+#include "src/view/events-v2/bank-vault/components/videoView.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "engine/platform/native/WebView.h"
+#include "engine/platform/url/UrlOpener.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/events-v2/bank-vault/bankVaultManager.h"
+#include "utils/kit/AddressRule.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
+#include "utils/kit/MotionKit.h"
+
+namespace {
+
+constexpr const char* kLog = "bankVaultVideo";
+constexpr double kWidth = 207, kHeight = 116;
+
+std::string theme(const std::string& name) { return BankVaultManager::getThemePath() + name; }
+
+}  // namespace
+
+VideoView::VideoView(engine::Group& parent, const std::shared_ptr<TweenGroup>& tweens, const nlohmann::json& raffleId)
+    : tweens_(tweens ? tweens->createSubTweenGroup() : TweenGroup::create()), container_(kit::_newGrp(&parent)) {
+    container_->setName("bankvault.video");
+    auto frame = kit::_newImg(container_, theme("/raffle/woodStreamBG"));
+    frame->setAlpha(0);
+    tweens_->to(frame, {.alpha = 1, .timeMs = 500});
+    const auto address = bankVaultManager->getArchiveVideoURL(raffleId);
+    const std::string url =
+        address && kit::address::isUsable(*address, kit::address::Use::Page, kLog) ? *address : std::string();
+    if (!url.empty()) {
+        const auto topLeft = container_->localToContent({-kWidth / 2, -kHeight / 2});
+        webView_ = engine::platform::WebView::create(topLeft.x, topLeft.y, kWidth, kHeight);
+        webView_->setOwner(container_);
+        webView_->request(url);
+    }
+    const double right = frame->width() / 2, top = -frame->height() / 2;
+    auto fullscreen = kit::Interface::createImageButton(container_.get(), theme("/raffle/btnFullscreen"), [url] {
+        if (!url.empty() && kit::address::isUsable(url, kit::address::Use::Link, kLog)) {
+            engine::platform::urls().openURL(url);
+        }
+    });
+    fullscreen.view->setPosition(right - 15, top - 11);
+    fullscreen.view->setName("bankvault.video.fullscreen");
+    auto close = kit::Interface::createCloseButton(container_.get(), [this] { destroyView(); }, theme("/closeBtn"));
+    close.view->setPosition(right + 20, top - 10);
+    close.view->setName("bankvault.video.close");
+    kit::Utils::bounce(container_);
+    kit::Utils::bounce(close.view, 0.5);
+}
+
+VideoView::~VideoView() { destroyView(); }
+
+void VideoView::destroyView() {
+    tweens_->cancelAll();
+    if (webView_) webView_->removeSelf();
+    container_->removeSelf();
+}
