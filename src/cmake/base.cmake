@@ -66,7 +66,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/persistant/Redirects.cpp
   # screen frame
   ${PROJECT_SOURCE_DIR}/src/manager/layoutManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/realVuzidiManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/tutorialmanager/TutorialLinks.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/tweenManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/BannerViewRegistry.cpp

@@ -139,7 +139,8 @@ TEST_F(ShopOverlayTest, AnAlternativeShopCardOpensTheServersPaymentPageOnce) {
     auto view = shop->webView()->webView();
     engine::runtime().advance(RealWebView::kSlideMs);
     view->pagePostsMessage(R"({"transactionId":"t-1"})");
-    EXPECT_EQ(realVuzidiManager->alternativeShopResponses, std::vector<std::string>{R"({"transactionId":"t-1"})"});
+    EXPECT_EQ(uiManager->getCurrentOverlayName(), std::optional<std::string>(RealVuzidiManager::kBookedRewards))
+        << "the page's result opens its success window";
     engine::runtime().advance(RealWebView::kSlideMs + 50);
     EXPECT_FALSE(shop->webView());
 }
