@@ -400,7 +400,9 @@ TEST_F(FeatureBannerTest, TheDegreeNoticeNeedsANewTemperatureAndAPrize) {
 
 TEST_F(FeatureBannerTest, SevenNewCardsShowFiveThatRiseAndBobInTurn) {
     const std::string type = "tresureCardNewCard";
-    for (int id = 7; id >= 1; --id) treasureCardManager->newCards.push_back({id, id % 5});
+    json dealt = json::array();
+    for (int id = 7; id >= 1; --id) dealt.push_back({{"cardId", id}, {"rarity", id % 4 + 1}});
+    treasureCardManager->updateData({{"cards", dealt}});
     show(type, json::object());
     ASSERT_TRUE(started(type));
     const auto start = engine::runtime().getTimer();
@@ -411,7 +413,7 @@ TEST_F(FeatureBannerTest, SevenNewCardsShowFiveThatRiseAndBobInTurn) {
     // Card n rises from 80 below its place from 400 + 200 n ms on, in 600 ms.
     for (int n = 1; n <= 5; ++n) {
         EXPECT_EQ(cards[n - 1].place, n);
-        EXPECT_EQ(cards[n - 1].style, treasureCardManager->getStyleByRarity(n % 5)) << "taken by cardId";
+        EXPECT_EQ(cards[n - 1].style, treasureCardManager->getStyleByRarity(n % 4 + 1)) << "taken by cardId";
         at(start, 400 + 200 * n - 1);
         EXPECT_DOUBLE_EQ(face(n)->y(), fanY[n - 1] + 80) << "card " << n;
     }
@@ -440,7 +442,8 @@ TEST_F(FeatureBannerTest, SevenNewCardsShowFiveThatRiseAndBobInTurn) {
 
 TEST_F(FeatureBannerTest, CardBacksFollowTheRarityAndACardWithoutStyleIsLeftOut) {
     const std::string type = "tresureCardNewCard";
-    treasureCardManager->newCards = {{2, 1}, {1, 4}, {3, 9}};
+    treasureCardManager->updateData({{"cards", {{{"cardId", 2}, {"rarity", 1}}, {{"cardId", 1}, {"rarity", 4}},
+                                                {{"cardId", 3}, {"rarity", 9}}}}});
     show(type, json::object());
     ASSERT_TRUE(started(type));
     const auto& cards = as<TresureCardNewCardNotification>(type)->cards();
@@ -453,7 +456,7 @@ TEST_F(FeatureBannerTest, CardBacksFollowTheRarityAndACardWithoutStyleIsLeftOut)
         << "the second card lies behind the first";
     view(type)->forceHideNotification();
     // No new cards: texts only.
-    treasureCardManager->newCards.clear();
+    treasureCardManager->updateData({{"cards", json::array()}});
     show(type, json::object());
     ASSERT_TRUE(started(type));
     EXPECT_TRUE(as<TresureCardNewCardNotification>(type)->cards().empty());
@@ -464,13 +467,8 @@ TEST_F(FeatureBannerTest, CardBacksFollowTheRarityAndACardWithoutStyleIsLeftOut)
 
 TEST_F(FeatureBannerTest, TheCreatorsWithoutALiveCallerShowTheirBanners) {
     treasureCardManager->showNewCardNotificationBar();
-    EXPECT_FALSE(view("tresureCardNewCard")) << "the feature is off";
-    treasureCardManager->featureEnabled = true;
-    treasureCardManager->showNewCardNotificationBar();
-    ASSERT_TRUE(started("tresureCardNewCard"));
-    view("tresureCardNewCard")->tap();
-    EXPECT_EQ(treasureCardManager->calls.back(), "openTreasureCard [true]");
-    engine::runtime().advance(500);
+    treasureCardManager->updateData({{"cards", {{{"cardId", 1}, {"rarity", 1}}}}}, false, true);
+    EXPECT_FALSE(view("tresureCardNewCard")) << "the feature is off: new cards bring no banner";
 
     EXPECT_FALSE(roadToVegasManager->showCurrentInfoNotificationBar()) << "no task runs";
     roadToVegasManager->journeyState = journey(3, {2, 1});
@@ -482,7 +480,7 @@ TEST_F(FeatureBannerTest, TheCreatorsWithoutALiveCallerShowTheirBanners) {
 
     boardgameManager->setThemeForTest("spooky");
     boardgameManager->showNotification();
-    ASSERT_TRUE(pumpIoUntil([] { return ends() == 3; })) << "no picture for the theme: it ends";
+    ASSERT_TRUE(pumpIoUntil([] { return ends() == 2; })) << "no picture for the theme: it ends";
     boardgameManager->setThemeForTest("treasurehunt");
     boardgameManager->showNotification();
     ASSERT_TRUE(started("boardgameEvent"));

@@ -186,8 +186,9 @@ std::vector<ActionRow> ownerRows() {
          "openDealOverlay"},
         {"dond-winter", "", exists(dealnodealmanager), make(dealnodealmanager), recorded(dealnodealmanager),
          "openDealOverlay"},
-        {"treasureCard", "", exists(treasureCardManager), make(treasureCardManager), recorded(treasureCardManager),
-         "openTreasureCard"},
+        // The feature is off: the call returns at once.
+        {"treasureCard", "", exists(treasureCardManager), make(treasureCardManager),
+         [] { return treasureCardManager.exists() ? "made" : ""; }, "made"},
         {"slotraceladder", "", exists(slotRaceManager), make(slotRaceManager), recorded(slotRaceManager),
          "showStatus"},
         {"starterpackoffer", "", exists(offerParserManager), make(offerParserManager),
