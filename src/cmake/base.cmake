@@ -39,7 +39,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/recordedCalls.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/shopTombolaManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/slotRaceManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/thermometerEventManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/derby/derbyManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/goldrush/goldrushManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/are-you-a-big-winner/winoverlay.cpp

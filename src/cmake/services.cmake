@@ -208,6 +208,9 @@ set(_services_sources
   # treasure cards, switched off: the card data packages bring, the getters
   # and the reset at logout; its loads go through the connection
   ${PROJECT_SOURCE_DIR}/src/manager/treasureCardManager.cpp
+  # the temperature lottery: the record the push loads, its reload, banner,
+  # lookups and service calls
+  ${PROJECT_SOURCE_DIR}/src/manager/thermometerEventManager.cpp
   # spin rewards and win-and-gain: the heartbeat and the push table feed them
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/spinrewards/spinRewardEventManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/win-and-gain/winAndGainManager.cpp

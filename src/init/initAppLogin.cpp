@@ -44,6 +44,7 @@
 #include "src/manager/offerParserManager.h"
 #include "src/manager/piggyBankManager.h"
 #include "src/manager/realVuzidiManager.h"
+#include "src/manager/thermometerEventManager.h"
 #include "src/manager/PJPLeaderBoardManager.h"
 #include "src/manager/preInstallVersionManager.h"
 #include "src/manager/roadToVegasManager.h"
@@ -505,6 +506,7 @@ void InitAppLogin::resetFeaturesForLogout() {
     tutorialManager->reset();
     treasureCardManager->reset();
     if (realVuzidiManager.exists()) realVuzidiManager->reset();
+    if (thermometerEventManager.exists()) thermometerEventManager->reset();
     eventManager->reset();
     roadToVegasManager->reset();
     jackpotWheelManager->reset();

@@ -7,6 +7,7 @@
 #include "engine/display/Text.h"
 #include "src/manager/boardgameManager.h"
 #include "src/manager/roadToVegasManager.h"
+#include "src/manager/eventManager.h"
 #include "src/manager/thermometerEventManager.h"
 #include "src/manager/treasureCardManager.h"
 #include "src/view/goldrush/goldrushManager.h"
@@ -372,27 +373,39 @@ TEST_F(FeatureBannerTest, TheTemperatureBannerNamesThePrizeIconAndShowsTheBetOnl
 
 TEST_F(FeatureBannerTest, TheDegreeNoticeNeedsANewTemperatureAndAPrize) {
     const std::string type = "thermometerEvent";
-    auto& lottery = *thermometerEventManager;
-    lottery.city = "Graz";
-    lottery.temperature = 20;
-    lottery.minBet = 500;
-    lottery.showNotification();
+    eventManager->refreshFromServer(json::parse(R"([{"slug": "thermometer", "event_type": "thermometer",
+        "mobileTeasers": {"smallsuperteaser": {"slug": "thermometer"}}}])"), true);
+    auto record = [](double temperature, json degree) {
+        return json{{"status", 200}, {"thermometer", {{"current", {{"temperature", temperature}, {"city", "Graz"}, {"minBet", 500}}},
+                                     {"temperatures", json::array({std::move(degree)})}}}};
+    };
+    const json payment = {{"temperature", 20}, {"type", "payment"}, {"value", "5"}, {"activeItems", json::object()}};
+    server().setReply("thermometer/get",
+                      {{"@replies", json::array({{{"body", record(20, {{"temperature", 20}})}},
+                                                 {{"body", record(20, payment)}}, {{"body", record(21, payment)}},
+                                                 {{"body", record(22, payment)}}, {{"body", record(22, payment)}}})},
+                       {"@after", "last"}});
+    auto load = [] {
+        const auto before = server().requests("/thermometer/get").size();
+        thermometerEventManager->loadEventData({}, {}, true);
+        ASSERT_TRUE(runUntil([&] { return server().requests("/thermometer/get").size() > before; }));
+        engine::runtime().advance(50);
+    };
+    load();
     EXPECT_FALSE(view(type)) << "no active degree";
-    lottery.activeDegree = ThermometerEventManager::Degree{"payment", "5"};
-    lottery.showNotification();
-    ASSERT_TRUE(started(type));
-    auto first = view(type)->banner();
-    EXPECT_EQ(*first->record.p_notificationData,
-              json({{"temp", 20.0}, {"bet", 500.0}, {"activeItem", "5"}, {"type", "payment"}, {"city", "Graz"}}));
-    lottery.temperature = 21;
-    lottery.showNotification();
-    EXPECT_EQ(view(type)->banner(), first) << "not over a temperature banner";
-    engine::runtime().advance(5500);
-    lottery.showNotification();
+    thermometerEventManager->showNotification();
+    load();
+    EXPECT_FALSE(view(type)) << "20 was noticed already, without a banner";
+    load();
     ASSERT_TRUE(started(type)) << "a new temperature";
+    EXPECT_EQ(*view(type)->banner()->record.p_notificationData,
+              json({{"temp", 21.0}, {"bet", 500}, {"activeItem", "5"}, {"type", "payment"}, {"city", "Graz"}}));
+    const auto first = view(type)->banner();
+    load();
+    EXPECT_EQ(view(type)->banner(), first) << "not over a temperature banner; 22 counts as noticed";
     engine::runtime().advance(5500);
     ASSERT_FALSE(view(type)->getView());
-    lottery.showNotification();
+    load();
     EXPECT_FALSE(view(type)->getView()) << "the same temperature again";
 }
 
