@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const auto& group : {artwork::personalJackpotPackAdditions(), artwork::racePackAdditions(),
                               artwork::journeyPackAdditions(), artwork::featurePackAdditions(),
-                              artwork::pacmanPackAdditions()}) {
+                              artwork::pacmanPackAdditions(), artwork::thermometerPackAdditions()}) {
         for (const artwork::PackAddition& addition : group) {
             if (addition.pack != pack) continue;
             ok &= artwork::drawAll(folder, addition.pictures);

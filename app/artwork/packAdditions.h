@@ -22,5 +22,6 @@ std::vector<PackAddition> racePackAdditions();
 std::vector<PackAddition> journeyPackAdditions();
 std::vector<PackAddition> featurePackAdditions();
 std::vector<PackAddition> pacmanPackAdditions();
+std::vector<PackAddition> thermometerPackAdditions();
 
 }  // namespace artwork
