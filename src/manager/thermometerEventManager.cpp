@@ -179,9 +179,23 @@ void ThermometerEventManager::showNotification() {
     if (!degree.is_object() || type.is_null()) return;
     json data = {{"temp", getCurrentTemperature()}, {"bet", getMinBet()}, {"activeItem", engine::json::field(degree, "value")},
                  {"type", type}, {"city", getCity()}};
-    bannerQueueLink->showForced(notificationDataVO::newCustom(kBannerType, std::move(data),
-                                                              [](const JsonBox&) { thermometerEventManager->showUI(); }),
-                                true);
+    auto show = [data = std::move(data)] {
+        if (bannerQueueLink->visibleType() == kBannerType) return;
+        bannerQueueLink->showForced(notificationDataVO::newCustom(kBannerType, data,
+                                                                  [](const JsonBox&) { thermometerEventManager->showUI(); }),
+                                    true);
+    };
+    // The banner draws the reward's icon from the feature pack: it waits for
+    // the pack (fetched without a loader screen) rather than show a hole.
+    const json state = assetFeatureLoadManager->checkFeatureInfoState(kPack);
+    if (jsonvalues::isTruthy(engine::json::field(state, "ready"))) return show();
+    assetFeatureLoadManager->initFeature(
+        kPack, "",
+        [show](bool ok, const json&, int) {
+            if (ok) return show();
+            engine::log::warn("thermometerEventManager: no temperature banner without its pack");
+        },
+        {}, loginSession->token());
 }
 
 // --- Location, postcode and winners ------------------------------------------------------------

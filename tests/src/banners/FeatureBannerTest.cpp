@@ -373,6 +373,7 @@ TEST_F(FeatureBannerTest, TheTemperatureBannerNamesThePrizeIconAndShowsTheBetOnl
 
 TEST_F(FeatureBannerTest, TheDegreeNoticeNeedsANewTemperatureAndAPrize) {
     const std::string type = "thermometerEvent";
+    ASSERT_TRUE(installPacks({ThermometerEventManager::kPack}));
     eventManager->refreshFromServer(json::parse(R"([{"slug": "thermometer", "event_type": "thermometer",
         "mobileTeasers": {"smallsuperteaser": {"slug": "thermometer"}}}])"), true);
     auto record = [](double temperature, json degree) {

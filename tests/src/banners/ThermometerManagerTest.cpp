@@ -34,6 +34,7 @@ class ThermometerManagerTest : public CustomBannerTest {
 protected:
     void SetUp() override {
         CustomBannerTest::SetUp();
+        ASSERT_TRUE(installPacks({ThermometerEventManager::kPack}));
         withEvent(true);
     }
     static void withEvent(bool on) {
