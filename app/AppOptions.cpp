@@ -39,6 +39,7 @@ const char* appUsage() {
            "  --dump-tree FILE        write the display tree as JSON to FILE at exit\n"
            "  --ca-file FILE          also trust the certificate authority in FILE (PEM)\n"
            "  --server URL            use the game server at URL (its services, content and texts)\n"
+           "  --bundle-id ID          run as the edition of bundle id ID (e.g. net.blumvale.vuzidi)\n"
            "  --script FILE           run the steps in FILE (a JSON list) and end the run with them\n"
            "  --strict-content        with --script: fail on a raw text key shown at a screenshot or\n"
            "                          dump-tree step, or on any missing or unreadable resource\n"
@@ -92,6 +93,8 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             }
         } else if (arg == "--server") {
             if (!value(options.serverUrl)) return std::nullopt;
+        } else if (arg == "--bundle-id") {
+            if (!value(options.bundleId)) return std::nullopt;
         } else if (arg == "--ca-file") {
             if (!value(options.caFile)) return std::nullopt;
         } else if (arg == "--script") {

@@ -21,6 +21,7 @@ struct AppOptions {
     std::int64_t screenshotEveryMs = 0;
     std::string dumpTreeFile;    // the display tree as JSON, written at exit
     std::string serverUrl;       // a game server instead of the build's (e.g. the test server)
+    std::string bundleId;        // the edition to run as; empty: the build's default
     std::string caFile;          // an extra trusted certificate authority (PEM)
     std::string scriptFile;      // steps to run (taps, keys, checks...); the run ends with them
     bool strictContent = false;  // the script fails on a raw text key or a missing resource

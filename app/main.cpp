@@ -37,6 +37,7 @@
 #include "app_config.h"
 #include "main.h"
 #include "src/init/initAppEnvironment.h"
+#include "src/manager/dataManager.h"
 
 #ifndef GLIMMORA_RESOURCE_DIR
 #define GLIMMORA_RESOURCE_DIR "assets"
@@ -180,6 +181,8 @@ int main(int argc, char** argv) {
 
     // The app itself: its environment now, its start on "applicationStart".
     initAppEnvironment->serverOverride = options->serverUrl;
+    // The edition is a run option: every edition question reads this id from the first step on.
+    if (!options->bundleId.empty()) dataManager->setDefaultBundleId(options->bundleId);
     entry::main();
     rt.dispatchSystemEvent({engine::SystemEventType::ApplicationStart, {}});
     const auto wallStart = std::chrono::steady_clock::now();

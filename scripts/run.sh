@@ -8,7 +8,9 @@
 # ca_file to stderr.
 # GLIMMORA_SKIP_BUILD=1 runs what is built without building;
 # GLIMMORA_SCENARIO=NAME serves tools/testserver/scenario/NAME instead of the
-# default scenario (e.g. login-fails).
+# default scenario (e.g. login-fails); when that scenario's run folder holds
+# tests/runs/NAME/app-args (one argument per line), those arguments go to the
+# app before the others (e.g. the Zentrix edition's --bundle-id).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -64,8 +66,17 @@ fi
   cat "$work/server.out"
 } >&2
 
+scenario_args=()
+args_file="$root/tests/runs/${GLIMMORA_SCENARIO:-default}/app-args"
+if [[ -f "$args_file" ]]; then
+  while IFS= read -r line || [[ -n "$line" ]]; do
+    [[ -n "$line" ]] && scenario_args+=("$line")
+  done <"$args_file"
+fi
+
 mkdir -p "$work/data"
 status=0
-"$build/app/glimmora" --server "https://127.0.0.1:$port/" --ca-file "$ca_file" --data-dir "$work/data" "$@" ||
+"$build/app/glimmora" "${scenario_args[@]}" --server "https://127.0.0.1:$port/" --ca-file "$ca_file" \
+  --data-dir "$work/data" "$@" ||
   status=$?
 exit "$status"

@@ -202,8 +202,8 @@ int main(int argc, char** argv) {
     ok &= draw(res / "splashscreen/splash.png", 600, 360, [](Group& g) { startPicture(g, 600, 360); });
     // The word mark reads the same in every language: the German one the
     // default device locale asks for, and the English one every other
-    // locale falls back to.
-    for (const char* name : {"splashscreen/logo_de.png", "splashscreen/logo_en.png"}) {
+    // locale falls back to; the Zentrix edition's start shows its own.
+    for (const char* name : {"splashscreen/logo_de.png", "splashscreen/logo_en.png", "splashscreen/logo_zentrix.png"}) {
         ok &= draw(res / name, 600, 110, [](Group& g) { logo(g, 600, 110); });
     }
     ok &= draw(res / "splashscreen/bar/start_bar_bg.png", 520, 36, [](Group& g) { barBackground(g, 520, 36); });

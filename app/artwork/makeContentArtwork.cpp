@@ -21,6 +21,7 @@
 #include "app/artwork/derbyArtwork.h"
 #include "app/artwork/dbcWorldEventArtwork.h"
 #include "app/artwork/dbcDonationArtwork.h"
+#include "app/artwork/realMoneyArtwork.h"
 #include "app/artwork/legacyScreensArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/offersArtwork.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawDbcWorldEventContent(argv[1]);
     ok &= artwork::drawSpinCupContent(argv[1]);
     ok &= artwork::drawDbcDonationContent(argv[1]);
+    ok &= artwork::drawRealMoneyContent(argv[1]);
     ok &= artwork::drawPacManContent(argv[1]);
     ok &= artwork::drawScrapbookContent(argv[1]);
     ok &= artwork::drawRevarevsTreasureIngameContent(argv[1]);

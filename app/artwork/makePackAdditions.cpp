@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     for (const auto& group : {artwork::personalJackpotPackAdditions(), artwork::racePackAdditions(),
                               artwork::journeyPackAdditions(), artwork::featurePackAdditions(),
                               artwork::pacmanPackAdditions(), artwork::shopTombolaPackAdditions(),
-                              artwork::goldenHourPackAdditions(), artwork::bingoPackAdditions()}) {
+                              artwork::goldenHourPackAdditions(), artwork::bingoPackAdditions(),
+                              artwork::thermometerPackAdditions()}) {
         for (const artwork::PackAddition& addition : group) {
             if (addition.pack != pack) continue;
             ok &= artwork::drawAll(folder, addition.pictures);

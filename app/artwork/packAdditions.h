@@ -25,5 +25,6 @@ std::vector<PackAddition> pacmanPackAdditions();
 std::vector<PackAddition> shopTombolaPackAdditions();
 std::vector<PackAddition> goldenHourPackAdditions();
 std::vector<PackAddition> bingoPackAdditions();
+std::vector<PackAddition> thermometerPackAdditions();
 
 }  // namespace artwork

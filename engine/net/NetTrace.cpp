@@ -53,8 +53,12 @@ bool isSecretName(std::string_view name) {
     static constexpr std::string_view kParts[] = {"password", "passwd",  "token",     "sessionid", "session_id",
                                                   "secret",   "receipt", "signature", "purchasedata",
                                                   // a player's contact details
-                                                  "email",    "telephone", "phone"};
-    if (n == "sid" || n == "pw" || n == "pwd") return true;
+                                                  "email",    "telephone", "phone",
+                                                  // names, birth date, address and bank data of personal forms
+                                                  "forename", "surname", "firstname", "lastname", "birth",
+                                                  "street", "postalcode", "postcode", "accountholder", "iban"};
+    static constexpr std::string_view kWholeNames[] = {"sid", "pw", "pwd", "bic", "zip", "city", "state", "iso", "country"};
+    if (std::find(std::begin(kWholeNames), std::end(kWholeNames), n) != std::end(kWholeNames)) return true;
     return std::any_of(std::begin(kParts), std::end(kParts), [&](std::string_view p) { return n.find(p) != std::string::npos; });
 }
 

@@ -36,8 +36,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/bannerQueueLink.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/recordedCalls.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/slotRaceManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/thermometerEventManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/treasureCardManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/derby/derbyManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/goldrush/goldrushManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/are-you-a-big-winner/winoverlay.cpp
@@ -63,7 +61,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/persistant/Redirects.cpp
   # screen frame
   ${PROJECT_SOURCE_DIR}/src/manager/layoutManager.cpp
-  ${PROJECT_SOURCE_DIR}/src/manager/realVuzidiManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/tutorialmanager/TutorialLinks.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/tweenManager.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/BannerViewRegistry.cpp

@@ -216,6 +216,17 @@ set(_services_sources
   # risky bar: the heartbeat and the push table feed its record; its bar and
   # overlays are screens of their own library
   ${PROJECT_SOURCE_DIR}/src/manager/riskyBarManager.cpp
+  # the real-money lobby of the Zentrix edition and its cashier's services;
+  # the heartbeat, the event list and the screen manager ask it
+  ${PROJECT_SOURCE_DIR}/src/manager/realVuzidiManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/realvuzidi/MoneyExchange.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/realvuzidi/RealVuzidiCashier.cpp
+  # treasure cards, switched off: the card data packages bring, the getters
+  # and the reset at logout; its loads go through the connection
+  ${PROJECT_SOURCE_DIR}/src/manager/treasureCardManager.cpp
+  # the temperature lottery: the record the push loads, its reload, banner,
+  # lookups and service calls
+  ${PROJECT_SOURCE_DIR}/src/manager/thermometerEventManager.cpp
   # spin rewards and win-and-gain: the heartbeat and the push table feed them
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/spinrewards/spinRewardEventManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/win-and-gain/winAndGainManager.cpp

@@ -43,6 +43,8 @@
 #include "src/manager/multiWheelManager.h"
 #include "src/manager/offerParserManager.h"
 #include "src/manager/piggyBankManager.h"
+#include "src/manager/realVuzidiManager.h"
+#include "src/manager/thermometerEventManager.h"
 #include "src/manager/PJPLeaderBoardManager.h"
 #include "src/manager/preInstallVersionManager.h"
 #include "src/manager/roadToVegasManager.h"
@@ -505,6 +507,8 @@ void InitAppLogin::resetFeaturesForLogout() {
     offerParserManager->reset();
     tutorialManager->reset();
     treasureCardManager->reset();
+    if (realVuzidiManager.exists()) realVuzidiManager->reset();
+    if (thermometerEventManager.exists()) thermometerEventManager->reset();
     eventManager->reset();
     roadToVegasManager->reset();
     jackpotWheelManager->reset();

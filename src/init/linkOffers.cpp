@@ -10,4 +10,5 @@ void linkOffers() {
     realVuzidiManager->purchaseLayerToFront = [] {
         if (offerAlternativePurchaseLayer.exists()) offerAlternativePurchaseLayer->toFront();
     };
+    realVuzidiManager->openPurchaseLayer = [](const std::string& url) { offerAlternativePurchaseLayer->openView(url); };
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonRead.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/Http.h"
 #include "src/manager/connectionmanager/ServiceAlerts.h"
@@ -24,6 +25,7 @@ struct ApiManager::Call {
     ReplyFn onComplete;
     ReplyFn onError;
     int retryCount = 0;  // this call's own
+    bool bareReplies = false;
     // A retry posts only within the login the call was made in.
     LoginSession::Token session = loginSession->token();
 };
@@ -32,13 +34,23 @@ ApiManager::ApiManager() = default;
 ApiManager::~ApiManager() = default;
 
 void ApiManager::request(const std::string& name, ReplyFn onComplete, ReplyFn onError, const nlohmann::json& data) {
+    requestWith(name, std::move(onComplete), std::move(onError), data, false);
+}
+
+void ApiManager::requestAcceptingBareReplies(const std::string& name, ReplyFn onComplete, ReplyFn onError,
+                                             const nlohmann::json& data) {
+    requestWith(name, std::move(onComplete), std::move(onError), data, true);
+}
+
+void ApiManager::requestWith(const std::string& name, ReplyFn onComplete, ReplyFn onError, const nlohmann::json& data,
+                             bool bareReplies) {
     nlohmann::json message = servicewire::idsMessage();
     if (data.is_object()) {
         for (const auto& [key, value] : data.items()) message[key] = value;
     } else if (!data.is_null()) {
         engine::log::warn("service " + name + ": the operation fields are not a table and are not sent");
     }
-    start(name, message, std::move(onComplete), std::move(onError));
+    start(name, message, std::move(onComplete), std::move(onError), bareReplies);
 }
 
 void ApiManager::requestAnonym(const std::string& name, ReplyFn onComplete, ReplyFn onError,
@@ -46,13 +58,16 @@ void ApiManager::requestAnonym(const std::string& name, ReplyFn onComplete, Repl
     start(name, data, std::move(onComplete), std::move(onError));
 }
 
-void ApiManager::start(const std::string& name, const nlohmann::json& message, ReplyFn onComplete, ReplyFn onError) {
+void ApiManager::start(const std::string& name, const nlohmann::json& message, ReplyFn onComplete, ReplyFn onError,
+                       bool bareReplies) {
     if (!servicewire::isSafeServicePath(name)) {
         engine::log::error("refused to call the service path \"" + name + "\"");
         if (onError) onError(nullptr);
         return;
     }
-    post(std::make_shared<Call>(Call{name, message, std::move(onComplete), std::move(onError), 0}));
+    auto call = std::make_shared<Call>(Call{name, message, std::move(onComplete), std::move(onError), 0});
+    call->bareReplies = bareReplies;
+    post(call);
 }
 
 void ApiManager::post(const std::shared_ptr<Call>& call) {
@@ -95,6 +110,17 @@ void ApiManager::onAnswer(const std::shared_ptr<Call>& call, const engine::net::
     }
 
     auto reply = servicewire::decodeReply(result.body);
+    // A few services answer with a bare list or text: for their callers a
+    // value without any status counts as success, as a record without
+    // `status` does.
+    if (!reply && call->bareReplies && !servicewire::isHttpError(result)) {
+        auto bare = engine::json::parse(result.body);
+        if (bare && (bare->is_array() || bare->is_string())) {
+            servicewire::traceAnswer(kRoad, call->path, result.status, std::nullopt, "success");
+            if (call->onComplete) call->onComplete(*bare);
+            return;
+        }
+    }
     auto status = reply ? servicewire::replyStatus(*reply) : std::nullopt;
     bool hasStatus = reply && reply->contains("status");
     if (status == 406) {

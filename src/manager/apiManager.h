@@ -82,6 +82,10 @@ public:
     // success; onError(reply), or onError(null) for an HTTP 500 or a body
     // that does not decode, once on failure.
     void request(const std::string& name, ReplyFn onComplete, ReplyFn onError, const nlohmann::json& data);
+    // The same for a service that may answer with a bare JSON list or text,
+    // which then reaches onComplete as it is (other callers see a failure).
+    void requestAcceptingBareReplies(const std::string& name, ReplyFn onComplete, ReplyFn onError,
+                                     const nlohmann::json& data);
     // Posts `data` as it is, without the ids.
     void requestAnonym(const std::string& name, ReplyFn onComplete, ReplyFn onError, const nlohmann::json& data);
 
@@ -89,7 +93,10 @@ private:
     struct Call;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 
-    void start(const std::string& name, const nlohmann::json& message, ReplyFn onComplete, ReplyFn onError);
+    void requestWith(const std::string& name, ReplyFn onComplete, ReplyFn onError, const nlohmann::json& data,
+                     bool bareReplies);
+    void start(const std::string& name, const nlohmann::json& message, ReplyFn onComplete, ReplyFn onError,
+               bool bareReplies = false);
     void post(const std::shared_ptr<Call>& call);
     void onAnswer(const std::shared_ptr<Call>& call, const engine::net::HttpResult& result);
 };

@@ -10,28 +10,28 @@
 
 void apiSessionCall(const std::string& path, const nlohmann::json& fields,
                     std::function<void(const nlohmann::json& reply)> onReply, std::function<void()> onError,
-                    const std::string& context) {
+                    const std::string& context, bool bareReplies) {
     apiSessionCallReading(path, fields, std::move(onReply),
                           [onError = std::move(onError)](const nlohmann::json&) {
                               if (onError) onError();
                           },
-                          context);
+                          context, bareReplies);
 }
 
 void apiSessionCallReading(const std::string& path, const nlohmann::json& fields,
                            std::function<void(const nlohmann::json& reply)> onReply,
-                           std::function<void(const nlohmann::json& reply)> onFailure, const std::string& context) {
+                           std::function<void(const nlohmann::json& reply)> onFailure, const std::string& context,
+                           bool bareReplies) {
     const auto session = loginSession->token();
-    apiManager->request(
-        path,
-        [session, path, onReply = std::move(onReply)](const nlohmann::json& reply) {
-            if (!LoginSession::isLive(session)) return engine::log::debug(path + " of an ended login dropped");
-            if (onReply) onReply(reply);
-        },
-        [session, path, context, onFailure = std::move(onFailure)](const nlohmann::json& reply) {
-            if (!LoginSession::isLive(session)) return;
-            engine::log::warn(context + ": " + path + " failed");
-            if (onFailure) onFailure(reply);
-        },
-        fields);
+    auto onSuccess = [session, path, onReply = std::move(onReply)](const nlohmann::json& reply) {
+        if (!LoginSession::isLive(session)) return engine::log::debug(path + " of an ended login dropped");
+        if (onReply) onReply(reply);
+    };
+    auto onError = [session, path, context, onFailure = std::move(onFailure)](const nlohmann::json& reply) {
+        if (!LoginSession::isLive(session)) return;
+        engine::log::warn(context + ": " + path + " failed");
+        if (onFailure) onFailure(reply);
+    };
+    if (bareReplies) return apiManager->requestAcceptingBareReplies(path, std::move(onSuccess), std::move(onError), fields);
+    apiManager->request(path, std::move(onSuccess), std::move(onError), fields);
 }

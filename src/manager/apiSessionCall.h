@@ -10,10 +10,12 @@
 // under `context`.
 void apiSessionCall(const std::string& path, const nlohmann::json& fields,
                     std::function<void(const nlohmann::json& reply)> onReply, std::function<void()> onError,
-                    const std::string& context);
+                    const std::string& context, bool bareReplies = false);
 
 // The same, handing the failure its reply (null when there was none), for
-// callers that read the server's errors.
+// callers that read the server's errors. With bareReplies a bare JSON list or
+// text reaches onReply (apiManager.requestAcceptingBareReplies).
 void apiSessionCallReading(const std::string& path, const nlohmann::json& fields,
                            std::function<void(const nlohmann::json& reply)> onReply,
-                           std::function<void(const nlohmann::json& reply)> onFailure, const std::string& context);
+                           std::function<void(const nlohmann::json& reply)> onFailure, const std::string& context,
+                           bool bareReplies = false);

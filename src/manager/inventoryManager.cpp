@@ -175,7 +175,8 @@ bool InventoryManager::send(const std::string& name, const json& params, ItemCal
 // --- The answer -------------------------------------------------------------------
 
 void InventoryManager::inventoryServerCallback(const json& reply, const ItemCallback& callback) {
-    const auto& item = engine::json::field(reply, "item");
+    // A copy: the card package's unboxing takes its cards off before it is handed on.
+    json item = engine::json::field(reply, "item");
     if (reply.contains("errors")) {
         engine::log::info("inventory/activate refused: " + engine::json::field(reply, "errors").dump());
         if (callback) callback(false, item);

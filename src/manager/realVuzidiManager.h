@@ -1,68 +1,168 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
-#include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Global.h"
 
-// The real-money lobby's manager, made only in the edition that has it.
-// Until it is built: raising the purchase layer is recorded, the lobby is
-// visible only when a test says so, and the real-money shop answers at once.
-// Signal listeners are kept by name; `sendSignal` calls them as the lobby's
-// switch will.
+// The real-money manager's constant tables; each signal's value is its own name.
+struct RealVuzidiSignals {
+    const char* SWITCH_VUZIDI = "SWITCH_VUZIDI";
+    const char* SHOP_ITEM_URL = "SHOP_ITEM_URL";
+    const char* ON_TRANS_DATA = "ON_TRANS_DATA";
+    const char* UPDATE_PERSONAL_DATA = "UPDATE_PERSONAL_DATA";
+};
+struct RealVuzidiPayoutErrors {
+    int INVALID_IBAN_BIC = 1000;
+    int INSUFFICIENT_FUNDS = 1002;
+    int ERROR_WHILE_BOOKING = 1004;
+    int NOT_OLD_ENOUGHT = 1005;
+};
+struct RealVuzidiTeaserState {
+    const char* REAL_MONEY_ENTER = "real-money-enter";
+    const char* REAL_MONEY_EXIT = "real-money-exit";
+};
+struct RealVuzidiTransactionDataType {
+    const char* PENDING = "pending";
+    const char* FINISHED = "finished";
+    const char* ERROR = "error";
+};
+
+// The real-money side of the Zentrix edition: which of its two lobbies shows
+// (the social one or the real-money one), the lobby-switch teaser, and the
+// data and service layer of the cashier (coin packages paid on a web page,
+// purchase URLs and results, the chips-for-money exchange, the personal data
+// and the transaction lists). In every other edition the lobby stays social
+// and the services post nothing.
+//
+// Money is computed exactly (MoneyExchange.h): only the payout is cut to
+// whole cents. Personal and bank data never reach a log line.
 class RealVuzidiManager {
 public:
-    // Raises the offer payment page above the overlay just shown.
-    void buyOfferToFront() {
-        ++toFronts;
-        if (purchaseLayerToFront) purchaseLayerToFront();
-    }
-    // The payment page is built above this layer: the start-up links it (linkOffers).
-    std::function<void()> purchaseLayerToFront;
-    bool isRealVuzidiVisible() const { return realVuzidiVisible; }
-    void getShopData(std::function<void()> callback);
-    // A fresh copy of the lobby-switch event, whose games-list teaser enters
-    // or leaves the real-money lobby (the event list asks in its edition only).
-    nlohmann::json getLobbyRealVuzidiTeaser();
-    // Whether the last switch event's state differed from the one before.
-    bool lobbyTeaserChanged() const { return lobbyTeaserChanged_; }
+    static constexpr RealVuzidiSignals SIGNALS{};
+    static constexpr RealVuzidiPayoutErrors PAYOUT_ERRORS{};
+    static constexpr RealVuzidiTeaserState TEASER_STATE{};
+    static constexpr RealVuzidiTransactionDataType TRANSACTION_DATA_TYPE{};
 
-    using SignalListener = std::function<void(const std::string& signal, bool realVuzidiVisible)>;
-    // The same name replaces.
-    void addSignalListener(const std::string& name, SignalListener fn) { signalListeners_[name] = std::move(fn); }
+    static constexpr const char* kLobbyBlockReason = "realVuzidiLobby";
+    static constexpr const char* kInfoLayer = "src.view.scenes.lobby.realmoneyinfo";
+    static constexpr const char* kRealShop = "src.view.shop.overlayReal";
+    static constexpr const char* kTransactions = "src.view.transaction-history.transHistoryView";
+    static constexpr const char* kBookedRewards = "src.view.bookedrewardsalternative.overlay";
+
+    // --- Links set at start-up to what sits above the service layer ------------
+    // Raises the out-of-store purchase page (linkOffers).
+    std::function<void()> purchaseLayerToFront;
+    // Opens the out-of-store purchase page at a URL (linkOffers).
+    std::function<void(const std::string& url)> openPurchaseLayer;
+
+    // --- Signals -----------------------------------------------------------
+    // The data is the lobby state, the URL, the transaction list or the
+    // personal-data record, as the signal says.
+    using SignalListener = std::function<void(const std::string& signal, const nlohmann::json& data)>;
+    // The same name replaces; an empty name is ignored.
+    void addSignalListener(const std::string& name, SignalListener fn);
     void removeSignalListener(const std::string& name) { signalListeners_.erase(name); }
     bool hasSignalListener(const std::string& name) const { return signalListeners_.count(name) > 0; }
-    void sendSignal(const std::string& signal, bool realVuzidiVisible);
-    // The lobby switch of a teaser action; recorded as "visible/animated"
-    // ("1/1") until the real-money lobby is built.
-    void changeRealVuzidiVisible(bool visible, bool animated) {
-        visibilityChanges.push_back(std::to_string(visible) + "/" + std::to_string(animated));
-    }
-    std::vector<std::string> visibilityChanges;
-    // The out-of-store payment page's result text; recorded until the
-    // alternative booked-rewards road is built.
-    void validateAlternativeShopResponse(const std::string& text) { alternativeShopResponses.push_back(text); }
-    std::vector<std::string> alternativeShopResponses;
-    // The out-of-store purchase layer for a shop item; recorded as
-    // "item/cart" until the real-money lobby is built.
-    void openAlterativeShopOverlay(const std::string& shopItem, const std::optional<std::string>& shoppingCartId) {
-        alternativeShopOverlays.push_back(shopItem + "/" + shoppingCartId.value_or(""));
-    }
-    std::vector<std::string> alternativeShopOverlays;
+    // Calls every listener; one removed during the call is not called.
+    void sendSignal(const std::string& signal, const nlohmann::json& data);
 
-    int toFronts = 0;
-    bool realVuzidiVisible = false;
-    int shopDataRequests = 0;
+    // --- Lobby switch ------------------------------------------------------
+    bool isRealVuzidiVisible() const { return realVuzidiVisible_; }
+    // Without changeView only the state and SWITCH_VUZIDI; with it the
+    // filter, the offer block, the server's note and the lobby redraw.
+    void changeRealVuzidiVisible(std::optional<bool> value, bool changeView = false);
+    // A fresh copy of the lobby-switch event (null outside the edition).
+    nlohmann::json getLobbyRealVuzidiTeaser() const;
+
+    // --- Cashier data ------------------------------------------------------
+    void getShopData(std::function<void()> callback = {});
+    const nlohmann::json& getCoinShopData() const { return shopCoins_; }
+    const std::string& getCurrencyType() const { return currency_; }
+    // Null before loading.
+    const nlohmann::json& getPersonalData() const { return personalData_; }
+    void getShopItemURL(std::function<void(std::optional<std::string> url)> callback, const std::string& shopItemSlug);
+    // The cart id, when given, is asked for before the shop item.
+    void openAlterativeShopOverlay(const std::string& shopItemSlug, const std::optional<std::string>& shoppingCartId);
+    void openCallShoppingURLByShoppingCardID(const std::string& shoppingCartId,
+                                             std::function<void(std::optional<std::string> url)> callback);
+    void openCallShoppingURLByShopItem(const std::string& shopItemSlug,
+                                       std::function<void(std::optional<std::string> url)> callback);
+    void buyOfferToFront() {
+        if (purchaseLayerToFront) purchaseLayerToFront();
+    }
+    // The text a purchase page posted: each transaction shows its success
+    // window once per run.
+    void validateAlternativeShopResponse(const std::string& text);
+
+    // --- Exchange ----------------------------------------------------------
+    // onComplete(ok, error code); the code is 0 on success.
+    using Completion = std::function<void(bool ok, int code)>;
+    void callExchangeConfigData(Completion onComplete);
+    // Null before loading.
+    const nlohmann::json& getExchangeConfigData() const { return exchangeConfig_; }
+    double getCurrencyFactor() const;
+    double getCoinFactor() const;
+    int getMinAge() const { return minAge_; }
+    struct Exchange {
+        double fee = 0;
+        double payout = 0;
+        std::int64_t payoutCents = 0;
+    };
+    Exchange calcMoneyExchange(const nlohmann::json& chips) const;
+
+    void sendPersonalData(const nlohmann::json& record, Completion onComplete);
+    static nlohmann::json createPayOutDataVo(const nlohmann::json& payOutChipValue = nullptr,
+                                             const nlohmann::json& payOutMoneyValue = nullptr,
+                                             const nlohmann::json& accountHolder = nullptr,
+                                             const nlohmann::json& accountNumber = nullptr,
+                                             const nlohmann::json& bicNumber = nullptr,
+                                             const nlohmann::json& payFeeMoneyValue = nullptr);
+    static nlohmann::json createPayoutTransServerDataVo(const nlohmann::json& amount = nullptr,
+                                                        const nlohmann::json& accountHolder = nullptr,
+                                                        const nlohmann::json& iban = nullptr,
+                                                        const nlohmann::json& bic = nullptr);
+    void sendPayoutTransaction(const nlohmann::json& request, Completion onComplete);
+
+    // --- Transactions ------------------------------------------------------
+    using ListCallback = std::function<void(const nlohmann::json& list)>;
+    void callTransActionWithdrawsHistory(ListCallback callback = {});
+    void callTransActionDepositHistory(ListCallback callback = {});
+    const nlohmann::json& getTransActionWithdrawsHistory() const { return withdraws_; }
+    const nlohmann::json& getTransActionDepositHistory() const { return deposits_; }
+
+    // --- Screens -----------------------------------------------------------
+    void showInfoLayer();
+    void showRealShop();
+    void showTransactions();
+    nlohmann::json getRealSlots() const { return nlohmann::json::array(); }
+
+    // The logout: one player's packages, personal data and lists go.
+    void reset();
 
 private:
-    std::optional<bool> lastTeaserVisible_;
-    bool lobbyTeaserChanged_ = false;
+    bool realVuzidiVisible_ = false;
     std::map<std::string, SignalListener> signalListeners_;
+    nlohmann::json shopCoins_ = nlohmann::json::array();
+    std::string currency_ = "€";
+    nlohmann::json exchangeConfig_;
+    int minAge_ = 18;
+    nlohmann::json personalData_;
+    nlohmann::json withdraws_ = nlohmann::json::array();
+    nlohmann::json deposits_ = nlohmann::json::array();
+    std::set<std::string> validShopItems_;
+
+    bool isEdition() const;
+    void onShopData(const nlohmann::json& reply);
+    void redrawLobby(bool entering);
+    void loadTransactions(const char* path, bool bareListAllowed, nlohmann::json RealVuzidiManager::*list,
+                          ListCallback callback);
 };
 
 extern engine::Global<RealVuzidiManager> realVuzidiManager;

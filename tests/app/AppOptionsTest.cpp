@@ -27,7 +27,8 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     auto o = parse({"--headless", "--run-for", "1000", "--size", "800x600", "--screenshot", "a.png",
                     "--screenshot-dir", "shots", "--screenshot-every", "250", "--dump-tree", "t.json", "--trace",
                     "trace.jsonl", "--data-dir", "d", "--resource-dir", "r", "--ca-file", "ca.pem",
-                    "--alert-answer", "2", "--script", "steps.json", "--strict-content", "--clock", "virtual"});
+                    "--alert-answer", "2", "--script", "steps.json", "--strict-content", "--clock", "virtual",
+                    "--bundle-id", "net.blumvale.vuzidi"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     EXPECT_TRUE(o->virtualClock);
@@ -43,11 +44,13 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->alertAnswer, 2);
     EXPECT_EQ(o->scriptFile, "steps.json");
     EXPECT_TRUE(o->strictContent);
+    EXPECT_EQ(o->bundleId, "net.blumvale.vuzidi");
     auto defaults = parse({});
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->width, 1280);
     EXPECT_EQ(defaults->height, 720);
     EXPECT_FALSE(defaults->virtualClock);
+    EXPECT_TRUE(defaults->bundleId.empty());
     EXPECT_TRUE(std::string(appUsage()).find("--screenshot-every") != std::string::npos);
 }
 
@@ -57,7 +60,7 @@ TEST(AppOptionsTest, RefusesBadValuesWithAReason) {
                                           {"--screenshot-every", "0", "--screenshot-dir", "d"},
                                           {"--screenshot-dir", "d"}, {"--screenshot-every", "100"},
                                           {"--run-for", "-5"}, {"--dump-tree"}, {"--fullscreen"},
-                                          {"--alert-answer", "0"}, {"--alert-answer", "x"}, {"--ca-file"},
+                                          {"--alert-answer", "0"}, {"--alert-answer", "x"}, {"--ca-file"}, {"--bundle-id"},
                                           {"--script"}, {"--strict-content"}, {"--headless", "--clock", "fast"},
                                           {"--clock", "virtual"}}) {
         std::string error;

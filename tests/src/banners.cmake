@@ -21,6 +21,7 @@ glimmora_add_test(NAME banners_test
     banners/InsurancePushTest.cpp
     banners/PJPWinnerBannerTest.cpp
     banners/VaultLiveShowBannerTest.cpp
+    banners/ThermometerManagerTest.cpp
   LIBS system_shell net_test_server content_test_server)
 # The banners' pictures are drawn at build time.
 add_dependencies(banners_test app_artwork)

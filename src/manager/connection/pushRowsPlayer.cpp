@@ -128,7 +128,7 @@ void addPlayerRows(std::vector<PushRow>& rows, CasinoSocket& socket, std::shared
     auto notify = [banners](const json& m) { banners->setupNotification(m); };
 
     rows.push_back(row(Target::User, {"thermometerticket"}, [](const json&) {
-        thermometerEventManager->loadEventData(true);
+        thermometerEventManager->loadEventData({}, {}, true);
         scrapbookEventManager->showScrapbookAnimation("thermometerticket", kSpinPointTarget);
     }));
     rows.push_back(row(Target::User, {"deal-or-no-deal"}, [](const json& m) {

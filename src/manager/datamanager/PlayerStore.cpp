@@ -220,6 +220,7 @@ bool PlayerStore::isUserEmailSet() const {
 }
 
 void PlayerStore::setQuickPlayEmailDomain(const std::string& domain) { player_->quickPlayEmailDomain = domain; }
+const std::string& PlayerStore::getQuickPlayEmailDomain() const { return player_->quickPlayEmailDomain; }
 
 std::string PlayerStore::isPaymentUser() const {
     const auto& flag = userField("isPayUser");

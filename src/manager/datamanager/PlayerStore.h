@@ -75,6 +75,7 @@ public:
     bool isUserEmailSet() const;
     // The e-mail domain the server gives quick-play accounts.
     void setQuickPlayEmailDomain(const std::string& domain);
+    const std::string& getQuickPlayEmailDomain() const;
     // "No Information", "Pay User" or "Non Pay User".
     std::string isPaymentUser() const;
     void setUserAsPayuser();

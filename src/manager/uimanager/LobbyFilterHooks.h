@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The main lobby's games-list filter as teaser actions reach it. The lobby
@@ -14,4 +15,7 @@ public:
     // An empty filter redraws the list with its last filter.
     virtual void filterGamesList(const std::string& filter) = 0;
     virtual const std::string& getLastActiveFilter() const = 0;
+    // Rebuilds the event list and draws the games list with the filter (a
+    // fade when effect is set), then calls callback.
+    virtual void drawLobby(const std::string& filter, bool effect, std::function<void()> callback) = 0;
 };

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Global.h"
 #include "engine/core/Handle.h"
 #include "engine/display/Forward.h"
@@ -38,7 +40,8 @@ public:
     void setDefaultBackground();
     void setRealVuzidiBackground();
     // The real-money lobby's switch signal ("SWITCH_VUZIDI").
-    void onRealVuzidiSignal(const std::string& signal, bool realVuzidiVisible);
+    // The real-money lobby's switch: its background while that lobby is on.
+    void onRealVuzidiSignal(const std::string& signal, const nlohmann::json& realVuzidiVisible);
     void setBackgroundLayer();
     void initBackground();
     // An overlay opened / closed.

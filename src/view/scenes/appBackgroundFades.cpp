@@ -7,6 +7,7 @@
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/layoutManager.h"
+#include "src/manager/realVuzidiManager.h"
 #include "src/manager/seasonEventManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/scenes/appBackground.h"
@@ -14,6 +15,7 @@
 namespace {
 constexpr const char* kSeasonTag = "onSeasonEventChanged_main";
 constexpr const char* kSwitchSignal = "SWITCH_VUZIDI";
+constexpr const char* kRealVuzidiListener = "appBackgroundClass";
 }  // namespace
 
 void AppBackground::centre(engine::DisplayObject& object) const {
@@ -25,17 +27,18 @@ void AppBackground::init() {
     makeLayers();
     setDefaultBackground();
     initBackground();
-    // The real-money lobby's manager exists only in its edition and brings
-    // its switch signal to onRealVuzidiSignal.
+    realVuzidiManager->addSignalListener(kRealVuzidiListener, [](const std::string& signal, const nlohmann::json& data) {
+        appBackground->onRealVuzidiSignal(signal, data);
+    });
     seasonEventManager->addChangeListener(kSeasonTag, [] { appBackground->onSeasonEventChanged(); });
 }
 
 void AppBackground::setDefaultBackground() { updateBackground(kDefault); }
 void AppBackground::setRealVuzidiBackground() { updateBackground(kRealVuzidi); }
 
-void AppBackground::onRealVuzidiSignal(const std::string& signal, bool realVuzidiVisible) {
+void AppBackground::onRealVuzidiSignal(const std::string& signal, const nlohmann::json& realVuzidiVisible) {
     if (signal != kSwitchSignal) return;
-    if (realVuzidiVisible) {
+    if (realVuzidiVisible.is_boolean() && realVuzidiVisible.get<bool>()) {
         setRealVuzidiBackground();
     } else {
         setDefaultBackground();

@@ -81,7 +81,7 @@ public:
     void filterGamesList(const std::string& filter) override { filterGamesList(filter, false, {}); }
     // An empty filter keeps the current one.
     void filterGamesList(const std::string& filter, bool effect, std::function<void()> onComplete);
-    void drawLobby(const std::string& filter, bool effect, std::function<void()> callback);
+    void drawLobby(const std::string& filter, bool effect, std::function<void()> callback) override;
     const std::string& getLastActiveFilter() const override { return filter_; }
     void scrollToStart(bool toStart) override;
     void refreshGame(const std::string& slug) override;

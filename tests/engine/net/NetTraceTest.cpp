@@ -59,6 +59,29 @@ TEST(NetTrace, MasksSecretJsonFieldsAtAnyDepth) {
     EXPECT_TRUE(trace::maskJsonBody("not json").is_null());
 }
 
+// The bodies of the app's personal forms: every personal value masked,
+// letter case ignored, wherever it stands; amounts and ids kept.
+TEST(NetTrace, MasksEveryPersonalFieldOfTheForms) {
+    const std::vector<json> bodies = {
+        {{"forename", "V1"}, {"surname", "V2"}, {"email", "V3"}, {"birthday", "V4"}, {"id", 7}},
+        {{"amount", 500000}, {"accountHolder", "V5"}, {"iban", "V6"}, {"bic", "V7"}},
+        {{"data", {{"firstName", "V8"}, {"LastName", "V9"}, {"street", "V10"}, {"postalCode", "V11"},
+                   {"ZIP", "V12"}, {"city", "V13"}, {"country", "V14"}, {"phone", "V15"}, {"id", 7}}}},
+        {{"state", "V16"}, {"iso", "V17"}, {"city", "V18"}, {"zip", "V19"}, {"amount", 3}},
+        {{"list", {{{"zip", "V20"}}, {{"postcode", "V21"}, {"dateOfBirth", "V22"}}}}},
+    };
+    for (const auto& body : bodies) {
+        const std::string masked = trace::maskJsonBody(body.dump()).dump();
+        SCOPED_TRACE(masked);
+        EXPECT_EQ(masked.find("\"V"), std::string::npos) << "a personal value is left";
+        if (body.contains("amount")) EXPECT_NE(masked.find("\"amount\":" + body["amount"].dump()), std::string::npos);
+    }
+    const json kept = trace::maskJsonBody(R"({"id":7,"amount":5,"status":"ok","cityName":"x"})");
+    EXPECT_EQ(kept["id"], 7);
+    EXPECT_EQ(kept["status"], "ok") << "whole names match only themselves";
+    EXPECT_EQ(kept["cityName"], "x");
+}
+
 std::vector<std::string> gLines;
 void collect(const std::string& line) { gLines.push_back(line); }
 

@@ -7,6 +7,8 @@
 #include "engine/display/Group.h"
 #include "engine/display/Stage.h"
 #include "engine/files/FileSystem.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/realVuzidiManager.h"
 #include "src/manager/seasonEventManager.h"
 #include "src/view/scenes/appBackground.h"
 #include "tests/support/AppTest.h"
@@ -65,6 +67,15 @@ TEST_F(AppBackgroundTest, TwoRequestsWithin850LeaveOnlyTheNewest) {
     EXPECT_EQ(appBackground->background()->name(), AppBackground::kDefault);
     EXPECT_NE(appBackground->background(), first);
     EXPECT_DOUBLE_EQ(appBackground->background()->alpha(), 1);
+}
+
+TEST_F(AppBackgroundTest, TheRealMoneyLobbysSwitchReachesTheBackgroundThroughItsListener) {
+    EXPECT_TRUE(realVuzidiManager->hasSignalListener("appBackgroundClass"));
+    dataManager->setDefaultBundleId("net.blumvale.vuzidi");
+    realVuzidiManager->changeRealVuzidiVisible(true);
+    EXPECT_EQ(appBackground->currentScreen(), AppBackground::kRealVuzidi);
+    realVuzidiManager->changeRealVuzidiVisible(false);
+    EXPECT_EQ(appBackground->currentScreen(), AppBackground::kDefault);
 }
 
 TEST_F(AppBackgroundTest, RealMoneySwitchSignal) {

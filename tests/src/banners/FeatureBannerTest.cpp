@@ -7,6 +7,7 @@
 #include "engine/display/Text.h"
 #include "src/manager/boardgameManager.h"
 #include "src/manager/roadToVegasManager.h"
+#include "src/manager/eventManager.h"
 #include "src/manager/thermometerEventManager.h"
 #include "src/manager/treasureCardManager.h"
 #include "src/view/goldrush/goldrushManager.h"
@@ -372,27 +373,40 @@ TEST_F(FeatureBannerTest, TheTemperatureBannerNamesThePrizeIconAndShowsTheBetOnl
 
 TEST_F(FeatureBannerTest, TheDegreeNoticeNeedsANewTemperatureAndAPrize) {
     const std::string type = "thermometerEvent";
-    auto& lottery = *thermometerEventManager;
-    lottery.city = "Graz";
-    lottery.temperature = 20;
-    lottery.minBet = 500;
-    lottery.showNotification();
+    ASSERT_TRUE(installPacks({ThermometerEventManager::kPack}));
+    eventManager->refreshFromServer(json::parse(R"([{"slug": "thermometer", "event_type": "thermometer",
+        "mobileTeasers": {"smallsuperteaser": {"slug": "thermometer"}}}])"), true);
+    auto record = [](double temperature, json degree) {
+        return json{{"status", 200}, {"thermometer", {{"current", {{"temperature", temperature}, {"city", "Graz"}, {"minBet", 500}}},
+                                     {"temperatures", json::array({std::move(degree)})}}}};
+    };
+    const json payment = {{"temperature", 20}, {"type", "payment"}, {"value", "5"}, {"activeItems", json::object()}};
+    server().setReply("thermometer/get",
+                      {{"@replies", json::array({{{"body", record(20, {{"temperature", 20}})}},
+                                                 {{"body", record(20, payment)}}, {{"body", record(21, payment)}},
+                                                 {{"body", record(22, payment)}}, {{"body", record(22, payment)}}})},
+                       {"@after", "last"}});
+    auto load = [] {
+        const auto before = server().requests("/thermometer/get").size();
+        thermometerEventManager->loadEventData({}, {}, true);
+        ASSERT_TRUE(runUntil([&] { return server().requests("/thermometer/get").size() > before; }));
+        engine::runtime().advance(50);
+    };
+    load();
     EXPECT_FALSE(view(type)) << "no active degree";
-    lottery.activeDegree = ThermometerEventManager::Degree{"payment", "5"};
-    lottery.showNotification();
-    ASSERT_TRUE(started(type));
-    auto first = view(type)->banner();
-    EXPECT_EQ(*first->record.p_notificationData,
-              json({{"temp", 20.0}, {"bet", 500.0}, {"activeItem", "5"}, {"type", "payment"}, {"city", "Graz"}}));
-    lottery.temperature = 21;
-    lottery.showNotification();
-    EXPECT_EQ(view(type)->banner(), first) << "not over a temperature banner";
-    engine::runtime().advance(5500);
-    lottery.showNotification();
+    thermometerEventManager->showNotification();
+    load();
+    EXPECT_FALSE(view(type)) << "20 was noticed already, without a banner";
+    load();
     ASSERT_TRUE(started(type)) << "a new temperature";
+    EXPECT_EQ(*view(type)->banner()->record.p_notificationData,
+              json({{"temp", 21.0}, {"bet", 500}, {"activeItem", "5"}, {"type", "payment"}, {"city", "Graz"}}));
+    const auto first = view(type)->banner();
+    load();
+    EXPECT_EQ(view(type)->banner(), first) << "not over a temperature banner; 22 counts as noticed";
     engine::runtime().advance(5500);
     ASSERT_FALSE(view(type)->getView());
-    lottery.showNotification();
+    load();
     EXPECT_FALSE(view(type)->getView()) << "the same temperature again";
 }
 
@@ -400,7 +414,9 @@ TEST_F(FeatureBannerTest, TheDegreeNoticeNeedsANewTemperatureAndAPrize) {
 
 TEST_F(FeatureBannerTest, SevenNewCardsShowFiveThatRiseAndBobInTurn) {
     const std::string type = "tresureCardNewCard";
-    for (int id = 7; id >= 1; --id) treasureCardManager->newCards.push_back({id, id % 5});
+    json dealt = json::array();
+    for (int id = 7; id >= 1; --id) dealt.push_back({{"cardId", id}, {"rarity", id % 4 + 1}});
+    treasureCardManager->updateData({{"cards", dealt}});
     show(type, json::object());
     ASSERT_TRUE(started(type));
     const auto start = engine::runtime().getTimer();
@@ -411,7 +427,7 @@ TEST_F(FeatureBannerTest, SevenNewCardsShowFiveThatRiseAndBobInTurn) {
     // Card n rises from 80 below its place from 400 + 200 n ms on, in 600 ms.
     for (int n = 1; n <= 5; ++n) {
         EXPECT_EQ(cards[n - 1].place, n);
-        EXPECT_EQ(cards[n - 1].style, treasureCardManager->getStyleByRarity(n % 5)) << "taken by cardId";
+        EXPECT_EQ(cards[n - 1].style, treasureCardManager->getStyleByRarity(n % 4 + 1)) << "taken by cardId";
         at(start, 400 + 200 * n - 1);
         EXPECT_DOUBLE_EQ(face(n)->y(), fanY[n - 1] + 80) << "card " << n;
     }
@@ -440,7 +456,8 @@ TEST_F(FeatureBannerTest, SevenNewCardsShowFiveThatRiseAndBobInTurn) {
 
 TEST_F(FeatureBannerTest, CardBacksFollowTheRarityAndACardWithoutStyleIsLeftOut) {
     const std::string type = "tresureCardNewCard";
-    treasureCardManager->newCards = {{2, 1}, {1, 4}, {3, 9}};
+    treasureCardManager->updateData({{"cards", {{{"cardId", 2}, {"rarity", 1}}, {{"cardId", 1}, {"rarity", 4}},
+                                                {{"cardId", 3}, {"rarity", 9}}}}});
     show(type, json::object());
     ASSERT_TRUE(started(type));
     const auto& cards = as<TresureCardNewCardNotification>(type)->cards();
@@ -453,7 +470,7 @@ TEST_F(FeatureBannerTest, CardBacksFollowTheRarityAndACardWithoutStyleIsLeftOut)
         << "the second card lies behind the first";
     view(type)->forceHideNotification();
     // No new cards: texts only.
-    treasureCardManager->newCards.clear();
+    treasureCardManager->updateData({{"cards", json::array()}});
     show(type, json::object());
     ASSERT_TRUE(started(type));
     EXPECT_TRUE(as<TresureCardNewCardNotification>(type)->cards().empty());
@@ -464,13 +481,8 @@ TEST_F(FeatureBannerTest, CardBacksFollowTheRarityAndACardWithoutStyleIsLeftOut)
 
 TEST_F(FeatureBannerTest, TheCreatorsWithoutALiveCallerShowTheirBanners) {
     treasureCardManager->showNewCardNotificationBar();
-    EXPECT_FALSE(view("tresureCardNewCard")) << "the feature is off";
-    treasureCardManager->featureEnabled = true;
-    treasureCardManager->showNewCardNotificationBar();
-    ASSERT_TRUE(started("tresureCardNewCard"));
-    view("tresureCardNewCard")->tap();
-    EXPECT_EQ(treasureCardManager->calls.back(), "openTreasureCard [true]");
-    engine::runtime().advance(500);
+    treasureCardManager->updateData({{"cards", {{{"cardId", 1}, {"rarity", 1}}}}}, false, true);
+    EXPECT_FALSE(view("tresureCardNewCard")) << "the feature is off: new cards bring no banner";
 
     EXPECT_FALSE(roadToVegasManager->showCurrentInfoNotificationBar()) << "no task runs";
     roadToVegasManager->journeyState = journey(3, {2, 1});
@@ -482,7 +494,7 @@ TEST_F(FeatureBannerTest, TheCreatorsWithoutALiveCallerShowTheirBanners) {
 
     boardgameManager->setThemeForTest("spooky");
     boardgameManager->showNotification();
-    ASSERT_TRUE(pumpIoUntil([] { return ends() == 3; })) << "no picture for the theme: it ends";
+    ASSERT_TRUE(pumpIoUntil([] { return ends() == 2; })) << "no picture for the theme: it ends";
     boardgameManager->setThemeForTest("treasurehunt");
     boardgameManager->showNotification();
     ASSERT_TRUE(started("boardgameEvent"));

@@ -246,16 +246,17 @@ TEST_F(InventoryTest, AnUnlockedGameIsRedrawnOnlyInTheLobby) {
 
 TEST_F(InventoryTest, APackageAnswerGoesToTheUnboxing) {
     reply("inventory/activate",
-          {{"status", 200}, {"item", {{"item", "treasure-cards-package"}, {"status", 1}, {"cards", {1, 2}}}}});
+          {{"status", 200},
+           {"item", {{"item", "treasure-cards-package"}, {"status", 1}, {"cards", {{{"cardId", 1}, {"rarity", 2}}}},
+                     {"compilations", {{{"compilationId", 7}, {"startDate", 0}}, {{"compilationId", 8}, {"startDate", 0}}}}}}});
     inv().pauseAutoStart();
     inv().refreshInventoryData({{"available", {{"treasure-cards-package", 1}}}});
     auto used = std::make_shared<Used>();
     inv().useItem("treasure-cards-package", json::object(), record(used));
     ASSERT_TRUE(waitUntilCalled(used));
-    ASSERT_EQ(treasureCardManager->calls.size(), 1u);
-    const auto& call = treasureCardManager->calls[0];
-    ASSERT_EQ(call.rfind("showPackageUnboxing ", 0), 0u);
-    EXPECT_EQ(json::parse(call.substr(call.find(' ') + 1))[0]["cards"], json({1, 2}));
+    EXPECT_FALSE(used->item.contains("cards")) << "handed on without the package's cards";
+    EXPECT_EQ(treasureCardManager->getCompilations().size(), 2u);
+    EXPECT_TRUE(treasureCardManager->getNewCards().empty()) << "the package's cards are never new cards";
 }
 
 TEST_F(InventoryTest, TwoOverlappingRequestsEachHearTheirOwnAnswer) {

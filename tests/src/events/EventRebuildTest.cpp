@@ -187,7 +187,7 @@ TEST_F(EventsTest, ClientEventsJoinTheServerEventsInTheirFixedOrder) {
 
 TEST_F(EventsTest, InTheRealMoneyLobbyTheSwitchIsTheOnlyEventAndEveryRebuildChecksAssets) {
     dataManager->setDefaultBundleId("net.blumvale.vuzidi");
-    realVuzidiManager->realVuzidiVisible = true;
+    realVuzidiManager->changeRealVuzidiVisible(true);
     checkAndLoadEventAssets->enabled(true);
     const json events = json::array({{{"slug", "a"}}, {{"slug", "b"}}});
     for (int i = 1; i <= 2; ++i) {
@@ -196,7 +196,7 @@ TEST_F(EventsTest, InTheRealMoneyLobbyTheSwitchIsTheOnlyEventAndEveryRebuildChec
         EXPECT_EQ(eventManager->getGameListTeaserBySlug("real-money-exit")->value("action", ""), "real-money-exit");
         EXPECT_EQ(checkAndLoadEventAssets->runs(), i);
     }
-    realVuzidiManager->realVuzidiVisible = false;
+    realVuzidiManager->changeRealVuzidiVisible(false);
     ASSERT_TRUE(heartbeatWith(events));
     EXPECT_EQ(listed(), (Slugs{"real-money-casino", "a", "b"}));
     EXPECT_TRUE(eventManager->getGameListTeaserBySlug("real-money-enter"));

@@ -156,10 +156,21 @@ std::vector<ActionRow> ownerRows() {
          [] { return journeyManager.exists() ? std::to_string(journeyManager->roadToVegasShowings) : ""; }, "1"},
         {"roadtovegas", "", exists(roadToVegasManager), make(roadToVegasManager), recorded(roadToVegasManager),
          "showRoadToVegas"},
-        {"real-money-exit", "", exists(realVuzidiManager), make(realVuzidiManager),
-         [] { return realVuzidiManager.exists() ? back(realVuzidiManager->visibilityChanges) : ""; }, "0/1"},
-        {"real-money-enter", "", exists(realVuzidiManager), make(realVuzidiManager),
-         [] { return realVuzidiManager.exists() ? back(realVuzidiManager->visibilityChanges) : ""; }, "1/1"},
+        // The switch works in its edition only; the exit starts in the real-money lobby.
+        {"real-money-exit", "", exists(realVuzidiManager),
+         [] {
+             dataManager->setDefaultBundleId("net.blumvale.vuzidi");
+             realVuzidiManager->changeRealVuzidiVisible(true);
+         },
+         [] { return realVuzidiManager.exists() ? std::to_string(realVuzidiManager->isRealVuzidiVisible()) : ""; }, "0"},
+        {"real-money-enter", "", exists(realVuzidiManager),
+         [] { dataManager->setDefaultBundleId("net.blumvale.vuzidi"); },
+         [] {
+             const auto state = realVuzidiManager.exists() ? std::to_string(realVuzidiManager->isRealVuzidiVisible()) : "";
+             dataManager->setDefaultBundleId(EditionIdentity::kDefaultBundleId);  // the rows after run as before
+             return state;
+         },
+         "1"},
         // With the feature off the loyalty overlay logs why it stays shut.
         {"loyalty", "", exists(loyaltyManager), make(loyaltyManager),
          [] {
@@ -183,8 +194,9 @@ std::vector<ActionRow> ownerRows() {
          "openDealOverlay"},
         {"dond-winter", "", exists(dealnodealmanager), make(dealnodealmanager), recorded(dealnodealmanager),
          "openDealOverlay"},
-        {"treasureCard", "", exists(treasureCardManager), make(treasureCardManager), recorded(treasureCardManager),
-         "openTreasureCard"},
+        // The feature is off: the call returns at once.
+        {"treasureCard", "", exists(treasureCardManager), make(treasureCardManager),
+         [] { return treasureCardManager.exists() ? "made" : ""; }, "made"},
         {"slotraceladder", "", exists(slotRaceManager), make(slotRaceManager), recorded(slotRaceManager),
          "showStatus"},
         {"starterpackoffer", "", exists(offerParserManager), make(offerParserManager),
@@ -227,6 +239,10 @@ class FakeLobby : public engine::Scene, public LobbyFilterHooks {
 public:
     void filterGamesList(const std::string& filter) override { filters.push_back(filter); }
     const std::string& getLastActiveFilter() const override { return filters.empty() ? regular : filters.back(); }
+    void drawLobby(const std::string& filter, bool, std::function<void()> callback) override {
+        filters.push_back(filter);
+        if (callback) callback();
+    }
     std::vector<std::string> filters;
     std::string regular = kRegularFilter;
 };

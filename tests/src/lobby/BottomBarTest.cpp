@@ -138,10 +138,10 @@ TEST_F(BottomBarTest, PennacorMovesTheMagicBonusInWithoutRoadToVegas) {
 
 TEST_F(BottomBarTest, ZentrixBarSlidesInWhenTheRealMoneyLobbyGoes) {
     dataManager->setDefaultBundleId("net.blumvale.vuzidi");
-    realVuzidiManager->realVuzidiVisible = true;
+    realVuzidiManager->changeRealVuzidiVisible(true);
     bottomBar->show();
     EXPECT_DOUBLE_EQ(bottomBar->content->y(), layoutManager->getHeight() + 50) << "built out of sight";
-    realVuzidiManager->sendSignal("SWITCH_VUZIDI", false);
+    realVuzidiManager->changeRealVuzidiVisible(false);
     engine::runtime().advance(600);
     EXPECT_DOUBLE_EQ(bottomBar->content->y(), layoutManager->getBottom() - bottomBar->bg->height() / 2);
     bottomBar->hide();

@@ -345,14 +345,16 @@ TEST_F(MainLobbyTest, TheRealMoneyListShowsItsGamesWithTheRealMoneyIcon) {
                                        {{"id", 2}, {"slug", "money-1"}, {"tags", {"real-money"}}, {"mobile", json::object()}},
                                        {{"id", 3}, {"slug", "money-2"}, {"tags", {"real-money"}}, {"mobile", json::object()}}}));
     ASSERT_TRUE(lobbyItemRegistry->containsItem(lobbymodules::kGameIconRealVuzidi));
-    realVuzidiManager->realVuzidiVisible = true;
+    dataManager->setDefaultBundleId("net.blumvale.vuzidi");
     enterLobby();
+    realVuzidiManager->changeRealVuzidiVisible(true);
     lobby()->filterGamesList("realVuzidi");
     auto* list = lobby()->gamesList();
     ASSERT_EQ(list->items().size(), 2u);
     EXPECT_EQ(list->items()[0]->getSlug(), "money-1");
     EXPECT_DOUBLE_EQ(list->items()[0]->itemWidth, 140);
-    realVuzidiManager->realVuzidiVisible = false;
+    lobby()->filterGamesList("all");
+    EXPECT_FALSE(realVuzidiManager->isRealVuzidiVisible()) << "another filter leaves the real-money lobby";
 }
 
 }  // namespace

@@ -332,7 +332,7 @@ TEST_F(LoginFlowTest, TheLogoutResetsTheFeatureOwnersAndKeepsTheStoredLoginUnles
         welcomeWheelManager->autoOpenBlocked = false;
         offerParserManager->offerVisible = true;
         dataManager->setLocalConfigValue(TutorialManager::kOfferEndKey, dataManager->getServerTime() + 3600);
-        treasureCardManager->featureUnlocked = true;
+        treasureCardManager->updateData({{"cards", {{{"cardId", 1}}}}});
         eventManager->refreshFromServer(json::parse(R"([{"slug": "summer", "event_type": "competition",
             "mobileTeasers": {"helpteaser": {"slug": "summer-help", "autostart": true}}}])"), true);
         ASSERT_EQ(eventManager->getAutoStartInfoTeaser().eventSlug, "summer");
@@ -361,7 +361,7 @@ TEST_F(LoginFlowTest, TheLogoutResetsTheFeatureOwnersAndKeepsTheStoredLoginUnles
         EXPECT_FALSE(tutorialManager->isActive());
         EXPECT_EQ(tutorialManager->getCurrentStep(), 0);
         EXPECT_EQ(tutorialManager->getStartPackOfferCountDown(), 1) << "the starter offer is over";
-        EXPECT_FALSE(treasureCardManager->isFeatureUnlocked());
+        EXPECT_FALSE(treasureCardManager->hasData()) << "the player's cards go";
         EXPECT_EQ(eventManager->getAutoStartInfoTeaser().record, nullptr);
         EXPECT_FALSE(roadToVegasManager->hasData());
         EXPECT_EQ(banner.hides, round);

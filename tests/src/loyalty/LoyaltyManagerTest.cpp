@@ -301,7 +301,8 @@ TEST_F(LoyaltyManagerTest, TheAlternativeShopOpensOfferLayersAtOnceAndSellsOnIts
     int finished = 0;
     loyaltyManager->purchaseOffer("drop-1", std::string("drop-1"), [&](std::optional<int>) { ++finished; });
     EXPECT_FALSE(uiManager->isOverlayOnTop()) << "the offer overlay closes for the page";
-    EXPECT_EQ(realVuzidiManager->alternativeShopOverlays, Names{"drop-1/"});
+    ASSERT_TRUE(waitForRequests("shop/urlByShopItem", 1));
+    EXPECT_EQ(bodyOf("shop/urlByShopItem").value("shopItemSlug", ""), "drop-1");
     EXPECT_EQ(finished, 0);
 }
 

@@ -379,11 +379,11 @@ TEST_F(OfferPaymentPageTest, OnePageAtATimeHoldsAddressOffersBackUntilItCloses) 
     auto layer = page->webView();
     ASSERT_TRUE(layer);
     layer->pagePostsMessage("paid", "https://elsewhere.example");
-    EXPECT_TRUE(realVuzidiManager->alternativeShopResponses.empty()) << "another origin is not heard";
+    EXPECT_FALSE(logged("transactionId is NIL")) << "another origin is not heard";
     EXPECT_EQ(page->droppedMessages, 1);
     engine::runtime().advance(RealWebView::kSlideMs);
     layer->pagePostsMessage("paid");
-    EXPECT_EQ(realVuzidiManager->alternativeShopResponses, std::vector<std::string>{"paid"});
+    EXPECT_TRUE(logged("transactionId is NIL")) << "the page's own text reaches the manager";
     engine::runtime().advance(RealWebView::kSlideMs * 2);
     EXPECT_FALSE(offerAlternativePurchaseLayer->isOpen());
     EXPECT_FALSE(offerManager->hardBlockTable.contains(OfferAlternativePurchaseLayer::kBlockReason));

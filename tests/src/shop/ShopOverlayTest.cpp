@@ -137,9 +137,10 @@ TEST_F(ShopOverlayTest, AnAlternativeShopCardOpensTheServersPaymentPageOnce) {
     // The page's own message is handed on, then the page closes.
     ASSERT_TRUE(shop->webView()->webView());
     auto view = shop->webView()->webView();
-    engine::runtime().advance(RealWebView::kSlideMs);
+    engine::runtime().advance(2000);  // paying takes longer than the shop's scene-change block
     view->pagePostsMessage(R"({"transactionId":"t-1"})");
-    EXPECT_EQ(realVuzidiManager->alternativeShopResponses, std::vector<std::string>{R"({"transactionId":"t-1"})"});
+    // The success window is not registered here: its opening is what shows the result arrived.
+    EXPECT_TRUE(logged(RealVuzidiManager::kBookedRewards)) << "the page's result opens its success window";
     engine::runtime().advance(RealWebView::kSlideMs + 50);
     EXPECT_FALSE(shop->webView());
 }

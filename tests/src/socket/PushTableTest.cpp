@@ -228,9 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "riskyBarManager.resetView"}},
         RowCase{"RiskyBarFailedBroadcast", {}, {msg("broadcast", "riskybar", {{"messageType", "riskFailed"}})},
                 {"riskyBarManager.updateProgress", "riskyBarManager.showRiskFailNotification", "riskyBarManager.resetView"}},
-        RowCase{"TreasureCardsUnlockedOnly",
-                [] { treasureCardManager->featureEnabled = true; },
-                {msg("user", "treasureCards", {{"c", 1}})}, {}},
+        // The feature is off: its push is ignored.
+        RowCase{"TreasureCardsWhileOff", {}, {msg("user", "treasureCards", {{"cards", {{{"cardId", 1}}}}})}, {}},
         RowCase{"TreasurePathAndSlotnado", {},
                 {msg("user", "treasurepath", {{"task", 1}}), msg("user", "unlock-slot-event", {{"slot", "wild-west"}})},
                 {"ftueManager.updateTaskProgress", R"(overlay src.view.slotnado.overlay {"gameSlug":"wild-west"})"}},

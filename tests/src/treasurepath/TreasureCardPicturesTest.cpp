@@ -9,6 +9,7 @@
 
 #include "engine/core/Runtime.h"
 #include "src/manager/treasureCardManager.h"
+#include "tests/src/treasurepath/DealtCards.h"
 #include "src/manager/uiManager.h"
 #include "src/view/ftue/overlays/treasureCardsInfoOverlay.h"
 #include "src/view/ftue/overlays/unpackingLayerOverlay.h"
@@ -27,7 +28,7 @@ protected:
     }
     void TearDown() override {
         uiManager->hideOverlay();
-        treasureCardManager->dealtCards.clear();
+        treasureCardManager->reset();
         ShellTest::TearDown();
     }
     static void advance(std::int64_t ms) { engine::runtime().advance(ms); }
@@ -51,8 +52,8 @@ TEST_F(TreasureCardPicturesTest, UnpackingFiveKinds) {
         return TreasureCardManager::DealtCard{.card = 1, .title = slug, .slug = slug, .rarity = rarity,
                                               .compilationId = 1};
     };
-    treasureCardManager->dealtCards = {card("Gems", 1), card("Ships", 1), card("Maps", 2), card("Keys", 3),
-                                       card("Keys", 3), card("Gems", 4)};
+    dealCards({card("Gems", 1), card("Ships", 1), card("Maps", 2), card("Keys", 3),
+                                       card("Keys", 3), card("Gems", 4)});
     uiManager->showOverlay(UnpackingLayerOverlay::kModule);
     auto layer = std::dynamic_pointer_cast<UnpackingLayerOverlay>(uiManager->getCurrentOverlay());
     ASSERT_TRUE(layer);

@@ -17,6 +17,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/treasureCardManager.h"
+#include "tests/src/treasurepath/DealtCards.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/ftue/components/progressBox.h"
@@ -40,7 +41,7 @@ protected:
     }
     void TearDown() override {
         uiManager->hideOverlay();
-        treasureCardManager->dealtCards.clear();
+        treasureCardManager->reset();
         AppTest::TearDown();
     }
     static void advance(std::int64_t ms) { engine::runtime().advance(ms); }
@@ -177,7 +178,7 @@ protected:
 };
 
 TEST_F(UnpackingTest, ThreeCopiesOfOneCardShareOneCentredSlot) {
-    treasureCardManager->dealtCards = {card("gems", 2), card("gems", 2), card("gems", 2)};
+    dealCards({card("gems", 2), card("gems", 2), card("gems", 2)});
     auto layer = open();
     ASSERT_TRUE(layer);
     advance(1999);
@@ -198,8 +199,8 @@ TEST_F(UnpackingTest, ThreeCopiesOfOneCardShareOneCentredSlot) {
 }
 
 TEST_F(UnpackingTest, FiveKindsMakeASecondRowAndTheFourthMovesThePack) {
-    treasureCardManager->dealtCards = {card("a", 1), card("b", 1), card("c", 1), card("d", 1), card("d", 1),
-                                       card("a", 2)};
+    dealCards({card("a", 1), card("b", 1), card("c", 1), card("d", 1), card("d", 1),
+                                       card("a", 2)});
     auto layer = open();
     ASSERT_TRUE(layer);
     advance(5000);
@@ -213,7 +214,7 @@ TEST_F(UnpackingTest, FiveKindsMakeASecondRowAndTheFourthMovesThePack) {
 }
 
 TEST_F(UnpackingTest, TheFourthSlotsCardsMoveThePackDown) {
-    treasureCardManager->dealtCards = {card("a", 1), card("b", 1), card("c", 1), card("d", 1), card("d", 1)};
+    dealCards({card("a", 1), card("b", 1), card("c", 1), card("d", 1), card("d", 1)});
     auto layer = open();
     advance(5000);
     // Each card of the fourth kind moves the pack 40 further down; the
@@ -230,7 +231,7 @@ TEST_F(UnpackingTest, TheFourthSlotsCardsMoveThePackDown) {
 }
 
 TEST_F(UnpackingTest, TheCloseButtonEndsItAtOnceAndNoCardsKeepItOpen) {
-    treasureCardManager->dealtCards = {card("a", 1), card("b", 1), card("c", 1)};
+    dealCards({card("a", 1), card("b", 1), card("c", 1)});
     auto layer = open();
     advance(5500);
     ASSERT_TRUE(layer->isDealing());
@@ -241,7 +242,7 @@ TEST_F(UnpackingTest, TheCloseButtonEndsItAtOnceAndNoCardsKeepItOpen) {
     advance(10000);
     EXPECT_EQ(layer->dealt(), dealt) << "no later step runs";
 
-    treasureCardManager->dealtCards.clear();
+    treasureCardManager->reset();
     layer = open();
     advance(30000);
     EXPECT_TRUE(shown()) << "without cards it stays open until closed";

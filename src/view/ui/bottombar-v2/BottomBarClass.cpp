@@ -132,8 +132,8 @@ void BottomBar::build() {
     }
     if (edition.isZentrixApp()) {
         setVisible(!realVuzidiManager->isRealVuzidiVisible(), false);
-        realVuzidiManager->addSignalListener(kSignalName, [this](const std::string& signal, bool realVisible) {
-            if (signal == kSwitchSignal) setVisible(!realVisible, true);
+        realVuzidiManager->addSignalListener(kSignalName, [this](const std::string& signal, const nlohmann::json& realVisible) {
+            if (signal == kSwitchSignal) setVisible(!(realVisible.is_boolean() && realVisible.get<bool>()), true);
         });
     }
 }

@@ -180,7 +180,8 @@ TEST_F(HeartbeatTest, TheTimerSendsEvery40SecondsWithTheExactBody) {
     ASSERT_TRUE(waitForAnswers(1));
 
     // The real-money lobby on screen; the next tick 40 s after the first.
-    realVuzidiManager->realVuzidiVisible = true;
+    dataManager->setDefaultBundleId("net.blumvale.vuzidi");
+    realVuzidiManager->changeRealVuzidiVisible(true);
     const auto now = static_cast<std::int64_t>(engine::runtime().getTimer());
     ASSERT_LT(now, 100000);
     engine::runtime().advance(99999 - now);

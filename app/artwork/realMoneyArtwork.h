@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+namespace artwork {
+
+// The games-list tiles that enter and leave the real-money lobby, as the
+// content server hands them out in English and German
+// (<content>/events/real-money-enter|real-money-exit/lobbyteaser_<locale>.png).
+bool drawRealMoneyContent(const std::filesystem::path& contentFolder);
+
+}  // namespace artwork
