@@ -114,6 +114,7 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/spinpoints/MainBarTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/scrapbook-impl-2/MainBarTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/wm2018/MainBarTeaserClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/wm2018-ziverid/MainBarTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/generic-collect/MainBarTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/registerMainBarTeasers.cpp
   # the feature panels beside the slot

@@ -4,6 +4,7 @@ glimmora_add_test(NAME push_sockets_test
     socket/SocketTestBase.cpp
     socket/SocketIOClassTest.cpp
     socket/SocketServiceClassTest.cpp
+    socket/ZiveridManagerTest.cpp
     socket/CasinoSocketTest.cpp
     socket/PushBannerTest.cpp
     socket/CollectBonusTest.cpp

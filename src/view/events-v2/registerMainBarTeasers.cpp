@@ -6,6 +6,7 @@
 #include "src/view/events-v2/rapidrounds/MainBarTeaserClass.h"
 #include "src/view/events-v2/risky-bar/MainBarTeaserClass.h"
 #include "src/view/events-v2/scrapbook-impl-2/MainBarTeaserClass.h"
+#include "src/view/events-v2/wm2018-ziverid/MainBarTeaserClass.h"
 #include "src/view/events-v2/wm2018/MainBarTeaserClass.h"
 #include "src/view/events-v2/spinpoints/MainBarTeaserClass.h"
 
@@ -22,6 +23,8 @@ void registerMainBarTeasers(TeaserClassRegistry& teasers) {
                 [](const std::string& slug) { return MainBarTeaserSpinpoints::create(slug, true); });
     teasers.add("scrapbook-impl-2", TeaserKind::MainBar,
                 [](const std::string& slug) { return MainBarTeaserScrapImpl2::create(slug); });
+    teasers.add(MainBarTeaserWmZiverid::kFolder, TeaserKind::MainBar,
+                [](const std::string& slug) { return MainBarTeaserWmZiverid::create(slug); });
     teasers.add(MainBarTeaserWm2018::kFolder, TeaserKind::MainBar,
                 [](const std::string& slug) { return MainBarTeaserWm2018::create(slug); });
     teasers.add("generic-collect", TeaserKind::MainBar,

@@ -1,5 +1,6 @@
 // The top bar's teasers of the event folders over heartbeat-fed events and
 // their owners' stand-ins.
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/display/Group.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/scrapbookEventManager.h"
 #include "src/view/events-v2/components/MainBarCountdown.h"
 #include "src/view/events-v2/components/MainBarEventComponentClass.h"
@@ -19,6 +21,8 @@
 #include "src/view/events-v2/registerMainBarTeasers.h"
 #include "src/view/events-v2/risky-bar/MainBarTeaserClass.h"
 #include "src/view/events-v2/scrapbook-impl-2/MainBarTeaserClass.h"
+#include "src/view/events-v2/wm2018-ziverid/MainBarTeaserClass.h"
+#include "src/view/events-v2/wm2018-ziverid/ziveridManager.h"
 #include "src/view/events-v2/wm2018/MainBarTeaserClass.h"
 #include "src/view/events-v2/spinpoints/MainBarTeaserClass.h"
 #include "src/view/events-v2/win-and-gain/winAndGainManager.h"
@@ -228,6 +232,47 @@ TEST_F(MainBarMembersTest, TheWorldCupStripCountsTicketsInPlaceOfTheLogoAndKeeps
 
     frame->destroy();
     EXPECT_FALSE(scrapbookEventManager->hasUpdateListener("scrapbook-sbtopbarcup"));
+}
+
+TEST_F(MainBarMembersTest, TheBuddyStripWaitsForAnUpdateThenFollowsLifeChipsAndMood) {
+    auto state = [](double percent, const char* status, double chips) {
+        ziveridManager->onProgress({{"percent", percent}, {"status", status}, {"chips", chips}, {"updated", 1}});
+    };
+    state(60, "RUNNING", 10);  // data before the strip: not drawn
+    ASSERT_TRUE(beat({{"buddy", "wm2018-ziverid"}}, json::object(), {{"buddy", {{"teaser", {{"theme", "cup"}}}}}}));
+    auto teaser = built<MainBarTeaserWmZiverid>();
+    ASSERT_TRUE(teaser);
+    EXPECT_TRUE(fetchedFresh("events/cup/mainbar/btn_info.png"));
+    EXPECT_EQ(requestsOf("events/cup/mainbar/logo.png"), 0u) << "the strip has no logo";
+    EXPECT_EQ(requestsOf("events/cup/mainbar/bar.png"), 1u);
+    EXPECT_TRUE(teaser->waiting());
+    EXPECT_DOUBLE_EQ(teaser->barShare(), 0.5);
+    EXPECT_FALSE(teaser->shownMood());
+
+    state(60, "RUNNING", 1200);
+    EXPECT_FALSE(teaser->waiting());
+    EXPECT_DOUBLE_EQ(teaser->barShare(), 0.6);
+    EXPECT_EQ(text(teaser->chipsLabel()), kit::Utils::formatNumber(1200));
+    EXPECT_EQ(teaser->shownMood(), 3);
+    advance(200);
+    EXPECT_EQ(requestsOf("events/cup/mainbar/sprites/stage3.png"), 1u);
+    const auto picture = teaser->moodPicture();
+
+    state(55, "RUNNING", 900);  // the same mood: bar and chips only
+    EXPECT_DOUBLE_EQ(teaser->barShare(), 0.55);
+    EXPECT_EQ(teaser->moodPicture(), picture);
+    state(100, "RUNNING", 0);
+    EXPECT_DOUBLE_EQ(teaser->barShare(), 1);
+    state(80, "DEAD", 0);
+    EXPECT_EQ(teaser->shownMood(), 0);
+    std::string dead = kit::S_("wm2018_sb.moodtext0");
+    for (auto& c : dead) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(text(teaser->moodLabel()), dead) << "the mood word in capitals";
+
+    frame->destroy();
+    frame.reset();
+    state(10, "RUNNING", 0);  // the listener of a destroyed strip goes at its next call
+    EXPECT_FALSE(ziveridManager->hasUpdateListener(MainBarTeaserWmZiverid::kListenerTag));
 }
 
 TEST_F(MainBarMembersTest, TheCollectBarWaitsForItsProgressThenFillsFromTheLeft) {

@@ -1,0 +1,145 @@
+// The world-cup buddy on its own channel socket against the loopback
+// server, and its state, price and revive rules with faked store links.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "src/manager/dataManager.h"
+#include "src/manager/shopmanager/StoreLinks.h"
+#include "src/socket/SocketServiceClass.h"
+#include "src/view/events-v2/wm2018-ziverid/ziveridManager.h"
+#include "tests/src/socket/SocketTestBase.h"
+
+using nlohmann::json;
+
+namespace {
+
+class ZiveridManagerTest : public SocketTest {
+protected:
+    static json record(double percent, const char* status, json more = json::object()) {
+        json r = {{"percent", percent}, {"status", status}, {"chips", 100}, {"updated", 5}};
+        r.update(more);
+        return r;
+    }
+    std::size_t push(const json& payload) {
+        return server().push(testserver::SocketTarget(user, "/ziverid.io/"), "u",
+                             json{{"i", "PROGRESS"}, {"c", "status"}, {"u", user}, {"p", payload}});
+    }
+};
+
+}  // namespace
+
+TEST_F(ZiveridManagerTest, ConnectsOnItsEntryPointSubscribesToStatusAndTakesPushedRecords) {
+    ziveridManager->init(hostAndPort());
+    ASSERT_TRUE(pumpUntil([] { return ziveridManager->socketService().isConnected(); }));
+    auto sockets = openSockets();
+    ASSERT_EQ(sockets.size(), 1u);
+    EXPECT_EQ(sockets[0].target, "/ziverid.io/?transport=websocket&userId=" + user);
+    ASSERT_TRUE(pumpUntil([this] {
+        for (const auto& text : sentTexts())
+            if (text.find("subscribe") != std::string::npos && text.find("status") != std::string::npos) return true;
+        return false;
+    }));
+
+    int told = 0;
+    ziveridManager->addUpdateListener("test", [&told] { ++told; });
+    ASSERT_EQ(push(record(50, "RUNNING", {{"mPrize", "revive"}})), 1u);
+    ASSERT_TRUE(pumpUntil([&told] { return told == 1; }));
+    EXPECT_EQ(ziveridManager->getMood(), 3);
+    EXPECT_EQ(ziveridManager->mPrize, "revive");
+
+    ziveridManager->init(hostAndPort());  // connected: nothing new
+    EXPECT_EQ(openSockets().size(), 1u);
+    ziveridManager->reset();
+    EXPECT_FALSE(ziveridManager->socketService().isConnected());
+    EXPECT_EQ(ziveridManager->status, ZiveridManager::STATUS_DEAD);
+    EXPECT_FALSE(ziveridManager->hasUpdateListener("test"));
+    ziveridManager->init(ziveridManager->host());  // the next login's rebuild
+    ASSERT_TRUE(pumpUntil([] { return ziveridManager->socketService().isConnected(); }));
+}
+
+TEST_F(ZiveridManagerTest, ARecordSetsTheStateAndMoodAsATable) {
+    struct Case {
+        json payload;
+        std::string status;
+        double progress;
+        int mood;
+        bool buddy;
+    };
+    const std::vector<Case> cases = {
+        {record(0, "RUNNING"), "RUNNING", 0, 1, true},      {record(24, "RUNNING"), "RUNNING", 24, 1, true},
+        {record(25, "RUNNING"), "RUNNING", 25, 2, true},    {record(50, "RUNNING"), "RUNNING", 50, 3, true},
+        {record(75, "RUNNING"), "RUNNING", 75, 4, true},    {record(100, "RUNNING"), "RUNNING", 100, 4, true},
+        {record(80, "DEAD"), "DEAD", 80, 0, true},          {false, "INACTIVE", 80, 0 + 4, false},
+        {{{"status", "RUNNING"}, {"percent", 5}}, "INACTIVE", 80, 4, false},  // incomplete: ignored
+        {record(30, "RUNNING", {{"immortal", true}}), "RUNNING", 30, 2, false},
+    };
+    int told = 0;
+    ziveridManager->addUpdateListener("test", [&told] { ++told; });
+    int expectedTold = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.payload.dump());
+        const bool applies = !c.payload.is_object() || c.payload.contains("chips");
+        ziveridManager->onProgress(c.payload);
+        if (applies) ++expectedTold;
+        EXPECT_EQ(ziveridManager->status, c.status);
+        EXPECT_EQ(ziveridManager->getProgress(), c.progress);
+        EXPECT_EQ(ziveridManager->getMood(), c.mood);
+        EXPECT_EQ(ziveridManager->hasZiverid(), c.buddy);
+        EXPECT_EQ(told, expectedTold);
+    }
+    ziveridManager->onProgress(record(40, "RUNNING"));
+    EXPECT_EQ(ziveridManager->payoutDate, 0) << "absent: 0";
+    EXPECT_FALSE(ziveridManager->immortal) << "absent: mortal";
+}
+
+TEST_F(ZiveridManagerTest, ThePriceLoadsOncePerReviveProductAndOnlyABookedPurchaseRevives) {
+    int loads = 0;
+    std::optional<int> answer;
+    bool answered = false;
+    storeLinks->productPriceRaw = [](const std::string&) { return std::string("0"); };
+    storeLinks->productPrice = [](const std::string& id) { return "price of " + id; };
+    storeLinks->loadProductsThen = [&loads](const std::vector<std::string>&, std::function<void()> then) {
+        ++loads;
+        if (then) then();
+    };
+    storeLinks->purchaseItem = [&answer](const std::string&, const std::string&, PurchaseCallback done) { done(answer); };
+
+    EXPECT_EQ(ziveridManager->getResetPrice(), "0.00€") << "no revive product";
+    ziveridManager->onProgress(record(0, "DEAD", {{"mPrize", "revive"}}));
+    ziveridManager->onProgress(record(0, "DEAD", {{"mPrize", "revive"}}));
+    EXPECT_EQ(loads, 1);
+    ziveridManager->onProgress(record(0, "DEAD", {{"mPrize", "revive2"}}));
+    EXPECT_EQ(loads, 2);
+    EXPECT_FALSE(ziveridManager->getResetPrice().empty());
+
+    struct Case {
+        std::optional<int> store;
+        bool revived;
+    };
+    for (const auto& c : {Case{-1, false}, Case{std::nullopt, true}}) {
+        ziveridManager->onProgress(record(0, "DEAD", {{"mPrize", "revive2"}}));
+        answer = c.store;
+        answered = false;
+        ziveridManager->purchaseReset([&answered](std::optional<int>) { answered = true; });
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(ziveridManager->isRunning(), c.revived);
+        EXPECT_EQ(ziveridManager->getProgress(), c.revived ? 10 : 0);
+    }
+    ziveridManager->onProgress(record(0, "DEAD", {{"mPrize", ""}}));
+    std::optional<int> state = 0;
+    ziveridManager->purchaseReset([&state](std::optional<int> s) { state = s; });
+    EXPECT_EQ(state, -1) << "no product";
+    EXPECT_TRUE(ziveridManager->isDead());
+}
+
+TEST_F(ZiveridManagerTest, OnlyTheValueTrueSwitchesTheIntroOff) {
+    for (const auto& [value, off] : std::vector<std::pair<json, bool>>{
+             {nullptr, false}, {false, false}, {"true", false}, {true, true}}) {
+        ziveridManager->setEnableIntro("wm2018", value);
+        EXPECT_EQ(ziveridManager->isIntroDisabled("wm2018"), off) << value.dump();
+    }
+}
