@@ -114,6 +114,7 @@
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
+#include "src/view/events-v2/derby/helpteaser-overlay.h"
 #include "src/view/events-v2/rivozadiravi2-derby/helpteaser-overlay.h"
 #include "src/view/events-v2/rivozadiravi2/GameViewTeaserClass.h"
 #include "src/view/events-v2/rivozadiravi2/scenario-displays.h"
@@ -437,6 +438,7 @@ void InitAppEnvironment::createGlobals() {
              registerCalendarTeasers(*teaserClasses);
              registerSlotReleaseHelpOverlay(registry);
              registerDerbyHelpOverlay(registry);
+             registerDerbyEventHelpOverlays(registry);
              registerCompetitionTeasers(*teaserClasses);
              registerDerbyEventDisplay(competition::scenarioDisplays());
              registerDerbyWinOverlay(registry);

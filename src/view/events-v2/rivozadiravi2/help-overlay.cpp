@@ -45,6 +45,7 @@ void CompetitionHelpOverlay::present() {
     const std::string base = "events/" + folder + "/infolayer/";
     auto list = BulkImageList::create();
     for (const auto& [key, file] : pictures()) (*list)[key].url = base + file;
+    for (const auto& [key, path] : otherPictures()) (*list)[key].url = path;
     list_ = list;
     loadShowingPictures(
         *this, list, [](BaseOverlay& o) { return static_cast<CompetitionHelpOverlay&>(o).list_.get(); },

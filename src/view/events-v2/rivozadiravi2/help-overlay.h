@@ -35,6 +35,8 @@ protected:
     // Key and file (inside the folder) of each picture.
     using Pictures = std::vector<std::pair<std::string, std::string>>;
     virtual Pictures pictures() const = 0;
+    // Pictures outside the folder: key and whole content path.
+    virtual Pictures otherPictures() const { return {}; }
     // Lays the page out of the loaded pictures, then calls popButtons.
     virtual void build(BulkImageList& list) = 0;
     // The picture of `key` placed at (x, y) in the content; null when missing.
