@@ -143,7 +143,7 @@ void Calendar::createFields(bool noScroll) {
     scrollContent_->addFields(std::move(fields), std::move(plus));
 
     if (noScroll || !scrollTargetX_) return;
-    const double limit = -2 * calendar->getThemeMaxScrollWidth();
+    const double limit = -2 * calendar->getThemeMaxScrollWidth().value_or(0);
     scrollContent_->scrollView()->scrollToPosition(
         {.x = std::max(kit::_screenCenterX() - *scrollTargetX_, limit), .timeMs = kScrollMs});
 }

@@ -114,7 +114,7 @@ void BuyFieldOverlay::showBuyUI() {
     question.size = 18;
     question.y = height / 2 - 105;
     question.maxAreaWidth = 420;
-    const std::string glow = calendar ? calendar->edition().theme.glowColor : "#ac21bc";
+    const std::string glow = calendar ? calendar->edition().theme.glow() : "#ac21bc";
     buyStage_->insert(kit::Utils::createGlowTextOption(question, "FFFFFF", glow)->group());
 
     const double buttonsY = height / 2 - 45;
