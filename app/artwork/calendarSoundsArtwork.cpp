@@ -79,7 +79,11 @@ bool writeCalendarManagerSounds(const std::filesystem::path& folder) {
 }
 
 bool writeLiveDrawBannerSound(const std::filesystem::path& folder) {
-    return writeTones(folder / "dbcspring" / "sounds", {{"announcement", 660, 990, 0.5}});
+    bool ok = true;
+    for (const char* theme : {"dbcspring", "dbcxmas19", "dbchalloween19", "dbcsummer19", "dbcxmas18"}) {
+        ok &= writeTones(folder / theme / "sounds", {{"announcement", 660, 990, 0.5}});
+    }
+    return ok;
 }
 
 }  // namespace artwork

@@ -25,8 +25,9 @@ bool writeCalendarManagerSounds(const std::filesystem::path& folder);
 
 // The live-draw banner's announcement: the banner shows in the lobby and
 // plays it from the sub-theme's folder, also before the calendar's pack is
-// installed, so the app holds it too (folder/dbcspring/sounds/, the app's
-// shared sounds, which the sound lookup reads before any pack).
+// installed, so the app holds it too (folder/dbc<theme>/sounds/ of each
+// edition, the app's shared sounds, which the sound lookup reads before any
+// pack).
 bool writeLiveDrawBannerSound(const std::filesystem::path& folder);
 
 }  // namespace artwork

@@ -48,14 +48,16 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
                           {{"livestream_" + locale, 400, 70,
                             wordedOn(bannerPlate(e.top, e.bottom), e.name + (en ? ": live draw now!" : ": Live-Ziehung!"),
                                      kWhite)}});
-            const std::pair<std::string, std::string> teasers[] = {
-                {"-calendar", en ? "Calendar" : "Kalender"},         {"-calendar-chips", en ? "Calendar" : "Kalender"},
-                {"-raffle-now", en ? "Live draw" : "Live-Ziehung"},  {"-raffle-today", en ? "Draw today" : "Heute Ziehung"},
-                {"-raffle-today-chips", en ? "Draw today" : "Heute Ziehung"}};
+            // Short words: the lobby shows the teaser picture filled into its frame.
+            const std::pair<std::string, std::string> teasers[] = {{"-calendar", e.name},
+                                                                   {"-calendar-chips", e.name},
+                                                                   {"-raffle-now", "Live"},
+                                                                   {"-raffle-today", en ? "Today" : "Heute"},
+                                                                   {"-raffle-today-chips", en ? "Today" : "Heute"}};
             for (const auto& [suffix, word] : teasers) {
                 ok &= drawAll(events / (base + suffix),
                               {{"lobbyteaser_" + locale, 109, 200,
-                                wordedOn(gradientPlate(e.top, e.bottom, kGold), e.name + " " + word, kWhite)}});
+                                wordedOn(gradientPlate(e.top, e.bottom, kGold), word, kWhite, 0.3)}});
             }
         }
     }
