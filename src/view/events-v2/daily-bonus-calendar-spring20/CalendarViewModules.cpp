@@ -6,8 +6,10 @@
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarRecords.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/SnowFlakesClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/CalendarClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/ContentClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/Background.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/Decoration.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/FieldPositionConfig.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/SnowFlakesClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/meteor.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/CookieWalletClass.h"
@@ -63,6 +65,10 @@ void registerSpring20Modules() {
                                           [](std::shared_ptr<TweenGroup> tweenGroup, double width) {
                                               return std::make_unique<Background>(std::move(tweenGroup), width);
                                           });
+    registry.add<FieldPositionTable>(path, "calendar.theme.FieldPositionConfig", fieldPositions(kSpringDoorY));
+    registry.add<DoorContent::Make>(path, "calendar.fields.ContentClass", [](DoorContent::Setup setup) {
+        return std::make_unique<DoorContent>(std::move(setup));
+    });
     registry.add<modules::DecorationMake>(path, "calendar.theme.ParaEggClass", decorationOf(DecorationKind::Easter));
     registry.add<modules::DecorationMake>(path, "calendar.theme.CarnivalEffectClass",
                                           decorationOf(DecorationKind::Carnival));
@@ -202,6 +208,7 @@ void registerSpring20Modules() {
     registry.add<modules::SubViewMake>(path, "overlays.donation.DonationThankYouOverlayClass", &makeDonationThankYou);
     registry.add<modules::SubViewMake>(path, "overlays.cookieFactory.CookieFactoryOverlayClass", &makeCookieFactory);
     registry.add<modules::SubViewMake>(path, "overlays.buyField.BuyFieldOverlayClass", &makeBuyFieldOverlay);
+    registry.add<DoorSceneMake>(path, "overlays.buyField.DoorScene", &makeSpringDoorScene);
     registry.add<modules::SubViewMake>(path, "overlays.collectGift.CollectGiftOverlayClass", &makeCollectGiftOverlay);
 }
 

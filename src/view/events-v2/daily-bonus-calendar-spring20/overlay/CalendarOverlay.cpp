@@ -70,7 +70,9 @@ void CalendarOverlay::init(const OverlayParams& params) {
         auto overlay = std::static_pointer_cast<CalendarOverlay>(weak.lock());
         if (overlay && !overlay->closing_ && !overlay->isDestroyed()) overlay->playLoop();
     };
-    soundManager->playSFX(soundPath(edition_.intro), intro, 0, soundKey());
+    if (edition_.intros.empty()) return playLoop();
+    const auto pick = engine::runtime().random().integer(static_cast<std::int64_t>(edition_.intros.size()));
+    soundManager->playSFX(soundPath(edition_.intros[static_cast<std::size_t>(pick - 1)]), intro, 0, soundKey());
 }
 
 void CalendarOverlay::playLoop() {

@@ -28,7 +28,8 @@ struct OverlayEdition {
     OverlayOption firstCalendar;
     std::string firstStartFlag;  // the first-start slug stored once it was shown
     std::vector<std::string> dings;
-    std::string intro, loop;     // under the theme's sounds folder
+    std::vector<std::string> intros;  // under the theme's sounds folder; one drawn at each opening
+    std::string loop;
     std::string music;           // the manager's calendar sound
     std::string helpCalendar, helpRaffle, helpCookie;
     double menuWidth = 40;
