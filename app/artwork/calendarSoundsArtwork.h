@@ -16,12 +16,14 @@ struct Tone {
 bool writeTones(const std::filesystem::path& folder, const std::vector<Tone>& tones);
 
 // The spring calendar's sounds that its views play from its pack, written
-// under folder/dbcspring/sounds/ with the ".mp3" names the app asks for.
-bool writeCalendarSounds(const std::filesystem::path& folder);
+// under folder/<pack>/sounds/ with the ".mp3" names the app asks for.
+bool writeCalendarSounds(const std::filesystem::path& folder, const std::string& pack = "dbcspring");
 
 // The sounds the calendar manager plays by name from the folder
 // "dbcspring20/sounds/", written under folder (the app's shared sounds).
 bool writeCalendarManagerSounds(const std::filesystem::path& folder);
+// The sounds the calendar manager plays by name (the spring's folder above).
+std::vector<Tone> calendarManagerTones();
 
 // The live-draw banner's announcement: the banner shows in the lobby and
 // plays it from the sub-theme's folder, also before the calendar's pack is

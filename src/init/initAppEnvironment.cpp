@@ -132,6 +132,7 @@
 #include "src/view/ftue/overlays/unpackingLayerOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/GameViewTeaserClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/WinterViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/donation/DonationTeasers.h"
@@ -469,6 +470,7 @@ void InitAppEnvironment::createGlobals() {
              dbc::registerWorldEventTeaser(*teaserClasses, worldEventTeaserSource());
              dbc::registerDonationTeasers(*teaserClasses, donationTeaserSource());
              dbc::registerCalendarOverlay(registry);
+             dbc::registerXmas19Overlay(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},

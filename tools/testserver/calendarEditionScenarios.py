@@ -30,6 +30,10 @@ def doors(theme):
             entry["plusReward"] = {"active": active, "bought": bought and day % 2 == 0, "title": "Plus %d" % (day + 1),
                                    "reward": {"type": "chips", "amount": 2500}}
         out.append(entry)
+    if theme == "xmas19":
+        # Door 31 first in the list: the door view centres the last open door
+        # in list order, and the winter opens door 31 before it is built.
+        out.insert(0, out.pop())
     return out, today
 
 def broadcasts(theme, host_page):

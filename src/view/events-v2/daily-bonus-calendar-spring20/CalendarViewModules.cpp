@@ -58,17 +58,12 @@ std::function<modules::DecorationMake> decorationOf(DecorationKind kind) {
 
 }  // namespace
 
-void registerSpring20Modules() {
+void registerCalendarFrame(const std::string& path) {
     auto& registry = calendarModules();
-    const std::string path = spring20Theme().requirePath;
     registry.add<modules::BackgroundMake>(path, "calendar.theme.Background",
                                           [](std::shared_ptr<TweenGroup> tweenGroup, double width) {
                                               return std::make_unique<Background>(std::move(tweenGroup), width);
                                           });
-    registry.add<FieldPositionTable>(path, "calendar.theme.FieldPositionConfig", fieldPositions(kSpringDoorY));
-    registry.add<DoorContent::Make>(path, "calendar.fields.ContentClass", [](DoorContent::Setup setup) {
-        return std::make_unique<DoorContent>(std::move(setup));
-    });
     registry.add<modules::DecorationMake>(path, "calendar.theme.ParaEggClass", decorationOf(DecorationKind::Easter));
     registry.add<modules::DecorationMake>(path, "calendar.theme.CarnivalEffectClass",
                                           decorationOf(DecorationKind::Carnival));
@@ -190,6 +185,16 @@ void registerSpring20Modules() {
         page.owner = std::move(doors);
         return page;
     });
+    registry.add<DoorContent::Make>(path, "calendar.fields.ContentClass", [](DoorContent::Setup setup) {
+        return std::make_unique<DoorContent>(std::move(setup));
+    });
+}
+
+void registerSpring20Modules() {
+    auto& registry = calendarModules();
+    const std::string path = spring20Theme().requirePath;
+    registerCalendarFrame(path);
+    registry.add<FieldPositionTable>(path, "calendar.theme.FieldPositionConfig", fieldPositions(kSpringDoorY));
     registry.add<modules::SubViewMake>(path, "overlays.hints.CollectedFieldHintOverlayClass", &makeCollectedFieldHint);
     registry.add<modules::SubViewMake>(path, "overlays.hints.LockedFieldHintOverlayClass", &makeLockedFieldHint);
     registry.add<modules::SubViewMake>(path, "overlays.hints.IncompleteGiftFieldHintOverlayClass",

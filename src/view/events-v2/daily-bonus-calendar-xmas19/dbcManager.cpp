@@ -4,6 +4,7 @@
 
 #include "src/view/events-v2/daily-bonus-calendar-spring20/livestream/livestream-notification.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/livestream/notificationTimer.h"
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/WinterViewModules.h"
 
 namespace dbc {
 
@@ -50,6 +51,7 @@ Xmas19Manager::Xmas19Manager() : CalendarCore(xmas19Edition()) { hookLiveDrawBan
 
 void registerXmas19() {
     dbcManager->registerGeneration(kXmas19Key, [] { return std::make_unique<Xmas19Manager>(); });
+    registerXmas19Modules();
 }
 
 }  // namespace dbc

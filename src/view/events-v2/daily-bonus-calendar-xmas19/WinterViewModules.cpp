@@ -1,0 +1,51 @@
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/WinterViewModules.h"
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/FieldPositionConfig.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/buyField/BuyFieldOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/collectGift/CollectGiftOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/help/theme/HelpOverlayClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/hints/FieldHints.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/info/InfoPages.h"
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/overlay/WinterOverlayEdition.h"
+
+namespace dbc {
+
+namespace {
+constexpr double kWinterDoorY = 50;
+}  // namespace
+
+void registerXmas19Modules() {
+    auto& registry = calendarModules();
+    const std::string path = xmas19Edition().theme.requirePath;
+    registerCalendarFrame(path);
+    registry.add<FieldPositionTable>(path, "calendar.theme.FieldPositionConfig", fieldPositions(kWinterDoorY));
+    registry.add<DoorSceneMake>(path, "overlays.buyField.DoorScene", &makeSpringDoorScene);
+    registry.add<modules::SubViewMake>(path, "overlays.calendar.theme.CalendarInfoOverlayClass", &makeCalendarInfo);
+    registry.add<modules::SubViewMake>(path, "overlays.raffle.theme.info.RaffleInfoOverlayClass", &makeRaffleInfo);
+    registry.add<modules::SubViewMake>(path, "overlays.cookieFactory.CookieInfoOverlayClass", &makeCookieInfo);
+    registry.add<modules::SubViewMake>(path, "overlays.calendar.theme.BuyFieldOverlayClass", &makeBuyFieldOverlay);
+    registry.add<modules::SubViewMake>(path, "overlays.calendar.LockedFieldHintOverlayClass", &makeLockedFieldHint);
+    registry.add<modules::SubViewMake>(path, "overlays.calendar.CollectedFieldHintOverlayClass",
+                                       &makeCollectedFieldHint);
+    registry.add<modules::SubViewMake>(path, "overlays.calendar.theme.CollectGiftOverlayClass",
+                                       &makeCollectGiftOverlay);
+    registry.add<modules::SubViewMake>(path, "overlays.calendar.IncompleteGiftFieldHintOverlayClass",
+                                       &makeIncompleteGiftFieldHint);
+    registry.add<modules::SubViewMake>(path, "overlays.help.theme.HelpOverlayClass", &makeHelpContent);
+}
+
+void registerXmas19Overlay(OverlayRegistry& overlays) {
+    overlays.add(kXmas19OverlayPath, [] { return std::make_shared<CalendarOverlay>(xmas19OverlayEdition()); });
+}
+
+}  // namespace dbc
