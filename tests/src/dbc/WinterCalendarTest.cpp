@@ -1,0 +1,174 @@
+// The winter calendar on the calendar frame: its door table, its overlay's
+// jingles, first start and help pages, with the winter edition running.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/files/FileSystem.h"
+#include "engine/scene/DisplayMetrics.h"
+#include "src/manager/soundManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/CalendarClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/ScrollContentClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/FieldClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/info/InfoPages.h"
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/overlay/WinterOverlayEdition.h"
+#include "tests/src/dbc/CalendarTest.h"
+
+using nlohmann::json;
+
+namespace {
+
+using namespace dbctest;
+
+const std::vector<std::string> kIntros = {"xmas_intro01", "xmas_intro02", "xmas_intro03", "xmas_intro04_hohoho",
+                                          "xmas_intro04"};
+
+struct DoorHost : dbc::CalendarHost {
+    std::shared_ptr<TweenGroup> group = TweenGroup::create();
+    std::shared_ptr<TweenGroup> tweenGroup() override { return group; }
+    void showOverlay(const std::string&, const json&) override {}
+    void closeOverlay() override {}
+};
+
+// 32 winter doors: 0 to 4 bought, 5 open, 6 to 30 locked, 31 sent inactive.
+json winterState() {
+    json rewards = json::array();
+    for (int day = 0; day < 32; ++day) rewards.push_back(door(day, day <= 5, day < 5));
+    return {{"calendar", {{"currentDay", 5}, {"rewards", rewards}}}, {"collectables", {{"amount", 50}}}};
+}
+
+class WinterCalendarTest : public ServiceTest {
+protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        plugin = engine::platform::FakeNativePlugin::install();
+        recorder = &engine::useAudioRecorder();
+        const auto res = dataDir() / "resources";
+        std::filesystem::create_directories(res / "assets/res/dbcxmas19/sounds");
+        std::vector<std::string> sounds = kIntros;
+        sounds.insert(sounds.end(), {"xmas_loop", "main_music", "xmas_ding01", "xmas_ding02", "xmas_ding03",
+                                     "xmas_ding04"});
+        for (const auto& name : sounds) std::ofstream(res / "assets/res/dbcxmas19/sounds" / (name + ".mp3")) << name;
+        engine::files().setResourceDir(res);
+        dbc::registerXmas19();
+        calendar = dynamic_cast<dbc::CalendarCore*>(dbcManager->select(dbc::kXmas19Key));
+        ASSERT_TRUE(calendar);
+        calendar->setData(answer(winterState())["daily-bonus-calendar"]);
+    }
+    void TearDown() override {
+        if (overlay) overlay->destroy();
+        engine::useAudioRecorder();
+        ServiceTest::TearDown();
+    }
+    void open(const std::string& option) {
+        overlay = std::make_shared<dbc::CalendarOverlay>(dbc::xmas19OverlayEdition());
+        overlay->init(json{{"initalMenu", option}, {"initalMenuParams", json::object()}});
+    }
+    // The names of the sounds played so far, without their folder.
+    std::vector<std::string> played() const {
+        std::vector<std::string> names;
+        for (const auto& play : recorder->plays()) {
+            const std::string file = play.name.substr(play.name.rfind('/') + 1);
+            names.push_back(file.substr(0, file.rfind('.')));
+        }
+        return names;
+    }
+    // The jingles among them.
+    std::vector<std::string> jingles() const {
+        std::vector<std::string> found;
+        for (const auto& name : played()) {
+            if (name.rfind("xmas_intro", 0) == 0) found.push_back(name);
+        }
+        return found;
+    }
+
+    std::shared_ptr<engine::platform::FakeNativePlugin> plugin;
+    engine::AudioRecorder* recorder = nullptr;
+    dbc::CalendarCore* calendar = nullptr;
+    std::shared_ptr<dbc::CalendarOverlay> overlay;
+};
+
+TEST_F(WinterCalendarTest, TheDoorsStandOnTheWinterTableWithAndWithoutANotch) {
+    for (const bool notch : {false, true}) {
+        SCOPED_TRACE(notch ? "notch" : "no notch");
+        auto metrics = engine::displayMetrics();
+        const auto saved = metrics;
+        if (notch) metrics.safeArea.left = 1;
+        engine::setDisplayMetrics(metrics);
+        auto host = std::make_shared<DoorHost>();
+        auto view = std::make_unique<dbc::Calendar>(host);
+        const auto& fields = view->scrollContent().fields();
+        ASSERT_EQ(fields.size(), 32u);
+        const double shift = notch ? 28 : 0;
+        const std::pair<int, double> rows[] = {{0, 275}, {5, 2275}, {30, 12275}, {31, 12745}};
+        for (const auto& [day, x] : rows) {
+            EXPECT_DOUBLE_EQ(fields[day]->view()->x(), x + shift) << day;
+            EXPECT_DOUBLE_EQ(fields[day]->view()->y(), 50) << day;
+        }
+        view.reset();
+        engine::setDisplayMetrics(saved);
+    }
+}
+
+TEST_F(WinterCalendarTest, EachOpeningDrawsOneOfTheFiveJinglesThenTheLoopUnlessClosedFirst) {
+    std::set<std::string> drawn;
+    for (int opening = 0; opening < 12; ++opening) {
+        recorder->clearRecords();
+        open("calendar");
+        const auto intros = jingles();
+        ASSERT_EQ(intros.size(), 1u) << "one jingle an opening";
+        EXPECT_NE(std::find(kIntros.begin(), kIntros.end(), intros.front()), kIntros.end()) << intros.front();
+        drawn.insert(intros.front());
+        overlay->destroy();
+        engine::runtime().advance(3000);
+        const auto names = played();
+        EXPECT_EQ(std::count(names.begin(), names.end(), "xmas_loop"), 0) << "closed before the jingle ended";
+        overlay.reset();
+    }
+    EXPECT_GT(drawn.size(), 1u) << "drawn at random";
+
+    recorder->clearRecords();
+    open("calendar");
+    engine::runtime().advance(3000);
+    const auto names = played();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "xmas_loop"), 1) << "the loop follows the jingle";
+    EXPECT_EQ(recorder->plays().back().channel, 10);
+}
+
+TEST_F(WinterCalendarTest, TheFirstCalendarShowsTheHelpPagesOnceAndEachHelpHasItsPage) {
+    ASSERT_TRUE(calendar->isFirstStart("calendar"));
+    open("calendar");
+    auto* pages = dynamic_cast<const dbc::InfoPages*>(overlay->subView().get());
+    ASSERT_TRUE(pages) << "the first calendar shows the help pages";
+    EXPECT_EQ(pages->page(), 1);
+    EXPECT_FALSE(calendar->isFirstStart("calendar")) << "\"xmas19_first_start_calendar\" stored";
+    overlay->showOverlay("calendar", json::object());
+    EXPECT_FALSE(overlay->subView()) << "later the plain doors";
+    for (const auto& [option, page] : {std::pair{"helpcalendar", 1}, {"helpraffle", 2}, {"helpcookiefactory", 3}}) {
+        overlay->showOverlay(option, json::object());
+        pages = dynamic_cast<const dbc::InfoPages*>(overlay->subView().get());
+        ASSERT_TRUE(pages) << option;
+        EXPECT_EQ(pages->page(), page) << option;
+    }
+    for (const char* option : {"newrafflesheet", "raffle"}) {
+        overlay->showOverlay(option, json::object());
+        EXPECT_FALSE(overlay->subView()) << option << ": no winter view";
+    }
+}
+
+}  // namespace
