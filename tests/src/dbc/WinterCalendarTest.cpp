@@ -21,6 +21,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/CalendarClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/ScrollContentClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/ContentClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/FieldClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
@@ -122,6 +123,24 @@ TEST_F(WinterCalendarTest, TheDoorsStandOnTheWinterTableWithAndWithoutANotch) {
         }
         view.reset();
         engine::setDisplayMetrics(saved);
+    }
+}
+
+TEST_F(WinterCalendarTest, ARecordAfterDay31GetsNoDoorAndRewardsStandBesideTheirDoor) {
+    json state = winterState();
+    state["calendar"]["rewards"][31]["active"] = true;
+    state["calendar"]["rewards"][31]["bought"] = true;
+    state["calendar"]["rewards"].push_back(door(32, true, true));
+    calendar->setData(answer(state)["daily-bonus-calendar"]);
+    auto host = std::make_shared<DoorHost>();
+    auto view = std::make_unique<dbc::Calendar>(host);
+    const auto& fields = view->scrollContent().fields();
+    ASSERT_EQ(fields.size(), 32u) << "day 32 has no place";
+    // The reward strip: under the entry after the door, the last door under its own.
+    const std::pair<int, double> rows[] = {{4, 5 * 400.0 - 120}, {31, 31 * 400.0 + 70 - 120}};
+    for (const auto& [day, x] : rows) {
+        ASSERT_TRUE(fields[day]->content() && fields[day]->content()->rewardImage()) << day;
+        EXPECT_DOUBLE_EQ(fields[day]->content()->rewardImage()->x(), x) << day;
     }
 }
 

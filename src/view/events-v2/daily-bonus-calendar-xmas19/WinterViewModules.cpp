@@ -22,13 +22,14 @@ namespace dbc {
 
 namespace {
 constexpr double kWinterDoorY = 50;
+constexpr std::int64_t kWinterLastEntry = 32;  // day 31's; later records get no door
 }  // namespace
 
 void registerXmas19Modules() {
     auto& registry = calendarModules();
     const std::string path = xmas19Edition().theme.requirePath;
     registerCalendarFrame(path);
-    registry.add<FieldPositionTable>(path, "calendar.theme.FieldPositionConfig", fieldPositions(kWinterDoorY));
+    registry.add<FieldPositionTable>(path, "calendar.theme.FieldPositionConfig", fieldPositions(kWinterDoorY, kWinterLastEntry));
     registry.add<DoorSceneMake>(path, "overlays.buyField.DoorScene", &makeSpringDoorScene);
     registry.add<modules::SubViewMake>(path, "overlays.calendar.theme.CalendarInfoOverlayClass", &makeCalendarInfo);
     registry.add<modules::SubViewMake>(path, "overlays.raffle.theme.info.RaffleInfoOverlayClass", &makeRaffleInfo);

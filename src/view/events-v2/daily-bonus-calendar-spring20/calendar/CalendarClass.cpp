@@ -120,11 +120,16 @@ void Calendar::createFields(bool noScroll) {
     std::vector<std::unique_ptr<ContentField>> fields;
     std::vector<std::shared_ptr<PlusRewardView>> plus;
     std::optional<double> target;
+    const std::size_t doorCount = placedDoorCount(records);
     for (const auto& record : records) {
         builtFrom_[record.day] = version;
-        const auto position = fieldPosition(record.day + 1, records.size());
+        const auto position = fieldPosition(record.day + 1, doorCount);
+        if (!position) {
+            engine::log::warn("dbc: the door of day " + std::to_string(record.day) + " has no place; it is left out");
+            continue;
+        }
         auto field = std::make_unique<ContentField>(*this, record);
-        field->view()->setPosition(position.x + fieldOffset_, position.y);
+        field->view()->setPosition(position->x + fieldOffset_, position->y);
         if (record.plusReward) {
             auto reward = std::make_shared<PlusRewardView>(*this, record);
             reward->view()->setPosition(field->view()->x(), kPlusRewardY);

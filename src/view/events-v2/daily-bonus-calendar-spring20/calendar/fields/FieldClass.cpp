@@ -8,6 +8,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/CalendarClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/ContentClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/FieldPositionConfig.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/PlusReward.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
@@ -50,7 +51,7 @@ void ContentField::updateState(const std::string& state, bool showNumber) {
     setup.record = record_;
     setup.parentTween = tweenGroup_;
     const auto* calendar = runningCalendar();
-    setup.doorCount = calendar ? calendar->getFields().size() : 0;
+    setup.doorCount = calendar ? placedDoorCount(calendar->getFields()) : 0;
     setup.foreground = owner_.foreground();
     setup.touchDisabled = touchDisabled_;
     setup.showNumber = showNumber;

@@ -3,6 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
+
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarRecords.h"
 
 namespace dbc {
 
@@ -13,14 +17,20 @@ namespace dbc {
 struct FieldPosition {
     double x = 0, y = 0;
 };
-using FieldPositionTable = FieldPosition(std::int64_t index, std::size_t doorCount);
+// Nothing for an entry the table lacks: its record gets no door.
+using FieldPositionTable = std::optional<FieldPosition>(std::int64_t index, std::size_t doorCount);
 
-// The table of an edition whose doors stand at height y (the spring's 150).
-std::function<FieldPositionTable> fieldPositions(double y);
+// The table of an edition whose doors stand at height y (the spring's 150),
+// with entries up to lastEntry when it has a last one.
+std::function<FieldPositionTable> fieldPositions(double y, std::optional<std::int64_t> lastEntry = std::nullopt);
 inline constexpr double kSpringDoorY = 150;
 
 // The running edition's table, its module "calendar.theme.FieldPositionConfig";
 // the spring's when the edition registered none.
-FieldPosition fieldPosition(std::int64_t index, std::size_t doorCount);
+std::optional<FieldPosition> fieldPosition(std::int64_t index, std::size_t doorCount);
+
+// How many of the records get a door in the running edition's table: the
+// door count the places are reckoned with.
+std::size_t placedDoorCount(const std::vector<FieldConfig>& records);
 
 }  // namespace dbc
