@@ -13,6 +13,11 @@ bool drawDbcEditionPack(const std::filesystem::path& folder, const std::string& 
         // the manager's sounds (in the pack here) and the five jingles.
         bool ok = drawDbcSpringPack(folder, pack);
         ok &= drawDbcRafflePictures(folder / pack);
+        ok &= drawAll(folder / pack / "calendar" / "elf",
+                      {{"elf_counter", 60, 48, bannerPlate(rgb(60, 150, 70), rgb(20, 80, 30))}});
+        // The winter fills its bar with five sliding half-size tiles of this.
+        ok &= drawAll(folder / pack / "cookiefactory",
+                      {{"bar_fill", 80, 32, bannerPlate(rgb(255, 220, 120), rgb(230, 140, 40))}});
         auto tones = calendarManagerTones();
         for (const char* intro : {"xmas_intro02", "xmas_intro03", "xmas_intro04_hohoho", "xmas_intro04"}) {
             tones.push_back({intro, 500, 800, 1.0});

@@ -23,12 +23,16 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/ScrollContentClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/ContentClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/FieldClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/ElfFactoryClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/info/InfoPages.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/overlay/WinterOverlayEdition.h"
 #include "tests/src/dbc/CalendarTest.h"
+#include "utils/kit/TextKit.h"
 
 using nlohmann::json;
 
@@ -142,6 +146,31 @@ TEST_F(WinterCalendarTest, ARecordAfterDay31GetsNoDoorAndRewardsStandBesideTheir
         ASSERT_TRUE(fields[day]->content() && fields[day]->content()->rewardImage()) << day;
         EXPECT_DOUBLE_EQ(fields[day]->content()->rewardImage()->x(), x) << day;
     }
+}
+
+TEST_F(WinterCalendarTest, TheWinterElfFactoryCountsElvesAndSlidesItsTilesTheSpringsDoesNot) {
+    auto host = std::make_shared<DoorHost>();
+    const auto make = dbc::calendarModules().find<dbc::modules::ElfFactoryMake>("components.theme.ElfFactoryClass");
+    ASSERT_TRUE(make);
+    auto winter = make(host);
+    ASSERT_TRUE(winter->levelText() && winter->countdownText());
+    EXPECT_EQ(winter->levelText()->text(), "6") << "one more than the five bought doors";
+    EXPECT_EQ(winter->countdownText()->text(), "00:00") << "no factory record";
+    const auto& tiles = winter->fillTiles();
+    ASSERT_EQ(tiles.size(), 5u);
+    const double home = tiles[0]->x();
+    const double step = tiles[0]->width() * 0.25;
+    engine::runtime().advance(800);
+    EXPECT_GT(tiles[0]->x(), home);
+    engine::runtime().advance(799);
+    EXPECT_NEAR(tiles[0]->x(), home + step, step * 0.05) << "half its shown width in 1600 ms";
+    engine::runtime().advance(2);
+    EXPECT_NEAR(tiles[0]->x(), home, step * 0.05) << "and again from its place";
+
+    dbc::ElfFactory spring(host);
+    EXPECT_FALSE(spring.levelText());
+    EXPECT_FALSE(spring.countdownText());
+    EXPECT_TRUE(spring.fillTiles().empty()) << "the spring keeps its one stretched fill";
 }
 
 TEST_F(WinterCalendarTest, EachOpeningDrawsOneOfTheFiveJinglesThenTheLoopUnlessClosedFirst) {

@@ -9,6 +9,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/FieldPositionConfig.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/ElfFactoryClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/buyField/BuyFieldOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/collectGift/CollectGiftOverlay.h"
@@ -23,6 +24,16 @@ namespace dbc {
 namespace {
 constexpr double kWinterDoorY = 50;
 constexpr std::int64_t kWinterLastEntry = 32;  // day 31's; later records get no door
+
+ElfFactory::Options winterFactory() {
+    ElfFactory::Options options;
+    options.elfCounter = true;
+    options.boxTextMaxWidth = 32;
+    options.tiledFill = true;
+    options.countdown = true;
+    options.smallCookie = true;
+    return options;
+}
 }  // namespace
 
 void registerXmas19Modules() {
@@ -31,6 +42,10 @@ void registerXmas19Modules() {
     registerCalendarFrame(path);
     registry.add<FieldPositionTable>(path, "calendar.theme.FieldPositionConfig", fieldPositions(kWinterDoorY, kWinterLastEntry));
     registry.add<DoorSceneMake>(path, "overlays.buyField.DoorScene", &makeSpringDoorScene);
+    registry.add<modules::ElfFactoryMake>(path, "components.theme.ElfFactoryClass",
+                                          [](std::weak_ptr<CalendarHost> parent) {
+                                              return std::make_unique<ElfFactory>(std::move(parent), winterFactory());
+                                          });
     registry.add<modules::SubViewMake>(path, "overlays.calendar.theme.CalendarInfoOverlayClass", &makeCalendarInfo);
     registry.add<modules::SubViewMake>(path, "overlays.raffle.theme.info.RaffleInfoOverlayClass", &makeRaffleInfo);
     registry.add<modules::SubViewMake>(path, "overlays.cookieFactory.CookieInfoOverlayClass", &makeCookieInfo);
