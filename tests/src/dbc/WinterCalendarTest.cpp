@@ -17,6 +17,7 @@
 #include "engine/display/Group.h"
 #include "engine/files/FileSystem.h"
 #include "engine/scene/DisplayMetrics.h"
+#include "src/manager/dataManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/CalendarClass.h"
@@ -204,7 +205,7 @@ TEST_F(WinterCalendarTest, TheFirstCalendarShowsTheHelpPagesOnceAndEachHelpHasIt
     auto* pages = dynamic_cast<const dbc::InfoPages*>(overlay->subView().get());
     ASSERT_TRUE(pages) << "the first calendar shows the help pages";
     EXPECT_EQ(pages->page(), 1);
-    EXPECT_FALSE(calendar->isFirstStart("calendar")) << "\"xmas19_first_start_calendar\" stored";
+    EXPECT_EQ(dataManager->getLocalConfigValue("xmas19_first_start_calendar"), json(true));
     overlay->showOverlay("calendar", json::object());
     EXPECT_FALSE(overlay->subView()) << "later the plain doors";
     for (const auto& [option, page] : {std::pair{"helpcalendar", 1}, {"helpraffle", 2}, {"helpcookiefactory", 3}}) {

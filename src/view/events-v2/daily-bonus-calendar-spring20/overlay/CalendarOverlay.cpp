@@ -242,7 +242,7 @@ void CalendarOverlay::showOverlay(const std::string& option, const json& params)
     const bool firstCalendar = row->name == "calendar" && calendar && calendar->isFirstStart(edition_.firstStartFlag);
     if (firstCalendar) {
         row = &edition_.firstCalendar;
-        calendar->setFirstStart(edition_.firstStartFlag, false);
+        calendar->setFirstStart(edition_.firstStartFlag, edition_.firstStartValue);
     }
     if (row->name == "liveraffle") {
         const auto next = calendar ? calendar->getNextBroadcast() : CalendarCore::NextBroadcast{};

@@ -27,6 +27,7 @@ struct OverlayEdition {
     // "calendar" on its very first showing for the player.
     OverlayOption firstCalendar;
     std::string firstStartFlag;  // the first-start slug stored once it was shown
+    bool firstStartValue = false;  // the value stored under it
     std::vector<std::string> dings;
     std::vector<std::string> intros;  // under the theme's sounds folder; one drawn at each opening
     std::string loop;

@@ -44,6 +44,7 @@ OverlayEdition makeXmas19() {
     };
     edition.firstCalendar = {"calendar", calendarInfo, "calendar", D, Hidden, false, true, true};
     edition.firstStartFlag = "calendar";
+    edition.firstStartValue = true;
     edition.dings = {"xmas_ding01", "xmas_ding02", "xmas_ding03", "xmas_ding04"};
     edition.intros = {"xmas_intro01", "xmas_intro02", "xmas_intro03", "xmas_intro04_hohoho", "xmas_intro04"};
     edition.loop = "xmas_loop";
