@@ -15,7 +15,10 @@
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Image.h"
 #include "engine/files/FileSystem.h"
+#include "engine/render/Picture.h"
+#include "engine/render/PictureIo.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/soundManager.h"
@@ -29,10 +32,12 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/ElfFactoryClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/buyField/BuyFieldOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/info/InfoPages.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/overlay/WinterOverlayEdition.h"
 #include "tests/src/dbc/CalendarTest.h"
+#include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 
 using nlohmann::json;
@@ -172,6 +177,35 @@ TEST_F(WinterCalendarTest, TheWinterElfFactoryCountsElvesAndSlidesItsTilesTheSpr
     EXPECT_FALSE(spring.levelText());
     EXPECT_FALSE(spring.countdownText());
     EXPECT_TRUE(spring.fillTiles().empty()) << "the spring keeps its one stretched fill";
+}
+
+TEST_F(WinterCalendarTest, TheBuyDoorSceneIsTheDoorsHouseWithSantaBetweenHillsAndGrass) {
+    const auto make = dbc::calendarModules().find<dbc::DoorSceneMake>("overlays.buyField.DoorScene");
+    ASSERT_TRUE(make);
+    const auto res = dataDir() / "resources" / "assets/res/dbcxmas19";
+    auto png = engine::encodePng(*engine::Picture::create(40, 40));
+    ASSERT_TRUE(png);
+    for (const std::string name : {"background/main_bg", "background/main_hills_1", "house/active/house_day6",
+                                   "house/active/house_day32", "background/main_grass"}) {
+        std::filesystem::create_directories((res / name).parent_path());
+        std::ofstream(res / (name + ".png"), std::ios::binary) << *png;
+    }
+    for (const auto& [day, n] : {std::pair{5, 6}, {31, 32}, {40, 32}}) {
+        auto scene = kit::_newGrp();
+        const auto made = make(scene, day);
+        EXPECT_EQ(made.skeletonFile, "day" + std::to_string(n) + ".json") << day;
+        std::vector<std::string> files;
+        for (const auto& child : scene->children()) {
+            if (const auto* image = dynamic_cast<const engine::Image*>(child.get())) files.push_back(image->file());
+        }
+        const std::vector<std::string> expected = {
+            "dbcxmas19/background/main_bg", "dbcxmas19/background/main_hills_1",
+            "dbcxmas19/house/active/house_day" + std::to_string(n), "dbcxmas19/background/main_grass"};
+        ASSERT_EQ(files.size(), expected.size()) << day;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            EXPECT_NE(files[i].find(expected[i]), std::string::npos) << files[i];
+        }
+    }
 }
 
 TEST_F(WinterCalendarTest, EachOpeningDrawsOneOfTheFiveJinglesThenTheLoopUnlessClosedFirst) {

@@ -18,6 +18,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/info/InfoPages.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/overlay/WinterOverlayEdition.h"
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/overlays/WinterDoorScene.h"
 
 namespace dbc {
 
@@ -41,7 +42,7 @@ void registerXmas19Modules() {
     const std::string path = xmas19Edition().theme.requirePath;
     registerCalendarFrame(path);
     registry.add<FieldPositionTable>(path, "calendar.theme.FieldPositionConfig", fieldPositions(kWinterDoorY, kWinterLastEntry));
-    registry.add<DoorSceneMake>(path, "overlays.buyField.DoorScene", &makeSpringDoorScene);
+    registry.add<DoorSceneMake>(path, "overlays.buyField.DoorScene", &makeWinterDoorScene);
     registry.add<modules::ElfFactoryMake>(path, "components.theme.ElfFactoryClass",
                                           [](std::weak_ptr<CalendarHost> parent) {
                                               return std::make_unique<ElfFactory>(std::move(parent), winterFactory());
