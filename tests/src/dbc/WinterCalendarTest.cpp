@@ -1,6 +1,7 @@
 // The winter calendar on the calendar frame: its door table, its overlay's
 // jingles, first start and help pages, with the winter edition running.
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -34,6 +35,9 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/buyField/BuyFieldOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/info/InfoPages.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/SnowFlakesClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/meteor.h"
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/calendar/WinterBackground.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/overlay/WinterOverlayEdition.h"
 #include "tests/src/dbc/CalendarTest.h"
@@ -206,6 +210,36 @@ TEST_F(WinterCalendarTest, TheBuyDoorSceneIsTheDoorsHouseWithSantaBetweenHillsAn
             EXPECT_NE(files[i].find(expected[i]), std::string::npos) << files[i];
         }
     }
+}
+
+TEST_F(WinterCalendarTest, TheWinterSkySnowsUpToItsCapAndReusesItsFiveShootingStars) {
+    engine::runtime().random().seed(7);
+    auto group = TweenGroup::create();
+    const auto make = dbc::calendarModules().find<dbc::modules::BackgroundMake>("calendar.theme.Background");
+    ASSERT_TRUE(make);
+    auto made = make(group, 12750);
+    auto* winter = dynamic_cast<dbc::WinterBackground*>(made.get());
+    ASSERT_TRUE(winter);
+    EXPECT_DOUBLE_EQ(winter->sky()->y(), -kit::_screenCenterY()) << "the sky's top at the screen's top";
+    EXPECT_EQ(winter->layer(2)->numChildren(), 6u) << "six hills";
+    int most = 0, restarts = 0;
+    std::array<bool, dbc::WinterBackground::kStarSlots> wasDone{};
+    for (int step = 0; step < 600; ++step) {
+        engine::runtime().advance(100);
+        most = std::max(most, winter->snowFlakes().flakes());
+        for (std::size_t i = 0; i < winter->stars().size(); ++i) {
+            const auto& star = winter->stars()[i];
+            if (!star) continue;
+            if (wasDone[i] && !star->available()) ++restarts;
+            wasDone[i] = star->available();
+        }
+    }
+    EXPECT_GT(most, 0);
+    EXPECT_LE(most, dbc::LayeredSnow::kMaxSnowFlakes);
+    std::size_t slots = 0;
+    for (const auto& star : winter->stars()) slots += star != nullptr;
+    EXPECT_EQ(slots, dbc::WinterBackground::kStarSlots) << "a minute fills the five slots";
+    EXPECT_GT(restarts, 0) << "a finished star flies again";
 }
 
 TEST_F(WinterCalendarTest, EachOpeningDrawsOneOfTheFiveJinglesThenTheLoopUnlessClosedFirst) {

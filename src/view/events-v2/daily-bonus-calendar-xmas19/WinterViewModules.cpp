@@ -16,6 +16,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/help/theme/HelpOverlayClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/hints/FieldHints.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/info/InfoPages.h"
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/calendar/WinterBackground.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/overlay/WinterOverlayEdition.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/overlays/WinterDoorScene.h"
@@ -41,7 +42,12 @@ void registerXmas19Modules() {
     auto& registry = calendarModules();
     const std::string path = xmas19Edition().theme.requirePath;
     registerCalendarFrame(path);
-    registry.add<FieldPositionTable>(path, "calendar.theme.FieldPositionConfig", fieldPositions(kWinterDoorY, kWinterLastEntry));
+    registry.add<FieldPositionTable>(path, "calendar.theme.FieldPositionConfig",
+                                     fieldPositions(kWinterDoorY, kWinterLastEntry));
+    registry.add<modules::BackgroundMake>(path, "calendar.theme.Background",
+                                          [](std::shared_ptr<TweenGroup> tweenGroup, double width) {
+                                              return std::make_unique<WinterBackground>(std::move(tweenGroup), width);
+                                          });
     registry.add<DoorSceneMake>(path, "overlays.buyField.DoorScene", &makeWinterDoorScene);
     registry.add<modules::ElfFactoryMake>(path, "components.theme.ElfFactoryClass",
                                           [](std::weak_ptr<CalendarHost> parent) {
