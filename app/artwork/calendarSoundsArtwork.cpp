@@ -59,7 +59,7 @@ bool writeTones(const std::filesystem::path& folder, const std::vector<Tone>& to
     return ok;
 }
 
-bool writeCalendarSounds(const std::filesystem::path& folder) {
+bool writeCalendarSounds(const std::filesystem::path& folder, const std::string& pack) {
     std::vector<Tone> tones = {{"xmas_intro01", 520, 780, 1.2},   {"xmas_loop", 440, 440, 2.0},
                                {"menu_button_click", 900, 700, 0.08}, {"positiv_button", 600, 900, 0.15},
                                {"announcement", 660, 990, 0.5},   {"xmas_alert_mid", 800, 600, 0.3},
@@ -67,19 +67,27 @@ bool writeCalendarSounds(const std::filesystem::path& folder) {
                                {"bubble", 300, 1200, 0.2},        {"win", 520, 1040, 0.7}};
     // The day sound of each bought door.
     for (int day = 1; day <= 32; ++day) tones.push_back({"day" + std::to_string(day), 300.0 + 20 * day, 400.0 + 20 * day, 0.3});
-    return writeTones(folder / "dbcspring" / "sounds", tones);
+    return writeTones(folder / pack / "sounds", tones);
 }
 
-bool writeCalendarManagerSounds(const std::filesystem::path& folder) {
+std::vector<Tone> calendarManagerTones() {
     std::vector<Tone> tones = {{"main_music", 392, 523, 3.0},   {"announcement", 660, 990, 0.5},
                                {"attention_bling", 1000, 1400, 0.3}, {"clear_bling", 1200, 1600, 0.3},
                                {"wush_bling", 300, 1500, 0.4}, {"jingle_zum_start_der_karte", 523, 784, 1.0}};
     for (int i = 1; i <= 4; ++i) tones.push_back({"xmas_ding0" + std::to_string(i), 700.0 + 100 * i, 700.0 + 100 * i, 0.25});
-    return writeTones(folder / "dbcspring20" / "sounds", tones);
+    return tones;
+}
+
+bool writeCalendarManagerSounds(const std::filesystem::path& folder) {
+    return writeTones(folder / "dbcspring20" / "sounds", calendarManagerTones());
 }
 
 bool writeLiveDrawBannerSound(const std::filesystem::path& folder) {
-    return writeTones(folder / "dbcspring" / "sounds", {{"announcement", 660, 990, 0.5}});
+    bool ok = true;
+    for (const char* theme : {"dbcspring", "dbcxmas19", "dbchalloween19", "dbcsummer19", "dbcxmas18"}) {
+        ok &= writeTones(folder / theme / "sounds", {{"announcement", 660, 990, 0.5}});
+    }
+    return ok;
 }
 
 }  // namespace artwork

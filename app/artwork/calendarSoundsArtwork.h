@@ -16,17 +16,20 @@ struct Tone {
 bool writeTones(const std::filesystem::path& folder, const std::vector<Tone>& tones);
 
 // The spring calendar's sounds that its views play from its pack, written
-// under folder/dbcspring/sounds/ with the ".mp3" names the app asks for.
-bool writeCalendarSounds(const std::filesystem::path& folder);
+// under folder/<pack>/sounds/ with the ".mp3" names the app asks for.
+bool writeCalendarSounds(const std::filesystem::path& folder, const std::string& pack = "dbcspring");
 
 // The sounds the calendar manager plays by name from the folder
 // "dbcspring20/sounds/", written under folder (the app's shared sounds).
 bool writeCalendarManagerSounds(const std::filesystem::path& folder);
+// The sounds the calendar manager plays by name (the spring's folder above).
+std::vector<Tone> calendarManagerTones();
 
 // The live-draw banner's announcement: the banner shows in the lobby and
 // plays it from the sub-theme's folder, also before the calendar's pack is
-// installed, so the app holds it too (folder/dbcspring/sounds/, the app's
-// shared sounds, which the sound lookup reads before any pack).
+// installed, so the app holds it too (folder/dbc<theme>/sounds/ of each
+// edition, the app's shared sounds, which the sound lookup reads before any
+// pack).
 bool writeLiveDrawBannerSound(const std::filesystem::path& folder);
 
 }  // namespace artwork

@@ -24,6 +24,43 @@ bool drawDbcBannerContent(const std::filesystem::path& contentFolder) {
                       {{"lobbyteaser_" + locale, 109, 200,
                         wordedOn(gradientPlate(lilac, violet, kGold), en ? "Raffle" : "Verlosung", kWhite)}});
     }
+    ok &= drawDbcEditionTeasers(events);
+    return ok;
+}
+
+// The older editions' live-draw banner and their picture teasers (those
+// without a teaser class of their own), with and without the chips part.
+bool drawDbcEditionTeasers(const std::filesystem::path& events) {
+    struct Edition {
+        std::string slug, name;
+        engine::Color top, bottom;
+    };
+    const Edition editions[] = {{"xmas19", "Winter", rgb(70, 130, 200), rgb(20, 40, 110)},
+                                {"halloween19", "Halloween", rgb(240, 140, 40), rgb(90, 30, 90)},
+                                {"summer19", "Summer", rgb(250, 200, 60), rgb(30, 150, 200)},
+                                {"xmas18", "Xmas", rgb(200, 40, 50), rgb(40, 110, 60)}};
+    bool ok = true;
+    for (const auto& e : editions) {
+        for (const std::string locale : {"en", "de"}) {
+            const bool en = locale == "en";
+            const std::string base = "dbc-" + e.slug;
+            ok &= drawAll(events / (base + "-raffle-now") / "notification",
+                          {{"livestream_" + locale, 400, 70,
+                            wordedOn(bannerPlate(e.top, e.bottom), e.name + (en ? ": live draw now!" : ": Live-Ziehung!"),
+                                     kWhite)}});
+            // Short words: the lobby shows the teaser picture filled into its frame.
+            const std::pair<std::string, std::string> teasers[] = {{"-calendar", e.name},
+                                                                   {"-calendar-chips", e.name},
+                                                                   {"-raffle-now", "Live"},
+                                                                   {"-raffle-today", en ? "Today" : "Heute"},
+                                                                   {"-raffle-today-chips", en ? "Today" : "Heute"}};
+            for (const auto& [suffix, word] : teasers) {
+                ok &= drawAll(events / (base + suffix),
+                              {{"lobbyteaser_" + locale, 109, 200,
+                                wordedOn(gradientPlate(e.top, e.bottom, kGold), word, kWhite, 0.3)}});
+            }
+        }
+    }
     return ok;
 }
 

@@ -248,8 +248,8 @@ bool drawStandInSkeleton(const std::filesystem::path& folder, const std::string&
     return ok;
 }
 
-bool drawDbcSpringPack(const std::filesystem::path& folder) {
-    const auto pack = folder / "dbcspring";
+bool drawDbcSpringPack(const std::filesystem::path& folder, const std::string& packName) {
+    const auto pack = folder / packName;
     const std::vector<std::string> door = {"animation", "unlock", "unlock_king"};
     // The doors: one atlas of four door faces, the three day skeletons and
     // the milestone door each wearing their own. A door rises from its root,
@@ -288,7 +288,7 @@ bool drawDbcSpringPack(const std::filesystem::path& folder) {
     ok &= drawAll(pack, {{"currency_icon", 48, 48, coin}});
     ok &= drawDbcSpringPictures(pack);
     ok &= drawWorldDonationPictures(pack);
-    ok &= writeCalendarSounds(folder);
+    ok &= writeCalendarSounds(folder, packName);
     return ok;
 }
 

@@ -11,8 +11,9 @@ namespace artwork {
 // The spring calendar's pack "dbcspring" for the test server: stand-in
 // pictures and skeletons (an atlas page of plain shapes, its atlas text and
 // skeleton data of a few bones that visibly move) under the files and
-// animation names the calendar's views load. Written into folder/dbcspring.
-bool drawDbcSpringPack(const std::filesystem::path& folder);
+// animation names the calendar's views load. Written into folder/<packName>:
+// another edition drawing with the same frame takes the same stand-ins.
+bool drawDbcSpringPack(const std::filesystem::path& folder, const std::string& packName = "dbcspring");
 
 // One such stand-in skeleton in folder: the atlas text `atlas`, its page
 // picture (the atlas name with ".png", or `page` where a picture of that

@@ -20,6 +20,7 @@
 #include "app/artwork/briefcaseArtwork.h"
 #include "app/artwork/calendarSoundsArtwork.h"
 #include "app/artwork/dbcRaffleArtwork.h"
+#include "app/artwork/dbcEditionPacksArtwork.h"
 #include "app/artwork/dbcSpringArtwork.h"
 #include "app/artwork/dondWinterArtwork.h"
 #include "app/artwork/jackpotJourneyPackArtwork.h"
@@ -48,6 +49,9 @@ int main(int argc, char** argv) {
         if (only.empty() || only == images) ok &= artwork::drawBigWinnerPack(argv[1], images);
     }
     if (only.empty() || only == "bankvaultwiesnzauber") ok &= artwork::drawBankVaultPack(argv[1]);
+    for (const char* pack : {"dbcxmas19", "dbchalloween19", "dbcsummer19", "dbcxmas18"}) {
+        if (only.empty() || only == pack) ok &= artwork::drawDbcEditionPack(argv[1], pack);
+    }
     if (only == "appfiles") {
         const std::filesystem::path resources = argv[1];
         ok &= artwork::writeCalendarManagerSounds(resources / "assets" / "sounds" / "sfx");

@@ -1,5 +1,6 @@
 # Feature library of the daily bonus calendar: the records, protocol and
-# state core every calendar generation shares, and the spring edition. The
+# state core every calendar generation shares, the spring edition and the
+# managers of the winter and first-generation editions. The
 # services reach it only through the global dbcManager of the lower layer,
 # which the start-up fills by registering each generation's manager key.
 glimmora_system_library(system_dbc LAYER 40
@@ -13,6 +14,12 @@ glimmora_system_library(system_dbc LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-core/CalendarRecords.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-core/CalendarState.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-xmas19/WinterViewModules.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-xmas19/overlay/WinterOverlayEdition.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-xmas19/overlays/WinterDoorScene.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-xmas19/calendar/WinterBackground.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/dbcManager.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/GameViewTeaserClass.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/SnowFlakesClass.cpp

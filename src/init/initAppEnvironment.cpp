@@ -141,6 +141,9 @@
 #include "src/view/ftue/overlays/unpackingLayerOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/GameViewTeaserClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/WinterViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
+#include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/donation/DonationTeasers.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventLobbyTeaser.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventPage.h"
@@ -496,6 +499,7 @@ void InitAppEnvironment::createGlobals() {
              dbc::registerWorldEventTeaser(*teaserClasses, worldEventTeaserSource());
              dbc::registerDonationTeasers(*teaserClasses, donationTeaserSource());
              dbc::registerCalendarOverlay(registry);
+             dbc::registerXmas19Overlay(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},
@@ -522,6 +526,8 @@ void InitAppEnvironment::createGlobals() {
              linkMultiWheel();
              linkInsurance();
              dbc::registerSpring20();
+             dbc::registerXmas19();
+             dbc::registerClassic();
          }},
         {"riskyBarManager", [] { riskyBarManager.get(); }},
         {"jackpotWheelManager", [] { jackpotWheelManager.get(); }},

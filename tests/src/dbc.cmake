@@ -20,6 +20,8 @@ glimmora_add_test(NAME dbc_test
     dbc/CookieFactoryTest.cpp
     dbc/CalendarBuyFieldTest.cpp
     dbc/CalendarPlusButtonTest.cpp
+    dbc/CalendarEditionsTest.cpp
+    dbc/WinterCalendarTest.cpp
   LIBS system_shell net_test_server)
 
 # the calendar's test-server pack as the build draws it, read through the view kit

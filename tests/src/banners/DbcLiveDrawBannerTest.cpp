@@ -37,13 +37,15 @@ protected:
     }
 
     static std::shared_ptr<DbcLivestreamNotification> banner() {
-        return std::dynamic_pointer_cast<DbcLivestreamNotification>(bannerViews->made(DbcLiveDrawTimer::kBannerPath));
+        return std::dynamic_pointer_cast<DbcLivestreamNotification>(
+            bannerViews->made(DbcLivestreamNotification::kModule));
     }
-    static bool bannerShown() { return bannerShownAt(DbcLiveDrawTimer::kBannerPath); }
+    static bool bannerShown() { return bannerShownAt(DbcLivestreamNotification::kModule); }
     // One rebuild every 40 s for `seconds`; the device times of the banners.
     static std::vector<std::int64_t> rebuildFor(int seconds, const std::string& subTheme = "spring") {
         return rebuildEvery40s(
-            seconds, [] { return dbcLiveDrawTimer->lastShown(); }, [&] { dbcLiveDrawTimer->start(subTheme); });
+            seconds, [] { return dbcLiveDrawTimer->lastShown(); },
+            [&] { dbcLiveDrawTimer->start(DbcLivestreamNotification::kModule, subTheme); });
     }
 };
 
@@ -58,19 +60,19 @@ TEST_F(DbcLiveDrawBannerTest, NoBannerWhileAnOverlayIsOpenAndTheSpacingDoesNotSt
     const auto before = dbcLiveDrawTimer->lastShown();
     ASSERT_EQ(uiManager->showOverlay("test.plain"), OverlayResult::Opened);
     engine::runtime().advance(300000);
-    dbcLiveDrawTimer->start("spring");
+    dbcLiveDrawTimer->start(DbcLivestreamNotification::kModule, "spring");
     EXPECT_EQ(dbcLiveDrawTimer->lastShown(), before);
     uiManager->hideOverlay();
     engine::runtime().advance(1000);
     ASSERT_FALSE(uiManager->isAnyOverlayShown());
-    dbcLiveDrawTimer->start("spring");
+    dbcLiveDrawTimer->start(DbcLivestreamNotification::kModule, "spring");
     ASSERT_TRUE(dbcLiveDrawTimer->lastShown());
     EXPECT_EQ(*dbcLiveDrawTimer->lastShown(), engine::runtime().deviceTime());
 }
 
 TEST_F(DbcLiveDrawBannerTest, ATapSlidesItAwayAndOpensTheLiveView) {
     engine::runtime().advance(300000);
-    dbcLiveDrawTimer->start("spring");
+    dbcLiveDrawTimer->start(DbcLivestreamNotification::kModule, "spring");
     ASSERT_TRUE(bannerShown());
     auto shown = banner()->banner();
     const auto start = engine::runtime().getTimer();
@@ -88,7 +90,7 @@ TEST_F(DbcLiveDrawBannerTest, ATapSlidesItAwayAndOpensTheLiveView) {
 TEST_F(DbcLiveDrawBannerTest, UntouchedItLeavesAfterTenSecondsWithOneEndAndNoSoundWhenMuted) {
     soundManager->setSoundAllowedForEvent("spring", false);
     engine::runtime().advance(300000);
-    dbcLiveDrawTimer->start("spring");
+    dbcLiveDrawTimer->start(DbcLivestreamNotification::kModule, "spring");
     ASSERT_TRUE(bannerShown());
     auto shown = banner()->banner();
     const auto start = engine::runtime().getTimer();
@@ -103,7 +105,7 @@ TEST_F(DbcLiveDrawBannerTest, UntouchedItLeavesAfterTenSecondsWithOneEndAndNoSou
 
 TEST_F(DbcLiveDrawBannerTest, AMissingPictureEndsTheBannerAndFreesTheLockedSlot) {
     engine::runtime().advance(300000);
-    dbcLiveDrawTimer->start("unserved");
+    dbcLiveDrawTimer->start(DbcLivestreamNotification::kModule, "unserved");
     queueBoardBanner();
     ASSERT_TRUE(pumpIoUntil([] { return ends() >= 1; }));
     EXPECT_TRUE(boardBannerShown());
@@ -111,7 +113,7 @@ TEST_F(DbcLiveDrawBannerTest, AMissingPictureEndsTheBannerAndFreesTheLockedSlot)
 
 TEST_F(DbcLiveDrawBannerTest, ForceHideRemovesItWithoutAnEnd) {
     engine::runtime().advance(300000);
-    dbcLiveDrawTimer->start("spring");
+    dbcLiveDrawTimer->start(DbcLivestreamNotification::kModule, "spring");
     ASSERT_TRUE(bannerShown());
     banner()->forceHideNotification();
     EXPECT_FALSE(banner()->banner());

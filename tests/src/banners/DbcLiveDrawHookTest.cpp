@@ -7,6 +7,8 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/livestream/livestream-notification.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/livestream/notificationTimer.h"
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
+#include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
 #include "tests/src/banners/DbcLiveDrawFixture.h"
 
 namespace {
@@ -57,7 +59,7 @@ TEST_F(DbcLiveDrawHookTest, TheCalendarsRebuildsBringTheBannerBackAfterItsSpacin
     if (dbcLiveDrawTimer->lastShown()) shown.push_back(*dbcLiveDrawTimer->lastShown());
     for (const auto time : rebuildFor(600)) shown.push_back(time);
     EXPECT_EQ(shown, (std::vector<std::int64_t>{start, start + 280, start + 560}));
-    auto made = std::dynamic_pointer_cast<DbcLivestreamNotification>(bannerViews->made(DbcLiveDrawTimer::kBannerPath));
+    auto made = std::dynamic_pointer_cast<DbcLivestreamNotification>(bannerViews->made(DbcLivestreamNotification::kModule));
     ASSERT_TRUE(made) << "the rebuild's hook shows the calendar's own banner";
 }
 
@@ -74,3 +76,59 @@ TEST_F(DbcLiveDrawHookTest, NoBannerWithoutVideoOrWithAnUnusableSubTheme) {
     }
     EXPECT_FALSE(dbcLiveDrawTimer->lastShown());
 }
+
+namespace {
+
+// The first generation with its theme taken as its start would take it,
+// without the start's request.
+class ThemedClassic : public dbc::ClassicManager {
+public:
+    explicit ThemedClassic(const char* theme) { chooseTheme(*dbc::classicTheme(theme)); }
+};
+
+struct EditionRow {
+    const char* name;
+    const char* key;
+    const char* bannerPath;
+    const char* pictureFolder;
+};
+
+class DbcEditionBannerTest : public DbcLiveDrawHookTest, public ::testing::WithParamInterface<EditionRow> {};
+
+}  // namespace
+
+TEST_P(DbcEditionBannerTest, EachEditionShowsItsOwnBannerAfterItsSpacingAndNoneOverAnOverlay) {
+    const auto& row = GetParam();
+    ContentServer::write("app_production/events/" + std::string(row.pictureFolder) + "/notification/livestream_" +
+                             localizationManager->getLocaleShort() + ".png",
+                         servedPictureBytes());
+    dataManager->setAdditionalConfig({{"prizesAllowed", true}});
+    dbc::registerXmas19();
+    dbcManager->registerGeneration(dbc::kClassicKey, [] { return std::make_unique<ThemedClassic>("halloween19"); });
+    calendar = dynamic_cast<dbc::CalendarCore*>(dbcManager->select(row.key));
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(calendar->edition().liveBannerPath, row.bannerPath);
+
+    const auto start = engine::runtime().deviceTime();
+    calendar->setData(stateWithDraw(true));
+    std::vector<std::int64_t> shown;
+    if (dbcLiveDrawTimer->lastShown()) shown.push_back(*dbcLiveDrawTimer->lastShown());
+    for (const auto time : rebuildFor(300)) shown.push_back(time);
+    EXPECT_EQ(shown, (std::vector<std::int64_t>{start, start + 280}));
+    EXPECT_TRUE(std::dynamic_pointer_cast<DbcLivestreamNotification>(bannerViews->made(row.bannerPath)));
+    EXPECT_FALSE(bannerViews->made(DbcLivestreamNotification::kModule)) << "not the spring's banner";
+
+    addPlainOverlay();
+    uiManager->showOverlay(kPlainOverlay);
+    const auto last = dbcLiveDrawTimer->lastShown();
+    EXPECT_TRUE(rebuildFor(600).empty()) << "none while an overlay shows";
+    EXPECT_EQ(dbcLiveDrawTimer->lastShown(), last);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editions, DbcEditionBannerTest,
+    ::testing::Values(EditionRow{"Winter", dbc::kXmas19Key, DbcLivestreamNotification::kWinterModule,
+                                 "dbc-xmas19-raffle-now"},
+                      EditionRow{"FirstGeneration", dbc::kClassicKey, DbcLivestreamNotification::kClassicModule,
+                                 "dbc-halloween19-raffle-now"}),
+    [](const ::testing::TestParamInfo<EditionRow>& info) { return std::string(info.param.name); });

@@ -47,13 +47,22 @@ struct CallResult {
 struct Edition {
     ThemeConfig theme;
     std::string firstStartPrefix = "xmas19_first_start_";
-    bool readsSubTheme = true;
+    // The sub-theme that names the folder, sounds, mute key and teasers when
+    // the edition does not take it from the answer.
+    std::optional<std::string> fixedSubTheme;
+    bool readsSubTheme = true;  // also: the pack's title is "title_" + sub-theme
     bool readsWorldEvent = true;
     bool readsSecondary = true;
     bool readsHideAndSeek = true;
     bool readsRanking = true;
-    bool door31Active = false;          // the winter edition opens its last door
+    bool readsSwitches = true;           // donation, minigame and worldevent of outputData
+    bool door31Active = false;           // the winter edition opens its last door
     bool pushNeedsCollectables = false;  // older generations expect it in every push
+    bool donationByTheme = false;        // the donation row by the theme, not by switch and pack
+    bool chipsInCalendarRow = true;      // "-chips" on the calendar row without real prizes
+    bool drawRowsInGamesList = false;    // the draw rows as games-list teasers
+    bool liveRowNeedsRealPrizes = false;
+    std::string liveBannerPath;          // the banner view of the live-draw reminder
 };
 
 // The state, protocol, listeners, lobby entries and openings every calendar
@@ -106,7 +115,7 @@ public:
     bool themeUsable() const;
     nlohmann::json getThemeValue(const std::string& key) const;
     const std::string& getThemeFont() const { return edition_.theme.font; }
-    double getThemeMaxScrollWidth() const { return edition_.theme.maxScrollWidth; }
+    std::optional<double> getThemeMaxScrollWidth() const { return edition_.theme.maxScrollWidth; }
     std::string getLocaText(const std::string& key) const;
     std::string getLocaText(const std::string& key, const kit::TextParams& params) const;
     void playSound(const std::string& name, std::int64_t delayMs = 0);
@@ -268,6 +277,13 @@ public:
 
     // A door picture's number, the same again for the same day (run-wide).
     int getNextPumpkinNo(bool isMilestone, const nlohmann::json& multiplier, std::int64_t day);
+
+protected:
+    // Takes the theme an edition picks at its start; a theme without slug
+    // leaves the calendar without folder, so it lists and opens nothing.
+    void chooseTheme(const ThemeConfig& theme);
+    // The pack step and then `ready`, only while the login that asked lasts.
+    void withPack(std::function<void()> ready);
 
 private:
     Edition edition_;

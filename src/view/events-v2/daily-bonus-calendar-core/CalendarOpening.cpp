@@ -57,6 +57,7 @@ json CalendarCore::getEventConfig() {
     }
     const std::string& t = subTheme_;
     const std::string x = dataManager->isRealPrizeVuzidi() ? "" : "-chips";
+    const std::string calendarX = edition_.chipsInCalendarRow ? x : "";
     const std::string source = "daily-bonus-calendar-" + edition_.theme.slug;
     json entries = json::array();
 
@@ -67,13 +68,15 @@ json CalendarCore::getEventConfig() {
         record["countdown"] = true;
         entries.push_back(syntheticevent::make("_dbc-calendar-normal", 999, calendarEnd(), "gamelistteaser", record));
     } else {
-        json record = teaser("_dbc-calendar-normal-" + t, nullptr, "dbc-" + t + "-calendar" + x, "opendbcevent",
+        json record = teaser("_dbc-calendar-normal-" + t, nullptr, "dbc-" + t + "-calendar" + calendarX, "opendbcevent",
                              "calendar");
         record["countdown"] = true;
         entries.push_back(syntheticevent::make("_dbc-calendar-normal", 999, calendarEnd(), "lobbyteaser", record));
     }
 
-    if (jsonvalues::isTruthy(*donationActive_) && packReady("dbc" + t)) {
+    const bool donation = edition_.donationByTheme ? edition_.theme.donation
+                                                   : jsonvalues::isTruthy(*donationActive_) && packReady("dbc" + t);
+    if (donation) {
         entries.push_back(syntheticevent::make(
             "_dbc-donate", 100, syntheticevent::openEnd(), "lobbyteaser",
             teaser("_dbc-donate-" + t, source + ".donation", "dbc-" + t + "-donate", "opendbcevent", "donation")));
@@ -89,19 +92,21 @@ void CalendarCore::addDrawEntry(json& entries, const std::string& t, const std::
     const std::string source = "daily-bonus-calendar-" + edition_.theme.slug + ".raffle";
     const auto& slug = next.broadcast->slug;
     const auto end = syntheticevent::openEnd();
-    if (isBroadcastRunning(slug) && next.broadcast->showVideo) {
+    const char* kind = edition_.drawRowsInGamesList ? "gamelistteaser" : "lobbyteaser";
+    const bool liveAllowed = !edition_.liveRowNeedsRealPrizes || dataManager->isRealPrizeVuzidi();
+    if (isBroadcastRunning(slug) && next.broadcast->showVideo && liveAllowed) {
         entries.push_back(syntheticevent::make(
-            "_dbc-raffle-now", 999, end, "lobbyteaser",
+            "_dbc-raffle-now", 999, end, kind,
             teaser("_dbc-raffle-now-" + t, nullptr, "dbc-" + t + "-raffle-now", "opendbcevent", "liveraffle")));
         if (liveDrawBannerHook) liveDrawBannerHook();
     } else if (isBroadcastToday(slug) && !isBroadcastEnded(slug)) {
         entries.push_back(syntheticevent::make(
-            "_dbc-raffle-today", 999, end, "lobbyteaser",
+            "_dbc-raffle-today", 999, end, kind,
             teaser("_dbc-raffle-today-" + t, nullptr, "dbc-" + t + "-raffle-today" + x, "opendbcevent", "raffle")));
     } else if (!isBroadcastEnded(slug)) {
-        entries.push_back(syntheticevent::make(
-            "_dbc-raffle", 999, end, "lobbyteaser",
-            teaser("_dbc-raffle-" + t, source, "dbc-" + t + "-raffle", "opendbcevent", "raffle")));
+        entries.push_back(syntheticevent::make("_dbc-raffle", 999, end, kind,
+                                               teaser("_dbc-raffle-" + t, source, "dbc-" + t + "-raffle",
+                                                      "opendbcevent", "raffle")));
     }
 }
 
@@ -138,20 +143,29 @@ void CalendarCore::open(const std::string& overlayPath, const json& params) {
         return engine::log::warn("dbc: the sub-theme \"" + subTheme_ + "\" is refused; " + overlayPath +
                                  " does not open");
     }
-    const auto session = loginSession->token();
-    auto afterPack = [this, overlayPath, params, session](bool ok, const json&, int code) {
-        if (!LoginSession::isLive(session)) return;
-        if (!ok) return engine::log::warn("dbc: the pack failed (" + std::to_string(code) + "); the calendar stays closed");
+    withPack([this, overlayPath, params] {
         if (isLoadingInit_) return engine::log::info("dbc: a calendar opening is under way; this one is dropped");
-        loadInit([overlayPath, params, session](bool answered) {
+        loadInit([overlayPath, params, session = loginSession->token()](bool answered) {
             if (!answered || !LoginSession::isLive(session)) return;
             const auto result = uiManager->showOverlay(overlayPath, OverlayParams(params));
             if (result == OverlayResult::Refused || result == OverlayResult::Failed) engine::log::warn("dbc: " + overlayPath + " did not open");
         });
+    });
+}
+
+void CalendarCore::withPack(std::function<void()> ready) {
+    const auto session = loginSession->token();
+    auto afterPack = [session, ready = std::move(ready)](bool ok, const json&, int code) {
+        if (!LoginSession::isLive(session)) return;
+        if (!ok) return engine::log::warn("dbc: the pack failed (" + std::to_string(code) + "); the calendar stays closed");
+        ready();
     };
     if (!edition_.theme.assetPack) return afterPack(true, json(), 0);
-    uiManager->initFeature("dbc" + subTheme_, kit::S_("dbc_" + edition_.theme.slug + ".title_" + subTheme_),
-                           std::move(afterPack), "");
+    // The spring names its pack's title after the sub-theme it reads; the
+    // older editions have one title.
+    const std::string title = "dbc_" + edition_.theme.slug + ".title" +
+                              (edition_.readsSubTheme ? "_" + subTheme_ : std::string());
+    uiManager->initFeature("dbc" + subTheme_, kit::S_(title), std::move(afterPack), "");
 }
 
 }  // namespace dbc

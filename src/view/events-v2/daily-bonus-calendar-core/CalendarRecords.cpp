@@ -127,19 +127,31 @@ json ThemeConfig::value(const std::string& key) const {
                   {"requirePath", requirePath},
                   {"assetPack", assetPack},
                   {"font", font},
-                  {"menuWidth", menuWidth},
                   {"fieldOffsetX", fieldOffsetX},
-                  {"maxScrollWidth", maxScrollWidth},
                   {"rightScrollPadding", rightScrollPadding},
                   {"donation", donation},
-                  {"help", help},
-                  {"graphicLocalisedMenu", graphicLocalisedMenu},
-                  {"normalMenuColor", normalMenuColor},
-                  {"activeMenuColor", activeMenuColor},
-                  {"glowColor", glowColor}};
-    if (plus) table["plus"] = *plus;
-    if (hasGiftField) table["hasGiftField"] = *hasGiftField;
+                  {"graphicLocalisedMenu", graphicLocalisedMenu}};
+    auto put = [&table](const char* name, const auto& optional) {
+        if (optional) table[name] = *optional;
+    };
+    put("menuWidth", menuWidth);
+    put("maxScrollWidth", maxScrollWidth);
+    put("help", help);
+    put("normalMenuColor", normalMenuColor);
+    put("activeMenuColor", activeMenuColor);
+    put("glowColor", glowColor);
+    put("plus", plus);
+    put("hasGiftField", hasGiftField);
+    put("walletOffsetX", walletOffsetX);
+    put("walletOffsetY", walletOffsetY);
+    if (!headlineColor->is_null()) table["headlineColor"] = *headlineColor;
+    if (!headlineShadowColor->is_null()) table["headlineShadowColor"] = *headlineShadowColor;
+    if (!currencyColor->is_null()) table["currencyColor"] = *currencyColor;
     return jr::field(table, key);
+}
+
+json themeGradient(const std::string& top, const std::string& bottom) {
+    return {{"gradient", true}, {"top", top}, {"bottom", bottom}};
 }
 
 const ThemeConfig& spring20Theme() {
@@ -147,6 +159,12 @@ const ThemeConfig& spring20Theme() {
         ThemeConfig t;
         t.slug = "spring20";
         t.requirePath = "src.view.events-v2.daily-bonus-calendar-spring20";
+        t.menuWidth = 40;
+        t.maxScrollWidth = 24000;
+        t.help = false;
+        t.normalMenuColor = "FFFFFF";
+        t.activeMenuColor = "25A321";
+        t.glowColor = "#ac21bc";
         return t;
     }();
     return theme;

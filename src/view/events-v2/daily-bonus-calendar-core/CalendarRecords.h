@@ -109,27 +109,41 @@ struct Raffle {
 nlohmann::json matchesOf(const nlohmann::json& ticketValues, const nlohmann::json& drawn);
 
 // A calendar edition's theme table, read by its views through the manager.
+// An absent value (nothing in an optional) reads as unset: the reader uses
+// its own default.
 struct ThemeConfig {
     std::string slug;
     std::string requirePath;
     bool assetPack = true;
     std::string font = "Lato-Black";
-    double menuWidth = 40;
+    std::optional<double> menuWidth;
     double fieldOffsetX = 275;
-    double maxScrollWidth = 24000;
+    std::optional<double> maxScrollWidth;
     double rightScrollPadding = 0;
     bool donation = false;
-    bool help = false;
+    std::optional<bool> help;
     bool graphicLocalisedMenu = true;
-    std::string normalMenuColor = "FFFFFF";
-    std::string activeMenuColor = "25A321";
-    std::string glowColor = "#ac21bc";
+    std::optional<std::string> normalMenuColor;
+    std::optional<std::string> activeMenuColor;
+    std::optional<std::string> glowColor;
     std::optional<bool> plus;          // absent: the Plus menu shows
     std::optional<bool> hasGiftField;  // absent: no completion gift door
+    // Keys only the older themes carry: a colour is hex text, a gradient
+    // {"gradient": true, "top", "bottom"}; null when the theme lacks the key.
+    JsonBox headlineColor;
+    JsonBox headlineShadowColor;
+    JsonBox currencyColor;
+    std::optional<double> walletOffsetX;
+    std::optional<double> walletOffsetY;
 
     // The value under a key of the table, null for a key it lacks.
     nlohmann::json value(const std::string& key) const;
+    // The glow colour of texts, the spring's violet when the theme has none.
+    std::string glow() const { return glowColor.value_or("#ac21bc"); }
 };
+
+// A vertical gradient value of a theme colour key.
+nlohmann::json themeGradient(const std::string& top, const std::string& bottom);
 
 const ThemeConfig& spring20Theme();
 

@@ -21,7 +21,14 @@ bool isDay31(const json& day) { return day == json(31) || day == json("31"); }
 }  // namespace
 
 CalendarCore::CalendarCore(Edition edition)
-    : edition_(std::move(edition)), completionRewards_(json::array()), donators_(json::object()) {}
+    : edition_(std::move(edition)), completionRewards_(json::array()), donators_(json::object()) {
+    if (edition_.fixedSubTheme) subTheme_ = *edition_.fixedSubTheme;
+}
+
+void CalendarCore::chooseTheme(const ThemeConfig& theme) {
+    edition_.theme = theme;
+    subTheme_ = theme.slug;
+}
 
 CalendarCore::~CalendarCore() = default;
 
@@ -29,9 +36,11 @@ void CalendarCore::init(const json& outputData) {
     if (isInited_) return;
     isInited_ = true;
     // The listener tables stay: open views keep their tags across a re-start.
-    worldEventEnabled_ = jr::field(outputData, "worldevent") == json(true);
-    donationActive_ = jr::field(outputData, "donation");
-    miniGame_ = jr::field(outputData, "minigame");
+    if (edition_.readsSwitches) {
+        worldEventEnabled_ = jr::field(outputData, "worldevent") == json(true);
+        donationActive_ = jr::field(outputData, "donation");
+        miniGame_ = jr::field(outputData, "minigame");
+    }
     loadInit();
 }
 

@@ -6,8 +6,10 @@
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarRecords.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/SnowFlakesClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/CalendarClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/ContentClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/Background.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/Decoration.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/FieldPositionConfig.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/SnowFlakesClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/meteor.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/CookieWalletClass.h"
@@ -56,9 +58,8 @@ std::function<modules::DecorationMake> decorationOf(DecorationKind kind) {
 
 }  // namespace
 
-void registerSpring20Modules() {
+void registerCalendarFrame(const std::string& path) {
     auto& registry = calendarModules();
-    const std::string path = spring20Theme().requirePath;
     registry.add<modules::BackgroundMake>(path, "calendar.theme.Background",
                                           [](std::shared_ptr<TweenGroup> tweenGroup, double width) {
                                               return std::make_unique<Background>(std::move(tweenGroup), width);
@@ -184,6 +185,16 @@ void registerSpring20Modules() {
         page.owner = std::move(doors);
         return page;
     });
+    registry.add<DoorContent::Make>(path, "calendar.fields.ContentClass", [](DoorContent::Setup setup) {
+        return std::make_unique<DoorContent>(std::move(setup));
+    });
+}
+
+void registerSpring20Modules() {
+    auto& registry = calendarModules();
+    const std::string path = spring20Theme().requirePath;
+    registerCalendarFrame(path);
+    registry.add<FieldPositionTable>(path, "calendar.theme.FieldPositionConfig", fieldPositions(kSpringDoorY));
     registry.add<modules::SubViewMake>(path, "overlays.hints.CollectedFieldHintOverlayClass", &makeCollectedFieldHint);
     registry.add<modules::SubViewMake>(path, "overlays.hints.LockedFieldHintOverlayClass", &makeLockedFieldHint);
     registry.add<modules::SubViewMake>(path, "overlays.hints.IncompleteGiftFieldHintOverlayClass",
@@ -202,6 +213,7 @@ void registerSpring20Modules() {
     registry.add<modules::SubViewMake>(path, "overlays.donation.DonationThankYouOverlayClass", &makeDonationThankYou);
     registry.add<modules::SubViewMake>(path, "overlays.cookieFactory.CookieFactoryOverlayClass", &makeCookieFactory);
     registry.add<modules::SubViewMake>(path, "overlays.buyField.BuyFieldOverlayClass", &makeBuyFieldOverlay);
+    registry.add<DoorSceneMake>(path, "overlays.buyField.DoorScene", &makeSpringDoorScene);
     registry.add<modules::SubViewMake>(path, "overlays.collectGift.CollectGiftOverlayClass", &makeCollectGiftOverlay);
 }
 

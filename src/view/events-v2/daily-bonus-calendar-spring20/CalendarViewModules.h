@@ -97,6 +97,11 @@ using SubViewMake = std::shared_ptr<CalendarSubView>(std::weak_ptr<CalendarHost>
 
 }  // namespace modules
 
+// Registers the calendar frame's classes every edition draws with (the
+// scenery, the components, the door view, its pieces and its contents)
+// under `path`; an edition registers its door table and sub-views itself and
+// replaces what it draws otherwise.
+void registerCalendarFrame(const std::string& path);
 // Registers the spring edition's view modules under its require path.
 void registerSpring20Modules();
 

@@ -1,6 +1,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
 
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/livestream/livestream-notification.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/livestream/notificationTimer.h"
 
 #include <memory>
@@ -10,13 +11,11 @@ namespace dbc {
 Edition spring20Edition() {
     Edition edition;
     edition.theme = spring20Theme();
+    edition.liveBannerPath = DbcLivestreamNotification::kModule;
     return edition;
 }
 
-Spring20Manager::Spring20Manager() : CalendarCore(spring20Edition()) {
-    // Only a rebuild that passed the sub-theme check lists the live entry.
-    liveDrawBannerHook = [this] { dbcLiveDrawTimer->start(getTheme()); };
-}
+Spring20Manager::Spring20Manager() : CalendarCore(spring20Edition()) { hookLiveDrawBanner(*this); }
 
 std::optional<std::int64_t> Spring20Manager::nextDrawStart() const {
     const auto next = getNextBroadcast();

@@ -120,11 +120,16 @@ void Calendar::createFields(bool noScroll) {
     std::vector<std::unique_ptr<ContentField>> fields;
     std::vector<std::shared_ptr<PlusRewardView>> plus;
     std::optional<double> target;
+    const std::size_t doorCount = placedDoorCount(records);
     for (const auto& record : records) {
         builtFrom_[record.day] = version;
-        const auto position = fieldPosition(record.day + 1, records.size());
+        const auto position = fieldPosition(record.day + 1, doorCount);
+        if (!position) {
+            engine::log::warn("dbc: the door of day " + std::to_string(record.day) + " has no place; it is left out");
+            continue;
+        }
         auto field = std::make_unique<ContentField>(*this, record);
-        field->view()->setPosition(position.x + fieldOffset_, position.y);
+        field->view()->setPosition(position->x + fieldOffset_, position->y);
         if (record.plusReward) {
             auto reward = std::make_shared<PlusRewardView>(*this, record);
             reward->view()->setPosition(field->view()->x(), kPlusRewardY);
@@ -143,7 +148,7 @@ void Calendar::createFields(bool noScroll) {
     scrollContent_->addFields(std::move(fields), std::move(plus));
 
     if (noScroll || !scrollTargetX_) return;
-    const double limit = -2 * calendar->getThemeMaxScrollWidth();
+    const double limit = -2 * calendar->getThemeMaxScrollWidth().value_or(0);
     scrollContent_->scrollView()->scrollToPosition(
         {.x = std::max(kit::_screenCenterX() - *scrollTargetX_, limit), .timeMs = kScrollMs});
 }

@@ -23,7 +23,8 @@ namespace {
 
 double maxScrollWidth() {
     const auto* calendar = runningCalendar();
-    return calendar ? calendar->getThemeMaxScrollWidth() : 24000;
+    const auto width = calendar ? calendar->getThemeMaxScrollWidth() : std::nullopt;
+    return width.value_or(24000);
 }
 
 }  // namespace

@@ -45,5 +45,8 @@ void DbcLivestreamNotification::show(Banner& banner) {
 }
 
 void registerDbcLivestreamNotification(BannerViewRegistry& registry) {
-    registry.add(DbcLivestreamNotification::kModule, [] { return DbcLivestreamNotification::create(); });
+    for (const char* path : {DbcLivestreamNotification::kModule, DbcLivestreamNotification::kWinterModule,
+                             DbcLivestreamNotification::kClassicModule}) {
+        registry.add(path, [] { return DbcLivestreamNotification::create(); });
+    }
 }

@@ -11,8 +11,13 @@ class BannerViewRegistry;
 // the calendar's live view through the record's callback.
 class DbcLivestreamNotification final : public CustomBanner {
 public:
+    // The same banner under each calendar edition's module path.
     static constexpr const char* kModule =
         "src.view.events-v2.daily-bonus-calendar-spring20.livestream.livestream-notification";
+    static constexpr const char* kWinterModule =
+        "src.view.events-v2.daily-bonus-calendar-xmas19.livestream.livestream-notification";
+    static constexpr const char* kClassicModule =
+        "src.view.events-v2.daily-bonus-calendar.livestream.livestream-notification";
     static constexpr std::int64_t kShowMs = 10000;
     static constexpr std::int64_t kSoundDelayMs = 100;
 

@@ -13,14 +13,13 @@
 // outlives logins, as the spacing is the device's, not the player's.
 class DbcLiveDrawTimer {
 public:
-    static constexpr const char* kBannerPath =
-        "src.view.events-v2.daily-bonus-calendar-spring20.livestream.livestream-notification";
     static constexpr std::int64_t kDelaySeconds = 240;
 
-    // One check; `subTheme` is the calendar's checked sub-theme.
-    void start(const std::string& subTheme) { countdown(subTheme); }
-    void countdown(const std::string& subTheme);
-    void showLiveNotification(const std::string& subTheme);
+    // One check; `bannerPath` is the running edition's banner view,
+    // `subTheme` the calendar's checked sub-theme.
+    void start(const std::string& bannerPath, const std::string& subTheme) { countdown(bannerPath, subTheme); }
+    void countdown(const std::string& bannerPath, const std::string& subTheme);
+    void showLiveNotification(const std::string& bannerPath, const std::string& subTheme);
 
     const std::optional<std::int64_t>& lastShown() const { return lastShown_; }
 
@@ -29,3 +28,10 @@ private:
 };
 
 extern engine::Global<DbcLiveDrawTimer> dbcLiveDrawTimer;
+
+namespace dbc {
+class CalendarCore;
+// Lets the calendar's rebuilds that list the live entry check the timer
+// with the calendar's own banner view.
+void hookLiveDrawBanner(CalendarCore& calendar);
+}  // namespace dbc

@@ -70,7 +70,9 @@ void CalendarOverlay::init(const OverlayParams& params) {
         auto overlay = std::static_pointer_cast<CalendarOverlay>(weak.lock());
         if (overlay && !overlay->closing_ && !overlay->isDestroyed()) overlay->playLoop();
     };
-    soundManager->playSFX(soundPath(edition_.intro), intro, 0, soundKey());
+    if (edition_.intros.empty()) return playLoop();
+    const auto pick = engine::runtime().random().integer(static_cast<std::int64_t>(edition_.intros.size()));
+    soundManager->playSFX(soundPath(edition_.intros[static_cast<std::size_t>(pick - 1)]), intro, 0, soundKey());
 }
 
 void CalendarOverlay::playLoop() {
@@ -240,7 +242,7 @@ void CalendarOverlay::showOverlay(const std::string& option, const json& params)
     const bool firstCalendar = row->name == "calendar" && calendar && calendar->isFirstStart(edition_.firstStartFlag);
     if (firstCalendar) {
         row = &edition_.firstCalendar;
-        calendar->setFirstStart(edition_.firstStartFlag, false);
+        calendar->setFirstStart(edition_.firstStartFlag, edition_.firstStartValue);
     }
     if (row->name == "liveraffle") {
         const auto next = calendar ? calendar->getNextBroadcast() : CalendarCore::NextBroadcast{};

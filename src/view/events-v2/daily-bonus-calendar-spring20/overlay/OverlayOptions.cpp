@@ -52,7 +52,7 @@ OverlayEdition makeSpring20() {
     edition.firstCalendar = {"calendar", calendarInfo, "calendar", D, Hidden, false, true, true};
     edition.firstStartFlag = "calendar";
     edition.dings = {"xmas_ding01", "xmas_ding02", "xmas_ding03", "xmas_ding04"};
-    edition.intro = "xmas_intro01";
+    edition.intros = {"xmas_intro01"};
     edition.loop = "xmas_loop";
     edition.music = "main_music";
     edition.helpCalendar = "helpcalendar";

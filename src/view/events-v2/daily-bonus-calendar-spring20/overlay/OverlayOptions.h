@@ -27,8 +27,10 @@ struct OverlayEdition {
     // "calendar" on its very first showing for the player.
     OverlayOption firstCalendar;
     std::string firstStartFlag;  // the first-start slug stored once it was shown
+    bool firstStartValue = false;  // the value stored under it
     std::vector<std::string> dings;
-    std::string intro, loop;     // under the theme's sounds folder
+    std::vector<std::string> intros;  // under the theme's sounds folder; one drawn at each opening
+    std::string loop;
     std::string music;           // the manager's calendar sound
     std::string helpCalendar, helpRaffle, helpCookie;
     double menuWidth = 40;

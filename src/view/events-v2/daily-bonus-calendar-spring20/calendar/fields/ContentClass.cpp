@@ -152,7 +152,11 @@ DoorContent::DoorContent(Setup setup)
         const std::string picture = rewardPicture(*record_.reward);
         rewardImage_ = picture.empty() ? kit::_newImg("") : kit::_newImg(picture);
         rewardImage_->setScale(0.55, 0.55);
-        rewardImage_->setX(fieldPosition(record_.day + 2, doorCount_).x - 120);
+        // Beside the door, under the next entry; the last entry's own when
+        // the table ends at this door.
+        auto place = fieldPosition(record_.day + 2, doorCount_);
+        if (!place) place = fieldPosition(record_.day + 1, doorCount_);
+        rewardImage_->setX((place ? place->x : 0) - 120);
         rewardImage_->setY(layoutContentHeight() - 20);
         if (setup.foreground) setup.foreground->insert(rewardImage_);
     }

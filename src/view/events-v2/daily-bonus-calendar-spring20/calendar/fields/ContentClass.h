@@ -45,6 +45,10 @@ public:
         bool touchDisabled = false;
         bool showNumber = true;
     };
+    // How the door view makes its contents: an edition's module
+    // "calendar.fields.ContentClass".
+    using Make = std::unique_ptr<DoorContent>(Setup setup);
+
     explicit DoorContent(Setup setup);
     ~DoorContent();
     DoorContent(const DoorContent&) = delete;

@@ -5,8 +5,10 @@
 #include "engine/display/Group.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/CalendarClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/ContentClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/FieldPositionConfig.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/PlusReward.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
@@ -49,11 +51,14 @@ void ContentField::updateState(const std::string& state, bool showNumber) {
     setup.record = record_;
     setup.parentTween = tweenGroup_;
     const auto* calendar = runningCalendar();
-    setup.doorCount = calendar ? calendar->getFields().size() : 0;
+    setup.doorCount = calendar ? placedDoorCount(calendar->getFields()) : 0;
     setup.foreground = owner_.foreground();
     setup.touchDisabled = touchDisabled_;
     setup.showNumber = showNumber;
-    content_ = std::make_unique<DoorContent>(std::move(setup));
+    const auto make = calendarModules().find<DoorContent::Make>("calendar.fields.ContentClass");
+    if (!make) return;
+    content_ = make(std::move(setup));
+    if (!content_) return;
     // A day door shows up without a squeeze.
     activationAnimation_ = false;
     face_->insert(content_->view());

@@ -26,17 +26,19 @@ void mirrorEven(engine::DisplayObject& tile, int index) {
 
 }  // namespace
 
-Background::Background(std::shared_ptr<TweenGroup> tweenGroup, double)
+Background::Background(std::shared_ptr<TweenGroup> tweenGroup, double) : Background(std::move(tweenGroup), Look{}) {}
+
+Background::Background(std::shared_ptr<TweenGroup> tweenGroup, const Look& look)
     : tweenGroup_(tweenGroup ? std::move(tweenGroup) : TweenGroup::create()), view_(kit::_newGrp()) {
     for (auto& layer : layers_) layer = kit::_newGrp(view_);
     const double cy = kit::_screenCenterY();
 
     sky_ = kit::_newImg(layers_[0], themeImage("background/main_bg"));
     sky_->setAnchor(0, 0);
-    sky_->setY(-cy - 30);
+    sky_->setY(-cy - look.skyAboveTop);
 
     double x = 0;
-    for (int i = 0; i < kHillTiles; ++i) {
+    for (int i = 0; i < look.hillTiles; ++i) {
         auto hill = kit::_newImg(layers_[2], themeImage("background/main_hills_1"));
         hill->setAnchorY(0);
         hill->setPosition(x, 0);

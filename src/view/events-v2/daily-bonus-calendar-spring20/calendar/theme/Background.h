@@ -25,7 +25,7 @@ public:
     // maximumScrollWidth is the calendar's scroll width, which the landscape
     // does not need.
     Background(std::shared_ptr<TweenGroup> tweenGroup, double maximumScrollWidth);
-    ~Background();
+    virtual ~Background();
     Background(const Background&) = delete;
     Background& operator=(const Background&) = delete;
 
@@ -47,6 +47,17 @@ public:
     const std::vector<std::shared_ptr<DecorationItem>>& decorations() const { return decorations_; }
     LayeredSnow& snowFlakes() const { return *snow_; }
     double mainlayerX() const { return mainlayerX_; }
+
+    // What another edition's landscape sets otherwise: the number of hill
+    // tiles and how far above the screen's top the sky's top edge stands.
+    struct Look {
+        int hillTiles = kHillTiles;
+        double skyAboveTop = 30;
+    };
+
+protected:
+    Background(std::shared_ptr<TweenGroup> tweenGroup, const Look& look);
+    const std::shared_ptr<TweenGroup>& tweenGroup() const { return tweenGroup_; }
 
 private:
     void addDecoration();

@@ -48,7 +48,10 @@ void maskBar(engine::DisplayObject& group) {
 
 }  // namespace
 
-ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent) : view_(kit::_newGrp()) {
+ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent) : ElfFactory(std::move(parent), Options{}) {}
+
+ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent, Options options)
+    : view_(kit::_newGrp()), options_(options) {
     const auto host = parent.lock();
     tweenGroup_ = host ? host->tweenGroup() : nullptr;
     if (!tweenGroup_) tweenGroup_ = TweenGroup::create();
@@ -65,6 +68,7 @@ ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent) : view_(kit::_newGrp(
         return true;
     });
     hitArea_ = area;
+    if (options_.elfCounter) addElfCounter();
 
     auto storage = kit::_newGrp(view_);
     kit::_newImg(storage, themeImage("calendar/elf/cookie_box"))->setScale(0.5, 0.5);
@@ -77,6 +81,7 @@ ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent) : view_(kit::_newGrp(
     kit::TextOption line;
     line.font = FontManager().bold();
     line.size = 12;
+    if (options_.boxTextMaxWidth) line.maxWidth = *options_.boxTextMaxWidth;
     fillText_ = kit::Utils::createTextOption(storage.get(), line);
 
     auto bar = kit::_newGrp(view_);
@@ -85,8 +90,19 @@ ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent) : view_(kit::_newGrp(
     kit::_newImg(bar, themeImage("cookiefactory/bar_bg"));
     auto outer = kit::_newGrp(bar);
     inner_ = kit::_newGrp(outer);
-    auto stretched = kit::_newImg(inner_, themeImage("cookiefactory/bar_fill"));
-    stretched->setWidth(stretched->width() * 15.5);
+    if (options_.tiledFill) {
+        for (int i = 0; i < kFillTiles; ++i) {
+            auto tile = kit::_newImg(inner_, themeImage("cookiefactory/bar_fill"));
+            tile->setScale(0.5, 0.5);
+            const double home = (i - (kFillTiles - 1) / 2.0) * tile->width() * 0.5;
+            tile->setX(home);
+            tiles_.push_back(tile);
+            tileHomes_.push_back(home);
+        }
+    } else {
+        auto stretched = kit::_newImg(inner_, themeImage("cookiefactory/bar_fill"));
+        stretched->setWidth(stretched->width() * 15.5);
+    }
     maskBar(*outer);
     maskBar(*inner_);
     auto cookie = kit::_newImg(bar, themeImage("cookiefactory/cookie"));
@@ -101,6 +117,18 @@ ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent) : view_(kit::_newGrp(
     perHour.anchorX = 0;
     perHour.y = 70;
     secondLine_ = kit::Utils::createTextOption(view_.get(), perHour);
+    if (options_.smallCookie) {
+        auto small = kit::_newImg(view_, themeImage("cookiefactory/cookie_small"));
+        small->setPosition(-14, perHour.y);
+    }
+    if (options_.countdown) {
+        kit::TextOption left;
+        left.text = "00:00";
+        left.font = FontManager().bold();
+        left.size = 12;
+        left.y = 55;
+        countdown_ = kit::Utils::createTextOption(view_.get(), left);
+    }
 
     auto face = kit::_newGrp();
     kit::_newImg(face, themeImage("calendar/elf/shop_btn"));
@@ -124,10 +152,44 @@ ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent) : view_(kit::_newGrp(
         // The panel removes its view when it goes, so a shown view means a live panel.
         if (auto view = shown.lock(); view && !view->isRemoved()) refresh();
     }, 0);
+    if (!tiles_.empty()) {
+        slideTiles();
+        tileTimer_ = tweenGroup_->timer(kTileSlideMs, [this, shown] {
+            if (auto view = shown.lock(); view && !view->isRemoved()) slideTiles();
+        }, 0);
+    }
+}
+
+void ElfFactory::addElfCounter() {
+    auto counter = kit::_newGrp(view_);
+    counter->setPosition(-60, -45);
+    kit::_newImg(counter, themeImage("calendar/elf/elf_counter"));
+    kit::TextOption word;
+    word.text = "Elfen";  // a fixed word, in every language
+    word.font = FontManager().bold();
+    word.size = 10;
+    word.y = -8;
+    kit::Utils::createTextOption(counter.get(), word);
+    kit::TextOption level;
+    level.font = FontManager().bold();
+    level.size = 14;
+    level.y = 8;
+    levelText_ = kit::Utils::createTextOption(counter.get(), level);
+}
+
+// Each tile slides right by half its width, then starts again from home.
+void ElfFactory::slideTiles() {
+    for (std::size_t i = 0; i < tiles_.size(); ++i) {
+        tweenGroup_->cancel(tiles_[i]);
+        tiles_[i]->setX(tileHomes_[i]);
+        tweenGroup_->to(tiles_[i], {.x = tileHomes_[i] + tiles_[i]->width() * 0.25, .timeMs = kTileSlideMs});
+    }
 }
 
 ElfFactory::~ElfFactory() {
     tweenGroup_->stopTimer(refreshTimer_);
+    tweenGroup_->stopTimer(tileTimer_);
+    for (const auto& tile : tiles_) tweenGroup_->cancel(tile);
     tweenGroup_->cancel(inner_);
     if (shopTouch_) shopTouch_->destroy();
     view_->removeSelf();
@@ -153,6 +215,8 @@ void ElfFactory::showFigures() {
     const auto* calendar = runningCalendar();
     if (!calendar) return;
     setValueText(calendar->getAmountPerHour());
+    if (levelText_) levelText_->setText(std::to_string(calendar->getElfLevel()));
+    if (countdown_) countdown_->setText(calendar->getTimeToNextSecondaryAsString());
     updateFillText(std::to_string(calendar->getSecondaryAmount()) + "/" +
                    whole(calendar->getSecondaryStackCapacity()));
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/display/Forward.h"
@@ -23,8 +26,24 @@ class CalendarHost;
 class ElfFactory {
 public:
     static constexpr double kEmptyFillX = -85;
+    static constexpr int kFillTiles = 5;
+    static constexpr std::int64_t kTileSlideMs = 1600;
+
+    // What an edition adds to the panel (the spring's stay off): the elf
+    // counter with the fixed word "Elfen" and the elf level; the box text at
+    // most boxTextMaxWidth wide; a fill of five sliding half-size tiles in
+    // place of the one stretched fill; the countdown to the next cookie; the
+    // small cookie on the per-hour line.
+    struct Options {
+        bool elfCounter = false;
+        std::optional<double> boxTextMaxWidth;
+        bool tiledFill = false;
+        bool countdown = false;
+        bool smallCookie = false;
+    };
 
     explicit ElfFactory(std::weak_ptr<CalendarHost> parent);
+    ElfFactory(std::weak_ptr<CalendarHost> parent, Options options);
     ~ElfFactory();
     ElfFactory(const ElfFactory&) = delete;
     ElfFactory& operator=(const ElfFactory&) = delete;
@@ -40,17 +59,25 @@ public:
     const std::shared_ptr<kit::TextObject>& secondLineText() const { return secondLine_; }
     const std::shared_ptr<engine::DisplayObject>& hitArea() const { return hitArea_; }
     const std::shared_ptr<engine::Group>& shopLink() const { return shopLink_; }
+    const std::shared_ptr<kit::TextObject>& levelText() const { return levelText_; }
+    const std::shared_ptr<kit::TextObject>& countdownText() const { return countdown_; }
+    const std::vector<std::shared_ptr<engine::DisplayObject>>& fillTiles() const { return tiles_; }
 
 private:
     void refresh();
     void showFigures();
+    void addElfCounter();
+    void slideTiles();
 
     std::shared_ptr<TweenGroup> tweenGroup_;
     std::shared_ptr<engine::Group> view_, inner_, shopLink_;
     std::shared_ptr<engine::DisplayObject> hitArea_;
-    std::shared_ptr<kit::TextObject> fillText_, secondLine_;
+    Options options_;
+    std::shared_ptr<kit::TextObject> fillText_, secondLine_, levelText_, countdown_;
+    std::vector<std::shared_ptr<engine::DisplayObject>> tiles_;
+    std::vector<double> tileHomes_;
     std::shared_ptr<kit::TouchGroupButton> shopTouch_;
-    engine::Handle refreshTimer_;
+    engine::Handle refreshTimer_, tileTimer_;
 };
 
 }  // namespace dbc

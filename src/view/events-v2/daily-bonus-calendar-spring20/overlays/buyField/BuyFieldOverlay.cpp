@@ -86,6 +86,20 @@ BuyFieldOverlay::BuyFieldOverlay(std::weak_ptr<CalendarHost> main, const json& p
 
 BuyFieldOverlay::~BuyFieldOverlay() { destroy(); }
 
+DoorScene makeSpringDoorScene(const std::shared_ptr<engine::Group>& scene, std::int64_t day) {
+    DoorScene made;
+    kit::_newImg(scene, themeImage("background/main_bg"));
+    kit::_newImg(scene, themeImage("background/main_hills_1"))->setScale(0.6, 0.6);
+    made.skeletonFile = "day" + std::to_string((day + 1) % 3) + ".json";
+    made.spine = kit::Anim::newSpine(scene.get(), {.atlasFile = "mask1.atlas",
+                                                   .jsonFile = made.skeletonFile,
+                                                   .path = themeFolder() + "/animations/",
+                                                   .animation = "animation",
+                                                   .loops = true});
+    kit::_newImg(scene, themeImage("background/main_grass"));
+    return made;
+}
+
 void BuyFieldOverlay::showBuyUI() {
     auto* calendar = runningCalendar();
     if (calendar) calendar->playSound("announcement");
@@ -96,15 +110,11 @@ void BuyFieldOverlay::showBuyUI() {
     if (assetManager.exists()) {
         if (const auto mask = assetManager->getAssetMask(themeImage("popup/alpha_bg_big"))) mask->applyTo(*scene);
     }
-    kit::_newImg(scene, themeImage("background/main_bg"));
-    kit::_newImg(scene, themeImage("background/main_hills_1"))->setScale(0.6, 0.6);
-    skeletonFile_ = "day" + std::to_string((day_ + 1) % 3) + ".json";
-    spine_ = kit::Anim::newSpine(scene.get(), {.atlasFile = "mask1.atlas",
-                                               .jsonFile = skeletonFile_,
-                                               .path = themeFolder() + "/animations/",
-                                               .animation = "animation",
-                                               .loops = true});
-    kit::_newImg(scene, themeImage("background/main_grass"));
+    if (const auto make = calendarModules().find<DoorSceneMake>("overlays.buyField.DoorScene")) {
+        auto made = make(scene, day_);
+        spine_ = std::move(made.spine);
+        skeletonFile_ = std::move(made.skeletonFile);
+    }
 
     auto title = outlined(*buyStage_, calendarText("open_door_title"), 26, -height / 2 + 45);
     kit::TextOption question;
@@ -114,7 +124,7 @@ void BuyFieldOverlay::showBuyUI() {
     question.size = 18;
     question.y = height / 2 - 105;
     question.maxAreaWidth = 420;
-    const std::string glow = calendar ? calendar->edition().theme.glowColor : "#ac21bc";
+    const std::string glow = calendar ? calendar->edition().theme.glow() : "#ac21bc";
     buyStage_->insert(kit::Utils::createGlowTextOption(question, "FFFFFF", glow)->group());
 
     const double buttonsY = height / 2 - 45;

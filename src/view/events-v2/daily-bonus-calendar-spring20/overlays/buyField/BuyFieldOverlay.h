@@ -19,6 +19,16 @@ namespace dbc {
 class CalendarButton;
 class MessageLayer;
 
+// The door's scene behind the buy question, drawn into a group the overlay
+// masks: an edition's module "overlays.buyField.DoorScene".
+struct DoorScene {
+    std::shared_ptr<Spine> spine;
+    std::string skeletonFile;
+};
+using DoorSceneMake = DoorScene(const std::shared_ptr<engine::Group>& scene, std::int64_t day);
+// The spring's: sky, hills, the door's skeleton of three, grass.
+DoorScene makeSpringDoorScene(const std::shared_ptr<engine::Group>& scene, std::int64_t day);
+
 // Opening a door with calendar currency: the buy stage asks, Yes buys (or,
 // for a door with a raffle ticket, shows the ticket to be booked on
 // Collect), and the reward stage shows what the door held beside its Plus

@@ -215,7 +215,7 @@ SmallRaffleList::SmallRaffleList(std::weak_ptr<CalendarHost> parent, std::string
     text.text = raffleText("my_tickets");
     text.size = 12;
     text.maxWidth = bg->width() - 60;
-    const std::string glow = calendar ? calendar->edition().theme.glowColor : "#ac21bc";
+    const std::string glow = calendar ? calendar->edition().theme.glow() : "#ac21bc";
     auto title = kit::Utils::createGlowTextOption(text, "#ffffff", glow);
     view_->insert(title->group());
     title->group()->setY(top + 20 + (noBuy ? 10 : 0));

@@ -131,7 +131,7 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
         text.text = raffleText("winnumbers");
         text.maxWidth = 120;
         text.color = "ffffff";
-        auto label = kit::Utils::createGlowTextOption(text, "#ffffff", calendar->edition().theme.glowColor);
+        auto label = kit::Utils::createGlowTextOption(text, "#ffffff", calendar->edition().theme.glow());
         view_->insert(label->group());
         label->group()->setY(top + 50);
         symbols_ = std::make_unique<WinningSymbols>(readDrawn(broadcast));

@@ -76,7 +76,7 @@ void BuyTicketOverlay::showBuyUI() {
     text.shadowColor = "562146";
     text.text = calendar->getLocaText("fill_another_ticket", {{"amount", priceText(price)}}) + "\n" +
                 calendar->getLocaText("valid_on") + " " + kit::Utils::timeToDateReadable(start).readable;
-    auto explanation = kit::Utils::createGlowTextOption(text, "#fcfbfc", calendar->edition().theme.glowColor);
+    auto explanation = kit::Utils::createGlowTextOption(text, "#fcfbfc", calendar->edition().theme.glow());
     view()->insert(explanation->group());
     explanation->group()->setY(top + bg_->height() / 2 + 20);
 

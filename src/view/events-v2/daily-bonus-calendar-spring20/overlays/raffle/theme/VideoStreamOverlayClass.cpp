@@ -51,7 +51,7 @@ VideoStreamOverlay::VideoStreamOverlay(std::weak_ptr<CalendarHost> main, const j
     text.text = raffleText("my_tickets");
     text.size = 16;
     text.maxWidth = ticketBg->width() - 60;
-    const std::string glow = calendar ? calendar->edition().theme.glowColor : "#ac21bc";
+    const std::string glow = calendar ? calendar->edition().theme.glow() : "#ac21bc";
     auto title = kit::Utils::createGlowTextOption(text, "#ffffff", glow);
     ticketPanel->insert(title->group());
     title->group()->setY(ticketTop + 20);

@@ -1,0 +1,74 @@
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/WinterViewModules.h"
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/FieldPositionConfig.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/ElfFactoryClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/buyField/BuyFieldOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/collectGift/CollectGiftOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/help/theme/HelpOverlayClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/hints/FieldHints.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/info/InfoPages.h"
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/calendar/WinterBackground.h"
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/overlay/WinterOverlayEdition.h"
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/overlays/WinterDoorScene.h"
+
+namespace dbc {
+
+namespace {
+constexpr double kWinterDoorY = 50;
+constexpr std::int64_t kWinterLastEntry = 32;  // day 31's; later records get no door
+
+ElfFactory::Options winterFactory() {
+    ElfFactory::Options options;
+    options.elfCounter = true;
+    options.boxTextMaxWidth = 32;
+    options.tiledFill = true;
+    options.countdown = true;
+    options.smallCookie = true;
+    return options;
+}
+}  // namespace
+
+void registerXmas19Modules() {
+    auto& registry = calendarModules();
+    const std::string path = xmas19Edition().theme.requirePath;
+    registerCalendarFrame(path);
+    registry.add<FieldPositionTable>(path, "calendar.theme.FieldPositionConfig",
+                                     fieldPositions(kWinterDoorY, kWinterLastEntry));
+    registry.add<modules::BackgroundMake>(path, "calendar.theme.Background",
+                                          [](std::shared_ptr<TweenGroup> tweenGroup, double width) {
+                                              return std::make_unique<WinterBackground>(std::move(tweenGroup), width);
+                                          });
+    registry.add<DoorSceneMake>(path, "overlays.buyField.DoorScene", &makeWinterDoorScene);
+    registry.add<modules::ElfFactoryMake>(path, "components.theme.ElfFactoryClass",
+                                          [](std::weak_ptr<CalendarHost> parent) {
+                                              return std::make_unique<ElfFactory>(std::move(parent), winterFactory());
+                                          });
+    registry.add<modules::SubViewMake>(path, "overlays.calendar.theme.CalendarInfoOverlayClass", &makeCalendarInfo);
+    registry.add<modules::SubViewMake>(path, "overlays.raffle.theme.info.RaffleInfoOverlayClass", &makeRaffleInfo);
+    registry.add<modules::SubViewMake>(path, "overlays.cookieFactory.CookieInfoOverlayClass", &makeCookieInfo);
+    registry.add<modules::SubViewMake>(path, "overlays.calendar.theme.BuyFieldOverlayClass", &makeBuyFieldOverlay);
+    registry.add<modules::SubViewMake>(path, "overlays.calendar.LockedFieldHintOverlayClass", &makeLockedFieldHint);
+    registry.add<modules::SubViewMake>(path, "overlays.calendar.CollectedFieldHintOverlayClass",
+                                       &makeCollectedFieldHint);
+    registry.add<modules::SubViewMake>(path, "overlays.calendar.theme.CollectGiftOverlayClass",
+                                       &makeCollectGiftOverlay);
+    registry.add<modules::SubViewMake>(path, "overlays.calendar.IncompleteGiftFieldHintOverlayClass",
+                                       &makeIncompleteGiftFieldHint);
+    registry.add<modules::SubViewMake>(path, "overlays.help.theme.HelpOverlayClass", &makeHelpContent);
+}
+
+void registerXmas19Overlay(OverlayRegistry& overlays) {
+    overlays.add(kXmas19OverlayPath, [] { return std::make_shared<CalendarOverlay>(xmas19OverlayEdition()); });
+}
+
+}  // namespace dbc
