@@ -180,6 +180,8 @@ const std::vector<Tone>& effects() {
         {"bingo/sounds/ball03", Voice::Blip, {{554, 70}}},
         {"bingo/sounds/ball04", Voice::Blip, {{587, 70}}},
         {"bingo/sounds/ball05", Voice::Blip, {{659, 70}}},
+        // The gold rush help page's intro.
+        {"cave_short_intro", Voice::Whoosh, {{400, 900}}},
         // The bank vault's sounds.
         {"oktober_klong", Voice::Blip, {{G5, 60}}},
         {"oktober_hey", Voice::Bell, run({C5, G5}, 110)},

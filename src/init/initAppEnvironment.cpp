@@ -115,6 +115,7 @@
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/slot-release/helpteaser-overlay.h"
 #include "src/view/events-v2/derby/helpteaser-overlay.h"
+#include "src/view/events-v2/gold-rush/helpteaser-overlay.h"
 #include "src/view/events-v2/rivozadiravi2-derby/helpteaser-overlay.h"
 #include "src/view/events-v2/rivozadiravi2/GameViewTeaserClass.h"
 #include "src/view/events-v2/rivozadiravi2/scenario-displays.h"
@@ -442,6 +443,7 @@ void InitAppEnvironment::createGlobals() {
              registerSlotReleaseHelpOverlay(registry);
              registerDerbyHelpOverlay(registry);
              registerDerbyEventHelpOverlays(registry);
+             registerGoldRushHelpOverlay(registry);
              registerCompetitionTeasers(*teaserClasses);
              registerDerbyEventDisplay(competition::scenarioDisplays());
              registerDerbyWinOverlay(registry);

@@ -39,6 +39,7 @@ glimmora_add_test(NAME live_events_test
     events/DerbyTrackTest.cpp
     events/DerbyListTest.cpp
     events/DerbyHelpTest.cpp
+    events/GoldRushHelpTest.cpp
     events/PacManHelpTest.cpp
     socket/SocketTestBase.cpp
     events/PacManDisplayTest.cpp
