@@ -74,9 +74,21 @@ bool drawWorldCup(const std::filesystem::path& events) {
         {"btn_info", 22, 22, wordedDisc(rgb(90, 180, 240), rgb(30, 100, 180), "i")},
         {"logo", 60, 30, worded(kGold, kDeepGold, "WM")},
         {"ico_tickets", 26, 18, plate(kGold, kDeepGold)},
+        // The buddy's strip: its life bar, danger sign and stage pictures.
+        {"bar", 60, 8, plate(rgb(120, 230, 80), rgb(40, 150, 30))},
+        {"icon_danger", 20, 20, wordedDisc(rgb(240, 60, 40), rgb(150, 20, 10), "!")},
+        {"sprites/stage0", 56, 34, worded(rgb(90, 90, 90), rgb(40, 40, 40), "KO", 0.5)},
     });
-    for (int id = 1; id <= 6; ++id) {
-        ok &= drawAll(cup / "mainbar", {{"symbol_" + std::to_string(id), 24, 24, wordedDisc(kWhite, rgb(200, 200, 200), std::to_string(id))}});
+    // Moods 1 to 4: a sheet of eight frames of 56 x 34, the buddy bobbing.
+    for (int mood = 1; mood <= 4; ++mood) {
+        const engine::Color colour = rgb(250, 220 - mood * 35, 70);
+        ok &= drawAll(cup / "mainbar" / "sprites",
+                      {{"stage" + std::to_string(mood), 448, 34, [mood, colour](engine::Group& g, double, double) {
+                            for (int i = 0; i < 8; ++i) {
+                                box(g, i * 56 + 28, 17 - (i % 4), 44, 26, colour);
+                                letter(g, std::to_string(mood), i * 56 + 28, 17 - (i % 4), 18, kWhite);
+                            }
+                        }}});
     }
     auto help = helpPictures(kTurf, kDeepTurf, {"infolayer_01", "infolayer_02", "infolayer_03", "infolayer_03_chips"});
     for (const char* locale : {"de", "en"}) {

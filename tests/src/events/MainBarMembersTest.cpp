@@ -265,9 +265,7 @@ TEST_F(MainBarMembersTest, TheBuddyStripWaitsForAnUpdateThenFollowsLifeChipsAndM
     EXPECT_DOUBLE_EQ(teaser->barShare(), 1);
     state(80, "DEAD", 0);
     EXPECT_EQ(teaser->shownMood(), 0);
-    std::string dead = kit::S_("wm2018_sb.moodtext0");
-    for (auto& c : dead) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    EXPECT_EQ(text(teaser->moodLabel()), dead) << "the mood word in capitals";
+    EXPECT_EQ(text(teaser->moodLabel()), kit::Utils::toUpper(kit::S_("wm2018_sb.moodtext0"))) << "in capitals";
 
     frame->destroy();
     frame.reset();

@@ -11,7 +11,10 @@
 #include "src/manager/shopmanager/StoreLinks.h"
 #include "src/socket/SocketServiceClass.h"
 #include "src/view/events-v2/wm2018-ziverid/ziveridManager.h"
+#include "app_config.h"
+#include "engine/core/Runtime.h"
 #include "tests/src/socket/SocketTestBase.h"
+#include "testserver/server.h"
 
 using nlohmann::json;
 
@@ -142,4 +145,21 @@ TEST_F(ZiveridManagerTest, OnlyTheValueTrueSwitchesTheIntroOff) {
         ziveridManager->setEnableIntro("wm2018", value);
         EXPECT_EQ(ziveridManager->isIntroDisabled("wm2018"), off) << value.dump();
     }
+}
+
+// The world-cup scenario's buddy: its records come on the socket after the
+// app subscribed to their channel, and only then.
+TEST_F(ZiveridManagerTest, TheWorldCupScenarioSendsItsRecordsAfterTheStatusSubscription) {
+    std::vector<std::string> serverLog;
+    testserver::Server cup({.scenarioDir = testserver::Server::defaultScenarioDir().parent_path() / "world-cup",
+                            .scriptedPushes = true,
+                            .log = [&serverLog](std::string_view line) { serverLog.emplace_back(line); }});
+    cup.start();
+    appConfig->setServiceUrl(cup.url("/"));
+    dataManager->setUser({{"id", "testserver-guest-1"}});
+    int records = 0;
+    ziveridManager->addUpdateListener("test", [&records] { ++records; });
+    ziveridManager->init("127.0.0.1:" + std::to_string(cup.port()));
+    EXPECT_TRUE(pumpUntil([&records] { return records >= 1; })) << ::testing::PrintToString(serverLog);
+    EXPECT_EQ(ziveridManager->getMood(), 3);
 }

@@ -114,24 +114,34 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
   }
 
   // The scenario's scripted entries (@pushes.json): each is sent once, `afterMs` after the socket
-  // opened, or with `on` after its client sent a command of that type. `path` names the sockets
+  // opened, with `on` after its client sent a command of that type, or with `onSubscribe` after
+  // it subscribed to that channel (a channel socket's "subscribe" message). `path` names the sockets
   // (the casino socket's "/socket.io/" when absent); `event` and `message` make a push, `frame` a
   // competition frame; `scenario` holds an entry back unless the last "rivozadiravi2/initial"
   // answer named it. Placeholders are filled when an entry is sent. A missing file sends none; a
   // bad one or a bad entry is logged and skipped. Once an app reports its own clock, `afterMs`
   // counts on that clock.
-  void schedulePushes(const std::optional<std::string>& command) {
+  // `trigger` is the key ("on" or "onSubscribe") and the value that starts entries; none: the
+  // socket just opened.
+  void schedulePushes(const std::optional<std::pair<std::string, std::string>>& trigger) {
     const nlohmann::json list = readPushes();
     for (std::size_t i = 0; i < list.size(); ++i) {
       const nlohmann::json& entry = list[i];
       const nlohmann::json afterMs = entry.is_object() ? entry.value("afterMs", nlohmann::json()) : nlohmann::json();
       const nlohmann::json on = entry.is_object() ? entry.value("on", nlohmann::json()) : nlohmann::json();
-      if (!afterMs.is_number_unsigned() || (!on.is_null() && !on.is_string())) {
+      const nlohmann::json onSubscribe =
+          entry.is_object() ? entry.value("onSubscribe", nlohmann::json()) : nlohmann::json();
+      if (!afterMs.is_number_unsigned() || (!on.is_null() && !on.is_string()) ||
+          (!onSubscribe.is_null() && !onSubscribe.is_string())) {
         services_.log(fmt::format("@pushes.json: entry skipped: {}", entry.dump()));
         continue;
       }
       if (!samePath(entry.value("path", std::string("/socket.io/")), info_.path)) continue;
-      if (command ? on != *command : !on.is_null()) continue;
+      if (!trigger) {
+        if (!on.is_null() || !onSubscribe.is_null()) continue;
+      } else if (entry.value(trigger->first, nlohmann::json()) != trigger->second) {
+        continue;
+      }
       if (services_.clock.active()) {
         std::weak_ptr<WsSession> weak = this->shared_from_this();
         services_.clock.schedule(afterMs.get<std::int64_t>(), [weak, i] {
@@ -196,13 +206,22 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
     return trimmed(a) == trimmed(b);
   }
 
-  // A client's command "42["command",{"type":…}]" starts the entries waiting for that type.
+  // A client's command "42["command",{"type":…}]" starts the entries waiting for that type; a
+  // channel message "42["message","{\"i\":\"subscribe\",\"c\":…}"]" those waiting for that channel.
   void onCommand(const std::string& text) {
     if (!services_.scriptedPushes || text.rfind("42", 0) != 0) return;
     const nlohmann::json packet = nlohmann::json::parse(text.substr(2), nullptr, false);
-    if (!packet.is_array() || packet.size() < 2 || packet[0] != "command" || !packet[1].is_object()) return;
-    const nlohmann::json type = packet[1].value("type", nlohmann::json());
-    if (type.is_string()) schedulePushes(type.get<std::string>());
+    if (!packet.is_array() || packet.size() < 2) return;
+    if (packet[0] == "command" && packet[1].is_object()) {
+      const nlohmann::json type = packet[1].value("type", nlohmann::json());
+      if (type.is_string()) schedulePushes(std::pair{std::string("on"), type.get<std::string>()});
+      return;
+    }
+    if (packet[0] != "message" || !packet[1].is_string()) return;
+    const nlohmann::json message = nlohmann::json::parse(packet[1].get<std::string>(), nullptr, false);
+    if (!message.is_object() || message.value("i", nlohmann::json()) != "subscribe") return;
+    const nlohmann::json channel = message.value("c", nlohmann::json());
+    if (channel.is_string()) schedulePushes(std::pair{std::string("onSubscribe"), channel.get<std::string>()});
   }
 
   void read() {

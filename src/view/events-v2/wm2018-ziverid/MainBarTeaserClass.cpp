@@ -1,7 +1,6 @@
 #include "src/view/events-v2/wm2018-ziverid/MainBarTeaserClass.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -25,14 +24,9 @@
 namespace {
 
 constexpr const char* kAlertTimer = "alert";
-constexpr double kStateX = -52, kBarX = 8, kBarY = -6, kLabelY = 10;
+constexpr double kStateX = -52, kBarX = 8, kBarY = 2, kChipsY = -11, kLabelY = 15;
 constexpr double kFrameW = 56, kFrameH = 34;
 constexpr int kFrames = 8;
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 
 }  // namespace
 
@@ -54,7 +48,7 @@ void MainBarTeaserWmZiverid::onBuilt() {
     if (auto* danger = picture("icon_danger"); danger && danger->group) {
         danger_ = danger->group;
         content.insert(danger_);
-        danger_->setX(kStateX + 22);
+        danger_->setPosition(kStateX + 22, -10);  // a badge on the buddy's picture
     }
     if (auto* bar = picture("bar"); bar && bar->group) {
         fill_ = bar->group;
@@ -68,7 +62,7 @@ void MainBarTeaserWmZiverid::onBuilt() {
                                                          .anchorX = 1});
     chipsLabel_ = kit::Utils::createTextOption(&content, {.text = "", .size = 10, .font = FNT->numberCondensed(),
                                                           .color = kit::Utils::gradient("fff200", "ff9900"),
-                                                          .x = kBarX, .y = kBarY, .maxWidth = 56});
+                                                          .x = kBarX, .y = kChipsY, .maxWidth = 56});
     std::shared_ptr<engine::DisplayObject> rotator;
     spinner_ = ImageTeaser::makeSpinner(*view(), *tweenGroup(), rotator);
     // Nothing of the buddy shows until its next update.
@@ -108,7 +102,7 @@ void MainBarTeaserWmZiverid::showBar(double share) {
 
 void MainBarTeaserWmZiverid::showMood(int mood) {
     mood_ = mood;
-    moodLabel_->setText(upper(kit::S_("wm2018_sb.moodtext" + std::to_string(mood))));
+    moodLabel_->setText(kit::Utils::toUpper(kit::S_("wm2018_sb.moodtext" + std::to_string(mood))));
     if (mood == 0) {
         std::weak_ptr<engine::DisplayObject> danger = danger_;
         tweenGroup()->timerId(kAlertTimer, kAlertMs, [danger] {
@@ -122,6 +116,7 @@ void MainBarTeaserWmZiverid::showMood(int mood) {
     if (stateGrp_) stateGrp_->removeSelf();
     stateGrp_ = kit::_newGrp(content());
     stateGrp_->setX(kStateX);
+    if (danger_) danger_->toFront();
     std::shared_ptr<engine::DisplayObject> rotator;
     auto spinner = ImageTeaser::makeSpinner(*stateGrp_, *tweenGroup(), rotator);
     const std::string path = mainbarPicture("sprites/stage" + std::to_string(mood));
