@@ -35,10 +35,13 @@ run() {
     "$work/$name.err" | tail -1
 }
 
-# The lines of a trace that a run's order is made of, one per line.
+# The lines of a trace that a run's order is made of, one per line; with a
+# second argument only the pushes up to that app time (milliseconds).
 order_of() {
-  jq -c 'select(.kind == "scene" or .kind == "overlay" or .kind == "script" or .kind == "push" or .kind == "banner")
-         | [.kind, (.name // .step // .slug // .type), .action]' "$1"
+  jq -c --argjson until "${2:-1e18}" \
+    'select((.kind == "scene" or .kind == "overlay" or .kind == "script" or .kind == "push" or .kind == "banner")
+            and (.kind != "push" or (.t // 0) <= $until))
+     | [.kind, (.name // .step // .slug // .type), .action]' "$1"
 }
 
 case "$case" in
@@ -72,7 +75,11 @@ case "$case" in
     run real real "$script" "$scenario" >/dev/null
     read -r app wall < <(run virtual virtual "$script" "$scenario")
     echo "same-order: the virtual run took ${app} s of app time in ${wall} s of wall time"
-    order_of real.jsonl >real.order
+    # A loaded machine stretches the real run's app time: a scripted push
+    # (the lobby's at 3 s) that reached it after the virtual run had ended
+    # is no order.
+    virtual_end_ms=$(jq -s 'map(.t // 0) | max' virtual.jsonl)
+    order_of real.jsonl "$virtual_end_ms" >real.order
     order_of virtual.jsonl >virtual.order
     diff real.order virtual.order >order.diff || { head -40 order.diff >&2; fail "the order differs from a real-time run"; }
     ;;
