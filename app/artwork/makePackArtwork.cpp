@@ -20,6 +20,7 @@
 #include "app/artwork/dbcSpringArtwork.h"
 #include "app/artwork/dondWinterArtwork.h"
 #include "app/artwork/jackpotJourneyPackArtwork.h"
+#include "app/artwork/slotRaceChannelArtwork.h"
 #include "app/artwork/spinCupArtwork.h"
 #include "engine/render/Renderer.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     if (only.empty() || only == "spincup") ok &= artwork::drawSpinCupPack(argv[1]);
     if (only.empty() || only == "dealnodeal") ok &= artwork::drawBriefcasePack(argv[1]);
     if (only.empty() || only == "dondwinter") ok &= artwork::drawDondWinterPack(argv[1]);
+    if (only.empty() || only == "eventslotrace") ok &= artwork::drawChannelSlotRacePack(argv[1]);
     if (only == "appfiles") {
         const std::filesystem::path resources = argv[1];
         ok &= artwork::writeCalendarManagerSounds(resources / "assets" / "sounds" / "sfx");

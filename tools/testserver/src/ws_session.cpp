@@ -109,7 +109,7 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
     const auto override = services_.sockets.openPacket();
     const auto open = override ? *override : openFrame(info_.sid, services_.pingInterval, services_.pingTimeout);
     if (!open.empty()) enqueue(Out{Out::Text, open});
-    if (services_.scriptedPushes) schedulePushes(std::nullopt);
+    if (services_.scriptedPushes) schedulePushes({});
     read();
   }
 
@@ -120,18 +120,31 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
   // answer named it. Placeholders are filled when an entry is sent. A missing file sends none; a
   // bad one or a bad entry is logged and skipped. Once an app reports its own clock, `afterMs`
   // counts on that clock.
-  void schedulePushes(const std::optional<std::string>& command) {
+  // What starts an entry: the socket's opening, a command of a type (`on`) or a subscription to a
+  // channel (`onSubscribe`).
+  struct Trigger {
+    enum Kind { Open, Command, Subscribe } kind = Open;
+    std::string value = {};
+  };
+
+  void schedulePushes(const Trigger& trigger) {
     const nlohmann::json list = readPushes();
     for (std::size_t i = 0; i < list.size(); ++i) {
       const nlohmann::json& entry = list[i];
       const nlohmann::json afterMs = entry.is_object() ? entry.value("afterMs", nlohmann::json()) : nlohmann::json();
       const nlohmann::json on = entry.is_object() ? entry.value("on", nlohmann::json()) : nlohmann::json();
-      if (!afterMs.is_number_unsigned() || (!on.is_null() && !on.is_string())) {
+      const nlohmann::json onSubscribe =
+          entry.is_object() ? entry.value("onSubscribe", nlohmann::json()) : nlohmann::json();
+      if (!afterMs.is_number_unsigned() || (!on.is_null() && !on.is_string()) ||
+          (!onSubscribe.is_null() && !onSubscribe.is_string())) {
         services_.log(fmt::format("@pushes.json: entry skipped: {}", entry.dump()));
         continue;
       }
       if (!samePath(entry.value("path", std::string("/socket.io/")), info_.path)) continue;
-      if (command ? on != *command : !on.is_null()) continue;
+      const bool due = trigger.kind == Trigger::Command     ? on == trigger.value
+                       : trigger.kind == Trigger::Subscribe ? onSubscribe == trigger.value
+                                                            : on.is_null() && onSubscribe.is_null();
+      if (!due) continue;
       if (services_.clock.active()) {
         std::weak_ptr<WsSession> weak = this->shared_from_this();
         services_.clock.schedule(afterMs.get<std::int64_t>(), [weak, i] {
@@ -196,13 +209,22 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
     return trimmed(a) == trimmed(b);
   }
 
-  // A client's command "42["command",{"type":…}]" starts the entries waiting for that type.
+  // A client's command "42["command",{"type":…}]" starts the entries waiting for that type; a
+  // channel message "42["message","{\"i\":\"subscribe\",\"c\":…}"]" those waiting for that channel.
   void onCommand(const std::string& text) {
     if (!services_.scriptedPushes || text.rfind("42", 0) != 0) return;
     const nlohmann::json packet = nlohmann::json::parse(text.substr(2), nullptr, false);
-    if (!packet.is_array() || packet.size() < 2 || packet[0] != "command" || !packet[1].is_object()) return;
+    if (!packet.is_array() || packet.size() < 2) return;
+    if (packet[0] == "message" && packet[1].is_string()) {
+      const nlohmann::json inner = nlohmann::json::parse(packet[1].get<std::string>(), nullptr, false);
+      if (!inner.is_object() || inner.value("i", nlohmann::json()) != "subscribe") return;
+      const nlohmann::json channel = inner.value("c", nlohmann::json());
+      if (channel.is_string()) schedulePushes({Trigger::Subscribe, channel.get<std::string>()});
+      return;
+    }
+    if (packet[0] != "command" || !packet[1].is_object()) return;
     const nlohmann::json type = packet[1].value("type", nlohmann::json());
-    if (type.is_string()) schedulePushes(type.get<std::string>());
+    if (type.is_string()) schedulePushes({Trigger::Command, type.get<std::string>()});
   }
 
   void read() {
