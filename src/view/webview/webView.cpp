@@ -78,7 +78,9 @@ void GameWebViewScene::show(engine::ScenePhase phase, const nlohmann::json& para
 void GameWebViewScene::showRaceTrack() {
     removeRaceTrack();
     if (!slotRaceManager.exists()) return;
-    raceTrack_ = slotRaceManager->createTrack(*mainBar->getTopBarGroup());
+    // Over the slot in the top bar's group; without a built bar, in the scene.
+    const auto& topGroup = mainBar->getTopBarGroup();
+    raceTrack_ = slotRaceManager->createTrack(topGroup ? *topGroup : *view());
     if (raceTrack_) raceTrack_->show();
     updateWebViewRect();
 }

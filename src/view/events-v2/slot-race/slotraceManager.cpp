@@ -228,7 +228,12 @@ void SlotRace::startRaceLobby(const std::string& gameSlug, std::function<void()>
 }
 
 void SlotRace::showResumeGame(std::function<void(bool)> callback) {
-    auto chosen = std::make_shared<std::function<void(bool)>>(std::move(callback));
+    auto chosen = std::make_shared<std::function<void(bool)>>(
+        [callback = std::move(callback), answered = false](bool resume) mutable {
+            if (answered) return;
+            answered = true;
+            callback(resume);
+        });
     OverlayParams params;
     params.with("onSelect", std::function<void(bool)>([chosen](bool resume) { (*chosen)(resume); }));
     if (uiManager->showOverlay(kResumeGame, std::move(params), {}, OverlayOptions{.ignoreBlock = true}) !=
@@ -240,7 +245,14 @@ void SlotRace::showResumeGame(std::function<void(bool)> callback) {
 
 void SlotRace::showLobbySelect(const json& offers, std::function<void(std::optional<std::string>)> callback) {
     if (offers.is_null()) return;
-    auto chosen = std::make_shared<std::function<void(std::optional<std::string>)>>(std::move(callback));
+    // Once only: a layer that closes while it opens (nothing to choose) has
+    // answered already when the opening reports it did not stay.
+    auto chosen = std::make_shared<std::function<void(std::optional<std::string>)>>(
+        [callback = std::move(callback), answered = false](std::optional<std::string> lobby) mutable {
+            if (answered) return;
+            answered = true;
+            callback(std::move(lobby));
+        });
     OverlayParams params(offers);
     params.with("onSelect", std::function<void(std::optional<std::string>)>(
                                 [chosen](std::optional<std::string> lobby) { (*chosen)(std::move(lobby)); }));
@@ -410,6 +422,8 @@ void SlotRace::updateRacers(const json& teams, bool skipAvatarLoading, Places pl
     eachTeam(teams, [&](const json& team) {
         const json& stats = jr::field(team, "stats");
         if (!stats.is_object()) return;
+        // Unplaced racers: the player waits on place 1, the others on 2, 3, ...
+        // in visiting order (the counter grows with each racer visited).
         int counter = 1;
         for (const auto& [userId, racer] : stats.items()) {
             if (!racer.is_object()) {
@@ -422,6 +436,7 @@ void SlotRace::updateRacers(const json& teams, bool skipAvatarLoading, Places pl
             status.rank = static_cast<int>(jsonvalues::toNumber(jr::field(racer, "place")).value_or(0));
             status.flags = jsonvalues::toNumber(jr::field(racer, "flags")).value_or(0);
             status.reward = jsonvalues::toNumber(jr::field(racer, "reward")).value_or(0);
+            ++counter;
             if (places == Places::Provisional && status.rank == 0) {
                 if (userId == me) {
                     status.rank = 1;
@@ -430,7 +445,6 @@ void SlotRace::updateRacers(const json& teams, bool skipAvatarLoading, Places pl
                     status.rank = counter;
                 }
             }
-            ++counter;
             auto it = racers_.find(userId);
             if (it == racers_.end()) {
                 auto marker = Player::createPlayer(userId, userId == me, skipAvatarLoading);
