@@ -26,6 +26,7 @@
 #include "src/manager/slotRaceManager.h"
 #include "src/manager/uiManager.h"
 #include "src/socket/SocketServiceClass.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/slotRaceSetup.h"
 #include "src/view/events-v2/slot-race/lobby-select-layer.h"
 #include "src/view/events-v2/slot-race/player.h"
 #include "src/view/events-v2/slot-race/race-track.h"
@@ -278,6 +279,17 @@ TEST_F(SlotRaceTest, ThePreparationRoadsEndInTheGameOrInNothingAsChosen) {
     }
 }
 
+TEST_F(SlotRaceTest, AThemeThatNamesNoPackStartsTheGameWithoutARace) {
+    server().setReply("slot-race/lobbies", {{"status", 200}, {"lobbies", {{"status", true}, {"lobbies", offers()}}}});
+    slotRaceManager->init(event("../../boot"));
+    ASSERT_TRUE(until([] { return slotRaceManager->isActive(); }));
+    EXPECT_EQ(race().getTheme(), "");
+    auto continued = prepare();
+    EXPECT_EQ(*continued, 1);
+    EXPECT_TRUE(server().requests("/slot-race/lobbies").empty());
+    EXPECT_FALSE(logged("showOverlay: src.view.featureLoader"));
+}
+
 TEST_F(SlotRaceTest, ARefusedLayerStartsTheGame) {
     activate();
     server().setReply("slot-race/lobbies", {{"status", 200}, {"lobbies", {{"status", true}, {"lobbies", offers()}}}});
@@ -320,6 +332,10 @@ TEST_F(SlotRaceTest, TheIntentsPlaceMoveSyncLeaveAndStopTheRace) {
     EXPECT_EQ(race().totalConnectedPlayerCount(), 3);
     // The own marker from 0 to 3 at the same place shows its badge.
     EXPECT_FALSE(race().getUserStatus(user)->rankDisplay());
+    // The racers' avatars are asked for at once, all in one request.
+    ASSERT_TRUE(until([&] { return !server().requests("/slot-race/getAvatarData").empty(); }));
+    const json asked = json::parse(server().requests("/slot-race/getAvatarData").back().body);
+    EXPECT_EQ(asked["userIds"], "a b " + user);
     intent("stats", {{"teams", teams({{user, {{"progress", 3.7}, {"place", 1}}}, {"a", zero}, {"b", zero}})}});
     EXPECT_TRUE(race().getUserStatus(user)->rankDisplay());
     EXPECT_EQ(race().getUserStatus(user)->status.p, 3);
@@ -572,6 +588,13 @@ TEST_F(SlotRaceMarkerTest, TrailsBadgesAndAvatarsFollowTheirRules) {
     auto own = marker(1, 0, true);
     EXPECT_EQ(own->frameName(), "league/frame_ranking_10");
     EXPECT_DOUBLE_EQ(own->player()->xScale(), 1.1);
+    // The disc holds its frame, the avatar at 0.75 and the league frame.
+    ASSERT_GE(own->player()->numChildren(), 3u);
+    EXPECT_DOUBLE_EQ(own->player()->child(1)->xScale(), 0.75);
+    // The team race's avatars keep their half size.
+    auto team = kit::_newGrp();
+    slotrace::addAvatar(*team, SlotRaceSetup{}, "", 40, "mask", "test");
+    EXPECT_DOUBLE_EQ(team->child(0)->xScale(), 0.5);
     own->setAvatarData("Rita", "//cdn.example/a.png", 3);
     EXPECT_EQ(own->frameName(), "league/frame_ranking_3");
     EXPECT_EQ(own->avatarUrl, "//cdn.example/a.png");
