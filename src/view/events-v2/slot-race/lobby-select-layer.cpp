@@ -131,6 +131,8 @@ void LobbySelectLayer::addBox(engine::Group& content, const std::string& key, in
     box->setPosition(x, kBoxY);
     packImage(*box, "lobby_layer/box" + std::to_string(style));
     const bool light = style == 3;
+    // Light text on the dark box, dark text on the light ones.
+    const std::string ink = light ? "ffffff" : "2b2b2b";
     kit::Utils::createTextOption(box.get(), {.text = kit::Utils::toUpper(jr::getString(offer, "title", "", kContext)),
                                              .size = 13, .font = UiBlockers::getBoldFont(),
                                              .color = std::string(light ? "ffffff" : "2b2b2b"), .y = -78,
@@ -155,14 +157,14 @@ void LobbySelectLayer::addBox(engine::Group& content, const std::string& key, in
                                                  .glowSize = 3, .maxWidth = 60});
         packImage(*box, "lobby_layer/ico_flag")->setPosition(30, y + 4);
         kit::Utils::createTextOption(box.get(), {.text = kit::Utils::formatNumber(count) + "x", .size = 9,
-                                                 .font = UiBlockers::getBoldFont(), .x = 46, .y = y + 4});
+                                                 .font = UiBlockers::getBoldFont(), .color = ink, .x = 46, .y = y + 4});
     }
     kit::Utils::createTextOption(box.get(), {.text = kit::S_("slotrace_event.bet"), .size = 8,
-                                             .font = UiBlockers::getBoldFont(), .y = 28});
+                                             .font = UiBlockers::getBoldFont(), .color = ink, .y = 28});
     const auto bet = [&](const char* slug, const char* field, double bx) {
         const double value = jsonvalues::toNumber(jr::field(offer, field)).value_or(0);
         kit::Utils::createTextOption(box.get(), {.text = kit::S_(slug) + " " + kit::Utils::formatNumber(value),
-                                                 .size = 8, .x = bx, .y = 42, .maxWidth = 60});
+                                                 .size = 8, .color = ink, .x = bx, .y = 42, .maxWidth = 60});
     };
     bet("slotrace_event.min", "minbet", -30);
     bet("slotrace_event.max", "maxbet", 30);
