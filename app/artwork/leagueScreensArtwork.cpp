@@ -32,6 +32,16 @@ const Tier& tierOf(int division) {
 
 const Color kNavy = rgb(30, 40, 90), kDeepNavy = rgb(10, 14, 40);
 
+// A division's ring around an avatar, its middle clear.
+Paint divisionFrame(int division) {
+    const Tier& tier = tierOf(division);
+    return [tier](Group& g, double w, double h) {
+        auto ring = engine::Ellipse::create(&g, w / 2, h / 2, w - 8, h - 8);
+        ring->setFill(rgb(0, 0, 0, 0));
+        ring->setStroke(tier.light, std::max(3.0, w * 0.08));
+    };
+}
+
 // A shield with the division's number.
 Paint badge(int division) {
     const Tier& tier = tierOf(division);
@@ -116,6 +126,9 @@ std::vector<Picture> pictures() {
     for (int division = 1; division <= 10; ++division) {
         list.push_back({"league/bigbadge" + std::to_string(division), 200, 200, badge(division)});
         list.push_back({"league/badge" + std::to_string(division), 100, 100, badge(division)});
+    }
+    for (int division = 1; division <= 11; ++division) {
+        list.push_back({"league/frame_ranking_" + std::to_string(division), 72, 72, divisionFrame(division)});
     }
     for (const Tier& tier : kTiers) {
         list.push_back({std::string("league/bigstarbg_") + tier.colour, 220, 80,

@@ -24,6 +24,7 @@
 #include "app/artwork/dbcSpringArtwork.h"
 #include "app/artwork/dondWinterArtwork.h"
 #include "app/artwork/jackpotJourneyPackArtwork.h"
+#include "app/artwork/slotRaceChannelArtwork.h"
 #include "app/artwork/spinCupArtwork.h"
 #include "engine/render/Renderer.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     for (const char* pack : {"dbcxmas19", "dbchalloween19", "dbcsummer19", "dbcxmas18"}) {
         if (only.empty() || only == pack) ok &= artwork::drawDbcEditionPack(argv[1], pack);
     }
+    if (only.empty() || only == "eventslotrace") ok &= artwork::drawChannelSlotRacePack(argv[1]);
     if (only == "appfiles") {
         const std::filesystem::path resources = argv[1];
         ok &= artwork::writeCalendarManagerSounds(resources / "assets" / "sounds" / "sfx");

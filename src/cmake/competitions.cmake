@@ -77,5 +77,10 @@ glimmora_system_library(competitions LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/SPIN-CUP/overlays/spinCupOverlays.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/SPIN-CUP/overlays/win-overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/spincup/spinCupRounds.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-race/lobby-select-layer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-race/player.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-race/race-track.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-race/resume-game-layer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-race/slotraceManager.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES competitions)

@@ -125,6 +125,8 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/win-ladder-overlay.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/SPIN-CUP/event-display.h"
 #include "src/view/events-v2/spincup/spinCupRounds.h"
+#include "src/view/events-v2/slot-race/lobby-select-layer.h"
+#include "src/view/events-v2/slot-race/slotraceManager.h"
 #include "src/view/events-v2/rivozadiravi2-pacman/helpteaser-overlay.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/event-display.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
@@ -451,6 +453,8 @@ void InitAppEnvironment::createGlobals() {
              registerSlotRaceWinLadderOverlay(registry);
              registerSpinCupDisplay(registry);
              linkSpinCupManager();
+             linkSlotRaceManager();
+             channelrace::slot::registerSlotRaceLayers(registry);
              registerPacManHelpOverlay(registry);
              registerPacManDisplays(competition::scenarioDisplays());
              registerShopOverlay(registry);

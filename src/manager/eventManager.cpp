@@ -122,7 +122,7 @@ void EventManager::reset() {
     if (theBallManager.exists()) theBallManager->reset();
     if (bonusBazarManager.exists()) bonusBazarManager->reset();
     if (ziveridManager.exists()) ziveridManager->reset();
-    if (slotRaceManager.exists()) slotRaceManager->stopRace();
+    if (slotRaceManager.exists()) slotRaceManager->reset();
     if (dealnodealmanager.exists()) dealnodealmanager->reset();
     if (bingoManager.exists()) bingoManager->reset();
     // The next player sees no floor of this one.

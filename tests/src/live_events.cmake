@@ -104,3 +104,10 @@ glimmora_add_test(NAME spin_cup_test
   LIBS system_shell net_test_server)
 glimmora_flatbuffers(TARGET spin_cup_test
   SCHEMAS ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/flatbuffers/competition.fbs)
+# the channel slot race against the test server: preparation, race channel,
+# join simulation, finish, layers, markers and the slot scene's hook
+glimmora_add_test(NAME channel_slot_race_test
+  SOURCES
+    socket/SocketTestBase.cpp
+    channelrace/SlotRaceTest.cpp
+  LIBS system_shell net_test_server)

@@ -200,7 +200,7 @@ void addPlayerRows(std::vector<PushRow>& rows, CasinoSocket& socket, std::shared
     }));
     rows.push_back(row(Target::Any, {"show-prizetool"}, [](const json&) { connectionManager->findAndShowOpenPrizes(); }));
     rows.push_back(row(Target::Any, {"slot-race-flags-data"}, [](const json& m) {
-        if (hasPayload(m)) slotRaceManager->setFlags(payloadField(m, "flags"), payloadField(m, "steps"));
+        if (hasPayload(m) && slotRaceManager.exists()) slotRaceManager->setFlags(payloadField(m, "flags"), payloadField(m, "steps"));
     }));
     rows.push_back(row(Target::User, {"biggest-winner-climb-down"}, [](const json& m) {
         if (!bigWinnerManager.exists()) return;

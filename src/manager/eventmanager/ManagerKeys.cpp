@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/json/JsonRead.h"
+#include "src/manager/slotRaceManager.h"
 #include "src/manager/PJPLeaderBoardManager.h"
 #include "src/view/events-v2/biggest-winner/bigWinnerManager.h"
 #include "src/manager/boardgameManager.h"
@@ -51,6 +52,7 @@ const KeyStart kStarts[] = {
     {"dbcxmas19", [](const json&, const json& outputData) { dbcManager->start("dbcxmas19", outputData); }},
     {"dbcspring20", [](const json&, const json& outputData) { dbcManager->start("dbcspring20", outputData); }},
     {"spincup", [](const json& event, const json&) { spinCupManager->init(event); }},
+    {"slotrace", [](const json& event, const json&) { slotRaceManager->init(event); }},
     {"theBall", [](const json&, const json&) { theBallManager->init(); }},
     {"bonusBazar", [](const json& event, const json&) { bonusBazarManager->init(event); }},
     {"bankVaultManager", [](const json&, const json& outputData) { bankVaultManager->init(outputData); }},

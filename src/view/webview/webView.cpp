@@ -19,6 +19,7 @@
 #include "src/manager/gamemanager/GameLaunch.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/riskyBarManager.h"
+#include "src/manager/slotRaceManager.h"
 #include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/components/GameViewTeaserComponentClass.h"
@@ -70,6 +71,26 @@ void GameWebViewScene::show(engine::ScenePhase phase, const nlohmann::json& para
     showTeaserBar();
     showRiskyBar();
     showTaskPanel();
+    showRaceTrack();
+}
+
+// While a race runs, its track rides in the top bar's group over the slot.
+void GameWebViewScene::showRaceTrack() {
+    removeRaceTrack();
+    if (!slotRaceManager.exists()) return;
+    // Over the slot in the top bar's group; without a built bar, in the scene.
+    const auto& topGroup = mainBar->getTopBarGroup();
+    raceTrack_ = slotRaceManager->createTrack(topGroup ? *topGroup : *view());
+    if (raceTrack_) raceTrack_->show();
+    updateWebViewRect();
+}
+
+void GameWebViewScene::removeRaceTrack() {
+    if (auto track = std::move(raceTrack_)) track->destroy();
+}
+
+double GameWebViewScene::raceOffsetTop() {
+    return slotRaceManager.exists() ? slotRaceManager->getOffsetTop() : 0;
 }
 
 // The welcome tutorial's task panel, at the top left of the visible screen.
@@ -100,6 +121,7 @@ void GameWebViewScene::hide(engine::ScenePhase phase) {
     close();
     removeTeaserBar();
     removeTaskPanel();
+    removeRaceTrack();
     riskyBarManager->destroyRiskyBar();
     // The launch blocked the web layer for the game; the game is over.
     webLayer->blockLayer(false);
@@ -115,6 +137,7 @@ void GameWebViewScene::destroy() {
     close();
     removeTeaserBar();
     removeTaskPanel();
+    removeRaceTrack();
     riskyBarManager->destroyRiskyBar();
     engine::Scene::destroy();
 }
@@ -197,10 +220,13 @@ void GameWebViewScene::updateWebViewRect() {
     const auto insets = competitionInsets();
     const double left = m.screenOriginX + std::max(freeLeft, barRoom) + insets.left;
     const double x = posX_.value_or(left);
-    const double y = posY_.value_or(top + insets.top);
+    const double y = posY_.value_or(top + insets.top + raceOffsetTop());
     webView_->setPosition(x, y);
     webView_->setSize(std::max(0.0, m.screenOriginX + m.actualContentWidth - freeRight - insets.right - x),
                       std::max(0.0, m.screenOriginY + m.actualContentHeight - bottomMargin_ - insets.bottom - y));
+    if (slotRaceManager.exists()) {
+        slotRaceManager->onSlotStarted(webView_->x(), webView_->y(), webView_->width(), webView_->height());
+    }
 }
 
 // While the competition's display is in view the page leaves it the room

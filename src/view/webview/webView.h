@@ -19,6 +19,7 @@ class WebView;
 }  // namespace engine
 
 class GameViewFrameClass;
+struct RaceFrame;
 
 // The running slot game: one native web view with the game's page, below
 // the top bar and beside the live events' side bar and the room the events
@@ -57,6 +58,10 @@ public:
         double top = 0, left = 0, right = 0, bottom = 0;
     };
     static Insets competitionInsets();
+    // The room the running races keep free above the page.
+    static double raceOffsetTop();
+    // The running race's track over the slot; null while no race runs.
+    const std::shared_ptr<RaceFrame>& raceTrack() const { return raceTrack_; }
 
 private:
     void open(const std::string& url, const std::string& slug, bool countStart);
@@ -71,11 +76,14 @@ private:
     // The welcome tutorial's task panel while a task step runs.
     void showTaskPanel();
     void removeTaskPanel();
+    void showRaceTrack();
+    void removeRaceTrack();
 
     std::shared_ptr<engine::platform::WebView> webView_;
     std::shared_ptr<GameViewFrameClass> teaserBar_;
     std::shared_ptr<engine::Group> taskPanelGroup_;
     std::shared_ptr<void> taskPanel_;
+    std::shared_ptr<RaceFrame> raceTrack_;
     engine::Handle pageListener_;
     std::string link_, gameSlug_;
     std::optional<double> posX_, posY_;

@@ -329,7 +329,7 @@ TEST_F(EventsTest, AnEmptyRegistryAnswersNothingAndTheResetForgetsEverything) {
     eventManager->reInitEventData();  // nothing left to rebuild from
     EXPECT_TRUE(listed().empty());
     EXPECT_EQ(spinCupManager->calls, Calls{"stopRound"});
-    EXPECT_EQ(slotRaceManager->calls, Calls{"stopRace"});
+    EXPECT_EQ(slotRaceManager->calls, Calls{"reset"});
     EXPECT_EQ(derby->calls, Calls{"disconnect"});
     // No listener is left, and the next rebuild checks assets again.
     const int runs = checkAndLoadEventAssets->runs();

@@ -17,6 +17,7 @@
 #include "engine/platform/native/FakeNativePlugin.h"
 #include "src/data/vo/changedInfo.h"
 #include "src/manager/PJPLeaderBoardManager.h"
+#include "src/manager/slotRaceManager.h"
 #include "src/manager/bannerQueueLink.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/manager/bannerQueueLink.h"
@@ -323,7 +324,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {"derby.showAchievementWon", "derby.showMetaAchievementWon"}},
         RowCase{"Scrapbook", {}, {msg("user", "scrapbook", {{"parts", {{"new", true}, {"activeGroup", 2}}}})},
                 {"scrapbookEventManager.updateParts", "scrapbookEventManager.showScrapbookAnimation2"}},
-        RowCase{"PremiumShopAndSlotRace", {},
+        RowCase{"SlotRaceFlagsWithoutTheRace", {}, {msg("user", "slot-race-flags-data", {{"flags", 1}, {"steps", 2}})}, {}},
+        RowCase{"PremiumShopAndSlotRace", [] { (void)slotRaceManager.get(); },
                 {msg("user", "premiumshop", {{"wallet", {{"amount", 70}}}}), msg("user", "premiumshop"),
                  msg("user", "slot-race-flags-data", {{"flags", 1}, {"steps", 2}})},
                 {"slotRaceManager.setFlags"}},

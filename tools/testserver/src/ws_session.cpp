@@ -109,7 +109,7 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
     const auto override = services_.sockets.openPacket();
     const auto open = override ? *override : openFrame(info_.sid, services_.pingInterval, services_.pingTimeout);
     if (!open.empty()) enqueue(Out{Out::Text, open});
-    if (services_.scriptedPushes) schedulePushes(std::nullopt);
+    if (services_.scriptedPushes) schedulePushes({});
     read();
   }
 
@@ -121,9 +121,14 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
   // answer named it. Placeholders are filled when an entry is sent. A missing file sends none; a
   // bad one or a bad entry is logged and skipped. Once an app reports its own clock, `afterMs`
   // counts on that clock.
-  // `trigger` is the key ("on" or "onSubscribe") and the value that starts entries; none: the
-  // socket just opened.
-  void schedulePushes(const std::optional<std::pair<std::string, std::string>>& trigger) {
+  // What starts an entry: the socket's opening, a command of a type (`on`) or a subscription to a
+  // channel (`onSubscribe`).
+  struct Trigger {
+    enum Kind { Open, Command, Subscribe } kind = Open;
+    std::string value = {};
+  };
+
+  void schedulePushes(const Trigger& trigger) {
     const nlohmann::json list = readPushes();
     for (std::size_t i = 0; i < list.size(); ++i) {
       const nlohmann::json& entry = list[i];
@@ -137,11 +142,10 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
         continue;
       }
       if (!samePath(entry.value("path", std::string("/socket.io/")), info_.path)) continue;
-      if (!trigger) {
-        if (!on.is_null() || !onSubscribe.is_null()) continue;
-      } else if (entry.value(trigger->first, nlohmann::json()) != trigger->second) {
-        continue;
-      }
+      const bool due = trigger.kind == Trigger::Command     ? on == trigger.value
+                       : trigger.kind == Trigger::Subscribe ? onSubscribe == trigger.value
+                                                            : on.is_null() && onSubscribe.is_null();
+      if (!due) continue;
       if (services_.clock.active()) {
         std::weak_ptr<WsSession> weak = this->shared_from_this();
         services_.clock.schedule(afterMs.get<std::int64_t>(), [weak, i] {
@@ -212,16 +216,16 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
     if (!services_.scriptedPushes || text.rfind("42", 0) != 0) return;
     const nlohmann::json packet = nlohmann::json::parse(text.substr(2), nullptr, false);
     if (!packet.is_array() || packet.size() < 2) return;
-    if (packet[0] == "command" && packet[1].is_object()) {
-      const nlohmann::json type = packet[1].value("type", nlohmann::json());
-      if (type.is_string()) schedulePushes(std::pair{std::string("on"), type.get<std::string>()});
+    if (packet[0] == "message" && packet[1].is_string()) {
+      const nlohmann::json inner = nlohmann::json::parse(packet[1].get<std::string>(), nullptr, false);
+      if (!inner.is_object() || inner.value("i", nlohmann::json()) != "subscribe") return;
+      const nlohmann::json channel = inner.value("c", nlohmann::json());
+      if (channel.is_string()) schedulePushes({Trigger::Subscribe, channel.get<std::string>()});
       return;
     }
-    if (packet[0] != "message" || !packet[1].is_string()) return;
-    const nlohmann::json message = nlohmann::json::parse(packet[1].get<std::string>(), nullptr, false);
-    if (!message.is_object() || message.value("i", nlohmann::json()) != "subscribe") return;
-    const nlohmann::json channel = message.value("c", nlohmann::json());
-    if (channel.is_string()) schedulePushes(std::pair{std::string("onSubscribe"), channel.get<std::string>()});
+    if (packet[0] != "command" || !packet[1].is_object()) return;
+    const nlohmann::json type = packet[1].value("type", nlohmann::json());
+    if (type.is_string()) schedulePushes({Trigger::Command, type.get<std::string>()});
   }
 
   void read() {

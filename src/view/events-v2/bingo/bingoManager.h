@@ -77,7 +77,9 @@ public:
     double getBingoPayOut() const;
     bool hasXmasBox() const;
     double getHitPayout() const { return getPayoutPerField() * countClickedBalls(); }
-    bool isRewardBingo(const nlohmann::json& = {}) const { return record_ && record_->hasBingo; }
+    // The reward the overlay shows does not change the answer.
+    bool isRewardBingo(const nlohmann::json&) const { return isRewardBingo(); }
+    bool isRewardBingo() const { return record_ && record_->hasBingo; }
     int getDrawnBallsCount() const { return record_ ? record_->drawnCount() : 0; }
     int countClickedBalls() const { return record_ ? record_->clickedCount() : 0; }
     int getPushCount() const { return pushCount_; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/display/Mask.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/soundManager.h"
@@ -32,14 +33,18 @@ std::string avatarAddress(const std::string& url, std::string_view context) {
 
 std::shared_ptr<kit::RemoteSourceImage> addAvatar(engine::Group& parent, const SlotRaceSetup& setup,
                                                   const std::string& url, double size, std::string_view mask,
-                                                  std::string_view context) {
+                                                  std::string_view context, const AvatarLook& look) {
     auto avatar = kit::RemoteSourceImage::create({.url = avatarAddress(url, context),
                                                   .placeholder = "common/friends_facebook",
                                                   .width = size,
                                                   .height = size});
     const auto& group = avatar->getDisplayGroup();
-    group->setScale(0.5, 0.5);
+    group->setScale(look.scale, look.scale);
     parent.insert(group);
+    if (!look.resourceMask.empty()) {
+        if (engine::setMask(*group, look.resourceMask)) engine::setMaskScale(*group, look.maskScale, look.maskScale);
+        return avatar;
+    }
     // The mask picture is drawn for the shown (half) size, so in the
     // avatar's own units it takes its full pixel size.
     if (auto picture = assetManager->getAssetMask(asset(setup, mask))) picture->applyTo(*group, 1 / picture->scale);

@@ -34,12 +34,19 @@ void playSound(const SlotRaceSetup& setup, std::string_view name);
 // the one address rule refuses.
 std::string avatarAddress(const std::string& url, std::string_view context);
 
-// An avatar of size x size pixels shown at half size, masked by the pack
-// picture `mask`, the placeholder "common/friends_facebook" until it loads
-// (and for good when its address is refused or the download fails).
+// An avatar of size x size pixels shown at `look.scale`, masked by the pack
+// picture `mask` (or, with `look.resourceMask`, by that mask of the app's
+// resources at `look.maskScale`), the placeholder "common/friends_facebook"
+// until it loads (and for good when its address is refused or the download
+// fails).
+struct AvatarLook {
+    double scale = 0.5;
+    std::string resourceMask = {};
+    double maskScale = 1;
+};
 std::shared_ptr<kit::RemoteSourceImage> addAvatar(engine::Group& parent, const SlotRaceSetup& setup,
                                                   const std::string& url, double size, std::string_view mask,
-                                                  std::string_view context);
+                                                  std::string_view context, const AvatarLook& look = {});
 
 // A standings row sliding to y in 200 ms while it swells to 1.2 and back;
 // `arrived` runs when it is there.

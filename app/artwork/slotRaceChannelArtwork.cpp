@@ -1,0 +1,70 @@
+// The channel slot race's stand-in pictures. Sizes are in pixels, twice the units.
+#include "app/artwork/slotRaceChannelArtwork.h"
+
+#include "app/artwork/ArtworkKit.h"
+#include "engine/display/Group.h"
+
+namespace artwork {
+namespace {
+
+const engine::Color kAsphalt = rgb(40, 44, 60), kDeepAsphalt = rgb(18, 20, 30), kRacingRed = rgb(220, 30, 40);
+const engine::Color kLane = rgb(90, 200, 255), kGrass = rgb(30, 120, 60);
+
+Paint plate(engine::Color top, engine::Color bottom, double corner = 0.08) {
+    return gradientPlate(top, bottom, kGold, corner);
+}
+Paint word(engine::Color top, engine::Color bottom, const char* text) {
+    return wordedOn(gradientPlate(top, bottom, kWhite, 0.3), text, kWhite, 0.45);
+}
+// The U band the markers run along: left leg, bottom and right leg, the
+// middle left clear for the slot.
+Paint uTrack() {
+    return [](engine::Group& g, double w, double h) {
+        const double band = 48;
+        box(g, band / 2, h / 2, band, h, kAsphalt);
+        box(g, w - band / 2, h / 2, band, h, kAsphalt);
+        box(g, w / 2, h - band / 2, w, band, kAsphalt);
+        box(g, band / 2, h / 2, 4, h - band, kLane);
+        box(g, w - band / 2, h / 2, 4, h - band, kLane);
+        box(g, w / 2, h - band / 2, w - band, 4, kLane);
+        box(g, band / 2, 12, band, 8, kWhite);
+        box(g, w - band / 2, 40, band, 8, kRacingRed);
+    };
+}
+Paint clear(engine::Color colour) {
+    return [colour](engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, colour); };
+}
+
+}  // namespace
+
+bool drawChannelSlotRacePack(const std::filesystem::path& folder) {
+    const auto pack = folder / "eventslotrace";
+    bool ok = drawAll(pack / "lobby_layer", {
+        {"bg", 1040, 620, plate(kAsphalt, kDeepAsphalt, 0.04)},
+        {"arrows", 600, 22, wordedOn(clear(rgb(0, 0, 0, 0)), ">>>   >>>   >>>", kGold, 0.8)},
+        {"header_en", 360, 56, word(kRacingRed, rgb(120, 10, 20), "SLOT RACE")},
+        {"header_de", 360, 56, word(kRacingRed, rgb(120, 10, 20), "SLOT-RENNEN")},
+        {"close_btn", 48, 48, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
+        {"box1", 280, 360, plate(rgb(230, 230, 235), rgb(170, 175, 185))},
+        {"box2", 280, 360, plate(rgb(255, 220, 120), rgb(220, 160, 40))},
+        {"box3", 280, 360, plate(rgb(60, 110, 220), rgb(20, 40, 120))},
+        {"ico_flag", 24, 24, wordedDisc(kWhite, rgb(60, 60, 60), "F")},
+        {"btn_green", 220, 44, plate(rgb(120, 210, 60), rgb(40, 120, 20), 0.4)},
+        {"btn_grey", 280, 44, plate(rgb(170, 170, 170), rgb(90, 90, 90), 0.4)},
+        {"ico_diamond", 28, 24, wordedDisc(kLane, rgb(20, 80, 160), "")},
+    });
+    ok &= drawAll(pack / "playon_layer", {
+        {"bg", 640, 320, plate(kAsphalt, kDeepAsphalt, 0.06)},
+        {"btn_green", 240, 56, plate(rgb(120, 210, 60), rgb(40, 120, 20), 0.4)},
+        {"btn_grey", 240, 56, plate(rgb(170, 170, 170), rgb(90, 90, 90), 0.4)},
+    });
+    ok &= drawAll(pack / "track", {
+        {"bar_bg", 940, 520, uTrack()},
+        {"boost_trail", 20, 40, clear(rgb(255, 220, 80, 0.8))},
+        {"player_frame", 60, 60, wordedDisc(kWhite, kGrass, "")},
+        {"circle_dark", 32, 32, wordedDisc(rgb(40, 40, 40), rgb(0, 0, 0), "")},
+    });
+    return ok;
+}
+
+}  // namespace artwork

@@ -1,0 +1,61 @@
+#include "src/view/events-v2/slot-race/race-track.h"
+
+#include "engine/display/Group.h"
+#include "engine/transition/Transition.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/layoutManager.h"
+#include "src/manager/uimanager/UiBlockers.h"
+#include "src/view/events-v2/slot-race/slotraceManager.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TextKit.h"
+
+namespace channelrace::slot {
+
+namespace {
+
+constexpr double kLabelX = 229, kLabelY = -80, kLabelWidth = 40, kLabelSize = 10;
+
+void addLabel(engine::Group& parent, const char* slug, double x) {
+    auto label = kit::_newGrp(&parent);
+    label->setPosition(x, kLabelY);
+    label->setRotation(-90);
+    const std::string text = kit::S_(slug);
+    const auto bold = UiBlockers::getBoldFont();
+    kit::Utils::createTextOption(label.get(), {.text = text, .size = kLabelSize, .font = bold,
+                                               .color = std::string("9fe3ff"), .x = 1, .y = 1,
+                                               .maxWidth = kLabelWidth});
+    kit::Utils::createTextOption(label.get(), {.text = text, .size = kLabelSize, .font = bold,
+                                               .color = std::string("ffffff"), .maxWidth = kLabelWidth});
+}
+
+}  // namespace
+
+std::shared_ptr<RaceTrack> RaceTrack::create(engine::Group& parent) {
+    auto track = std::make_shared<RaceTrack>();
+    track->view_ = kit::_newGrp(&parent);
+    track->view_->setName("slot-race.track");
+    track->view_->setPosition(layoutManager->getCenterX(), layoutManager->getCenterY());
+    track->view_->setAlpha(0);
+    track->background_ = kit::_newImg(track->view_, slotrace::asset(packSetup(), "track/bar_bg"));
+    addLabel(*track->view_, "slotrace_event.start", -kLabelX);
+    addLabel(*track->view_, "slotrace_event.finish", kLabelX);
+    track->markers_ = kit::_newGrp(track->view_);
+    if (auto* race = linkedSlotRace()) race->setTrackDisplay(track->markers_, track->view_);
+    return track;
+}
+
+void RaceTrack::show() { engine::transition::to(view_, {.alpha = 1, .timeMs = kShowMs}); }
+
+double RaceTrack::getTrackHeight() const { return background_ ? background_->height() : 0; }
+
+void RaceTrack::destroy() {
+    auto* race = linkedSlotRace();
+    const bool held = race && race->trackView() == view_;
+    slotRaceManager->stopRace();
+    if (held || view_->isRemoved()) return;
+    engine::transition::cancel(*view_);
+    engine::transition::to(view_, {.alpha = 0, .timeMs = kHideMs,
+                                   .onComplete = [](engine::DisplayObject& view) { view.removeSelf(); }});
+}
+
+}  // namespace channelrace::slot
