@@ -48,13 +48,14 @@ void EasterWinOverlay::idle(const std::shared_ptr<engine::DisplayObject>& part, 
     std::weak_ptr<TweenGroup> tweens = tweenGroup();
     const bool rotation = std::string(property) == "rotation";
     auto leg = std::make_shared<std::function<void(bool)>>();
-    *leg = [=](bool toFirst) {
+    // The loop holds itself only weakly: the layer keeps it (legs_).
+    std::weak_ptr<std::function<void(bool)>> next = leg;
+    *leg = [weak, tweens, rotation, first, second, toFirstMs, toSecondMs, next](bool toFirst) {
         auto p = weak.lock();
         auto t = tweens.lock();
         if (!p || !t) return;
         engine::transition::Params move{.timeMs = toFirst ? toFirstMs : toSecondMs, .delayMs = randomDelay()};
         (rotation ? move.rotation : move.y) = toFirst ? first : second;
-        std::weak_ptr<std::function<void(bool)>> next = leg;
         move.onComplete = [next, toFirst](engine::DisplayObject&) {
             if (auto n = next.lock()) (*n)(!toFirst);
         };

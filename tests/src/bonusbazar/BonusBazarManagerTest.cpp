@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -69,7 +70,13 @@ protected:
         fields["theme"] = theme;
         return fields;
     }
-    json stateRecord(json scopes) const { return {{"u", {{"userId", user}, {"scopes", std::move(scopes)}}}}; }
+    // A list of scopes, built as a list with every compiler (a braced single
+    // element would otherwise become the element itself).
+    json stateRecord(std::initializer_list<json> scopes) const {
+        json list = json::array();
+        for (const auto& scope : scopes) list.push_back(scope);
+        return {{"u", {{"userId", user}, {"scopes", list}}}};
+    }
     // The player's spring scope with those figures.
     json figures(double progress, double collected, json rewards = json::array({{{"rewardId", "r1"}, {"costs", 20}}})) const {
         return stateRecord({scope("spring", {{"progress", progress}, {"collected", collected}, {"rewards", rewards}})});

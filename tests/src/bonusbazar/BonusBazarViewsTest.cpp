@@ -1,6 +1,7 @@
 // The bonus bazar's screens: the reward table, the overlay's tiles and claim
 // against the test server, the games-list cell and the panel's bar beside
 // the slot, fed through the bazar manager's own state records.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,10 +66,18 @@ protected:
         RemotePicturesTest::TearDown();
     }
 
+    // Braced rewards are a list with every compiler (clang would take a single
+    // braced element for the element itself).
+    static void figures(double collected, std::initializer_list<json> rewards, double progress = 0) {
+        json list = json::array();
+        for (const auto& reward : rewards) list.push_back(reward);
+        figures(collected, list, progress);
+    }
     static void figures(double collected, json rewards = json::array(), double progress = 0) {
         bonusBazarManager->onSockUpdate(
             {{"u", {{"userId", "u1"},
-                    {"scopes", {{{"theme", "spring"}, {"progress", progress}, {"collected", collected}, {"rewards", rewards}}}}}}});
+                    {"scopes", json::array({{{"theme", "spring"}, {"progress", progress}, {"collected", collected},
+                                             {"rewards", rewards}}})}}}});
     }
     static std::shared_ptr<BonusBazarOverlay> open() {
         uiManager->showOverlay(BonusBazarOverlay::kName);

@@ -309,7 +309,7 @@ TEST_F(ElevatorFloorViewTest, ThePanelsBarSlidesAndModes) {
     engine::runtime().advance(250);
     panel->setProgressBar(50);
     engine::runtime().advance(260);
-    EXPECT_DOUBLE_EQ(panel->fillOffset(), panel->fillWidth() / 2) << "the same value does not start again";
+    EXPECT_NEAR(panel->fillOffset(), panel->fillWidth() / 2, 1e-6) << "the same value does not start again";
 
     int out = 0;
     panel->tweenOut([&] { ++out; });

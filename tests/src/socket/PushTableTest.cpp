@@ -325,10 +325,8 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"Scrapbook", {}, {msg("user", "scrapbook", {{"parts", {{"new", true}, {"activeGroup", 2}}}})},
                 {"scrapbookEventManager.updateParts", "scrapbookEventManager.showScrapbookAnimation2"}},
         RowCase{"SlotRaceFlagsWithoutTheRace", {}, {msg("user", "slot-race-flags-data", {{"flags", 1}, {"steps", 2}})}, {}},
-        RowCase{"PremiumShopAndSlotRace", [] { (void)slotRaceManager.get(); },
-                {msg("user", "premiumshop", {{"wallet", {{"amount", 70}}}}), msg("user", "premiumshop"),
-                 msg("user", "slot-race-flags-data", {{"flags", 1}, {"steps", 2}})},
-                {"slotRaceManager.setFlags"}},
+        RowCase{"PremiumShop", {},
+                {msg("user", "premiumshop", {{"wallet", {{"amount", 70}}}}), msg("user", "premiumshop")}, {}},
         // The ladder's progress reaches its listeners; the screens have tests of their own.
         RowCase{"BigWinner",
                 [] {
@@ -643,4 +641,15 @@ TEST_F(PushTableTest, TheBankPushSetsStateChargeAndValue) {
     EXPECT_EQ(notified, 2);
     piggyBankManager->removeChangeListener(id);
     piggyBankManager->reset();
+}
+
+// The race's flags reach the slot race's holder (its calls, which every
+// build records alike).
+TEST_F(PushTableTest, TheSlotRaceFlagsReachTheRaceWhenItExists) {
+    deliver({msg("user", "slot-race-flags-data", {{"flags", 1}, {"steps", 2}})});
+    EXPECT_FALSE(slotRaceManager.exists()) << "no race: nothing made for the push";
+    (void)slotRaceManager.get();
+    deliver({msg("user", "slot-race-flags-data", {{"flags", 1}, {"steps", 2}})});
+    ASSERT_EQ(slotRaceManager->calls.size(), 1u);
+    EXPECT_EQ(slotRaceManager->calls[0].rfind("setFlags", 0), 0u) << slotRaceManager->calls[0];
 }
