@@ -90,6 +90,10 @@ bool drawWorldCup(const std::filesystem::path& events) {
                             }
                         }}});
     }
+    for (int id = 1; id <= 6; ++id) {
+        ok &= drawAll(cup / "mainbar", {{"symbol_" + std::to_string(id), 24, 24,
+                                         wordedDisc(kWhite, rgb(200, 200, 200), std::to_string(id))}});
+    }
     auto help = helpPictures(kTurf, kDeepTurf, {"infolayer_01", "infolayer_02", "infolayer_03", "infolayer_03_chips"});
     for (const char* locale : {"de", "en"}) {
         help.push_back({std::string("headline_") + locale, 260, 36, worded(kGold, kDeepGold, "WM 2018")});
