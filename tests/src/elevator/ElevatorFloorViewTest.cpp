@@ -308,7 +308,9 @@ TEST_F(ElevatorFloorViewTest, ThePanelsBarSlidesAndModes) {
     panel->setProgressBar(50);
     engine::runtime().advance(250);
     panel->setProgressBar(50);
-    engine::runtime().advance(260);
+    // Past the first slide's end with a frame to spare; a second slide
+    // started at 250 ms would still be under way.
+    engine::runtime().advance(300);
     EXPECT_NEAR(panel->fillOffset(), panel->fillWidth() / 2, 1e-6) << "the same value does not start again";
 
     int out = 0;
