@@ -2,6 +2,7 @@
 # win layer and the host layer that stands in for the game's server.
 glimmora_system_library(system_easter LAYER 40
   SOURCES
+    ${PROJECT_SOURCE_DIR}/src/view/easter/coins.cpp
     ${PROJECT_SOURCE_DIR}/src/view/easter/easter.cpp
     ${PROJECT_SOURCE_DIR}/src/view/easter/host.cpp
     ${PROJECT_SOURCE_DIR}/src/view/easter/rabbit.cpp

@@ -25,6 +25,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/UiBlockers.h"
+#include "src/view/easter/coins.h"
 #include "src/view/easter/rabbit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
@@ -216,20 +217,11 @@ void EasterGame::createInbetweenObjects() {
 void EasterGame::createParticle() {
     auto& particles = particleManager->getParticleClass();
     const double w = width_;
-    particles.defineKind({.name = kCoinKind,
-                          .image = "assets/res/levelup/level_up_coin_big.png",
-                          .width = 35,
-                          .height = 36,
-                          .speed = 450,
-                          .directionVariation = 90,
-                          .weight = 1,
-                          .rotation = 340,
-                          .rotationVariation = 180,
-                          .rotationChange = -380,
-                          .fadeOutSpeed = -2,
-                          .fadeOutDelayMs = 1000,
-                          .lifetimeMs = 1250,
-                          .area = engine::particles::BounceArea{{w, 0, 2 * w, 37}, 0.25}});
+    auto coins = easterCoinKind(kCoinKind);
+    coins.fadeOutDelayMs = 1000;
+    coins.lifetimeMs = 1250;
+    coins.area = engine::particles::BounceArea{{w, 0, 2 * w, 37}, 0.25};
+    particles.defineKind(std::move(coins));
     particles.createEmitter(strip_.get(), {.name = kEmitter, .scale = 0.3});
     particles.attach(kEmitter, kCoinKind, 15, 2000);
 }

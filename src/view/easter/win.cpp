@@ -18,6 +18,7 @@
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/manager/uimanager/UiBlockers.h"
+#include "src/view/easter/coins.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/NumberKit.h"
@@ -162,22 +163,12 @@ void EasterWinOverlay::drift() {
 
 void EasterWinOverlay::startCoinRain() {
     auto& particles = particleManager->getParticleClass();
-    particles.defineKind({.name = kCoinKind,
-                          .image = "assets/res/levelup/level_up_coin_big.png",
-                          .width = 35,
-                          .height = 36,
-                          .speed = 450,
-                          .directionVariation = 90,
-                          .weight = 1,
-                          .rotation = 340,
-                          .rotationVariation = 180,
-                          .rotationChange = -380,
-                          .fadeOutSpeed = -2,
-                          .fadeOutDelayMs = 2000,
-                          .scaleVariation = -0.3,
-                          .lifetimeMs = 2550,
-                          .area = engine::particles::BounceArea{
-                              {0, 0, layoutManager->getWidth(), layoutManager->getHeight()}, 0.55}});
+    auto coins = easterCoinKind(kCoinKind);
+    coins.fadeOutDelayMs = 2000;
+    coins.scaleVariation = -0.3;
+    coins.lifetimeMs = 2550;
+    coins.area = engine::particles::BounceArea{{0, 0, layoutManager->getWidth(), layoutManager->getHeight()}, 0.55};
+    particles.defineKind(std::move(coins));
     auto emitter = particles.createEmitter(view().get(), {.name = kEmitter});
     if (emitter && getDarkener()) {
         // Just above the darkener, below the rabbit.
