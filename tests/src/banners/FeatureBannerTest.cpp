@@ -387,9 +387,9 @@ TEST_F(FeatureBannerTest, TheDegreeNoticeNeedsANewTemperatureAndAPrize) {
                                                  {{"body", record(22, payment)}}, {{"body", record(22, payment)}}})},
                        {"@after", "last"}});
     auto load = [] {
-        const auto before = server().requests("/thermometer/get").size();
-        thermometerEventManager->loadEventData({}, {}, true);
-        ASSERT_TRUE(runUntil([&] { return server().requests("/thermometer/get").size() > before; }));
+        bool done = false;
+        thermometerEventManager->loadEventData([&done] { done = true; }, [&done] { done = true; }, true);
+        ASSERT_TRUE(runUntil([&done] { return done; }));
         engine::runtime().advance(50);
     };
     load();

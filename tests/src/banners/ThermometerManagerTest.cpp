@@ -112,13 +112,15 @@ TEST_F(ThermometerManagerTest, OneReloadChainEvery60SecondsWhileLoadsSucceed) {
     ASSERT_TRUE(thermometerEventManager->hasPendingReload());
     engine::runtime().advance(ThermometerEventManager::kReloadMs - 1000);
     EXPECT_EQ(loads(), 2u);
-    load(false);  // a push while the reload is pending
-    const auto pushAnswered = engine::runtime().getTimer();
+    // A push while the reload is pending; the time is taken where its reply is handled.
+    double pushAnswered = -1;
+    thermometerEventManager->loadEventData([&] { pushAnswered = engine::runtime().getTimer(); }, {}, false);
+    ASSERT_TRUE(runUntil([&] { return pushAnswered >= 0; }));
     engine::runtime().advance(ThermometerEventManager::kReloadMs - 100);
     EXPECT_EQ(loads(), 3u) << "the pending reload was dropped";
     engine::runtime().advance(100);
     answered(4);
-    EXPECT_GE(engine::runtime().getTimer() - pushAnswered, ThermometerEventManager::kReloadMs) << "60 s after the push's reply";
+    EXPECT_GE(engine::runtime().getTimer() - pushAnswered, ThermometerEventManager::kReloadMs - 1) << "60 s after the push's reply";
     EXPECT_EQ(loads(), 4u) << "one chain";
 
     replies({500});

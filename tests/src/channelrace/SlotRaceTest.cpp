@@ -302,7 +302,7 @@ TEST_F(SlotRaceTest, ARefusedLayerStartsTheGame) {
 TEST_F(SlotRaceTest, TheSocketSubscribesBothChannelsAgainAfterAForcedClose) {
     activate();
     connectRace();
-    const auto sockets = openSockets();
+    const auto sockets = waitForOpenSockets(1);
     ASSERT_EQ(sockets.size(), 1u);
     EXPECT_EQ(sockets[0].path, kEntry);
     const std::string all = R"(42["message","{\"i\":\"subscribe\",\"c\":\"slot-race-all\",\"u\":\")" + user + R"(\",\"p\":{}}"])";

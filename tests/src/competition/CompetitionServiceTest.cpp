@@ -416,7 +416,7 @@ protected:
 
 TEST_F(CompetitionSocketTest, SendsInfoOnEveryConnectionAndTheCommandsAsTyped) {
     connectNow("DERBY");
-    const auto sockets = openSockets();
+    const auto sockets = waitForOpenSockets(1);
     ASSERT_EQ(sockets.size(), 1u);
     EXPECT_EQ(sockets[0].path.rfind("/rivozadiravi2", 0), 0u);
 

@@ -67,7 +67,7 @@ TEST_F(CasinoSocketTest, SkippedWhileLoggedOutOrWithoutConfiguration) {
 TEST_F(CasinoSocketTest, TheStoredConfigurationWinsAndThePriorityFlagIsSet) {
     dataManager->setSessionField("socketConfigs", ownConfig());
     start(casinoConfig("elsewhere.invalid", 1));
-    auto sockets = openSockets();
+    auto sockets = waitForOpenSockets(1);
     ASSERT_EQ(sockets.size(), 1u);
     EXPECT_EQ(sockets[0].target, "/socket.io/?EIO=4&transport=websocket&userId=" + user);
     EXPECT_EQ(sockets[0].protocol, "hixie-75");

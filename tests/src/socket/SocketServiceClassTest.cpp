@@ -45,7 +45,7 @@ protected:
 
 TEST_F(SocketServiceClassTest, ConnectsToTheEntryPointAndAnnouncesConnect) {
     connect();
-    auto sockets = openSockets();
+    auto sockets = waitForOpenSockets(1);
     ASSERT_EQ(sockets.size(), 1u);
     EXPECT_EQ(sockets[0].path, "/" + kEntry + "/");
     EXPECT_EQ(sockets[0].target, "/" + kEntry + "/?transport=websocket&userId=" + user);

@@ -64,6 +64,11 @@ std::vector<testserver::SocketInfo> SocketTest::openSockets() const {
     return out;
 }
 
+std::vector<testserver::SocketInfo> SocketTest::waitForOpenSockets(std::size_t n) const {
+    pumpUntil([&] { return openSockets().size() == n; });
+    return openSockets();
+}
+
 std::size_t SocketTest::countSent(const std::string& frame) const {
     std::size_t n = 0;
     for (const auto& text : sentTexts()) n += text == frame ? 1 : 0;

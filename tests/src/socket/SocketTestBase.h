@@ -37,6 +37,10 @@ protected:
     std::size_t countSent(const std::string& frame) const;
     // The server's open sockets of this test's player.
     std::vector<testserver::SocketInfo> openSockets() const;
+    // Pumps until the server counts `n` open sockets of this player (it records
+    // a socket only after the handshake's reply went out, so a connected
+    // client can be a step ahead of it), then lists them.
+    std::vector<testserver::SocketInfo> waitForOpenSockets(std::size_t n) const;
 
     bool logged(const std::string& part) const;
     // The trace lines of one kind and event.

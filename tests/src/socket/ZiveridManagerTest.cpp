@@ -38,7 +38,7 @@ protected:
 TEST_F(ZiveridManagerTest, ConnectsOnItsEntryPointSubscribesToStatusAndTakesPushedRecords) {
     ziveridManager->init(hostAndPort());
     ASSERT_TRUE(pumpUntil([] { return ziveridManager->socketService().isConnected(); }));
-    auto sockets = openSockets();
+    auto sockets = waitForOpenSockets(1);
     ASSERT_EQ(sockets.size(), 1u);
     EXPECT_EQ(sockets[0].target, "/ziverid.io/?transport=websocket&userId=" + user);
     ASSERT_TRUE(pumpUntil([this] {
