@@ -18,6 +18,15 @@ using tones::Voice;
 const engine::Color kViolet = rgb(120, 40, 170), kNight = rgb(40, 10, 60), kPink = rgb(240, 150, 230),
                     kPaper = rgb(250, 245, 235), kRed = rgb(210, 40, 70), kGreen = rgb(70, 190, 80);
 
+// The shiny parts a gloss copy may light: a band across the picture from
+// its lower left to its upper right, white on black as every mask.
+Paint glossBand() {
+    return [](engine::Group& g, double w, double h) {
+        box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
+        polygon(g, {{0, h * 0.55}, {w * 0.45, 0}, {w * 0.75, 0}, {0, h * 0.95}})->setFill(kWhite);
+    };
+}
+
 std::vector<Picture> pictures() {
     const std::string p = "shoptombola20000/";
     std::vector<Picture> list = {
@@ -56,6 +65,16 @@ std::vector<Picture> pictures() {
         {p + "mytickets/ticket_active", 120, 56, gradientPlate(rgb(220, 60, 90), rgb(140, 20, 50), kGold, 0.2)},
         {p + "mytickets/ticket_inaktiv", 120, 56, gradientPlate(rgb(110, 60, 130), rgb(70, 30, 90), rgb(150, 110, 170), 0.2)},
     };
+    // The gloss masks, at the size of the picture each one clips.
+    for (const Picture& glossy : std::vector<Picture>(list)) {
+        for (const auto& [picture, mask] : {std::pair{"mytickets/suitcase", "mytickets/suitcase_mask"},
+                                            std::pair{"mytickets/ticket_winner", "mytickets/winner_mask"},
+                                            std::pair{"mytickets/price_text", "mytickets/price_text_mask"},
+                                            std::pair{"mytickets/ticket_active", "mytickets/ticket_active_mask"},
+                                            std::pair{"getticket/ticket_big", "getticket/ticket_mask_big"}}) {
+            if (glossy.name == p + picture) list.push_back({p + mask, glossy.width, glossy.height, glossBand()});
+        }
+    }
     for (int i = 1; i <= 3; ++i) {
         list.push_back({p + "intro/step1_shop_item" + std::to_string(i), 140, 140,
                         icon(rgb(255, 230, 120), rgb(220, 150, 20), std::to_string(i * 5))});
@@ -77,8 +96,20 @@ std::vector<tones::Tone> sounds() {
     };
 }
 
+// The dormant announcement's own fixed theme.
+std::vector<Picture> newLotsPictures() {
+    const std::string p = "shoptombola10000/";
+    return {
+        {p + "intro/bg", 1400, 800, panel(rgb(150, 30, 60), kNight)},
+        {p + "getticket/sunflare", 520, 520, glow(rgb(255, 220, 120))},
+        {p + "getticket/ticket_big", 320, 150, gradientPlate(rgb(230, 70, 100), rgb(140, 20, 50), kGold, 0.2)},
+    };
+}
+
 }  // namespace
 
-std::vector<PackAddition> shopTombolaPackAdditions() { return {{"shoptombola20000", pictures(), sounds()}}; }
+std::vector<PackAddition> shopTombolaPackAdditions() {
+    return {{"shoptombola20000", pictures(), sounds()}, {"shoptombola10000", newLotsPictures(), {}}};
+}
 
 }  // namespace artwork

@@ -9,7 +9,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/display/CornerOffsets.h"
 #include "engine/display/Group.h"
+#include "engine/render/Snapshot.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
@@ -47,7 +49,7 @@ protected:
             json::array({{{"slug", "tombola"}, {"event_type", "BRIEFCASE"}, {"outputData", {{"assetTheme", "20000"}}}}}));
         shopTombolaManager->applyUserInit({{"lots", json::array()}});
         shopTombolaManager->initConfig();
-        ASSERT_TRUE(installPacks({"shoptombola20000"}));
+        ASSERT_TRUE(installPacks({"shoptombola20000", "shoptombola10000"}));
         registerShopTombolaScreens(uiManager->overlays());
     }
     std::shared_ptr<Stack> open(int count) {
@@ -132,10 +134,21 @@ TEST_F(ShopTombolaNewTicketTest, APushOverAnotherScreenWaitsInTheQueue) {
 
 TEST_F(ShopTombolaNewTicketTest, TheDormantOverlayClosesWithoutLotsAndShowsTheirCountWithThem) {
     const char* path = "src.view.events-v2.shop-tombola.newLotsOverlay";
+    const auto snapshots = engine::Snapshot::all().size();
     ASSERT_EQ(uiManager->showOverlay(path, json{{"lots", tickets(4)}}), OverlayResult::Opened);
     auto lots = std::dynamic_pointer_cast<BaseOverlay>(uiManager->getCurrentOverlay());
     ASSERT_TRUE(lots);
     EXPECT_TRUE(shows(lots->view(), kit::S_("shoptombola.collected_amount", {{"amount", 4}})));
+    // The big ticket is one snapshot whose corners bend back and forth.
+    ASSERT_EQ(engine::Snapshot::all().size(), snapshots + 1);
+    const auto* ticket = engine::Snapshot::all().back();
+    advance(400);
+    const auto bent = engine::cornerOffsets(*ticket);
+    EXPECT_FALSE(bent.isZero());
+    advance(1200);
+    EXPECT_NE(engine::cornerOffsets(*ticket), bent);
+    EXPECT_TRUE(screenshot("shoptombola-newlots"));
+    for (const auto& line : logLines) EXPECT_EQ(line.find("content fault"), std::string::npos) << line;
     uiManager->hideOverlay();
     advance(100);
     ASSERT_EQ(uiManager->showOverlay(path, json::object()), OverlayResult::Opened);

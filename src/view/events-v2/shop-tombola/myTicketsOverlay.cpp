@@ -106,6 +106,7 @@ void ShopTombolaMyTicketsOverlay::initLeftSide(engine::Group& half) {
         auto suitcase = kit::_newGrp(&half);
         suitcase->setY(-10);
         auto bag = image(*suitcase, "mytickets/suitcase");
+        addGloss(*suitcase, "mytickets/suitcase", "mytickets/suitcase_mask");
         addShine(*suitcase, t, bag->width(), bag->height());
         kit::TextOption badge;
         badge.text = kit::Utils::toUpper(kit::S_("shoptombola.guarantee_winner"));
@@ -253,15 +254,29 @@ void ShopTombolaMyTicketsOverlay::showForm(engine::Group& half) {
 std::shared_ptr<engine::Group> ShopTombolaMyTicketsOverlay::drawWinnerTicket(engine::Group& parent,
                                                                               std::int64_t delayMs) {
     auto ticket = kit::_newGrp(&parent);
-    exposureEffect(*tweenGroup(), image(*ticket, "mytickets/ticket_winner"), delayMs + 1200 - 500, 0.1);
+    auto& t = *tweenGroup();
+    exposureEffect(t, image(*ticket, "mytickets/ticket_winner"), delayMs + 1200 - 500, 0.1);
+    if (auto gloss = addGloss(*ticket, "mytickets/ticket_winner", "mytickets/winner_mask")) {
+        exposureEffect(t, gloss, delayMs + 1200 - 500, 2);
+    }
+    // The number in three layers: the outline, a soft glow over it and a
+    // plain top whose brightness pulses.
     kit::TextOption o;
     o.text = winnerNumber();
     o.font = FNT->bold();
     o.size = 36;
-    o.maxWidth = 150;
-    auto number = kit::Utils::createBorderTextOption(o, kit::Utils::gradient("FFFFFF", "FFD6A3"), "DA7A3C", 1, 0.3);
-    ticket->insert(number->group());
-    exposureEffect(*tweenGroup(), number->field(), delayMs + 2000 - 500, 0.5);
+    o.maxWidth = 135;
+    auto outline = kit::Utils::createBorderTextOption(o, kit::Utils::gradient("FFFFFF", "FFD6A3"), "DA7A3C", 1, 0.3);
+    ticket->insert(outline->group());
+    kit::TextOption glow = o;
+    glow.color = "FFD6A3";
+    glow.glowColor = "DA7A3C";
+    glow.glowSize = 4;
+    kit::Utils::createTextOption(ticket.get(), glow)->group()->setAlpha(0.5);
+    kit::TextOption top = o;
+    top.color = kit::Utils::gradient("FFFFFF", "FFD6A3");
+    auto number = kit::Utils::createTextOption(ticket.get(), top);
+    exposureEffect(t, number->field(), delayMs + 2000 - 500, 0.5);
     addShine(*ticket, *tweenGroup(), ticket->width(), ticket->height());
     addSparkles(*ticket, *tweenGroup(), 15, ticket->width(), ticket->height());
     animateButton(*tweenGroup(), ticket, delayMs + 800, ticket->xScale());
@@ -272,7 +287,10 @@ std::shared_ptr<engine::Group> ShopTombolaMyTicketsOverlay::drawWinnerTicket(eng
 void ShopTombolaMyTicketsOverlay::createPrizeValueImage(engine::Group& parent, double y) {
     auto prize = kit::_newGrp(&parent);
     prize->setY(y);
-    saturateEffect(*tweenGroup(), image(*prize, "mytickets/price_text"), 1200 - 500, 3);
+    image(*prize, "mytickets/price_text");
+    if (auto gloss = addGloss(*prize, "mytickets/price_text", "mytickets/price_text_mask")) {
+        saturateEffect(*tweenGroup(), gloss, 1200 - 500, 3);
+    }
     addShine(*prize, *tweenGroup(), prize->width(), prize->height());
     addSparkles(*prize, *tweenGroup(), 20, prize->width(), prize->height());
     animateButton(*tweenGroup(), prize, 1000);

@@ -1,13 +1,17 @@
 #include "src/view/events-v2/shop-tombola/newTicketOverlay.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/display/DisplayExtras.h"
 #include "engine/display/Group.h"
+#include "engine/display/Property.h"
 #include "engine/display/Text.h"
 #include "engine/display/Shapes.h"
+#include "engine/render/Snapshot.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
@@ -28,6 +32,12 @@ namespace {
 
 namespace ease = engine::easing;
 constexpr const char* kNewLotsOverlay = "src.view.events-v2.shop-tombola.newLotsOverlay";
+// The dormant announcement keeps its own fixed theme, whatever the tombola's.
+std::string lotsPicture(std::string_view name) {
+    std::string path = "shoptombola10000/";
+    path += name;
+    return path;
+}
 
 double randomBetween(double low, double high) { return low + (high - low) * engine::runtime().random().fraction(); }
 
@@ -128,6 +138,7 @@ void ShopTombolaNewTicketOverlay::createTicket(const json& dataVo, std::int64_t 
     auto ticket = kit::_newGrp(nullptr);
     ticketGrp_->insert(0, ticket);
     auto picture = image(*ticket, "getticket/ticket_big");
+    shoptombola::addGloss(*ticket, "getticket/ticket_big", "getticket/ticket_mask_big");
     kit::TextOption o;
     o.text = kit::Utils::toUpper(dataVo.is_object() && dataVo.value("lot", json()).is_string()
                                      ? dataVo.value("lot", std::string())
@@ -181,15 +192,51 @@ void ShopTombolaNewLotsOverlay::init(const OverlayParams& params) {
     }
     present();
     auto& group = *content();
+    auto& t = *tweenGroup();
     const double w = kit::_screenWidth(), h = kit::_screenHeight();
-    kit::_newImg(&group, "shoptombola10000/intro/bg");
+    kit::_newImg(&group, lotsPicture("intro/bg"));
     auto shade = engine::Rect::create(&group, 0, 0, w, h);
     shade->setFillColor(0, 0, 0, 0.7);
-    auto flare = kit::_newImg(&group, "shoptombola10000/getticket/sunflare");
+    auto flare = kit::_newImg(&group, lotsPicture("getticket/sunflare"));
     flare->setScale(1.3, 1.3);
-    tweenGroup()->to(flare, {.rotation = 360, .relative = true, .timeMs = 20000, .iterations = -1});
-    auto ticket = kit::_newGrp(&group);
-    kit::_newImg(ticket, "shoptombola10000/getticket/ticket_big");
+    t.to(flare, {.rotation = 360, .relative = true, .timeMs = 20000, .iterations = -1});
+    lightRays(group);
+    ring_ = std::make_shared<ParticleEffects>(tweenGroup());
+    group.insert(ring_->view());
+    ring_->spawnRing(70, 0, 0, {"welcome-flow/spark3", "welcome-flow/spark4", "welcome-flow/spark1", "welcome-flow/spark2"},
+                     "bloom", 1.5);
+    ring_->startAnimations();
+    bendingTicket(group);
+    shoptombola::createTitle(group, kit::S_("shoptombola.collected_amount", {{"amount", static_cast<int>(lots.size())}}))
+        ->setY(-h / 2 + 30);
+    kit::Anim::bounce(content());
+}
+
+void ShopTombolaNewLotsOverlay::lightRays(engine::Group& parent) {
+    auto& random = engine::runtime().random();
+    // Two rays to each of ten directions 36° apart, each a little off.
+    for (int i = 0; i < 20; ++i) {
+        auto ray = kit::_newImg(&parent, "common-v2/fx/light_small2");
+        engine::setBlendMode(*ray, engine::BlendMode::Add);
+        ray->setAnchor(0, 0.5);
+        ray->setRotation((i / 2) * 36.0 + randomBetween(-0.3, 0.3));
+        ray->setXScale(randomBetween(2, 4));
+        ray->setYScale(3);
+        fadeRay(ray, false, static_cast<std::int64_t>(random.integer(500, 5000)));
+    }
+}
+
+void ShopTombolaNewLotsOverlay::fadeRay(const std::shared_ptr<engine::DisplayObject>& ray, bool up,
+                                        std::int64_t delayMs) {
+    tweenGroup()->to(ray, {.alpha = up ? 1.0 : 0.2, .timeMs = 1000, .delayMs = delayMs,
+                           .onComplete = [this, up](engine::DisplayObject& done) {
+                               if (!isDestroyed()) fadeRay(done.shared_from_this(), !up, 0);
+                           }});
+}
+
+void ShopTombolaNewLotsOverlay::bendingTicket(engine::Group& parent) {
+    auto ticket = kit::_newGrp(nullptr);
+    kit::_newImg(ticket, lotsPicture("getticket/ticket_big"));
     kit::TextOption o;
     o.text = "5x";
     o.font = FNT->bold();
@@ -198,9 +245,32 @@ void ShopTombolaNewLotsOverlay::init(const OverlayParams& params) {
     o.shadowColor = "600900";
     o.glowColor = "600900";
     kit::Utils::createTextOption(ticket.get(), o);
-    shoptombola::createTitle(group, kit::S_("shoptombola.collected_amount", {{"amount", static_cast<int>(lots.size())}}))
-        ->setY(-h / 2 + 30);
-    kit::Anim::bounce(content());
+    const double w = ticket->width() + 20, h = ticket->height() + 20;
+    snapshot_ = engine::Snapshot::create(&parent, w, h);
+    snapshot_->group()->insert(ticket);
+    bendCorners(true);
+}
+
+void ShopTombolaNewLotsOverlay::bendCorners(bool out) {
+    if (isDestroyed() || !snapshot_) return;
+    auto& random = engine::runtime().random();
+    const double strength = out ? randomBetween(0.7, 1.3) : 0;
+    const auto stepMs = static_cast<std::int64_t>(random.integer(800, 1000));
+    // The corners bend back and forth: the top pair in, the bottom pair out.
+    const double bend = 8 * strength;
+    using engine::Prop;
+    tweenGroup()->to(snapshot_,
+                     {.more = {{Prop::CornerX1, bend}, {Prop::CornerY1, bend}, {Prop::CornerX4, -bend},
+                               {Prop::CornerY4, bend}, {Prop::CornerX2, -bend / 2}, {Prop::CornerX3, bend / 2}},
+                      .timeMs = stepMs, .easing = ease::inOutQuad,
+                      .onComplete = [this, out](engine::DisplayObject&) { bendCorners(!out); }});
+}
+
+void ShopTombolaNewLotsOverlay::destroy() {
+    if (ring_) ring_->destroy();
+    ring_.reset();
+    snapshot_.reset();
+    BaseOverlay::destroy();
 }
 
 void registerShopTombolaNewTicketOverlays(OverlayRegistry& registry) {

@@ -5,8 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/display/Forward.h"
 #include "src/view/factory/base-overlay.h"
 
+namespace engine {
+class Snapshot;
+}
 class OverlayRegistry;
 class ParticleEffects;
 
@@ -59,6 +63,16 @@ private:
 class ShopTombolaNewLotsOverlay : public BaseOverlay {
 public:
     void init(const OverlayParams& params) override;
+    void destroy() override;
+
+private:
+    void lightRays(engine::Group& parent);
+    void bendingTicket(engine::Group& parent);
+    void fadeRay(const std::shared_ptr<engine::DisplayObject>& ray, bool up, std::int64_t delayMs);
+    void bendCorners(bool out);
+
+    std::shared_ptr<ParticleEffects> ring_;
+    std::shared_ptr<engine::Snapshot> snapshot_;
 };
 
 void registerShopTombolaNewTicketOverlays(OverlayRegistry& registry);

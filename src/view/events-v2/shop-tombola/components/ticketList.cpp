@@ -58,6 +58,7 @@ std::shared_ptr<engine::Group> TicketList::makeSlot(int index) {
     if (!ticket) return slot;
     const bool active = look_ == Look::Active;
     kit::_newImg(slot, shopTombolaManager->getAssetTheme() + (active ? "mytickets/ticket_active" : "mytickets/ticket_inaktiv"));
+    const auto gloss = active ? addGloss(*slot, "mytickets/ticket_active", "mytickets/ticket_active_mask") : nullptr;
     kit::TextOption o;
     o.text = kit::Utils::toUpper(ticket->lot);
     o.font = FNT->bold();
@@ -65,10 +66,13 @@ std::shared_ptr<engine::Group> TicketList::makeSlot(int index) {
     o.color = active ? kit::Utils::gradient("F7EFEA", "F4C964") : kit::Utils::gradient("cb74ca", "c01fba");
     o.glowColor = active ? "45050B" : "41004B";
     o.glowSize = 3;
-    o.maxWidth = 90;
+    o.maxWidth = 54;  // inside the ticket, so a long number never widens its slot
     auto number = kit::Utils::createTextOption(slot.get(), o);
     // The first nine active tickets flash once, one after the other.
-    if (active && index <= 9) flash(tween_, number->field(), 0.5, index * 250, 500);
+    if (active && index <= 9) {
+        flash(tween_, number->field(), 0.5, index * 250, 500);
+        if (gloss) flash(tween_, gloss, 4, index * 250, 500);
+    }
     return slot;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Text.h"
 #include "engine/transition/Easing.h"
+#include "src/manager/assetManager.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
@@ -181,6 +182,18 @@ void addShine(engine::Group& parent, TweenGroup& tween, double width, double hei
         gloss->setScale(scale, scale);
     }
     sweep(tween, gloss, width);
+}
+
+std::shared_ptr<engine::DisplayObject> addGloss(engine::Group& parent, const std::string& picture,
+                                                const std::string& mask) {
+    const std::string theme = shopTombolaManager->getAssetTheme();
+    auto clip = kit::_newGrp(&parent);
+    const auto file = assetManager->getAssetMask(theme + mask);
+    if (!file || !file->applyTo(*clip)) {
+        clip->removeSelf();
+        return nullptr;
+    }
+    return kit::_newImg(clip.get(), theme + picture);
 }
 
 void exposureEffect(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& object, std::int64_t delayMs,

@@ -37,6 +37,12 @@ void addSparkles(engine::Group& parent, TweenGroup& tween, int count, double wid
 // in 2000 ms (accelerating) after a pause of 1000 to 3000 ms, again and
 // again; clipped to the box.
 void addShine(engine::Group& parent, TweenGroup& tween, double width, double height);
+// A copy of the picture over it, clipped by the mask picture, that the
+// pulses and flashes light so that only the shiny parts shine. Both names
+// are the pack's, after its theme folder. The copy, or null when the mask
+// cannot be read (logged; the screen shows without its gloss).
+std::shared_ptr<engine::DisplayObject> addGloss(engine::Group& parent, const std::string& picture,
+                                                const std::string& mask);
 // After delayMs + 500 ms the brightness rises to maxVal in 1000 ms and
 // falls to 0 in 1000 ms; with loop the next rise follows 5000 ms later.
 void exposureEffect(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& object, std::int64_t delayMs,
