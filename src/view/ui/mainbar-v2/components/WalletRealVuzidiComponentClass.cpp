@@ -1,0 +1,43 @@
+#include "src/view/ui/mainbar-v2/components/WalletRealVuzidiComponentClass.h"
+
+#include "engine/display/Group.h"
+#include "src/data/vo/changedInfo.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/dataManager.h"
+#include "src/view/ui/mainbar-v2/components/WalletComponentClass.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
+
+using namespace kit;
+
+namespace {
+constexpr double kAmountX = 8, kAmountSize = 14, kCoinX = -44;
+std::string balance() { return Utils::formatNumber(static_cast<double>(dataManager->getRealWallet())); }
+}  // namespace
+
+WalletRealVuzidiComponentClass::WalletRealVuzidiComponentClass(std::string tag)
+    : tag_(std::move(tag)), content_(_newGrp()) {
+    content_->setName(kName);
+    _newImg(content_, WalletComponentClass::kPlate);
+    _newImg(content_, kCoin)->setX(kCoinX);
+    amount_ = createWalletAmount(content_.get(), kAmountX, kAmountSize);
+    amount_->setText(balance());
+    // Held weakly: a removed view leaves a listener that does nothing.
+    std::weak_ptr<TextObject> amount = amount_;
+    std::weak_ptr<engine::Group> view = content_;
+    connectionManager->addUpdateListener(tag_, [amount, view](const changedInfo&) {
+        auto text = amount.lock();
+        auto group = view.lock();
+        if (text && group && !group->isRemoved()) text->setText(balance());
+    });
+}
+
+WalletRealVuzidiComponentClass::~WalletRealVuzidiComponentClass() = default;
+
+void WalletRealVuzidiComponentClass::destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    if (connectionManager.exists()) connectionManager->removeUpdateListener(tag_);
+    content_->removeSelf();
+}
