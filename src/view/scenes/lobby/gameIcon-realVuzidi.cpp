@@ -8,15 +8,9 @@
 #include "src/view/scenes/lobby/jackpotIconKit.h"
 #include "utils/kit/AssetPath.h"
 #include "utils/kit/Globals.h"
-#include "utils/kit/NumberKit.h"
 #include "utils/kit/RemoteSourceImage.h"
-#include "utils/kit/TextKit.h"
 
 using namespace kit;
-
-namespace {
-constexpr double kAmountSize = 10;
-}  // namespace
 
 std::shared_ptr<GameIconRealVuzidi> GameIconRealVuzidi::create(const nlohmann::json& game) {
     return std::make_shared<GameIconRealVuzidi>(Key{}, game);
@@ -64,17 +58,5 @@ void GameIconRealVuzidi::createFullDisplay(int) {
     } else {
         engine::log::warn("real-money cell: no thumbnail for the game slug \"" + slug_ + "\"");
     }
-    if (jackpotkit::jackpotAt(*record_, 0).is_object()) createTicker();
-}
-
-void GameIconRealVuzidi::createTicker() {
-    ticker_ = _newGrp(content_);
-    ticker_->setName("lobby.gameIcon.ticker");
-    ticker_->setY(kTickerY);
-    _newImg(ticker_, "jackpot-v2/jp_single_lobby/bg_jackpot");
-    tickerText_ = jackpotkit::themedText(ticker_, Utils::formatNumber(jackpotkit::amountOf(slug_, *record_, 0)),
-                                         kAmountSize, maxTextWidth());
-    tickerText_->group()->setName("lobby.gameIcon.ticker.text");
-    light_ = _newImg(ticker_, "jackpot-v2/jp_single_lobby/light");
-    light_->setAlpha(0);
+    if (jackpotkit::jackpotAt(*record_, 0).is_object()) ticker_ = createTicker(kTickerY);
 }

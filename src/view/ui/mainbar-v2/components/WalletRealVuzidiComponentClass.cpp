@@ -1,7 +1,6 @@
 #include "src/view/ui/mainbar-v2/components/WalletRealVuzidiComponentClass.h"
 
 #include "engine/display/Group.h"
-#include "src/data/vo/changedInfo.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/view/ui/mainbar-v2/components/WalletComponentClass.h"
@@ -22,15 +21,7 @@ WalletRealVuzidiComponentClass::WalletRealVuzidiComponentClass(std::string tag)
     _newImg(content_, WalletComponentClass::kPlate);
     _newImg(content_, kCoin)->setX(kCoinX);
     amount_ = createWalletAmount(content_.get(), kAmountX, kAmountSize);
-    amount_->setText(balance());
-    // Held weakly: a removed view leaves a listener that does nothing.
-    std::weak_ptr<TextObject> amount = amount_;
-    std::weak_ptr<engine::Group> view = content_;
-    connectionManager->addUpdateListener(tag_, [amount, view](const changedInfo&) {
-        auto text = amount.lock();
-        auto group = view.lock();
-        if (text && group && !group->isRemoved()) text->setText(balance());
-    });
+    showOnEveryChange(tag_, amount_, content_, balance);
 }
 
 WalletRealVuzidiComponentClass::~WalletRealVuzidiComponentClass() = default;
