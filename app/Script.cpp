@@ -31,7 +31,7 @@ const std::array<ActionInfo, 12> kActions{{
     {"expect", Action::Expect, {"object", "under", "text", "trace", "not"}},
     {"server", Action::Server, {"path", "body"}},
     {"page-loaded", Action::PageLoaded, {}},
-    {"open", Action::Open, {"overlay", "teaser", "params"}},
+    {"open", Action::Open, {"overlay", "teaser", "params", "close"}},
     {"quit", Action::Quit, {}},
 }};
 
@@ -184,6 +184,11 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
                 fault("open needs one of \"overlay\" and \"teaser\" (a module path)");
             out.openTeaser = step.contains("teaser");
             out.openName = text(step, out.openTeaser ? "teaser" : "overlay");
+            if (step.contains("close")) {
+                if (!out.openTeaser || !step.at("close").is_boolean())
+                    fault("\"close\" is true or false, and only for a teaser");
+                out.closeOpened = step.at("close").get<bool>();
+            }
             if (step.contains("params") && !step.at("params").is_object()) fault("\"params\" needs a JSON object");
             out.json = std::make_shared<const json>(step.value("params", json::object()));
             break;

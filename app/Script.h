@@ -46,6 +46,8 @@ struct ScriptStep {
     // open: an overlay or a teaser by module path, with `json` its params.
     bool openTeaser = false;
     std::string openName;
+    // open a teaser with "close": true: its host frames go instead.
+    bool closeOpened = false;
     // when: the fields a trace line must hold.
     std::shared_ptr<const nlohmann::json> when;
     // expect trace: the fields a trace line must hold; server: the body;

@@ -1,5 +1,6 @@
 #include "app/ScriptOpen.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <utility>
@@ -116,9 +117,26 @@ ScriptOpener::Result ScriptOpener::openTeaser(const std::string& path, const nlo
     return {false, fmt::format("no teaser is registered as \"{}\"", path)};
 }
 
+ScriptOpener::Result ScriptOpener::closeTeaser(const std::string& path) {
+    const auto opened = std::find_if(frames_.begin(), frames_.end(), [&](const auto& f) { return f.first->name() == path; });
+    if (opened == frames_.end()) return {false, fmt::format("no teaser \"{}\" is open", path)};
+    for (auto it = frames_.begin(); it != frames_.end();) {
+        if (it->first->name() != path) {
+            ++it;
+            continue;
+        }
+        if (it->second) it->second();
+        it->first->removeSelf();
+        it = frames_.erase(it);
+    }
+    return {true, "closed"};
+}
+
 bool ScriptOpener::open(const ScriptStep& step, std::string& what) {
     const nlohmann::json params = step.json ? *step.json : nlohmann::json::object();
-    auto result = step.openTeaser ? openTeaser(step.openName, params) : openOverlay(step.openName, params);
+    auto result = step.closeOpened ? closeTeaser(step.openName)
+                  : step.openTeaser ? openTeaser(step.openName, params)
+                                    : openOverlay(step.openName, params);
     what = result.what;
     return result.ok;
 }

@@ -45,6 +45,8 @@ public:
     };
     Result openOverlay(const std::string& path, const nlohmann::json& params);
     Result openTeaser(const std::string& path, const nlohmann::json& params);
+    // Ends the teasers opened under path and removes their host frames.
+    Result closeTeaser(const std::string& path);
     // The step's overlay or teaser, as the runner's open hook asks.
     bool open(const ScriptStep& step, std::string& what);
 

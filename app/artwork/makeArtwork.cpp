@@ -56,6 +56,7 @@
 #include "app/artwork/riskyBarArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/mainLobbyArtwork.h"
+#include "app/artwork/realMoneyLobbyArtwork.h"
 #include "app/artwork/magicBonusArtwork.h"
 #include "app/artwork/multiWheelArtwork.h"
 #include "app/artwork/leaderboardArtwork.h"
@@ -227,6 +228,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawAdsArtwork(res);
     ok &= artwork::drawTeaserArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawMainLobbyArtwork(res);
+    ok &= artwork::drawRealMoneyLobbyArtwork(res);
     ok &= artwork::drawJackpotBetArtwork(res);
     ok &= artwork::drawJackpotWinsArtwork(res, root / "assets" / "masks");
     if (argc == 3) ok &= artwork::drawFeedbackBackgrounds(argv[2]);

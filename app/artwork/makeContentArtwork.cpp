@@ -7,6 +7,7 @@
 // test server hands them out under "app_production/".
 #include <cstdio>
 
+#include "app/artwork/biggestWinArtwork.h"
 #include "app/artwork/boardgameArtwork.h"
 #include "app/artwork/briefcaseArtwork.h"
 #include "app/artwork/dondWinterArtwork.h"
@@ -67,5 +68,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawEventHelpContent(argv[1]);
     ok &= artwork::drawRevarevsTreasureIngameContent(argv[1]);
     ok &= artwork::drawShopTombolaContent(argv[1]);
+    ok &= artwork::drawBiggestWinContent(argv[1]);
     return ok ? 0 : 1;
 }

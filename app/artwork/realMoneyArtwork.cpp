@@ -1,6 +1,8 @@
 #include "app/artwork/realMoneyArtwork.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/artwork/ArtworkKit.h"
 
@@ -18,6 +20,29 @@ bool drawRealMoneyContent(const std::filesystem::path& contentFolder) {
                       {{"lobbyteaser_" + locale, 109, 200,
                         wordedOn(gradientPlate(rgb(60, 110, 200), rgb(20, 40, 110), kGold),
                                  en ? "Social casino" : "Zur Lobby", kWhite, 0.1)}});
+    }
+    // The real-money lobby's large thumbnails, shown at half their size in
+    // its 140-wide cells; the multilingual game has one per language.
+    const std::vector<std::pair<std::string, std::string>> games = {{"emerald-spire/thumbnail_big", "Emerald Spire"},
+                                                                     {"golden-lotus/thumbnail_big", "Golden Lotus"},
+                                                                     {"crystal-reels/thumbnail_en_big", "Crystal Reels"},
+                                                                     {"crystal-reels/thumbnail_de_big", "Kristallwalzen"},
+                                                                     {"silver-comet/thumbnail_big", "Silver Comet"}};
+    // Their ordinary thumbnails, which the game's loading screen shows.
+    const std::vector<std::pair<std::string, std::string>> small = {{"emerald-spire/thumbnail", "Emerald Spire"},
+                                                                     {"golden-lotus/thumbnail", "Golden Lotus"},
+                                                                     {"crystal-reels/thumbnail_en", "Crystal Reels"},
+                                                                     {"crystal-reels/thumbnail_de", "Kristallwalzen"},
+                                                                     {"silver-comet/thumbnail", "Silver Comet"}};
+    for (const auto& [name, title] : small) {
+        ok &= drawAll(contentFolder / "games-live",
+                      {{name, 128, 128, wordedOn(gradientPlate(rgb(200, 160, 40), rgb(90, 50, 10), kWhite, 0.12), title,
+                                                 kWhite, 0.12)}});
+    }
+    for (const auto& [name, title] : games) {
+        ok &= drawAll(contentFolder / "games-live",
+                      {{name, 240, 280, wordedOn(gradientPlate(rgb(200, 160, 40), rgb(90, 50, 10), kWhite, 0.12), title,
+                                                 kWhite, 0.09)}});
     }
     return ok;
 }

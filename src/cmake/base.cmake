@@ -69,7 +69,6 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/Overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/OverlayRegistry.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/appBackground.cpp
-  ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/RealVuzidiMainBarClass.cpp
   # server connection
   ${PROJECT_SOURCE_DIR}/app_config.cpp
   # start-up, login and app shell

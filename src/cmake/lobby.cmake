@@ -5,6 +5,7 @@ set(_lobby_sources
   # top bar
   ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/BigChipRain.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/MainBarClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/RealVuzidiMainBarClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/components/SpinsFillBar.cpp
   # side bar, custom effects and the links of the bars
   ${PROJECT_SOURCE_DIR}/src/view/ui/barFade.cpp
@@ -48,6 +49,8 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/LobbyItemRegistry.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/freespinBadge.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIcon-v2.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIcon-realVuzidi.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/realmoneyinfo.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIcon.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIconBigJackpot.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIconJackpot.cpp

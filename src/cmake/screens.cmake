@@ -40,6 +40,7 @@ set(_screens_sources
   # the wallet displays, shared by the lobby's top bar and the shop
   ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/components/JokerWalletComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/components/WalletComponentClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/mainbar-v2/components/WalletRealVuzidiComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/popup.cpp
   # teaser classes
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/Teaser.cpp

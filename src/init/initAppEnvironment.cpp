@@ -110,6 +110,7 @@
 #include "src/view/settings/registerShellScreens.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/components/registerLobbyTeasers.h"
+#include "src/view/scenes/lobby/realmoneyinfo.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/teasers/CalendarTeasers.h"
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
@@ -413,6 +414,7 @@ void InitAppEnvironment::createGlobals() {
              registerAccountScreens(registry);
              registerShellScreens(registry);
              registerLobbyItems(*lobbyItemRegistry);
+             registerRealMoneyInfoOverlay(registry);
              registerBookedRewardsOverlays(registry);
              registerEventHelpOverlay(registry);
              registerGenericLayerOverlay(registry);

@@ -32,7 +32,6 @@
 #include "src/view/ui/bottombar-v2/BottomBarClass.h"
 #include "src/view/ui/linkLobbyBars.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
-#include "src/view/ui/mainbar-v2/RealVuzidiMainBarClass.h"
 #include "src/view/ui/sidebar/sideBar.h"
 #include "src/view/weblayer/webLayer.h"
 
@@ -98,7 +97,6 @@ void InitAppVuzidiStartup::init() {
     if (backEnd == "huawei") storeManager->init();
     revarevsTreasureManager.get();
     linkLobbyBars();
-    if (dataManager->isZentrixApp()) mainRealVuzidiBar.get();
     journeyManager.get();
     piggyBankManager.get();
     match3Manager.get();

@@ -44,4 +44,5 @@ void DataManager::clear(std::optional<bool> clearSession) {
     magicBonusManager->clear();
     if (PJPManager.exists()) PJPManager->reset();
     if (auto* bar = barLinks->mainBar) bar->reset();
+    if (auto* bar = barLinks->realMoneyBar) bar->reset();
 }

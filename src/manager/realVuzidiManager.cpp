@@ -24,7 +24,6 @@ constexpr const char* kContext = "realVuzidiManager";
 constexpr double kLobbySwitchOrder = 999999999;
 // Outlasts any run of the app: automatic offers wait until the lobby is left by teaser.
 constexpr double kLobbyBlockSeconds = 9000000;
-constexpr const char* kSplashSetting = "realmoneylobby_splash_enabled";
 
 }  // namespace
 
@@ -53,7 +52,7 @@ void RealVuzidiManager::changeRealVuzidiVisible(std::optional<bool> value, bool 
         if (personalData_.is_null()) getShopData();
         offerManager->offerHardBlockSeconds(kLobbyBlockSeconds, kLobbyBlockReason);
         apiManager->request(API.REAL_MONEY_LOBBY_SWITCH, nullptr, nullptr, {{"lobby", "real"}});
-        const json splash = dataManager->getLocalConfigValue(kSplashSetting);
+        const json splash = dataManager->getLocalConfigValue(kInfoLayerSetting);
         if (splash.is_null() || jsonvalues::isTruthy(splash)) showInfoLayer();
     } else {
         offerManager->removeHardBlock(kLobbyBlockReason);

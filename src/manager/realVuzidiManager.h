@@ -52,6 +52,8 @@ public:
 
     static constexpr const char* kLobbyBlockReason = "realVuzidiLobby";
     static constexpr const char* kInfoLayer = "src.view.scenes.lobby.realmoneyinfo";
+    // The local setting that, false, keeps the info layer closed on entering.
+    static constexpr const char* kInfoLayerSetting = "realmoneylobby_splash_enabled";
     static constexpr const char* kRealShop = "src.view.shop.overlayReal";
     static constexpr const char* kTransactions = "src.view.transaction-history.transHistoryView";
     static constexpr const char* kBookedRewards = "src.view.bookedrewardsalternative.overlay";

@@ -26,7 +26,6 @@
 #include "src/manager/uimanager/SceneHooks.h"
 #include "src/manager/webViewManager.h"
 #include "src/view/insurance/insuranceManager.h"
-#include "src/view/ui/mainbar-v2/RealVuzidiMainBarClass.h"
 #include "src/view/weblayer/webLayer.h"
 
 engine::Global<UiManager> uiManager;
@@ -44,7 +43,7 @@ bool isIgnoredInHistory(const std::string& path) {
 
 void setBarsWaitState(bool on) {
     if (auto* bar = barLinks->initedMainBar()) bar->showWaitState(on);
-    if (mainRealVuzidiBar.exists() && mainRealVuzidiBar->isInited()) mainRealVuzidiBar->showWaitState(on);
+    if (auto* bar = barLinks->initedRealMoneyBar()) bar->showWaitState(on);
 }
 
 }  // namespace
@@ -344,7 +343,7 @@ void UiManager::start(std::function<void()> callback) {
     dataManager->setLastScreen(std::string(kMainLobbyScene));
     if (auto* bar = barLinks->initedMainBar()) {
         bar->show();
-        if (mainRealVuzidiBar.exists()) mainRealVuzidiBar->show();
+        if (auto* real = barLinks->realMoneyBar) real->show();
         if (isInLobby() && !isAnyOverlayShown()) setBarsWaitState(false);
     }
     webLayer->blockLayer(false);
@@ -369,6 +368,7 @@ void UiManager::reset(bool hideOverlayParam) {
     if (auto* bar = barLinks->bottomBar) bar->hide(true);
     if (auto* bar = barLinks->sideBar) bar->hide(true);
     if (auto* bar = barLinks->initedMainBar()) bar->hide(true);
+    if (auto* bar = barLinks->initedRealMoneyBar()) bar->hide(true);
     queue_.clear();
     cancelQueueCheck();
     requestMemoryCleanup();
@@ -380,9 +380,9 @@ void UiManager::showBars() {
     if (auto* bar = barLinks->initedMainBar(); bar && free) {
         bar->show();
         bar->showWaitState(false);
-        if (mainRealVuzidiBar.exists()) {
-            mainRealVuzidiBar->show();
-            mainRealVuzidiBar->showWaitState(false);
+        if (auto* real = barLinks->realMoneyBar) {
+            real->show();
+            real->showWaitState(false);
         }
     }
     if (auto* bar = barLinks->sideBar) free ? bar->show() : bar->hide();

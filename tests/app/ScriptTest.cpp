@@ -77,6 +77,8 @@ TEST(ScriptParseTest, MalformedScriptsSayWhichStepAndWhy) {
         {R"([{"action": "open", "overlay": "a", "teaser": "b"}])",
          "step 1: open needs one of \"overlay\" and \"teaser\" (a module path)"},
         {R"([{"action": "open", "overlay": "a", "params": []}])", "step 1: \"params\" needs a JSON object"},
+        {R"([{"action": "open", "overlay": "a", "close": true}])",
+         "step 1: \"close\" is true or false, and only for a teaser"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -329,6 +331,12 @@ TEST_F(ScriptTest, AnOpenStepOpensRegisteredScreensByModulePath) {
              {"action": "expect", "trace": {"kind": "script", "open": "src.view.events-v2.scripttest.LobbyTeaserClass"}},
              {"action": "expect", "text": "teaser t1", "under": "src.view.events-v2.scripttest.LobbyTeaserClass"}])",
          ""},
+        {R"([{"action": "open", "teaser": "src.view.events-v2.scripttest.LobbyTeaserClass", "params": {"slug": "t2"}},
+             {"action": "open", "teaser": "src.view.events-v2.scripttest.LobbyTeaserClass", "close": true},
+             {"action": "expect", "text": "teaser t2", "not": true}])",
+         ""},
+        {R"([{"action": "open", "teaser": "src.view.events-v2.scripttest.LobbyTeaserClass", "close": true}])",
+         "step 1: no teaser \"src.view.events-v2.scripttest.LobbyTeaserClass\" is open"},
         // The folder has a lobby teaser only.
         {R"([{"action": "open", "teaser": "src.view.events-v2.scripttest.MainBarTeaserClass"}])",
          "step 1: no teaser is registered as \"src.view.events-v2.scripttest.MainBarTeaserClass\""},

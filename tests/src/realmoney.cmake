@@ -7,3 +7,13 @@ glimmora_add_test(NAME realmoney_test
     realmoney/MoneyExchangeTest.cpp
     realmoney/TreasureCardManagerTest.cpp
   LIBS system_shell net_test_server)
+# tests of the real-money lobby's cells, its info layer and its top bar
+glimmora_add_test(NAME realmoney_lobby_test
+  SOURCES
+    shell/ShellTest.cpp
+    realmoney/RealMoneyLobbyTest.cpp
+  LIBS system_shell content_test_server)
+# The cells and the bar are drawn with the app's build-time artwork.
+add_dependencies(realmoney_lobby_test app_artwork content_artwork)
+target_compile_definitions(realmoney_lobby_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}"
+                           SERVED_ARTWORK_DIR="${GLIMMORA_SERVED_ARTWORK_DIR}")

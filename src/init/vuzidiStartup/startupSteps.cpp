@@ -33,6 +33,7 @@
 #include "src/manager/teaserManager.h"
 #include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/uiManager.h"
+#include "src/manager/uimanager/BarLinks.h"
 #include "src/manager/uimanager/SceneHooks.h"
 #include "src/manager/welcomeWheelManager.h"
 #include "src/view/deleteUser/overlay.h"
@@ -41,7 +42,6 @@
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
 #include "src/view/ui/bottombar-v2/BottomBarClass.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
-#include "src/view/ui/mainbar-v2/RealVuzidiMainBarClass.h"
 #include "src/view/ui/sidebar/sideBar.h"
 #include "src/view/weblayer/webLayer.h"
 
@@ -63,7 +63,7 @@ constexpr std::size_t kAllLuckyNumbers = 6;
 // The steps' waits belong to the login session, like the sequence itself.
 void after(std::int64_t ms, std::function<void()> fn) { loginSession->later(ms, std::move(fn)); }
 
-bool hasRealMoneyBar() { return mainRealVuzidiBar.exists(); }
+TopBarLink* hasRealMoneyBar() { return barLinks->realMoneyBar; }
 
 bool lobbyIsFree() { return uiManager->getCurrentSceneName() == kMainLobbyScene && !uiManager->isAnyOverlayShown(); }
 
@@ -156,9 +156,9 @@ void checkPrices(Next next) {
 void initBars(Next next) {
     mainBar->init();
     mainBar->hide(true);
-    if (hasRealMoneyBar()) {
-        mainRealVuzidiBar->init();
-        mainRealVuzidiBar->hide(true);
+    if (auto* bar = hasRealMoneyBar()) {
+        bar->init();
+        bar->hide(true);
     }
     bottomBar->init();
     bottomBar->hide(true);
@@ -185,7 +185,7 @@ void updateMainView(Next next) {
     connectionManager->_dispatchChangeEvent();
     if (bottomBar.exists() && lobbyIsFree()) bottomBar->show();
     if (mainBar.exists() && mainBar->isInited()) mainBar->show();
-    if (hasRealMoneyBar() && mainRealVuzidiBar->isInited()) mainRealVuzidiBar->show();
+    if (auto* bar = barLinks->initedRealMoneyBar()) bar->show();
     if (sideBar.exists() && lobbyIsFree()) sideBar->show();
     adManager->disableAdBlock();
     webLayer->unBlockLayer();

@@ -76,7 +76,7 @@ const json& winRecord(const json& message) {
 void onNewBiggestWin(const json& message) {
     const auto win = NewBiggestWinVO::fromServer(winRecord(message));
     const json params = win.toJson();
-    bigWinnerWinOverlay::preloadAssets([params] { queueOverlay(bigWinnerWinOverlay::kName, params); });
+    bigWinnerWinOverlay::preloadAssets(params, [params] { queueOverlay(bigWinnerWinOverlay::kName, params); });
     dataManager->setBiggestWin(win.winAmount);
 }
 

@@ -4,6 +4,7 @@ engine::Global<BarLinks> barLinks;
 
 void BarLinks::unlink(const TopBarLink* bar) {
     if (mainBar == bar) mainBar = nullptr;
+    if (realMoneyBar == bar) realMoneyBar = nullptr;
 }
 
 void BarLinks::unlink(const StripBarLink* bar) {

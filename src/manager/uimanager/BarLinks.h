@@ -20,6 +20,8 @@
 class TopBarLink {
 public:
     virtual ~TopBarLink() = default;
+    // Builds the bar, hidden; the casino start calls it after each login.
+    virtual void init() {}
     virtual bool isInited() const = 0;
     virtual void show() = 0;
     virtual void hide(bool atOnce = false) = 0;
@@ -47,11 +49,16 @@ public:
 
 struct BarLinks {
     TopBarLink* mainBar = nullptr;
+    // The real-money lobby's top bar, in the edition that has one.
+    TopBarLink* realMoneyBar = nullptr;
     StripBarLink* bottomBar = nullptr;
     StripBarLink* sideBar = nullptr;
 
     // The top bar once it is initialised, else null.
     TopBarLink* initedMainBar() const { return mainBar && mainBar->isInited() ? mainBar : nullptr; }
+    TopBarLink* initedRealMoneyBar() const {
+        return realMoneyBar && realMoneyBar->isInited() ? realMoneyBar : nullptr;
+    }
 
     // A bar's clean-up: clears its link when it is the linked one.
     void unlink(const TopBarLink* bar);

@@ -13,6 +13,7 @@
 #include "src/manager/firstvisit.h"
 #include "src/manager/gameManager.h"
 #include "src/manager/realVuzidiManager.h"
+#include "src/view/scenes/lobby/gameIcon-realVuzidi.h"
 #include "src/manager/uiManager.h"
 #include "tests/support/TutorialStandIn.h"
 #include "src/view/scenes/lobby/GameIconBase.h"
@@ -353,6 +354,7 @@ TEST_F(MainLobbyTest, TheRealMoneyListShowsItsGamesWithTheRealMoneyIcon) {
     ASSERT_EQ(list->items().size(), 2u);
     EXPECT_EQ(list->items()[0]->getSlug(), "money-1");
     EXPECT_DOUBLE_EQ(list->items()[0]->itemWidth, 140);
+    EXPECT_TRUE(std::dynamic_pointer_cast<GameIconRealVuzidi>(list->items()[0]));
     lobby()->filterGamesList("all");
     EXPECT_FALSE(realVuzidiManager->isRealVuzidiVisible()) << "another filter leaves the real-money lobby";
 }

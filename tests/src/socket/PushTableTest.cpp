@@ -345,6 +345,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {"data", {{"winAmount", "700"}, {"bonusAmount", 1}, {"multiplier", 2}, {"currentMaxWin", 900}}}}},
                 {"bigWinnerWinOverlay.preloadAssets",
                  R"(overlay src.view.eventsystem.are-you-a-big-winner.winoverlay {"bonusAmount":1.0,"currentMaxWin":900.0,"multiplier":2.0,"winAmount":700.0})"}},
+        // The overlay's library links its preload: it gets the record and
+        // opens the overlay through the continuation.
+        RowCase{"NewBiggestWinLinked",
+                [] {
+                    bigWinnerWinOverlayLink->preloadAssets = [](const json& record, std::function<void()> onLoaded) {
+                        if (gLog) gLog->push_back("linked preload x" + record.value("multiplier", json()).dump());
+                        onLoaded();
+                    };
+                },
+                {{{"target", "user"}, {"type", "newBiggestWin"}, {"data", {{"winAmount", 7}, {"multiplier", 3}}}}},
+                {"bigWinnerWinOverlay.preloadAssets", "linked preload x3.0",
+                 R"(overlay src.view.eventsystem.are-you-a-big-winner.winoverlay {"bonusAmount":0.0,"currentMaxWin":0.0,"multiplier":3.0,"winAmount":7.0})"}},
         RowCase{"SocialBanners", [] { features({{"gifting", true}}); },
                 {msg("user", "userLike", {{"sender", {{"name", "A"}}}}), msg("user", "gifting", {{"sender", {{"name", "A"}}}}),
                  msg("user", "messaging", {{"item", {{"user", {{"name", "A"}}}}}}), msg("user", "spindash")},

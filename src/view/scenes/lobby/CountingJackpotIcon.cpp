@@ -6,6 +6,8 @@
 #include "engine/json/JsonRead.h"
 #include "src/view/scenes/lobby/jackpotIconKit.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
 
 using namespace kit;
 
@@ -13,6 +15,20 @@ CountingJackpotIcon::CountingJackpotIcon(const nlohmann::json& game, lockrule::I
 
 bool CountingJackpotIcon::isJoker() const {
     return engine::json::getString(jackpotkit::jackpotAt(*record_, 0), "type", {}, "GameRecord") == "joker";
+}
+
+std::shared_ptr<engine::Group> CountingJackpotIcon::createTicker(double y) {
+    constexpr double kAmountSize = 10;
+    auto ticker = _newGrp(content_);
+    ticker->setName("lobby.gameIcon.ticker");
+    ticker->setY(y);
+    _newImg(ticker, "jackpot-v2/jp_single_lobby/bg_jackpot");
+    tickerText_ = jackpotkit::themedText(ticker, Utils::formatNumber(jackpotkit::amountOf(slug_, *record_, 0)),
+                                         kAmountSize, maxTextWidth());
+    tickerText_->group()->setName("lobby.gameIcon.ticker.text");
+    light_ = _newImg(ticker, "jackpot-v2/jp_single_lobby/light");
+    light_->setAlpha(0);
+    return ticker;
 }
 
 void CountingJackpotIcon::onIntoView(int index) {

@@ -32,6 +32,10 @@ protected:
     virtual double maxTextWidth() const = 0;
     bool isJoker() const;
 
+    // The ticker at y of the content group: its plate, the amount text
+    // (tickerText_) and the light (light_, invisible), named for lookups.
+    std::shared_ptr<engine::Group> createTicker(double y);
+
     // Set by the full display; without them the steps do nothing.
     std::shared_ptr<kit::TextObject> tickerText_;
     std::shared_ptr<engine::DisplayObject> light_;

@@ -199,7 +199,7 @@ void GameIconBase::onTap() {
         longTouched_ = false;
         return;
     }
-    gameManager->startGame(slug_, shared_from_this(), true);
+    gameManager->startGame(slug_, startWithIcon_ ? shared_from_this() : nullptr, true);
 }
 
 void GameIconBase::onIntoView(int index) {

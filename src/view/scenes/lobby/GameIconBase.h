@@ -113,6 +113,8 @@ protected:
     // Off: no favourite bubble on a held touch, and a tap leaves the app's
     // long-touch timer alone.
     bool longTouch_ = true;
+    // Off: the tap starts the game without the icon as its start picture.
+    bool startWithIcon_ = true;
 
 private:
     bool longTouched_ = false;

@@ -10,9 +10,7 @@
 #include "src/view/scenes/lobby/jackpotIconKit.h"
 #include "src/manager/tweenManager.h"
 #include "utils/kit/Globals.h"
-#include "utils/kit/NumberKit.h"
 #include "utils/kit/RemoteSourceImage.h"
-#include "utils/kit/TextKit.h"
 
 using namespace kit;
 
@@ -21,7 +19,6 @@ namespace {
 constexpr double kContentLift = 20;
 constexpr double kTickerY = 78;
 constexpr double kLogoY = 102;
-constexpr double kAmountSize = 10;
 
 using jackpotkit::designNumber;
 
@@ -58,7 +55,7 @@ void GameIconV2::createFullDisplay(int index) {
         image->setY(kLogoY);
     }
     loadThumbnail("", std::nullopt, "", {});
-    if (jackpotkit::jackpotAt(*record_, 0).is_object()) createTicker();
+    if (jackpotkit::jackpotAt(*record_, 0).is_object()) ticker_ = createTicker(kTickerY);
     if (index > 1) {
         divider_ = _newImg("lobby-v2/lobby_game_div");
         divider_->setName("lobby.gameIcon.divider");
@@ -67,16 +64,4 @@ void GameIconV2::createFullDisplay(int index) {
     }
     content_->setY(-kContentLift);
     createLock();
-}
-
-void GameIconV2::createTicker() {
-    ticker_ = _newGrp(content_);
-    ticker_->setName("lobby.gameIcon.ticker");
-    ticker_->setY(kTickerY);
-    _newImg(ticker_, "jackpot-v2/jp_single_lobby/bg_jackpot");
-    tickerText_ = jackpotkit::themedText(ticker_, Utils::formatNumber(jackpotkit::amountOf(slug_, *record_, 0)),
-                                         kAmountSize, maxTextWidth());
-    tickerText_->group()->setName("lobby.gameIcon.ticker.text");
-    light_ = _newImg(ticker_, "jackpot-v2/jp_single_lobby/light");
-    light_->setAlpha(0);
 }

@@ -38,7 +38,6 @@ private:
     std::shared_ptr<engine::Group> ticker_;
 
     void createFullDisplay(int index) override;
-    void createTicker();
     // A joker jackpot keeps its amount; the minimum bet still alternates.
     bool jokerStopsTicker() const override { return false; }
     double maxTextWidth() const override;

@@ -2,6 +2,7 @@
 
 #include "src/view/scenes/lobby/LobbyItemRegistry.h"
 #include "src/view/scenes/lobby/freespinBadge.h"
+#include "src/view/scenes/lobby/gameIcon-realVuzidi.h"
 #include "src/view/scenes/lobby/gameIcon-v2.h"
 #include "src/view/scenes/lobby/gameIcon.h"
 #include "src/view/scenes/lobby/gameIconBigJackpot.h"
@@ -16,9 +17,7 @@ void registerLobbyItems(LobbyItemRegistry& registry) {
     using namespace lobbymodules;
     registry.addItem(kGameIcon, newGameIcon);
     registry.addItem(kGameIconV2, newGameIconV2);
-    // The real-money list's icon belongs to the real-money lobby; until that
-    // is built its games show the alternative layout's icon.
-    registry.addItem(kGameIconRealVuzidi, newGameIconV2);
+    registry.addItem(kGameIconRealVuzidi, newGameIconRealVuzidi);
     registry.addItem(kVipIcon, newVipIcon);
     registry.addItem(kGameIconJackpot, newGameIconJackpot);
     registry.addItem(kGameIconJackpotTolvane, newGameIconJackpotTolvane);

@@ -111,7 +111,12 @@ void GamesList::updateVisibility() {
 void GamesList::enableFullMode(bool full) {
     if (fullMode_ == full) return;
     fullMode_ = full;
-    if (scroll_) layout();
+    if (!scroll_) return;
+    // The carousel's room comes or goes before the first game: the list
+    // moves by as much, so the games on screen stay where they are.
+    const double firstBefore = firstGameX_;
+    layout();
+    scrollToPosition(scrollOffset() + firstGameX_ - firstBefore);
 }
 
 void GamesList::low() {

@@ -36,7 +36,7 @@ public:
     MainBarClass& operator=(const MainBarClass&) = delete;
 
     // Builds the bar, hidden; a bar built before is taken down first.
-    void init();
+    void init() override;
     bool isInited() const override { return inited_; }
     void show() override;
     // With atOnce it is gone at once, else it fades out.

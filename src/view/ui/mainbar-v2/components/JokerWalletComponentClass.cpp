@@ -20,15 +20,7 @@ JokerWalletComponentClass::JokerWalletComponentClass(std::string tag) : tag_(std
     _newImg(content_, WalletComponentClass::kPlate)->setXScale(0.6);
     _newImg(content_, kIcon)->setX(-36);
     amount_ = createWalletAmount(content_.get(), 6, 13);
-    amount_->setText(jokers());
-    // Held weakly: a removed view leaves a listener that does nothing.
-    std::weak_ptr<TextObject> amount = amount_;
-    std::weak_ptr<engine::Group> view = content_;
-    connectionManager->addUpdateListener(tag_, [amount, view](const changedInfo&) {
-        auto text = amount.lock();
-        auto group = view.lock();
-        if (text && group && !group->isRemoved()) text->setText(jokers());
-    });
+    showOnEveryChange(tag_, amount_, content_, jokers);
 }
 
 JokerWalletComponentClass::~JokerWalletComponentClass() = default;

@@ -33,6 +33,18 @@ std::shared_ptr<TextObject> createWalletAmount(engine::Group* parent, double x, 
     return Utils::createTextOption(parent, o);
 }
 
+void showOnEveryChange(const std::string& tag, const std::shared_ptr<TextObject>& amount,
+                       const std::shared_ptr<engine::Group>& view, std::function<std::string()> value) {
+    amount->setText(value());
+    std::weak_ptr<TextObject> weakAmount = amount;
+    std::weak_ptr<engine::Group> weakView = view;
+    connectionManager->addUpdateListener(tag, [weakAmount, weakView, value = std::move(value)](const changedInfo&) {
+        auto text = weakAmount.lock();
+        auto group = weakView.lock();
+        if (text && group && !group->isRemoved()) text->setText(value());
+    });
+}
+
 WalletComponentClass::WalletComponentClass(std::string tag)
     : tag_(std::move(tag)), content_(_newGrp()), tween_(TWEEN->createTweenGroup()) {
     content_->setName(kModule);

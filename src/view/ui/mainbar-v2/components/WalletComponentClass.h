@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -58,3 +59,8 @@ private:
 
 // The amount text of the wallets: bold, in the theme's wallet gradient.
 std::shared_ptr<kit::TextObject> createWalletAmount(engine::Group* parent, double x, double size);
+// Shows value() in the amount text now and on every change notification
+// under tag. Held weakly: a removed view leaves a listener that does
+// nothing until its owner removes the tag.
+void showOnEveryChange(const std::string& tag, const std::shared_ptr<kit::TextObject>& amount,
+                       const std::shared_ptr<engine::Group>& view, std::function<std::string()> value);

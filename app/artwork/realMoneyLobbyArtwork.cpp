@@ -1,0 +1,51 @@
+// The real-money lobby's pictures, drawn at twice the units they are placed
+// in: the game cell is 140 x 230, the info layer fills the screen.
+#include "app/artwork/realMoneyLobbyArtwork.h"
+
+#include <string>
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+namespace {
+
+using engine::Group;
+
+const engine::Color kDeepGreen = rgb(10, 60, 40), kGreen = rgb(30, 140, 80);
+
+// A tick in the picture's middle.
+void tick(Group& g, double w, double h) {
+    strokes(g, {{w * 0.2, h * 0.5}, {w * 0.42, h * 0.75}, {w * 0.82, h * 0.22}}, kGold, w * 0.14);
+}
+
+// A box with a clear middle for the tick.
+void tickBox(Group& g, double w, double h) {
+    auto r = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, 6);
+    r->setFillColor(0, 0, 0, 0.5);
+    r->setStroke(kWhite, 3);
+}
+
+}  // namespace
+
+bool drawRealMoneyLobbyArtwork(const std::filesystem::path& res) {
+    bool ok = drawAll(res / "real-vuzidi" / "lobby",
+                      {{"game_bg", 260, 360, gradientPlate(kGreen, kDeepGreen, kGold, 0.08)}});
+    ok &= drawAll(res / "real-vuzidi" / "infolayer", {{"checkmark_bg", 40, 40, tickBox}, {"checkmark_ico", 40, 40, tick}});
+    for (const std::string locale : {"en", "de"}) {
+        const bool en = locale == "en";
+        ok &= drawAll(res / "real-vuzidi" / "infolayer",
+                      {{"img_content_" + locale, 560, 300,
+                        wordedOn(gradientPlate(rgb(20, 90, 60), kDeepGreen, kGold, 0.1),
+                                 en ? "Play for real money" : "Um echtes Geld spielen", kWhite, 0.12)},
+                       {"headline_" + locale, 560, 64,
+                        wordedOn(gradientPlate(kGold, rgb(190, 130, 20), kWhite, 0.4),
+                                 en ? "Real-money lobby" : "Echtgeld-Lobby", kDeepGreen, 0.5)}});
+    }
+    ok &= drawAll(res / "real-vuzidi" / "mainbar",
+                  {{"bar_bg", 420, 64, gradientPlate(rgb(20, 80, 50), kDeepGreen, kGold, 0.4)},
+                   {"btn_cashier", 140, 52, wordedOn(gradientPlate(kGold, rgb(190, 130, 20), kWhite, 0.4), "CASH", kDeepGreen, 0.45)},
+                   {"ico_real", 44, 44, wordedDisc(kGreen, kDeepGreen, "R")}});
+    return ok;
+}
+
+}  // namespace artwork
