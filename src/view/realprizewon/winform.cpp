@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
@@ -230,7 +231,10 @@ void PrizeDeliveryForm::listen(const Entry& entry) {
             self->lastFocused_ = field;
         } else if (e.phase == "ended" || e.phase == "submitted") {
             if (self->keyboard_->focused() == field) self->keyboard_->setFocused(nullptr);
-            if (e.phase == "submitted") kit::Utils::iosMoveStageAboveKeyboard(nullptr);
+            // The return key of iOS keeps the keyboard up by itself.
+            if (e.phase == "submitted" && engine::runtime().device().platform == "ios") {
+                engine::platform::textInput().setFocus(nullptr);
+            }
         }
         self->tweens_->timer(kKeyboardFollowMs, [weak] {
             if (auto me = weak.lock(); me && me->keyboard_) kit::Utils::androidMoveStageAboveKeyboard(me->focused().get());
