@@ -79,5 +79,10 @@ glimmora_system_library(system_shop LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/realprizewon/prizePicture.cpp
     ${PROJECT_SOURCE_DIR}/src/view/realprizewon/registerRealPrizeScreens.cpp
     ${PROJECT_SOURCE_DIR}/src/view/realprizewon/winform.cpp
+    # the cashier's form parts: the value bar, the wizard button and the
+    # personal-data step
+    ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/components/amountTextBarView.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/components/sendPersonalInfoView.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/components/transActionButtonView.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_shop)
