@@ -46,6 +46,8 @@
 #include "app/artwork/pjpBarsArtwork.h"
 #include "app/artwork/betSizeArtwork.h"
 #include "app/artwork/bookedRewardsArtwork.h"
+#include "app/artwork/realPrizeArtwork.h"
+#include "app/artwork/cashierArtwork.h"
 #include "app/artwork/cakedayArtwork.h"
 #include "app/artwork/jackpotBetArtwork.h"
 #include "app/artwork/jackpotWinsArtwork.h"
@@ -224,6 +226,8 @@ int main(int argc, char** argv) {
     ok &= artwork::drawInsuranceArtwork(res);
     ok &= artwork::drawProfileArtwork(res);
     ok &= artwork::drawBookedRewardsArtwork(res);
+    ok &= artwork::drawRealPrizeArtwork(res);
+    ok &= artwork::drawCashierArtwork(res);
     ok &= artwork::drawLeaderboardArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawAdsArtwork(res);
     ok &= artwork::drawTeaserArtwork(res, root / "assets" / "masks");

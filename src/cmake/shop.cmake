@@ -72,5 +72,17 @@ glimmora_system_library(system_shop LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/purchased-layer/layerParts.cpp
     ${PROJECT_SOURCE_DIR}/src/view/purchased-layer/overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/purchased-layer/paymentRewardOverlay.cpp
+    # the physical prizes: the prize-won overlay, the chips-instead layer and
+    # the delivery form
+    ${PROJECT_SOURCE_DIR}/src/view/realprizewon/altchipswin.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/realprizewon/overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/realprizewon/prizePicture.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/realprizewon/registerRealPrizeScreens.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/realprizewon/winform.cpp
+    # the cashier's form parts: the value bar, the wizard button and the
+    # personal-data step
+    ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/components/amountTextBarView.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/components/sendPersonalInfoView.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/components/transActionButtonView.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_shop)

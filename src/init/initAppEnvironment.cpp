@@ -101,6 +101,7 @@
 #include "src/view/events-v2/default/helpteaser-overlay.h"
 #include "src/view/genericlayer/overlay.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
+#include "src/view/realprizewon/registerRealPrizeScreens.h"
 #include "src/manager/uimanager/BannerViewRegistry.h"
 #include "src/view/league/components/notification.h"
 #include "src/view/ingamenotification/notificationLayer.h"
@@ -416,6 +417,7 @@ void InitAppEnvironment::createGlobals() {
              registerLobbyItems(*lobbyItemRegistry);
              registerRealMoneyInfoOverlay(registry);
              registerBookedRewardsOverlays(registry);
+             registerRealPrizeScreens(registry);
              registerEventHelpOverlay(registry);
              registerGenericLayerOverlay(registry);
              registerDefaultEventScreens(registry, *teaserClasses);

@@ -123,14 +123,14 @@ bool isiPhone4() {
     return device.platform == "ios" && device.model.starts_with("iPhone") && std::abs(screenAspect() - 1.5) < 0.01;
 }
 
-double stageShiftAboveKeyboard(int keyboardPx, double fieldCentreY, double fieldHeight) {
+double stageShiftAboveKeyboard(int keyboardPx, double fieldCentreY, double fieldHeight, double margin) {
     const double scaleY = engine::displayMetrics().contentScaleY;
     const double keyboard = scaleY > 0 ? keyboardPx / scaleY : 0;
     const double visibleBottom = layoutManager->getTop() + layoutManager->getActualSize().second;
-    return (visibleBottom - keyboard) - (fieldCentreY + fieldHeight / 2) - 2;
+    return (visibleBottom - keyboard) - (fieldCentreY + fieldHeight / 2) - margin;
 }
 
-KeyboardFollower::KeyboardFollower() {
+KeyboardFollower::KeyboardFollower(double margin) : margin_(margin) {
     listener_ = engine::runtime().events().addEventListener(
         "onKeyboardHeightChanged",
         [this](const engine::NamedEvent& e) {
@@ -152,7 +152,7 @@ void KeyboardFollower::onHeight(int heightPx) {
     if (heightPx > 0 && focused_ && !focused_->field()->isRemoved()) {
         const auto& f = *focused_->field();
         const double centreAtRest = f.y() + f.height() / 2 - stage.verticalOffset();
-        stage.setVerticalOffset(stageShiftAboveKeyboard(heightPx, centreAtRest, f.height()));
+        stage.setVerticalOffset(stageShiftAboveKeyboard(heightPx, centreAtRest, f.height(), margin_));
     } else {
         stage.setVerticalOffset(0);
     }

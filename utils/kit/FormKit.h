@@ -49,16 +49,17 @@ bool isTablet();
 bool isiPhone4();
 
 // The stage's vertical offset that puts the bottom edge of a field (its
-// centre and height with the stage at rest, content units) 2 points above
-// a keyboard of `keyboardPx` device pixels. Positive moves the stage down.
-double stageShiftAboveKeyboard(int keyboardPx, double fieldCentreY, double fieldHeight);
+// centre and height with the stage at rest, content units) `margin` points
+// above a keyboard of `keyboardPx` device pixels. Positive moves the stage
+// down, so a field standing higher than the keyboard's edge comes down to it.
+double stageShiftAboveKeyboard(int keyboardPx, double fieldCentreY, double fieldHeight, double margin);
 
 // Listens for "onKeyboardHeightChanged" while it lives: with a keyboard up
 // and a focused field the stage is shifted by stageShiftAboveKeyboard, else
 // it returns to 0. The owner tells it which field has the focus.
 class KeyboardFollower {
 public:
-    KeyboardFollower();
+    explicit KeyboardFollower(double margin);
     ~KeyboardFollower();
     KeyboardFollower(const KeyboardFollower&) = delete;
     KeyboardFollower& operator=(const KeyboardFollower&) = delete;
@@ -70,6 +71,7 @@ public:
 private:
     engine::Handle listener_;
     std::shared_ptr<NativeField> focused_;
+    double margin_;
 
     void onHeight(int heightPx);
 };

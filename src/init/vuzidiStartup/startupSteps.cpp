@@ -143,7 +143,7 @@ void checkPrices(Next next) {
         prizepot["prize"] = prizeSlug;
         prizepot["winningId"] = engine::json::field(open, "id");
         OverlayParams params(json{{"prizepot", std::move(prizepot)},
-                                  {"containsChips", prizeSlug.find("chip") != std::string::npos}});
+                                  {"containsChips", prizeSlug.find("chips-") != std::string::npos}});
         params.with("closeCallback", std::function<void()>(next));
         // A screen that did not open will never call back: go on at once.
         if (uiManager->showOverlay(kRealPrizeOverlay, std::move(params)) != OverlayResult::Opened) {

@@ -7,9 +7,6 @@
 engine::Global<OwnerAdapters> ownerAdapters;
 
 void OwnerAdapters::setItemCooldown(const nlohmann::json& table) { record("inventoryManager.setItemCooldown", table); }
-void OwnerAdapters::checkAndOpenRealPrizeLayer(const nlohmann::json& won, bool queue) {
-    record("uiManager.checkAndOpenRealPrizeLayer", {won, queue});
-}
 
 void OwnerAdapters::record(const char* what) { record(what, nullptr); }
 

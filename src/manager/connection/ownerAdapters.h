@@ -15,8 +15,6 @@ class OwnerAdapters {
 public:
     // inventoryManager: replaces the item cooldown table.
     void setItemCooldown(const nlohmann::json& table);
-    // uiManager: the real-prize layer for a won record without "chips-".
-    void checkAndOpenRealPrizeLayer(const nlohmann::json& won, bool queue);
 
     // "owner.operation [arguments]" in call order (tests read these).
     std::vector<std::string> calls;

@@ -116,7 +116,7 @@ void showWonJackpot(const json& entry) {
         record["isLegacyJackpot"] = true;
         uiManager->showJackpot(record);
     } else if (style == "prizepot" && known) {
-        ownerAdapters->checkAndOpenRealPrizeLayer(entry, true);
+        uiManager->checkAndOpenRealPrizeLayer(entry, nullptr, {}, true);
     } else if (style == "spinpot" && known) {
         queueOverlay("src.view.freespins.overlay",
                      {{"amount", field(entry, "freespins")}, {"betAmount", field(entry, "betAmount")}});

@@ -457,7 +457,7 @@ void ServiceOperations::findAndShowOpenPrizes() {
         prizepot["winningId"] = engine::json::field(open, "id");
         uiManager->showOverlay(kRealPrizeOverlay,
                                OverlayParams(json{{"prizepot", std::move(prizepot)},
-                                                  {"containsChips", prizeSlug.find("chip") != std::string::npos}}));
+                                                  {"containsChips", prizeSlug.find("chips-") != std::string::npos}}));
     });
 }
 

@@ -29,6 +29,7 @@ constexpr const char* kLevelUp = "src.view.levelup.overlay";
 constexpr const char* kLevelUpNewUserJourney = "src.view.levelup.overlayNUJ";
 constexpr const char* kLevelUpMaxLevel = "src.view.levelup.overlayMaxLevel";
 constexpr const char* kContext = "uiManager";
+constexpr const char* kRealPrizeWon = "src.view.realprizewon.overlay";
 constexpr std::int64_t kBlockerInvisibleMs = 50;
 constexpr std::int64_t kBlockerAutoHideMs = 7000;
 constexpr std::int64_t kSpinnerTurnMs = 1000;
@@ -235,4 +236,20 @@ void UiBlockers::showJackpot(const nlohmann::json& data, bool) {
     if (uiManager->showOverlay(kJackpotWinOverlay, params) == OverlayResult::Refused) {
         uiManager->showOverlayOrQueue(kJackpotWinOverlay, params);
     }
+}
+
+// --- Real prize -----------------------------------------------------------------
+
+bool UiBlockers::checkAndOpenRealPrizeLayer(const nlohmann::json& param, const nlohmann::json& fortune,
+                                            std::function<void()> callback, bool queue) {
+    const std::string slug = engine::json::getString(param, "slug", "", kContext);
+    if (slug.find("chips-") != std::string::npos) return false;
+    OverlayParams params(nlohmann::json{{"prizepot", param}, {"advData", fortune}});
+    params.with("closeCallback", std::move(callback));
+    if (queue) {
+        uiManager->showOverlayOrQueue(kRealPrizeWon, std::move(params));
+    } else {
+        uiManager->showOverlay(kRealPrizeWon, std::move(params));
+    }
+    return true;
 }

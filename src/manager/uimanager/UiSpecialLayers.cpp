@@ -1,5 +1,5 @@
 // The banner gate and the entry points through which other parts of the app
-// open the real-prize, scratch-card, welcome and shop screens.
+// open the scratch-card, welcome and shop screens.
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -14,9 +14,6 @@
 #include "src/manager/uimanager/FrameLinks.h"
 
 namespace {
-
-constexpr const char* kRealPrizeWon = "src.view.realprizewon.overlay";
-constexpr const char* kContext = "uiManager";
 
 bool isThrottledBanner(const notificationDataVO& record) {
     return record.p_notificationTarget == "broadcast" &&
@@ -58,22 +55,6 @@ void UiBlockers::forceHideIngameNotification() {
 
 void UiBlockers::notificationLayerToFront() {
     if (bannerLayer_) bannerLayer_->toFront();
-}
-
-// --- Real prize -----------------------------------------------------------------
-
-bool UiBlockers::checkAndOpenRealPrizeLayer(const nlohmann::json& param, const nlohmann::json& fortune,
-                                            std::function<void()> callback, bool queue) {
-    const std::string slug = engine::json::getString(param, "slug", "", kContext);
-    if (slug.find("chips-") != std::string::npos) return false;
-    OverlayParams params(nlohmann::json{{"prizepot", param}, {"advData", fortune}});
-    params.with("closeCallback", std::move(callback));
-    if (queue) {
-        uiManager->showOverlayOrQueue(kRealPrizeWon, std::move(params));
-    } else {
-        uiManager->showOverlay(kRealPrizeWon, std::move(params));
-    }
-    return true;
 }
 
 // --- Welcome message, shop, fortune wheel ---------------------------------------------

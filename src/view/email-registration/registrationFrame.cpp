@@ -82,7 +82,7 @@ void RegistrationFrame::hideAllErrors() {
     for (const auto& f : fields_) f->hideErrorMessage();
 }
 
-void RegistrationFrame::followKeyboard() { keyboard_ = std::make_unique<kit::Utils::KeyboardFollower>(); }
+void RegistrationFrame::followKeyboard() { keyboard_ = std::make_unique<kit::Utils::KeyboardFollower>(2); }
 
 void RegistrationFrame::onInput(const std::shared_ptr<registrationField>& field,
                                 const engine::platform::TextInputEvent& e) {

@@ -107,6 +107,7 @@ void GenericMessage::layout() {
     std::weak_ptr<GenericMessage> weak = weak_from_this();
     auto button = kit::TouchGroupButton::create(plate, tapOf(weak, &GenericMessage::pressButton));
     button_ = button->view();
+    button_->setName("genericMessage.button");
     button_->setY(frame.height / 2 - 36);
     view_->insert(button_);
 

@@ -69,6 +69,10 @@ TEST(NetTrace, MasksEveryPersonalFieldOfTheForms) {
                    {"ZIP", "V12"}, {"city", "V13"}, {"country", "V14"}, {"phone", "V15"}, {"id", 7}}}},
         {{"state", "V16"}, {"iso", "V17"}, {"city", "V18"}, {"zip", "V19"}, {"amount", 3}},
         {{"list", {{{"zip", "V20"}}, {{"postcode", "V21"}, {"dateOfBirth", "V22"}}}}},
+        // the prize delivery form
+        {{"id", 77}, {"firstName", "V23"}, {"lastName", "V24"}, {"street", "V25"}, {"streetNumber", "V26"},
+         {"city", "V27"}, {"postalCode", "V28"}, {"state", "V29"}, {"country", "V30"}, {"email", "V31"},
+         {"birthDay", "V32"}, {"birthMonth", "V33"}, {"birthYear", "V34"}},
     };
     for (const auto& body : bodies) {
         const std::string masked = trace::maskJsonBody(body.dump()).dump();

@@ -70,7 +70,7 @@ private:
 const char* const kOverlays[] = {
     "src.view.betsize.giftOverlay", "src.view.riskyBar.rewardoverlay", "src.view.slotnado.overlay",
     "src.view.genericlayer.overlay", "src.view.freespins.overlay",     bigWinnerWinOverlay::kName,
-    "src.view.jackpot-v2.win-overlay", "src.view.levelup.overlay",
+    "src.view.jackpot-v2.win-overlay", "src.view.levelup.overlay",   "src.view.realprizewon.overlay",
 };
 
 json msg(const char* target, const char* type, json payload = json::object()) {
@@ -574,7 +574,8 @@ INSTANTIATE_TEST_SUITE_P(
         JackpotWonCase{"JackpotOfAnUnknownGame", {{"game", "nope"}, {"style", "jackpot"}}, ""},
         JackpotWonCase{"Legacy", {{"game", "nope"}, {"slug", "jackpot-gold"}},
                        R"(overlay src.view.jackpot-v2.win-overlay {"achievementId":null,"amount":null})"},
-        JackpotWonCase{"Prizepot", {{"game", "g1"}, {"style", "prizepot"}}, "uiManager.checkAndOpenRealPrizeLayer"},
+        JackpotWonCase{"Prizepot", {{"game", "g1"}, {"style", "prizepot"}},
+                       R"(overlay src.view.realprizewon.overlay {"advData":null,"prizepot":{"game":"g1","style":"prizepot"}})"},
         JackpotWonCase{"Spinpot", {{"game", "g1"}, {"style", "spinpot"}, {"freespins", 3}},
                        R"(overlay src.view.freespins.overlay {"amount":3,"betAmount":null})"}),
     [](const auto& p) { return std::string(p.param.name); });

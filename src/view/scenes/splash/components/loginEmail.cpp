@@ -79,7 +79,7 @@ void LoginEmailComponent::init(const nlohmann::json& params, ErrorFn onError, Sw
     onError_ = std::move(onError);
     onSwitch_ = std::move(onSwitchView);
     onClick_ = std::move(onClickButton);
-    keyboard_ = std::make_unique<kit::Utils::KeyboardFollower>();
+    keyboard_ = std::make_unique<kit::Utils::KeyboardFollower>(2);
     tweens_ = TWEEN->createTweenGroup();
     std::string email;
     if (params.is_object() && params.contains("email") && params["email"].is_string()) email = params["email"];

@@ -1,0 +1,77 @@
+#include "app/artwork/cashierArtwork.h"
+
+#include <string>
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+namespace {
+
+using engine::Color;
+using engine::Group;
+
+// A value bar: light grey or dark with an amber rim; the error copy is a red
+// glow in the same shape.
+Paint valueBar(bool grey, bool error) {
+    return [grey, error](Group& g, double w, double h) {
+        auto face = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, h * 0.3);
+        if (error) {
+            face->setFillColor(0.9, 0.1, 0.1, 0.35);
+            face->setStroke(rgb(230, 30, 30), 5);
+        } else if (grey) {
+            face->setFill(engine::LinearGradient{rgb(236, 236, 240), rgb(200, 200, 208)});
+            face->setStroke(rgb(120, 120, 130), 3);
+        } else {
+            face->setFill(engine::LinearGradient{rgb(30, 60, 60), rgb(8, 26, 26)});
+            face->setStroke(rgb(245, 168, 0), 3);
+        }
+    };
+}
+
+Paint heading(std::string text) { return wordedOn({}, std::move(text), kWhite, 0.6); }
+
+}  // namespace
+
+bool drawCashierArtwork(const std::filesystem::path& res) {
+    std::vector<Picture> pictures;
+    const struct {
+        const char* type;
+        int w, h;
+        bool grey;
+    } bars[] = {{"default", 600, 72, false}, {"big", 600, 96, false},     {"grey", 520, 60, true},
+                {"grey_big", 600, 60, true}, {"grey_small", 180, 60, true}, {"grey_tiny", 120, 60, true}};
+    for (const auto& bar : bars) {
+        const std::string name = std::string("real-vuzidi/cash-out/bg_display_") + bar.type;
+        pictures.push_back({name, bar.w, bar.h, valueBar(bar.grey, false)});
+        pictures.push_back({name + "_error", bar.w, bar.h, valueBar(bar.grey, true)});
+    }
+    const Paint tile = gradientPlate(rgb(20, 90, 80), rgb(6, 36, 32), rgb(245, 168, 0), 0.08);
+    std::vector<Picture> more = {
+        {"real-vuzidi/cash-out/cta_btn", 360, 80, gradientPlate(rgb(250, 190, 40), rgb(200, 120, 0), kWhite)},
+        {"real-vuzidi/cash-out/bg_layer", 880, 620, gradientPlate(rgb(18, 50, 48), rgb(4, 18, 18), rgb(245, 168, 0), 0.06)},
+        {"real-vuzidi/cash-out/personal_header_de", 520, 60, heading("PERSÖNLICHE DATEN")},
+        {"real-vuzidi/cash-out/personal_header_en", 520, 60, heading("PERSONAL DATA")},
+        {"real-vuzidi/cash-out/icon_info", 36, 36, wordedDisc(rgb(90, 170, 255), rgb(20, 90, 200), "i")},
+        {"realshop/bg_bottombar", 1400, 80, bannerPlate(rgb(10, 40, 38), rgb(2, 14, 14))},
+        {"realshop/topbar", 1400, 90, bannerPlate(rgb(10, 40, 38), rgb(2, 14, 14))},
+        {"realshop/btn_back", 80, 80, wordedDisc(rgb(250, 190, 40), rgb(200, 120, 0), "<")},
+        {"realshop/btn_history", 220, 72, gradientPlate(rgb(40, 110, 100), rgb(10, 50, 46), kWhite)},
+        {"realshop/btn_personal_edit", 180, 60, gradientPlate(rgb(250, 190, 40), rgb(200, 120, 0), kWhite)},
+        {"realshop/bg_tile_big", 280, 440, tile},
+        {"realshop/icon_cashout", 140, 140, wordedDisc(rgb(255, 220, 110), rgb(200, 130, 20), "€")},
+        {"realshop/bg_tile_small", 270, 440, tile},
+        {"realshop/shop_de", 320, 80, heading("KASSE")},
+        {"realshop/shop_en", 320, 80, heading("CASHIER")},
+        {"realshop/trans_history_de", 400, 80, heading("TRANSAKTIONEN")},
+        {"realshop/trans_history_en", 400, 80, heading("TRANSACTIONS")},
+    };
+    for (int i = 1; i <= 5; ++i) {
+        more.push_back({"realshop/shop_" + std::to_string(i) + "_package", 180, 180,
+                        wordedDisc(rgb(255, 220, 110), rgb(200, 130, 20), std::to_string(i))});
+    }
+    pictures.insert(pictures.end(), more.begin(), more.end());
+    return drawAll(res, pictures);
+}
+
+}  // namespace artwork

@@ -1,0 +1,10 @@
+#include "src/view/realprizewon/registerRealPrizeScreens.h"
+
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/realprizewon/altchipswin.h"
+#include "src/view/realprizewon/overlay.h"
+
+void registerRealPrizeScreens(OverlayRegistry& registry) {
+    registry.add(RealPrizeWonOverlay::kName, [] { return std::make_shared<RealPrizeWonOverlay>(); });
+    registry.add(RealPrizeChipsOverlay::kName, [] { return std::make_shared<RealPrizeChipsOverlay>(); });
+}

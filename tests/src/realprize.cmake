@@ -1,0 +1,22 @@
+# tests of the physical prize's screens: the prize-won overlay, the
+# chips-instead layer and the delivery form, drawn with the app's build-time
+# artwork against the content test server
+glimmora_add_test(NAME realprize_test
+  SOURCES
+    shell/ShellTest.cpp
+    realprize/RealPrizeTest.cpp
+  LIBS system_shell content_test_server)
+add_dependencies(realprize_test app_artwork)
+target_compile_definitions(realprize_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}"
+                           SERVED_ARTWORK_DIR="${GLIMMORA_SERVED_ARTWORK_DIR}")
+
+# tests of the real-money cashier's form parts and personal-data step against
+# the in-process test server
+glimmora_add_test(NAME cashier_forms_test
+  SOURCES
+    shell/ShellTest.cpp
+    realprize/CashierFormsTest.cpp
+  LIBS system_shell content_test_server)
+add_dependencies(cashier_forms_test app_artwork)
+target_compile_definitions(cashier_forms_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}"
+                           SERVED_ARTWORK_DIR="${GLIMMORA_SERVED_ARTWORK_DIR}")
