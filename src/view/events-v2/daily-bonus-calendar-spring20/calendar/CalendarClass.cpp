@@ -52,15 +52,41 @@ nlohmann::json recordJson(const FieldConfig& record) {
             {"hasTicketInside", record.hasTicketInside}};
 }
 
+void playSpringTapSound(const CalendarCore& calendar) {
+    const std::string alert = themeImage("sounds/xmas_alert_mid");
+    engine::PlayOptions onChannel5;
+    onChannel5.channel = 5;
+    soundManager->playSFX(alert, onChannel5, 0, calendar.getTheme());
+    soundManager->setVolumeToSound(alert, 0.2);
+    soundManager->playSFX("betlayer_wush3");
+}
+
 }  // namespace
 
-Calendar::Calendar(std::weak_ptr<CalendarHost> overlay) : overlay_(std::move(overlay)), view_(kit::_newGrp()) {
+DoorRules runningDoorRules() {
+    const auto* calendar = runningCalendar();
+    const std::string path = calendar ? calendar->edition().theme.requirePath : std::string();
+    auto& registry = calendarModules();
+    if (!registry.has(path, "calendar.DoorRules")) return {};
+    const auto make = registry.find<DoorRulesMake>(path, "calendar.DoorRules");
+    return make ? make() : DoorRules{};
+}
+
+Calendar::Calendar(std::weak_ptr<CalendarHost> overlay)
+    : overlay_(std::move(overlay)), rules_(runningDoorRules()), view_(kit::_newGrp()) {
     const auto owner = overlay_.lock();
     const auto parentTween = owner ? owner->tweenGroup() : nullptr;
     tweenGroup_ = parentTween ? parentTween->createSubTweenGroup() : TweenGroup::create();
-    scrollContent_ = std::make_unique<ScrollContent>(tweenGroup_);
+    scrollContent_ = std::make_unique<ScrollContent>(tweenGroup_, rules_);
     view_->insert(scrollContent_->view());
     foreground_ = kit::_newGrp();
+    if (rules_.headline) {
+        headlineGroup_ = kit::_newGrp(view_);
+        headlineGroup_->setY(-kit::_screenCenterY() + 30);
+        if (auto make = calendarModules().find<modules::HeadlineMake>("calendar.theme.Headline")) {
+            if (auto headline = make(tweenGroup_)) headlineGroup_->insert(headline);
+        }
+    }
 
     auto darkener = engine::Rect::create(view_.get(), 0, 0, layoutManager->getWidth(), layoutManager->getHeight());
     darkener->setFillColor(0, 0, 0);
@@ -93,9 +119,14 @@ Calendar::Calendar(std::weak_ptr<CalendarHost> overlay) : overlay_(std::move(ove
         }
         if (plusMenu_) {
             view_->insert(plusMenu_->view());
-            // Beside today's door, which the view scrolls to the middle, so the
-            // door stays in sight and takes its taps.
-            plusMenu_->view()->setPosition(kPlusMenuX, kPlusMenuY);
+            if (const auto& corner = rules_.plusMenuFromCorner) {
+                plusMenu_->view()->setPosition(-kit::_screenCenterX() + corner->first,
+                                               kit::_screenCenterY() + corner->second);
+            } else {
+                // Beside today's door, which the view scrolls to the middle, so
+                // the door stays in sight and takes its taps.
+                plusMenu_->view()->setPosition(kPlusMenuX, kPlusMenuY);
+            }
         }
     }
     if (const auto& group = scrollContent_->foregroundGroup()) group->insert(foreground_);
@@ -132,14 +163,14 @@ void Calendar::createFields(bool noScroll) {
         field->view()->setPosition(position->x + fieldOffset_, position->y);
         if (record.plusReward) {
             auto reward = std::make_shared<PlusRewardView>(*this, record);
-            reward->view()->setPosition(field->view()->x(), kPlusRewardY);
+            reward->view()->setPosition(field->view()->x(), rules_.plusRewardY);
             reward->deactivate();
             field->setPlusReward(reward);
             plus.push_back(std::move(reward));
         }
-        if (record.state == FieldStates::OPEN || record.state == FieldStates::PURCHASED) {
-            target = field->view()->x();
-        }
+        const bool focus = record.state == FieldStates::OPEN ||
+                           (!rules_.focusOnOpenOnly && record.state == FieldStates::PURCHASED);
+        if (focus) target = field->view()->x();
         fields.push_back(std::move(field));
     }
     // With nothing open or bought, the last door; an empty strip scrolls nowhere.
@@ -147,10 +178,15 @@ void Calendar::createFields(bool noScroll) {
     scrollTargetX_ = target;
     scrollContent_->addFields(std::move(fields), std::move(plus));
 
+    const auto themeWidth = calendar->getThemeMaxScrollWidth();
+    scrollLimit_ = rules_.scrollBound ? rules_.scrollBound(themeWidth, scrollContent_->fields().empty()
+                                                                            ? 0
+                                                                            : scrollContent_->fields().back()->view()->x())
+                                      : -2 * themeWidth.value_or(0);
+    if (rules_.scrollBound) scrollContent_->setScrollLimit(scrollLimit_);
     if (noScroll || !scrollTargetX_) return;
-    const double limit = -2 * calendar->getThemeMaxScrollWidth().value_or(0);
     scrollContent_->scrollView()->scrollToPosition(
-        {.x = std::max(kit::_screenCenterX() - *scrollTargetX_, limit), .timeMs = kScrollMs});
+        {.x = std::max(kit::_screenCenterX() - *scrollTargetX_, scrollLimit_), .timeMs = kScrollMs});
 }
 
 void Calendar::onTouchField(const std::string& kind, std::optional<std::int64_t> day) {
@@ -167,12 +203,8 @@ void Calendar::onTouchField(const std::string& kind, std::optional<std::int64_t>
         } else if (record->state == FieldStates::PURCHASED) {
             owner->showOverlay("collectedfield", nlohmann::json::object());
         }
-        const std::string alert = themeImage("sounds/xmas_alert_mid");
-        engine::PlayOptions onChannel5;
-        onChannel5.channel = 5;
-        soundManager->playSFX(alert, onChannel5, 0, calendar->getTheme());
-        soundManager->setVolumeToSound(alert, 0.2);
-        soundManager->playSFX("betlayer_wush3");
+        if (rules_.doorTapSound) rules_.doorTapSound(record->day, tweenGroup_);
+        else playSpringTapSound(*calendar);
     } else if (kind == "DonateField" || kind == "SmallDonateField") {
         owner->showOverlay("donation", nlohmann::json::object());
     } else if (kind == "GiftField") {
@@ -187,6 +219,7 @@ void Calendar::activate() {
     tweenGroup_->cancel(darkener_);
     tweenGroup_->to(darkener_, {.alpha = 0.0, .timeMs = kFadeMs});
     foreground_->setVisible(true);
+    if (headlineGroup_) headlineGroup_->setAlpha(1);
 }
 
 void Calendar::deactivate(bool showDarkener) {
@@ -197,6 +230,7 @@ void Calendar::deactivate(bool showDarkener) {
     }
     if (plusMenu_) plusMenu_->deactivate();
     foreground_->setVisible(false);
+    if (headlineGroup_) headlineGroup_->setAlpha(0);
 }
 
 void Calendar::destroy() {

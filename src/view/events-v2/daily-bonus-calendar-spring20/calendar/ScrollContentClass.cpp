@@ -29,8 +29,8 @@ double maxScrollWidth() {
 
 }  // namespace
 
-ScrollContent::ScrollContent(const std::shared_ptr<TweenGroup>& parentTween)
-    : tweenGroup_(parentTween->createSubTweenGroup()), view_(kit::_newGrp()) {
+ScrollContent::ScrollContent(const std::shared_ptr<TweenGroup>& parentTween, DoorRules rules)
+    : rules_(std::move(rules)), tweenGroup_(parentTween->createSubTweenGroup()), view_(kit::_newGrp()) {
     if (auto make = calendarModules().find<modules::BackgroundMake>("calendar.theme.Background")) {
         background_ = make(tweenGroup_, maxScrollWidth());
     }
@@ -109,7 +109,7 @@ void ScrollContent::update(bool forced) {
     if (destroyed_) return;
     const double x = std::ceil(scrollView_->contentPosition().x);
     const double speed = std::abs(scrollView_->velocityX());
-    if (speed <= 0.1 && snapArmed_ && !snapPending_) {
+    if (rules_.fadeAndSnap && speed <= 0.1 && snapArmed_ && !snapPending_) {
         snapPending_ = true;
         tweenGroup_->timer(kSnapDelayMs, [this] {
             snapPending_ = false;
@@ -117,7 +117,8 @@ void ScrollContent::update(bool forced) {
         });
     }
     if (background_) background_->onEnterFrame();
-    if (!isActive_ || x < -2 * maxScrollWidth() || (lastScrollX_ == x && !forced)) return;
+    const double limit = scrollLimit_.value_or(-2 * maxScrollWidth());
+    if (!isActive_ || x < limit || (lastScrollX_ == x && !forced)) return;
     lastScrollX_ = x;
     if (background_) background_->setScrollPosition(x);
 
@@ -127,10 +128,12 @@ void ScrollContent::update(bool forced) {
     for (const auto& field : fields_) {
         const double doorX = field->view()->x();
         const double p = x + layerX - lx + doorX;
-        const double band = doorX + x - half;
-        if (band > -kSnapBand && band < kSnapBand) snapTarget_ = field.get();
-        if (p > -1.5 * lx && p < 1.5 * lx) field->activate();
+        const double fromMiddle = doorX + x - half;
+        if (fromMiddle > -kSnapBand && fromMiddle < kSnapBand) snapTarget_ = field.get();
+        const double band = rules_.visibleHalfWidths * lx;
+        if (p > -band && p < band) field->activate();
         else field->deactivate();
+        if (!rules_.fadeAndSnap) continue;
         if (p - 100 < 2 * lx && p + 100 > -2 * lx) {
             const double a = 1 - std::min(std::abs(p) / lx, 1.0);
             if (a < 0.75) {
@@ -146,6 +149,7 @@ void ScrollContent::update(bool forced) {
 
 void ScrollContent::onScroll(const engine::widgets::ScrollEvent& event) {
     using engine::widgets::ScrollPhase;
+    if (!rules_.fadeAndSnap) return;
     if (event.phase == ScrollPhase::Moved) {
         snapArmed_ = false;
     } else if (event.phase == ScrollPhase::Ended || event.phase == ScrollPhase::Stopped) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/display/Forward.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/DoorRules.h"
 
 class TweenGroup;
 namespace engine::widgets {
@@ -31,7 +32,7 @@ public:
     static constexpr std::int64_t kSnapDelayMs = 500;
     static constexpr std::int64_t kSnapMs = 250;
 
-    explicit ScrollContent(const std::shared_ptr<TweenGroup>& parentTween);
+    explicit ScrollContent(const std::shared_ptr<TweenGroup>& parentTween, DoorRules rules = {});
     ~ScrollContent();
     ScrollContent(const ScrollContent&) = delete;
     ScrollContent& operator=(const ScrollContent&) = delete;
@@ -43,6 +44,8 @@ public:
     // The per-frame work; `forced` also when the offset did not change.
     void update(bool forced = false);
     void destroy();
+    // Below this scroll position (bounced past the end) nothing changes.
+    void setScrollLimit(double limit) { scrollLimit_ = limit; }
 
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     const std::shared_ptr<engine::widgets::ScrollView>& scrollView() const { return scrollView_; }
@@ -63,6 +66,8 @@ public:
 private:
     void snap();
 
+    DoorRules rules_;
+    std::optional<double> scrollLimit_;
     std::shared_ptr<TweenGroup> tweenGroup_;
     std::shared_ptr<engine::Group> view_, fieldGroup_, foreground_;
     std::unique_ptr<Background> background_;
