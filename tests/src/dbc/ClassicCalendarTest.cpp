@@ -19,6 +19,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/skeletal/SkeletonAnimation.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/inventoryManager.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/spineManager.h"
@@ -28,6 +29,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/CalendarClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/ScrollContentClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/FieldClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/StripField.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/FieldPositionConfig.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/MessageLayer.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
@@ -203,6 +205,47 @@ TEST_F(ClassicCalendarTest, FocusIsTheLastOpenDoorElseTheLastDoor) {
     EXPECT_EQ(doors->scrollLimit(), -2437);
 }
 
+TEST_F(ClassicCalendarTest, DonationTeasersPushTheDoorsAfterThem) {
+    for (const int today : {4, 5}) {
+        start("xmas18", halloweenState(today));
+        doors = makeDoors();
+        const auto& strip = doors->scrollContent().stripFields();
+        ASSERT_EQ(strip.size(), today > 4 ? 2u : 1u) << today;
+        EXPECT_EQ(strip[0]->kind(), "DonateField");
+        EXPECT_EQ(strip[0]->view()->x(), doors->fieldOffset());
+        const double offset = doors->fieldOffset() + 25;
+        const auto place = [](std::int64_t day) { return dbc::fieldPosition(day + 1, 16)->x; };
+        EXPECT_EQ(field(*doors, today - 1).view()->x(), place(today - 1) + offset) << today;
+        if (today > 4) {
+            EXPECT_EQ(strip[1]->kind(), "SmallDonateField");
+            EXPECT_EQ(strip[1]->view()->x(), place(today) + offset + 20);
+            EXPECT_EQ(field(*doors, today).view()->x(), place(today) + offset + 128);
+            EXPECT_EQ(field(*doors, 15).view()->x(), place(15) + offset + 128) << "every later door moves too";
+        } else {
+            EXPECT_EQ(field(*doors, today).view()->x(), place(today) + offset);
+        }
+        doors.reset();
+    }
+}
+
+TEST_F(ClassicCalendarTest, WithNoOpenDoorTheGiftFieldIsTheFocus) {
+    dbc::calendarModules().add<dbc::GiftFieldMake>(path(), "calendar.theme.GiftFieldClass", [](dbc::Calendar& owner) {
+        return std::make_unique<dbc::StripField>(owner, "GiftField", "calendar.giftfield");
+    });
+    standIns.push_back("calendar.theme.GiftFieldClass");
+    json state = halloweenState();
+    state["calendar"]["rewards"][5]["bought"] = true;
+    start("summer19", state);
+    doors = makeDoors();
+    const auto& strip = doors->scrollContent().stripFields();
+    ASSERT_EQ(strip.size(), 1u);
+    EXPECT_EQ(strip[0]->view()->x(), field(*doors, 15).view()->x() + 170);
+    EXPECT_EQ(strip[0]->view()->y(), kit::_screenCenterY() - 80);
+    EXPECT_EQ(doors->scrollTargetX(), strip[0]->view()->x());
+    doors->onTouchField("GiftField", std::nullopt);
+    EXPECT_EQ(host->shown.back().first, "incompletegiftfield");
+}
+
 TEST_F(ClassicCalendarTest, AThemeWidthBoundsTheScroll) {
     start("xmas18", halloweenState());
     doors = makeDoors();
@@ -349,9 +392,14 @@ TEST_F(ClassicCalendarTest, TheHalloweenPieces) {
     EXPECT_EQ(menu->entries()[1].name, "raffle");
     EXPECT_EQ(menu->entries()[2].view->y(), 10);
 
-    calendar->setData(answer({{"inventory", json::array()}})["daily-bonus-calendar"]);
+    dataManager->setServerTime(1000);
+    inventoryManager->refreshInventoryData(
+        {{"active", {{"dbc-booster", {{"category", "daily-bonus-calendar-booster"}, {"end", "1125"}}}}}});
     dbc::ElixirBoosterClass booster(host);
-    EXPECT_EQ(booster.label()->text(), calendar->getLocaText("get_booster"));
+    EXPECT_EQ(booster.label()->text(), calendar->getLocaText("booster_time", {{"minutes", 2}, {"seconds", 5}}));
+    inventoryManager->refreshInventoryData({{"active", json::object()}});
+    engine::runtime().advance(1000);
+    EXPECT_EQ(booster.label()->text(), calendar->getLocaText("get_booster")) << "the next tick, once it ended";
 
     auto row = dbc::calendarModules().find<dbc::modules::SymbolNumberArrayMake>("components.theme.SymbolNumberArray")(
         json("907"), host->group, 0, true, "ignored");

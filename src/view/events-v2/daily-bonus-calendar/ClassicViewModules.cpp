@@ -75,6 +75,10 @@ DoorRules classicRules() {
     rules.plusMenuFromCorner = std::pair<double, double>{52, -30};
     rules.plusRewardY = 118;
     rules.doorTapSound = &playDoorTapSound;
+    rules.plusRewardBackground = "plus_feature/reward_hole";
+    rules.plusCheckAt = {36, -3};
+    rules.plusLockAt = {-30, 14};
+    rules.stripFields = true;
     // A theme's width bounds the scroll; a theme without one goes as far as its last door.
     rules.scrollBound = [](std::optional<double> themeWidth, double lastDoorX) {
         return themeWidth ? -(*themeWidth - kScrollBoundRoom) : kit::_screenCenterX() - lastDoorX;

@@ -19,6 +19,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/ScrollContentClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/FieldClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/StripField.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/FieldPositionConfig.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/PlusReward.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
@@ -34,6 +35,8 @@ namespace {
 constexpr double kPlusMenuX = -165, kPlusMenuY = -80;
 
 constexpr double kNotchOffset = 28;
+constexpr double kDonateFieldRoom = 25, kSmallDonateFieldRoom = 128, kGiftFieldGap = 170;
+constexpr std::int64_t kSmallDonationFrom = 4;  // today's small teaser from day 5 on
 constexpr double kPlusRewardY = -90;
 constexpr double kDarkenedAlpha = 0.7;
 constexpr std::int64_t kFadeMs = 500;
@@ -150,8 +153,21 @@ void Calendar::createFields(bool noScroll) {
 
     std::vector<std::unique_ptr<ContentField>> fields;
     std::vector<std::shared_ptr<PlusRewardView>> plus;
+    std::vector<std::unique_ptr<StripField>> strip;
     std::optional<double> target;
     const std::size_t doorCount = placedDoorCount(records);
+    const auto& theme = calendar->edition().theme;
+    const bool donation = rules_.stripFields && theme.donation;
+    const std::int64_t today = calendar->getCurrentDay();
+    // Donation teasers push the doors after them to the right.
+    double shift = 0;
+    double lastX = 0;
+    if (donation) {
+        strip.push_back(makeDonateField(*this, false));
+        strip.back()->view()->setX(fieldOffset_);
+        lastX = fieldOffset_;
+        shift += kDonateFieldRoom;
+    }
     for (const auto& record : records) {
         builtFrom_[record.day] = version;
         const auto position = fieldPosition(record.day + 1, doorCount);
@@ -159,8 +175,14 @@ void Calendar::createFields(bool noScroll) {
             engine::log::warn("dbc: the door of day " + std::to_string(record.day) + " has no place; it is left out");
             continue;
         }
+        if (donation && record.day == today && today > kSmallDonationFrom) {
+            strip.push_back(makeDonateField(*this, true));
+            strip.back()->view()->setPosition(position->x + fieldOffset_ + shift + 20, position->y);
+            shift += kSmallDonateFieldRoom;
+        }
         auto field = std::make_unique<ContentField>(*this, record);
-        field->view()->setPosition(position->x + fieldOffset_, position->y);
+        field->view()->setPosition(position->x + fieldOffset_ + shift, position->y);
+        lastX = field->view()->x();
         if (record.plusReward) {
             auto reward = std::make_shared<PlusRewardView>(*this, record);
             reward->view()->setPosition(field->view()->x(), rules_.plusRewardY);
@@ -173,10 +195,18 @@ void Calendar::createFields(bool noScroll) {
         if (focus) target = field->view()->x();
         fields.push_back(std::move(field));
     }
+    const bool gift = rules_.stripFields && theme.hasGiftField.value_or(false) && !calendar->hasBookedCompletion();
+    if (gift && !fields.empty()) {
+        if (auto make = calendarModules().find<GiftFieldMake>("calendar.theme.GiftFieldClass")) {
+            strip.push_back(make(*this));
+            strip.back()->view()->setPosition(lastX + kGiftFieldGap, kit::_screenCenterY() - 80);
+            if (!target) target = strip.back()->view()->x();
+        }
+    }
     // With nothing open or bought, the last door; an empty strip scrolls nowhere.
     if (!target && !fields.empty()) target = fields.back()->view()->x();
     scrollTargetX_ = target;
-    scrollContent_->addFields(std::move(fields), std::move(plus));
+    scrollContent_->addFields(std::move(fields), std::move(plus), std::move(strip));
 
     const auto themeWidth = calendar->getThemeMaxScrollWidth();
     scrollLimit_ = rules_.scrollBound ? rules_.scrollBound(themeWidth, scrollContent_->fields().empty()

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 class TweenGroup;
 
@@ -26,6 +28,12 @@ struct DoorRules {
     // place beside today's door.
     std::optional<std::pair<double, double>> plusMenuFromCorner;
     double plusRewardY = -90;
+    // The Plus reward's background, check mark and lock places.
+    std::string plusRewardBackground = "plus_feature/reward_star";
+    std::pair<double, double> plusCheckAt{30, 0}, plusLockAt{-30, 20};
+    // The theme's donation teasers (its `donation`) and completion gift
+    // (its `hasGiftField`, until booked) stand in the strip.
+    bool stripFields = false;
     // The furthest scroll position for a theme width (none when the theme
     // has no width) and the last door's x; none: twice the width.
     std::function<double(std::optional<double> themeWidth, double lastDoorX)> scrollBound;

@@ -13,6 +13,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/FieldClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/StripField.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/Background.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/PlusReward.h"
 #include "utils/kit/Globals.h"
@@ -71,12 +72,16 @@ void ScrollContent::deactivate() {
     isActive_ = false;
     scrollView_->setHorizontalLocked(true);
     for (const auto& field : fields_) field->deactivate();
+    for (const auto& field : strip_) field->deactivate();
 }
 
 void ScrollContent::addFields(std::vector<std::unique_ptr<ContentField>> fields,
-                              std::vector<std::shared_ptr<PlusRewardView>> plus) {
+                              std::vector<std::shared_ptr<PlusRewardView>> plus,
+                              std::vector<std::unique_ptr<StripField>> strip) {
     for (auto& old : fields_) old->destroy();
+    for (auto& old : strip_) old->destroy();
     fields_.clear();
+    strip_.clear();
     plusFields_.clear();
     snapTarget_ = nullptr;
     if (fieldGroup_) fieldGroup_->removeSelf();
@@ -96,6 +101,8 @@ void ScrollContent::addFields(std::vector<std::unique_ptr<ContentField>> fields,
     fields_ = std::move(fields);
     plusFields_ = std::move(plus);
     for (const auto& field : fields_) fieldGroup_->insert(field->view());
+    strip_ = std::move(strip);
+    for (const auto& field : strip_) fieldGroup_->insert(field->view());
     for (const auto& reward : plusFields_) fieldGroup_->insert(reward->view());
     if (background_) background_->onFieldsAdded();
 
@@ -125,6 +132,12 @@ void ScrollContent::update(bool forced) {
     const double lx = layoutManager->getCenterX();
     const double half = scrollView_->width() / 2;
     const double layerX = mainLayerX();
+    for (const auto& field : strip_) {
+        const double p = x + layerX - lx + field->view()->x();
+        const double band = rules_.visibleHalfWidths * lx;
+        if (p > -band && p < band) field->activate();
+        else field->deactivate();
+    }
     for (const auto& field : fields_) {
         const double doorX = field->view()->x();
         const double p = x + layerX - lx + doorX;
@@ -169,7 +182,9 @@ void ScrollContent::destroy() {
     destroyed_ = true;
     engine::runtime().removeFrameListener(frameListener_);
     for (auto& field : fields_) field->destroy();
+    for (auto& field : strip_) field->destroy();
     fields_.clear();
+    strip_.clear();
     plusFields_.clear();
     tweenGroup_->cancelAll();
     background_.reset();

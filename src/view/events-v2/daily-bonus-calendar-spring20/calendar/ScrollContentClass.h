@@ -20,6 +20,7 @@ namespace dbc {
 class Background;
 class ContentField;
 class PlusRewardView;
+class StripField;
 
 // The scrolled strip: the scenery, the sideways scroll view over the whole
 // screen with the doors in the scenery's main layer, and the per-frame
@@ -40,7 +41,8 @@ public:
     void activate();
     void deactivate();
     // Replaces the doors of the last build (and the Plus rewards with their group).
-    void addFields(std::vector<std::unique_ptr<ContentField>> fields, std::vector<std::shared_ptr<PlusRewardView>> plus);
+    void addFields(std::vector<std::unique_ptr<ContentField>> fields, std::vector<std::shared_ptr<PlusRewardView>> plus,
+                   std::vector<std::unique_ptr<StripField>> strip = {});
     // The per-frame work; `forced` also when the offset did not change.
     void update(bool forced = false);
     void destroy();
@@ -52,6 +54,7 @@ public:
     const std::shared_ptr<engine::Group>& foregroundGroup() const { return foreground_; }
     const std::vector<std::unique_ptr<ContentField>>& fields() const { return fields_; }
     const std::vector<std::shared_ptr<PlusRewardView>>& plusFields() const { return plusFields_; }
+    const std::vector<std::unique_ptr<StripField>>& stripFields() const { return strip_; }
     // The door that a snap brings to the middle; null while none was in the band.
     const ContentField* snapTarget() const { return snapTarget_; }
     double snapTargetX() const;
@@ -74,6 +77,7 @@ private:
     std::shared_ptr<engine::widgets::ScrollView> scrollView_;
     std::vector<std::unique_ptr<ContentField>> fields_;
     std::vector<std::shared_ptr<PlusRewardView>> plusFields_;
+    std::vector<std::unique_ptr<StripField>> strip_;
     const ContentField* snapTarget_ = nullptr;
     std::optional<double> lastScrollX_;
     bool isActive_ = true;

@@ -55,7 +55,8 @@ PlusRewardView::PlusRewardView(Calendar& owner, FieldConfig record)
     nlohmann::json reward = record_.plusReward ? *record_.plusReward->reward : nlohmann::json::object();
     if (reward.is_object() && reward.contains("amount")) reward["value"] = reward["amount"];
 
-    kit::_newImg(content_, themeImage("plus_feature/reward_star"));
+    const auto& rules = owner.rules();
+    kit::_newImg(content_, themeImage(rules.plusRewardBackground));
     pictureGroup_ = kit::_newGrp();
     const std::string path = plusRewardPicture(reward);
     picture_ = kit::_newImg(pictureGroup_, path);
@@ -87,12 +88,12 @@ PlusRewardView::PlusRewardView(Calendar& owner, FieldConfig record)
         tweenGroup_->timer(kAttentionMs, [this] { attention(); }, -1);
         if (plusState == FieldStates::PURCHASED) {
             checkmark_ = kit::_newImg(content_, themeImage("checkmark"));
-            checkmark_->setX(30);
+            checkmark_->setPosition(rules.plusCheckAt.first, rules.plusCheckAt.second);
         }
     }
     if (!withPlus_ || !doorBought) {
         lock_ = kit::_newImg(content_, themeImage("plus_feature/lock"));
-        lock_->setPosition(-30, 20);
+        lock_->setPosition(rules.plusLockAt.first, rules.plusLockAt.second);
     }
 }
 
