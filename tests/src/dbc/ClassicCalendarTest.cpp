@@ -31,6 +31,8 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/FieldClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/StripField.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/FieldPositionConfig.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/PlusReward.h"
+#include "engine/display/FillEffect.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/MessageLayer.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/MenuClass.h"
@@ -244,6 +246,60 @@ TEST_F(ClassicCalendarTest, WithNoOpenDoorTheGiftFieldIsTheFocus) {
     EXPECT_EQ(doors->scrollTargetX(), strip[0]->view()->x());
     doors->onTouchField("GiftField", std::nullopt);
     EXPECT_EQ(host->shown.back().first, "incompletegiftfield");
+}
+
+// Plus rewards on door 3 (bought, reward open) and door 9 (locked).
+json withPlusRewards(bool owned, const json& reward, bool taken = false) {
+    json state = halloweenState();
+    state["calendar"]["rewards"][3]["plusReward"] = {{"active", true}, {"bought", taken}, {"reward", reward}};
+    state["calendar"]["rewards"][9]["plusReward"] = {{"active", false}, {"bought", false}, {"reward", reward}};
+    state["plus"] = {{"bought", owned}};
+    return state;
+}
+
+TEST_F(ClassicCalendarTest, WithoutPlusTheRewardsSellPlusFlashOrTurnGrey) {
+    newAnswer(withPlusRewards(false, {{"type", "chips"}, {"amount", 5}}));
+    doors = makeDoors();
+    auto& reward = *field(*doors, 3).plusReward();
+    EXPECT_EQ(reward.view()->y(), 118);
+    EXPECT_TRUE(reward.lock());
+    reward.activate();
+    engine::runtime().random().seed(3);
+    const auto grey = [&reward] {
+        const auto* effect = engine::fillEffect(*reward.picture());
+        return effect && effect->name == "grayscale";
+    };
+    for (int i = 0; i < 8 && !grey(); ++i) engine::runtime().advance(1200);
+    EXPECT_TRUE(grey()) << "three times in four it turns grey";
+    reward.onTap();
+    EXPECT_EQ(host->shown.back().first, "buyplusfeature");
+}
+
+TEST_F(ClassicCalendarTest, WithPlusALockedRewardExplainsAFailedCollectionOpensNothing) {
+    constexpr const char* kCollect = "daily-bonus-calendar/openPlusReward";
+    newAnswer(withPlusRewards(true, {{"type", "chips"}, {"amount", 5}}));
+    doors = makeDoors();
+    auto& open = *field(*doors, 3).plusReward();
+    auto& locked = *field(*doors, 9).plusReward();
+    EXPECT_FALSE(open.lock());
+    ASSERT_TRUE(locked.lock());
+    EXPECT_EQ(locked.lock()->x(), -30);
+    EXPECT_EQ(locked.lock()->y(), 14);
+    locked.onTap();
+    EXPECT_EQ(host->shown.back(), (std::pair<std::string, json>{"lockedfield", {{"day", 9}}}));
+    host->shown.clear();
+    server().setReply(kCollect, answer(json::object(), false, "no"));
+    open.onTap();
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return !open.isBusy(); }, 8000));
+    EXPECT_TRUE(host->shown.empty()) << "nothing granted, nothing shown";
+    server().setReply(kCollect, answer(withPlusRewards(true, {{"type", "chips"}, {"amount", 5}}, true)));
+    field(*doors, 3).plusReward()->onTap();
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return !host->shown.empty(); }, 8000));
+    EXPECT_EQ(host->shown[0].first, "collectgift");
+    const auto& taken = *field(*doors, 3).plusReward();
+    ASSERT_TRUE(taken.checkmark()) << "the rebuilt reward shows it was taken";
+    EXPECT_EQ(taken.checkmark()->x(), 36);
+    EXPECT_EQ(taken.checkmark()->y(), -3);
 }
 
 TEST_F(ClassicCalendarTest, AThemeWidthBoundsTheScroll) {

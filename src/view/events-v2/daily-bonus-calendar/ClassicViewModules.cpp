@@ -79,6 +79,7 @@ DoorRules classicRules() {
     rules.plusCheckAt = {36, -3};
     rules.plusLockAt = {-30, 14};
     rules.stripFields = true;
+    rules.plusTeaseWithoutPlus = true;
     // A theme's width bounds the scroll; a theme without one goes as far as its last door.
     rules.scrollBound = [](std::optional<double> themeWidth, double lastDoorX) {
         return themeWidth ? -(*themeWidth - kScrollBoundRoom) : kit::_screenCenterX() - lastDoorX;

@@ -34,6 +34,9 @@ struct DoorRules {
     // The theme's donation teasers (its `donation`) and completion gift
     // (its `hasGiftField`, until booked) stand in the strip.
     bool stripFields = false;
+    // Without Plus the reward still calls: one time in four it flashes and
+    // hovers after its day's delay, otherwise it turns grey for good.
+    bool plusTeaseWithoutPlus = false;
     // The furthest scroll position for a theme width (none when the theme
     // has no width) and the last door's x; none: twice the width.
     std::function<double(std::optional<double> themeWidth, double lastDoorX)> scrollBound;

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
@@ -84,6 +86,7 @@ PlusRewardView::PlusRewardView(Calendar& owner, FieldConfig record)
     touch_ = made.button;
     const bool doorBought = record_.state == FieldStates::PURCHASED;
     const std::string plusState = record_.plusReward ? record_.plusReward->state : "";
+    if (!withPlus_ && rules.plusTeaseWithoutPlus) tweenGroup_->timer(kAttentionMs, [this] { tease(); }, -1);
     if (withPlus_) {
         tweenGroup_->timer(kAttentionMs, [this] { attention(); }, -1);
         if (plusState == FieldStates::PURCHASED) {
@@ -123,6 +126,17 @@ void PlusRewardView::attention() {
     if (content_->alpha() != 1 || !calendar || !calendar->hasPlus() || !waitsForTap()) return;
     kit::Anim::fadeInFlash(picture_, 0.5, 600);
     kit::Anim::hover(pictureGroup_);
+}
+
+void PlusRewardView::tease() {
+    if (content_->alpha() != 1) return;
+    if (engine::runtime().random().integer(4) == 1) {
+        const std::int64_t delay = record_.day * kTeaseStepMs;
+        kit::Anim::fadeInFlash(picture_, 0.5, 600, delay);
+        kit::Anim::hover(pictureGroup_, 1.15, 400, delay + 600);
+    } else {
+        engine::setFillEffect(*picture_, "grayscale");
+    }
 }
 
 void PlusRewardView::onTap() {
