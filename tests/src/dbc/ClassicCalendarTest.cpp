@@ -2,6 +2,7 @@
 // pumpkins, its standing pieces and the hub's option table, on the virtual
 // clock against the test server.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -244,6 +245,13 @@ TEST_F(ClassicCalendarTest, WithNoOpenDoorTheGiftFieldIsTheFocus) {
     EXPECT_EQ(strip[0]->view()->x(), field(*doors, 15).view()->x() + 170);
     EXPECT_EQ(strip[0]->view()->y(), kit::_screenCenterY() - 80);
     EXPECT_EQ(doors->scrollTargetX(), strip[0]->view()->x());
+    // The summer doors are joined, each line turned towards the next door.
+    const auto& first = *field(*doors, 0).view();
+    const auto& second = *field(*doors, 1).view();
+    const auto& line = first.child(0);
+    EXPECT_DOUBLE_EQ(line->rotation(),
+                     std::atan2(second.y() - first.y(), second.x() - first.x()) * 180 / M_PI);
+    EXPECT_EQ(field(*doors, 15).view()->numChildren(), 1u) << "the last door has no line";
     doors->onTouchField("GiftField", std::nullopt);
     EXPECT_EQ(host->shown.back().first, "incompletegiftfield");
 }

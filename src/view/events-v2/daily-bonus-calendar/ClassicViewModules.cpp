@@ -80,6 +80,7 @@ DoorRules classicRules() {
     rules.plusLockAt = {-30, 14};
     rules.stripFields = true;
     rules.plusTeaseWithoutPlus = true;
+    rules.doorLinesTheme = "summer19";
     // A theme's width bounds the scroll; a theme without one goes as far as its last door.
     rules.scrollBound = [](std::optional<double> themeWidth, double lastDoorX) {
         return themeWidth ? -(*themeWidth - kScrollBoundRoom) : kit::_screenCenterX() - lastDoorX;

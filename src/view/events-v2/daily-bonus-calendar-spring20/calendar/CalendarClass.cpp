@@ -1,6 +1,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/CalendarClass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -195,6 +196,7 @@ void Calendar::createFields(bool noScroll) {
         if (focus) target = field->view()->x();
         fields.push_back(std::move(field));
     }
+    if (!rules_.doorLinesTheme.empty() && theme.slug == rules_.doorLinesTheme) joinDoors(fields);
     const bool gift = rules_.stripFields && theme.hasGiftField.value_or(false) && !calendar->hasBookedCompletion();
     if (gift && !fields.empty()) {
         if (auto make = calendarModules().find<GiftFieldMake>("calendar.theme.GiftFieldClass")) {
@@ -217,6 +219,17 @@ void Calendar::createFields(bool noScroll) {
     if (noScroll || !scrollTargetX_) return;
     scrollContent_->scrollView()->scrollToPosition(
         {.x = std::max(kit::_screenCenterX() - *scrollTargetX_, scrollLimit_), .timeMs = kScrollMs});
+}
+
+void Calendar::joinDoors(const std::vector<std::unique_ptr<ContentField>>& fields) {
+    for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
+        const auto& from = *fields[i]->view();
+        const auto& to = *fields[i + 1]->view();
+        auto line = kit::_newImg(fields[i]->view(), themeImage("calendar/door_line"));
+        line->setAnchorX(0);
+        line->setRotation(std::atan2(to.y() - from.y(), to.x() - from.x()) * 180 / M_PI);
+        line->toBack();
+    }
 }
 
 void Calendar::onTouchField(const std::string& kind, std::optional<std::int64_t> day) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/display/Forward.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/DoorRules.h"
@@ -14,6 +15,7 @@ class TweenGroup;
 namespace dbc {
 
 class CalendarHost;
+class ContentField;
 class PlusMenu;
 class ScrollContent;
 
@@ -56,6 +58,8 @@ public:
     const std::shared_ptr<engine::Group>& headlineGroup() const { return headlineGroup_; }
 
 private:
+    void joinDoors(const std::vector<std::unique_ptr<ContentField>>& fields);
+
     std::weak_ptr<CalendarHost> overlay_;
     DoorRules rules_;
     std::shared_ptr<TweenGroup> tweenGroup_;

@@ -37,6 +37,8 @@ struct DoorRules {
     // Without Plus the reward still calls: one time in four it flashes and
     // hovers after its day's delay, otherwise it turns grey for good.
     bool plusTeaseWithoutPlus = false;
+    // The theme whose doors are joined by a line to the next one.
+    std::string doorLinesTheme;
     // The furthest scroll position for a theme width (none when the theme
     // has no width) and the last door's x; none: twice the width.
     std::function<double(std::optional<double> themeWidth, double lastDoorX)> scrollBound;
