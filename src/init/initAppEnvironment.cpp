@@ -148,6 +148,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/WinterViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
+#include "src/view/events-v2/daily-bonus-calendar/ClassicViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/donation/DonationTeasers.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventLobbyTeaser.h"
@@ -510,6 +511,7 @@ void InitAppEnvironment::createGlobals() {
              dbc::registerDonationTeasers(*teaserClasses, donationTeaserSource());
              dbc::registerCalendarOverlay(registry);
              dbc::registerXmas19Overlay(registry);
+             dbc::registerClassicOverlay(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);
          }},

@@ -26,6 +26,11 @@ def doors(theme):
         if theme == "halloween19" and day in (3, 7, 11):
             entry["milestone"] = True
             entry["milestoneMultiplier"] = multipliers[(3, 7, 11).index(day)]
+        if theme == "halloween19":
+            # Bought pumpkins show chips; the open one and a locked one hold a ticket.
+            if bought:
+                entry["reward"] = {"type": "chips", "amount": 1000 * (day + 1)}
+            entry["hasTicketInside"] = day in (5, 8)
         if theme == "xmas19":
             entry["plusReward"] = {"active": active, "bought": bought and day % 2 == 0, "title": "Plus %d" % (day + 1),
                                    "reward": {"type": "chips", "amount": 2500}}

@@ -21,6 +21,20 @@ std::string ModuleRegistry::runningRequirePath() {
     return calendar ? calendar->edition().theme.requirePath : std::string();
 }
 
+std::string ModuleRegistry::runningThemeSlug() {
+    const auto* calendar = runningCalendar();
+    return calendar && calendar->themeUsable() ? calendar->getTheme() : std::string();
+}
+
+std::string ModuleRegistry::themedName(const std::string& name, const std::string& slug) {
+    if (slug.empty()) return {};
+    const std::string part = "theme.";
+    const std::size_t at = name.rfind(part, 0) == 0 ? 0 : name.find("." + part);
+    if (at == std::string::npos) return {};
+    const std::size_t end = at == 0 ? part.size() : at + 1 + part.size();
+    return name.substr(0, end) + slug + "." + name.substr(end);
+}
+
 ModuleRegistry& calendarModules() {
     static ModuleRegistry registry;
     return registry;

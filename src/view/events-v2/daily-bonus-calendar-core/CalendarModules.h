@@ -29,16 +29,29 @@ public:
         logMismatch(requirePath, name);
         return {};
     }
-    // The module of the running calendar's require path.
+    // The module of the running calendar's require path: the running
+    // theme's own entry when it registered one, else the theme-neutral one.
     template <class Signature>
     std::function<Signature> find(const std::string& name) const {
-        return find<Signature>(runningRequirePath(), name);
+        const std::string path = runningRequirePath();
+        const std::string themed = themedName(name, runningThemeSlug());
+        if (!themed.empty() && has(path, themed)) return find<Signature>(path, themed);
+        return find<Signature>(path, name);
     }
+    void remove(const std::string& requirePath, const std::string& name) { entries_.erase({requirePath, name}); }
+    bool has(const std::string& requirePath, const std::string& name) const {
+        return entries_.count({requirePath, name}) > 0;
+    }
+    // A theme's entry of a module: the slug after the name's first "theme"
+    // part ("components.theme.MenuClass" in "halloween19":
+    // "components.theme.halloween19.MenuClass"); empty without either.
+    static std::string themedName(const std::string& name, const std::string& slug);
 
 private:
     const std::any* lookup(const std::string& requirePath, const std::string& name) const;
     static void logMismatch(const std::string& requirePath, const std::string& name);
     static std::string runningRequirePath();
+    static std::string runningThemeSlug();
 
     std::map<std::pair<std::string, std::string>, std::any> entries_;
 };

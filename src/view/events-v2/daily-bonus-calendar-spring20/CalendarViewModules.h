@@ -32,6 +32,7 @@ class SymbolNumberArray;
 class CalendarHost;
 class CookieWallet;
 class ElfFactory;
+class ElixirBoosterClass;
 class PlusMenu;
 namespace worldevent {
 class TargetReward;
@@ -79,6 +80,7 @@ using StarWalletMake = std::unique_ptr<StarWallet>(std::weak_ptr<CalendarHost> p
 using CookieWalletMake = std::unique_ptr<CookieWallet>(const std::shared_ptr<TweenGroup>& tweenGroup);
 using PlusMenuMake = std::unique_ptr<PlusMenu>(std::weak_ptr<CalendarHost> parent);
 using ElfFactoryMake = std::unique_ptr<ElfFactory>(std::weak_ptr<CalendarHost> parent);
+using BoosterButtonMake = std::unique_ptr<ElixirBoosterClass>(std::weak_ptr<CalendarHost> parent);
 using SymbolNumberMake = std::unique_ptr<SymbolNumber>(const std::shared_ptr<TweenGroup>& tweenGroup);
 using SymbolNumberArrayMake = std::unique_ptr<SymbolNumberArray>(const nlohmann::json& numberStr,
                                                                  const std::shared_ptr<TweenGroup>& tweenGroup,
@@ -86,6 +88,9 @@ using SymbolNumberArrayMake = std::unique_ptr<SymbolNumberArray>(const nlohmann:
                                                                  const std::string& ticketImage);
 using TargetRewardMake = std::unique_ptr<worldevent::TargetReward>(const nlohmann::json& milestone,
                                                                   std::shared_ptr<TweenGroup> tweenGroup);
+
+// A theme's headline above the doors.
+using HeadlineMake = std::shared_ptr<engine::DisplayObject>(const std::shared_ptr<TweenGroup>& tweenGroup);
 
 // The door view, the calendar overlay's main page.
 using CalendarMake = std::unique_ptr<Calendar>(std::weak_ptr<CalendarHost> overlay);

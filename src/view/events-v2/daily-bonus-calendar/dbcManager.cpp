@@ -8,6 +8,7 @@
 #include "engine/json/JsonRead.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/events-v2/daily-bonus-calendar/ClassicViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/livestream/livestream-notification.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/livestream/notificationTimer.h"
 
@@ -144,6 +145,7 @@ void ClassicManager::showAddon(const std::string& path, const json& params) {
 }
 
 void registerClassic() {
+    registerClassicModules();
     dbcManager->registerGeneration(kClassicKey, [] { return std::make_unique<ClassicManager>(); });
 }
 

@@ -1,6 +1,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/CalendarClass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +20,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/ScrollContentClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/FieldClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/StripField.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/FieldPositionConfig.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/PlusReward.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
@@ -34,6 +36,8 @@ namespace {
 constexpr double kPlusMenuX = -165, kPlusMenuY = -80;
 
 constexpr double kNotchOffset = 28;
+constexpr double kDonateFieldRoom = 25, kSmallDonateFieldRoom = 128, kGiftFieldGap = 170;
+constexpr std::int64_t kSmallDonationFrom = 4;  // today's small teaser from day 5 on
 constexpr double kPlusRewardY = -90;
 constexpr double kDarkenedAlpha = 0.7;
 constexpr std::int64_t kFadeMs = 500;
@@ -52,15 +56,41 @@ nlohmann::json recordJson(const FieldConfig& record) {
             {"hasTicketInside", record.hasTicketInside}};
 }
 
+void playSpringTapSound(const CalendarCore& calendar) {
+    const std::string alert = themeImage("sounds/xmas_alert_mid");
+    engine::PlayOptions onChannel5;
+    onChannel5.channel = 5;
+    soundManager->playSFX(alert, onChannel5, 0, calendar.getTheme());
+    soundManager->setVolumeToSound(alert, 0.2);
+    soundManager->playSFX("betlayer_wush3");
+}
+
 }  // namespace
 
-Calendar::Calendar(std::weak_ptr<CalendarHost> overlay) : overlay_(std::move(overlay)), view_(kit::_newGrp()) {
+DoorRules runningDoorRules() {
+    const auto* calendar = runningCalendar();
+    const std::string path = calendar ? calendar->edition().theme.requirePath : std::string();
+    auto& registry = calendarModules();
+    if (!registry.has(path, "calendar.DoorRules")) return {};
+    const auto make = registry.find<DoorRulesMake>(path, "calendar.DoorRules");
+    return make ? make() : DoorRules{};
+}
+
+Calendar::Calendar(std::weak_ptr<CalendarHost> overlay)
+    : overlay_(std::move(overlay)), rules_(runningDoorRules()), view_(kit::_newGrp()) {
     const auto owner = overlay_.lock();
     const auto parentTween = owner ? owner->tweenGroup() : nullptr;
     tweenGroup_ = parentTween ? parentTween->createSubTweenGroup() : TweenGroup::create();
-    scrollContent_ = std::make_unique<ScrollContent>(tweenGroup_);
+    scrollContent_ = std::make_unique<ScrollContent>(tweenGroup_, rules_);
     view_->insert(scrollContent_->view());
     foreground_ = kit::_newGrp();
+    if (rules_.headline) {
+        headlineGroup_ = kit::_newGrp(view_);
+        headlineGroup_->setY(-kit::_screenCenterY() + 30);
+        if (auto make = calendarModules().find<modules::HeadlineMake>("calendar.theme.Headline")) {
+            if (auto headline = make(tweenGroup_)) headlineGroup_->insert(headline);
+        }
+    }
 
     auto darkener = engine::Rect::create(view_.get(), 0, 0, layoutManager->getWidth(), layoutManager->getHeight());
     darkener->setFillColor(0, 0, 0);
@@ -93,9 +123,14 @@ Calendar::Calendar(std::weak_ptr<CalendarHost> overlay) : overlay_(std::move(ove
         }
         if (plusMenu_) {
             view_->insert(plusMenu_->view());
-            // Beside today's door, which the view scrolls to the middle, so the
-            // door stays in sight and takes its taps.
-            plusMenu_->view()->setPosition(kPlusMenuX, kPlusMenuY);
+            if (const auto& corner = rules_.plusMenuFromCorner) {
+                plusMenu_->view()->setPosition(-kit::_screenCenterX() + corner->first,
+                                               kit::_screenCenterY() + corner->second);
+            } else {
+                // Beside today's door, which the view scrolls to the middle, so
+                // the door stays in sight and takes its taps.
+                plusMenu_->view()->setPosition(kPlusMenuX, kPlusMenuY);
+            }
         }
     }
     if (const auto& group = scrollContent_->foregroundGroup()) group->insert(foreground_);
@@ -119,8 +154,21 @@ void Calendar::createFields(bool noScroll) {
 
     std::vector<std::unique_ptr<ContentField>> fields;
     std::vector<std::shared_ptr<PlusRewardView>> plus;
+    std::vector<std::unique_ptr<StripField>> strip;
     std::optional<double> target;
     const std::size_t doorCount = placedDoorCount(records);
+    const auto& theme = calendar->edition().theme;
+    const bool donation = rules_.stripFields && theme.donation;
+    const std::int64_t today = calendar->getCurrentDay();
+    // Donation teasers push the doors after them to the right.
+    double shift = 0;
+    double lastX = 0;
+    if (donation) {
+        strip.push_back(makeDonateField(*this, false));
+        strip.back()->view()->setX(fieldOffset_);
+        lastX = fieldOffset_;
+        shift += kDonateFieldRoom;
+    }
     for (const auto& record : records) {
         builtFrom_[record.day] = version;
         const auto position = fieldPosition(record.day + 1, doorCount);
@@ -128,29 +176,60 @@ void Calendar::createFields(bool noScroll) {
             engine::log::warn("dbc: the door of day " + std::to_string(record.day) + " has no place; it is left out");
             continue;
         }
+        if (donation && record.day == today && today > kSmallDonationFrom) {
+            strip.push_back(makeDonateField(*this, true));
+            strip.back()->view()->setPosition(position->x + fieldOffset_ + shift + 20, position->y);
+            shift += kSmallDonateFieldRoom;
+        }
         auto field = std::make_unique<ContentField>(*this, record);
-        field->view()->setPosition(position->x + fieldOffset_, position->y);
+        field->view()->setPosition(position->x + fieldOffset_ + shift, position->y);
+        lastX = field->view()->x();
         if (record.plusReward) {
             auto reward = std::make_shared<PlusRewardView>(*this, record);
-            reward->view()->setPosition(field->view()->x(), kPlusRewardY);
+            reward->view()->setPosition(field->view()->x(), rules_.plusRewardY);
             reward->deactivate();
             field->setPlusReward(reward);
             plus.push_back(std::move(reward));
         }
-        if (record.state == FieldStates::OPEN || record.state == FieldStates::PURCHASED) {
-            target = field->view()->x();
-        }
+        const bool focus = record.state == FieldStates::OPEN ||
+                           (!rules_.focusOnOpenOnly && record.state == FieldStates::PURCHASED);
+        if (focus) target = field->view()->x();
         fields.push_back(std::move(field));
+    }
+    if (!rules_.doorLinesTheme.empty() && theme.slug == rules_.doorLinesTheme) joinDoors(fields);
+    const bool gift = rules_.stripFields && theme.hasGiftField.value_or(false) && !calendar->hasBookedCompletion();
+    if (gift && !fields.empty()) {
+        if (auto make = calendarModules().find<GiftFieldMake>("calendar.theme.GiftFieldClass")) {
+            strip.push_back(make(*this));
+            strip.back()->view()->setPosition(lastX + kGiftFieldGap, kit::_screenCenterY() - 80);
+            if (!target) target = strip.back()->view()->x();
+        }
     }
     // With nothing open or bought, the last door; an empty strip scrolls nowhere.
     if (!target && !fields.empty()) target = fields.back()->view()->x();
     scrollTargetX_ = target;
-    scrollContent_->addFields(std::move(fields), std::move(plus));
+    scrollContent_->addFields(std::move(fields), std::move(plus), std::move(strip));
 
+    const auto themeWidth = calendar->getThemeMaxScrollWidth();
+    scrollLimit_ = rules_.scrollBound ? rules_.scrollBound(themeWidth, scrollContent_->fields().empty()
+                                                                            ? 0
+                                                                            : scrollContent_->fields().back()->view()->x())
+                                      : -2 * themeWidth.value_or(0);
+    if (rules_.scrollBound) scrollContent_->setScrollLimit(scrollLimit_);
     if (noScroll || !scrollTargetX_) return;
-    const double limit = -2 * calendar->getThemeMaxScrollWidth().value_or(0);
     scrollContent_->scrollView()->scrollToPosition(
-        {.x = std::max(kit::_screenCenterX() - *scrollTargetX_, limit), .timeMs = kScrollMs});
+        {.x = std::max(kit::_screenCenterX() - *scrollTargetX_, scrollLimit_), .timeMs = kScrollMs});
+}
+
+void Calendar::joinDoors(const std::vector<std::unique_ptr<ContentField>>& fields) {
+    for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
+        const auto& from = *fields[i]->view();
+        const auto& to = *fields[i + 1]->view();
+        auto line = kit::_newImg(fields[i]->view(), themeImage("calendar/door_line"));
+        line->setAnchorX(0);
+        line->setRotation(std::atan2(to.y() - from.y(), to.x() - from.x()) * 180 / M_PI);
+        line->toBack();
+    }
 }
 
 void Calendar::onTouchField(const std::string& kind, std::optional<std::int64_t> day) {
@@ -167,12 +246,8 @@ void Calendar::onTouchField(const std::string& kind, std::optional<std::int64_t>
         } else if (record->state == FieldStates::PURCHASED) {
             owner->showOverlay("collectedfield", nlohmann::json::object());
         }
-        const std::string alert = themeImage("sounds/xmas_alert_mid");
-        engine::PlayOptions onChannel5;
-        onChannel5.channel = 5;
-        soundManager->playSFX(alert, onChannel5, 0, calendar->getTheme());
-        soundManager->setVolumeToSound(alert, 0.2);
-        soundManager->playSFX("betlayer_wush3");
+        if (rules_.doorTapSound) rules_.doorTapSound(record->day, tweenGroup_);
+        else playSpringTapSound(*calendar);
     } else if (kind == "DonateField" || kind == "SmallDonateField") {
         owner->showOverlay("donation", nlohmann::json::object());
     } else if (kind == "GiftField") {
@@ -187,6 +262,7 @@ void Calendar::activate() {
     tweenGroup_->cancel(darkener_);
     tweenGroup_->to(darkener_, {.alpha = 0.0, .timeMs = kFadeMs});
     foreground_->setVisible(true);
+    if (headlineGroup_) headlineGroup_->setAlpha(1);
 }
 
 void Calendar::deactivate(bool showDarkener) {
@@ -197,6 +273,7 @@ void Calendar::deactivate(bool showDarkener) {
     }
     if (plusMenu_) plusMenu_->deactivate();
     foreground_->setVisible(false);
+    if (headlineGroup_) headlineGroup_->setAlpha(0);
 }
 
 void Calendar::destroy() {

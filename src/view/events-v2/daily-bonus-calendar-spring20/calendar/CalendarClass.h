@@ -5,14 +5,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/display/Forward.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/DoorRules.h"
 
 class TweenGroup;
 
 namespace dbc {
 
 class CalendarHost;
+class ContentField;
 class PlusMenu;
 class ScrollContent;
 
@@ -49,10 +52,18 @@ public:
     double fieldOffset() const { return fieldOffset_; }
     // Where the last build scrolls to; none for an empty strip.
     std::optional<double> scrollTargetX() const { return scrollTargetX_; }
+    // The furthest scroll position of the last build.
+    double scrollLimit() const { return scrollLimit_; }
+    const DoorRules& rules() const { return rules_; }
+    const std::shared_ptr<engine::Group>& headlineGroup() const { return headlineGroup_; }
 
 private:
+    void joinDoors(const std::vector<std::unique_ptr<ContentField>>& fields);
+
     std::weak_ptr<CalendarHost> overlay_;
+    DoorRules rules_;
     std::shared_ptr<TweenGroup> tweenGroup_;
+    std::shared_ptr<engine::Group> headlineGroup_;
     std::shared_ptr<engine::Group> view_, foreground_;
     std::shared_ptr<engine::DisplayObject> darkener_;
     std::unique_ptr<ScrollContent> scrollContent_;
@@ -61,6 +72,7 @@ private:
     std::map<std::int64_t, std::uint64_t> builtFrom_;
     double fieldOffset_ = 0;
     std::optional<double> scrollTargetX_;
+    double scrollLimit_ = 0;
     bool built_ = false;
     bool destroyed_ = false;
 };

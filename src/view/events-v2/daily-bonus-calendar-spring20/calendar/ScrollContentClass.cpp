@@ -13,6 +13,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/FieldClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/StripField.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/Background.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/PlusReward.h"
 #include "utils/kit/Globals.h"
@@ -29,8 +30,8 @@ double maxScrollWidth() {
 
 }  // namespace
 
-ScrollContent::ScrollContent(const std::shared_ptr<TweenGroup>& parentTween)
-    : tweenGroup_(parentTween->createSubTweenGroup()), view_(kit::_newGrp()) {
+ScrollContent::ScrollContent(const std::shared_ptr<TweenGroup>& parentTween, DoorRules rules)
+    : rules_(std::move(rules)), tweenGroup_(parentTween->createSubTweenGroup()), view_(kit::_newGrp()) {
     if (auto make = calendarModules().find<modules::BackgroundMake>("calendar.theme.Background")) {
         background_ = make(tweenGroup_, maxScrollWidth());
     }
@@ -71,12 +72,16 @@ void ScrollContent::deactivate() {
     isActive_ = false;
     scrollView_->setHorizontalLocked(true);
     for (const auto& field : fields_) field->deactivate();
+    for (const auto& field : strip_) field->deactivate();
 }
 
 void ScrollContent::addFields(std::vector<std::unique_ptr<ContentField>> fields,
-                              std::vector<std::shared_ptr<PlusRewardView>> plus) {
+                              std::vector<std::shared_ptr<PlusRewardView>> plus,
+                              std::vector<std::unique_ptr<StripField>> strip) {
     for (auto& old : fields_) old->destroy();
+    for (auto& old : strip_) old->destroy();
     fields_.clear();
+    strip_.clear();
     plusFields_.clear();
     snapTarget_ = nullptr;
     if (fieldGroup_) fieldGroup_->removeSelf();
@@ -96,6 +101,8 @@ void ScrollContent::addFields(std::vector<std::unique_ptr<ContentField>> fields,
     fields_ = std::move(fields);
     plusFields_ = std::move(plus);
     for (const auto& field : fields_) fieldGroup_->insert(field->view());
+    strip_ = std::move(strip);
+    for (const auto& field : strip_) fieldGroup_->insert(field->view());
     for (const auto& reward : plusFields_) fieldGroup_->insert(reward->view());
     if (background_) background_->onFieldsAdded();
 
@@ -109,7 +116,7 @@ void ScrollContent::update(bool forced) {
     if (destroyed_) return;
     const double x = std::ceil(scrollView_->contentPosition().x);
     const double speed = std::abs(scrollView_->velocityX());
-    if (speed <= 0.1 && snapArmed_ && !snapPending_) {
+    if (rules_.fadeAndSnap && speed <= 0.1 && snapArmed_ && !snapPending_) {
         snapPending_ = true;
         tweenGroup_->timer(kSnapDelayMs, [this] {
             snapPending_ = false;
@@ -117,20 +124,29 @@ void ScrollContent::update(bool forced) {
         });
     }
     if (background_) background_->onEnterFrame();
-    if (!isActive_ || x < -2 * maxScrollWidth() || (lastScrollX_ == x && !forced)) return;
+    const double limit = scrollLimit_.value_or(-2 * maxScrollWidth());
+    if (!isActive_ || x < limit || (lastScrollX_ == x && !forced)) return;
     lastScrollX_ = x;
     if (background_) background_->setScrollPosition(x);
 
     const double lx = layoutManager->getCenterX();
     const double half = scrollView_->width() / 2;
     const double layerX = mainLayerX();
+    for (const auto& field : strip_) {
+        const double p = x + layerX - lx + field->view()->x();
+        const double band = rules_.visibleHalfWidths * lx;
+        if (p > -band && p < band) field->activate();
+        else field->deactivate();
+    }
     for (const auto& field : fields_) {
         const double doorX = field->view()->x();
         const double p = x + layerX - lx + doorX;
-        const double band = doorX + x - half;
-        if (band > -kSnapBand && band < kSnapBand) snapTarget_ = field.get();
-        if (p > -1.5 * lx && p < 1.5 * lx) field->activate();
+        const double fromMiddle = doorX + x - half;
+        if (fromMiddle > -kSnapBand && fromMiddle < kSnapBand) snapTarget_ = field.get();
+        const double band = rules_.visibleHalfWidths * lx;
+        if (p > -band && p < band) field->activate();
         else field->deactivate();
+        if (!rules_.fadeAndSnap) continue;
         if (p - 100 < 2 * lx && p + 100 > -2 * lx) {
             const double a = 1 - std::min(std::abs(p) / lx, 1.0);
             if (a < 0.75) {
@@ -146,6 +162,7 @@ void ScrollContent::update(bool forced) {
 
 void ScrollContent::onScroll(const engine::widgets::ScrollEvent& event) {
     using engine::widgets::ScrollPhase;
+    if (!rules_.fadeAndSnap) return;
     if (event.phase == ScrollPhase::Moved) {
         snapArmed_ = false;
     } else if (event.phase == ScrollPhase::Ended || event.phase == ScrollPhase::Stopped) {
@@ -165,7 +182,9 @@ void ScrollContent::destroy() {
     destroyed_ = true;
     engine::runtime().removeFrameListener(frameListener_);
     for (auto& field : fields_) field->destroy();
+    for (auto& field : strip_) field->destroy();
     fields_.clear();
+    strip_.clear();
     plusFields_.clear();
     tweenGroup_->cancelAll();
     background_.reset();

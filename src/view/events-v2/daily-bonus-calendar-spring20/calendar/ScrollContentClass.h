@@ -7,6 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/display/Forward.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/DoorRules.h"
 
 class TweenGroup;
 namespace engine::widgets {
@@ -19,6 +20,7 @@ namespace dbc {
 class Background;
 class ContentField;
 class PlusRewardView;
+class StripField;
 
 // The scrolled strip: the scenery, the sideways scroll view over the whole
 // screen with the doors in the scenery's main layer, and the per-frame
@@ -31,7 +33,7 @@ public:
     static constexpr std::int64_t kSnapDelayMs = 500;
     static constexpr std::int64_t kSnapMs = 250;
 
-    explicit ScrollContent(const std::shared_ptr<TweenGroup>& parentTween);
+    explicit ScrollContent(const std::shared_ptr<TweenGroup>& parentTween, DoorRules rules = {});
     ~ScrollContent();
     ScrollContent(const ScrollContent&) = delete;
     ScrollContent& operator=(const ScrollContent&) = delete;
@@ -39,16 +41,20 @@ public:
     void activate();
     void deactivate();
     // Replaces the doors of the last build (and the Plus rewards with their group).
-    void addFields(std::vector<std::unique_ptr<ContentField>> fields, std::vector<std::shared_ptr<PlusRewardView>> plus);
+    void addFields(std::vector<std::unique_ptr<ContentField>> fields, std::vector<std::shared_ptr<PlusRewardView>> plus,
+                   std::vector<std::unique_ptr<StripField>> strip = {});
     // The per-frame work; `forced` also when the offset did not change.
     void update(bool forced = false);
     void destroy();
+    // Below this scroll position (bounced past the end) nothing changes.
+    void setScrollLimit(double limit) { scrollLimit_ = limit; }
 
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     const std::shared_ptr<engine::widgets::ScrollView>& scrollView() const { return scrollView_; }
     const std::shared_ptr<engine::Group>& foregroundGroup() const { return foreground_; }
     const std::vector<std::unique_ptr<ContentField>>& fields() const { return fields_; }
     const std::vector<std::shared_ptr<PlusRewardView>>& plusFields() const { return plusFields_; }
+    const std::vector<std::unique_ptr<StripField>>& stripFields() const { return strip_; }
     // The door that a snap brings to the middle; null while none was in the band.
     const ContentField* snapTarget() const { return snapTarget_; }
     double snapTargetX() const;
@@ -63,12 +69,15 @@ public:
 private:
     void snap();
 
+    DoorRules rules_;
+    std::optional<double> scrollLimit_;
     std::shared_ptr<TweenGroup> tweenGroup_;
     std::shared_ptr<engine::Group> view_, fieldGroup_, foreground_;
     std::unique_ptr<Background> background_;
     std::shared_ptr<engine::widgets::ScrollView> scrollView_;
     std::vector<std::unique_ptr<ContentField>> fields_;
     std::vector<std::shared_ptr<PlusRewardView>> plusFields_;
+    std::vector<std::unique_ptr<StripField>> strip_;
     const ContentField* snapTarget_ = nullptr;
     std::optional<double> lastScrollX_;
     bool isActive_ = true;

@@ -5,6 +5,7 @@
 #include "src/manager/fontManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/buttons/ButtonClass.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TableKit.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr double kButtonsApart = 60;
 constexpr double kNoTitleLift = 20;
+constexpr const char* kPurple = "5a1a78";
 
 kit::TextOption textOf(const std::string& text, double size, double y) {
     kit::TextOption option;
@@ -53,7 +55,58 @@ MessageLayer::MessageLayer(Key, const std::shared_ptr<TweenGroup>& tweenGroup)
 
 MessageLayer::~MessageLayer() { destroy(); }
 
+void MessageLayer::buildClassic(LayerStyle style, LayerContent content) {
+    const bool halloween = style == LayerStyle::HalloweenInfo;
+    if (content.darkener) {
+        auto dark = engine::Rect::create(view_.get(), 0, 0, kit::_screenWidth() + 200, kit::_screenHeight());
+        dark->setFillColor(0, 0, 0);
+        dark->setAlpha(0.7);
+        kit::Utils::stopPropagation(*dark);
+        darkener_ = dark;
+    }
+    auto background = kit::_newImg(view_, themeImage("infolayer/infolayer_bg"));
+    const double width = background->width();
+    double textY = halloween ? -10 : 0;
+    if (content.title) {
+        auto option = textOf(halloween ? *content.title : kit::Utils::toUpper(*content.title), 17, -40);
+        if (halloween) {
+            option.y = -77;
+            option.maxWidth = width - 10;
+            option.glowColor = kPurple;
+        } else {
+            option.maxAreaWidth = width - 50;
+            option.shadowColor = "000000";
+        }
+        title_ = kit::Utils::createTextOption(view_.get(), option);
+    } else if (!halloween) {
+        textY -= kNoTitleLift;
+    }
+    auto body = textOf(content.subTitle, 14, textY);
+    body.maxAreaWidth = width - 50;
+    if (halloween) body.shadowColor = kPurple;
+    else body.color = "eeddb1";
+    text_ = kit::Utils::createTextOption(view_.get(), body);
+
+    const double buttonsY = background->height() / 2 - 50;
+    auto& registry = calendarModules();
+    const auto confirm = registry.find<modules::ThemedButtonMake>("components.theme.ConfirmButtonClass");
+    if (!confirm) return;
+    confirm_ = confirm(tweenGroup_, view_.get(), content.confirmText, thenDestroy(std::move(content.onConfirm)), {},
+                       std::nullopt);
+    confirm_->view()->setY(buttonsY);
+    if (!content.alternativeText) return;
+    const auto alternative = registry.find<modules::ThemedButtonMake>("components.theme.AlternativeButtonClass");
+    if (!alternative) return;
+    alternative_ = alternative(tweenGroup_, view_.get(), *content.alternativeText,
+                               thenDestroy(std::move(content.onAlternative)), {}, std::nullopt);
+    confirm_->view()->setX(kButtonsApart);
+    alternative_->view()->setPosition(-kButtonsApart, buttonsY);
+}
+
 void MessageLayer::build(LayerStyle style, LayerContent content) {
+    if (style == LayerStyle::ClassicInfo || style == LayerStyle::HalloweenInfo) {
+        return buildClassic(style, std::move(content));
+    }
     if (content.darkener) {
         auto dark = engine::Rect::create(view_.get(), 0, 0, kit::_screenWidth(), kit::_screenHeight());
         dark->setFillColor(0, 0, 0);

@@ -36,9 +36,10 @@ struct LayerContent {
     std::optional<LayerImage> extraImage;  // the themed and popup layers
 };
 
-// The plain info layer, the themed info layer and the popup layer: one
-// build, three looks.
-enum class LayerStyle { PlainInfo, ThemedInfo, Popup };
+// The plain info layer, the themed info layer and the popup layer, and the
+// first generation's generic and halloween info layers: one build, five
+// looks. The first generation's take the running theme's buttons.
+enum class LayerStyle { PlainInfo, ThemedInfo, Popup, ClassicInfo, HalloweenInfo };
 
 // A message a sub-view lays over itself: background, texts, a confirm
 // button and an optional second one; either button's tap calls its
@@ -70,6 +71,7 @@ public:
 
 private:
     void build(LayerStyle style, LayerContent content);
+    void buildClassic(LayerStyle style, LayerContent content);
     std::function<void()> thenDestroy(std::function<void()> callback);
 
     std::shared_ptr<TweenGroup> tweenGroup_;

@@ -1,5 +1,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -18,6 +20,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/ElfFactoryClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/MenuClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/StarWalletClass.h"
+#include "src/view/events-v2/daily-bonus-calendar/components/theme/halloween19/ElixirBoosterClass.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
@@ -32,7 +35,8 @@ constexpr double kOfferBlockSeconds = 80000;
 constexpr int kLoopChannel = 10;
 constexpr double kLoopVolume = 0.4;
 constexpr std::int64_t kButtonsBackMs = 200;
-constexpr const char* kButtonsTimer = "calendarButtons";
+constexpr double kTopCentreApart = 130;
+constexpr double kDefaultSubViewShift = 30;
 
 const std::shared_ptr<engine::Group> kNoView;
 
@@ -58,6 +62,14 @@ const std::string& CalendarOverlay::soundKey() const {
 
 std::string CalendarOverlay::soundPath(const std::string& name) const { return themeFolder() + "/sounds/" + name; }
 
+// The first generation's sub-views stand right of the menu by the theme's width.
+double CalendarOverlay::subViewShift() const {
+    if (!edition_.menuWidthFromTheme) return edition_.menuWidth;
+    const auto* calendar = runningCalendar();
+    const auto width = calendar ? calendar->getThemeValue("menuWidth") : json();
+    return width.is_number() ? width.get<double>() : kDefaultSubViewShift;
+}
+
 void CalendarOverlay::init(const OverlayParams& params) {
     BaseOverlay::init(params);
     closing_ = false;
@@ -71,12 +83,15 @@ void CalendarOverlay::init(const OverlayParams& params) {
         if (overlay && !overlay->closing_ && !overlay->isDestroyed()) overlay->playLoop();
     };
     if (edition_.intros.empty()) return playLoop();
+    if (edition_.loop.empty()) intro.onComplete = {};
     const auto pick = engine::runtime().random().integer(static_cast<std::int64_t>(edition_.intros.size()));
-    soundManager->playSFX(soundPath(edition_.intros[static_cast<std::size_t>(pick - 1)]), intro, 0, soundKey());
+    const auto& name = edition_.intros[static_cast<std::size_t>(pick - 1)];
+    const std::string path = edition_.introFolder.empty() ? soundPath(name) : edition_.introFolder + name;
+    soundManager->playSFX(path, intro, 0, soundKey());
 }
 
 void CalendarOverlay::playLoop() {
-    if (!soundManager.exists()) return;
+    if (!soundManager.exists() || edition_.loop.empty()) return;
     engine::PlayOptions loop;
     loop.channel = kLoopChannel;
     loop.loops = -1;
@@ -95,20 +110,37 @@ void CalendarOverlay::present() {
         doors_ = {};
         engine::log::info("dbc: no door view is registered; the overlay shows no doors");
     }
+    if (edition_.requiresPieces && !doors_.view) throw std::runtime_error("the calendar theme has no door view");
     std::weak_ptr<Overlay> weak = weak_from_this();
     auto onMenu = [weak](const std::string& option) {
         if (auto overlay = std::static_pointer_cast<CalendarOverlay>(weak.lock())) overlay->onMenuChanged(option);
     };
     if (auto make = registry.find<modules::MenuMake>("components.theme.MenuClass")) menu_ = make(tweenGroup(), onMenu);
     if (auto make = registry.find<modules::StarWalletMake>("components.theme.StarWalletClass")) starWallet_ = make(self());
-    if (auto make = registry.find<modules::CookieWalletMake>("components.theme.CookieWalletClass")) {
-        cookieWallet_ = make(tweenGroup());
+    if (edition_.cookieWallet) {
+        if (auto make = registry.find<modules::CookieWalletMake>("components.theme.CookieWalletClass")) {
+            cookieWallet_ = make(tweenGroup());
+        }
     }
-    if (auto make = registry.find<modules::ElfFactoryMake>("components.theme.ElfFactoryClass")) factory_ = make(self());
-    for (const auto* view : {&starWalletView(), &cookieWalletView(), &factoryView()}) addToContent(*view);
+    if (edition_.factoryPanel) {
+        if (auto make = registry.find<modules::ElfFactoryMake>("components.theme.ElfFactoryClass")) factory_ = make(self());
+    }
+    if (edition_.boosterButton) {
+        if (auto make = registry.find<modules::BoosterButtonMake>("components.theme.ElixirBoosterBtnClass")) {
+            booster_ = make(self());
+        }
+    }
+    // A theme lacking one of its standing pieces cannot be shown; the
+    // screen manager destroys what was built, which lifts the offer block.
+    if (edition_.requiresPieces && (!menu_ || !starWallet_ || (edition_.boosterButton && !booster_))) {
+        throw std::runtime_error("the calendar theme lacks its menu, star wallet or booster button");
+    }
+    for (const auto* view : {&starWalletView(), &cookieWalletView(), &factoryView(), &boosterView()}) {
+        addToContent(*view);
+    }
     placeWallets(false);
     // The calendar-currency wallet waits off screen for the first option.
-    if (starWallet_) starWallet_->view()->setX(kit::_screenCenterX() + 1000);
+    if (starWallet_ && !edition_.walletsAtTopCentre) starWallet_->view()->setX(kit::_screenCenterX() + 1000);
     if (factory_) factory_->view()->setPosition(kit::_screenCenterX() - 110, kit::_screenCenterY() - 130);
     if (menu_) {
         addToContent(menu_->view());
@@ -116,7 +148,13 @@ void CalendarOverlay::present() {
         menu_->view()->setX(-kit::_screenCenterX() - (notch ? 0 : 28));
     }
     buildButtons();
-    if (auto* calendar = runningCalendar()) calendar->playSound(edition_.music);
+    if (edition_.musicLoops && soundManager.exists()) {
+        engine::PlayOptions looping;
+        looping.loops = -1;
+        soundManager->playSFX(soundPath(edition_.music), looping, 0, soundKey());
+    } else if (auto* calendar = runningCalendar()) {
+        calendar->playSound(edition_.music);
+    }
     if (menu_) menu_->setOptionEnabled("calendar");
     const auto& data = params().data();
     const auto initial = data.find("initalMenu");
@@ -139,13 +177,17 @@ void CalendarOverlay::buildButtons() {
     });
     closeButton_ = close.view;
     closeButton_->setName("calendar.close");
-    closeButton_->setPosition(right - 55, top + 25);
+    closeButton_->setPosition(right - edition_.closeFromRight, top + 25);
     auto info = kit::Interface::createImageButton(content().get(), themeImage("btn_info"),
                                                   withSelf(&CalendarOverlay::showHelp));
     infoButton_ = info.view;
     infoButton_->setName("calendar.info");
-    infoButton_->setPosition(right - 125, top + 25);
+    infoButton_->setPosition(right - edition_.infoFromRight, top + 25);
     soundOn_ = !soundManager.exists() || soundManager->isSoundAllowedForEvent(soundKey());
+    buttonsShown_ = true;
+    kit::Anim::bounce(closeButton_, 0.3);
+    kit::Anim::bounce(infoButton_, 0.3);
+    if (!edition_.soundButton) return;
     auto sound = kit::Interface::createTouchButton(content().get(), kit::_newGrp(), withSelf(&CalendarOverlay::toggleSound));
     soundButton_ = sound.view;
     soundOnImage_ = kit::_newGrp(soundButton_);
@@ -156,8 +198,7 @@ void CalendarOverlay::buildButtons() {
     soundOffImage_->setVisible(!soundOn_);
     soundButton_->setName("calendar.sound");
     soundButton_->setPosition(right - 195, top + 25);
-    buttonsShown_ = true;
-    for (const auto& button : {closeButton_, infoButton_, soundButton_}) kit::Anim::bounce(button, 0.3);
+    kit::Anim::bounce(soundButton_, 0.3);
 }
 
 void CalendarOverlay::toggleSound() {
@@ -174,6 +215,14 @@ void CalendarOverlay::toggleSound() {
 }
 
 void CalendarOverlay::placeWallets(bool onTop) {
+    if (edition_.walletsAtTopCentre) {
+        const auto* calendar = runningCalendar();
+        const auto offset = calendar ? calendar->getThemeValue("walletOffsetY") : json();
+        const double y = -kit::_screenCenterY() + 10 + (offset.is_number() ? offset.get<double>() : 0);
+        if (starWallet_) starWallet_->view()->setPosition(-kTopCentreApart, y);
+        if (booster_) booster_->view()->setPosition(kTopCentreApart, y - 4);
+        return;
+    }
     const double right = kit::_screenCenterX(), bottom = kit::_screenCenterY();
     const double y = onTop ? -bottom + 95 : bottom - 40;
     if (cookieWallet_) cookieWallet_->view()->setPosition(right - 330, y);
@@ -193,12 +242,13 @@ void CalendarOverlay::setPanels(PanelsMode mode) {
     const bool shown = mode != PanelsMode::Hidden;
     setVisible(starWalletView(), shown);
     setVisible(cookieWalletView(), shown);
+    setVisible(boosterView(), shown);
     setVisible(factoryView(), mode == PanelsMode::Shown);
     placeWallets(mode == PanelsMode::WalletsOnTop);
 }
 
 void CalendarOverlay::setButtons(bool shown) {
-    if (!shown) tweenGroup()->stopIdTimer(kButtonsTimer);
+    if (!shown) tweenGroup()->stopIdTimer(edition_.buttonsTimer);
     buttonsShown_ = shown;
     for (const auto& button : {closeButton_, infoButton_, soundButton_}) setVisible(button, shown);
 }
@@ -206,7 +256,7 @@ void CalendarOverlay::setButtons(bool shown) {
 void CalendarOverlay::showButtonsLater() {
     if (buttonsShown_) return;
     std::weak_ptr<Overlay> weak = weak_from_this();
-    tweenGroup()->timerId(kButtonsTimer, kButtonsBackMs, [weak] {
+    tweenGroup()->timerId(edition_.buttonsTimer, kButtonsBackMs, [weak] {
         auto overlay = std::static_pointer_cast<CalendarOverlay>(weak.lock());
         if (!overlay || overlay->isDestroyed()) return;
         overlay->setButtons(true);
@@ -214,7 +264,10 @@ void CalendarOverlay::showButtonsLater() {
     });
 }
 
-bool CalendarOverlay::panelsShown() const { return cookieWalletView() && cookieWalletView()->isVisible(); }
+bool CalendarOverlay::panelsShown() const {
+    const auto& wallet = cookieWalletView() ? cookieWalletView() : starWalletView();
+    return wallet && wallet->isVisible();
+}
 
 bool CalendarOverlay::buttonsShown() const { return buttonsShown_; }
 
@@ -227,9 +280,13 @@ const std::shared_ptr<engine::Group>& CalendarOverlay::cookieWalletView() const 
 const std::shared_ptr<engine::Group>& CalendarOverlay::factoryView() const {
     return factory_ ? factory_->view() : kNoView;
 }
+const std::shared_ptr<engine::Group>& CalendarOverlay::boosterView() const {
+    return booster_ ? booster_->view() : kNoView;
+}
 
 void CalendarOverlay::showOverlay(const std::string& option, const json& params) {
     if (isDestroyed()) return;
+    const std::string selectedBefore = menu_ ? menu_->getOption() : std::string();
     closeOverlay();
     setPanels(PanelsMode::Shown);
     auto* calendar = runningCalendar();
@@ -239,10 +296,15 @@ void CalendarOverlay::showOverlay(const std::string& option, const json& params)
         return;
     }
     json viewParams = params.is_object() ? params : json::object();
-    const bool firstCalendar = row->name == "calendar" && calendar && calendar->isFirstStart(edition_.firstStartFlag);
+    const bool firstCalendar = row->name == "calendar" && calendar && !edition_.firstStartFlag.empty() &&
+                               calendar->isFirstStart(edition_.firstStartFlag);
     if (firstCalendar) {
         row = &edition_.firstCalendar;
         calendar->setFirstStart(edition_.firstStartFlag, edition_.firstStartValue);
+    }
+    for (const auto& [name, firstRow] : edition_.firstStartRows) {
+        // These pages mark themselves seen once the player confirms them.
+        if (name == row->name && calendar && calendar->isFirstStart(name)) row = &firstRow;
     }
     if (row->name == "liveraffle") {
         const auto next = calendar ? calendar->getNextBroadcast() : CalendarCore::NextBroadcast{};
@@ -260,7 +322,9 @@ void CalendarOverlay::showOverlay(const std::string& option, const json& params)
         }
         view = make(self(), viewParams);
     }
-    if (menu_) menu_->setOptionEnabled(row->menu);
+    // The ticket sheet keeps the raffle entry only when it was opened from there.
+    const bool keepsRaffle = row->name != "newrafflesheet" || selectedBefore == "raffle";
+    if (menu_) menu_->setOptionEnabled(keepsRaffle ? row->menu : "calendar");
     setDoors(row->doors);
     setPanels(row->panels);
     if (!row->buttons) setButtons(false);
@@ -271,7 +335,7 @@ void CalendarOverlay::showOverlay(const std::string& option, const json& params)
     if (!view) return;
     subView_ = view;
     addToContent(view->view());
-    if (!row->fullScreen) view->view()->setX(view->view()->x() + edition_.menuWidth);
+    if (!row->fullScreen) view->view()->setX(view->view()->x() + subViewShift());
 }
 
 void CalendarOverlay::closeOverlay() {
@@ -297,7 +361,7 @@ void CalendarOverlay::destroy() {
     if (isDestroyed()) return;
     closing_ = true;
     closeOverlay();
-    tweenGroup()->stopIdTimer(kButtonsTimer);
+    tweenGroup()->stopIdTimer(edition_.buttonsTimer);
     offerManager->removeHardBlock(kOfferBlock);
     if (connectionManager.exists()) connectionManager->makeHeartbeat();
     if (soundManager.exists()) soundManager->stopAll();
@@ -308,6 +372,7 @@ void CalendarOverlay::destroy() {
     starWallet_.reset();
     cookieWallet_.reset();
     factory_.reset();
+    booster_.reset();
     closeButton_.reset();
     infoButton_.reset();
     soundButton_.reset();

@@ -47,6 +47,7 @@ public:
     const std::shared_ptr<engine::Group>& starWalletView() const;
     const std::shared_ptr<engine::Group>& cookieWalletView() const;
     const std::shared_ptr<engine::Group>& factoryView() const;
+    const std::shared_ptr<engine::Group>& boosterView() const;
     const std::shared_ptr<engine::Group>& closeButton() const { return closeButton_; }
     const std::shared_ptr<engine::Group>& soundButton() const { return soundButton_; }
     const std::shared_ptr<engine::Group>& infoButton() const { return infoButton_; }
@@ -60,6 +61,7 @@ private:
     void placeWallets(bool onTop);
     void playLoop();
     std::string soundPath(const std::string& name) const;
+    double subViewShift() const;
     const std::string& soundKey() const;
     std::weak_ptr<CalendarHost> self();
 
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<StarWallet> starWallet_;
     std::unique_ptr<CookieWallet> cookieWallet_;
     std::unique_ptr<ElfFactory> factory_;
+    std::unique_ptr<ElixirBoosterClass> booster_;
     std::shared_ptr<engine::Group> closeButton_, soundButton_, infoButton_, soundOnImage_, soundOffImage_;
     std::shared_ptr<CalendarSubView> subView_;
     // The last closed sub-view, kept until the next close: it may be closing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the calendar overlay does for each option it is asked to show: the
@@ -34,6 +35,27 @@ struct OverlayEdition {
     std::string music;           // the manager's calendar sound
     std::string helpCalendar, helpRaffle, helpCookie;
     double menuWidth = 40;
+
+    // What the first generation's hub does otherwise (the defaults are the
+    // spring's): no sound button, cookie wallet or factory panel; a booster
+    // button beside the star wallet at the top centre; the sub-view shift
+    // from the theme's `menuWidth`; the intros from one fixed folder with
+    // no loop after them; first-start rows of their own per option, whose
+    // pages mark themselves seen; the menu, wallet, booster and door view
+    // required, so a theme lacking one leaves the hub unopened.
+    bool soundButton = true;
+    bool cookieWallet = true;
+    bool factoryPanel = true;
+    bool boosterButton = false;
+    bool walletsAtTopCentre = false;
+    bool menuWidthFromTheme = false;
+    std::string introFolder;  // a full folder ending in "/"; empty: the theme's sounds
+    std::vector<std::pair<std::string, OverlayOption>> firstStartRows;  // option: row while isFirstStart(option)
+    bool requiresPieces = false;
+    bool musicLoops = false;
+    std::string buttonsTimer = "calendarButtons";
+    // The close and info buttons' distance from the right edge.
+    double closeFromRight = 55, infoFromRight = 125;
 
     // The row of name; null for an option the table does not name.
     const OverlayOption* find(const std::string& name) const;

@@ -162,7 +162,15 @@ DoorContent::DoorContent(Setup setup)
     }
 }
 
-DoorContent::~DoorContent() { destroy(); }
+DoorContent::DoorContent(Setup& setup, Undrawn)
+    : kind_(setup.kind),
+      record_(std::move(setup.record)),
+      doorCount_(setup.doorCount),
+      tweenGroup_(setup.parentTween ? setup.parentTween->createSubTweenGroup() : TweenGroup::create()),
+      view_(kit::_newGrp()),
+      content_(kit::_newGrp(view_)) {}
+
+DoorContent::~DoorContent() { DoorContent::destroy(); }
 
 bool DoorContent::isFinalDoor() const { return record_.day == static_cast<std::int64_t>(doorCount_) - 1; }
 

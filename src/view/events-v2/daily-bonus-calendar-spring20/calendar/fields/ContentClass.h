@@ -50,18 +50,18 @@ public:
     using Make = std::unique_ptr<DoorContent>(Setup setup);
 
     explicit DoorContent(Setup setup);
-    ~DoorContent();
+    virtual ~DoorContent();
     DoorContent(const DoorContent&) = delete;
     DoorContent& operator=(const DoorContent&) = delete;
 
-    void activate() { isActive_ = true; }
-    void deactivate() { isActive_ = false; }
-    void resumeAnimation();
-    void pauseAnimation();
-    void fadeAnimation(double alpha);
+    virtual void activate() { isActive_ = true; }
+    virtual void deactivate() { isActive_ = false; }
+    virtual void resumeAnimation();
+    virtual void pauseAnimation();
+    virtual void fadeAnimation(double alpha);
     // Only an open door plays its opening and calls back.
-    void open(std::function<void()> onFinished);
-    void destroy();
+    virtual void open(std::function<void()> onFinished);
+    virtual void destroy();
 
     Kind kind() const { return kind_; }
     bool isActive() const { return isActive_; }
@@ -75,6 +75,15 @@ public:
     const std::shared_ptr<engine::DisplayObject>& raffleBadge() const { return raffleBadge_; }
     const std::shared_ptr<engine::DisplayObject>& rewardImage() const { return rewardImage_; }
     std::string daySound() const;
+
+protected:
+    // Another edition's look: the groups only, drawn by the subclass.
+    struct Undrawn {};
+    DoorContent(Setup& setup, Undrawn);
+    const std::shared_ptr<TweenGroup>& tweenGroup() const { return tweenGroup_; }
+    const std::shared_ptr<engine::Group>& contentGroup() const { return content_; }
+    const FieldConfig& record() const { return record_; }
+    bool isDestroyed() const { return destroyed_; }
 
 private:
     void restartAnimation();

@@ -54,6 +54,11 @@ Background::Background(std::shared_ptr<TweenGroup> tweenGroup, const Look& look)
     setScrollPosition(0);
 }
 
+Background::Background(std::shared_ptr<TweenGroup> tweenGroup, Undrawn)
+    : tweenGroup_(tweenGroup ? std::move(tweenGroup) : TweenGroup::create()), view_(kit::_newGrp()) {
+    for (auto& layer : layers_) layer = kit::_newGrp(view_);
+}
+
 Background::~Background() = default;
 
 void Background::addDecoration() {
@@ -114,7 +119,7 @@ void Background::setScrollPosition(double x) {
     double sky = kSkyFollow * x - cx;
     if (x > 0) hills = backSnow = sky = -cx;
     // The sky's right end never enters the screen.
-    sky = std::max(sky, -sky_->width() + cx);
+    if (sky_) sky = std::max(sky, -sky_->width() + cx);
     layers_[2]->setX(hills);
     layers_[1]->setX(backSnow);
     layers_[0]->setX(sky);

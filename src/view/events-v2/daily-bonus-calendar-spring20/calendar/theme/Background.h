@@ -33,7 +33,7 @@ public:
     void addScrollContent(const std::shared_ptr<engine::Group>& group);
     // After each build of the doors: the grass on the first call, later only
     // brought in front of the re-made doors.
-    void onFieldsAdded();
+    virtual void onFieldsAdded();
     void onEnterFrame() {}
     // The scroll view's content x: 0 at the start, negative further on.
     void setScrollPosition(double x);
@@ -57,6 +57,11 @@ public:
 
 protected:
     Background(std::shared_ptr<TweenGroup> tweenGroup, const Look& look);
+    // Another landscape: the four empty layers; the subclass draws them and
+    // hands over its sky, which the parallax keeps on screen.
+    struct Undrawn {};
+    Background(std::shared_ptr<TweenGroup> tweenGroup, Undrawn);
+    void setSky(std::shared_ptr<engine::DisplayObject> sky) { sky_ = std::move(sky); }
     const std::shared_ptr<TweenGroup>& tweenGroup() const { return tweenGroup_; }
 
 private:

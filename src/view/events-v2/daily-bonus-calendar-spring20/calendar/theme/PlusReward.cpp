@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
@@ -55,7 +57,8 @@ PlusRewardView::PlusRewardView(Calendar& owner, FieldConfig record)
     nlohmann::json reward = record_.plusReward ? *record_.plusReward->reward : nlohmann::json::object();
     if (reward.is_object() && reward.contains("amount")) reward["value"] = reward["amount"];
 
-    kit::_newImg(content_, themeImage("plus_feature/reward_star"));
+    const auto& rules = owner.rules();
+    kit::_newImg(content_, themeImage(rules.plusRewardBackground));
     pictureGroup_ = kit::_newGrp();
     const std::string path = plusRewardPicture(reward);
     picture_ = kit::_newImg(pictureGroup_, path);
@@ -83,16 +86,17 @@ PlusRewardView::PlusRewardView(Calendar& owner, FieldConfig record)
     touch_ = made.button;
     const bool doorBought = record_.state == FieldStates::PURCHASED;
     const std::string plusState = record_.plusReward ? record_.plusReward->state : "";
+    if (!withPlus_ && rules.plusTeaseWithoutPlus) tweenGroup_->timer(kAttentionMs, [this] { tease(); }, -1);
     if (withPlus_) {
         tweenGroup_->timer(kAttentionMs, [this] { attention(); }, -1);
         if (plusState == FieldStates::PURCHASED) {
             checkmark_ = kit::_newImg(content_, themeImage("checkmark"));
-            checkmark_->setX(30);
+            checkmark_->setPosition(rules.plusCheckAt.first, rules.plusCheckAt.second);
         }
     }
     if (!withPlus_ || !doorBought) {
         lock_ = kit::_newImg(content_, themeImage("plus_feature/lock"));
-        lock_->setPosition(-30, 20);
+        lock_->setPosition(rules.plusLockAt.first, rules.plusLockAt.second);
     }
 }
 
@@ -122,6 +126,17 @@ void PlusRewardView::attention() {
     if (content_->alpha() != 1 || !calendar || !calendar->hasPlus() || !waitsForTap()) return;
     kit::Anim::fadeInFlash(picture_, 0.5, 600);
     kit::Anim::hover(pictureGroup_);
+}
+
+void PlusRewardView::tease() {
+    if (content_->alpha() != 1) return;
+    if (engine::runtime().random().integer(4) == 1) {
+        const std::int64_t delay = record_.day * kTeaseStepMs;
+        kit::Anim::fadeInFlash(picture_, 0.5, 600, delay);
+        kit::Anim::hover(pictureGroup_, 1.15, 400, delay + 600);
+    } else {
+        engine::setFillEffect(*picture_, "grayscale");
+    }
 }
 
 void PlusRewardView::onTap() {

@@ -22,6 +22,7 @@ class Calendar;
 class PlusRewardView {
 public:
     static constexpr std::int64_t kAttentionMs = 1200;
+    static constexpr std::int64_t kTeaseStepMs = 400;
 
     PlusRewardView(Calendar& owner, FieldConfig record);
     ~PlusRewardView();
@@ -43,6 +44,7 @@ public:
 private:
     bool waitsForTap() const;
     void attention();
+    void tease();
 
     Calendar& owner_;
     FieldConfig record_;

@@ -36,6 +36,7 @@ CalendarButton::CalendarButton(const std::shared_ptr<TweenGroup>& tweenGroup, en
     label.shadowColor = look.shadowColor;
     label.shadowSizeX = 0;
     label.shadowSizeY = look.shadowSizeY;
+    if (look.glowColor) label.glowColor = *look.glowColor;
     label.x = look.textOffsetX;
     label.y = look.textOffsetY;
     const double room = (back ? back->width() : 0) - look.textOffsetX - 50;

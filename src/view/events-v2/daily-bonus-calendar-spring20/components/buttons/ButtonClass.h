@@ -23,6 +23,7 @@ struct ButtonLook {
     std::string color = "FFFFFF";
     std::string shadowColor = "000000";
     double shadowSizeY = 1;
+    std::optional<std::string> glowColor;  // none: no glow
     double textOffsetX = 0, textOffsetY = 0;
 };
 

@@ -35,12 +35,20 @@ bool themeSwitch(const char* key, bool whenUnset) {
 }  // namespace
 
 Menu::Menu(const std::shared_ptr<TweenGroup>& tweenGroup, std::function<void(const std::string&)> onMenuChange)
+    : Menu(tweenGroup, std::move(onMenuChange), Layout{}) {}
+
+Menu::Menu(const std::shared_ptr<TweenGroup>& tweenGroup, std::function<void(const std::string&)> onMenuChange,
+           const Layout& layout)
     : tweenGroup_(tweenGroup ? tweenGroup : TweenGroup::create()),
       view_(kit::_newGrp()),
       normalColor_(themeText("normalMenuColor", "FFFFFF")),
       activeColor_(themeText("activeMenuColor", "25A321")) {
-    kit::_newImg(view_, themeImage("navigation/bg_menu"));
-    std::vector<std::string> names = {"calendar", "cookiefactory", "prizes", "raffle"};
+    auto background = kit::_newImg(view_, themeImage(layout.background));
+    if (layout.backgroundAt) {
+        background->setAnchorX(0);
+        background->setPosition(layout.backgroundAt->first, layout.backgroundAt->second);
+    }
+    std::vector<std::string> names = layout.names;
     if (themeSwitch("help", true)) names.emplace_back("help");
     const bool localised = themeSwitch("graphicLocalisedMenu", false);
     const auto* calendar = runningCalendar();
@@ -60,6 +68,7 @@ Menu::Menu(const std::shared_ptr<TweenGroup>& tweenGroup, std::function<void(con
             label.text = calendar ? calendar->getLocaText("menu_" + entry.name) : "menu_" + entry.name;
             label.font = FontManager().bold();
             label.size = 10;
+            label.y = layout.labelY;
             label.color = normalColor_;
             entry.labelColor = normalColor_;
             if (entry.normal->width() > 30) label.maxWidth = entry.normal->width() - 30;
@@ -74,7 +83,11 @@ Menu::Menu(const std::shared_ptr<TweenGroup>& tweenGroup, std::function<void(con
         entry.touch = button.button;
         // The column is centred on the menu's origin, which the overlay puts
         // at the middle of the left edge.
-        entry.view->setY((static_cast<double>(i) - static_cast<double>(names.size() - 1) / 2) * kEntryStep);
+        if (i < layout.places.size()) {
+            entry.view->setPosition(layout.places[i].first, layout.places[i].second);
+        } else {
+            entry.view->setY((static_cast<double>(i) - static_cast<double>(names.size() - 1) / 2) * kEntryStep);
+        }
         kit::Anim::hover(entry.view);
         entries_.push_back(std::move(entry));
         shakeLater(i, 0);

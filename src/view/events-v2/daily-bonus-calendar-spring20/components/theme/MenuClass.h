@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/display/Forward.h"
@@ -31,7 +33,21 @@ public:
         bool selected = false;
     };
 
+    // Where another edition puts its entries: the background left-anchored
+    // at `background`, the entries (the last one, "help", only when the
+    // theme has a help page) at their own places; without places the
+    // spring's centred column of step 75.
+    struct Layout {
+        std::string background = "navigation/bg_menu";
+        std::vector<std::string> names = {"calendar", "cookiefactory", "prizes", "raffle"};
+        std::optional<std::pair<double, double>> backgroundAt;
+        std::vector<std::pair<double, double>> places;
+        double labelY = 0;
+    };
+
     Menu(const std::shared_ptr<TweenGroup>& tweenGroup, std::function<void(const std::string&)> onMenuChange);
+    Menu(const std::shared_ptr<TweenGroup>& tweenGroup, std::function<void(const std::string&)> onMenuChange,
+         const Layout& layout);
     ~Menu();
     Menu(const Menu&) = delete;
     Menu& operator=(const Menu&) = delete;

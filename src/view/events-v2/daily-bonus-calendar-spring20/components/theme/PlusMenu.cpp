@@ -5,6 +5,7 @@
 #include "engine/display/Group.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/fontManager.h"
+#include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
@@ -26,7 +27,9 @@ bool hasPlus() {
 
 }  // namespace
 
-PlusMenu::PlusMenu(std::weak_ptr<CalendarHost> parent) : view_(kit::_newGrp()) {
+PlusMenu::PlusMenu(std::weak_ptr<CalendarHost> parent) : PlusMenu(std::move(parent), Look{}) { look_.reset(); }
+
+PlusMenu::PlusMenu(std::weak_ptr<CalendarHost> parent, Look look) : look_(std::move(look)), view_(kit::_newGrp()) {
     const auto host = parent.lock();
     const auto hostGroup = host ? host->tweenGroup() : nullptr;
     tweenGroup_ = hostGroup ? hostGroup->createSubTweenGroup() : TweenGroup::create();
@@ -34,18 +37,29 @@ PlusMenu::PlusMenu(std::weak_ptr<CalendarHost> parent) : view_(kit::_newGrp()) {
     content_->setY(kCreatedY);
 
     auto face = kit::_newGrp();
-    auto icon = kit::_newImg(face, themeImage("cookiefactory/icon_plus"));
-    icon->setScale(1.4, 1.4);
-    auto plate = kit::_newImg(face, themeImage("plus_feature/plus_btn"));
-    plate->setScale(0.6, 0.6);
-    plate->setY(30);
     auto* calendar = runningCalendar();
     kit::TextOption text;
     text.text = calendar ? calendar->getLocaText("plus_button") : "plus_button";
     text.font = FontManager().bold();
-    text.size = 14;
-    text.maxWidth = 60;
-    text.y = 30;
+    if (!look_->sign.empty()) {
+        kit::_newImg(content_, themeImage(look_->sign));
+        auto plate = kit::_newImg(face, themeImage(look_->button));
+        text.size = 12;
+        text.color = "FFFFFF";
+        text.shadowColor = "e0338f";
+        text.x = 1.5;
+        text.y = -3;
+        if (plate->width() > 30) text.maxWidth = plate->width() - 30;
+    } else {
+        auto icon = kit::_newImg(face, themeImage("cookiefactory/icon_plus"));
+        icon->setScale(1.4, 1.4);
+        auto plate = kit::_newImg(face, themeImage("plus_feature/plus_btn"));
+        plate->setScale(0.6, 0.6);
+        plate->setY(30);
+        text.size = 14;
+        text.maxWidth = 60;
+        text.y = 30;
+    }
     kit::Utils::createTextOption(face.get(), text);
     auto made = kit::Interface::createTouchButton(content_.get(), face, [parent] {
         if (auto owner = parent.lock()) owner->showOverlay("buyplusfeature", nlohmann::json::object());
@@ -72,11 +86,12 @@ PlusMenu::~PlusMenu() {
 void PlusMenu::activate() {
     tweenGroup_->cancel(content_);
     tweenGroup_->to(content_, {.y = hasPlus() ? 20.0 : 0.0, .easing = engine::easing::outBack});
+    if (look_ && !look_->activateSound.empty()) soundManager->playSFX(look_->activateSound);
 }
 
 void PlusMenu::deactivate() {
     tweenGroup_->cancel(content_);
-    tweenGroup_->to(content_, {.y = -kCreatedY, .easing = engine::easing::inQuad});
+    tweenGroup_->to(content_, {.y = look_ ? look_->hiddenY : -kCreatedY, .easing = engine::easing::inQuad});
 }
 
 void PlusMenu::onUpdate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/display/Forward.h"
@@ -22,7 +23,16 @@ class PlusMenu {
 public:
     static constexpr double kCreatedY = 120;
 
+    // Another edition's sign: a picture behind a labelled button, where the
+    // content goes when deactivated and the sound of each activation.
+    struct Look {
+        std::string sign, button;
+        double hiddenY = kCreatedY;
+        std::string activateSound;  // a full sound path; empty: none
+    };
+
     explicit PlusMenu(std::weak_ptr<CalendarHost> parent);
+    PlusMenu(std::weak_ptr<CalendarHost> parent, Look look);
     ~PlusMenu();
     PlusMenu(const PlusMenu&) = delete;
     PlusMenu& operator=(const PlusMenu&) = delete;
@@ -38,6 +48,7 @@ private:
     void onUpdate();
     void stopListening();
 
+    std::optional<Look> look_;
     std::shared_ptr<TweenGroup> tweenGroup_;
     std::shared_ptr<engine::Group> view_, content_, button_;
     std::shared_ptr<kit::TouchGroupButton> touch_;

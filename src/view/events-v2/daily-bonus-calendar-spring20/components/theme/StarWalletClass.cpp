@@ -6,8 +6,11 @@
 
 #include "engine/display/Group.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/WalletCounter.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TouchGroupButton.h"
 
@@ -34,6 +37,32 @@ StarWallet::StarWallet(std::weak_ptr<CalendarHost> parent) : tag_(freeTag()) {
     view_->setName("calendar.starwallet");
     label_ = counter.label;
     touch_ = counter.touch;
+    listen();
+}
+
+StarWallet::StarWallet(std::weak_ptr<CalendarHost> parent, const Look& look) : tag_(freeTag()) {
+    auto content = kit::_newGrp();
+    kit::_newImg(content, themeImage(look.background))->setY(look.textY);
+    kit::TextOption text;
+    text.text = "000";
+    const auto* calendar = runningCalendar();
+    text.font = calendar ? calendar->getThemeFont() : text.font;
+    text.size = look.size;
+    text.maxWidth = look.maxWidth;
+    text.y = look.textY;
+    text.color = look.color;
+    text.glowColor = look.color;
+    label_ = kit::Utils::createTextOption(content.get(), text);
+    auto button = kit::Interface::createTouchButton(nullptr, content, [parent] {
+        if (auto host = parent.lock()) host->showOverlay("jokertoelixir", {{"day", 1}});
+    });
+    view_ = button.view;
+    view_->setName("calendar.starwallet");
+    touch_ = button.button;
+    listen();
+}
+
+void StarWallet::listen() {
     refresh();
     if (auto* running = runningCalendar()) {
         running->addDataUpdateListener(tag_, [this] { refresh(); });

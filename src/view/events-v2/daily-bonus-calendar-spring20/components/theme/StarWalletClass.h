@@ -20,7 +20,16 @@ class CalendarHost;
 // own, so that both stay current.
 class StarWallet {
 public:
+    // Another edition's counter: a background with the count below the
+    // origin, in the theme font at `size`, coloured and glowing in `color`.
+    struct Look {
+        std::string background;
+        double textY = 0, size = 15, maxWidth = 50;
+        std::string color = "FFFFFF";
+    };
+
     explicit StarWallet(std::weak_ptr<CalendarHost> parent);
+    StarWallet(std::weak_ptr<CalendarHost> parent, const Look& look);
     ~StarWallet();
     StarWallet(const StarWallet&) = delete;
     StarWallet& operator=(const StarWallet&) = delete;
@@ -31,6 +40,7 @@ public:
     bool listening() const { return listening_; }
 
 private:
+    void listen();
     void refresh();
     void stopListening();
 

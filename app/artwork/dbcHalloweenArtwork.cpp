@@ -1,0 +1,185 @@
+#include "app/artwork/dbcHalloweenArtwork.h"
+
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/artwork/ArtworkKit.h"
+#include "app/artwork/calendarSoundsArtwork.h"
+
+using engine::Group;
+
+namespace artwork {
+
+namespace {
+
+const engine::Color kNight = rgb(30, 24, 60), kDusk = rgb(80, 50, 110), kPumpkin = rgb(240, 120, 30),
+                    kDeepPumpkin = rgb(170, 60, 10), kGrass = rgb(40, 90, 50), kMoss = rgb(20, 50, 30);
+
+void pumpkinFace(Group& g, double w, double h, engine::Color top, engine::Color bottom, bool lit) {
+    auto body = engine::Circle::create(&g, w / 2, h * 0.55, std::min(w, h) * 0.42);
+    body->setFill(engine::LinearGradient{top, bottom});
+    body->setStroke(rgb(90, 40, 10), 3);
+    box(g, w * 0.46, h * 0.04, w * 0.08, h * 0.14, rgb(60, 110, 40));
+    const engine::Color eyes = lit ? rgb(255, 230, 90) : rgb(60, 30, 10);
+    polygon(g, {{w * 0.3, h * 0.5}, {w * 0.4, h * 0.38}, {w * 0.45, h * 0.5}})->setFill(eyes);
+    polygon(g, {{w * 0.55, h * 0.5}, {w * 0.6, h * 0.38}, {w * 0.7, h * 0.5}})->setFill(eyes);
+    polygon(g, {{w * 0.3, h * 0.66}, {w * 0.5, h * 0.78}, {w * 0.7, h * 0.66}})->setFill(eyes);
+}
+
+bool writeText(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+// One page of two pumpkin faces, lit and dark; every "active_<n>" skin wears
+// the lit one, every "inactive_<n>" the dark one, each loop and one-shot
+// swings the pumpkin.
+bool drawPumpkinSkeleton(const std::filesystem::path& folder) {
+    constexpr int kFace = 160, kGap = 2;
+    bool ok = draw(folder / "pumpkins.png", 2 * kFace + kGap, kFace, [](Group& g) {
+        auto lit = engine::Group::create(&g);
+        pumpkinFace(*lit, kFace, kFace, rgb(255, 170, 60), kPumpkin, true);
+        auto dark = engine::Group::create(&g);
+        dark->setPosition(kFace + kGap, 0);
+        pumpkinFace(*dark, kFace, kFace, rgb(200, 110, 50), kDeepPumpkin, false);
+    });
+    std::string atlas = "\npumpkins.png\nsize: " + std::to_string(2 * kFace + kGap) + "," + std::to_string(kFace) +
+                        "\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n";
+    for (const auto& [name, x] : {std::pair<std::string, int>{"pumpkin_lit", 0}, {"pumpkin_dark", kFace + kGap}}) {
+        atlas += name + "\n  rotate: false\n  xy: " + std::to_string(x) + ", 0\n  size: 160, 160\n  orig: 160, 160\n"
+                 "  offset: 0, 0\n  index: -1\n";
+    }
+    ok &= writeText(folder / "pumpkins.atlas", atlas);
+
+    using nlohmann::json;
+    // Drawn at 0.2 in the calendar: a pumpkin of 640 units stands 128 high, the doors 160 apart.
+    json skins = json::array({{{"name", "default"}, {"attachments", json::object()}}});
+    for (int n = 1; n <= 16; ++n) {
+        for (const auto& [state, region] : {std::pair<std::string, std::string>{"active_", "pumpkin_lit"},
+                                            {"inactive_", "pumpkin_dark"}}) {
+            json attachment = {{"name", region}, {"width", 640}, {"height", 640}};
+            json slot = {{"pumpkin", attachment}};
+            skins.push_back({{"name", state + std::to_string(n)}, {"attachments", {{"pumpkin", slot}}}});
+        }
+    }
+    json animations = json::object();
+    const std::vector<std::string> names = {"inactive", "idle_active", "open", "idle_inactive", "idle_open",
+                                            "unlock", "inactive_king", "idle_active_king", "open_king",
+                                            "idle_inactive_king", "idle_open_king", "unlock_king"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const double length = 0.8 + 0.2 * static_cast<double>(i % 3);
+        animations[names[i]] = {
+            {"bones",
+             {{"pumpkin",
+               {{"rotate", json::array({{{"time", 0}, {"angle", -5}}, {{"time", length}, {"angle", 5}}})},
+                {"scale", json::array({{{"time", 0}}, {{"time", length}, {"x", 1.05}, {"y", 0.95}}})}}}}}};
+    }
+    json data = {{"skeleton", {{"hash", "stand-in"}, {"spine", "3.8.99"}, {"x", -400}, {"y", -400}, {"width", 800},
+                               {"height", 800}}},
+                 {"bones", json::array({{{"name", "root"}}, {{"name", "pumpkin"}, {"parent", "root"}}})},
+                 {"slots", json::array({{{"name", "pumpkin"}, {"bone", "pumpkin"}, {"attachment", "pumpkin"}}})},
+                 {"skins", skins},
+                 {"animations", animations}};
+    return ok && writeText(folder / "pumpkins.json", data.dump(1) + "\n");
+}
+
+Paint hills(engine::Color top, engine::Color bottom) {
+    return [top, bottom](Group& g, double w, double h) {
+        std::vector<engine::Point> points = {{0, h}};
+        for (int i = 0; i <= 16; ++i) {
+            const double x = w * i / 16.0;
+            points.push_back({x, h * (0.35 + 0.2 * std::sin(i * 1.3))});
+        }
+        points.push_back({w, h});
+        polygon(g, points)->setFill(engine::LinearGradient{top, bottom});
+    };
+}
+
+Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {}) {
+    return wordedOn(gradientPlate(top, bottom, kWhite), word, kWhite, 0.4);
+}
+
+}  // namespace
+
+bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
+    std::vector<Picture> pictures = {
+        {"background/main_bg", 4000, 800,
+         [](Group& g, double w, double h) {
+             box(g, w / 2, h / 2, w, h, engine::LinearGradient{kNight, kDusk});
+             engine::Circle::create(&g, w * 0.08, h * 0.2, h * 0.08)->setFill(rgb(250, 240, 200));
+         }},
+        {"background/main_bg_clouds", 1400, 200,
+         [](Group& g, double w, double h) {
+             for (int i = 0; i < 5; ++i) {
+                 auto cloud = engine::RoundedRect::create(&g, w * (0.1 + 0.2 * i), h * (0.4 + 0.1 * (i % 2)), w * 0.16,
+                                                          h * 0.35, h * 0.17);
+                 cloud->setFill(rgb(110, 100, 150));
+                 cloud->setAlpha(0.7);
+             }
+         }},
+        {"background/main_hills_1", 1600, 300, hills(rgb(60, 50, 100), rgb(35, 30, 70))},
+        {"background/main_hills_2", 1600, 300, hills(rgb(55, 45, 95), rgb(30, 25, 60))},
+        {"background/main_grass", 1480, 120, hills(kGrass, kMoss)},
+        {"calendar/door_badge_raffle", 44, 44, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "T")},
+        {"calendar/btn_pumpkin", 120, 44, plate(rgb(120, 60, 150), rgb(70, 30, 100))},
+        {"ico_currency", 30, 30, wordedDisc(rgb(140, 255, 110), rgb(60, 170, 40), "")},
+        {"checkmark", 40, 40, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
+        {"calendar/buy_layer/reward_chips", 200, 200, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
+        {"calendar/buy_layer/reward_raffle", 200, 200, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
+        {"plus_feature/reward_hole", 90, 60, plate(rgb(40, 30, 60), rgb(20, 15, 30))},
+        {"plus_feature/lock", 30, 36, plate(rgb(200, 200, 210), rgb(120, 120, 130))},
+        {"plus_feature/plus_sign", 90, 90, wordedDisc(rgb(240, 90, 170), rgb(160, 40, 110), "+")},
+        {"plus_feature/plus_sign_button", 130, 40, plate(rgb(240, 90, 170), rgb(160, 40, 110))},
+        {"navigation/bg_menu", 110, 420, plate(rgb(70, 40, 100), rgb(40, 20, 60))},
+        {"navigation/navi_bg", 110, 320, plate(rgb(70, 40, 100), rgb(40, 20, 60))},
+        {"count_bg_plus", 150, 60, plate(rgb(40, 30, 70), rgb(20, 15, 40))},
+        {"elexier-booster-btn", 170, 70, plate(rgb(90, 200, 80), rgb(40, 120, 40))},
+        {"btn_close", 80, 80, wordedDisc(rgb(240, 90, 60), rgb(170, 40, 20), "X")},
+        {"btn_info", 80, 80, wordedDisc(rgb(90, 160, 240), rgb(40, 90, 170), "i")},
+        {"btn_cta", 150, 50, plate(rgb(250, 140, 40), rgb(200, 80, 10))},
+        {"btn_cancel", 150, 50, plate(rgb(60, 80, 140), rgb(20, 30, 70))},
+        {"infolayer/infolayer_bg", 360, 240, plate(rgb(60, 30, 90), rgb(30, 15, 50))},
+        {"lotterie/lottery_main/ticket_active_win", 200, 60, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
+    };
+    for (const std::string locale : {"de", "en"}) {
+        pictures.push_back({"calendar/logo_wide-" + locale, 360, 80,
+                            plate(kPumpkin, kDeepPumpkin, locale == "de" ? "Kürbis-Kalender" : "Pumpkin Calendar")});
+        const std::vector<std::string> words = locale == "de" ? std::vector<std::string>{"Kalender", "Lose", "Preise"}
+                                                              : std::vector<std::string>{"Calendar", "Raffle", "Prizes"};
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const std::string n = std::to_string(i + 1);
+            pictures.push_back({"navigation/navi" + n + "_norm_" + locale, 120, 56,
+                                plate(rgb(90, 60, 130), rgb(50, 30, 80), words[i])});
+            pictures.push_back({"navigation/navi" + n + "_active_" + locale, 120, 56,
+                                plate(rgb(70, 200, 70), rgb(30, 130, 30), words[i])});
+        }
+    }
+    for (int d = 0; d <= 9; ++d) {
+        for (const std::string type : {"on", "off"}) {
+            pictures.push_back({"calendar/numbers/numbers_" + type + "_" + std::to_string(d), 90, 108,
+                                [d, type](Group& g, double w, double h) {
+                                    letter(g, std::to_string(d), w / 2, h / 2, h * 0.9,
+                                           type == "on" ? rgb(255, 230, 90) : rgb(150, 140, 170));
+                                }});
+        }
+    }
+    bool ok = drawAll(pack, pictures);
+    ok &= drawPumpkinSkeleton(pack / "animations");
+    std::vector<Tone> tones = {{"intro07", 300, 600, 1.0},          {"intro03", 350, 700, 1.0},
+                               {"main_music", 220, 330, 3.0},       {"laugh_monster_long", 180, 120, 0.8},
+                               {"chainsaw", 120, 160, 0.6},         {"pumpkin_ghoul", 150, 90, 0.5},
+                               {"pumpkin_rooar", 110, 80, 0.4},     {"pumpkin_underworld", 90, 60, 0.4},
+                               {"pumpkin_zombie", 130, 70, 0.4},    {"vampire_hiss", 900, 1200, 0.3},
+                               {"laughing", 400, 300, 0.5},         {"raven01", 700, 500, 0.3},
+                               {"positiv_button", 600, 900, 0.15},  {"menu_button_click", 900, 700, 0.08},
+                               {"bubble", 300, 1200, 0.2},          {"win", 520, 1040, 0.7}};
+    return ok && writeTones(pack / "sounds", tones);
+}
+
+}  // namespace artwork

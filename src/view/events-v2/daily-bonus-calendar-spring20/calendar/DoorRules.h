@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+class TweenGroup;
+
+namespace dbc {
+
+// How an edition's door view places, shows and answers its doors where the
+// editions differ; the defaults are the spring's. An edition registers its
+// own as "calendar.DoorRules".
+struct DoorRules {
+    // Focus: the last open door (else the last door) instead of the last
+    // open or bought one.
+    bool focusOnOpenOnly = false;
+    // Doors within this many half screen widths of the middle are shown.
+    double visibleHalfWidths = 1.5;
+    // Doors further out fade and pause, and a swipe snaps to the nearest.
+    bool fadeAndSnap = true;
+    // The theme's "calendar.theme.Headline" 30 below the top edge.
+    bool headline = false;
+    // The Plus menu's place from the lower-left corner; none: the spring's
+    // place beside today's door.
+    std::optional<std::pair<double, double>> plusMenuFromCorner;
+    double plusRewardY = -90;
+    // The Plus reward's background, check mark and lock places.
+    std::string plusRewardBackground = "plus_feature/reward_star";
+    std::pair<double, double> plusCheckAt{30, 0}, plusLockAt{-30, 20};
+    // The theme's donation teasers (its `donation`) and completion gift
+    // (its `hasGiftField`, until booked) stand in the strip.
+    bool stripFields = false;
+    // Without Plus the reward still calls: one time in four it flashes and
+    // hovers after its day's delay, otherwise it turns grey for good.
+    bool plusTeaseWithoutPlus = false;
+    // The theme whose doors are joined by a line to the next one.
+    std::string doorLinesTheme;
+    // The furthest scroll position for a theme width (none when the theme
+    // has no width) and the last door's x; none: twice the width.
+    std::function<double(std::optional<double> themeWidth, double lastDoorX)> scrollBound;
+    // Played after a tap on a door of day (0-based); none: the spring's sounds.
+    std::function<void(std::int64_t day, const std::shared_ptr<TweenGroup>& tweenGroup)> doorTapSound;
+};
+using DoorRulesMake = DoorRules();
+
+// The running edition's rules ("calendar.DoorRules"), the spring's without one.
+DoorRules runningDoorRules();
+
+}  // namespace dbc

@@ -1,0 +1,122 @@
+#include "src/view/events-v2/daily-bonus-calendar/ClassicViewModules.h"
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "src/manager/soundManager.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/DoorRules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/ContentClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/MessageLayer.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/MenuClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/view/events-v2/daily-bonus-calendar/overlay/ClassicOverlayEdition.h"
+#include "utils/kit/Globals.h"
+
+namespace dbc {
+
+namespace {
+
+constexpr double kScrollBoundRoom = 100;
+
+// The standing pieces every theme brings itself: a theme without one
+// cannot open the hub.
+constexpr const char* kThemePieces[] = {"components.theme.MenuClass", "components.theme.StarWalletClass",
+                                        "components.theme.CookieWalletClass", "components.theme.ElfFactoryClass",
+                                        "components.theme.PlusMenu"};
+
+// Every theme's doors call these, from the halloween folder.
+constexpr const char* kTapSounds = "dbchalloween19/sounds/";
+constexpr const char* kAnyDoorSounds[] = {"pumpkin_rooar", "pumpkin_underworld", "pumpkin_zombie", "vampire_hiss",
+                                          "laughing"};
+constexpr std::int64_t kKingDay = 15, kChainsawDay = 2, kGhoulDelayMs = 2000;
+
+std::string eventKey() {
+    const auto* calendar = runningCalendar();
+    return calendar ? calendar->getTheme() : std::string();
+}
+
+void playDoorTapSound(std::int64_t day, const std::shared_ptr<TweenGroup>&) {
+    const std::string folder = kTapSounds;
+    if (day == kKingDay) {
+        soundManager->playSFX(folder + "laugh_monster_long", {}, 0, eventKey());
+        return;
+    }
+    if (day == kChainsawDay) {
+        soundManager->playSFX(folder + "chainsaw", {}, 0, eventKey());
+        soundManager->playDelayedSound(folder + "pumpkin_ghoul", kGhoulDelayMs, {}, 0, eventKey());
+        return;
+    }
+    const auto pick = engine::runtime().random().integer(static_cast<std::int64_t>(std::size(kAnyDoorSounds)));
+    soundManager->playSFX(folder + kAnyDoorSounds[pick - 1], {}, 0, eventKey());
+}
+
+// The running theme's door look ("calendar.theme.<slug>.ContentClass"); the
+// frame's doors for a theme without one.
+std::unique_ptr<DoorContent> themeDoor(DoorContent::Setup setup) {
+    if (auto make = calendarModules().find<DoorContent::Make>("calendar.theme.ContentClass")) {
+        return make(std::move(setup));
+    }
+    return std::make_unique<DoorContent>(std::move(setup));
+}
+
+DoorRules classicRules() {
+    DoorRules rules;
+    rules.focusOnOpenOnly = true;
+    rules.visibleHalfWidths = 1.2;
+    rules.fadeAndSnap = false;
+    rules.headline = true;
+    rules.plusMenuFromCorner = std::pair<double, double>{52, -30};
+    rules.plusRewardY = 118;
+    rules.doorTapSound = &playDoorTapSound;
+    rules.plusRewardBackground = "plus_feature/reward_hole";
+    rules.plusCheckAt = {36, -3};
+    rules.plusLockAt = {-30, 14};
+    rules.stripFields = true;
+    rules.plusTeaseWithoutPlus = true;
+    rules.doorLinesTheme = "summer19";
+    // A theme's width bounds the scroll; a theme without one goes as far as its last door.
+    rules.scrollBound = [](std::optional<double> themeWidth, double lastDoorX) {
+        return themeWidth ? -(*themeWidth - kScrollBoundRoom) : kit::_screenCenterX() - lastDoorX;
+    };
+    return rules;
+}
+
+}  // namespace
+
+void registerClassicModules() {
+    auto& registry = calendarModules();
+    const std::string path = classicEdition().theme.requirePath;
+    registerCalendarFrame(path);
+    for (const char* piece : kThemePieces) registry.remove(path, piece);
+    registry.add<DoorRulesMake>(path, "calendar.DoorRules", &classicRules);
+    registry.add<DoorContent::Make>(path, "calendar.fields.ContentClass", &themeDoor);
+    registry.add<modules::LayerMake>(path, "components.InfoLayerClass",
+                                     [](const std::shared_ptr<TweenGroup>& tweenGroup, LayerContent content) {
+                                         return MessageLayer::create(LayerStyle::ClassicInfo, tweenGroup,
+                                                                     std::move(content));
+                                     });
+    registry.add<modules::MenuMake>(path, "components.MenuClass",
+                                    [](const std::shared_ptr<TweenGroup>& tweenGroup,
+                                       std::function<void(const std::string&)> onMenuChange) {
+                                        Menu::Layout layout;
+                                        layout.background = "navigation/navi_bg";
+                                        layout.names = {"calendar", "raffle", "prizes"};
+                                        layout.backgroundAt = std::pair<double, double>{0, 0};
+                                        layout.labelY = 17;
+                                        return std::make_unique<Menu>(tweenGroup, std::move(onMenuChange), layout);
+                                    });
+    registerHalloween19Modules(path);
+}
+
+void registerClassicOverlay(OverlayRegistry& overlays) {
+    overlays.add(kClassicOverlayPath, [] { return std::make_shared<CalendarOverlay>(classicOverlayEdition()); });
+}
+
+}  // namespace dbc
