@@ -113,8 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"ambrelle", "login_superteaser_bg", "-sorvane"},
                       ValueCase{"ambrelle", "v2_coin_border_color", "6495ed"}));
 
-TEST_F(ThemeTablesTest, ZentrixHoldsThePennacorValues) {
-    EXPECT_EQ(tables.table("zentrix"), tables.table("pennacor"));
+// The real-money edition's cells are smaller, so its theme alone sizes
+// their thumbnail and jackpot text; everything else is the pennacor table.
+TEST_F(ThemeTablesTest, ZentrixHoldsThePennacorValuesBesideItsCellSizes) {
+    auto zentrix = tables.table("zentrix"), pennacor = tables.table("pennacor");
+    for (const char* key : {"lobby_special_sloticon_size", "lobby_special_slotbet_text_max_width",
+                            "lobby_special_slotbet_text_default_size"}) {
+        EXPECT_TRUE(zentrix.contains(key)) << key;
+        zentrix.erase(key);
+        pennacor.erase(key);
+    }
+    EXPECT_EQ(zentrix, pennacor);
 }
 
 TEST_F(ThemeTablesTest, TheDefaultJackpotFontIsTheCondensedNumberFont) {
