@@ -59,12 +59,12 @@ std::vector<Picture> pictures() {
         {p + "game_risk_ui/btn_disabled", 56, 56, icon(rgb(130, 130, 130), rgb(60, 60, 60), "")},
         {p + "game_risk_ui/placebug_ui", 360, 80, panel(kBlood, kDusk)},
         // The win layer.
-        {p + "winlayer/amount_display", 360, 90, panel(kUmber, rgb(40, 20, 5))},
-        {p + "winlayer/chipsbucket", 120, 120, icon(kGold, kDeepGold, "$")},
-        {p + "winlayer/win_bug_normal", 160, 160, icon(kTurquoise, kNile, "")},
-        {p + "winlayer/win_bug_risk", 160, 160, icon(kEmber, kBlood, "")},
-        {p + "winlayer/winframe_normal", 380, 110, glow(rgb(71, 203, 59))},
-        {p + "winlayer/winframe_risk", 380, 110, glow(rgb(203, 59, 59))},
+        {p + "winlayer/amount_display", 300, 80, panel(kUmber, rgb(40, 20, 5))},
+        {p + "winlayer/chipsbucket", 80, 80, icon(kGold, kDeepGold, "$")},
+        {p + "winlayer/win_bug_normal", 110, 110, icon(kTurquoise, kNile, "")},
+        {p + "winlayer/win_bug_risk", 110, 110, icon(kEmber, kBlood, "")},
+        {p + "winlayer/winframe_normal", 320, 100, glow(rgb(71, 203, 59))},
+        {p + "winlayer/winframe_risk", 320, 100, glow(rgb(203, 59, 59))},
     };
     // The glyph strips run round the board inside its rim.
     for (const std::string look : {"", "_risk"}) {

@@ -111,14 +111,15 @@ glimmora_add_test(NAME channel_slot_race_test
     socket/SocketTestBase.cpp
     channelrace/SlotRaceTest.cpp
   LIBS system_shell net_test_server)
-# the ball-drop game's manager against the test server and its board on the
-# virtual clock
+# the ball-drop game's manager against the test server, its board and its
+# games on the virtual clock
 glimmora_add_test(NAME ball_drop_test
   SOURCES
     manager/connection/ServiceTest.cpp
     events/EventsTest.cpp
     events/BallDropManagerTest.cpp
     events/BallDropBoardTest.cpp
+    events/BallDropGamesTest.cpp
   LIBS system_shell net_test_server)
 add_dependencies(ball_drop_test app_artwork)
 target_compile_definitions(ball_drop_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")

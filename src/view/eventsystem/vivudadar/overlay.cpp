@@ -13,6 +13,10 @@
 
 void registerBallDropScreens(OverlayRegistry& registry) {
     registry.add(BallDropOverlay::kModule, [] { return std::make_shared<BallDropOverlay>(); });
+    VivudaDarView::setModeHook([](VivudaDarView& board, VivudaDarView::Mode mode) {
+        if (mode == VivudaDarView::Mode::Risk) board.createRiskGame();
+        else board.createNormalGame();
+    });
 }
 
 BallDropOverlay::~BallDropOverlay() {

@@ -65,7 +65,7 @@ void VivudaDarView::createStartGame() {
     mode_ = Mode::Normal;
 
     startLayer_ = _newGrp(view_);
-    startLayer_->setName("balldrop.start");
+    startLayer_->setName("balldrop.startscreen");
     header_ = _newGrp(startLayer_);
     header_->setY(kHeaderY);
     auto headerImage = _newImg(header_, "vivudadar/start_layer/start_header");

@@ -6,9 +6,16 @@
 #include <memory>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/display/Forward.h"
+#include "utils/JsonBox.h"
 
 class TweenGroup;
+
+namespace engine {
+struct TouchEvent;
+}
 
 namespace kit {
 class TextObject;
@@ -50,6 +57,45 @@ public:
     // The first choice of a play button counts; the others do nothing.
     void chooseMode(Mode mode);
 
+    // --- The games (both modes share slots, bugs, prize line and drop) ---
+    struct Bug {
+        std::shared_ptr<engine::Group> view;
+        int slot = 0;  // 1 to 5
+        bool dragging = false;
+    };
+    static constexpr std::array<double, 5> kSlotX = {-85, -42, 0, 43, 86};
+    static constexpr double kBoardScale = 0.37;
+    // The index of the point nearest to (x, y); a tie goes to the lower one.
+    static std::size_t distanceFrom(double x, double y, const std::vector<std::pair<double, double>>& points);
+    static void sortTable(std::vector<std::shared_ptr<Bug>>& list);
+    // The per-frame step, registered once with the engine: it replays the
+    // drop of the current board on every second frame.
+    static void gameLoop();
+
+    void createNormalGame();
+    void createRiskGame();
+    std::shared_ptr<Bug> createBug(engine::Group& parent, double x, double y, bool risk);
+    bool isPositionBlocked(int slot) const;
+    void createPrizeLine(bool risk);
+    // A tap on the placer at (x, y) from the board's centre; true when a bug was placed.
+    bool placeAt(double x, double y);
+    void tapDrop();
+    void startNormalGame();
+    std::shared_ptr<engine::Group> createWinLayer();
+    void collect();
+
+    const std::vector<std::shared_ptr<Bug>>& bugs() const { return bugList_; }
+    const std::shared_ptr<engine::DisplayObject>& placer() const { return placer_; }
+    const std::vector<std::shared_ptr<engine::DisplayObject>>& markers() const { return markers_; }
+    const std::shared_ptr<engine::Group>& dropButton() const { return dropButton_; }
+    const std::shared_ptr<engine::Group>& prizeLine() const { return prizeLine_; }
+    const std::shared_ptr<engine::Group>& winLayer() const { return winLayer_; }
+    const std::shared_ptr<engine::Group>& collectButton() const { return collectButton_; }
+    const std::shared_ptr<kit::TextObject>& hintInfo() const { return hintInfo_; }
+    const std::shared_ptr<kit::TextObject>& winAmount() const { return winAmount_; }
+    bool isDropRunning() const { return dropRunning_; }
+    int dropStep() const { return dropStep_; }
+
     // What the board holds (tests and the games read these).
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     const std::shared_ptr<TweenGroup>& tweens() const { return tweens_; }
@@ -88,6 +134,14 @@ private:
     void buildSideDoors();
     void startDoorGlow();
     void leaveStartScreen(Mode mode);
+    void buildPlacer(bool risk);
+    void createGameHint();
+    void updateHint();
+    void runStartFunction();
+    void onPlayReply(const nlohmann::json& reply);
+    void startDropWhenReady();
+    void replayStep();
+    void dragBug(const std::shared_ptr<Bug>& bug, const engine::TouchEvent& event);
     // A delayed step or repeat that acts only while this board's view lives.
     std::function<void()> whileAlive(std::function<void(VivudaDarView&)> step);
 
@@ -104,6 +158,16 @@ private:
     std::array<std::shared_ptr<engine::DisplayObject>, 4> innerHandles_;
     std::array<std::shared_ptr<engine::DisplayObject>, 2> riskOuterHandles_;
     std::array<bool, 3> finished_ = {false, false, false};
+    std::vector<std::shared_ptr<Bug>> bugList_;
+    JsonBox gameData_;  // the play reply's ballData, null until it arrives
+    std::shared_ptr<engine::DisplayObject> placer_, pinArray_, arrow_;
+    std::vector<std::shared_ptr<engine::DisplayObject>> markers_;
+    std::shared_ptr<engine::Group> hint_, dropButton_, prizeLine_, winLayer_, collectButton_;
+    std::shared_ptr<kit::TextObject> hintInfo_, winAmount_;
+    std::size_t maxBugs_ = 3;
+    bool dropTapped_ = false, dropDue_ = false, dropRunning_ = false, collecting_ = false;
+    int dropStep_ = 0;
+    double offsetX_ = 0, offsetY_ = 0;
     Mode mode_ = Mode::Normal;
     bool chosen_ = false;
     bool destroyed_ = false;
