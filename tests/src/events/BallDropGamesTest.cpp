@@ -255,3 +255,72 @@ TEST_F(BallDropGamesTest, TheMaximumWinningsRoundToTheirUnit) {
     steps.erase(10);
     EXPECT_FALSE(balldrop::usableBetSteps(steps)) << "ten steps";
 }
+
+namespace {
+
+json betReply(std::size_t count) {
+    json steps = json::array();
+    for (std::size_t i = 0; i < count; ++i) steps.push_back({{"chips", 100 * (i + 1)}});
+    return {{"@replies", json::array({{{"body", {{"status", 200}, {"ballData", {{"steps", steps}}}}}}})}};
+}
+
+}  // namespace
+
+TEST_F(BallDropGamesTest, TheBetChooserStaysWithinItsStepsSendsOneBetAndDrawsTheRepliedPrizes) {
+    reply("thewall/setRiskBet", betReply(12));
+    dataManager->setWallet(1234);
+    EXPECT_EQ(uiManager->showOverlay(BallDropOverlay::kModule, json{{"introSound", false}}), OverlayResult::Opened);
+    auto board = Board::current();
+    ASSERT_TRUE(board);
+    advance(600);
+    board->chooseMode(Board::Mode::Risk);
+    advance(600);
+    auto find = [&board](const char* name) { return board->view()->findByName(name); };
+    ASSERT_TRUE(find("balldrop.bet.minus"));
+    EXPECT_FALSE(board->placer()->isVisible()) << "the placer waits for the bet";
+    EXPECT_TRUE(engine::input::tap(*find("balldrop.bet.minus")));  // at step 1: nothing
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(engine::input::tap(*find("balldrop.bet.plus")));  // the sixth: nothing
+    EXPECT_TRUE(engine::input::tap(*find("balldrop.bet.minus")));
+    EXPECT_TRUE(engine::input::tap(*find("balldrop.start")));
+    EXPECT_TRUE(engine::input::tap(*find("balldrop.start")));
+    ASSERT_TRUE(waitForAnswersOf("thewall/setRiskBet", 1));
+    advance(100);
+    ASSERT_EQ(server().requests("thewall/setRiskBet").size(), 1u) << "one bet";
+    EXPECT_EQ(bodyOf("thewall/setRiskBet").at("betStep"), 4);
+    EXPECT_EQ(bodyOf("thewall/setRiskBet").at("betAmount"), 494);
+    EXPECT_FALSE(find("balldrop.bet")) << "the chooser is gone";
+    EXPECT_TRUE(board->placer()->isVisible());
+    ASSERT_TRUE(board->prizeLine());
+    EXPECT_EQ(board->prizeLine()->numChildren(), 11u);
+    EXPECT_EQ(theBallManager->getRiskPrizes()[10], 1100) << "the bet reply's prizes";
+
+    // One bug only; the risk play sends its slot.
+    reply("thewall/playRiskMode", playReply(json::array({path(0, 3)}), json::array()));
+    EXPECT_TRUE(board->placeAt(0, board->placer()->y()));
+    EXPECT_FALSE(board->placeAt(-85, board->placer()->y()));
+    EXPECT_TRUE(engine::input::tap(*board->dropButton()));
+    EXPECT_TRUE(engine::input::tap(*board->dropButton()));
+    ASSERT_TRUE(waitForAnswersOf("/thewall/playRiskMode", 1));
+    advance(1500);
+    EXPECT_EQ(server().requests("thewall/playRiskMode").size(), 1u);
+    EXPECT_EQ(bodyOf("thewall/playRiskMode").at("positions"), json({3}));
+    EXPECT_TRUE(board->winLayer()) << "the single path arrived";
+}
+
+TEST_F(BallDropGamesTest, AShortOrFailedBetClosesTheBoard) {
+    dataManager->setWallet(1234);
+    for (const json& rule : {betReply(10), json{{"@replies", json::array({{{"http", 500}}})}}}) {
+        SCOPED_TRACE(rule.dump());
+        reply("thewall/setRiskBet", rule);
+        EXPECT_EQ(uiManager->showOverlay(BallDropOverlay::kModule, json{{"introSound", false}}), OverlayResult::Opened);
+        auto board = Board::current();
+        ASSERT_TRUE(board);
+        advance(600);
+        board->chooseMode(Board::Mode::Risk);
+        advance(600);
+        EXPECT_TRUE(engine::input::tap(*board->view()->findByName("balldrop.start")));
+        ASSERT_TRUE(pumpIoUntil([&board] { return board->isDestroyed(); }));
+        EXPECT_TRUE(theBallManager->getRiskPrizes().is_null()) << "no prizes from a short list";
+        advance(3500);
+    }
+}

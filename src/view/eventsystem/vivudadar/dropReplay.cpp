@@ -35,12 +35,20 @@ void VivudaDarView::startNormalGame() {
     if (pinArray_) pinArray_->toFront();
     dropStep_ = 0;
     dropRunning_ = true;
-    // Registered once for the whole run; it idles without a running drop.
-    static const bool registered = [] {
-        engine::runtime().addFrameListener([](const engine::FrameEvent&) { VivudaDarView::gameLoop(); });
-        return true;
-    }();
-    (void)registered;
+    registerGameLoop();
+}
+
+void VivudaDarView::registerGameLoop() {
+    // Once for the whole run; it idles without a running drop. A reset of
+    // the runtime (which drops the app's listeners) ends the run.
+    static bool registered = false, hooked = false;
+    if (registered) return;
+    registered = true;
+    engine::runtime().addFrameListener([](const engine::FrameEvent&) { VivudaDarView::gameLoop(); });
+    if (!hooked) {
+        hooked = true;
+        engine::runtime().addResetHook([] { registered = false; });
+    }
 }
 
 void VivudaDarView::gameLoop() {

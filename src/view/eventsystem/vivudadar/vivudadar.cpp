@@ -46,6 +46,7 @@ VivudaDarView::~VivudaDarView() {
 std::shared_ptr<VivudaDarView> VivudaDarView::create() {
     auto board = std::make_shared<VivudaDarView>(Key{});
     currentBoard() = board;
+    registerGameLoop();
     return board;
 }
 

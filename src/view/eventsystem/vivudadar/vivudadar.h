@@ -71,6 +71,7 @@ public:
     // The per-frame step, registered once with the engine: it replays the
     // drop of the current board on every second frame.
     static void gameLoop();
+    static void registerGameLoop();
 
     void createNormalGame();
     void createRiskGame();
