@@ -123,3 +123,11 @@ glimmora_add_test(NAME ball_drop_test
   LIBS system_shell net_test_server)
 add_dependencies(ball_drop_test app_artwork)
 target_compile_definitions(ball_drop_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
+# the ball-drop board drawn from the test server's pack
+glimmora_add_test(NAME ball_drop_pictures_test
+  SOURCES
+    shell/ShellTest.cpp
+    events/BallDropPicturesTest.cpp
+  LIBS system_shell content_test_server)
+add_dependencies(ball_drop_pictures_test app_artwork testserver_packs)
+target_compile_definitions(ball_drop_pictures_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
