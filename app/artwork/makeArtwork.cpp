@@ -74,6 +74,7 @@
 #include "app/artwork/mobileToWebArtwork.h"
 #include "app/artwork/roadToVegasEndArtwork.h"
 #include "app/artwork/treasurePathMasksArtwork.h"
+#include "app/artwork/ballDropArtwork.h"
 #include "app/artwork/bingoArtwork.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
@@ -261,6 +262,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawPJPBarsArtwork(res);
     ok &= artwork::drawPJPBarsMasksAndSkeleton(root);
     ok &= artwork::drawTreasurePathMasks(root / "assets" / "masks");
+    ok &= artwork::drawBallDropMasks(root / "assets" / "masks");
     ok &= artwork::drawJackpotTiersArtwork(res);
     ok &= artwork::drawJackpotWinnersMasks(root / "assets" / "masks");
     ok &= artwork::drawRiskyBarMasks(root / "assets" / "masks");

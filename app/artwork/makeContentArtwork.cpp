@@ -18,6 +18,7 @@
 #include "app/artwork/bigWinnerArtwork.h"
 #include "app/artwork/goldenHourArtwork.h"
 #include "app/artwork/bingoArtwork.h"
+#include "app/artwork/ballDropArtwork.h"
 #include "app/artwork/dbcBannerArtwork.h"
 #include "app/artwork/derbyArtwork.h"
 #include "app/artwork/dbcWorldEventArtwork.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawBigWinnerContent(argv[1]);
     ok &= artwork::drawGoldenHourContent(argv[1]);
     ok &= artwork::drawBingoContent(argv[1]);
+    ok &= artwork::drawBallDropContent(argv[1]);
     ok &= artwork::drawDerbyTeaserContent(argv[1]);
     ok &= artwork::drawDbcWorldEventContent(argv[1]);
     ok &= artwork::drawSpinCupContent(argv[1]);

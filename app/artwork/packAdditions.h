@@ -26,5 +26,6 @@ std::vector<PackAddition> shopTombolaPackAdditions();
 std::vector<PackAddition> goldenHourPackAdditions();
 std::vector<PackAddition> bingoPackAdditions();
 std::vector<PackAddition> thermometerPackAdditions();
+std::vector<PackAddition> ballDropPackAdditions();
 
 }  // namespace artwork

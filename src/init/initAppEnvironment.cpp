@@ -161,6 +161,7 @@
 #include "src/view/events-v2/deal-or-no-deal/caseNotifications.h"
 #include "src/view/events-v2/biggest-winner/registerBigWinnerScreens.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
+#include "src/view/eventsystem/vivudadar/overlay.h"
 #include "src/view/easter/host.h"
 #include "src/view/events-v2/bingo/GameViewTeaserClass.h"
 #include "src/view/events-v2/bingo/overlay.h"
@@ -429,6 +430,7 @@ void InitAppEnvironment::createGlobals() {
              registerBonusBazarScreens(registry, *teaserClasses);
              registerElevatorScreens(registry, *teaserClasses);
              registerBriefcaseScreens(registry);
+             registerBallDropScreens(registry);
              registerEasterScreens(registry);
              registerBigWinnerScreens(registry, *teaserClasses);
              registerBingoScreens(registry);

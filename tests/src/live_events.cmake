@@ -111,3 +111,23 @@ glimmora_add_test(NAME channel_slot_race_test
     socket/SocketTestBase.cpp
     channelrace/SlotRaceTest.cpp
   LIBS system_shell net_test_server)
+# the ball-drop game's manager against the test server, its board and its
+# games on the virtual clock
+glimmora_add_test(NAME ball_drop_test
+  SOURCES
+    manager/connection/ServiceTest.cpp
+    events/EventsTest.cpp
+    events/BallDropManagerTest.cpp
+    events/BallDropBoardTest.cpp
+    events/BallDropGamesTest.cpp
+  LIBS system_shell net_test_server)
+add_dependencies(ball_drop_test app_artwork)
+target_compile_definitions(ball_drop_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
+# the ball-drop board drawn from the test server's pack
+glimmora_add_test(NAME ball_drop_pictures_test
+  SOURCES
+    shell/ShellTest.cpp
+    events/BallDropPicturesTest.cpp
+  LIBS system_shell content_test_server)
+add_dependencies(ball_drop_pictures_test app_artwork testserver_packs)
+target_compile_definitions(ball_drop_pictures_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")

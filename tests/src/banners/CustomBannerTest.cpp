@@ -1,6 +1,8 @@
 // The features' own banners: the shared cycle on the virtual clock, with
 // pictures from the content server and pushes over the loopback socket.
 #include "engine/display/Mask.h"
+#include "src/manager/uiManager.h"
+#include "tests/src/events/BriefcasePack.h"
 #include "tests/src/banners/CustomBannerFixture.h"
 
 namespace {
@@ -190,7 +192,7 @@ TEST_F(CustomBannerTest, TheBallBannerShowsTheHeldBallsOutOfThree) {
     for (int balls : {0, 2, 3}) {
         SCOPED_TRACE(balls);
         theBallManager->reset();
-        if (balls > 0) theBallManager->onSocketMessage({{"payload", {{"ballsCollected", balls}}}});
+        if (balls > 0) theBallManager->handleWebSocketResponse({{"payload", {{"ballsCollected", balls}}}});
         show(type, nlohmann::json::object());
         ASSERT_TRUE(started(type));
         auto banner = view(type)->banner();
@@ -210,10 +212,21 @@ TEST_F(CustomBannerTest, TheBallBannerShowsTheHeldBallsOutOfThree) {
     EXPECT_EQ(VivudaDarNotification::subtitleFor(0), kit::S_("vivudadarevent.notification_need_multi_desc", {{"amount", "3"}}));
 }
 
+namespace {
+// The board's screen, as a plain one.
+class PlainBoard : public Overlay {
+public:
+    void init(const OverlayParams&) override {}
+    void destroy() override {}
+};
+}  // namespace
+
 TEST_F(CustomBannerTest, MoreBallsFromTheSocketQueueTheBallBannerBehindTheOneOnScreen) {
     connect();
     theBallManager->reset();
     theBallManager->init();
+    uiManager->overlays().add(TheBallManager::kBoardOverlay, [] { return std::make_shared<PlainBoard>(); });
+    briefcasePackPresent(TheBallManager::kPack);
     show("riskyBarRiskFail", nlohmann::json::object());
     ASSERT_TRUE(started("riskyBarRiskFail"));
     push("user", "ball-progress", {{"ballsCollected", 2}});
@@ -227,7 +240,7 @@ TEST_F(CustomBannerTest, MoreBallsFromTheSocketQueueTheBallBannerBehindTheOneOnS
     engine::runtime().advance(1);
     ASSERT_TRUE(started("vivudaDar")) << "1 ms after the banner before it";
     view("vivudaDar")->tap();
-    EXPECT_EQ(theBallManager->calls.back(), "openBallBoard");
+    EXPECT_EQ(uiManager->getCurrentOverlayName(), std::optional<std::string>(TheBallManager::kBoardOverlay));
     engine::runtime().advance(600);
     EXPECT_EQ(ends(), 2);
     engine::runtime().advance(10000);

@@ -14,7 +14,9 @@
 #include "engine/display/Stage.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "src/manager/theBallManager.h"
+#include "src/manager/uiManager.h"
 #include "src/view/events-v2/ramses-bug/GameViewTeaserClass.h"
+#include "tests/src/events/BriefcasePack.h"
 #include "tests/src/events/RemotePicturesTest.h"
 #include "utils/kit/TextKit.h"
 
@@ -42,6 +44,17 @@ protected:
     }
 
     static void advance(std::int64_t ms) { engine::runtime().advance(ms); }
+    // The ball fields as the casino socket brings them.
+    static void feed(int balls, int progress) {
+        theBallManager->handleWebSocketResponse({{"payload", {{"ballsCollected", balls}, {"ballProgress", progress}}}});
+    }
+    // The board opened (a plain screen here, its pack present), then closed.
+    static bool boardOpened() {
+        const bool opened =
+            uiManager->getCurrentOverlayName() == std::optional<std::string>(TheBallManager::kBoardOverlay);
+        uiManager->hideOverlay();
+        return opened;
+    }
 
     std::vector<bool> bugsShown() const {
         std::vector<bool> out;
@@ -78,7 +91,7 @@ TEST_F(BugCollectionTeaserTest, TheSlotsAndTheFlaskFollowTheBugData) {
     EXPECT_FALSE(playMode());
     EXPECT_DOUBLE_EQ(Bugs::liquidY(100), 7 - 47);
 
-    theBallManager->setBallData(2, 55);
+    feed(2, 55);
     advance(600);
     EXPECT_EQ(bugsShown(), (std::vector<bool>{true, true, false}));
     EXPECT_EQ(percents(), (std::vector<std::string>{"", "", "55%"}));
@@ -86,7 +99,7 @@ TEST_F(BugCollectionTeaserTest, TheSlotsAndTheFlaskFollowTheBugData) {
     EXPECT_FALSE(playMode());
 
     // The third bug: play mode and the invitation every 2 s.
-    theBallManager->setBallData(3, 0);
+    feed(3, 0);
     advance(600);
     EXPECT_EQ(bugsShown(), (std::vector<bool>{true, true, true}));
     EXPECT_TRUE(playMode());
@@ -94,14 +107,16 @@ TEST_F(BugCollectionTeaserTest, TheSlotsAndTheFlaskFollowTheBugData) {
     advance(4100);
     EXPECT_EQ(panel->invitations(), 2);
 
-    // Taps on the play button and the event button open the board once each.
-    theBallManager->calls.clear();
+    // Taps on the play button and the event button each open the board.
+    addPlainOverlay(TheBallManager::kBoardOverlay);
+    briefcasePackPresent(TheBallManager::kPack);
     EXPECT_TRUE(engine::input::tap(*panel->playButton()));
+    EXPECT_TRUE(boardOpened());
     EXPECT_TRUE(engine::input::tap(*panel->eventButton()));
-    EXPECT_EQ(theBallManager->calls, (std::vector<std::string>{"openBallBoard", "openBallBoard"}));
+    EXPECT_TRUE(boardOpened());
 
     // Down to none: collect mode again; the invitation ends at its next repeat.
-    theBallManager->setBallData(0, 10);
+    feed(0, 10);
     advance(600);
     EXPECT_EQ(bugsShown(), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(percents(), (std::vector<std::string>{"10%", "", ""}));
@@ -119,7 +134,7 @@ TEST_F(BugCollectionTeaserTest, TheSlotsAndTheFlaskFollowTheBugData) {
 }
 
 TEST_F(BugCollectionTeaserTest, ThreeBugsBeforeTheBuildStartInPlayModeAndTheFlaskTurnsOnlyInView) {
-    theBallManager->setBallData(3, 20);
+    feed(3, 20);
     show();
     EXPECT_EQ(bugsShown(), (std::vector<bool>{true, true, true}));
     EXPECT_EQ(percents(), (std::vector<std::string>{"", "", ""}));

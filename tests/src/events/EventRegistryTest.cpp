@@ -156,6 +156,13 @@ std::function<Calls()> callsOf(Holder& holder) {
 
 const Calls kInitTwice = {"init", "init"};
 
+// The ball game loads its data at its first init only, until a reset.
+Calls ballDataLoads() {
+    const auto count = [] { return LoopbackServer::get().requests("thewall/data").size(); };
+    (void)engine::runtime().runUntil([&count] { return count() >= 1; }, 5000);
+    return Calls(count(), "init");
+}
+
 Calls recordedDbcCalls() {
     const auto* calendar = runningRecordedDbc();
     return calendar ? calendar->calls : Calls{};
@@ -212,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"dbcspring20", recordedDbcCalls,
                {R"(init {"manager":"dbcspring20")", R"(init {"manager":"dbcspring20")"}},
         KeyRow{"spincup", callsOf(spinCupManager), {R"(init {"event_type")", R"(init {"event_type")"}},
-        KeyRow{"theBall", callsOf(theBallManager), kInitTwice},
+        KeyRow{"theBall", ballDataLoads, {"init"}},
         KeyRow{"bonusBazar", callsOf(bonusBazarManager), {R"(init {"event_type")", R"(init {"event_type")"}},
         // Only the first init loads the record.
         KeyRow{"bankVaultManager", vaultRecordLoads, {"load"}},
@@ -318,11 +325,12 @@ TEST_F(EventsTest, AnEmptyRegistryAnswersNothingAndTheResetForgetsEverything) {
     ASSERT_TRUE(eventManager->isEventActive("a"));
 
     Rivozadiravi2->calls.clear();  // each rebuild without its event resets it
+    theBallManager->addUpdateListener("count", [] {});
     eventManager->reset();
-    for (const auto* calls : {&Rivozadiravi2->calls, &theBallManager->calls, &bonusBazarManager->calls,
-                              &dealnodealmanager->calls}) {
+    for (const auto* calls : {&Rivozadiravi2->calls, &bonusBazarManager->calls, &dealnodealmanager->calls}) {
         EXPECT_EQ(*calls, Calls{"reset"});
     }
+    EXPECT_FALSE(theBallManager->hasUpdateListener("count")) << "the ball game reset at logout";
     EXPECT_EQ(ziveridManager->status, ZiveridManager::STATUS_DEAD) << "the buddy reset at logout";
     expectEmpty();
     EXPECT_TRUE(eventManager->getEventsRaw().empty());

@@ -151,7 +151,8 @@ std::vector<ActionRow> ownerRows() {
         // The vault first asks for its pack.
         {"vaultOverlay", "", exists(bankVaultManager), make(bankVaultManager), packLoaderShown, "1 loader"},
         {"vaultOverlayRaffle", "", exists(bankVaultManager), make(bankVaultManager), packLoaderShown, "2 loader"},
-        {"vivudadar", "", exists(theBallManager), make(theBallManager), recorded(theBallManager), "openBallBoard"},
+        // The board first asks for its pack.
+        {"vivudadar", "", exists(theBallManager), make(theBallManager), packLoaderShown, "3 loader"},
         {"journey", "", exists(journeyManager), make(journeyManager),
          [] { return journeyManager.exists() ? std::to_string(journeyManager->roadToVegasShowings) : ""; }, "1"},
         {"roadtovegas", "", exists(roadToVegasManager), make(roadToVegasManager), recorded(roadToVegasManager),
@@ -216,7 +217,7 @@ std::vector<ActionRow> ownerRows() {
          [] { return shopTombolaManager.exists() && shopTombolaManager->isRequestPending() ? "loading" : ""; },
          "loading"},
         {"show-shoptombola-info", "", exists(shopTombolaManager), make(shopTombolaManager), packLoaderShown,
-         "4 loader"},
+         "5 loader"},
         {"offer", "summer-offer", exists(offerManager), make(offerManager),
          [] { return offerManager.exists() ? back(offerManager->slugRequests) + " " + back(offerManager->slugSources) : ""; },
          "summer-offer lobby"},

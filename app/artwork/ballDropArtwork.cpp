@@ -1,0 +1,30 @@
+#include "app/artwork/ballDropArtwork.h"
+
+#include <string>
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+
+bool drawBallDropMasks(const std::filesystem::path& masks) {
+    // White shows, black hides: a soft band of light across the middle that
+    // the board sweeps along each glyph strip.
+    const auto band = [](engine::Group& g, double w, double h) {
+        box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
+        for (int i = 0; i < 6; ++i) {
+            const double share = 1 - i / 6.0;
+            box(g, w / 2, h / 2, w, h * 0.25 * share, engine::Color{share, share, share, 1});
+        }
+    };
+    return drawAll(masks, {{"vivudadar/hiero_mask", 40, 520, band}});
+}
+
+bool drawBallDropContent(const std::filesystem::path& contentFolder) {
+    const auto plate = wordedOn(gradientPlate(rgb(40, 90, 170), rgb(20, 30, 70), kGold), "Ball drop", kWhite, 0.15);
+    bool ok = true;
+    for (const std::string part : {"", "_en", "_de"})
+        ok &= drawAll(contentFolder / "events" / "vivudadar", {{"lobbyteaser" + part, 109, 200, plate}});
+    return ok;
+}
+
+}  // namespace artwork

@@ -1,0 +1,106 @@
+// The ball-drop board's pack: backgrounds, glyph strips, doors, the start
+// screen's plates, the games' bugs, pins, markers and buttons, the risk bet
+// chooser, the win layer and its coins, and every sound of the board.
+// Sizes are in pixels, twice the units the board places them in (the
+// board is 300 x 300 units).
+#include <string>
+#include <vector>
+
+#include "app/artwork/packAdditions.h"
+#include "app/artwork/packAdditionsKit.h"
+
+namespace artwork {
+namespace {
+
+using namespace additions;
+using tones::Voice;
+
+const engine::Color kSand = rgb(214, 170, 90), kUmber = rgb(90, 55, 20), kNile = rgb(40, 90, 170);
+const engine::Color kNight = rgb(20, 30, 70), kBlood = rgb(170, 30, 30), kDusk = rgb(70, 10, 15);
+const engine::Color kTurquoise = rgb(70, 200, 200), kEmber = rgb(255, 90, 60);
+
+std::vector<Picture> pictures() {
+    const std::string p = "vivudadar/";
+    std::vector<Picture> list = {
+        {p + "game_normal/bg_normal", 600, 600, panel(kNile, kNight)},
+        {p + "game_risk/bg_risk", 600, 600, panel(kBlood, kDusk)},
+        {p + "game_normal/btn_close", 56, 56, icon(kSand, kUmber, "x")},
+        {p + "game_normal/handle_normal1", 24, 120, bar(kSand)},
+        {p + "game_normal/handle_normal2", 60, 400, panel(kSand, kUmber)},
+        {p + "game_risk/handle_risk1", 24, 120, bar(kEmber)},
+        {p + "game_risk/handle_risk2", 60, 400, panel(kEmber, kDusk)},
+        {p + "anims/hiero_door_lft", 44, 300, glow(kTurquoise)},
+        {p + "anims/hiero_door_lft_risk", 44, 300, glow(kEmber)},
+        {p + "start_layer/start_header", 300, 60, headline("", kSand, kUmber)},
+        {p + "start_layer/start_plate_normal", 260, 400, panel(rgb(60, 110, 200), kNight)},
+        {p + "start_layer/start_plate_risk", 260, 400, panel(rgb(200, 60, 60), kDusk)},
+        {p + "start_layer/start_bug", 56, 56, icon(kTurquoise, kNile, "")},
+        {p + "start_layer/start_bug_highlight", 56, 56, glow(kTurquoise)},
+        {p + "start_layer/start_btn_normal", 220, 64, button("")},
+        {p + "start_layer/start_btn_risk", 220, 64, button("")},
+        // The games' pieces.
+        {p + "game_normal/start_normal", 440, 40, bar(kSand)},
+        {p + "game_risk/start_risk", 440, 40, bar(kEmber)},
+        {p + "game_normal/slotmarker", 20, 20, glow(kTurquoise)},
+        {p + "game_normal/pin_array", 480, 300, panel(rgb(30, 50, 110, 0.4), rgb(10, 20, 50, 0.4))},
+        {p + "game_risk/pin_array_risk", 480, 300, panel(rgb(110, 30, 30, 0.4), rgb(50, 10, 10, 0.4))},
+        {p + "game_normal/bug_normal_big", 40, 40, icon(kTurquoise, kNile, "")},
+        {p + "game_risk/bug_risk_big", 40, 40, icon(kEmber, kBlood, "")},
+        {p + "game_normal/Bug_anim1", 40, 40, icon(kTurquoise, kNile, "")},
+        {p + "game_normal/ui_setbug", 360, 80, panel(kNile, kNight)},
+        {p + "game_normal/arrow_up", 40, 40, icon(kSand, kUmber, "^")},
+        {p + "game_risk/arrow_up_risk", 40, 40, icon(kEmber, kDusk, "^")},
+        {p + "game_normal/cta_normal", 240, 70, button("")},
+        {p + "game_risk/cta_risk", 240, 70, button("")},
+        {p + "game_risk/cta_risk_disabled", 240, 70, panel(rgb(120, 120, 120), rgb(60, 60, 60))},
+        {p + "game_risk_ui/bg_risk_ui", 420, 320, panel(kBlood, kDusk)},
+        {p + "game_risk_ui/bet_ui", 220, 56, panel(kDusk, kNight)},
+        {p + "game_risk_ui/btn_active", 56, 56, icon(kSand, kUmber, "")},
+        {p + "game_risk_ui/btn_disabled", 56, 56, icon(rgb(130, 130, 130), rgb(60, 60, 60), "")},
+        {p + "game_risk_ui/placebug_ui", 360, 80, panel(kBlood, kDusk)},
+        // The win layer.
+        {p + "winlayer/amount_display", 300, 80, panel(kUmber, rgb(40, 20, 5))},
+        {p + "winlayer/chipsbucket", 80, 80, icon(kGold, kDeepGold, "$")},
+        {p + "winlayer/win_bug_normal", 110, 110, icon(kTurquoise, kNile, "")},
+        {p + "winlayer/win_bug_risk", 110, 110, icon(kEmber, kBlood, "")},
+        {p + "winlayer/winframe_normal", 320, 100, glow(rgb(71, 203, 59))},
+        {p + "winlayer/winframe_risk", 320, 100, glow(rgb(203, 59, 59))},
+    };
+    // The glyph strips run round the board inside its rim.
+    for (const std::string look : {"", "_risk"}) {
+        const engine::Color c = look.empty() ? kTurquoise : kEmber;
+        list.push_back({p + "anims/hiero_top" + look, 520, 32, bar(c)});
+        list.push_back({p + "anims/hiero_btm" + look, 520, 32, bar(c)});
+        list.push_back({p + "anims/hiero_lft" + look, 32, 520, bar(c)});
+        list.push_back({p + "anims/hiero_rgt" + look, 32, 520, bar(c)});
+    }
+    for (const std::string coin : {"cl1", "cl2", "cl4", "cl5", "sp4"})
+        list.push_back({p + "coins/" + coin, 40, 40, icon(kGold, kDeepGold, "")});
+    return list;
+}
+
+std::vector<tones::Tone> sounds() {
+    const std::string s = "vivudadar/sounds/";
+    std::vector<tones::Tone> list = {
+        {s + "intro", Voice::Pad, {{262, 300}, {392, 300}}},
+        {s + "place_ball", Voice::Blip, {{660, 80}}},
+        {s + "startballs", Voice::Whoosh, {{900, 150}}},
+        {s + "suspense", Voice::Pad, {{196, 400}}},
+        {s + "release_balls", Voice::Whoosh, {{600, 120}}},
+        {s + "ball_01touches", Voice::Bell, {{784, 100}}},
+        {s + "ball_02touches", Voice::Bell, {{880, 100}}},
+        {s + "ball_final", Voice::Bell, {{1046, 160}}},
+        {s + "risk_countdown", Voice::Blip, {{440, 100}, {0, 100}, {440, 100}}},
+        {s + "win", Voice::Bell, {{784, 120}, {1046, 200}}},
+        {s + "power_increase", Voice::Whoosh, {{1200, 200}}},
+        {s + "counter", Voice::Blip, {{1200, 60}}},
+    };
+    for (int i = 1; i <= 5; ++i) list.push_back({s + "bumper0" + std::to_string(i), Voice::Blip, {{500.0 + 60 * i, 50}}});
+    return list;
+}
+
+}  // namespace
+
+std::vector<PackAddition> ballDropPackAdditions() { return {{"vivudadar", pictures(), sounds()}}; }
+
+}  // namespace artwork

@@ -1,0 +1,51 @@
+// The row of 11 prizes under the pins, mirrored in colour around its middle.
+#include <array>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "src/manager/theBallManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/eventsystem/vivudadar/vivudadar.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
+
+using namespace kit;
+
+namespace {
+
+// From the outside in: positions 1 and 11, 2 and 10, ... 6.
+constexpr std::array<const char*, 6> kNormalColours = {"8889DF", "AEA4BE", "D1BC91", "E0C16A", "FAD151", "FAD047"};
+constexpr std::array<const char*, 6> kRiskColours = {"F29ED4", "ED929F", "EEBA9F", "D9C2BE", "C4BBCC", "FFFFFF"};
+constexpr double kLineY = 97;
+
+}  // namespace
+
+void VivudaDarView::createPrizeLine(bool risk) {
+    if (prizeLine_) prizeLine_->removeSelf();
+    prizeLine_ = _newGrp(view_);
+    prizeLine_->setName("balldrop.prizes");
+    const nlohmann::json& prizes = risk ? theBallManager->getRiskPrizes() : theBallManager->getPrizes();
+    if (!prizes.is_array()) return;
+    for (std::size_t n = 1; n <= prizes.size() && n <= 11; ++n) {
+        if (!prizes[n - 1].is_number()) continue;
+        const auto [number, suffix] = Utils::formatNumber2Split(prizes[n - 1].get<double>(), 2);
+        const std::size_t fromOutside = std::min(n, 12 - n) - 1;
+        const char* colour = (risk ? kRiskColours : kNormalColours)[fromOutside];
+        const double extra = n == 6 ? 2 : 0;
+        const double x = (risk ? 21.3 : 21.4) * static_cast<double>(n) - 128.5;
+        auto label = _newGrp(prizeLine_);
+        label->setName("balldrop.prize." + std::to_string(n));
+        label->setPosition(x, kLineY);
+        Utils::createTextOption(label.get(), {.text = number, .size = 9 + extra, .font = UiManager::getBoldFont(),
+                                              .color = colour, .y = -4, .shadowColor = "000000", .shadowAlpha = 0.5,
+                                              .maxWidth = 20});
+        Utils::createTextOption(label.get(), {.text = suffix, .size = 6 + extra, .font = UiManager::getBoldFont(),
+                                              .color = colour, .y = 5, .shadowColor = "000000", .shadowAlpha = 0.5});
+    }
+    prizeLine_->setAlpha(0);
+    tweens_->to(prizeLine_, {.alpha = 1, .timeMs = 500});
+}
