@@ -21,6 +21,7 @@
 #include "src/view/eventsystem/are-you-a-big-winner/winoverlay.h"
 #include "src/view/magiccards/CoinStack.h"
 #include "src/view/magiccards/CoinStackFailer.h"
+#include "src/view/magiccards/CoinStackField.h"
 #include "utils/kit/ColorKit.h"
 #include "utils/kit/FormKit.h"
 #include "utils/kit/Globals.h"
@@ -33,17 +34,6 @@
 namespace ease = engine::easing;
 
 namespace {
-
-struct StackPlace {
-    double x, y;
-    int bouncer;  // 0: none, 1: off to the left, 2: to the right
-};
-// At four times the scale they are placed at.
-constexpr StackPlace kStacks[] = {
-    {-97, 226, 0},  {66, 132, 0},  {-275, 191, 1}, {258, 191, 2}, {-400, 303, 1},
-    {-148, 362, 0}, {108, 293, 0}, {375, 303, 0},  {-445, 445, 1}, {-116, 534, 0},
-    {150, 452, 0},  {447, 445, 2}, {-366, 561, 1}, {100, 600, 0},  {368, 561, 2},
-};
 
 constexpr double kFieldY = -50, kTitleY = -65, kFormY = 20, kBoxY = 128, kButtonBelowBox = 60;
 constexpr std::int64_t kRainStartMs = 500, kRainStepMs = 80, kClaimDelayMs = 800, kCountMs = 1500;
@@ -173,7 +163,7 @@ void BiggestWinOverlay::showWin() {
 
 void BiggestWinOverlay::buildStacks() {
     int index = 0;
-    for (const auto& place : kStacks) {
+    for (const auto& place : kCoinStackField) {
         auto stack = CoinStack::create({.index = ++index});
         field_->insert(stack->getView());
         stack->setBasePosition(place.x / 4, place.y / 4);
