@@ -147,6 +147,8 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/jackpot-journey/layers/end-journey.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/generic-collect/GameViewTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/registerSlotFeatureTeasers.cpp
+  # the biggest-win overlay, opened by a push
+  ${PROJECT_SOURCE_DIR}/src/view/eventsystem/are-you-a-big-winner/BiggestWinOverlay.cpp
   # the bank vault's games-list and in-game teasers and flag
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/GameListTeaserClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/GameViewTeaserClass.cpp

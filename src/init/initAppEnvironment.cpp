@@ -112,6 +112,7 @@
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/components/registerLobbyTeasers.h"
 #include "src/view/scenes/lobby/realmoneyinfo.h"
+#include "src/view/eventsystem/are-you-a-big-winner/BiggestWinOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/teasers/CalendarTeasers.h"
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
@@ -418,6 +419,7 @@ void InitAppEnvironment::createGlobals() {
              registerShellScreens(registry);
              registerLobbyItems(*lobbyItemRegistry);
              registerRealMoneyInfoOverlay(registry);
+             registerBiggestWinOverlay(registry);
              registerBookedRewardsOverlays(registry);
              registerRealPrizeScreens(registry);
              registerEventHelpOverlay(registry);

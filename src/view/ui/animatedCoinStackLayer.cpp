@@ -17,6 +17,7 @@
 #include "utils/kit/Globals.h"
 #include "utils/kit/FormKit.h"
 #include "utils/kit/Interface.h"
+#include "src/view/magiccards/CoinStackField.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TableKit.h"
 #include "utils/kit/TextKit.h"
@@ -25,16 +26,6 @@ namespace tr = engine::transition;
 namespace ease = engine::easing;
 
 namespace {
-
-struct StackPlace {
-    double x, y;
-    int failer;  // 0: none, 1: off to the left, 2: to the right
-};
-constexpr StackPlace kStacks[] = {
-    {-97, 226, 0},  {66, 132, 0},  {-275, 191, 1}, {258, 191, 2}, {-400, 303, 1},
-    {-148, 362, 0}, {108, 293, 0}, {375, 303, 0},  {-445, 445, 1}, {-116, 534, 0},
-    {150, 452, 0},  {447, 445, 2}, {-366, 561, 1}, {100, 600, 0},  {368, 561, 2},
-};
 
 void play(const std::string& name) {
     soundManager->playSFX(name);
@@ -139,14 +130,14 @@ void AnimatedCoinStackLayer::start() {
 
 void AnimatedCoinStackLayer::buildStacks() {
     int index = 0;
-    for (const auto& place : kStacks) {
+    for (const auto& place : kCoinStackField) {
         auto stack = CoinStack::create({.index = ++index});
         stacksGroup_->insert(stack->getView());
         stack->setBasePosition(place.x / 4, place.y / 4);
         mainStacks_.push_back(stack);
         allStacks_.push_back(std::make_shared<Raiser>(Raiser{stack, nullptr}));
-        if (!place.failer) continue;
-        auto failer = CoinStackFailer::create({.mainStack = stack, .direction = place.failer});
+        if (!place.bouncer) continue;
+        auto failer = CoinStackFailer::create({.mainStack = stack, .direction = place.bouncer});
         stacksGroup_->insert(failer->getView());
         failer->setBasePosition(place.x / 4, place.y / 4);
         allStacks_.push_back(std::make_shared<Raiser>(Raiser{nullptr, failer}));
