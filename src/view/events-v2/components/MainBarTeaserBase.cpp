@@ -66,6 +66,7 @@ std::string MainBarTeaserBase::countText(double count, double total) {
 void MainBarTeaserBase::loadAssets() {
     if (content_ || isDestroyed()) return;
     content_ = kit::_newGrp(view());
+    content_->setName("mainbar.teaser." + slug);
     const TeaserPictureLoad::Spinner spinner{kSpinnerBack, 0, kSpinnerRotator, 0};
     if (!canLoad()) {
         load_.showSpinner(tweenGroup(), *content_, spinner);
