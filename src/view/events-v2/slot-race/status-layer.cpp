@@ -86,7 +86,7 @@ void StatusLayer::init(const OverlayParams& params) {
     img(*counter, "flag_bonus/flags");
     countText_ = kit::Utils::formatNumber(count);
     kit::Utils::createTextOption(counter.get(), {.text = countText_, .size = 14, .font = bold,
-                                                 .color = std::string("ffffff"), .y = 22,
+                                                 .color = std::string("ffffff"), .y = 30,
                                                  .shadowColor = std::string("000000")});
 }
 
