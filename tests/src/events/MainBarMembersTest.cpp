@@ -128,6 +128,10 @@ TEST_F(MainBarMembersTest, TheSlotRaceStripShowsTheFlagCountAtOnceAndAtEveryChan
     const auto before = statusCalls();
     teaser->content()->deliverTap({});
     EXPECT_EQ(statusCalls(), before + 1) << "a tap runs the record's action";
+    auto info = teaser->content()->findByName("mainbar.teaser.race.info");
+    ASSERT_TRUE(info);
+    info->deliverTap({});
+    EXPECT_EQ(statusCalls(), before + 2) << "the info button without an action of its own runs the same";
 
     frame->destroy();
     frame.reset();

@@ -117,6 +117,7 @@ void MainBarTeaserBase::onAssetsComplete(BulkImageList& list) {
         auto button = kit::TouchGroupButton::create(info->group, [weak] {
             if (auto self = std::static_pointer_cast<MainBarTeaserBase>(weak.lock())) self->runAction(true);
         });
+        button->view()->setName("mainbar.teaser." + slug + ".info");
         content_->insert(button->view());
         button->view()->setX(halfWidth - info->group->width() / 2);
     }
