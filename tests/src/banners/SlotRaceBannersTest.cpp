@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "src/manager/bannerQueueLink.h"
 #include "src/manager/slotRaceManager.h"
 #include "src/view/events-v2/slot-race/raceCountDownNotification.h"
 #include "src/view/events-v2/slot-race/raceResultNotification.h"
@@ -120,6 +121,8 @@ TEST_F(SlotRaceBannersTest, TheWaitingBannerCountsTheJoinedRacersUntilATapEndsIt
     EXPECT_EQ(view->secondLine()->text(), "");
     EXPECT_DOUBLE_EQ(view->firstLine()->group()->y(), WaitingForPlayersNotification::kFirstLineY);
     ASSERT_TRUE(race->listener);
+    // The race asks by path whether its waiting banner is up, so as not to build it again.
+    EXPECT_EQ(bannerQueueLink->visibleType(), WaitingForPlayersNotification::kModule);
     for (const auto& [joined, total] : {std::pair{3, 5}, std::pair{4, 5}}) {
         race->listener(joined, total);
         EXPECT_EQ(view->secondLine()->text(), std::to_string(joined) + "/" + std::to_string(total) + " " +
@@ -135,6 +138,7 @@ TEST_F(SlotRaceBannersTest, TheWaitingBannerCountsTheJoinedRacersUntilATapEndsIt
     engine::runtime().advance(CustomBanner::kSlideMs + 20);
     EXPECT_TRUE(banner->gone);
     EXPECT_FALSE(race->listener) << "the banner's end takes the listener";
+    EXPECT_EQ(bannerQueueLink->visibleType(), "");
     late(5, 5);  // a call that was already under way finds the banner gone
     EXPECT_EQ(view->secondLine()->text(), "4/5 " + kit::S_("slotrace_event.racer"));
     EXPECT_EQ(ends(), 1);
