@@ -1,8 +1,11 @@
 // The channel slot race's stand-in pictures. Sizes are in pixels, twice the units.
 #include "app/artwork/slotRaceChannelArtwork.h"
 
+#include <algorithm>
+
 #include "app/artwork/ArtworkKit.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 
 namespace artwork {
 namespace {
@@ -29,6 +32,14 @@ Paint uTrack() {
         box(g, w / 2, h - band / 2, w - band, 4, kLane);
         box(g, band / 2, 12, band, 8, kWhite);
         box(g, w - band / 2, 40, band, 8, kRacingRed);
+    };
+}
+// A racer's frame: a rim around the avatar, open in the middle.
+Paint rim() {
+    return [](engine::Group& g, double w, double h) {
+        auto circle = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 4);
+        circle->setFill(rgb(0, 0, 0, 0));
+        circle->setStroke(kGrass, 7);
     };
 }
 Paint clear(engine::Color colour) {
@@ -61,7 +72,7 @@ bool drawChannelSlotRacePack(const std::filesystem::path& folder) {
     ok &= drawAll(pack / "track", {
         {"bar_bg", 940, 520, uTrack()},
         {"boost_trail", 20, 40, clear(rgb(255, 220, 80, 0.8))},
-        {"player_frame", 60, 60, wordedDisc(kWhite, kGrass, "")},
+        {"player_frame", 60, 60, rim()},
         {"circle_dark", 32, 32, wordedDisc(rgb(40, 40, 40), rgb(0, 0, 0), "")},
     });
     ok &= drawAll(pack / "top_notification", {
