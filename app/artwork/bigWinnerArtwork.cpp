@@ -146,12 +146,8 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
 bool drawBigWinnerContent(const std::filesystem::path& contentFolder) {
     const auto events = contentFolder / "events";
     const auto ingame = events / "big-winner" / "ingame";
-    // A tile that scripted runs open over a slot to reach the in-game banner
-    // the way a top tile's tap does.
-    return drawAll(events / "big-winner-top", {{"lobbyteaser", 109, 200,
-                                                wordedOn(gradientPlate(kPurple, kNight, kGold), "Top", kGold, 0.2)}}) &&
-           drawAll(events / "big-winner" / "notification", {{"big-winner", 570, 56, bannerPlate(kPurple, kNight)}}) &&
-           drawAll(events / "chip-olymp" / "notification", {{"big-winner", 570, 56, bannerPlate(kFire, kEmber)}}) &&
+    return drawAll(events / "big-winner" / "notification", {{"big-winner", 300, 56, bannerPlate(kPurple, kNight)}}) &&
+           drawAll(events / "chip-olymp" / "notification", {{"big-winner", 300, 56, bannerPlate(kFire, kEmber)}}) &&
            drawAll(ingame, {{"bg", 136, 300, gradientPlate(kPurple, kNight, kGold, 0.05)},
                             {"logo/logo", 100, 60, wordedOn({}, "Biggest Winner", kGold, 0.17)},
                             {"logo/logo_de", 100, 60, wordedOn({}, "Größter Gewinner", kGold, 0.15)},

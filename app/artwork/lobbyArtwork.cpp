@@ -256,6 +256,15 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/collect-event/mainbar/btn_info.png", 40, 40, "i"},
     {"events/collect-event/mainbar/logo.png", 90, 70, "C"},
     {"events/collect-event/mainbar/bar_fill.png", 180, 20, ""},
+    // the biggest winner's top-bar strip, which opens its banner over a slot
+    {"events/big-winner/mainbar/bg.png", 300, 76, "Biggest Winner"},
+    {"events/big-winner/mainbar/btn_info.png", 40, 40, "i"},
+    {"events/big-winner/mainbar/logo.png", 90, 70, "BW"},
+    // the slot race's top-bar strip
+    {"events/slot-race/mainbar/bg.png", 300, 76, "Slot Race"},
+    {"events/slot-race/mainbar/btn_info.png", 40, 40, "i"},
+    {"events/slot-race/mainbar/logo.png", 90, 70, "SR"},
+    {"events/slot-race/mainbar/icon.png", 44, 44, "F"},
     {"events/spin-goal/mainbar/bg.png", 300, 76, "Spin Goal"},
     {"events/spin-goal/mainbar/btn_info.png", 40, 40, "i"},
     {"events/spin-goal/mainbar/logo.png", 90, 70, "10"},

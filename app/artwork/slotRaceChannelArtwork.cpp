@@ -1,8 +1,11 @@
 // The channel slot race's stand-in pictures. Sizes are in pixels, twice the units.
 #include "app/artwork/slotRaceChannelArtwork.h"
 
+#include <algorithm>
+
 #include "app/artwork/ArtworkKit.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 
 namespace artwork {
 namespace {
@@ -29,6 +32,14 @@ Paint uTrack() {
         box(g, w / 2, h - band / 2, w - band, 4, kLane);
         box(g, band / 2, 12, band, 8, kWhite);
         box(g, w - band / 2, 40, band, 8, kRacingRed);
+    };
+}
+// A racer's frame: a rim around the avatar, open in the middle.
+Paint rim() {
+    return [](engine::Group& g, double w, double h) {
+        auto circle = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 4);
+        circle->setFill(rgb(0, 0, 0, 0));
+        circle->setStroke(kGrass, 7);
     };
 }
 Paint clear(engine::Color colour) {
@@ -61,8 +72,37 @@ bool drawChannelSlotRacePack(const std::filesystem::path& folder) {
     ok &= drawAll(pack / "track", {
         {"bar_bg", 940, 520, uTrack()},
         {"boost_trail", 20, 40, clear(rgb(255, 220, 80, 0.8))},
-        {"player_frame", 60, 60, wordedDisc(kWhite, kGrass, "")},
+        {"player_frame", 60, 60, rim()},
         {"circle_dark", 32, 32, wordedDisc(rgb(40, 40, 40), rgb(0, 0, 0), "")},
+    });
+    ok &= drawAll(pack / "top_notification", {
+        {"top_bg", 560, 128, plate(kAsphalt, kDeepAsphalt, 0.2)},
+        {"top_light_off", 76, 76, wordedDisc(rgb(70, 70, 80), rgb(20, 20, 25), "")},
+        {"top_light_on", 76, 76, wordedDisc(rgb(255, 60, 60), rgb(150, 0, 0), "")},
+        {"top_select", 460, 28, clear(rgb(255, 210, 80, 0.45))},
+        {"top_flag_big", 36, 36, wordedDisc(kWhite, kRacingRed, "F")},
+    });
+    const auto dim = [](const char* letter) { return wordedDisc(rgb(150, 150, 160), rgb(70, 70, 80), letter); };
+    ok &= drawAll(pack / "flag_bonus", {
+        {"bg", 1000, 560, plate(kAsphalt, kDeepAsphalt, 0.05)},
+        {"loka_en", 360, 70, word(kRacingRed, rgb(120, 10, 20), "FLAG BONUS")},
+        {"loka_de", 360, 70, word(kRacingRed, rgb(120, 10, 20), "FLAGGEN-BONUS")},
+        {"close_button", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
+        {"rectangle_glow", 200, 48, plate(rgb(255, 210, 80), rgb(200, 120, 10), 0.3)},
+        {"rectangle_normal", 200, 48, plate(rgb(225, 230, 240), rgb(165, 175, 200), 0.3)},
+        {"flag_on", 32, 32, wordedDisc(kWhite, kRacingRed, "F")},
+        {"flag_off", 32, 32, wordedDisc(rgb(150, 150, 150), rgb(60, 60, 60), "F")},
+        {"chips_on", 32, 32, wordedDisc(kGold, rgb(160, 100, 10), "C")},
+        {"chips_off", 32, 32, dim("C")},
+        {"wintergift_on", 32, 32, wordedDisc(rgb(120, 200, 255), rgb(20, 80, 160), "G")},
+        {"wintergift_off", 32, 32, dim("G")},
+        {"tc_on", 32, 32, wordedDisc(rgb(200, 120, 255), rgb(90, 20, 140), "T")},
+        {"tc_off", 32, 32, dim("T")},
+        {"3gewinnt_on", 32, 32, wordedDisc(rgb(120, 230, 120), rgb(20, 120, 40), "3")},
+        {"3gewinnt_off", 32, 32, dim("3")},
+        {"selected", 560, 60, clear(rgb(255, 255, 255, 0.25))},
+        {"pointer", 90, 60, plate(rgb(255, 210, 80), rgb(200, 120, 10), 0.5)},
+        {"flags", 80, 80, wordedDisc(kWhite, kRacingRed, "F")},
     });
     return ok;
 }

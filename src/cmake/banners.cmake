@@ -69,6 +69,11 @@ glimmora_system_library(banners LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/biggest-winner/themes/notification.cpp
     # the briefcase game's new-case and all-cases banners
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/deal-or-no-deal/caseNotifications.cpp
+    # the slot race's waiting, countdown and result banners
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-race/slotRaceBanner.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-race/raceCountDownNotification.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-race/waitingForPlayersNotification.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-race/raceResultNotification.cpp
     # the golden-hour winner banner
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/golden-hour/winner-notification.cpp
     # the banner of an achievement whose reward waits

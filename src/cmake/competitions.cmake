@@ -54,8 +54,8 @@ glimmora_system_library(competitions LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/raceround.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/racestatelights.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/racetrack.cpp
-    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/slotRaceSetup.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/winladder.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/winladder-list.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/event-display.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/win-ladder-overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/components/finish-flags.cpp
@@ -78,9 +78,11 @@ glimmora_system_library(competitions LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/SPIN-CUP/overlays/win-overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/spincup/spinCupRounds.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-race/lobby-select-layer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-race/MainBarTeaserClass.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-race/player.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-race/race-track.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-race/resume-game-layer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-race/slotraceManager.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/slot-race/status-layer.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES competitions)

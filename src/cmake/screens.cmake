@@ -54,6 +54,9 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/MainBarCountdown.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/MainBarEventComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/MainBarTeaserBase.cpp
+  # the slot races' pack names, avatars and motions, shared by the race
+  # views and the slot race's banners
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/slotRaceSetup.cpp
   # in-game banner queue (features' banners call it; the push table reaches
   # it through the banner hooks)
   ${PROJECT_SOURCE_DIR}/src/manager/ingameNotificationManager.cpp

@@ -20,7 +20,8 @@ struct BannerQueueLink {
     void showForced(notificationDataVO record, bool lockInView = false) const;
     // The queue takes the next waiting record after delayMs.
     void showWaiting(std::int64_t delayMs) const;
-    // The type of the banner on screen; empty when none is visible.
+    // The type of the banner on screen (the module path of one named by its
+    // path); empty when none is visible.
     std::string visibleType() const;
     // Removes the banner on screen and lets the queue go on.
     void hideCurrent() const;

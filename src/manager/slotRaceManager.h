@@ -42,6 +42,10 @@ public:
         virtual double getOffsetTop() const = 0;
         virtual std::shared_ptr<RaceFrame> createTrack(engine::Group& parent) = 0;
         virtual void onSlotStarted(double x, double y, double w, double h) = 0;
+        virtual const std::string& getTheme() const = 0;
+        // One listener of the racers joining (joined, total) at a time.
+        virtual void setPlayerJoinListener(std::function<void(int, int)> fn) = 0;
+        virtual void removePlayerJoinListener() = 0;
     };
 
     SlotRaceManager() : RecordedCalls("slotRaceManager") {}
@@ -64,6 +68,14 @@ public:
     // The race track for the slot scene, null while no race runs.
     std::shared_ptr<RaceFrame> createTrack(engine::Group& parent);
     void onSlotStarted(double x, double y, double w, double h);
+    // The event theme naming the race's pack; empty while unlinked.
+    std::string getTheme() const { return work_ ? work_->getTheme() : std::string(); }
+    void setPlayerJoinListener(std::function<void(int, int)> fn) {
+        if (work_) work_->setPlayerJoinListener(std::move(fn));
+    }
+    void removePlayerJoinListener() {
+        if (work_) work_->removePlayerJoinListener();
+    }
 
 private:
     std::unique_ptr<Work> work_;

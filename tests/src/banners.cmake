@@ -18,6 +18,7 @@ glimmora_add_test(NAME banners_test
     banners/SuperTeaserTest.cpp
     banners/SpinRewardsBannerTest.cpp
     banners/BigWinnerBannerTest.cpp
+    banners/SlotRaceBannersTest.cpp
     banners/InsurancePushTest.cpp
     banners/PJPWinnerBannerTest.cpp
     banners/VaultLiveShowBannerTest.cpp

@@ -32,10 +32,13 @@
 #include "src/view/events-v2/slot-race/race-track.h"
 #include "src/view/events-v2/slot-race/resume-game-layer.h"
 #include "src/view/events-v2/slot-race/slotraceManager.h"
+#include "src/view/events-v2/slot-race/status-layer.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
 #include "src/view/webview/webView.h"
 #include "tests/src/socket/SocketTestBase.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/RemoteSourceImage.h"
 #include "utils/kit/TextKit.h"
 
 using nlohmann::json;
@@ -631,3 +634,84 @@ TEST_F(SlotRaceTest, TheSlotSceneBuildsTheTrackAndLeavesItsRoom) {
 }
 
 }  // namespace
+
+// --- The status layer ------------------------------------------------------------
+
+TEST_F(SlotRaceTest, TheStatusLayerLightsTheLevelsTheFlagsReachAndSelectsTheHighest) {
+    using channelrace::slot::StatusLayer;
+    using slotrace::WinLadderList;
+    activate();
+    const json steps = json::array({{{"level", 1}, {"flags", 2}, {"reward", {{"type", "chips"}, {"amount", 5000}}}},
+                                    {{"level", 3}, {"flags", 10}, {"reward", {{"type", "chips"}, {"amount", 40000}}}},
+                                    {{"level", 2}, {"flags", 5}, {"current", true},
+                                     {"reward", {{"type", "user-inventory"}, {"slug", "tc-package"}}}}});
+    const double middle = WinLadderList::kHeight / 2;
+    struct Case {
+        double count;
+        json steps;
+        std::vector<bool> reached;  // top first
+        int selected;               // 0: none reached
+        double ladderY;
+    } cases[] = {{7, steps, {false, true, true}, 2, middle - WinLadderList::rowY(2)},
+                 {5, steps, {false, true, true}, 2, middle - WinLadderList::rowY(2)},
+                 {1, steps, {false, false, false}, 0, middle - WinLadderList::rowY(4)},
+                 {3, json::array(), {}, 0, middle - WinLadderList::rowY(1)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        race().setFlags(c.count, c.steps);
+        uiManager->showOverlay(StatusLayer::kModule);
+        auto* shown = layer<StatusLayer>();
+        ASSERT_TRUE(shown);
+        const auto& ladder = shown->ladder();
+        std::vector<bool> reached;
+        std::vector<double> levels;
+        for (const auto& row : ladder.rows()) {
+            reached.push_back(row.reached);
+            levels.push_back(row.level);
+        }
+        EXPECT_EQ(reached, c.reached);
+        if (!c.reached.empty()) {
+            EXPECT_EQ(levels, (std::vector<double>{3, 2, 1}));
+            EXPECT_EQ(ladder.rows()[1].frame, slotrace::asset(channelrace::slot::packSetup(),
+                                                              c.selected ? "flag_bonus/rectangle_glow"
+                                                                         : "flag_bonus/rectangle_normal"));
+        }
+        EXPECT_EQ(ladder.selectedRow(), c.selected);
+        EXPECT_DOUBLE_EQ(ladder.ladderY(), c.ladderY);
+        EXPECT_TRUE(ladder.glided());
+        EXPECT_EQ(ladder.hintShown(), c.selected == 0);
+        EXPECT_EQ(shown->countText(), kit::Utils::formatNumber(c.count));
+        shown->closeButton()->deliverTap({});
+        engine::runtime().advance(600);
+        EXPECT_FALSE(overlayShown(StatusLayer::kModule));
+    }
+}
+
+TEST_F(SlotRaceTest, TheStatusLayerPicksTheRewardIconAndLoadsTheAvatarOverHttps) {
+    using channelrace::slot::StatusLayer;
+    const struct {
+        json reward;
+        const char* kind;
+    } kinds[] = {{{{"type", "user-inventory"}, {"slug", "xmas-box-small"}}, "wintergift"},
+                 {{{"type", "user-inventory"}, {"slug", "xmas-box-large"}}, "wintergift"},
+                 {{{"type", "user-inventory"}, {"slug", "tc-package"}}, "tc"},
+                 {{{"type", "user-inventory"}, {"slug", "match-three-card"}}, "3gewinnt"},
+                 {{{"type", "user-inventory"}, {"slug", "../../x"}}, "chips"},
+                 {{{"type", "PersonalJackpot"}, {"slug", "tc-package"}}, "chips"},
+                 {{{"type", 7}}, "chips"},
+                 {nullptr, "chips"}};
+    for (const auto& k : kinds) EXPECT_EQ(StatusLayer::iconKind(k.reward), k.kind) << k.reward.dump();
+
+    activate();
+    for (const auto& [avatar, address] : {std::pair{"//cdn.example/a.png", "https://cdn.example/a.png"},
+                                          std::pair{"http://cdn.example/b.png", ""}}) {
+        dataManager->setAvatar(avatar);
+        uiManager->showOverlay(StatusLayer::kModule);
+        auto* shown = layer<StatusLayer>();
+        ASSERT_TRUE(shown && shown->ladder().avatar());
+        EXPECT_EQ(shown->ladder().avatar()->url(), address) << avatar;
+        EXPECT_EQ(dataManager->getAvatar(), avatar) << "the player's avatar stays as it was";
+        shown->closeLayer();
+        engine::runtime().advance(600);
+    }
+}

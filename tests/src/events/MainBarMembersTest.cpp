@@ -1,5 +1,6 @@
 // The top bar's teasers of the event folders over heartbeat-fed events and
 // their owners' stand-ins.
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/input/TouchEvent.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
@@ -19,6 +21,10 @@
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/generic-collect/MainBarTeaserClass.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
+#include "src/view/events-v2/rivozadiravi2/GameViewTeaserClass.h"
+#include "src/view/events-v2/slot-race/MainBarTeaserClass.h"
+#include "src/view/events-v2/slot-race/slotraceManager.h"
+#include "src/manager/slotRaceManager.h"
 #include "src/view/events-v2/risky-bar/MainBarTeaserClass.h"
 #include "src/view/events-v2/scrapbook-impl-2/MainBarTeaserClass.h"
 #include "src/view/events-v2/wm2018-ziverid/MainBarTeaserClass.h"
@@ -92,6 +98,47 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(MainBarMembersTest, TheSlotRaceStripShowsTheFlagCountAtOnceAndAtEveryChange) {
+    using channelrace::slot::MainBarTeaserSlotRace;
+    linkSlotRaceManager();
+    registerCompetitionTeasers(*teaserClasses);
+    auto* race = channelrace::slot::linkedSlotRace();
+    race->setFlags(4, json::array());
+    failing.insert("events/race/mainbar/icon.png");
+    ASSERT_TRUE(beat({{"race", "slot-race"}}, json::object(),
+                     {{"race", {{"teaser", {{"action", "slotraceladder"}}}}}}));
+    auto teaser = built<MainBarTeaserSlotRace>();
+    ASSERT_TRUE(teaser);
+    EXPECT_TRUE(teaser->remoteImageLoadFailed()) << "the symbol failed";
+    EXPECT_FALSE(teaser->amountLabel());
+    failing.clear();
+    teaser->inView(true);
+    advance(200);
+    ASSERT_FALSE(teaser->remoteImageLoadFailed());
+    EXPECT_TRUE(fetchedFresh("events/race/mainbar/icon.png"));
+    ASSERT_TRUE(teaser->symbol());
+    EXPECT_EQ(text(teaser->amountLabel()), "4") << "at once";
+    slotRaceManager->setFlags(1234, json::array());
+    EXPECT_EQ(text(teaser->amountLabel()), kit::Utils::formatNumber(1234));
+
+    const auto statusCalls = [] {
+        return std::count(slotRaceManager->calls.begin(), slotRaceManager->calls.end(), "showStatus");
+    };
+    const auto before = statusCalls();
+    teaser->content()->deliverTap({});
+    EXPECT_EQ(statusCalls(), before + 1) << "a tap runs the record's action";
+    auto info = teaser->content()->findByName("mainbar.teaser.race.info");
+    ASSERT_TRUE(info);
+    info->deliverTap({});
+    EXPECT_EQ(statusCalls(), before + 2) << "the info button without an action of its own runs the same";
+
+    frame->destroy();
+    frame.reset();
+    EXPECT_FALSE(race->hasUpdateListener(teaser->listenerTag()));
+    slotRaceManager->setFlags(2, json::array());  // nothing left to reach
+    slotRaceManager->link(nullptr);
+}
 
 TEST_F(MainBarMembersTest, TheRiskyBarShowsItsGemsOfTheTotal) {
     ASSERT_TRUE(beat({{"risky", "risky-bar"}}, {{"riskyBar", {{"collectedItems", 3}}}}));

@@ -66,6 +66,7 @@ std::string MainBarTeaserBase::countText(double count, double total) {
 void MainBarTeaserBase::loadAssets() {
     if (content_ || isDestroyed()) return;
     content_ = kit::_newGrp(view());
+    content_->setName("mainbar.teaser." + slug);
     const TeaserPictureLoad::Spinner spinner{kSpinnerBack, 0, kSpinnerRotator, 0};
     if (!canLoad()) {
         load_.showSpinner(tweenGroup(), *content_, spinner);
@@ -116,6 +117,7 @@ void MainBarTeaserBase::onAssetsComplete(BulkImageList& list) {
         auto button = kit::TouchGroupButton::create(info->group, [weak] {
             if (auto self = std::static_pointer_cast<MainBarTeaserBase>(weak.lock())) self->runAction(true);
         });
+        button->view()->setName("mainbar.teaser." + slug + ".info");
         content_->insert(button->view());
         button->view()->setX(halfWidth - info->group->width() / 2);
     }

@@ -15,6 +15,7 @@
 #include "src/view/events-v2/rivozadiravi2/GameViewMiniTeaserClass.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/events-v2/rivozadiravi2/scenario-displays.h"
+#include "src/view/events-v2/slot-race/MainBarTeaserClass.h"
 
 using nlohmann::json;
 
@@ -111,4 +112,6 @@ void registerCompetitionTeasers(TeaserClassRegistry& teasers) {
     });
     teasers.add(GameViewTeaserRivozadiravi2::kSource, TeaserKind::GameViewMini,
                 [](const std::string& slug) { return std::make_shared<GameViewMiniTeaserDefault>(slug); });
+    teasers.add(channelrace::slot::MainBarTeaserSlotRace::kSource, TeaserKind::MainBar,
+                [](const std::string& slug) { return channelrace::slot::MainBarTeaserSlotRace::create(slug); });
 }

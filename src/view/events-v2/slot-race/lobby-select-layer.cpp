@@ -15,6 +15,7 @@
 #include "src/manager/uimanager/UiBlockers.h"
 #include "src/view/events-v2/slot-race/resume-game-layer.h"
 #include "src/view/events-v2/slot-race/slotraceManager.h"
+#include "src/view/events-v2/slot-race/status-layer.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
@@ -50,24 +51,6 @@ std::shared_ptr<engine::Group> captionButton(engine::Group& parent, const std::s
     return button->view();
 }
 
-// The brightness up in 500 ms, after 500 ms more down in 1000 ms, again.
-void glow(const std::shared_ptr<TweenGroup>& tweens, const std::shared_ptr<engine::DisplayObject>& arrows) {
-    std::weak_ptr<TweenGroup> weakTweens = tweens;
-    std::weak_ptr<engine::DisplayObject> weakArrows = arrows;
-    tweens->to(arrows, {.effect = {{"intensity", 1}}, .timeMs = 500,
-                        .onComplete = [weakTweens, weakArrows](engine::DisplayObject&) {
-                            auto t = weakTweens.lock();
-                            auto a = weakArrows.lock();
-                            if (!t || !a) return;
-                            t->to(a, {.effect = {{"intensity", 0}}, .timeMs = 1000, .delayMs = 500,
-                                      .onComplete = [weakTweens, weakArrows](engine::DisplayObject&) {
-                                          auto t2 = weakTweens.lock();
-                                          auto a2 = weakArrows.lock();
-                                          if (t2 && a2) glow(t2, a2);
-                                      }});
-                        }});
-}
-
 }  // namespace
 
 void LobbySelectLayer::init(const OverlayParams& params) {
@@ -82,10 +65,7 @@ void LobbySelectLayer::init(const OverlayParams& params) {
     packImage(content, "lobby_layer/bg");
     auto arrows = packImage(content, "lobby_layer/arrows");
     arrows->setY(kArrowsY);
-    if (engine::setFillEffect(*arrows, "brightness")) {
-        engine::setEffectParam(*arrows, "intensity", 0);
-        glow(tweenGroup(), arrows);
-    }
+    slotrace::pulseBrightness(tweenGroup(), arrows, {.peak = 1, .riseMs = 500, .holdMs = 500, .fallMs = 1000});
     auto header = packImage(content, "lobby_layer/header_" + localizationManager->getLocaleShort());
     header->setPosition(0, kHeaderY);
     tweenGroup()->to(header, {.x = 0, .alpha = 1, .timeMs = 400, .easing = engine::easing::inQuad});
@@ -192,6 +172,7 @@ void LobbySelectLayer::destroy() {
 void registerSlotRaceLayers(OverlayRegistry& registry) {
     registry.add(LobbySelectLayer::kModule, [] { return std::make_shared<LobbySelectLayer>(); });
     registry.add(ResumeGameLayer::kModule, [] { return std::make_shared<ResumeGameLayer>(); });
+    registerSlotRaceStatusLayer(registry);
 }
 
 }  // namespace channelrace::slot

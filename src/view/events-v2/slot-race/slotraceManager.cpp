@@ -76,12 +76,7 @@ SlotRace* linkedSlotRace() {
     return slotRaceManager.exists() ? dynamic_cast<SlotRace*>(slotRaceManager->work()) : nullptr;
 }
 
-SlotRaceSetup packSetup() {
-    SlotRaceSetup setup;
-    const SlotRace* race = linkedSlotRace();
-    setup.assetPack = std::string(kPack) + (race ? race->getTheme() : std::string());
-    return setup;
-}
+SlotRaceSetup packSetup() { return slotrace::channelRaceSetup(); }
 
 std::map<std::string, AvatarData> avatarEntries(const json& reply) {
     std::map<std::string, AvatarData> out;

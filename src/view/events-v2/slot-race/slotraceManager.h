@@ -80,13 +80,14 @@ public:
     void showWaitingForPlayers();
     void showCountDown();
 
-    const std::string& getTheme() const { return theme_; }
+    const std::string& getTheme() const override { return theme_; }
     double getFlagCount() const { return flagCount_; }
     const nlohmann::json& getFlagList() const { return flagList_; }
     void addUpdateListener(const std::string& tag, std::function<void()> fn) { updateListeners_.add(tag, std::move(fn)); }
     void removeUpdateListener(const std::string& tag) { updateListeners_.remove(tag); }
-    void setPlayerJoinListener(std::function<void(int, int)> fn) { joinListener_ = std::move(fn); }
-    void removePlayerJoinListener() { joinListener_ = {}; }
+    bool hasUpdateListener(const std::string& tag) const { return updateListeners_.has(tag); }
+    void setPlayerJoinListener(std::function<void(int, int)> fn) override { joinListener_ = std::move(fn); }
+    void removePlayerJoinListener() override { joinListener_ = {}; }
 
     std::shared_ptr<Player> getUserStatus(const std::string& userId) const;
     // The marker table; userStatuses is the same operation under its other name.

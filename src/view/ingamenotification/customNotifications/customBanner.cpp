@@ -179,5 +179,5 @@ void CustomBanner::tap() {
     if (!banner || banner->gone || !banner->shown || banner->tapped || !tapCloses()) return;
     banner->tapped = true;
     close(banner);
-    if (banner->record.p_callback) banner->record.p_callback(banner->record.p_notificationData);
+    if (tapRunsCallback() && banner->record.p_callback) banner->record.p_callback(banner->record.p_notificationData);
 }

@@ -54,6 +54,8 @@ protected:
     virtual std::int64_t stayMs(const Banner&) const { return kStayMs; }
     // Whether a tap on the banner closes it (and runs the callback).
     virtual bool tapCloses() const { return true; }
+    // Whether a closing tap runs the record's callback.
+    virtual bool tapRunsCallback() const { return true; }
     // How far below the top edge of the visible screen the banner stands.
     virtual double topOffset() const { return 0; }
     // Where the banner rests once slid in; below the top edge by topOffset().

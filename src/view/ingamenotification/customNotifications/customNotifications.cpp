@@ -23,6 +23,7 @@
 #include "src/view/events-v2/biggest-winner/themes/notification.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/livestream/livestream-notification.h"
 #include "src/view/events-v2/scrapbook-livestream/livestream-notification.h"
+#include "src/view/events-v2/slot-race/slotRaceBanner.h"
 #include "src/view/events-v2/spinrewards/spinRewardsBanner.h"
 
 namespace {
@@ -50,6 +51,7 @@ void registerCustomBannerViews(BannerViewRegistry& registry) {
     registerDbcLivestreamNotification(registry);
     registerSpinRewardsBanners(registry);
     registerBigWinnerNotifications(registry);
+    registerSlotRaceBanners(registry);
 }
 
 void linkFeatureBanners() {
@@ -59,8 +61,9 @@ void linkFeatureBanners() {
     bannerQueueLink->waiting = [](std::int64_t delayMs) { ingameNotificationManager->showNotificationsDelayed(delayMs); };
     bannerQueueLink->visible = [] {
         const auto* current = ingameNotificationManager->getCurrentNotificationData();
-        return ingameNotificationManager->isNotificationVisible() && current ? current->p_notificationType
-                                                                             : std::string();
+        if (!ingameNotificationManager->isNotificationVisible() || !current) return std::string();
+        // A banner named by its module path answers with that path.
+        return current->p_notificationPath.empty() ? current->p_notificationType : current->p_notificationPath;
     };
     bannerQueueLink->hide = [] { ingameNotificationManager->hideCurrentNotification(); };
     dailyChallengesManager->bannerLinks.success = [](int unlocked) {

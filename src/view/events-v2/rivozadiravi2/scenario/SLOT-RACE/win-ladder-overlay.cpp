@@ -10,8 +10,6 @@
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
-#include "engine/widgets/ScrollView.h"
-#include "src/manager/assetManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
@@ -33,8 +31,8 @@ namespace {
 
 constexpr const char* kContext = "slot race win ladder";
 constexpr double kCloseInset = 25, kTitleY = -88, kFlagsColumnX = -85, kRewardColumnX = 40;
-constexpr double kLadderY = 0, kRowTextSize = 10, kHintSize = 8, kHintAlpha = 0.8, kHintWidth = 250;
-constexpr double kThresholdFrameX = -85, kRewardFrameX = 40, kRewardImageX = -20, kRewardTextX = 40;
+constexpr double kLadderY = 0, kRowTextSize = 10;
+constexpr double kThresholdFrameX = slotrace::WinLadderList::kLeftCellX, kRewardFrameX = slotrace::WinLadderList::kRightCellX, kRewardImageX = -20, kRewardTextX = 40;
 constexpr double kPointerX = -165, kInfoY = 80, kInfoSize = 8, kCountX = -180, kCountY = 80;
 constexpr double kGoY = 110, kGaugeY = 0, kLogoY = -110, kBounce = 0.5;
 constexpr std::int64_t kGaugeMs = 500;
@@ -103,12 +101,8 @@ void SlotRaceWinLadderOverlay::init(const OverlayParams& params) {
     count_ = Rivozadiravi2->getScenarioCurrency();
     steps_ = slotrace::winLadderSteps(jr::field(Rivozadiravi2->getConfig(), "rewards"));
     rows_.clear();
-    ladder_.reset();
-    selection_.reset();
+    ladder_.destroy();
     goButton_.reset();
-    avatar_.reset();
-    ladderY_ = 0;
-    glided_ = hintShown_ = false;
     present();
 }
 
@@ -132,7 +126,7 @@ void SlotRaceWinLadderOverlay::present() {
                                             .size = kInfoSize,
                                             .font = bold,
                                             .y = kInfoY,
-                                            .maxAreaWidth = kLadderWidth});
+                                            .maxAreaWidth = slotrace::WinLadderList::kWidth});
     auto flags = img(content, "flag_bonus/flags");
     flags->setPosition(kCountX, kCountY);
     kit::Utils::createTextOption(&content, {.text = kit::Utils::formatNumber(count_), .size = kRowTextSize, .font = bold,
@@ -158,101 +152,55 @@ void SlotRaceWinLadderOverlay::present() {
 }
 
 void SlotRaceWinLadderOverlay::buildLadder(engine::Group& content) {
-    ladder_ = engine::widgets::ScrollView::create(&content, {.x = 0,
-                                                    .y = kLadderY,
-                                                    .width = kLadderWidth,
-                                                    .height = kLadderHeight,
-                                                    .horizontalLocked = true,
-                                                    .verticalLocked = true,
-                                                    .bounce = false,
-                                                    .scrollBar = false});
     const auto bold = UiBlockers::getBoldFont();
-    // Highest level first.
-    std::vector<slotrace::WinLadderStep> steps(steps_.rbegin(), steps_.rend());
-    int highestReached = 0;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const auto& step = steps[i];
-        const int index = static_cast<int>(i) + 1;
-        const bool reached = step.flags <= count_;
-        if (reached && highestReached == 0) highestReached = index;
-        Row row;
-        row.flags = step.flags;
-        row.reached = reached;
-        row.frame = slotrace::asset(setup_, reached && step.current ? "flag_bonus/rectangle_glow" : "flag_bonus/rectangle_normal");
-        row.frameAlpha = reached ? (step.current ? 0.8 : 1) : 0.5;
-        row.reward = rewardLook(setup_, step.reward, reached);
-        auto group = kit::_newGrp();
-        group->setPosition(kLadderWidth / 2, kRowGap * index - kFirstRowOffset);
-        for (double x : {kThresholdFrameX, kRewardFrameX}) {
-            auto frame = kit::_newImg(group, row.frame);
-            frame->setX(x);
-            frame->setAlpha(row.frameAlpha);
-        }
-        kit::_newImg(group, slotrace::asset(setup_, "flag_bonus/flag_on"))->setX(kThresholdFrameX - 20);
-        kit::TextOption text{.size = kRowTextSize, .font = bold};
-        if (reached) {
-            text.color = std::string("ffffff");
-            text.shadowColor = "000000";
-        } else {
-            text.color = std::string("000000");
-        }
-        auto threshold = text;
-        threshold.text = kit::Utils::formatNumber(step.flags);
-        threshold.x = kThresholdFrameX + 5;
-        auto thresholdText = kit::Utils::createTextOption(group.get(), threshold);
-        if (!row.reward.image.empty()) kit::_newImg(group, row.reward.image)->setX(kRewardFrameX + kRewardImageX);
-        auto reward = text;
-        reward.text = row.reward.text;
-        reward.x = kRewardTextX;
-        auto rewardText = kit::Utils::createTextOption(group.get(), reward);
-        if (!reached) {
-            thresholdText->setAlpha(0.5);
-            rewardText->setAlpha(0.5);
-        }
-        ladder_->insert(group);
-        rows_.push_back(std::move(row));
+    ladder_.build(content, {.setup = setup_,
+                            .steps = steps_,
+                            .count = count_,
+                            .y = kLadderY,
+                            .pointerX = kPointerX,
+                            .avatarUrl = dataManager->getAvatar(),
+                            .hintSlug = "rivozadiravi2_slotrace.race_to_level",
+                            .glideWhenNoneReached = false,
+                            .paintRow = [this, bold](engine::Group& group, const slotrace::WinLadderStep& step,
+                                                     bool reached) {
+                                Row row;
+                                row.reward = rewardLook(setup_, step.reward, reached);
+                                kit::_newImg(&group, slotrace::asset(setup_, "flag_bonus/flag_on"))
+                                    ->setX(kThresholdFrameX - 20);
+                                kit::TextOption text{.size = kRowTextSize, .font = bold};
+                                if (reached) {
+                                    text.color = std::string("ffffff");
+                                    text.shadowColor = "000000";
+                                } else {
+                                    text.color = std::string("000000");
+                                }
+                                auto threshold = text;
+                                threshold.text = kit::Utils::formatNumber(step.flags);
+                                threshold.x = kThresholdFrameX + 5;
+                                auto thresholdText = kit::Utils::createTextOption(&group, threshold);
+                                if (!row.reward.image.empty()) {
+                                    kit::_newImg(&group, row.reward.image)->setX(kRewardFrameX + kRewardImageX);
+                                }
+                                auto reward = text;
+                                reward.text = row.reward.text;
+                                reward.x = kRewardTextX;
+                                auto rewardText = kit::Utils::createTextOption(&group, reward);
+                                if (!reached) {
+                                    thresholdText->setAlpha(0.5);
+                                    rewardText->setAlpha(0.5);
+                                }
+                                rows_.push_back(std::move(row));
+                            }});
+    // The list's rows in the same order, with each reward's look.
+    for (std::size_t i = 0; i < rows_.size() && i < ladder_.rows().size(); ++i) {
+        static_cast<slotrace::WinLadderList::Row&>(rows_[i]) = ladder_.rows()[i];
     }
-    const double middle = kLadderHeight / 2;
-    selection_ = kit::_newImg(&content, slotrace::asset(setup_, "flag_bonus/selected"));
-    selection_->setY(kLadderY);
-    tweenGroup()->timer(kSelectFlashMs, [this] { kit::Anim::flash(selection_); }, 0);
-    const auto rowY = [](int index) { return kRowGap * index - kFirstRowOffset; };
-    if (highestReached > 0) {
-        ladderY_ = middle - rowY(highestReached);
-        glided_ = true;
-        ladder_->scrollToPosition({.y = ladderY_, .timeMs = kScrollMs});
-    } else {
-        hintShown_ = true;
-        kit::Utils::createTextOption(&content, {.text = kit::S_("rivozadiravi2_slotrace.race_to_level"),
-                                                .size = kHintSize,
-                                                .font = bold,
-                                                .y = kLadderY,
-                                                .maxWidth = kHintWidth})
-            ->setAlpha(kHintAlpha);
-        ladderY_ = middle - rowY(static_cast<int>(steps.size()) + 1);
-        ladder_->scrollToPosition({.y = ladderY_, .timeMs = 0});
-    }
-    addPointer(content, kLadderY);
-}
-
-void SlotRaceWinLadderOverlay::addPointer(engine::Group& content, double y) {
-    auto pointer = kit::_newGrp(&content);
-    pointer->setPosition(kPointerX, y);
-    kit::_newImg(pointer, slotrace::asset(setup_, "flag_bonus/pointer"));
-    const std::string address = slotrace::avatarAddress(dataManager->getAvatar(), kContext);
-    avatar_ = kit::RemoteSourceImage::create(
-        {.url = address, .placeholder = "common/friends_facebook", .width = kAvatarSize, .height = kAvatarSize});
-    const auto& group = avatar_->getDisplayGroup();
-    group->setScale(kAvatarScale, kAvatarScale);
-    pointer->insert(group);
-    if (auto mask = assetManager->getAssetMask("assets/masks/player_img_mask")) mask->applyTo(*group);
+    auto selection = ladder_.selection();
+    tweenGroup()->timer(kSelectFlashMs, [selection] { kit::Anim::flash(selection); }, 0);
 }
 
 void SlotRaceWinLadderOverlay::destroy() {
-    if (avatar_) avatar_->destroy();
-    avatar_.reset();
-    ladder_.reset();
-    selection_.reset();
+    ladder_.destroy();
     goButton_.reset();
     BaseOverlay::destroy();
 }

@@ -1,16 +1,24 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/slotRaceSetup.h"
 
 #include "engine/core/Log.h"
+#include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager.h"
+#include "src/manager/slotRaceManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
 #include "utils/kit/AddressRule.h"
 #include "utils/kit/RemoteSourceImage.h"
 
 namespace slotrace {
+
+SlotRaceSetup channelRaceSetup() {
+    SlotRaceSetup setup;
+    setup.assetPack = "eventslotrace" + slotRaceManager->getTheme();
+    return setup;
+}
 
 std::string asset(const SlotRaceSetup& setup, std::string_view name) {
     return setup.assetPack + "/" + std::string(name);
@@ -49,6 +57,31 @@ std::shared_ptr<kit::RemoteSourceImage> addAvatar(engine::Group& parent, const S
     // avatar's own units it takes its full pixel size.
     if (auto picture = assetManager->getAssetMask(asset(setup, mask))) picture->applyTo(*group, 1 / picture->scale);
     return avatar;
+}
+
+void pulseBrightness(const std::shared_ptr<TweenGroup>& tweens, const std::shared_ptr<engine::DisplayObject>& object,
+                     const BrightnessPulse& pulse) {
+    if (!object || !engine::setFillEffect(*object, "brightness")) return;
+    engine::setEffectParam(*object, "intensity", 0);
+    struct Step {
+        static void rise(const std::weak_ptr<TweenGroup>& weakTweens, const std::weak_ptr<engine::DisplayObject>& weak,
+                         const BrightnessPulse& p) {
+            auto t = weakTweens.lock();
+            auto o = weak.lock();
+            if (!t || !o) return;
+            t->to(o, {.effect = {{"intensity", p.peak}}, .timeMs = p.riseMs,
+                      .onComplete = [weakTweens, weak, p](engine::DisplayObject&) { fall(weakTweens, weak, p); }});
+        }
+        static void fall(const std::weak_ptr<TweenGroup>& weakTweens, const std::weak_ptr<engine::DisplayObject>& weak,
+                         const BrightnessPulse& p) {
+            auto t = weakTweens.lock();
+            auto o = weak.lock();
+            if (!t || !o) return;
+            t->to(o, {.effect = {{"intensity", 0}}, .timeMs = p.fallMs, .delayMs = p.holdMs,
+                      .onComplete = [weakTweens, weak, p](engine::DisplayObject&) { rise(weakTweens, weak, p); }});
+        }
+    };
+    Step::rise(tweens, object, pulse);
 }
 
 void moveRow(const std::shared_ptr<TweenGroup>& tweens, const std::shared_ptr<engine::Group>& row, double y,

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
+class DisplayObject;
 class Group;
 }
 class TweenGroup;
@@ -23,6 +25,9 @@ struct SlotRaceSetup {
 };
 
 namespace slotrace {
+
+// The channel slot race's pack: "eventslotrace" + the race's theme.
+SlotRaceSetup channelRaceSetup();
 
 // "<pack>/<name>", the name given relative to the asset folder.
 std::string asset(const SlotRaceSetup& setup, std::string_view name);
@@ -47,6 +52,16 @@ struct AvatarLook {
 std::shared_ptr<kit::RemoteSourceImage> addAvatar(engine::Group& parent, const SlotRaceSetup& setup,
                                                   const std::string& url, double size, std::string_view mask,
                                                   std::string_view context, const AvatarLook& look = {});
+
+// The brightness of `object` rises to `peak` in riseMs, waits holdMs and
+// falls to 0 in fallMs, over and over while the tween group and the object
+// live; nothing for an object without a brightness effect.
+struct BrightnessPulse {
+    double peak = 1;
+    std::int64_t riseMs = 500, holdMs = 0, fallMs = 1000;
+};
+void pulseBrightness(const std::shared_ptr<TweenGroup>& tweens, const std::shared_ptr<engine::DisplayObject>& object,
+                     const BrightnessPulse& pulse);
 
 // A standings row sliding to y in 200 ms while it swells to 1.2 and back;
 // `arrived` runs when it is there.
