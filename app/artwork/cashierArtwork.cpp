@@ -49,7 +49,7 @@ bool drawCashierArtwork(const std::filesystem::path& res) {
     const Paint tile = gradientPlate(rgb(20, 90, 80), rgb(6, 36, 32), rgb(245, 168, 0), 0.08);
     std::vector<Picture> more = {
         {"real-vuzidi/cash-out/cta_btn", 360, 80, gradientPlate(rgb(250, 190, 40), rgb(200, 120, 0), kWhite)},
-        {"real-vuzidi/cash-out/bg_layer", 880, 620, gradientPlate(rgb(18, 50, 48), rgb(4, 18, 18), rgb(245, 168, 0), 0.06)},
+        {"real-vuzidi/cash-out/bg_layer", 880, 540, gradientPlate(rgb(18, 50, 48), rgb(4, 18, 18), rgb(245, 168, 0), 0.06)},
         {"real-vuzidi/cash-out/personal_header_de", 520, 60, heading("PERSÖNLICHE DATEN")},
         {"real-vuzidi/cash-out/personal_header_en", 520, 60, heading("PERSONAL DATA")},
         {"real-vuzidi/cash-out/icon_info", 36, 36, wordedDisc(rgb(90, 170, 255), rgb(20, 90, 200), "i")},
@@ -58,9 +58,9 @@ bool drawCashierArtwork(const std::filesystem::path& res) {
         {"realshop/btn_back", 80, 80, wordedDisc(rgb(250, 190, 40), rgb(200, 120, 0), "<")},
         {"realshop/btn_history", 220, 72, gradientPlate(rgb(40, 110, 100), rgb(10, 50, 46), kWhite)},
         {"realshop/btn_personal_edit", 180, 60, gradientPlate(rgb(250, 190, 40), rgb(200, 120, 0), kWhite)},
-        {"realshop/bg_tile_big", 280, 440, tile},
+        {"realshop/bg_tile_big", 280, 400, tile},
         {"realshop/icon_cashout", 140, 140, wordedDisc(rgb(255, 220, 110), rgb(200, 130, 20), "€")},
-        {"realshop/bg_tile_small", 270, 440, tile},
+        {"realshop/bg_tile_small", 270, 400, tile},
         {"realshop/shop_de", 320, 80, heading("KASSE")},
         {"realshop/shop_en", 320, 80, heading("CASHIER")},
         {"realshop/trans_history_de", 400, 80, heading("TRANSAKTIONEN")},

@@ -84,5 +84,8 @@ glimmora_system_library(system_shop LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/components/amountTextBarView.cpp
     ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/components/sendPersonalInfoView.cpp
     ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/components/transActionButtonView.cpp
+    # the real-money cashier and its coin package card
+    ${PROJECT_SOURCE_DIR}/src/view/shop/component/realShopCard.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/shop/overlayReal.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_shop)

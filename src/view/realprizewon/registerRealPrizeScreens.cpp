@@ -3,8 +3,10 @@
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/realprizewon/altchipswin.h"
 #include "src/view/realprizewon/overlay.h"
+#include "src/view/shop/overlayReal.h"
 
 void registerRealPrizeScreens(OverlayRegistry& registry) {
     registry.add(RealPrizeWonOverlay::kName, [] { return std::make_shared<RealPrizeWonOverlay>(); });
     registry.add(RealPrizeChipsOverlay::kName, [] { return std::make_shared<RealPrizeChipsOverlay>(); });
+    registerRealShopOverlay(registry);
 }

@@ -2,5 +2,6 @@
 
 class OverlayRegistry;
 
-// The physical prize's screens: the prize overlay and the chips-instead layer.
+// The screens of the physical prizes (the prize overlay and the
+// chips-instead layer) and of the real-money cashier.
 void registerRealPrizeScreens(OverlayRegistry& registry);

@@ -45,7 +45,9 @@ std::shared_ptr<RealWebView> RealWebView::create(const std::shared_ptr<engine::G
     if (!parentView || !tweenGroup) return nullptr;
     if (!kit::address::isUsable(url, kit::address::Use::Page, kContext)) return nullptr;
     if (!appConfig->isShopPageHost(AppConfig::hostOf(url))) {
-        engine::log::warn(std::string("payment page: ") + url + " is on no shop page host; not opened");
+        // The query may carry a payment token: the log names the page only.
+        engine::log::warn("payment page: " + url.substr(0, url.find_first_of("?#")) +
+                          " is on no shop page host; not opened");
         return nullptr;
     }
     auto layer = std::make_shared<RealWebView>(Key{}, url, std::move(tweenGroup), std::move(callBack));

@@ -24,7 +24,7 @@ namespace sendPersonalInfoView {
 
 namespace {
 
-constexpr double kInfoY = -95, kDateY = 78;
+constexpr double kInfoY = -86, kDateY = 72;
 
 struct BarPlace {
     const char* name;
@@ -38,11 +38,11 @@ struct BarPlace {
 // In the order of Form::Field.
 const BarPlace kBars[] = {
     {"personaldata.forename", "personal_info.first_name", "transaction_payout.tab_to_edit", bars::VIEW_TYPE::GREY_BIG,
-     "no-emoji", 256, 0, -58},
+     "no-emoji", 256, 0, -54},
     {"personaldata.surname", "personal_info.last_name", "transaction_payout.tab_to_edit", bars::VIEW_TYPE::GREY_BIG,
-     "no-emoji", 256, 0, -24},
+     "no-emoji", 256, 0, -21},
     {"personaldata.email", "personal_info.email_name", "transaction_payout.tab_to_edit", bars::VIEW_TYPE::GREY_BIG,
-     "email", 256, 0, 10},
+     "email", 256, 0, 12},
     {"personaldata.day", "personal_info.day", nullptr, bars::VIEW_TYPE::GREY_TINY, "default", 2, -95, kDateY},
     {"personaldata.month", "personal_info.month", nullptr, bars::VIEW_TYPE::GREY_TINY, "default", 2, -20, kDateY},
     {"personaldata.year", "personal_info.year", nullptr, bars::VIEW_TYPE::GREY_SMALL, "default", 4, 80, kDateY},
@@ -75,13 +75,13 @@ void Form::build() {
     view_ = kit::_newGrp();
     view_->setName("personaldata");
     kit::_newImg(view_, "real-vuzidi/cash-out/bg_layer");
-    kit::_newImg(view_, "real-vuzidi/cash-out/personal_header_" + localizationManager->getLocaleShort())->setY(-128);
+    kit::_newImg(view_, "real-vuzidi/cash-out/personal_header_" + localizationManager->getLocaleShort())->setY(-112);
     kit::_newImg(view_, "real-vuzidi/cash-out/icon_info")->setPosition(-140, kInfoY);
     info_ = kit::Utils::createTextOption(view_.get(), {.text = kit::S_("personal_info.info"), .size = 11,
                                                        .color = "ffffff", .x = -125, .y = kInfoY,
                                                        .maxAreaWidth = 245, .align = "left", .anchorX = 0});
     kit::Utils::createTextOption(view_.get(), {.text = kit::S_("personal_info.birthday"), .size = 15,
-                                               .color = "ffffff", .y = kDateY - 30});
+                                               .color = "ffffff", .y = kDateY - 28});
     std::weak_ptr<Form> weak = weak_from_this();
     auto changed = [weak](const std::string&) {
         if (auto self = weak.lock()) self->updateSendState();
@@ -98,7 +98,7 @@ void Form::build() {
         if (auto self = weak.lock()) self->send();
     }));
     send_->getView()->setName("personaldata.send");
-    send_->getView()->setY(122);
+    send_->getView()->setY(110);
     view_->insert(send_->getView());
     building_ = false;
     updateSendState();
@@ -162,7 +162,9 @@ void Form::send() {
 void Form::answered(bool ok, int code) {
     if (!view_) return;
     if (ok) {
-        if (record_.onSendPersonalInfoCallback) record_.onSendPersonalInfoCallback();
+        // A copy: the owner usually destroys this form from inside the call.
+        auto callback = record_.onSendPersonalInfoCallback;
+        if (callback) callback();
         return;
     }
     if (code != RealVuzidiManager::PAYOUT_ERRORS.NOT_OLD_ENOUGHT) return;

@@ -1,0 +1,351 @@
+#include "src/view/shop/overlayReal.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/json/JsonRead.h"
+#include "engine/transition/Easing.h"
+#include "engine/widgets/ScrollView.h"
+#include "src/manager/deviceConfigManager.h"
+#include "src/manager/firebaseManager.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/layoutManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/offerManager.h"
+#include "src/manager/realVuzidiManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/shop/realWebView.h"
+#include "src/view/transaction-iban/components/sendPersonalInfoView.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TableKit.h"
+#include "utils/kit/TextKit.h"
+
+using nlohmann::json;
+namespace ease = engine::easing;
+
+namespace {
+
+constexpr const char* kContext = RealShopOverlay::kName;
+constexpr double kStripTop = 50, kStepBelowCentre = 15, kNotchShift = 28;
+
+// Taps on the object, and nothing below it.
+void onTap(engine::DisplayObject& object, std::function<void()> fn) {
+    object.setHitTestable(true);
+    object.addTouchListener([](const engine::TouchEvent&) { return true; });
+    object.addTapListener([fn = std::move(fn)](const engine::TapEvent&) {
+        fn();
+        return true;
+    });
+}
+
+bool hasPersonalData() {
+    const json& data = realVuzidiManager->getPersonalData();
+    return data.is_object() && !engine::json::getString(data, "email", "", kContext).empty();
+}
+
+}  // namespace
+
+std::vector<RealShopOverlay::CardEntry> RealShopOverlay::cardsOf(const json& packages) {
+    std::vector<CardEntry> out;
+    if (!packages.is_array()) return out;
+    int position = 0;
+    for (const auto& package : packages) {
+        ++position;
+        const json* coins = nullptr;
+        const json& extras = engine::json::field(package, "extras");
+        if (!extras.is_array()) continue;
+        for (const auto& extra : extras) {
+            if (engine::json::getString(extra, "type", "", kContext) != "coins") continue;
+            const json& amount = engine::json::field(extra, "amount");
+            if (amount.is_null() || amount == 0 || amount == "0") continue;
+            coins = &extra;
+        }
+        if (!coins) continue;
+        out.push_back({RealShopCard::createDataVo(engine::json::field(package, "id"), engine::json::field(package, "price"),
+                                                  engine::json::field(package, "currency"),
+                                                  engine::json::field(*coins, "amount"),
+                                                  "shop_" + std::to_string(position) + "_package",
+                                                  engine::json::field(package, "priceFormat"),
+                                                  engine::json::field(*coins, "icon")),
+                       position});
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const CardEntry& a, const CardEntry& b) { return a.record.chipAmount < b.record.chipAmount; });
+    return out;
+}
+
+void RealShopOverlay::init(const OverlayParams& params) {
+    BaseOverlay::init(params);
+    showing_ = std::make_shared<int>(0);
+    closing_ = false;
+    offerManager->offerHardBlockSeconds(kOfferBlockSeconds, kOfferReason);
+    firebaseManager->trackEvent("shop_open", json::object(), "shop");
+    present();
+}
+
+void RealShopOverlay::present() {
+    BaseOverlay::present();
+    const auto [width, height] = layoutManager->getActualSize();
+    auto backdrop = kit::_newImg(content(), "splashscreen/background");
+    if (backdrop->width() > 0 && backdrop->height() > 0) {
+        backdrop->setScale(width / backdrop->width(), height / backdrop->height());
+    }
+    kit::Utils::stopPropagation(*backdrop);
+    auto shade = engine::Rect::create(content().get(), 0, 0, width, height);
+    shade->setFillColor(0, 0, 0, 0.7);
+
+    slider_ = kit::_newGrp(content());
+    slider_->setName("realshop");
+    slider_->setX(width + 100);
+    tweenGroup()->to(slider_, {.x = 0, .timeMs = kSlideMs, .easing = ease::inOutQuad});
+
+    createShopCards();
+    buildBottomBar();
+    buildTopBar();
+
+    std::weak_ptr<int> showing = showing_;
+    realVuzidiManager->addSignalListener(kListener, [this, showing](const std::string&, const json&) {
+        if (!showing.expired()) redrawBottomBarEdit();
+    });
+}
+
+void RealShopOverlay::buildTopBar() {
+    const auto [width, height] = layoutManager->getActualSize();
+    const double top = -height / 2;
+    topBar_ = kit::_newGrp(slider_);
+    auto bar = kit::_newImg(topBar_, "realshop/topbar");
+    topBar_->setY(top + bar->height() / 2);
+    kit::Utils::stopPropagation(*bar);
+
+    auto backButton = kit::_newImg(topBar_, "realshop/btn_back");
+    backButton->setName("realshop.back");
+    backButton->setX(-width / 2 + 30);
+    onTap(*backButton, [this] { back(); });
+
+    auto history = kit::_newGrp(topBar_);
+    history->setName("realshop.history");
+    auto historyImage = kit::_newImg(history, "realshop/btn_history");
+    kit::Utils::createTextOption(history.get(), {.text = kit::S_("realshop.transaction_history"), .size = 10,
+                                                 .font = FNT->zentrixBold(), .color = "ffffff",
+                                                 .maxWidth = historyImage->width() * 0.9});
+    history->setX(-width / 2 + 60 + historyImage->width() / 2);
+    std::weak_ptr<engine::Group> weakHistory = history;
+    onTap(*history, [this, weakHistory] {
+        if (auto h = weakHistory.lock()) RealShopCard::pop(*tweenGroup(), h, 1.1);
+    });
+
+    kit::_newImg(topBar_, "realshop/shop_" + localizationManager->getLocaleShort());
+}
+
+void RealShopOverlay::buildBottomBar() {
+    const auto [width, height] = layoutManager->getActualSize();
+    (void)width;
+    bottomBar_ = kit::_newGrp(slider_);
+    auto bar = kit::_newImg(bottomBar_, "realshop/bg_bottombar");
+    kit::Utils::stopPropagation(*bar);
+    bottomBar_->setY(height / 2 - bar->height() / 2);
+    redrawBottomBarEdit();
+}
+
+void RealShopOverlay::redrawBottomBarEdit() {
+    if (!bottomBar_) return;
+    if (personalGroup_) personalGroup_->removeSelf();
+    personalGroup_ = kit::_newGrp(bottomBar_);
+    const bool known = hasPersonalData();
+    const std::string info =
+        known ? kit::S_("realshop.info_your_email",
+                        {{"email", engine::json::getString(realVuzidiManager->getPersonalData(), "email", "", kContext)}})
+              : kit::S_("realshop.info_not_set_data");
+    auto text = kit::Utils::createTextOption(personalGroup_.get(), {.text = info, .size = 11,
+                                                                    .font = FNT->zentrixCondensedBold(),
+                                                                    .color = "ffffff", .align = "right", .anchorX = 1});
+    text->group()->setName("realshop.personalinfo");
+    auto button = kit::_newGrp(personalGroup_);
+    button->setName("realshop.editdata");
+    auto image = kit::_newImg(button, "realshop/btn_personal_edit");
+    kit::Utils::createTextOption(button.get(), {.text = kit::S_(known ? "realshop.edit_button" : "realshop.add_button"),
+                                                .size = 11, .font = FNT->zentrixCondensedBold(), .color = "ffffff",
+                                                .maxWidth = image->width() * 0.9});
+    button->setX(10 + image->width() / 2);
+    text->group()->setX(0);
+    onTap(*button, [this] { openEditPersonalData(); });
+}
+
+void RealShopOverlay::showBottomBar(bool show) {
+    if (!bottomBar_) return;
+    const auto [width, height] = layoutManager->getActualSize();
+    (void)width;
+    const double barHeight = bottomBar_->numChildren() > 0 ? bottomBar_->child(0)->height() : 40;
+    tweenGroup()->cancel(bottomBar_);
+    tweenGroup()->to(bottomBar_, {.y = show ? height / 2 - barHeight / 2 : height / 2 + barHeight,
+                                  .timeMs = kBarMs, .easing = ease::inCubic});
+}
+
+std::shared_ptr<engine::Group> RealShopOverlay::cashOutTile(engine::Group& parent) {
+    auto tile = kit::_newGrp(&parent);
+    tile->setName("realshop.cashout");
+    auto background = kit::_newImg(tile, "realshop/bg_tile_big");
+    kit::_newImg(tile, "realshop/icon_cashout")->setY(-30);
+    const double maxWidth = background->width() * 0.9;
+    kit::Utils::createTextOption(tile.get(), {.text = kit::S_("realshop.teaser_cash_out"), .size = 16,
+                                              .font = FNT->zentrixBoldItalic(), .color = "ffffff", .y = 45,
+                                              .maxWidth = maxWidth});
+    kit::Utils::createTextOption(tile.get(),
+                                 {.text = kit::S_("realshop.teaser_coin_in_cash",
+                                                  {{"value", realVuzidiManager->getCurrencyType()}}),
+                                  .size = 16, .font = FNT->zentrixBoldItalic(), .color = "F5A800", .y = 70,
+                                  .maxWidth = maxWidth});
+    std::weak_ptr<engine::Group> weakTile = tile;
+    onTap(*tile, [this, weakTile] {
+        if (auto t = weakTile.lock()) RealShopCard::pop(*tweenGroup(), t, 0.9);
+    });
+    return tile;
+}
+
+void RealShopOverlay::createShopCards() {
+    const auto [width, height] = layoutManager->getActualSize();
+    const bool notch = deviceConfig->hasNotch();
+    shopItemContainer_ = kit::_newGrp(slider_);
+    scroll_ = engine::widgets::ScrollView::create(shopItemContainer_.get(),
+                                         {.left = -width / 2 + (notch ? kNotchShift : 0), .top = -height / 2 + kStripTop,
+                                          .width = width, .height = height - 60, .scrollBar = false});
+    const double middle = (height - 60) / 2;
+    double x = 90;
+    auto tile = cashOutTile(*scroll_->content());
+    tile->setPosition(x, middle);
+    scroll_->insert(tile);
+    cards_.clear();
+    std::weak_ptr<int> showing = showing_;
+    for (const auto& entry : cardsOf(realVuzidiManager->getCoinShopData())) {
+        x += kCardGap;
+        auto card = RealShopCard::create(*scroll_->content(), tweenGroup(), entry.record,
+                                         [this, showing](const std::string& id) {
+                                             if (!showing.expired()) buy(id);
+                                         },
+                                         x, middle);
+        card->setName("realshop.card." + std::to_string(entry.position));
+        scroll_->insert(card);
+        cards_.push_back(card);
+    }
+}
+
+void RealShopOverlay::showStrip(bool show) {
+    if (!shopItemContainer_) return;
+    const auto [width, height] = layoutManager->getActualSize();
+    (void)height;
+    tweenGroup()->cancel(shopItemContainer_);
+    tweenGroup()->to(shopItemContainer_, {.x = show ? 0 : 2 * width, .alpha = show ? 1.0 : 0.0, .timeMs = kSlideMs,
+                                          .easing = ease::inOutQuad});
+}
+
+void RealShopOverlay::buy(const std::string& packageId) {
+    if (!hasPersonalData()) return openEditPersonalData();
+    std::weak_ptr<int> showing = showing_;
+    realVuzidiManager->getShopItemURL(
+        [this, showing](std::optional<std::string> url) {
+            if (showing.expired() || !url || webView_) return;
+            createWebView(*url);
+        },
+        packageId);
+}
+
+void RealShopOverlay::createWebView(const std::string& url) {
+    if (webView_ || !slider_) return;
+    std::weak_ptr<int> showing = showing_;
+    webView_ = RealWebView::create(slider_, url, tweenGroup(),
+                                   [this, showing](const std::string& kind, const std::string& text) {
+                                       if (!showing.expired()) onWebViewMessage(kind, text);
+                                   });
+    if (!webView_) engine::log::warn("cashier: the payment page address was refused; no page opens");
+}
+
+void RealShopOverlay::onWebViewMessage(const std::string& type, const std::string& data) {
+    if (!webView_) return;
+    if (type == RealWebView::ON_WEB_VIEW_MESSAGE) {
+        realVuzidiManager->validateAlternativeShopResponse(data);
+    } else if (type == RealWebView::ON_CLOSE) {
+        webView_.reset();
+    }
+}
+
+void RealShopOverlay::openEditPersonalData() {
+    if (sendPersonalComp_ || !slider_) return;
+    showStrip(false);
+    showBottomBar(false);
+    std::weak_ptr<int> showing = showing_;
+    sendPersonalComp_ = sendPersonalInfoView::Form::init(sendPersonalInfoView::createDataVo([this, showing] {
+        if (showing.expired()) return;
+        removeEditPersonalData();
+        showStrip(true);
+    }));
+    sendPersonalComp_->getView()->setY(kStepBelowCentre);
+    slider_->insert(sendPersonalComp_->getView());
+}
+
+void RealShopOverlay::removeEditPersonalData() {
+    if (!sendPersonalComp_) return;
+    auto step = std::move(sendPersonalComp_);
+    sendPersonalComp_.reset();
+    step->destroy(true);
+    showBottomBar(true);
+}
+
+void RealShopOverlay::back() {
+    if (closing_) return;
+    if (sendPersonalComp_) {
+        removeEditPersonalData();
+        showStrip(true);
+        return;
+    }
+    if (webView_) {
+        auto page = std::move(webView_);
+        webView_.reset();
+        page->closeWebLayer(true);
+        showBottomBar(true);
+        return;
+    }
+    const auto [width, height] = layoutManager->getActualSize();
+    (void)height;
+    closing_ = true;
+    std::weak_ptr<int> showing = showing_;
+    tweenGroup()->to(slider_, {.x = width + 100, .timeMs = kCloseMs, .easing = ease::inOutQuad,
+                               .onComplete = [showing](engine::DisplayObject&) {
+                                   if (!showing.expired()) uiManager->hideOverlay();
+                               }});
+}
+
+void RealShopOverlay::destroy() {
+    if (!showing_) return BaseOverlay::destroy();
+    showing_.reset();
+    realVuzidiManager->removeSignalListener(kListener);
+    if (webView_) {
+        auto page = std::move(webView_);
+        webView_.reset();
+        page->closeWebLayer(false);
+    }
+    if (sendPersonalComp_) {
+        auto step = std::move(sendPersonalComp_);
+        sendPersonalComp_.reset();
+        step->destroy(false);
+    }
+    cards_.clear();
+    scroll_.reset();
+    personalGroup_.reset();
+    bottomBar_.reset();
+    topBar_.reset();
+    shopItemContainer_.reset();
+    slider_.reset();
+    offerManager->removeHardBlock(kOfferReason);
+    BaseOverlay::destroy();
+}
+
+void registerRealShopOverlay(OverlayRegistry& registry) {
+    registry.add(RealShopOverlay::kName, [] { return std::make_shared<RealShopOverlay>(); });
+}

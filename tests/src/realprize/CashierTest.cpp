@@ -1,0 +1,220 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/input/TouchTestHelpers.h"
+#include "engine/platform/native/WebView.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/offerManager.h"
+#include "src/manager/realVuzidiManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/shop/overlayReal.h"
+#include "src/view/shop/realWebView.h"
+#include "src/view/transaction-iban/components/sendPersonalInfoView.h"
+#include "src/view/transaction-iban/components/amountTextBarView.h"
+#include "tests/src/shell/ShellTest.h"
+
+using nlohmann::json;
+
+namespace {
+
+json coins(double amount, const char* icon = "i") { return {{"type", "coins"}, {"amount", amount}, {"icon", icon}}; }
+
+json package(const char* id, json price, json extras) {
+    return {{"id", id}, {"price", std::move(price)}, {"currency", "€"}, {"priceFormat", "{{price}} {{currency}}"},
+            {"amount", 1}, {"extras", std::move(extras)}};
+}
+
+class CashierTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        dataManager->setDefaultBundleId("net.blumvale.vuzidi");
+        dataManager->setSession({{"id", "sess-1"}});
+        // The payment page runs in the engine's web view on Android.
+        engine::runtime().device().platform = "android";
+        registerRealShopOverlay(uiManager->overlays());
+        uiManager->overlays().add(RealVuzidiManager::kBookedRewards, [] { return std::make_shared<PlainOverlay>(); });
+        server().setReply("shop/urlByShopItem", {{"status", 200}, {"url", server().url("/shop/payment-page.html")}});
+    }
+    struct PlainOverlay : Overlay {
+        void init(const OverlayParams&) override { ++opened; }
+        void destroy() override {}
+        static inline int opened = 0;
+    };
+    // Loads the shop data (packages and personal data) and opens the cashier.
+    std::shared_ptr<RealShopOverlay> open(json packages, json userData) {
+        server().setReply("shop/initRealData", {{"status", 200}, {"coins", std::move(packages)},
+                                                {"userData", std::move(userData)}});
+        bool loaded = false;
+        realVuzidiManager->getShopData([&loaded] { loaded = true; });
+        EXPECT_TRUE(runUntil([&loaded] { return loaded; }));
+        realVuzidiManager->showRealShop();
+        auto cashier = std::dynamic_pointer_cast<RealShopOverlay>(uiManager->overlays().get(RealShopOverlay::kName));
+        EXPECT_TRUE(cashier && cashier->view());
+        engine::runtime().advance(RealShopOverlay::kSlideMs + 50);
+        return cashier;
+    }
+    std::shared_ptr<RealShopOverlay> openWithEmail() {
+        return open(json::array({package("p1", 4.5, json::array({coins(50000)}))}),
+                    {{"forename", "Ann"}, {"email", "ann@example.org"}, {"birthday", "1-2-1990"}});
+    }
+    static void tapCard(const RealShopOverlay& cashier, std::size_t index) {
+        auto card = cashier.cards().at(index);
+        engine::input::tap(*card->child(0));
+    }
+};
+
+TEST_F(CashierTest, TheCardsComeFromThePackagesWithCoins) {
+    const json packages = json::array({
+        package("big", "19.99", json::array({coins(900000, "a"), {{"type", "loyalty"}, {"amount", 5}}, coins(1000000, "b")})),
+        package("none", 2, json::array({{{"type", "loyalty"}, {"amount", 5}}})),
+        package("zero", 3, json::array({coins(0)})),
+        package("small", 4.5, json::array({coins(50000)})),
+        package("mid", "9.99", json::array({coins(400000)})),
+    });
+    const auto cards = RealShopOverlay::cardsOf(packages);
+    ASSERT_EQ(cards.size(), 3u);
+    const struct {
+        const char* id;
+        int position;
+        double chips;
+        const char* price;
+        const char* picture;
+    } expected[] = {{"small", 4, 50000, "4.50 €", "shop_4_package"},
+                    {"mid", 5, 400000, "9.99 €", "shop_5_package"},
+                    {"big", 1, 1000000, "19.99 €", "shop_1_package"}};
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        SCOPED_TRACE(expected[i].id);
+        EXPECT_EQ(cards[i].record.id, expected[i].id);
+        EXPECT_EQ(cards[i].position, expected[i].position);
+        EXPECT_EQ(cards[i].record.chipAmount, expected[i].chips);
+        EXPECT_EQ(RealShopCard::priceText(cards[i].record), expected[i].price);
+        EXPECT_EQ(cards[i].record.image, expected[i].picture);
+    }
+    EXPECT_EQ(cards[2].record.url, "b") << "the last coins extra counts";
+    EXPECT_TRUE(RealShopOverlay::cardsOf(json::array({package("none", 1, json::array())})).empty());
+    const auto defaults = RealShopCard::createDataVo(nullptr, nullptr, nullptr, "50000", nullptr, nullptr, nullptr);
+    EXPECT_EQ(defaults.id, "-1");
+    EXPECT_EQ(RealShopCard::priceText(defaults), "0.00 €");
+    EXPECT_EQ(defaults.chipAmount, 50000);
+
+    auto cashier = open(packages, {{"email", ""}});
+    ASSERT_EQ(cashier->cards().size(), 3u);
+    EXPECT_EQ(cashier->cards()[0]->name(), "realshop.card.4");
+    EXPECT_TRUE(shows(cashier->cards()[0], "50000"));
+    EXPECT_TRUE(shows(cashier->cards()[0], "4.50 €"));
+    EXPECT_TRUE(find("realshop.cashout"));
+    EXPECT_TRUE(screenshot("cashier"));
+}
+
+TEST_F(CashierTest, WithoutAnEmailEveryCardOpensThePersonalDataStep) {
+    auto cashier = open(json::array({package("a", 1, json::array({coins(10)})), package("b", 2, json::array({coins(20)}))}),
+                        {{"forename", ""}, {"email", "guest-1@guest.invalid"}});
+    EXPECT_TRUE(shows(cashier->bottomBar(), "Please add your personal details."));
+    for (std::size_t i = 0; i < 2; ++i) {
+        tapCard(*cashier, i);
+        ASSERT_TRUE(cashier->personalStep()) << i;
+        cashier->back();
+        EXPECT_FALSE(cashier->personalStep());
+    }
+    engine::runtime().advance(1000);
+    EXPECT_TRUE(server().requests("/shop/urlByShopItem").empty());
+}
+
+TEST_F(CashierTest, AUrlOpensOnePaymentPageAndItsMessageReachesTheManagerOnce) {
+    PlainOverlay::opened = 0;
+    auto cashier = openWithEmail();
+    EXPECT_TRUE(shows(cashier->bottomBar(), "Your e-mail: ann@example.org"));
+    tapCard(*cashier, 0);
+    tapCard(*cashier, 0);
+    ASSERT_TRUE(runUntil([] { return server().requests("/shop/urlByShopItem").size() == 2; }));
+    engine::runtime().advance(100);
+    EXPECT_EQ(bodies("shop/urlByShopItem")[0]["shopItemSlug"], "p1");
+    ASSERT_TRUE(cashier->webView());
+    EXPECT_EQ(engine::platform::webViews().all().size(), 1u) << "a second URL while the page is open is ignored";
+    auto view = cashier->webView()->webView();
+    ASSERT_TRUE(view);
+    engine::runtime().advance(2000);
+    view->pagePostsMessage(R"({"transactionId":"test-payment-1"})");
+    EXPECT_EQ(PlainOverlay::opened, 1);
+    engine::runtime().advance(RealWebView::kSlideMs + 50);
+    EXPECT_FALSE(cashier->webView()) << "ON_CLOSE forgot the page";
+    cashier->onWebViewMessage(RealWebView::ON_WEB_VIEW_MESSAGE, R"({"transactionId":"test-payment-2"})");
+    EXPECT_EQ(PlainOverlay::opened, 1) << "a report without a page is ignored";
+}
+
+TEST_F(CashierTest, AnAddressOffTheShopPageHostsOpensNothing) {
+    auto cashier = openWithEmail();
+    for (const std::string url : {std::string("http://127.0.0.1/shop/payment-page.html"),
+                                  std::string("https://elsewhere.example/pay?token=secret")}) {
+        cashier->createWebView(url);
+        EXPECT_FALSE(cashier->webView()) << url;
+    }
+    for (const auto& line : logLines) EXPECT_EQ(line.find("token=secret"), std::string::npos) << line;
+}
+
+TEST_F(CashierTest, TheBackButtonUndoesOneStepAtATime) {
+    auto cashier = openWithEmail();
+    EXPECT_EQ(offerManager->hardBlocks.count(RealShopOverlay::kOfferReason), 1u);
+    cashier->openEditPersonalData();
+    ASSERT_TRUE(cashier->personalStep());
+    tap("realshop.back");
+    EXPECT_FALSE(cashier->personalStep());
+    cashier->createWebView(server().url("/shop/payment-page.html"));
+    ASSERT_TRUE(cashier->webView());
+    tap("realshop.back");
+    EXPECT_FALSE(cashier->webView());
+    engine::runtime().advance(RealWebView::kSlideMs + 50);
+    EXPECT_TRUE(engine::platform::webViews().all().empty());
+    tap("realshop.back");
+    engine::runtime().advance(RealShopOverlay::kCloseMs - 20);
+    EXPECT_TRUE(cashier->view()) << "the content slides out first";
+    engine::runtime().advance(60);  // the slide starts with the next frame
+    EXPECT_FALSE(cashier->view());
+    EXPECT_EQ(offerManager->hardBlocks.count(RealShopOverlay::kOfferReason), 0u) << "the offer block is lifted";
+}
+
+TEST_F(CashierTest, TheStepSentGoesAndTheStripComesBack) {
+    server().setReply("real-money/setExchangeData",
+                      {{"status", 200}, {"user", {{"forename", "Cleo"}, {"surname", "Dorn"}, {"email", "cleo@example.org"},
+                                                  {"birthday", "1-2-1990"}}}});
+    auto cashier = open(json::array({package("a", 1, json::array({coins(10)}))}), {{"email", ""}});
+    tap("realshop.editdata");
+    auto step = cashier->personalStep();
+    ASSERT_TRUE(step);
+    engine::runtime().advance(600);
+    EXPECT_LT(cashier->strip()->alpha(), 0.01) << "the strip made room";
+    for (auto field : {sendPersonalInfoView::Form::Forename, sendPersonalInfoView::Form::Surname,
+                       sendPersonalInfoView::Form::Email, sendPersonalInfoView::Form::Day,
+                       sendPersonalInfoView::Form::Month, sendPersonalInfoView::Form::Year}) {
+        step->bar(field)->setInputText(json(field == sendPersonalInfoView::Form::Email ? "cleo@example.org" : "12"));
+    }
+    EXPECT_TRUE(screenshot("cashier-personal-data"));
+    step->send();
+    ASSERT_TRUE(runUntil([&cashier] { return !cashier->personalStep(); }));
+    engine::runtime().advance(700);
+    EXPECT_FALSE(step->getView()) << "slid out and gone";
+    EXPECT_NEAR(cashier->strip()->alpha(), 1, 0.01);
+    EXPECT_TRUE(shows(cashier->bottomBar(), "Your e-mail: cleo@example.org"));
+}
+
+TEST_F(CashierTest, EverySignalRedrawsTheBottomBar) {
+    server().setReply("real-money/setExchangeData",
+                      {{"status", 200}, {"user", {{"forename", "Cleo"}, {"email", "cleo@example.org"},
+                                                  {"birthday", "1-2-1990"}}}});
+    auto cashier = open(json::array(), {{"email", ""}});
+    EXPECT_TRUE(shows(cashier->bottomBar(), "Please add your personal details."));
+    bool done = false;
+    realVuzidiManager->sendPersonalData({{"forename", "Cleo"}, {"surname", "Dorn"}, {"email", "cleo@example.org"},
+                                         {"birthday", "1-2-1990"}},
+                                        [&done](bool, int) { done = true; });
+    ASSERT_TRUE(runUntil([&done] { return done; }));
+    EXPECT_TRUE(shows(cashier->bottomBar(), "Your e-mail: cleo@example.org"));
+    uiManager->hideOverlay();
+}
+
+}  // namespace
