@@ -157,6 +157,7 @@
 #include "src/view/events-v2/deal-or-no-deal/GameViewTeaserClass.h"
 #include "src/view/events-v2/deal-or-no-deal/caseNotifications.h"
 #include "src/view/events-v2/biggest-winner/registerBigWinnerScreens.h"
+#include "src/view/eventsystem/registerLegacyEventViews.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
 #include "src/view/easter/host.h"
 #include "src/view/events-v2/bingo/GameViewTeaserClass.h"
@@ -426,6 +427,7 @@ void InitAppEnvironment::createGlobals() {
              registerBriefcaseScreens(registry);
              registerEasterScreens(registry);
              registerBigWinnerScreens(registry, *teaserClasses);
+             registerLegacyEventViews(registry);
              registerBingoScreens(registry);
              registerBingoHelpOverlays(registry);
              registerScrapbookScreens(registry);

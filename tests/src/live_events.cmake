@@ -24,6 +24,7 @@ glimmora_add_test(NAME live_events_test
     events/ScrapbookEventViewsTest.cpp
     events/BugCollectionTeaserTest.cpp
     events/LeaderboardTest.cpp
+    events/LegacyOverlaysTest.cpp
     events/DailyChallengesTest.cpp
     events/SpinRewardsTest.cpp
     events/SpinRewardsTeaserTest.cpp

@@ -1,0 +1,53 @@
+#include "app/artwork/legacyEventsArtwork.h"
+
+#include <string>
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+
+bool drawLegacyEventsMasks(const std::filesystem::path& root) {
+    return drawAll(root / "assets" / "masks" / "unlockGame", {{"bgmask", 1000, 640, maskBox(0, 0.06)}});
+}
+
+bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
+    struct Layer {
+        const char* folder;
+        const char* de;
+        const char* en;
+        engine::Color top, bottom;
+    };
+    const Layer layers[] = {
+        {"double-xp", "DOPPELTE XP", "DOUBLE XP", rgb(40, 120, 220), rgb(10, 40, 110)},
+        {"jackpot-win-multiplier", "JACKPOT X2", "JACKPOT X2", rgb(220, 150, 30), rgb(120, 60, 10)},
+        {"chip-bonus", "CHIP-BONUS", "CHIP BONUS", rgb(40, 170, 90), rgb(10, 70, 40)},
+    };
+    bool ok = true;
+    for (const auto& layer : layers) {
+        const auto plate = [&](const char* word) {
+            return wordedOn(gradientPlate(layer.top, layer.bottom, kGold, 0.12), word, kWhite, 0.14);
+        };
+        ok &= drawAll(contentFolder / "popup" / layer.folder,
+                      {{"info_bg_de", 280, 200, plate(layer.de)}, {"info_bg_en", 280, 200, plate(layer.en)}});
+    }
+    struct Board {
+        const char* slug;
+        const char* word;
+    };
+    const Board boards[] = {{"american-days", "AMERICAN DAYS"}, {"present-hunter", "PRESENT HUNTER"},
+                            {"spinpoints-event", "SPIN POINTS"}};
+    for (const auto& board : boards) {
+        const auto header = wordedOn(bannerPlate(rgb(150, 40, 120), rgb(60, 10, 60)), board.word, kWhite, 0.4);
+        ok &= drawAll(contentFolder / "events2" / board.slug, {{"leaderboard_splash", 1140, 160, header},
+                                                               {"leaderboard_splash_de", 1140, 160, header},
+                                                               {"leaderboard_splash_en", 1140, 160, header}});
+    }
+    // The lobby teasers of the default scenario's run through these views.
+    ok &= drawAll(contentFolder / "events" / "booster-chips",
+                  {{"lobbyteaser", 109, 200, wordedOn(bannerPlate(rgb(40, 170, 90), rgb(10, 70, 40)), "CHIPS", kWhite, 0.09)}});
+    ok &= drawAll(contentFolder / "events" / "new-record",
+                  {{"lobbyteaser", 109, 200, wordedOn(bannerPlate(rgb(60, 60, 180), rgb(20, 20, 80)), "RECORD", kWhite, 0.09)}});
+    return ok;
+}
+
+}  // namespace artwork
