@@ -1,6 +1,7 @@
 #include "app/artwork/legacyEventsArtwork.h"
 
 #include <string>
+#include <vector>
 
 #include "app/artwork/ArtworkKit.h"
 
@@ -41,6 +42,40 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         ok &= drawAll(contentFolder / "events2" / board.slug, {{"leaderboard_splash", 1140, 160, header},
                                                                {"leaderboard_splash_de", 1140, 160, header},
                                                                {"leaderboard_splash_en", 1140, 160, header}});
+    }
+    // The super teasers of the legacy-events scenario: the two spin-point
+    // events' at their fixed sizes (pixels twice the units), the generic
+    // one at its own.
+    struct Teaser {
+        const char* slug;
+        const char* word;
+        int width, height, buttonWidth, buttonHeight;
+        bool translated;
+        engine::Color top, bottom;
+    };
+    const Teaser teasers[] = {
+        {"american-days", "AMERICAN DAYS", 425, 720, 220, 98, true, rgb(30, 60, 150), rgb(150, 20, 40)},
+        {"present-hunter", "PRESENT HUNTER", 480, 720, 220, 98, false, rgb(160, 20, 40), rgb(40, 110, 50)},
+        {"legacy-generic", "SPIN EVENT", 212, 320, 110, 49, true, rgb(90, 30, 140), rgb(30, 10, 60)},
+    };
+    for (const auto& teaser : teasers) {
+        std::vector<std::string> locales = {""};
+        if (teaser.translated) locales = {"_de", "_en"};
+        for (const auto& locale : locales) {
+            ok &= drawAll(contentFolder / "events2" / teaser.slug,
+                          {{"super_bg" + locale, teaser.width, teaser.height,
+                            wordedOn(gradientPlate(teaser.top, teaser.bottom, kGold, 0.06), teaser.word, kWhite, 0.05)},
+                           {"super_infobutton" + locale, teaser.buttonWidth, teaser.buttonHeight,
+                            wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "RANKING",
+                                     rgb(60, 20, 0), 0.4)}});
+        }
+    }
+    for (const char* locale : {"_de", "_en"}) {
+        ok &= drawAll(contentFolder / "events2" / "american-days",
+                      {{std::string("super_blackfriday_badge") + locale, 305, 153,
+                        wordedOn(bannerPlate(rgb(20, 20, 20), rgb(60, 60, 60)), "BLACK FRIDAY", kGold, 0.3)},
+                       {std::string("super_cybermonday_badge") + locale, 305, 153,
+                        wordedOn(bannerPlate(rgb(20, 120, 200), rgb(10, 40, 90)), "CYBER MONDAY", kWhite, 0.3)}});
     }
     // The lobby teasers of the default scenario's run through these views.
     ok &= drawAll(contentFolder / "events" / "booster-chips",

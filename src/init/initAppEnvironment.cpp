@@ -158,6 +158,11 @@
 #include "src/view/events-v2/deal-or-no-deal/caseNotifications.h"
 #include "src/view/events-v2/biggest-winner/registerBigWinnerScreens.h"
 #include "src/view/eventsystem/registerLegacyEventViews.h"
+#include "src/view/eventsystem/american-days/superteaser.h"
+#include "src/view/eventsystem/generic/superteaser.h"
+#include "src/view/eventsystem/boardgame-treasurehunt/registerLegacyTeasers.h"
+#include "src/view/eventsystem/zado2vizov-v2/registerLegacyTeasers.h"
+#include "src/view/events-v2/components/LegacyTeasers.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
 #include "src/view/easter/host.h"
 #include "src/view/events-v2/bingo/GameViewTeaserClass.h"
@@ -428,6 +433,10 @@ void InitAppEnvironment::createGlobals() {
              registerEasterScreens(registry);
              registerBigWinnerScreens(registry, *teaserClasses);
              registerLegacyEventViews(registry);
+             registerGenericLegacyTeasers(*legacyTeasers);
+             registerSpinPointSuperTeasers(*legacyTeasers);
+             registerBoardgameLegacyTeasers(*legacyTeasers);
+             registerRoadToVegasLegacyTeasers(*legacyTeasers);
              registerBingoScreens(registry);
              registerBingoHelpOverlays(registry);
              registerScrapbookScreens(registry);

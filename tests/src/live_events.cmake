@@ -25,6 +25,7 @@ glimmora_add_test(NAME live_events_test
     events/BugCollectionTeaserTest.cpp
     events/LeaderboardTest.cpp
     events/LegacyOverlaysTest.cpp
+    events/LegacyTeasersTest.cpp
     events/DailyChallengesTest.cpp
     events/SpinRewardsTest.cpp
     events/SpinRewardsTeaserTest.cpp
