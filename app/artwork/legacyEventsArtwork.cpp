@@ -77,6 +77,16 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                        {std::string("super_cybermonday_badge") + locale, 305, 153,
                         wordedOn(bannerPlate(rgb(20, 120, 200), rgb(10, 40, 90)), "CYBER MONDAY", kWhite, 0.3)}});
     }
+    // The generic event's info teaser.
+    for (const char* locale : {"_de", "_en"}) {
+        ok &= drawAll(contentFolder / "events2" / "legacy-generic",
+                      {{std::string("info_splash") + locale, 570, 180,
+                        wordedOn(bannerPlate(rgb(120, 40, 170), rgb(40, 10, 70)), "SPIN EVENT", kWhite, 0.3)},
+                       {std::string("info_button") + locale, 160, 44,
+                        wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), "GO", kWhite, 0.5)},
+                       {std::string("info_closebutton") + locale, 30, 30,
+                        wordedOn(gradientPlate(rgb(240, 80, 140), rgb(160, 20, 80), kWhite, 0.5), "X", kWhite, 0.6)}});
+    }
     // The lobby teasers of the default scenario's run through these views.
     ok &= drawAll(contentFolder / "events" / "booster-chips",
                   {{"lobbyteaser", 109, 200, wordedOn(bannerPlate(rgb(40, 170, 90), rgb(10, 70, 40)), "CHIPS", kWhite, 0.09)}});

@@ -57,6 +57,7 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/superteaserBase.cpp
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/superteaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/spinPointSuperTeaser.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/infoteaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/MainBarEventComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/MainBarTeaserBase.cpp
   # in-game banner queue (features' banners call it; the push table reaches

@@ -158,7 +158,7 @@
 #include "src/view/events-v2/deal-or-no-deal/caseNotifications.h"
 #include "src/view/events-v2/biggest-winner/registerBigWinnerScreens.h"
 #include "src/view/eventsystem/registerLegacyEventViews.h"
-#include "src/view/eventsystem/american-days/superteaser.h"
+#include "src/view/eventsystem/generic/infoteaser.h"
 #include "src/view/eventsystem/generic/superteaser.h"
 #include "src/view/eventsystem/boardgame-treasurehunt/registerLegacyTeasers.h"
 #include "src/view/eventsystem/zado2vizov-v2/registerLegacyTeasers.h"
@@ -432,9 +432,9 @@ void InitAppEnvironment::createGlobals() {
              registerBriefcaseScreens(registry);
              registerEasterScreens(registry);
              registerBigWinnerScreens(registry, *teaserClasses);
-             registerLegacyEventViews(registry);
+             registerLegacyEventViews(registry, *legacyTeasers);
              registerGenericLegacyTeasers(*legacyTeasers);
-             registerSpinPointSuperTeasers(*legacyTeasers);
+             registerLegacyInfoTeaser(registry, *legacyTeasers, "generic", LegacyInfoTeaser::kGeneric);
              registerBoardgameLegacyTeasers(*legacyTeasers);
              registerRoadToVegasLegacyTeasers(*legacyTeasers);
              registerBingoScreens(registry);

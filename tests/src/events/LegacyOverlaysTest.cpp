@@ -21,6 +21,7 @@
 #include "src/manager/teaserManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/FrameLinks.h"
+#include "src/view/events-v2/components/LegacyTeasers.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/default/leaderboard-overlay.h"
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
@@ -42,7 +43,7 @@ protected:
     void SetUp() override {
         RemotePicturesTest::SetUp();
         registerDefaultEventScreens(uiManager->overlays(), *teaserClasses);
-        registerLegacyEventViews(uiManager->overlays());
+        registerLegacyEventViews(uiManager->overlays(), *legacyTeasers);
         dataManager->setUserField("userId", "me");
         dataManager->setLocale("en");
         frameLinks->openShop = [this](const json&) { shopAskedAt.push_back(engine::runtime().getTimer()); };

@@ -23,8 +23,10 @@
 #include "src/view/eventsystem/american-days/superteaser.h"
 #include "src/view/eventsystem/boardgame-treasurehunt/registerLegacyTeasers.h"
 #include "src/view/eventsystem/boardgame-treasurehunt/superteaser.h"
+#include "src/view/eventsystem/generic/infoteaser.h"
 #include "src/view/eventsystem/generic/spinPointSuperTeaser.h"
 #include "src/view/eventsystem/generic/superteaser.h"
+#include "src/view/eventsystem/registerLegacyEventViews.h"
 #include "src/view/eventsystem/zado2vizov-v2/registerLegacyTeasers.h"
 #include "tests/src/events/RemotePicturesTest.h"
 #include "utils/kit/NumberKit.h"
@@ -52,6 +54,7 @@ protected:
         registerSpinPointSuperTeasers(*legacyTeasers);
         registerBoardgameLegacyTeasers(*legacyTeasers);
         registerRoadToVegasLegacyTeasers(*legacyTeasers);
+        registerLegacyInfoTeaser(uiManager->overlays(), *legacyTeasers, "generic", LegacyInfoTeaser::kGeneric);
         dataManager->setLocale("en");
         const auto now = dataManager->getServerTime();
         ASSERT_TRUE(heartbeatWith(json::array({{{"slug", "spin-days"}, {"end", now + 200000}, {"countdown", now + 90}}})));
@@ -271,6 +274,73 @@ TEST_F(LegacyTeasersTest, PresentHuntersTwoTapsOpenTheSameBoard) {
         advance(2500);
     }
     EXPECT_TRUE(host.calls == std::vector<std::string>{"show"}) << "no tap keeps the teaser";
+}
+
+// --- Info teasers -----------------------------------------------------------------------
+
+class LegacyInfoTeasersTest : public LegacyTeasersTest {
+protected:
+    std::shared_ptr<LegacyInfoTeaser> open(const json& record) {
+        OverlayParams params(json{{"teaserData", record}, {"eventId", "spin-days"}});
+        params.with("callBack", std::function<void()>([this] { ++callBacks; }));
+        uiManager->showOverlay(LegacyInfoTeaser::kGenericPath, std::move(params));
+        return std::dynamic_pointer_cast<LegacyInfoTeaser>(uiManager->getCurrentOverlay());
+    }
+    static bool shown() { return uiManager->getCurrentOverlayName().value_or("") == LegacyInfoTeaser::kGenericPath; }
+    int callBacks = 0;
+};
+
+TEST_F(LegacyInfoTeasersTest, AFailingPictureRunsTheCallbackHidesTheBlockerAndCloses) {
+    failing.insert("events2/spin-days/info_button.png");
+    auto layer = open({{"slug", "spin-days"}, {"config", json::object()}});
+    ASSERT_TRUE(layer);
+    EXPECT_TRUE(uiManager->isWaitBlockerShown());
+    advance(200);
+    EXPECT_EQ(callBacks, 1);
+    EXPECT_FALSE(uiManager->isWaitBlockerShown());
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(layer->isLaidOut());
+}
+
+TEST_F(LegacyInfoTeasersTest, WithoutCloseButtonOrActionTheMainButtonOnlyCallsBackAndCloses) {
+    auto layer = open({{"slug", "spin-days"}, {"textSlug", ""}, {"config", {{"generic_strip_color", "#204080"}}}});
+    advance(100);  // the pictures are in
+    ASSERT_TRUE(layer->isLaidOut());
+    EXPECT_EQ(layer->textBase(), "spin-days") << "an empty textSlug falls back to the slug";
+    EXPECT_EQ(requestsOf("events2/spin-days/info_closebutton.png"), 0u);
+    EXPECT_FALSE(layer->view()->findByName("infoteaser.close"));
+    auto go = layer->view()->findByName("infoteaser.go");
+    ASSERT_TRUE(go);
+    // The button fades in 800 ms after the layout, over 500 ms.
+    advance(799);
+    EXPECT_DOUBLE_EQ(go->alpha(), 0);
+    advance(530);
+    EXPECT_DOUBLE_EQ(go->alpha(), 1);
+    ASSERT_TRUE(engine::input::tap(*go));
+    EXPECT_EQ(callBacks, 1);
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(LegacyInfoTeasersTest, TheCloseButtonCallsBackAndTheActionRunsBeforeIt) {
+    registerLegacyEventViews(uiManager->overlays(), *legacyTeasers);
+    auto layer = open({{"slug", "spin-days"},
+                       {"textSlug", "spinweek"},
+                       {"config", {{"closebutton", true},
+                                   {"button_action", {{"action", "xp-booster-inv"}, {"param", ""}}}}}});
+    advance(2000);
+    EXPECT_EQ(layer->textBase(), "spinweek");
+    auto close = layer->view()->findByName("infoteaser.close");
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(engine::input::tap(*close));
+    EXPECT_EQ(callBacks, 1);
+    EXPECT_FALSE(shown());
+    advance(2500);
+    layer = open({{"slug", "spin-days"}, {"config", {{"button_action", {{"action", "xp-booster-inv"}}}}}});
+    advance(2000);
+    ASSERT_TRUE(engine::input::tap(*layer->view()->findByName("infoteaser.go")));
+    EXPECT_EQ(callBacks, 2);
+    // The action opened the booster's layer; the info teaser's closing then closed what was current.
+    EXPECT_FALSE(shown());
 }
 
 }  // namespace
