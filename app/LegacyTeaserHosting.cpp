@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -80,7 +81,11 @@ std::optional<ScriptOpener::Built> legacyTeaserLookup(const std::string& path, c
     }
     std::weak_ptr<LegacyTeaser> weak = teaser;
     std::weak_ptr<engine::Group> weakView = view;
-    auto end = [weak, weakView] {
+    // Once: a single-view module hosted again must not lose its new
+    // showing when the runner ends the old frame at quit.
+    auto ended = std::make_shared<bool>(false);
+    auto end = [weak, weakView, ended] {
+        if (std::exchange(*ended, true)) return;
         if (auto hosted = weak.lock()) hosted->destroy();
         if (auto shown = weakView.lock()) shown->removeSelf();
     };

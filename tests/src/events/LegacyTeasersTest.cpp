@@ -218,6 +218,35 @@ TEST_F(LegacyTeasersTest, ThePlainInfoButtonKeepsTheTeaserFirstAndADebugAreaStil
     EXPECT_TRUE(host.calls.empty()) << "an area runs its action without keeping the teaser";
 }
 
+TEST_F(LegacyTeasersTest, TheTwoPulsesOfTheInfoButton) {
+    const json pulsing = {{"infobutton", {{"x", 0}, {"y", 40}, {"animated", "pulse"}}}};
+    // The spin-point kind jumps to 1.1 and shrinks after 300 ms.
+    host.host(kSpinPoints, record(pulsing), "spin-days");
+    advance(100);
+    auto sp = teaser<SuperTeaserBase>();
+    ASSERT_TRUE(sp->infoButton());
+    EXPECT_DOUBLE_EQ(sp->infoButton()->xScale(), 1.1);
+    advance(250);
+    EXPECT_DOUBLE_EQ(sp->infoButton()->xScale(), 1.1) << "still waiting";
+    advance(1600);
+    EXPECT_EQ(sp->pulses(), 2) << "the next pulse starts when the shrink ends";
+    host.teaser->destroy();
+    // The plain kind grows to 1.1 in 300 ms, then shrinks in 1500 ms.
+    host.host(kPlain, record(pulsing), "spin-days");
+    advance(100);
+    auto plain = teaser<SuperTeaserBase>();
+    ASSERT_TRUE(plain->infoButton());
+    EXPECT_LT(plain->infoButton()->xScale(), 1.05);
+    advance(320);
+    EXPECT_NEAR(plain->infoButton()->xScale(), 1.1, 0.01);
+    advance(1600);
+    EXPECT_EQ(plain->pulses(), 2);
+    // No pulse outlives its view.
+    plain->destroy();
+    advance(3000);
+    EXPECT_EQ(plain->pulses(), 2);
+}
+
 TEST_F(LegacyTeasersTest, TheSpinPointCounterFollowsTheScrapbookAndItsListenerEndsWithTheTeaser) {
     dataManager->setSpinPoints(12345);
     host.host(kSpinPoints, record({{"counter", {{"x", 0}, {"y", 0}}}}), "spin-days");
