@@ -10,10 +10,12 @@
 #include "engine/display/Group.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "src/manager/assetFeatureLoadManager.h"
+#include "src/manager/dataManager.h"
 #include "src/manager/thermometerEventManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/eventsystem/thermometer/views/overview.h"
 #include "src/view/eventsystem/thermometer/views/tabs/tabterm.h"
+#include "src/view/eventsystem/thermometer/views/tabs/tabwin.h"
 #include "tests/src/events/EventsTest.h"
 #include "src/manager/localizationManager.h"
 
@@ -119,6 +121,93 @@ TEST_F(ThermometerOverviewTest, TheTermsPageShowsTheRewardsTheTicketsAndTheNextD
         uiManager->hideOverlay();
         engine::runtime().advance(2500);
     }
+}
+
+// --- The winners page ---------------------------------------------------------------------
+
+class ThermometerWinnersTest : public ThermometerOverviewTest {
+protected:
+    static constexpr const char* kPath = "/thermometer/getLotteryWinnersByDate";
+    static json day(json winners) {
+        return {{"status", 200}, {"thermometer", {{"timestamps", {1000000, 1086400, 1172800}}, {"winner", winners}}}};
+    }
+    static json winners(int n) {
+        json rows = json::array();
+        for (int k = 0; k < n; ++k) rows.push_back({{"userName", "P" + std::to_string(k)}, {"ticketcount", 2}, {"reward", 5000}});
+        return rows;
+    }
+    void replies(std::vector<json> bodies) {
+        json steps = json::array();
+        for (auto& b : bodies) steps.push_back(b.is_number() ? json{{"http", b}, {"body", {{"status", b}}}} : json{{"body", b}});
+        reply("thermometer/getLotteryWinnersByDate", {{"@replies", steps}, {"@after", "last"}});
+    }
+    ThermometerWinnersPage* openWinners() {
+        overview = open();
+        if (!overview) return nullptr;
+        overview->switchTab("tabwin", json());
+        return dynamic_cast<ThermometerWinnersPage*>(overview->page());
+    }
+    bool answered(ThermometerWinnersPage& page) {
+        return pumpIoUntil([&page] { return !page.isLoading(); });
+    }
+    static std::string sentDate(std::size_t n) {
+        const auto sent = server().requests(kPath);
+        return n < sent.size() ? sent[n].body : std::string();
+    }
+    std::shared_ptr<ThermometerOverview> overview;
+};
+
+TEST_F(ThermometerWinnersTest, TheFirstShowingAsksForNowThenTheNewestDayAndTheArrowsStayInBounds) {
+    load(record(false, 1));
+    replies({day(winners(2))});
+    auto* page = openWinners();
+    ASSERT_TRUE(page && page->isLoading());
+    ASSERT_TRUE(answered(*page));
+    EXPECT_NE(sentDate(0).find(std::to_string(dataManager->getServerTime()).substr(0, 6)), std::string::npos);
+    EXPECT_EQ(page->selectedDay(), 3u);
+    EXPECT_EQ(page->rows(), 2u);
+    // The winners tab again loads nothing.
+    overview->switchTab("tabwin", json());
+    EXPECT_EQ(server().requests(kPath).size(), 1u);
+    // Next on the newest day reloads it; back twice reaches the oldest, then stays.
+    const struct {
+        bool forward;
+        std::size_t day;
+    } steps[] = {{true, 3}, {false, 2}, {false, 1}, {false, 1}};
+    for (const auto& step : steps) {
+        step.forward ? page->next() : page->back();
+        ASSERT_TRUE(answered(*page));
+        EXPECT_EQ(page->selectedDay(), step.day);
+    }
+    EXPECT_NE(sentDate(4).find("1000000"), std::string::npos);
+    EXPECT_EQ(server().requests(kPath).size(), 5u);
+    // Closed and opened again: it starts at the newest day.
+    uiManager->hideOverlay();
+    engine::runtime().advance(2500);
+    page = openWinners();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(answered(*page));
+    EXPECT_NE(sentDate(5).find("1172800"), std::string::npos);
+}
+
+TEST_F(ThermometerWinnersTest, AnEmptyDayShowsNoDataUntilADayWithRowsAndAFailedCallFreesTheArrows) {
+    load(record(false, 1));
+    replies({day(json::array()), day(winners(1)), 500, day(winners(3))});
+    auto* page = openWinners();
+    ASSERT_TRUE(page && answered(*page));
+    EXPECT_TRUE(page->showsNoData());
+    page->back();
+    ASSERT_TRUE(answered(*page));
+    EXPECT_FALSE(page->showsNoData());
+    EXPECT_EQ(page->rows(), 1u);
+    // A failing call: the spinner goes and the arrows work again.
+    page->back();
+    ASSERT_TRUE(answered(*page));
+    EXPECT_FALSE(page->isLoading());
+    page->next();
+    EXPECT_TRUE(page->isLoading()) << "the arrow was taken";
+    ASSERT_TRUE(answered(*page));
+    EXPECT_EQ(page->rows(), 3u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/eventsystem/thermometer/views/page.h"
 #include "src/view/eventsystem/thermometer/views/tabs/tabterm.h"
+#include "src/view/eventsystem/thermometer/views/tabs/tabwin.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TouchGroupButton.h"
@@ -44,6 +45,7 @@ struct ThermometerOverview::Tab {
 
 ThermometerOverview::ThermometerOverview() {
     pages_["tabterm"] = std::make_unique<ThermometerTermsPage>();
+    pages_["tabwin"] = std::make_unique<ThermometerWinnersPage>();
 }
 
 ThermometerOverview::~ThermometerOverview() = default;
