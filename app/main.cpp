@@ -10,6 +10,7 @@
 
 #include "app/AppOptions.h"
 #include "app/DisplaySetup.h"
+#include "app/LegacyTeaserHosting.h"
 #include "app/ScriptOpen.h"
 #include "app/ServerClockPeer.h"
 #include "app/ScriptRunner.h"
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<ScriptOpener> opener;
     if (steps) {
         opener = std::make_unique<ScriptOpener>();
+        opener->addTeaserLookup(&legacyTeaserLookup);
         ScriptHooks hooks{options->serverUrl,
                           [&renderer](const std::string& file) {
                               renderer.renderIfChanged(*engine::stage().root());

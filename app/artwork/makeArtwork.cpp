@@ -65,6 +65,7 @@
 #include "app/artwork/teaserArtwork.h"
 #include "app/artwork/loginArtwork.h"
 #include "app/artwork/shellArtwork.h"
+#include "app/artwork/legacyEventsArtwork.h"
 #include "app/artwork/shopArtwork.h"
 #include "app/artwork/shopScreenArtwork.h"
 #include "app/artwork/paymentBarArtwork.h"
@@ -274,5 +275,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawRewardsArtwork(res);
     ok &= artwork::drawLoyaltyRanksArtwork(res);
     ok &= artwork::drawShopTombolaAppArtwork(res);
+    ok &= artwork::drawLegacyEventsMasks(root);
     return ok ? 0 : 1;
 }

@@ -24,6 +24,7 @@
 #include "app/artwork/dbcWorldEventArtwork.h"
 #include "app/artwork/dbcDonationArtwork.h"
 #include "app/artwork/realMoneyArtwork.h"
+#include "app/artwork/legacyEventsArtwork.h"
 #include "app/artwork/legacyScreensArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/offersArtwork.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawDondWinterContent(argv[1]);
     ok &= artwork::drawCalendarCardContent(argv[1]);
     ok &= artwork::drawLegacyScreensContent(argv[1]);
+    ok &= artwork::drawLegacyEventsContent(argv[1]);
     ok &= artwork::drawDbcBannerContent(argv[1]);
     ok &= artwork::drawBankVaultContent(argv[1]);
     ok &= artwork::drawBonusBazarContent(argv[1]);

@@ -26,6 +26,22 @@ std::vector<PackAddition> thermometerPackAdditions() {
         icons.push_back({name + "_on", 80, 80, icon(k.colour, rgb(40, 30, 70), k.sign)});
         icons.push_back({name + "_off", 80, 80, icon(rgb(150, 150, 160), rgb(60, 60, 70), k.sign)});
     }
+    // The overview's frame and its terms page.
+    const std::vector<Picture> overview = {
+        {"thermometerevent/overlaybg", 1000, 560, panel(rgb(40, 150, 190), rgb(10, 60, 100))},
+        {"thermometerevent/info_plank_small", 200, 56, panel(rgb(170, 120, 60), rgb(110, 70, 30))},
+        {"thermometerevent/position_rays", 240, 240, glow(rgb(255, 230, 120))},
+        {"thermometerevent/position_thermometer", 50, 200, bar(rgb(230, 60, 60))},
+        {"thermometerevent/info_temp_circle", 200, 200, glow(rgb(120, 220, 255))},
+        {"thermometerevent/info_lose_bg", 64, 76, panel(rgb(250, 240, 210), rgb(210, 190, 140))},
+        {"thermometerevent/overlaycoconut", 120, 120, icon(rgb(150, 100, 50), rgb(80, 50, 20), "")},
+        // the winners page
+        {"thermometerevent/overlaybackbutton", 56, 40, icon(rgb(250, 200, 80), rgb(190, 120, 30), "<")},
+        {"thermometerevent/info_gewinner_player", 72, 72, glow(rgb(255, 255, 255))},
+        {"thermometerevent/info_gewinner_lose", 40, 48, panel(rgb(250, 240, 210), rgb(210, 190, 140))},
+        {"thermometerevent/info_gewinner_bg", 260, 60, panel(rgb(40, 110, 160), rgb(20, 60, 100))},
+    };
+    icons.insert(icons.end(), overview.begin(), overview.end());
     return {{"thermometerevent", icons, {}}};
 }
 

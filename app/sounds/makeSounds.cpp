@@ -190,6 +190,9 @@ const std::vector<Tone>& effects() {
         {"oktober_flower", Voice::Bell, run({C6, E6, G6}, 80)},
         {"oktober_intro_small", Voice::Bell, run({C5, E5, G5}, 130)},
         {"oktober_notification", Voice::Bell, run({G5, C6}, 100)},
+        // The older events' info teasers come in.
+        {"info_intro", Voice::Whoosh, {{600, 700}}},
+        {"geschenkejagd", Voice::Bell, run({C6, E6, G6, C6}, 100)},
     };
     return table;
 }

@@ -32,6 +32,7 @@ glimmora_system_library(banners LAYER 40
     # the road to vegas' super teaser of the older event system, which shows
     # the stage's slot icon and task rows
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/zado2vizov-v2/superteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/zado2vizov-v2/registerLegacyTeasers.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/overlays/challenge/component/row.cpp
     # the second generation's pack names and its challenge's task table
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegasv2/assets.cpp

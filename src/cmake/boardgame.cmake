@@ -24,5 +24,6 @@ glimmora_system_library(system_boardgame LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/boardgame-treasurehunt/fillbar.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/boardgame-treasurehunt/superteaser.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/boardgame-treasurehunt/topteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/boardgame-treasurehunt/registerLegacyTeasers.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_boardgame)

@@ -52,6 +52,13 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewMiniBaseClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/GameViewTeaserComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/MainBarCountdown.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/LegacyTeasers.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/LegacyTeaserKit.cpp
+  # the older teasers' shared kinds, on which the feature libraries build
+  ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/superteaserBase.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/superteaser.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/spinPointSuperTeaser.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/infoteaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/MainBarEventComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/MainBarTeaserBase.cpp
   # the slot races' pack names, avatars and motions, shared by the race

@@ -161,6 +161,13 @@
 #include "src/view/events-v2/deal-or-no-deal/GameViewTeaserClass.h"
 #include "src/view/events-v2/deal-or-no-deal/caseNotifications.h"
 #include "src/view/events-v2/biggest-winner/registerBigWinnerScreens.h"
+#include "src/view/eventsystem/registerLegacyEventViews.h"
+#include "src/view/eventsystem/thermometer/views/overview.h"
+#include "src/view/eventsystem/generic/infoteaser.h"
+#include "src/view/eventsystem/generic/superteaser.h"
+#include "src/view/eventsystem/boardgame-treasurehunt/registerLegacyTeasers.h"
+#include "src/view/eventsystem/zado2vizov-v2/registerLegacyTeasers.h"
+#include "src/view/events-v2/components/LegacyTeasers.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
 #include "src/view/eventsystem/vivudadar/overlay.h"
 #include "src/view/easter/host.h"
@@ -435,6 +442,12 @@ void InitAppEnvironment::createGlobals() {
              registerBallDropScreens(registry);
              registerEasterScreens(registry);
              registerBigWinnerScreens(registry, *teaserClasses);
+             registerLegacyEventViews(registry, *legacyTeasers);
+             registerThermometerScreens(registry);
+             registerGenericLegacyTeasers(*legacyTeasers);
+             registerLegacyInfoTeaser(registry, *legacyTeasers, "generic", LegacyInfoTeaser::kGeneric);
+             registerBoardgameLegacyTeasers(*legacyTeasers);
+             registerRoadToVegasLegacyTeasers(*legacyTeasers);
              registerBingoScreens(registry);
              registerBingoHelpOverlays(registry);
              registerScrapbookScreens(registry);

@@ -108,6 +108,8 @@ public:
     TeaserHit getMainBarTeaserBySlug(std::string_view slug);
     TeaserHit getInfoTeaserBySlug(std::string_view slug);
     TeaserHit getLeaderBoardTeaserBySlug(std::string_view slug);
+    // The info teaser (`infoteaser`) of the event with that slug.
+    TeaserHit getInfoTeaserByEvent(std::string_view eventSlug);
     // The first help teaser whose `autostart` is the boolean true.
     TeaserHit getAutoStartInfoTeaser();
     MinBetTeaser getMinBetTeaser();

@@ -60,7 +60,9 @@ public:
     // The postcode lookup: the reply (its `federals`), or null.
     void getCities(const std::string& zip, std::function<void(const nlohmann::json& reply)> onComplete);
     // The winners of one draw day (server time in seconds).
-    void loadWinner(const nlohmann::json& date, std::function<void(const nlohmann::json& winners)> onComplete);
+    // onFailed: a failed call or a reply without the record.
+    void loadWinner(const nlohmann::json& date, std::function<void(const nlohmann::json& winners)> onComplete,
+                    std::function<void()> onFailed = {});
     void showNotification();
     void showUI();
     bool isReady() const;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/LegacyTeaserHosting.h"
 #include "app/Script.h"
 #include "app/ScriptOpen.h"
 #include "app/ScriptRunner.h"
@@ -26,8 +27,10 @@
 #include "engine/platform/native/WebView.h"
 #include "engine/text/FontCatalog.h"
 #include "src/manager/assetManager.h"
+#include "src/manager/eventManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/events-v2/components/LegacyTeasers.h"
 #include "src/view/events-v2/components/Teaser.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "tests/support/AppTest.h"
@@ -362,6 +365,56 @@ TEST_F(ScriptTest, AnOpenStepOpensRegisteredScreensByModulePath) {
         EXPECT_EQ(run(c.script), c.failure) << c.script;
         runner_.reset();
         opener.reset();
+    }
+}
+
+// An older teaser that shows its record's slug and counts its ends.
+class ScriptLegacyTeaser : public LegacyTeaser {
+public:
+    std::shared_ptr<engine::Group> init(const nlohmann::json& record, const std::string&,
+                                        LegacyTeaserFrame frame) override {
+        view_ = engine::Group::create();
+        engine::Text::create(view_.get(), {.text = "legacy " + record.value("slug", std::string())});
+        if (frame.show) frame.show({});
+        return view_;
+    }
+    double getTeaserWidth() const override { return 100; }
+    void destroy() override {
+        ++ends;
+        if (view_) view_->removeSelf();
+    }
+    int ends = 0;
+
+private:
+    std::shared_ptr<engine::Group> view_;
+};
+
+TEST_F(ScriptTest, AnOpenStepHostsAnOlderTeaserOfItsEventsRecord) {
+    const std::vector<OpenCase> cases = {
+        {R"([{"action": "open", "teaser": "src.view.eventsystem.nowhere.superteaser", "params": {"event": "spin-days", "kind": "superteaser"}}])",
+         "step 1: no teaser is registered as \"src.view.eventsystem.nowhere.superteaser\""},
+        {R"([{"action": "open", "teaser": "src.view.eventsystem.scripttest.superteaser", "params": {"event": "spin-days", "kind": "topteaser"}}])",
+         "step 1: the teaser \"src.view.eventsystem.scripttest.superteaser\": the event \"spin-days\" lists no \"topteaser\" record"},
+        {R"([{"action": "open", "teaser": "src.view.eventsystem.scripttest.superteaser", "params": {"event": "spin-days", "kind": "superteaser"}},
+             {"action": "expect", "text": "legacy spin-days", "under": "legacy.src.view.eventsystem.scripttest.superteaser"},
+             {"action": "expect", "trace": {"kind": "legacy", "call": "show", "module": "src.view.eventsystem.scripttest.superteaser"}},
+             {"action": "open", "teaser": "src.view.eventsystem.scripttest.superteaser", "params": {"event": "spin-days", "kind": "superteaser"}}])",
+         ""},
+    };
+    for (const auto& c : cases) {
+        engine::resetApp();
+        auto teaser = std::make_shared<ScriptLegacyTeaser>();
+        legacyTeasers->addView("scripttest", "superteaser", [teaser] { return teaser; });
+        eventManager->refreshFromServer(nlohmann::json::array(
+            {{{"slug", "spin-days"}, {"mobileTeasers", {{"superteaser", {{"slug", "spin-days"}}}}}}}));
+        auto opener = std::make_unique<ScriptOpener>();
+        opener->addTeaserLookup(&legacyTeaserLookup);
+        hooks_ = {.open = [&opener](const ScriptStep& step, std::string& what) { return opener->open(step, what); }};
+        EXPECT_EQ(run(c.script), c.failure) << c.script;
+        if (c.failure[0] == '\0') EXPECT_EQ(teaser->ends, 1) << "the second opening ends the first";
+        runner_.reset();
+        opener.reset();
+        if (c.failure[0] == '\0') EXPECT_EQ(teaser->ends, 2) << "the runner's end ends the second";
     }
 }
 

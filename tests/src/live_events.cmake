@@ -24,6 +24,9 @@ glimmora_add_test(NAME live_events_test
     events/ScrapbookEventViewsTest.cpp
     events/BugCollectionTeaserTest.cpp
     events/LeaderboardTest.cpp
+    events/LegacyOverlaysTest.cpp
+    events/LegacyTeasersTest.cpp
+    events/ThermometerOverviewTest.cpp
     events/DailyChallengesTest.cpp
     events/SpinRewardsTest.cpp
     events/SpinRewardsTeaserTest.cpp

@@ -243,6 +243,15 @@ TeaserHit EventManager::getLeaderBoardTeaserBySlug(std::string_view slug) {
     return teaserBySlug("leaderboardteaser", slug);
 }
 
+TeaserHit EventManager::getInfoTeaserByEvent(std::string_view eventSlug) {
+    for (const auto& event : events_) {
+        if (slugOf(*event) != eventSlug) continue;
+        auto* teaser = eventrecords::teaserOf(*event, "infoteaser");
+        return teaser ? TeaserHit{share(event, *teaser), slugOf(*event)} : TeaserHit{};
+    }
+    return {};
+}
+
 TeaserHit EventManager::getAutoStartInfoTeaser() {
     for (const auto& event : events_) {
         auto* teaser = eventrecords::teaserOf(*event, "helpteaser");

@@ -8,8 +8,10 @@
 #include "src/manager/eventManager.h"
 #include "src/manager/localizationManager.h"
 
-std::string mainBarCountdownText(std::int64_t t) {
-    if (t <= 0) return "-";
+std::string mainBarCountdownText(std::int64_t t) { return dayHourCountdownText(t, "-"); }
+
+std::string dayHourCountdownText(std::int64_t t, std::string_view expired) {
+    if (t <= 0) return std::string(expired);
     const std::int64_t days = t / 86400, hours = t / 3600, restHours = hours - 24 * days;
     const std::int64_t minutes = t / 60 - 60 * hours, seconds = t % 60;
     if (days > 1) {

@@ -36,7 +36,7 @@ using kit::S_;
 namespace {
 
 constexpr const char* kContext = "leaderboard";
-constexpr double kRowHeight = 38, kRowStep = 40, kFirstRowY = 20, kOwnRowGap = 6;
+constexpr double kFirstRowY = 20, kOwnRowGap = 6;
 constexpr double kRefreshPauseMs = 10000;
 constexpr std::size_t kDefaultLimit = 100;
 
@@ -56,11 +56,30 @@ std::optional<double> numberOf(const json& value) {
 
 using ranking::label;
 
+std::string localePart(bool multilanguage) {
+    return multilanguage ? "_" + localizationManager->getLocaleShort() : std::string();
+}
+
 }  // namespace
 
-std::shared_ptr<LeaderboardOverlay> LeaderboardOverlay::create() { return std::make_shared<LeaderboardOverlay>(); }
+const LeaderboardOverlay::Layout LeaderboardOverlay::kEventLayout{
+    .path = kPath, .legacy = false, .daily = false, .boardType = nullptr, .reopenWithSlugOnly = false,
+    .tableShare = 0.9, .rowHeight = 38, .rowStep = 40};
+const LeaderboardOverlay::Layout LeaderboardOverlay::kLegacyLayout{
+    .path = kLegacyPath, .legacy = true, .daily = false, .boardType = nullptr, .reopenWithSlugOnly = false,
+    .tableShare = 0.9, .rowHeight = 38, .rowStep = 40};
+const LeaderboardOverlay::Layout LeaderboardOverlay::kPresentHunterLayout{
+    .path = kPresentHunterPath, .legacy = true, .daily = true, .boardType = nullptr, .reopenWithSlugOnly = false,
+    .tableShare = 0.8, .rowHeight = 28, .rowStep = 30};
+const LeaderboardOverlay::Layout LeaderboardOverlay::kAmericanDaysLayout{
+    .path = kAmericanDaysPath, .legacy = true, .daily = true, .boardType = "spinpoints", .reopenWithSlugOnly = true,
+    .tableShare = 0.8, .rowHeight = 28, .rowStep = 30};
 
-LeaderboardOverlay::LeaderboardOverlay() : ranking_(json::array()) {}
+std::shared_ptr<LeaderboardOverlay> LeaderboardOverlay::create(const Layout& layout) {
+    return std::make_shared<LeaderboardOverlay>(layout);
+}
+
+LeaderboardOverlay::LeaderboardOverlay(const Layout& layout) : layout_(layout), ranking_(json::array()) {}
 
 std::string LeaderboardOverlay::shownName(const std::string& name) { return ranking::shownName(name); }
 
@@ -72,8 +91,13 @@ std::string LeaderboardOverlay::roundClockText() const { return roundClock_ ? ro
 void LeaderboardOverlay::init(const OverlayParams& params) {
     BaseOverlay::init(params);
     *params_ = params.data();
+    if (layout_.legacy && engine::json::getString(*params_, "eventSlug", {}, kContext).empty()) {
+        // Opened without its record (the "overlay" action passes none).
+        engine::log::info(std::string("leaderboard: no eventSlug for ") + layout_.path);
+        return close();
+    }
     if (!params_->contains("boardSpan") || !(*params_)["boardSpan"].is_string()) (*params_)["boardSpan"] = "day";
-    enableBackgroundTapClose();
+    if (!layout_.legacy) enableBackgroundTapClose();
     present();
 }
 
@@ -83,19 +107,29 @@ void LeaderboardOverlay::present() {
 }
 
 void LeaderboardOverlay::load() {
-    addSpinner();
+    const bool blocker = layout_.legacy;
+    if (blocker) {
+        uiManager->showWaitBlocker();
+    } else {
+        addSpinner();
+    }
     const std::uint64_t showing = ++showing_;
     std::weak_ptr<Overlay> weak = weak_from_this();
     auto live = [weak, showing]() -> std::shared_ptr<LeaderboardOverlay> {
         auto self = std::static_pointer_cast<LeaderboardOverlay>(weak.lock());
         return self && !self->isDestroyed() && self->showing_ == showing ? self : nullptr;
     };
+    const json type = layout_.boardType ? json(layout_.boardType) : engine::json::field(*params_, "boardSlug");
+    const json span = layout_.daily ? json("day") : (*params_)["boardSpan"];
+    const json time = layout_.daily ? json(dataManager->getServerTime()) : engine::json::field(*params_, "spanTime");
     connectionManager->getLeaderBoardData(
-        engine::json::field(*params_, "boardSlug"), (*params_)["boardSpan"], engine::json::field(*params_, "spanTime"),
-        [live](const json& reply) {
+        type, span, time,
+        [live, blocker](const json& reply) {
+            if (blocker) uiManager->hideWaitBlocker();
             if (auto self = live()) self->onReply(reply);
         },
-        [live](const json&) {
+        [live, blocker](const json&) {
+            if (blocker) uiManager->hideWaitBlocker();
             if (auto self = live()) self->close();
         });
 }
@@ -110,7 +144,7 @@ void LeaderboardOverlay::onReply(const json& reply) {
     const std::string boardSlug = engine::json::getString(*params_, "boardSlug", {}, kContext);
     const std::string boardSpan = engine::json::getString(*params_, "boardSpan", "day", kContext);
     const json& config = engine::json::getObject(board, "config", kContext);
-    const json& spans = engine::json::getArray(
+    const json& spans = layout_.daily ? json::array() : engine::json::getArray(
         engine::json::getObject(engine::json::getObject(config, "collections", kContext), boardSlug, kContext),
         boardSpan, kContext);
     if (spans.is_array() && !spans.empty()) {
@@ -121,15 +155,12 @@ void LeaderboardOverlay::onReply(const json& reply) {
     const json& nextRunTime = engine::json::field(engine::json::getObject(config, "nextRun", kContext), "time");
     nextRun_ = nextRunTime.is_number() ? std::optional<double>(nextRunTime.get<double>()) : std::nullopt;
 
-    const auto teaser = eventManager->getLeaderBoardTeaserBySlug(
-        engine::json::getString(*params_, "eventSlug", {}, kContext));
-    if (!teaser.record) return close();
-    const auto event = eventManager->getEventBySlug(teaser.eventSlug);
-    *event_ = event ? *event : json::object();
+    std::string headerUrl;
+    if (!findHeaderAndEvents(headerUrl)) return close();
     limit_ = limitFor(*event_);
 
-    const bool rounds = engine::json::getBool(*params_, "rounds", false, kContext);
-    buildHeader(*teaser.record);
+    const bool rounds = !layout_.daily && engine::json::getBool(*params_, "rounds", false, kContext);
+    buildHeader(headerUrl);
     double y = -kit::_screenCenterY() + 80 + 36;
     if (rounds) {
         buildRoundBar(y);
@@ -137,11 +168,15 @@ void LeaderboardOverlay::onReply(const json& reply) {
     }
     buildNextUpdate(y);
     buildLabels(y + 24);
-    const double width = 0.9 * kit::_screenWidth();
+    const double width = layout_.tableShare * kit::_screenWidth();
     const double height = kit::_screenHeight() - (rounds ? 176 : 140);
     showAchievementBoard(0, y + 24 + 12 + (rounds ? 9 : 6), width, height);
 
     auto close = kit::_newImg(content(), "popup/btn_close");
+    if (layout_.legacy) {
+        close->setWidth(25);
+        close->setHeight(25);
+    }
     close->setX(kit::_screenCenterX() - 30);
     close->setY(-kit::_screenCenterY() + 30);
     std::weak_ptr<Overlay> weak = weak_from_this();
@@ -152,24 +187,49 @@ void LeaderboardOverlay::onReply(const json& reply) {
     addToContent(button->view());
 }
 
+bool LeaderboardOverlay::findHeaderAndEvents(std::string& headerUrl) {
+    const std::string eventSlug = engine::json::getString(*params_, "eventSlug", {}, kContext);
+    const std::string suffix = assetManager->getImageSuffix() + ".png";
+    if (!layout_.legacy) {
+        const auto teaser = eventManager->getLeaderBoardTeaserBySlug(eventSlug);
+        if (!teaser.record) return false;
+        const auto event = eventManager->getEventBySlug(teaser.eventSlug);
+        *event_ = event ? *event : json::object();
+        *baseEvent_ = *event_;
+        const std::string theme = engine::json::getString(*teaser.record, "theme", {}, kContext);
+        const std::string slug = theme.empty() ? engine::json::getString(*teaser.record, "slug", {}, kContext) : theme;
+        headerUrl = "events/" + slug + "/leaderboard/leaderboard_splash" +
+                    localePart(engine::json::getBool(*teaser.record, "multilanguage", false, kContext)) + suffix;
+        return true;
+    }
+    const auto event = eventManager->getEventBySlug(eventSlug);
+    *event_ = event ? *event : json::object();
+    bool multilanguage = false;
+    *baseEvent_ = json::object();
+    if (layout_.daily) {
+        multilanguage = engine::json::getBool(*params_, "multilanguage", false, kContext);
+    } else if (const auto info = eventManager->getInfoTeaserByEvent(eventSlug); info.record) {
+        multilanguage = engine::json::getBool(*info.record, "multilanguage", false, kContext);
+        if (const auto base = eventManager->getEventBySlug(info.eventSlug)) *baseEvent_ = *base;
+    }
+    // The picture refuses a path that a slug of the server would bend.
+    headerUrl = "events2/" + eventSlug + "/leaderboard_splash" + localePart(multilanguage) + suffix;
+    return true;
+}
+
 std::size_t LeaderboardOverlay::limitFor(const json& event) const {
     std::size_t limit = kDefaultLimit;
     const json& own = engine::json::field(engine::json::getObject(event, "outputData", kContext), "leaderboard_size");
     if (auto value = numberOf(own)) limit = *value > 0 ? static_cast<std::size_t>(*value) : 0;
+    if (layout_.daily) return limit;
     if (auto value = numberOf(eventManager->getEventParam("leaderboard_size")); value && *value > 0) {
         limit = static_cast<std::size_t>(*value);
     }
     return limit;
 }
 
-void LeaderboardOverlay::buildHeader(const json& teaser) {
-    const std::string theme = engine::json::getString(teaser, "theme", {}, kContext);
-    const std::string slug = theme.empty() ? engine::json::getString(teaser, "slug", {}, kContext) : theme;
-    const bool multilanguage = engine::json::getBool(teaser, "multilanguage", false, kContext);
-    const std::string locale = multilanguage ? "_" + localizationManager->getLocaleShort() : std::string();
-    auto header = kit::RemoteSourceImage::create(
-        {.url = "events/" + slug + "/leaderboard/leaderboard_splash" + locale + assetManager->getImageSuffix() + ".png",
-         .width = 570, .height = 80, .fromContentServer = true});
+void LeaderboardOverlay::buildHeader(const std::string& url) {
+    auto header = kit::RemoteSourceImage::create({.url = url, .width = 570, .height = 80, .fromContentServer = true});
     header->getDisplayGroup()->setName("leaderboard.header");
     header->getDisplayGroup()->setY(-kit::_screenCenterY() + 40);
     addToContent(header->getDisplayGroup());
@@ -183,7 +243,7 @@ void LeaderboardOverlay::buildHeader(const json& teaser) {
     background->toBack();
     auto strip = engine::Rect::create(content().get(), 0, -kit::_screenCenterY() + 98, kit::_screenWidth(), 36);
     strip->setFillColor(0, 0, 0, 0.5);
-    const bool rounds = engine::json::getBool(*params_, "rounds", false, kContext);
+    const bool rounds = !layout_.daily && engine::json::getBool(*params_, "rounds", false, kContext);
     kit::TextOption title;
     title.text = S_(rounds ? "eventsystem.rapidrounds_ranking_title" : "eventsystem.spinpoints_ranking_title");
     title.font = UiManager::getBoldFont();
@@ -200,7 +260,7 @@ void LeaderboardOverlay::buildRoundBar(double y) {
     timer->setY(y);
     label(content().get(), S_("eventsystem.rapidround_countdown"), 11, -half / 2, y - 8);
     roundClock_ = label(content().get(), "00:00:00", 13, -half / 2, y + 6, "center", true);
-    const double end = engine::json::getNumber(*event_, "countdown", 0, kContext);
+    const double end = engine::json::getNumber(*baseEvent_, "countdown", 0, kContext);
     if (end > 0) {
         std::weak_ptr<Overlay> weak = weak_from_this();
         tweenGroup()->timerId("roundClock", 1000, [weak, end] {
@@ -271,26 +331,36 @@ void LeaderboardOverlay::tickNextUpdate() {
 
 void LeaderboardOverlay::reopen() {
     if (isDestroyed()) return;
-    json params = *params_;
+    json params = layout_.reopenWithSlugOnly
+                      ? json{{"eventSlug", engine::json::field(*params_, "eventSlug")},
+                             {"multilanguage", engine::json::field(*params_, "multilanguage")}}
+                      : *params_;
+    const std::string path = layout_.path;
     tweenGroup()->cancelAllTimer();
     // Outside this showing's own timers, which the reopening cancels.
     // A step of the session: a logout in between opens nothing.
-    loginSession->later(0, [params] {
+    loginSession->later(0, [params, path] {
         // The board's own opening has just blocked scene changes.
-        uiManager->showOverlay(kPath, params, {}, OverlayOptions{.ignoreBlock = true});
+        uiManager->showOverlay(path, params, {}, OverlayOptions{.ignoreBlock = true});
     });
 }
 
 void LeaderboardOverlay::buildLabels(double y) {
-    const double width = 0.9 * kit::_screenWidth();
+    const double width = layout_.tableShare * kit::_screenWidth();
     auto strip = engine::RoundedRect::create(content().get(), 0, y, width, 22, 6);
     strip->setFillColor(0, 0, 0, 0.6);
     const double alpha = numberOf(themeManager->getDesignValueById("leaderboard_head_alpha")).value_or(0.6);
-    const char* names[] = {"leaderboard.rank",       "leaderboard.player", "leaderboard.level",
-                           "leaderboard.spinpoints", "leaderboard.prize",  "leaderboard.reward"};
-    const double columns[] = {0.06, 0.25, 0.5, 0.64, 0.78, 0.91};
-    for (std::size_t k = 0; k < std::size(names); ++k) {
-        auto text = label(content().get(), S_(names[k]), 11, -width / 2 + columns[k] * width, y);
+    struct Column {
+        const char* name;
+        double at;
+        bool prize;
+    };
+    const Column columns[] = {{"leaderboard.rank", 0.06, false},       {"leaderboard.player", 0.25, false},
+                              {"leaderboard.level", 0.5, false},       {"leaderboard.spinpoints", 0.64, false},
+                              {"leaderboard.prize", 0.78, true},       {"leaderboard.reward", 0.91, false}};
+    for (const auto& column : columns) {
+        if (column.prize && layout_.daily) continue;
+        auto text = label(content().get(), S_(column.name), 11, -width / 2 + column.at * width, y);
         text->group()->setAlpha(alpha);
     }
 }
@@ -320,7 +390,9 @@ std::shared_ptr<engine::Group> LeaderboardOverlay::showAchievementBoard(double, 
 
 void LeaderboardOverlay::drawBatch(double width) {
     if (isDestroyed()) return;
-    const std::size_t last = std::min({limit_, ranking_->size(), rowsDrawn_ + kBatchRows});
+    // A daily board draws every row at once.
+    const std::size_t batch = layout_.daily ? ranking_->size() : kBatchRows;
+    const std::size_t last = std::min({limit_, ranking_->size(), rowsDrawn_ + batch});
     const std::string me = idText(dataManager->userField("userId"));
     for (; rowsDrawn_ < last; ++rowsDrawn_) {
         const json& row = (*ranking_)[rowsDrawn_];
@@ -334,14 +406,16 @@ void LeaderboardOverlay::drawBatch(double width) {
 }
 
 std::shared_ptr<engine::Group> LeaderboardOverlay::makeRow(const json& row, bool own, double width) {
-    auto group = ranking::makeRow(row, own, {.width = width, .height = kRowHeight});
+    auto group = ranking::makeRow(row, own, {.width = width, .height = layout_.rowHeight});
     const double left = -(width - 10) / 2;
     const json& reward = engine::json::getObject(row, "reward", kContext);
     const json& prizeType = engine::json::field(reward, "prize_type");
-    if (!ranking::isUnknownPlayer(row) && !prizeType.is_null() && prizeType != false) {
+    const std::string prizeSlug = engine::json::getString(reward, "prize_slug", {}, kContext);
+    if (!layout_.daily && !ranking::isUnknownPlayer(row) && !prizeType.is_null() && prizeType != false) {
+        const std::string suffix = assetManager->getImageSuffix() + ".png";
         auto prize = kit::RemoteSourceImage::create(
-            {.url = "treasure-card/" + engine::json::getString(reward, "prize_slug", {}, kContext) + "/prize_thumb" +
-                        assetManager->getImageSuffix() + ".png",
+            {.url = layout_.legacy ? "prizes/" + prizeSlug + "/prize_small" + suffix
+                                   : "treasure-card/" + prizeSlug + "/prize_thumb" + suffix,
              .fromContentServer = true});
         prize->getDisplayGroup()->setScale(0.5, 0.5);
         prize->getDisplayGroup()->setX(left + 0.78 * width);
@@ -349,7 +423,7 @@ std::shared_ptr<engine::Group> LeaderboardOverlay::makeRow(const json& row, bool
     }
     group->setX(width / 2);
     group->setY(nextRowY_);
-    nextRowY_ += kRowStep;
+    nextRowY_ += layout_.rowStep;
     list_->insert(group);
     rowViews_.push_back(group);
     return group;

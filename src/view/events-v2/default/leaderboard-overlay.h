@@ -28,13 +28,37 @@ class TextObject;
 // the same parameters to switch rounds and to refresh. Closes on a failed
 // request, a reply without `leaderboard`, or when the event's leaderboard
 // teaser is gone; a reply after closing is dropped.
+//
+// The older event views show the same board under paths of their own, with
+// the rows of a second layout: the header by the event's slug, the wait
+// blocker while asking, the close button as the only way out; their daily
+// boards show one board of the day without spans, tabs or prizes.
 class LeaderboardOverlay : public BaseOverlay {
 public:
     static constexpr const char* kPath = "src.view.events-v2.default.leaderboard-overlay";
+    static constexpr const char* kLegacyPath = "src.view.eventsystem.generic.leaderboard";
+    static constexpr const char* kAmericanDaysPath = "src.view.eventsystem.american-days.leaderboard";
+    static constexpr const char* kPresentHunterPath = "src.view.eventsystem.present-hunter.leaderboard";
     static constexpr std::size_t kBatchRows = 10;
     static constexpr std::int64_t kBatchDelayMs = 50;
 
-    static std::shared_ptr<LeaderboardOverlay> create();
+    struct Layout {
+        const char* path;  // the one it reopens
+        // The older views' header, blocker, closing and prize pictures.
+        bool legacy;
+        // One board of the day: no spans, tabs, batches, prize column or
+        // other event's row limit.
+        bool daily;
+        // Sent instead of `boardSlug` when set.
+        const char* boardType;
+        // Reopens with {eventSlug, multilanguage} instead of the same record.
+        bool reopenWithSlugOnly;
+        double tableShare;  // of the visible width
+        double rowHeight, rowStep;
+    };
+    static const Layout kEventLayout, kLegacyLayout, kPresentHunterLayout, kAmericanDaysLayout;
+
+    static std::shared_ptr<LeaderboardOverlay> create(const Layout& layout = kEventLayout);
 
     void init(const OverlayParams& params) override;
     void present() override;
@@ -57,12 +81,14 @@ public:
     // An avatar address without a scheme gets "https:".
     static std::string avatarAddress(const nlohmann::json& row);
 
-    LeaderboardOverlay();
+    explicit LeaderboardOverlay(const Layout& layout = kEventLayout);
 
 private:
     void load();
     void onReply(const nlohmann::json& reply);
-    void buildHeader(const nlohmann::json& teaser);
+    // False when the event board's teaser is gone.
+    bool findHeaderAndEvents(std::string& headerUrl);
+    void buildHeader(const std::string& url);
     void buildRoundBar(double y);
     void buildNextUpdate(double y);
     void buildLabels(double y);
@@ -74,7 +100,9 @@ private:
     // Closes and opens again with `params_`, outside the current callback.
     void reopen();
 
-    JsonBox params_, ranking_, event_;
+    const Layout& layout_;
+    // event_ limits the rows; baseEvent_ gives the round countdown.
+    JsonBox params_, ranking_, event_, baseEvent_;
     // Null while no span is known; a reply without a collection keeps them.
     JsonBox currentSpan_, previousSpan_;
     std::optional<double> nextRun_;

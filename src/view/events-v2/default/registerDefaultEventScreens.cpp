@@ -10,6 +10,13 @@
 
 void registerDefaultEventScreens(OverlayRegistry& overlays, TeaserClassRegistry& teasers) {
     overlays.add(LeaderboardOverlay::kPath, [] { return LeaderboardOverlay::create(); });
+    // The older event views' boards, the same board in their own layout.
+    overlays.add(LeaderboardOverlay::kLegacyPath,
+                 [] { return LeaderboardOverlay::create(LeaderboardOverlay::kLegacyLayout); });
+    overlays.add(LeaderboardOverlay::kAmericanDaysPath,
+                 [] { return LeaderboardOverlay::create(LeaderboardOverlay::kAmericanDaysLayout); });
+    overlays.add(LeaderboardOverlay::kPresentHunterPath,
+                 [] { return LeaderboardOverlay::create(LeaderboardOverlay::kPresentHunterLayout); });
     teasers.addGameView("default", [](const std::string& slug, GameViewFrameClass& frame) {
         return std::make_shared<GameViewTeaserDefault>(slug, &frame);
     });

@@ -22,6 +22,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/teaserManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/view/events-v2/components/LegacyTeaserKit.h"
 #include "src/view/eventsystem/boardgame-treasurehunt/fillbar.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/AssetPath.h"
@@ -57,14 +58,7 @@ std::optional<std::string> remotePath(const std::string& slug, const std::string
 }  // namespace
 
 std::string BoardSuperTeaser::countdownText(std::int64_t secondsLeft) {
-    if (secondsLeft <= 0) return kit::S_("fortunewheel.expired_uc");
-    const std::int64_t days = secondsLeft / 86400;
-    if (days > 1) {
-        return fmt::format("{} {} {} {}", days, kit::S_("div.label_days"), secondsLeft % 86400 / 3600,
-                           kit::S_("div.label_hoursshort"));
-    }
-    if (days == 1) return fmt::format("{} {}", secondsLeft / 3600, kit::S_("div.label_hours"));
-    return kit::Utils::timeToClock(secondsLeft);
+    return legacyteaser::countdownText(secondsLeft);
 }
 
 std::shared_ptr<engine::Group> BoardSuperTeaser::init(const json& record, const std::string& eventSlug,

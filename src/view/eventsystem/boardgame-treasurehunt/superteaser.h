@@ -9,6 +9,7 @@
 
 #include "engine/core/Global.h"
 #include "engine/display/Forward.h"
+#include "src/view/events-v2/components/LegacyTeasers.h"
 #include "utils/JsonBox.h"
 
 class BoardFillBar;
@@ -18,11 +19,7 @@ class RemoteSourceImage;
 class TextObject;
 }
 
-// The older frame's functions a super teaser calls, each optional.
-struct BoardTeaserFrame {
-    std::function<void(std::function<void()> shown)> show = {};
-    std::function<void()> hide = {}, killCloseTimer = {};
-};
+using BoardTeaserFrame = LegacyTeaserFrame;
 
 // The tall board-game panel of the older teaser frames: the event's
 // picture, an optional info button, an optional countdown and the fill bar

@@ -1,0 +1,98 @@
+#include "app/artwork/legacyEventsArtwork.h"
+
+#include <string>
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+
+bool drawLegacyEventsMasks(const std::filesystem::path& root) {
+    return drawAll(root / "assets" / "masks" / "unlockGame", {{"bgmask", 1000, 640, maskBox(0, 0.06)}});
+}
+
+bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
+    struct Layer {
+        const char* folder;
+        const char* de;
+        const char* en;
+        engine::Color top, bottom;
+    };
+    const Layer layers[] = {
+        {"double-xp", "DOPPELTE XP", "DOUBLE XP", rgb(40, 120, 220), rgb(10, 40, 110)},
+        {"jackpot-win-multiplier", "JACKPOT X2", "JACKPOT X2", rgb(220, 150, 30), rgb(120, 60, 10)},
+        {"chip-bonus", "CHIP-BONUS", "CHIP BONUS", rgb(40, 170, 90), rgb(10, 70, 40)},
+    };
+    bool ok = true;
+    for (const auto& layer : layers) {
+        const auto plate = [&](const char* word) {
+            return wordedOn(gradientPlate(layer.top, layer.bottom, kGold, 0.12), word, kWhite, 0.14);
+        };
+        ok &= drawAll(contentFolder / "popup" / layer.folder,
+                      {{"info_bg_de", 280, 200, plate(layer.de)}, {"info_bg_en", 280, 200, plate(layer.en)}});
+    }
+    struct Board {
+        const char* slug;
+        const char* word;
+    };
+    const Board boards[] = {{"american-days", "AMERICAN DAYS"}, {"present-hunter", "PRESENT HUNTER"},
+                            {"spinpoints-event", "SPIN POINTS"}};
+    for (const auto& board : boards) {
+        const auto header = wordedOn(bannerPlate(rgb(150, 40, 120), rgb(60, 10, 60)), board.word, kWhite, 0.4);
+        ok &= drawAll(contentFolder / "events2" / board.slug, {{"leaderboard_splash", 1140, 160, header},
+                                                               {"leaderboard_splash_de", 1140, 160, header},
+                                                               {"leaderboard_splash_en", 1140, 160, header}});
+    }
+    // The super teasers of the legacy-events scenario: the two spin-point
+    // events' at their fixed sizes (pixels twice the units), the generic
+    // one at its own.
+    struct Teaser {
+        const char* slug;
+        const char* word;
+        int width, height, buttonWidth, buttonHeight;
+        bool translated;
+        engine::Color top, bottom;
+    };
+    const Teaser teasers[] = {
+        {"american-days", "AMERICAN DAYS", 425, 720, 220, 98, true, rgb(30, 60, 150), rgb(150, 20, 40)},
+        {"present-hunter", "PRESENT HUNTER", 480, 720, 220, 98, false, rgb(160, 20, 40), rgb(40, 110, 50)},
+        {"legacy-generic", "SPIN EVENT", 212, 320, 110, 49, true, rgb(90, 30, 140), rgb(30, 10, 60)},
+    };
+    for (const auto& teaser : teasers) {
+        std::vector<std::string> locales = {""};
+        if (teaser.translated) locales = {"_de", "_en"};
+        for (const auto& locale : locales) {
+            ok &= drawAll(contentFolder / "events2" / teaser.slug,
+                          {{"super_bg" + locale, teaser.width, teaser.height,
+                            wordedOn(gradientPlate(teaser.top, teaser.bottom, kGold, 0.06), teaser.word, kWhite, 0.05)},
+                           {"super_infobutton" + locale, teaser.buttonWidth, teaser.buttonHeight,
+                            wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "RANKING",
+                                     rgb(60, 20, 0), 0.4)}});
+        }
+    }
+    for (const char* locale : {"_de", "_en"}) {
+        ok &= drawAll(contentFolder / "events2" / "american-days",
+                      {{std::string("super_blackfriday_badge") + locale, 305, 153,
+                        wordedOn(bannerPlate(rgb(20, 20, 20), rgb(60, 60, 60)), "BLACK FRIDAY", kGold, 0.3)},
+                       {std::string("super_cybermonday_badge") + locale, 305, 153,
+                        wordedOn(bannerPlate(rgb(20, 120, 200), rgb(10, 40, 90)), "CYBER MONDAY", kWhite, 0.3)}});
+    }
+    // The generic event's info teaser.
+    for (const char* locale : {"_de", "_en"}) {
+        ok &= drawAll(contentFolder / "events2" / "legacy-generic",
+                      {{std::string("info_splash") + locale, 570, 180,
+                        wordedOn(bannerPlate(rgb(120, 40, 170), rgb(40, 10, 70)), "SPIN EVENT", kWhite, 0.3)},
+                       {std::string("info_button") + locale, 160, 44,
+                        wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), "GO", kWhite, 0.5)},
+                       {std::string("info_closebutton") + locale, 30, 30,
+                        wordedOn(gradientPlate(rgb(240, 80, 140), rgb(160, 20, 80), kWhite, 0.5), "X", kWhite, 0.6)}});
+    }
+    // The lobby teasers of the default scenario's run through these views.
+    ok &= drawAll(contentFolder / "events" / "booster-chips",
+                  {{"lobbyteaser", 109, 200, wordedOn(bannerPlate(rgb(40, 170, 90), rgb(10, 70, 40)), "CHIPS", kWhite, 0.09)}});
+    ok &= drawAll(contentFolder / "events" / "new-record",
+                  {{"lobbyteaser", 109, 200, wordedOn(bannerPlate(rgb(60, 60, 180), rgb(20, 20, 80)), "RECORD", kWhite, 0.09)}});
+    return ok;
+}
+
+}  // namespace artwork

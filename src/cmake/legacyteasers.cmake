@@ -1,0 +1,12 @@
+# Feature library of the older event views: the booster info layer, the
+# new-record frame and the events' own teasers on the shared kinds of the
+# screens layer. The boards of the older events stay with the event board
+# in the lobby layer, which registers them beside it.
+glimmora_system_library(system_legacyteasers LAYER 40
+  SOURCES
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/registerLegacyEventViews.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/misc/infolayer/overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/misc/newrecord/overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/american-days/superteaser.cpp
+  LINKS system_screens system_services system_base engine)
+list(APPEND GLIMMORA_FEATURE_LIBRARIES system_legacyteasers)

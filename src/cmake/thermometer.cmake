@@ -1,0 +1,11 @@
+# Feature library of the temperature lottery's screens: the overview with
+# its pages. The manager lives in the service layer (the push table and the
+# banners call it) and opens the overview by module path.
+glimmora_system_library(system_thermometer LAYER 40
+  SOURCES
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/thermometer/views/overview.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/thermometer/views/tabs/tabterm.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/thermometer/views/tabs/tabwin.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/thermometer/views/tabs/temperatureBlock.cpp
+  LINKS system_screens system_services system_base engine)
+list(APPEND GLIMMORA_FEATURE_LIBRARIES system_thermometer)

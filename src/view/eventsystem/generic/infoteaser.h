@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "src/view/factory/base-overlay.h"
+#include "utils/JsonBox.h"
+
+struct BulkImageList;
+class OverlayRegistry;
+class LegacyTeaserRegistry;
+
+// The full-screen introduction of an older event, opened with {teaserData,
+// eventId} and the extra "callBack" (std::function<void()>): the headline
+// picture over the centre line, a title strip, the info line and the
+// description on a gradient lower half, the main button ("infoteaser.go":
+// its `button_action`, then callBack, then closing) and, with
+// `config.closebutton`, a close button. The copies differ by their row.
+class LegacyInfoTeaser : public BaseOverlay {
+public:
+    static constexpr const char* kGenericPath = "src.view.eventsystem.generic.infoteaser";
+
+    struct Variant {
+        // The wait blocker while loading, and a failing picture closing the layer.
+        bool blockerAndFailure;
+        // The text base is `textSlug` when set; else always `slug`.
+        bool textSlug;
+        bool stripColour;
+        bool shrinkInfoLine;
+        // The button placed by `config.button_height` (default 51), not its picture.
+        bool buttonByConfigHeight;
+        const char* introSound;
+    };
+    static const Variant kGeneric, kPresentHunter;
+
+    explicit LegacyInfoTeaser(const Variant& variant);
+    void init(const OverlayParams& params) override;
+    void destroy() override;
+
+    // The texts' base ("eventsystem." + base + "_splash_title" ...).
+    std::string textBase() const;
+    bool isLaidOut() const { return laidOut_; }
+
+protected:
+    void initAssets();
+    void arrangeAssets(BulkImageList& list);
+    void initTween();
+
+private:
+    void leave(bool runAction);
+
+    const Variant& variant_;
+    JsonBox record_;
+    std::string eventId_;
+    std::function<void()> callBack_;
+    std::shared_ptr<BulkImageList> list_;
+    std::shared_ptr<engine::Group> header_, lower_, strip_, description_, button_, closeButton_;
+    bool laidOut_ = false;
+    std::uint64_t showing_ = 0;
+};
+
+// An info teaser of `folder` in the overlay registry, named in the older teasers'.
+void registerLegacyInfoTeaser(OverlayRegistry& overlays, LegacyTeaserRegistry& teasers, const char* folder,
+                              const LegacyInfoTeaser::Variant& variant);

@@ -1,0 +1,232 @@
+#include "src/view/eventsystem/generic/superteaserBase.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
+#include "engine/transition/Easing.h"
+#include "src/manager/eventManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/events-v2/components/LegacyTeaserKit.h"
+#include "utils/kit/Anim.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/TableKit.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TouchGroupButton.h"
+
+namespace jr = engine::json;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kContext = "superteaser";
+constexpr double kPulseScale = 1.1;
+
+}  // namespace
+
+SuperTeaserBase::SuperTeaserBase(SuperTeaserOptions options) : options_(std::move(options)) {}
+
+SuperTeaserBase::~SuperTeaserBase() {
+    if (view_) view_->removeSelf();
+}
+
+const json& SuperTeaserBase::config() const { return jr::getObject(*record_, "config", kContext); }
+
+std::string SuperTeaserBase::countdownText() const { return countdown_ ? countdown_->text() : std::string(); }
+
+std::string SuperTeaserBase::roundCountdownText() const {
+    return roundCountdown_ ? roundCountdown_->text() : std::string();
+}
+
+std::shared_ptr<engine::Group> SuperTeaserBase::init(const json& record, const std::string& eventId,
+                                                     LegacyTeaserFrame frame) {
+    if (view_) return view_;
+    inProgress_ = true;
+    complete_ = false;
+    needed_ = loaded_ = 0;
+    infoButtonPulseAnim_ = false;
+    *record_ = record.is_object() ? record : json::object();
+    const auto event = eventManager->getEventBySlug(eventId);
+    *event_ = event ? *event : json();
+    frame_ = std::move(frame);
+    teaserWidth_ = options_.fixedWidth.value_or(options_.widthBeforeBackground);
+    teaserHeight_ = options_.fixedHeight.value_or(options_.heightBeforeBackground.value_or(0));
+    tweens_ = TweenGroup::create();
+
+    view_ = kit::_newGrp();
+    view_->setVisible(false);
+    kit::Utils::stopPropagation(*view_);
+    backgroundLayer_ = kit::_newGrp(view_);
+    buttonLayer_ = kit::_newGrp(view_);
+
+    json backgroundRecord = *record_;
+    const std::string asset = jr::getString(*record_, "asset", {}, kContext);
+    if (options_.backgroundFromAsset && !asset.empty()) backgroundRecord["slug"] = asset;
+    const bool fixed = options_.fixedWidth && options_.fixedHeight;
+    requestImage(legacyteaser::imagePath(backgroundRecord, "super_bg", options_.alwaysTranslated),
+                 fixed ? options_.fixedWidth : std::nullopt, fixed ? options_.fixedHeight : std::nullopt,
+                 [this, fixed](const std::shared_ptr<engine::Group>& picture) {
+                     // Below whatever a member put into the layer before it came.
+                     backgroundLayer_->insert(0, picture);
+                     if (!fixed) {
+                         teaserWidth_ = picture->width();
+                         teaserHeight_ = picture->height();
+                     }
+                 });
+
+    const json& info = jr::getObject(config(), "infobutton", kContext);
+    if (options_.infoButton && info.is_object()) {
+        std::optional<double> width, height;
+        if (options_.infoButtonSize) {
+            width = options_.infoButtonSize->first;
+            height = options_.infoButtonSize->second;
+        }
+        if (jr::has(info, "width") && jr::has(info, "height")) {
+            width = jr::getNumber(info, "width", 0, kContext);
+            height = jr::getNumber(info, "height", 0, kContext);
+        }
+        requestImage(legacyteaser::imagePath(*record_, "super_infobutton", options_.alwaysTranslated), width, height,
+                     [this, info](const std::shared_ptr<engine::Group>& picture) {
+                         std::weak_ptr<SuperTeaserBase> weak = weak_from_this();
+                         infoButton_ = kit::TouchGroupButton::create(picture, [weak] {
+                                           if (auto self = weak.lock()) self->runInfoTap();
+                                       })->view();
+                         infoButton_->setName("legacyteaser.info");
+                         infoButton_->setPosition(jr::getNumber(info, "x", 0, kContext),
+                                                  jr::getNumber(info, "y", 0, kContext));
+                         buttonLayer_->insert(infoButton_);
+                         infoButtonPulseAnim_ = jr::getString(info, "animated", {}, kContext) == "pulse";
+                     });
+    }
+    requestExtras();
+    inProgress_ = false;
+    checkComplete();
+    return view_;
+}
+
+void SuperTeaserBase::requestImage(const std::string& url, std::optional<double> width, std::optional<double> height,
+                                   std::function<void(const std::shared_ptr<engine::Group>&)> onArrive) {
+    ++needed_;
+    // A refused path never arrives: the teaser stays hidden, as for a
+    // picture the server does not deliver.
+    if (url.empty()) return;
+    std::weak_ptr<SuperTeaserBase> weak = weak_from_this();
+    const std::uint64_t showing = showing_;
+    kit::RemoteSourceImage::create(
+        {.url = url, .width = width, .height = height,
+         .onLoaded = [weak, showing, onArrive = std::move(onArrive)](kit::RemoteSourceImage& image) {
+             auto self = weak.lock();
+             if (!self || !self->view_ || self->showing_ != showing) return;
+             onArrive(image.getDisplayGroup());
+             ++self->loaded_;
+             self->checkComplete();
+         },
+         .fromContentServer = true});
+}
+
+void SuperTeaserBase::checkComplete() {
+    if (complete_ || inProgress_ || !view_ || loaded_ < needed_) return;
+    complete_ = true;
+    ++completions_;
+    addCountDown();
+    show();
+    completed();
+}
+
+void SuperTeaserBase::runInfoTap() {
+    if (!view_) return;
+    if (options_.closeTimerTap && frame_.killCloseTimer) frame_.killCloseTimer();
+    infoAction();
+}
+
+void SuperTeaserBase::infoAction() {
+    const json& info = jr::getObject(config(), "infobutton", kContext);
+    legacyteaser::runAction(jr::field(info, "action"), jr::field(info, "param"));
+}
+
+void SuperTeaserBase::show() {
+    if (!view_) return;
+    view_->setVisible(true);
+    std::weak_ptr<SuperTeaserBase> weak = weak_from_this();
+    const std::uint64_t showing = showing_;
+    auto shown = [weak, showing] {
+        auto self = weak.lock();
+        if (self && self->showing_ == showing) self->startPulse();
+    };
+    if (frame_.show) {
+        frame_.show(shown);
+    } else {
+        shown();
+    }
+}
+
+void SuperTeaserBase::hide() {
+    if (frame_.hide) frame_.hide();
+}
+
+void SuperTeaserBase::addCountDown() {
+    if (!view_ || !options_.countdown || countdown_) return;
+    const json& place = jr::getObject(config(), "countdown", kContext);
+    if (!place.is_object()) return;
+    if (event_->is_object()) {
+        countdown_ = legacyteaser::textPair(*view_, jr::getNumber(place, "x", 0, kContext),
+                                            jr::getNumber(place, "y", 0, kContext), 12,
+                                            jr::getString(place, "color", "#FFFFFF", kContext), options_.shadowRight);
+        countdown_->group()->setName("legacyteaser.countdown");
+        legacyteaser::runCountdown(tweens_, view_, countdown_, jr::getNumber(*event_, "end", 0, kContext));
+    }
+    if (options_.roundCountdown) addRoundCountdown();
+}
+
+void SuperTeaserBase::addRoundCountdown() {
+    const json& place = jr::getObject(config(), "round_countdown", kContext);
+    if (!view_ || roundCountdown_ || !place.is_object()) return;
+    roundCountdown_ = legacyteaser::textPair(*view_, jr::getNumber(place, "x", 0, kContext),
+                                             jr::getNumber(place, "y", 0, kContext), 12,
+                                             jr::getString(place, "color", "#FFFFFF", kContext), false);
+    roundCountdown_->group()->setName("legacyteaser.roundcountdown");
+    // A round that runs ends at the event's `countdown`; without one the texts stay empty.
+    const json& end = jr::field(*event_, "countdown");
+    if (end.is_number() && end.get<double>() > 0) {
+        legacyteaser::runCountdown(tweens_, view_, roundCountdown_, end.get<double>());
+    }
+}
+
+void SuperTeaserBase::startPulse() {
+    if (infoButtonPulseAnim_) pulse();
+}
+
+void SuperTeaserBase::pulse() {
+    if (!view_ || !infoButton_ || view_->isRemoved()) return;
+    ++pulses_;
+    kit::Anim::prepareBrightness(*infoButton_);
+    kit::Anim::flash(infoButton_, 0.3, 700);
+    std::weak_ptr<SuperTeaserBase> weak = weak_from_this();
+    auto again = [weak](engine::DisplayObject&) {
+        if (auto self = weak.lock()) self->pulse();
+    };
+    if (options_.pulse == SuperTeaserOptions::Pulse::JumpThenShrink) {
+        infoButton_->setScale(kPulseScale, kPulseScale);
+        tweens_->to(infoButton_, {.xScale = 1, .yScale = 1, .timeMs = 1500, .delayMs = 300,
+                                  .easing = engine::easing::outBack, .onComplete = again});
+        return;
+    }
+    tweens_->to(infoButton_, {.xScale = kPulseScale, .yScale = kPulseScale, .timeMs = 300,
+                              .easing = engine::easing::outBack});
+    tweens_->to(infoButton_, {.xScale = 1, .yScale = 1, .timeMs = 1500, .delayMs = 300,
+                              .easing = engine::easing::outQuad, .onComplete = again});
+}
+
+void SuperTeaserBase::destroy() {
+    ++showing_;
+    if (tweens_) tweens_->cancelAll();
+    if (view_) view_->removeSelf();
+    view_.reset();
+    backgroundLayer_.reset();
+    buttonLayer_.reset();
+    infoButton_.reset();
+    countdown_.reset();
+    roundCountdown_.reset();
+    onDestroy();
+}

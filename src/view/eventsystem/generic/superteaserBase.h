@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/display/Forward.h"
+#include "src/view/events-v2/components/LegacyTeasers.h"
+#include "utils/JsonBox.h"
+
+class TweenGroup;
+namespace kit {
+class TextObject;
+}
+
+// How one member of the older super teasers builds its frame, as data.
+struct SuperTeaserOptions {
+    // A fixed size: the background is asked for at it and the width never
+    // follows the picture.
+    std::optional<double> fixedWidth = {}, fixedHeight = {};
+    // Else the size until the background is in (no height: width only),
+    // the background's own afterwards.
+    double widthBeforeBackground = 200;
+    std::optional<double> heightBeforeBackground = 300;
+    // The pictures carry the locale even without `multilanguage`.
+    bool alwaysTranslated = false;
+    // Without an info button the gate waits for the background alone.
+    bool infoButton = true;
+    // The button's size unless the config gives one; none: the picture's own.
+    std::optional<std::pair<double, double>> infoButtonSize = {};
+    // The info button's tap asks the frame to keep the teaser first.
+    bool closeTimerTap = false;
+    // `config.round_countdown`, only beside `config.countdown`.
+    bool roundCountdown = false;
+    bool countdown = true;
+    // The record's `asset` names the background's folder (the other
+    // pictures keep the slug's).
+    bool backgroundFromAsset = false;
+    // The countdown's shadow one unit right as well as lower.
+    bool shadowRight = false;
+    // Jump to 1.1 and shrink in 1500 ms out-back after 300 ms, or grow to
+    // 1.1 in 300 ms out-back and shrink in 1500 ms out-quad; both with the
+    // brightness 0.3 to 0 in 700 ms.
+    enum class Pulse { JumpThenShrink, GrowThenShrink };
+    Pulse pulse = Pulse::JumpThenShrink;
+};
+
+// The older generation's super teaser: one view per module, hidden until
+// its background, its info button and a member's own pictures are in (the
+// gate completes once, also when they arrive inside init), then the
+// countdowns, the frame's show and the member's completion. A second init
+// while the view lives answers it untouched.
+class SuperTeaserBase : public LegacyTeaser, public std::enable_shared_from_this<SuperTeaserBase> {
+public:
+    explicit SuperTeaserBase(SuperTeaserOptions options);
+    ~SuperTeaserBase() override;
+
+    std::shared_ptr<engine::Group> init(const nlohmann::json& record, const std::string& eventId,
+                                        LegacyTeaserFrame frame) override;
+    double getTeaserWidth() const override { return teaserWidth_; }
+    double getTeaserHeight() const { return teaserHeight_; }
+    void destroy() override;
+    void show();
+    void hide();
+    void addCountDown();
+
+    // What is shown (tests read these).
+    const SuperTeaserOptions& options() const { return options_; }
+    const std::shared_ptr<engine::Group>& view() const { return view_; }
+    const std::shared_ptr<engine::Group>& infoButton() const { return infoButton_; }
+    std::string countdownText() const;
+    std::string roundCountdownText() const;
+    int completions() const { return completions_; }
+    int pulses() const { return pulses_; }
+
+protected:
+    // Counted pictures of a member, asked for before the gate is checked.
+    virtual void requestExtras() {}
+    // Runs once per showing after show().
+    virtual void completed() {}
+    virtual void onDestroy() {}
+    // The info button's action: the config's teaser action by default.
+    virtual void infoAction();
+    void runInfoTap();
+
+    // A picture the gate waits for; onArrive gets its group while the view lives.
+    void requestImage(const std::string& url, std::optional<double> width, std::optional<double> height,
+                      std::function<void(const std::shared_ptr<engine::Group>&)> onArrive);
+    // The round countdown pair at `config.round_countdown`, to the event's `countdown`.
+    void addRoundCountdown();
+
+    const nlohmann::json& record() const { return *record_; }
+    const nlohmann::json& config() const;
+    const nlohmann::json& event() const { return *event_; }
+    const std::shared_ptr<TweenGroup>& tweens() const { return tweens_; }
+    const std::shared_ptr<engine::Group>& backgroundLayer() const { return backgroundLayer_; }
+    const LegacyTeaserFrame& frame() const { return frame_; }
+
+private:
+    void checkComplete();
+    void startPulse();
+    void pulse();
+
+    SuperTeaserOptions options_;
+    JsonBox record_, event_;
+    LegacyTeaserFrame frame_;
+    std::shared_ptr<engine::Group> view_, backgroundLayer_, buttonLayer_, infoButton_;
+    std::shared_ptr<TweenGroup> tweens_;
+    std::shared_ptr<kit::TextObject> countdown_, roundCountdown_;
+    double teaserWidth_ = 0, teaserHeight_ = 0;
+    bool inProgress_ = false, complete_ = false;
+    int needed_ = 0, loaded_ = 0, completions_ = 0, pulses_ = 0;
+    bool infoButtonPulseAnim_ = false;
+    std::uint64_t showing_ = 0;
+};

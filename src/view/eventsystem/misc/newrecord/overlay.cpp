@@ -1,0 +1,70 @@
+#include "src/view/eventsystem/misc/newrecord/overlay.h"
+
+#include "engine/display/Group.h"
+#include "engine/display/Mask.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/Stage.h"
+#include "src/manager/assetManager.h"
+#include "src/manager/layoutManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TableKit.h"
+
+namespace {
+
+constexpr std::int64_t kFadeInMs = 400;
+
+}  // namespace
+
+NewRecordOverlay::~NewRecordOverlay() {
+    if (module_) module_->removeSelf();
+}
+
+void NewRecordOverlay::toFront() {
+    if (module_) module_->toFront();
+}
+
+void NewRecordOverlay::init(const OverlayParams&) {
+    if (!module_) {
+        module_ = kit::_newGrp(engine::stage().topLayer());
+        module_->setName("newrecord");
+    } else if (!module_->parent()) {
+        engine::stage().topLayer()->insert(module_);
+    }
+    module_->setPosition(layoutManager->getCenterX(), layoutManager->getCenterY());
+    if (view_) destroy();
+    tweens_ = TweenGroup::create();
+    view_ = kit::_newGrp(module_);
+
+    auto darkener = engine::Rect::create(view_.get(), 0, 0, kit::_screenWidth(), kit::_screenHeight());
+    darkener->setName("newrecord.darkener");
+    darkener->setFillColor(0, 0, 0, 0.8);
+    darkener->setAlpha(0);
+    kit::Utils::stopPropagation(*darkener);
+    tweens_->to(darkener, {.alpha = 1, .timeMs = kFadeInMs});
+
+    panel_ = kit::_newGrp(view_);
+    panel_->setName("newrecord.panel");
+    const double maskScale = assetManager->getMaskSize();
+    if (engine::setMask(*panel_, "assets/masks/unlockGame/bgmask" + assetManager->getImageSuffix() + ".png")) {
+        engine::setMaskScale(*panel_, maskScale, maskScale);
+    }
+    auto black = engine::Rect::create(panel_.get(), 0, 0, kit::_screenWidth(), kit::_screenHeight());
+    black->setFillColor(0, 0, 0, 1);
+    // The game whose background would fill the panel is never named, so the
+    // group stays hidden and no picture is asked for.
+    pictures_ = kit::_newGrp(panel_);
+    pictures_->setScale(0.75, 0.75);
+    pictures_->setVisible(false);
+}
+
+void NewRecordOverlay::closeLayer() { uiManager->hideOverlay(); }
+
+void NewRecordOverlay::destroy() {
+    if (tweens_) tweens_->cancelAll();
+    if (view_) view_->removeSelf();
+    view_.reset();
+    panel_.reset();
+    pictures_.reset();
+}

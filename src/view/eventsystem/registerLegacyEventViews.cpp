@@ -1,0 +1,16 @@
+#include "src/view/eventsystem/registerLegacyEventViews.h"
+
+#include <memory>
+
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/eventsystem/american-days/superteaser.h"
+#include "src/view/eventsystem/generic/infoteaser.h"
+#include "src/view/eventsystem/misc/infolayer/overlay.h"
+#include "src/view/eventsystem/misc/newrecord/overlay.h"
+
+void registerLegacyEventViews(OverlayRegistry& overlays, LegacyTeaserRegistry& teasers) {
+    overlays.add(InfoLayerOverlay::kPath, [] { return std::make_shared<InfoLayerOverlay>(); });
+    overlays.add(NewRecordOverlay::kPath, [] { return std::make_shared<NewRecordOverlay>(); });
+    registerSpinPointSuperTeasers(teasers);
+    registerLegacyInfoTeaser(overlays, teasers, "present-hunter", LegacyInfoTeaser::kPresentHunter);
+}

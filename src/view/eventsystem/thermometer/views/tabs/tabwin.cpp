@@ -1,0 +1,217 @@
+#include "src/view/eventsystem/thermometer/views/tabs/tabwin.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/TimeFormat.h"
+#include "engine/display/Group.h"
+#include "engine/display/Mask.h"
+#include "engine/display/Shapes.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/json/JsonRead.h"
+#include "engine/widgets/ScrollView.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/datamanager/JsonValues.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/thermometerEventManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/eventsystem/thermometer/views/tabs/temperatureBlock.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/TextKit.h"
+
+namespace jr = engine::json;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kContext = "thermometer winners";
+constexpr double kListWidth = 400, kListHeight = 150, kRowHeight = 30, kRowGap = 5, kListY = -40;
+
+std::shared_ptr<engine::Rect> cell(engine::Group& parent, double x, double width) {
+    auto box = engine::Rect::create(&parent, x, 0, width, kRowHeight);
+    box->setFillColor(1, 1, 1, 0.25);
+    return box;
+}
+
+std::string bold(engine::Group& parent, const std::string& text, double size, const char* colour, double x,
+                 double y) {
+    kit::Utils::createTextOption(&parent, {.text = text, .size = size, .font = UiManager::getBoldFont(),
+                                           .color = colour, .x = x, .y = y});
+    return text;
+}
+
+}  // namespace
+
+std::string ThermometerWinnersPage::dayText() const { return day_ ? day_->text() : std::string(); }
+
+void ThermometerWinnersPage::init(const std::string& pageId, ThermometerOverview&, const json&) {
+    id_ = pageId;
+    ++showing_;
+    tweens_ = TweenGroup::create();
+    view_ = kit::_newGrp();
+    view_->setName("thermometer.page.tabwin");
+
+    auto bar = kit::_newGrp(view_);
+    bar->setY(-95);
+    auto band = engine::Rect::create(bar.get(), 0, 0, 300, 12);
+    band->setFillColor(1, 1, 1, 0.4);
+    day_ = kit::Utils::createTextOption(bar.get(), {.size = 10, .font = UiManager::getBoldFont(), .color = "286682"});
+    day_->group()->setName("thermometer.win.day");
+    std::weak_ptr<engine::Group> weakView = view_;
+    for (const bool forward : {false, true}) {
+        auto button = kit::_newGrp(bar);
+        button->setName(forward ? "thermometer.win.next" : "thermometer.win.back");
+        button->setX(forward ? 135 : -135);
+        auto picture = kit::_newImg(button, "thermometerevent/overlaybackbutton");
+        if (forward) picture->setXScale(-1);
+        kit::Utils::createTextOption(button.get(),
+                                     {.text = kit::Utils::toUpper(kit::S_(forward ? "thermometerevent.win_next"
+                                                                                  : "thermometerevent.win_back")),
+                                      .size = 6, .font = UiManager::getBoldFont()});
+        button->setHitTestable(true);
+        // At touch-down, as the tabs.
+        button->addTouchListener([this, weakView, forward](const engine::TouchEvent& event) {
+            if (event.phase != engine::TouchPhase::Began || weakView.expired()) return true;
+            forward ? next() : back();
+            return true;
+        });
+    }
+    const struct {
+        const char* slug;
+        double x;
+    } heads[] = {{"thermometerevent.win_player", -135}, {"thermometerevent.win_activerewards", 0},
+                 {"thermometerevent.win_prize", 135}};
+    for (const auto& head : heads) thermometerview::pageTitle(*view_, head.slug, head.x, -75);
+    loadList();
+}
+
+void ThermometerWinnersPage::loadList() {
+    if (!view_) return;
+    loading_ = true;
+    if (list_) list_->removeSelf();
+    list_ = engine::widgets::ScrollView::create(
+        view_.get(), {.x = 0, .y = kListY + kListHeight / 2, .width = kListWidth, .height = kListHeight,
+                      .horizontalLocked = true, .scrollBar = false});
+    list_->setName("thermometer.win.list");
+    rows_ = 0;
+    nextRowY_ = kRowHeight / 2;
+    const json& days = thermometerEventManager->getWinnerDays();
+    json date = json(dataManager->getServerTime());
+    if (selected_ && days.is_array() && *selected_ >= 1 && *selected_ <= days.size()) date = days[*selected_ - 1];
+    if (!spinner_) {
+        spinner_ = kit::_newGrp(view_);
+        spinner_->setY(kListY + kListHeight / 2);
+        auto turning = kit::_newImg(spinner_, "common/loading");
+        tweens_->to(turning, {.rotation = 360, .relative = true, .timeMs = 1000, .iterations = -1});
+    }
+    ThermometerWinnersPage* self = this;
+    const std::uint64_t showing = showing_;
+    // The page object outlives its views; a reply for an ended showing draws nothing.
+    auto live = [self, showing] { return self->view_ && self->showing_ == showing; };
+    thermometerEventManager->loadWinner(
+        date,
+        [self, live](const json& winners) {
+            if (live()) self->showWinners(winners);
+        },
+        [self, live] {
+            if (live()) self->loadEnded();
+        });
+}
+
+void ThermometerWinnersPage::showWinners(const json& winners) {
+    const json& days = thermometerEventManager->getWinnerDays();
+    const std::size_t count = days.is_array() ? days.size() : 0;
+    if (!selected_ && count > 0) selected_ = count;
+    if (selected_ && *selected_ >= 1 && *selected_ <= count) {
+        const auto time = jsonvalues::toNumber(days[*selected_ - 1]).value_or(0);
+        day_->setText(engine::formatTime("%d.%m", static_cast<std::int64_t>(time)));
+    }
+    const bool empty = !winners.is_array() || winners.empty();
+    if (empty && !noData_) {
+        noData_ = kit::Utils::createTextOption(view_.get(), {.text = kit::S_("leaderboard.no_data"), .size = 11,
+                                                             .font = UiManager::getBoldFont(), .y = 0});
+        noData_->group()->setName("thermometer.win.nodata");
+    } else if (!empty && noData_) {
+        noData_->group()->removeSelf();
+        noData_.reset();
+    }
+    if (!empty) {
+        for (const json& winner : winners) addRow(winner);
+    }
+    loadEnded();
+}
+
+void ThermometerWinnersPage::loadEnded() {
+    loading_ = false;
+    if (spinner_) spinner_->removeSelf();
+    spinner_.reset();
+}
+
+void ThermometerWinnersPage::addRow(const json& winner) {
+    auto row = kit::_newGrp();
+    row->setName("thermometer.win.row");
+    row->setPosition(kListWidth / 2, nextRowY_);
+    nextRowY_ += kRowHeight + kRowGap;
+
+    cell(*row, -135, 130);
+    auto avatar = kit::RemoteSourceImage::create({.url = jr::getString(winner, "avatarurl", {}, kContext),
+                                                  .placeholder = "common/friends_facebook",
+                                                  .width = 33,
+                                                  .height = 33});
+    avatar->getDisplayGroup()->setX(-180);
+    if (engine::setMask(*avatar->getDisplayGroup(), "assets/masks/player_img_mask.png")) {
+        engine::setMaskScale(*avatar->getDisplayGroup(), 0.23, 0.23);
+    }
+    row->insert(avatar->getDisplayGroup());
+    kit::_newImg(row, "thermometerevent/info_gewinner_player")->setX(-180);
+    bold(*row, jr::getString(winner, "userName", {}, kContext), 9, "1a5b79", -120, -6);
+    kit::Utils::createTextOption(row.get(), {.text = jr::getString(winner, "userTitle", {}, kContext), .size = 8,
+                                             .x = -120, .y = 7});
+
+    cell(*row, 0, 80);
+    kit::_newImg(row, "thermometerevent/info_gewinner_lose")->setX(-20);
+    const double tickets = jsonvalues::toNumber(jr::field(winner, "ticketcount")).value_or(0);
+    bold(*row, std::to_string(static_cast<long long>(tickets)), 11, "FFFFFF", 15, 0);
+
+    auto prize = kit::_newImg(row, "thermometerevent/info_gewinner_bg");
+    prize->setX(135);
+    auto icon = kit::_newImg(row, ThermometerEventManager::iconImage(json{{"type", "lottery"},
+                                                                         {"value", jr::field(winner, "reward")}}));
+    icon->setScale(0.35, 0.35);
+    icon->setX(90);
+    const double reward = jsonvalues::toNumber(jr::field(winner, "reward")).value_or(0);
+    bold(*row, kit::Utils::formatNumber(reward), 12, "FFFFFF", 145, -5);
+    bold(*row, kit::Utils::toUpper(kit::S_("topbar.label_chips")), 7, "FFFFFF", 145, 8);
+    list_->insert(row);
+    ++rows_;
+}
+
+void ThermometerWinnersPage::back() {
+    if (loading_ || !view_) return;
+    if (selected_ && *selected_ > 1) --*selected_;
+    loadList();
+}
+
+void ThermometerWinnersPage::next() {
+    if (loading_ || !view_) return;
+    const json& days = thermometerEventManager->getWinnerDays();
+    if (selected_ && days.is_array() && *selected_ < days.size()) ++*selected_;
+    loadList();
+}
+
+void ThermometerWinnersPage::destroy() {
+    ++showing_;
+    // The next showing starts at the newest day.
+    const json& days = thermometerEventManager->getWinnerDays();
+    if (days.is_array() && !days.empty()) selected_ = days.size();
+    loading_ = false;
+    if (tweens_) tweens_->cancelAll();
+    if (view_) view_->removeSelf();
+    view_.reset();
+    list_.reset();
+    spinner_.reset();
+    day_.reset();
+    noData_.reset();
+}

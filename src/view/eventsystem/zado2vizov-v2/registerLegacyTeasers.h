@@ -1,0 +1,6 @@
+#pragma once
+
+class LegacyTeaserRegistry;
+
+// The road to vegas's older super teaser.
+void registerRoadToVegasLegacyTeasers(LegacyTeaserRegistry& registry);
