@@ -111,3 +111,10 @@ glimmora_add_test(NAME channel_slot_race_test
     socket/SocketTestBase.cpp
     channelrace/SlotRaceTest.cpp
   LIBS system_shell net_test_server)
+# the horse race's records and its race service against the test server:
+# the start roads, the channel intents, the result, the banner, a logout
+glimmora_add_test(NAME derby_service_test
+  SOURCES
+    socket/SocketTestBase.cpp
+    channelrace/DerbyServiceTest.cpp
+  LIBS system_shell net_test_server)
