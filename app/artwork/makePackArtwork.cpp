@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
         ok &= artwork::writeCalendarManagerSounds(resources / "assets" / "sounds" / "sfx");
         ok &= artwork::writeLiveDrawBannerSound(resources / "assets" / "sounds" / "sfx");
         ok &= artwork::drawBriefcaseTableMask(resources);
+        ok &= artwork::drawDerbyEventMasks(resources);
     }
     return ok ? 0 : 1;
 }

@@ -16,6 +16,7 @@
 #include "app_config.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/input/TouchEvent.h"
 #include "engine/scene/SceneManager.h"
 #include "src/manager/bannerQueueLink.h"
 #include "src/manager/eventManager.h"
@@ -28,6 +29,11 @@
 #include "src/view/factory/base-overlay.h"
 #include "src/view/events-v2/derby/derby-d.h"
 #include "src/view/events-v2/derby/derby-service.h"
+#include "src/view/events-v2/derby/lobby-select-layer.h"
+#include "src/view/events-v2/derby/logo-component.h"
+#include "src/view/events-v2/derby/resume-game-layer.h"
+#include "src/manager/dataManager.h"
+#include "utils/kit/Globals.h"
 #include "src/view/webview/webView.h"
 #include "tests/src/socket/SocketTestBase.h"
 
@@ -688,6 +694,128 @@ TEST_F(DerbyServiceTest, TheSlotSceneLeavesTheFramesRoomWhileItIsUp) {
     EXPECT_DOUBLE_EQ((*service().slotRect())[1], scene->getWebViewTransform()[1]);
     service().stopMatch();  // the frame goes: the page takes the room back
     EXPECT_DOUBLE_EQ(scene->getWebViewTransform()[1], plainTop);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- layers
+
+namespace {
+
+class DerbyLayersTest : public DerbyServiceTest {
+protected:
+    void SetUp() override {
+        DerbyServiceTest::SetUp();
+        horse::registerDerbyRaceLayers(uiManager->overlays());
+        dataManager->setWallet(500);
+    }
+    // Opens the lobby choice over the bets; the answers land in `answers`.
+    horse::LobbySelectLayer* openChoice(const std::vector<double>& bets) {
+        horse::Lobbies lobbies;
+        for (const double bet : bets) {
+            const std::string id = fmt::format("bet-{}", bet);
+            lobbies[id] = horse::Lobby{.id = id, .bet = bet, .jackpot = bet * 4, .minbet = 100, .maxbet = 5000};
+        }
+        OverlayParams params;
+        params.with("lobbies", lobbies)
+            .with("onSelectLobby", horse::LobbySelectLayer::OnSelectLobby(
+                                       [this](std::optional<std::string> id) { answers.push_back(id.value_or("none")); }));
+        if (uiManager->isOverlayOnTop()) {
+            uiManager->hideOverlay();
+            engine::runtime().advance(600);
+        }
+        uiManager->showOverlay(DerbyService::kLobbySelect, std::move(params));
+        engine::runtime().advance(50);
+        return dynamic_cast<horse::LobbySelectLayer*>(uiManager->getCurrentOverlay().get());
+    }
+    std::vector<std::string> answers;
+};
+
+TEST_F(DerbyLayersTest, TheLobbyChoiceStepsByBetAndTakesPartOnlyWithTheChipsForIt) {
+    auto* layer = openChoice({0, 1000, horse::LobbySelectLayer::kHiddenBet});
+    ASSERT_TRUE(layer);
+    ASSERT_EQ(layer->offered().size(), 2u);
+    EXPECT_EQ(layer->offered()[0].id, "bet-0");
+    EXPECT_EQ(layer->step(), 1);
+    EXPECT_TRUE(layer->minusGrey());
+    EXPECT_FALSE(layer->plusGrey());
+    EXPECT_EQ(layer->betText(), kit::S_("derbyevent.freemode_betinfo"));
+    layer->changeStep(true);
+    EXPECT_EQ(layer->step(), 2);
+    EXPECT_EQ(layer->betText(), kit::S_("derbyevent.not_enough_chips"));
+    EXPECT_TRUE(layer->participateGrey());
+    EXPECT_TRUE(layer->plusGrey());
+    EXPECT_FALSE(layer->minusGrey());
+    layer->participate();
+    EXPECT_TRUE(answers.empty());
+    // The wallet is read again at the tap.
+    dataManager->setWallet(1000);
+    layer->participate();
+    layer->participate();  // a second tap answers nothing more
+    EXPECT_EQ(answers, (std::vector<std::string>{"bet-1000"}));
+
+    // One lobby: both step buttons grey; going down from 2 greys the minus.
+    layer = openChoice({1000});
+    ASSERT_TRUE(layer);
+    EXPECT_TRUE(layer->minusGrey());
+    EXPECT_TRUE(layer->plusGrey());
+    layer->changeStep(true);
+    EXPECT_EQ(layer->step(), 1);
+    layer = openChoice({0, 1000});
+    layer->changeStep(true);
+    layer->changeStep(false);
+    EXPECT_TRUE(layer->minusGrey());
+    EXPECT_EQ(layer->betText(), kit::S_("derbyevent.freemode_betinfo"));  // whatever the wallet
+
+    // Closed by the back key: no answer. Playing without: none.
+    answers.clear();
+    uiManager->hideOverlay();
+    engine::runtime().advance(50);
+    EXPECT_TRUE(answers.empty());
+    layer = openChoice({0});
+    layer->playWithout();
+    EXPECT_EQ(answers, (std::vector<std::string>{"none"}));
+    // Nothing offered: as playing without the race.
+    answers.clear();
+    openChoice({horse::LobbySelectLayer::kHiddenBet});
+    EXPECT_EQ(answers, (std::vector<std::string>{"none"}));
+}
+
+TEST_F(DerbyLayersTest, TheWinterThemeShowsTheGiftOnPaidLobbiesAndTheDefaultMaskKeepsItsDash) {
+    EXPECT_EQ(horse::logoMaskFile(), "assets/masks/derbyevent/logo_horseshoe-.png");
+    json winter = event("xmas18");
+    winter["outputData"]["displayXmasBox"] = true;
+    derby->init(winter);
+    ASSERT_TRUE(until([] { return derby->isActive(); }));
+    EXPECT_EQ(horse::logoMaskFile(), "assets/masks/derbyevent/logo_horseshoe-xmas18.png");
+    dataManager->setWallet(5000);
+    auto* layer = openChoice({0, 1000});
+    ASSERT_TRUE(layer);
+    EXPECT_FALSE(layer->giftShown());
+    EXPECT_TRUE(layer->rightFlagShown());
+    layer->changeStep(true);
+    engine::runtime().advance(1000);  // past the entrance
+    EXPECT_TRUE(layer->giftShown());
+    EXPECT_FALSE(layer->rightFlagShown());
+}
+
+TEST_F(DerbyLayersTest, TheResumeQuestionAnswersOnceEitherWay) {
+    for (const bool keep : {true, false}) {
+        std::vector<bool> said;
+        OverlayParams params;
+        params.with("onSelect", horse::ResumeGameLayer::OnSelect([&said](bool yes) { said.push_back(yes); }));
+        uiManager->showOverlay(DerbyService::kResumeGame, std::move(params));
+        engine::runtime().advance(50);
+        auto* layer = dynamic_cast<horse::ResumeGameLayer*>(uiManager->getCurrentOverlay().get());
+        ASSERT_TRUE(layer);
+        auto button = layer->content()->findByName(keep ? "horse-race.resume.keep" : "horse-race.resume.without");
+        ASSERT_TRUE(button);
+        button->deliverTap({});
+        button->deliverTap({});
+        EXPECT_EQ(said, std::vector<bool>{keep});
+        engine::runtime().advance(600);
+        EXPECT_FALSE(uiManager->getCurrentOverlayName().value_or("").size());
+    }
 }
 
 }  // namespace
