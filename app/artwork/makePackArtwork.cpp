@@ -22,6 +22,7 @@
 #include "app/artwork/dbcRaffleArtwork.h"
 #include "app/artwork/dbcEditionPacksArtwork.h"
 #include "app/artwork/dbcSpringArtwork.h"
+#include "app/artwork/derbyEventArtwork.h"
 #include "app/artwork/dondWinterArtwork.h"
 #include "app/artwork/jackpotJourneyPackArtwork.h"
 #include "app/artwork/slotRaceChannelArtwork.h"
@@ -54,11 +55,13 @@ int main(int argc, char** argv) {
         if (only.empty() || only == pack) ok &= artwork::drawDbcEditionPack(argv[1], pack);
     }
     if (only.empty() || only == "eventslotrace") ok &= artwork::drawChannelSlotRacePack(argv[1]);
+    if (only.empty() || only == "derbyevent") ok &= artwork::drawDerbyEventPack(argv[1]);
     if (only == "appfiles") {
         const std::filesystem::path resources = argv[1];
         ok &= artwork::writeCalendarManagerSounds(resources / "assets" / "sounds" / "sfx");
         ok &= artwork::writeLiveDrawBannerSound(resources / "assets" / "sounds" / "sfx");
         ok &= artwork::drawBriefcaseTableMask(resources);
+        ok &= artwork::drawDerbyEventMasks(resources);
     }
     return ok ? 0 : 1;
 }

@@ -130,6 +130,8 @@
 #include "src/view/events-v2/spincup/spinCupRounds.h"
 #include "src/view/events-v2/slot-race/lobby-select-layer.h"
 #include "src/view/events-v2/slot-race/slotraceManager.h"
+#include "src/view/events-v2/derby/derby-service.h"
+#include "src/view/events-v2/derby/lobby-select-layer.h"
 #include "src/view/events-v2/rivozadiravi2-pacman/helpteaser-overlay.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/event-display.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
@@ -476,6 +478,8 @@ void InitAppEnvironment::createGlobals() {
              registerSpinCupDisplay(registry);
              linkSpinCupManager();
              linkSlotRaceManager();
+             linkDerbyService();
+             channelrace::horse::registerDerbyRaceLayers(registry);
              channelrace::slot::registerSlotRaceLayers(registry);
              registerPacManHelpOverlay(registry);
              registerPacManDisplays(competition::scenarioDisplays());

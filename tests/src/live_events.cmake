@@ -134,3 +134,10 @@ glimmora_add_test(NAME ball_drop_pictures_test
   LIBS system_shell content_test_server)
 add_dependencies(ball_drop_pictures_test app_artwork testserver_packs)
 target_compile_definitions(ball_drop_pictures_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
+# the horse race's records and its race service against the test server:
+# the start roads, the channel intents, the result, the banner, a logout
+glimmora_add_test(NAME derby_service_test
+  SOURCES
+    socket/SocketTestBase.cpp
+    channelrace/DerbyServiceTest.cpp
+  LIBS system_shell net_test_server)

@@ -37,6 +37,14 @@ public:
     // without a wallet. resetWalletComponentDisplay takes it back.
     virtual std::shared_ptr<engine::Group> lendWallet(bool /*chipRain*/) { return nullptr; }
     virtual void resetWalletComponentDisplay() {}
+    // The group that frames over the slot ride in, and the bar's height;
+    // none and 0 for a bar without one.
+    virtual std::shared_ptr<engine::Group> getTopBarGroup() const { return nullptr; }
+    virtual double getTopBarHeight() const { return 0; }
+    // The back button's view, lent to a frame that puts it in its own group;
+    // resetBackbuttonComponentDisplay takes it back. Null without one.
+    virtual std::shared_ptr<engine::Group> getBackbuttonComponentView(bool /*flag*/) { return nullptr; }
+    virtual void resetBackbuttonComponentDisplay() {}
 };
 
 // The bottom bar and the side bar.

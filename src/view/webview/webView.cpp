@@ -23,6 +23,7 @@
 #include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/components/GameViewTeaserComponentClass.h"
+#include "src/view/derby/derbyManager.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
 #include "src/view/weblayer/webLayer.h"
@@ -89,8 +90,10 @@ void GameWebViewScene::removeRaceTrack() {
     if (auto track = std::move(raceTrack_)) track->destroy();
 }
 
+// The room a running race's frame keeps free above the page.
 double GameWebViewScene::raceOffsetTop() {
-    return slotRaceManager.exists() ? slotRaceManager->getOffsetTop() : 0;
+    const double slotRace = slotRaceManager.exists() ? slotRaceManager->getOffsetTop() : 0;
+    return std::max(slotRace, derby.exists() ? derby->getOffsetTop() : 0.0);
 }
 
 // The welcome tutorial's task panel, at the top left of the visible screen.
@@ -227,6 +230,7 @@ void GameWebViewScene::updateWebViewRect() {
     if (slotRaceManager.exists()) {
         slotRaceManager->onSlotStarted(webView_->x(), webView_->y(), webView_->width(), webView_->height());
     }
+    if (derby.exists()) derby->onSlotStarted(webView_->x(), webView_->y(), webView_->width(), webView_->height());
 }
 
 // While the competition's display is in view the page leaves it the room

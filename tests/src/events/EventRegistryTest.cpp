@@ -2,6 +2,7 @@
 // keys, the lifetime of handed-out records and the logout reset.
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "src/view/events-v2/bingo/bingoManager.h"
 #include "src/view/events-v2/bonusbazar/bonusBazarManager.h"
 #include "src/manager/dbcManager.h"
+#include "tests/support/DerbyProbe.h"
 #include "tests/support/RecordedDbc.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/events-v2/scrapbook-livestream/timingManager.h"
@@ -129,6 +131,8 @@ struct KeyRow {
 
 bool startsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
+Calls derbyCalls;  // what the linked race probe was asked
+
 class EventKeysTest : public EventsTest, public ::testing::WithParamInterface<KeyRow> {};
 
 }  // namespace
@@ -136,6 +140,8 @@ class EventKeysTest : public EventsTest, public ::testing::WithParamInterface<Ke
 TEST_P(EventKeysTest, EachKeyStartsItsControllerOnEveryRebuild) {
     const auto& row = GetParam();
     registerRecordedDbc();  // the calendar keys make a recorded calendar
+    derbyCalls.clear();
+    linkDerbyProbe(derbyCalls);
     const json event = {{"slug", "live"},
                         {"event_type", "penthouse-party"},
                         {"outputData", {{"manager", row.key}, {"theme", "gold"}, {"socket", "wss://buddy"}}}};
@@ -218,6 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"dbcxmas19", recordedDbcCalls, {R"(init {"manager":"dbcxmas19")", R"(init {"manager":"dbcxmas19")"}},
         KeyRow{"dbcspring20", recordedDbcCalls,
                {R"(init {"manager":"dbcspring20")", R"(init {"manager":"dbcspring20")"}},
+        KeyRow{"derby", [] { return std::exchange(derbyCalls, {}); }, kInitTwice},
         KeyRow{"spincup", callsOf(spinCupManager), {R"(init {"event_type")", R"(init {"event_type")"}},
         KeyRow{"theBall", ballDataLoads, {"init"}},
         KeyRow{"bonusBazar", callsOf(bonusBazarManager), {R"(init {"event_type")", R"(init {"event_type")"}},
@@ -318,7 +325,9 @@ TEST_F(EventsTest, AnEmptyRegistryAnswersNothingAndTheResetForgetsEverything) {
     // The controllers the logout stops, running.
     (void)Rivozadiravi2.get(), (void)theBallManager.get(), (void)spinCupManager.get();
     (void)bonusBazarManager.get(), (void)ziveridManager.get(), (void)dealnodealmanager.get();
-    (void)slotRaceManager.get(), (void)derby.get();
+    (void)slotRaceManager.get();
+    Calls raceCalls;
+    linkDerbyProbe(raceCalls);
     eventManager->refreshFromServer(json::array({all}));
     engine::runtime().advance(15);
     ASSERT_EQ(told, 1);
@@ -338,7 +347,7 @@ TEST_F(EventsTest, AnEmptyRegistryAnswersNothingAndTheResetForgetsEverything) {
     EXPECT_TRUE(listed().empty());
     EXPECT_EQ(spinCupManager->calls, Calls{"stopRound"});
     EXPECT_EQ(slotRaceManager->calls, Calls{"reset"});
-    EXPECT_EQ(derby->calls, Calls{"disconnect"});
+    EXPECT_EQ(raceCalls, Calls{"disconnect"});
     // No listener is left, and the next rebuild checks assets again.
     const int runs = checkAndLoadEventAssets->runs();
     eventManager->refreshFromServer(json::array({all}));

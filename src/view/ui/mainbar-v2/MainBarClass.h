@@ -46,13 +46,13 @@ public:
     // Takes the bar down with the logged-out player's listeners; also before
     // any init.
     void reset() override;
-    double getTopBarHeight() const { return kHeight; }
+    double getTopBarHeight() const override { return kHeight; }
     // The bar's own group; null before init.
-    const std::shared_ptr<engine::Group>& getTopBarGroup() const { return view_; }
+    std::shared_ptr<engine::Group> getTopBarGroup() const override { return view_; }
     // The back button's view, lent to a frame that puts it in its own group;
     // resetBackbuttonComponentDisplay takes it back to its place and look.
-    std::shared_ptr<engine::Group> getBackbuttonComponentView(bool flag);
-    void resetBackbuttonComponentDisplay();
+    std::shared_ptr<engine::Group> getBackbuttonComponentView(bool flag) override;
+    void resetBackbuttonComponentDisplay() override;
     // The bar's wallet; null before init.
     WalletComponentClass* getWalletComponent() const { return wallet_.get(); }
     // Puts a borrowed wallet view back at its place in the bar; nothing when

@@ -15,17 +15,39 @@ constexpr double kHorseStartOffsetX = -40, kHorseStartRotation = -16, kHorseStar
 constexpr double kShoeStartScale = 3, kShoeStartShift = 0.4, kWordMarkShift = -0.3;
 }  // namespace
 
-DerbyLogo::DerbyLogo(const DerbySetup& setup, TweenGroup& ownerTweens)
-    : view_(kit::_newGrp()), tweens_(ownerTweens.createSubTweenGroup()) {
+DerbyLogo::Look DerbyLogo::teamLook(const DerbySetup& setup) {
+    return {.wordMark = slotrace::asset(setup, "logo/logo_" + localizationManager->getLocaleShort()),
+            .horseshoe = slotrace::asset(setup, "logo/logo_horseshoe"),
+            .horse = slotrace::asset(setup, "logo/logo_horse"),
+            .mask = slotrace::asset(setup, "logo/mask_logo_horseshoe"),
+            .maskFromPack = true,
+            .maskScale = std::nullopt,
+            .maskShiftX = kMaskShiftX};
+}
+
+DerbyLogo::DerbyLogo(const DerbySetup& setup, TweenGroup& ownerTweens) : DerbyLogo(teamLook(setup), ownerTweens) {}
+
+DerbyLogo::DerbyLogo(const Look& look, TweenGroup& ownerTweens)
+    : view_(kit::_newGrp()),
+      tweens_(ownerTweens.createSubTweenGroup()),
+      horseEndRotation_(look.horseEndRotation),
+      shoeDelayMs_(look.shoeDelayMs),
+      horseDelayMs_(look.horseDelayMs) {
     view_->setName("derby.logo");
-    wordMark_ = kit::_newImg(view_, slotrace::asset(setup, "logo/logo_" + localizationManager->getLocaleShort()));
+    wordMark_ = kit::_newImg(view_, look.wordMark);
     shoeGroup_ = kit::_newGrp(view_);
-    shoe_ = kit::_newImg(shoeGroup_, slotrace::asset(setup, "logo/logo_horseshoe"));
+    shoe_ = kit::_newImg(shoeGroup_, look.horseshoe);
     horseMask_ = kit::_newGrp(shoeGroup_);
-    horse_ = kit::_newImg(horseMask_, slotrace::asset(setup, "logo/logo_horse"));
-    if (auto mask = assetManager->getAssetMask(slotrace::asset(setup, "logo/mask_logo_horseshoe"))) {
-        if (mask->applyTo(*horseMask_)) engine::setMaskX(*horseMask_, kMaskShiftX);
+    horse_ = kit::_newImg(horseMask_, look.horse);
+    bool masked = false;
+    if (look.maskFromPack) {
+        if (auto mask = assetManager->getAssetMask(look.mask)) masked = mask->applyTo(*horseMask_);
+    } else {
+        masked = engine::setMask(*horseMask_, look.mask);
     }
+    if (!masked) return;
+    if (look.maskShiftX != 0) engine::setMaskX(*horseMask_, look.maskShiftX);
+    if (look.maskScale) engine::setMaskScale(*horseMask_, *look.maskScale, *look.maskScale);
 }
 
 void DerbyLogo::animate() {
@@ -42,12 +64,13 @@ void DerbyLogo::animate() {
     shoeGroup_->setX(kShoeStartShift * width);
     const auto ease = engine::easing::outBack;
     tweens_->to(wordMark_, {.x = kWordMarkShift * width, .timeMs = kEntranceMs, .easing = ease});
-    tweens_->to(shoeGroup_, {.x = 0, .alpha = 1, .xScale = 1, .yScale = 1, .timeMs = kEntranceMs, .easing = ease});
+    tweens_->to(shoeGroup_, {.x = 0, .alpha = 1, .xScale = 1, .yScale = 1, .timeMs = kEntranceMs,
+                             .delayMs = shoeDelayMs_, .easing = ease});
     tweens_->to(horse_, {.x = kHorseEndX,
                          .xScale = 1,
                          .yScale = 1,
-                         .rotation = 0,
+                         .rotation = horseEndRotation_,
                          .timeMs = kHorseMs,
-                         .delayMs = kHorseDelayMs,
+                         .delayMs = horseDelayMs_,
                          .easing = ease});
 }

@@ -1,0 +1,108 @@
+// The horse race's stand-in pictures. Sizes are in pixels, twice the units.
+#include "app/artwork/derbyEventArtwork.h"
+
+#include "app/artwork/ArtworkKit.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+
+namespace artwork {
+
+namespace {
+
+const engine::Color kTurf = rgb(40, 110, 50), kDeepTurf = rgb(15, 60, 25), kWood = rgb(120, 70, 35);
+const engine::Color kCream = rgb(255, 240, 200), kSand = rgb(230, 200, 140), kOrange = rgb(250, 140, 30);
+
+Paint plate(engine::Color top, engine::Color bottom, double corner = 0.08) {
+    return gradientPlate(top, bottom, kGold, corner);
+}
+// A row of bulbs along the top and bottom edges; `phase` shifts them, so
+// two such pictures light in turns.
+Paint bulbs(int phase) {
+    return [phase](engine::Group& g, double w, double h) {
+        for (int i = phase; i < 24; i += 2) {
+            const double x = w * (i + 0.5) / 24;
+            for (const double y : {10.0, h - 10}) {
+                engine::Circle::create(&g, x, y, 6)->setFill(rgb(255, 240, 150));
+            }
+        }
+    };
+}
+Paint rim() {
+    return [](engine::Group& g, double w, double h) {
+        auto frame = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, 20);
+        frame->setFill(rgb(0, 0, 0, 0));
+        frame->setStroke(rgb(255, 230, 120), 4);
+    };
+}
+Paint button(engine::Color top, engine::Color bottom) { return gradientPlate(top, bottom, kWhite, 0.4); }
+Paint flag() {
+    return [](engine::Group& g, double w, double h) {
+        box(g, 6, h / 2, 6, h, kWood);
+        polygon(g, {{9, 4}, {w - 2, 18}, {9, 34}})->setFill(rgb(220, 30, 40));
+    };
+}
+Paint horseshoe() {
+    return [](engine::Group& g, double w, double h) {
+        auto outer = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 4);
+        outer->setFill(rgb(0, 0, 0, 0));
+        outer->setStroke(rgb(190, 190, 200), 14);
+        box(g, w / 2, h - 10, w / 3, 20, rgb(0, 0, 0, 0));
+    };
+}
+Paint horse(engine::Color coat) {
+    return [coat](engine::Group& g, double w, double h) {
+        engine::RoundedRect::create(&g, w * 0.45, h * 0.6, w * 0.6, h * 0.35, 10)->setFill(coat);
+        polygon(g, {{w * 0.7, h * 0.5}, {w * 0.95, h * 0.15}, {w, h * 0.3}, {w * 0.8, h * 0.6}})->setFill(coat);
+        for (const double x : {0.25, 0.4, 0.55, 0.65}) box(g, w * x, h * 0.88, 6, h * 0.25, coat);
+    };
+}
+
+}  // namespace
+
+bool drawDerbyEventPack(const std::filesystem::path& folder) {
+    const auto pack = folder / "derbyevent";
+    bool ok = drawAll(pack / "betsize", {
+        {"bg", 600, 500, plate(kTurf, kDeepTurf, 0.06)},
+        {"lights", 600, 500, rim()},
+        {"lights1", 600, 500, bulbs(0)},
+        {"lights2", 600, 500, bulbs(1)},
+        {"middle", 520, 200, plate(kCream, kSand, 0.1)},
+        {"btn_minus", 72, 72, wordedDisc(kOrange, rgb(180, 80, 10), "-")},
+        {"btn_plus", 72, 72, wordedDisc(kOrange, rgb(180, 80, 10), "+")},
+        {"btn_orange", 260, 80, button(kOrange, rgb(190, 80, 10))},
+        {"btn_green", 260, 80, button(rgb(120, 200, 60), rgb(40, 120, 20))},
+        {"winter_surprise_icon", 80, 80, wordedDisc(rgb(200, 40, 60), rgb(120, 10, 30), "?")},
+    });
+    ok &= drawAll(pack / "playOn", {
+        {"bg", 600, 340, plate(kTurf, kDeepTurf, 0.08)},
+        {"bg_lights", 600, 340, rim()},
+        {"bg_lights1", 600, 340, bulbs(0)},
+        {"bg_lights2", 600, 340, bulbs(1)},
+        {"btn_orange", 260, 80, button(kOrange, rgb(190, 80, 10))},
+        {"btn_green", 260, 80, button(rgb(120, 200, 60), rgb(40, 120, 20))},
+    });
+    ok &= drawAll(pack / "common", {
+        {"top", 400, 120, plate(kWood, rgb(70, 35, 15), 0.3)},
+        {"top_lights", 400, 120, rim()},
+        {"top_lights1", 400, 120, bulbs(0)},
+        {"top_lights2", 400, 120, bulbs(1)},
+        {"logo_en", 300, 80, wordedOn({}, "HORSE RACE", kCream, 0.5)},
+        {"logo_de", 300, 80, wordedOn({}, "PFERDERENNEN", kCream, 0.45)},
+        {"logo_horseshoe", 120, 120, horseshoe()},
+        {"logo_horse", 100, 80, horse(rgb(140, 80, 40))},
+        {"coin_zk", 32, 32, wordedDisc(kGold, rgb(160, 110, 20), "")},
+        {"flag", 60, 92, flag()},
+    });
+    return ok;
+}
+
+bool drawDerbyEventMasks(const std::filesystem::path& resources) {
+    // White where the horse shows: the inside of the horseshoe, put on at a quarter.
+    return drawAll(resources / "assets" / "masks" / "derbyevent",
+                   {{"logo_horseshoe-", 240, 240, [](engine::Group& g, double w, double h) {
+                         box(g, w / 2, h / 2, w, h, rgb(0, 0, 0));
+                         engine::Circle::create(&g, w / 2, h / 2, w / 2 - 24)->setFill(kWhite);
+                     }}});
+}
+
+}  // namespace artwork

@@ -1,0 +1,9 @@
+#pragma once
+
+// The two colours of the horse race's views.
+namespace channelrace::horse::style {
+
+inline constexpr const char* defaultColor = "455360";    // main text, second colour of white texts
+inline constexpr const char* secondaryColor = "ffe590";  // amount labels
+
+}  // namespace channelrace::horse::style

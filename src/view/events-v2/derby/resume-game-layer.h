@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "src/view/factory/base-overlay.h"
+
+namespace channelrace::horse {
+
+class RaceLogo;
+
+// The question before a slot game while the player is still in a race:
+// keep racing (true) or play without the race (false), answered once to
+// "onSelect"; then the layer closes. A close without a button answers nothing.
+class ResumeGameLayer : public BaseOverlay {
+public:
+    using OnSelect = std::function<void(bool)>;
+    static constexpr const char* kModule = "src.view.events-v2.derby.resume-game-layer";
+
+    void init(const OverlayParams& params) override;
+    void destroy() override;
+    void choose(bool keepRacing);
+
+private:
+    OnSelect onSelect_;
+    bool answered_ = false;
+    std::shared_ptr<RaceLogo> logo_;
+};
+
+}  // namespace channelrace::horse

@@ -1,0 +1,821 @@
+// The horse race's records and its race service against the in-process test
+// server: the initial load, the roads of a game start, the race channel's
+// intents, the result and the disconnect banner on the virtual clock, a
+// logout mid-race and the slot scene's room for the frame. The layers and
+// the frame are stand-ins that note what they were given.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app_config.h"
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/scene/SceneManager.h"
+#include "src/manager/bannerQueueLink.h"
+#include "src/manager/eventManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/loginSession.h"
+#include "src/manager/uiManager.h"
+#include "src/manager/uimanager/SceneHooks.h"
+#include "src/socket/SocketServiceClass.h"
+#include "src/view/derby/derbyManager.h"
+#include "src/view/factory/base-overlay.h"
+#include "src/view/events-v2/derby/derby-d.h"
+#include "src/view/events-v2/derby/derby-service.h"
+#include "src/view/events-v2/derby/lobby-select-layer.h"
+#include "src/view/events-v2/derby/logo-component.h"
+#include "src/view/events-v2/derby/resume-game-layer.h"
+#include "src/manager/dataManager.h"
+#include "utils/kit/Globals.h"
+#include "src/view/webview/webView.h"
+#include "tests/src/socket/SocketTestBase.h"
+
+using nlohmann::json;
+namespace horse = channelrace::horse;
+using horse::DerbyService;
+
+namespace {
+
+// ---------------------------------------------------------------- records
+
+TEST(DerbyRecordsTest, TheConstructorsKeepTheirDefaultsAndConversions) {
+    const auto lobbies = horse::newLobbies({{"a", {{"bet", 0}, {"minBet", 100}, {"maxBet", 5000}, {"jackpot", 2000}}},
+                                            {"b", {{"bet", 1000}}},
+                                            {"c", "no record"}});
+    ASSERT_EQ(lobbies.size(), 2u);
+    EXPECT_EQ(lobbies.at("a").id, "a");
+    EXPECT_EQ(lobbies.at("b").id, "b");
+    EXPECT_EQ(lobbies.at("a").minbet, 100);
+    EXPECT_EQ(lobbies.at("a").maxbet, 5000);
+    EXPECT_FALSE(lobbies.at("b").minbet);
+
+    EXPECT_FALSE(horse::newLobbiesResponse({{"status", true}}).lobbies);
+    EXPECT_EQ(horse::newLobbiesResponse({{"lobbies", {{"x", json::object()}}}}).lobbies->size(), 1u);
+
+    struct Descriptions {
+        json source;
+        const char *one, *many;
+    };
+    for (const auto& c : {Descriptions{json::array({"d.one", "d.many"}), "d.one", "d.many"},
+                          Descriptions{json::array({"d.only"}), "d.only", "d.only"},
+                          Descriptions{nullptr, "", ""}}) {
+        const auto a = horse::newAchievement({{"slug", "s"}, {"descriptions", c.source}});
+        EXPECT_EQ(a.descriptionOne, c.one);
+        EXPECT_EQ(a.descriptionMany, c.many);
+        EXPECT_EQ(a.currentStage, 1);
+        EXPECT_EQ(a.currentProgress, 0);
+    }
+    const json stage = {{"requiredValue", 5}};
+    struct Stages {
+        json source;
+        std::size_t kept;
+    };
+    for (const auto& c : {Stages{json::array({stage, nullptr, stage}), 1u}, Stages{json::array({stage}), 1u},
+                          Stages{json::array({stage, stage}), 2u}, Stages{json::array({stage, stage, stage}), 3u},
+                          Stages{nullptr, 1u}}) {
+        EXPECT_EQ(horse::newAchievement({{"stages", c.source}}).stages.size(), c.kept) << c.source.dump();
+    }
+    EXPECT_EQ(horse::newAchievementStage(json::object()).requiredCountingValue, 0);
+
+    struct Division {
+        json league;
+        int division;
+    };
+    for (const auto& c : {Division{json{{"division", 0}}, 10}, Division{json{{"division", 3}}, 3},
+                          Division{nullptr, 10}, Division{json{{"division", 40}}, 10}}) {
+        const auto avatar = horse::newAvatarData({{"name", "Gina"}, {"avatarUrl", "//pic"}, {"league", c.league}});
+        EXPECT_EQ(avatar.division, c.division);
+        EXPECT_EQ(avatar.avatarUrl, "//pic");
+        EXPECT_EQ(avatar.name, "Gina");
+    }
+
+    const json state = {{"startTime", 1500000}, {"ts", 1400000}, {"teams", {{"t", {{"stats", {{"u", json::object()}}}}}}}};
+    EXPECT_EQ(horse::newFinishMessagePayload(state).startTime, 1500);
+    EXPECT_EQ(horse::newGameStatePayload(state).startTime, 1500000);
+    EXPECT_EQ(horse::newGameStatePayload(state).jackpot, 0);
+    EXPECT_EQ(horse::newFinishMessagePayload(state).jackpot, 0);
+    const auto& stat = horse::newGameStatePayload(state).teams->at("t").stats.at("u");
+    EXPECT_EQ(stat.id, "u");
+    EXPECT_EQ(stat.place, 0);
+    EXPECT_EQ(stat.progress, 0);
+    EXPECT_FALSE(stat.reward);
+
+    const auto achievements = horse::newAchievementsData({{"achievements", json::array({{{"slug", "A"}}})}});
+    EXPECT_TRUE(achievements.meta.empty());
+    EXPECT_EQ(achievements.achievements.count("A"), 1u);
+}
+
+// ---------------------------------------------------------------- service
+
+constexpr const char* kLoader = "src.view.featureLoader.overlay";
+constexpr const char* kLoaderV2 = "src.view.featureLoader-v2.overlay";
+constexpr const char* kEntry = "/ruzuvoraveda.ri/";
+constexpr const char* kGame = "book-of-glimmer";
+
+// Stands in for the pack loader: answers one frame later with `packOk`.
+bool packOk = true;
+class FakeLoader : public Overlay {
+public:
+    void init(const OverlayParams& params) override {
+        const auto* done = params.get<UiManager::FeatureCallback>("onCompleteCallback");
+        if (!done) return;
+        engine::runtime().performWithDelay(1, [cb = *done](const engine::TimerEvent&) {
+            uiManager->hideOverlay();
+            cb(packOk, json::object(), 0);
+        });
+    }
+    // As the real loader: its end closes the counted layer.
+    void destroy() override { uiManager->displayGroupHidden(); }
+};
+
+// A layer stand-in keeping what it was opened with.
+struct Opened {
+    std::string name;
+    OverlayParams params;
+    double at;
+};
+std::vector<Opened>* gOpened = nullptr;
+class StubLayer : public BaseOverlay {
+public:
+    explicit StubLayer(std::string name) : name_(std::move(name)) {}
+    void init(const OverlayParams& params) override {
+        BaseOverlay::init(params);
+        present();
+        if (gOpened) gOpened->push_back({name_, params, engine::runtime().getTimer()});
+    }
+
+private:
+    std::string name_;
+};
+
+// A service reply rule answering HTTP 500.
+json fails() { return {{"@replies", json::array({json{{"http", 500}}})}}; }
+
+// The frame stand-in: notes each call.
+struct StubFrame : horse::TopFrame {
+    std::vector<std::string>* log;
+    std::map<std::string, std::string> colours;
+    explicit StubFrame(std::vector<std::string>* into, std::map<std::string, std::string> lanes)
+        : log(into), colours(std::move(lanes)) {}
+    std::shared_ptr<engine::DisplayObject> create() override {
+        log->push_back("create");
+        return engine::Group::create();
+    }
+    void update() override { log->push_back("update"); }
+    void startMatch(double seconds) override { log->push_back(fmt::format("startMatch {}", seconds)); }
+    void addPlayersInstant() override { log->push_back("instant"); }
+    std::map<std::string, std::string> getUIDColors() const override { return colours; }
+    void destroy() override { log->push_back("destroy"); }
+};
+
+// A slot scene stand-in counting its reloads and layouts.
+class StubSlotScene : public engine::Scene, public GameWebViewSceneHooks {
+public:
+    static inline int reloads = 0, layouts = 0;
+    void hideWebView() override {}
+    void showWebView(bool) override {}
+    void reloadContent() override {}
+    void reloadFullSceneWithUrl(const std::string&, const std::string&) override {}
+    void reloadFullScene() override { ++reloads; }
+    void updateWebViewRect() override { ++layouts; }
+};
+
+class DerbyServiceTest : public SocketTest {
+protected:
+    void SetUp() override {
+        SocketTest::SetUp();
+        appConfig->setServiceUrl(server().url("/"));
+        packOk = true;
+        gOpened = &opened;
+        StubSlotScene::reloads = StubSlotScene::layouts = 0;
+        for (const char* loader : {kLoader, kLoaderV2}) {
+            uiManager->overlays().add(loader, [] { return std::make_shared<FakeLoader>(); });
+        }
+        for (const char* layer : {DerbyService::kLobbySelect, DerbyService::kResumeGame, DerbyService::kWinLayer,
+                                  DerbyService::kLoseLayer}) {
+            uiManager->overlays().add(layer, [layer] { return std::make_shared<StubLayer>(layer); });
+        }
+        linkDerbyService();
+        service().setTopFrameMaker([this] { return std::make_shared<StubFrame>(&frameLog, lanes); });
+        bannerQueueLink->forced = [this](notificationDataVO record, bool) {
+            banners.push_back({record.p_notificationPath, engine::runtime().getTimer(), record.p_notificationData.get()});
+            shownBanner = record.p_notificationPath;
+        };
+        bannerQueueLink->hide = [this] { shownBanner.clear(); };
+        bannerQueueLink->visible = [this] { return shownBanner; };
+        server().setReply("derby/initialData", {{"status", 200}, {"initialData", {{"active", true}}}});
+        server().setReply("derby/achievements",
+                          {{"status", 200}, {"achievements", {{"achievements", json::array({{{"slug", "WIN"}}})}}}});
+        server().setReply("derby/lobbies", {{"status", 200}, {"lobbies", {{"status", true}, {"lobbies", lobbyMap()}}}});
+        server().setReply("derby/setLobby", {{"status", 200}, {"setLobby", {{"channel", "lobby-1000"}, {"status", true}}}});
+        server().setReply("derby/getAvatarData",
+                          {{"status", 200},
+                           {"getAvatarData",
+                            {{"data", json::array({{{"_id", "rider-2"}, {"name", "Gina"}, {"league", {{"division", 3}}}}})}}}});
+    }
+    void TearDown() override {
+        gOpened = nullptr;
+        SocketTest::TearDown();
+    }
+
+    static bool until(const std::function<bool()>& done) { return engine::runtime().runUntil(done, 5000); }
+    static DerbyService& service() { return *horse::linkedDerbyService(); }
+    static json lobbyMap() {
+        return {{"free", {{"bet", 0}, {"jackpot", 2000}}}, {"1000", {{"bet", 1000}, {"jackpot", 4000}}}};
+    }
+    json event(const std::string& theme = "") const {
+        return {{"slug", "horse-race"},
+                {"sub_type", "derby-all"},
+                {"settings", {{"socket", hostAndPort()}, {"socket_dev", hostAndPort()}}},
+                {"outputData", {{"manager", "derby"}, {"theme", theme}}}};
+    }
+    void activate() {
+        derby->init(event());
+        ASSERT_TRUE(until([] { return derby->isActive(); }));
+    }
+    std::size_t asked(const std::string& path) const { return server().requests("/" + path).size(); }
+    // Starts a game; the count grows when the game goes on.
+    std::shared_ptr<int> start() {
+        auto continued = std::make_shared<int>(0);
+        derby->startGame(kGame, [continued] { ++*continued; });
+        return continued;
+    }
+    const Opened* last(const char* name) const {
+        for (auto it = opened.rbegin(); it != opened.rend(); ++it) {
+            if (it->name == name) return &*it;
+        }
+        return nullptr;
+    }
+    bool openedLayer(const char* name) const { return last(name) != nullptr; }
+    void chooseLobby(std::optional<std::string> id) {
+        ASSERT_TRUE(until([&] { return openedLayer(DerbyService::kLobbySelect); }));
+        const auto* choose =
+            last(DerbyService::kLobbySelect)->params.get<std::function<void(std::optional<std::string>)>>("onSelectLobby");
+        ASSERT_TRUE(choose);
+        const auto answer = *choose;
+        uiManager->hideOverlay();
+        opened.clear();
+        answer(std::move(id));
+    }
+    std::string subscribe(const std::string& channel) const {
+        return R"(42["message","{\"i\":\"subscribe\",\"c\":\")" + channel + R"(\",\"u\":\")" + user + R"(\",\"p\":{}}"])";
+    }
+    // Active, a lobby chosen, the race socket connected on its channel.
+    std::shared_ptr<int> raceConnected() {
+        activate();
+        auto continued = start();
+        chooseLobby("1000");
+        EXPECT_TRUE(until([&] { return *continued == 1 && service().socketService().isConnected(); }));
+        EXPECT_TRUE(waitForSent(subscribe("lobby-1000")));
+        return continued;
+    }
+    void onSlotScene() {
+        engine::scenes().registry().add(kGameWebViewScene, [] { return std::make_unique<StubSlotScene>(); });
+        engine::scenes().gotoScene(kGameWebViewScene);
+        engine::runtime().advance(50);
+    }
+    // Pushes one channel message and waits until the service handled it.
+    void intent(const std::string& name, const json& p, const std::string& channel = "lobby-1000") {
+        const std::size_t before = traced("channelrace", name).size();
+        ASSERT_EQ(server().push(testserver::SocketTarget(user, kEntry), "u",
+                                {{"i", name}, {"c", channel}, {"u", "server"}, {"p", p}}),
+                  1u);
+        ASSERT_TRUE(pumpUntil([&] { return traced("channelrace", name).size() > before; })) << name;
+    }
+    json state(double secondsAhead, std::vector<std::pair<std::string, json>> riders = {}) const {
+        if (riders.empty()) riders = {{user, json::object()}, {"rider-2", json::object()}};
+        json stats = json::object();
+        for (const auto& [id, record] : riders) stats[id] = record;
+        return {{"startTime", 100000 + secondsAhead * 1000}, {"ts", 100000}, {"jackpot", 4000},
+                {"teams", {{"team-1", {{"stats", stats}}}}}};
+    }
+    // An init whose avatar lookup answered.
+    void initMatch(double secondsAhead) {
+        const auto lookups = asked("derby/getAvatarData");
+        intent("init", state(secondsAhead));
+        ASSERT_TRUE(until([&] { return asked("derby/getAvatarData") > lookups && service().isGameInited(); }));
+    }
+
+    std::string logs() {
+        std::string all;
+        for (const auto& line : logLines) all += line + "\n";
+        logLines.clear();
+        return all;
+    }
+
+    struct Banner {
+        std::string path;
+        double at;
+        json data;
+    };
+    std::vector<Banner> banners;
+    std::string shownBanner;
+    std::vector<Opened> opened;
+    std::vector<std::string> frameLog;
+    std::map<std::string, std::string> lanes;
+};
+
+TEST_F(DerbyServiceTest, InitLoadsOnceTakesTheBuildsSocketAndAFailedLoadLeavesTheRaceOff) {
+    for (const bool release : {true, false}) {
+        derby->disconnect();
+        appConfig->isReleaseBuild = release;
+        json config = event("gold");
+        config["settings"] = {{"socket", "release.host"}, {"socket_dev", "dev.host"}};
+        derby->init(config);
+        ASSERT_TRUE(until([] { return derby->isActive(); }));
+        EXPECT_EQ(service().socketURL(), release ? "release.host" : "dev.host");
+        EXPECT_EQ(service().getTheme(), "gold");
+        ASSERT_TRUE(until([] { return service().getAchievementData().has_value(); }));
+        derby->init(event("other"));  // while active: nothing
+        EXPECT_EQ(service().getTheme(), "gold");
+    }
+    appConfig->isReleaseBuild = true;
+    struct Load {
+        json reply;
+        bool active;
+    };
+    for (const auto& load : {Load{json{{"status", 200}, {"initialData", {{"active", false}}}}, true},
+                             Load{fails(), false}, Load{json{{"status", 200}}, false}}) {
+        derby->disconnect();
+        server().setReply("derby/initialData", load.reply);
+        derby->init(event());
+        ASSERT_TRUE(until([&] { return !service().isInitPending(); }));
+        EXPECT_EQ(derby->isActive(), load.active) << load.reply.dump();
+    }
+}
+
+// Every road of a game start: what opens, whether the game goes on, and
+// whether a lobby counts as chosen.
+TEST_F(DerbyServiceTest, TheStartRoadsEndInTheGameWithOrWithoutTheRace) {
+    activate();
+    const json resume = {{"status", 200}, {"lobbies", {{"status", false}, {"redirect", true}, {"channel", "race-7"}}}};
+    const json choice = {{"status", 200}, {"lobbies", {{"status", true}, {"lobbies", lobbyMap()}}}};
+    struct Road {
+        const char* name;
+        bool pack;
+        json lobbies;
+        const char* layer;  // opened, or nullptr
+        std::function<void(const OverlayParams&)> answer;
+        bool selected;
+        const char* asks;  // a further request, or nullptr
+    };
+    const auto keep = [](bool yes) {
+        return [yes](const OverlayParams& p) { (*p.get<std::function<void(bool)>>("onSelect"))(yes); };
+    };
+    const auto pick = [](std::optional<std::string> id) {
+        return [id](const OverlayParams& p) {
+            (*p.get<std::function<void(std::optional<std::string>)>>("onSelectLobby"))(id);
+        };
+    };
+    const std::vector<Road> roads = {
+        {"pack fails", false, choice, nullptr, {}, false, nullptr},
+        {"lobbies fail", true, fails(), nullptr, {}, false, nullptr},
+        {"no lobbies record", true, json{{"status", 200}}, nullptr, {}, false, nullptr},
+        {"status false", true, json{{"status", 200}, {"lobbies", {{"status", false}}}}, nullptr, {}, false, nullptr},
+        {"resume", true, resume, DerbyService::kResumeGame, keep(true), true, "derby/continueGame"},
+        {"decline", true, resume, DerbyService::kResumeGame, keep(false), false, "derby/quitGame"},
+        {"a lobby", true, choice, DerbyService::kLobbySelect, pick("1000"), true, "derby/setLobby"},
+        {"no lobby", true, choice, DerbyService::kLobbySelect, pick(std::nullopt), false, nullptr},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        packOk = road.pack;
+        server().setReply("derby/lobbies", road.lobbies);
+        // Failures of these two count as success.
+        server().setReply("derby/continueGame", fails());
+        server().setReply("derby/quitGame", fails());
+        const auto further = road.asks ? asked(road.asks) : 0;
+        auto continued = start();
+        if (road.layer) {
+            ASSERT_TRUE(until([&] { return openedLayer(road.layer); }));
+            const auto params = last(road.layer)->params;
+            uiManager->hideOverlay();
+            opened.clear();
+            road.answer(params);
+            road.answer(params);  // a second tap answers nothing more
+        }
+        ASSERT_TRUE(until([&] { return *continued > 0; })) << logs();
+        engine::runtime().advance(100);
+        EXPECT_EQ(*continued, 1);
+        EXPECT_EQ(derby->hasLobbySelected(), road.selected);
+        if (road.asks) EXPECT_EQ(asked(road.asks), further + 1);
+        service().stopGame();
+        service().callStartGame();  // nothing left pending
+        EXPECT_EQ(*continued, 1);
+    }
+    // A refused lobby choice goes on with the game, without the race.
+    packOk = true;
+    server().setReply("derby/lobbies", choice);
+    uiManager->overlays().add(DerbyService::kLobbySelect, [] { return std::shared_ptr<Overlay>(); });
+    auto continued = start();
+    ASSERT_TRUE(until([&] { return *continued == 1; }));
+    EXPECT_FALSE(derby->hasLobbySelected());
+}
+
+TEST_F(DerbyServiceTest, ALobbyTakenShowsTheFrameAndConnectsAndARefusalStartsThePlainGame) {
+    activate();
+    struct Case {
+        const char* name;
+        json reply;
+        bool selected;
+    };
+    for (const auto& c : {Case{"refused", json{{"status", 200}, {"setLobby", {{"channel", "x"}, {"status", false}}}}, false},
+                          Case{"failed", fails(), false},
+                          Case{"without record", json{{"status", 200}}, false}}) {
+        SCOPED_TRACE(c.name);
+        server().setReply("derby/setLobby", c.reply);
+        auto continued = start();
+        chooseLobby("1000");
+        ASSERT_TRUE(until([&] { return *continued == 1; }));
+        EXPECT_EQ(derby->hasLobbySelected(), c.selected);
+        EXPECT_FALSE(service().socketService().isConnected());
+        EXPECT_TRUE(frameLog.empty());
+    }
+    server().setReply("derby/setLobby", {{"status", 200}, {"setLobby", {{"channel", "lobby-1000"}, {"status", true}}}});
+    auto continued = start();
+    chooseLobby("1000");
+    ASSERT_TRUE(until([&] { return *continued == 1 && service().socketService().isConnected(); }));
+    EXPECT_TRUE(derby->hasLobbySelected());
+    EXPECT_EQ(frameLog, (std::vector<std::string>{"create", "update"}));
+    EXPECT_TRUE(service().isRunning());
+    EXPECT_EQ(derby->getOffsetTop(), 36);
+    EXPECT_TRUE(waitForSent(subscribe("derby-all")));
+    EXPECT_TRUE(waitForSent(subscribe("lobby-1000")));
+    EXPECT_EQ(openSockets().at(0).path, kEntry);
+}
+
+// After a race, inside the running slot: a new lobby subscribes on the open
+// socket and reloads the slot for a different lobby; from the lobby screen
+// the pending game starts.
+TEST_F(DerbyServiceTest, ALobbyChosenWhileConnectedSubscribesAndStartsOnlyAPendingGame) {
+    auto first = raceConnected();
+    onSlotScene();
+    server().setReply("derby/setLobby", {{"status", 200}, {"setLobby", {{"channel", "lobby-50000"}, {"status", true}}}});
+    service().onLobbiesData({{"status", true}, {"lobbies", lobbyMap()}}, kGame);
+    chooseLobby("50000");
+    ASSERT_TRUE(waitForSent(subscribe("lobby-50000")));
+    EXPECT_EQ(StubSlotScene::reloads, 1);
+    EXPECT_EQ(*first, 1);
+    EXPECT_EQ(openSockets().size(), 1u);
+    // The same lobby again: no reload.
+    service().onLobbiesData({{"status", true}, {"lobbies", lobbyMap()}}, kGame);
+    chooseLobby("50000");
+    ASSERT_TRUE(until([&] { return asked("derby/setLobby") == 3; }));
+    engine::runtime().advance(50);
+    EXPECT_EQ(StubSlotScene::reloads, 1);
+    // Playing without the race inside the slot: the socket closes, the slot reloads.
+    service().onLobbiesData({{"status", true}, {"lobbies", lobbyMap()}}, kGame);
+    chooseLobby(std::nullopt);
+    EXPECT_FALSE(service().socketService().isConnected());
+    EXPECT_EQ(StubSlotScene::reloads, 2);
+    EXPECT_FALSE(service().hasPendingStart());
+
+    // From the lobby screen, with the socket still up, a pending game starts.
+    engine::scenes().registry().add(kMainLobbyScene, [] { return std::make_unique<engine::Scene>(); });
+    engine::scenes().gotoScene(kMainLobbyScene);
+    engine::runtime().advance(50);
+    service().connect();
+    ASSERT_TRUE(pumpUntil([&] { return service().socketService().isConnected(); }));
+    auto second = start();
+    chooseLobby("1000");
+    ASSERT_TRUE(until([&] { return *second == 1; }));
+    EXPECT_EQ(openSockets().size(), 1u);
+}
+
+TEST_F(DerbyServiceTest, SyncJoinAndLeaveKeepTheSubscriptions) {
+    raceConnected();
+    auto& sock = service().socketService();
+    struct Sync {
+        const char* name;
+        const char* channel;  // sent on
+        json payload;
+        const char* subscribed;  // a channel subscribed with a message, or nullptr
+        const char* forgotten;   // a channel no longer subscribed, or nullptr
+    };
+    const json stats = {{"teams", json::object()}};
+    const std::vector<Sync> syncs = {
+        {"game channel with stats", "lobby-1000", json{{"gameChannel", "game-1"}, {"lobby", "lobby-1000"}, {"stats", stats}}, "game-1",
+         "lobby-1000"},
+        {"queued", "game-1", json{{"gameChannel", ""}, {"lobby", "lobby-1000"}, {"inQueue", true}}, nullptr, "lobby-1000"},
+        {"not queued", "game-1", json{{"gameChannel", ""}, {"lobby", "lobby-1000"}, {"inQueue", false}}, "lobby-1000", nullptr},
+        {"game channel without stats", "game-1", json{{"gameChannel", "game-2"}, {"lobby", "lobby-1000"}}, nullptr, "game-2"},
+    };
+    for (const auto& s : syncs) {
+        SCOPED_TRACE(s.name);
+        const auto before = s.subscribed ? countSent(subscribe(s.subscribed)) : 0;
+        intent("sync", s.payload, s.channel);
+        if (s.subscribed) {
+            EXPECT_TRUE(pumpUntil([&] { return countSent(subscribe(s.subscribed)) > before; }));
+            EXPECT_TRUE(sock.hasSubscription(s.subscribed));
+        }
+        if (s.forgotten) EXPECT_FALSE(sock.hasSubscription(s.forgotten));
+    }
+    intent("join", {{"type", "game"}, {"channel", "game-3"}, {"ts", 1}}, "game-1");
+    EXPECT_EQ(service().currentChannel(), "game-3");
+    EXPECT_TRUE(sock.hasSubscription("game-3"));
+    EXPECT_EQ(countSent(subscribe("game-3")), 0u);
+    intent("leave", {{"type", "game"}, {"channel", "game-1"}, {"ts", 2}}, "game-3");
+    EXPECT_EQ(service().currentChannel(), "game-3");
+    EXPECT_FALSE(sock.hasSubscription("game-1"));
+    intent("leave", {{"type", "game"}, {"channel", "game-3"}, {"ts", 3}}, "game-3");
+    EXPECT_FALSE(service().currentChannel());
+}
+
+TEST_F(DerbyServiceTest, AnInitStartsTheMatchOnceItsRidersAreKnown) {
+    raceConnected();
+    frameLog.clear();
+    // Stats before any init change nothing.
+    intent("stats", state(0));
+    EXPECT_FALSE(service().isInGame());
+    // 3 s or less: all at once; more: the frame's arrival and countdown.
+    for (const auto& [ahead, call] : {std::pair{3.0, "instant"}, std::pair{3.5, "startMatch 3.5"}}) {
+        initMatch(ahead);
+        EXPECT_EQ(frameLog.back(), call);
+        ASSERT_TRUE(service().getTeam());
+        EXPECT_EQ(service().getTeam()->stats.at("rider-2").avatarData->name, "Gina");
+        EXPECT_FALSE(service().getTeam()->stats.at(user).avatarData);
+        EXPECT_EQ(service().getJackpotAmount(), 4000);
+    }
+    int told = 0;
+    service().addGameStateChangeListener("test", [&told] { ++told; });
+    intent("stats", state(0, {{user, {{"progress", 40}}}}));
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(service().getTeam()->stats.at(user).progress, 40);
+
+    // Two inits before either lookup answers: the first answer starts the
+    // match with the state of its own init.
+    const json none = {{"status", 200}, {"getAvatarData", {{"data", json::array()}}}};
+    server().setReply("derby/getAvatarData", {{"@replies", json::array({{{"body", none}, {"delayMs", 300}}})}});
+    const auto lookups = asked("derby/getAvatarData");
+    intent("init", state(10, {{user, json::object()}, {"first", json::object()}}));
+    intent("init", state(10, {{user, json::object()}, {"second", json::object()}}));
+    EXPECT_TRUE(service().isWaitingForInit());
+    ASSERT_TRUE(until([&] { return asked("derby/getAvatarData") == lookups + 2 && !service().isWaitingForInit(); }));
+    engine::runtime().advance(400);
+    ASSERT_TRUE(service().getTeam());
+    EXPECT_EQ(service().getTeam()->stats.count("first"), 1u);
+
+    // A failing lookup: the match does not start and stats are ignored.
+    server().setReply("derby/getAvatarData", fails());
+    intent("init", state(10));
+    ASSERT_TRUE(until([&] { return asked("derby/getAvatarData") == lookups + 3; }));
+    engine::runtime().advance(100);
+    EXPECT_FALSE(service().isGameInited());
+    intent("stats", state(0));
+    EXPECT_FALSE(service().isInGame());
+
+    // An init without a team stops the game.
+    server().setReply("derby/getAvatarData", {{"status", 200}, {"getAvatarData", {{"data", json::array()}}}});
+    intent("init", {{"startTime", 1}, {"ts", 1}, {"teams", "none"}});
+    ASSERT_TRUE(until([&] { return !service().socketService().isConnected(); }));
+    EXPECT_FALSE(service().isRunning());
+}
+
+// The finish: lane colours, the result layer by winner 2000 ms later, the
+// next lobbies at its close.
+TEST_F(DerbyServiceTest, AFinishShowsTheResultAfterTwoSecondsAndAsksForTheNextLobbies) {
+    raceConnected();
+    lanes = {{user, "blue"}};
+    struct Finish {
+        const char* name;
+        json places;  // user id -> place
+        const char* layer;
+    };
+    for (const auto& f : {Finish{"won", json{{user, 1}, {"rider-2", 2}}, DerbyService::kWinLayer},
+                          Finish{"lost", json{{user, 2}, {"rider-2", 1}}, DerbyService::kLoseLayer},
+                          Finish{"no winner", json{{user, 2}, {"rider-2", 3}}, DerbyService::kLoseLayer}}) {
+        SCOPED_TRACE(f.name);
+        initMatch(10);
+        std::vector<std::pair<std::string, json>> riders;
+        for (const auto& [id, place] : f.places.items()) riders.push_back({id, {{"place", place}, {"reward", 1500}}});
+        intent("finish", state(0, riders));
+        EXPECT_TRUE(service().isFinished());
+        engine::runtime().advance(1990);
+        EXPECT_FALSE(uiManager->isOverlayInQueueOrShow(f.layer));
+        engine::runtime().advance(20);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].name, f.layer);
+        if (std::string(f.layer) == DerbyService::kWinLayer) {
+            EXPECT_EQ(opened[0].params.data().at("winAmount"), 1500);
+        } else {
+            const auto* team = opened[0].params.get<horse::Team>("team");
+            ASSERT_TRUE(team);
+            EXPECT_EQ(team->stats.at(user).color, "blue");
+            EXPECT_EQ(team->stats.at("rider-2").color, "yellow");  // no lane in the frame
+        }
+        EXPECT_FALSE(service().isRunning());
+        EXPECT_TRUE(service().socketService().isConnected());
+        EXPECT_TRUE(derby->hasLobbySelected());
+        const auto lobbies = asked("derby/lobbies");
+        opened.clear();
+        uiManager->hideOverlay();
+        ASSERT_TRUE(until([&] { return openedLayer(DerbyService::kLobbySelect); }));
+        EXPECT_EQ(asked("derby/lobbies"), lobbies + 1);
+        uiManager->hideOverlay();
+        opened.clear();
+    }
+}
+
+TEST_F(DerbyServiceTest, ADisconnectQuitsAndShowsItsBannerASecondLater) {
+    struct Reason {
+        json payload;
+        std::string text;
+    };
+    localizationManager->setMapping({{"competitonevent", {{"disconnect_maintenance", "Stopped for maintenance"}}}});
+    for (const auto& r : {Reason{json{{"reason", "maintenance"}}, "Stopped for maintenance"},
+                          Reason{json::object(), "derbyevent.inactivity"},
+                          Reason{json{{"reason", "unknown"}}, "derbyevent.inactivity"}}) {
+        SCOPED_TRACE(r.payload.dump());
+        raceConnected();
+        banners.clear();
+        const auto quits = asked("derby/quitGame");
+        intent("disconnect", r.payload);
+        ASSERT_TRUE(until([&] { return asked("derby/quitGame") > quits && !service().socketService().isConnected(); }));
+        const double replied = engine::runtime().getTimer();
+        EXPECT_FALSE(derby->hasLobbySelected());
+        EXPECT_FALSE(service().isRunning());
+        engine::runtime().advance(990);
+        EXPECT_TRUE(banners.empty());
+        engine::runtime().advance(30);
+        ASSERT_EQ(banners.size(), 1u);
+        EXPECT_EQ(banners[0].path, DerbyService::kNotification);
+        EXPECT_NEAR(banners[0].at - replied, 1000, 20);
+        EXPECT_EQ(banners[0].data.at("showTime"), 3000);
+        EXPECT_NE(banners[0].data.at("message").get<std::string>().find(r.text), std::string::npos);
+        // While the derby banner shows, no second one.
+        service().showPrepareGameNotification();
+        EXPECT_EQ(banners.size(), 1u);
+        shownBanner.clear();
+        derby->disconnect();
+    }
+}
+
+TEST_F(DerbyServiceTest, ALogoutAfterAFinishLeavesNoLayerNoRequestAndAnInactiveRace) {
+    raceConnected();
+    initMatch(10);
+    intent("finish", state(0, {{user, {{"place", 1}, {"reward", 10}}}}));
+    engine::runtime().advance(1500);
+    const auto lobbies = asked("derby/lobbies");
+    loginSession->end("logout");
+    eventManager->reset();
+    engine::runtime().advance(3000);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(asked("derby/lobbies"), lobbies);
+    EXPECT_FALSE(derby->isActive());
+    EXPECT_FALSE(service().socketService().isConnected());
+    EXPECT_FALSE(service().isRunning());
+    // The next player's init loads afresh.
+    activate();
+}
+
+TEST_F(DerbyServiceTest, TheSlotSceneLeavesTheFramesRoomWhileItIsUp) {
+    registerGameWebViewScene(engine::scenes().registry());
+    const auto open = [&]() -> GameWebViewScene* {
+        engine::scenes().gotoScene(kGameWebViewScene,
+                                   {.params = engine::sceneParams({{"link", server().url("/games/demo.html")},
+                                                                   {"gameId", kGame}})});
+        engine::runtime().advance(100);
+        return dynamic_cast<GameWebViewScene*>(engine::scenes().currentScene());
+    };
+    auto* scene = open();
+    ASSERT_TRUE(scene);
+    const double plainTop = scene->getWebViewTransform()[1];
+    raceConnected();
+    scene->updateWebViewRect();
+    EXPECT_DOUBLE_EQ(scene->getWebViewTransform()[1] - plainTop, horse::offsetTop);
+    ASSERT_TRUE(service().slotRect());
+    EXPECT_DOUBLE_EQ((*service().slotRect())[1], scene->getWebViewTransform()[1]);
+    service().stopMatch();  // the frame goes: the page takes the room back
+    EXPECT_DOUBLE_EQ(scene->getWebViewTransform()[1], plainTop);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- layers
+
+namespace {
+
+class DerbyLayersTest : public DerbyServiceTest {
+protected:
+    void SetUp() override {
+        DerbyServiceTest::SetUp();
+        horse::registerDerbyRaceLayers(uiManager->overlays());
+        dataManager->setWallet(500);
+    }
+    // Opens the lobby choice over the bets; the answers land in `answers`.
+    horse::LobbySelectLayer* openChoice(const std::vector<double>& bets) {
+        horse::Lobbies lobbies;
+        for (const double bet : bets) {
+            const std::string id = fmt::format("bet-{}", bet);
+            lobbies[id] = horse::Lobby{.id = id, .bet = bet, .jackpot = bet * 4, .minbet = 100, .maxbet = 5000};
+        }
+        OverlayParams params;
+        params.with("lobbies", lobbies)
+            .with("onSelectLobby", horse::LobbySelectLayer::OnSelectLobby(
+                                       [this](std::optional<std::string> id) { answers.push_back(id.value_or("none")); }));
+        if (uiManager->isOverlayOnTop()) {
+            uiManager->hideOverlay();
+            engine::runtime().advance(600);
+        }
+        uiManager->showOverlay(DerbyService::kLobbySelect, std::move(params));
+        engine::runtime().advance(50);
+        return dynamic_cast<horse::LobbySelectLayer*>(uiManager->getCurrentOverlay().get());
+    }
+    std::vector<std::string> answers;
+};
+
+TEST_F(DerbyLayersTest, TheLobbyChoiceStepsByBetAndTakesPartOnlyWithTheChipsForIt) {
+    auto* layer = openChoice({0, 1000, horse::LobbySelectLayer::kHiddenBet});
+    ASSERT_TRUE(layer);
+    ASSERT_EQ(layer->offered().size(), 2u);
+    EXPECT_EQ(layer->offered()[0].id, "bet-0");
+    EXPECT_EQ(layer->step(), 1);
+    EXPECT_TRUE(layer->minusGrey());
+    EXPECT_FALSE(layer->plusGrey());
+    EXPECT_EQ(layer->betText(), kit::S_("derbyevent.freemode_betinfo"));
+    layer->changeStep(true);
+    EXPECT_EQ(layer->step(), 2);
+    EXPECT_EQ(layer->betText(), kit::S_("derbyevent.not_enough_chips"));
+    EXPECT_TRUE(layer->participateGrey());
+    EXPECT_TRUE(layer->plusGrey());
+    EXPECT_FALSE(layer->minusGrey());
+    layer->participate();
+    EXPECT_TRUE(answers.empty());
+    // The wallet is read again at the tap.
+    dataManager->setWallet(1000);
+    layer->participate();
+    layer->participate();  // a second tap answers nothing more
+    EXPECT_EQ(answers, (std::vector<std::string>{"bet-1000"}));
+
+    // One lobby: both step buttons grey; going down from 2 greys the minus.
+    layer = openChoice({1000});
+    ASSERT_TRUE(layer);
+    EXPECT_TRUE(layer->minusGrey());
+    EXPECT_TRUE(layer->plusGrey());
+    layer->changeStep(true);
+    EXPECT_EQ(layer->step(), 1);
+    layer = openChoice({0, 1000});
+    layer->changeStep(true);
+    layer->changeStep(false);
+    EXPECT_TRUE(layer->minusGrey());
+    EXPECT_EQ(layer->betText(), kit::S_("derbyevent.freemode_betinfo"));  // whatever the wallet
+
+    // Closed by the back key: no answer. Playing without: none.
+    answers.clear();
+    uiManager->hideOverlay();
+    engine::runtime().advance(50);
+    EXPECT_TRUE(answers.empty());
+    layer = openChoice({0});
+    layer->playWithout();
+    EXPECT_EQ(answers, (std::vector<std::string>{"none"}));
+    // Nothing offered: as playing without the race.
+    answers.clear();
+    openChoice({horse::LobbySelectLayer::kHiddenBet});
+    EXPECT_EQ(answers, (std::vector<std::string>{"none"}));
+}
+
+TEST_F(DerbyLayersTest, TheWinterThemeShowsTheGiftOnPaidLobbiesAndTheDefaultMaskKeepsItsDash) {
+    EXPECT_EQ(horse::logoMaskFile(), "assets/masks/derbyevent/logo_horseshoe-.png");
+    json winter = event("xmas18");
+    winter["outputData"]["displayXmasBox"] = true;
+    derby->init(winter);
+    ASSERT_TRUE(until([] { return derby->isActive(); }));
+    EXPECT_EQ(horse::logoMaskFile(), "assets/masks/derbyevent/logo_horseshoe-xmas18.png");
+    dataManager->setWallet(5000);
+    auto* layer = openChoice({0, 1000});
+    ASSERT_TRUE(layer);
+    EXPECT_FALSE(layer->giftShown());
+    EXPECT_TRUE(layer->rightFlagShown());
+    layer->changeStep(true);
+    engine::runtime().advance(1000);  // past the entrance
+    EXPECT_TRUE(layer->giftShown());
+    EXPECT_FALSE(layer->rightFlagShown());
+}
+
+TEST_F(DerbyLayersTest, TheResumeQuestionAnswersOnceEitherWay) {
+    for (const bool keep : {true, false}) {
+        std::vector<bool> said;
+        OverlayParams params;
+        params.with("onSelect", horse::ResumeGameLayer::OnSelect([&said](bool yes) { said.push_back(yes); }));
+        uiManager->showOverlay(DerbyService::kResumeGame, std::move(params));
+        engine::runtime().advance(50);
+        auto* layer = dynamic_cast<horse::ResumeGameLayer*>(uiManager->getCurrentOverlay().get());
+        ASSERT_TRUE(layer);
+        auto button = layer->content()->findByName(keep ? "horse-race.resume.keep" : "horse-race.resume.without");
+        ASSERT_TRUE(button);
+        button->deliverTap({});
+        button->deliverTap({});
+        EXPECT_EQ(said, std::vector<bool>{keep});
+        engine::runtime().advance(600);
+        EXPECT_FALSE(uiManager->getCurrentOverlayName().value_or("").size());
+    }
+}
+
+}  // namespace
