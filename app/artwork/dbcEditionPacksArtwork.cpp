@@ -33,6 +33,10 @@ bool drawDbcEditionPack(const std::filesystem::path& folder, const std::string& 
         ok &= drawAll(folder / pack / "house" / "inactive", inactive);
         ok &= drawStandInSkeleton(folder / pack / "animations", "Santa_all.atlas", days,
                                   {"idle", "unlock", "unlock_king"}, rgb(220, 40, 40));
+        // The price badge of an open house and the mask of the reward strip's pictures.
+        ok &= drawAll(folder / pack / "calendar",
+                      {{"btn_pumpkin", 200, 70, gradientPlate(rgb(250, 150, 40), rgb(190, 80, 10), kGold)},
+                       {"mask_rewards", 800, 1000, maskBox(0, 0.1)}});
         // The winter fills its bar with five sliding half-size tiles of this.
         ok &= drawAll(folder / pack / "cookiefactory",
                       {{"bar_fill", 80, 32, bannerPlate(rgb(255, 220, 120), rgb(230, 140, 40))}});

@@ -9,6 +9,9 @@
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/FieldPositionConfig.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/PlusReward.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/MessageLayer.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/buttons/ButtonClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/ElfFactoryClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/buyField/BuyFieldOverlay.h"
@@ -17,6 +20,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/hints/FieldHints.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/info/InfoPages.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/calendar/WinterBackground.h"
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/calendar/WinterDoorContent.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/overlay/WinterOverlayEdition.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/overlays/WinterDoorScene.h"
@@ -25,6 +29,7 @@ namespace dbc {
 
 namespace {
 constexpr double kWinterDoorY = 50;
+constexpr const char* kWinterConfirmLabel = "17005B";
 constexpr std::int64_t kWinterLastEntry = 32;  // day 31's; later records get no door
 
 ElfFactory::Options winterFactory() {
@@ -48,6 +53,23 @@ void registerXmas19Modules() {
                                           [](std::shared_ptr<TweenGroup> tweenGroup, double width) {
                                               return std::make_unique<WinterBackground>(std::move(tweenGroup), width);
                                           });
+    registry.add<DoorContent::Make>(path, "calendar.fields.ContentClass", &makeWinterDoorContent);
+    registry.add<PlusRewardView::Make>(path, "calendar.theme.PlusReward", [](Calendar& owner, FieldConfig record) {
+        return std::make_shared<PlusRewardView>(owner, std::move(record),
+                                                PlusRewardView::Look{.sideStars = true, .takenIsInert = true});
+    });
+    registry.add<modules::ThemedButtonMake>(
+        path, "components.theme.ConfirmButtonClass",
+        [](const std::shared_ptr<TweenGroup>& tweenGroup, engine::Group* parent, const std::string& text,
+           std::function<void()> callback, ButtonLook look, std::optional<ButtonBackground> background) {
+            return makeInkedConfirmButton(kWinterConfirmLabel, tweenGroup, parent, text, std::move(callback),
+                                          std::move(look), std::move(background));
+        });
+    registry.add<modules::LayerMake>(path, "components.theme.InfoLayerClass",
+                                     [](const std::shared_ptr<TweenGroup>& tweenGroup, LayerContent content) {
+                                         return MessageLayer::create(LayerStyle::GlowingInfo, tweenGroup,
+                                                                     std::move(content));
+                                     });
     registry.add<DoorSceneMake>(path, "overlays.buyField.DoorScene", &makeWinterDoorScene);
     registry.add<modules::ElfFactoryMake>(path, "components.theme.ElfFactoryClass",
                                           [](std::weak_ptr<CalendarHost> parent) {

@@ -121,6 +121,7 @@ void Calendar::createFields(bool noScroll) {
     std::vector<std::shared_ptr<PlusRewardView>> plus;
     std::optional<double> target;
     const std::size_t doorCount = placedDoorCount(records);
+    const auto makePlus = calendarModules().find<PlusRewardView::Make>("calendar.theme.PlusReward");
     for (const auto& record : records) {
         builtFrom_[record.day] = version;
         const auto position = fieldPosition(record.day + 1, doorCount);
@@ -131,7 +132,7 @@ void Calendar::createFields(bool noScroll) {
         auto field = std::make_unique<ContentField>(*this, record);
         field->view()->setPosition(position->x + fieldOffset_, position->y);
         if (record.plusReward) {
-            auto reward = std::make_shared<PlusRewardView>(*this, record);
+            auto reward = makePlus ? makePlus(*this, record) : std::make_shared<PlusRewardView>(*this, record);
             reward->view()->setPosition(field->view()->x(), kPlusRewardY);
             reward->deactivate();
             field->setPlusReward(reward);

@@ -36,9 +36,10 @@ struct LayerContent {
     std::optional<LayerImage> extraImage;  // the themed and popup layers
 };
 
-// The plain info layer, the themed info layer and the popup layer: one
-// build, three looks.
-enum class LayerStyle { PlainInfo, ThemedInfo, Popup };
+// The plain info layer, the themed info layer (its title bordered, or
+// wrapped small and glowing in the theme's colour) and the popup layer:
+// one build, four looks.
+enum class LayerStyle { PlainInfo, ThemedInfo, GlowingInfo, Popup };
 
 // A message a sub-view lays over itself: background, texts, a confirm
 // button and an optional second one; either button's tap calls its
