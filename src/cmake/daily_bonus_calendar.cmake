@@ -18,6 +18,7 @@ glimmora_system_library(system_dbc LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-xmas19/WinterViewModules.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-xmas19/overlay/WinterOverlayEdition.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-xmas19/overlays/WinterDoorScene.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-xmas19/overlays/WinterCookieFactory.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-xmas19/calendar/WinterBackground.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-xmas19/calendar/WinterDoorContent.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/dbcManager.cpp

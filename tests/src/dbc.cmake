@@ -22,6 +22,7 @@ glimmora_add_test(NAME dbc_test
     dbc/CalendarPlusButtonTest.cpp
     dbc/CalendarEditionsTest.cpp
     dbc/WinterCalendarTest.cpp
+    dbc/WinterPagesTest.cpp
   LIBS system_shell net_test_server)
 # The winter doors' skeletons come from the drawn pack.
 target_compile_definitions(dbc_test PRIVATE GLIMMORA_DRAWN_PACKS_DIR="${CMAKE_BINARY_DIR}/drawn-packs")

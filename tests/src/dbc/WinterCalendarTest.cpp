@@ -475,7 +475,7 @@ TEST_F(WinterCalendarTest, TheFirstCalendarShowsTheHelpPagesOnceAndEachHelpHasIt
         ASSERT_TRUE(pages) << option;
         EXPECT_EQ(pages->page(), page) << option;
     }
-    for (const char* option : {"newrafflesheet", "raffle"}) {
+    for (const char* option : {"newrafflesheet", "nosuchpage"}) {
         overlay->showOverlay(option, json::object());
         EXPECT_FALSE(overlay->subView()) << option << ": no winter view";
     }

@@ -16,13 +16,22 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/buyField/BuyFieldOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/collectGift/CollectGiftOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/cookieFactory/CookieFactoryClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/donation/DonationOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/help/theme/HelpOverlayClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/hints/FieldHints.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/info/InfoPages.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/jokerToElixir/JokerToElixirOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/plus/PlusFeatureOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/prizes/theme/PrizesOverlayClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/theme/BuyTicketOverlayClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/theme/RaffleOverlayClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/theme/VideoStreamOverlayClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/calendar/WinterBackground.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/calendar/WinterDoorContent.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/overlay/WinterOverlayEdition.h"
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/overlays/WinterCookieFactory.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/overlays/WinterDoorScene.h"
 
 namespace dbc {
@@ -31,6 +40,22 @@ namespace {
 constexpr double kWinterDoorY = 50;
 constexpr const char* kWinterConfirmLabel = "17005B";
 constexpr std::int64_t kWinterLastEntry = 32;  // day 31's; later records get no door
+
+std::shared_ptr<CalendarSubView> makeWinterJokerExchange(std::weak_ptr<CalendarHost> main,
+                                                         const nlohmann::json& params) {
+    return makeJokerToElixirWith(std::move(main), params,
+                             JokerExchangeLook{.amountTop = "83ff6e",
+                                               .amountBottom = "2e981f",
+                                               .amountShadow = "2c1f18",
+                                               .amountShadowAlpha = 1});
+}
+
+std::shared_ptr<CalendarSubView> makeWinterCookieFactory(std::weak_ptr<CalendarHost> main,
+                                                         const nlohmann::json& params) {
+    auto look = winterCookieFactoryLook();
+    look.makeExchange = &makeWinterJokerExchange;
+    return makeCookieFactoryWith(std::move(main), params, std::move(look));
+}
 
 ElfFactory::Options winterFactory() {
     ElfFactory::Options options;
@@ -87,6 +112,18 @@ void registerXmas19Modules() {
     registry.add<modules::SubViewMake>(path, "overlays.calendar.IncompleteGiftFieldHintOverlayClass",
                                        &makeIncompleteGiftFieldHint);
     registry.add<modules::SubViewMake>(path, "overlays.help.theme.HelpOverlayClass", &makeHelpContent);
+    // The pages: the frame's, with the winter's own factory and exchange ink.
+    registry.add<modules::SubViewMake>(path, "overlays.cookieFactory.CookieFactoryClass", &makeWinterCookieFactory);
+    registry.add<modules::SubViewMake>(path, "overlays.joker.JokerToElixirOverlayClass", &makeWinterJokerExchange);
+    registry.add<modules::SubViewMake>(path, "overlays.plus-feature.PlusFeatureOverlayClass", &makePlusFeature);
+    registry.add<modules::SubViewMake>(path, "overlays.donation.DonationOverlayClass", &makeDonation);
+    registry.add<modules::SubViewMake>(path, "overlays.donation.ThankYouOverlayClass", &makeDonationThankYou);
+    registry.add<modules::SubViewMake>(path, "overlays.prizes.theme.PrizesOverlayClass", &makePrizesOverlay);
+    registry.add<modules::SubViewMake>(path, "overlays.raffle.RaffleOverlayClass", &makeRaffleOverlay);
+    registry.add<modules::SubViewMake>(path, "overlays.raffle.theme.buyticket.BuyTicketOverlayClass",
+                                       &makeBuyTicketOverlay);
+    registry.add<modules::SubViewMake>(path, "overlays.raffle.theme.video.VideoStreamOverlayClass",
+                                       &makeVideoStreamOverlay);
 }
 
 void registerXmas19Overlay(OverlayRegistry& overlays) {
