@@ -46,6 +46,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/ElfFactoryClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/buyField/BuyFieldOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/hints/FieldHints.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/info/InfoPages.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/SnowFlakesClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/meteor.h"
@@ -55,6 +56,7 @@
 #include "tests/src/dbc/CalendarTest.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
+#include "utils/kit/TimeKit.h"
 
 using nlohmann::json;
 
@@ -458,6 +460,41 @@ TEST_F(WinterCalendarTest, EachOpeningDrawsOneOfTheFiveJinglesThenTheLoopUnlessC
     const auto names = played();
     EXPECT_EQ(std::count(names.begin(), names.end(), "xmas_loop"), 1) << "the loop follows the jingle";
     EXPECT_EQ(recorder->plays().back().channel, 10);
+}
+
+TEST_F(WinterCalendarTest, MutingSilencesTheCalendarAndUnmutingRestartsOnlyTheLoop) {
+    open("calendar");
+    engine::runtime().advance(3000);
+    ASSERT_TRUE(overlay->soundOn());
+    overlay->toggleSound();
+    EXPECT_FALSE(soundManager->isSoundAllowedForEvent("xmas19"));
+    EXPECT_FALSE(soundManager->isSoundPlaying("dbcxmas19/sounds/xmas_loop"));
+    recorder->clearRecords();
+    overlay->toggleSound();
+    EXPECT_TRUE(soundManager->isSoundAllowedForEvent("xmas19"));
+    EXPECT_EQ(played(), std::vector<std::string>{"xmas_loop"}) << "no jingle, no music again";
+    EXPECT_EQ(recorder->plays().back().channel, 10);
+}
+
+TEST_F(WinterCalendarTest, ALockedDoorTellsWhetherItsDayHasPassedOrWhenItOpens) {
+    open("calendar");
+    const auto now = dataManager->getServerTime();
+    // Door 5 is today's.
+    struct Row {
+        int day;
+        std::string text, date;
+    };
+    for (const auto& row : {Row{4, "previous_open", ""},
+                            Row{5, "this_door_closed_wait", kit::Utils::timeToDateReadable(now).readable},
+                            Row{8, "this_door_closed_wait", kit::Utils::timeToDateReadable(now + 3 * 86400).readable}}) {
+        SCOPED_TRACE(row.day);
+        overlay->showOverlay("lockedfield", json{{"day", row.day}});
+        const auto* hint = dynamic_cast<const dbc::FieldHint*>(overlay->subView().get());
+        ASSERT_TRUE(hint);
+        EXPECT_EQ(hint->texts().title, "door_closed");
+        EXPECT_EQ(hint->texts().text, row.text);
+        EXPECT_EQ(hint->texts().date, row.date);
+    }
 }
 
 TEST_F(WinterCalendarTest, TheFirstCalendarShowsTheHelpPagesOnceAndEachHelpHasItsPage) {
