@@ -46,6 +46,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/ElfFactoryClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/buyField/BuyFieldOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/collectGift/CollectGiftOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/hints/FieldHints.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/info/InfoPages.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/SnowFlakesClass.h"
@@ -310,6 +311,36 @@ TEST_F(WinterCalendarTest, PlusBadgesWearTwoStarsAndATakenOneIsNoButton) {
     EXPECT_FALSE(taken.takesTaps()) << "a taken reward no longer reacts";
     EXPECT_TRUE(waiting.takesTaps());
     EXPECT_FALSE(waiting.checkmark());
+}
+
+TEST_F(WinterCalendarTest, ACollectedPlusRewardOpensTheGiftViewAndAFailedOneNothing) {
+    constexpr const char* kCollect = "daily-bonus-calendar/openPlusReward";
+    json state = winterState();
+    state["plus"] = {{"bought", true}};
+    const json reward = {{"type", "chips"}, {"amount", 5}};
+    state["calendar"]["rewards"][2]["plusReward"] = {{"active", true}, {"bought", false}, {"reward", reward}};
+    calendar->setData(answer(state)["daily-bonus-calendar"]);
+    calendar->setFirstStart("calendar", false);
+    open("calendar");
+    auto view = std::make_unique<dbc::Calendar>(overlay);
+    const auto badge = view->scrollContent().fields()[2]->plusReward();
+    ASSERT_TRUE(badge && badge->takesTaps());
+
+    server().setReply(kCollect, {{"@replies", json::array({{{"http", 500}, {"empty", true}}})}});
+    badge->onTap();
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return !badge->isBusy(); }, 8000));
+    EXPECT_FALSE(overlay->subView()) << "a failed collect opens nothing";
+
+    json taken = state;
+    taken["calendar"]["rewards"][2]["plusReward"]["bought"] = true;
+    server().setReply(kCollect, answer(taken));
+    badge->onTap();
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return overlay->subView() != nullptr; }, 8000));
+    const auto* gift = dynamic_cast<const dbc::CompleteGiftFieldOverlay*>(overlay->subView().get());
+    ASSERT_TRUE(gift) << "the gift view";
+    ASSERT_TRUE(gift->collectButton());
+    EXPECT_EQ(gift->collectButton()->view()->name(), "collectgift.collect");
+    EXPECT_EQ(gift->params()["rewards"], json::array({reward}));
 }
 
 TEST_F(WinterCalendarTest, WinterButtonsAndInfoLayersWearTheWinterInk) {
