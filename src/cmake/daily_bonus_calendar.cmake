@@ -42,6 +42,7 @@ glimmora_system_library(system_dbc LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/meteor.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/theme/CookieWalletClass.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/theme/ElfFactoryClass.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SlidingTiles.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/theme/LayerDeco.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/theme/MenuClass.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/components/theme/PlusMenu.cpp

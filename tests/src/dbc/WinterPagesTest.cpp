@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Paint.h"
 #include "src/manager/dataManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SlidingTiles.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/cookieFactory/CookieFactoryClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/jokerToElixir/JokerToElixirOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/overlays/WinterCookieFactory.h"
@@ -69,6 +70,8 @@ TEST_F(WinterFactoryTest, TheElfBakesByLevelTheBoxChangesSkinAndAddsOnceAChange)
     EXPECT_EQ(factory->robotAnimationName(), dbc::winterElfAnimation(true, calendar->getElfLevel()));
     EXPECT_EQ(factory->factoryAnimationName(), "idle");
     EXPECT_EQ(factory->factorySkin(), "normal_box_state1");
+    engine::runtime().advance(400);
+    EXPECT_DOUBLE_EQ(factory->barStrip()->x(), -65) << "empty";
 
     dataManager->setServerTime(1099);
     engine::runtime().advance(1000);  // one cookie baked
@@ -102,6 +105,10 @@ TEST_F(WinterFactoryTest, AFullBoxPutsTheElfToSleepAndPlusChangesTheBox) {
     EXPECT_EQ(factory->robotAnimationName().rfind("sleep-", 0), 0u);
     EXPECT_EQ(factory->timeText()->text(), "00:00");
     EXPECT_EQ(factory->factorySkin(), "plus_box_state2");
+    ASSERT_TRUE(factory->barTiles());
+    EXPECT_EQ(factory->barTiles()->tiles().size(), 5u) << "five sliding tiles";
+    engine::runtime().advance(400);
+    EXPECT_DOUBLE_EQ(factory->barStrip()->x(), 0) << "full: 65 right of empty";
 }
 
 }  // namespace

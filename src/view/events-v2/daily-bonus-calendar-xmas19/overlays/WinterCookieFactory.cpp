@@ -49,6 +49,8 @@ CookieFactoryLook winterCookieFactoryLook() {
     look.rightPanel = "cookiefactory/bg_big";
     look.levelBadge = true;
     look.collectPicture = "cookiefactory/btn_collect";
+    look.tiledBar = true;
+    look.barTravel = 65;
     return look;
 }
 

@@ -15,6 +15,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/CalendarText.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/MessageLayer.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SlidingTiles.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/StarWalletClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/cookieFactory/CookieFactoryUpgradeOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/jokerToElixir/JokerToElixirOverlay.h"
@@ -147,8 +148,14 @@ void CookieFactoryOverlay::buildProduction() {
     bar->setY(110);
     kit::_newImg(bar, themeImage("cookiefactory/bar_bg"));
     auto clip = engine::Container::create(bar.get(), 2 * kBarTravel, 16);
-    strip_ = kit::_newImg(clip, themeImage("cookiefactory/bar_fill"));
-    strip_->setX(-kBarTravel);
+    if (look_.tiledBar) {
+        auto tiles = kit::_newGrp(clip);
+        barTiles_ = std::make_unique<SlidingTiles>(tweenGroup(), tiles);
+        strip_ = tiles;
+    } else {
+        strip_ = kit::_newImg(clip, themeImage("cookiefactory/bar_fill"));
+    }
+    strip_->setX(-look_.barTravel);
     kit::_newImg(bar, themeImage("cookiefactory/cookie_big"))->setX(kBarTravel + 10);
     time_ = label(*panel, calendar ? calendar->getTimeToNextSecondaryAsString() : "00:00", 13, 0, 135, true);
     setProgress(calendar ? calendar->getSecondaryProgress() / 100.0 : 0);
@@ -205,7 +212,7 @@ void CookieFactoryOverlay::applyRobotRule() {
 void CookieFactoryOverlay::setProgress(double fraction) {
     if (!strip_) return;
     fraction = std::clamp(fraction, 0.0, 1.0);
-    tweenGroup()->to(strip_, {.x = -kBarTravel + fraction * kBarTravel, .timeMs = kBarMs,
+    tweenGroup()->to(strip_, {.x = -look_.barTravel + fraction * look_.barTravel, .timeMs = kBarMs,
                               .easing = engine::easing::inOutQuad});
 }
 
@@ -337,6 +344,7 @@ void CookieFactoryOverlay::destroy() {
     if (auto* calendar = runningCalendar()) calendar->removeDataUpdateListener(kListenerTag);
     if (robot_) robot_->destroy();
     if (factory_) factory_->destroy();
+    barTiles_.reset();
     CalendarSubView::destroy();
 }
 

@@ -16,6 +16,7 @@ class TextObject;
 namespace dbc {
 
 class MessageLayer;
+class SlidingTiles;
 class StarWallet;
 class CookieFactoryUpgradeOverlayClass;
 
@@ -26,6 +27,8 @@ std::string robotAnimation(bool canReceive, std::int64_t elfLevel);
 enum class BoxMoment { Idle, AddCookie, Collect, Upgrade };
 // The frame's box: "stage-1_<moment>", with Plus "stage-plus_<moment>".
 std::string stageBoxAnimation(BoxMoment moment, bool plus);
+
+inline constexpr double kFrameBarTravel = 85;
 
 // What an edition draws in the factory; the frame's robot page is the default.
 struct CookieFactoryLook {
@@ -42,6 +45,9 @@ struct CookieFactoryLook {
     std::string header, leftPanel, rightPanel;
     bool levelBadge = false;
     std::string collectPicture = "btn_cta";
+    // The bar's fill: one strip, or five sliding tiles; how far it moves from empty to full.
+    bool tiledBar = false;
+    double barTravel = kFrameBarTravel;
     // The joker exchange it hosts when calendar currency runs short; the frame's when none.
     std::shared_ptr<CalendarSubView> (*makeExchange)(std::weak_ptr<CalendarHost> host,
                                                      const nlohmann::json& params) = nullptr;
@@ -54,7 +60,7 @@ class CookieFactoryOverlay : public CalendarSubView, public CalendarHost {
 public:
     static constexpr const char* kListenerTag = "cookieFactory";
     static constexpr std::int64_t kLoopMs = 1000;
-    static constexpr double kBarTravel = 85;
+    static constexpr double kBarTravel = kFrameBarTravel;
 
     CookieFactoryOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params)
         : CookieFactoryOverlay(std::move(main), params, CookieFactoryLook{}) {}
@@ -91,6 +97,7 @@ public:
     const std::shared_ptr<kit::TextObject>& timeText() const { return time_; }
     const std::shared_ptr<kit::TextObject>& perHourText() const { return perHour_; }
     const std::shared_ptr<engine::DisplayObject>& barStrip() const { return strip_; }
+    const std::unique_ptr<SlidingTiles>& barTiles() const { return barTiles_; }
     bool upgradeGrey() const { return upgradeGrey_; }
     const std::shared_ptr<MessageLayer>& notEnough() const { return notEnough_; }
     const std::unique_ptr<StarWallet>& notEnoughWallet() const { return wallet_; }
@@ -114,6 +121,7 @@ private:
     std::shared_ptr<Spine> robot_, factory_;
     std::shared_ptr<engine::Group> upgradeButton_;
     std::shared_ptr<engine::DisplayObject> strip_;
+    std::unique_ptr<SlidingTiles> barTiles_;
     CookieFactoryLook look_;
     std::shared_ptr<kit::TextObject> fill_, time_, perHour_, upgradeLabel_, level_;
     std::shared_ptr<MessageLayer> notEnough_;
