@@ -33,6 +33,8 @@ bool drawDbcEditionPack(const std::filesystem::path& folder, const std::string& 
         ok &= drawAll(folder / pack / "house" / "inactive", inactive);
         ok &= drawStandInSkeleton(folder / pack / "animations", "Santa_all.atlas", days,
                                   {"idle", "unlock", "unlock_king"}, rgb(220, 40, 40));
+        // The plate under a ticket's cost.
+        ok &= drawAll(folder / pack, {{"count_bg", 180, 56, bannerPlate(rgb(80, 40, 110), rgb(40, 15, 60))}});
         // The price badge of an open house and the mask of the reward strip's pictures.
         ok &= drawAll(folder / pack / "calendar",
                       {{"btn_pumpkin", 200, 70, gradientPlate(rgb(250, 150, 40), rgb(190, 80, 10), kGold)},

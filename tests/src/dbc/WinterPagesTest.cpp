@@ -1,5 +1,7 @@
 // The winter's pages on the calendar frame: its cookie factory's elf and
 // box rules and its joker exchange's booster countdown.
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,11 +10,18 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/display/Image.h"
+#include "engine/files/FileSystem.h"
+#include "engine/render/Picture.h"
+#include "engine/render/PictureIo.h"
 #include "engine/display/Paint.h"
 #include "src/manager/dataManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SlidingTiles.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/cookieFactory/CookieFactoryClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/jokerToElixir/JokerToElixirOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/theme/BuyTicketOverlayClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/WinterViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/overlays/WinterCookieFactory.h"
 #include "tests/src/dbc/CalendarPagesTest.h"
 #include "utils/kit/TextKit.h"
@@ -37,6 +46,31 @@ TEST(WinterPageRules, TheElfWorksOrSleepsByItsLevelAndTheBoxWearsItsFill) {
     // The booster's countdown on its button.
     EXPECT_EQ(dbc::boosterTimeParts(65), (std::pair<long long, std::string>{1, "05"}));
     EXPECT_EQ(dbc::boosterTimeParts(600), (std::pair<long long, std::string>{10, "00"}));
+}
+
+TEST_F(CalendarPagesTest, TheWinterTicketCostStandsOnItsCounterPlate) {
+    const auto res = dataDir() / "resources";
+    std::filesystem::create_directories(res / "assets/res/dbcspring");
+    auto png = engine::encodePng(*engine::Picture::create(40, 20));
+    ASSERT_TRUE(png);
+    std::ofstream(res / "assets/res/dbcspring/count_bg.png", std::ios::binary) << *png;
+    engine::files().setResourceDir(res);
+    dbc::registerXmas19Modules();
+    open("calendar");
+    const auto make = dbc::calendarModules().find<dbc::modules::SubViewMake>(
+        dbc::xmas19Edition().theme.requirePath, "overlays.raffle.theme.buyticket.BuyTicketOverlayClass");
+    ASSERT_TRUE(make);
+    auto page = std::dynamic_pointer_cast<dbc::BuyTicketOverlay>(make(overlay, json{{"broadcast", "b1"}}));
+    ASSERT_TRUE(page && page->costPlate());
+    const auto* plate = dynamic_cast<const engine::Image*>(page->costPlate().get());
+    ASSERT_TRUE(plate);
+    EXPECT_NE(plate->file().find("count_bg"), std::string::npos) << plate->file();
+    page->destroy();
+    auto frame =
+        std::dynamic_pointer_cast<dbc::BuyTicketOverlay>(dbc::makeBuyTicketOverlay(overlay, json{{"broadcast", "b1"}}));
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(frame->costPlate()) << "the frame's cost stands bare";
+    frame->destroy();
 }
 
 class WinterFactoryTest : public CalendarPagesTest {

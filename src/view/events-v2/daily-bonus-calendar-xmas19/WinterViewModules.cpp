@@ -121,7 +121,10 @@ void registerXmas19Modules() {
     registry.add<modules::SubViewMake>(path, "overlays.prizes.theme.PrizesOverlayClass", &makePrizesOverlay);
     registry.add<modules::SubViewMake>(path, "overlays.raffle.RaffleOverlayClass", &makeRaffleOverlay);
     registry.add<modules::SubViewMake>(path, "overlays.raffle.theme.buyticket.BuyTicketOverlayClass",
-                                       &makeBuyTicketOverlay);
+                                       [](std::weak_ptr<CalendarHost> main, const nlohmann::json& params) {
+                                           // The cost stands on the winter's counter plate.
+                                           return makeBuyTicketOverlayWith(std::move(main), params, "count_bg");
+                                       });
     registry.add<modules::SubViewMake>(path, "overlays.raffle.theme.video.VideoStreamOverlayClass",
                                        &makeVideoStreamOverlay);
 }
