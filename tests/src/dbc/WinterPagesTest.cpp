@@ -19,6 +19,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SlidingTiles.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/cookieFactory/CookieFactoryClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/jokerToElixir/JokerToElixirOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/theme/BuyTicketOverlayClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/WinterViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
@@ -71,6 +72,15 @@ TEST_F(CalendarPagesTest, TheWinterTicketCostStandsOnItsCounterPlate) {
     ASSERT_TRUE(frame);
     EXPECT_FALSE(frame->costPlate()) << "the frame's cost stands bare";
     frame->destroy();
+}
+
+TEST(WinterPageRules, TicketsScoreTheirLeadingRunAgainstTheDraw) {
+    const std::vector<int> drawn = {3, 1, 2, 0};
+    const std::vector<std::pair<std::vector<int>, int>> tickets = {
+        {{3, 1, 2, 5}, 3}, {{3, 0, 2, 0}, 1}, {{1, 3, 2, 0}, 0}};
+    for (const auto& [ticket, matches] : tickets) {
+        EXPECT_EQ(dbc::getNumMatches(drawn, ticket), matches) << ::testing::PrintToString(ticket);
+    }
 }
 
 class WinterFactoryTest : public CalendarPagesTest {
