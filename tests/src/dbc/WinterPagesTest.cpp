@@ -16,6 +16,7 @@
 #include "engine/render/PictureIo.h"
 #include "engine/display/Paint.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SlidingTiles.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/cookieFactory/CookieFactoryClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/jokerToElixir/JokerToElixirOverlay.h"
@@ -72,6 +73,21 @@ TEST_F(CalendarPagesTest, TheWinterTicketCostStandsOnItsCounterPlate) {
     ASSERT_TRUE(frame);
     EXPECT_FALSE(frame->costPlate()) << "the frame's cost stands bare";
     frame->destroy();
+}
+
+TEST_F(CalendarPagesTest, TheWinterDateBadgeHasOneLookPastOrAhead) {
+    dbc::registerXmas19Modules();
+    const auto make = dbc::calendarModules().find<dbc::modules::BroadcastDateMake>(
+        dbc::xmas19Edition().theme.requirePath, "overlays.raffle.BroadcastDate");
+    ASSERT_TRUE(make);
+    auto group = TweenGroup::create();
+    const auto now = dataManager->getServerTime();
+    for (const auto time : {now - 86400, now + 86400}) {
+        const auto winter = make(group, time, {});
+        EXPECT_DOUBLE_EQ(winter->bg()->y(), winter->bg()->height() / 2) << time - now;
+    }
+    const auto frame = dbc::makeBroadcastDate(group, now + 86400);
+    EXPECT_DOUBLE_EQ(frame->bg()->y(), frame->bg()->height() / 2 + 2) << "the frame's badge ahead sits lower";
 }
 
 TEST(WinterPageRules, TicketsScoreTheirLeadingRunAgainstTheDraw) {

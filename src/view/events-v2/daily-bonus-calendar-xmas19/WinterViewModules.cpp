@@ -24,6 +24,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/jokerToElixir/JokerToElixirOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/plus/PlusFeatureOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/prizes/theme/PrizesOverlayClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/theme/BuyTicketOverlayClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/theme/RaffleOverlayClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/theme/VideoStreamOverlayClass.h"
@@ -127,6 +128,12 @@ void registerXmas19Modules() {
                                        });
     registry.add<modules::SubViewMake>(path, "overlays.raffle.theme.video.VideoStreamOverlayClass",
                                        &makeVideoStreamOverlay);
+    // One look for every date badge, past or ahead.
+    registry.add<modules::BroadcastDateMake>(
+        path, "overlays.raffle.BroadcastDate",
+        [](const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time, std::function<void()> onTap) {
+            return std::make_unique<BroadcastDate>(tweenGroup, time, std::move(onTap), false);
+        });
 }
 
 void registerXmas19Overlay(OverlayRegistry& overlays) {

@@ -82,7 +82,7 @@ void BuyTicketOverlay::showBuyUI() {
     view()->insert(explanation->group());
     explanation->group()->setY(top + bg_->height() / 2 + 20);
 
-    date_ = std::make_unique<BroadcastDate>(tweenGroup(), start);
+    date_ = makeBroadcastDate(tweenGroup(), start);
     view()->insert(date_->view());
     date_->view()->setPosition(bg_->width() / 2 - 45, top + 20);
     kit::Anim::rotaShake(date_->view());
