@@ -33,6 +33,7 @@
 #include "engine/skeletal/SkeletonAnimation.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/CalendarClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/ScrollContentClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/ContentClass.h"
@@ -52,6 +53,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/SnowFlakesClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/meteor.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/calendar/WinterBackground.h"
+#include "src/view/events-v2/daily-bonus-calendar-xmas19/WinterViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/overlay/WinterOverlayEdition.h"
 #include "tests/src/dbc/CalendarTest.h"
@@ -343,6 +345,35 @@ TEST_F(WinterCalendarTest, ACollectedPlusRewardOpensTheGiftViewAndAFailedOneNoth
     EXPECT_EQ(gift->params()["rewards"], json::array({reward}));
 }
 
+TEST_F(WinterCalendarTest, AMatchThreePrizeClosesTheWinterCalendarWithOneHeartbeat) {
+    constexpr const char* kOpen = "daily-bonus-calendar/openCalendarDoor";
+    dbc::registerXmas19Overlay(uiManager->overlays());
+    calendar->setFirstStart("calendar", false);
+    json bought = winterState();
+    bought["calendar"]["rewards"][5]["bought"] = true;
+    bought["calendar"]["rewards"][5]["reward"] = {{"type", "MatchThree"}, {"amount", 1}};
+    server().setReply(kOpen, answer(bought));
+    uiManager->showOverlay(dbc::kXmas19OverlayPath, json{{"initalMenu", "calendar"}});
+    auto* shown = dynamic_cast<dbc::CalendarOverlay*>(uiManager->getCurrentOverlay().get());
+    ASSERT_TRUE(shown);
+    const auto* today = calendar->getFieldByDay(5);
+    ASSERT_TRUE(today);
+    shown->showOverlay("buyfield", {{"day", 5}, {"state", today->state}, {"prize", today->prize},
+                                    {"reward", *today->reward}, {"title", today->title},
+                                    {"hasTicketInside", today->hasTicketInside}});
+    auto view = std::dynamic_pointer_cast<dbc::BuyFieldOverlay>(shown->subView());
+    ASSERT_TRUE(view);
+    view->yesButton()->view()->deliverTap(engine::TapEvent{});
+    const auto rewarded = [&] { return view->stage() == dbc::BuyFieldOverlay::Stage::Reward; };
+    ASSERT_TRUE(engine::runtime().runUntil(rewarded, 8000));
+    const auto heartbeats = [this] { return std::count(events.begin(), events.end(), "heartbeat"); };
+    const auto before = heartbeats();
+    view->collectButton()->view()->deliverTap(engine::TapEvent{});
+    EXPECT_FALSE(uiManager->getCurrentOverlay()) << "the game closes the whole calendar";
+    EXPECT_EQ(heartbeats(), before + 1);
+    if (uiManager->getCurrentOverlay()) uiManager->hideOverlay();
+}
+
 TEST_F(WinterCalendarTest, WinterButtonsAndInfoLayersWearTheWinterInk) {
     auto group = TweenGroup::create();
     const auto labelColour = [](const dbc::CalendarButton& button) {
@@ -515,9 +546,9 @@ TEST_F(WinterCalendarTest, ALockedDoorTellsWhetherItsDayHasPassedOrWhenItOpens) 
         int day;
         std::string text, date;
     };
-    for (const auto& row : {Row{4, "previous_open", ""},
-                            Row{5, "this_door_closed_wait", kit::Utils::timeToDateReadable(now).readable},
-                            Row{8, "this_door_closed_wait", kit::Utils::timeToDateReadable(now + 3 * 86400).readable}}) {
+    const auto dateIn = [now](int days) { return kit::Utils::timeToDateReadable(now + days * 86400).readable; };
+    for (const auto& row : {Row{4, "previous_open", ""}, Row{5, "this_door_closed_wait", dateIn(0)},
+                            Row{8, "this_door_closed_wait", dateIn(3)}}) {
         SCOPED_TRACE(row.day);
         overlay->showOverlay("lockedfield", json{{"day", row.day}});
         const auto* hint = dynamic_cast<const dbc::FieldHint*>(overlay->subView().get());
