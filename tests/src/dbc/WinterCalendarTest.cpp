@@ -45,6 +45,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/buttons/ButtonClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/ElfFactoryClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/MenuClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/buyField/BuyFieldOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/collectGift/CollectGiftOverlay.h"
@@ -372,6 +373,21 @@ TEST_F(WinterCalendarTest, AMatchThreePrizeClosesTheWinterCalendarWithOneHeartbe
     EXPECT_FALSE(uiManager->getCurrentOverlay()) << "the game closes the whole calendar";
     EXPECT_EQ(heartbeats(), before + 1);
     if (uiManager->getCurrentOverlay()) uiManager->hideOverlay();
+}
+
+TEST_F(WinterCalendarTest, TheWinterMenuHasFourPicturedEntriesAndNoHelp) {
+    const auto make = dbc::calendarModules().find<dbc::modules::MenuMake>("components.theme.MenuClass");
+    ASSERT_TRUE(make);
+    std::vector<std::string> chosen;
+    auto menu = make(TweenGroup::create(), [&chosen](const std::string& name) { chosen.push_back(name); });
+    std::vector<std::string> names;
+    for (const auto& entry : menu->entries()) {
+        names.push_back(entry.name);
+        EXPECT_FALSE(entry.label) << entry.name << ": the label is part of the localised picture";
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"calendar", "cookiefactory", "prizes", "raffle"}));
+    menu->entries()[1].view->deliverTap(engine::TapEvent{});
+    EXPECT_EQ(chosen, std::vector<std::string>{"cookiefactory"});
 }
 
 TEST_F(WinterCalendarTest, WinterButtonsAndInfoLayersWearTheWinterInk) {
