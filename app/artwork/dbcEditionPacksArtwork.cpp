@@ -34,9 +34,34 @@ bool drawDbcEditionPack(const std::filesystem::path& folder, const std::string& 
         ok &= drawAll(folder / pack / "house" / "inactive", inactive);
         ok &= drawStandInSkeleton(folder / pack / "animations", "Santa_all.atlas", days,
                                   {"idle", "unlock", "unlock_king"}, rgb(220, 40, 40));
-        // The winter fills its bar with five sliding half-size tiles of this.
+        // The plate under a ticket's cost.
+        ok &= drawAll(folder / pack, {{"count_bg", 180, 56, bannerPlate(rgb(80, 40, 110), rgb(40, 15, 60))}});
+        // The price badge of an open house and the mask of the reward strip's pictures.
+        ok &= drawAll(folder / pack / "calendar",
+                      {{"btn_pumpkin", 200, 70, gradientPlate(rgb(250, 150, 40), rgb(190, 80, 10), kGold)},
+                       {"mask_rewards", 800, 1000, maskBox(0, 0.1)}});
+        // The winter fills its bar with five sliding half-size tiles of this;
+        // its factory page: header, two panels, the elf badge and the collect button.
         ok &= drawAll(folder / pack / "cookiefactory",
-                      {{"bar_fill", 80, 32, bannerPlate(rgb(255, 220, 120), rgb(230, 140, 40))}});
+                      {{"bar_fill", 80, 32, bannerPlate(rgb(255, 220, 120), rgb(230, 140, 40))},
+                       {"header", 440, 56, bannerPlate(rgb(200, 50, 60), rgb(120, 20, 30))},
+                       {"bg_small", 400, 540, gradientPlate(rgb(60, 110, 170), rgb(20, 50, 100), kWhite, 0.05)},
+                       {"bg_big", 420, 540, gradientPlate(rgb(60, 110, 170), rgb(20, 50, 100), kWhite, 0.05)},
+                       {"elf_counter", 80, 80, bannerPlate(rgb(60, 150, 70), rgb(20, 80, 30))},
+                       {"btn_collect", 280, 64, gradientPlate(rgb(130, 215, 90), rgb(50, 140, 40), kWhite)}});
+        // The elf works or sleeps at its level; the box wears its fill as a skin.
+        std::vector<std::string> elf;
+        for (int level = 1; level <= 33; ++level) {
+            const std::string digits = (level < 10 ? "0" : "") + std::to_string(level);
+            elf.push_back("work-" + digits);
+            elf.push_back("sleep-" + digits);
+        }
+        const auto anim = folder / pack / "cookiefactory" / "anim";
+        ok &= drawStandInSkeleton(anim, "skeleton.atlas", {"skeleton.json"}, elf, rgb(60, 160, 80));
+        ok &= drawStandInSkeleton(anim, "factory.atlas", {"factory.json"}, {"idle", "addcookie", "collect", "upgrade"},
+                                  rgb(200, 120, 60), {},
+                                  {"normal_box_state1", "normal_box_state2", "normal_box_state3", "plus_box_state1",
+                                   "plus_box_state2", "plus_box_state3"});
         auto tones = calendarManagerTones();
         for (const char* intro : {"xmas_intro02", "xmas_intro03", "xmas_intro04_hohoho", "xmas_intro04"}) {
             tones.push_back({intro, 500, 800, 1.0});

@@ -37,7 +37,7 @@ std::string atlasText(const std::string& page) {
 
 // A root, a body and a head bone; every animation swings the body and
 // nods the head over its own length, so each one is seen to move.
-std::string skeletonText(const std::vector<std::string>& animations) {
+std::string skeletonText(const std::vector<std::string>& animations, const std::vector<std::string>& extraSkins) {
     std::string text =
         "{\n  \"skeleton\": { \"hash\": \"stand-in\", \"spine\": \"3.8.99\", \"x\": -32, \"y\": 0, \"width\": 64, "
         "\"height\": 96 },\n"
@@ -45,10 +45,18 @@ std::string skeletonText(const std::vector<std::string>& animations) {
         "},\n    { \"name\": \"head\", \"parent\": \"body\", \"y\": 40 } ],\n"
         "  \"slots\": [ { \"name\": \"body\", \"bone\": \"body\", \"attachment\": \"body\" },\n"
         "    { \"name\": \"head\", \"bone\": \"head\", \"attachment\": \"head\" } ],\n"
-        "  \"skins\": [ { \"name\": \"default\", \"attachments\": {\n"
-        "    \"body\": { \"body\": { \"width\": 32, \"height\": 32 } },\n"
-        "    \"head\": { \"head\": { \"width\": 32, \"height\": 32 } } } } ],\n"
-        "  \"animations\": {\n";
+        "  \"skins\": [ ";
+    // Every skin wears the same two attachments.
+    std::vector<std::string> skins = {"default"};
+    skins.insert(skins.end(), extraSkins.begin(), extraSkins.end());
+    for (std::size_t i = 0; i < skins.size(); ++i) {
+        text += "{ \"name\": \"" + skins[i] +
+                "\", \"attachments\": {\n"
+                "    \"body\": { \"body\": { \"width\": 32, \"height\": 32 } },\n"
+                "    \"head\": { \"head\": { \"width\": 32, \"height\": 32 } } } }" +
+                (i + 1 < skins.size() ? ",\n    " : " ],\n");
+    }
+    text += "  \"animations\": {\n";
     for (std::size_t i = 0; i < animations.size(); ++i) {
         const std::string length = std::to_string(0.6 + 0.2 * static_cast<double>(i % 4));
         text += "    \"" + animations[i] + "\": { \"bones\": {\n" +
@@ -240,11 +248,12 @@ void plusBurst(Group& g, double w, double h) {
 
 bool drawStandInSkeleton(const std::filesystem::path& folder, const std::string& atlas,
                          const std::vector<std::string>& jsonFiles, const std::vector<std::string>& animations,
-                         engine::Color colour, const std::string& pageFile) {
+                         engine::Color colour, const std::string& pageFile,
+                         const std::vector<std::string>& extraSkins) {
     const std::string pageName = pageFile.empty() ? atlas.substr(0, atlas.find('.')) + ".png" : pageFile;
     bool ok = drawAll(folder, {{pageName.substr(0, pageName.size() - 4), 2 * kPart, kPart, page(colour)}});
     ok &= writeText(folder / atlas, atlasText(pageName));
-    for (const auto& file : jsonFiles) ok &= writeText(folder / file, skeletonText(animations));
+    for (const auto& file : jsonFiles) ok &= writeText(folder / file, skeletonText(animations, extraSkins));
     return ok;
 }
 

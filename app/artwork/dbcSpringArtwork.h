@@ -18,9 +18,10 @@ bool drawDbcSpringPack(const std::filesystem::path& folder, const std::string& p
 // One such stand-in skeleton in folder: the atlas text `atlas`, its page
 // picture (the atlas name with ".png", or `page` where a picture of that
 // name is the pack's own) and each skeleton data file with every animation
-// named, tinted in colour.
+// named, tinted in colour; skins beside "default" wear the same parts.
 bool drawStandInSkeleton(const std::filesystem::path& folder, const std::string& atlas,
                          const std::vector<std::string>& jsonFiles, const std::vector<std::string>& animations,
-                         engine::Color colour, const std::string& page = {});
+                         engine::Color colour, const std::string& page = {},
+                         const std::vector<std::string>& extraSkins = {});
 
 }  // namespace artwork

@@ -23,7 +23,11 @@ glimmora_add_test(NAME dbc_test
     dbc/CalendarEditionsTest.cpp
     dbc/WinterCalendarTest.cpp
     dbc/ClassicCalendarTest.cpp
+    dbc/WinterPagesTest.cpp
   LIBS system_shell net_test_server)
+# The winter doors' skeletons come from the drawn pack.
+target_compile_definitions(dbc_test PRIVATE GLIMMORA_DRAWN_PACKS_DIR="${CMAKE_BINARY_DIR}/drawn-packs")
+add_dependencies(dbc_test drawn_packs)
 
 # the calendar's test-server pack as the build draws it, read through the view kit
 glimmora_add_test(NAME dbc_pack_test

@@ -7,6 +7,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/SnowFlakesClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/CalendarClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/ContentClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/PlusReward.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/Background.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/Decoration.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/FieldPositionConfig.h"
@@ -187,6 +188,9 @@ void registerCalendarFrame(const std::string& path) {
     });
     registry.add<DoorContent::Make>(path, "calendar.fields.ContentClass", [](DoorContent::Setup setup) {
         return std::make_unique<DoorContent>(std::move(setup));
+    });
+    registry.add<PlusRewardView::Make>(path, "calendar.theme.PlusReward", [](Calendar& owner, FieldConfig record) {
+        return std::make_shared<PlusRewardView>(owner, std::move(record));
     });
 }
 

@@ -169,6 +169,7 @@ void Calendar::createFields(bool noScroll) {
         lastX = fieldOffset_;
         shift += kDonateFieldRoom;
     }
+    const auto makePlus = calendarModules().find<PlusRewardView::Make>("calendar.theme.PlusReward");
     for (const auto& record : records) {
         builtFrom_[record.day] = version;
         const auto position = fieldPosition(record.day + 1, doorCount);
@@ -185,7 +186,7 @@ void Calendar::createFields(bool noScroll) {
         field->view()->setPosition(position->x + fieldOffset_ + shift, position->y);
         lastX = field->view()->x();
         if (record.plusReward) {
-            auto reward = std::make_shared<PlusRewardView>(*this, record);
+            auto reward = makePlus ? makePlus(*this, record) : std::make_shared<PlusRewardView>(*this, record);
             reward->view()->setPosition(field->view()->x(), rules_.plusRewardY);
             reward->deactivate();
             field->setPlusReward(reward);

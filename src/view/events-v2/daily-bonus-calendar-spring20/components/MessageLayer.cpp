@@ -4,6 +4,7 @@
 #include "engine/display/Shapes.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/buttons/ButtonClass.h"
@@ -133,6 +134,14 @@ void MessageLayer::build(LayerStyle style, LayerContent content) {
             option.text = kit::Utils::toUpper(*content.title);
             option.maxAreaWidth = width - 50;
             title_ = shadowed(*view_, option);
+        } else if (style == LayerStyle::GlowingInfo) {
+            option.size = 16;
+            option.maxAreaWidth = 140;
+            option.maxHeight = 40;
+            const auto* calendar = runningCalendar();
+            title_ = kit::Utils::createGlowTextOption(option, "FFFFFF", calendar ? calendar->edition().theme.glow()
+                                                                                 : ThemeConfig{}.glow());
+            view_->insert(title_->group());
         } else if (style == LayerStyle::ThemedInfo) {
             option.size = 16;
             option.maxWidth = 200;
@@ -155,7 +164,8 @@ void MessageLayer::build(LayerStyle style, LayerContent content) {
     text_ = shadowed(*view_, body);
 
     const double buttonsY = background->height() / 2 - 40;
-    confirm_ = makeConfirmButton(tweenGroup_, view_.get(), content.confirmText, thenDestroy(std::move(content.onConfirm)));
+    confirm_ =
+        editionConfirmButton(tweenGroup_, view_.get(), content.confirmText, thenDestroy(std::move(content.onConfirm)));
     confirm_->view()->setY(buttonsY);
     if (!content.alternativeText) return;
     alternative_ = makeAlternativeButton(tweenGroup_, view_.get(), *content.alternativeText,

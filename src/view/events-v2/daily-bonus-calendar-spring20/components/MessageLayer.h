@@ -36,10 +36,11 @@ struct LayerContent {
     std::optional<LayerImage> extraImage;  // the themed and popup layers
 };
 
-// The plain info layer, the themed info layer and the popup layer, and the
-// first generation's generic and halloween info layers: one build, five
+// The plain info layer, the themed info layer (its title bordered, or
+// wrapped small and glowing in the theme's colour), the popup layer, and the
+// first generation's generic and halloween info layers: one build, six
 // looks. The first generation's take the running theme's buttons.
-enum class LayerStyle { PlainInfo, ThemedInfo, Popup, ClassicInfo, HalloweenInfo };
+enum class LayerStyle { PlainInfo, ThemedInfo, GlowingInfo, Popup, ClassicInfo, HalloweenInfo };
 
 // A message a sub-view lays over itself: background, texts, a confirm
 // button and an optional second one; either button's tap calls its

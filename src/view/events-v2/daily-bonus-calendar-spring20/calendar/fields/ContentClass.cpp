@@ -8,8 +8,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/display/Mask.h"
 #include "engine/skeletal/AnimationState.h"
 #include "engine/skeletal/SkeletonAnimation.h"
+#include "src/manager/assetManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/soundManager.h"
@@ -48,6 +50,11 @@ std::string daySoundOf(std::int64_t n) { return themeFolder() + "/sounds/day" + 
 std::string runningTheme() {
     const auto* calendar = runningCalendar();
     return calendar ? calendar->getTheme() : std::string();
+}
+
+// The frame's three door skeletons, the milestone's its own.
+std::string frameSkeletonFile(const FieldConfig& record, std::int64_t n) {
+    return record.milestone ? std::string("day_milestone.json") : "day" + std::to_string(n % 3) + ".json";
 }
 
 double layoutContentHeight() { return layoutManager->getActualSize().second; }
@@ -90,20 +97,22 @@ std::shared_ptr<engine::Group> makeDayNumber(std::int64_t number) {
     return group;
 }
 
-DoorContent::DoorContent(Setup setup)
+DoorContent::DoorContent(Setup setup, Look look)
     : kind_(setup.kind),
+      look_(std::move(look)),
       record_(std::move(setup.record)),
       doorCount_(setup.doorCount),
       tweenGroup_(setup.parentTween ? setup.parentTween->createSubTweenGroup() : TweenGroup::create()),
       view_(kit::_newGrp()),
       content_(kit::_newGrp(view_)) {
-    const std::int64_t n = record_.day + 1;
-    SpineParams params{.atlasFile = "mask1.atlas",
-                       .jsonFile = record_.milestone ? std::string("day_milestone.json")
-                                                     : "day" + std::to_string(n % 3) + ".json",
+    const std::int64_t n = shownNumber();
+    const std::string& house = kind_ == Kind::Locked ? look_.lockedHouse : look_.openHouse;
+    if (!house.empty()) house_ = kit::_newImg(content_, themeImage(house + std::to_string(n)));
+    SpineParams params{.atlasFile = look_.atlas,
+                       .jsonFile = (look_.skeletonFile ? look_.skeletonFile : &frameSkeletonFile)(record_, n),
                        .path = themeFolder() + "/animations/",
-                       .scale = 0.3,
-                       .animation = "animation",
+                       .scale = look_.skeletonScale,
+                       .animation = look_.animation,
                        .loops = true};
     if (kind_ == Kind::Purchased) {
         const std::string sound = daySound();
@@ -112,11 +121,11 @@ DoorContent::DoorContent(Setup setup)
             if (spine_ && spine_->skeleton().alpha() == 1) soundManager->playSFX(sound, {}, 0, runningTheme());
         };
     }
-    spine_ = kit::Anim::newSpine(content_.get(), params);
+    if (kind_ != Kind::Locked || look_.lockedSkeleton) spine_ = kit::Anim::newSpine(content_.get(), params);
     if (spine_ && kind_ != Kind::Locked) spine_->skeleton().setAlpha(0);
     if (spine_ && kind_ == Kind::Purchased) spine_->skeleton().pause();
 
-    if (record_.milestone) {
+    if (record_.milestone && look_.milestoneSign) {
         milestone_ = kit::_newImg(content_, themeImage("calendar/milestone-" + record_.milestoneMultiplier + "x"));
         milestone_->setScale(0.6, 0.6);
         milestone_->setX(-110);
@@ -130,7 +139,7 @@ DoorContent::DoorContent(Setup setup)
     }
     if (kind_ == Kind::Open && !setup.touchDisabled) {
         priceButton_ = kit::_newGrp(content_);
-        kit::_newImg(priceButton_, themeImage("btn_cta"));
+        kit::_newImg(priceButton_, themeImage(look_.priceGround));
         auto icon = kit::_newImg(priceButton_, themeImage("ico_currency"));
         icon->setX(-25);
         kit::TextOption text;
@@ -158,7 +167,11 @@ DoorContent::DoorContent(Setup setup)
         if (!place) place = fieldPosition(record_.day + 1, doorCount_);
         rewardImage_->setX((place ? place->x : 0) - 120);
         rewardImage_->setY(layoutContentHeight() - 20);
-        if (setup.foreground) setup.foreground->insert(rewardImage_);
+        if (!look_.rewardMask.empty()) maskReward(*rewardImage_);
+        if (setup.foreground) {
+            setup.foreground->insert(rewardImage_);
+            if (look_.rewardStripToFront) setup.foreground->toFront();
+        }
     }
 }
 
@@ -174,14 +187,27 @@ DoorContent::~DoorContent() { DoorContent::destroy(); }
 
 bool DoorContent::isFinalDoor() const { return record_.day == static_cast<std::int64_t>(doorCount_) - 1; }
 
-std::string DoorContent::daySound() const { return daySoundOf(record_.day + 1); }
+std::string DoorContent::daySound() const { return daySoundOf(shownNumber()); }
+
+std::int64_t DoorContent::shownNumber() const {
+    const std::int64_t n = record_.day + 1;
+    return look_.highestNumber > 0 ? std::min(n, look_.highestNumber) : n;
+}
+
+void DoorContent::maskReward(engine::DisplayObject& picture) const {
+    if (!assetManager.exists()) return;
+    const auto mask = assetManager->getAssetMask(themeImage(look_.rewardMask));
+    if (!mask || !mask->applyTo(picture)) return;
+    engine::setMaskScale(picture, look_.rewardMaskScaleX, look_.rewardMaskScaleY);
+    engine::setMaskY(picture, look_.rewardMaskY);
+}
 
 void DoorContent::restartAnimation() {
     if (!spine_ || spine_->skeleton().isPlaying()) return;
     spine_->skeleton().setAlpha(1);
     spine_->animationState().clearTracks();
     spine_->skeleton().resume();
-    spine_->animationState().setAnimation(0, "animation", true);
+    spine_->animationState().setAnimation(0, look_.animation, true);
 }
 
 void DoorContent::hideSpine() {

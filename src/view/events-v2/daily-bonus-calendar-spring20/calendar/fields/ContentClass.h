@@ -45,11 +45,31 @@ public:
         bool touchDisabled = false;
         bool showNumber = true;
     };
+    // What an edition draws: the frame's own look is the default.
+    struct Look {
+        // The house behind a door, prefix of the picture + number; none when empty.
+        std::string lockedHouse, openHouse;
+        bool lockedSkeleton = true;
+        bool milestoneSign = true;
+        std::string atlas = "mask1.atlas";
+        // The skeleton file of a door with its shown number.
+        std::string (*skeletonFile)(const FieldConfig& record, std::int64_t number) = nullptr;
+        double skeletonScale = 0.3;
+        std::string animation = "animation";
+        std::string priceGround = "btn_cta";
+        // Numbers (and their pictures and sounds) stop at this one; 0: no cap.
+        std::int64_t highestNumber = 0;
+        // The reward picture's mask, with its scale across and down and its drop.
+        std::string rewardMask;
+        double rewardMaskScaleX = 1, rewardMaskScaleY = 1, rewardMaskY = 0;
+        bool rewardStripToFront = false;
+    };
     // How the door view makes its contents: an edition's module
     // "calendar.fields.ContentClass".
     using Make = std::unique_ptr<DoorContent>(Setup setup);
 
-    explicit DoorContent(Setup setup);
+    explicit DoorContent(Setup setup) : DoorContent(std::move(setup), Look{}) {}
+    DoorContent(Setup setup, Look look);
     virtual ~DoorContent();
     DoorContent(const DoorContent&) = delete;
     DoorContent& operator=(const DoorContent&) = delete;
@@ -68,6 +88,7 @@ public:
     bool isAnimationRunning() const { return isAnimationRunning_; }
     bool isFinalDoor() const;
     const std::shared_ptr<engine::Group>& view() const { return view_; }
+    const std::shared_ptr<engine::DisplayObject>& house() const { return house_; }
     const std::shared_ptr<Spine>& spine() const { return spine_; }
     const std::shared_ptr<engine::Group>& number() const { return number_; }
     const std::shared_ptr<engine::DisplayObject>& milestoneSign() const { return milestone_; }
@@ -75,6 +96,8 @@ public:
     const std::shared_ptr<engine::DisplayObject>& raffleBadge() const { return raffleBadge_; }
     const std::shared_ptr<engine::DisplayObject>& rewardImage() const { return rewardImage_; }
     std::string daySound() const;
+    // The number the door shows: day + 1, within the look's cap.
+    std::int64_t shownNumber() const;
 
 protected:
     // Another edition's look: the groups only, drawn by the subclass.
@@ -88,13 +111,15 @@ protected:
 private:
     void restartAnimation();
     void hideSpine();
+    void maskReward(engine::DisplayObject& picture) const;
 
     Kind kind_;
+    Look look_;
     FieldConfig record_;
     std::size_t doorCount_;
     std::shared_ptr<TweenGroup> tweenGroup_;
     std::shared_ptr<engine::Group> view_, content_, number_, priceButton_;
-    std::shared_ptr<engine::DisplayObject> milestone_, raffleBadge_, rewardImage_;
+    std::shared_ptr<engine::DisplayObject> house_, milestone_, raffleBadge_, rewardImage_;
     std::shared_ptr<Spine> spine_;
     bool isActive_ = false;
     bool isAnimationRunning_ = false;

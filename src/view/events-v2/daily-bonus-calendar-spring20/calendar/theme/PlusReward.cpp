@@ -25,6 +25,7 @@ namespace {
 
 constexpr double kMysteryBoxScale = 1.4;
 constexpr double kPictureScale = 0.3;
+constexpr double kSideStarX = 140;
 
 nlohmann::json rewardsOf(const nlohmann::json& reward) { return {{"rewards", nlohmann::json::array({reward})}}; }
 
@@ -46,7 +47,7 @@ std::string plusRewardPicture(const nlohmann::json& reward) {
     return themeImage(name);
 }
 
-PlusRewardView::PlusRewardView(Calendar& owner, FieldConfig record)
+PlusRewardView::PlusRewardView(Calendar& owner, FieldConfig record, Look look)
     : owner_(owner),
       record_(std::move(record)),
       tweenGroup_(owner.tweenGroup()->createSubTweenGroup()),
@@ -65,6 +66,15 @@ PlusRewardView::PlusRewardView(Calendar& owner, FieldConfig record)
     const double scale = (isMysteryBox(reward) ? kMysteryBoxScale : 1) * kPictureScale;
     picture_->setScale(scale, scale);
     kit::Anim::prepareBrightness(*picture_);
+    if (look.sideStars) {
+        for (const double x : {-kSideStarX, kSideStarX}) {
+            auto star = kit::_newImg(content_, themeImage("star_small"));
+            star->setPosition(x, static_cast<double>(kit::_random(-10, 10)));
+            star->setScale(0.6, 0.6);
+            star->setRotation(static_cast<double>(kit::_random(0, 360)));
+            sideStars_.push_back(std::move(star));
+        }
+    }
 
     const auto texts = uiRewardIcon::newRewardIcon(reward, true);
     const std::string font = calendar ? calendar->getThemeFont() : "Lato-Black";
@@ -82,10 +92,14 @@ PlusRewardView::PlusRewardView(Calendar& owner, FieldConfig record)
         y += 14;
     }
 
-    auto made = kit::Interface::createTouchButton(content_.get(), pictureGroup_, [this] { onTap(); });
-    touch_ = made.button;
     const bool doorBought = record_.state == FieldStates::PURCHASED;
     const std::string plusState = record_.plusReward ? record_.plusReward->state : "";
+    if (look.takenIsInert && withPlus_ && plusState == FieldStates::PURCHASED) {
+        content_->insert(pictureGroup_);
+    } else {
+        auto made = kit::Interface::createTouchButton(content_.get(), pictureGroup_, [this] { onTap(); });
+        touch_ = made.button;
+    }
     if (!withPlus_ && rules.plusTeaseWithoutPlus) tweenGroup_->timer(kAttentionMs, [this] { tease(); }, -1);
     if (withPlus_) {
         tweenGroup_->timer(kAttentionMs, [this] { attention(); }, -1);

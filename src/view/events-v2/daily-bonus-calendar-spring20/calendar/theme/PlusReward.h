@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/display/Forward.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarRecords.h"
@@ -24,7 +25,18 @@ public:
     static constexpr std::int64_t kAttentionMs = 1200;
     static constexpr std::int64_t kTeaseStepMs = 400;
 
-    PlusRewardView(Calendar& owner, FieldConfig record);
+    // What an edition adds to the frame's badge.
+    struct Look {
+        // A small star on either side of the picture.
+        bool sideStars = false;
+        // A taken reward is no button any more (the frame's explains the door).
+        bool takenIsInert = false;
+    };
+    // The door view's module "calendar.theme.PlusReward".
+    using Make = std::shared_ptr<PlusRewardView>(Calendar& owner, FieldConfig record);
+
+    PlusRewardView(Calendar& owner, FieldConfig record) : PlusRewardView(owner, std::move(record), Look{}) {}
+    PlusRewardView(Calendar& owner, FieldConfig record, Look look);
     ~PlusRewardView();
     PlusRewardView(const PlusRewardView&) = delete;
     PlusRewardView& operator=(const PlusRewardView&) = delete;
@@ -38,6 +50,8 @@ public:
     const std::shared_ptr<engine::DisplayObject>& picture() const { return picture_; }
     const std::shared_ptr<engine::DisplayObject>& lock() const { return lock_; }
     const std::shared_ptr<engine::DisplayObject>& checkmark() const { return checkmark_; }
+    const std::vector<std::shared_ptr<engine::DisplayObject>>& sideStars() const { return sideStars_; }
+    bool takesTaps() const { return touch_ != nullptr; }
     bool isBusy() const { return *busy_; }
     bool withPlus() const { return withPlus_; }
 
@@ -52,6 +66,7 @@ private:
     std::shared_ptr<TweenGroup> tweenGroup_;
     std::shared_ptr<engine::Group> view_, content_, pictureGroup_;
     std::shared_ptr<engine::DisplayObject> picture_, lock_, checkmark_;
+    std::vector<std::shared_ptr<engine::DisplayObject>> sideStars_;
     std::shared_ptr<kit::TouchGroupButton> touch_;
     // Shared with the answers in flight, which may outlive this reward.
     std::shared_ptr<bool> busy_ = std::make_shared<bool>(false);

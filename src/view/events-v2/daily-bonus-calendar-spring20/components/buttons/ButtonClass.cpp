@@ -67,13 +67,31 @@ std::shared_ptr<CalendarButton> makeConfirmButton(const std::shared_ptr<TweenGro
                                                   engine::Group* parent, const std::string& text,
                                                   std::function<void()> callback, ButtonLook look,
                                                   std::optional<ButtonBackground> background) {
-    look.color = kDarkLabel;
+    return makeInkedConfirmButton(kDarkLabel, tweenGroup, parent, text, std::move(callback), std::move(look),
+                                  std::move(background));
+}
+
+std::shared_ptr<CalendarButton> makeInkedConfirmButton(const std::string& labelColor,
+                                                       const std::shared_ptr<TweenGroup>& tweenGroup,
+                                                       engine::Group* parent, const std::string& text,
+                                                       std::function<void()> callback, ButtonLook look,
+                                                       std::optional<ButtonBackground> background) {
+    look.color = labelColor;
     look.textOffsetY = -2;
     look.shadowSizeY = 0;
     auto button = std::make_shared<CalendarButton>(tweenGroup, parent, background.value_or("btn_cta"), text,
                                                    std::move(callback), look);
     button->setClickSound(themeImage("sounds/positiv_button"));
     return button;
+}
+
+std::shared_ptr<CalendarButton> editionConfirmButton(const std::shared_ptr<TweenGroup>& tweenGroup,
+                                                     engine::Group* parent, const std::string& text,
+                                                     std::function<void()> callback, ButtonLook look,
+                                                     std::optional<ButtonBackground> background) {
+    const auto make = calendarModules().find<decltype(makeConfirmButton)>("components.theme.ConfirmButtonClass");
+    return (make ? make : std::function<decltype(makeConfirmButton)>(&makeConfirmButton))(
+        tweenGroup, parent, text, std::move(callback), std::move(look), std::move(background));
 }
 
 std::shared_ptr<CalendarButton> makeAlternativeButton(const std::shared_ptr<TweenGroup>& tweenGroup,

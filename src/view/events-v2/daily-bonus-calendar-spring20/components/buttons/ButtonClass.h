@@ -64,6 +64,18 @@ std::shared_ptr<CalendarButton> makeConfirmButton(const std::shared_ptr<TweenGro
                                                   engine::Group* parent, const std::string& text,
                                                   std::function<void()> callback, ButtonLook look = {},
                                                   std::optional<ButtonBackground> background = {});
+// The confirm button with an edition's own label colour.
+std::shared_ptr<CalendarButton> makeInkedConfirmButton(const std::string& labelColor,
+                                                       const std::shared_ptr<TweenGroup>& tweenGroup,
+                                                       engine::Group* parent, const std::string& text,
+                                                       std::function<void()> callback, ButtonLook look = {},
+                                                       std::optional<ButtonBackground> background = {});
+// The running edition's confirm button (its "components.theme.ConfirmButtonClass"),
+// the frame's when it registered none.
+std::shared_ptr<CalendarButton> editionConfirmButton(const std::shared_ptr<TweenGroup>& tweenGroup,
+                                                     engine::Group* parent, const std::string& text,
+                                                     std::function<void()> callback, ButtonLook look = {},
+                                                     std::optional<ButtonBackground> background = {});
 std::shared_ptr<CalendarButton> makeAlternativeButton(const std::shared_ptr<TweenGroup>& tweenGroup,
                                                       engine::Group* parent, const std::string& text,
                                                       std::function<void()> callback, ButtonLook look = {},

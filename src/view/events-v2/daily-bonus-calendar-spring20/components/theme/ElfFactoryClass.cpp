@@ -16,6 +16,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SlidingTiles.h"
 #include "src/view/premiumshop/manager.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
@@ -91,14 +92,7 @@ ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent, Options options)
     auto outer = kit::_newGrp(bar);
     inner_ = kit::_newGrp(outer);
     if (options_.tiledFill) {
-        for (int i = 0; i < kFillTiles; ++i) {
-            auto tile = kit::_newImg(inner_, themeImage("cookiefactory/bar_fill"));
-            tile->setScale(0.5, 0.5);
-            const double home = (i - (kFillTiles - 1) / 2.0) * tile->width() * 0.5;
-            tile->setX(home);
-            tiles_.push_back(tile);
-            tileHomes_.push_back(home);
-        }
+        tiles_ = std::make_unique<SlidingTiles>(tweenGroup_, inner_);
     } else {
         auto stretched = kit::_newImg(inner_, themeImage("cookiefactory/bar_fill"));
         stretched->setWidth(stretched->width() * 15.5);
@@ -152,12 +146,6 @@ ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent, Options options)
         // The panel removes its view when it goes, so a shown view means a live panel.
         if (auto view = shown.lock(); view && !view->isRemoved()) refresh();
     }, 0);
-    if (!tiles_.empty()) {
-        slideTiles();
-        tileTimer_ = tweenGroup_->timer(kTileSlideMs, [this, shown] {
-            if (auto view = shown.lock(); view && !view->isRemoved()) slideTiles();
-        }, 0);
-    }
 }
 
 void ElfFactory::addElfCounter() {
@@ -177,19 +165,14 @@ void ElfFactory::addElfCounter() {
     levelText_ = kit::Utils::createTextOption(counter.get(), level);
 }
 
-// Each tile slides right by half its width, then starts again from home.
-void ElfFactory::slideTiles() {
-    for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        tweenGroup_->cancel(tiles_[i]);
-        tiles_[i]->setX(tileHomes_[i]);
-        tweenGroup_->to(tiles_[i], {.x = tileHomes_[i] + tiles_[i]->width() * 0.25, .timeMs = kTileSlideMs});
-    }
+const std::vector<std::shared_ptr<engine::DisplayObject>>& ElfFactory::fillTiles() const {
+    static const std::vector<std::shared_ptr<engine::DisplayObject>> none;
+    return tiles_ ? tiles_->tiles() : none;
 }
 
 ElfFactory::~ElfFactory() {
     tweenGroup_->stopTimer(refreshTimer_);
-    tweenGroup_->stopTimer(tileTimer_);
-    for (const auto& tile : tiles_) tweenGroup_->cancel(tile);
+    tiles_.reset();
     tweenGroup_->cancel(inner_);
     if (shopTouch_) shopTouch_->destroy();
     view_->removeSelf();

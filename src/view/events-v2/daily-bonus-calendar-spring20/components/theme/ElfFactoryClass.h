@@ -18,6 +18,7 @@ class TouchGroupButton;
 namespace dbc {
 
 class CalendarHost;
+class SlidingTiles;
 
 // The cookie factory's corner panel: the storage line "stored/capacity",
 // the bar towards the next cookie and the production per hour, all read
@@ -26,8 +27,6 @@ class CalendarHost;
 class ElfFactory {
 public:
     static constexpr double kEmptyFillX = -85;
-    static constexpr int kFillTiles = 5;
-    static constexpr std::int64_t kTileSlideMs = 1600;
 
     // What an edition adds to the panel (the spring's stay off): the elf
     // counter with the fixed word "Elfen" and the elf level; the box text at
@@ -61,23 +60,21 @@ public:
     const std::shared_ptr<engine::Group>& shopLink() const { return shopLink_; }
     const std::shared_ptr<kit::TextObject>& levelText() const { return levelText_; }
     const std::shared_ptr<kit::TextObject>& countdownText() const { return countdown_; }
-    const std::vector<std::shared_ptr<engine::DisplayObject>>& fillTiles() const { return tiles_; }
+    const std::vector<std::shared_ptr<engine::DisplayObject>>& fillTiles() const;
 
 private:
     void refresh();
     void showFigures();
     void addElfCounter();
-    void slideTiles();
 
     std::shared_ptr<TweenGroup> tweenGroup_;
     std::shared_ptr<engine::Group> view_, inner_, shopLink_;
     std::shared_ptr<engine::DisplayObject> hitArea_;
     Options options_;
     std::shared_ptr<kit::TextObject> fillText_, secondLine_, levelText_, countdown_;
-    std::vector<std::shared_ptr<engine::DisplayObject>> tiles_;
-    std::vector<double> tileHomes_;
+    std::unique_ptr<SlidingTiles> tiles_;
     std::shared_ptr<kit::TouchGroupButton> shopTouch_;
-    engine::Handle refreshTimer_, tileTimer_;
+    engine::Handle refreshTimer_;
 };
 
 }  // namespace dbc

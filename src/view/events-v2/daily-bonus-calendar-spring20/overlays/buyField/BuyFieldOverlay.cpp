@@ -131,7 +131,7 @@ void BuyFieldOverlay::showBuyUI() {
     ButtonLook yesLook;
     yesLook.size = 20;
     yesLook.textOffsetX = 14;
-    yes_ = makeConfirmButton(tweenGroup(), view().get(), kit::fillPlaceholders("{cost}", {{"cost", cost_}}),
+    yes_ = editionConfirmButton(tweenGroup(), view().get(), kit::fillPlaceholders("{cost}", {{"cost", cost_}}),
                              [this] { onYes(); }, yesLook);
     kit::_newImg(yes_->view(), themeImage("ico_currency"))->setX(-24);
     yes_->view()->setName("buyfield.yes");
@@ -227,7 +227,7 @@ void BuyFieldOverlay::showRewardUI(const json& reward) {
     reward_ = makeRewardShow(tweenGroup(), rewardRecord_);
     reward_.view->setY(10);
     pictureTouch_ = kit::Interface::createTouchButton(rewardStage_.get(), reward_.view, [this] { onCollect(); }).button;
-    collect_ = makeConfirmButton(tweenGroup(), rewardStage_.get(), calendarText("collect"), [this] { onCollect(); });
+    collect_ = editionConfirmButton(tweenGroup(), rewardStage_.get(), calendarText("collect"), [this] { onCollect(); });
     collect_->view()->setName("buyfield.collect");
     collect_->view()->setY(height / 2 - 45);
     kit::Anim::bounce(heading->group(), 1);
@@ -275,7 +275,7 @@ void BuyFieldOverlay::buildPlusBox() {
         plus_.lock = kit::_newImg(plus_.view, themeImage("plus_feature/lock"));
         plus_.lock->setPosition(-20, 10);
     }
-    plus_.getButton = makeConfirmButton(tweenGroup(), plus_.view.get(), calendarText("plus_get_button"), [this] {
+    plus_.getButton = editionConfirmButton(tweenGroup(), plus_.view.get(), calendarText("plus_get_button"), [this] {
         auto self = shared_from_this();
         if (auto owner = host()) owner->showOverlay("buyplusfeature", json::object());
     });

@@ -88,7 +88,7 @@ void CompleteGiftFieldOverlay::showReward(std::size_t index) {
 }
 
 void CompleteGiftFieldOverlay::showCollect() {
-    collect_ = makeConfirmButton(tweenGroup(), view().get(), calendarText("collect"), [this] { onCollect(); });
+    collect_ = editionConfirmButton(tweenGroup(), view().get(), calendarText("collect"), [this] { onCollect(); });
     collect_->view()->setName("collectgift.collect");
     collect_->view()->setY(kPopupHalfHeight - 45);
     kit::Anim::bounce(collect_->view(), 1);

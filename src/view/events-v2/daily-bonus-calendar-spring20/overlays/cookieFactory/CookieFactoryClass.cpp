@@ -15,6 +15,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/CalendarText.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/MessageLayer.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SlidingTiles.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/StarWalletClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/cookieFactory/CookieFactoryUpgradeOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/jokerToElixir/JokerToElixirOverlay.h"
@@ -81,14 +82,33 @@ std::string robotAnimation(bool canReceive, std::int64_t elfLevel) {
     return "animation-maxlvl";
 }
 
-CookieFactoryOverlay::CookieFactoryOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params)
-    : CalendarSubView(std::move(main), params) {
+std::string stageBoxAnimation(BoxMoment moment, bool plus) {
+    switch (moment) {
+        case BoxMoment::Idle: return plus ? "stage-plus_idle" : "stage-1_idle";
+        case BoxMoment::AddCookie: return plus ? "stage-plus_addpokal" : "stage-1_addpokal";
+        case BoxMoment::Collect: return plus ? "stage-plus_collect" : "stage-1_collect";
+        case BoxMoment::Upgrade: return plus ? "stage-plus_upgrade2" : "stage-1_upgrade";
+    }
+    return {};
+}
+
+CookieFactoryOverlay::CookieFactoryOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params,
+                                           CookieFactoryLook look)
+    : CalendarSubView(std::move(main), params), look_(std::move(look)) {
     auto* calendar = runningCalendar();
     amount_ = calendar ? calendar->getSecondaryAmount() : 0;
+    for (const auto& [ground, x] : {std::pair{look_.leftPanel, kLeftX}, std::pair{look_.rightPanel, kRightX}}) {
+        if (!ground.empty()) kit::_newImg(view(), themeImage(ground))->setX(x);
+    }
     buildProduction();
     buildFactory();
-    label(*view(), calendarText("robot"), 18, kLeftX, -150, true);
-    label(*view(), calendarText("cookie_factory"), 18, kRightX, -150, true);
+    if (look_.header.empty()) {
+        label(*view(), calendarText("robot"), 18, kLeftX, -150, true);
+        label(*view(), calendarText("cookie_factory"), 18, kRightX, -150, true);
+    } else {
+        kit::_newImg(view(), themeImage(look_.header))->setY(-150);
+        label(*view(), calendarText("cookie_factory"), 18, 0, -150, true);
+    }
     updateUpgradeButton();
     if (calendar) calendar->addDataUpdateListener(kListenerTag, [this] { updateUpgradeButton(); });
     tweenGroup()->timer(kLoopMs, [this] { tick(); }, 0);
@@ -96,9 +116,9 @@ CookieFactoryOverlay::CookieFactoryOverlay(std::weak_ptr<CalendarHost> main, con
 
 CookieFactoryOverlay::~CookieFactoryOverlay() { destroy(); }
 
-std::string CookieFactoryOverlay::stageAnimation(const std::string& moment, const std::string& plusMoment) const {
+std::string CookieFactoryOverlay::stageAnimation(BoxMoment moment) const {
     const auto* calendar = runningCalendar();
-    return calendar && calendar->hasPlus() ? "stage-plus_" + plusMoment : "stage-1_" + moment;
+    return look_.boxAnimation(moment, calendar && calendar->hasPlus());
 }
 
 void CookieFactoryOverlay::buildProduction() {
@@ -106,12 +126,20 @@ void CookieFactoryOverlay::buildProduction() {
     auto panel = kit::_newGrp(view());
     panel->setX(kLeftX);
     const std::string folder = themeImage("cookiefactory/anim/");
-    robot_ = kit::Anim::newSpine(panel.get(), SpineParams{.atlasFile = "robo.atlas",
-                                                          .jsonFile = "robo.json",
+    robot_ = kit::Anim::newSpine(panel.get(), SpineParams{.atlasFile = look_.bakerAtlas,
+                                                          .jsonFile = look_.bakerJson,
                                                           .path = folder,
                                                           .scale = 0.25,
                                                           .skin = "default"});
     applyRobotRule();
+    if (look_.levelBadge) {
+        auto badge = kit::_newGrp(panel);
+        badge->setPosition(-95, -95);
+        kit::_newImg(badge, themeImage("cookiefactory/elf_counter"));
+        // The word is the same in every language of the page.
+        label(*badge, "Elfen", 10, 0, -10, true);
+        level_ = label(*badge, std::to_string(calendar ? calendar->getElfLevel() : 1), 16, 0, 8, true);
+    }
     label(*panel, calendarText("your_elf_is_baking"), 13, 0, 60);
     perHour_ = label(*panel, wholeText(calendar ? calendar->getAmountPerHour() : 0), 13, -30, 82, true);
     kit::_newImg(panel, themeImage("cookiefactory/cookie_small"))->setPosition(0, 82);
@@ -120,8 +148,14 @@ void CookieFactoryOverlay::buildProduction() {
     bar->setY(110);
     kit::_newImg(bar, themeImage("cookiefactory/bar_bg"));
     auto clip = engine::Container::create(bar.get(), 2 * kBarTravel, 16);
-    strip_ = kit::_newImg(clip, themeImage("cookiefactory/bar_fill"));
-    strip_->setX(-kBarTravel);
+    if (look_.tiledBar) {
+        auto tiles = kit::_newGrp(clip);
+        barTiles_ = std::make_unique<SlidingTiles>(tweenGroup(), tiles);
+        strip_ = tiles;
+    } else {
+        strip_ = kit::_newImg(clip, themeImage("cookiefactory/bar_fill"));
+    }
+    strip_->setX(-look_.barTravel);
     kit::_newImg(bar, themeImage("cookiefactory/cookie_big"))->setX(kBarTravel + 10);
     time_ = label(*panel, calendar ? calendar->getTimeToNextSecondaryAsString() : "00:00", 13, 0, 135, true);
     setProgress(calendar ? calendar->getSecondaryProgress() / 100.0 : 0);
@@ -131,13 +165,13 @@ void CookieFactoryOverlay::buildFactory() {
     auto panel = kit::_newGrp(view());
     panel->setName("factory");
     panel->setX(kRightX);
-    const std::string folder = themeImage("cookiefactory/anim/factory/");
-    factory_ = kit::Anim::newSpine(panel.get(), SpineParams{.atlasFile = "skeleton.atlas",
-                                                            .jsonFile = "skeleton.json",
+    const std::string folder = themeImage(look_.boxFolder);
+    factory_ = kit::Anim::newSpine(panel.get(), SpineParams{.atlasFile = look_.boxAtlas,
+                                                            .jsonFile = look_.boxJson,
                                                             .path = folder,
                                                             .scale = 0.25,
                                                             .skin = "default"});
-    playAnimation(stageAnimation("idle", "idle"), true);
+    playAnimation(stageAnimation(BoxMoment::Idle), true);
     kit::_newImg(panel, themeImage("cookiefactory/cookie_small"))->setPosition(-30, 95);
     fill_ = label(*panel, "", 15, 10, 95, true);
     updateFactoryAnim();
@@ -145,7 +179,7 @@ void CookieFactoryOverlay::buildFactory() {
     upgradeButton_ = button(*panel, "cookiefactory/btn_upgrade", calendarText("upgrade_low"), 0, -110,
                             [this] { tapUpgrade(); }, &upgradeLabel_);
     button(*panel, "cookiefactory/btn_plus", "", 90, -110, [this] { tapPlus(); });
-    button(*panel, "btn_cta", calendarText("collect_cookies"), 0, 135, [this] { tapCollect(); });
+    button(*panel, look_.collectPicture, calendarText("collect_cookies"), 0, 135, [this] { tapCollect(); });
 }
 
 void CookieFactoryOverlay::updateFactoryAnim() {
@@ -153,6 +187,9 @@ void CookieFactoryOverlay::updateFactoryAnim() {
     if (destroyed_ || !fill_ || !calendar) return;
     fill_->setText(std::to_string(calendar->getSecondaryAmount()) + "/" +
                    wholeText(calendar->getSecondaryStackCapacity()));
+    if (!look_.boxSkin) return;
+    skin_ = look_.boxSkin(calendar->hasPlus(), calendar->getSecondaryAmount());
+    if (factory_ && !factory_->isDestroyed()) factory_->skeleton().setSkin(skin_);
 }
 
 void CookieFactoryOverlay::playAnimation(const std::string& name, bool loop) {
@@ -164,7 +201,8 @@ void CookieFactoryOverlay::playAnimation(const std::string& name, bool loop) {
 void CookieFactoryOverlay::applyRobotRule() {
     const auto* calendar = runningCalendar();
     if (!calendar) return;
-    const std::string name = robotAnimation(calendar->canReceiveSecondary(), calendar->getElfLevel());
+    if (level_) level_->setText(std::to_string(calendar->getElfLevel()));
+    const std::string name = look_.bakerAnimation(calendar->canReceiveSecondary(), calendar->getElfLevel());
     // A running animation is not restarted.
     if (name == robotName_) return;
     robotName_ = name;
@@ -174,7 +212,7 @@ void CookieFactoryOverlay::applyRobotRule() {
 void CookieFactoryOverlay::setProgress(double fraction) {
     if (!strip_) return;
     fraction = std::clamp(fraction, 0.0, 1.0);
-    tweenGroup()->to(strip_, {.x = -kBarTravel + fraction * kBarTravel, .timeMs = kBarMs,
+    tweenGroup()->to(strip_, {.x = -look_.barTravel + fraction * look_.barTravel, .timeMs = kBarMs,
                               .easing = engine::easing::inOutQuad});
 }
 
@@ -184,7 +222,7 @@ void CookieFactoryOverlay::tick() {
     const auto amount = calendar->getSecondaryAmount();
     if (amount != amount_) {
         amount_ = amount;
-        playAnimation(stageAnimation("addpokal", "addpokal"), false);
+        playAnimation(stageAnimation(BoxMoment::AddCookie), false);
         updateFactoryAnim();
     }
     setProgress(calendar->getSecondaryProgress() / 100.0);
@@ -225,7 +263,7 @@ void CookieFactoryOverlay::tapCollect() {
             // A refused collect shows nothing; the numbers are the manager's.
             if (!ok) return engine::log::info("dbc: the cookie collect was refused: " + message);
             if (const auto* c = runningCalendar()) self->amount_ = c->getSecondaryAmount();
-            self->playAnimation(self->stageAnimation("collect", "collect"), false);
+            self->playAnimation(self->stageAnimation(BoxMoment::Collect), false);
             auto* factory = self.get();
             self->tweenGroup()->timer(1000, [factory] { factory->updateFactoryAnim(); });
         },
@@ -282,7 +320,7 @@ std::weak_ptr<CalendarHost> CookieFactoryOverlay::selfAsHost() {
 void CookieFactoryOverlay::showOverlay(const std::string& option, const nlohmann::json& params) {
     if (destroyed_ || option != "jokertoelixir") return;
     closeOverlay();
-    child_ = makeJokerToElixir(selfAsHost(), params);
+    child_ = look_.makeExchange ? look_.makeExchange(selfAsHost(), params) : makeJokerToElixir(selfAsHost(), params);
     if (!child_) return;
     view()->insert(child_->view());
     placeAtScreenCentre(*child_->view());
@@ -306,11 +344,17 @@ void CookieFactoryOverlay::destroy() {
     if (auto* calendar = runningCalendar()) calendar->removeDataUpdateListener(kListenerTag);
     if (robot_) robot_->destroy();
     if (factory_) factory_->destroy();
+    barTiles_.reset();
     CalendarSubView::destroy();
 }
 
 std::shared_ptr<CalendarSubView> makeCookieFactory(std::weak_ptr<CalendarHost> main, const nlohmann::json& params) {
     return CalendarSubView::make<CookieFactoryOverlay>(std::move(main), params);
+}
+
+std::shared_ptr<CalendarSubView> makeCookieFactoryWith(std::weak_ptr<CalendarHost> main, const nlohmann::json& params,
+                                                   CookieFactoryLook look) {
+    return CalendarSubView::make<CookieFactoryOverlay>(std::move(main), params, std::move(look));
 }
 
 }  // namespace dbc

@@ -86,7 +86,7 @@ void CookieFactoryUpgradeOverlayClass::confirm() {
                 return;
             }
             auto& factory = parent_;
-            factory.playAnimation(factory.stageAnimation("upgrade", "upgrade2"), false);
+            factory.playAnimation(factory.stageAnimation(BoxMoment::Upgrade), false);
             factory.tweenGroup()->timer(1000, [&factory] { factory.updateFactoryAnim(); });
             factory.closeUpgradePopup();
         },

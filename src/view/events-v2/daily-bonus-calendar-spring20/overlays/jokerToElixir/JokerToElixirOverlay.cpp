@@ -34,7 +34,8 @@ std::pair<long long, std::string> boosterTimeParts(long long secondsLeft) {
     return {secondsLeft / 60, seconds};
 }
 
-JokerToElixirOverlay::JokerToElixirOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params)
+JokerToElixirOverlay::JokerToElixirOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params,
+                                           JokerExchangeLook look)
     : CalendarSubView(std::move(main), params) {
     auto* calendar = runningCalendar();
     auto bg = kit::_newImg(view(), themeImage("joker/bg"));
@@ -66,8 +67,8 @@ JokerToElixirOverlay::JokerToElixirOverlay(std::weak_ptr<CalendarHost> main, con
         kit::TextOption option{.text = calendarText("j2e_multiplier", {{"amount", wholeText(amount)}}), .size = 14,
                                .font = FontManager().bold()};
         option.x = -120;
-        option.color = kit::Utils::gradient("FFB1F1", "FF44DE");
-        row.amount = kit::Utils::createDropShadowText(option, "000000", 0.6, 1);
+        option.color = kit::Utils::gradient(look.amountTop, look.amountBottom);
+        row.amount = kit::Utils::createDropShadowText(option, look.amountShadow, look.amountShadowAlpha, 1);
         row.view->insert(row.amount->group());
         packages_.push_back(std::move(row));
     }
@@ -187,6 +188,11 @@ void JokerToElixirOverlay::destroy() {
 
 std::shared_ptr<CalendarSubView> makeJokerToElixir(std::weak_ptr<CalendarHost> main, const nlohmann::json& params) {
     return CalendarSubView::make<JokerToElixirOverlay>(std::move(main), params);
+}
+
+std::shared_ptr<CalendarSubView> makeJokerToElixirWith(std::weak_ptr<CalendarHost> main, const nlohmann::json& params,
+                                                   JokerExchangeLook look) {
+    return CalendarSubView::make<JokerToElixirOverlay>(std::move(main), params, std::move(look));
 }
 
 }  // namespace dbc

@@ -17,6 +17,14 @@ namespace dbc {
 
 class MessageLayer;
 
+// The ink of a package's amount: a top-to-bottom gradient over a shadow
+// one point right and down.
+struct JokerExchangeLook {
+    std::string amountTop = "FFB1F1", amountBottom = "FF44DE";
+    std::string amountShadow = "000000";
+    double amountShadowAlpha = 0.6;
+};
+
 // Jokers for calendar currency in three packages, or for a timed booster
 // of it. A tap buys at once; too few jokers open the joker bail-out.
 class JokerToElixirOverlay : public CalendarSubView {
@@ -30,7 +38,9 @@ public:
         double price = 0;
     };
 
-    JokerToElixirOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params);
+    JokerToElixirOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params)
+        : JokerToElixirOverlay(std::move(main), params, JokerExchangeLook{}) {}
+    JokerToElixirOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params, JokerExchangeLook look);
     void destroy() override;
 
     // What tests read: the booster row (no view without an offer) and the
@@ -63,5 +73,7 @@ private:
 std::pair<long long, std::string> boosterTimeParts(long long secondsLeft);
 
 std::shared_ptr<CalendarSubView> makeJokerToElixir(std::weak_ptr<CalendarHost> main, const nlohmann::json& params);
+std::shared_ptr<CalendarSubView> makeJokerToElixirWith(std::weak_ptr<CalendarHost> main, const nlohmann::json& params,
+                                                   JokerExchangeLook look);
 
 }  // namespace dbc

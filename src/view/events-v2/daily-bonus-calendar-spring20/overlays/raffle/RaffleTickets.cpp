@@ -136,13 +136,13 @@ void RaffleTicketComponent::update(int numMatches, const std::vector<int>& symbo
 }
 
 BroadcastDate::BroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time,
-                             std::function<void()> onTap)
+                             std::function<void()> onTap, bool upcomingDrop)
     : tweenGroup_(tweenGroup), view_(kit::_newGrp()) {
     auto content = kit::_newGrp();
     bg_ = kit::_newImg(content, themeImage("lotterie/lottery_main/navi_new_default"));
     bgActive_ = kit::_newImg(content, themeImage("lotterie/lottery_main/navi_new_active"));
     bgActive_->setAlpha(0);
-    const bool ahead = time >= dataManager->getServerTime();
+    const bool ahead = upcomingDrop && time >= dataManager->getServerTime();
     // Anchored at the top edge: the top stands at 0.
     bgActive_->setY(bgActive_->height() / 2);
     bg_->setY(bg_->height() / 2 + (ahead ? 2 : 0));
@@ -162,6 +162,14 @@ BroadcastDate::BroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std:
     } else {
         view_->insert(content);
     }
+}
+
+std::unique_ptr<BroadcastDate> makeBroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time,
+                                                 std::function<void()> onTap) {
+    if (const auto make = calendarModules().find<modules::BroadcastDateMake>("overlays.raffle.BroadcastDate")) {
+        return make(tweenGroup, time, std::move(onTap));
+    }
+    return std::make_unique<BroadcastDate>(tweenGroup, time, std::move(onTap));
 }
 
 BroadcastDate::~BroadcastDate() {

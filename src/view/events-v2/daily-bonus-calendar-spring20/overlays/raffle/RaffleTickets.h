@@ -76,7 +76,9 @@ private:
 // when given a handler.
 class BroadcastDate {
 public:
-    BroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time, std::function<void()> onTap = {});
+    // upcomingDrop: the frame's look sets the ground of a badge still ahead 2 lower.
+    BroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time, std::function<void()> onTap = {},
+                  bool upcomingDrop = true);
     ~BroadcastDate();
     void setState(bool active);
 
@@ -129,5 +131,9 @@ using SmallRaffleListMake = std::unique_ptr<SmallRaffleList>(std::weak_ptr<Calen
 using BroadcastDateMake = std::unique_ptr<BroadcastDate>(const std::shared_ptr<TweenGroup>& tweenGroup,
                                                          std::int64_t time, std::function<void()> onTap);
 }  // namespace modules
+
+// The running edition's date badge (its "overlays.raffle.BroadcastDate"), the frame's when none.
+std::unique_ptr<BroadcastDate> makeBroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time,
+                                                 std::function<void()> onTap = {});
 
 }  // namespace dbc

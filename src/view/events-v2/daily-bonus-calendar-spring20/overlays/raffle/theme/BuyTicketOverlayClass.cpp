@@ -30,9 +30,10 @@ std::string priceText(double price) { return std::to_string(engine::json::wholeN
 
 }  // namespace
 
-BuyTicketOverlay::BuyTicketOverlay(std::weak_ptr<CalendarHost> main, const json& params)
+BuyTicketOverlay::BuyTicketOverlay(std::weak_ptr<CalendarHost> main, const json& params, std::string costGround)
     : CalendarSubView(std::move(main), params),
-      slug_(engine::json::getString(this->params(), "broadcast", {}, "buy-ticket view")) {
+      slug_(engine::json::getString(this->params(), "broadcast", {}, "buy-ticket view")),
+      costGround_(std::move(costGround)) {
     bg_ = kit::_newImg(view(), themeImage("popup/bg_medium"));
     if (auto make = calendarModules().find<modules::LayerDecoMake>("components.theme.LayerDeco")) {
         if (auto deco = make(tweenGroup(), 0.9)) {
@@ -58,6 +59,7 @@ void BuyTicketOverlay::showBuyUI() {
     kit::_newImg(view(), themeImage("popup/raffle_ticket"))->setY(top + bg_->height() / 4);
 
     auto priceGroup = kit::_newGrp(view());
+    if (!costGround_.empty()) costPlate_ = kit::_newImg(priceGroup, themeImage(costGround_));
     kit::_newImg(priceGroup, themeImage("ico_currency"))->setX(-18);
     kit::TextOption text;
     text.font = calendar->getThemeFont();
@@ -80,7 +82,7 @@ void BuyTicketOverlay::showBuyUI() {
     view()->insert(explanation->group());
     explanation->group()->setY(top + bg_->height() / 2 + 20);
 
-    date_ = std::make_unique<BroadcastDate>(tweenGroup(), start);
+    date_ = makeBroadcastDate(tweenGroup(), start);
     view()->insert(date_->view());
     date_->view()->setPosition(bg_->width() / 2 - 45, top + 20);
     kit::Anim::rotaShake(date_->view());
@@ -174,6 +176,11 @@ void BuyTicketOverlay::destroy() {
 
 std::shared_ptr<CalendarSubView> makeBuyTicketOverlay(std::weak_ptr<CalendarHost> main, const json& params) {
     return CalendarSubView::make<BuyTicketOverlay>(std::move(main), params);
+}
+
+std::shared_ptr<CalendarSubView> makeBuyTicketOverlayWith(std::weak_ptr<CalendarHost> main, const json& params,
+                                                          std::string costGround) {
+    return CalendarSubView::make<BuyTicketOverlay>(std::move(main), params, std::move(costGround));
 }
 
 }  // namespace dbc

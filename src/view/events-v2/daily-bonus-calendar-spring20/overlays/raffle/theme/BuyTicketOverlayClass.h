@@ -23,7 +23,8 @@ class MessageLayer;
 // "yes" takes no tap.
 class BuyTicketOverlay : public CalendarSubView {
 public:
-    BuyTicketOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params);
+    // costGround: an edition's plate under the cost; none when empty.
+    BuyTicketOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params, std::string costGround = {});
     ~BuyTicketOverlay() override;
     void showBuyUI();
     void onYes();
@@ -32,6 +33,7 @@ public:
 
     const std::string& slug() const { return slug_; }
     const std::shared_ptr<engine::DisplayObject>& bg() const { return bg_; }
+    const std::shared_ptr<engine::DisplayObject>& costPlate() const { return costPlate_; }
     const std::shared_ptr<CalendarButton>& yesButton() const { return yes_; }
     const std::shared_ptr<CalendarButton>& noButton() const { return no_; }
     const std::shared_ptr<MessageLayer>& layer() const { return layer_; }
@@ -41,8 +43,8 @@ private:
     void showLayer(std::optional<std::string> title, const std::string& text, std::function<void()> onUnderstood);
     void backToRaffle();
 
-    std::string slug_;
-    std::shared_ptr<engine::DisplayObject> bg_;
+    std::string slug_, costGround_;
+    std::shared_ptr<engine::DisplayObject> bg_, costPlate_;
     std::unique_ptr<BroadcastDate> date_;
     std::shared_ptr<CalendarButton> yes_, no_;
     std::shared_ptr<MessageLayer> layer_;
@@ -51,5 +53,7 @@ private:
 };
 
 std::shared_ptr<CalendarSubView> makeBuyTicketOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params);
+std::shared_ptr<CalendarSubView> makeBuyTicketOverlayWith(std::weak_ptr<CalendarHost> main,
+                                                          const nlohmann::json& params, std::string costGround);
 
 }  // namespace dbc

@@ -111,7 +111,7 @@ void RaffleOverlay::buildStrip() {
     const auto& broadcasts = calendar->getBroadcasts();
     for (std::size_t k = 1; k <= broadcasts.size(); ++k) {
         const auto end = engine::json::wholeNumber(broadcasts[k - 1].end);
-        auto badge = std::make_unique<BroadcastDate>(tweenGroup(), end, [this, k] { tapBadge(k); });
+        auto badge = makeBroadcastDate(tweenGroup(), end, [this, k] { tapBadge(k); });
         badge->view()->setX(static_cast<double>(k - 1) * badge->bg()->width());
         badge->view()->setName("raffle.date." + broadcasts[k - 1].slug);
         scrollView_->content()->insert(badge->view());
