@@ -44,12 +44,14 @@ protected:
         for (auto& t : teasers) t->destroy();
         ShellTest::TearDown();
     }
-    // The manager started on `level` (answered), or waiting when level is null.
+    // The manager started on `level` (answered), or waiting when level is null:
+    // its answer comes late enough for the pictures to load first, even on a
+    // busy machine.
     void startManager(std::optional<int> level) {
         if (level) {
             server().setReply(kUserData, record(*level));
         } else {
-            server().setReply(kUserData, {{"@replies", json::array({{{"body", record(5)}, {"delayMs", 400}}})}});
+            server().setReply(kUserData, {{"@replies", json::array({{{"body", record(5)}, {"delayMs", 2500}}})}});
         }
         elevatorManager->init(json::object(), "penthouse-party");
         if (level) ASSERT_TRUE(runUntil([&] { return elevatorManager->currentFloorNr() == *level; }));
