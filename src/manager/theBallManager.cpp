@@ -221,6 +221,8 @@ void TheBallManager::takePlayReply(const json& reply, bool sortPaths,
     if (!usable) done(false, decoded);
 }
 
+void TheBallManager::openBallBoard() { openBallBoard(nullptr); }
+
 void TheBallManager::openBallBoard(const json& playIntro) {
     const bool intro = !(playIntro.is_boolean() && !playIntro.get<bool>());
     const auto resets = resets_;

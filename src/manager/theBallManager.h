@@ -58,7 +58,8 @@ public:
     void playRiskMode(int pos, ReplyFn onOk, ReplyFn onError);
 
     // Null (absent) or anything but false plays the board's intro sound.
-    void openBallBoard(const nlohmann::json& playIntro = nullptr);
+    void openBallBoard();
+    void openBallBoard(const nlohmann::json& playIntro);
 
     void addUpdateListener(const std::string& key, std::function<void()> fn) { listeners_.add(key, std::move(fn)); }
     void removeUpdateListener(const std::string& key) { listeners_.remove(key); }
