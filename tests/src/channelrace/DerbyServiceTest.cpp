@@ -32,6 +32,8 @@
 #include "src/view/events-v2/derby/lobby-select-layer.h"
 #include "src/view/events-v2/derby/logo-component.h"
 #include "src/view/events-v2/derby/resume-game-layer.h"
+#include "src/view/events-v2/derby/top-frame-layer.h"
+#include "engine/core/Random.h"
 #include "src/manager/dataManager.h"
 #include "utils/kit/Globals.h"
 #include "src/view/webview/webView.h"
@@ -816,6 +818,107 @@ TEST_F(DerbyLayersTest, TheResumeQuestionAnswersOnceEitherWay) {
         engine::runtime().advance(600);
         EXPECT_FALSE(uiManager->getCurrentOverlayName().value_or("").size());
     }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- frame
+
+namespace {
+
+TEST(DerbyFrameNamesTest, NamesAreCutOnAWholeCharacter) {
+    struct Case {
+        const char *name, *shown;
+    };
+    for (const auto& c : {Case{"Abcdefgh", "Abcdef..."}, Case{"Abcdef", "Abcdef"}, Case{"Abcd\xC3\xA4" "ef", "Abcd\xC3\xA4..."},
+                          Case{"Abcde\xC3\xA4" "f", "Abcde..."}, Case{"", ""}}) {
+        EXPECT_EQ(horse::shortName(c.name), c.shown) << c.name;
+    }
+}
+
+class DerbyFrameTest : public DerbyServiceTest {
+protected:
+    void SetUp() override {
+        DerbyServiceTest::SetUp();
+        horse::registerDerbyTopFrame();
+        engine::runtime().random().seed(7);
+    }
+    horse::TopFrameLayer& frame() { return *std::dynamic_pointer_cast<horse::TopFrameLayer>(service().topFrame()); }
+    // A match of the player and three riders, the frame up.
+    void matchOf(double secondsAhead, const std::vector<std::pair<std::string, json>>& riders) {
+        raceConnected();
+        const auto lookups = asked("derby/getAvatarData");
+        intent("init", state(secondsAhead, riders));
+        ASSERT_TRUE(until([&] { return asked("derby/getAvatarData") > lookups && service().isGameInited(); }));
+    }
+    std::vector<std::pair<std::string, json>> four() const {
+        return {{user, json::object()}, {"r2", json::object()}, {"r3", json::object()}, {"r4", json::object()}};
+    }
+};
+
+TEST_F(DerbyFrameTest, TheRidersArriveAndTheCountdownFollowsOnTheClock) {
+    struct Timing {
+        double timeLeft;
+        std::int64_t countdownAt;
+    };
+    for (const auto& t : {Timing{10, 7700}, Timing{3.2, 1200}}) {
+        SCOPED_TRACE(t.timeLeft);
+        matchOf(30, four());
+        ASSERT_TRUE(service().topFrame());
+        auto& f = frame();
+        f.startMatch(t.timeLeft);
+        EXPECT_TRUE(f.horseX(user).has_value());
+        EXPECT_EQ(f.hintText(), kit::S_("derbyevent.waitingforplayers", {{"riders", 3}}));
+        engine::runtime().advance(t.countdownAt - 10);
+        EXPECT_EQ(f.getUIDColors().size(), 4u);  // all placed before the countdown
+        EXPECT_EQ(f.getUIDColors().at(user), "blue");
+        EXPECT_NE(f.hintText(), "3..");
+        engine::runtime().advance(20);
+        EXPECT_EQ(f.hintText(), "3..");
+        engine::runtime().advance(3000);
+        EXPECT_EQ(f.hintText(), kit::S_("derbyevent.go"));
+        engine::runtime().advance(1000);
+        engine::runtime().advance(900);
+        EXPECT_FALSE(f.hintShown());
+        derby->disconnect();
+    }
+}
+
+TEST_F(DerbyFrameTest, ADestroyedFramesTicksTouchNothingAndASecondStartReplacesTheFirst) {
+    matchOf(30, four());
+    auto first = std::dynamic_pointer_cast<horse::TopFrameLayer>(service().topFrame());
+    first->startMatch(10);
+    first->startMatch(10);  // the first join timer goes
+    first->destroy();
+    EXPECT_FALSE(first->view());
+    first->create();
+    first->startMatch(4);  // T = 2: countdown at 1700
+    engine::runtime().advance(10000);
+    EXPECT_EQ(first->getUIDColors().size(), 4u);
+    EXPECT_FALSE(first->hintShown());
+}
+
+TEST_F(DerbyFrameTest, ProgressMovesOnlyOnChangeAndTheJackpotLabelComesOnce) {
+    matchOf(2, four());  // placed at once
+    auto& f = frame();
+    EXPECT_EQ(f.getUIDColors().size(), 4u);
+    const double w = f.laneWidth(1);
+    EXPECT_DOUBLE_EQ(*f.horseX(user), -w / 2 + 1);
+    EXPECT_TRUE(f.hasJackpotLabel());  // the state's jackpot is 4000
+    const int lights = f.lightsRuns();
+    intent("stats", state(0, {{user, {{"progress", 0}}}}));
+    EXPECT_EQ(f.lightsRuns(), lights);  // unchanged: no move, no lights
+    for (const double progress : {49.6, 50.4}) {
+        intent("stats", state(0, {{user, {{"progress", progress}}}}));
+        EXPECT_NEAR(*f.horseX(user), w * 0.5 - w / 2 + 1, 1e-6);
+    }
+    EXPECT_EQ(f.lightsRuns(), lights + 1);  // 50 twice: one move
+    // A fifth rider gets no lane.
+    f.addPlayer(horse::UserStat{.id = "r5"}, true);
+    EXPECT_EQ(f.getUIDColors().size(), 4u);
+    // The back button is handed back with the frame.
+    service().stopMatch();
+    EXPECT_FALSE(service().isRunning());
 }
 
 }  // namespace
