@@ -108,6 +108,7 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
     std::vector<Picture> game = {
         {"bg", 1280, 160, plate(rgb(90, 160, 70), rgb(40, 100, 40), 0.02)},
         {"ui/player_bg", 180, 60, plate(rgb(60, 40, 90), rgb(30, 20, 50), 0.3)},
+        {"ui/lvlbar_fill", 90, 10, plate(rgb(120, 220, 90), rgb(40, 140, 30), 0.5)},
         {"btn_achievements", 80, 60, wordedDisc(kGold, kDeepGold, "*")},
         {"loka_de", 200, 30, wordedOn({}, "START", kCream, 0.8)},
         {"loka_en", 200, 30, wordedOn({}, "START", kCream, 0.8)},
@@ -139,6 +140,10 @@ bool drawDerbyEventMasks(const std::filesystem::path& resources) {
                    {{"logo_horseshoe-", 240, 240, [](engine::Group& g, double w, double h) {
                          box(g, w / 2, h / 2, w, h, rgb(0, 0, 0));
                          engine::Circle::create(&g, w / 2, h / 2, w / 2 - 24)->setFill(kWhite);
+                     }},
+                    // The level bar's window, put on at a quarter.
+                    {"lvlbar_fill", 180, 20, [](engine::Group& g, double w, double h) {
+                         box(g, w / 2, h / 2, w, h, kWhite);
                      }}});
 }
 

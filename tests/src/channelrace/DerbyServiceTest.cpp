@@ -33,6 +33,9 @@
 #include "src/view/events-v2/derby/logo-component.h"
 #include "src/view/events-v2/derby/resume-game-layer.h"
 #include "src/view/events-v2/derby/top-frame-layer.h"
+#include "src/view/events-v2/channelrace/racePlayerPanel.h"
+#include "src/manager/connectionManager.h"
+#include "utils/kit/NumberKit.h"
 #include "engine/core/Random.h"
 #include "src/manager/dataManager.h"
 #include "utils/kit/Globals.h"
@@ -407,7 +410,9 @@ TEST_F(DerbyServiceTest, TheStartRoadsEndInTheGameWithOrWithoutTheRace) {
         engine::runtime().advance(100);
         EXPECT_EQ(*continued, 1);
         EXPECT_EQ(derby->hasLobbySelected(), road.selected);
-        if (road.asks) EXPECT_EQ(asked(road.asks), further + 1);
+        if (road.asks) {
+            EXPECT_EQ(asked(road.asks), further + 1);
+        }
         service().stopGame();
         service().callStartGame();  // nothing left pending
         EXPECT_EQ(*continued, 1);
@@ -517,7 +522,9 @@ TEST_F(DerbyServiceTest, SyncJoinAndLeaveKeepTheSubscriptions) {
             EXPECT_TRUE(pumpUntil([&] { return countSent(subscribe(s.subscribed)) > before; }));
             EXPECT_TRUE(sock.hasSubscription(s.subscribed));
         }
-        if (s.forgotten) EXPECT_FALSE(sock.hasSubscription(s.forgotten));
+        if (s.forgotten) {
+            EXPECT_FALSE(sock.hasSubscription(s.forgotten));
+        }
     }
     intent("join", {{"type", "game"}, {"channel", "game-3"}, {"ts", 1}}, "game-1");
     EXPECT_EQ(service().currentChannel(), "game-3");
@@ -716,7 +723,13 @@ protected:
         horse::Lobbies lobbies;
         for (const double bet : bets) {
             const std::string id = fmt::format("bet-{}", bet);
-            lobbies[id] = horse::Lobby{.id = id, .bet = bet, .jackpot = bet * 4, .minbet = 100, .maxbet = 5000};
+            horse::Lobby lobby;
+            lobby.id = id;
+            lobby.bet = bet;
+            lobby.jackpot = bet * 4;
+            lobby.minbet = 100;
+            lobby.maxbet = 5000;
+            lobbies[id] = lobby;
         }
         OverlayParams params;
         params.with("lobbies", lobbies)
@@ -914,9 +927,18 @@ TEST_F(DerbyFrameTest, ProgressMovesOnlyOnChangeAndTheJackpotLabelComesOnce) {
     }
     EXPECT_EQ(f.lightsRuns(), lights + 1);  // 50 twice: one move
     // A fifth rider gets no lane.
-    f.addPlayer(horse::UserStat{.id = "r5"}, true);
+    horse::UserStat fifth;
+    fifth.id = "r5";
+    f.addPlayer(fifth, true);
     EXPECT_EQ(f.getUIDColors().size(), 4u);
-    // The back button is handed back with the frame.
+    // The player's panel follows the change notifications until the frame goes.
+    ASSERT_TRUE(f.panel());
+    EXPECT_EQ(f.panel()->division(), 10);  // no league status
+    dataManager->setWallet(2500);
+    dataManager->setUserField("levelProgress", 0.25);
+    connectionManager->_dispatchChangeEvent();
+    EXPECT_EQ(f.panel()->walletText(), kit::Utils::formatNumber(2500));
+    EXPECT_LT(f.panel()->levelMaskX(), 0);
     service().stopMatch();
     EXPECT_FALSE(service().isRunning());
 }

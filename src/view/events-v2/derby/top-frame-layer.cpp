@@ -11,18 +11,16 @@
 #include "engine/scene/DisplayMetrics.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager.h"
-#include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
-#include "src/manager/leagueManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/teaserManager.h"
-#include "src/manager/themeManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/BarLinks.h"
 #include "src/manager/uimanager/UiBlockers.h"
+#include "src/view/events-v2/channelrace/racePlayerPanel.h"
 #include "src/view/events-v2/derby/derby-style.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/slotRaceSetup.h"
 #include "utils/kit/Anim.h"
@@ -155,42 +153,22 @@ std::shared_ptr<engine::DisplayObject> TopFrameLayer::create() {
 
 void TopFrameLayer::buildPanel(engine::Group& parent) {
     const auto& m = engine::displayMetrics();
-    auto panel = kit::_newGrp(&parent);
-    panel->setName("horse-race.frame.panel");
-    auto bg = picture(*panel, "ui/player_bg");
-    panelX_ = m.actualContentWidth / 2 - bg->width() / 2 - kPanelInset;
-    panel->setPosition(panelX_, kPanelY);
-    const auto top = themeManager->getDesignText("popup_chips_text_gradien_color_top").value_or("ffffff");
-    const auto bottom = themeManager->getDesignText("popup_chips_text_gradien_color_bottom").value_or("ffd200");
-    auto wallet = kit::_newGrp();
-    walletText_ = kit::Utils::createTextOption(wallet.get(), {.text = "", .size = 7, .font = UiBlockers::getBoldFont(),
-                                                              .color = kit::Utils::gradient(top, bottom),
-                                                              .maxWidth = 47});
-    auto shop = kit::TouchGroupButton::create(wallet, [] { uiManager->openShop(); });
-    shop->view()->setPosition(12, -7);
-    panel->insert(shop->view());
-    const auto* status = leagueManager->getUserStatusVO() ? &*leagueManager->getUserStatusVO() : nullptr;
-    const int division = status && status->division >= 1 && status->division <= 11
-                             ? static_cast<int>(status->division) : 10;
-    auto avatar = kit::_newGrp(panel.get());
-    avatar->setX(-bg->width() / 2 + 14);
-    slotrace::addAvatar(*avatar, avatarSetup(), dataManager->getAvatar(), 28, "", "derby frame",
-                        {.scale = 0.6, .resourceMask = "assets/masks/player_img_mask.png", .maskScale = 0.2});
-    kit::_newImg(avatar, "league/frame_ranking_" + std::to_string(division))->setScale(0.5, 0.5);
-    levelText_ = kit::Utils::createDropShadowText({.text = "", .size = 6, .font = UiBlockers::getBoldFont(),
-                                                   .color = std::string("ffffff"), .x = 12, .y = 7},
-                                                  "000000", 0.8, 1);
-    panel->insert(levelText_->group());
-    refreshPanel();
-    std::weak_ptr<int> alive = alive_;
-    connectionManager->addUpdateListener(kListenerKey, [this, alive](const changedInfo&) {
-        if (!alive.expired()) refreshPanel();
-    });
-}
-
-void TopFrameLayer::refreshPanel() {
-    if (walletText_) walletText_->setText(kit::Utils::formatNumber(static_cast<double>(dataManager->getWallet())));
-    if (levelText_) levelText_->setText(kit::Utils::formatNumber(dataManager->getLevel()));
+    panel_ = std::make_unique<RacePlayerPanel>(
+        parent, RacePlayerPanel::Look{.background = gamePicture("ui/player_bg"),
+                                      .levelFill = gamePicture("ui/lvlbar_fill"),
+                                      .levelMask = "assets/masks/derbyevent/lvlbar_fill.png",
+                                      .levelMaskScale = 0.25,
+                                      .avatarSize = 28,
+                                      .avatarScale = 0.6,
+                                      .avatarMaskScale = 0.2,
+                                      .frameScale = 0.5,
+                                      .walletWidth = 47,
+                                      .listenerKey = kListenerKey});
+    auto& view = *panel_->view();
+    view.setName("horse-race.frame.panel");
+    const double width = view.width();
+    panelX_ = m.actualContentWidth / 2 - width / 2 - kPanelInset;
+    view.setPosition(panelX_, kPanelY);
 }
 
 void TopFrameLayer::buildLane(int index) {
@@ -202,7 +180,7 @@ void TopFrameLayer::buildLane(int index) {
     lane.hedge = picture(*lane.group, "row_" + std::to_string(kLanes - index));
     lane.width = lane.hedge->width();
     auto sheet = assetManager->getImageSheet(gamePicture("horse-run-" + lane.colour),
-                                             {.frameWidth = 88, .frameHeight = 66, .numFrames = 4,
+                                             {.frameWidth = 44, .frameHeight = 33, .numFrames = 4,
                                               .sheetContentSize = engine::Size{44, 132}});
     if (sheet) {
         lane.horse = engine::Sprite::create(lane.group.get(), sheet,
@@ -499,7 +477,6 @@ void TopFrameLayer::destroy() {
     joinTimer_ = {};
     if (tweens_) tweens_->cancelAll();
     lightTimers_.clear();
-    if (connectionManager.exists()) connectionManager->removeUpdateListener(kListenerKey);
     if (backButtonLent_) {
         if (TopBarLink* bar = barLinks->initedMainBar()) bar->resetBackbuttonComponentDisplay();
         backButtonLent_ = false;
@@ -508,8 +485,8 @@ void TopFrameLayer::destroy() {
     bubble_.reset();
     hintText_.reset();
     jackpotLabel_.reset();
-    walletText_.reset();
-    levelText_.reset();
+    if (panel_) panel_->destroy();
+    panel_.reset();
     lanes_.clear();
     view_->removeSelf();
     view_.reset();

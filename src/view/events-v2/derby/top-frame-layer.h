@@ -17,6 +17,9 @@ class Sprite;
 namespace kit {
 class TextObject;
 }
+namespace channelrace {
+class RacePlayerPanel;
+}
 
 namespace channelrace::horse {
 
@@ -59,6 +62,7 @@ public:
     std::optional<double> horseX(const std::string& userId) const;
     double laneWidth(int lane) const;
     int lightsRuns() const { return lightsRuns_; }
+    const RacePlayerPanel* panel() const { return panel_.get(); }
 
 private:
     struct Lane {
@@ -79,7 +83,6 @@ private:
     void placeNext(std::weak_ptr<const void> owner);
     void startLights();
     void hideHintHorse();
-    void refreshPanel();
     void waitingHint();
 
     std::shared_ptr<engine::Group> view_, track_, hintHolder_, floor_;
@@ -96,7 +99,8 @@ private:
     std::vector<engine::Handle> lightTimers_;
     int lightsRuns_ = 0;
     std::shared_ptr<engine::Group> hint_, bubble_;
-    std::shared_ptr<kit::TextObject> hintText_, walletText_, levelText_;
+    std::shared_ptr<kit::TextObject> hintText_;
+    std::unique_ptr<RacePlayerPanel> panel_;
     std::shared_ptr<engine::Group> jackpotLabel_;
     bool backButtonLent_ = false;
     double panelX_ = 0;
