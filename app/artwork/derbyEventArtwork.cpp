@@ -92,6 +92,7 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"logo_horse", 100, 80, horse(rgb(140, 80, 40))},
         {"coin_zk", 32, 32, wordedDisc(kGold, rgb(160, 110, 20), "")},
         {"flag", 60, 92, flag()},
+        {"notification_bg", 520, 70, plate(rgb(60, 40, 25), rgb(30, 20, 10), 0.3)},
     });
     const auto strip = [](engine::Color coat) {
         // Four frames of a running horse, one under the other.

@@ -33,6 +33,7 @@
 #include "src/view/events-v2/derby/logo-component.h"
 #include "src/view/events-v2/derby/resume-game-layer.h"
 #include "src/view/events-v2/derby/top-frame-layer.h"
+#include "src/view/events-v2/derby/notification.h"
 #include "src/view/events-v2/channelrace/racePlayerPanel.h"
 #include "src/manager/connectionManager.h"
 #include "utils/kit/NumberKit.h"
@@ -941,6 +942,47 @@ TEST_F(DerbyFrameTest, ProgressMovesOnlyOnChangeAndTheJackpotLabelComesOnce) {
     EXPECT_LT(f.panel()->levelMaskX(), 0);
     service().stopMatch();
     EXPECT_FALSE(service().isRunning());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- banner
+
+namespace {
+
+TEST_F(DerbyServiceTest, TheBannerStaysItsShowTimeAndATapClosesIt) {
+    struct Stay {
+        json showTime;
+        std::int64_t closesAt;  // -1: stays
+    };
+    for (const auto& s : {Stay{3000, 3000}, Stay{nullptr, 5000}, Stay{-1, -1}}) {
+        SCOPED_TRACE(s.showTime.dump());
+        json data = {{"message", "Stopped"}};
+        if (!s.showTime.is_null()) data["showTime"] = s.showTime;
+        auto view = std::make_shared<horse::DerbyNotification>();
+        std::optional<double> hiddenAt;
+        const double start = engine::runtime().getTimer();
+        view->init(notificationDataVO::newCustomWithPath(horse::DerbyNotification::kPath, data),
+                   [&hiddenAt] { hiddenAt = engine::runtime().getTimer(); });
+        ASSERT_TRUE(view->banner());
+        EXPECT_EQ(view->banner()->texts, std::vector<std::string>{kit::Utils::toUpper("Stopped")});
+        EXPECT_EQ(view->banner()->sounds, std::vector<std::string>{"alert"});
+        if (s.closesAt < 0) {
+            engine::runtime().advance(20000);
+            EXPECT_FALSE(hiddenAt);
+            view->tap();
+            engine::runtime().advance(600);
+            EXPECT_TRUE(hiddenAt);
+            continue;
+        }
+        engine::runtime().advance(s.closesAt - 20);
+        EXPECT_FALSE(view->banner()->closing);
+        engine::runtime().advance(40);
+        EXPECT_TRUE(view->banner()->closing);
+        engine::runtime().advance(600);
+        ASSERT_TRUE(hiddenAt);
+        EXPECT_NEAR(*hiddenAt - start, s.closesAt + 500, 40);
+    }
 }
 
 }  // namespace

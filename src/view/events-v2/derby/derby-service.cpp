@@ -55,10 +55,7 @@ std::function<void()> once(std::function<void()> fn) {
 
 DerbyService* linkedDerbyService() { return derby.exists() ? dynamic_cast<DerbyService*>(derby->work()) : nullptr; }
 
-std::string packPicture(const std::string& name) {
-    const DerbyService* service = linkedDerbyService();
-    return std::string(DerbyService::kPack) + (service ? service->getTheme() : std::string()) + "/" + name;
-}
+std::string packPicture(const std::string& name) { return derby->packPicture(name); }
 
 DerbyService::DerbyService() : sock_(std::make_unique<SocketServiceClass>(false)) {}
 

@@ -88,7 +88,7 @@ public:
     // Filled in with the achievement layers.
     void showAchievements() {}
 
-    const std::string& getTheme() const { return theme_; }
+    const std::string& getTheme() const override { return theme_; }
     bool hasXmasBoxReward() const { return enabledXmasBoxReward_; }
     // The match's one team; none without a state.
     const Team* getTeam() const;
