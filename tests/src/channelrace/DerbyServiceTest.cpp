@@ -986,3 +986,92 @@ TEST_F(DerbyServiceTest, TheBannerStaysItsShowTimeAndATapClosesIt) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- achievements
+
+namespace {
+
+class DerbyAchievementsTest : public DerbyServiceTest {
+protected:
+    void SetUp() override {
+        DerbyServiceTest::SetUp();
+        for (const char* layer : {DerbyService::kAchievementList, DerbyService::kAchievementWon,
+                                  DerbyService::kAchievementAllWon}) {
+            uiManager->overlays().add(layer, [layer] { return std::make_shared<StubLayer>(layer); });
+        }
+        const json stage = {{"requiredValue", 1}, {"rewards", json::array({{{"type", "chips"}, {"value", 100}}})}};
+        server().setReply("derby/achievements",
+                          {{"status", 200},
+                           {"achievements",
+                            {{"achievements", json::array({{{"slug", "WIN"}, {"stages", json::array({stage, stage, stage})}},
+                                                           {{"slug", "PLAY"}, {"stages", json::array({stage})}}})},
+                             {"meta", json::array({{{"slug", "ALL"}}, {{"slug", "OTHER"}}})}}}});
+        activate();
+        ASSERT_TRUE(until([] { return service().getAchievementData().has_value(); }));
+    }
+    static const horse::Achievement& of(const std::string& slug) {
+        return service().getAchievementData()->achievements.at(slug);
+    }
+    static json entry(const std::string& slug, const std::string& scenario, int stage) {
+        return {{"achievement", slug}, {"scenario", scenario}, {"stage", stage}};
+    }
+};
+
+TEST_F(DerbyAchievementsTest, TheProgressSetsStagesAndTheListOpensOnlyAfterIt) {
+    server().setReply("derby/achievementsProgress",
+                      {{"status", 200},
+                       {"achievements",
+                        {{"progress", json::array({{{"achievement", "WIN"}, {"progress", 40}, {"stage", 1}},
+                                                   {{"achievement", "PLAY"}, {"progress", 100}, {"stage", 9}},
+                                                   {{"achievement", "NONE"}, {"progress", 5}, {"stage", 0}}})}}}});
+    service().showAchievements();
+    ASSERT_TRUE(until([&] { return openedLayer(DerbyService::kAchievementList); }));
+    EXPECT_EQ(of("WIN").currentStage, 2);
+    EXPECT_EQ(of("WIN").currentProgress, 40);
+    EXPECT_EQ(of("PLAY").currentStage, 3);  // kept within three stages
+    uiManager->hideOverlay();
+    opened.clear();
+    server().setReply("derby/achievementsProgress", fails());
+    const auto before = asked("derby/achievementsProgress");
+    service().showAchievements();
+    ASSERT_TRUE(until([&] { return asked("derby/achievementsProgress") > before; }));
+    engine::runtime().advance(100);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(DerbyAchievementsTest, StagePushesQueueOneLayerPerEntryOfThisRace) {
+    // The first opens, the second waits behind it.
+    service().showAchievementWon(json::array({entry("WIN", "DERBY", 0), entry("PLAY", "DERBY", 0),
+                                              entry("WIN", "SLOT-RACE", 2), entry("NONE", "DERBY", 0)}));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(uiManager->queuedOverlayNames(), std::vector<std::string>{DerbyService::kAchievementWon});
+    EXPECT_EQ(opened[0].params.get<horse::Achievement>("achievement")->slug, "WIN");
+    EXPECT_EQ(of("WIN").currentStage, 1);
+    uiManager->hideOverlay();
+    for (int i = 0; i < 80 && opened.size() < 2; ++i) engine::runtime().advance(100);
+    ASSERT_EQ(opened.size(), 2u) << uiManager->queuedOverlayNames().size();
+    EXPECT_EQ(opened[1].params.get<horse::Achievement>("achievement")->slug, "PLAY");
+    uiManager->hideOverlay();
+    engine::runtime().advance(1000);
+    opened.clear();
+    service().showMetaAchievementWon(json::array({entry("OTHER", "DERBY", 0), entry("ALL", "SLOT-RACE", 0)}));
+    engine::runtime().advance(100);
+    EXPECT_TRUE(opened.empty());
+    service().showMetaAchievementWon(json::array({entry("ALL", "DERBY", 0)}));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].name, DerbyService::kAchievementAllWon);
+}
+
+TEST_F(DerbyServiceTest, WithoutAchievementDefinitionsTheButtonAndPushesDoNothing) {
+    server().setReply("derby/achievements", fails());
+    activate();
+    engine::runtime().advance(100);
+    ASSERT_FALSE(service().getAchievementData());
+    service().showAchievements();
+    service().showAchievementWon(json::array({{{"achievement", "WIN"}, {"scenario", "DERBY"}, {"stage", 0}}}));
+    engine::runtime().advance(100);
+    EXPECT_TRUE(server().requests("/derby/achievementsProgress").empty());
+    EXPECT_TRUE(opened.empty());
+}
+
+}  // namespace
