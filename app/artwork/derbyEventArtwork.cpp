@@ -92,7 +92,46 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"logo_horse", 100, 80, horse(rgb(140, 80, 40))},
         {"coin_zk", 32, 32, wordedDisc(kGold, rgb(160, 110, 20), "")},
         {"flag", 60, 92, flag()},
+        {"notification_bg", 520, 70, plate(rgb(60, 40, 25), rgb(30, 20, 10), 0.3)},
     });
+    const auto strip = [](engine::Color coat) {
+        // Four frames of a running horse, one under the other.
+        return [coat](engine::Group& g, double w, double h) {
+            const double frame = h / 4;
+            for (int i = 0; i < 4; ++i) {
+                engine::Group& part = *engine::Group::create(&g);
+                part.setPosition(0, frame * i);
+                horse(coat)(part, w, frame);
+                box(part, w * (0.2 + 0.1 * i), frame * 0.95, 8, 4, rgb(60, 40, 20));
+            }
+        };
+    };
+    std::vector<Picture> game = {
+        {"bg", 1280, 160, plate(rgb(90, 160, 70), rgb(40, 100, 40), 0.02)},
+        {"ui/player_bg", 180, 60, plate(rgb(60, 40, 90), rgb(30, 20, 50), 0.3)},
+        {"ui/lvlbar_fill", 90, 10, plate(rgb(120, 220, 90), rgb(40, 140, 30), 0.5)},
+        {"btn_achievements", 80, 60, wordedDisc(kGold, kDeepGold, "*")},
+        {"loka_de", 200, 30, wordedOn({}, "START", kCream, 0.8)},
+        {"loka_en", 200, 30, wordedOn({}, "START", kCream, 0.8)},
+        {"middle", 1200, 24, plate(kSand, rgb(180, 150, 90), 0.3)},
+        {"lights_full", 1200, 24, bulbs(0)},
+        {"lights_01", 1200, 24, bulbs(0)},
+        {"lights_02", 1200, 24, bulbs(1)},
+        {"middle_display", 400, 36, plate(rgb(30, 30, 30), rgb(10, 10, 10), 0.3)},
+        {"offer_de", 120, 70, wordedOn(button(kOrange, rgb(190, 80, 10)), "ANGEBOT", kWhite, 0.3)},
+        {"offer_en", 120, 70, wordedOn(button(kOrange, rgb(190, 80, 10)), "OFFER", kWhite, 0.3)},
+        {"hint-horse", 80, 80, horse(rgb(230, 180, 90))},
+        {"start_bubble", 220, 70, plate(kWhite, rgb(230, 230, 230), 0.4)},
+    };
+    const std::pair<const char*, engine::Color> coats[] = {{"blue", rgb(60, 120, 230)}, {"pink", rgb(240, 110, 180)},
+                                                           {"purple", rgb(140, 70, 200)}, {"yellow", rgb(240, 200, 40)}};
+    for (int i = 0; i < 4; ++i) {
+        const auto& [colour, coat] = coats[i];
+        game.push_back({std::string("horse-run-") + colour, 88, 264, strip(coat)});
+        game.push_back({std::string("player_") + colour, 120, 40, plate(coat, rgb(40, 40, 40), 0.4)});
+        game.push_back({"row_" + std::to_string(i + 1), 400, 14, plate(rgb(30, 110, 40), rgb(20, 70, 25), 0.5)});
+    }
+    ok &= drawAll(pack / "game", game);
     return ok;
 }
 
@@ -102,6 +141,10 @@ bool drawDerbyEventMasks(const std::filesystem::path& resources) {
                    {{"logo_horseshoe-", 240, 240, [](engine::Group& g, double w, double h) {
                          box(g, w / 2, h / 2, w, h, rgb(0, 0, 0));
                          engine::Circle::create(&g, w / 2, h / 2, w / 2 - 24)->setFill(kWhite);
+                     }},
+                    // The level bar's window, put on at a quarter.
+                    {"lvlbar_fill", 180, 20, [](engine::Group& g, double w, double h) {
+                         box(g, w / 2, h / 2, w, h, kWhite);
                      }}});
 }
 

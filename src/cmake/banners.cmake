@@ -59,6 +59,7 @@ glimmora_system_library(banners LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/livestream/livestream-notification.cpp
     # the bank vault's live-show banner
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/bank-vault/components/liveShowNotification.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/notification.cpp
     # the chip insurance's payout banner
     ${PROJECT_SOURCE_DIR}/src/view/insurance/activationNotification.cpp
     # the treasure path's stage-complete banner

@@ -2,11 +2,13 @@
 glimmora_system_library(competitions LAYER 40
   SOURCES
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2-derby/helpteaser-overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/channelrace/racePlayerPanel.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/derby-d.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/derby-service.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/lobby-select-layer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/logo-component.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/resume-game-layer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/top-frame-layer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/helpteaser-overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby-xmas18/helpteaser-overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/helpteaser-overlay.cpp

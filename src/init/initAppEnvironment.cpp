@@ -132,6 +132,8 @@
 #include "src/view/events-v2/slot-race/slotraceManager.h"
 #include "src/view/events-v2/derby/derby-service.h"
 #include "src/view/events-v2/derby/lobby-select-layer.h"
+#include "src/view/events-v2/derby/notification.h"
+#include "src/view/events-v2/derby/top-frame-layer.h"
 #include "src/view/events-v2/rivozadiravi2-pacman/helpteaser-overlay.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/event-display.h"
 #include "src/view/events-v2/registerMainBarTeasers.h"
@@ -480,6 +482,8 @@ void InitAppEnvironment::createGlobals() {
              linkSlotRaceManager();
              linkDerbyService();
              channelrace::horse::registerDerbyRaceLayers(registry);
+             channelrace::horse::registerDerbyTopFrame();
+             channelrace::horse::registerDerbyBanner(*bannerViews);
              channelrace::slot::registerSlotRaceLayers(registry);
              registerPacManHelpOverlay(registry);
              registerPacManDisplays(competition::scenarioDisplays());

@@ -27,6 +27,8 @@ struct DerbyProbe : DerbyManager::Work {
     bool isRunning() const override { return false; }
     double getOffsetTop() const override { return 0; }
     void onSlotStarted(double, double, double, double) override {}
+    const std::string& getTheme() const override { return theme; }
+    std::string theme;
 };
 
 // Links a probe noting into `calls`.

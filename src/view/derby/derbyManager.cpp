@@ -40,3 +40,7 @@ void DerbyManager::showMetaAchievementWon(const nlohmann::json& payload) {
 void DerbyManager::onSlotStarted(double x, double y, double w, double h) {
     if (work_ && work_->isRunning()) work_->onSlotStarted(x, y, w, h);
 }
+
+std::string DerbyManager::packPicture(const std::string& name) const {
+    return std::string("derbyevent") + (work_ ? work_->getTheme() : std::string()) + "/" + name;
+}

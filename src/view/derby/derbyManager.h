@@ -29,6 +29,8 @@ public:
         virtual double getOffsetTop() const = 0;
         // The slot's web view rectangle after each layout.
         virtual void onSlotStarted(double x, double y, double w, double h) = 0;
+        // The event's theme, which names the race's pack.
+        virtual const std::string& getTheme() const = 0;
     };
 
     void link(std::unique_ptr<Work> work) { work_ = std::move(work); }
@@ -47,6 +49,8 @@ public:
     // The room the race frame keeps free above the slot; 0 while none is up.
     double getOffsetTop() const { return work_ && work_->isRunning() ? work_->getOffsetTop() : 0; }
     void onSlotStarted(double x, double y, double w, double h);
+    // A picture of the race's pack: "derbyevent" + theme + "/" + name.
+    std::string packPicture(const std::string& name) const;
 
 private:
     std::unique_ptr<Work> work_;

@@ -32,6 +32,12 @@
 #include "src/view/events-v2/derby/lobby-select-layer.h"
 #include "src/view/events-v2/derby/logo-component.h"
 #include "src/view/events-v2/derby/resume-game-layer.h"
+#include "src/view/events-v2/derby/top-frame-layer.h"
+#include "src/view/events-v2/derby/notification.h"
+#include "src/view/events-v2/channelrace/racePlayerPanel.h"
+#include "src/manager/connectionManager.h"
+#include "utils/kit/NumberKit.h"
+#include "engine/core/Random.h"
 #include "src/manager/dataManager.h"
 #include "utils/kit/Globals.h"
 #include "src/view/webview/webView.h"
@@ -405,7 +411,9 @@ TEST_F(DerbyServiceTest, TheStartRoadsEndInTheGameWithOrWithoutTheRace) {
         engine::runtime().advance(100);
         EXPECT_EQ(*continued, 1);
         EXPECT_EQ(derby->hasLobbySelected(), road.selected);
-        if (road.asks) EXPECT_EQ(asked(road.asks), further + 1);
+        if (road.asks) {
+            EXPECT_EQ(asked(road.asks), further + 1);
+        }
         service().stopGame();
         service().callStartGame();  // nothing left pending
         EXPECT_EQ(*continued, 1);
@@ -515,7 +523,9 @@ TEST_F(DerbyServiceTest, SyncJoinAndLeaveKeepTheSubscriptions) {
             EXPECT_TRUE(pumpUntil([&] { return countSent(subscribe(s.subscribed)) > before; }));
             EXPECT_TRUE(sock.hasSubscription(s.subscribed));
         }
-        if (s.forgotten) EXPECT_FALSE(sock.hasSubscription(s.forgotten));
+        if (s.forgotten) {
+            EXPECT_FALSE(sock.hasSubscription(s.forgotten));
+        }
     }
     intent("join", {{"type", "game"}, {"channel", "game-3"}, {"ts", 1}}, "game-1");
     EXPECT_EQ(service().currentChannel(), "game-3");
@@ -714,7 +724,13 @@ protected:
         horse::Lobbies lobbies;
         for (const double bet : bets) {
             const std::string id = fmt::format("bet-{}", bet);
-            lobbies[id] = horse::Lobby{.id = id, .bet = bet, .jackpot = bet * 4, .minbet = 100, .maxbet = 5000};
+            horse::Lobby lobby;
+            lobby.id = id;
+            lobby.bet = bet;
+            lobby.jackpot = bet * 4;
+            lobby.minbet = 100;
+            lobby.maxbet = 5000;
+            lobbies[id] = lobby;
         }
         OverlayParams params;
         params.with("lobbies", lobbies)
@@ -816,6 +832,246 @@ TEST_F(DerbyLayersTest, TheResumeQuestionAnswersOnceEitherWay) {
         engine::runtime().advance(600);
         EXPECT_FALSE(uiManager->getCurrentOverlayName().value_or("").size());
     }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- frame
+
+namespace {
+
+TEST(DerbyFrameNamesTest, NamesAreCutOnAWholeCharacter) {
+    struct Case {
+        const char *name, *shown;
+    };
+    for (const auto& c : {Case{"Abcdefgh", "Abcdef..."}, Case{"Abcdef", "Abcdef"}, Case{"Abcd\xC3\xA4" "ef", "Abcd\xC3\xA4..."},
+                          Case{"Abcde\xC3\xA4" "f", "Abcde..."}, Case{"", ""}}) {
+        EXPECT_EQ(horse::shortName(c.name), c.shown) << c.name;
+    }
+}
+
+class DerbyFrameTest : public DerbyServiceTest {
+protected:
+    void SetUp() override {
+        DerbyServiceTest::SetUp();
+        horse::registerDerbyTopFrame();
+        engine::runtime().random().seed(7);
+    }
+    horse::TopFrameLayer& frame() { return *std::dynamic_pointer_cast<horse::TopFrameLayer>(service().topFrame()); }
+    // A match of the player and three riders, the frame up.
+    void matchOf(double secondsAhead, const std::vector<std::pair<std::string, json>>& riders) {
+        raceConnected();
+        const auto lookups = asked("derby/getAvatarData");
+        intent("init", state(secondsAhead, riders));
+        ASSERT_TRUE(until([&] { return asked("derby/getAvatarData") > lookups && service().isGameInited(); }));
+    }
+    std::vector<std::pair<std::string, json>> four() const {
+        return {{user, json::object()}, {"r2", json::object()}, {"r3", json::object()}, {"r4", json::object()}};
+    }
+};
+
+TEST_F(DerbyFrameTest, TheRidersArriveAndTheCountdownFollowsOnTheClock) {
+    struct Timing {
+        double timeLeft;
+        std::int64_t countdownAt;
+    };
+    for (const auto& t : {Timing{10, 7700}, Timing{3.2, 1200}}) {
+        SCOPED_TRACE(t.timeLeft);
+        matchOf(30, four());
+        ASSERT_TRUE(service().topFrame());
+        auto& f = frame();
+        f.startMatch(t.timeLeft);
+        EXPECT_TRUE(f.horseX(user).has_value());
+        EXPECT_EQ(f.hintText(), kit::S_("derbyevent.waitingforplayers", {{"riders", 3}}));
+        engine::runtime().advance(t.countdownAt - 10);
+        EXPECT_EQ(f.getUIDColors().size(), 4u);  // all placed before the countdown
+        EXPECT_EQ(f.getUIDColors().at(user), "blue");
+        EXPECT_NE(f.hintText(), "3..");
+        engine::runtime().advance(20);
+        EXPECT_EQ(f.hintText(), "3..");
+        engine::runtime().advance(3000);
+        EXPECT_EQ(f.hintText(), kit::S_("derbyevent.go"));
+        engine::runtime().advance(1000);
+        engine::runtime().advance(900);
+        EXPECT_FALSE(f.hintShown());
+        derby->disconnect();
+    }
+}
+
+TEST_F(DerbyFrameTest, ADestroyedFramesTicksTouchNothingAndASecondStartReplacesTheFirst) {
+    matchOf(30, four());
+    auto first = std::dynamic_pointer_cast<horse::TopFrameLayer>(service().topFrame());
+    first->startMatch(10);
+    first->startMatch(10);  // the first join timer goes
+    first->destroy();
+    EXPECT_FALSE(first->view());
+    first->create();
+    first->startMatch(4);  // T = 2: countdown at 1700
+    engine::runtime().advance(10000);
+    EXPECT_EQ(first->getUIDColors().size(), 4u);
+    EXPECT_FALSE(first->hintShown());
+}
+
+TEST_F(DerbyFrameTest, ProgressMovesOnlyOnChangeAndTheJackpotLabelComesOnce) {
+    matchOf(2, four());  // placed at once
+    auto& f = frame();
+    EXPECT_EQ(f.getUIDColors().size(), 4u);
+    const double w = f.laneWidth(1);
+    EXPECT_DOUBLE_EQ(*f.horseX(user), -w / 2 + 1);
+    EXPECT_TRUE(f.hasJackpotLabel());  // the state's jackpot is 4000
+    const int lights = f.lightsRuns();
+    intent("stats", state(0, {{user, {{"progress", 0}}}}));
+    EXPECT_EQ(f.lightsRuns(), lights);  // unchanged: no move, no lights
+    for (const double progress : {49.6, 50.4}) {
+        intent("stats", state(0, {{user, {{"progress", progress}}}}));
+        EXPECT_NEAR(*f.horseX(user), w * 0.5 - w / 2 + 1, 1e-6);
+    }
+    EXPECT_EQ(f.lightsRuns(), lights + 1);  // 50 twice: one move
+    // A fifth rider gets no lane.
+    horse::UserStat fifth;
+    fifth.id = "r5";
+    f.addPlayer(fifth, true);
+    EXPECT_EQ(f.getUIDColors().size(), 4u);
+    // The player's panel follows the change notifications until the frame goes.
+    ASSERT_TRUE(f.panel());
+    EXPECT_EQ(f.panel()->division(), 10);  // no league status
+    dataManager->setWallet(2500);
+    dataManager->setUserField("levelProgress", 0.25);
+    connectionManager->_dispatchChangeEvent();
+    EXPECT_EQ(f.panel()->walletText(), kit::Utils::formatNumber(2500));
+    EXPECT_LT(f.panel()->levelMaskX(), 0);
+    service().stopMatch();
+    EXPECT_FALSE(service().isRunning());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- banner
+
+namespace {
+
+TEST_F(DerbyServiceTest, TheBannerStaysItsShowTimeAndATapClosesIt) {
+    struct Stay {
+        json showTime;
+        std::int64_t closesAt;  // -1: stays
+    };
+    for (const auto& s : {Stay{3000, 3000}, Stay{nullptr, 5000}, Stay{-1, -1}}) {
+        SCOPED_TRACE(s.showTime.dump());
+        json data = {{"message", "Stopped"}};
+        if (!s.showTime.is_null()) data["showTime"] = s.showTime;
+        auto view = std::make_shared<horse::DerbyNotification>();
+        std::optional<double> hiddenAt;
+        const double start = engine::runtime().getTimer();
+        view->init(notificationDataVO::newCustomWithPath(horse::DerbyNotification::kPath, data),
+                   [&hiddenAt] { hiddenAt = engine::runtime().getTimer(); });
+        ASSERT_TRUE(view->banner());
+        EXPECT_EQ(view->banner()->texts, std::vector<std::string>{kit::Utils::toUpper("Stopped")});
+        EXPECT_EQ(view->banner()->sounds, std::vector<std::string>{"alert"});
+        if (s.closesAt < 0) {
+            engine::runtime().advance(20000);
+            EXPECT_FALSE(hiddenAt);
+            view->tap();
+            engine::runtime().advance(600);
+            EXPECT_TRUE(hiddenAt);
+            continue;
+        }
+        engine::runtime().advance(s.closesAt - 20);
+        EXPECT_FALSE(view->banner()->closing);
+        engine::runtime().advance(40);
+        EXPECT_TRUE(view->banner()->closing);
+        engine::runtime().advance(600);
+        ASSERT_TRUE(hiddenAt);
+        EXPECT_NEAR(*hiddenAt - start, s.closesAt + 500, 40);
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- achievements
+
+namespace {
+
+class DerbyAchievementsTest : public DerbyServiceTest {
+protected:
+    void SetUp() override {
+        DerbyServiceTest::SetUp();
+        for (const char* layer : {DerbyService::kAchievementList, DerbyService::kAchievementWon,
+                                  DerbyService::kAchievementAllWon}) {
+            uiManager->overlays().add(layer, [layer] { return std::make_shared<StubLayer>(layer); });
+        }
+        const json stage = {{"requiredValue", 1}, {"rewards", json::array({{{"type", "chips"}, {"value", 100}}})}};
+        server().setReply("derby/achievements",
+                          {{"status", 200},
+                           {"achievements",
+                            {{"achievements", json::array({{{"slug", "WIN"}, {"stages", json::array({stage, stage, stage})}},
+                                                           {{"slug", "PLAY"}, {"stages", json::array({stage})}}})},
+                             {"meta", json::array({{{"slug", "ALL"}}, {{"slug", "OTHER"}}})}}}});
+        activate();
+        ASSERT_TRUE(until([] { return service().getAchievementData().has_value(); }));
+    }
+    static const horse::Achievement& of(const std::string& slug) {
+        return service().getAchievementData()->achievements.at(slug);
+    }
+    static json entry(const std::string& slug, const std::string& scenario, int stage) {
+        return {{"achievement", slug}, {"scenario", scenario}, {"stage", stage}};
+    }
+};
+
+TEST_F(DerbyAchievementsTest, TheProgressSetsStagesAndTheListOpensOnlyAfterIt) {
+    server().setReply("derby/achievementsProgress",
+                      {{"status", 200},
+                       {"achievements",
+                        {{"progress", json::array({{{"achievement", "WIN"}, {"progress", 40}, {"stage", 1}},
+                                                   {{"achievement", "PLAY"}, {"progress", 100}, {"stage", 9}},
+                                                   {{"achievement", "NONE"}, {"progress", 5}, {"stage", 0}}})}}}});
+    service().showAchievements();
+    ASSERT_TRUE(until([&] { return openedLayer(DerbyService::kAchievementList); }));
+    EXPECT_EQ(of("WIN").currentStage, 2);
+    EXPECT_EQ(of("WIN").currentProgress, 40);
+    EXPECT_EQ(of("PLAY").currentStage, 3);  // kept within three stages
+    uiManager->hideOverlay();
+    opened.clear();
+    server().setReply("derby/achievementsProgress", fails());
+    const auto before = asked("derby/achievementsProgress");
+    service().showAchievements();
+    ASSERT_TRUE(until([&] { return asked("derby/achievementsProgress") > before; }));
+    engine::runtime().advance(100);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(DerbyAchievementsTest, StagePushesQueueOneLayerPerEntryOfThisRace) {
+    // The first opens, the second waits behind it.
+    service().showAchievementWon(json::array({entry("WIN", "DERBY", 0), entry("PLAY", "DERBY", 0),
+                                              entry("WIN", "SLOT-RACE", 2), entry("NONE", "DERBY", 0)}));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(uiManager->queuedOverlayNames(), std::vector<std::string>{DerbyService::kAchievementWon});
+    EXPECT_EQ(opened[0].params.get<horse::Achievement>("achievement")->slug, "WIN");
+    EXPECT_EQ(of("WIN").currentStage, 1);
+    uiManager->hideOverlay();
+    for (int i = 0; i < 80 && opened.size() < 2; ++i) engine::runtime().advance(100);
+    ASSERT_EQ(opened.size(), 2u) << uiManager->queuedOverlayNames().size();
+    EXPECT_EQ(opened[1].params.get<horse::Achievement>("achievement")->slug, "PLAY");
+    uiManager->hideOverlay();
+    engine::runtime().advance(1000);
+    opened.clear();
+    service().showMetaAchievementWon(json::array({entry("OTHER", "DERBY", 0), entry("ALL", "SLOT-RACE", 0)}));
+    engine::runtime().advance(100);
+    EXPECT_TRUE(opened.empty());
+    service().showMetaAchievementWon(json::array({entry("ALL", "DERBY", 0)}));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].name, DerbyService::kAchievementAllWon);
+}
+
+TEST_F(DerbyServiceTest, WithoutAchievementDefinitionsTheButtonAndPushesDoNothing) {
+    server().setReply("derby/achievements", fails());
+    activate();
+    engine::runtime().advance(100);
+    ASSERT_FALSE(service().getAchievementData());
+    service().showAchievements();
+    service().showAchievementWon(json::array({{{"achievement", "WIN"}, {"scenario", "DERBY"}, {"stage", 0}}}));
+    engine::runtime().advance(100);
+    EXPECT_TRUE(server().requests("/derby/achievementsProgress").empty());
+    EXPECT_TRUE(opened.empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "src/view/events-v2/derby/derby-service.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app_config.h"
@@ -10,6 +11,7 @@
 #include "src/manager/apiManager.h"
 #include "src/manager/bannerQueueLink.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/uiManager.h"
@@ -55,10 +57,7 @@ std::function<void()> once(std::function<void()> fn) {
 
 DerbyService* linkedDerbyService() { return derby.exists() ? dynamic_cast<DerbyService*>(derby->work()) : nullptr; }
 
-std::string packPicture(const std::string& name) {
-    const DerbyService* service = linkedDerbyService();
-    return std::string(DerbyService::kPack) + (service ? service->getTheme() : std::string()) + "/" + name;
-}
+std::string packPicture(const std::string& name) { return derby->packPicture(name); }
 
 DerbyService::DerbyService() : sock_(std::make_unique<SocketServiceClass>(false)) {}
 
@@ -545,6 +544,71 @@ void DerbyService::showNotification(const std::string& text, std::int64_t timeMs
     if (bannerQueueLink->visibleType() == kNotification) return;
     bannerQueueLink->showForced(
         notificationDataVO::newCustomWithPath(kNotification, json{{"message", text}, {"showTime", timeMs}}), false);
+}
+
+namespace {
+
+// The stage of a progress or push entry (0 for the first) as the achievement's
+// current stage, kept within the three an achievement can have.
+int stageOf(const json& entry) {
+    const double stage = jsonvalues::toNumber(jr::field(entry, "stage")).value_or(0);
+    return static_cast<int>(std::clamp(stage + 1, 1.0, 3.0));
+}
+
+}  // namespace
+
+void DerbyService::showAchievements() {
+    if (!achievements_) return;
+    const auto live = liveGuard();
+    apiManager->request(
+        API_ACHIEVEMENT_PROGRESS,
+        [this, live](const json& reply) {
+            if (!live() || !achievements_) return;
+            const json& data = jr::field(reply, "achievements");
+            if (!data.is_object()) {
+                engine::log::warn("derby: the achievement progress answer holds no achievements");
+                return;
+            }
+            onAchievementProgress(data);
+            uiManager->showOverlay(kAchievementList);
+        },
+        [](const json&) { engine::log::info("derby: the achievement progress failed; the list stays closed"); },
+        json::object());
+}
+
+void DerbyService::onAchievementProgress(const json& progress) {
+    if (!achievements_) return;
+    const json& list = jr::field(progress, "progress");
+    if (!list.is_array()) return;
+    for (const auto& entry : list) {
+        const auto it = achievements_->achievements.find(jr::getString(entry, "achievement", "", kContext));
+        if (it == achievements_->achievements.end()) continue;
+        it->second.currentProgress = jsonvalues::toNumber(jr::field(entry, "progress")).value_or(0);
+        it->second.currentStage = stageOf(entry);
+    }
+}
+
+void DerbyService::showAchievementWon(const json& payload) {
+    if (!achievements_ || !payload.is_array()) return;
+    for (const auto& entry : payload) {
+        if (jr::getString(entry, "scenario", "", kContext) != SENARIO_SLUG) continue;
+        const auto it = achievements_->achievements.find(jr::getString(entry, "achievement", "", kContext));
+        if (it == achievements_->achievements.end()) continue;
+        it->second.currentStage = stageOf(entry);
+        uiManager->showOverlayOrQueue(kAchievementWon, OverlayParams().with("achievement", it->second));
+    }
+}
+
+void DerbyService::showMetaAchievementWon(const json& payload) {
+    if (!achievements_ || !payload.is_array()) return;
+    for (const auto& entry : payload) {
+        const std::string slug = jr::getString(entry, "achievement", "", kContext);
+        if (slug != kMetaSlug || jr::getString(entry, "scenario", "", kContext) != SENARIO_SLUG) continue;
+        const auto it = achievements_->meta.find(slug);
+        if (it == achievements_->meta.end()) continue;
+        it->second.currentStage = stageOf(entry);
+        uiManager->showOverlayOrQueue(kAchievementAllWon, OverlayParams().with("achievement", it->second));
+    }
 }
 
 void DerbyService::showPrepareGameNotification() { showNotification(kit::S_("derbyevent.gettingready"), -1); }

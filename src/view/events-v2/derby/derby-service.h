@@ -48,6 +48,10 @@ public:
     static constexpr const char* kWinLayer = "src.view.events-v2.derby.win-layer";
     static constexpr const char* kLoseLayer = "src.view.events-v2.derby.loose-layer";
     static constexpr const char* kNotification = "src.view.events-v2.derby.notification";
+    static constexpr const char* kAchievementList = "src.view.events-v2.derby.achievement-layer";
+    static constexpr const char* kAchievementWon = "src.view.events-v2.derby.achievement-won-layer";
+    static constexpr const char* kAchievementAllWon = "src.view.events-v2.derby.achievement-allwon-layer";
+    static constexpr const char* kMetaSlug = "ALL";
     static constexpr std::int64_t kResultDelayMs = 2000, kBannerDelayMs = 1000, kBannerMs = 3000;
     static constexpr double kInstantStartSeconds = 3;
 
@@ -60,9 +64,11 @@ public:
     void startGame(const std::string& gameSlug, std::function<void()> onContinue) override;
     bool hasLobbySelected() const override { return lobbySelected_; }
     void disconnect() override;
-    // Filled in with the achievement layers.
-    void showAchievementWon(const nlohmann::json&) override {}
-    void showMetaAchievementWon(const nlohmann::json&) override {}
+    // A stage push: each listed entry of this race's scenario sets its
+    // achievement's stage and shows or queues the won layer (the meta "ALL"
+    // the all-won layer); nothing without definitions.
+    void showAchievementWon(const nlohmann::json& payload) override;
+    void showMetaAchievementWon(const nlohmann::json& payload) override;
     bool isRunning() const override { return topFrame_ != nullptr; }
     double getOffsetTop() const override { return offsetTop; }
     void onSlotStarted(double x, double y, double w, double h) override;
@@ -85,10 +91,12 @@ public:
     void showNotification(const std::string& text, std::int64_t timeMs);
     // The banner "getting ready", until tapped or replaced.
     void showPrepareGameNotification();
-    // Filled in with the achievement layers.
-    void showAchievements() {}
+    // The player's progress, then the list; nothing without definitions or
+    // when the progress fails.
+    void showAchievements();
+    void onAchievementProgress(const nlohmann::json& progress);
 
-    const std::string& getTheme() const { return theme_; }
+    const std::string& getTheme() const override { return theme_; }
     bool hasXmasBoxReward() const { return enabledXmasBoxReward_; }
     // The match's one team; none without a state.
     const Team* getTeam() const;
