@@ -9,11 +9,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchTestHelpers.h"
+#include "engine/widgets/TableView.h"
 #include "src/manager/assetFeatureLoadManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/thermometerEventManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/eventsystem/thermometer/views/overview.h"
+#include "src/view/eventsystem/thermometer/views/tabs/tabhelp.h"
 #include "src/view/eventsystem/thermometer/views/tabs/tabterm.h"
 #include "src/view/eventsystem/thermometer/views/tabs/tabwin.h"
 #include "tests/src/events/EventsTest.h"
@@ -208,6 +210,29 @@ TEST_F(ThermometerWinnersTest, AnEmptyDayShowsNoDataUntilADayWithRowsAndAFailedC
     EXPECT_TRUE(page->isLoading()) << "the arrow was taken";
     ASSERT_TRUE(answered(*page));
     EXPECT_EQ(page->rows(), 3u);
+}
+
+TEST_F(ThermometerOverviewTest, TheHelpKeepsItsOpenEntriesForTheNextShowing) {
+    load(record(false, 1));
+    auto overview = open();
+    ASSERT_TRUE(overview);
+    overview->switchTab("tabhelp", json());
+    auto* help = dynamic_cast<ThermometerHelpPage*>(overview->page());
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->isOpen(0));
+    EXPECT_GT(help->rowHeight(0), 30);
+    EXPECT_DOUBLE_EQ(help->rowHeight(2), 24);
+    help->flip(2);
+    EXPECT_TRUE(help->isOpen(2));
+    EXPECT_GT(help->table()->row(2)->height, 30) << "the rows were inserted again with the new height";
+    uiManager->hideOverlay();
+    engine::runtime().advance(2500);
+    overview = open();
+    overview->switchTab("tabhelp", json());
+    help = dynamic_cast<ThermometerHelpPage*>(overview->page());
+    ASSERT_TRUE(help && help->isOpen(2) && help->isOpen(0));
+    EXPECT_EQ(help->table()->numRows(), ThermometerHelpPage::kEntries);
+    EXPECT_DOUBLE_EQ(help->table()->row(2)->height, help->rowHeight(2));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/eventsystem/thermometer/views/page.h"
+#include "src/view/eventsystem/thermometer/views/tabs/tabhelp.h"
 #include "src/view/eventsystem/thermometer/views/tabs/tabterm.h"
 #include "src/view/eventsystem/thermometer/views/tabs/tabwin.h"
 #include "utils/kit/Globals.h"
@@ -46,6 +47,7 @@ struct ThermometerOverview::Tab {
 ThermometerOverview::ThermometerOverview() {
     pages_["tabterm"] = std::make_unique<ThermometerTermsPage>();
     pages_["tabwin"] = std::make_unique<ThermometerWinnersPage>();
+    pages_["tabhelp"] = std::make_unique<ThermometerHelpPage>();
 }
 
 ThermometerOverview::~ThermometerOverview() = default;
