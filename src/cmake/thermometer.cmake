@@ -4,7 +4,9 @@
 glimmora_system_library(system_thermometer LAYER 40
   SOURCES
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/thermometer/views/overview.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/thermometer/views/tabs/tabchange.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/thermometer/views/tabs/tabhelp.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/thermometer/views/tabs/tablocation.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/thermometer/views/tabs/tabterm.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/thermometer/views/tabs/tabwin.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/thermometer/views/tabs/temperatureBlock.cpp
