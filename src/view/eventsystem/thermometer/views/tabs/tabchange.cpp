@@ -111,6 +111,10 @@ void ThermometerLocationPage::init(const std::string& pageId, ThermometerOvervie
         });
 }
 
+ThermometerLocationPage::~ThermometerLocationPage() {
+    if (keyboardListener_) engine::runtime().events().removeEventListener(keyboardListener_);
+}
+
 void ThermometerLocationPage::onKeyboardHeight(double height) {
     engine::stage().root()->setY(height > 0 ? -kKeyboardLift : 0);
 }
@@ -122,8 +126,8 @@ void ThermometerLocationPage::selectCity() {
     field_->field()->setText({});
     ThermometerLocationPage* page = this;
     const std::uint64_t showing = showing_;
-    thermometerEventManager->getCities(zip, [page, showing](const json& reply) {
-        if (page->showing_ != showing || !page->view_) return;
+    thermometerEventManager->getCities(zip, [page, showing, alive = aliveToken()](const json& reply) {
+        if (alive.expired() || page->showing_ != showing || !page->view_) return;
         const json& federals = jr::getArray(reply, "federals", "thermometer cities");
         if (federals.is_array() && !federals.empty()) return page->overview_->switchTab("tablocation", federals);
         page->status_->setText(kit::S_("thermometerevent.invalid_plz"));

@@ -20,6 +20,7 @@ class ThermometerLocationPage : public ThermometerPage {
 public:
     static constexpr double kKeyboardLift = 80;
 
+    ~ThermometerLocationPage() override;
     void init(const std::string& pageId, ThermometerOverview& overview, const nlohmann::json& data) override;
     void destroy() override;
     void selectCity();

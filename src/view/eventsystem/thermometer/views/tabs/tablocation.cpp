@@ -61,9 +61,9 @@ void ThermometerCityPage::choose(std::size_t index) {
     ThermometerOverview* overview = overview_;
     ThermometerCityPage* page = this;
     const std::uint64_t showing = showing_;
-    thermometerEventManager->setLocation((*entries_)[index], [overview, page, showing](bool) {
+    thermometerEventManager->setLocation((*entries_)[index], [overview, page, showing, alive = aliveToken()](bool) {
         uiManager->hideWaitBlocker();
-        if (page->showing_ == showing && page->view_) overview->switchTab("tabterm", json());
+        if (!alive.expired() && page->showing_ == showing && page->view_) overview->switchTab("tabterm", json());
     });
 }
 
