@@ -372,4 +372,20 @@ TEST_F(LegacyInfoTeasersTest, TheCloseButtonCallsBackAndTheActionRunsBeforeIt) {
     EXPECT_FALSE(shown());
 }
 
+TEST_F(LegacyInfoTeasersTest, ThePresentHunterCopyHasNoBlockerAndStaysOnAFailingPicture) {
+    registerLegacyInfoTeaser(uiManager->overlays(), *legacyTeasers, "present-hunter", LegacyInfoTeaser::kPresentHunter);
+    constexpr const char* kPath = "src.view.eventsystem.present-hunter.infoteaser";
+    failing.insert("events2/spin-days/info_button.png");
+    OverlayParams params(json{{"teaserData", {{"slug", "spin-days"}, {"textSlug", "other"}}}, {"eventId", "spin-days"}});
+    params.with("callBack", std::function<void()>([this] { ++callBacks; }));
+    uiManager->showOverlay(kPath, std::move(params));
+    EXPECT_FALSE(uiManager->isWaitBlockerShown());
+    advance(200);
+    auto layer = std::dynamic_pointer_cast<LegacyInfoTeaser>(uiManager->getCurrentOverlay());
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(callBacks, 0);
+    EXPECT_FALSE(layer->isLaidOut()) << "nothing is laid out and the layer stays";
+    EXPECT_EQ(layer->textBase(), "spin-days") << "the copy always takes the slug";
+}
+
 }  // namespace
