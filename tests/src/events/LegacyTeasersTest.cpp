@@ -11,6 +11,7 @@
 #include "engine/core/TimeFormat.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchTestHelpers.h"
+#include "src/manager/assetManager/RemoteFiles.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/scrapbookEventManager.h"
@@ -142,6 +143,26 @@ TEST_F(LegacyTeasersTest, TheGateCompletesOnceAndASecondInitAnswersTheSameView) 
     EXPECT_EQ(sp->completions(), 0);
     EXPECT_FALSE(second->isVisible());
     EXPECT_FALSE(scrapbookEventManager->hasUpdateListener("spin-days-superteaser"));
+}
+
+TEST_F(LegacyTeasersTest, PicturesArrivingInsideInitCompleteTheTeaserOnceBeforeInitReturns) {
+    // A cache that answers at once, as a picture already fetched in this run may.
+    remotefiles::setSource({.fetch = [](const remotefiles::Request&, remotefiles::Done done, remotefiles::Failed) {
+                                done({"persist/pic.png", engine::BaseDir::Temporary});
+                            },
+                            .preload = [](const std::vector<std::string>&, std::function<void()> done,
+                                          std::function<void()>) { done(); },
+                            .cachedFile = [](const std::string&, bool) -> std::optional<CachedFileRef> {
+                                return std::nullopt;
+                            }});
+    auto view = host.host(kPlain, record({{"infobutton", {{"x", 0}, {"y", 40}}}}), "spin-days");
+    auto plain = teaser<SuperTeaserBase>();
+    EXPECT_EQ(plain->completions(), 1);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_TRUE(plain->infoButton());
+    EXPECT_EQ(host.calls, std::vector<std::string>{"show"});
+    advance(500);
+    EXPECT_EQ(plain->completions(), 1);
 }
 
 TEST_F(LegacyTeasersTest, TheFrameOptionsOfTheMembers) {
