@@ -389,8 +389,9 @@ TEST_F(LegacyInfoTeasersTest, TheCloseButtonCallsBackAndTheActionRunsBeforeIt) {
     advance(2000);
     ASSERT_TRUE(engine::input::tap(*layer->view()->findByName("infoteaser.go")));
     EXPECT_EQ(callBacks, 2);
-    // The action opened the booster's layer; the info teaser's closing then closed what was current.
+    // The action opened the booster's layer, which replaced the info teaser and stays.
     EXPECT_FALSE(shown());
+    EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), "src.view.eventsystem.misc.infolayer.overlay");
 }
 
 TEST_F(LegacyInfoTeasersTest, ThePresentHunterCopyHasNoBlockerAndStaysOnAFailingPicture) {
