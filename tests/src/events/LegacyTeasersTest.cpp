@@ -28,6 +28,11 @@
 #include "src/view/eventsystem/generic/spinPointSuperTeaser.h"
 #include "src/view/eventsystem/generic/superteaser.h"
 #include "src/view/eventsystem/registerLegacyEventViews.h"
+#include "src/view/eventsystem/thermometer/infoteaser.h"
+#include "src/view/featureLoader/registerFeatureLoaders.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/assetFeatureLoadManager.h"
+#include "src/manager/thermometerEventManager.h"
 #include "src/view/eventsystem/zado2vizov-v2/registerLegacyTeasers.h"
 #include "tests/src/events/RemotePicturesTest.h"
 #include "utils/kit/NumberKit.h"
@@ -408,6 +413,26 @@ TEST_F(LegacyInfoTeasersTest, ThePresentHunterCopyHasNoBlockerAndStaysOnAFailing
     EXPECT_EQ(callBacks, 0);
     EXPECT_FALSE(layer->isLaidOut()) << "nothing is laid out and the layer stays";
     EXPECT_EQ(layer->textBase(), "spin-days") << "the copy always takes the slug";
+}
+
+TEST_F(LegacyInfoTeasersTest, TheTemperatureLotterysGoButtonLoadsItsPackThenCallsBack) {
+    registerThermometerTeasers(uiManager->overlays(), *legacyTeasers);
+    registerFeatureLoaderOverlays(uiManager->overlays());
+    servePack(ThermometerEventManager::kPack);
+    EXPECT_TRUE(legacyTeasers->isOverlay(ThermometerInfoTeaser::kPath));
+    OverlayParams params(json{{"teaserData", {{"slug", "thermometer"}}}, {"eventId", "thermometer"}});
+    params.with("callBack", std::function<void()>([this] { ++callBacks; }));
+    uiManager->showOverlay(ThermometerInfoTeaser::kPath, std::move(params));
+    advance(200);
+    auto layer = std::dynamic_pointer_cast<ThermometerInfoTeaser>(uiManager->getCurrentOverlay());
+    ASSERT_TRUE(layer && layer->isLaidOut());
+    advance(2000);
+    ASSERT_TRUE(engine::input::tap(*layer->view()->findByName("infoteaser.go")));
+    // The pack's loader replaces the layer; the callback still comes once the pack is in.
+    ASSERT_TRUE(engine::runtime().runUntil([this] { return callBacks == 1; }, 20000));
+    EXPECT_TRUE(engine::json::getBool(assetFeatureLoadManager->checkFeatureInfoState(ThermometerEventManager::kPack),
+                                      "ready", false));
+    EXPECT_NE(uiManager->getCurrentOverlayName().value_or(""), ThermometerInfoTeaser::kPath);
 }
 
 }  // namespace

@@ -49,7 +49,9 @@ protected:
     virtual void go();
     // Runs callBack, then closes.
     void leave();
+    // Runs callBack, then closes while this layer is still the one shown.
     void finish(std::function<void()> callBack);
+    const std::function<void()>& callBack() const { return callBack_; }
     void initAssets();
     void arrangeAssets(BulkImageList& list);
     void initTween();
