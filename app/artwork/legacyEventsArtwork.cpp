@@ -87,6 +87,12 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                        {std::string("info_closebutton") + locale, 30, 30,
                         wordedOn(gradientPlate(rgb(240, 80, 140), rgb(160, 20, 80), kWhite, 0.5), "X", kWhite, 0.6)}});
     }
+    // The temperature lottery's info layer (the thermometer scenario's help record).
+    ok &= drawAll(contentFolder / "events2" / "thermometer-help",
+                  {{"info_splash", 570, 180,
+                    wordedOn(bannerPlate(rgb(40, 150, 190), rgb(10, 60, 100)), "TEMPERATURE", kWhite, 0.3)},
+                   {"info_button", 160, 44,
+                    wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), "GO", kWhite, 0.5)}});
     // The lobby teasers of the default scenario's run through these views.
     ok &= drawAll(contentFolder / "events" / "booster-chips",
                   {{"lobbyteaser", 109, 200, wordedOn(bannerPlate(rgb(40, 170, 90), rgb(10, 70, 40)), "CHIPS", kWhite, 0.09)}});

@@ -35,6 +35,9 @@ std::vector<PackAddition> thermometerPackAdditions() {
         {"thermometerevent/info_temp_circle", 200, 200, glow(rgb(120, 220, 255))},
         {"thermometerevent/info_lose_bg", 64, 76, panel(rgb(250, 240, 210), rgb(210, 190, 140))},
         {"thermometerevent/overlaycoconut", 120, 120, icon(rgb(150, 100, 50), rgb(80, 50, 20), "")},
+        // the location page
+        {"thermometerevent/position_text_de", 220, 60, headline("PLZ", rgb(250, 220, 120), rgb(200, 140, 40))},
+        {"thermometerevent/position_text_en", 220, 60, headline("POSTCODE", rgb(250, 220, 120), rgb(200, 140, 40))},
         // the winners page
         {"thermometerevent/overlaybackbutton", 56, 40, icon(rgb(250, 200, 80), rgb(190, 120, 30), "<")},
         {"thermometerevent/info_gewinner_player", 72, 72, glow(rgb(255, 255, 255))},

@@ -1,9 +1,13 @@
 # Feature library of the temperature lottery's screens: the overview with
-# its pages. The manager lives in the service layer (the push table and the
+# its pages and the lottery's info layer on the older teasers' info teaser. The manager lives in the service layer (the push table and the
 # banners call it) and opens the overview by module path.
 glimmora_system_library(system_thermometer LAYER 40
   SOURCES
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/thermometer/infoteaser.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/thermometer/views/overview.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/thermometer/views/tabs/tabchange.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/thermometer/views/tabs/tabhelp.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/thermometer/views/tabs/tablocation.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/thermometer/views/tabs/tabterm.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/thermometer/views/tabs/tabwin.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/thermometer/views/tabs/temperatureBlock.cpp

@@ -166,6 +166,7 @@
 #include "src/view/events-v2/deal-or-no-deal/caseNotifications.h"
 #include "src/view/events-v2/biggest-winner/registerBigWinnerScreens.h"
 #include "src/view/eventsystem/registerLegacyEventViews.h"
+#include "src/view/eventsystem/thermometer/infoteaser.h"
 #include "src/view/eventsystem/thermometer/views/overview.h"
 #include "src/view/eventsystem/generic/infoteaser.h"
 #include "src/view/eventsystem/generic/superteaser.h"
@@ -448,6 +449,7 @@ void InitAppEnvironment::createGlobals() {
              registerBigWinnerScreens(registry, *teaserClasses);
              registerLegacyEventViews(registry, *legacyTeasers);
              registerThermometerScreens(registry);
+             registerThermometerTeasers(registry, *legacyTeasers);
              registerGenericLegacyTeasers(*legacyTeasers);
              registerLegacyInfoTeaser(registry, *legacyTeasers, "generic", LegacyInfoTeaser::kGeneric);
              registerBoardgameLegacyTeasers(*legacyTeasers);

@@ -11,6 +11,7 @@
 #include "engine/core/TimeFormat.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchTestHelpers.h"
+#include "src/manager/assetManager/RemoteFiles.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/scrapbookEventManager.h"
@@ -27,6 +28,11 @@
 #include "src/view/eventsystem/generic/spinPointSuperTeaser.h"
 #include "src/view/eventsystem/generic/superteaser.h"
 #include "src/view/eventsystem/registerLegacyEventViews.h"
+#include "src/view/eventsystem/thermometer/infoteaser.h"
+#include "src/view/featureLoader/registerFeatureLoaders.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/assetFeatureLoadManager.h"
+#include "src/manager/thermometerEventManager.h"
 #include "src/view/eventsystem/zado2vizov-v2/registerLegacyTeasers.h"
 #include "tests/src/events/RemotePicturesTest.h"
 #include "utils/kit/NumberKit.h"
@@ -142,6 +148,26 @@ TEST_F(LegacyTeasersTest, TheGateCompletesOnceAndASecondInitAnswersTheSameView) 
     EXPECT_EQ(sp->completions(), 0);
     EXPECT_FALSE(second->isVisible());
     EXPECT_FALSE(scrapbookEventManager->hasUpdateListener("spin-days-superteaser"));
+}
+
+TEST_F(LegacyTeasersTest, PicturesArrivingInsideInitCompleteTheTeaserOnceBeforeInitReturns) {
+    // A cache that answers at once, as a picture already fetched in this run may.
+    remotefiles::setSource({.fetch = [](const remotefiles::Request&, remotefiles::Done done, remotefiles::Failed) {
+                                done({"persist/pic.png", engine::BaseDir::Temporary});
+                            },
+                            .preload = [](const std::vector<std::string>&, std::function<void()> done,
+                                          std::function<void()>) { done(); },
+                            .cachedFile = [](const std::string&, bool) -> std::optional<CachedFileRef> {
+                                return std::nullopt;
+                            }});
+    auto view = host.host(kPlain, record({{"infobutton", {{"x", 0}, {"y", 40}}}}), "spin-days");
+    auto plain = teaser<SuperTeaserBase>();
+    EXPECT_EQ(plain->completions(), 1);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_TRUE(plain->infoButton());
+    EXPECT_EQ(host.calls, std::vector<std::string>{"show"});
+    advance(500);
+    EXPECT_EQ(plain->completions(), 1);
 }
 
 TEST_F(LegacyTeasersTest, TheFrameOptionsOfTheMembers) {
@@ -368,8 +394,45 @@ TEST_F(LegacyInfoTeasersTest, TheCloseButtonCallsBackAndTheActionRunsBeforeIt) {
     advance(2000);
     ASSERT_TRUE(engine::input::tap(*layer->view()->findByName("infoteaser.go")));
     EXPECT_EQ(callBacks, 2);
-    // The action opened the booster's layer; the info teaser's closing then closed what was current.
+    // The action opened the booster's layer, which replaced the info teaser and stays.
     EXPECT_FALSE(shown());
+    EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), "src.view.eventsystem.misc.infolayer.overlay");
+}
+
+TEST_F(LegacyInfoTeasersTest, ThePresentHunterCopyHasNoBlockerAndStaysOnAFailingPicture) {
+    registerLegacyInfoTeaser(uiManager->overlays(), *legacyTeasers, "present-hunter", LegacyInfoTeaser::kPresentHunter);
+    constexpr const char* kPath = "src.view.eventsystem.present-hunter.infoteaser";
+    failing.insert("events2/spin-days/info_button.png");
+    OverlayParams params(json{{"teaserData", {{"slug", "spin-days"}, {"textSlug", "other"}}}, {"eventId", "spin-days"}});
+    params.with("callBack", std::function<void()>([this] { ++callBacks; }));
+    uiManager->showOverlay(kPath, std::move(params));
+    EXPECT_FALSE(uiManager->isWaitBlockerShown());
+    advance(200);
+    auto layer = std::dynamic_pointer_cast<LegacyInfoTeaser>(uiManager->getCurrentOverlay());
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(callBacks, 0);
+    EXPECT_FALSE(layer->isLaidOut()) << "nothing is laid out and the layer stays";
+    EXPECT_EQ(layer->textBase(), "spin-days") << "the copy always takes the slug";
+}
+
+TEST_F(LegacyInfoTeasersTest, TheTemperatureLotterysGoButtonLoadsItsPackThenCallsBack) {
+    registerThermometerTeasers(uiManager->overlays(), *legacyTeasers);
+    registerFeatureLoaderOverlays(uiManager->overlays());
+    servePack(ThermometerEventManager::kPack);
+    EXPECT_TRUE(legacyTeasers->isOverlay(ThermometerInfoTeaser::kPath));
+    OverlayParams params(json{{"teaserData", {{"slug", "thermometer"}}}, {"eventId", "thermometer"}});
+    params.with("callBack", std::function<void()>([this] { ++callBacks; }));
+    uiManager->showOverlay(ThermometerInfoTeaser::kPath, std::move(params));
+    advance(200);
+    auto layer = std::dynamic_pointer_cast<ThermometerInfoTeaser>(uiManager->getCurrentOverlay());
+    ASSERT_TRUE(layer && layer->isLaidOut());
+    advance(2000);
+    ASSERT_TRUE(engine::input::tap(*layer->view()->findByName("infoteaser.go")));
+    // The pack's loader replaces the layer; the callback still comes once the pack is in.
+    ASSERT_TRUE(engine::runtime().runUntil([this] { return callBacks == 1; }, 20000));
+    EXPECT_TRUE(engine::json::getBool(assetFeatureLoadManager->checkFeatureInfoState(ThermometerEventManager::kPack),
+                                      "ready", false));
+    EXPECT_NE(uiManager->getCurrentOverlayName().value_or(""), ThermometerInfoTeaser::kPath);
 }
 
 }  // namespace

@@ -9,11 +9,19 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchTestHelpers.h"
+#include "engine/widgets/TableView.h"
+#include "engine/display/Stage.h"
+#include "engine/platform/native/TextField.h"
+#include "src/manager/uimanager/UiBlockers.h"
+#include "utils/kit/NativeField.h"
 #include "src/manager/assetFeatureLoadManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/thermometerEventManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/eventsystem/thermometer/views/overview.h"
+#include "src/view/eventsystem/thermometer/views/tabs/tabchange.h"
+#include "src/view/eventsystem/thermometer/views/tabs/tabhelp.h"
+#include "src/view/eventsystem/thermometer/views/tabs/tablocation.h"
 #include "src/view/eventsystem/thermometer/views/tabs/tabterm.h"
 #include "src/view/eventsystem/thermometer/views/tabs/tabwin.h"
 #include "tests/src/events/EventsTest.h"
@@ -208,6 +216,85 @@ TEST_F(ThermometerWinnersTest, AnEmptyDayShowsNoDataUntilADayWithRowsAndAFailedC
     EXPECT_TRUE(page->isLoading()) << "the arrow was taken";
     ASSERT_TRUE(answered(*page));
     EXPECT_EQ(page->rows(), 3u);
+}
+
+TEST_F(ThermometerOverviewTest, TheHelpKeepsItsOpenEntriesForTheNextShowing) {
+    load(record(false, 1));
+    auto overview = open();
+    ASSERT_TRUE(overview);
+    overview->switchTab("tabhelp", json());
+    auto* help = dynamic_cast<ThermometerHelpPage*>(overview->page());
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->isOpen(0));
+    EXPECT_GT(help->rowHeight(0), 30);
+    EXPECT_DOUBLE_EQ(help->rowHeight(2), 24);
+    help->flip(2);
+    EXPECT_TRUE(help->isOpen(2));
+    EXPECT_GT(help->table()->row(2)->height, 30) << "the rows were inserted again with the new height";
+    uiManager->hideOverlay();
+    engine::runtime().advance(2500);
+    overview = open();
+    overview->switchTab("tabhelp", json());
+    help = dynamic_cast<ThermometerHelpPage*>(overview->page());
+    ASSERT_TRUE(help && help->isOpen(2) && help->isOpen(0));
+    EXPECT_EQ(help->table()->numRows(), ThermometerHelpPage::kEntries);
+    EXPECT_DOUBLE_EQ(help->table()->row(2)->height, help->rowHeight(2));
+}
+
+// --- Location and city ---------------------------------------------------------------------
+
+TEST_F(ThermometerOverviewTest, ThePostcodeLeadsToItsCitiesOrToTheInvalidLineAndTheKeyboardLiftsTheStage) {
+    load(record(false, 1));
+    auto overview = open();
+    ASSERT_TRUE(overview);
+    ASSERT_TRUE(engine::input::tap(*overview->view()->findByName("thermometer.changePosition")));
+    auto* location = dynamic_cast<ThermometerLocationPage*>(overview->page());
+    ASSERT_TRUE(location);
+    EXPECT_EQ(overview->selectedTab(), "") << "an inner page marks no tab";
+    EXPECT_EQ(location->statusText(), "Berlin");
+    // Empty: nothing is posted.
+    location->selectCity();
+    EXPECT_TRUE(server().requests("/thermometer/federalStateList").empty());
+    // A keyboard lifts the stage; leaving the page with it up puts it back.
+    engine::runtime().events().dispatchEvent("onKeyboardHeightChanged", {{"height", 250}});
+    EXPECT_DOUBLE_EQ(engine::stage().root()->y(), -80);
+    engine::runtime().events().dispatchEvent("onKeyboardHeightChanged", {{"height", 0}});
+    EXPECT_DOUBLE_EQ(engine::stage().root()->y(), 0);
+    // An unknown postcode: the red line, the field already cleared.
+    reply("thermometer/federalStateList", {{"@replies", {{{"body", {{"status", 200}, {"federals", json::array()}}}}}}});
+    location->field()->field()->setText("00000");
+    location->selectCity();
+    EXPECT_EQ(location->field()->text(), "");
+    ASSERT_TRUE(pumpIoUntil([&] { return location->statusText() == kit::S_("thermometerevent.invalid_plz"); }));
+    // A postcode with cities: the city page.
+    reply("thermometer/federalStateList",
+          {{"@replies", {{{"body", {{"status", 200}, {"federals", {{{"city", "Berlin"}, {"zip", "10115"}}}}}}}}}});
+    location->field()->field()->setText("10115");
+    location->selectCity();
+    ASSERT_TRUE(pumpIoUntil([&] { return overview->currentPage() == "tablocation"; }));
+    EXPECT_EQ(dynamic_cast<ThermometerCityPage*>(overview->page())->rows(), 1u);
+    engine::runtime().events().dispatchEvent("onKeyboardHeightChanged", {{"height", 250}});
+    EXPECT_DOUBLE_EQ(engine::stage().root()->y(), 0) << "the location page is gone and no longer listens";
+}
+
+TEST_F(ThermometerOverviewTest, AChosenCityIsSavedAndTheTermsReturnAlsoWhenTheSaveFails) {
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved);
+        load(record(false, 1));
+        reply("thermometer/saveAddress", saved ? json{{"@replies", {{{"body", {{"status", 200}}}}}}}
+                                               : json{{"@replies", {{{"http", 500}, {"body", {{"status", 500}}}}}}});
+        auto overview = open();
+        ASSERT_TRUE(overview);
+        overview->switchTab("tablocation", json::array({{{"city", "Potsdam"}, {"zip", "14467"}}}));
+        auto* city = dynamic_cast<ThermometerCityPage*>(overview->page());
+        ASSERT_TRUE(city);
+        city->choose(0);
+        EXPECT_TRUE(uiManager->isWaitBlockerShown());
+        ASSERT_TRUE(pumpIoUntil([&] { return overview->currentPage() == "tabterm"; }));
+        EXPECT_FALSE(uiManager->isWaitBlockerShown());
+        uiManager->hideOverlay();
+        engine::runtime().advance(2500);
+    }
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ void LegacyInfoTeaser::arrangeAssets(BulkImageList& list) {
                                         ? jr::getNumber(config, "button_height", 51, kContext)
                                         : picture->group->height();
         button_ = kit::TouchGroupButton::create(picture->group, [weak] {
-                      if (auto self = std::static_pointer_cast<LegacyInfoTeaser>(weak.lock())) self->leave(true);
+                      if (auto self = std::static_pointer_cast<LegacyInfoTeaser>(weak.lock())) self->go();
                   })->view();
         button_->setName("infoteaser.go");
         button_->setY(height / 2 - buttonHeight / 2 - kEdge);
@@ -188,7 +188,7 @@ void LegacyInfoTeaser::arrangeAssets(BulkImageList& list) {
     }
     if (auto* picture = list.find("closebutton"); picture && picture->group) {
         closeButton_ = kit::TouchGroupButton::create(picture->group, [weak] {
-                           if (auto self = std::static_pointer_cast<LegacyInfoTeaser>(weak.lock())) self->leave(false);
+                           if (auto self = std::static_pointer_cast<LegacyInfoTeaser>(weak.lock())) self->leave();
                        })->view();
         closeButton_->setName("infoteaser.close");
         closeButton_->setPosition(width / 2 - picture->group->width() / 2 - kEdge,
@@ -222,15 +222,23 @@ void LegacyInfoTeaser::initTween() {
     }
 }
 
-void LegacyInfoTeaser::leave(bool runAction) {
+void LegacyInfoTeaser::go() {
     if (isDestroyed()) return;
     auto callBack = callBack_;
-    if (runAction) {
-        const json& action = jr::getObject(jr::getObject(*record_, "config", kContext), "button_action", kContext);
-        legacyteaser::runAction(jr::field(action, "action"), jr::field(action, "param"));
-    }
+    const json action = jr::getObject(jr::getObject(*record_, "config", kContext), "button_action", kContext);
+    legacyteaser::runAction(jr::field(action, "action"), jr::field(action, "param"));
+    finish(callBack);
+}
+
+void LegacyInfoTeaser::leave() {
+    if (!isDestroyed()) finish(callBack_);
+}
+
+void LegacyInfoTeaser::finish(std::function<void()> callBack) {
     if (callBack) callBack();
-    close();
+    // An action that opened another overlay has replaced this one already;
+    // closing now would close that one.
+    if (!isDestroyed()) close();
 }
 
 void LegacyInfoTeaser::destroy() {

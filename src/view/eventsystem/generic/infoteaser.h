@@ -45,13 +45,18 @@ public:
     bool isLaidOut() const { return laidOut_; }
 
 protected:
+    // The main button: the record's `button_action`, then leave().
+    virtual void go();
+    // Runs callBack, then closes.
+    void leave();
+    // Runs callBack, then closes while this layer is still the one shown.
+    void finish(std::function<void()> callBack);
+    const std::function<void()>& callBack() const { return callBack_; }
     void initAssets();
     void arrangeAssets(BulkImageList& list);
     void initTween();
 
 private:
-    void leave(bool runAction);
-
     const Variant& variant_;
     JsonBox record_;
     std::string eventId_;

@@ -16,7 +16,7 @@ public:
     struct Member {
         SuperTeaserOptions options;
         // The scrapbook listener's key; empty: the record's slug + "-superteaser".
-        std::string listenerKey;
+        std::string listenerKey = {};
         // The counter's place; none: `config.counter` with its own colour.
         std::optional<double> counterX = {}, counterY = {};
         Tap tap = Tap::InfoAction;

@@ -12,6 +12,9 @@
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/eventsystem/thermometer/views/page.h"
+#include "src/view/eventsystem/thermometer/views/tabs/tabchange.h"
+#include "src/view/eventsystem/thermometer/views/tabs/tabhelp.h"
+#include "src/view/eventsystem/thermometer/views/tabs/tablocation.h"
 #include "src/view/eventsystem/thermometer/views/tabs/tabterm.h"
 #include "src/view/eventsystem/thermometer/views/tabs/tabwin.h"
 #include "utils/kit/Globals.h"
@@ -46,6 +49,9 @@ struct ThermometerOverview::Tab {
 ThermometerOverview::ThermometerOverview() {
     pages_["tabterm"] = std::make_unique<ThermometerTermsPage>();
     pages_["tabwin"] = std::make_unique<ThermometerWinnersPage>();
+    pages_["tabhelp"] = std::make_unique<ThermometerHelpPage>();
+    pages_["tabchange"] = std::make_unique<ThermometerLocationPage>();
+    pages_["tablocation"] = std::make_unique<ThermometerCityPage>();
 }
 
 ThermometerOverview::~ThermometerOverview() = default;

@@ -21,6 +21,12 @@ public:
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
 
 protected:
+    // For answers that may come after the page object is gone.
+    std::weak_ptr<const void> aliveToken() const { return alive_; }
+
     std::string id_;
     std::shared_ptr<engine::Group> view_;
+
+private:
+    std::shared_ptr<const void> alive_ = std::make_shared<int>(0);
 };

@@ -109,7 +109,9 @@ void ThermometerWinnersPage::loadList() {
     ThermometerWinnersPage* self = this;
     const std::uint64_t showing = showing_;
     // The page object outlives its views; a reply for an ended showing draws nothing.
-    auto live = [self, showing] { return self->view_ && self->showing_ == showing; };
+    auto live = [self, showing, alive = aliveToken()] {
+        return !alive.expired() && self->view_ && self->showing_ == showing;
+    };
     thermometerEventManager->loadWinner(
         date,
         [self, live](const json& winners) {

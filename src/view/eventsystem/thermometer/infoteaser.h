@@ -1,0 +1,21 @@
+#pragma once
+
+#include "src/view/eventsystem/generic/infoteaser.h"
+
+class LegacyTeaserRegistry;
+
+// The temperature lottery's info layer: the generic info teaser whose main
+// button makes the lottery's pack present and, when it is, reads the event
+// list again; then, in every case, it calls back and closes.
+class ThermometerInfoTeaser : public LegacyInfoTeaser {
+public:
+    static constexpr const char* kPath = "src.view.eventsystem.thermometer.infoteaser";
+
+    ThermometerInfoTeaser();
+
+protected:
+    void go() override;
+};
+
+// The lottery's older teasers, in the overlay and the older teasers' registries.
+void registerThermometerTeasers(OverlayRegistry& overlays, LegacyTeaserRegistry& teasers);
