@@ -22,6 +22,8 @@ glimmora_system_library(system_dbc LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/dbcManager.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/ClassicViewModules.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/HalloweenModules.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/SummerXmasModules.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/components/theme/ClassicThemePieces.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/overlay/ClassicOverlayEdition.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/calendar/theme/halloween19/HalloweenBackground.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/calendar/theme/halloween19/PumpkinContent.cpp

@@ -577,12 +577,49 @@ TEST_F(ClassicCalendarTest, ClosingFromASubViewSendsOneHeartbeatLiftsTheBlockSto
 }
 
 TEST_F(ClassicCalendarTest, AThemeWithoutItsMenuLeavesTheHubUnopened) {
-    start("summer19", halloweenState());
+    dbc::calendarModules().remove(path(), "components.theme.halloween19.MenuClass");
     overlay = std::make_shared<dbc::CalendarOverlay>(dbc::classicOverlayEdition());
     EXPECT_THROW(overlay->init(json{{"initalMenu", "calendar"}}), std::runtime_error);
     overlay->destroy();
     EXPECT_EQ(offerManager->hardBlocks.count(dbc::CalendarOverlay::kOfferBlock), 0u);
     overlay.reset();
+    dbc::registerClassicModules();
+}
+
+TEST_F(ClassicCalendarTest, EveryThemeResolvesWhatTheHubBuilds) {
+    for (const char* theme : {"halloween19", "summer19", "xmas18"}) {
+        start(theme, halloweenState());
+        auto& registry = dbc::calendarModules();
+        EXPECT_TRUE(registry.find<dbc::modules::MenuMake>("components.theme.MenuClass")) << theme;
+        EXPECT_TRUE(registry.find<dbc::modules::StarWalletMake>("components.theme.StarWalletClass")) << theme;
+        EXPECT_TRUE(registry.find<dbc::modules::BoosterButtonMake>("components.theme.ElixirBoosterBtnClass")) << theme;
+        EXPECT_TRUE(registry.find<dbc::modules::ThemedButtonMake>("components.theme.ConfirmButtonClass")) << theme;
+        EXPECT_TRUE(registry.find<dbc::modules::ThemedButtonMake>("components.theme.AlternativeButtonClass")) << theme;
+        EXPECT_TRUE(registry.find<dbc::modules::LayerMake>("components.theme.InfoLayerClass")) << theme;
+        EXPECT_TRUE(registry.find<dbc::modules::HeadlineMake>("calendar.theme.Headline")) << theme;
+        open("calendar");
+        EXPECT_TRUE(overlay->menu()) << theme;
+        EXPECT_TRUE(overlay->boosterView()) << theme;
+        overlay->destroy();
+        overlay.reset();
+    }
+}
+
+TEST_F(ClassicCalendarTest, SummerDoorsZigzagOnTheRunsJitter) {
+    start("summer19", halloweenState());
+    for (std::int64_t i = 1; i <= 56; ++i) {
+        const auto place = dbc::fieldPosition(i, 16);
+        ASSERT_TRUE(place) << i;
+        EXPECT_GE(place->x, 130.0 * static_cast<double>(i) - 10) << i;
+        EXPECT_LE(place->x, 130.0 * static_cast<double>(i) + 10) << i;
+        EXPECT_GE(place->y, i % 2 == 0 ? -60 : 20) << i;
+        EXPECT_LE(place->y, i % 2 == 0 ? -20 : 70) << i;
+        EXPECT_EQ(dbc::fieldPosition(i, 16)->x, place->x) << "the same all run";
+    }
+    EXPECT_FALSE(dbc::fieldPosition(57, 16));
+    start("xmas18", halloweenState());
+    EXPECT_TRUE(dbc::fieldPosition(33, 16));
+    EXPECT_FALSE(dbc::fieldPosition(34, 16)) << "the Christmas table ends at 33";
 }
 
 TEST_F(ClassicCalendarTest, LiveDrawWithoutABroadcastLeavesTheBareCalendar) {

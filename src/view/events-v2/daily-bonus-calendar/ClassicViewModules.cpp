@@ -113,6 +113,8 @@ void registerClassicModules() {
                                         return std::make_unique<Menu>(tweenGroup, std::move(onMenuChange), layout);
                                     });
     registerHalloween19Modules(path);
+    registerSummer19Modules(path);
+    registerXmas18Modules(path);
 }
 
 void registerClassicOverlay(OverlayRegistry& overlays) {

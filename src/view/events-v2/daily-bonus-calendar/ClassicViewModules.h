@@ -12,6 +12,8 @@ namespace dbc {
 
 void registerClassicModules();
 void registerHalloween19Modules(const std::string& requirePath);
+void registerSummer19Modules(const std::string& requirePath);
+void registerXmas18Modules(const std::string& requirePath);
 void registerClassicOverlay(OverlayRegistry& overlays);
 
 }  // namespace dbc

@@ -1,0 +1,89 @@
+// The summer19 and xmas18 themes' standing pieces: the generic menu and
+// info layer of the generation, the halloween booster and alternative
+// button in their own pictures and texts, their confirm buttons, star
+// wallets, headlines and door tables.
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "src/manager/fontManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/FieldPositionConfig.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/MessageLayer.h"
+#include "src/view/events-v2/daily-bonus-calendar/ClassicViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar/components/theme/ClassicThemePieces.h"
+#include "src/view/events-v2/daily-bonus-calendar/components/theme/halloween19/ElixirBoosterClass.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TextKit.h"
+
+namespace dbc {
+
+namespace {
+
+constexpr std::int64_t kSummerLastEntry = 56, kXmasLastEntry = 33;
+
+// What both themes take alike under their own slug.
+void registerShared(const std::string& path, const std::string& slug) {
+    auto& registry = calendarModules();
+    const std::string components = "components.theme." + slug + ".";
+    registry.add<modules::MenuMake>(path, components + "MenuClass",
+                                    registry.find<modules::MenuMake>(path, "components.MenuClass"));
+    registry.add<modules::LayerMake>(path, components + "InfoLayerClass",
+                                     registry.find<modules::LayerMake>(path, "components.InfoLayerClass"));
+    registry.add<modules::BoosterButtonMake>(path, components + "ElixirBoosterBtnClass",
+                                             [](std::weak_ptr<CalendarHost> parent) {
+                                                 return std::make_unique<ElixirBoosterClass>(std::move(parent));
+                                             });
+    registry.add<modules::ThemedButtonMake>(path, components + "AlternativeButtonClass",
+                                            themeButton({"btn_cancel", "05143b", 2, 0, false}));
+}
+
+}  // namespace
+
+void registerSummer19Modules(const std::string& path) {
+    auto& registry = calendarModules();
+    registerShared(path, "summer19");
+    registry.add<modules::ThemedButtonMake>(path, "components.theme.summer19.ConfirmButtonClass",
+                                            themeButton({"btn_cta", "205d15", 2, 0, true}));
+    registry.add<modules::StarWalletMake>(path, "components.theme.summer19.StarWalletClass", starIconWallet(21));
+    registry.add<FieldPositionTable>(path, "calendar.theme.summer19.FieldPositionConfig",
+                                     [](std::int64_t index, std::size_t) {
+                                         return zigzagPosition(index, kSummerLastEntry);
+                                     });
+    registry.add<modules::HeadlineMake>(path, "calendar.theme.summer19.Headline",
+                                        [](const std::shared_ptr<TweenGroup>&) {
+                                            return std::static_pointer_cast<engine::DisplayObject>(
+                                                kit::_newImg(themeImage("calendar/logo_wide" + kit::_locale())));
+                                        });
+}
+
+void registerXmas18Modules(const std::string& path) {
+    auto& registry = calendarModules();
+    registerShared(path, "xmas18");
+    registry.add<modules::ThemedButtonMake>(path, "components.theme.xmas18.ConfirmButtonClass",
+                                            themeButton({"btn_cta", "c15200", 1, 7, true}));
+    registry.add<modules::StarWalletMake>(path, "components.theme.xmas18.StarWalletClass", starIconWallet(24));
+    registry.add<FieldPositionTable>(path, "calendar.theme.xmas18.FieldPositionConfig",
+                                     [](std::int64_t index, std::size_t) {
+                                         return zigzagPosition(index, kXmasLastEntry);
+                                     });
+    registry.add<modules::HeadlineMake>(path, "calendar.theme.xmas18.Headline",
+                                        [](const std::shared_ptr<TweenGroup>&) {
+                                            auto group = kit::_newGrp();
+                                            kit::_newImg(group, themeImage("headline_banner"));
+                                            kit::TextOption title;
+                                            const auto* calendar = runningCalendar();
+                                            title.text = calendar ? calendar->getLocaText("calendar") : "";
+                                            title.font = calendar ? calendar->getThemeFont() : title.font;
+                                            title.size = 20;
+                                            title.color = "4b2e00";
+                                            title.shadowColor = "ffffff";
+                                            kit::Utils::createTextOption(group.get(), title);
+                                            return std::static_pointer_cast<engine::DisplayObject>(group);
+                                        });
+}
+
+}  // namespace dbc
