@@ -14,6 +14,8 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/FieldPositionConfig.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/MessageLayer.h"
 #include "src/view/events-v2/daily-bonus-calendar/ClassicViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar/calendar/theme/summer19/SummerCard.h"
+#include "src/view/events-v2/daily-bonus-calendar/calendar/theme/summer19/SummerScenery.h"
 #include "src/view/events-v2/daily-bonus-calendar/components/theme/ClassicThemePieces.h"
 #include "src/view/events-v2/daily-bonus-calendar/components/theme/halloween19/ElixirBoosterClass.h"
 #include "utils/kit/Globals.h"
@@ -53,6 +55,14 @@ void registerSummer19Modules(const std::string& path) {
                                      [](std::int64_t index, std::size_t) {
                                          return zigzagPosition(index, kSummerLastEntry);
                                      });
+    registry.add<modules::BackgroundMake>(path, "calendar.theme.summer19.Background",
+                                          [](std::shared_ptr<TweenGroup> tweenGroup, double width) {
+                                              return std::make_unique<SummerBackground>(std::move(tweenGroup), width);
+                                          });
+    registry.add<DoorContent::Make>(path, "calendar.theme.summer19.ContentClass", [](DoorContent::Setup setup) {
+        return std::make_unique<SummerCard>(std::move(setup));
+    });
+    registry.add<GiftFieldMake>(path, "calendar.theme.summer19.GiftFieldClass", &makeSummerGiftField);
     registry.add<modules::HeadlineMake>(path, "calendar.theme.summer19.Headline",
                                         [](const std::shared_ptr<TweenGroup>&) {
                                             return std::static_pointer_cast<engine::DisplayObject>(

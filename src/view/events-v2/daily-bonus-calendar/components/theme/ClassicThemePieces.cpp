@@ -29,7 +29,7 @@ std::function<modules::ThemedButtonMake> themeButton(ThemeButtonLook look) {
 
 std::function<modules::StarWalletMake> starIconWallet(double size) {
     return [size](std::weak_ptr<CalendarHost> parent) {
-        StarWallet::Look look{.background = "ico_star", .textX = -40, .size = size, .opensExchange = false};
+        StarWallet::Look look{.background = "ico_star", .textX = -40, .textY = 18, .size = size, .opensExchange = false};
         const auto* calendar = runningCalendar();
         const auto colour = calendar ? calendar->getThemeValue("currencyColor") : nlohmann::json();
         // A gradient colour shows as white here: the wallet's label takes one colour.
