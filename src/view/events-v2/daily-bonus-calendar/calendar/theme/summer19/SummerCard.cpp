@@ -194,13 +194,11 @@ void SummerCard::open(std::function<void()> onFinished) {
         kit::Anim::flash(button_);
     }
     if (frame_) kit::Anim::flash(frame_);
-    tweenGroup()->to(contentGroup(), {.xScale = 1.5,
-                                      .yScale = 1.5,
-                                      .timeMs = 500,
-                                      .onComplete = [this, onFinished = std::move(onFinished)](engine::DisplayObject&) {
-                                          tweenGroup()->fadeOut(view(), 500);
-                                          if (onFinished) onFinished();
-                                      }});
+    tweenGroup()->to(contentGroup(), {.xScale = 1.5, .yScale = 1.5, .timeMs = kOpenMs});
+    tweenGroup()->timer(kOpenMs, [this, onFinished = std::move(onFinished)] {
+        tweenGroup()->fadeOut(view(), kOpenMs);
+        if (onFinished) onFinished();
+    });
 }
 
 void SummerCard::destroy() {

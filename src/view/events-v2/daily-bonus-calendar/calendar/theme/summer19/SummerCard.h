@@ -22,6 +22,7 @@ class SummerCard : public DoorContent {
 public:
     static constexpr std::int64_t kFrameTurnMs = 5000;
     static constexpr std::int64_t kLampMs = 500;
+    static constexpr std::int64_t kOpenMs = 500;
 
     explicit SummerCard(Setup setup);
     ~SummerCard() override;
