@@ -46,6 +46,7 @@ bool drawDbcEditionPack(const std::filesystem::path& folder, const std::string& 
     }
     bool ok = pack != "dbchalloween19" || drawDbcHalloweenPack(folder / pack);
     ok &= pack != "dbcsummer19" || drawDbcSummerPack(folder / pack);
+    ok &= pack != "dbcxmas18" || drawDbcXmas18Pack(folder / pack);
     return ok && drawAll(folder / pack, {{"marker", 64, 64, wordedOn(bannerPlate(rgb(90, 140, 220), rgb(30, 50, 120)), pack,
                                                                kWhite, 0.2)}});
 }

@@ -27,6 +27,28 @@ Paint tile(const std::string& digit, engine::Color face) {
     };
 }
 
+// The pieces both themes show alike: the corner and dialog buttons, the
+// booster, the info layer, the star and the menu's column.
+std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
+    return {{"navigation/navi_bg", 150, 380, plate(top, bottom)},
+            {"elexier-booster-btn", 170, 70, plate(rgb(90, 200, 80), rgb(40, 120, 40))},
+            {"btn_close", 80, 80, wordedDisc(rgb(240, 90, 60), rgb(170, 40, 20), "X")},
+            {"btn_info", 80, 80, wordedDisc(rgb(90, 160, 240), rgb(40, 90, 170), "i")},
+            {"btn_cta", 150, 50, plate(rgb(90, 200, 80), rgb(30, 130, 30))},
+            {"btn_cancel", 150, 50, plate(rgb(60, 80, 140), rgb(20, 30, 70))},
+            {"infolayer/infolayer_bg", 360, 240, plate(top, bottom)},
+            {"ico_star", 44, 44, wordedDisc(rgb(255, 240, 120), rgb(230, 170, 20), "*")}};
+}
+
+Paint hills(engine::Color top, engine::Color bottom, double share) {
+    return [top, bottom, share](Group& g, double w, double h) {
+        std::vector<engine::Point> points = {{0, h}};
+        for (int i = 0; i <= 10; ++i) points.push_back({w * i / 10.0, h * (1 - share * (0.6 + 0.4 * ((i * 7) % 5) / 4.0))});
+        points.push_back({w, h});
+        polygon(g, points)->setFill(engine::LinearGradient{top, bottom});
+    };
+}
+
 }  // namespace
 
 bool drawDbcSummerPack(const std::filesystem::path& pack) {
@@ -64,26 +86,19 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
         {"calendar/door_activeheader", 160, 42, plate(kBlue, rgb(10, 60, 140))},
         {"calendar/door_lights1", 40, 20, wordedDisc(rgb(90, 90, 90), rgb(50, 50, 50), "")},
         {"calendar/door_lights2", 40, 20, wordedDisc(rgb(120, 255, 120), rgb(40, 180, 40), "")},
-        {"ico_star", 44, 44, wordedDisc(rgb(255, 240, 120), rgb(230, 170, 20), "*")},
         {"calendar/door_btn_open", 140, 42, plate(rgb(90, 200, 80), rgb(30, 130, 30))},
         {"calendar/door_badge_raffle", 44, 44, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "T")},
         {"calendar/polaroid_bg", 170, 205, gradientPlate(kWhite, rgb(235, 235, 235), rgb(180, 180, 180), 0.03)},
-        {"calendar/buy_layer/reward_chips", 220, 220, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
+        {"calendar/buy_layer/reward_chips", 200, 200, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
         {"calendar/buy_layer/reward_Raffle", 220, 220, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
         {"calendar/door_badge_check", 44, 44, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
         {"numberboard/tile_empty", 40, 54, tile("", rgb(40, 40, 50))},
         {"numberboard/tile_moving_down", 44, 30, tile("", rgb(70, 70, 80))},
         {"numberboard/tile_moving_up", 44, 30, tile("", rgb(60, 60, 70))},
         {"numberboard/numberboard_bg", 260, 80, plate(rgb(30, 30, 40), rgb(10, 10, 20))},
-        {"navigation/navi_bg", 150, 380, plate(rgb(20, 120, 190), rgb(10, 70, 130))},
-        {"count_bg_plus", 150, 60, plate(rgb(20, 80, 150), rgb(10, 40, 90))},
-        {"elexier-booster-btn", 170, 70, plate(rgb(90, 200, 80), rgb(40, 120, 40))},
-        {"btn_close", 80, 80, wordedDisc(rgb(240, 90, 60), rgb(170, 40, 20), "X")},
-        {"btn_info", 80, 80, wordedDisc(rgb(90, 160, 240), rgb(40, 90, 170), "i")},
-        {"btn_cta", 150, 50, plate(rgb(90, 200, 80), rgb(30, 130, 30))},
-        {"btn_cancel", 150, 50, plate(rgb(60, 80, 140), rgb(20, 30, 70))},
-        {"infolayer/infolayer_bg", 360, 240, plate(rgb(20, 120, 190), rgb(10, 60, 120))},
     };
+    const auto standing = standingPieces(rgb(20, 120, 190), rgb(10, 60, 120));
+    pictures.insert(pictures.end(), standing.begin(), standing.end());
     for (int d = 0; d <= 9; ++d) pictures.push_back({"numberboard/tile_" + std::to_string(d), 40, 54,
                                                        tile(std::to_string(d), rgb(40, 40, 50))});
     for (const std::string locale : {"de", "en"}) {
@@ -99,6 +114,53 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
     return ok && writeTones(pack / "sounds", {{"jingle_zum_start_der_karte", 523, 784, 1.0},
                                              {"ocean_loop_nach_start_jingle", 200, 220, 2.0},
                                              {"main_music", 330, 440, 3.0},
+                                             {"positiv_button", 600, 900, 0.15},
+                                             {"menu_button_click", 900, 700, 0.08}});
+}
+
+bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
+    const engine::Color door = rgb(150, 40, 40), deepDoor = rgb(90, 20, 20), snow = rgb(235, 240, 255);
+    std::vector<Picture> pictures = {
+        {"background/background4", 2250, 520, hills(rgb(60, 50, 120), rgb(40, 30, 90), 0.8)},
+        {"background/background3", 2250, 440, hills(rgb(80, 70, 150), rgb(50, 40, 110), 0.7)},
+        {"background/background2", 2250, 380, hills(rgb(200, 210, 240), rgb(150, 160, 210), 0.95)},
+        {"background/background1", 2250, 200, hills(snow, rgb(200, 210, 235), 0.5)},
+        {"calendar/calendar_gift", 150, 150, wordedDisc(rgb(250, 120, 160), rgb(200, 50, 100), "GIFT")},
+        {"calendar/doors/door_locked", 190, 250, gradientPlate(rgb(120, 60, 150), rgb(70, 30, 100), kWhite, 0.1)},
+        {"calendar/doors/door_badge_lock", 44, 50, plate(rgb(200, 200, 210), rgb(120, 120, 130), "L")},
+        {"calendar/doors/door_active", 190, 250, gradientPlate(door, deepDoor, rgb(250, 210, 90), 0.1)},
+        {"calendar/doors/door_gloss", 190, 250, [](Group& g, double w, double h) {
+             polygon(g, {{w * 0.2, 0}, {w * 0.45, 0}, {w * 0.25, h}, {0, h}})->setFill(rgb(255, 255, 255, 0.35));
+         }},
+        {"calendar/doors/door_frame", 198, 258, gradientPlate(rgb(255, 230, 120), rgb(220, 170, 40), kWhite, 0.1)},
+        {"calendar/doors/door_badge_lotto", 50, 50, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "T")},
+        {"calendar/doors/door_open", 190, 250, gradientPlate(rgb(40, 20, 60), rgb(20, 10, 30), rgb(250, 210, 90), 0.1)},
+        {"calendar/doors/door_badge_check", 44, 44, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
+        {"starcount_bg", 130, 48, plate(rgb(40, 20, 80), rgb(20, 10, 40))},
+        {"headline_banner", 420, 90, plate(rgb(250, 220, 140), rgb(220, 170, 80))},
+        {"calendar/buy_layer/reward_chips", 200, 200, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
+        {"calendar/buy_layer/reward_Chips", 220, 220, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
+        {"calendar/buy_layer/reward_Raffle", 220, 220, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
+    };
+    const auto standing = standingPieces(rgb(120, 40, 60), rgb(70, 20, 40));
+    pictures.insert(pictures.end(), standing.begin(), standing.end());
+    for (const std::string locale : {"de", "en"}) {
+        const bool de = locale == "de";
+        pictures.push_back({"calendar/doors/door_opentext_" + locale, 160, 48, plate(rgb(90, 200, 80), rgb(30, 130, 30), de ? "Öffnen" : "Open")});
+        pictures.push_back({"calendar/teaser_donation_" + locale, 220, 260, plate(rgb(250, 200, 80), rgb(200, 130, 20), de ? "Spenden" : "Donate")});
+        pictures.push_back({"calendar/teaser_donation_small_" + locale, 150, 180, plate(rgb(250, 200, 80), rgb(200, 130, 20), de ? "Spenden" : "Donate")});
+        const std::vector<std::string> words = de ? std::vector<std::string>{"Kalender", "Lose", "Preise", "Hilfe"}
+                                                  : std::vector<std::string>{"Calendar", "Raffle", "Prizes", "Help"};
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const std::string n = std::to_string(i + 1);
+            pictures.push_back({"navigation/navi" + n + "_norm_" + locale, 150, 84, plate(rgb(120, 40, 60), rgb(70, 20, 40), words[i])});
+            pictures.push_back({"navigation/navi" + n + "_active_" + locale, 150, 84, plate(rgb(250, 200, 80), rgb(200, 130, 20), words[i])});
+        }
+    }
+    bool ok = drawAll(pack, pictures);
+    ok &= drawAll(pack, {{"calendar/doors/door_mask", 194, 254, maskBox(4, 0.1)},
+                         {"calendar/doors/door_frame_mask2", 202, 262, maskBox(10, 0.1)}});
+    return ok && writeTones(pack / "sounds", {{"main_music", 392, 523, 3.0},
                                              {"positiv_button", 600, 900, 0.15},
                                              {"menu_button_click", 900, 700, 0.08}});
 }

@@ -25,6 +25,8 @@ glimmora_system_library(system_dbc LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/SummerXmasModules.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/calendar/theme/summer19/SummerCard.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/calendar/theme/summer19/SummerScenery.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/calendar/theme/xmas18/XmasDoor.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/calendar/theme/xmas18/XmasScenery.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/components/theme/summer19/AirportNumber.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/components/theme/ClassicThemePieces.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/overlay/ClassicOverlayEdition.cpp

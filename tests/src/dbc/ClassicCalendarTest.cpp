@@ -212,7 +212,10 @@ TEST_F(ClassicCalendarTest, DonationTeasersPushTheDoorsAfterThem) {
     for (const int today : {4, 5}) {
         start("xmas18", halloweenState(today));
         doors = makeDoors();
-        const auto& strip = doors->scrollContent().stripFields();
+        std::vector<const dbc::StripField*> strip;
+        for (const auto& f : doors->scrollContent().stripFields()) {
+            if (f->kind() != "GiftField") strip.push_back(f.get());
+        }
         ASSERT_EQ(strip.size(), today > 4 ? 2u : 1u) << today;
         EXPECT_EQ(strip[0]->kind(), "DonateField");
         EXPECT_EQ(strip[0]->view()->x(), doors->fieldOffset());

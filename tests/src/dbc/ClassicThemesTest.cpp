@@ -17,6 +17,8 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
 #include "src/view/events-v2/daily-bonus-calendar/calendar/theme/summer19/SummerCard.h"
 #include "src/view/events-v2/daily-bonus-calendar/calendar/theme/summer19/SummerScenery.h"
+#include "src/view/events-v2/daily-bonus-calendar/calendar/theme/xmas18/XmasDoor.h"
+#include "src/view/events-v2/daily-bonus-calendar/calendar/theme/xmas18/XmasScenery.h"
 #include "src/view/events-v2/daily-bonus-calendar/components/theme/summer19/AirportNumber.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
 #include "tests/src/dbc/CalendarTest.h"
@@ -171,6 +173,36 @@ TEST_F(ClassicThemesTest, BoatsSailTheirLanesAndStartAgain) {
     EXPECT_NE(sea.boat(1), first) << "an arrival starts a new boat";
     EXPECT_LT(sea.boat(1)->x(), 10) << "from the lane's start";
     EXPECT_FALSE(sea.getMainLayer());
+}
+
+TEST_F(ClassicThemesTest, TheChristmasSceneryIsSizedByItsWidthAndSnowsUpToAHundredFlakes) {
+    dbc::XmasBackground night(host->group, 5000);
+    EXPECT_EQ(night.copies(0), 2u);
+    EXPECT_EQ(night.copies(1), 4u);
+    EXPECT_EQ(night.copies(2), 7u);
+    EXPECT_EQ(night.copies(3), 7u);
+    for (int i = 0; i < 2000; ++i) night.makeSnow();
+    EXPECT_EQ(night.flakes(), dbc::XmasBackground::kMaxFlakes) << "front and back share the cap";
+    engine::runtime().advance(22000);
+    EXPECT_EQ(night.flakes(), 0) << "every flake lands and is counted off once";
+}
+
+TEST_F(ClassicThemesTest, ChristmasDoorsShowTheirDateAndGlossOnlyWhileActive) {
+    calendar->reset();
+    server().setReply(kInit, answer(summerState()));
+    const auto before = answersOf(kInit);
+    calendar->init({{"manager", "dbc"}, {"theme", "xmas18"}});
+    ASSERT_TRUE(waitForAnswersOf(kInit, before + 1));
+    doors = std::make_unique<dbc::Calendar>(host);
+    const auto& locked = [this]() -> dbc::XmasDoor& {
+        for (const auto& f : doors->scrollContent().fields()) {
+            if (f->record().day == 6) return dynamic_cast<dbc::XmasDoor&>(*f->content());
+        }
+        throw std::runtime_error("no door of day 6");
+    }();
+    EXPECT_EQ(locked.dayText(), calendar->getCalendarDay(6).dayOfMonth + ".");
+    EXPECT_EQ(locked.dayText().size(), 3u) << "two digits and a point";
+    EXPECT_EQ(dbc::xmasRewardPicture({{"type", "Chips"}}), "dbcxmas18/calendar/buy_layer/reward_Chips");
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ void registerClassicModules() {
                                         layout.background = "navigation/navi_bg";
                                         layout.names = {"calendar", "raffle", "prizes"};
                                         layout.backgroundAt = std::pair<double, double>{28, -25};
-                                        layout.places = {{60, -110}, {60, -55}, {60, 0}, {60, 55}};
+                                        layout.places = {{68, -110}, {68, -55}, {68, 0}, {68, 55}};
                                         layout.labelY = 17;
                                         return std::make_unique<Menu>(tweenGroup, std::move(onMenuChange), layout);
                                     });

@@ -16,6 +16,8 @@
 #include "src/view/events-v2/daily-bonus-calendar/ClassicViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar/calendar/theme/summer19/SummerCard.h"
 #include "src/view/events-v2/daily-bonus-calendar/calendar/theme/summer19/SummerScenery.h"
+#include "src/view/events-v2/daily-bonus-calendar/calendar/theme/xmas18/XmasDoor.h"
+#include "src/view/events-v2/daily-bonus-calendar/calendar/theme/xmas18/XmasScenery.h"
 #include "src/view/events-v2/daily-bonus-calendar/components/theme/ClassicThemePieces.h"
 #include "src/view/events-v2/daily-bonus-calendar/components/theme/halloween19/ElixirBoosterClass.h"
 #include "utils/kit/Globals.h"
@@ -80,6 +82,16 @@ void registerXmas18Modules(const std::string& path) {
                                      [](std::int64_t index, std::size_t) {
                                          return zigzagPosition(index, kXmasLastEntry);
                                      });
+    registry.add<modules::BackgroundMake>(path, "calendar.theme.xmas18.Background",
+                                          [](std::shared_ptr<TweenGroup> tweenGroup, double width) {
+                                              return std::make_unique<XmasBackground>(std::move(tweenGroup), width);
+                                          });
+    registry.add<DoorContent::Make>(path, "calendar.theme.xmas18.ContentClass", [](DoorContent::Setup setup) {
+        return std::make_unique<XmasDoor>(std::move(setup));
+    });
+    registry.add<GiftFieldMake>(path, "calendar.theme.xmas18.GiftFieldClass", [](Calendar& owner) {
+        return makeThemeGiftField(owner, {0, 0}, "calendar/doors/door_badge_lock");
+    });
     registry.add<modules::HeadlineMake>(path, "calendar.theme.xmas18.Headline",
                                         [](const std::shared_ptr<TweenGroup>&) {
                                             auto group = kit::_newGrp();
@@ -88,8 +100,10 @@ void registerXmas18Modules(const std::string& path) {
                                             const auto* calendar = runningCalendar();
                                             title.text = calendar ? calendar->getLocaText("calendar") : "";
                                             title.font = calendar ? calendar->getThemeFont() : title.font;
-                                            title.size = 20;
-                                            title.color = "4b2e00";
+                                            title.size = 22;
+                                            title.maxWidth = 170;
+                                            title.y = -8;
+                                            title.color = "4a2d01";
                                             title.shadowColor = "ffffff";
                                             kit::Utils::createTextOption(group.get(), title);
                                             return std::static_pointer_cast<engine::DisplayObject>(group);

@@ -30,11 +30,11 @@ public:
     Background& operator=(const Background&) = delete;
 
     // The doors' group, 183 above the screen's bottom edge in the main layer.
-    void addScrollContent(const std::shared_ptr<engine::Group>& group);
+    virtual void addScrollContent(const std::shared_ptr<engine::Group>& group);
     // After each build of the doors: the grass on the first call, later only
     // brought in front of the re-made doors.
     virtual void onFieldsAdded();
-    void onEnterFrame() {}
+    virtual void onEnterFrame() {}
     // The scroll view's content x: 0 at the start, negative further on.
     virtual void setScrollPosition(double x);
 

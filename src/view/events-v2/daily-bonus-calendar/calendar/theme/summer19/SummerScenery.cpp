@@ -70,13 +70,18 @@ void SummerBackground::setScrollPosition(double x) {
 }
 
 std::unique_ptr<StripField> makeSummerGiftField(Calendar& owner) {
+    return makeThemeGiftField(owner, {30, -70}, "calendar/door_badge_lock");
+}
+
+std::unique_ptr<StripField> makeThemeGiftField(Calendar& owner, std::pair<double, double> giftAt,
+                                               const std::string& lockPicture) {
     auto field = std::make_unique<StripField>(owner, "GiftField", "calendar.giftfield");
     auto gift = kit::_newImg(field->face(), themeImage("calendar/calendar_gift"));
-    gift->setPosition(30, -70);
+    gift->setPosition(giftAt.first, giftAt.second);
     const auto* calendar = runningCalendar();
     const bool allBought = calendar && calendar->allFieldsUnlocked();
     std::shared_ptr<engine::DisplayObject> lock;
-    if (!allBought) lock = kit::_newImg(field->face(), themeImage("calendar/door_badge_lock"));
+    if (!allBought) lock = kit::_newImg(field->face(), themeImage(lockPicture));
     std::weak_ptr<engine::Group> view = field->view();
     auto tweens = owner.tweenGroup();
     auto shake = std::make_shared<std::function<void()>>();

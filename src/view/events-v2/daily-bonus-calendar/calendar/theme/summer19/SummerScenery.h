@@ -33,7 +33,9 @@ private:
 
 // The completion gift behind the last door: its lock shakes every 3 to 8 s
 // while any door is unbought, else the gift shakes and flashes every 3 to
-// 5 s, while shown.
+// 5 s, while shown. The gift stands at `giftAt` from the field's origin.
+std::unique_ptr<StripField> makeThemeGiftField(Calendar& owner, std::pair<double, double> giftAt,
+                                               const std::string& lockPicture);
 std::unique_ptr<StripField> makeSummerGiftField(Calendar& owner);
 
 }  // namespace dbc
