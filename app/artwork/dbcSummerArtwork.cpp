@@ -1,5 +1,6 @@
 #include "app/artwork/dbcSummerArtwork.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,26 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
         {"calendar/buy_layer/reward_chips", 200, 200, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
         {"calendar/buy_layer/reward_Chips", 220, 220, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
         {"calendar/buy_layer/reward_Raffle", 220, 220, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
+        // The gift box add-on.
+        {"calendar/buy_layer/layer_bg", 700, 560, gradientPlate(rgb(90, 40, 130), rgb(40, 15, 70), rgb(250, 210, 90), 0.06)},
+        {"layer_bg_star", 120, 120, [](Group& g, double w, double h) {
+             polygon(g, starPoints(w / 2, h / 2, w * 0.45, w * 0.2))->setFill(engine::LinearGradient{rgb(255, 240, 150), rgb(230, 170, 30)});
+         }},
+        {"spark1", 40, 40, sparkleGlow(rgb(255, 230, 140))},
+        {"spark2", 40, 40, sparkleGlow(rgb(200, 220, 255))},
+        {"calendar/buy_layer/reward_gift_bottom", 260, 200, gradientPlate(rgb(220, 40, 60), rgb(150, 20, 40), rgb(250, 210, 90), 0.1)},
+        {"calendar/buy_layer/reward_gift_top", 290, 80, gradientPlate(rgb(240, 60, 80), rgb(170, 30, 50), rgb(250, 210, 90), 0.2)},
+        {"headline_banner_layer", 520, 100, plate(rgb(250, 220, 140), rgb(220, 170, 80))},
+        {"addon/xmas-box/ray", 500, 500, [](Group& g, double w, double h) {
+             for (int i = 0; i < 12; ++i) {
+                 const double a = i * 3.14159 / 6, b = a + 0.2;
+                 polygon(g, {{w / 2, h / 2}, {w / 2 + w / 2 * std::cos(a), h / 2 + h / 2 * std::sin(a)},
+                             {w / 2 + w / 2 * std::cos(b), h / 2 + h / 2 * std::sin(b)}})->setFill(rgb(255, 240, 170, 0.5));
+             }
+         }},
+        {"addon/xmas-box/tombola_reward", 240, 240, wordedDisc(rgb(120, 200, 250), rgb(40, 110, 190), "TOMBOLA")},
+        {"addon/xmas-box/winter_reward", 240, 240, wordedDisc(rgb(255, 240, 120), rgb(230, 170, 20), "STARS")},
+        {"calendar/buy_layer/reward_XpBooster", 220, 220, wordedDisc(rgb(120, 220, 255), rgb(20, 80, 170), "XP")},
     };
     const auto standing = standingPieces(rgb(120, 40, 60), rgb(70, 20, 40));
     pictures.insert(pictures.end(), standing.begin(), standing.end());

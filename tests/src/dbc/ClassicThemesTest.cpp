@@ -1,5 +1,6 @@
 // The summer19 theme's pieces on the virtual clock: the flip board, the
 // flight cards and the boats.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/CalendarClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/ScrollContentClass.h"
@@ -17,6 +19,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
 #include "src/view/events-v2/daily-bonus-calendar/calendar/theme/summer19/SummerCard.h"
 #include "src/view/events-v2/daily-bonus-calendar/calendar/theme/summer19/SummerScenery.h"
+#include "src/view/events-v2/daily-bonus-calendar/addon/xmas-box/CollectBoxOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar/calendar/theme/xmas18/XmasDoor.h"
 #include "src/view/events-v2/daily-bonus-calendar/calendar/theme/xmas18/XmasScenery.h"
 #include "src/view/events-v2/daily-bonus-calendar/components/theme/summer19/AirportNumber.h"
@@ -203,6 +206,43 @@ TEST_F(ClassicThemesTest, ChristmasDoorsShowTheirDateAndGlossOnlyWhileActive) {
     EXPECT_EQ(locked.dayText(), calendar->getCalendarDay(6).dayOfMonth + ".");
     EXPECT_EQ(locked.dayText().size(), 3u) << "two digits and a point";
     EXPECT_EQ(dbc::xmasRewardPicture({{"type", "Chips"}}), "dbcxmas18/calendar/buy_layer/reward_Chips");
+}
+
+TEST_F(ClassicThemesTest, TheGiftBoxOpensOnceShowsThreeRewardsAndCollectsOnce) {
+    auto box = std::make_shared<dbc::CollectBoxOverlay>();
+    const json rewards = json::array({{{"type", "Chips"}, {"amount", 5000}},
+                                      {{"type", "Tombola"}, {"amount", 2}},
+                                      {{"type", "QuilloStars"}, {"amount", 3}},
+                                      {{"type", "XpBooster"}, {"amount", 7200}}});
+    box->init(json{{"slug", "xmas-box-small"}, {"item", {{"winningItems", rewards}}}});
+    box->openBox();
+    box->openBox();
+    box->openBox();
+    engine::runtime().advance(500);
+    EXPECT_EQ(box->shownRewards(), 1u);
+    EXPECT_FALSE(box->rayTurning()) << "chips stand without a ray";
+    EXPECT_FALSE(box->collectButton());
+    engine::runtime().advance(2000);
+    EXPECT_EQ(box->shownRewards(), 2u);
+    EXPECT_TRUE(box->rayTurning()) << "the tombola turns its ray";
+    engine::runtime().advance(2000);
+    EXPECT_EQ(box->shownRewards(), 3u);
+    ASSERT_TRUE(box->collectButton()) << "the third is the last shown";
+    engine::runtime().advance(5000);
+    EXPECT_EQ(box->shownRewards(), 3u);
+    const auto before = std::count(events.begin(), events.end(), "heartbeat");
+    box->collect();
+    box->collect();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "heartbeat"), before + 1) << "collect acts once";
+    box->destroy();
+}
+
+TEST_F(ClassicThemesTest, GiftBoxLabels) {
+    EXPECT_EQ(dbc::CollectBoxOverlay::rewardLabel({{"type", "XpBooster"}, {"amount", 3600}}),
+              kit::S_("rewards.reward_short_hour"));
+    EXPECT_EQ(dbc::CollectBoxOverlay::rewardLabel({{"type", "XpBooster"}, {"amount", 7200}}),
+              kit::S_("rewards.reward_short_hours", {{"hours", 2}}));
+    EXPECT_EQ(dbc::CollectBoxOverlay::rewardLabel({{"type", "Mystery"}, {"amount", 1}}), "");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/MessageLayer.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/MenuClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar/addon/xmas-box/CollectBoxOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlay/ClassicOverlayEdition.h"
 #include "utils/kit/Globals.h"
@@ -120,6 +121,7 @@ void registerClassicModules() {
 
 void registerClassicOverlay(OverlayRegistry& overlays) {
     overlays.add(kClassicOverlayPath, [] { return std::make_shared<CalendarOverlay>(classicOverlayEdition()); });
+    registerCollectBoxOverlay(overlays);
 }
 
 }  // namespace dbc
