@@ -24,6 +24,9 @@
 #include "src/view/events-v2/daily-bonus-calendar/calendar/theme/xmas18/XmasScenery.h"
 #include "src/view/events-v2/daily-bonus-calendar/components/theme/summer19/AirportNumber.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
 #include "tests/src/dbc/CalendarTest.h"
 
 using nlohmann::json;
@@ -235,6 +238,19 @@ TEST_F(ClassicThemesTest, TheGiftBoxOpensOnceShowsThreeRewardsAndCollectsOnce) {
     box->collect();
     EXPECT_EQ(std::count(events.begin(), events.end(), "heartbeat"), before + 1) << "collect acts once";
     box->destroy();
+}
+
+TEST_F(ClassicThemesTest, DateBadgesTakeThePastLookOnlyBeforeNow) {
+    dataManager->setServerTime(100000);
+    for (const char* theme : {"halloween19", "summer19", "xmas18"}) {
+        const auto make = dbc::calendarModules().find<dbc::modules::BroadcastDateMake>(
+            dbc::classicEdition().theme.requirePath,
+            std::string("overlays.raffle.theme.") + theme + ".components.BroadcastDateSelectClass");
+        ASSERT_TRUE(make) << theme;
+        EXPECT_FALSE(make(host->group, 100000, [] {})->past()) << theme << ": now is coming";
+        EXPECT_TRUE(make(host->group, 99999, [] {})->past()) << theme;
+        EXPECT_FALSE(make(host->group, 99999, {})->tappable()) << theme << ": no tap without a handler";
+    }
 }
 
 TEST_F(ClassicThemesTest, GiftBoxLabels) {

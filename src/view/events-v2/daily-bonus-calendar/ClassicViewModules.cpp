@@ -117,6 +117,7 @@ void registerClassicModules() {
     registerHalloween19Modules(path);
     registerSummer19Modules(path);
     registerXmas18Modules(path);
+    registerDateBadges(path);
 }
 
 void registerClassicOverlay(OverlayRegistry& overlays) {

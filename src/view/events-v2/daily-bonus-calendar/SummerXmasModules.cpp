@@ -20,6 +20,8 @@
 #include "src/view/events-v2/daily-bonus-calendar/calendar/theme/xmas18/XmasScenery.h"
 #include "src/view/events-v2/daily-bonus-calendar/components/theme/ClassicThemePieces.h"
 #include "src/view/events-v2/daily-bonus-calendar/components/theme/halloween19/ElixirBoosterClass.h"
+#include "src/view/events-v2/daily-bonus-calendar/components/theme/summer19/AirportNumber.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 
@@ -45,7 +47,34 @@ void registerShared(const std::string& path, const std::string& slug) {
                                             themeButton({"btn_cancel", "05143b", 2, 0, false}));
 }
 
+std::function<modules::BroadcastDateMake> dateBadge(BroadcastDate::Look look) {
+    return [look](const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time, std::function<void()> onTap) {
+        return std::make_unique<BroadcastDate>(tweenGroup, time, std::move(onTap), look);
+    };
+}
+
 }  // namespace
+
+void registerDateBadges(const std::string& path) {
+    auto& registry = calendarModules();
+    const std::string name = ".components.BroadcastDateSelectClass";
+    registry.add<modules::BroadcastDateMake>(
+        path, "overlays.raffle.theme.halloween19" + name,
+        dateBadge({.pastArt = true, .dayColour = "FFFF44:E76125", .monthColour = "FFFF44:E76125"}));
+    BroadcastDate::Look summer{.pastArt = true, .comingLift = 0};
+    summer.showDay = [](engine::Group& into, const std::string& day) -> std::shared_ptr<void> {
+        // The two flip tiles of the day, the second 100 ms after the first.
+        auto tiles = std::make_shared<AirportNumberArray>(day, nullptr);
+        tiles->view()->setY(22);
+        into.insert(tiles->view());
+        return tiles;
+    };
+    registry.add<modules::BroadcastDateMake>(path, "overlays.raffle.theme.summer19" + name, dateBadge(summer));
+    registry.add<modules::BroadcastDateMake>(
+        path, "overlays.raffle.theme.xmas18" + name,
+        dateBadge({.pastArt = true, .comingLift = 0, .daySize = 24, .dayColour = "4b2e00", .monthColour = "4b2e00",
+                   .shadow = "ffffff"}));
+}
 
 void registerSummer19Modules(const std::string& path) {
     auto& registry = calendarModules();
