@@ -146,6 +146,10 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"btn_cancel", 150, 50, plate(rgb(60, 80, 140), rgb(20, 30, 70))},
         {"infolayer/infolayer_bg", 360, 240, plate(rgb(60, 30, 90), rgb(30, 15, 50))},
         {"lotterie/lottery_main/ticket_active_win", 200, 60, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
+        {"lotterie/lottery_main/navi_new_default", 110, 130, plate(rgb(90, 60, 130), rgb(50, 30, 80))},
+        {"lotterie/lottery_main/navi_new_active", 110, 130, plate(rgb(70, 200, 70), rgb(30, 130, 30))},
+        {"lotterie/lottery_main/navi_old_default", 110, 130, plate(rgb(120, 120, 130), rgb(70, 70, 80))},
+        {"lotterie/lottery_main/navi_old_active", 110, 130, plate(rgb(170, 170, 180), rgb(110, 110, 120))},
     };
     for (const std::string locale : {"de", "en"}) {
         pictures.push_back({"calendar/logo_wide-" + locale, 360, 80,

@@ -29,9 +29,13 @@ Paint tile(const std::string& digit, engine::Color face) {
 }
 
 // The pieces both themes show alike: the corner and dialog buttons, the
-// booster, the info layer, the star and the menu's column.
+// booster, the info layer, the star, the menu's column and the date badge.
 std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
-    return {{"navigation/navi_bg", 150, 380, plate(top, bottom)},
+    return {{"lotterie/lottery_main/navi_new_default", 110, 130, plate(top, bottom)},
+            {"lotterie/lottery_main/navi_new_active", 110, 130, plate(rgb(250, 200, 80), rgb(200, 130, 20))},
+            {"lotterie/lottery_main/navi_old_default", 110, 130, plate(rgb(120, 120, 130), rgb(70, 70, 80))},
+            {"lotterie/lottery_main/navi_old_active", 110, 130, plate(rgb(170, 170, 180), rgb(110, 110, 120))},
+            {"navigation/navi_bg", 150, 380, plate(top, bottom)},
             {"elexier-booster-btn", 170, 70, plate(rgb(90, 200, 80), rgb(40, 120, 40))},
             {"btn_close", 80, 80, wordedDisc(rgb(240, 90, 60), rgb(170, 40, 20), "X")},
             {"btn_info", 80, 80, wordedDisc(rgb(90, 160, 240), rgb(40, 90, 170), "i")},
