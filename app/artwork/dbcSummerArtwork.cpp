@@ -41,7 +41,7 @@ std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
             {"btn_info", 80, 80, wordedDisc(rgb(90, 160, 240), rgb(40, 90, 170), "i")},
             {"btn_cta", 150, 50, plate(rgb(90, 200, 80), rgb(30, 130, 30))},
             {"btn_cancel", 150, 50, plate(rgb(60, 80, 140), rgb(20, 30, 70))},
-            {"infolayer/infolayer_bg", 360, 240, plate(top, bottom)},
+            {"infolayer/infolayer_bg", 620, 420, plate(top, bottom)},
             {"ico_star", 44, 44, wordedDisc(rgb(255, 240, 120), rgb(230, 170, 20), "*")}};
 }
 
@@ -120,7 +120,8 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
                                              {"ocean_loop_nach_start_jingle", 200, 220, 2.0},
                                              {"main_music", 330, 440, 3.0},
                                              {"positiv_button", 600, 900, 0.15},
-                                             {"menu_button_click", 900, 700, 0.08}});
+                                             {"menu_button_click", 900, 700, 0.08},
+                                             {"attention_bling", 1000, 1400, 0.3}});
 }
 
 bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
@@ -187,7 +188,8 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
                          {"calendar/doors/door_frame_mask2", 202, 262, maskBox(10, 0.1)}});
     return ok && writeTones(pack / "sounds", {{"main_music", 392, 523, 3.0},
                                              {"positiv_button", 600, 900, 0.15},
-                                             {"menu_button_click", 900, 700, 0.08}});
+                                             {"menu_button_click", 900, 700, 0.08},
+                                             {"attention_bling", 1000, 1400, 0.3}});
 }
 
 }  // namespace artwork

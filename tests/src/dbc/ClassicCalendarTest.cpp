@@ -39,6 +39,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/MenuClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SymbolNumber.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/hints/FieldHints.h"
 #include "src/view/events-v2/daily-bonus-calendar/ClassicViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar/calendar/theme/halloween19/PumpkinContent.h"
 #include "src/view/events-v2/daily-bonus-calendar/components/theme/halloween19/ElixirBoosterClass.h"
@@ -109,6 +110,7 @@ protected:
             std::ofstream(res / "assets/res/dbchalloween19/sounds" / (std::string(name) + ".mp3")) << name;
         }
         engine::files().setResourceDir(res);
+        soundManager->stopAll();  // the app makes its sound manager at start-up
         dbc::registerClassic();
         start("halloween19", halloweenState());
     }
@@ -523,13 +525,14 @@ TEST_F(ClassicCalendarTest, HubOptionsByFirstStart) {
         else calendar->setFirstStart(row.option, true);
         open(row.option);
         const std::string label = row.option + (row.firstStart ? " first" : "");
-        EXPECT_EQ(subView() ? subView()->module : "", row.module) << label;
+        EXPECT_EQ(overlay->subView() != nullptr, !row.module.empty()) << label;
+        if (subView()) EXPECT_EQ(subView()->module, row.module) << label;
         EXPECT_EQ(overlay->menu()->getOption(), row.menu) << label;
         EXPECT_EQ(overlay->doorsMode(), row.doors) << label;
         EXPECT_EQ(overlay->buttonsShown(), row.buttons) << label;
         EXPECT_EQ(overlay->starWalletView()->isVisible(), row.wallets) << label;
         EXPECT_EQ(overlay->boosterView()->isVisible(), row.wallets) << label;
-        if (subView()) EXPECT_EQ(subView()->view()->x(), row.full ? 0 : 40) << label;
+        if (overlay->subView()) EXPECT_EQ(overlay->subView()->view()->x(), row.full ? 0 : 40) << label;
         overlay->destroy();
         overlay.reset();
     }
@@ -623,6 +626,42 @@ TEST_F(ClassicCalendarTest, SummerDoorsZigzagOnTheRunsJitter) {
     start("xmas18", halloweenState());
     EXPECT_TRUE(dbc::fieldPosition(33, 16));
     EXPECT_FALSE(dbc::fieldPosition(34, 16)) << "the Christmas table ends at 33";
+}
+
+TEST_F(ClassicCalendarTest, LockedDoorHintsTellMissedFromWaitingDoors) {
+    const auto today = calendar->getCalendarDay(5).moment;
+    dataManager->setServerTime(today);
+    struct Row {
+        std::int64_t day;
+        std::string text;
+    };
+    for (const auto& row : std::vector<Row>{{4, "previous_open"}, {5, "this_door_closed_wait"}, {9, "this_door_closed_wait"}}) {
+        open("calendar");
+        overlay->showOverlay("lockedfield", {{"day", row.day}});
+        const auto* hint = dynamic_cast<const dbc::FieldHint*>(overlay->subView().get());
+        ASSERT_TRUE(hint) << row.day;
+        EXPECT_EQ(hint->texts().title, "door_closed");
+        EXPECT_EQ(hint->texts().text, row.text) << row.day;
+        EXPECT_FALSE(hint->texts().picture);
+        ASSERT_TRUE(hint->layer());
+        EXPECT_EQ(hint->layer()->titleText()->group()->y(), -77) << "the halloween info layer";
+        overlay->destroy();
+        overlay.reset();
+    }
+}
+
+TEST_F(ClassicCalendarTest, ATapBesideAHintClosesItAndStopsTheMusic) {
+    open("calendar");
+    engine::runtime().advance(100);
+    overlay->showOverlay("collectedfield", json::object());
+    ASSERT_TRUE(overlay->subView());
+    EXPECT_TRUE(soundManager->isSoundPlaying("dbchalloween19/sounds/main_music"));
+    auto hint = overlay->subView();
+    hint->close();
+    EXPECT_FALSE(overlay->subView());
+    // The raven of the returning Plus sign may take the music's channel for a moment.
+    engine::runtime().advance(2000);
+    EXPECT_FALSE(soundManager->isSoundPlaying("dbchalloween19/sounds/main_music")) << "the looping music is gone";
 }
 
 TEST_F(ClassicCalendarTest, LiveDrawWithoutABroadcastLeavesTheBareCalendar) {

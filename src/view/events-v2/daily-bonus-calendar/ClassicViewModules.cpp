@@ -17,6 +17,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar/addon/xmas-box/CollectBoxOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/view/events-v2/daily-bonus-calendar/overlays/calendar/ClassicFieldHints.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlay/ClassicOverlayEdition.h"
 #include "utils/kit/Globals.h"
 
@@ -114,6 +115,11 @@ void registerClassicModules() {
                                         layout.labelY = 17;
                                         return std::make_unique<Menu>(tweenGroup, std::move(onMenuChange), layout);
                                     });
+    registry.add<modules::SubViewMake>(path, "overlays.calendar.LockedFieldHintOverlayClass", &makeClassicLockedHint);
+    registry.add<modules::SubViewMake>(path, "overlays.calendar.CollectedFieldHintOverlayClass",
+                                       &makeClassicCollectedHint);
+    registry.add<modules::SubViewMake>(path, "overlays.calendar.IncompleteGiftFieldHintOverlayClass",
+                                       &makeClassicIncompleteGiftHint);
     registerHalloween19Modules(path);
     registerSummer19Modules(path);
     registerXmas18Modules(path);
