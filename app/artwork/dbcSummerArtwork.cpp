@@ -31,7 +31,11 @@ Paint tile(const std::string& digit, engine::Color face) {
 // The pieces both themes show alike: the corner and dialog buttons, the
 // booster, the info layer, the star, the menu's column and the date badge.
 std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
-    return {{"lotterie/lottery_main/navi_new_default", 110, 130, plate(top, bottom)},
+    return {{"how_to_layer/infolayer_bg", 1180, 680, plate(top, bottom)},
+            {"how_to_layer/calendar/step1_bg", 330, 380, plate(rgb(30, 90, 160), rgb(10, 50, 110))},
+            {"how_to_layer/calendar/step2_bg", 330, 380, plate(rgb(30, 90, 160), rgb(10, 50, 110))},
+            {"how_to_layer/calendar/step3_bg", 330, 380, plate(rgb(30, 90, 160), rgb(10, 50, 110))},
+            {"lotterie/lottery_main/navi_new_default", 110, 130, plate(top, bottom)},
             {"lotterie/lottery_main/navi_new_active", 110, 130, plate(rgb(250, 200, 80), rgb(200, 130, 20))},
             {"lotterie/lottery_main/navi_old_default", 110, 130, plate(rgb(120, 120, 130), rgb(70, 70, 80))},
             {"lotterie/lottery_main/navi_old_active", 110, 130, plate(rgb(170, 170, 180), rgb(110, 110, 120))},

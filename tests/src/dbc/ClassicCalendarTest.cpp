@@ -41,6 +41,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/hints/FieldHints.h"
 #include "src/view/events-v2/daily-bonus-calendar/ClassicViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar/overlays/calendar/ClassicCalendarInfo.h"
 #include "src/view/events-v2/daily-bonus-calendar/calendar/theme/halloween19/PumpkinContent.h"
 #include "src/view/events-v2/daily-bonus-calendar/components/theme/halloween19/ElixirBoosterClass.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
@@ -662,6 +663,38 @@ TEST_F(ClassicCalendarTest, ATapBesideAHintClosesItAndStopsTheMusic) {
     // The raven of the returning Plus sign may take the music's channel for a moment.
     engine::runtime().advance(2000);
     EXPECT_FALSE(soundManager->isSoundPlaying("dbchalloween19/sounds/main_music")) << "the looping music is gone";
+}
+
+TEST_F(ClassicCalendarTest, TheIntroductionShowsOnceAndItsButtonStoresTheFirstStart) {
+    dataManager->setLocalConfigValue("xmas18_first_start_calendar", json());
+    open("calendar");
+    const auto intro = std::dynamic_pointer_cast<dbc::ClassicCalendarInfo>(overlay->subView());
+    ASSERT_TRUE(intro) << "the first calendar is the introduction";
+    EXPECT_FALSE(intro->button()->isVisible());
+    engine::runtime().advance(399);
+    EXPECT_FALSE(intro->button()->isVisible());
+    engine::runtime().advance(1);
+    EXPECT_TRUE(intro->button()->isVisible());
+    intro->understood();
+    EXPECT_EQ(dataManager->getLocalConfigValue("xmas18_first_start_calendar"), json(true));
+    EXPECT_FALSE(overlay->subView()) << "the calendar itself";
+    EXPECT_FALSE(calendar->isFirstStart("calendar"));
+}
+
+TEST_F(ClassicCalendarTest, TheSummerIntroductionPopsItsBoxesInTurn) {
+    start("summer19", halloweenState());
+    open("helpcalendar");
+    const auto* intro = dynamic_cast<const dbc::ClassicCalendarInfo*>(overlay->subView().get());
+    ASSERT_TRUE(intro);
+    const std::int64_t at[] = {50, 200, 350};
+    std::int64_t now = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        engine::runtime().advance(at[i] - 1 - now);
+        EXPECT_FALSE(intro->box(i)->isVisible()) << i;
+        engine::runtime().advance(1);
+        EXPECT_TRUE(intro->box(i)->isVisible()) << i;
+        now = at[i];
+    }
 }
 
 TEST_F(ClassicCalendarTest, LiveDrawWithoutABroadcastLeavesTheBareCalendar) {

@@ -17,6 +17,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar/addon/xmas-box/CollectBoxOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/view/events-v2/daily-bonus-calendar/overlays/calendar/ClassicCalendarInfo.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/calendar/ClassicFieldHints.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlay/ClassicOverlayEdition.h"
 #include "utils/kit/Globals.h"
@@ -120,6 +121,11 @@ void registerClassicModules() {
                                        &makeClassicCollectedHint);
     registry.add<modules::SubViewMake>(path, "overlays.calendar.IncompleteGiftFieldHintOverlayClass",
                                        &makeClassicIncompleteGiftHint);
+    // One introduction for the three themes, each drawing its own member.
+    for (const char* theme : {"halloween19", "summer19", "xmas18"}) {
+        registry.add<modules::SubViewMake>(path, std::string("overlays.calendar.theme.") + theme + ".CalendarInfoOverlayClass",
+                                           &makeClassicCalendarInfo);
+    }
     registerHalloween19Modules(path);
     registerSummer19Modules(path);
     registerXmas18Modules(path);
