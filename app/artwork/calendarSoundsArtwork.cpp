@@ -82,6 +82,18 @@ bool writeCalendarManagerSounds(const std::filesystem::path& folder) {
     return writeTones(folder / "dbcspring20" / "sounds", calendarManagerTones());
 }
 
+bool writeClassicSharedSounds(const std::filesystem::path& folder) {
+    // The first generation names these under the halloween folder in every
+    // theme, so the app brings them whatever pack is loaded.
+    return writeTones(folder / "dbchalloween19" / "sounds",
+                      {{"intro07", 300, 600, 1.0},          {"intro03", 350, 700, 1.0},
+                       {"laugh_monster_long", 180, 120, 0.8}, {"chainsaw", 120, 160, 0.6},
+                       {"pumpkin_ghoul", 150, 90, 0.5},     {"pumpkin_rooar", 110, 80, 0.4},
+                       {"pumpkin_underworld", 90, 60, 0.4}, {"pumpkin_zombie", 130, 70, 0.4},
+                       {"vampire_hiss", 900, 1200, 0.3},    {"laughing", 400, 300, 0.5},
+                       {"positiv_button", 600, 900, 0.15},  {"whoosh_monster", 200, 80, 0.5}});
+}
+
 bool writeLiveDrawBannerSound(const std::filesystem::path& folder) {
     bool ok = true;
     for (const char* theme : {"dbcspring", "dbcxmas19", "dbchalloween19", "dbcsummer19", "dbcxmas18"}) {

@@ -30,6 +30,8 @@ std::vector<Tone> calendarManagerTones();
 // installed, so the app holds it too (folder/dbc<theme>/sounds/ of each
 // edition, the app's shared sounds, which the sound lookup reads before any
 // pack).
+// The first generation's sounds every theme plays from the halloween folder.
+bool writeClassicSharedSounds(const std::filesystem::path& folder);
 bool writeLiveDrawBannerSound(const std::filesystem::path& folder);
 
 }  // namespace artwork

@@ -6,6 +6,7 @@
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/calendarSoundsArtwork.h"
 #include "app/artwork/dbcHalloweenArtwork.h"
+#include "app/artwork/dbcSummerArtwork.h"
 #include "app/artwork/dbcRaffleArtwork.h"
 #include "app/artwork/dbcSpringArtwork.h"
 
@@ -69,6 +70,8 @@ bool drawDbcEditionPack(const std::filesystem::path& folder, const std::string& 
         return ok && writeTones(folder / pack / "sounds", tones);
     }
     bool ok = pack != "dbchalloween19" || drawDbcHalloweenPack(folder / pack);
+    ok &= pack != "dbcsummer19" || drawDbcSummerPack(folder / pack);
+    ok &= pack != "dbcxmas18" || drawDbcXmas18Pack(folder / pack);
     return ok && drawAll(folder / pack, {{"marker", 64, 64, wordedOn(bannerPlate(rgb(90, 140, 220), rgb(30, 50, 120)), pack,
                                                                kWhite, 0.2)}});
 }

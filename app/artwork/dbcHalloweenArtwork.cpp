@@ -144,10 +144,19 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"btn_info", 80, 80, wordedDisc(rgb(90, 160, 240), rgb(40, 90, 170), "i")},
         {"btn_cta", 150, 50, plate(rgb(250, 140, 40), rgb(200, 80, 10))},
         {"btn_cancel", 150, 50, plate(rgb(60, 80, 140), rgb(20, 30, 70))},
-        {"infolayer/infolayer_bg", 360, 240, plate(rgb(60, 30, 90), rgb(30, 15, 50))},
+        {"infolayer/infolayer_bg", 620, 420, plate(rgb(60, 30, 90), rgb(30, 15, 50))},
+        {"how_to_layer/infolayer_bg", 1180, 680, plate(rgb(50, 25, 80), rgb(25, 12, 40))},
+        {"how_to_layer/calendar/steps_bg", 1000, 260, plate(rgb(90, 50, 130), rgb(50, 25, 80))},
+        {"how_to_layer/calendar/step_3", 110, 110, wordedDisc(rgb(240, 120, 30), rgb(170, 60, 10), "")},
         {"lotterie/lottery_main/ticket_active_win", 200, 60, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
+        {"lotterie/lottery_main/navi_new_default", 110, 130, plate(rgb(90, 60, 130), rgb(50, 30, 80))},
+        {"lotterie/lottery_main/navi_new_active", 110, 130, plate(rgb(70, 200, 70), rgb(30, 130, 30))},
+        {"lotterie/lottery_main/navi_old_default", 110, 130, plate(rgb(120, 120, 130), rgb(70, 70, 80))},
+        {"lotterie/lottery_main/navi_old_active", 110, 130, plate(rgb(170, 170, 180), rgb(110, 110, 120))},
     };
     for (const std::string locale : {"de", "en"}) {
+        pictures.push_back({"how_to_layer/calendar/headline-" + locale, 600, 110,
+                            plate(kPumpkin, kDeepPumpkin, locale == "de" ? "So geht's" : "How it works")});
         pictures.push_back({"calendar/logo_wide-" + locale, 360, 80,
                             plate(kPumpkin, kDeepPumpkin, locale == "de" ? "Kürbis-Kalender" : "Pumpkin Calendar")});
         const std::vector<std::string> words = locale == "de" ? std::vector<std::string>{"Kalender", "Lose", "Preise"}
@@ -178,7 +187,7 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
                                {"pumpkin_zombie", 130, 70, 0.4},    {"vampire_hiss", 900, 1200, 0.3},
                                {"laughing", 400, 300, 0.5},         {"raven01", 700, 500, 0.3},
                                {"positiv_button", 600, 900, 0.15},  {"menu_button_click", 900, 700, 0.08},
-                               {"bubble", 300, 1200, 0.2},          {"win", 520, 1040, 0.7}};
+                               {"bubble", 300, 1200, 0.2},          {"attention_bling", 1000, 1400, 0.3},          {"win", 520, 1040, 0.7}};
     return ok && writeTones(pack / "sounds", tones);
 }
 

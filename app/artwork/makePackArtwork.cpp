@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
         const std::filesystem::path resources = argv[1];
         ok &= artwork::writeCalendarManagerSounds(resources / "assets" / "sounds" / "sfx");
         ok &= artwork::writeLiveDrawBannerSound(resources / "assets" / "sounds" / "sfx");
+        ok &= artwork::writeClassicSharedSounds(resources / "assets" / "sounds" / "sfx");
         ok &= artwork::drawBriefcaseTableMask(resources);
         ok &= artwork::drawDerbyEventMasks(resources);
     }

@@ -26,6 +26,10 @@ def doors(theme):
         if theme == "halloween19" and day in (3, 7, 11):
             entry["milestone"] = True
             entry["milestoneMultiplier"] = multipliers[(3, 7, 11).index(day)]
+        if theme == "summer19":
+            # The summer cards name the cities of a route.
+            cities = ["Rome", "Nice", "Faro", "Split", "Palma", "Malta", "Corfu", "Ibiza"]
+            entry["title"] = cities[day % len(cities)]
         if theme == "halloween19":
             # Bought pumpkins show chips; the open one and a locked one hold a ticket.
             if bought:

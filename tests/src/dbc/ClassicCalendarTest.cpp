@@ -39,7 +39,9 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/MenuClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SymbolNumber.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/hints/FieldHints.h"
 #include "src/view/events-v2/daily-bonus-calendar/ClassicViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar/overlays/calendar/ClassicCalendarInfo.h"
 #include "src/view/events-v2/daily-bonus-calendar/calendar/theme/halloween19/PumpkinContent.h"
 #include "src/view/events-v2/daily-bonus-calendar/components/theme/halloween19/ElixirBoosterClass.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
@@ -109,6 +111,7 @@ protected:
             std::ofstream(res / "assets/res/dbchalloween19/sounds" / (std::string(name) + ".mp3")) << name;
         }
         engine::files().setResourceDir(res);
+        soundManager->stopAll();  // the app makes its sound manager at start-up
         dbc::registerClassic();
         start("halloween19", halloweenState());
     }
@@ -212,7 +215,10 @@ TEST_F(ClassicCalendarTest, DonationTeasersPushTheDoorsAfterThem) {
     for (const int today : {4, 5}) {
         start("xmas18", halloweenState(today));
         doors = makeDoors();
-        const auto& strip = doors->scrollContent().stripFields();
+        std::vector<const dbc::StripField*> strip;
+        for (const auto& f : doors->scrollContent().stripFields()) {
+            if (f->kind() != "GiftField") strip.push_back(f.get());
+        }
         ASSERT_EQ(strip.size(), today > 4 ? 2u : 1u) << today;
         EXPECT_EQ(strip[0]->kind(), "DonateField");
         EXPECT_EQ(strip[0]->view()->x(), doors->fieldOffset());
@@ -520,13 +526,14 @@ TEST_F(ClassicCalendarTest, HubOptionsByFirstStart) {
         else calendar->setFirstStart(row.option, true);
         open(row.option);
         const std::string label = row.option + (row.firstStart ? " first" : "");
-        EXPECT_EQ(subView() ? subView()->module : "", row.module) << label;
+        EXPECT_EQ(overlay->subView() != nullptr, !row.module.empty()) << label;
+        if (subView()) EXPECT_EQ(subView()->module, row.module) << label;
         EXPECT_EQ(overlay->menu()->getOption(), row.menu) << label;
         EXPECT_EQ(overlay->doorsMode(), row.doors) << label;
         EXPECT_EQ(overlay->buttonsShown(), row.buttons) << label;
         EXPECT_EQ(overlay->starWalletView()->isVisible(), row.wallets) << label;
         EXPECT_EQ(overlay->boosterView()->isVisible(), row.wallets) << label;
-        if (subView()) EXPECT_EQ(subView()->view()->x(), row.full ? 0 : 40) << label;
+        if (overlay->subView()) EXPECT_EQ(overlay->subView()->view()->x(), row.full ? 0 : 40) << label;
         overlay->destroy();
         overlay.reset();
     }
@@ -577,12 +584,117 @@ TEST_F(ClassicCalendarTest, ClosingFromASubViewSendsOneHeartbeatLiftsTheBlockSto
 }
 
 TEST_F(ClassicCalendarTest, AThemeWithoutItsMenuLeavesTheHubUnopened) {
-    start("summer19", halloweenState());
+    dbc::calendarModules().remove(path(), "components.theme.halloween19.MenuClass");
     overlay = std::make_shared<dbc::CalendarOverlay>(dbc::classicOverlayEdition());
     EXPECT_THROW(overlay->init(json{{"initalMenu", "calendar"}}), std::runtime_error);
     overlay->destroy();
     EXPECT_EQ(offerManager->hardBlocks.count(dbc::CalendarOverlay::kOfferBlock), 0u);
     overlay.reset();
+    dbc::registerClassicModules();
+}
+
+TEST_F(ClassicCalendarTest, EveryThemeResolvesWhatTheHubBuilds) {
+    for (const char* theme : {"halloween19", "summer19", "xmas18"}) {
+        start(theme, halloweenState());
+        auto& registry = dbc::calendarModules();
+        EXPECT_TRUE(registry.find<dbc::modules::MenuMake>("components.theme.MenuClass")) << theme;
+        EXPECT_TRUE(registry.find<dbc::modules::StarWalletMake>("components.theme.StarWalletClass")) << theme;
+        EXPECT_TRUE(registry.find<dbc::modules::BoosterButtonMake>("components.theme.ElixirBoosterBtnClass")) << theme;
+        EXPECT_TRUE(registry.find<dbc::modules::ThemedButtonMake>("components.theme.ConfirmButtonClass")) << theme;
+        EXPECT_TRUE(registry.find<dbc::modules::ThemedButtonMake>("components.theme.AlternativeButtonClass")) << theme;
+        EXPECT_TRUE(registry.find<dbc::modules::LayerMake>("components.theme.InfoLayerClass")) << theme;
+        EXPECT_TRUE(registry.find<dbc::modules::HeadlineMake>("calendar.theme.Headline")) << theme;
+        open("calendar");
+        EXPECT_TRUE(overlay->menu()) << theme;
+        EXPECT_TRUE(overlay->boosterView()) << theme;
+        overlay->destroy();
+        overlay.reset();
+    }
+}
+
+TEST_F(ClassicCalendarTest, SummerDoorsZigzagOnTheRunsJitter) {
+    start("summer19", halloweenState());
+    for (std::int64_t i = 1; i <= 56; ++i) {
+        const auto place = dbc::fieldPosition(i, 16);
+        ASSERT_TRUE(place) << i;
+        EXPECT_GE(place->x, 130.0 * static_cast<double>(i) - 10) << i;
+        EXPECT_LE(place->x, 130.0 * static_cast<double>(i) + 10) << i;
+        EXPECT_GE(place->y, i % 2 == 0 ? -60 : 20) << i;
+        EXPECT_LE(place->y, i % 2 == 0 ? -20 : 70) << i;
+        EXPECT_EQ(dbc::fieldPosition(i, 16)->x, place->x) << "the same all run";
+    }
+    EXPECT_FALSE(dbc::fieldPosition(57, 16));
+    start("xmas18", halloweenState());
+    EXPECT_TRUE(dbc::fieldPosition(33, 16));
+    EXPECT_FALSE(dbc::fieldPosition(34, 16)) << "the Christmas table ends at 33";
+}
+
+TEST_F(ClassicCalendarTest, LockedDoorHintsTellMissedFromWaitingDoors) {
+    const auto today = calendar->getCalendarDay(5).moment;
+    dataManager->setServerTime(today);
+    struct Row {
+        std::int64_t day;
+        std::string text;
+    };
+    for (const auto& row : std::vector<Row>{{4, "previous_open"}, {5, "this_door_closed_wait"}, {9, "this_door_closed_wait"}}) {
+        open("calendar");
+        overlay->showOverlay("lockedfield", {{"day", row.day}});
+        const auto* hint = dynamic_cast<const dbc::FieldHint*>(overlay->subView().get());
+        ASSERT_TRUE(hint) << row.day;
+        EXPECT_EQ(hint->texts().title, "door_closed");
+        EXPECT_EQ(hint->texts().text, row.text) << row.day;
+        EXPECT_FALSE(hint->texts().picture);
+        ASSERT_TRUE(hint->layer());
+        EXPECT_EQ(hint->layer()->titleText()->group()->y(), -77) << "the halloween info layer";
+        overlay->destroy();
+        overlay.reset();
+    }
+}
+
+TEST_F(ClassicCalendarTest, ATapBesideAHintClosesItAndStopsTheMusic) {
+    open("calendar");
+    engine::runtime().advance(100);
+    overlay->showOverlay("collectedfield", json::object());
+    ASSERT_TRUE(overlay->subView());
+    EXPECT_TRUE(soundManager->isSoundPlaying("dbchalloween19/sounds/main_music"));
+    auto hint = overlay->subView();
+    hint->close();
+    EXPECT_FALSE(overlay->subView());
+    // The raven of the returning Plus sign may take the music's channel for a moment.
+    engine::runtime().advance(2000);
+    EXPECT_FALSE(soundManager->isSoundPlaying("dbchalloween19/sounds/main_music")) << "the looping music is gone";
+}
+
+TEST_F(ClassicCalendarTest, TheIntroductionShowsOnceAndItsButtonStoresTheFirstStart) {
+    dataManager->setLocalConfigValue("xmas18_first_start_calendar", json());
+    open("calendar");
+    const auto intro = std::dynamic_pointer_cast<dbc::ClassicCalendarInfo>(overlay->subView());
+    ASSERT_TRUE(intro) << "the first calendar is the introduction";
+    EXPECT_FALSE(intro->button()->isVisible());
+    engine::runtime().advance(399);
+    EXPECT_FALSE(intro->button()->isVisible());
+    engine::runtime().advance(1);
+    EXPECT_TRUE(intro->button()->isVisible());
+    intro->understood();
+    EXPECT_EQ(dataManager->getLocalConfigValue("xmas18_first_start_calendar"), json(true));
+    EXPECT_FALSE(overlay->subView()) << "the calendar itself";
+    EXPECT_FALSE(calendar->isFirstStart("calendar"));
+}
+
+TEST_F(ClassicCalendarTest, TheSummerIntroductionPopsItsBoxesInTurn) {
+    start("summer19", halloweenState());
+    open("helpcalendar");
+    const auto* intro = dynamic_cast<const dbc::ClassicCalendarInfo*>(overlay->subView().get());
+    ASSERT_TRUE(intro);
+    const std::int64_t at[] = {50, 200, 350};
+    std::int64_t now = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        engine::runtime().advance(at[i] - 1 - now);
+        EXPECT_FALSE(intro->box(i)->isVisible()) << i;
+        engine::runtime().advance(1);
+        EXPECT_TRUE(intro->box(i)->isVisible()) << i;
+        now = at[i];
+    }
 }
 
 TEST_F(ClassicCalendarTest, LiveDrawWithoutABroadcastLeavesTheBareCalendar) {

@@ -132,7 +132,8 @@ void registerXmas19Modules() {
     registry.add<modules::BroadcastDateMake>(
         path, "overlays.raffle.BroadcastDate",
         [](const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time, std::function<void()> onTap) {
-            return std::make_unique<BroadcastDate>(tweenGroup, time, std::move(onTap), false);
+            return std::make_unique<BroadcastDate>(tweenGroup, time, std::move(onTap),
+                                                   BroadcastDate::Look{.comingLift = 0});
         });
 }
 

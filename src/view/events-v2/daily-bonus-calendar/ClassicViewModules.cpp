@@ -15,7 +15,10 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/MessageLayer.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/MenuClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar/addon/xmas-box/CollectBoxOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/view/events-v2/daily-bonus-calendar/overlays/calendar/ClassicCalendarInfo.h"
+#include "src/view/events-v2/daily-bonus-calendar/overlays/calendar/ClassicFieldHints.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlay/ClassicOverlayEdition.h"
 #include "utils/kit/Globals.h"
 
@@ -108,15 +111,30 @@ void registerClassicModules() {
                                         Menu::Layout layout;
                                         layout.background = "navigation/navi_bg";
                                         layout.names = {"calendar", "raffle", "prizes"};
-                                        layout.backgroundAt = std::pair<double, double>{0, 0};
+                                        layout.backgroundAt = std::pair<double, double>{28, -25};
+                                        layout.places = {{68, -110}, {68, -55}, {68, 0}, {68, 55}};
                                         layout.labelY = 17;
                                         return std::make_unique<Menu>(tweenGroup, std::move(onMenuChange), layout);
                                     });
+    registry.add<modules::SubViewMake>(path, "overlays.calendar.LockedFieldHintOverlayClass", &makeClassicLockedHint);
+    registry.add<modules::SubViewMake>(path, "overlays.calendar.CollectedFieldHintOverlayClass",
+                                       &makeClassicCollectedHint);
+    registry.add<modules::SubViewMake>(path, "overlays.calendar.IncompleteGiftFieldHintOverlayClass",
+                                       &makeClassicIncompleteGiftHint);
+    // One introduction for the three themes, each drawing its own member.
+    for (const char* theme : {"halloween19", "summer19", "xmas18"}) {
+        registry.add<modules::SubViewMake>(path, std::string("overlays.calendar.theme.") + theme + ".CalendarInfoOverlayClass",
+                                           &makeClassicCalendarInfo);
+    }
     registerHalloween19Modules(path);
+    registerSummer19Modules(path);
+    registerXmas18Modules(path);
+    registerDateBadges(path);
 }
 
 void registerClassicOverlay(OverlayRegistry& overlays) {
     overlays.add(kClassicOverlayPath, [] { return std::make_shared<CalendarOverlay>(classicOverlayEdition()); });
+    registerCollectBoxOverlay(overlays);
 }
 
 }  // namespace dbc

@@ -12,6 +12,10 @@ namespace dbc {
 
 void registerClassicModules();
 void registerHalloween19Modules(const std::string& requirePath);
+void registerSummer19Modules(const std::string& requirePath);
+void registerXmas18Modules(const std::string& requirePath);
+// The broadcast date badge of each theme.
+void registerDateBadges(const std::string& requirePath);
 void registerClassicOverlay(OverlayRegistry& overlays);
 
 }  // namespace dbc

@@ -19,6 +19,7 @@
 #include "src/view/events-v2/daily-bonus-calendar/calendar/theme/halloween19/HalloweenBackground.h"
 #include "src/view/events-v2/daily-bonus-calendar/calendar/theme/halloween19/PumpkinContent.h"
 #include "src/view/events-v2/daily-bonus-calendar/calendar/theme/halloween19/PumpkinPositions.h"
+#include "src/view/events-v2/daily-bonus-calendar/components/theme/ClassicThemePieces.h"
 #include "src/view/events-v2/daily-bonus-calendar/components/theme/halloween19/ElixirBoosterClass.h"
 #include "utils/kit/Globals.h"
 
@@ -34,21 +35,6 @@ Menu::Layout halloweenMenu() {
     layout.places = {{75, -115}, {75, -53}, {75, 10}, {75, 100}};
     layout.labelY = 17;
     return layout;
-}
-
-std::shared_ptr<CalendarButton> halloweenButton(const std::shared_ptr<TweenGroup>& tweenGroup, engine::Group* parent,
-                                                const std::string& text, std::function<void()> callback,
-                                                ButtonLook look, std::optional<ButtonBackground> background,
-                                                bool confirm) {
-    const std::string colour = confirm ? "F3540B" : "05143b";
-    look.glowColor = colour;
-    look.shadowColor = colour;
-    look.textOffsetY = -2;
-    auto button = std::make_shared<CalendarButton>(tweenGroup, parent,
-                                                   background.value_or(confirm ? "btn_cta" : "btn_cancel"), text,
-                                                   std::move(callback), look);
-    if (confirm) button->setClickSound("dbchalloween19/sounds/positiv_button");
-    return button;
 }
 
 }  // namespace
@@ -100,20 +86,10 @@ void registerHalloween19Modules(const std::string& path) {
                                              [](std::weak_ptr<CalendarHost> parent) {
                                                  return std::make_unique<ElixirBoosterClass>(std::move(parent));
                                              });
-    registry.add<modules::ThemedButtonMake>(
-        path, "components.theme.halloween19.ConfirmButtonClass",
-        [](const std::shared_ptr<TweenGroup>& tweenGroup, engine::Group* parent, const std::string& text,
-           std::function<void()> callback, ButtonLook look, std::optional<ButtonBackground> background) {
-            return halloweenButton(tweenGroup, parent, text, std::move(callback), std::move(look),
-                                   std::move(background), true);
-        });
-    registry.add<modules::ThemedButtonMake>(
-        path, "components.theme.halloween19.AlternativeButtonClass",
-        [](const std::shared_ptr<TweenGroup>& tweenGroup, engine::Group* parent, const std::string& text,
-           std::function<void()> callback, ButtonLook look, std::optional<ButtonBackground> background) {
-            return halloweenButton(tweenGroup, parent, text, std::move(callback), std::move(look),
-                                   std::move(background), false);
-        });
+    registry.add<modules::ThemedButtonMake>(path, "components.theme.halloween19.ConfirmButtonClass",
+                                            themeButton({"btn_cta", "F3540B", 2, 0, true}));
+    registry.add<modules::ThemedButtonMake>(path, "components.theme.halloween19.AlternativeButtonClass",
+                                            themeButton({"btn_cancel", "05143b", 2, 0, false}));
     registry.add<modules::LayerMake>(path, "components.theme.halloween19.InfoLayerClass",
                                      [](const std::shared_ptr<TweenGroup>& tweenGroup, LayerContent content) {
                                          return MessageLayer::create(LayerStyle::HalloweenInfo, tweenGroup,

@@ -1,6 +1,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
 
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "engine/input/TouchEvent.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
@@ -30,7 +31,15 @@ CalendarSubView::~CalendarSubView() { destroy(); }
 
 void CalendarSubView::tweenIn() { kit::Anim::bounce(view_, 0.8); }
 
-void CalendarSubView::enableFullTouchClose() { fullTouchClose_ = true; }
+void CalendarSubView::enableFullTouchClose() {
+    if (fullTouchClose_) return;
+    fullTouchClose_ = true;
+    // An invisible cover over the whole screen, so a tap beside the content closes too.
+    auto cover = engine::Rect::create(view_.get(), 0, 0, kit::_screenWidth() + 200, kit::_screenHeight());
+    cover->setVisible(false);
+    cover->setHitTestable(true);
+    cover->toBack();
+}
 
 void CalendarSubView::close(bool ignoreStopSound) {
     if (!ignoreStopSound && soundManager.exists()) soundManager->stopAll();

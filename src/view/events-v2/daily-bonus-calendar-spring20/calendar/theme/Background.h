@@ -30,17 +30,18 @@ public:
     Background& operator=(const Background&) = delete;
 
     // The doors' group, 183 above the screen's bottom edge in the main layer.
-    void addScrollContent(const std::shared_ptr<engine::Group>& group);
+    virtual void addScrollContent(const std::shared_ptr<engine::Group>& group);
     // After each build of the doors: the grass on the first call, later only
     // brought in front of the re-made doors.
     virtual void onFieldsAdded();
-    void onEnterFrame() {}
+    virtual void onEnterFrame() {}
     // The scroll view's content x: 0 at the start, negative further on.
-    void setScrollPosition(double x);
+    virtual void setScrollPosition(double x);
 
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     const std::shared_ptr<engine::Group>& getLayer0() const { return layers_[0]; }
-    const std::shared_ptr<engine::Group>& getMainLayer() const { return layers_[3]; }
+    // The layer the doors scroll in; null for a landscape without one.
+    virtual const std::shared_ptr<engine::Group>& getMainLayer() const { return layers_[3]; }
     const std::shared_ptr<engine::Group>& layer(std::size_t index) const { return layers_.at(index); }
     const std::shared_ptr<engine::Group>& grass() const { return grass_; }
     const std::shared_ptr<engine::DisplayObject>& sky() const { return sky_; }

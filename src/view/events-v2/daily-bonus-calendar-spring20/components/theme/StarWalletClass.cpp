@@ -49,12 +49,13 @@ StarWallet::StarWallet(std::weak_ptr<CalendarHost> parent, const Look& look) : t
     text.font = calendar ? calendar->getThemeFont() : text.font;
     text.size = look.size;
     text.maxWidth = look.maxWidth;
+    text.x = look.textX;
     text.y = look.textY;
     text.color = look.color;
     text.glowColor = look.color;
     label_ = kit::Utils::createTextOption(content.get(), text);
-    auto button = kit::Interface::createTouchButton(nullptr, content, [parent] {
-        if (auto host = parent.lock()) host->showOverlay("jokertoelixir", {{"day", 1}});
+    auto button = kit::Interface::createTouchButton(nullptr, content, [parent, opens = look.opensExchange] {
+        if (auto host = parent.lock(); host && opens) host->showOverlay("jokertoelixir", {{"day", 1}});
     });
     view_ = button.view;
     view_->setName("calendar.starwallet");

@@ -24,8 +24,9 @@ public:
     // origin, in the theme font at `size`, coloured and glowing in `color`.
     struct Look {
         std::string background;
-        double textY = 0, size = 15, maxWidth = 50;
+        double textX = 0, textY = 0, size = 15, maxWidth = 50;
         std::string color = "FFFFFF";
+        bool opensExchange = true;  // a tap opens the joker exchange
     };
 
     explicit StarWallet(std::weak_ptr<CalendarHost> parent);

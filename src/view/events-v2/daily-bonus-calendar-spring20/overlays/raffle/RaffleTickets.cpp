@@ -13,6 +13,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
+#include "utils/kit/ColorKit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/TextKit.h"
@@ -136,26 +137,47 @@ void RaffleTicketComponent::update(int numMatches, const std::vector<int>& symbo
 }
 
 BroadcastDate::BroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time,
-                             std::function<void()> onTap, bool upcomingDrop)
+                             std::function<void()> onTap)
+    : BroadcastDate(tweenGroup, time, std::move(onTap), Look{}) {}
+
+BroadcastDate::BroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time,
+                             std::function<void()> onTap, const Look& look)
     : tweenGroup_(tweenGroup), view_(kit::_newGrp()) {
     auto content = kit::_newGrp();
-    bg_ = kit::_newImg(content, themeImage("lotterie/lottery_main/navi_new_default"));
-    bgActive_ = kit::_newImg(content, themeImage("lotterie/lottery_main/navi_new_active"));
+    // A time equal to the server's counts as coming.
+    past_ = look.pastArt && time < dataManager->getServerTime();
+    const std::string art = past_ ? "lotterie/lottery_main/navi_old_" : "lotterie/lottery_main/navi_new_";
+    bg_ = kit::_newImg(content, themeImage(art + "default"));
+    bgActive_ = kit::_newImg(content, themeImage(art + "active"));
     bgActive_->setAlpha(0);
-    const bool ahead = upcomingDrop && time >= dataManager->getServerTime();
+    const bool ahead = time >= dataManager->getServerTime();
     // Anchored at the top edge: the top stands at 0.
     bgActive_->setY(bgActive_->height() / 2);
-    bg_->setY(bg_->height() / 2 + (ahead ? 2 : 0));
+    bg_->setY(bg_->height() / 2 + (ahead && !past_ ? look.comingLift : 0));
     const auto date = kit::Utils::timeToDateReadable(time);
     kit::TextOption text;
     text.font = fontOf();
-    for (const auto& [label, size, y] : {std::tuple{date.day, 20.0, 22.0}, std::tuple{date.month, 13.0, 40.0}}) {
-        text.text = label;
-        text.size = size;
-        auto shown = kit::Utils::createDropShadowText(text, "3A0F3A");
+    const auto colourOf = [](const std::string& colour) -> kit::ColorSpec {
+        const auto split = colour.find(':');
+        if (split == std::string::npos) return colour;
+        return kit::Utils::gradient(colour.substr(0, split), colour.substr(split + 1));
+    };
+    if (look.showDay) {
+        day_ = look.showDay(*content, date.day);
+    } else {
+        text.text = date.day;
+        text.size = look.daySize;
+        text.color = colourOf(look.dayColour);
+        auto shown = kit::Utils::createDropShadowText(text, look.shadow);
         content->insert(shown->group());
-        shown->group()->setY(y);
+        shown->group()->setY(22);
     }
+    text.text = date.month;
+    text.size = look.monthSize;
+    text.color = colourOf(look.monthColour);
+    auto month = kit::Utils::createDropShadowText(text, look.shadow);
+    content->insert(month->group());
+    month->group()->setY(40);
     if (onTap) {
         auto button = kit::Interface::createTouchButton(view_.get(), content, std::move(onTap));
         touch_ = button.button;

@@ -76,11 +76,26 @@ private:
 // when given a handler.
 class BroadcastDate {
 public:
-    // upcomingDrop: the frame's look sets the ground of a badge still ahead 2 lower.
-    BroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time, std::function<void()> onTap = {},
-                  bool upcomingDrop = true);
+    // Another edition's badge: whether a time before now takes the past
+    // art, how far the coming art stands lower, the day's and the month's
+    // sizes and colours (a "top:bottom" pair is a gradient), and an optional
+    // maker that shows the day itself (flip tiles) and holds what it made.
+    struct Look {
+        bool pastArt = false;
+        double comingLift = 2;
+        double daySize = 20, monthSize = 13;
+        std::string dayColour = "FFFFFF", monthColour = "FFFFFF";
+        std::string shadow = "3A0F3A";
+        std::function<std::shared_ptr<void>(engine::Group& into, const std::string& day)> showDay;
+    };
+
+    BroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time, std::function<void()> onTap = {});
+    BroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time, std::function<void()> onTap,
+                  const Look& look);
     ~BroadcastDate();
     void setState(bool active);
+    bool past() const { return past_; }
+    bool tappable() const { return touch_ != nullptr; }
 
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     const std::shared_ptr<engine::DisplayObject>& bg() const { return bg_; }
@@ -91,6 +106,8 @@ private:
     std::shared_ptr<engine::Group> view_;
     std::shared_ptr<engine::DisplayObject> bg_, bgActive_;
     std::shared_ptr<kit::TouchGroupButton> touch_;
+    std::shared_ptr<void> day_;
+    bool past_ = false;
 };
 
 // Fills a one-column ticket list afresh from the broadcast's record: the

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
+#include "src/view/events-v2/daily-bonus-calendar/components/theme/ClassicThemePieces.h"
 
 namespace dbc {
 
@@ -17,7 +17,7 @@ struct Jitter {
 
 const std::array<Jitter, kPumpkinLastEntry + 1>& runJitter() {
     static const auto table = [] {
-        engine::Random draw(static_cast<std::uint64_t>(engine::runtime().random().integer(1, 1'000'000'000)));
+        engine::Random draw(classicRunSeed());
         std::array<Jitter, kPumpkinLastEntry + 1> jitter{};
         for (auto& entry : jitter) entry = {draw.integer(-10, 10), draw.integer(-8, 4)};
         return jitter;

@@ -1,0 +1,199 @@
+#include "app/artwork/dbcSummerArtwork.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+#include "app/artwork/calendarSoundsArtwork.h"
+
+using engine::Group;
+
+namespace artwork {
+
+namespace {
+
+const engine::Color kSea = rgb(40, 150, 210), kDeepSea = rgb(10, 70, 140), kSky = rgb(150, 210, 250),
+                    kCard = rgb(250, 250, 245), kBlue = rgb(30, 110, 200);
+
+Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {}) {
+    return wordedOn(gradientPlate(top, bottom, kWhite), word, kWhite, 0.4);
+}
+
+Paint tile(const std::string& digit, engine::Color face) {
+    return [digit, face](Group& g, double w, double h) {
+        box(g, w / 2, h / 2, w - 2, h - 2, face);
+        box(g, w / 2, h / 2, w - 2, 2, rgb(20, 20, 20));
+        if (!digit.empty()) letter(g, digit, w / 2, h / 2, h * 0.8, kWhite);
+    };
+}
+
+// The pieces both themes show alike: the corner and dialog buttons, the
+// booster, the info layer, the star, the menu's column and the date badge.
+std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
+    return {{"how_to_layer/infolayer_bg", 1180, 680, plate(top, bottom)},
+            {"how_to_layer/calendar/step1_bg", 330, 380, plate(rgb(30, 90, 160), rgb(10, 50, 110))},
+            {"how_to_layer/calendar/step2_bg", 330, 380, plate(rgb(30, 90, 160), rgb(10, 50, 110))},
+            {"how_to_layer/calendar/step3_bg", 330, 380, plate(rgb(30, 90, 160), rgb(10, 50, 110))},
+            {"lotterie/lottery_main/navi_new_default", 110, 130, plate(top, bottom)},
+            {"lotterie/lottery_main/navi_new_active", 110, 130, plate(rgb(250, 200, 80), rgb(200, 130, 20))},
+            {"lotterie/lottery_main/navi_old_default", 110, 130, plate(rgb(120, 120, 130), rgb(70, 70, 80))},
+            {"lotterie/lottery_main/navi_old_active", 110, 130, plate(rgb(170, 170, 180), rgb(110, 110, 120))},
+            {"navigation/navi_bg", 150, 380, plate(top, bottom)},
+            {"elexier-booster-btn", 170, 70, plate(rgb(90, 200, 80), rgb(40, 120, 40))},
+            {"btn_close", 80, 80, wordedDisc(rgb(240, 90, 60), rgb(170, 40, 20), "X")},
+            {"btn_info", 80, 80, wordedDisc(rgb(90, 160, 240), rgb(40, 90, 170), "i")},
+            {"btn_cta", 150, 50, plate(rgb(90, 200, 80), rgb(30, 130, 30))},
+            {"btn_cancel", 150, 50, plate(rgb(60, 80, 140), rgb(20, 30, 70))},
+            {"infolayer/infolayer_bg", 620, 420, plate(top, bottom)},
+            {"ico_star", 44, 44, wordedDisc(rgb(255, 240, 120), rgb(230, 170, 20), "*")}};
+}
+
+Paint hills(engine::Color top, engine::Color bottom, double share) {
+    return [top, bottom, share](Group& g, double w, double h) {
+        std::vector<engine::Point> points = {{0, h}};
+        for (int i = 0; i <= 10; ++i) points.push_back({w * i / 10.0, h * (1 - share * (0.6 + 0.4 * ((i * 7) % 5) / 4.0))});
+        points.push_back({w, h});
+        polygon(g, points)->setFill(engine::LinearGradient{top, bottom});
+    };
+}
+
+}  // namespace
+
+bool drawDbcSummerPack(const std::filesystem::path& pack) {
+    std::vector<Picture> pictures = {
+        {"background/main_bg", 4000, 720,
+         [](Group& g, double w, double h) {
+             box(g, w / 2, h * 0.25, w, h * 0.5, engine::LinearGradient{kSky, rgb(210, 235, 250)});
+             box(g, w / 2, h * 0.75, w, h * 0.5, engine::LinearGradient{kSea, kDeepSea});
+         }},
+        {"background/main_bg_clouds", 1510, 160,
+         [](Group& g, double w, double h) {
+             for (int i = 0; i < 4; ++i) {
+                 engine::RoundedRect::create(&g, w * (0.12 + 0.25 * i), h * 0.5, w * 0.18, h * 0.5, h * 0.25)
+                     ->setFill(kWhite);
+             }
+         }},
+        {"background/main_bg_boat", 120, 100,
+         [](Group& g, double w, double h) {
+             polygon(g, {{w * 0.1, h * 0.7}, {w * 0.9, h * 0.7}, {w * 0.75, h * 0.95}, {w * 0.25, h * 0.95}})
+                 ->setFill(rgb(150, 80, 40));
+             polygon(g, {{w * 0.5, h * 0.05}, {w * 0.5, h * 0.65}, {w * 0.85, h * 0.65}})->setFill(kWhite);
+         }},
+        {"background/main_bg_boat2", 140, 110,
+         [](Group& g, double w, double h) {
+             polygon(g, {{w * 0.1, h * 0.7}, {w * 0.9, h * 0.7}, {w * 0.75, h * 0.95}, {w * 0.25, h * 0.95}})
+                 ->setFill(rgb(200, 40, 40));
+             polygon(g, {{w * 0.5, h * 0.05}, {w * 0.5, h * 0.65}, {w * 0.15, h * 0.65}})->setFill(rgb(250, 220, 90));
+         }},
+        {"calendar/door_line", 300, 8, [](Group& g, double w, double h) { box(g, w / 2, h / 2, w, 3, kWhite); }},
+        {"calendar/calendar_gift", 150, 150, wordedDisc(rgb(250, 120, 160), rgb(200, 50, 100), "GIFT")},
+        {"calendar/door_badge_lock", 44, 50, plate(rgb(200, 200, 210), rgb(120, 120, 130), "L")},
+        {"calendar/door_bg", 170, 210, gradientPlate(kCard, rgb(220, 225, 230), kBlue, 0.08)},
+        {"calendar/door_numbers_bg", 110, 76, plate(rgb(50, 50, 60), rgb(20, 20, 30))},
+        {"calendar/door_frame", 178, 218, gradientPlate(rgb(255, 240, 140), rgb(250, 200, 40), kWhite, 0.08)},
+        {"calendar/door_activeheader", 160, 42, plate(kBlue, rgb(10, 60, 140))},
+        {"calendar/door_lights1", 40, 20, wordedDisc(rgb(90, 90, 90), rgb(50, 50, 50), "")},
+        {"calendar/door_lights2", 40, 20, wordedDisc(rgb(120, 255, 120), rgb(40, 180, 40), "")},
+        {"calendar/door_btn_open", 140, 42, plate(rgb(90, 200, 80), rgb(30, 130, 30))},
+        {"calendar/door_badge_raffle", 44, 44, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "T")},
+        {"calendar/polaroid_bg", 170, 205, gradientPlate(kWhite, rgb(235, 235, 235), rgb(180, 180, 180), 0.03)},
+        {"calendar/buy_layer/reward_chips", 200, 200, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
+        {"calendar/buy_layer/reward_Raffle", 220, 220, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
+        {"calendar/door_badge_check", 44, 44, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
+        {"numberboard/tile_empty", 40, 54, tile("", rgb(40, 40, 50))},
+        {"numberboard/tile_moving_down", 44, 30, tile("", rgb(70, 70, 80))},
+        {"numberboard/tile_moving_up", 44, 30, tile("", rgb(60, 60, 70))},
+        {"numberboard/numberboard_bg", 260, 80, plate(rgb(30, 30, 40), rgb(10, 10, 20))},
+    };
+    const auto standing = standingPieces(rgb(20, 120, 190), rgb(10, 60, 120));
+    pictures.insert(pictures.end(), standing.begin(), standing.end());
+    for (int d = 0; d <= 9; ++d) pictures.push_back({"numberboard/tile_" + std::to_string(d), 40, 54,
+                                                       tile(std::to_string(d), rgb(40, 40, 50))});
+    for (const std::string locale : {"de", "en"}) {
+        pictures.push_back({"calendar/logo_wide" + locale, 360, 80,
+                            plate(kSea, kDeepSea, locale == "de" ? "Sommer-Kalender" : "Summer Calendar")});
+    }
+    for (int n = 1; n <= 4; ++n) {
+        pictures.push_back({"navigation/navi" + std::to_string(n) + "_norm", 120, 84, plate(rgb(250, 250, 250), rgb(210, 220, 230))});
+        pictures.push_back({"navigation/navi" + std::to_string(n) + "_active", 120, 84, plate(rgb(255, 240, 120), rgb(240, 190, 40))});
+    }
+    bool ok = drawAll(pack, pictures);
+    ok &= drawAll(pack, {{"calendar/door_frame_mask2", 182, 222, maskBox(8, 0.08)}});
+    return ok && writeTones(pack / "sounds", {{"jingle_zum_start_der_karte", 523, 784, 1.0},
+                                             {"ocean_loop_nach_start_jingle", 200, 220, 2.0},
+                                             {"main_music", 330, 440, 3.0},
+                                             {"positiv_button", 600, 900, 0.15},
+                                             {"menu_button_click", 900, 700, 0.08},
+                                             {"attention_bling", 1000, 1400, 0.3}});
+}
+
+bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
+    const engine::Color door = rgb(150, 40, 40), deepDoor = rgb(90, 20, 20), snow = rgb(235, 240, 255);
+    std::vector<Picture> pictures = {
+        {"background/background4", 2250, 520, hills(rgb(60, 50, 120), rgb(40, 30, 90), 0.8)},
+        {"background/background3", 2250, 440, hills(rgb(80, 70, 150), rgb(50, 40, 110), 0.7)},
+        {"background/background2", 2250, 380, hills(rgb(200, 210, 240), rgb(150, 160, 210), 0.95)},
+        {"background/background1", 2250, 200, hills(snow, rgb(200, 210, 235), 0.5)},
+        {"calendar/calendar_gift", 150, 150, wordedDisc(rgb(250, 120, 160), rgb(200, 50, 100), "GIFT")},
+        {"calendar/doors/door_locked", 190, 250, gradientPlate(rgb(120, 60, 150), rgb(70, 30, 100), kWhite, 0.1)},
+        {"calendar/doors/door_badge_lock", 44, 50, plate(rgb(200, 200, 210), rgb(120, 120, 130), "L")},
+        {"calendar/doors/door_active", 190, 250, gradientPlate(door, deepDoor, rgb(250, 210, 90), 0.1)},
+        {"calendar/doors/door_gloss", 190, 250, [](Group& g, double w, double h) {
+             polygon(g, {{w * 0.2, 0}, {w * 0.45, 0}, {w * 0.25, h}, {0, h}})->setFill(rgb(255, 255, 255, 0.35));
+         }},
+        {"calendar/doors/door_frame", 198, 258, gradientPlate(rgb(255, 230, 120), rgb(220, 170, 40), kWhite, 0.1)},
+        {"calendar/doors/door_badge_lotto", 50, 50, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "T")},
+        {"calendar/doors/door_open", 190, 250, gradientPlate(rgb(40, 20, 60), rgb(20, 10, 30), rgb(250, 210, 90), 0.1)},
+        {"calendar/doors/door_badge_check", 44, 44, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
+        {"starcount_bg", 130, 48, plate(rgb(40, 20, 80), rgb(20, 10, 40))},
+        {"headline_banner", 420, 90, plate(rgb(250, 220, 140), rgb(220, 170, 80))},
+        {"calendar/buy_layer/reward_chips", 200, 200, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
+        {"calendar/buy_layer/reward_Chips", 220, 220, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
+        {"calendar/buy_layer/reward_Raffle", 220, 220, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
+        // The gift box add-on.
+        {"calendar/buy_layer/layer_bg", 700, 560, gradientPlate(rgb(90, 40, 130), rgb(40, 15, 70), rgb(250, 210, 90), 0.06)},
+        {"layer_bg_star", 120, 120, [](Group& g, double w, double h) {
+             polygon(g, starPoints(w / 2, h / 2, w * 0.45, w * 0.2))->setFill(engine::LinearGradient{rgb(255, 240, 150), rgb(230, 170, 30)});
+         }},
+        {"spark1", 40, 40, sparkleGlow(rgb(255, 230, 140))},
+        {"spark2", 40, 40, sparkleGlow(rgb(200, 220, 255))},
+        {"calendar/buy_layer/reward_gift_bottom", 260, 200, gradientPlate(rgb(220, 40, 60), rgb(150, 20, 40), rgb(250, 210, 90), 0.1)},
+        {"calendar/buy_layer/reward_gift_top", 290, 80, gradientPlate(rgb(240, 60, 80), rgb(170, 30, 50), rgb(250, 210, 90), 0.2)},
+        {"headline_banner_layer", 520, 100, plate(rgb(250, 220, 140), rgb(220, 170, 80))},
+        {"addon/xmas-box/ray", 500, 500, [](Group& g, double w, double h) {
+             for (int i = 0; i < 12; ++i) {
+                 const double a = i * 3.14159 / 6, b = a + 0.2;
+                 polygon(g, {{w / 2, h / 2}, {w / 2 + w / 2 * std::cos(a), h / 2 + h / 2 * std::sin(a)},
+                             {w / 2 + w / 2 * std::cos(b), h / 2 + h / 2 * std::sin(b)}})->setFill(rgb(255, 240, 170, 0.5));
+             }
+         }},
+        {"addon/xmas-box/tombola_reward", 240, 240, wordedDisc(rgb(120, 200, 250), rgb(40, 110, 190), "TOMBOLA")},
+        {"addon/xmas-box/winter_reward", 240, 240, wordedDisc(rgb(255, 240, 120), rgb(230, 170, 20), "STARS")},
+        {"calendar/buy_layer/reward_XpBooster", 220, 220, wordedDisc(rgb(120, 220, 255), rgb(20, 80, 170), "XP")},
+    };
+    const auto standing = standingPieces(rgb(120, 40, 60), rgb(70, 20, 40));
+    pictures.insert(pictures.end(), standing.begin(), standing.end());
+    for (const std::string locale : {"de", "en"}) {
+        const bool de = locale == "de";
+        pictures.push_back({"calendar/doors/door_opentext_" + locale, 160, 48, plate(rgb(90, 200, 80), rgb(30, 130, 30), de ? "Öffnen" : "Open")});
+        pictures.push_back({"calendar/teaser_donation_" + locale, 220, 260, plate(rgb(250, 200, 80), rgb(200, 130, 20), de ? "Spenden" : "Donate")});
+        pictures.push_back({"calendar/teaser_donation_small_" + locale, 150, 180, plate(rgb(250, 200, 80), rgb(200, 130, 20), de ? "Spenden" : "Donate")});
+        const std::vector<std::string> words = de ? std::vector<std::string>{"Kalender", "Lose", "Preise", "Hilfe"}
+                                                  : std::vector<std::string>{"Calendar", "Raffle", "Prizes", "Help"};
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const std::string n = std::to_string(i + 1);
+            pictures.push_back({"navigation/navi" + n + "_norm_" + locale, 150, 84, plate(rgb(120, 40, 60), rgb(70, 20, 40), words[i])});
+            pictures.push_back({"navigation/navi" + n + "_active_" + locale, 150, 84, plate(rgb(250, 200, 80), rgb(200, 130, 20), words[i])});
+        }
+    }
+    bool ok = drawAll(pack, pictures);
+    ok &= drawAll(pack, {{"calendar/doors/door_mask", 194, 254, maskBox(4, 0.1)},
+                         {"calendar/doors/door_frame_mask2", 202, 262, maskBox(10, 0.1)}});
+    return ok && writeTones(pack / "sounds", {{"main_music", 392, 523, 3.0},
+                                             {"positiv_button", 600, 900, 0.15},
+                                             {"menu_button_click", 900, 700, 0.08},
+                                             {"attention_bling", 1000, 1400, 0.3}});
+}
+
+}  // namespace artwork
