@@ -131,6 +131,7 @@
 #include "src/view/events-v2/slot-race/lobby-select-layer.h"
 #include "src/view/events-v2/slot-race/slotraceManager.h"
 #include "src/view/events-v2/derby/derby-service.h"
+#include "src/view/events-v2/gold-rush/gold-rush-service.h"
 #include "src/view/events-v2/derby/lobby-select-layer.h"
 #include "src/view/events-v2/rivozadiravi2-pacman/helpteaser-overlay.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/event-display.h"
@@ -479,6 +480,7 @@ void InitAppEnvironment::createGlobals() {
              linkSpinCupManager();
              linkSlotRaceManager();
              linkDerbyService();
+             linkGoldRushService();
              channelrace::horse::registerDerbyRaceLayers(registry);
              channelrace::slot::registerSlotRaceLayers(registry);
              registerPacManHelpOverlay(registry);
