@@ -147,4 +147,5 @@ glimmora_add_test(NAME gold_rush_service_test
   SOURCES
     socket/SocketTestBase.cpp
     channelrace/GoldRushServiceTest.cpp
+    channelrace/GoldRushMatchArrivalsTest.cpp
   LIBS system_shell net_test_server)
