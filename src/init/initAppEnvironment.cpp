@@ -132,6 +132,7 @@
 #include "src/view/events-v2/slot-race/slotraceManager.h"
 #include "src/view/events-v2/derby/derby-service.h"
 #include "src/view/events-v2/gold-rush/gold-rush-service.h"
+#include "src/view/events-v2/gold-rush/resume-game-layer.h"
 #include "src/view/events-v2/derby/lobby-select-layer.h"
 #include "src/view/events-v2/rivozadiravi2-pacman/helpteaser-overlay.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/event-display.h"
@@ -481,6 +482,7 @@ void InitAppEnvironment::createGlobals() {
              linkSlotRaceManager();
              linkDerbyService();
              linkGoldRushService();
+             channelrace::gold::registerGoldRushLayers(registry);
              channelrace::horse::registerDerbyRaceLayers(registry);
              channelrace::slot::registerSlotRaceLayers(registry);
              registerPacManHelpOverlay(registry);
