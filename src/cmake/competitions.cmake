@@ -15,6 +15,8 @@ glimmora_system_library(competitions LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/match-arrivals.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/logo-intro.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/resume-game-layer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/new-game-layer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/playon-parts.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/GameViewMiniTeaserClass.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/GameViewTeaserClass.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2-pacman/helpteaser-overlay.cpp

@@ -27,9 +27,12 @@
 #include "src/socket/SocketServiceClass.h"
 #include "src/view/events-v2/gold-rush/gold-rush-d.h"
 #include "src/view/events-v2/gold-rush/gold-rush-service.h"
+#include "src/view/events-v2/gold-rush/new-game-layer.h"
 #include "src/view/factory/base-overlay.h"
 #include "src/view/goldrush/goldrushManager.h"
 #include "tests/src/socket/SocketTestBase.h"
+#include "utils/kit/TextKit.h"
+#include "utils/kit/TimeKit.h"
 
 using nlohmann::json;
 namespace gold = channelrace::gold;
@@ -678,6 +681,50 @@ TEST_F(GoldRushServiceTest, ALogoutEndsTheWinDelayAndTheRace) {
     EXPECT_FALSE(goldrush->isActive());
     EXPECT_FALSE(goldrush->hasLobbySelected());
     EXPECT_FALSE(goldrush->isRunning());
+}
+
+}  // namespace
+
+namespace {
+
+// The real new-game question: its clock on the server time, the run-out
+// answering 1 once, and the three buttons.
+TEST_F(GoldRushServiceTest, TheNewGameQuestionCountsDownAndAnswersOnce) {
+    uiManager->overlays().add(gold::NewGameLayer::kModule, [] { return std::make_shared<gold::NewGameLayer>(); });
+    const std::int64_t t = 2000000000;
+    dataManager->setServerTime(t);
+    std::vector<int> answers;
+    OverlayParams params;
+    params.with("time", 3.0).with("onSelect", std::function<void(int)>([&](int c) { answers.push_back(c); }));
+    ASSERT_EQ(uiManager->showOverlay(gold::NewGameLayer::kModule, std::move(params)), OverlayResult::Opened);
+    auto layer = std::dynamic_pointer_cast<gold::NewGameLayer>(uiManager->getCurrentOverlay());
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->clock()->text(), kit::Utils::timeToClock(3, true));
+    // The server clock goes on with the app's.
+    engine::runtime().advance(1000);
+    ASSERT_EQ(dataManager->getServerTime(), t + 1);
+    EXPECT_EQ(layer->clock()->text(), kit::Utils::timeToClock(2, true));
+    engine::runtime().advance(1000);
+    EXPECT_EQ(layer->clock()->text(), kit::Utils::timeToClock(1, true));
+    EXPECT_TRUE(answers.empty());
+    engine::runtime().advance(1000);
+    EXPECT_EQ(answers, std::vector<int>{1});
+    engine::runtime().advance(3000);
+    EXPECT_EQ(answers, std::vector<int>{1}) << "once, and no tick after the close";
+
+    for (const auto& [name, choice] : std::vector<std::pair<std::string, int>>{
+             {"gold-rush.newgame.new", 2}, {"gold-rush.newgame.same", 1}, {"gold-rush.newgame.stop", 3}}) {
+        answers.clear();
+        OverlayParams again;
+        again.with("time", 10.0).with("onSelect", std::function<void(int)>([&](int c) { answers.push_back(c); }));
+        uiManager->showOverlay(gold::NewGameLayer::kModule, std::move(again));
+        auto shown = std::dynamic_pointer_cast<gold::NewGameLayer>(uiManager->getCurrentOverlay());
+        ASSERT_TRUE(shown);
+        shown->choose(choice);
+        shown->choose(choice);
+        EXPECT_EQ(answers, std::vector<int>{choice}) << name;
+        EXPECT_FALSE(uiManager->isOverlayOnTop());
+    }
 }
 
 }  // namespace
