@@ -23,6 +23,7 @@
 #include "app/artwork/dbcEditionPacksArtwork.h"
 #include "app/artwork/dbcSpringArtwork.h"
 #include "app/artwork/derbyEventArtwork.h"
+#include "app/artwork/goldRushEventArtwork.h"
 #include "app/artwork/dondWinterArtwork.h"
 #include "app/artwork/jackpotJourneyPackArtwork.h"
 #include "app/artwork/slotRaceChannelArtwork.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     }
     if (only.empty() || only == "eventslotrace") ok &= artwork::drawChannelSlotRacePack(argv[1]);
     if (only.empty() || only == "derbyevent") ok &= artwork::drawDerbyEventPack(argv[1]);
+    if (only.empty() || only == "goldrushevent") ok &= artwork::drawGoldRushEventPack(argv[1]);
     if (only == "appfiles") {
         const std::filesystem::path resources = argv[1];
         ok &= artwork::writeCalendarManagerSounds(resources / "assets" / "sounds" / "sfx");

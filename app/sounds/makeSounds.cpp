@@ -183,7 +183,7 @@ const std::vector<Tone>& effects() {
         // The gold rush help page's intro.
         {"cave_short_intro", Voice::Whoosh, {{400, 900}}},
         {"goldrushevent/sounds/newgame_intro", Voice::Bell, {{660, 160}, {880, 220}}},
-        {"goldrushevent/sounds/gold_barren", Voice::Blip, {{990, 80}}},
+        {"goldrushevent/sounds/gold_barren", Voice::Blip, {{880, 80}, {1320, 120}}},
         // The bank vault's sounds.
         {"oktober_klong", Voice::Blip, {{G5, 60}}},
         {"oktober_hey", Voice::Bell, run({C5, G5}, 110)},

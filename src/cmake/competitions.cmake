@@ -12,6 +12,13 @@ glimmora_system_library(competitions LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/helpteaser-overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby-xmas18/helpteaser-overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/helpteaser-overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/gold-rush-d.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/gold-rush-service.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/match-arrivals.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/logo-intro.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/resume-game-layer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/new-game-layer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/playon-parts.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/GameViewMiniTeaserClass.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/GameViewTeaserClass.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2-pacman/helpteaser-overlay.cpp

@@ -131,6 +131,8 @@
 #include "src/view/events-v2/slot-race/lobby-select-layer.h"
 #include "src/view/events-v2/slot-race/slotraceManager.h"
 #include "src/view/events-v2/derby/derby-service.h"
+#include "src/view/events-v2/gold-rush/gold-rush-service.h"
+#include "src/view/events-v2/gold-rush/resume-game-layer.h"
 #include "src/view/events-v2/derby/lobby-select-layer.h"
 #include "src/view/events-v2/derby/notification.h"
 #include "src/view/events-v2/derby/top-frame-layer.h"
@@ -483,6 +485,8 @@ void InitAppEnvironment::createGlobals() {
              linkSpinCupManager();
              linkSlotRaceManager();
              linkDerbyService();
+             linkGoldRushService();
+             channelrace::gold::registerGoldRushLayers(registry);
              channelrace::horse::registerDerbyRaceLayers(registry);
              channelrace::horse::registerDerbyTopFrame();
              channelrace::horse::registerDerbyBanner(*bannerViews);

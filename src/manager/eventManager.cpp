@@ -17,6 +17,7 @@
 #include "src/manager/theBallManager.h"
 #include "src/manager/dealNoDealManager.h"
 #include "src/view/derby/derbyManager.h"
+#include "src/view/goldrush/goldrushManager.h"
 #include "src/view/events-v2/bingo/bingoManager.h"
 #include "src/view/events-v2/bonusbazar/bonusBazarManager.h"
 #include "src/view/events-v2/elevator-action/elevatorManager.h"
@@ -129,6 +130,7 @@ void EventManager::reset() {
     if (elevatorManager.exists()) elevatorManager->reset();
     if (goldenHourManager.exists()) goldenHourManager->reset();
     if (spinCupManager.exists()) spinCupManager->stopRound();
+    if (goldrush.exists()) goldrush->disconnect();
     if (derby.exists()) derby->disconnect();
     if (Rivozadiravi2.exists()) Rivozadiravi2->reset();
     listeners_.clear();

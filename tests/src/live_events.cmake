@@ -141,3 +141,11 @@ glimmora_add_test(NAME derby_service_test
     socket/SocketTestBase.cpp
     channelrace/DerbyServiceTest.cpp
   LIBS system_shell net_test_server)
+# the gold rush's records and its race service against the test server:
+# the start roads, the match, the boost, the finish, the next round, a logout
+glimmora_add_test(NAME gold_rush_service_test
+  SOURCES
+    socket/SocketTestBase.cpp
+    channelrace/GoldRushServiceTest.cpp
+    channelrace/GoldRushMatchArrivalsTest.cpp
+  LIBS system_shell net_test_server)

@@ -6,6 +6,7 @@
 #include "engine/json/JsonRead.h"
 #include "src/manager/slotRaceManager.h"
 #include "src/view/derby/derbyManager.h"
+#include "src/view/goldrush/goldrushManager.h"
 #include "src/manager/PJPLeaderBoardManager.h"
 #include "src/view/events-v2/biggest-winner/bigWinnerManager.h"
 #include "src/manager/boardgameManager.h"
@@ -55,6 +56,7 @@ const KeyStart kStarts[] = {
     {"spincup", [](const json& event, const json&) { spinCupManager->init(event); }},
     {"slotrace", [](const json& event, const json&) { slotRaceManager->init(event); }},
     {"derby", [](const json& event, const json&) { derby->init(event); }},
+    {"goldrush", [](const json& event, const json&) { goldrush->init(event); }},
     {"theBall", [](const json&, const json&) { theBallManager->init(); }},
     {"bonusBazar", [](const json& event, const json&) { bonusBazarManager->init(event); }},
     {"bankVaultManager", [](const json&, const json& outputData) { bankVaultManager->init(outputData); }},

@@ -24,6 +24,7 @@
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/components/GameViewTeaserComponentClass.h"
 #include "src/view/derby/derbyManager.h"
+#include "src/view/goldrush/goldrushManager.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
 #include "src/view/weblayer/webLayer.h"
@@ -93,7 +94,8 @@ void GameWebViewScene::removeRaceTrack() {
 // The room a running race's frame keeps free above the page.
 double GameWebViewScene::raceOffsetTop() {
     const double slotRace = slotRaceManager.exists() ? slotRaceManager->getOffsetTop() : 0;
-    return std::max(slotRace, derby.exists() ? derby->getOffsetTop() : 0.0);
+    const double gold = goldrush.exists() ? goldrush->getOffsetTop() : 0;
+    return std::max({slotRace, gold, derby.exists() ? derby->getOffsetTop() : 0.0});
 }
 
 // The welcome tutorial's task panel, at the top left of the visible screen.
@@ -231,6 +233,7 @@ void GameWebViewScene::updateWebViewRect() {
         slotRaceManager->onSlotStarted(webView_->x(), webView_->y(), webView_->width(), webView_->height());
     }
     if (derby.exists()) derby->onSlotStarted(webView_->x(), webView_->y(), webView_->width(), webView_->height());
+    if (goldrush.exists()) goldrush->onSlotStarted(webView_->x(), webView_->y(), webView_->width(), webView_->height());
 }
 
 // While the competition's display is in view the page leaves it the room

@@ -24,6 +24,7 @@
 #include "src/view/events-v2/bonusbazar/bonusBazarManager.h"
 #include "src/manager/dbcManager.h"
 #include "tests/support/DerbyProbe.h"
+#include "tests/support/GoldRushProbe.h"
 #include "tests/support/RecordedDbc.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/events-v2/scrapbook-livestream/timingManager.h"
@@ -132,6 +133,7 @@ struct KeyRow {
 bool startsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
 Calls derbyCalls;  // what the linked race probe was asked
+Calls goldCalls;   // what the linked gold rush probe was asked
 
 class EventKeysTest : public EventsTest, public ::testing::WithParamInterface<KeyRow> {};
 
@@ -142,6 +144,8 @@ TEST_P(EventKeysTest, EachKeyStartsItsControllerOnEveryRebuild) {
     registerRecordedDbc();  // the calendar keys make a recorded calendar
     derbyCalls.clear();
     linkDerbyProbe(derbyCalls);
+    goldCalls.clear();
+    linkGoldRushProbe(goldCalls);
     const json event = {{"slug", "live"},
                         {"event_type", "penthouse-party"},
                         {"outputData", {{"manager", row.key}, {"theme", "gold"}, {"socket", "wss://buddy"}}}};
@@ -225,6 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"dbcspring20", recordedDbcCalls,
                {R"(init {"manager":"dbcspring20")", R"(init {"manager":"dbcspring20")"}},
         KeyRow{"derby", [] { return std::exchange(derbyCalls, {}); }, kInitTwice},
+        KeyRow{"goldrush", [] { return std::exchange(goldCalls, {}); }, kInitTwice},
         KeyRow{"spincup", callsOf(spinCupManager), {R"(init {"event_type")", R"(init {"event_type")"}},
         KeyRow{"theBall", ballDataLoads, {"init"}},
         KeyRow{"bonusBazar", callsOf(bonusBazarManager), {R"(init {"event_type")", R"(init {"event_type")"}},
@@ -326,8 +331,9 @@ TEST_F(EventsTest, AnEmptyRegistryAnswersNothingAndTheResetForgetsEverything) {
     (void)Rivozadiravi2.get(), (void)theBallManager.get(), (void)spinCupManager.get();
     (void)bonusBazarManager.get(), (void)ziveridManager.get(), (void)dealnodealmanager.get();
     (void)slotRaceManager.get();
-    Calls raceCalls;
+    Calls raceCalls, goldRaceCalls;
     linkDerbyProbe(raceCalls);
+    linkGoldRushProbe(goldRaceCalls);
     eventManager->refreshFromServer(json::array({all}));
     engine::runtime().advance(15);
     ASSERT_EQ(told, 1);
@@ -348,6 +354,7 @@ TEST_F(EventsTest, AnEmptyRegistryAnswersNothingAndTheResetForgetsEverything) {
     EXPECT_EQ(spinCupManager->calls, Calls{"stopRound"});
     EXPECT_EQ(slotRaceManager->calls, Calls{"reset"});
     EXPECT_EQ(raceCalls, Calls{"disconnect"});
+    EXPECT_EQ(goldRaceCalls, Calls{"disconnect"});
     // No listener is left, and the next rebuild checks assets again.
     const int runs = checkAndLoadEventAssets->runs();
     eventManager->refreshFromServer(json::array({all}));

@@ -1,0 +1,249 @@
+#include "src/view/events-v2/gold-rush/gold-rush-d.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/datamanager/JsonValues.h"
+
+namespace jr = engine::json;
+using nlohmann::json;
+
+namespace channelrace::gold {
+
+namespace {
+
+constexpr const char* kContext = "gold rush record";
+
+std::optional<double> number(const json& source, const char* key) {
+    const json& value = jr::field(source, key);
+    if (value.is_null()) return std::nullopt;
+    auto n = jsonvalues::toNumber(value);
+    if (!n) engine::log::warn(fmt::format("gold rush record: \"{}\" is no number", key));
+    return n;
+}
+
+std::optional<double> seconds(const json& source, const char* key) {
+    auto ms = number(source, key);
+    if (ms) *ms /= 1000;
+    return ms;
+}
+
+std::optional<bool> flag(const json& source, const char* key) {
+    const json& value = jr::field(source, key);
+    if (value.is_boolean()) return value.get<bool>();
+    return std::nullopt;
+}
+
+// Each record entry of a keyed map, skipping (and logging) what is none.
+template <class Fn>
+void eachRecord(const json& source, const char* what, Fn fn) {
+    if (source.is_null()) return;
+    if (!source.is_object()) {
+        engine::log::warn(fmt::format("gold rush record: the {} are no keyed map", what));
+        return;
+    }
+    for (const auto& [key, entry] : source.items()) {
+        if (!entry.is_object()) {
+            engine::log::warn(fmt::format("gold rush record: the {} entry \"{}\" is no record", what, key));
+            continue;
+        }
+        fn(key, entry);
+    }
+}
+
+// The fields a game state and a finish share; none without teams.
+std::optional<GameState> stateFields(const json& source, const char* what) {
+    if (!jr::field(source, "teams").is_object()) {
+        engine::log::warn(fmt::format("gold rush record: a {} without teams was dropped", what));
+        return std::nullopt;
+    }
+    GameState state;
+    state.teams = newTeamsDef(jr::field(source, "teams"));
+    state.jackpot = number(source, "jackpot").value_or(0);
+    state.progress = number(source, "progress").value_or(0);
+    state.ts = number(source, "ts").value_or(0);
+    state.lobby = jr::field(source, "lobby");
+    eachRecord(jr::field(source, "boosts"), "boosts",
+               [&](const std::string& key, const json& entry) { state.boosts[key] = newBooster(entry); });
+    return state;
+}
+
+}  // namespace
+
+GlobalData newGlobalData(const json& source) {
+    GlobalData out{jr::field(source, "active"), jr::field(source, "isInRace"), jr::field(source, "visible"), {}};
+    const json& texts = jr::field(source, "chatMessages");
+    if (texts.is_array()) {
+        for (const auto& text : texts) out.chatMessages.push_back(text.is_string() ? text.get<std::string>() : "");
+    }
+    return out;
+}
+
+LobbyStatus newLobbyStatusData(const json& source) {
+    return {jr::getString(source, "channel", "", kContext), jr::field(source, "isLobby"),
+            jr::field(source, "status") == json(true)};
+}
+
+LobbiesResponse newLobbiesResponse(const json& source) {
+    LobbiesResponse out;
+    out.status = flag(source, "status");
+    out.redirect = flag(source, "redirect");
+    out.propagate = jr::field(source, "propagate");
+    out.isLobby = jr::field(source, "isLobby");
+    out.channel = jr::getString(source, "channel", "", kContext);
+    if (jr::has(source, "lobbies")) out.lobbies = newLobbies(jr::field(source, "lobbies"));
+    return out;
+}
+
+Lobbies newLobbies(const json& source) {
+    Lobbies out;
+    eachRecord(source, "lobbies", [&](const std::string& key, const json& entry) {
+        if (auto lobby = newLobby(entry)) {
+            out[key] = std::move(*lobby);
+        } else {
+            engine::log::warn("gold rush record: the lobby \"" + key + "\" has no base reward and was left out");
+        }
+    });
+    return out;
+}
+
+std::optional<Lobby> newLobby(const json& source) {
+    auto rewards = newLobbyRewards(jr::field(source, "rewards"));
+    if (!rewards) return std::nullopt;
+    Lobby lobby;
+    lobby.title = jr::getString(source, "title", "", kContext);
+    lobby.winAmount = jr::field(source, "winAmount");
+    lobby.minbet = number(source, "minbet");
+    lobby.maxbet = number(source, "maxbet");
+    lobby.betAmounts = jr::field(source, "betAmounts");
+    lobby.bucketValue = jr::field(source, "bucketValue");
+    lobby.bucketWinGoal = jr::field(source, "bucketWinGoal");
+    lobby.mvpBonus = number(source, "mvpBonus");
+    lobby.rewards = *rewards;
+    return lobby;
+}
+
+std::optional<LobbyRewards> newLobbyRewards(const json& source) {
+    // The base reward is the card's smallest win; the bonus is never shown.
+    const auto base = number(jr::field(source, "base"), "amount");
+    if (!base) return std::nullopt;
+    return LobbyRewards{newLobbyReward(number(jr::field(source, "bonus"), "amount").value_or(0)),
+                        newLobbyReward(*base)};
+}
+
+LobbyReward newLobbyReward(double amount) { return {"chips", amount}; }
+
+ChannelMessage newLeaveMessagePayload(const json& source) {
+    return {jr::getString(source, "type", "", kContext), jr::getString(source, "channel", "", kContext),
+            number(source, "ts")};
+}
+
+ChannelMessage newJoinMessagePayload(const json& source) { return newLeaveMessagePayload(source); }
+
+SyncMessage newSyncMessagePayload(const json& source) {
+    SyncMessage out;
+    out.userId = jr::getString(source, "userId", "", kContext);
+    out.gameChannel = jr::getString(source, "gameChannel", "", kContext);
+    out.lobby = jr::field(source, "lobby");
+    out.stats = newGameStatePayload(jr::field(source, "stats"));
+    out.ts = number(source, "serverTime");
+    return out;
+}
+
+std::optional<GameState> newGameStatePayload(const json& source) {
+    auto state = stateFields(source, "game state");
+    if (!state) return state;
+    state->startTime = number(source, "startTime").value_or(0);
+    state->endTime = seconds(source, "endTime").value_or(0);
+    return state;
+}
+
+std::optional<GameState> newFinishMessagePayload(const json& source) {
+    auto state = stateFields(source, "finish");
+    if (!state) return state;
+    state->startTime = seconds(source, "startTime").value_or(0);
+    state->endTime = seconds(source, "endTime").value_or(0);
+    const json& winner = jr::field(source, "winningTeam");
+    if (winner.is_string() && !winner.get<std::string>().empty()) state->winningTeam = winner.get<std::string>();
+    // Without them the result would never end: the result shows 5 s, the
+    // next round follows 10 s later.
+    state->gameWinLoseTimeout = number(source, "gameWinLoseTimeout").value_or(5);
+    state->gameNextRoundTimeout = number(source, "gameNextRoundTimeout").value_or(10);
+    return state;
+}
+
+Booster newBooster(const json& source) {
+    return {jr::field(source, "created"), jr::field(source, "multiplier"), jr::field(source, "cooldown"),
+            jr::field(source, "id"), seconds(source, "lifetime").value_or(0)};
+}
+
+TeamsDef newTeamsDef(const json& source) {
+    TeamsDef out;
+    eachRecord(source, "teams", [&](const std::string& key, const json& entry) {
+        if (!jr::field(entry, "stats").is_object()) {
+            engine::log::warn("gold rush record: the team \"" + key + "\" has no stats and was dropped");
+            return;
+        }
+        out[key] = newTeamDef(entry, key);
+    });
+    return out;
+}
+
+TeamDef newTeamDef(const json& source, const std::string& id) {
+    return {static_cast<int>(number(source, "index").value_or(0)), id, 0, newTeamStats(jr::field(source, "stats"))};
+}
+
+TeamStats newTeamStats(const json& source) {
+    TeamStats out;
+    eachRecord(source, "team stats", [&](const std::string& key, const json& entry) {
+        if (key.empty()) {
+            engine::log::warn("gold rush record: a user stat without user id was dropped");
+            return;
+        }
+        out[key] = newUserStat(entry, key);
+    });
+    return out;
+}
+
+UserStat newUserStat(const json& source, const std::string& id) {
+    UserStat stat;
+    stat.id = id;
+    stat.current = number(source, "current").value_or(0);
+    stat.total = number(source, "total").value_or(0);
+    stat.reward = number(source, "reward").value_or(0);
+    stat.bonus = number(source, "bonus").value_or(0);
+    stat.currentChips = jr::field(source, "currentChips");
+    stat.bucketAutoClaimTime = seconds(source, "bucketAutoClaimTime");
+    return stat;
+}
+
+AvatarData newAvatarData(const json& source) {
+    // Frames exist for the divisions 1 to 11; 0 (none) and anything else draw 10.
+    const double division = number(source, "division").value_or(0);
+    return AvatarData{.name = jr::getString(source, "name", "", kContext),
+                      .division = division >= 1 && division <= 11 ? static_cast<int>(division) : 10,
+                      .avatarUrl = jr::getString(source, "url", "", kContext)};
+}
+
+ChatMessagePayload newChatMessagePayload(const json& source) {
+    return {number(source, "ts").value_or(0), jr::getString(source, "sender", "", kContext),
+            static_cast<int>(number(source, "messageIndex").value_or(0))};
+}
+
+Config newConfig(const json& source) {
+    const json& timeouts = jr::field(source, "timeouts");
+    return {jr::field(source, "visible"),         jr::field(source, "isLobby"),
+            jr::field(source, "channel"),         jr::field(source, "userIds"),
+            jr::field(source, "chatMessages"),    jr::field(source, "gameSlug"),
+            jr::field(source, "autoClaim"),       jr::field(timeouts, "gameWinLoseTimeout"),
+            jr::field(timeouts, "gameNextRoundTimeout"), jr::field(timeouts, "autoClaimDelay")};
+}
+
+ChatMessage newChatMessage(const std::string& userId, std::optional<AvatarData> avatarData, int messageIndex) {
+    return {userId, std::move(avatarData), messageIndex};
+}
+
+ClaimBucketMessage newClaimBucketMessage(const json& source) { return {jr::field(source, "status")}; }
+
+}  // namespace channelrace::gold

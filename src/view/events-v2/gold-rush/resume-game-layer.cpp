@@ -1,0 +1,55 @@
+#include "src/view/events-v2/gold-rush/resume-game-layer.h"
+
+#include "engine/display/Group.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/soundManager.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/events-v2/gold-rush/logo-intro.h"
+#include "src/view/events-v2/gold-rush/new-game-layer.h"
+#include "src/view/events-v2/gold-rush/playon-parts.h"
+
+namespace channelrace::gold {
+
+namespace {
+constexpr double kButtonX = 75, kButtonY = 45;
+}  // namespace
+
+void ResumeGameLayer::init(const OverlayParams& params) {
+    BaseOverlay::init(params);
+    setDarkenerAlpha(0.8);
+    const auto* onSelect = params.get<OnSelect>("onSelect");
+    onSelect_ = onSelect ? *onSelect : OnSelect{};
+    answered_ = false;
+    present();
+    auto& content = *this->content();
+    logo_ = addQuestionHead(content, *tweenGroup(), "goldrushevent/playon/bg_playon",
+                            kit::S_("goldrushevent.you_already_digging"), "gold-rush.resume.title");
+    // The labels keep their case here.
+    addQuestionButton(content, *tweenGroup(), false, kit::S_("goldrushevent.keep_digging"), "gold-rush.resume.keep",
+                      -kButtonX, kButtonY, [this] { choose(true); });
+    addQuestionButton(content, *tweenGroup(), true, kit::S_("goldrushevent.stop_digging"), "gold-rush.resume.stop",
+                      kButtonX, kButtonY, [this] { choose(false); });
+    soundManager->playSFX("slide_small3");
+    soundManager->playSFX("goldrushevent/sounds/newgame_intro");
+}
+
+void ResumeGameLayer::choose(bool keepDigging) {
+    if (answered_) return;
+    answered_ = true;
+    auto onSelect = onSelect_;
+    if (onSelect) onSelect(keepDigging);
+    close();
+}
+
+void ResumeGameLayer::destroy() {
+    onSelect_ = {};
+    logo_.reset();
+    BaseOverlay::destroy();
+}
+
+void registerGoldRushLayers(OverlayRegistry& registry) {
+    registry.add(ResumeGameLayer::kModule, [] { return std::make_shared<ResumeGameLayer>(); });
+    registry.add(NewGameLayer::kModule, [] { return std::make_shared<NewGameLayer>(); });
+}
+
+}  // namespace channelrace::gold
