@@ -92,18 +92,19 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                        {std::string("info_closebutton") + locale, 30, 30,
                         wordedOn(gradientPlate(rgb(240, 80, 140), rgb(160, 20, 80), kWhite, 0.5), "X", kWhite, 0.6)}});
     }
-    // The top, deal, small and splash teasers of the legacy-events scenario.
+    // The top, deal, small and splash teasers of the legacy-events scenario;
+    // those shown at their own size drawn at it.
     const auto topPlate = [](const char* word, engine::Color top, engine::Color bottom) {
         return wordedOn(bannerPlate(top, bottom), word, kWhite, 0.3);
     };
     ok &= drawAll(contentFolder / "events2" / "legacy-generic",
-                  {{"topteaser_bg", 150, 83, topPlate("SPIN EVENT", rgb(90, 30, 140), rgb(30, 10, 60))},
-                   {"deal", 150, 83, topPlate("DEAL", rgb(220, 150, 30), rgb(120, 60, 10))},
-                   {"small_dual_bg", 300, 70, topPlate("TWO OFFERS", rgb(40, 120, 220), rgb(10, 40, 110))},
-                   {"small_single_bg", 300, 70, topPlate("OFFER", rgb(40, 170, 90), rgb(10, 70, 40))},
-                   {"splash", 360, 160, topPlate("SPLASH", rgb(200, 40, 90), rgb(80, 10, 40))}});
+                  {{"topteaser_bg", 75, 42, topPlate("SPIN EVENT", rgb(90, 30, 140), rgb(30, 10, 60))},
+                   {"deal", 75, 42, topPlate("DEAL", rgb(220, 150, 30), rgb(120, 60, 10))},
+                   {"small_dual_bg", 160, 38, topPlate("TWO OFFERS", rgb(40, 120, 220), rgb(10, 40, 110))},
+                   {"small_single_bg", 160, 38, topPlate("OFFER", rgb(40, 170, 90), rgb(10, 70, 40))},
+                   {"splash", 220, 100, topPlate("SPLASH", rgb(200, 40, 90), rgb(80, 10, 40))}});
     ok &= drawAll(contentFolder / "events2" / "legacy-rapid",
-                  {{"topteaser_bg", 150, 83, topPlate("RAPID", rgb(200, 60, 30), rgb(90, 20, 10))}});
+                  {{"topteaser_bg", 75, 42, topPlate("RAPID", rgb(200, 60, 30), rgb(90, 20, 10))}});
     ok &= drawAll(contentFolder / "events2" / "first-may-2017",
                   {{"topteaser_bg", 150, 83, topPlate("MAY SPINS", rgb(40, 150, 60), rgb(10, 60, 20))},
                    {"super_bg", 425, 720,
