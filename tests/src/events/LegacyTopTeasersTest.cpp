@@ -22,6 +22,7 @@
 #include "src/manager/loginSession.h"
 #include "src/view/events-v2/components/LegacyTeasers.h"
 #include "src/view/eventsystem/generic/smallteaser.h"
+#include "src/view/eventsystem/generic/spinPointSuperTeaser.h"
 #include "src/view/eventsystem/generic/superteaser.h"
 #include "src/view/eventsystem/generic/topteaser.h"
 #include "src/view/eventsystem/registerLegacyTopTeasers.h"
@@ -115,6 +116,25 @@ TEST_F(LegacyTopTeasersTest, CountersFollowTheChangeNotification) {
         connectionManager->_dispatchChangeEvent();
         EXPECT_EQ(eventSpins->counterText(), c.text) << c.spins << " of " << c.most;
     }
+}
+
+TEST_F(LegacyTopTeasersTest, TheEventSpinSuperTeaserCountsOnScrapbookChangesOnly) {
+    eventWith(json::object());
+    dataManager->setEventSpins(3);
+    dataManager->setMaxEventSpins(0);
+    host.host("src.view.eventsystem.first-may-2017.superteaser",
+              {{"slug", "first-may-2017"}, {"config", {{"countdown", {{"color", "#FFE066"}}}}}}, "first-may-2017");
+    advance(200);
+    auto teaser = hosted<SpinPointSuperTeaser>();
+    ASSERT_TRUE(teaser);
+    EXPECT_EQ(teaser->counterText(), "-");
+    EXPECT_DOUBLE_EQ(teaser->getTeaserWidth(), 212.5);
+    dataManager->setMaxEventSpins(50);
+    connectionManager->_dispatchChangeEvent();
+    EXPECT_EQ(teaser->counterText(), "-") << "the change notification does not reach it";
+    teaser->updateParts(1, 1);
+    EXPECT_EQ(teaser->counterText(), "3 / 50");
+    teaser->destroy();
 }
 
 TEST_F(LegacyTopTeasersTest, OnlyTheLaterTeaserOfASlugKeepsTheListener) {
