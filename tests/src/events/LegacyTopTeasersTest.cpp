@@ -11,6 +11,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/input/TouchTestHelpers.h"
 #include "engine/scene/SceneManager.h"
 #include "src/data/vo/notificationDataVO.h"
 #include "src/manager/bannerQueueLink.h"
@@ -21,6 +22,9 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
 #include "src/view/events-v2/components/LegacyTeasers.h"
+#include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/default/leaderboard-overlay.h"
+#include "src/view/events-v2/default/registerDefaultEventScreens.h"
 #include "src/view/eventsystem/generic/smallteaser.h"
 #include "src/view/eventsystem/generic/spinPointSuperTeaser.h"
 #include "src/view/eventsystem/generic/superteaser.h"
@@ -135,6 +139,45 @@ TEST_F(LegacyTopTeasersTest, TheEventSpinSuperTeaserCountsOnScrapbookChangesOnly
     teaser->updateParts(1, 1);
     EXPECT_EQ(teaser->counterText(), "3 / 50");
     teaser->destroy();
+}
+
+TEST_F(LegacyTopTeasersTest, TheEventsCopiesOpenTheirBoardsUnderTheirOwnKeys) {
+    registerDefaultEventScreens(uiManager->overlays(), *teaserClasses);
+    eventWith(json::object());
+    const struct {
+        const char* folder;
+        const char* key;
+        const char* board;  // none: the teaser action
+        json params;
+    } cases[] = {
+        {"american-days", "americandays-topbar", LeaderboardOverlay::kAmericanDaysPath,
+         {{"eventSlug", "american-days"}, {"multilanguage", false}}},
+        {"present-hunter", "spinpoint-superteaser", LeaderboardOverlay::kPresentHunterPath,
+         {{"eventSlug", "present-hunter"}, {"multilanguage", false}, {"boardSlug", "gifts"}}},
+        {"sparfuchs-sp", "sparfuchs-sp-topbar", nullptr, json()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        LegacyTeaserHost frame;
+        auto view = frame.host(LegacyTeaserRegistry::pathOf(c.folder, "topteaser"),
+                               {{"slug", c.folder}, {"leaderboard", "gifts"}}, "rapid");
+        auto teaser = std::dynamic_pointer_cast<LegacyTopTeaser>(frame.teaser);
+        advance(200);
+        EXPECT_EQ(frame.calls, std::vector<std::string>{"callback"});
+        EXPECT_EQ(teaser->listenerKey(), c.key);
+        EXPECT_DOUBLE_EQ(teaser->getTeaserWidth(), 75);
+        const auto before = uiManager->getCurrentOverlayName();
+        ASSERT_TRUE(engine::input::tap(*view));
+        if (!c.board) {
+            EXPECT_EQ(uiManager->getCurrentOverlayName(), before) << "no board without an action";
+            continue;
+        }
+        ASSERT_EQ(uiManager->getCurrentOverlayName().value_or(""), c.board);
+        EXPECT_EQ(std::dynamic_pointer_cast<LeaderboardOverlay>(uiManager->getCurrentOverlay())->params().data(),
+                  c.params);
+        uiManager->hideOverlay();
+        advance(2500);
+    }
 }
 
 TEST_F(LegacyTopTeasersTest, OnlyTheLaterTeaserOfASlugKeepsTheListener) {

@@ -63,7 +63,8 @@ void LegacySmallTeaser::backgroundLoaded() {
     legacyteaser::runCountdown(tweens_, view_, clock_, jr::getNumber(*event_, "end", 0, kContext));
 }
 
-LegacySplashTeaser::~LegacySplashTeaser() { destroy(); }
+// The module lives to the end of the run; its view is its holder's by then.
+LegacySplashTeaser::~LegacySplashTeaser() = default;
 
 std::shared_ptr<engine::Group> LegacySplashTeaser::init(const json& record, const std::string&, LegacyTeaserFrame) {
     if (view_ && !view_->isRemoved()) return view_;
