@@ -4,6 +4,7 @@
 
 #include "src/view/eventsystem/generic/spinPointSuperTeaser.h"
 #include "src/view/eventsystem/generic/topteaser.h"
+#include "src/view/eventsystem/unlock-slot-event/smallteaser.h"
 
 namespace {
 
@@ -44,4 +45,5 @@ void registerLegacyTopTeasers(LegacyTeaserRegistry& registry) {
     add("first-may-2017", eventSpins);
     auto superTeaser = std::make_shared<SpinPointSuperTeaser>(eventSpinSuperTeaser());
     registry.addView("first-may-2017", "superteaser", [superTeaser] { return superTeaser; });
+    registerUnlockSlotTeasers(registry);
 }

@@ -2,5 +2,5 @@
 
 class LegacyTeaserRegistry;
 
-// The events' own top teasers and the event-spin super teaser.
+// The events' own top and small teasers and the event-spin super teaser.
 void registerLegacyTopTeasers(LegacyTeaserRegistry& registry);

@@ -30,6 +30,7 @@
 #include "src/view/eventsystem/generic/superteaser.h"
 #include "src/view/eventsystem/generic/topteaser.h"
 #include "src/view/eventsystem/registerLegacyTopTeasers.h"
+#include "src/view/eventsystem/unlock-slot-event/smallteaser.h"
 #include "tests/src/events/RemotePicturesTest.h"
 #include "tests/support/LegacyTeaserHost.h"
 #include "utils/kit/NumberKit.h"
@@ -335,6 +336,30 @@ TEST_F(LegacyTopTeasersTest, TheMinBetNoticeFollowsTheSceneAndTheBets) {
     teaser->updateParts();
     EXPECT_FALSE(teaser->minBetLayer());
     EXPECT_DOUBLE_EQ(teaser->view()->alpha(), 1);
+}
+
+TEST_F(LegacyTopTeasersTest, TheUnlockSlotLineCountsTheMissingLevelsAndRefreshes) {
+    dataManager->setGames(json::array({{{"slug", "opal"}, {"mobile", {{"unlockLevel", 15}}}}}));
+    dataManager->setUserField("level", 12);
+    eventWith({{"outputData", {{"unlock-slot-slug", "opal"}}}});
+    const json withLine = {{"slug", "rapid"},
+                           {"config", {{"leveltextsingle", {{"textId", "slotnado.level_short"}}},
+                                       {"countdown", {{"x", 0}, {"y", 0}}}}}};
+    host.host("src.view.eventsystem.unlock-slot-event.singlesmallteaser", withLine, "rapid");
+    auto small = hosted<UnlockSlotSmallTeaser>();
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->levelText(), S_("slotnado.level_short", {{"amount", 3}}));
+    advance(200);
+    EXPECT_FALSE(small->countdownText().empty()) << "the countdown once the picture is in";
+    dataManager->setUserField("level", 15);
+    advance(UnlockSlotSmallTeaser::kRefreshMs);
+    EXPECT_EQ(small->levelText(), S_("slotnado.unlocked"));
+    // A missing game counts as unlocked; an empty text id builds no line.
+    EXPECT_EQ(UnlockSlotSmallTeaser::getLevelDifference({{"outputData", {{"unlock-slot-slug", "gone"}}}}), 0);
+    EXPECT_EQ(UnlockSlotSmallTeaser::getLevelDifference(json()), 0);
+    LegacyTeaserHost plain;
+    plain.host("src.view.eventsystem.unlock-slot-event.dualsmallteaser", {{"slug", "rapid"}}, "rapid");
+    EXPECT_EQ(std::dynamic_pointer_cast<UnlockSlotSmallTeaser>(plain.teaser)->levelText(), "");
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ std::shared_ptr<engine::Group> LegacySmallTeaser::init(const json& record, const
                                                       },
                                                   .fromContentServer = true});
     content_->insert(background_->getDisplayGroup());
+    background_->getDisplayGroup()->toBack();
     return view_;
 }
 

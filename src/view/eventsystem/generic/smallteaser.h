@@ -15,7 +15,9 @@ class TextObject;
 // A wide picture that runs its record's action when tapped; its group
 // starts off to the left and moves into place once the picture is in. The
 // single kind counts down to the event's end (never to a round). A button
-// kind: every init builds a new view, which its holder removes.
+// kind: every init builds a new view, which its holder removes. Members
+// add their parts to `content()` after init (above the picture, which
+// comes later below them).
 class LegacySmallTeaser : public LegacyTeaser, public std::enable_shared_from_this<LegacySmallTeaser> {
 public:
     static constexpr double kStartX = -200;
@@ -27,7 +29,14 @@ public:
                                         LegacyTeaserFrame frame) override;
 
     const std::shared_ptr<engine::Group>& content() const { return content_; }
+    const std::shared_ptr<engine::Group>& view() const { return view_; }
     std::string countdownText() const;
+
+protected:
+    bool single() const { return single_; }
+    const nlohmann::json& params() const { return *params_; }
+    const nlohmann::json& event() const { return *event_; }
+    const std::shared_ptr<TweenGroup>& tweens() const { return tweens_; }
 
 private:
     bool single_;
