@@ -11,6 +11,11 @@ bool drawLegacyEventsMasks(const std::filesystem::path& root) {
     return drawAll(root / "assets" / "masks" / "unlockGame", {{"bgmask", 1000, 640, maskBox(0, 0.06)}});
 }
 
+bool drawLegacyTopTeaserArtwork(const std::filesystem::path& res) {
+    return drawAll(res / "mainbar", {{"topteaserInfo_bg", 150, 83, bannerPlate(rgb(30, 20, 10), rgb(10, 5, 0))},
+                                     {"topteaserInfo", 140, 70, bannerPlate(rgb(90, 50, 10), rgb(40, 20, 0))}});
+}
+
 bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     struct Layer {
         const char* folder;
@@ -93,6 +98,26 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                     wordedOn(bannerPlate(rgb(40, 150, 190), rgb(10, 60, 100)), "TEMPERATURE", kWhite, 0.3)},
                    {"info_button", 160, 44,
                     wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), "GO", kWhite, 0.5)}});
+    // The top, deal, small and splash teasers of the legacy-events scenario;
+    // those shown at their own size drawn at it.
+    const auto topPlate = [](const char* word, engine::Color top, engine::Color bottom) {
+        return wordedOn(bannerPlate(top, bottom), word, kWhite, 0.3);
+    };
+    ok &= drawAll(contentFolder / "events2" / "legacy-generic",
+                  {{"topteaser_bg", 75, 42, topPlate("SPIN EVENT", rgb(90, 30, 140), rgb(30, 10, 60))},
+                   {"deal", 75, 42, topPlate("DEAL", rgb(220, 150, 30), rgb(120, 60, 10))},
+                   {"small_dual_bg", 160, 38, topPlate("TWO OFFERS", rgb(40, 120, 220), rgb(10, 40, 110))},
+                   {"small_single_bg", 160, 38, topPlate("OFFER", rgb(40, 170, 90), rgb(10, 70, 40))},
+                   {"splash", 220, 100, topPlate("SPLASH", rgb(200, 40, 90), rgb(80, 10, 40))}});
+    ok &= drawAll(contentFolder / "events2" / "legacy-rapid",
+                  {{"topteaser_bg", 75, 42, topPlate("RAPID", rgb(200, 60, 30), rgb(90, 20, 10))}});
+    ok &= drawAll(contentFolder / "events2" / "first-may-2017",
+                  {{"topteaser_bg", 150, 83, topPlate("MAY SPINS", rgb(40, 150, 60), rgb(10, 60, 20))},
+                   {"super_bg", 425, 720,
+                    wordedOn(gradientPlate(rgb(40, 150, 60), rgb(10, 60, 20), kGold, 0.06), "MAY SPINS", kWhite, 0.05)},
+                   {"super_infobutton", 220, 98,
+                    wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "INFO", rgb(60, 20, 0),
+                             0.4)}});
     // The lobby teasers of the default scenario's run through these views.
     ok &= drawAll(contentFolder / "events" / "booster-chips",
                   {{"lobbyteaser", 109, 200, wordedOn(bannerPlate(rgb(40, 170, 90), rgb(10, 70, 40)), "CHIPS", kWhite, 0.09)}});

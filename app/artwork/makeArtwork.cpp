@@ -276,5 +276,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLoyaltyRanksArtwork(res);
     ok &= artwork::drawShopTombolaAppArtwork(res);
     ok &= artwork::drawLegacyEventsMasks(root);
+    ok &= artwork::drawLegacyTopTeaserArtwork(res);
     return ok ? 0 : 1;
 }

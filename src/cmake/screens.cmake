@@ -59,6 +59,8 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/superteaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/spinPointSuperTeaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/infoteaser.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/topteaser.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/smallteaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/MainBarEventComponentClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/MainBarTeaserBase.cpp
   # the slot races' pack names, avatars and motions, shared by the race

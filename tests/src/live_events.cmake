@@ -26,6 +26,7 @@ glimmora_add_test(NAME live_events_test
     events/LeaderboardTest.cpp
     events/LegacyOverlaysTest.cpp
     events/LegacyTeasersTest.cpp
+    events/LegacyTopTeasersTest.cpp
     events/ThermometerOverviewTest.cpp
     events/DailyChallengesTest.cpp
     events/SpinRewardsTest.cpp

@@ -7,10 +7,12 @@
 #include "src/view/eventsystem/generic/infoteaser.h"
 #include "src/view/eventsystem/misc/infolayer/overlay.h"
 #include "src/view/eventsystem/misc/newrecord/overlay.h"
+#include "src/view/eventsystem/registerLegacyTopTeasers.h"
 
 void registerLegacyEventViews(OverlayRegistry& overlays, LegacyTeaserRegistry& teasers) {
     overlays.add(InfoLayerOverlay::kPath, [] { return std::make_shared<InfoLayerOverlay>(); });
     overlays.add(NewRecordOverlay::kPath, [] { return std::make_shared<NewRecordOverlay>(); });
     registerSpinPointSuperTeasers(teasers);
+    registerLegacyTopTeasers(teasers);
     registerLegacyInfoTeaser(overlays, teasers, "present-hunter", LegacyInfoTeaser::kPresentHunter);
 }

@@ -32,14 +32,19 @@ std::string plainHex(const std::string& colour) {
 }
 
 void tick(std::weak_ptr<TweenGroup> weakTweens, std::weak_ptr<engine::DisplayObject> weakOwner,
-          std::shared_ptr<kit::TextObject> text, double endTime) {
+          std::shared_ptr<kit::TextObject> text, double endTime, std::function<void()> expired) {
     auto tweens = weakTweens.lock();
     auto owner = weakOwner.lock();
     if (!tweens || !owner || owner->isRemoved()) return;
     const auto left = static_cast<std::int64_t>(endTime) - dataManager->getServerTime();
     text->setText(countdownText(left));
-    if (left <= 0) return;
-    tweens->timer(1000, [weakTweens, weakOwner, text, endTime] { tick(weakTweens, weakOwner, text, endTime); });
+    if (left <= 0) {
+        if (expired) expired();
+        return;
+    }
+    tweens->timer(1000, [weakTweens, weakOwner, text, endTime, expired = std::move(expired)] {
+        tick(weakTweens, weakOwner, text, endTime, expired);
+    });
 }
 
 }  // namespace
@@ -72,9 +77,9 @@ std::shared_ptr<kit::TextObject> textPair(engine::Group& parent, double x, doubl
 }
 
 void runCountdown(const std::shared_ptr<TweenGroup>& tweens, const std::shared_ptr<engine::DisplayObject>& owner,
-                  std::shared_ptr<kit::TextObject> text, double endTime) {
+                  std::shared_ptr<kit::TextObject> text, double endTime, std::function<void()> expired) {
     if (!tweens || !owner || !text) return;
-    tick(tweens, owner, std::move(text), endTime);
+    tick(tweens, owner, std::move(text), endTime, std::move(expired));
 }
 
 void runAction(const nlohmann::json& action, const nlohmann::json& param) {

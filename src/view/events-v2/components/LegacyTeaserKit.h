@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,9 +38,9 @@ std::shared_ptr<kit::TextObject> textPair(engine::Group& parent, double x, doubl
 
 // Shows the countdown to the server time `endTime` at once, then every
 // 1000 ms through `tweens`; the chain ends at expiry or when `owner` is
-// gone or removed.
+// gone or removed; `expired` runs once with the tick that shows expiry.
 void runCountdown(const std::shared_ptr<TweenGroup>& tweens, const std::shared_ptr<engine::DisplayObject>& owner,
-                  std::shared_ptr<kit::TextObject> text, double endTime);
+                  std::shared_ptr<kit::TextObject> text, double endTime, std::function<void()> expired = {});
 
 // A teaser action through the router (nothing for an empty action).
 void runAction(const nlohmann::json& action, const nlohmann::json& param);

@@ -63,7 +63,7 @@ void SpinPointSuperTeaser::updateParts(double, double) {
         // The events' copies colour the counter as their countdown.
         const json& colourFrom = fixed ? jr::getObject(cfg, "countdown", kContext) : place;
         counter_ = legacyteaser::textPair(*view(), fixed ? *member_.counterX : jr::getNumber(place, "x", 0, kContext),
-                                          fixed ? *member_.counterY : jr::getNumber(place, "y", 0, kContext), 18,
+                                          fixed ? *member_.counterY : jr::getNumber(place, "y", 0, kContext), member_.counterSize,
                                           jr::getString(colourFrom, "color", "#FFFFFF", kContext), true);
         counter_->group()->setName("legacyteaser.counter");
         auto area = engine::Rect::create(view().get(), kAreaX, kAreaY, kAreaWidth, kAreaHeight);
@@ -77,7 +77,9 @@ void SpinPointSuperTeaser::updateParts(double, double) {
         });
         if (member_.roundCountdown) addRoundCountdown();
     }
-    if (counter_) counter_->setText(kit::Utils::formatNumber(dataManager->getSpinPoints()));
+    if (counter_)
+        counter_->setText(member_.counterText ? member_.counterText()
+                                              : kit::Utils::formatNumber(dataManager->getSpinPoints()));
 }
 
 void SpinPointSuperTeaser::infoAction() {

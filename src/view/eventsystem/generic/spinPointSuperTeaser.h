@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ public:
         Tap tap = Tap::InfoAction;
         // The round countdown is built with the counter.
         bool roundCountdown = false;
+        double counterSize = 18;
+        // The counter's text; empty: the spin points grouped.
+        std::function<std::string()> counterText = {};
     };
     static const Member kGeneric;
 

@@ -11,6 +11,8 @@
 #include "engine/json/JsonRead.h"
 #include "src/view/events-v2/components/LegacyTeaserKit.h"
 #include "src/view/eventsystem/generic/spinPointSuperTeaser.h"
+#include "src/view/eventsystem/generic/smallteaser.h"
+#include "src/view/eventsystem/generic/topteaser.h"
 
 namespace jr = engine::json;
 using nlohmann::json;
@@ -55,4 +57,6 @@ void registerGenericLegacyTeasers(LegacyTeaserRegistry& registry) {
     registry.addView("generic", "superteaser", [plain] { return plain; });
     auto spinPoints = std::make_shared<SpinPointSuperTeaser>(SpinPointSuperTeaser::kGeneric);
     registry.addView("generic", "superteaser-sp", [spinPoints] { return spinPoints; });
+    registerTopTeasers(registry);
+    registerSmallTeasers(registry);
 }

@@ -1,0 +1,49 @@
+#include "src/view/eventsystem/registerLegacyTopTeasers.h"
+
+#include <memory>
+
+#include "src/view/eventsystem/generic/spinPointSuperTeaser.h"
+#include "src/view/eventsystem/generic/topteaser.h"
+#include "src/view/eventsystem/unlock-slot-event/smallteaser.h"
+
+namespace {
+
+using Top = LegacyTopTeaser;
+
+Top::Member leaderboardCopy(const char* key, Top::Tap tap) {
+    Top::Member member = Top::kSparfuchs;
+    member.tap = tap;
+    member.listener = Top::Listener::Fixed;
+    member.listenerKey = key;
+    return member;
+}
+
+// The event-spin super teaser: a fixed 212.5 wide frame, the counter in
+// the countdown's colour, no round countdown.
+SpinPointSuperTeaser::Member eventSpinSuperTeaser() {
+    return {.options = {.fixedWidth = 212.5,
+                        .fixedHeight = 360,
+                        .infoButtonSize = std::pair<double, double>{109.75, 49},
+                        .shadowRight = true},
+            .counterX = -1,
+            .counterY = 64,
+            .counterSize = 20,
+            .counterText = &Top::eventSpinsText};
+}
+
+}  // namespace
+
+void registerLegacyTopTeasers(LegacyTeaserRegistry& registry) {
+    auto add = [&registry](const char* folder, Top::Member member) {
+        registry.addView(folder, "topteaser", [member] { return std::make_shared<Top>(member); });
+    };
+    add("american-days", leaderboardCopy("americandays-topbar", Top::Tap::Leaderboard));
+    add("present-hunter", leaderboardCopy("spinpoint-superteaser", Top::Tap::LeaderboardWithBoard));
+    add("sparfuchs-sp", Top::kSparfuchs);
+    Top::Member eventSpins = Top::kSparfuchs;
+    eventSpins.counterText = &Top::eventSpinsText;
+    add("first-may-2017", eventSpins);
+    auto superTeaser = std::make_shared<SpinPointSuperTeaser>(eventSpinSuperTeaser());
+    registry.addView("first-may-2017", "superteaser", [superTeaser] { return superTeaser; });
+    registerUnlockSlotTeasers(registry);
+}

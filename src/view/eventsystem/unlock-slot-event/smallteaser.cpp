@@ -1,0 +1,70 @@
+#include "src/view/eventsystem/unlock-slot-event/smallteaser.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "utils/kit/TextKit.h"
+
+namespace jr = engine::json;
+using nlohmann::json;
+
+namespace {
+constexpr const char* kContext = "unlock-slot smallteaser";
+}
+
+double UnlockSlotSmallTeaser::getLevelDifference(const json& event) {
+    if (!event.is_object()) return 0;
+    const std::string slug = jr::getString(jr::getObject(event, "outputData", kContext), "unlock-slot-slug", {}, kContext);
+    const json game = dataManager->getGameBySlug(slug);
+    if (slug.empty() || !game.is_object()) return 0;
+    const double unlockLevel = jr::getNumber(jr::getObject(game, "mobile", kContext), "unlockLevel", 0, kContext);
+    return std::max(0.0, unlockLevel - dataManager->getLevel());
+}
+
+std::string UnlockSlotSmallTeaser::levelText() const { return line_ ? line_->text() : std::string(); }
+
+std::shared_ptr<engine::Group> UnlockSlotSmallTeaser::init(const json& record, const std::string& eventId,
+                                                           LegacyTeaserFrame frame) {
+    auto view = LegacySmallTeaser::init(record, eventId, std::move(frame));
+    const json& place = jr::getObject(jr::getObject(record, "config", kContext),
+                                      single() ? "leveltextsingle" : "leveltextdouble", kContext);
+    textId_ = jr::getString(place, "textId", {}, kContext);
+    if (textId_.empty()) return view;
+    const std::string colour = jr::getString(place, "color", "#FFFFFF", kContext);
+    const std::string shadow = jr::getString(place, "shadow", "#000000", kContext);
+    const auto plain = [](const std::string& hex) { return !hex.empty() && hex.front() == '#' ? hex.substr(1) : hex; };
+    line_ = kit::Utils::createBorderTextOption(
+        {.size = jr::getNumber(place, "size", 12, kContext), .font = UiManager::getBoldFont(),
+         .x = jr::getNumber(place, "x", 0, kContext), .y = jr::getNumber(place, "y", 0, kContext),
+         .align = jr::getString(place, "align", "center", kContext),
+         .width = jr::getNumber(place, "width", 100, kContext)},
+        kit::ColorSpec(plain(colour)), plain(shadow), 1, 1);
+    line_->group()->setName("legacyteaser.levelline");
+    content()->insert(line_->group());
+    refresh();
+    return view;
+}
+
+void UnlockSlotSmallTeaser::refresh() {
+    if (!view() || view()->isRemoved() || !line_) return;
+    // Level and game list are read afresh each time.
+    const double missing = getLevelDifference(event());
+    line_->setText(missing == 0 ? kit::S_("slotnado.unlocked") : kit::S_(textId_, {{"amount", missing}}));
+    std::weak_ptr<LegacySmallTeaser> weak = weak_from_this();
+    tweens()->timer(kRefreshMs, [weak] {
+        if (auto self = std::static_pointer_cast<UnlockSlotSmallTeaser>(weak.lock())) self->refresh();
+    });
+}
+
+void registerUnlockSlotTeasers(LegacyTeaserRegistry& registry) {
+    registry.addView("unlock-slot-event", "dualsmallteaser", [] { return std::make_shared<UnlockSlotSmallTeaser>(false); });
+    registry.addView("unlock-slot-event", "singlesmallteaser",
+                     [] { return std::make_shared<UnlockSlotSmallTeaser>(true); });
+}
