@@ -141,3 +141,12 @@ glimmora_add_test(NAME derby_service_test
     socket/SocketTestBase.cpp
     channelrace/DerbyServiceTest.cpp
   LIBS system_shell net_test_server)
+# the feature cards of the older super teasers on the test host
+glimmora_add_test(NAME feature_superteasers_test
+  SOURCES
+    manager/connection/ServiceTest.cpp
+    events/EventsTest.cpp
+    events/RemotePicturesTest.cpp
+    remote/FakePictures.cpp
+    events/FeatureSuperteasersTest.cpp
+  LIBS system_shell net_test_server)
