@@ -15,6 +15,9 @@
 namespace {
 
 constexpr double kWidth = 212.5, kHeight = 360;
+// The first bug's centre, in the lower left of the card.
+constexpr double kRowX = -kWidth / 2 + 15 + BallDropSuperTeaser::kBugWidth / 2;
+constexpr double kRowY = kHeight / 2 - 20 - BallDropSuperTeaser::kBugHeight / 2;
 
 }  // namespace
 
@@ -26,8 +29,8 @@ BallDropSuperTeaser::BallDropSuperTeaser()
 
 void BallDropSuperTeaser::requestExtras() {
     // Above the background and the button layer, which the base built first.
+    // Its origin stays at the card's: an empty row adds nothing to the bounds.
     bugRow_ = kit::_newGrp(view());
-    bugRow_->setPosition(-kWidth / 2 + 15 + kBugWidth / 2, kHeight / 2 - 20 - kBugHeight / 2);
     nextBugX_ = 0;
     placedBugs_ = 0;
 }
@@ -42,7 +45,7 @@ void BallDropSuperTeaser::showBugProgress() {
         loadPicture(url, kBugWidth, kBugHeight, [this, i](const std::shared_ptr<engine::Group>& bug) {
             if (!bugRow_) return;
             bug->setName("balldrop.superteaser.bug." + std::to_string(++placedBugs_));
-            bug->setPosition(nextBugX_, 0);
+            bug->setPosition(kRowX + nextBugX_, kRowY);
             nextBugX_ += kBugWidth + kBugGap;
             bug->setScale(5, 5);
             bug->setAlpha(0);
