@@ -141,7 +141,8 @@ glimmora_add_test(NAME derby_service_test
     socket/SocketTestBase.cpp
     channelrace/DerbyServiceTest.cpp
   LIBS system_shell net_test_server)
-# the feature cards of the older super teasers on the test host
+# the feature cards of the older super teasers on the test host, and the
+# confetti cannon the seasonal cards fire
 glimmora_add_test(NAME feature_superteasers_test
   SOURCES
     manager/connection/ServiceTest.cpp
@@ -149,4 +150,5 @@ glimmora_add_test(NAME feature_superteasers_test
     events/RemotePicturesTest.cpp
     remote/FakePictures.cpp
     events/FeatureSuperteasersTest.cpp
+    events/ConfettiCannonTest.cpp
   LIBS system_shell net_test_server)
