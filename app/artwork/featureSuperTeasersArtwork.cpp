@@ -37,6 +37,19 @@ bool drawFeatureSuperTeasersContent(const std::filesystem::path& contentFolder) 
         ok &= drawAll(events / "risky-bar", {{"symbol_" + digit, 36, 36,
                                               wordedDisc(rgb(250, 210, 80), rgb(180, 110, 20), digit)}});
     }
+    // The Halloween scrapbook card: translated background, button and header.
+    const auto halloween = events / "halloween2017-sb-noprizes";
+    for (const char* locale : {"_de", "_en"}) {
+        const std::string l = locale;
+        ok &= drawAll(halloween, {{"super_bg" + l, 212, 320, cardPlate(rgb(60, 20, 90), rgb(20, 10, 30), "")},
+                                  {"super_infobutton" + l, 60, 60, infoButton()},
+                                  {"header" + l, 180, 60,
+                                   wordedOn(bannerPlate(rgb(240, 120, 20), rgb(140, 50, 10)), "HALLOWEEN", kWhite, 0.4)}});
+    }
+    for (int field = 0; field <= 6; ++field) {
+        const std::string digit = std::to_string(field);
+        ok &= drawAll(halloween, {{"symbol_" + digit, 36, 36, wordedDisc(rgb(250, 150, 40), rgb(150, 60, 10), digit)}});
+    }
     return ok;
 }
 

@@ -142,7 +142,7 @@ glimmora_add_test(NAME derby_service_test
     channelrace/DerbyServiceTest.cpp
   LIBS system_shell net_test_server)
 # the feature cards of the older super teasers on the test host, and the
-# confetti cannon the seasonal cards fire
+# seasonal scrapbook cards with the confetti cannon they fire
 glimmora_add_test(NAME feature_superteasers_test
   SOURCES
     manager/connection/ServiceTest.cpp
@@ -151,4 +151,5 @@ glimmora_add_test(NAME feature_superteasers_test
     remote/FakePictures.cpp
     events/FeatureSuperteasersTest.cpp
     events/ConfettiCannonTest.cpp
+    events/ScrapbookSuperteasersTest.cpp
   LIBS system_shell net_test_server)

@@ -5,6 +5,7 @@
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/eventsystem/american-days/superteaser.h"
 #include "src/view/eventsystem/generic/infoteaser.h"
+#include "src/view/eventsystem/halloween2017-sb-noprizes/superteaser.h"
 #include "src/view/eventsystem/misc/infolayer/overlay.h"
 #include "src/view/eventsystem/misc/newrecord/overlay.h"
 
@@ -12,5 +13,6 @@ void registerLegacyEventViews(OverlayRegistry& overlays, LegacyTeaserRegistry& t
     overlays.add(InfoLayerOverlay::kPath, [] { return std::make_shared<InfoLayerOverlay>(); });
     overlays.add(NewRecordOverlay::kPath, [] { return std::make_shared<NewRecordOverlay>(); });
     registerSpinPointSuperTeasers(teasers);
+    registerHalloweenSuperTeaser(teasers);
     registerLegacyInfoTeaser(overlays, teasers, "present-hunter", LegacyInfoTeaser::kPresentHunter);
 }

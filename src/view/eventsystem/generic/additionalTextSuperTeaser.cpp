@@ -9,11 +9,13 @@
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 
-AdditionalTextSuperTeaser::AdditionalTextSuperTeaser(std::string labelName, bool backgroundFromAsset)
+AdditionalTextSuperTeaser::AdditionalTextSuperTeaser(std::string labelName, bool backgroundFromAsset,
+                                                     bool roundCountdown)
     : SuperTeaserBase({.widthBeforeBackground = 200,
                        .heightBeforeBackground = 300,
                        .infoButtonSizeFromConfig = false,
                        .closeTimerTap = true,
+                       .roundCountdown = roundCountdown,
                        .backgroundFromAsset = backgroundFromAsset}),
       labelName_(std::move(labelName)) {}
 

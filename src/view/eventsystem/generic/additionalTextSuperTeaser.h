@@ -12,7 +12,8 @@
 class AdditionalTextSuperTeaser : public SuperTeaserBase {
 public:
     static constexpr double kLabelWidth = 100, kSymbolOffset = 48, kSymbolScale = 0.9;
-    AdditionalTextSuperTeaser(std::string labelName, bool backgroundFromAsset);
+    // `roundCountdown`: the frame's second countdown beside the first.
+    AdditionalTextSuperTeaser(std::string labelName, bool backgroundFromAsset, bool roundCountdown = false);
 
     void addAdditionalText();
     std::string additionalText() const;

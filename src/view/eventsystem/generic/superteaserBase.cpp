@@ -73,6 +73,7 @@ std::shared_ptr<engine::Group> SuperTeaserBase::init(const json& record, const s
                          teaserWidth_ = picture->width();
                          teaserHeight_ = picture->height();
                      }
+                     backgroundArrived();
                  });
 
     const json& info = jr::getObject(config(), "infobutton", kContext);

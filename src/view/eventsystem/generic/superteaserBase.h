@@ -85,6 +85,8 @@ protected:
     // Completion steps of a member, once per showing: before the
     // countdown, between it and show(), and after show().
     virtual void beforeCountdown() {}
+    // The background is in (the card has its size); the gate check follows.
+    virtual void backgroundArrived() {}
     virtual void beforeShow() {}
     // Runs once per showing after show().
     virtual void completed() {}
