@@ -25,6 +25,7 @@
 #include "app/artwork/dbcDonationArtwork.h"
 #include "app/artwork/realMoneyArtwork.h"
 #include "app/artwork/legacyEventsArtwork.h"
+#include "app/artwork/featureSuperTeasersArtwork.h"
 #include "app/artwork/legacyScreensArtwork.h"
 #include "app/artwork/lobbyArtwork.h"
 #include "app/artwork/offersArtwork.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawCalendarCardContent(argv[1]);
     ok &= artwork::drawLegacyScreensContent(argv[1]);
     ok &= artwork::drawLegacyEventsContent(argv[1]);
+    ok &= artwork::drawFeatureSuperTeasersContent(argv[1]);
     ok &= artwork::drawDbcBannerContent(argv[1]);
     ok &= artwork::drawBankVaultContent(argv[1]);
     ok &= artwork::drawBonusBazarContent(argv[1]);

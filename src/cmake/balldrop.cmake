@@ -11,6 +11,8 @@ glimmora_system_library(system_balldrop LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/vivudadar/prizeLine.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/vivudadar/riskGame.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/vivudadar/startScreen.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/vivudadar/superteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/are-you-a-big-winner/superteaser.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/vivudadar/vivudadar.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/vivudadar/winLayer.cpp
   LINKS system_screens system_services system_base engine)

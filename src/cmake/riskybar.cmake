@@ -8,5 +8,6 @@ glimmora_system_library(system_riskybar LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/riskyBar/overlayFrame.cpp
     ${PROJECT_SOURCE_DIR}/src/view/riskyBar/registerRiskyBarScreens.cpp
     ${PROJECT_SOURCE_DIR}/src/view/riskyBar/riskyBar.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/risky-bar/superteaser.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_riskybar)

@@ -56,6 +56,8 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/components/LegacyTeaserKit.cpp
   # the older teasers' shared kinds, on which the feature libraries build
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/superteaserBase.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/additionalTextSuperTeaser.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/confetticannon.cpp
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/superteaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/spinPointSuperTeaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/infoteaser.cpp

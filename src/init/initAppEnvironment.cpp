@@ -185,6 +185,9 @@
 #include "src/view/events-v2/registerSlotFeatureTeasers.h"
 #include "src/view/events-v2/spinrewards/registerSpinRewardsScreens.h"
 #include "src/view/riskyBar/registerRiskyBarScreens.h"
+#include "src/view/eventsystem/risky-bar/superteaser.h"
+#include "src/view/eventsystem/vivudadar/superteaser.h"
+#include "src/view/eventsystem/are-you-a-big-winner/superteaser.h"
 #include "src/view/jackpot-journey/layers/map-selection.h"
 #include "src/view/jackpotwheel/bet-overlay.h"
 #include "src/view/jackpotwheel/overlay.h"
@@ -456,6 +459,9 @@ void InitAppEnvironment::createGlobals() {
              registerLegacyInfoTeaser(registry, *legacyTeasers, "generic", LegacyInfoTeaser::kGeneric);
              registerBoardgameLegacyTeasers(*legacyTeasers);
              registerRoadToVegasLegacyTeasers(*legacyTeasers);
+             registerBiggestWinSuperTeaser(*legacyTeasers);
+             registerBallDropSuperTeaser(*legacyTeasers);
+             registerRiskyBarSuperTeaser(*legacyTeasers);
              registerBingoScreens(registry);
              registerBingoHelpOverlays(registry);
              registerScrapbookScreens(registry);

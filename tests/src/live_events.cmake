@@ -150,3 +150,15 @@ glimmora_add_test(NAME gold_rush_service_test
     channelrace/GoldRushServiceTest.cpp
     channelrace/GoldRushMatchArrivalsTest.cpp
   LIBS system_shell net_test_server)
+# the feature cards of the older super teasers on the test host, and the
+# seasonal scrapbook cards with the confetti cannon they fire
+glimmora_add_test(NAME feature_superteasers_test
+  SOURCES
+    manager/connection/ServiceTest.cpp
+    events/EventsTest.cpp
+    events/RemotePicturesTest.cpp
+    remote/FakePictures.cpp
+    events/FeatureSuperteasersTest.cpp
+    events/ConfettiCannonTest.cpp
+    events/ScrapbookSuperteasersTest.cpp
+  LIBS system_shell net_test_server)

@@ -5,6 +5,7 @@
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/eventsystem/american-days/superteaser.h"
 #include "src/view/eventsystem/generic/infoteaser.h"
+#include "src/view/eventsystem/halloween2017-sb-noprizes/superteaser.h"
 #include "src/view/eventsystem/misc/infolayer/overlay.h"
 #include "src/view/eventsystem/misc/newrecord/overlay.h"
 #include "src/view/eventsystem/registerLegacyTopTeasers.h"
@@ -14,5 +15,6 @@ void registerLegacyEventViews(OverlayRegistry& overlays, LegacyTeaserRegistry& t
     overlays.add(NewRecordOverlay::kPath, [] { return std::make_shared<NewRecordOverlay>(); });
     registerSpinPointSuperTeasers(teasers);
     registerLegacyTopTeasers(teasers);
+    registerHalloweenSuperTeaser(teasers);
     registerLegacyInfoTeaser(overlays, teasers, "present-hunter", LegacyInfoTeaser::kPresentHunter);
 }

@@ -73,6 +73,7 @@ std::shared_ptr<engine::Group> SuperTeaserBase::init(const json& record, const s
                          teaserWidth_ = picture->width();
                          teaserHeight_ = picture->height();
                      }
+                     backgroundArrived();
                  });
 
     const json& info = jr::getObject(config(), "infobutton", kContext);
@@ -82,7 +83,7 @@ std::shared_ptr<engine::Group> SuperTeaserBase::init(const json& record, const s
             width = options_.infoButtonSize->first;
             height = options_.infoButtonSize->second;
         }
-        if (jr::has(info, "width") && jr::has(info, "height")) {
+        if (options_.infoButtonSizeFromConfig && jr::has(info, "width") && jr::has(info, "height")) {
             width = jr::getNumber(info, "width", 0, kContext);
             height = jr::getNumber(info, "height", 0, kContext);
         }
@@ -125,11 +126,31 @@ void SuperTeaserBase::requestImage(const std::string& url, std::optional<double>
          .fromContentServer = true});
 }
 
+void SuperTeaserBase::loadPicture(const std::string& url, std::optional<double> width, std::optional<double> height,
+                                  std::function<void(const std::shared_ptr<engine::Group>&)> onArrive) {
+    if (url.empty()) return;
+    std::weak_ptr<SuperTeaserBase> weak = weak_from_this();
+    const std::uint64_t showing = showing_;
+    kit::RemoteSourceImage::create(
+        {.url = url, .width = width, .height = height,
+         .onLoaded = [weak, showing, onArrive = std::move(onArrive)](kit::RemoteSourceImage& image) {
+             auto self = weak.lock();
+             if (!self || !self->view_ || self->showing_ != showing) {
+                 image.getDisplayGroup()->removeSelf();
+                 return;
+             }
+             onArrive(image.getDisplayGroup());
+         },
+         .fromContentServer = true});
+}
+
 void SuperTeaserBase::checkComplete() {
     if (complete_ || inProgress_ || !view_ || loaded_ < needed_) return;
     complete_ = true;
     ++completions_;
+    beforeCountdown();
     addCountDown();
+    beforeShow();
     show();
     completed();
 }

@@ -32,6 +32,8 @@ struct SuperTeaserOptions {
     bool infoButton = true;
     // The button's size unless the config gives one; none: the picture's own.
     std::optional<std::pair<double, double>> infoButtonSize = {};
+    // `config.infobutton.width` and `height` win over that size.
+    bool infoButtonSizeFromConfig = true;
     // The info button's tap asks the frame to keep the teaser first.
     bool closeTimerTap = false;
     // `config.round_countdown`, only beside `config.countdown`.
@@ -80,6 +82,12 @@ public:
 protected:
     // Counted pictures of a member, asked for before the gate is checked.
     virtual void requestExtras() {}
+    // Completion steps of a member, once per showing: before the
+    // countdown, between it and show(), and after show().
+    virtual void beforeCountdown() {}
+    // The background is in (the card has its size); the gate check follows.
+    virtual void backgroundArrived() {}
+    virtual void beforeShow() {}
     // Runs once per showing after show().
     virtual void completed() {}
     virtual void onDestroy() {}
@@ -90,6 +98,10 @@ protected:
     // A picture the gate waits for; onArrive gets its group while the view lives.
     void requestImage(const std::string& url, std::optional<double> width, std::optional<double> height,
                       std::function<void(const std::shared_ptr<engine::Group>&)> onArrive);
+    // A picture the gate does not wait for; onArrive gets it only while the
+    // showing that asked lives, else it is dropped.
+    void loadPicture(const std::string& url, std::optional<double> width, std::optional<double> height,
+                     std::function<void(const std::shared_ptr<engine::Group>&)> onArrive);
     // The round countdown pair at `config.round_countdown`, to the event's `countdown`.
     void addRoundCountdown();
 

@@ -1,0 +1,52 @@
+#include "src/view/eventsystem/are-you-a-big-winner/superteaser.h"
+
+#include "engine/display/Group.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/uiManager.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
+
+namespace {
+
+constexpr double kWidth = 182.5, kHeight = 360;
+
+}  // namespace
+
+BiggestWinSuperTeaser::BiggestWinSuperTeaser()
+    : SuperTeaserBase({.fixedWidth = kWidth, .fixedHeight = kHeight, .alwaysTranslated = true, .infoButton = false}) {}
+
+std::string BiggestWinSuperTeaser::amountText() const { return amount_ ? amount_->text() : std::string(); }
+
+void BiggestWinSuperTeaser::addWinAmounts() {
+    if (!view() || amount_) return;
+    amount_ = kit::Utils::createTextOption(view().get(), {.text = {},
+                                                          .size = 30,
+                                                          .font = UiManager::getLEDFont(),
+                                                          .color = kit::Utils::gradient("#D8D8D8", "#E8B923"),
+                                                          .y = kHeight / 6,
+                                                          .maxWidth = kWidth - 20});
+    amount_->group()->setName("bigwin.superteaser.amount");
+    updateWinAmount();
+}
+
+void BiggestWinSuperTeaser::updateWinAmount() {
+    if (amount_) amount_->setText(kit::Utils::formatNumber(dataManager->getBiggestWin()));
+}
+
+void BiggestWinSuperTeaser::completed() {
+    std::weak_ptr<SuperTeaserBase> weak = weak_from_this();
+    connectionManager->addUpdateListener(kListenerKey, [weak](const changedInfo&) {
+        if (auto self = std::static_pointer_cast<BiggestWinSuperTeaser>(weak.lock())) self->updateWinAmount();
+    });
+}
+
+void BiggestWinSuperTeaser::onDestroy() {
+    connectionManager->removeUpdateListener(kListenerKey);
+    amount_.reset();
+}
+
+void registerBiggestWinSuperTeaser(LegacyTeaserRegistry& registry) {
+    auto card = std::make_shared<BiggestWinSuperTeaser>();
+    registry.addView("are-you-a-big-winner", "superteaser", [card] { return card; });
+}
