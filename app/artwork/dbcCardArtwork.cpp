@@ -34,12 +34,12 @@ void arrows(Group& g, double w, double h) {
     strokes(g, {{w * 0.92, h * 0.2}, {w, h * 0.5}, {w * 0.92, h * 0.8}}, glow, 3);
 }
 
-}  // namespace
-
-bool drawCalendarCardContent(const std::filesystem::path& contentFolder) {
-    return drawAll(contentFolder / "events" / "dbc-spring20" / "ingame",
-                   {{"bg", 136, 320, gradientPlate(kMeadow, kLeaf, kGold, 0.04)},
-                    {"logo/logo", 100, 44, plate(rgb(250, 170, 210), rgb(200, 70, 140), "Calendar")},
+// The card's pictures in one calendar folder, in the edition's colours.
+bool drawCardFolder(const std::filesystem::path& folder, engine::Color top, engine::Color bottom,
+                    const std::string& name) {
+    return drawAll(folder,
+                   {{"bg", 136, 320, gradientPlate(top, bottom, kGold, 0.04)},
+                    {"logo/logo", 100, 44, plate(rgb(250, 170, 210), rgb(200, 70, 140), name)},
                     {"quest_bg", 124, 40, plate(rgb(30, 80, 35), rgb(15, 50, 20))},
                     {"info_btn", 26, 26, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
                     {"star_amount_bg", 110, 34, plate(rgb(30, 60, 30), rgb(10, 30, 10))},
@@ -49,7 +49,29 @@ bool drawCalendarCardContent(const std::filesystem::path& contentFolder) {
                     {"timer_bg", 90, 18, plate(rgb(60, 30, 60), rgb(30, 10, 30))},
                     {"event_display_arrows", 110, 34, arrows},
                     {"cookiebox_ico", 110, 40, plate(rgb(210, 150, 90), rgb(140, 90, 40))},
-                    {"event_btn", 110, 34, plate(rgb(250, 200, 60), rgb(220, 140, 20))}});
+                    {"event_btn", 110, 34, plate(rgb(250, 200, 60), rgb(220, 140, 20))},
+                    {"mask", 110, 34, maskBox()}});
+}
+
+// A welcome layer: the background, the two side pictures and the welcome
+// words in both languages.
+bool drawWelcomeFolder(const std::filesystem::path& folder, engine::Color top, engine::Color bottom) {
+    return drawAll(folder, {{"welcome_bg", 580, 330, bannerPlate(top, bottom)},
+                            {"welcome_left", 110, 220, plate(rgb(240, 240, 250), rgb(150, 170, 210), "<")},
+                            {"welcome_right", 110, 220, plate(rgb(240, 240, 250), rgb(150, 170, 210), ">")},
+                            {"welcome_en", 260, 120, wordedOn(gradientPlate(top, bottom, kGold), "Welcome!", kWhite, 0.3)},
+                            {"welcome_de", 260, 120, wordedOn(gradientPlate(top, bottom, kGold), "Willkommen!", kWhite, 0.3)}});
+}
+
+}  // namespace
+
+bool drawCalendarCardContent(const std::filesystem::path& contentFolder) {
+    const auto events = contentFolder / "events";
+    const engine::Color frost = rgb(70, 130, 200), night = rgb(20, 40, 110);
+    bool ok = drawCardFolder(events / "dbc-spring20" / "ingame", kMeadow, kLeaf, "Calendar");
+    ok &= drawCardFolder(events / "xmas19" / "ingame", frost, night, "Winter");
+    ok &= drawWelcomeFolder(events / "xmas19" / "infolayer", frost, night);
+    return ok;
 }
 
 }  // namespace artwork

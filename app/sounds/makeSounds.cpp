@@ -190,6 +190,9 @@ const std::vector<Tone>& effects() {
         {"oktober_flower", Voice::Bell, run({C6, E6, G6}, 80)},
         {"oktober_intro_small", Voice::Bell, run({C5, E5, G5}, 130)},
         {"oktober_notification", Voice::Bell, run({G5, C6}, 100)},
+        // The calendar welcome layer's jingles.
+        {"christmas_intro", Voice::Bell, run({G5, E5, C5, G5, C6}, 140)},
+        {"christmas_jingling", Voice::Bell, run({E6, E6, E6}, 90)},
     };
     return table;
 }

@@ -147,6 +147,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/GameViewTeaserClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/WinterViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarWelcomeLayer.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar/ClassicViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
@@ -513,6 +514,7 @@ void InitAppEnvironment::createGlobals() {
              dbc::registerDonationTeasers(*teaserClasses, donationTeaserSource());
              dbc::registerCalendarOverlay(registry);
              dbc::registerXmas19Overlay(registry);
+             dbc::registerCalendarWelcomeLayers(registry);
              dbc::registerClassicOverlay(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);

@@ -23,6 +23,7 @@ glimmora_add_test(NAME dbc_test
     dbc/CalendarEditionsTest.cpp
     dbc/WinterCalendarTest.cpp
     dbc/ClassicCalendarTest.cpp
+    dbc/CalendarEditionTeasersTest.cpp
   LIBS system_shell net_test_server)
 
 # the calendar's test-server pack as the build draws it, read through the view kit

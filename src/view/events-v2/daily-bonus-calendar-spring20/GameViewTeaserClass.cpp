@@ -10,6 +10,8 @@
 #include "engine/display/Group.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
 #include "src/manager/dbcManager.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
@@ -40,11 +42,10 @@ std::string font(const CalendarCore* calendar) {
 }
 
 // A tap that opens one of the calendar's pages.
-kit::TouchGroupButton::Tap opener(std::string option, nlohmann::json params = nlohmann::json::object()) {
-    return [option = std::move(option), params = std::move(params)] {
-        if (engine::trace::enabled()) {
-            engine::trace::emit("teaser", {{"source", GameViewTeaserCalendar::kSource}, {"open", option}});
-        }
+kit::TouchGroupButton::Tap opener(std::string source, std::string option,
+                                  nlohmann::json params = nlohmann::json::object()) {
+    return [source = std::move(source), option = std::move(option), params = std::move(params)] {
+        if (engine::trace::enabled()) engine::trace::emit("teaser", {{"source", source}, {"open", option}});
         dbcManager->showOverlay(option, params);
     };
 }
@@ -62,6 +63,29 @@ void show(const std::shared_ptr<engine::DisplayObject>& object, bool shown) {
 
 }  // namespace
 
+GameViewTeaserCalendar::GameViewTeaserCalendar(std::string teaserSlug, GameViewFrameClass* frame)
+    : GameViewTeaserCalendar(std::move(teaserSlug), frame, Look{}) {}
+
+GameViewTeaserCalendar::GameViewTeaserCalendar(std::string teaserSlug, GameViewFrameClass* frame, Look look)
+    : GameViewBaseClass(std::move(teaserSlug), frame), look_(std::move(look)) {}
+
+GameViewTeaserCalendar::Look GameViewTeaserCalendar::winterLook() {
+    Look look;
+    look.source = "daily-bonus-calendar-xmas19";
+    look.calendarOption = "";
+    look.smallFont = FNT->bold();
+    look.taskSize = 10;
+    look.countSize = 20;
+    look.labelSize = 10;
+    look.countdownSize = 9;
+    look.cookieSize = 12;
+    look.eventTextKey = "oktoberfest2018_sb.menu_event";
+    look.eventSize = 12;
+    look.eventColor = kit::GradientPaint{"150079", "2007c0", "up"};
+    look.preloadMask = true;
+    return look;
+}
+
 void GameViewTeaserCalendar::loadAssets() {
     if (!ingameFolderIsSafe("calendar card")) return;
     auto list = BulkImageList::create();
@@ -78,6 +102,7 @@ void GameViewTeaserCalendar::loadAssets() {
     addIngame(*list, "event_display_arrows", "event_display_arrows.png").cache = false;
     addIngame(*list, "cookiebox_ico", "cookiebox_ico.png");
     addIngame(*list, "event_btn", "event_btn.png");
+    if (look_.preloadMask) addIngame(*list, "amount_bar_mask", "mask.png").isMask = true;
     GameViewBaseClass::loadAssets(ingamePath("bg.png"), std::move(list));
 }
 
@@ -92,22 +117,22 @@ void GameViewTeaserCalendar::onAssetsComplete(BulkImageList& list) {
     logo_->setY(kLogoY);
     const auto logoPicture = placePicture(list, "logo", *logo_);
     logo_->setHitTestable(true);
-    logo_->addTapListener([open = opener("calendar")](const engine::TapEvent&) {
+    logo_->addTapListener([open = opener(look_.source, look_.calendarOption)](const engine::TapEvent&) {
         open();
         return true;
     });
 
     auto helpFace = kit::_newGrp();
     placePicture(list, "info_btn", *helpFace);
-    help_ = button(*content, helpFace, opener("helpcalendar"));
+    help_ = button(*content, helpFace, opener(look_.source, "helpcalendar"));
     help_->setName("gameview.dbc.help");
     help_->setPosition(logoPicture->width() / 2 + 5, kLogoY - logoPicture->height() / 2);
 
     auto task = kit::_newGrp(content);
     task->setY(kTaskY);
     const auto taskBack = placePicture(list, "quest_bg", *task);
-    kit::Utils::createTextOption(task.get(), {.text = text(calendar, "play_slots_and_win"), .size = 11,
-                                              .font = font(calendar), .color = "ffffff", .maxHeight = 40,
+    kit::Utils::createTextOption(task.get(), {.text = text(calendar, "play_slots_and_win"),
+                                              .size = look_.taskSize, .font = smallFont(), .color = "ffffff", .maxHeight = 40,
                                               .maxAreaWidth = taskBack->width() - 25});
 
     buildCurrency(list, *content);
@@ -145,15 +170,17 @@ void GameViewTeaserCalendar::buildCurrency(BulkImageList& list, engine::Group& p
     for (const auto& hidden : {timerBack_, arrows_, starIcon_, currencyIcon_}) show(hidden, false);
 
     shownCount_ = calendar ? calendar->getStarCount() : 0;
-    count_ = kit::Utils::createTextOption(face.get(), {.text = wholeNumber(*shownCount_), .size = 18,
+    count_ = kit::Utils::createTextOption(face.get(), {.text = wholeNumber(*shownCount_),
+                                                       .size = look_.countSize,
                                                        .font = font(calendar), .color = "ffffff", .x = 10,
                                                        .maxWidth = counter->width() - 70});
-    label_ = kit::Utils::createTextOption(face.get(), {.text = text(calendar, "booster_desc"), .size = 9,
-                                                       .font = font(calendar), .color = "ffffff", .x = -25,
+    label_ = kit::Utils::createTextOption(face.get(), {.text = text(calendar, "booster_desc"),
+                                                       .size = look_.labelSize, .font = smallFont(), .color = "ffffff", .x = -25,
                                                        .y = timerBack_->y(), .maxWidth = 100});
-    countdown_ = kit::Utils::createTextOption(face.get(), {.text = "-", .size = 10, .font = font(calendar),
+    countdown_ = kit::Utils::createTextOption(face.get(), {.text = "-", .size = look_.countdownSize,
+                                                           .font = smallFont(),
                                                            .color = "ffe400", .x = 45, .y = timerBack_->y()});
-    currencyButton_ = button(parent, face, opener("jokertoelixir", {{"day", 1}}));
+    currencyButton_ = button(parent, face, opener(look_.source, "jokertoelixir", {{"day", 1}}));
     currencyButton_->setY(kCurrencyY);
     currencyButton_->setName("gameview.dbc.currency");
 }
@@ -161,10 +188,10 @@ void GameViewTeaserCalendar::buildCurrency(BulkImageList& list, engine::Group& p
 void GameViewTeaserCalendar::buildCookies(BulkImageList& list, engine::Group& parent) {
     auto face = kit::_newGrp();
     const auto box = placePicture(list, "cookiebox_ico", *face);
-    cookies_ = kit::Utils::createTextOption(face.get(), {.size = 14, .font = font(runningCalendar()),
+    cookies_ = kit::Utils::createTextOption(face.get(), {.size = look_.cookieSize, .font = smallFont(),
                                                          .color = "ffffff", .maxWidth = box->width() - 10});
     showCookies();
-    cookieButton_ = button(parent, face, opener("cookiefactory"));
+    cookieButton_ = button(parent, face, opener(look_.source, "cookiefactory"));
     cookieButton_->setY(kCookiesY);
     cookieButton_->setName("gameview.dbc.cookies");
 }
@@ -172,10 +199,11 @@ void GameViewTeaserCalendar::buildCookies(BulkImageList& list, engine::Group& pa
 void GameViewTeaserCalendar::buildCalendarButton(BulkImageList& list, engine::Group& parent) {
     auto face = kit::_newGrp();
     const auto back = placePicture(list, "event_btn", *face);
-    kit::Utils::createTextOption(face.get(), {.text = text(runningCalendar(), "menu_event"), .size = 14,
-                                              .font = font(runningCalendar()), .color = "ffffff",
-                                              .maxWidth = back->width() - 10});
-    calendarButton_ = button(parent, face, opener("calendar"));
+    const std::string label =
+        look_.eventTextKey.empty() ? text(runningCalendar(), "menu_event") : kit::S_(look_.eventTextKey);
+    kit::Utils::createTextOption(face.get(), {.text = label, .size = look_.eventSize, .font = smallFont(),
+                                              .color = look_.eventColor, .maxWidth = back->width() - 10});
+    calendarButton_ = button(parent, face, opener(look_.source, look_.calendarOption));
     calendarButton_->setY(kCalendarY);
     calendarButton_->setName("gameview.dbc.calendar");
 }
@@ -189,7 +217,7 @@ void GameViewTeaserCalendar::showBooster() {
     for (const auto& part : {arrows_, starIcon_, timerBack_}) show(part, running);
     show(currencyIcon_, !running);
     if (running != boosterShown_ && engine::trace::enabled()) {
-        engine::trace::emit("teaser", {{"source", kSource}, {"booster", running},
+        engine::trace::emit("teaser", {{"source", look_.source}, {"booster", running},
                                        {"label", running ? label_->text() : std::string()},
                                        {"countdown", running ? countdown_->text() : std::string()}});
     }
@@ -222,6 +250,10 @@ void GameViewTeaserCalendar::showCookies() {
     cookies_->setText(std::to_string(amount) + "/" + wholeNumber(capacity));
 }
 
+std::string GameViewTeaserCalendar::smallFont() const {
+    return look_.smallFont.empty() ? font(runningCalendar()) : look_.smallFont;
+}
+
 std::string GameViewTeaserCalendar::countText() const { return count_ ? count_->text() : std::string(); }
 
 std::string GameViewTeaserCalendar::countdownText() const {
@@ -240,9 +272,11 @@ void GameViewTeaserCalendar::destroy() {
 }
 
 void registerCalendarTeasers(TeaserClassRegistry& teasers) {
-    teasers.addGameView(GameViewTeaserCalendar::kSource, [](const std::string& slug, GameViewFrameClass& frame) {
-        return std::make_shared<GameViewTeaserCalendar>(slug, &frame);
-    });
+    for (const auto& look : {GameViewTeaserCalendar::Look{}, GameViewTeaserCalendar::winterLook()}) {
+        teasers.addGameView(look.source, [look](const std::string& slug, GameViewFrameClass& frame) {
+            return std::make_shared<GameViewTeaserCalendar>(slug, &frame, look);
+        });
+    }
 }
 
 }  // namespace dbc

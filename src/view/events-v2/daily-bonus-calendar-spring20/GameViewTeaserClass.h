@@ -5,6 +5,7 @@
 #include <string>
 
 #include "src/view/events-v2/components/GameViewBaseClass.h"
+#include "utils/kit/ColorKit.h"
 
 namespace kit {
 class TextObject;
@@ -25,7 +26,25 @@ public:
     static constexpr std::int64_t kBoosterRefreshMs = 1000;
     static constexpr std::int64_t kArrowFlashMs = 5000;
 
-    using GameViewBaseClass::GameViewBaseClass;
+    // What tells the editions' cards apart; the defaults are the spring's.
+    struct Look {
+        std::string source = kSource;
+        // The page the logo and the event button open ("" = the door row).
+        std::string calendarOption = "calendar";
+        // Empty: the theme font; else this font for the small texts.
+        std::string smallFont;
+        double taskSize = 11, countSize = 18, labelSize = 9, countdownSize = 10, cookieSize = 14;
+        // The event button's text: the calendar's "menu_event", or this key.
+        std::string eventTextKey;
+        double eventSize = 14;
+        kit::ColorSpec eventColor = "ffffff";
+        // The card's mask picture, fetched into the cache only.
+        bool preloadMask = false;
+    };
+    static Look winterLook();
+
+    GameViewTeaserCalendar(std::string teaserSlug, GameViewFrameClass* frame);
+    GameViewTeaserCalendar(std::string teaserSlug, GameViewFrameClass* frame, Look look);
 
     void destroy() override;
 
@@ -58,7 +77,9 @@ private:
     void flashArrows();
     void onDataUpdate();
     void showCookies();
+    std::string smallFont() const;
 
+    Look look_;
     bool listening_ = false;
     // Whether the booster showed at the last refresh: a change is traced.
     std::optional<bool> boosterShown_;
@@ -70,7 +91,7 @@ private:
     std::shared_ptr<kit::TextObject> count_, label_, countdown_, cookies_;
 };
 
-// The card under the calendar's teaser source.
+// The card under the spring and the winter calendar's teaser sources.
 void registerCalendarTeasers(TeaserClassRegistry& teasers);
 
 }  // namespace dbc

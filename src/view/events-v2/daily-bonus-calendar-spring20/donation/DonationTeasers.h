@@ -33,6 +33,7 @@ struct DonationTeaserSource {
 class DonationTeaser : public RecordTeaser {
 public:
     static constexpr const char* kFolder = "daily-bonus-calendar-spring20.donation";
+    static constexpr const char* kWinterFolder = "daily-bonus-calendar-xmas19.donation";
 
     void inView(bool visible) override;
     void destroy() override;

@@ -1,5 +1,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/teasers/CalendarTeasers.h"
 
+#include <string>
+
 #include "engine/display/Group.h"
 #include "src/manager/dbcManager.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
@@ -8,8 +10,8 @@
 
 namespace {
 
-constexpr const char* kNewDoorFolder = "daily-bonus-calendar-spring20.newdoor";
-constexpr const char* kRaffleFolder = "daily-bonus-calendar-spring20.raffle";
+// The winter calendar's teasers are the spring's.
+constexpr const char* kSources[] = {"daily-bonus-calendar-spring20", "daily-bonus-calendar-xmas19"};
 
 }  // namespace
 
@@ -29,16 +31,18 @@ void CalendarRaffleTeaser::pictureArrived(engine::Group& content) {
 std::string CalendarRaffleTeaser::dateText() const { return date_ ? date_->text() : std::string(); }
 
 void registerCalendarTeasers(TeaserClassRegistry& registry) {
-    // Retried every 2 s after a failure, up to the family's limit.
-    registry.add(kNewDoorFolder, TeaserKind::GameList, [](const std::string& slug) {
-        return ImageTeaser::create(slug, {.kind = TeaserKind::GameList, .prizePart = false,
-                                          .countdown = ImageTeaserLook::Countdown::Never, .retry = true});
-    });
-    // A failed picture loads again at the next inView(true).
-    for (auto kind : {TeaserKind::Lobby, TeaserKind::GameList}) {
-        registry.add(kRaffleFolder, kind, [kind](const std::string& slug) {
-            return ImageTeaser::create<CalendarRaffleTeaser>(
-                slug, {.kind = kind, .prizePart = false, .countdown = ImageTeaserLook::Countdown::Never});
+    for (const std::string source : kSources) {
+        // Retried every 2 s after a failure, up to the family's limit.
+        registry.add(source + ".newdoor", TeaserKind::GameList, [](const std::string& slug) {
+            return ImageTeaser::create(slug, {.kind = TeaserKind::GameList, .prizePart = false,
+                                              .countdown = ImageTeaserLook::Countdown::Never, .retry = true});
         });
+        // A failed picture loads again at the next inView(true).
+        for (auto kind : {TeaserKind::Lobby, TeaserKind::GameList}) {
+            registry.add(source + ".raffle", kind, [kind](const std::string& slug) {
+                return ImageTeaser::create<CalendarRaffleTeaser>(
+                    slug, {.kind = kind, .prizePart = false, .countdown = ImageTeaserLook::Countdown::Never});
+            });
+        }
     }
 }

@@ -26,6 +26,6 @@ private:
     std::shared_ptr<kit::TextObject> date_;
 };
 
-// The spring calendar's teaser folders: "newdoor" for the games list while
+// The spring and winter calendars' teaser folders: "newdoor" for the games list while
 // today's door is closed, "raffle" for the lobby and the games list.
 void registerCalendarTeasers(TeaserClassRegistry& registry);
