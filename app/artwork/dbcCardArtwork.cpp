@@ -71,6 +71,9 @@ bool drawCalendarCardContent(const std::filesystem::path& contentFolder) {
     bool ok = drawCardFolder(events / "dbc-spring20" / "ingame", kMeadow, kLeaf, "Calendar");
     ok &= drawCardFolder(events / "xmas19" / "ingame", frost, night, "Winter");
     ok &= drawWelcomeFolder(events / "xmas19" / "infolayer", frost, night);
+    const auto halloween = events / "halloween19" / "ingame";
+    ok &= drawCardFolder(halloween, rgb(240, 140, 40), rgb(90, 30, 90), "Halloween");
+    ok &= drawAll(halloween, {{"event_display_booster_bg", 150, 60, plate(rgb(40, 20, 50), rgb(20, 5, 30))}});
     return ok;
 }
 

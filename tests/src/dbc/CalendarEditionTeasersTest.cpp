@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/SnowFlakesClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/teasers/CalendarTeasers.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
+#include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
 #include "tests/src/dbc/CalendarTest.h"
 #include "tests/src/remote/FakePictures.h"
 
@@ -96,8 +98,8 @@ protected:
         connectionManager->makeHeartbeat([answered](std::optional<int>, const json&) { *answered = true; });
         return waitForAnswers(before + 1) && pumpIoUntil([answered] { return *answered; });
     }
-    void showCard(const std::string& slug = "dbc-xmas19") {
-        card = std::make_shared<Card>(slug, nullptr, Card::winterLook());
+    void showCard(const std::string& slug = "dbc-xmas19", const Card::Look& look = Card::winterLook()) {
+        card = std::make_shared<Card>(slug, nullptr, look);
         engine::stage().root()->insert(card->view());
         card->inView(true);
         engine::runtime().advance(500);
@@ -175,12 +177,66 @@ TEST_F(CalendarEditionTeasersTest, TheWinterCardTakesTheThemeFolderAndTheLocaliz
     dataManager->setLocale("en");
 }
 
+TEST_F(CalendarEditionTeasersTest, TheHalloweenCardCountsTheBoosterInWholeMinutesAndHidesItsBlockAfterwards) {
+    dbc::registerClassic();
+    auto* classic = dynamic_cast<dbc::CalendarCore*>(dbcManager->select(dbc::kClassicKey));
+    ASSERT_TRUE(classic);
+    classic->setData(answer(smallState("halloween19", 12))["daily-bonus-calendar"]);
+    const auto look = Card::firstGenerationLook("halloween19");
+    for (const auto& [seconds, minutes, rest] : {std::tuple{3600, 60, 0}, std::tuple{59, 0, 59}}) {
+        SCOPED_TRACE(seconds);
+        booster(seconds);
+        showCard("dbc-halloween19", look);
+        ASSERT_TRUE(card->boosterBlock());
+        EXPECT_EQ(card->countdownText(), classic->getLocaText("booster_time", {{"minutes", minutes}, {"seconds", rest}}));
+        EXPECT_EQ(card->boosterBlock()->alpha(), 1);
+        card->destroy();
+    }
+    engine::runtime().advance(60'000);
+    showCard("dbc-halloween19", look);
+    EXPECT_FALSE(card->boosterBlock()) << "no booster at the build: no block";
+
+    booster(2);
+    card->destroy();
+    showCard("dbc-halloween19", look);
+    ASSERT_TRUE(card->boosterBlock());
+    engine::runtime().advance(3000);
+    EXPECT_EQ(card->boosterBlock()->alpha(), 0) << "hidden within a second of the end";
+    booster(100);
+    engine::runtime().advance(1000);
+    EXPECT_EQ(card->boosterBlock()->alpha(), 1) << "back at the next tick";
+
+    classic->setData(answer(smallState("halloween19", 12))["daily-bonus-calendar"]);
+    EXPECT_EQ(card->iconFlashes(), 1) << "the first update after the build flashes a count that is not 0";
+    classic->setData(answer(smallState("halloween19", 12))["daily-bonus-calendar"]);
+    EXPECT_EQ(card->iconFlashes(), 1);
+}
+
+TEST_F(CalendarEditionTeasersTest, TheFirstGenerationCardsHaveNoCookieBoxAndOnlyHalloweenABoosterBlock) {
+    dbc::registerClassic();
+    auto* classic = dynamic_cast<dbc::CalendarCore*>(dbcManager->select(dbc::kClassicKey));
+    ASSERT_TRUE(classic);
+    booster(600);
+    for (const char* theme : {"summer19", "xmas18"}) {
+        SCOPED_TRACE(theme);
+        showCard(std::string("dbc-") + theme, Card::firstGenerationLook(theme));
+        EXPECT_FALSE(card->boosterBlock());
+        EXPECT_FALSE(card->cookieButton());
+        card->destroy();
+    }
+}
+
 TEST_F(CalendarEditionTeasersTest, TheWinterSourcesTakeTheSpringClasses) {
     TeaserClassRegistry teasers;
     dbc::registerCalendarTeasers(teasers);
     registerCalendarTeasers(teasers);
     EXPECT_TRUE(teasers.contains(kWinterSource, TeaserKind::GameView));
     EXPECT_TRUE(teasers.contains(std::string(kWinterSource) + ".newdoor", TeaserKind::GameList));
+    for (const char* source : {"daily-bonus-calendar-halloween19", "daily-bonus-calendar-summer19",
+                               "daily-bonus-calendar-xmas18"}) {
+        EXPECT_TRUE(teasers.contains(source, TeaserKind::GameView)) << source;
+    }
+    EXPECT_TRUE(teasers.contains("daily-bonus-calendar-halloween19.newdoor", TeaserKind::GameList));
     for (auto kind : {TeaserKind::Lobby, TeaserKind::GameList}) {
         EXPECT_TRUE(teasers.contains(std::string(kWinterSource) + ".raffle", kind));
     }

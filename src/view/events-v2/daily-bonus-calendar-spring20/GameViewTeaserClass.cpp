@@ -86,6 +86,21 @@ GameViewTeaserCalendar::Look GameViewTeaserCalendar::winterLook() {
     return look;
 }
 
+GameViewTeaserCalendar::Look GameViewTeaserCalendar::firstGenerationLook(const std::string& theme) {
+    Look look;
+    look.source = "daily-bonus-calendar-" + theme;
+    look.calendarOption = "";
+    look.smallFont = FNT->bold();
+    look.taskSize = 9;
+    look.countSize = 20;
+    look.eventTextKey = "oktoberfest2018_sb.menu_event";
+    look.eventSize = 12;
+    look.firstGeneration = true;
+    look.boosterBlock = theme == "halloween19";
+    look.preloadMask = look.boosterBlock;
+    return look;
+}
+
 void GameViewTeaserCalendar::loadAssets() {
     if (!ingameFolderIsSafe("calendar card")) return;
     auto list = BulkImageList::create();
@@ -93,16 +108,21 @@ void GameViewTeaserCalendar::loadAssets() {
     addIngame(*list, "quest_bg", "quest_bg.png");
     addIngame(*list, "info_btn", "info_btn.png");
     addIngame(*list, "star_amount_bg", "star_amount_bg.png");
-    // The two icons and the arrows change with the booster offer: never the
+    // The icons and the arrows change with the booster offer: never the
     // stored copy.
     addIngame(*list, "star_ico", "star_ico.png").cache = false;
+    addIngame(*list, "event_btn", "event_btn.png");
+    if (look_.preloadMask) addIngame(*list, "amount_bar_mask", "mask.png").isMask = true;
+    if (look_.boosterBlock) {
+        addIngame(*list, "event_display_arrows", "event_display_arrows.png");
+        addIngame(*list, "event_display_booster_bg", "event_display_booster_bg.png");
+    }
+    if (look_.firstGeneration) return GameViewBaseClass::loadAssets(ingamePath("bg.png"), std::move(list));
     addIngame(*list, "dbcurrency", "dbcurrency.png").cache = false;
     addIngame(*list, "buy_btn", "buy_btn.png");
     addIngame(*list, "timer_bg", "timer_bg.png");
     addIngame(*list, "event_display_arrows", "event_display_arrows.png").cache = false;
     addIngame(*list, "cookiebox_ico", "cookiebox_ico.png");
-    addIngame(*list, "event_btn", "event_btn.png");
-    if (look_.preloadMask) addIngame(*list, "amount_bar_mask", "mask.png").isMask = true;
     GameViewBaseClass::loadAssets(ingamePath("bg.png"), std::move(list));
 }
 
@@ -135,17 +155,26 @@ void GameViewTeaserCalendar::onAssetsComplete(BulkImageList& list) {
                                               .size = look_.taskSize, .font = smallFont(), .color = "ffffff", .maxHeight = 40,
                                               .maxAreaWidth = taskBack->width() - 25});
 
-    buildCurrency(list, *content);
-    buildCookies(list, *content);
-    buildCalendarButton(list, *content);
-
     std::weak_ptr<Teaser> weak = weak_from_this();
-    tweenGroup()->timerId(kBoosterTimer, kBoosterRefreshMs, [weak, this] {
-        if (weak.lock() && !isDestroyed()) showBooster();
-    }, 0, true);
-    tweenGroup()->timer(kArrowFlashMs, [weak, this] {
-        if (weak.lock() && !isDestroyed()) flashArrows();
-    }, 0);
+    if (look_.firstGeneration) {
+        buildFirstCurrency(list, *content);
+        buildCalendarButton(list, *content);
+        if (boosterBlock_) {
+            tweenGroup()->timerId(kBoosterTimer, kBoosterRefreshMs, [weak, this] {
+                if (weak.lock() && !isDestroyed()) showBoosterBlock();
+            }, 0, true);
+        }
+    } else {
+        buildCurrency(list, *content);
+        buildCookies(list, *content);
+        buildCalendarButton(list, *content);
+        tweenGroup()->timerId(kBoosterTimer, kBoosterRefreshMs, [weak, this] {
+            if (weak.lock() && !isDestroyed()) showBooster();
+        }, 0, true);
+        tweenGroup()->timer(kArrowFlashMs, [weak, this] {
+            if (weak.lock() && !isDestroyed()) flashArrows();
+        }, 0);
+    }
     if (auto* running = runningCalendar()) {
         running->addDataUpdateListener(kListenerTag, [weak, this] {
             if (weak.lock() && !isDestroyed()) onDataUpdate();
@@ -183,6 +212,69 @@ void GameViewTeaserCalendar::buildCurrency(BulkImageList& list, engine::Group& p
     currencyButton_ = button(parent, face, opener(look_.source, "jokertoelixir", {{"day", 1}}));
     currencyButton_->setY(kCurrencyY);
     currencyButton_->setName("gameview.dbc.currency");
+}
+
+// The icon over the count plate; the booster block over the icon.
+void GameViewTeaserCalendar::buildFirstCurrency(BulkImageList& list, engine::Group& parent) {
+    const auto* calendar = runningCalendar();
+    auto currency = kit::_newGrp(&parent);
+    currency->setY(kCurrencyY);
+    currency->setName("gameview.dbc.currency");
+    starIcon_ = placePicture(list, "star_ico", *currency);
+    const auto plate = placePicture(list, "star_amount_bg", *currency);
+    starIcon_->setY(-plate->height() / 2 - starIcon_->height() / 2 + 6);
+    currencyIcon_ = starIcon_;
+    shownCount_ = 0;
+    count_ = kit::Utils::createTextOption(currency.get(), {.text = wholeNumber(calendar ? calendar->getStarCount() : 0),
+                                                           .size = look_.countSize, .font = font(calendar),
+                                                           .color = "ffffff", .maxWidth = plate->width() - 20});
+    if (look_.boosterBlock) buildBoosterBlock(list, *currency, plate->y());
+}
+
+void GameViewTeaserCalendar::buildBoosterBlock(BulkImageList& list, engine::Group& parent, double plateY) {
+    const auto* calendar = runningCalendar();
+    const auto left = calendar ? calendar->getActiveBoosterInfo() : std::nullopt;
+    if (!left || *left <= 0) return;
+    // The strip sweeps over the plate behind the count (the last child),
+    // cut to the plate by the mask.
+    auto strip = kit::_newGrp();
+    parent.insert(parent.children().empty() ? 0 : parent.children().size() - 1, strip);
+    strip->setY(plateY);
+    maskFromList(list, "amount_bar_mask", *strip, 0, 0, "calendar card");
+    arrows_ = placePicture(list, "event_display_arrows", *strip);
+    arrows_->setScale(0.5, 0.5);
+    arrows_->setX(-kSweepX);
+    tweenGroup()->to(arrows_, {.x = kSweepX, .timeMs = kSweepMs, .easing = engine::easing::outBack, .iterations = 0});
+
+    boosterBlock_ = kit::_newGrp(&parent);
+    boosterBlock_->setName("gameview.dbc.booster");
+    const auto plate = placePicture(list, "event_display_booster_bg", *boosterBlock_);
+    plate->setScale(0.6, 0.6);
+    boosterBlock_->setY(plateY - 34);
+    label_ = kit::Utils::createTextOption(boosterBlock_.get(), {.text = "1h Elixir Booster!", .size = 10,
+                                                                .font = FNT->bold(), .color = "00ff00", .y = -6});
+    countdown_ = kit::Utils::createTextOption(boosterBlock_.get(),
+                                              {.size = 12, .font = FNT->bold(), .color = "00ff00", .y = 7});
+    timerBack_ = strip;
+    showBoosterBlock();
+}
+
+// The countdown in whole minutes (uncapped) and seconds; all four parts
+// hidden while no booster runs.
+void GameViewTeaserCalendar::showBoosterBlock() {
+    const auto* calendar = runningCalendar();
+    const auto left = calendar ? calendar->getActiveBoosterInfo() : std::nullopt;
+    const bool running = left && *left > 0;
+    if (running) {
+        countdown_->setText(calendar->getLocaText("booster_time", {{"minutes", *left / 60}, {"seconds", *left % 60}}));
+    }
+    show(boosterBlock_, running);
+    show(timerBack_, running);
+    if (running != boosterShown_ && engine::trace::enabled()) {
+        engine::trace::emit("teaser", {{"source", look_.source}, {"booster", running},
+                                       {"countdown", running ? countdown_->text() : std::string()}});
+    }
+    boosterShown_ = running;
 }
 
 void GameViewTeaserCalendar::buildCookies(BulkImageList& list, engine::Group& parent) {
@@ -244,6 +336,7 @@ void GameViewTeaserCalendar::onDataUpdate() {
 }
 
 void GameViewTeaserCalendar::showCookies() {
+    if (!cookies_) return;
     const auto* calendar = runningCalendar();
     const auto amount = calendar ? calendar->getSecondaryAmount() : 0;
     const double capacity = calendar ? calendar->getSecondaryStackCapacity() : 0;
@@ -272,7 +365,10 @@ void GameViewTeaserCalendar::destroy() {
 }
 
 void registerCalendarTeasers(TeaserClassRegistry& teasers) {
-    for (const auto& look : {GameViewTeaserCalendar::Look{}, GameViewTeaserCalendar::winterLook()}) {
+    for (const auto& look : {GameViewTeaserCalendar::Look{}, GameViewTeaserCalendar::winterLook(),
+                             GameViewTeaserCalendar::firstGenerationLook("halloween19"),
+                             GameViewTeaserCalendar::firstGenerationLook("summer19"),
+                             GameViewTeaserCalendar::firstGenerationLook("xmas18")}) {
         teasers.addGameView(look.source, [look](const std::string& slug, GameViewFrameClass& frame) {
             return std::make_shared<GameViewTeaserCalendar>(slug, &frame, look);
         });

@@ -40,8 +40,18 @@ public:
         kit::ColorSpec eventColor = "ffffff";
         // The card's mask picture, fetched into the cache only.
         bool preloadMask = false;
+        // The first generation's card: the icon over the count, no cookie
+        // box and no currency-icon swap; the count is noted from 0.
+        bool firstGeneration = false;
+        // With firstGeneration: the booster plate, countdown and arrow
+        // sweep, built only when a booster runs at the build.
+        bool boosterBlock = false;
     };
+    static constexpr std::int64_t kSweepMs = 4000;
+    static constexpr double kSweepX = 50;
     static Look winterLook();
+    // The first generation's card of a theme ("halloween19", "summer19", "xmas18").
+    static Look firstGenerationLook(const std::string& theme);
 
     GameViewTeaserCalendar(std::string teaserSlug, GameViewFrameClass* frame);
     GameViewTeaserCalendar(std::string teaserSlug, GameViewFrameClass* frame, Look look);
@@ -64,6 +74,8 @@ public:
     const std::shared_ptr<engine::Group>& currencyButton() const { return currencyButton_; }
     const std::shared_ptr<engine::Group>& cookieButton() const { return cookieButton_; }
     const std::shared_ptr<engine::Group>& calendarButton() const { return calendarButton_; }
+    // The first generation's booster block; null when none was built.
+    const std::shared_ptr<engine::Group>& boosterBlock() const { return boosterBlock_; }
 
 protected:
     void loadAssets() override;
@@ -73,6 +85,9 @@ private:
     void buildCurrency(BulkImageList& list, engine::Group& parent);
     void buildCookies(BulkImageList& list, engine::Group& parent);
     void buildCalendarButton(BulkImageList& list, engine::Group& parent);
+    void buildFirstCurrency(BulkImageList& list, engine::Group& parent);
+    void buildBoosterBlock(BulkImageList& list, engine::Group& parent, double plateY);
+    void showBoosterBlock();
     void showBooster();
     void flashArrows();
     void onDataUpdate();
@@ -86,7 +101,7 @@ private:
     std::optional<double> shownCount_;
     int arrowFlashes_ = 0;
     int iconFlashes_ = 0;
-    std::shared_ptr<engine::Group> logo_, help_, currencyButton_, cookieButton_, calendarButton_;
+    std::shared_ptr<engine::Group> logo_, help_, currencyButton_, cookieButton_, calendarButton_, boosterBlock_;
     std::shared_ptr<engine::DisplayObject> starIcon_, currencyIcon_, arrows_, timerBack_;
     std::shared_ptr<kit::TextObject> count_, label_, countdown_, cookies_;
 };

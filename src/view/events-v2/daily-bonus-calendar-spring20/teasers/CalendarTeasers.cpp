@@ -45,4 +45,11 @@ void registerCalendarTeasers(TeaserClassRegistry& registry) {
             });
         }
     }
+    // The first generation's halloween19 door: the picture with the event's
+    // countdown on the shadow strip (the record asks for it).
+    registry.add("daily-bonus-calendar-halloween19.newdoor", TeaserKind::GameList, [](const std::string& slug) {
+        return ImageTeaser::create(slug, {.kind = TeaserKind::GameList, .prizePart = false,
+                                          .countdown = ImageTeaserLook::Countdown::WhenAsked,
+                                          .strip = ImageTeaserLook::Strip::ShadowImage, .retry = true});
+    });
 }
