@@ -55,7 +55,8 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
                                                                    {"-raffle-today", en ? "Today" : "Heute"},
                                                                    {"-raffle-today-chips", en ? "Today" : "Heute"},
                                                                    {"-calendar-newdoor", en ? "New door" : "Neu"},
-                                                                   {"-raffle", en ? "Raffle" : "Los"}};
+                                                                   {"-raffle", en ? "Raffle" : "Los"},
+                                                                   {"-donate", en ? "Donate" : "Spenden"}};
             for (const auto& [suffix, word] : teasers) {
                 ok &= drawAll(events / (base + suffix),
                               {{"lobbyteaser_" + locale, 109, 200,
