@@ -74,6 +74,17 @@ bool drawCalendarCardContent(const std::filesystem::path& contentFolder) {
     const auto halloween = events / "halloween19" / "ingame";
     ok &= drawCardFolder(halloween, rgb(240, 140, 40), rgb(90, 30, 90), "Halloween");
     ok &= drawAll(halloween, {{"event_display_booster_bg", 150, 60, plate(rgb(40, 20, 50), rgb(20, 5, 30))}});
+    const engine::Color pumpkin = rgb(240, 140, 40), dusk = rgb(90, 30, 90);
+    ok &= drawAll(events / "halloween19" / "infolayer",
+                  {{"infolayer_bg", 580, 330, bannerPlate(pumpkin, dusk)},
+                   {"info_text_en", 230, 200, wordedOn(gradientPlate(dusk, rgb(40, 10, 40), kGold), "Open a pumpkin a day!", kWhite, 0.12)},
+                   {"info_text_de", 230, 200, wordedOn(gradientPlate(dusk, rgb(40, 10, 40), kGold), "Jeden Tag ein Kürbis!", kWhite, 0.12)},
+                   {"btn_close", 34, 34, plate(rgb(230, 60, 60), rgb(150, 20, 20), "X")},
+                   {"bg_offer", 210, 250, gradientPlate(rgb(60, 20, 70), rgb(30, 5, 40), kGold)},
+                   {"sub_header_en", 180, 36, plate(pumpkin, rgb(180, 80, 20), "Offer")},
+                   {"sub_header_de", 180, 36, plate(pumpkin, rgb(180, 80, 20), "Angebot")},
+                   {"img_item", 120, 80, plate(rgb(250, 210, 90), rgb(200, 140, 30), "Chips")},
+                   {"btn_cta", 150, 40, plate(rgb(120, 220, 90), rgb(40, 140, 40))}});
     return ok;
 }
 

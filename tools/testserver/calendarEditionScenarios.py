@@ -144,3 +144,10 @@ for theme, (name, base, manager, offer) in TEASERS.items():
                                                                   "status": 1, "end": "${now+5400}"}}}}}]
     with open(os.path.join(folder, "@pushes.json"), "w") as f:
         f.write(dump(pushes))
+    if offer:
+        # The event item the help layer's offer names.
+        os.makedirs(os.path.join(folder, "shop"), exist_ok=True)
+        item = {"id": 9101, "slug": offer, "mobilepriceid": "299", "shoppingCartId": "cart-9101", "amount": 400000,
+                "wasAmount": 200000, "extras": [{"type": "loyaltypoints", "amount": 500}]}
+        with open(os.path.join(folder, "shop", "initData.json"), "w") as f:
+            f.write(dump({"@replies": [{"merge": {"eventShopItems": [item]}}]}))

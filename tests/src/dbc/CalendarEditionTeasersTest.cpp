@@ -28,6 +28,7 @@
 #include "src/manager/teaserManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarInfoLayer.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarWelcomeLayer.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/GameViewTeaserClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/SnowFlakesClass.h"
@@ -323,6 +324,49 @@ TEST_F(CalendarEditionTeasersTest, TheWinterLayerIsSilentWithTheCalendarMuted) {
     EXPECT_TRUE(closed);
     EXPECT_TRUE(played().empty());
     soundManager->setSoundAllowedForEvent("xmas19", true);
+}
+
+TEST_F(CalendarEditionTeasersTest, TheHalloweenInfoLayerShowsTheOfferOnlyForAKnownItemAndClosesByItsButton) {
+    dbc::registerCalendarInfoLayer(uiManager->overlays());
+    auto& link = dbc::offerBlockLink();
+    const auto saved = link;
+    int fills = 0;
+    link.knows = [](const std::string& slug) { return slug == "known"; };
+    link.fill = [&fills](const dbc::OfferFields&, const json&) {
+        ++fills;
+        return std::shared_ptr<Destroyable>();
+    };
+    struct Case {
+        json offer;
+        bool shown;
+        double textX;
+    };
+    const Case cases[] = {{{{"slug", "known"}}, true, dbc::CalendarInfoLayer::kTextLeft},
+                          {{{"slug", "unknown"}}, false, 0},
+                          {nullptr, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offer.dump());
+        fills = 0;
+        json record = {{"slug", "h19"}, {"source", "daily-bonus-calendar-halloween19"}};
+        if (!c.offer.is_null()) record["offer"] = c.offer;
+        bool closed = false;
+        teaserManager->openInfoTeaser(record, "ev", [&closed] { closed = true; }, false);
+        auto layer = std::dynamic_pointer_cast<dbc::CalendarInfoLayer>(uiManager->getCurrentOverlay());
+        ASSERT_TRUE(layer);
+        engine::runtime().advance(300);
+        EXPECT_EQ(layer->hasOffer(), c.shown);
+        ASSERT_TRUE(layer->offerBlock() && layer->infoText() && layer->closeButton());
+        EXPECT_EQ(layer->offerBlock()->isVisible(), c.shown);
+        EXPECT_EQ(layer->infoText()->x(), c.textX);
+        EXPECT_EQ(fills, c.shown ? 1 : 0);
+        engine::input::tap(*layer->getDarkener());
+        engine::runtime().advance(1000);
+        EXPECT_FALSE(closed) << "a background tap does nothing";
+        engine::input::tap(*layer->closeButton());
+        engine::runtime().advance(1000);
+        EXPECT_TRUE(closed);
+    }
+    link = saved;
 }
 
 }  // namespace
