@@ -227,6 +227,22 @@ TEST_F(CalendarEditionTeasersTest, TheFirstGenerationCardsHaveNoCookieBoxAndOnly
     }
 }
 
+TEST_F(CalendarEditionTeasersTest, TheXmas18CardSnowsOnlyWhileInView) {
+    dbc::registerClassic();
+    ASSERT_TRUE(dbcManager->select(dbc::kClassicKey));
+    showCard("dbc-xmas18", Card::firstGenerationLook("xmas18"));
+    ASSERT_TRUE(card->snow());
+    EXPECT_TRUE(card->snowing());
+    for (int i = 0; i < 300; ++i) engine::runtime().advance(16);
+    EXPECT_GT(card->snow()->flakes(), 0);
+    card->inView(false);
+    EXPECT_FALSE(card->snowing());
+    card->inView(true);
+    EXPECT_TRUE(card->snowing());
+    card->destroy();
+    EXPECT_FALSE(card->snowing());
+}
+
 TEST_F(CalendarEditionTeasersTest, TheWinterSourcesTakeTheSpringClasses) {
     TeaserClassRegistry teasers;
     dbc::registerCalendarTeasers(teasers);
@@ -238,6 +254,10 @@ TEST_F(CalendarEditionTeasersTest, TheWinterSourcesTakeTheSpringClasses) {
         EXPECT_TRUE(teasers.contains(source, TeaserKind::GameView)) << source;
     }
     EXPECT_TRUE(teasers.contains("daily-bonus-calendar-halloween19.newdoor", TeaserKind::GameList));
+    for (const char* source : {"daily-bonus-calendar-halloween19.raffle", "daily-bonus-calendar-xmas18.raffle"}) {
+        EXPECT_TRUE(teasers.contains(source, TeaserKind::Lobby)) << source;
+    }
+    EXPECT_FALSE(teasers.contains("daily-bonus-calendar-summer19.raffle", TeaserKind::Lobby));
     for (auto kind : {TeaserKind::Lobby, TeaserKind::GameList}) {
         EXPECT_TRUE(teasers.contains(std::string(kWinterSource) + ".raffle", kind));
     }

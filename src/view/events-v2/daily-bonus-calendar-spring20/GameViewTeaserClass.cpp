@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Group.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
@@ -15,6 +16,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/SnowFlakesClass.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
@@ -97,6 +99,7 @@ GameViewTeaserCalendar::Look GameViewTeaserCalendar::firstGenerationLook(const s
     look.eventSize = 12;
     look.firstGeneration = true;
     look.boosterBlock = theme == "halloween19";
+    look.snow = theme == "xmas18";
     look.preloadMask = look.boosterBlock;
     return look;
 }
@@ -155,6 +158,7 @@ void GameViewTeaserCalendar::onAssetsComplete(BulkImageList& list) {
                                               .size = look_.taskSize, .font = smallFont(), .color = "ffffff", .maxHeight = 40,
                                               .maxAreaWidth = taskBack->width() - 25});
 
+    if (look_.snow) addSnow(*content);
     std::weak_ptr<Teaser> weak = weak_from_this();
     if (look_.firstGeneration) {
         buildFirstCurrency(list, *content);
@@ -355,8 +359,38 @@ std::string GameViewTeaserCalendar::countdownText() const {
 
 std::string GameViewTeaserCalendar::cookieText() const { return cookies_ ? cookies_->text() : std::string(); }
 
+// Behind everything but the background, 30 below its top.
+void GameViewTeaserCalendar::addSnow(engine::Group& content) {
+    const auto& background = bg();
+    const double height = background ? background->height() : 0;
+    snow_ = std::make_shared<SnowFlakes>(tweenGroup(), kSnowWidth, height);
+    content.insert(background ? 1 : 0, snow_->view());
+    snow_->view()->setPosition(-kSnowWidth / 2, (background ? background->y() - height / 2 : 0) + kSnowBelowTop);
+    letItSnow(isInView());
+}
+
+void GameViewTeaserCalendar::letItSnow(bool falling) {
+    if (falling && snow_ && !snowFrame_) {
+        SnowFlakes* snow = snow_.get();
+        snowFrame_ = engine::runtime().addFrameListener(*snow_->view(), [snow](const engine::FrameEvent&) {
+            snow->makeSnow();
+        });
+    } else if (!falling && snowFrame_) {
+        engine::runtime().removeFrameListener(snowFrame_);
+        snowFrame_ = {};
+    }
+}
+
+void GameViewTeaserCalendar::inView(bool state) {
+    GameViewBaseClass::inView(state);
+    if (!isDestroyed()) letItSnow(state);
+}
+
 void GameViewTeaserCalendar::destroy() {
     if (isDestroyed()) return;
+    letItSnow(false);
+    if (snow_) snow_->destroy();
+    snow_.reset();
     if (listening_) {
         if (auto* running = runningCalendar()) running->removeDataUpdateListener(kListenerTag);
     }

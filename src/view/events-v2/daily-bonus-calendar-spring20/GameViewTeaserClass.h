@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "src/view/events-v2/components/GameViewBaseClass.h"
 #include "utils/kit/ColorKit.h"
 
@@ -13,6 +14,8 @@ class TextObject;
 class TeaserClassRegistry;
 
 namespace dbc {
+
+class SnowFlakes;
 
 // The calendar's card beside the running slot: logo and help, the task line,
 // the calendar currency with the booster countdown, the cookies against the
@@ -46,7 +49,10 @@ public:
         // With firstGeneration: the booster plate, countdown and arrow
         // sweep, built only when a booster runs at the build.
         bool boosterBlock = false;
+        // Snow over the background, falling only while the card is in view.
+        bool snow = false;
     };
+    static constexpr double kSnowWidth = 100, kSnowBelowTop = 30;
     static constexpr std::int64_t kSweepMs = 4000;
     static constexpr double kSweepX = 50;
     static Look winterLook();
@@ -56,6 +62,7 @@ public:
     GameViewTeaserCalendar(std::string teaserSlug, GameViewFrameClass* frame);
     GameViewTeaserCalendar(std::string teaserSlug, GameViewFrameClass* frame, Look look);
 
+    void inView(bool state) override;
     void destroy() override;
 
     // What is shown (tests read these); null before the build.
@@ -66,6 +73,8 @@ public:
     std::string countdownText() const;
     std::string cookieText() const;
     int arrowFlashes() const { return arrowFlashes_; }
+    const SnowFlakes* snow() const { return snow_.get(); }
+    bool snowing() const { return static_cast<bool>(snowFrame_); }
     int iconFlashes() const { return iconFlashes_; }
 
     // The card's controls, for taps (tests and scripted runs).
@@ -93,8 +102,12 @@ private:
     void onDataUpdate();
     void showCookies();
     std::string smallFont() const;
+    void addSnow(engine::Group& content);
+    void letItSnow(bool falling);
 
     Look look_;
+    std::shared_ptr<SnowFlakes> snow_;
+    engine::Handle snowFrame_;
     bool listening_ = false;
     // Whether the booster showed at the last refresh: a change is traced.
     std::optional<bool> boosterShown_;

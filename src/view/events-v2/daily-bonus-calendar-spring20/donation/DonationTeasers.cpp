@@ -190,7 +190,7 @@ void DonationGameListTeaser::build(engine::Group& content) {
 
 void registerDonationTeasers(TeaserClassRegistry& registry, DonationTeaserSource linked) {
     source() = std::move(linked);
-    for (const char* folder : {DonationTeaser::kFolder, DonationTeaser::kWinterFolder}) {
+    for (const char* folder : {DonationTeaser::kFolder, DonationTeaser::kWinterFolder, DonationTeaser::kXmas18Folder}) {
         registry.add(folder, TeaserKind::Lobby,
                      [](const std::string& slug) { return DonationLobbyTeaser::create(slug); });
         registry.add(folder, TeaserKind::GameList,

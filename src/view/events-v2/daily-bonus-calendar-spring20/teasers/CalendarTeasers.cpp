@@ -45,6 +45,15 @@ void registerCalendarTeasers(TeaserClassRegistry& registry) {
             });
         }
     }
+    // The first generation's draws: halloween19 and xmas18 (summer19 has none).
+    for (const char* folder : {"daily-bonus-calendar-halloween19.raffle", "daily-bonus-calendar-xmas18.raffle"}) {
+        for (auto kind : {TeaserKind::Lobby, TeaserKind::GameList}) {
+            registry.add(folder, kind, [kind](const std::string& slug) {
+                return ImageTeaser::create<CalendarRaffleTeaser>(
+                    slug, {.kind = kind, .prizePart = false, .countdown = ImageTeaserLook::Countdown::Never});
+            });
+        }
+    }
     // The first generation's halloween19 door: the picture with the event's
     // countdown on the shadow strip (the record asks for it).
     registry.add("daily-bonus-calendar-halloween19.newdoor", TeaserKind::GameList, [](const std::string& slug) {
