@@ -28,6 +28,7 @@
 #include "src/manager/teaserManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarFlag.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarInfoLayer.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarWelcomeLayer.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/GameViewTeaserClass.h"
@@ -37,6 +38,7 @@
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
 #include "tests/src/dbc/CalendarTest.h"
 #include "tests/src/remote/FakePictures.h"
+#include "utils/kit/ShapeKit.h"
 
 using nlohmann::json;
 using Card = dbc::GameViewTeaserCalendar;
@@ -225,6 +227,31 @@ TEST_F(CalendarEditionTeasersTest, TheFirstGenerationCardsHaveNoCookieBoxAndOnly
         EXPECT_FALSE(card->cookieButton());
         card->destroy();
     }
+}
+
+TEST_F(CalendarEditionTeasersTest, TheHalloweenFlagShowsOneForAnyNumberOfChangesUntilActivated) {
+    dbc::registerClassic();
+    auto* classic = dynamic_cast<dbc::CalendarCore*>(dbcManager->select(dbc::kClassicKey));
+    ASSERT_TRUE(classic);
+    classic->setData(answer(smallState("halloween19", 12))["daily-bonus-calendar"]);
+    auto flag = std::make_shared<dbc::CalendarFlag>("dbc-halloween19");
+    engine::stage().root()->insert(flag->view());
+    flag->inView(true);
+    engine::runtime().advance(500);
+    ASSERT_TRUE(flag->badge());
+    classic->setData(answer(smallState("halloween19", 12))["daily-bonus-calendar"]);
+    EXPECT_EQ(flag->badge()->count(), 0) << "an unchanged count";
+    for (double stars : {13, 14, 15}) classic->setData(answer(smallState("halloween19", stars))["daily-bonus-calendar"]);
+    EXPECT_EQ(flag->badge()->count(), 1);
+    flag->onActivate();
+    engine::runtime().advance(499);
+    EXPECT_EQ(flag->badge()->count(), 1);
+    engine::runtime().advance(1);
+    EXPECT_EQ(flag->badge()->count(), 0);
+    classic->setData(answer(smallState("halloween19", 16))["daily-bonus-calendar"]);
+    EXPECT_EQ(flag->badge()->count(), 0) << "an active flag raises nothing";
+    flag->destroy();
+    EXPECT_FALSE(classic->hasDataUpdateListener(dbc::CalendarFlag::kListenerTag));
 }
 
 TEST_F(CalendarEditionTeasersTest, TheXmas18CardSnowsOnlyWhileInView) {

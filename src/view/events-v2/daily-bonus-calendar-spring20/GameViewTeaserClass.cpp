@@ -16,6 +16,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarFlag.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/SnowFlakesClass.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
@@ -407,6 +408,8 @@ void registerCalendarTeasers(TeaserClassRegistry& teasers) {
             return std::make_shared<GameViewTeaserCalendar>(slug, &frame, look);
         });
     }
+    teasers.add("daily-bonus-calendar-halloween19", TeaserKind::GameViewMini,
+                [](const std::string& slug) { return std::make_shared<CalendarFlag>(slug); });
 }
 
 }  // namespace dbc
