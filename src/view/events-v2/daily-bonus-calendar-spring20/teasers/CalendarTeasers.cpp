@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/display/Group.h"
+#include "src/manager/dataManager.h"
 #include "src/manager/dbcManager.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "utils/kit/TextKit.h"
@@ -30,6 +31,31 @@ void CalendarRaffleTeaser::pictureArrived(engine::Group& content) {
 
 std::string CalendarRaffleTeaser::dateText() const { return date_ ? date_->text() : std::string(); }
 
+void CalendarDoorTitleTeaser::drawExtras(engine::Group& content) {
+    kit::TextOption o;
+    o.text = dbcManager->todayTitle();
+    const std::string font = dbcManager->themeFont();
+    if (!font.empty()) o.font = font;
+    o.size = 15;
+    o.maxWidth = kTitleMaxWidth;
+    title_ = kit::Utils::createTextOption(&content, o);
+}
+
+std::string CalendarDoorTitleTeaser::titleText() const { return title_ ? title_->text() : std::string(); }
+
+void CalendarDateTeaser::drawExtras(engine::Group& content) {
+    const auto today = kit::Utils::timeToDateReadable(dataManager->getServerTime());
+    const std::string font = dbcManager->themeFont();
+    kit::TextOption day{.text = today.day + ".", .size = 40, .y = -10};
+    kit::TextOption month{.text = today.month, .size = 21, .y = 25};
+    if (!font.empty()) day.font = month.font = font;
+    day_ = kit::Utils::createTextOption(&content, day);
+    month_ = kit::Utils::createTextOption(&content, month);
+}
+
+std::string CalendarDateTeaser::dayText() const { return day_ ? day_->text() : std::string(); }
+std::string CalendarDateTeaser::monthText() const { return month_ ? month_->text() : std::string(); }
+
 void registerCalendarTeasers(TeaserClassRegistry& registry) {
     for (const std::string source : kSources) {
         // Retried every 2 s after a failure, up to the family's limit.
@@ -54,6 +80,16 @@ void registerCalendarTeasers(TeaserClassRegistry& registry) {
             });
         }
     }
+    registry.add("daily-bonus-calendar-summer19.newdoor", TeaserKind::GameList, [](const std::string& slug) {
+        return ImageTeaser::create<CalendarDoorTitleTeaser>(
+            slug, {.kind = TeaserKind::GameList, .prizePart = false, .countdown = ImageTeaserLook::Countdown::WhenAsked,
+                   .strip = ImageTeaserLook::Strip::ShadowImage, .retry = true});
+    });
+    registry.add("daily-bonus-calendar-xmas18.newdoor", TeaserKind::GameList, [](const std::string& slug) {
+        return ImageTeaser::create<CalendarDateTeaser>(
+            slug, {.kind = TeaserKind::GameList, .prizePart = false, .countdown = ImageTeaserLook::Countdown::Never,
+                   .retry = true});
+    });
     // The first generation's halloween19 door: the picture with the event's
     // countdown on the shadow strip (the record asks for it).
     registry.add("daily-bonus-calendar-halloween19.newdoor", TeaserKind::GameList, [](const std::string& slug) {
