@@ -53,7 +53,10 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
                                                                    {"-calendar-chips", e.name},
                                                                    {"-raffle-now", "Live"},
                                                                    {"-raffle-today", en ? "Today" : "Heute"},
-                                                                   {"-raffle-today-chips", en ? "Today" : "Heute"}};
+                                                                   {"-raffle-today-chips", en ? "Today" : "Heute"},
+                                                                   {"-calendar-newdoor", en ? "New door" : "Neu"},
+                                                                   {"-raffle", en ? "Raffle" : "Los"},
+                                                                   {"-donate", en ? "Donate" : "Spenden"}};
             for (const auto& [suffix, word] : teasers) {
                 ok &= drawAll(events / (base + suffix),
                               {{"lobbyteaser_" + locale, 109, 200,

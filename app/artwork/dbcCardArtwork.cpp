@@ -34,12 +34,12 @@ void arrows(Group& g, double w, double h) {
     strokes(g, {{w * 0.92, h * 0.2}, {w, h * 0.5}, {w * 0.92, h * 0.8}}, glow, 3);
 }
 
-}  // namespace
-
-bool drawCalendarCardContent(const std::filesystem::path& contentFolder) {
-    return drawAll(contentFolder / "events" / "dbc-spring20" / "ingame",
-                   {{"bg", 136, 320, gradientPlate(kMeadow, kLeaf, kGold, 0.04)},
-                    {"logo/logo", 100, 44, plate(rgb(250, 170, 210), rgb(200, 70, 140), "Calendar")},
+// The card's pictures in one calendar folder, in the edition's colours.
+bool drawCardFolder(const std::filesystem::path& folder, engine::Color top, engine::Color bottom,
+                    const std::string& name) {
+    return drawAll(folder,
+                   {{"bg", 136, 320, gradientPlate(top, bottom, kGold, 0.04)},
+                    {"logo/logo", 100, 44, plate(rgb(250, 170, 210), rgb(200, 70, 140), name)},
                     {"quest_bg", 124, 40, plate(rgb(30, 80, 35), rgb(15, 50, 20))},
                     {"info_btn", 26, 26, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
                     {"star_amount_bg", 110, 34, plate(rgb(30, 60, 30), rgb(10, 30, 10))},
@@ -49,7 +49,44 @@ bool drawCalendarCardContent(const std::filesystem::path& contentFolder) {
                     {"timer_bg", 90, 18, plate(rgb(60, 30, 60), rgb(30, 10, 30))},
                     {"event_display_arrows", 110, 34, arrows},
                     {"cookiebox_ico", 110, 40, plate(rgb(210, 150, 90), rgb(140, 90, 40))},
-                    {"event_btn", 110, 34, plate(rgb(250, 200, 60), rgb(220, 140, 20))}});
+                    {"event_btn", 110, 34, plate(rgb(250, 200, 60), rgb(220, 140, 20))},
+                    {"mask", 110, 34, maskBox()}});
+}
+
+// A welcome layer: the background, the two side pictures and the welcome
+// words in both languages.
+bool drawWelcomeFolder(const std::filesystem::path& folder, engine::Color top, engine::Color bottom) {
+    return drawAll(folder, {{"welcome_bg", 580, 330, bannerPlate(top, bottom)},
+                            {"welcome_left", 110, 220, plate(rgb(240, 240, 250), rgb(150, 170, 210), "<")},
+                            {"welcome_right", 110, 220, plate(rgb(240, 240, 250), rgb(150, 170, 210), ">")},
+                            {"welcome_en", 260, 120, wordedOn(gradientPlate(top, bottom, kGold), "Welcome!", kWhite, 0.3)},
+                            {"welcome_de", 260, 120, wordedOn(gradientPlate(top, bottom, kGold), "Willkommen!", kWhite, 0.3)}});
+}
+
+}  // namespace
+
+bool drawCalendarCardContent(const std::filesystem::path& contentFolder) {
+    const auto events = contentFolder / "events";
+    const engine::Color frost = rgb(70, 130, 200), night = rgb(20, 40, 110);
+    bool ok = drawCardFolder(events / "dbc-spring20" / "ingame", kMeadow, kLeaf, "Calendar");
+    ok &= drawCardFolder(events / "xmas19" / "ingame", frost, night, "Winter");
+    ok &= drawWelcomeFolder(events / "xmas19" / "infolayer", frost, night);
+    const auto halloween = events / "halloween19" / "ingame";
+    ok &= drawCardFolder(halloween, rgb(240, 140, 40), rgb(90, 30, 90), "Halloween");
+    ok &= drawAll(halloween, {{"event_display_booster_bg", 150, 60, plate(rgb(40, 20, 50), rgb(20, 5, 30))},
+                              {"event_flag/event_flag", 60, 50, plate(rgb(240, 140, 40), rgb(90, 30, 90), "H")}});
+    const engine::Color pumpkin = rgb(240, 140, 40), dusk = rgb(90, 30, 90);
+    ok &= drawAll(events / "halloween19" / "infolayer",
+                  {{"infolayer_bg", 580, 330, bannerPlate(pumpkin, dusk)},
+                   {"info_text_en", 230, 200, wordedOn(gradientPlate(dusk, rgb(40, 10, 40), kGold), "Open a pumpkin a day!", kWhite, 0.12)},
+                   {"info_text_de", 230, 200, wordedOn(gradientPlate(dusk, rgb(40, 10, 40), kGold), "Jeden Tag ein Kürbis!", kWhite, 0.12)},
+                   {"btn_close", 34, 34, plate(rgb(230, 60, 60), rgb(150, 20, 20), "X")},
+                   {"bg_offer", 210, 250, gradientPlate(rgb(60, 20, 70), rgb(30, 5, 40), kGold)},
+                   {"sub_header_en", 180, 36, plate(pumpkin, rgb(180, 80, 20), "Offer")},
+                   {"sub_header_de", 180, 36, plate(pumpkin, rgb(180, 80, 20), "Angebot")},
+                   {"img_item", 120, 80, plate(rgb(250, 210, 90), rgb(200, 140, 30), "Chips")},
+                   {"btn_cta", 150, 40, plate(rgb(120, 220, 90), rgb(40, 140, 40))}});
+    return ok;
 }
 
 }  // namespace artwork

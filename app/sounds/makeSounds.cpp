@@ -195,6 +195,9 @@ const std::vector<Tone>& effects() {
         // The older events' info teasers come in.
         {"info_intro", Voice::Whoosh, {{600, 700}}},
         {"geschenkejagd", Voice::Bell, run({C6, E6, G6, C6}, 100)},
+        // The calendar welcome layer's jingles.
+        {"christmas_intro", Voice::Bell, run({G5, E5, C5, G5, C6}, 140)},
+        {"christmas_jingling", Voice::Bell, run({E6, E6, E6}, 90)},
     };
     return table;
 }

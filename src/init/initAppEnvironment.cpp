@@ -98,6 +98,7 @@
 #include "src/view/accountScreens.h"
 #include "src/view/betsize/giftOverlay.h"
 #include "src/view/bookedrewards/overlay.h"
+#include "src/view/events-v2/default/component/offer.h"
 #include "src/view/events-v2/default/helpteaser-overlay.h"
 #include "src/view/genericlayer/overlay.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
@@ -154,6 +155,8 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/GameViewTeaserClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/WinterViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarWelcomeLayer.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarInfoLayer.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar/ClassicViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
@@ -266,6 +269,20 @@ dbc::DonationTeaserSource donationTeaserSource() {
     };
     source.themeFolder = [] { return dbc::runningCalendar() ? dbc::themeFolder() : std::string(); };
     return source;
+}
+
+// The calendar's info layer shows the shop's event offers through the
+// offer block, which lives in the shop's library.
+void linkCalendarOffers() {
+    auto& link = dbc::offerBlockLink();
+    link.knows = [](const std::string& slug) { return shopManager->getEventShopItemBySlug(slug) != nullptr; };
+    link.fill = [](const dbc::OfferFields& fields, const nlohmann::json& params) {
+        auto block = std::make_shared<EventOfferBlock>();
+        block->init({.view = fields.view, .amount = fields.amount, .chipIcon = fields.chipIcon, .extras = fields.extras,
+                     .extrasWidth = fields.extrasWidth, .button = fields.button},
+                    params);
+        return std::static_pointer_cast<Destroyable>(block);
+    };
 }
 
 bool onAndroidDevice() {
@@ -548,6 +565,9 @@ void InitAppEnvironment::createGlobals() {
              dbc::registerDonationTeasers(*teaserClasses, donationTeaserSource());
              dbc::registerCalendarOverlay(registry);
              dbc::registerXmas19Overlay(registry);
+             dbc::registerCalendarWelcomeLayers(registry);
+             dbc::registerCalendarInfoLayer(registry);
+             linkCalendarOffers();
              dbc::registerClassicOverlay(registry);
              linkScreenFrame();
              linkGameLaunch(engine::scenes().registry(), registry);

@@ -65,3 +65,5 @@ std::optional<std::int64_t> DbcManager::nextDrawStart() const {
 }
 
 std::string DbcManager::themeFont() const { return running_ ? running_->themeFont() : std::string(); }
+
+std::string DbcManager::todayTitle() const { return running_ ? running_->todayTitle() : std::string(); }

@@ -33,6 +33,8 @@ public:
     virtual std::optional<std::int64_t> nextDrawStart() const { return std::nullopt; }
     // The font of the calendar's texts.
     virtual std::string themeFont() const { return {}; }
+    // The title of today's door; empty without one.
+    virtual std::string todayTitle() const { return {}; }
 };
 
 // The calendar manager held by the global `dbcManager`: the running
@@ -67,6 +69,7 @@ public:
     void showSeparateOverlay(const std::string& path, const nlohmann::json& params);
     std::optional<std::int64_t> nextDrawStart() const;
     std::string themeFont() const;
+    std::string todayTitle() const;
 
 private:
     std::map<std::string, Factory> factories_;

@@ -25,6 +25,7 @@ glimmora_add_test(NAME dbc_test
     dbc/ClassicCalendarTest.cpp
     dbc/WinterPagesTest.cpp
     dbc/ClassicThemesTest.cpp
+    dbc/CalendarEditionTeasersTest.cpp
   LIBS system_shell net_test_server)
 # The winter doors' skeletons come from the drawn pack.
 target_compile_definitions(dbc_test PRIVATE GLIMMORA_DRAWN_PACKS_DIR="${CMAKE_BINARY_DIR}/drawn-packs")

@@ -116,3 +116,42 @@ for theme in ["xmas19", "halloween19", "summer19", "xmas18"]:
                  "data": state(theme, today if op == "openCalendarDoor" else None)}}
         with open(os.path.join(folder, "daily-bonus-calendar", op + ".json"), "w") as f:
             f.write(dump(reply))
+
+# The teaser scenarios (calendar-winter-teasers, calendar-halloween19-teasers):
+# the edition's scenario with the card beside the slot, an autostarting help
+# layer and a running booster, so the edition scenarios above keep a plain
+# lobby and a free booster row.
+TEASERS = {"xmas19": ("calendar-winter-teasers", "calendar-winter", "dbcxmas19", None),
+           "halloween19": ("calendar-halloween19-teasers", "calendar-halloween19", "dbc", "starter-coins")}
+for theme, (name, base, manager, offer) in TEASERS.items():
+    folder = os.path.join(ROOT, name)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "@base.json"), "w") as f:
+        f.write(json.dumps({"base": base}) + "\n")
+    source = "daily-bonus-calendar-" + theme
+    help_record = {"slug": "dbc-" + theme + "-help", "source": source, "theme": theme, "autostart": True,
+                   "multilanguage": True}
+    if offer:
+        help_record["offer"] = {"slug": offer}
+    # Ordered before the synthetic events, so the side bar shows the card first.
+    event = {"slug": "dbc-" + theme, "event_type": "daily-bonus-calendar", "order": 1000, "end": "${now+1209600}",
+             "outputData": {"manager": manager, "theme": theme, "donation": theme in ("xmas19", "xmas18"),
+                            "minigame": theme == "xmas19"},
+             "mobileTeasers": {"gameviewteaser": {"slug": "dbc-" + theme, "source": source, "theme": theme},
+                               "helpteaser": help_record}}
+    with open(os.path.join(folder, "heartbeat.json"), "w") as f:
+        f.write(dump({"@replies": [{"merge": {"events": [event]}}]}))
+    pushes = [{"afterMs": 500, "event": "u",
+               "message": {"target": "user", "type": "user-inventory",
+                           "payload": {"available": {},
+                                       "active": {"dbc-booster": {"category": "daily-bonus-calendar-booster",
+                                                                  "status": 1, "end": "${now+5400}"}}}}}]
+    with open(os.path.join(folder, "@pushes.json"), "w") as f:
+        f.write(dump(pushes))
+    if offer:
+        # The event item the help layer's offer names.
+        os.makedirs(os.path.join(folder, "shop"), exist_ok=True)
+        item = {"id": 9101, "slug": offer, "mobilepriceid": "299", "shoppingCartId": "cart-9101", "amount": 400000,
+                "wasAmount": 200000, "extras": [{"type": "loyaltypoints", "amount": 500}]}
+        with open(os.path.join(folder, "shop", "initData.json"), "w") as f:
+            f.write(dump({"@replies": [{"merge": {"eventShopItems": [item]}}]}))

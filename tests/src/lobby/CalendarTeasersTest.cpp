@@ -44,6 +44,7 @@ public:
     void showOverlay(const std::string& menu, const json&) override { opened.push_back(menu); }
     void showSeparateOverlay(const std::string&, const json&) override {}
     std::optional<std::int64_t> nextDrawStart() const override { return drawStart; }
+    std::string todayTitle() const override { return "Door 6"; }
 };
 
 json teaserRecord(const std::string& slug, const std::string& source, json extra = json::object()) {
@@ -166,4 +167,44 @@ TEST_F(CalendarTeasersTest, TheRaffleTeasersDrawTheNextDrawsDateOnceThePictureAr
         EXPECT_EQ(teaser->loads(), 1);
     }
     EXPECT_TRUE(FixedCalendar::opened.empty());
+}
+
+TEST_F(CalendarTeasersTest, TheFirstGenerationDoorTeasersDrawTheirThemesExtras) {
+    const auto now = dataManager->getServerTime();
+    const json extra = {{"theme", "dbc-spring-calendar-newdoor"}, {"countdown", true},
+                        {"eventSlug", "_dbc-calendar-normal"}};
+    const auto listed = [&](const json& record) {
+        eventManager->refreshFromServer(json::array({{{"slug", "_dbc-calendar-normal"}, {"end", now + 2 * 86400 + 5},
+                                                      {"mobileTeasers", {{"gamelistteaser", record}}}}}));
+        auto teaser = make(record, TeaserKind::GameList);
+        EXPECT_TRUE(teaser && runUntil([&] { return teaser->pictureLoaded(); }));
+        return teaser;
+    };
+
+    const json halloween = teaserRecord("h-door", "daily-bonus-calendar-halloween19.newdoor", extra);
+    auto teaser = listed(halloween);
+    ASSERT_TRUE(teaser);
+    engine::runtime().advance(1000);
+    EXPECT_NE(teaser->countdownText().find("2d "), std::string::npos) << teaser->countdownText();
+    EXPECT_TRUE(teaser->stripShown());
+    eventManager->refreshFromServer(json::array());
+    engine::runtime().advance(1000);
+    EXPECT_EQ(teaser->countdownText(), "") << "the event left the list";
+    EXPECT_FALSE(teaser->stripShown());
+    teaser->destroy();
+
+    auto summer = std::dynamic_pointer_cast<CalendarDoorTitleTeaser>(
+        listed(teaserRecord("s-door", "daily-bonus-calendar-summer19.newdoor", extra)));
+    ASSERT_TRUE(summer);
+    EXPECT_EQ(summer->titleText(), "Door 6");
+    summer->destroy();
+
+    auto winter = std::dynamic_pointer_cast<CalendarDateTeaser>(
+        listed(teaserRecord("x-door", "daily-bonus-calendar-xmas18.newdoor", extra)));
+    ASSERT_TRUE(winter);
+    const auto today = kit::Utils::timeToDateReadable(dataManager->getServerTime());
+    EXPECT_EQ(winter->dayText(), today.day + ".");
+    EXPECT_EQ(winter->monthText(), today.month);
+    EXPECT_EQ(winter->countdownText(), "") << "no countdown on the calendar sheet";
+    winter->destroy();
 }

@@ -64,6 +64,12 @@ const BroadcastConfig* CalendarCore::getBroadcastByDay(std::int64_t day) const {
     return it == broadcasts_.end() ? nullptr : &*it;
 }
 
+std::optional<std::int64_t> CalendarCore::nextDrawStart() const {
+    const auto next = getNextBroadcast();
+    if (!next.broadcast) return std::nullopt;
+    return static_cast<std::int64_t>(next.broadcast->start);
+}
+
 const BroadcastConfig* CalendarCore::getNextBroadcastByDay(std::int64_t day) const {
     const std::string date = getCalendarDay(day).date;
     for (const auto& b : broadcasts_) {

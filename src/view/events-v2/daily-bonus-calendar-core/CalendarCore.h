@@ -175,6 +175,13 @@ public:
     // The first broadcast from today's date on that has not ended, else the
     // last one of the list.
     NextBroadcast getNextBroadcast() const;
+    // What the lobby's draw teasers read, for every edition.
+    std::optional<std::int64_t> nextDrawStart() const override;
+    std::string themeFont() const override { return getThemeFont(); }
+    std::string todayTitle() const override {
+        const auto* today = getFieldByDay(currentDay_);
+        return today ? today->title : std::string();
+    }
     bool isBroadcastRunning(const std::string& slug) const;
     bool isBroadcastToday(const std::string& slug) const;
     bool isBroadcastEnded(const std::string& slug) const;

@@ -17,12 +17,6 @@ Edition spring20Edition() {
 
 Spring20Manager::Spring20Manager() : CalendarCore(spring20Edition()) { hookLiveDrawBanner(*this); }
 
-std::optional<std::int64_t> Spring20Manager::nextDrawStart() const {
-    const auto next = getNextBroadcast();
-    if (!next.broadcast) return std::nullopt;
-    return static_cast<std::int64_t>(next.broadcast->start);
-}
-
 void registerSpring20() {
     dbcManager->registerGeneration(kSpring20Key, [] { return std::make_unique<Spring20Manager>(); });
     registerSpring20Modules();

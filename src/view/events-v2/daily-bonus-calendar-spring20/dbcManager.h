@@ -13,8 +13,6 @@ Edition spring20Edition();
 class Spring20Manager : public CalendarCore {
 public:
     Spring20Manager();
-    std::optional<std::int64_t> nextDrawStart() const override;
-    std::string themeFont() const override { return getThemeFont(); }
 };
 
 // Lets the event list make the spring calendar for its key (at start-up).

@@ -190,10 +190,12 @@ void DonationGameListTeaser::build(engine::Group& content) {
 
 void registerDonationTeasers(TeaserClassRegistry& registry, DonationTeaserSource linked) {
     source() = std::move(linked);
-    registry.add(DonationTeaser::kFolder, TeaserKind::Lobby,
-                 [](const std::string& slug) { return DonationLobbyTeaser::create(slug); });
-    registry.add(DonationTeaser::kFolder, TeaserKind::GameList,
-                 [](const std::string& slug) { return DonationGameListTeaser::create(slug); });
+    for (const char* folder : {DonationTeaser::kFolder, DonationTeaser::kWinterFolder, DonationTeaser::kXmas18Folder}) {
+        registry.add(folder, TeaserKind::Lobby,
+                     [](const std::string& slug) { return DonationLobbyTeaser::create(slug); });
+        registry.add(folder, TeaserKind::GameList,
+                     [](const std::string& slug) { return DonationGameListTeaser::create(slug); });
+    }
 }
 
 }  // namespace dbc

@@ -33,6 +33,8 @@ struct DonationTeaserSource {
 class DonationTeaser : public RecordTeaser {
 public:
     static constexpr const char* kFolder = "daily-bonus-calendar-spring20.donation";
+    static constexpr const char* kWinterFolder = "daily-bonus-calendar-xmas19.donation";
+    static constexpr const char* kXmas18Folder = "daily-bonus-calendar-xmas18.donation";
 
     void inView(bool visible) override;
     void destroy() override;
