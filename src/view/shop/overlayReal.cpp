@@ -23,6 +23,7 @@
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/shop/realWebView.h"
 #include "src/view/transaction-iban/components/sendPersonalInfoView.h"
+#include "src/view/ui/mainbar-v2/components/WalletRealVuzidiComponentClass.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TableKit.h"
 #include "utils/kit/TextKit.h"
@@ -33,7 +34,7 @@ namespace ease = engine::easing;
 namespace {
 
 constexpr const char* kContext = RealShopOverlay::kName;
-constexpr double kStripTop = 50, kStepBelowCentre = 15, kNotchShift = 28;
+constexpr double kStripTop = 50, kStepBelowCentre = 15, kNotchShift = 28, kWalletFromRight = 90;
 
 // Taps on the object, and nothing below it.
 void onTap(engine::DisplayObject& object, std::function<void()> fn) {
@@ -142,6 +143,11 @@ void RealShopOverlay::buildTopBar() {
     });
 
     kit::_newImg(topBar_, "realshop/shop_" + localizationManager->getLocaleShort());
+
+    wallet_ = std::make_shared<WalletRealVuzidiComponentClass>(kWalletTag);
+    wallet_->content()->setName("realshop.wallet");
+    topBar_->insert(wallet_->content());
+    wallet_->content()->setX(width / 2 - kWalletFromRight);
 }
 
 void RealShopOverlay::buildBottomBar() {
@@ -335,6 +341,8 @@ void RealShopOverlay::destroy() {
         sendPersonalComp_.reset();
         step->destroy(false);
     }
+    if (wallet_) wallet_->destroy();
+    wallet_.reset();
     cards_.clear();
     scroll_.reset();
     personalGroup_.reset();

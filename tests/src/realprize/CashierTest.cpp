@@ -7,6 +7,7 @@
 #include "engine/display/Group.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "engine/platform/native/WebView.h"
+#include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/realVuzidiManager.h"
@@ -15,6 +16,8 @@
 #include "src/view/shop/realWebView.h"
 #include "src/view/transaction-iban/components/sendPersonalInfoView.h"
 #include "src/view/transaction-iban/components/amountTextBarView.h"
+#include "src/view/ui/mainbar-v2/components/WalletRealVuzidiComponentClass.h"
+#include "utils/kit/TextKit.h"
 #include "tests/src/shell/ShellTest.h"
 
 using nlohmann::json;
@@ -176,6 +179,22 @@ TEST_F(CashierTest, TheBackButtonUndoesOneStepAtATime) {
     engine::runtime().advance(60);  // the slide starts with the next frame
     EXPECT_FALSE(cashier->view());
     EXPECT_EQ(offerManager->hardBlocks.count(RealShopOverlay::kOfferReason), 0u) << "the offer block is lifted";
+}
+
+TEST_F(CashierTest, TheTopBarsWalletFollowsTheBalanceUntilTheCashierCloses) {
+    dataManager->setRealWallet(4200);
+    auto cashier = openWithEmail();
+    ASSERT_TRUE(cashier->wallet());
+    const auto amount = cashier->wallet()->amountText();
+    EXPECT_EQ(amount->text(), "4,200");
+    dataManager->setRealWallet(12500);
+    connectionManager->_dispatchChangeEvent();
+    EXPECT_EQ(amount->text(), "12,500");
+    uiManager->hideOverlay();
+    EXPECT_FALSE(cashier->wallet());
+    dataManager->setRealWallet(7);
+    connectionManager->_dispatchChangeEvent();
+    EXPECT_EQ(amount->text(), "12,500") << "the closed cashier's wallet hears nothing more";
 }
 
 TEST_F(CashierTest, TheStepSentGoesAndTheStripComesBack) {
