@@ -311,9 +311,11 @@ void RealShopOverlay::back() {
         return;
     }
     if (webView_) {
-        auto page = std::move(webView_);
+        // Kept until its slide has ended and it took its layer away: a page
+        // dropped mid-slide would leave an invisible layer over the cashier.
+        closingWebView_ = std::move(webView_);
         webView_.reset();
-        page->closeWebLayer(true);
+        closingWebView_->closeWebLayer(true);
         showBottomBar(true);
         return;
     }
@@ -336,6 +338,8 @@ void RealShopOverlay::destroy() {
         webView_.reset();
         page->closeWebLayer(false);
     }
+    if (closingWebView_) closingWebView_->closeWebLayer(false);
+    closingWebView_.reset();
     if (sendPersonalComp_) {
         auto step = std::move(sendPersonalComp_);
         sendPersonalComp_.reset();

@@ -77,7 +77,7 @@ private:
     std::shared_ptr<engine::Group> slider_, bottomBar_, personalGroup_, topBar_, shopItemContainer_;
     std::shared_ptr<engine::widgets::ScrollView> scroll_;
     std::vector<std::shared_ptr<engine::Group>> cards_;
-    std::shared_ptr<RealWebView> webView_;
+    std::shared_ptr<RealWebView> webView_, closingWebView_;
     std::shared_ptr<WalletRealVuzidiComponentClass> wallet_;
     std::shared_ptr<sendPersonalInfoView::Form> sendPersonalComp_;
     std::shared_ptr<int> showing_;

@@ -173,6 +173,7 @@ TEST_F(CashierTest, TheBackButtonUndoesOneStepAtATime) {
     EXPECT_FALSE(cashier->webView());
     engine::runtime().advance(RealWebView::kSlideMs + 50);
     EXPECT_TRUE(engine::platform::webViews().all().empty());
+    EXPECT_FALSE(find("realWebView")) << "the closed page took its layer with it";
     tap("realshop.back");
     engine::runtime().advance(RealShopOverlay::kCloseMs - 20);
     EXPECT_TRUE(cashier->view()) << "the content slides out first";
