@@ -12,6 +12,9 @@
 
 class RealWebView;
 class WalletRealVuzidiComponentClass;
+namespace transHistoryComponentView {
+class Component;
+}
 class OverlayRegistry;
 namespace engine::widgets {
 class ScrollView;
@@ -57,6 +60,8 @@ public:
     void redrawBottomBarEdit();
     void showBottomBar(bool show = true);
     void showStrip(bool show);
+    // Shows the transaction history in place of the strip, or hides it.
+    void showHideTransactionHistory();
     void buy(const std::string& packageId);
     void back();
 
@@ -68,6 +73,7 @@ public:
     const std::vector<std::shared_ptr<engine::Group>>& cards() const { return cards_; }
     const std::shared_ptr<engine::Group>& slider() const { return slider_; }
     WalletRealVuzidiComponentClass* wallet() const { return wallet_.get(); }
+    const std::shared_ptr<transHistoryComponentView::Component>& history() const { return historyComp_; }
 
 private:
     void buildTopBar();
@@ -79,6 +85,9 @@ private:
     std::vector<std::shared_ptr<engine::Group>> cards_;
     std::shared_ptr<RealWebView> webView_, closingWebView_;
     std::shared_ptr<WalletRealVuzidiComponentClass> wallet_;
+    std::shared_ptr<engine::Group> historyGroup_;
+    std::shared_ptr<engine::DisplayObject> logo_, historyHeading_;
+    std::shared_ptr<transHistoryComponentView::Component> historyComp_;
     std::shared_ptr<sendPersonalInfoView::Form> sendPersonalComp_;
     std::shared_ptr<int> showing_;
     bool closing_ = false;

@@ -14,6 +14,8 @@
 #include "src/manager/uiManager.h"
 #include "src/view/shop/overlayReal.h"
 #include "src/view/shop/realWebView.h"
+#include "src/view/transaction-history/components/transferList.h"
+#include "src/view/transaction-history/transHistoryComponentView.h"
 #include "src/view/transaction-iban/components/sendPersonalInfoView.h"
 #include "src/view/transaction-iban/components/amountTextBarView.h"
 #include "src/view/ui/mainbar-v2/components/WalletRealVuzidiComponentClass.h"
@@ -196,6 +198,38 @@ TEST_F(CashierTest, TheTopBarsWalletFollowsTheBalanceUntilTheCashierCloses) {
     dataManager->setRealWallet(7);
     connectionManager->_dispatchChangeEvent();
     EXPECT_EQ(amount->text(), "12,500") << "the closed cashier's wallet hears nothing more";
+}
+
+TEST_F(CashierTest, TheHistoryButtonClosesTheStepAndTogglesTheHistoryAndBackHidesIt) {
+    server().setReply("real-money/getWithdraws",
+                      {{"status", 200}, {"transactions", json::array({{{"id", 7}, {"amount", 49}, {"timestamp", 5},
+                                                                       {"status", "pending"}}})}});
+    auto cashier = openWithEmail();
+    cashier->openEditPersonalData();
+    ASSERT_TRUE(cashier->personalStep());
+    tap("realshop.history");
+    EXPECT_FALSE(cashier->personalStep()) << "the step goes first";
+    ASSERT_TRUE(cashier->history());
+    ASSERT_TRUE(runUntil([&cashier] { return cashier->history()->list()->items().size() == 1; }));
+    engine::runtime().advance(RealShopOverlay::kSlideMs + 50);
+    EXPECT_LT(cashier->strip()->alpha(), 0.01);
+    EXPECT_TRUE(shows(cashier->history()->getView(), "Pending"));
+    EXPECT_TRUE(screenshot("cashier-history"));
+
+    tap("realshop.history");
+    EXPECT_FALSE(cashier->history()) << "a second tap hides it";
+    tap("realshop.history");
+    ASSERT_TRUE(cashier->history());
+    engine::runtime().advance(RealShopOverlay::kSlideMs + 50);
+    EXPECT_TRUE(realVuzidiManager->hasSignalListener(transHistoryComponentView::Component::kListener))
+        << "the history that slid out leaves the new one's listener";
+    tap("realshop.back");
+    EXPECT_FALSE(cashier->history());
+    engine::runtime().advance(RealShopOverlay::kSlideMs + 50);
+    EXPECT_NEAR(cashier->strip()->alpha(), 1, 0.01);
+    EXPECT_TRUE(cashier->view()) << "back hid the history only";
+    EXPECT_FALSE(realVuzidiManager->hasSignalListener(transHistoryComponentView::Component::kListener));
+    uiManager->hideOverlay();
 }
 
 TEST_F(CashierTest, TheStepSentGoesAndTheStripComesBack) {
