@@ -65,6 +65,9 @@ bool drawCashierArtwork(const std::filesystem::path& res) {
         {"realshop/shop_en", 320, 80, heading("CASHIER")},
         {"realshop/trans_history_de", 400, 80, heading("TRANSAKTIONEN")},
         {"realshop/trans_history_en", 400, 80, heading("TRANSACTIONS")},
+        {"transactionhistory/btn_active", 500, 80, gradientPlate(rgb(250, 190, 40), rgb(200, 120, 0), kWhite)},
+        {"transactionhistory/btn_inactive", 500, 80, gradientPlate(rgb(40, 70, 68), rgb(14, 30, 30), rgb(120, 120, 130))},
+        {"transactionhistory/legend_bg", 1040, 68, bannerPlate(rgb(30, 40, 40), rgb(10, 16, 16))},
     };
     for (int i = 1; i <= 5; ++i) {
         more.push_back({"realshop/shop_" + std::to_string(i) + "_package", 180, 180,

@@ -87,5 +87,12 @@ glimmora_system_library(system_shop LAYER 40
     # the real-money cashier and its coin package card
     ${PROJECT_SOURCE_DIR}/src/view/shop/component/realShopCard.cpp
     ${PROJECT_SOURCE_DIR}/src/view/shop/overlayReal.cpp
+    # the real-money transaction history: tabs, list, rows and its own overlay
+    ${PROJECT_SOURCE_DIR}/src/view/transaction-history/components/headerPanel.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/transaction-history/components/headerPanelButton.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/transaction-history/components/transferList.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/transaction-history/components/transferListItem.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/transaction-history/transHistoryComponentView.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/transaction-history/transHistoryView.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_shop)

@@ -17,6 +17,7 @@ glimmora_add_test(NAME cashier_test
     shell/ShellTest.cpp
     realprize/CashierFormsTest.cpp
     realprize/CashierTest.cpp
+    realprize/TransHistoryTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(cashier_test app_artwork)
 target_compile_definitions(cashier_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}"

@@ -22,7 +22,9 @@
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/shop/realWebView.h"
+#include "src/view/transaction-history/transHistoryComponentView.h"
 #include "src/view/transaction-iban/components/sendPersonalInfoView.h"
+#include "src/view/ui/mainbar-v2/components/WalletRealVuzidiComponentClass.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TableKit.h"
 #include "utils/kit/TextKit.h"
@@ -33,7 +35,11 @@ namespace ease = engine::easing;
 namespace {
 
 constexpr const char* kContext = RealShopOverlay::kName;
-constexpr double kStripTop = 50, kStepBelowCentre = 15, kNotchShift = 28;
+constexpr double kStripTop = 50, kStepBelowCentre = 15, kNotchShift = 28, kWalletFromRight = 90;
+// The history stands 55 below the centre with a list 80 shorter than the
+// screen; its heading replaces the sinking logo.
+constexpr double kHistoryBelowCentre = 55, kHistoryRoom = 80, kLogoSink = 20;
+constexpr std::int64_t kHistoryHeadingInMs = 300, kHistoryHeadingOutMs = 200;
 
 // Taps on the object, and nothing below it.
 void onTap(engine::DisplayObject& object, std::function<void()> fn) {
@@ -139,9 +145,15 @@ void RealShopOverlay::buildTopBar() {
     std::weak_ptr<engine::Group> weakHistory = history;
     onTap(*history, [this, weakHistory] {
         if (auto h = weakHistory.lock()) RealShopCard::pop(*tweenGroup(), h, 1.1);
+        showHideTransactionHistory();
     });
 
-    kit::_newImg(topBar_, "realshop/shop_" + localizationManager->getLocaleShort());
+    logo_ = kit::_newImg(topBar_, "realshop/shop_" + localizationManager->getLocaleShort());
+
+    wallet_ = std::make_shared<WalletRealVuzidiComponentClass>(kWalletTag);
+    wallet_->content()->setName("realshop.wallet");
+    topBar_->insert(wallet_->content());
+    wallet_->content()->setX(width / 2 - kWalletFromRight);
 }
 
 void RealShopOverlay::buildBottomBar() {
@@ -297,6 +309,60 @@ void RealShopOverlay::removeEditPersonalData() {
     showBottomBar(true);
 }
 
+void RealShopOverlay::showHideTransactionHistory() {
+    if (!slider_ || !topBar_) return;
+    if (webView_) {
+        auto page = std::move(webView_);
+        webView_.reset();
+        page->closeWebLayer(false);
+    }
+    if (sendPersonalComp_) {
+        auto step = std::move(sendPersonalComp_);
+        sendPersonalComp_.reset();
+        step->destroy(false);
+    }
+    const auto [width, height] = layoutManager->getActualSize();
+    const double barHeight = topBar_->numChildren() > 0 ? topBar_->child(0)->height() : 90;
+    if (historyComp_) {
+        if (historyHeading_) {
+            tweenGroup()->to(historyHeading_, {.y = -barHeight, .timeMs = kHistoryHeadingOutMs,
+                                               .onComplete = [](engine::DisplayObject& o) { o.removeSelf(); }});
+        }
+        if (logo_) tweenGroup()->to(logo_, {.y = 0, .alpha = 1, .timeMs = kHistoryHeadingOutMs});
+        showStrip(true);
+        showBottomBar(true);
+        auto component = std::move(historyComp_);
+        historyComp_.reset();
+        historyHeading_.reset();
+        auto group = std::move(historyGroup_);
+        historyGroup_.reset();
+        tweenGroup()->to(group, {.x = -width, .alpha = 0, .timeMs = kSlideMs, .easing = ease::inOutQuad,
+                                 .onComplete = [component](engine::DisplayObject& g) {
+                                     component->destroy();
+                                     g.removeSelf();
+                                 }});
+        return;
+    }
+    showStrip(false);
+    showBottomBar(false);
+    historyGroup_ = kit::_newGrp();
+    // Under the top bar, which stays in front.
+    slider_->insert(static_cast<std::size_t>(std::max(0, slider_->indexOf(*topBar_))), historyGroup_);
+    auto background = kit::_newImg(historyGroup_, "real-vuzidi/background");
+    kit::Utils::stopPropagation(*background);
+    historyComp_ = transHistoryComponentView::Component::init(
+        transHistoryComponentView::createDataVo("withdraw", height - kHistoryRoom));
+    historyComp_->getView()->setY(kHistoryBelowCentre);
+    historyGroup_->insert(historyComp_->getView());
+    historyGroup_->setX(-width);
+    historyGroup_->setAlpha(0);
+    tweenGroup()->to(historyGroup_, {.x = 0, .alpha = 1, .timeMs = kSlideMs, .easing = ease::inOutQuad});
+    historyHeading_ = kit::_newImg(topBar_, "realshop/trans_history_" + localizationManager->getLocaleShort());
+    historyHeading_->setY(-barHeight);
+    tweenGroup()->to(historyHeading_, {.y = 0, .timeMs = kHistoryHeadingInMs});
+    if (logo_) tweenGroup()->to(logo_, {.y = kLogoSink, .alpha = 0, .timeMs = kHistoryHeadingInMs});
+}
+
 void RealShopOverlay::back() {
     if (closing_) return;
     if (sendPersonalComp_) {
@@ -305,12 +371,15 @@ void RealShopOverlay::back() {
         return;
     }
     if (webView_) {
-        auto page = std::move(webView_);
+        // Kept until its slide has ended and it took its layer away: a page
+        // dropped mid-slide would leave an invisible layer over the cashier.
+        closingWebView_ = std::move(webView_);
         webView_.reset();
-        page->closeWebLayer(true);
+        closingWebView_->closeWebLayer(true);
         showBottomBar(true);
         return;
     }
+    if (historyComp_) return showHideTransactionHistory();
     const auto [width, height] = layoutManager->getActualSize();
     (void)height;
     closing_ = true;
@@ -330,11 +399,20 @@ void RealShopOverlay::destroy() {
         webView_.reset();
         page->closeWebLayer(false);
     }
+    if (closingWebView_) closingWebView_->closeWebLayer(false);
+    closingWebView_.reset();
     if (sendPersonalComp_) {
         auto step = std::move(sendPersonalComp_);
         sendPersonalComp_.reset();
         step->destroy(false);
     }
+    if (wallet_) wallet_->destroy();
+    wallet_.reset();
+    if (historyComp_) historyComp_->destroy();
+    historyComp_.reset();
+    historyGroup_.reset();
+    historyHeading_.reset();
+    logo_.reset();
     cards_.clear();
     scroll_.reset();
     personalGroup_.reset();

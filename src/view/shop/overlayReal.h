@@ -11,6 +11,10 @@
 #include "src/view/shop/component/realShopCard.h"
 
 class RealWebView;
+class WalletRealVuzidiComponentClass;
+namespace transHistoryComponentView {
+class Component;
+}
 class OverlayRegistry;
 namespace engine::widgets {
 class ScrollView;
@@ -22,13 +26,14 @@ class Form;
 // "src.view.shop.overlayReal": the real-money lobby's cashier. A strip with
 // the cash-out tile and the coin packages (each paid on a web page the
 // server names), a bottom bar with the player's personal-data status and the
-// personal-data step, and a top bar with back and history. Offers are held
-// back while it is open.
+// personal-data step, and a top bar with back, history and the real-money
+// balance. Offers are held back while it is open.
 class RealShopOverlay : public BaseOverlay {
 public:
     static constexpr const char* kName = "src.view.shop.overlayReal";
     static constexpr const char* kListener = "personalDataInfoRealShop";
     static constexpr const char* kOfferReason = "shop";
+    static constexpr const char* kWalletTag = "realShopWallet";
     static constexpr double kOfferBlockSeconds = 3600;
     static constexpr double kCardGap = 147.5;
     static constexpr std::int64_t kSlideMs = 600, kBarMs = 500, kCloseMs = 500;
@@ -55,6 +60,8 @@ public:
     void redrawBottomBarEdit();
     void showBottomBar(bool show = true);
     void showStrip(bool show);
+    // Shows the transaction history in place of the strip, or hides it.
+    void showHideTransactionHistory();
     void buy(const std::string& packageId);
     void back();
 
@@ -65,6 +72,8 @@ public:
     const std::shared_ptr<engine::Group>& strip() const { return shopItemContainer_; }
     const std::vector<std::shared_ptr<engine::Group>>& cards() const { return cards_; }
     const std::shared_ptr<engine::Group>& slider() const { return slider_; }
+    WalletRealVuzidiComponentClass* wallet() const { return wallet_.get(); }
+    const std::shared_ptr<transHistoryComponentView::Component>& history() const { return historyComp_; }
 
 private:
     void buildTopBar();
@@ -74,7 +83,11 @@ private:
     std::shared_ptr<engine::Group> slider_, bottomBar_, personalGroup_, topBar_, shopItemContainer_;
     std::shared_ptr<engine::widgets::ScrollView> scroll_;
     std::vector<std::shared_ptr<engine::Group>> cards_;
-    std::shared_ptr<RealWebView> webView_;
+    std::shared_ptr<RealWebView> webView_, closingWebView_;
+    std::shared_ptr<WalletRealVuzidiComponentClass> wallet_;
+    std::shared_ptr<engine::Group> historyGroup_;
+    std::shared_ptr<engine::DisplayObject> logo_, historyHeading_;
+    std::shared_ptr<transHistoryComponentView::Component> historyComp_;
     std::shared_ptr<sendPersonalInfoView::Form> sendPersonalComp_;
     std::shared_ptr<int> showing_;
     bool closing_ = false;

@@ -7,14 +7,19 @@
 #include "engine/display/Group.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "engine/platform/native/WebView.h"
+#include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/shop/overlayReal.h"
 #include "src/view/shop/realWebView.h"
+#include "src/view/transaction-history/components/transferList.h"
+#include "src/view/transaction-history/transHistoryComponentView.h"
 #include "src/view/transaction-iban/components/sendPersonalInfoView.h"
 #include "src/view/transaction-iban/components/amountTextBarView.h"
+#include "src/view/ui/mainbar-v2/components/WalletRealVuzidiComponentClass.h"
+#include "utils/kit/TextKit.h"
 #include "tests/src/shell/ShellTest.h"
 
 using nlohmann::json;
@@ -170,12 +175,61 @@ TEST_F(CashierTest, TheBackButtonUndoesOneStepAtATime) {
     EXPECT_FALSE(cashier->webView());
     engine::runtime().advance(RealWebView::kSlideMs + 50);
     EXPECT_TRUE(engine::platform::webViews().all().empty());
+    EXPECT_FALSE(find("realWebView")) << "the closed page took its layer with it";
     tap("realshop.back");
     engine::runtime().advance(RealShopOverlay::kCloseMs - 20);
     EXPECT_TRUE(cashier->view()) << "the content slides out first";
     engine::runtime().advance(60);  // the slide starts with the next frame
     EXPECT_FALSE(cashier->view());
     EXPECT_EQ(offerManager->hardBlocks.count(RealShopOverlay::kOfferReason), 0u) << "the offer block is lifted";
+}
+
+TEST_F(CashierTest, TheTopBarsWalletFollowsTheBalanceUntilTheCashierCloses) {
+    dataManager->setRealWallet(4200);
+    auto cashier = openWithEmail();
+    ASSERT_TRUE(cashier->wallet());
+    const auto amount = cashier->wallet()->amountText();
+    EXPECT_EQ(amount->text(), "4,200");
+    dataManager->setRealWallet(12500);
+    connectionManager->_dispatchChangeEvent();
+    EXPECT_EQ(amount->text(), "12,500");
+    uiManager->hideOverlay();
+    EXPECT_FALSE(cashier->wallet());
+    dataManager->setRealWallet(7);
+    connectionManager->_dispatchChangeEvent();
+    EXPECT_EQ(amount->text(), "12,500") << "the closed cashier's wallet hears nothing more";
+}
+
+TEST_F(CashierTest, TheHistoryButtonClosesTheStepAndTogglesTheHistoryAndBackHidesIt) {
+    server().setReply("real-money/getWithdraws",
+                      {{"status", 200}, {"transactions", json::array({{{"id", 7}, {"amount", 49}, {"timestamp", 5},
+                                                                       {"status", "pending"}}})}});
+    auto cashier = openWithEmail();
+    cashier->openEditPersonalData();
+    ASSERT_TRUE(cashier->personalStep());
+    tap("realshop.history");
+    EXPECT_FALSE(cashier->personalStep()) << "the step goes first";
+    ASSERT_TRUE(cashier->history());
+    ASSERT_TRUE(runUntil([&cashier] { return cashier->history()->list()->items().size() == 1; }));
+    engine::runtime().advance(RealShopOverlay::kSlideMs + 50);
+    EXPECT_LT(cashier->strip()->alpha(), 0.01);
+    EXPECT_TRUE(shows(cashier->history()->getView(), "Pending"));
+    EXPECT_TRUE(screenshot("cashier-history"));
+
+    tap("realshop.history");
+    EXPECT_FALSE(cashier->history()) << "a second tap hides it";
+    tap("realshop.history");
+    ASSERT_TRUE(cashier->history());
+    engine::runtime().advance(RealShopOverlay::kSlideMs + 50);
+    EXPECT_TRUE(realVuzidiManager->hasSignalListener(transHistoryComponentView::Component::kListener))
+        << "the history that slid out leaves the new one's listener";
+    tap("realshop.back");
+    EXPECT_FALSE(cashier->history());
+    engine::runtime().advance(RealShopOverlay::kSlideMs + 50);
+    EXPECT_NEAR(cashier->strip()->alpha(), 1, 0.01);
+    EXPECT_TRUE(cashier->view()) << "back hid the history only";
+    EXPECT_FALSE(realVuzidiManager->hasSignalListener(transHistoryComponentView::Component::kListener));
+    uiManager->hideOverlay();
 }
 
 TEST_F(CashierTest, TheStepSentGoesAndTheStripComesBack) {

@@ -1,0 +1,87 @@
+#include "src/view/transaction-history/components/transferList.h"
+
+#include <algorithm>
+
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/widgets/ScrollView.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/localizationManager.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TextKit.h"
+
+namespace transferList {
+
+namespace {
+constexpr double kColumnWidth = 150, kEdge = 15, kIdFromLeft = 100, kStateFromLeft = 280;
+}  // namespace
+
+Record createDataVo(double width, double height) { return {width, height}; }
+
+std::shared_ptr<List> List::init(Record record) { return std::make_shared<List>(record); }
+
+List::List(Record record) : record_(record), view_(kit::_newGrp()) {
+    const double w = record_.width, h = record_.height, left = -w / 2;
+    style_ = transferListItem::createStyleVo(left + kEdge, left + kIdFromLeft, left + kStateFromLeft, w / 2 - kEdge,
+                                             kColumnWidth);
+    legend_ = kit::_newGrp(view_);
+    auto legendBg = kit::_newImg(legend_, "transactionhistory/legend_bg");
+    const double legendHeight = legendBg->height();
+    legend_->setY(legendHeight / 2);
+    const struct {
+        const char* slug;
+        double x;
+        bool right;
+    } columns[] = {{"transaction_history.date", style_.textPosDate, false},
+                   {"transaction_history.id", style_.textPosTrans, false},
+                   {"transaction_history.state", style_.textPosState, false},
+                   {"transaction_history.amount", style_.amountPos, true}};
+    for (const auto& column : columns) {
+        kit::Utils::createTextOption(legend_.get(), {.text = kit::S_(column.slug), .size = 12,
+                                                     .font = FNT->zentrixBold(), .color = "B6B7B8", .x = column.x,
+                                                     .shadowColor = "000000", .shadowSizeY = 0,
+                                                     .maxAreaWidth = kColumnWidth,
+                                                     .align = column.right ? "right" : "left",
+                                                     .anchorX = column.right ? 1.0 : 0.0});
+    }
+    auto area = engine::Rect::create(view_.get(), 0, legendHeight + h / 2, w, h);
+    area->setFillColor(0, 0, 0, 1);
+    area->setStrokeColor(0, 0, 0, 1);
+    area->setStrokeWidth(1);
+    scroll_ = engine::widgets::ScrollView::create(view_.get(), {.left = left, .top = legendHeight, .width = w,
+                                                                .height = h, .scrollHeight = 0,
+                                                                .horizontalLocked = true, .scrollBar = false});
+}
+
+double List::height() const { return legend_->height() + record_.height; }
+
+void List::removeItemsViews() {
+    for (auto& item : items_) item->destroy();
+    items_.clear();
+    if (scroll_) scroll_->scrollToPosition({.y = 0, .timeMs = kScrollBackMs});
+}
+
+void List::drawListItems(std::vector<transferListItem::Row> items, const std::string& /*state*/) {
+    removeItemsViews();
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a.timeStamp > b.timeStamp; });
+    double centre = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        auto item = transferListItem::Item::init(items[i], style_);
+        centre = kFirstRowCentre + kRowStep * static_cast<double>(i);
+        item->getView()->setPosition(record_.width / 2, centre);
+        scroll_->insert(item->getView());
+        items_.push_back(std::move(item));
+    }
+    scroll_->setScrollHeight(items.empty() ? 0 : centre + kEndRoom);
+}
+
+void List::destroy() {
+    for (auto& item : items_) item->destroy();
+    items_.clear();
+    scroll_.reset();
+    legend_.reset();
+    view_->removeSelf();
+}
+
+}  // namespace transferList

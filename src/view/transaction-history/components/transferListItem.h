@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Forward.h"
+
+// One row of the transaction history: date, id, status and the amount as
+// the server sent it.
+namespace transferListItem {
+
+struct States {
+    const char* PENDING = "pending";
+    const char* FINISHED = "finished";
+    const char* ERROR = "error";
+};
+inline constexpr States TRANSFER_ITEM_STATES{};
+
+struct Row {
+    std::string date;
+    std::string transActionId;
+    std::string state;
+    std::string amountText;
+    std::int64_t timeStamp = 0;
+};
+
+Row createDataVo(std::string date = "", std::string transActionId = "", std::string state = "",
+                 std::string amountText = "", std::int64_t timeStamp = 0);
+// A server transaction as a row; absent fields give empty texts and time 0.
+Row fromTransaction(const nlohmann::json& transaction);
+
+// The horizontal anchors of the four columns (from the row's centre) and
+// the width their texts wrap at.
+struct Style {
+    double textPosDate = 0, textPosTrans = 0, textPosState = 0, amountPos = 0, maxTextWidth = 0;
+};
+Style createStyleVo(double textPosDate = 0, double textPosTrans = 0, double textPosState = 0, double amountPos = 0,
+                    double maxTextWidth = 0);
+
+class Item {
+public:
+    static std::shared_ptr<Item> init(const Row& row, const Style& style);
+    Item(const Row& row, const Style& style);
+
+    const std::shared_ptr<engine::Group>& getView() const { return view_; }
+    double getHeight() const { return 10; }
+    void destroy();
+
+private:
+    std::shared_ptr<engine::Group> view_;
+};
+
+}  // namespace transferListItem

@@ -1,0 +1,147 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/display/Stage.h"
+#include "engine/widgets/ScrollView.h"
+#include "src/manager/dataManager.h"
+#include "src/manager/realVuzidiManager.h"
+#include "src/manager/uiManager.h"
+#include "src/view/transaction-history/components/headerPanel.h"
+#include "src/view/transaction-history/components/headerPanelButton.h"
+#include "src/view/transaction-history/components/transferList.h"
+#include "src/view/transaction-history/transHistoryComponentView.h"
+#include "src/view/transaction-history/transHistoryView.h"
+#include "tests/src/shell/ShellTest.h"
+#include "utils/kit/TimeKit.h"
+
+using nlohmann::json;
+
+namespace {
+
+class TransHistoryTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        dataManager->setDefaultBundleId("net.blumvale.vuzidi");
+        dataManager->setSession({{"id", "sess-1"}});
+        server().setReply("real-money/getWithdraws", {{"status", 200}, {"transactions", json::array()}});
+        server().setReply("real-money/getDeposits", {{"status", 200}, {"transactions", json::array()}});
+    }
+    static json row(json id, json timestamp, json status = "finished", json amount = 5) {
+        json out = {{"id", std::move(id)}, {"amount", std::move(amount)}, {"status", std::move(status)}};
+        if (!timestamp.is_null()) out["timestamp"] = std::move(timestamp);
+        return out;
+    }
+    // Opens a history and waits for its first list.
+    std::shared_ptr<transHistoryComponentView::Component> open(json withdraws) {
+        server().setReply("real-money/getWithdraws", {{"status", 200}, {"transactions", std::move(withdraws)}});
+        auto history = transHistoryComponentView::Component::init();
+        engine::stage().topLayer()->insert(history->getView());
+        EXPECT_TRUE(waitForList());
+        return history;
+    }
+    // Waits for the next transaction-data signal.
+    static bool waitForList() {
+        bool arrived = false;
+        realVuzidiManager->addSignalListener("test", [&arrived](const std::string& signal, const json&) {
+            if (signal == RealVuzidiManager::SIGNALS.ON_TRANS_DATA) arrived = true;
+        });
+        const bool ok = runUntil([&arrived] { return arrived; });
+        realVuzidiManager->removeSignalListener("test");
+        return ok;
+    }
+    // A row's texts, each once (the shadow copy repeats the text).
+    static std::vector<std::string> rowTexts(const std::shared_ptr<engine::Group>& row) {
+        std::vector<std::string> out;
+        for (const auto& text : texts(row)) {
+            if (out.empty() || out.back() != text) out.push_back(text);
+        }
+        return out;
+    }
+    static std::vector<std::string> column(const transferList::List& list, std::size_t index) {
+        std::vector<std::string> out;
+        for (const auto& item : list.items()) out.push_back(rowTexts(item->getView()).at(index));
+        return out;
+    }
+};
+
+TEST_F(TransHistoryTest, RowsStandNewestFirstWithTheirTextsAsSent) {
+    auto history = open(json::array({row(1, 300, "pending", "12,50 €"), row(2, 100, "error", 7),
+                                     row(3, 200, "refunded", 9.99), row(4, nullptr, "finished", 49)}));
+    const auto& list = *history->list();
+    ASSERT_EQ(list.items().size(), 4u);
+    EXPECT_EQ(column(list, 1), (std::vector<std::string>{"1", "3", "2", "4"})) << "no time stamp counts as 0";
+    EXPECT_EQ(column(list, 0).front(), kit::Utils::timeToDateReadable(300).readable);
+    EXPECT_EQ(column(list, 2), (std::vector<std::string>{"Pending", "transaction_history.state_refunded", "Failed",
+                                                         "Completed"}));
+    EXPECT_EQ(column(list, 3), (std::vector<std::string>{"12,50 €", "9.99", "7", "49"})) << "amounts as sent";
+    EXPECT_DOUBLE_EQ(list.items()[2]->getView()->y(), 20 + 25 * 2);
+    EXPECT_DOUBLE_EQ(list.scroll()->scrollHeight(), 20 + 25 * 3 + 20);
+    history->destroy();
+    EXPECT_FALSE(realVuzidiManager->hasSignalListener(transHistoryComponentView::Component::kListener));
+    history->destroy();  // a second time does nothing
+}
+
+TEST_F(TransHistoryTest, AnEmptyListShowsTheLegendOnly) {
+    auto history = open(json::array());
+    EXPECT_TRUE(history->list()->items().empty());
+    EXPECT_TRUE(shows(history->list()->getView(), "Amount"));
+    history->destroy();
+}
+
+TEST_F(TransHistoryTest, TabsLoadTheirListAndEverySignalRedrawsTheActiveTab) {
+    auto history = open(json::array({row(1, 10), row(2, 20), row(3, 30)}));
+    ASSERT_EQ(history->list()->items().size(), 3u);
+    server().setReply("real-money/getDeposits", {{"status", 200}, {"transactions", json::array({row(9, 5)})}});
+
+    tap("transhistory.tab.withdraw");  // the active tab again: cleared and loaded anew
+    EXPECT_TRUE(history->list()->items().empty());
+    ASSERT_TRUE(waitForList());
+    EXPECT_EQ(history->list()->items().size(), 3u);
+
+    // A deposits answer while withdrawals show redraws the withdrawals.
+    bool loaded = false;
+    realVuzidiManager->callTransActionDepositHistory([&loaded](const json&) { loaded = true; });
+    ASSERT_TRUE(runUntil([&loaded] { return loaded; }));
+    EXPECT_EQ(history->list()->items().size(), 3u);
+    EXPECT_EQ(history->tabs()->getCurrentState(), "withdraw");
+
+    tap("transhistory.tab.deposits");
+    EXPECT_TRUE(history->tabs()->tab(1)->getActive());
+    EXPECT_FALSE(history->tabs()->tab(0)->getActive());
+    ASSERT_TRUE(waitForList());
+    ASSERT_EQ(history->list()->items().size(), 1u);
+    EXPECT_EQ(rowTexts(history->list()->items()[0]->getView()).at(1), "9");
+    history->destroy();
+}
+
+TEST_F(TransHistoryTest, AFailedLoadLeavesTheListEmpty) {
+    auto history = open(json::array({row(1, 10)}));
+    ASSERT_EQ(history->list()->items().size(), 1u);
+    server().setReply("real-money/getWithdraws", {{"status", 500}});
+    bool answered = false;
+    realVuzidiManager->callTransActionWithdrawsHistory([&answered](const json&) { answered = true; });
+    tap("transhistory.tab.withdraw");
+    ASSERT_TRUE(runUntil([&answered] { return answered; }));
+    EXPECT_TRUE(history->list()->items().empty());
+    history->destroy();
+}
+
+TEST_F(TransHistoryTest, TheOverlayShowsTheWithdrawalsAndDropsItsListenerOnClose) {
+    registerTransHistoryView(uiManager->overlays());
+    server().setReply("real-money/getWithdraws", {{"status", 200}, {"transactions", json::array({row(5, 1)})}});
+    realVuzidiManager->showTransactions();
+    auto overlay = std::dynamic_pointer_cast<TransHistoryView>(uiManager->overlays().get(TransHistoryView::kName));
+    ASSERT_TRUE(overlay && overlay->historyViewComp());
+    ASSERT_TRUE(waitForList());
+    ASSERT_EQ(overlay->historyViewComp()->list()->items().size(), 1u);
+    EXPECT_TRUE(screenshot("transaction-history"));
+    uiManager->hideOverlay();
+    EXPECT_FALSE(realVuzidiManager->hasSignalListener(transHistoryComponentView::Component::kListener));
+}
+
+}  // namespace
