@@ -94,6 +94,39 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"flag", 60, 92, flag()},
         {"notification_bg", 520, 70, plate(rgb(60, 40, 25), rgb(30, 20, 10), 0.3)},
     });
+    // The result layers: the panels, the winner plates, the top plate and the chips of the fountain.
+    for (const char* folder : {"won", "lose"}) {
+        ok &= drawAll(pack / folder, {
+            {"bg", 600, 560, plate(kTurf, kDeepTurf, 0.06)},
+            {"bg_lights", 600, 560, rim()},
+            {"bg_lights1", 600, 560, bulbs(0)},
+            {"bg_lights2", 600, 560, bulbs(1)},
+            {"middle", 520, 200, plate(kCream, kSand, 0.1)},
+        });
+    }
+    ok &= drawAll(pack / "won", {
+        {"middle_gold", 520, 200, rim()},
+        {"btn_orange", 260, 80, button(kOrange, rgb(190, 80, 10))},
+    });
+    std::vector<Picture> lose = {{"button_orange", 260, 80, button(kOrange, rgb(190, 80, 10))}};
+    for (const auto& [colour, coat] : {std::pair{"blue", rgb(60, 120, 230)}, std::pair{"pink", rgb(240, 110, 180)},
+                                       std::pair{"purple", rgb(140, 70, 200)}, std::pair{"yellow", rgb(240, 200, 40)}}) {
+        lose.push_back({std::string("horse_") + colour, 100, 80, horse(coat)});
+    }
+    ok &= drawAll(pack / "lose", lose);
+    ok &= drawAll(pack / "wltop", {
+        {"top", 400, 120, plate(kWood, rgb(70, 35, 15), 0.3)},
+        {"top_lights", 400, 120, rim()},
+        {"top_lights1", 400, 120, bulbs(0)},
+        {"top_lights2", 400, 120, bulbs(1)},
+    });
+    ok &= drawAll(pack / "chipexplosion", {
+        {"cl1", 40, 40, wordedDisc(kGold, kDeepGold, "")},
+        {"cl2", 40, 40, wordedDisc(rgb(230, 60, 60), rgb(140, 20, 20), "")},
+        {"cl4", 40, 40, wordedDisc(rgb(60, 120, 230), rgb(20, 60, 140), "")},
+        {"cl5", 40, 40, wordedDisc(rgb(60, 190, 90), rgb(20, 110, 40), "")},
+        {"sp4", 40, 40, wordedDisc(kWhite, kSand, "")},
+    });
     const auto strip = [](engine::Color coat) {
         // Four frames of a running horse, one under the other.
         return [coat](engine::Group& g, double w, double h) {

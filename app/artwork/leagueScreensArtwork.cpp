@@ -129,6 +129,8 @@ std::vector<Picture> pictures() {
     }
     for (int division = 1; division <= 11; ++division) {
         list.push_back({"league/frame_ranking_" + std::to_string(division), 72, 72, divisionFrame(division)});
+        // The single-player frame of the race result layers.
+        list.push_back({"league/frame_solo_" + std::to_string(division), 72, 72, divisionFrame(division)});
     }
     for (const Tier& tier : kTiers) {
         list.push_back({std::string("league/bigstarbg_") + tier.colour, 220, 80,

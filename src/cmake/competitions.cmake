@@ -8,6 +8,9 @@ glimmora_system_library(competitions LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/lobby-select-layer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/logo-component.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/resume-game-layer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/result-frame.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/win-layer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/loose-layer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/top-frame-layer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/helpteaser-overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby-xmas18/helpteaser-overlay.cpp

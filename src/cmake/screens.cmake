@@ -24,6 +24,7 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/shop-tombola/components/conditions.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/components/progressRing2.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/effects/CoinEffects.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/ui/effects/CoinFountain.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/effects/spawnCoinFlow.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/effects/EffectGroup.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/effects/ParticleEffects.cpp

@@ -1,6 +1,7 @@
 #include "src/manager/tweenManager.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/core/Runtime.h"
@@ -194,11 +195,13 @@ engine::Handle TweenManager::timerId(const std::string& id, std::int64_t delayMs
 void TweenManager::stopTimer(engine::Handle timer) { registry_->stopTimer(timer); }
 void TweenManager::stopIdTimer(const std::string& id) { registry_->stopIdTimer(id); }
 
+double quadraticBezier(double t, double a, double b, double c) { return bezier::at(t, a, b, c); }
+
 namespace {
 
 struct CurveMotion : std::enable_shared_from_this<CurveMotion> {
     std::weak_ptr<engine::DisplayObject> object;
-    std::function<bezier::Point(double)> path;
+    std::array<double, 3> xs{}, ys{};
     double step = 0, t = 0;
     std::weak_ptr<TweenGroup> registry;
 
@@ -206,8 +209,7 @@ struct CurveMotion : std::enable_shared_from_this<CurveMotion> {
         auto target = object.lock();
         if (!target || target->isRemoved()) return;
         if (t >= kCurveEnd) return;
-        const auto point = path(t);
-        target->setPosition(point.x, point.y);
+        target->setPosition(quadraticBezier(t, xs[0], xs[1], xs[2]), quadraticBezier(t, ys[0], ys[1], ys[2]));
         t += step;
         schedule(kCurveStepMs);
     }
@@ -228,7 +230,8 @@ void TweenManager::curve(const std::shared_ptr<engine::DisplayObject>& object, d
     if (!object) return;
     auto motion = std::make_shared<CurveMotion>();
     motion->object = object;
-    motion->path = bezier::curve({startX, midX, targetX}, {startY, midY, targetY});
+    motion->xs = {startX, midX, targetX};
+    motion->ys = {startY, midY, targetY};
     // A zero time places the object at the start once and ends.
     motion->step = timeMs > 0 ? static_cast<double>(kCurveStepMs) / timeMs : kCurveEnd;
     motion->registry = registry_;

@@ -123,4 +123,8 @@ private:
     std::shared_ptr<TweenGroup> registry_;
 };
 
+// One coordinate of the quadratic Bezier curve of the control values a, b, c
+// at t (0: a, 1: c); the curve motion and the chip fountains draw with it.
+double quadraticBezier(double t, double a, double b, double c);
+
 extern engine::Global<TweenManager> TWEEN;

@@ -4,6 +4,7 @@ glimmora_add_test(NAME components_test
     components/BlockersTest.cpp
     components/ComponentViewsTest.cpp
     components/CoinStackTest.cpp
+    components/CoinFountainTest.cpp
     components/RewardIconTest.cpp
   LIBS system_screens)
 

@@ -16,6 +16,7 @@
 #include "app_config.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Text.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/scene/SceneManager.h"
 #include "src/manager/bannerQueueLink.h"
@@ -33,6 +34,9 @@
 #include "src/view/events-v2/derby/logo-component.h"
 #include "src/view/events-v2/derby/resume-game-layer.h"
 #include "src/view/events-v2/derby/top-frame-layer.h"
+#include "src/view/events-v2/derby/loose-layer.h"
+#include "src/view/events-v2/derby/win-layer.h"
+#include "src/view/ui/effects/CoinFountain.h"
 #include "src/view/events-v2/derby/notification.h"
 #include "src/view/events-v2/channelrace/racePlayerPanel.h"
 #include "src/manager/connectionManager.h"
@@ -832,6 +836,108 @@ TEST_F(DerbyLayersTest, TheResumeQuestionAnswersOnceEitherWay) {
         engine::runtime().advance(600);
         EXPECT_FALSE(uiManager->getCurrentOverlayName().value_or("").size());
     }
+}
+
+// The finishing order of a team: rider id -> {place, lane colour}; the
+// winner's reward as given.
+horse::Team finishedTeam(const std::vector<std::pair<int, const char*>>& places, std::optional<double> reward) {
+    horse::Team team;
+    for (const auto& [place, colour] : places) {
+        horse::UserStat stat;
+        stat.id = fmt::format("rider-{}", place);
+        stat.place = place;
+        stat.color = colour;
+        stat.avatarData = AvatarData{.name = fmt::format("Rider {}", place)};
+        if (place == 1) stat.reward = reward;
+        team.stats[stat.id] = stat;
+    }
+    return team;
+}
+
+TEST_F(DerbyLayersTest, TheLoseLayerShowsTheWinnerAndTheFurtherPlacesInOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, const char*>> places;
+        std::optional<double> reward;
+        std::string prize;
+        std::vector<std::string> rows;  // place.colour, top down
+    };
+    const std::vector<Case> cases = {
+        {"four riders", {{3, "purple"}, {1, "blue"}, {4, "yellow"}, {2, "pink"}}, 1500,
+         kit::Utils::formatNumber(1500), {"2.pink", "3.purple", "4.yellow"}},
+        {"no reward", {{1, "blue"}, {2, "pink"}}, 0, "-", {"2.pink"}},
+        {"reward absent, place 3 missing", {{1, "blue"}, {2, "pink"}, {4, "purple"}}, std::nullopt, "-",
+         {"2.pink", "4.purple"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        uiManager->showOverlay(DerbyService::kLoseLayer,
+                               OverlayParams().with("team", finishedTeam(c.places, c.reward)));
+        engine::runtime().advance(50);
+        auto* layer = dynamic_cast<horse::LooseLayer*>(uiManager->getCurrentOverlay().get());
+        ASSERT_TRUE(layer);
+        auto prize = layer->content()->findByName("horse-race.lose.prize");
+        ASSERT_TRUE(prize);
+        auto* prizeGroup = dynamic_cast<engine::Group*>(prize.get());
+        ASSERT_TRUE(prizeGroup && prizeGroup->numChildren() > 0);
+        EXPECT_EQ(dynamic_cast<engine::Text&>(*prizeGroup->children().back()).text(), c.prize);
+        std::vector<std::string> rows;
+        double lastY = -1e9;
+        for (int place = 2; place <= 4; ++place) {
+            auto row = layer->content()->findByName(fmt::format("horse-race.lose.row.{}", place));
+            if (!row) continue;
+            EXPECT_GT(row->y(), lastY);
+            lastY = row->y();
+            for (const char* colour : {"blue", "pink", "purple", "yellow"}) {
+                if (dynamic_cast<engine::Group&>(*row).findByName(std::string("horse-race.lose.horse.") + colour)) {
+                    rows.push_back(fmt::format("{}.{}", place, colour));
+                }
+            }
+        }
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(layer->rowCount(), c.rows.size());
+        // OK closes through the overlay manager.
+        layer->content()->findByName("horse-race.lose.ok")->deliverTap({});
+        engine::runtime().advance(600);
+        EXPECT_FALSE(uiManager->getCurrentOverlay());
+    }
+}
+
+TEST_F(DerbyLayersTest, TheWinLayerShowsItsAmountOnlyAboveZeroAndItsChipsFlyUntilTheyFade) {
+    engine::runtime().random().seed(7);
+    uiManager->showOverlay(DerbyService::kWinLayer, json{{"winAmount", 0}});
+    engine::runtime().advance(50);
+    auto* layer = dynamic_cast<horse::WinLayer*>(uiManager->getCurrentOverlay().get());
+    ASSERT_TRUE(layer);
+    EXPECT_FALSE(layer->amountShown());
+    auto fountain = layer->fountain();
+    ASSERT_TRUE(fountain);
+    EXPECT_EQ(fountain->coinCount(), 38u);
+    EXPECT_EQ(fountain->leftCount(), 18u);
+    engine::runtime().advance(5900);
+    EXPECT_EQ(fountain->coinCount(), 38u);
+    engine::runtime().advance(1600);  // about 7500 ms: faded and gone
+    EXPECT_EQ(fountain->coinCount(), 0u);
+    layer->content()->findByName("horse-race.win.ok")->deliverTap({});
+    engine::runtime().advance(600);
+    EXPECT_FALSE(uiManager->getCurrentOverlay());
+    EXPECT_FALSE(fountain->listening());
+
+    // Closed early: the chips and their frame step go with the layer.
+    uiManager->showOverlay(DerbyService::kWinLayer, json{{"winAmount", 1500}});
+    engine::runtime().advance(50);
+    layer = dynamic_cast<horse::WinLayer*>(uiManager->getCurrentOverlay().get());
+    ASSERT_TRUE(layer);
+    EXPECT_TRUE(layer->amountShown());
+    fountain = layer->fountain();
+    engine::runtime().advance(1000);
+    EXPECT_EQ(fountain->coinCount(), 38u);
+    uiManager->hideOverlay();
+    EXPECT_EQ(fountain->coinCount(), 0u);
+    EXPECT_FALSE(fountain->listening());
+    EXPECT_TRUE(fountain->view()->isRemoved());
+    engine::runtime().advance(8000);
+    EXPECT_EQ(fountain->coinCount(), 0u);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "src/view/eventsystem/vivudadar/overlay.h"
 #include "src/view/eventsystem/vivudadar/riskBet.h"
 #include "src/view/eventsystem/vivudadar/vivudadar.h"
+#include "src/view/ui/effects/CoinFountain.h"
 #include "tests/src/events/BriefcasePack.h"
 #include "tests/src/events/EventsTest.h"
 #include "utils/kit/NumberKit.h"
@@ -187,12 +188,22 @@ TEST_F(BallDropGamesTest, ThePlaySendsThePlacingOrderAndTheReplayDrawsOddStepsTo
     EXPECT_EQ(count("ball_final"), 1);
     EXPECT_EQ(count("bumper0"), 0) << "collisions at even steps are silent";
     ASSERT_TRUE(board->winLayer());
+    // The chips step with the replayed frames: every second one.
+    auto coins = board->coins();
+    ASSERT_TRUE(coins);
+    EXPECT_EQ(coins->coinCount(), 38u);
+    const auto stepsBefore = coins->steps();
+    const auto framesBefore = engine::runtime().frameCount();
+    advance(340);
+    EXPECT_NEAR(static_cast<double>(coins->steps() - stepsBefore),
+                static_cast<double>(engine::runtime().frameCount() - framesBefore) / 2, 1);
 
     // The count reaches the text's amount in 3000 ms.
     advance(3100);
     EXPECT_EQ(board->winAmount()->text(), kit::Utils::formatNumber(1500));
     const auto openings = server().requests("thewall/data").size();
     EXPECT_TRUE(engine::input::tap(*board->collectButton()));
+    EXPECT_EQ(coins->coinCount(), 0u) << "collect takes the chips at once";
     EXPECT_TRUE(engine::input::tap(*board->collectButton()));
     advance(700);
     EXPECT_TRUE(board->isDestroyed());
@@ -202,6 +213,8 @@ TEST_F(BallDropGamesTest, ThePlaySendsThePlacingOrderAndTheReplayDrawsOddStepsTo
     EXPECT_FALSE(fresh->hasChosen()) << "a fresh start screen";
     advance(3500);
     EXPECT_EQ(Board::current(), fresh) << "collect reopened the board once";
+    EXPECT_EQ(coins->coinCount(), 0u) << "the fade at 6000 ms finds no chips";
+    EXPECT_FALSE(coins->listening());
     EXPECT_GE(server().requests("thewall/data").size(), openings);
 }
 

@@ -210,6 +210,9 @@ TEST_P(CurveTest, VisitsEveryStepBelowTheEndAndStops) {
     double f = 20 / c.timeMs;
     EXPECT_NEAR(seen[10].first, bezier(10 * f, 0, 100, 200), 1e-9);
     EXPECT_NEAR(seen[10].second, bezier(10 * f, 0, -300, 50), 1e-9);
+    // The public curve point is the one the motion follows.
+    EXPECT_DOUBLE_EQ(seen[10].first, quadraticBezier(10 * f, 0, 100, 200));
+    EXPECT_DOUBLE_EQ(seen[10].second, quadraticBezier(10 * f, 0, -300, 50));
     EXPECT_NEAR(seen.back().first, bezier(c.lastT, 0, 100, 200), 1e-6);
     EXPECT_NEAR(seen.back().second, bezier(c.lastT, 0, -300, 50), 1e-6);
 }

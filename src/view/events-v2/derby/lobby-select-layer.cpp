@@ -16,7 +16,9 @@
 #include "src/view/events-v2/derby/derby-service.h"
 #include "src/view/events-v2/derby/derby-style.h"
 #include "src/view/events-v2/derby/logo-component.h"
+#include "src/view/events-v2/derby/loose-layer.h"
 #include "src/view/events-v2/derby/resume-game-layer.h"
+#include "src/view/events-v2/derby/win-layer.h"
 #include "src/view/ui/components/dynamicBorderTextField.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
@@ -285,6 +287,8 @@ void LobbySelectLayer::destroy() {
 void registerDerbyRaceLayers(OverlayRegistry& registry) {
     registry.add(LobbySelectLayer::kModule, [] { return std::make_shared<LobbySelectLayer>(); });
     registry.add(ResumeGameLayer::kModule, [] { return std::make_shared<ResumeGameLayer>(); });
+    registry.add(WinLayer::kModule, [] { return std::make_shared<WinLayer>(); });
+    registry.add(LooseLayer::kModule, [] { return std::make_shared<LooseLayer>(); });
 }
 
 }  // namespace channelrace::horse

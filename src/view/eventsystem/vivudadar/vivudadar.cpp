@@ -1,4 +1,5 @@
 #include "src/view/eventsystem/vivudadar/vivudadar.h"
+#include "src/view/ui/effects/CoinFountain.h"
 
 #include <utility>
 
@@ -96,6 +97,7 @@ void VivudaDarView::addToParent(engine::Group& parent, double x, double y) {
 void VivudaDarView::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    if (coins_) coins_->destroy();
     tweens_->cancelAll();
     if (view_) view_->removeSelf();
     if (current().get() == this) currentBoard().reset();

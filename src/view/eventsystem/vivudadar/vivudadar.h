@@ -12,6 +12,7 @@
 #include "utils/JsonBox.h"
 
 class TweenGroup;
+class CoinFountain;
 
 namespace engine {
 struct TouchEvent;
@@ -91,6 +92,7 @@ public:
     const std::shared_ptr<engine::Group>& dropButton() const { return dropButton_; }
     const std::shared_ptr<engine::Group>& prizeLine() const { return prizeLine_; }
     const std::shared_ptr<engine::Group>& winLayer() const { return winLayer_; }
+    const std::shared_ptr<CoinFountain>& coins() const { return coins_; }
     const std::shared_ptr<engine::Group>& collectButton() const { return collectButton_; }
     const std::shared_ptr<kit::TextObject>& hintInfo() const { return hintInfo_; }
     const std::shared_ptr<kit::TextObject>& winAmount() const { return winAmount_; }
@@ -164,6 +166,7 @@ private:
     std::shared_ptr<engine::DisplayObject> placer_, pinArray_, arrow_;
     std::vector<std::shared_ptr<engine::DisplayObject>> markers_;
     std::shared_ptr<engine::Group> hint_, dropButton_, prizeLine_, winLayer_, collectButton_;
+    std::shared_ptr<CoinFountain> coins_;  // the win layer's chips, stepping with the replayed frames
     std::shared_ptr<kit::TextObject> hintInfo_, winAmount_;
     std::size_t maxBugs_ = 3;
     bool dropTapped_ = false, dropDue_ = false, dropRunning_ = false, collecting_ = false;

@@ -15,6 +15,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/eventsystem/vivudadar/vivudadar.h"
+#include "src/view/ui/effects/CoinFountain.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TableKit.h"
@@ -84,6 +85,12 @@ std::shared_ptr<engine::Group> VivudaDarView::createWinLayer() {
     Utils::stopPropagation(*dark);
     tweens_->to(dark, {.alpha = 1, .timeMs = 500, .easing = easing::outQuart});
 
+    // From the layer's bottom middle (the curves start 200 below their origin).
+    coins_ = std::make_shared<CoinFountain>(
+        "vivudadar/coins/", CoinFountain::Placement{.x = 0, .y = _screenCenterY() - 200, .xSpread = 20}, 2, tweens_);
+    winLayer_->insert(coins_->view());
+    coins_->start();
+
     // Buckets: left outer, left inner, right outer, right inner.
     const double bucketX[] = {-128, -104, 128, 104};
     const Entrance bucketIn[] = {{600, 600}, {550, 400}, {600, 700}, {650, 500}};
@@ -146,6 +153,7 @@ std::shared_ptr<engine::Group> VivudaDarView::createWinLayer() {
 void VivudaDarView::collect() {
     if (collecting_ || destroyed_ || !winLayer_) return;
     collecting_ = true;
+    if (coins_) coins_->removeCoins(0);
     if (winLayer_->numChildren() > 0) tweens_->to(winLayer_->child(0), {.alpha = 0, .timeMs = 70});
     std::weak_ptr<engine::Group> layer = winLayer_;
     tweens_->to(winLayer_, {.y = winLayer_->y() + 100, .alpha = 0, .timeMs = 600, .delayMs = 50,

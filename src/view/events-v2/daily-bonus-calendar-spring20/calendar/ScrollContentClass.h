@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/display/Forward.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/DoorRules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/StripField.h"
 
 class TweenGroup;
 namespace engine::widgets {
@@ -20,7 +21,6 @@ namespace dbc {
 class Background;
 class ContentField;
 class PlusRewardView;
-class StripField;
 
 // The scrolled strip: the scenery, the sideways scroll view over the whole
 // screen with the doors in the scenery's main layer, and the per-frame
