@@ -196,7 +196,8 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
     return ok && writeTones(pack / "sounds", {{"main_music", 392, 523, 3.0},
                                              {"positiv_button", 600, 900, 0.15},
                                              {"menu_button_click", 900, 700, 0.08},
-                                             {"attention_bling", 1000, 1400, 0.3}});
+                                             {"attention_bling", 1000, 1400, 0.3},
+                                             {"multi_bling", 1100, 1700, 0.4}});
 }
 
 }  // namespace artwork
