@@ -25,6 +25,8 @@
 #include "src/manager/soundManager.h"
 #include "src/manager/spineManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "engine/input/TouchEvent.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/CalendarClass.h"
@@ -731,6 +733,23 @@ TEST_F(ClassicCalendarTest, HelpListsTheThemesEntriesWithTheFirstOpen) {
         overlay->destroy();
         overlay.reset();
     }
+}
+
+TEST_F(ClassicCalendarTest, TheHelpsCloseButtonClosesTheWholeCalendarWithOneHeartbeat) {
+    dbc::registerClassicOverlay(uiManager->overlays());
+    start("xmas18", halloweenState());
+    calendar->setFirstStart("calendar", true);
+    uiManager->showOverlay(dbc::kClassicOverlayPath, json{{"initalMenu", "help"}});
+    auto* shown = dynamic_cast<dbc::CalendarOverlay*>(uiManager->getCurrentOverlay().get());
+    ASSERT_TRUE(shown);
+    const auto* help = dynamic_cast<const dbc::ClassicHelp*>(shown->subView().get());
+    ASSERT_TRUE(help);
+    ASSERT_TRUE(help->closeButton());
+    const auto before = heartbeats();
+    help->closeButton()->deliverTap(engine::TapEvent{});
+    EXPECT_FALSE(uiManager->getCurrentOverlay()) << "not only the help page";
+    EXPECT_EQ(heartbeats(), before + 1);
+    if (uiManager->getCurrentOverlay()) uiManager->hideOverlay();
 }
 
 TEST(ClassicHelpEntries, NumberedNamesAndOnlyTheFirstOpen) {
