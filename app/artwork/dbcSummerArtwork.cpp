@@ -46,7 +46,10 @@ std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
             {"btn_cta", 150, 50, plate(rgb(90, 200, 80), rgb(30, 130, 30))},
             {"btn_cancel", 150, 50, plate(rgb(60, 80, 140), rgb(20, 30, 70))},
             {"infolayer/infolayer_bg", 620, 420, plate(top, bottom)},
-            {"ico_star", 44, 44, wordedDisc(rgb(255, 240, 120), rgb(230, 170, 20), "*")}};
+            {"ico_star", 44, 44, wordedDisc(rgb(255, 240, 120), rgb(230, 170, 20), "*")},
+            {"faq/faq_bg", 620, 420, plate(top, bottom)},
+            {"faq/faq_header", 560, 44, plate(rgb(60, 40, 120), rgb(30, 20, 70))},
+            {"faq/faq_bg_bottom", 600, 40, gradientPlate(rgb(0, 0, 0), bottom, bottom)}};
 }
 
 Paint hills(engine::Color top, engine::Color bottom, double share) {
@@ -193,7 +196,8 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
     return ok && writeTones(pack / "sounds", {{"main_music", 392, 523, 3.0},
                                              {"positiv_button", 600, 900, 0.15},
                                              {"menu_button_click", 900, 700, 0.08},
-                                             {"attention_bling", 1000, 1400, 0.3}});
+                                             {"attention_bling", 1000, 1400, 0.3},
+                                             {"multi_bling", 1100, 1700, 0.4}});
 }
 
 }  // namespace artwork

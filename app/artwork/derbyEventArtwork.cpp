@@ -95,8 +95,8 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"notification_bg", 520, 70, plate(rgb(60, 40, 25), rgb(30, 20, 10), 0.3)},
     });
     // The result layers: the panels, the winner plates, the top plate and the chips of the fountain.
-    for (const char* folder : {"won", "lose"}) {
-        ok &= drawAll(pack / folder, {
+    for (const char* layer : {"won", "lose"}) {
+        ok &= drawAll(pack / layer, {
             {"bg", 600, 560, plate(kTurf, kDeepTurf, 0.06)},
             {"bg_lights", 600, 560, rim()},
             {"bg_lights1", 600, 560, bulbs(0)},

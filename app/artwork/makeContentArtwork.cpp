@@ -20,6 +20,7 @@
 #include "app/artwork/bingoArtwork.h"
 #include "app/artwork/ballDropArtwork.h"
 #include "app/artwork/dbcBannerArtwork.h"
+#include "app/artwork/dbcClassicPrizesArtwork.h"
 #include "app/artwork/derbyArtwork.h"
 #include "app/artwork/dbcWorldEventArtwork.h"
 #include "app/artwork/dbcDonationArtwork.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLegacyEventsContent(argv[1]);
     ok &= artwork::drawFeatureSuperTeasersContent(argv[1]);
     ok &= artwork::drawDbcBannerContent(argv[1]);
+    ok &= artwork::drawDbcClassicPrizesContent(argv[1]);
     ok &= artwork::drawBankVaultContent(argv[1]);
     ok &= artwork::drawBonusBazarContent(argv[1]);
     ok &= artwork::drawElevatorContent(argv[1]);

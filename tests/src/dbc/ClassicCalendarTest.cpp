@@ -25,6 +25,8 @@
 #include "src/manager/soundManager.h"
 #include "src/manager/spineManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
+#include "engine/input/TouchEvent.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/CalendarClass.h"
@@ -42,6 +44,10 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/hints/FieldHints.h"
 #include "src/view/events-v2/daily-bonus-calendar/ClassicViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/calendar/ClassicCalendarInfo.h"
+#include "src/view/events-v2/daily-bonus-calendar/overlays/help/theme/ClassicHelp.h"
+#include "src/view/events-v2/daily-bonus-calendar/overlays/prizes/theme/ClassicPrizes.h"
+#include "engine/core/TimeFormat.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/FAQScrollListClass.h"
 #include "src/view/events-v2/daily-bonus-calendar/calendar/theme/halloween19/PumpkinContent.h"
 #include "src/view/events-v2/daily-bonus-calendar/components/theme/halloween19/ElixirBoosterClass.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
@@ -695,6 +701,99 @@ TEST_F(ClassicCalendarTest, TheSummerIntroductionPopsItsBoxesInTurn) {
         EXPECT_TRUE(intro->box(i)->isVisible()) << i;
         now = at[i];
     }
+}
+
+TEST_F(ClassicCalendarTest, HelpListsTheThemesEntriesWithTheFirstOpen) {
+    struct Row {
+        const char* theme;
+        std::size_t entries;  // 0: the empty page without close button
+    };
+    for (const auto& row : std::vector<Row>{{"halloween19", 0}, {"summer19", 5}, {"xmas18", 9}}) {
+        start(row.theme, halloweenState());
+        open("calendar");
+        overlay->showOverlay("help", json::object());
+        const auto* help = dynamic_cast<const dbc::ClassicHelp*>(overlay->subView().get());
+        ASSERT_TRUE(help) << row.theme;
+        if (row.entries == 0) {
+            EXPECT_FALSE(help->list()) << row.theme;
+            EXPECT_FALSE(help->closeButton()) << row.theme;
+        } else {
+            auto* list = help->list();
+            ASSERT_TRUE(list) << row.theme;
+            ASSERT_EQ(list->size(), row.entries) << row.theme;
+            EXPECT_TRUE(list->isOpen(0)) << row.theme;
+            for (std::size_t i = 1; i < row.entries; ++i) EXPECT_FALSE(list->isOpen(i)) << row.theme << i;
+            ASSERT_TRUE(help->closeButton()) << row.theme;
+            EXPECT_TRUE(help->closeButton()->isVisible()) << "shown at once in " << row.theme;
+            const double closedBelow = list->box(1)->y();
+            list->toggle(0);
+            EXPECT_FALSE(list->isOpen(0));
+            EXPECT_LT(list->box(1)->y(), closedBelow) << "the next box moves up in " << row.theme;
+        }
+        overlay->destroy();
+        overlay.reset();
+    }
+}
+
+TEST_F(ClassicCalendarTest, TheHelpsCloseButtonClosesTheWholeCalendarWithOneHeartbeat) {
+    dbc::registerClassicOverlay(uiManager->overlays());
+    start("xmas18", halloweenState());
+    calendar->setFirstStart("calendar", true);
+    uiManager->showOverlay(dbc::kClassicOverlayPath, json{{"initalMenu", "help"}});
+    auto* shown = dynamic_cast<dbc::CalendarOverlay*>(uiManager->getCurrentOverlay().get());
+    ASSERT_TRUE(shown);
+    const auto* help = dynamic_cast<const dbc::ClassicHelp*>(shown->subView().get());
+    ASSERT_TRUE(help);
+    ASSERT_TRUE(help->closeButton());
+    const auto before = heartbeats();
+    help->closeButton()->deliverTap(engine::TapEvent{});
+    EXPECT_FALSE(uiManager->getCurrentOverlay()) << "not only the help page";
+    EXPECT_EQ(heartbeats(), before + 1);
+    if (uiManager->getCurrentOverlay()) uiManager->hideOverlay();
+}
+
+TEST(ClassicHelpEntries, NumberedNamesAndOnlyTheFirstOpen) {
+    const auto entries = dbc::ClassicHelp::entries(3);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0]["name"], "1. faq_part1_title");
+    EXPECT_EQ(entries[2]["conText"], "faq_part3_text");
+    EXPECT_EQ(entries[0]["convis"], true);
+    EXPECT_EQ(entries[1]["convis"], false);
+}
+
+TEST(ClassicPrizesLook, TheWinterYearEndFolderFollowsTheDeviceZonesDate) {
+    engine::setTimeZone("Europe/Berlin");
+    struct Row {
+        const char* theme;
+        std::int64_t at;
+        const char* suffix;
+        const char* sound;
+    };
+    constexpr std::int64_t kBerlinLate23rd = 1545604200;  // 23:30 on the 23rd in Berlin
+    constexpr std::int64_t kBerlinEarly24th = 1545607800;  // 00:30 on the 24th in Berlin, still the 23rd in UTC
+    for (const auto& row : std::vector<Row>{{"xmas18", kBerlinLate23rd, "", "multi_bling"},
+                                            {"xmas18", kBerlinEarly24th, "_endyear", "multi_bling"},
+                                            {"summer19", kBerlinEarly24th, "", ""},
+                                            {"halloween19", kBerlinEarly24th, "", ""}}) {
+        const auto look = dbc::ClassicPrizes::lookOf(row.theme, row.at);
+        EXPECT_EQ(look.folderSuffix, row.suffix) << row.theme << " " << row.at;
+        EXPECT_EQ(look.arrivalSound, row.sound) << row.theme;
+        EXPECT_EQ(look.pictureY, 15) << row.theme;
+    }
+    engine::setTimeZone("UTC");
+}
+
+TEST_F(ClassicCalendarTest, PrizesAskForTheThemesFolderAndIgnoreALatePicture) {
+    start("xmas18", halloweenState());
+    open("calendar");
+    overlay->showOverlay("prizes", json::object());
+    const auto* prizes = dynamic_cast<const dbc::ClassicPrizes*>(overlay->subView().get());
+    ASSERT_TRUE(prizes);
+    EXPECT_EQ(dbc::PrizesOverlay::picturePath(false, "en", "_endyear"), "events/dbc-xmas18/prizes_endyear/chips/prizes_en.png");
+    EXPECT_EQ(dbc::PrizesOverlay::picturePath(true, "de"), "events/dbc-xmas18/prizes/prizes/prizes_de.png");
+    overlay->closeOverlay();
+    EXPECT_FALSE(overlay->subView());
+    engine::runtime().advance(3000);  // whatever the content server answers lands on nothing
 }
 
 TEST_F(ClassicCalendarTest, LiveDrawWithoutABroadcastLeavesTheBareCalendar) {

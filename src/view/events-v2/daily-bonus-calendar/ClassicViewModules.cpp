@@ -19,6 +19,8 @@
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/calendar/ClassicCalendarInfo.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/calendar/ClassicFieldHints.h"
+#include "src/view/events-v2/daily-bonus-calendar/overlays/help/theme/ClassicHelp.h"
+#include "src/view/events-v2/daily-bonus-calendar/overlays/prizes/theme/ClassicPrizes.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlay/ClassicOverlayEdition.h"
 #include "utils/kit/Globals.h"
 
@@ -121,10 +123,14 @@ void registerClassicModules() {
                                        &makeClassicCollectedHint);
     registry.add<modules::SubViewMake>(path, "overlays.calendar.IncompleteGiftFieldHintOverlayClass",
                                        &makeClassicIncompleteGiftHint);
-    // One introduction for the three themes, each drawing its own member.
+    // One introduction, help and prizes page for the three themes, each drawing its own member.
     for (const char* theme : {"halloween19", "summer19", "xmas18"}) {
         registry.add<modules::SubViewMake>(path, std::string("overlays.calendar.theme.") + theme + ".CalendarInfoOverlayClass",
                                            &makeClassicCalendarInfo);
+        registry.add<modules::SubViewMake>(path, std::string("overlays.help.theme.") + theme + ".HelpOverlayClass",
+                                           &makeClassicHelp);
+        registry.add<modules::SubViewMake>(path, std::string("overlays.prizes.theme.") + theme + ".PrizesOverlayClass",
+                                           &makeClassicPrizes);
     }
     registerHalloween19Modules(path);
     registerSummer19Modules(path);

@@ -11,6 +11,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/buttons/ButtonClass.h"
+#include "src/view/events-v2/daily-bonus-calendar/components/HeadlineColour.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
@@ -118,11 +119,7 @@ void ClassicCalendarInfo::drawBoxes() {
     title.y = -cy + 40;
     if (theme() == "summer19") {
         title.font = FontManager().airline();
-        const auto* calendar = runningCalendar();
-        const auto colour = calendar ? calendar->getThemeValue("headlineColor") : nlohmann::json();
-        if (colour.is_object() && colour.value("top", nlohmann::json()).is_string()) {
-            title.color = kit::Utils::gradient(colour["top"].get<std::string>(), colour["bottom"].get<std::string>());
-        }
+        if (auto colour = themeHeadlineColour()) title.color = *colour;
         title.shadowColor = "00acd2";
     } else {
         title.font = themeFont();

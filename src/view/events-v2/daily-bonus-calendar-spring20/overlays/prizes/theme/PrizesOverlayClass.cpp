@@ -17,28 +17,28 @@ constexpr double kRealPrizesAbove = 16;
 
 }  // namespace
 
-std::string PrizesOverlay::picturePath(bool realPrizes, const std::string& locale) {
+std::string PrizesOverlay::picturePath(bool realPrizes, const std::string& locale, const std::string& folderSuffix) {
     const auto* calendar = runningCalendar();
     // Only a sub-theme the manager accepted names a folder.
     const std::string subTheme = calendar && calendar->themeUsable() ? calendar->getTheme() : std::string();
-    return "events/dbc-" + subTheme + "/prizes/" + (realPrizes ? "prizes" : "chips") + "/prizes_" + locale +
-           assetManager->getImageSuffix() + ".png";
+    return "events/dbc-" + subTheme + "/prizes" + folderSuffix + "/" + (realPrizes ? "prizes" : "chips") +
+           "/prizes_" + locale + assetManager->getImageSuffix() + ".png";
 }
 
-PrizesOverlay::PrizesOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params)
-    : CalendarSubView(std::move(main), params) {
+PrizesOverlay::PrizesOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params, PrizesLook look)
+    : CalendarSubView(std::move(main), params), arrivalSound_(std::move(look.arrivalSound)) {
     spinner_ = kit::_newGrp(view());
     kit::_newImg(spinner_, "mainbar-v3/profile_frame")->setAlpha(0.4);
     auto rotator = kit::_newImg(spinner_, "common-v2/loader_rotator");
     tweenGroup()->to(rotator, {.rotation = 180, .relative = true, .timeMs = 500, .iterations = -1});
 
     const bool realPrizes = dataManager->isRealPrizeVuzidi();
-    picture_ = kit::RemoteSourceImage::create({.url = picturePath(realPrizes, kit::_locale()),
+    picture_ = kit::RemoteSourceImage::create({.url = picturePath(realPrizes, kit::_locale(), look.folderSuffix),
                                                .onLoaded = [this](kit::RemoteSourceImage&) { onLoaded(); },
                                                .fromContentServer = true});
     // A failure keeps the spinner turning; nothing asks again while open.
     view()->insert(picture_->getDisplayGroup());
-    picture_->getDisplayGroup()->setY(realPrizes ? -kRealPrizesAbove : 0);
+    picture_->getDisplayGroup()->setY(look.pictureY.value_or(realPrizes ? -kRealPrizesAbove : 0));
 }
 
 PrizesOverlay::~PrizesOverlay() { destroy(); }
@@ -48,6 +48,8 @@ void PrizesOverlay::onLoaded() {
     tweenGroup()->cancel(spinner_->numChildren() > 1 ? spinner_->child(1) : nullptr);
     spinner_->removeSelf();
     kit::Anim::squeeze(picture_->getDisplayGroup(), 0.5);
+    if (arrivalSound_.empty()) return;
+    if (auto* calendar = runningCalendar()) calendar->playSound(arrivalSound_);
 }
 
 void PrizesOverlay::destroy() {

@@ -1,0 +1,35 @@
+#include "app/artwork/dbcClassicPrizesArtwork.h"
+
+#include <string>
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+
+bool drawDbcClassicPrizesContent(const std::filesystem::path& contentFolder) {
+    struct Folder {
+        std::string theme, suffix;
+        engine::Color top, bottom;
+    };
+    const Folder folders[] = {{"halloween19", "", rgb(240, 140, 40), rgb(90, 30, 90)},
+                              {"summer19", "", rgb(250, 200, 60), rgb(30, 150, 200)},
+                              {"xmas18", "", rgb(200, 40, 50), rgb(40, 110, 60)},
+                              {"xmas18", "_endyear", rgb(230, 190, 60), rgb(120, 30, 40)}};
+    bool ok = true;
+    for (const auto& f : folders) {
+        for (const std::string kind : {"prizes", "chips"}) {
+            for (const std::string locale : {"en", "de"}) {
+                const bool en = locale == "en";
+                const std::string word = kind == "chips" ? (en ? "Chips prizes" : "Chip-Preise")
+                                                         : (en ? "Prizes" : "Preise");
+                ok &= drawAll(contentFolder / "events" / ("dbc-" + f.theme) / ("prizes" + f.suffix) / kind,
+                              {{"prizes_" + locale, 330, 210,
+                                wordedOn(gradientPlate(f.top, f.bottom, kGold), word + (f.suffix.empty() ? "" : " *"),
+                                         kWhite, 0.15)}});
+            }
+        }
+    }
+    return ok;
+}
+
+}  // namespace artwork
