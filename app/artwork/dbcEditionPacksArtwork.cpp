@@ -9,6 +9,7 @@
 #include "app/artwork/dbcSummerArtwork.h"
 #include "app/artwork/dbcRaffleArtwork.h"
 #include "app/artwork/dbcSpringArtwork.h"
+#include "app/artwork/dbcSpringPicturesArtwork.h"
 
 namespace artwork {
 
@@ -72,6 +73,8 @@ bool drawDbcEditionPack(const std::filesystem::path& folder, const std::string& 
     bool ok = pack != "dbchalloween19" || drawDbcHalloweenPack(folder / pack);
     ok &= pack != "dbcsummer19" || drawDbcSummerPack(folder / pack);
     ok &= pack != "dbcxmas18" || drawDbcXmas18Pack(folder / pack);
+    // The xmas18 door strip shows the spring's donation teaser.
+    ok &= pack != "dbcxmas18" || drawDbcDonationTeaserPictures(folder / pack);
     return ok && drawAll(folder / pack, {{"marker", 64, 64, wordedOn(bannerPlate(rgb(90, 140, 220), rgb(30, 50, 120)), pack,
                                                                kWhite, 0.2)}});
 }

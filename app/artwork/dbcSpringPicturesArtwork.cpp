@@ -472,17 +472,9 @@ std::vector<Picture> layers() {
     return pictures;
 }
 
-// The donation page: its panel, the three charities, the slider, and the
-// donation teaser's board with the titles of its donator cards.
-std::vector<Picture> donation() {
+// The donation teaser's board with the titles of its donator cards.
+std::vector<Picture> donationTeaser() {
     std::vector<Picture> pictures = {
-        at("donation/layer/bg_layer", 480, 310, panel()),
-        at("donation/layer/tasso", 120, 60, word(plate(rgb(120, 180, 230), rgb(50, 110, 180), kWhite, 0.3), "Paws", 0.35)),
-        at("donation/layer/krebs", 120, 60, word(plate(rgb(240, 150, 190), rgb(190, 70, 120), kWhite, 0.3), "Care", 0.35)),
-        at("donation/layer/kinder", 120, 60, word(plate(rgb(255, 210, 100), rgb(230, 140, 40), kWhite, 0.3), "Kids", 0.35)),
-        at("donation/layer/bg_layer_donation_slider", 300, 20, bar),
-        at("donation/layer/bg_layer_donation_handle", 30, 30, disc(kGold, kDeepGold, kWhite)),
-        at("donation/layer/bg_layer_donation_info", 74, 30, plate(rgb(60, 40, 25), rgb(30, 20, 10), kGold, 0.4)),
         at("donation/teaser/board", 150, 110, with(woodPanel, [](Group& g, double w, double h) {
                engine::Circle::create(&g, w / 2, h * 0.55, h * 0.2)->setFill(kBlossom);
            })),
@@ -493,6 +485,22 @@ std::vector<Picture> donation() {
         pictures.push_back(at("donation/teaser/" + kind + "_de", 130, 24, word(plate(kLeaf, kDeepLeaf, kGold, 0.4), words.first, 0.5)));
         pictures.push_back(at("donation/teaser/" + kind + "_en", 130, 24, word(plate(kLeaf, kDeepLeaf, kGold, 0.4), words.second, 0.5)));
     }
+    return pictures;
+}
+
+// The donation page: its panel, the three charities, the slider, and the
+// teaser's board.
+std::vector<Picture> donation() {
+    std::vector<Picture> pictures = {
+        at("donation/layer/bg_layer", 480, 310, panel()),
+        at("donation/layer/tasso", 120, 60, word(plate(rgb(120, 180, 230), rgb(50, 110, 180), kWhite, 0.3), "Paws", 0.35)),
+        at("donation/layer/krebs", 120, 60, word(plate(rgb(240, 150, 190), rgb(190, 70, 120), kWhite, 0.3), "Care", 0.35)),
+        at("donation/layer/kinder", 120, 60, word(plate(rgb(255, 210, 100), rgb(230, 140, 40), kWhite, 0.3), "Kids", 0.35)),
+        at("donation/layer/bg_layer_donation_slider", 300, 20, bar),
+        at("donation/layer/bg_layer_donation_handle", 30, 30, disc(kGold, kDeepGold, kWhite)),
+        at("donation/layer/bg_layer_donation_info", 74, 30, plate(rgb(60, 40, 25), rgb(30, 20, 10), kGold, 0.4)),
+    };
+    for (auto& picture : donationTeaser()) pictures.push_back(std::move(picture));
     return pictures;
 }
 
@@ -526,6 +534,8 @@ Paint calendarDoor(engine::Color colour) {
         }
     };
 }
+
+bool drawDbcDonationTeaserPictures(const std::filesystem::path& folder) { return drawAll(folder, donationTeaser()); }
 
 bool drawDbcSpringPictures(const std::filesystem::path& folder) {
     bool ok = true;

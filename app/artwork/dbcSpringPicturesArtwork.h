@@ -13,6 +13,9 @@ namespace artwork {
 // each at twice the size its layout shows it (pack pictures show at half
 // their pixel size).
 bool drawDbcSpringPictures(const std::filesystem::path& folder);
+// The donation teaser's board and card titles alone, for editions with a
+// look of their own that show the spring's teaser.
+bool drawDbcDonationTeaserPictures(const std::filesystem::path& folder);
 
 // A calendar door: an arched door in its frame, with panels, a knob and a
 // wreath of blossoms, its wood in `colour`. The doors' skeletons draw it.

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/artwork/dbcSpringPicturesArtwork.h"
 #include "app/artwork/bonusBazarArtwork.h"
 #include "app/artwork/bigWinnerArtwork.h"
 #include "app/artwork/bankVaultPackArtwork.h"
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
         ok &= artwork::writeClassicSharedSounds(resources / "assets" / "sounds" / "sfx");
         ok &= artwork::drawBriefcaseTableMask(resources);
         ok &= artwork::drawDerbyEventMasks(resources);
+        // The xmas18 donation teaser of the lobby draws from the calendar's
+        // folder before its pack is there; these stand in meanwhile.
+        ok &= artwork::drawDbcDonationTeaserPictures(resources / "assets" / "res" / "dbcxmas18");
     }
     return ok ? 0 : 1;
 }
