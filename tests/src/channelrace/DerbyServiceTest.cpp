@@ -111,7 +111,8 @@ TEST(DerbyRecordsTest, TheConstructorsKeepTheirDefaultsAndConversions) {
     EXPECT_EQ(horse::newGameStatePayload(state).startTime, 1500000);
     EXPECT_EQ(horse::newGameStatePayload(state).jackpot, 0);
     EXPECT_EQ(horse::newFinishMessagePayload(state).jackpot, 0);
-    const auto& stat = horse::newGameStatePayload(state).teams->at("t").stats.at("u");
+    const auto parsed = horse::newGameStatePayload(state);
+    const auto& stat = parsed.teams->at("t").stats.at("u");
     EXPECT_EQ(stat.id, "u");
     EXPECT_EQ(stat.place, 0);
     EXPECT_EQ(stat.progress, 0);
