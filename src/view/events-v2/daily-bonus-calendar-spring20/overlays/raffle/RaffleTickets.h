@@ -86,7 +86,7 @@ public:
         double daySize = 20, monthSize = 13;
         std::string dayColour = "FFFFFF", monthColour = "FFFFFF";
         std::string shadow = "3A0F3A";
-        std::function<std::shared_ptr<void>(engine::Group& into, const std::string& day)> showDay;
+        std::function<std::shared_ptr<void>(engine::Group& into, const std::string& day)> showDay = {};
     };
 
     BroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time, std::function<void()> onTap = {});
