@@ -48,6 +48,7 @@ glimmora_system_library(system_dbc LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/SnowFlakesClass.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/CalendarWelcomeLayer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/CalendarInfoLayer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/HelpRecordFolder.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/CalendarFlag.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/calendar/CalendarClass.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar-spring20/calendar/ScrollContentClass.cpp

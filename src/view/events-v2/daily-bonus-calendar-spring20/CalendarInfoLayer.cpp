@@ -11,6 +11,7 @@
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/HelpRecordFolder.h"
 #include "src/view/factory/overlay-pictures.h"
 #include "utils/kit/AssetPath.h"
 #include "utils/kit/Globals.h"
@@ -40,16 +41,13 @@ void CalendarInfoLayer::present() {
     BaseOverlay::present();
     addSpinner();
     const auto& teaserData = jr::getObject(params().data(), "teaserData", kContext);
-    std::string folder = jr::getString(teaserData, "theme", "", kContext);
-    if (folder.empty()) folder = jr::getString(teaserData, "slug", "", kContext);
-    if (!kit::isSafeAssetPath(folder)) {
-        engine::log::warn("calendar info layer: no usable folder in the help record");
+    const auto folder = helpRecordFolder(teaserData, kContext);
+    if (!folder) {
         close();
         return;
     }
-    const std::string locale =
-        jr::getBool(teaserData, "multilanguage", false, kContext) ? "_" + localizationManager->getLocaleShort() : "";
-    const std::string base = "events/" + folder + "/infolayer/";
+    const std::string& base = folder->base;
+    const std::string& locale = folder->locale;
     auto list = BulkImageList::create();
     (*list)["bg"].url = base + "infolayer_bg.png";
     (*list)["info_text"].url = base + "info_text" + locale + ".png";
