@@ -181,6 +181,11 @@ TEST_F(BiggestWinOverlayTest, WhileAnotherOverlayIsOpenThePushWaitsInTheQueue) {
         const auto requests = server().requests(title);
         return std::any_of(requests.begin(), requests.end(), [](const auto& r) { return r.method == "GET"; });
     }));
+    // The preload's answer queues it; on a busy machine that may take a while after the request.
+    ASSERT_TRUE(runUntil([] {
+        const auto queued = uiManager->queuedOverlayNames();
+        return std::find(queued.begin(), queued.end(), std::string(bigWinnerWinOverlay::kName)) != queued.end();
+    }));
     advance(100);
     EXPECT_EQ(overlay(), nullptr) << "queued behind the open overlay";
     uiManager->hideOverlay();
