@@ -13,5 +13,6 @@ started=$(date +%s)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 configured=$(date +%s)
 echo "build: configure took $((configured - started))s"
-cmake --build "$build" -j "$(nproc)"
+source "$root/scripts/build-steps.sh"
+build_steps "$build"
 echo "build: build took $(($(date +%s) - configured))s"

@@ -33,7 +33,8 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DGLIMMORA_FUZZ_COVERAGE=ON -DGLIMMORA_BUILD_FUZZ=ON \
   -DGLIMMORA_BUILD_BENCH=OFF -DGLIMMORA_GENERATED_FROM="${GLIMMORA_GENERATED_FROM:-}" >/dev/null
 rc=0
-budget_timeout sanitize cmake --build "$build" -j "$(nproc)" || rc=$?
+source "$root/scripts/build-steps.sh"
+build_steps "$build" budget_timeout sanitize || rc=$?
 built=$(date +%s)
 if ((rc == 124 || rc == 137)); then
   echo "sanitize: SKIPPED: the build did not finish within the CI time budget ($((built - started))s)"
