@@ -13,26 +13,27 @@ include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)
 
 option(GLIMMORA_FULL_DEBUG "Full debug information (split DWARF) instead of line tables" OFF)
-if(NOT GLIMMORA_SANITIZE)
-  if(GLIMMORA_FULL_DEBUG)
-    add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-gsplit-dwarf>)
-  else()
-    foreach(_lang C CXX)
-      foreach(_config RELWITHDEBINFO DEBUG)
-        string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_${_lang}_FLAGS_${_config} "${CMAKE_${_lang}_FLAGS_${_config}}")
-      endforeach()
+# The sanitized build takes line tables too: its reports name functions,
+# files and lines, which is all they print, and full information made it
+# several times larger and slower to build.
+if(GLIMMORA_FULL_DEBUG AND NOT GLIMMORA_SANITIZE)
+  add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-gsplit-dwarf>)
+elseif(NOT GLIMMORA_FULL_DEBUG)
+  foreach(_lang C CXX)
+    foreach(_config RELWITHDEBINFO DEBUG)
+      string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_${_lang}_FLAGS_${_config} "${CMAKE_${_lang}_FLAGS_${_config}}")
     endforeach()
-    unset(_lang)
-    unset(_config)
-  endif()
-  # The objects' debug sections compressed as they are written: most of an
-  # object is debug information (template names, line tables), and packed it
-  # takes a third to a fifth of the build folder's space, for a compile
-  # time within the noise; linkers and debuggers read it as it is.
-  check_cxx_compiler_flag(-gz=zlib GLIMMORA_HAVE_GZ)
-  if(GLIMMORA_HAVE_GZ)
-    add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-gz=zlib>)
-  endif()
+  endforeach()
+  unset(_lang)
+  unset(_config)
+endif()
+# The objects' debug sections compressed as they are written: most of an
+# object is debug information (template names, line tables), and packed it
+# takes a third to a fifth of the build folder's space, for a compile time
+# within the noise; linkers, debuggers and symbolizers read it as it is.
+check_cxx_compiler_flag(-gz=zlib GLIMMORA_HAVE_GZ)
+if(GLIMMORA_HAVE_GZ)
+  add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-gz=zlib>)
 endif()
 
 check_linker_flag(CXX "-fuse-ld=lld" GLIMMORA_HAVE_LLD)
