@@ -1,21 +1,76 @@
 // The gold rush's stand-in pictures. Sizes are in pixels, twice the units.
 #include "app/artwork/goldRushEventArtwork.h"
 
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "app/artwork/ArtworkKit.h"
 
 namespace artwork {
 
+namespace {
+
+const engine::Color kRock = rgb(95, 70, 45), kDeepRock = rgb(45, 30, 20), kCream = rgb(255, 240, 200);
+const engine::Color kFox = rgb(240, 130, 60), kBilly = rgb(90, 170, 220), kPink = rgb(245, 187, 223),
+                    kBlue = rgb(128, 218, 234);
+
+Paint plate(engine::Color top, engine::Color bottom, double corner = 0.3) {
+    return gradientPlate(top, bottom, kGold, corner);
+}
+
+// A figure: a round head over a body in its colour, small in its frame.
+Paint figure(engine::Color coat, double lift = 0) {
+    return [coat, lift](engine::Group& g, double w, double h) {
+        box(g, w / 2, h * 0.62 - lift, w * 0.22, h * 0.36, coat);
+        engine::Circle::create(&g, w / 2, h * 0.32 - lift, h * 0.16)->setFill(coat);
+        engine::Circle::create(&g, w / 2 + h * 0.06, h * 0.3 - lift, h * 0.03)->setFill(kDeepRock);
+    };
+}
+
+// Three frames of a figure, one under the other; boosted ones glow gold.
+Paint sheet(engine::Color coat, bool boosted) {
+    return [coat, boosted](engine::Group& g, double w, double h) {
+        const double frame = h / 3;
+        for (int i = 0; i < 3; ++i) {
+            engine::Group& part = *engine::Group::create(&g);
+            part.setPosition(0, frame * i);
+            if (boosted) engine::Circle::create(&part, w / 2, frame / 2, frame * 0.42)->setFill(rgb(250, 200, 60, 0.5));
+            figure(coat, i * 3)(part, w, frame);
+        }
+    };
+}
+
+Paint disc(engine::Color top, engine::Color bottom, std::string text = {}) { return wordedDisc(top, bottom, std::move(text)); }
+
+// White where the picture shows, black around it.
+Paint window(double inset, double corner) { return maskBox(inset, corner); }
+
+}  // namespace
+
 bool drawGoldRushEventPack(const std::filesystem::path& folder) {
     const auto pack = folder / "goldrushevent";
-    const engine::Color rock = rgb(95, 70, 45), deepRock = rgb(45, 30, 20), cream = rgb(255, 240, 200);
+    const engine::Color rock = kRock, deepRock = kDeepRock, cream = kCream;
     bool ok = drawAll(pack / "lobby", {
         {"gold_barren", 360, 120, gradientPlate(rock, deepRock, kGold, 0.2)},
         {"gold", 220, 90, wordedOn({}, "GOLD", kGold, 0.6)},
         {"rush", 220, 90, wordedOn({}, "RUSH", cream, 0.6)},
+        {"bg_intro", 920, 520, gradientPlate(rock, deepRock, kGold, 0.04)},
+        {"paper", 240, 70, plate(cream, rgb(220, 200, 150), 0.2)},
+        {"cart1", 180, 110, wordedOn(plate(rgb(180, 110, 60), rgb(110, 60, 30)), "I", kWhite, 0.5)},
+        {"cart2", 180, 110, wordedOn(plate(rgb(200, 200, 210), rgb(120, 120, 140)), "II", kWhite, 0.5)},
+        {"cart3", 180, 110, wordedOn(plate(kGold, kDeepGold), "III", kWhite, 0.5)},
+        {"btn_short", 200, 56, plate(rgb(250, 200, 60), rgb(190, 120, 20), 0.4)},
+        {"ico_jackpot", 40, 40, disc(kGold, kDeepGold, "J")},
     });
     ok &= drawAll(pack / "misc", {
         {"gold", 200, 80, wordedOn({}, "GOLD", kGold, 0.7)},
         {"rush", 200, 80, wordedOn({}, "RUSH", cream, 0.7)},
+        {"icon_fox", 80, 80, disc(kFox, rgb(170, 70, 20), "F")},
+        {"icon_billy", 80, 80, disc(kBilly, rgb(30, 100, 150), "B")},
+        {"nugget_big", 40, 32, disc(kGold, kDeepGold)},
+        {"btn_close", 48, 48, disc(rgb(230, 70, 60), rgb(150, 30, 20), "X")},
     });
     ok &= drawAll(pack / "playon", {
         {"bg_playon", 600, 340, gradientPlate(rock, deepRock, kGold, 0.08)},
@@ -23,7 +78,94 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
         {"btn_norm", 260, 80, gradientPlate(rgb(250, 200, 60), rgb(190, 120, 20), kWhite, 0.4)},
         {"btn_grey", 260, 80, gradientPlate(rgb(170, 170, 170), rgb(90, 90, 90), kWhite, 0.4)},
     });
+    ok &= drawAll(pack / "matching", {
+        {"bg_matchmaking", 880, 520, gradientPlate(rock, deepRock, kGold, 0.04)},
+        {"vs_big", 120, 100, wordedOn({}, "VS", kGold, 0.8)},
+        {"row", 200, 40, plate(rgb(70, 50, 35), rgb(40, 28, 18), 0.4)},
+        {"row_fox", 200, 40, plate(kFox, rgb(170, 70, 20), 0.4)},
+        {"row_billy", 200, 40, plate(kBilly, rgb(30, 100, 150), 0.4)},
+        {"checker", 28, 28, disc(rgb(90, 200, 90), rgb(30, 120, 30), "")},
+        {"3", 90, 110, wordedOn({}, "3", kGold, 0.9)},
+        {"2", 90, 110, wordedOn({}, "2", kGold, 0.9)},
+        {"1", 90, 110, wordedOn({}, "1", kGold, 0.9)},
+    });
+    ok &= drawAll(pack / "game" / "top", {
+        {"top_bg", 1280, 100, plate(rock, deepRock, 0.05)},
+        {"top_chatbg", 600, 36, plate(rgb(30, 22, 14, 0.8), rgb(20, 14, 8, 0.8), 0.5)},
+        {"top_floor", 440, 24, plate(rgb(70, 50, 35), rgb(40, 28, 18), 0.5)},
+        {"lorry", 120, 60, plate(rgb(120, 90, 60), rgb(70, 50, 30), 0.3)},
+        {"btn_offer", 60, 60, disc(rgb(250, 140, 40), rgb(190, 80, 10), "%")},
+        {"ico_arrow", 16, 16, disc(kWhite, kCream)},
+        {"fox_anim_sprite", 200, 330, sheet(kFox, false)},
+        {"fox_anim_sprite_boost", 200, 330, sheet(kFox, true)},
+        {"billy_anim_sprite", 200, 330, sheet(kBilly, false)},
+        {"billy_anim_sprite_boost", 200, 330, sheet(kBilly, true)},
+    });
+    ok &= drawAll(pack / "game" / "top" / "ui", {
+        {"bg_chips", 160, 44, plate(rgb(40, 30, 20), rgb(20, 14, 8), 0.4)},
+        {"bg_lvl", 180, 60, plate(rgb(40, 30, 20), rgb(20, 14, 8), 0.3)},
+        {"lvlbar_fill", 90, 10, plate(rgb(120, 220, 90), rgb(40, 140, 30), 0.5)},
+    });
+    ok &= drawAll(pack / "game" / "side", {
+        {"bg_menu", 120, 260, plate(rock, deepRock, 0.1)},
+        {"btn_team", 100, 44, plate(rgb(90, 170, 220), rgb(30, 100, 150), 0.4)},
+        {"btn_bucket_disabled", 100, 110, plate(rgb(110, 110, 110), rgb(60, 60, 60), 0.2)},
+        {"btn_bucket_active", 100, 110, plate(rgb(250, 200, 60), rgb(190, 120, 20), 0.2)},
+        {"ico_timer", 24, 24, disc(kWhite, kCream, "")},
+        {"ico_arrow", 24, 24, disc(kGold, kDeepGold, "")},
+        {"ico_bucket_empty", 56, 48, plate(rgb(150, 150, 160), rgb(90, 90, 100), 0.2)},
+        {"ico_bucket_empty_boost", 56, 48, plate(rgb(250, 220, 120), rgb(200, 150, 40), 0.2)},
+        {"ico_bucket_gold", 48, 40, plate(kGold, kDeepGold, 0.2)},
+        {"btn_bar_bg", 80, 14, plate(rgb(40, 30, 20), rgb(20, 14, 8), 0.5)},
+        {"btn_bar_fill", 76, 10, plate(kGold, kDeepGold, 0.5)},
+    });
+    ok &= drawAll(pack / "game" / "layers", {
+        {"bg_teamlayer", 560, 380, plate(rock, deepRock, 0.06)},
+        {"teamlayer_row", 380, 40, plate(rgb(70, 50, 35), rgb(40, 28, 18), 0.4)},
+        {"btn_chat", 36, 32, disc(kBlue, rgb(30, 100, 150), "...")},
+        {"ico_bucket_bar", 100, 14, plate(rgb(40, 30, 20), rgb(20, 14, 8), 0.5)},
+        {"ico_bucket_bar_fill", 96, 10, plate(kGold, kDeepGold, 0.5)},
+        {"bg_chatmenu", 320, 300, plate(rgb(60, 45, 30), rgb(30, 22, 14), 0.06)},
+        {"btn_close", 44, 44, disc(rgb(230, 70, 60), rgb(150, 30, 20), "X")},
+        {"chatmenu_highlight", 280, 40, plate(rgb(250, 200, 60, 0.6), rgb(190, 120, 20, 0.6), 0.4)},
+    });
+    ok &= drawAll(pack / "boost", {
+        {"bg_goldader", 600, 300, plate(rgb(120, 90, 40), rgb(60, 40, 15), 0.08)},
+        {"cart", 120, 80, plate(rgb(150, 110, 70), rgb(90, 60, 30), 0.3)},
+        {"cart_handle", 60, 12, plate(rgb(80, 80, 80), rgb(40, 40, 40), 0.5)},
+        {"rays", 300, 300, sparkleGlow(kGold)},
+    });
+    std::vector<Picture> endgame = {
+        {"lose_tear", 10, 16, disc(kBlue, rgb(60, 150, 200))},
+        {"win_gold_top", 300, 90, plate(kGold, kDeepGold, 0.3)},
+        {"win_rays", 600, 600, sparkleGlow(rgb(255, 230, 150))},
+        {"win_spark", 40, 40, sparkleGlow(kWhite)},
+        {"win_ico_bucket", 24, 24, plate(rgb(150, 150, 160), rgb(90, 90, 100), 0.2)},
+        {"win_coin", 24, 24, disc(kGold, kDeepGold, "")},
+        {"win_badge_best", 100, 56, plate(rgb(230, 70, 60), rgb(150, 30, 20), 0.3)},
+    };
+    for (const auto& [side, coat, shade] : {std::tuple{"fox", kFox, kPink}, std::tuple{"billy", kBilly, kBlue}}) {
+        const std::string s = side;
+        endgame.push_back({"lose_" + s, 240, 260, figure(coat)});
+        endgame.push_back({"win_bg_" + s, 560, 420, plate(rock, deepRock, 0.06)});
+        endgame.push_back({"win_header_" + s, 500, 60, plate(shade, coat, 0.4)});
+        endgame.push_back({"win_ico_" + s, 160, 160, disc(coat, shade, "")});
+        endgame.push_back({"win_row_player" + s, 460, 44, plate(shade, coat, 0.4)});
+    }
+    ok &= drawAll(pack / "endgame", endgame);
     return ok;
+}
+
+bool drawGoldRushEventMasks(const std::filesystem::path& resources) {
+    // Each put on at the asset manager's mask size, a half.
+    return drawAll(resources / "assets" / "masks" / "goldrush", {
+        {"lobbymask", 260, 220, window(0, 0.1)},
+        {"ico_bucket_mask", 56, 48, window(4, 0.2)},
+        {"btn_bar_fill", 80, 14, window(2, 0.5)},
+        {"lvlbar_fill", 90, 10, window(0, 0.5)},
+        {"goldrush_gold_mask", 560, 200, window(0, 0.2)},
+        {"mask_win_top", 320, 120, window(0, 0.2)},
+    });
 }
 
 }  // namespace artwork

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
         ok &= artwork::writeClassicSharedSounds(resources / "assets" / "sounds" / "sfx");
         ok &= artwork::drawBriefcaseTableMask(resources);
         ok &= artwork::drawDerbyEventMasks(resources);
+        ok &= artwork::drawGoldRushEventMasks(resources);
         // The xmas18 donation teaser of the lobby draws from the calendar's
         // folder before its pack is there; these stand in meanwhile.
         ok &= artwork::drawDbcDonationTeaserPictures(resources / "assets" / "res" / "dbcxmas18");

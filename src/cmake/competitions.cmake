@@ -22,6 +22,15 @@ glimmora_system_library(competitions LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/resume-game-layer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/new-game-layer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/playon-parts.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/lobby-select-layer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/match-making-layer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/top-frame-layer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/chat-layer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/team-status-layer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/boost-layer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/win-layer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/loose-layer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/competition-sock-service.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/GameViewMiniTeaserClass.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2/GameViewTeaserClass.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2-pacman/helpteaser-overlay.cpp

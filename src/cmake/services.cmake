@@ -132,6 +132,7 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/manager/connection/pushTable.cpp
   ${PROJECT_SOURCE_DIR}/src/socket/SocketIOClass.cpp
   ${PROJECT_SOURCE_DIR}/src/socket/SocketServiceClass.cpp
+  ${PROJECT_SOURCE_DIR}/src/socket/ChannelIntents.cpp
   ${PROJECT_SOURCE_DIR}/src/socket/eventSocketAddress.cpp
   # remote content
   ${PROJECT_SOURCE_DIR}/src/manager/cdnManager.cpp

@@ -134,6 +134,7 @@
 #include "src/view/events-v2/derby/derby-service.h"
 #include "src/view/events-v2/gold-rush/gold-rush-service.h"
 #include "src/view/events-v2/gold-rush/resume-game-layer.h"
+#include "src/view/events-v2/gold-rush/top-frame-layer.h"
 #include "src/view/events-v2/derby/lobby-select-layer.h"
 #include "src/view/events-v2/derby/notification.h"
 #include "src/view/events-v2/derby/top-frame-layer.h"
@@ -510,6 +511,7 @@ void InitAppEnvironment::createGlobals() {
              linkDerbyService();
              linkGoldRushService();
              channelrace::gold::registerGoldRushLayers(registry);
+             channelrace::gold::registerGoldRushTopFrame();
              channelrace::horse::registerDerbyRaceLayers(registry);
              channelrace::horse::registerDerbyTopFrame();
              channelrace::horse::registerDerbyBanner(*bannerViews);

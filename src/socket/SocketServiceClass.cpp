@@ -90,8 +90,8 @@ void SocketServiceClass::onSocketEvent(SocketIOEventType type, const nlohmann::j
         return;
     }
     if (!data.is_object()) return;
-    const auto& channel = engine::json::field(data, "c");
-    if (!channel.is_string() || !subscribedChannels_.count(channel.get<std::string>())) {
+    if (!intents_.accepts(data)) {
+        const auto& channel = engine::json::field(data, "c");
         debugLog("[SOCKETIO UNSUPSCRIBED CHANNEL] " + (channel.is_string() ? channel.get<std::string>() : channel.dump()));
         return;
     }
@@ -105,21 +105,15 @@ void SocketServiceClass::onSocketEvent(SocketIOEventType type, const nlohmann::j
     callIntent(engine::json::getString(data, "i", "", "channel message"), payload);
 }
 
-void SocketServiceClass::setIntent(const std::string& tag, IntentFn fn) { callbacks_[tag] = std::move(fn); }
+void SocketServiceClass::setIntent(const std::string& tag, IntentFn fn) { intents_.setIntent(tag, std::move(fn)); }
 
 void SocketServiceClass::callIntent(const std::string& tag, const nlohmann::json& params) {
     if (intentQueueEnabled_) {
         intentQueue_.push_back({tag, params});
         return;
     }
-    auto it = callbacks_.find(tag);
-    if (it == callbacks_.end() || !it->second) {
-        debugLog("[SOCKETIO UNKNOWN INTENT] " + tag);
-        return;
-    }
     debugLog("[SOCKETIO INTENT] " + tag);
-    auto handler = it->second;  // the handler may replace itself or end the service
-    handler(params);
+    if (!intents_.callIntent(tag, params)) debugLog("[SOCKETIO UNKNOWN INTENT] " + tag);
 }
 
 void SocketServiceClass::addSubscription(const std::string& channel, bool push) {
@@ -128,13 +122,13 @@ void SocketServiceClass::addSubscription(const std::string& channel, bool push) 
         return;
     }
     if (push) socketIO_->subscribe(channel);
-    subscribedChannels_.insert(channel);
+    intents_.subscribe(channel);
 }
 
-void SocketServiceClass::removeSubscription(const std::string& channel) { subscribedChannels_.erase(channel); }
+void SocketServiceClass::removeSubscription(const std::string& channel) { intents_.unsubscribe(channel); }
 
 bool SocketServiceClass::hasSubscription(const std::string& channel) const {
-    return subscribedChannels_.count(channel) > 0;
+    return intents_.isSubscribed(channel);
 }
 
 void SocketServiceClass::disconnect() {

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "src/socket/ChannelIntents.h"
 #include "src/socket/SocketIOClass.h"
 #include "utils/JsonBox.h"
 
@@ -24,7 +25,7 @@ public:
     static constexpr int INTENT_MODE_DEFAULT = 1;
     static constexpr int INTENT_MODE_PAYLOADTYPE = 2;
 
-    using IntentFn = std::function<void(const nlohmann::json& params)>;
+    using IntentFn = ChannelIntents::IntentFn;
     struct QueuedIntent {
         std::string intent;
         JsonBox params;
@@ -71,8 +72,8 @@ public:
 private:
     bool debug_ = false;
     std::shared_ptr<SocketIOClass> socketIO_;
-    std::map<std::string, IntentFn> callbacks_;
-    std::set<std::string> subscribedChannels_;
+    // The intent table and the channel filter, as every channel client keeps them.
+    ChannelIntents intents_;
     int intentHandlerMode_ = INTENT_MODE_DEFAULT;
     bool intentQueueEnabled_ = false;
     std::deque<QueuedIntent> intentQueue_;

@@ -107,7 +107,11 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
     services_.sockets.attach(this->shared_from_this());
     services_.log(fmt::format("socket open: user \"{}\" on \"{}\"", info_.userId, info_.path));
     const auto override = services_.sockets.openPacket();
-    const auto open = override ? *override : openFrame(info_.sid, services_.pingInterval, services_.pingTimeout);
+    // The competitions' SockJS sockets ("/rivozadiravi/<server>/<session>/websocket") open with "o".
+    const bool sockJs = info_.path.rfind("/rivozadiravi/", 0) == 0;
+    const auto open = sockJs     ? std::string("o")
+                      : override ? *override
+                                 : openFrame(info_.sid, services_.pingInterval, services_.pingTimeout);
     if (!open.empty()) enqueue(Out{Out::Text, open});
     if (services_.scriptedPushes) schedulePushes({});
     read();

@@ -24,7 +24,10 @@ constexpr double kTextX = 12, kWalletY = -7, kLevelY = 7, kAvatarInset = 14;
 }
 
 RacePlayerPanel::RacePlayerPanel(engine::Group& parent, Look look) : look_(std::move(look)), view_(kit::_newGrp(&parent)) {
-    auto bg = kit::_newImg(view_, look_.background);
+    // With a tap of its own the area is one button; the wallet then lies
+    // outside it, so its shop tap stays its own.
+    auto body = look_.onTap ? kit::_newGrp() : view_;
+    auto bg = kit::_newImg(body, look_.background);
     const auto top = themeManager->getDesignText("popup_chips_text_gradien_color_top").value_or("ffffff");
     const auto bottom = themeManager->getDesignText("popup_chips_text_gradien_color_bottom").value_or("ffd200");
     auto wallet = kit::_newGrp();
@@ -32,19 +35,28 @@ RacePlayerPanel::RacePlayerPanel(engine::Group& parent, Look look) : look_(std::
                                                           .color = kit::Utils::gradient(top, bottom),
                                                           .maxWidth = look_.walletWidth});
     auto shop = kit::TouchGroupButton::create(wallet, [] { uiManager->openShop(); });
-    shop->view()->setPosition(kTextX, kWalletY);
     shop->view()->setName("race.panel.wallet");
-    view_->insert(shop->view());
+    if (look_.walletBackground.empty()) {
+        shop->view()->setPosition(kTextX, kWalletY);
+        view_->insert(shop->view());
+    } else {
+        walletView_ = kit::_newGrp(&parent);
+        auto walletBg = kit::_newImg(walletView_, look_.walletBackground);
+        // The background takes the shop tap too.
+        auto plate = kit::TouchGroupButton::create(walletBg, [] { uiManager->openShop(); });
+        walletView_->insert(plate->view());
+        walletView_->insert(shop->view());
+    }
     const auto& status = leagueManager->getUserStatusVO();
     division_ = status && status->division >= 1 && status->division <= 11 ? static_cast<int>(status->division) : 10;
-    auto avatar = kit::_newGrp(view_.get());
+    auto avatar = kit::_newGrp(body.get());
     avatar->setX(-bg->width() / 2 + kAvatarInset);
     SlotRaceSetup setup;
     slotrace::addAvatar(*avatar, setup, dataManager->getAvatar(), look_.avatarSize, "", "race panel",
                         {.scale = look_.avatarScale, .resourceMask = "assets/masks/player_img_mask.png",
                          .maskScale = look_.avatarMaskScale});
     kit::_newImg(avatar, "league/frame_ranking_" + std::to_string(division_))->setScale(look_.frameScale, look_.frameScale);
-    levelBar_ = kit::_newGrp(view_.get());
+    levelBar_ = kit::_newGrp(body.get());
     levelBar_->setPosition(kTextX, kLevelY);
     levelFill_ = kit::_newImg(levelBar_, look_.levelFill);
     if (engine::setMask(*levelBar_, look_.levelMask)) {
@@ -53,7 +65,12 @@ RacePlayerPanel::RacePlayerPanel(engine::Group& parent, Look look) : look_(std::
     level_ = kit::Utils::createDropShadowText({.text = "", .size = 6, .font = UiBlockers::getBoldFont(),
                                                .color = std::string("ffffff"), .x = kTextX, .y = kLevelY},
                                               "000000", 0.8, 1);
-    view_->insert(level_->group());
+    body->insert(level_->group());
+    if (look_.onTap) {
+        auto area = kit::TouchGroupButton::create(body, look_.onTap);
+        area->view()->setName("race.panel.profile");
+        view_->insert(area->view());
+    }
     refresh();
     std::weak_ptr<int> alive = alive_;
     connectionManager->addUpdateListener(look_.listenerKey, [this, alive](const changedInfo&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,7 +18,9 @@ namespace channelrace {
 // shop), the avatar under its league frame, the level bar showing the
 // level progress through its mask and the level number. It follows every
 // change notification under its key until destroyed. Each frame gives its
-// pictures, masks and sizes.
+// pictures, masks and sizes; a frame that draws the wallet apart gives its
+// own background for it (walletView), and a tap on the avatar and level
+// area runs onTap when given.
 class RacePlayerPanel {
 public:
     struct Look {
@@ -27,6 +30,8 @@ public:
         double avatarSize = 28, avatarScale = 0.6, avatarMaskScale = 0.2, frameScale = 0.5;
         double walletWidth = 47;
         std::string listenerKey;
+        std::string walletBackground = {};  // a picture: the wallet in a block of its own
+        std::function<void()> onTap = {};
     };
 
     RacePlayerPanel(engine::Group& parent, Look look);
@@ -35,6 +40,9 @@ public:
     RacePlayerPanel& operator=(const RacePlayerPanel&) = delete;
 
     const std::shared_ptr<engine::Group>& view() const { return view_; }
+    // The wallet's own block (inserted into the parent too), or null when
+    // the wallet sits in view().
+    const std::shared_ptr<engine::Group>& walletView() const { return walletView_; }
     // The texts and the bar again from the player's data.
     void refresh();
     void destroy();
@@ -47,7 +55,7 @@ public:
 
 private:
     Look look_;
-    std::shared_ptr<engine::Group> view_, levelBar_;
+    std::shared_ptr<engine::Group> view_, walletView_, levelBar_;
     std::shared_ptr<engine::DisplayObject> levelFill_;
     std::shared_ptr<kit::TextObject> wallet_, level_;
     int division_ = 10;

@@ -4,9 +4,15 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/events-v2/gold-rush/boost-layer.h"
+#include "src/view/events-v2/gold-rush/lobby-select-layer.h"
+#include "src/view/events-v2/gold-rush/loose-layer.h"
 #include "src/view/events-v2/gold-rush/logo-intro.h"
+#include "src/view/events-v2/gold-rush/match-making-layer.h"
 #include "src/view/events-v2/gold-rush/new-game-layer.h"
 #include "src/view/events-v2/gold-rush/playon-parts.h"
+#include "src/view/events-v2/gold-rush/team-status-layer.h"
+#include "src/view/events-v2/gold-rush/win-layer.h"
 
 namespace channelrace::gold {
 
@@ -50,6 +56,12 @@ void ResumeGameLayer::destroy() {
 void registerGoldRushLayers(OverlayRegistry& registry) {
     registry.add(ResumeGameLayer::kModule, [] { return std::make_shared<ResumeGameLayer>(); });
     registry.add(NewGameLayer::kModule, [] { return std::make_shared<NewGameLayer>(); });
+    registry.add(LobbySelectLayer::kModule, [] { return std::make_shared<LobbySelectLayer>(); });
+    registry.add(MatchMakingLayer::kModule, [] { return std::make_shared<MatchMakingLayer>(); });
+    registry.add(TeamStatusLayer::kModule, [] { return std::make_shared<TeamStatusLayer>(); });
+    registry.add(BoostLayer::kModule, [] { return std::make_shared<BoostLayer>(); });
+    registry.add(WinLayer::kModule, [] { return std::make_shared<WinLayer>(); });
+    registry.add(LooseLayer::kModule, [] { return std::make_shared<LooseLayer>(); });
 }
 
 }  // namespace channelrace::gold
