@@ -23,8 +23,8 @@ Picture reward(const std::string& type, const std::string& word, engine::Color t
 bool drawDbcClassicPages(const std::filesystem::path& pack, const std::string& theme) {
     const engine::Color violet = rgb(90, 40, 130), night = rgb(40, 15, 70);
     std::vector<Picture> pictures = {
-        {"joker/buy_elixiers", 460, 420, gradientPlate(violet, night, kGold, 0.05)},
-        {"joker/btn", 150, 50, plate(rgb(130, 215, 90), rgb(50, 140, 40))},
+        {"joker/buy_elixiers", 560, 460, gradientPlate(violet, night, kGold, 0.05)},
+        {"joker/btn", 260, 64, plate(rgb(130, 215, 90), rgb(50, 140, 40))},
         {"joker/joker", 44, 44, wordedDisc(rgb(160, 90, 210), rgb(80, 30, 130), "J")},
         {"joker/elexier", 50, 50, wordedDisc(rgb(140, 255, 110), rgb(60, 170, 40), "E")},
         {"elexier-booster", 50, 50, wordedDisc(rgb(255, 170, 60), rgb(200, 90, 20), "E+")},
@@ -41,7 +41,7 @@ bool drawDbcClassicPages(const std::filesystem::path& pack, const std::string& t
     const auto blue = rgb(120, 220, 255), deepBlue = rgb(20, 80, 170);
     std::vector<Tone> tones;
     if (theme == "halloween19") {
-        pictures.push_back({"plus_feature/plus-bg", 520, 400, gradientPlate(rgb(120, 40, 140), night, kGold, 0.05)});
+        pictures.push_back({"plus_feature/plus-bg", 560, 480, gradientPlate(rgb(120, 40, 140), night, kGold, 0.05)});
         pictures.push_back({"tropfen1", 20, 28, wordedDisc(rgb(140, 255, 110), rgb(60, 170, 40), "")});
         for (const char* type : {"loyaltypoints", "xpbooster", "matchthree", "matchthreechips", "matchthreeprize",
                                  "treasurecards", "raffleticket", "premium", "paymentbonus"}) {
@@ -63,10 +63,10 @@ bool drawDbcClassicPages(const std::filesystem::path& pack, const std::string& t
         tones = {{"announcement", 660, 990, 0.5}, {"Plane_landing", 200, 400, 1.0}};
     }
     if (theme == "xmas18") {
-        pictures.push_back({"donation/layer/bg_layer", 480, 440, gradientPlate(violet, night, kGold, 0.05)});
+        pictures.push_back({"donation/layer/bg_layer", 520, 560, gradientPlate(violet, night, kGold, 0.05)});
         pictures.push_back({"donation/layer/bg_layer_donation_slider", 300, 20, plate(rgb(80, 60, 40), rgb(40, 30, 20))});
         pictures.push_back({"donation/layer/bg_layer_donation_handle", 30, 30, wordedDisc(kGold, deepGold, "")});
-        pictures.push_back({"donation/layer/bg_layer_donation_info", 90, 36, plate(rgb(60, 40, 25), rgb(30, 20, 10))});
+        pictures.push_back({"donation/layer/bg_layer_donation_info", 140, 50, plate(rgb(60, 40, 25), rgb(30, 20, 10))});
         pictures.push_back({"donation/layer/donation_bar_bg", 320, 30, plate(rgb(40, 30, 60), rgb(20, 15, 30))});
         pictures.push_back({"donation/layer/donation_bar_fill", 316, 26, bannerPlate(rgb(255, 200, 80), rgb(230, 130, 30))});
         pictures.push_back({"donation/layer/donation_bar_mask", 320, 30, maskBox(2, 0.4)});

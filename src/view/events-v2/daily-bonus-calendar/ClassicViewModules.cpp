@@ -118,6 +118,15 @@ JokerExchangeLook classicJokerLook() {
     look.descriptionSize = 15;
     look.descriptionWidth = 130;
     look.closeOnWindow = true;
+    look.titleTop = 22;
+    look.rowTop = 62;
+    look.rowHeight = 46;
+    look.iconX = -115;
+    look.amountX = -115;
+    look.amountY = 17;
+    look.descriptionX = -40;
+    look.descriptionWidth = 100;
+    look.buttonX = 75;
     return look;
 }
 

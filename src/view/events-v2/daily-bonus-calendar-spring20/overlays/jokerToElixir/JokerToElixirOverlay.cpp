@@ -24,7 +24,6 @@ namespace dbc {
 
 namespace {
 
-constexpr double kRowHeight = 78;
 constexpr double kIconShift = 12;
 
 }  // namespace
@@ -47,7 +46,7 @@ JokerToElixirOverlay::JokerToElixirOverlay(std::weak_ptr<CalendarHost> main, con
     const double h = bg ? bg->height() : 420;
     const double w = bg ? bg->width() : 430;
     kit::TextOption title{.text = calendarText("j2e_title"), .size = look_.titleSize, .font = FontManager().bold()};
-    title.y = -h / 2 + 35;
+    title.y = -h / 2 + look_.titleTop;
     if (look_.titleGlow.empty()) {
         if (calendar) title.font = calendar->getThemeFont();
         view()->insert(
@@ -59,7 +58,7 @@ JokerToElixirOverlay::JokerToElixirOverlay(std::weak_ptr<CalendarHost> main, con
         title_ = kit::Utils::createTextOption(view().get(), title);
     }
 
-    double y = -h / 2 + 100;
+    double y = -h / 2 + look_.rowTop;
     const auto offer = calendar ? calendar->getBoosterInfo() : std::nullopt;
     // Without an offer the row has nothing to sell and stays out.
     if (offer) {
@@ -71,8 +70,8 @@ JokerToElixirOverlay::JokerToElixirOverlay(std::weak_ptr<CalendarHost> main, con
         updateBoosterButton();
         tweenGroup()->timerId(kBoosterTimer, 1000, [this] { updateBoosterButton(); }, 0);
     }
-    y += kRowHeight;
-    for (int n = 1; n <= 3; ++n, y += kRowHeight) {
+    y += look_.rowHeight;
+    for (int n = 1; n <= 3; ++n, y += look_.rowHeight) {
         const double amount = calendar ? calendar->getJ2EElixirAmountOnPostion(n) : 99;
         const double price = calendar ? calendar->getJ2EJokerPriceOnPostion(n) : 99;
         Row row = makeRow(y, "joker/elexier", price,
@@ -80,7 +79,8 @@ JokerToElixirOverlay::JokerToElixirOverlay(std::weak_ptr<CalendarHost> main, con
         row.view->setName("package" + std::to_string(n));
         kit::TextOption option{.text = calendarText("j2e_multiplier", {{"amount", wholeText(amount)}}), .size = 14,
                                .font = FontManager().bold()};
-        option.x = -120;
+        option.x = look_.amountX;
+        option.y = look_.amountY;
         option.color = kit::Utils::gradient(look_.amountTop, look_.amountBottom);
         row.amount = kit::Utils::createDropShadowText(option, look_.amountShadow, look_.amountShadowAlpha, 1);
         row.view->insert(row.amount->group());
@@ -109,10 +109,10 @@ JokerToElixirOverlay::Row JokerToElixirOverlay::makeRow(double y, const std::str
     row.view->setY(y);
     const bool isBooster = picture == look_.boosterPicture;
     auto icon = kit::_newImg(row.view, themeImage(picture));
-    icon->setX(-170);
+    icon->setX(look_.iconX);
     if (isBooster) icon->setScale(look_.boosterScale, look_.boosterScale);
     kit::TextOption desc{.text = description, .size = look_.descriptionSize, .font = look_.descriptionFont};
-    desc.x = -10;
+    desc.x = look_.descriptionX;
     desc.maxAreaWidth = look_.descriptionWidth;
     if (!look_.textGlow.empty()) desc.glowColor = look_.textGlow;
     row.description = kit::Utils::createTextOption(row.view.get(), desc);
@@ -136,7 +136,7 @@ JokerToElixirOverlay::Row JokerToElixirOverlay::makeRow(double y, const std::str
     });
     row.button = button.view;
     row.button->setName(isBooster ? "dbc.joker.booster" : "dbc.joker.package" + std::to_string(n));
-    row.button->setX(150);
+    row.button->setX(look_.buttonX);
     return row;
 }
 

@@ -39,6 +39,10 @@ struct JokerExchangeLook {
     double priceSize = 13, timeSize = 13;
     double descriptionSize = 12, descriptionWidth = 150;
     std::string descriptionFont = "Lato-Regular";
+    // Where the rows stand: the title and the first row below the window's
+    // top, the rows apart, and the parts' places across.
+    double titleTop = 35, rowTop = 100, rowHeight = 78;
+    double iconX = -170, amountX = -120, amountY = 0, descriptionX = -10, buttonX = 150;
     // The close image on the window's top-right corner (stopping the sounds)
     // instead of the screen corner's.
     bool closeOnWindow = false;

@@ -34,6 +34,8 @@ namespace {
 constexpr double kPop = 1.5;
 constexpr double kButtonsApart = 80;
 constexpr double kGravity = 9.8;
+// The door and the reward stand above the middle, clear of the texts and buttons below.
+constexpr double kDoorY = -35, kDoorScale = 0.7, kRewardY = -30;
 
 const CalendarCore* calendarOf() { return runningCalendar(); }
 
@@ -143,6 +145,8 @@ void ClassicBuyField::showBuyUI() {
     }
     if (door_) {
         buyStage_->insert(door_->view());
+        door_->view()->setY(kDoorY);
+        door_->view()->setScale(kDoorScale, kDoorScale);
         door_->activate();
         door_->view()->setName("buyfield.door");
         door_->view()->setHitTestable(true);
@@ -165,7 +169,7 @@ void ClassicBuyField::showBuyUI() {
         }
         kit::TextOption question{.text = text("open_door_question", params), .size = 18};
         if (const auto* calendar = calendarOf()) question.font = calendar->getThemeFont();
-        question.y = height_ / 2 - 110;
+        question.y = height_ / 2 - 95;
         question.maxAreaWidth = width_ - 80;
         kit::Utils::createTextOption(buyStage_.get(), question)->group()->setName("buyfield.question");
     }
@@ -238,7 +242,7 @@ void ClassicBuyField::showRewardUI(const json& reward) {
     play(member_.rewardSound);
     shown_ = makeClassicReward(tweenGroup(), member_.look, rewardRecord_, false, width_ - 80);
     rewardStage_->insert(shown_.view);
-    shown_.view->setY(-10);
+    shown_.view->setY(kRewardY);
     pictureTouch_ = kit::Interface::createTouchButton(rewardStage_.get(), shown_.view, [this] { onCollect(); }).button;
     collect_ = themed("components.theme.ConfirmButtonClass", tweenGroup(), rewardStage_.get(), text("collect"),
                       [this] { onCollect(); });

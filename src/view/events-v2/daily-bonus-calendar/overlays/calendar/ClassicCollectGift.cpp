@@ -172,7 +172,7 @@ void ClassicCollectGift::showRewardUI(const json& rewards) {
 void ClassicCollectGift::showReward(std::size_t index) {
     current_ = makeClassicReward(tweenGroup(), look_, rewards_[index], true, width_ - 80);
     view()->insert(current_.view);
-    current_.view->setY(-10);
+    current_.view->setY(-30);
     shown_ = index + 1;
     if (shown_ == limit_) return showCollect();
     std::weak_ptr<engine::Group> leaving = current_.view;

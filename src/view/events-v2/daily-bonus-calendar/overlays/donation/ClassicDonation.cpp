@@ -94,10 +94,10 @@ ClassicDonation::ClassicDonation(std::weak_ptr<CalendarHost> main, const nlohman
     auto bg = kit::_newImg(view(), themeImage("donation/layer/bg_layer"));
     const double w = bg ? bg->width() : 480, h = bg ? bg->height() : 440;
     addDonationStars(view(), tweenGroup(), w / 2, h / 2);
-    auto head = banner(*view(), "donate_star", -h / 2 + 20);
+    auto head = banner(*view(), "donate_star", -h / 2 + 10);
     header_ = head;
-    kit::Utils::createTextOption(view().get(), wrapped(text("stars_wintermagic"), 15, "FFFFFF", -h / 2 + 90));
-    kit::Utils::createTextOption(view().get(), wrapped(text("donte_few_stars"), 13, "ffae00", -h / 2 + 140));
+    kit::Utils::createTextOption(view().get(), wrapped(text("stars_wintermagic"), 15, "FFFFFF", -h / 2 + 60));
+    kit::Utils::createTextOption(view().get(), wrapped(text("donte_few_stars"), 13, "ffae00", -h / 2 + 100));
     Rules rules;
     rules.centredWhenEmpty = true;
     rules.bubbleSize = 20;
@@ -106,8 +106,8 @@ ClassicDonation::ClassicDonation(std::weak_ptr<CalendarHost> main, const nlohman
     rules.refusalLayer = "components.InfoLayerClass";
     rules.refusalTitle = "not_enought_stars";
     rules.refusalText = "play_slots_and_win";
-    buildSlider(h / 2 - 110, std::move(rules));
-    addDonateButton(text("donate_now"), h / 2 - 45);
+    buildSlider(h / 2 - 100, std::move(rules));
+    addDonateButton(text("donate_now"), h / 2 - 35);
     if (auto* calendar = runningCalendar()) calendar->playSound("clear_bling");
     showCloseButton();
 }
@@ -119,15 +119,15 @@ ClassicThankYou::ClassicThankYou(std::weak_ptr<CalendarHost> main, const nlohman
     auto bg = kit::_newImg(view(), themeImage("donation/layer/bg_layer"));
     const double w = bg ? bg->width() : 480, h = bg ? bg->height() : 440;
     addDonationStars(view(), tweenGroup(), w / 2, h / 2);
-    banner_ = banner(*view(), "thank_you", -h / 2 + 20);
+    banner_ = banner(*view(), "thank_you", -h / 2 + 10);
     const std::string appName = dataManager.exists() ? dataManager->getRealAppName() : std::string();
     kit::Utils::createTextOption(view().get(),
-                                 wrapped(text("money_good_cause", {{"VuzidiName", appName}}), 13, "ffae00", -h / 2 + 95));
-    buildBar(10);
+                                 wrapped(text("money_good_cause", {{"VuzidiName", appName}}), 13, "ffae00", -h / 2 + 60));
+    buildBar(-10);
     kit::TextOption total{.text = totalText(0), .size = 20, .font = themeFont()};
     total.color = kit::ColorSpec("FFFFFF");
     total.shadowColor = "000000";
-    total.y = 60;
+    total.y = 40;
     total_ = kit::Utils::createTextOption(view().get(), total);
     total_->group()->setName("dbc.donation.total");
     countUp(std::ceil(calendar ? calendar->getDonationAmount() : 0));
@@ -135,7 +135,7 @@ ClassicThankYou::ClassicThankYou(std::weak_ptr<CalendarHost> main, const nlohman
     close_ = confirm(tweenGroup(), view().get(), text("close_dontation"), [this] { close(true); });
     if (close_) {
         close_->view()->setName("dbc.donation.thanks");
-        close_->view()->setY(h / 2 - 45);
+        close_->view()->setY(h / 2 - 35);
     }
 }
 
@@ -148,7 +148,7 @@ void ClassicThankYou::buildBar(double y) {
     bar->setY(y);
     kit::TextOption label{.text = text("curret_donation"), .size = 12, .font = FontManager().bold()};
     label.color = kit::ColorSpec("FFFFFF");
-    label.y = -28;
+    label.y = -22;
     kit::Utils::createTextOption(bar.get(), label);
     kit::_newImg(bar, themeImage("donation/layer/donation_bar_bg"));
     auto masked = kit::_newGrp(bar);

@@ -44,13 +44,13 @@ ClassicPlusFeature::ClassicPlusFeature(std::weak_ptr<CalendarHost> main, const n
     width_ = bg ? bg->width() : 500;
     height_ = bg ? bg->height() : 400;
     auto text = [calendar](const char* key) { return calendar ? calendar->getLocaText(key) : std::string(key); };
-    auto top = glowing(text("plus_desc"), 13, -height_ / 2 + 60);
+    auto top = glowing(text("plus_desc"), 13, -height_ / 2 + 30);
     top.maxAreaWidth = width_ - 70;
     kit::Utils::createTextOption(view().get(), top)->group()->setName("plus_desc");
-    auto middle = glowing(text("plus_desc2"), 10, -20);
+    auto middle = glowing(text("plus_desc2"), 10, -45);
     middle.maxAreaWidth = width_ - 100;
     kit::Utils::createTextOption(view().get(), middle)->group()->setName("plus_desc2");
-    auto below = glowing(text("plus_desc3"), 12, 30);
+    auto below = glowing(text("plus_desc3"), 12, -5);
     below.maxAreaWidth = width_ - 100;
     kit::Utils::createTextOption(view().get(), below)->group()->setName("plus_desc3");
     // The close button leads back to the doors, not out of the calendar.
@@ -65,7 +65,7 @@ ClassicPlusFeature::ClassicPlusFeature(std::weak_ptr<CalendarHost> main, const n
 void ClassicPlusFeature::addPriceButton() {
     if (destroyed() || buyArea_) return;
     const auto* calendar = runningCalendar();
-    const double y = height_ / 2 - 90;
+    const double y = height_ / 2 - 70;
     if (const auto price = calendar ? calendar->getPlusPrice() : std::nullopt) {
         priceButton_ = kit::_newGrp(view());
         priceButton_->setName("priceButton");
@@ -79,7 +79,7 @@ void ClassicPlusFeature::addPriceButton() {
     }
     buyArea_ = kit::_newGrp(view());
     buyArea_->setName("dbc.plus.buy");
-    buyArea_->setY(y + 50);
+    buyArea_->setY(y + 40);
     auto area = engine::Rect::create(buyArea_.get(), 0, 0, kBuyWidth, kBuyHeight);
     area->setName("dbc.plus.price");
     area->setAlpha(0);

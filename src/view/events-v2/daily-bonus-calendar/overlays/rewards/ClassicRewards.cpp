@@ -114,9 +114,9 @@ ClassicReward makeClassicReward(const std::shared_ptr<TweenGroup>& tweenGroup, R
         made.labels = {classicShortLabel(look, shown, gift)};
     }
     const auto* calendar = runningCalendar();
-    double y = made.picture->height() / 2 + 20;
+    double y = made.picture->height() / 2 + 16;
     for (const auto& label : made.labels) {
-        kit::TextOption option{.text = label, .size = 18};
+        kit::TextOption option{.text = label, .size = 16};
         if (calendar) option.font = calendar->getThemeFont();
         option.color = kit::ColorSpec("FFFFFF");
         option.shadowColor = "000000";
@@ -125,7 +125,7 @@ ClassicReward makeClassicReward(const std::shared_ptr<TweenGroup>& tweenGroup, R
         auto text = kit::Utils::createTextOption(made.view.get(), option);
         text->group()->setName("reward.label");
         kit::Anim::bounce(text->group(), 0.2);
-        y += 24;
+        y += 20;
     }
     kit::Anim::bounce(made.picture, 1.4);
     kit::Anim::flash(made.picture, 0.8);
