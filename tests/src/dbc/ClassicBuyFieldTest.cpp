@@ -70,8 +70,6 @@ json rewardOf(const std::string& type, double amount = 1) { return {{"type", typ
 json stateWith(const json& reward, double stars, bool ticket = false) {
     json today = {{"day", 1}, {"prize", 20}, {"active", true}, {"bought", false}, {"reward", reward},
                   {"title", "Nice"}, {"hasTicketInside", ticket}};
-    json bought = today;
-    bought["bought"] = true;
     return {{"calendar", {{"currentDay", 1}, {"rewards", {door(0, true, true), today, door(2, false, false)}}}},
             {"collectables", {{"amount", stars}}},
             {"broadcasts", json::array()}};
@@ -193,6 +191,12 @@ TEST_F(ClassicBuyFieldTest, EachThemesCollectDoesItsOwnThing) {
         tap(view->collectButton());
         if (row.books) {
             ASSERT_TRUE(waitForRequests(kBook, books + 1));
+            const json body = bodyOf(kBook, books);
+            EXPECT_EQ(body["source"], "calendar");
+            EXPECT_EQ(body["broadcast"], "");
+            EXPECT_EQ(body["day"], 1);
+            EXPECT_EQ(body["numbers"], json::array());
+            EXPECT_EQ(body["fromPlusReward"], false);
             ASSERT_TRUE(engine::runtime().runUntil([&] { return !spy->calls.empty(); }, 8000));
         }
         engine::runtime().advance(200);

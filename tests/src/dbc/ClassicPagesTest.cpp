@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/TimeFormat.h"
 #include "engine/display/Group.h"
 #include "engine/display/Text.h"
 #include "engine/input/TouchEvent.h"
@@ -26,6 +27,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/MessageLayer.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/buttons/ButtonClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/hints/FieldHints.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/jokerToElixir/JokerToElixirOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlay/ClassicOverlayEdition.h"
@@ -346,6 +348,31 @@ TEST_F(ClassicPagesTest, TheThanksCountsTheMoneyRaisedAndFillsTheBarToItsProgres
     EXPECT_DOUBLE_EQ(thanks->fill()->x(), -thanks->barWidth() / 2) << "half the bar";
     tap(thanks->closeButton()->view());
     EXPECT_FALSE(overlay->subView());
+}
+
+// --- Door hints in every theme -----------------------------------------------------------
+
+TEST_F(ClassicPagesTest, EveryThemeTellsAMissedDoorFromAWaitingOne) {
+    engine::setTimeZone("Europe/Berlin");
+    for (const char* theme : {"halloween19", "summer19", "xmas18"}) {
+        start(theme, classicState(57));
+        dataManager->setServerTime(calendar->getCalendarDay(2).moment);
+        struct Row {
+            std::int64_t day;
+            std::string text;
+        };
+        for (const auto& row : {Row{1, "previous_open"}, Row{2, "this_door_closed_wait"}, Row{5, "this_door_closed_wait"}}) {
+            SCOPED_TRACE(std::string(theme) + " " + std::to_string(row.day));
+            open("calendar");
+            overlay->showOverlay("lockedfield", {{"day", row.day}});
+            const auto* hint = dynamic_cast<const dbc::FieldHint*>(overlay->subView().get());
+            ASSERT_TRUE(hint);
+            EXPECT_EQ(hint->texts().title, "door_closed");
+            EXPECT_EQ(hint->texts().text, row.text);
+            EXPECT_EQ(hint->texts().date.empty(), row.text == "previous_open") << "a waiting door names its date";
+            EXPECT_TRUE(hint->layer());
+        }
+    }
 }
 
 }  // namespace

@@ -248,7 +248,9 @@ TEST_F(ServiceReplies, ABoughtCalendarBoosterStandsInTheLaterHeartbeatsPlayerRec
   bundled.start();
   bundled.setClock(1000000);
   bundled.setReply("quickSignup", {{"status", 200}, {"user", {{"id", 7}, {"level", 4}}}});
-  const auto heartbeatUser = [&] { return parse(post(bundled.url("/heartbeat"), "{}", ca()).body).value("user", json()); };
+  const auto heartbeatUser = [&] {
+    return parse(post(bundled.url("/heartbeat"), "{}", ca()).body).value("user", json());
+  };
   const auto buy = [&] { return post(bundled.url("/daily-bonus-calendar/buyBooster"), "{}", ca()); };
   post(bundled.url("/quickSignup"), "{}", ca());
   EXPECT_TRUE(heartbeatUser().is_null()) << "nothing bought yet";
@@ -262,7 +264,8 @@ TEST_F(ServiceReplies, ABoughtCalendarBoosterStandsInTheLaterHeartbeatsPlayerRec
 
   bundled.setReply("daily-bonus-calendar/buyBooster",
                    {{"status", 200},
-                    {"daily-bonus-calendar", {{"r", true}, {"data", {{"boosters", {{{"jokers", 5}, {"hours", 2}}}}}}}}});
+                    {"daily-bonus-calendar",
+                     {{"r", true}, {"data", {{"boosters", json::array({{{"jokers", 5}, {"hours", 2}}})}}}}}});
   buy();
   for (int heartbeat = 0; heartbeat < 2; ++heartbeat) {
     const auto user = heartbeatUser();
