@@ -29,6 +29,11 @@ glimmora_system_library(system_dbc LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/overlays/calendar/ClassicCalendarInfo.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/overlays/help/theme/ClassicHelp.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/overlays/prizes/theme/ClassicPrizes.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/overlays/plus-feature/ClassicPlusFeature.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/overlays/donation/ClassicDonation.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/overlays/rewards/ClassicRewards.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/overlays/calendar/ClassicBuyField.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/overlays/calendar/ClassicCollectGift.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/components/HeadlineColour.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/addon/xmas-box/CollectBoxOverlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/daily-bonus-calendar/components/theme/xmas18/DecoStar.cpp

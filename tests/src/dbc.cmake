@@ -22,7 +22,9 @@ glimmora_add_test(NAME dbc_test
     dbc/CalendarPlusButtonTest.cpp
     dbc/CalendarEditionsTest.cpp
     dbc/WinterCalendarTest.cpp
+    dbc/ClassicBuyFieldTest.cpp
     dbc/ClassicCalendarTest.cpp
+    dbc/ClassicPagesTest.cpp
     dbc/WinterPagesTest.cpp
     dbc/ClassicThemesTest.cpp
     dbc/CalendarEditionTeasersTest.cpp

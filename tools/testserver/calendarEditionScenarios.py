@@ -31,10 +31,11 @@ def doors(theme):
             cities = ["Rome", "Nice", "Faro", "Split", "Palma", "Malta", "Corfu", "Ibiza"]
             entry["title"] = cities[day % len(cities)]
         if theme == "halloween19":
-            # Bought pumpkins show chips; the open one and a locked one hold a ticket.
+            # Bought pumpkins show chips; the locked ones with a ticket show its badge, and the
+            # open one holds chips, so buying it asks the server.
             if bought:
                 entry["reward"] = {"type": "chips", "amount": 1000 * (day + 1)}
-            entry["hasTicketInside"] = day in (5, 8)
+            entry["hasTicketInside"] = entry["reward"]["type"] == "Raffle"
         if theme == "xmas19":
             entry["plusReward"] = {"active": active, "bought": bought and day % 2 == 0, "title": "Plus %d" % (day + 1),
                                    "reward": {"type": "chips", "amount": 2500}}
@@ -62,14 +63,14 @@ def broadcasts(theme, host_page):
             "output": {"drawn": [0, 1, 2, 3]}, "winner": [], "price": 5, "showVideo": False, "youtube": ""}
     return [live, later, past]  # out of end order
 
-def state(theme, opened=None):
+def state(theme, opened=None, every_door=False, booked=False):
     rewards, today = doors(theme)
-    if opened is not None:
-        for r in rewards:
-            if r["day"] == opened:
-                r["bought"] = True
+    for r in rewards:
+        if r["day"] == opened or every_door:
+            r["bought"] = True
+            r["active"] = True
     data = {
-        "calendar": {"currentDay": today, "rewards": rewards, "hasBookedCompletionRewards": False,
+        "calendar": {"currentDay": today, "rewards": rewards, "hasBookedCompletionRewards": booked,
                      "completionRewards": [{"type": "chips", "amount": 1000000}]},
         "collectables": {"amount": 120, "progress": 40},
         "plus": {"price": "499", "slug": "dbc-plus-" + theme, "bought": False},
@@ -81,7 +82,7 @@ def state(theme, opened=None):
                     {"status": "active", "config": [2, 7, 1, 8], "broadcast": "draw-tomorrow", "matches": []}],
         "raffleConfig": {"draw-yesterday": {"prize": 5, "type": "Raffle"}, "draw-now": {"prize": 5, "type": "Raffle"},
                          "draw-tomorrow": {"prize": 6, "type": "Raffle"}},
-        "donations": {"amount": 5400, "progress": 54} if theme == "xmas18" else False,
+        "donations": {"amount": 5400.4, "progress": 0.54} if theme == "xmas18" else False,
         "jokerExchange": [{"amount": 10, "jokers": 1}, {"amount": 30, "jokers": 3}, {"amount": 60, "jokers": 5}],
         "boosters": [{"jokers": 5, "hours": 1}],
     }
@@ -112,10 +113,30 @@ for theme in ["xmas19", "halloween19", "summer19", "xmas18"]:
         f.write(dump({"@replies": [{"merge": {"events": [event]}}]}))
     _, today = doors(theme)
     for op in ["userInit"] + OPS:
-        reply = {"status": 200, "daily-bonus-calendar": {"r": True, "message": "",
-                 "data": state(theme, today if op == "openCalendarDoor" else None)}}
+        data = state(theme, today if op == "openCalendarDoor" else None)
+        first_generation = theme != "xmas19"
+        if op == "bookNewRaffle" and first_generation:
+            # The booked ticket joins the player's tickets for the running draw.
+            data["raffles"].append({"status": "active", "config": [], "broadcast": "draw-now", "matches": []})
+        if op == "bookCompletionRewards" and first_generation:
+            data["calendar"]["hasBookedCompletionRewards"] = True
+        reply = {"status": 200, "daily-bonus-calendar": {"r": True, "message": "", "data": data}}
         with open(os.path.join(folder, "daily-bonus-calendar", op + ".json"), "w") as f:
             f.write(dump(reply))
+
+# The summer calendar with every door bought and its completion gift still to collect
+# (calendar-summer19-gift): chips, loyalty points and a ticket, none of which starts a game.
+GIFT = [{"type": "Raffle", "amount": 1}, {"type": "Chips", "amount": 250000}, {"type": "LoyaltyPoints", "amount": 500}]
+folder = os.path.join(ROOT, "calendar-summer19-gift")
+os.makedirs(os.path.join(folder, "daily-bonus-calendar"), exist_ok=True)
+with open(os.path.join(folder, "@base.json"), "w") as f:
+    f.write(json.dumps({"base": "calendar-summer19"}) + "\n")
+for op, booked in [("userInit", False), ("bookCompletionRewards", True)]:
+    data = state("summer19", every_door=True, booked=booked)
+    data["calendar"]["completionRewards"] = GIFT
+    reply = {"status": 200, "daily-bonus-calendar": {"r": True, "message": "", "data": data}}
+    with open(os.path.join(folder, "daily-bonus-calendar", op + ".json"), "w") as f:
+        f.write(dump(reply))
 
 # The teaser scenarios (calendar-winter-teasers, calendar-halloween19-teasers):
 # the edition's scenario with the card beside the slot, an autostarting help

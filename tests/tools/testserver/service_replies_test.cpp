@@ -241,5 +241,44 @@ TEST_F(ServiceReplies, TheDefaultBoardStatusCountsTheDiceBoughtWithJokers) {
   EXPECT_EQ(dice(), start);
 }
 
+TEST_F(ServiceReplies, ABoughtCalendarBoosterStandsInTheLaterHeartbeatsPlayerRecord) {
+  Options options;
+  options.log = [](std::string_view) {};
+  Server bundled(options);
+  bundled.start();
+  bundled.setClock(1000000);
+  bundled.setReply("quickSignup", {{"status", 200}, {"user", {{"id", 7}, {"level", 4}}}});
+  const auto heartbeatUser = [&] {
+    return parse(post(bundled.url("/heartbeat"), "{}", ca()).body).value("user", json());
+  };
+  const auto buy = [&] { return post(bundled.url("/daily-bonus-calendar/buyBooster"), "{}", ca()); };
+  post(bundled.url("/quickSignup"), "{}", ca());
+  EXPECT_TRUE(heartbeatUser().is_null()) << "nothing bought yet";
+
+  // Refused: nothing bought.
+  bundled.setReply("daily-bonus-calendar/buyBooster",
+                   {{"@replies", json::array({{{"body", {{"status", 200}, {"daily-bonus-calendar", {{"r", false}}}}}}})},
+                    {"@after", "fallback"}});
+  buy();
+  EXPECT_TRUE(heartbeatUser().is_null());
+
+  bundled.setReply("daily-bonus-calendar/buyBooster",
+                   {{"status", 200},
+                    {"daily-bonus-calendar",
+                     {{"r", true}, {"data", {{"boosters", json::array({{{"jokers", 5}, {"hours", 2}}})}}}}}});
+  buy();
+  for (int heartbeat = 0; heartbeat < 2; ++heartbeat) {
+    const auto user = heartbeatUser();
+    EXPECT_EQ(user.value("level", 0), 4) << "the player's own record";
+    const auto item = user["inventory"]["active"].value("dbc-booster", json());
+    EXPECT_EQ(item.value("category", ""), "daily-bonus-calendar-booster");
+    EXPECT_EQ(item.value("end", 0), 1000000 + 7200);
+  }
+  bundled.setClock(1000000 + 7200);
+  EXPECT_TRUE(heartbeatUser().is_null()) << "ended";
+  bundled.reset();
+  EXPECT_TRUE(heartbeatUser().is_null());
+}
+
 }  // namespace
 }  // namespace testserver::testing

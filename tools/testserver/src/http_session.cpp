@@ -124,6 +124,8 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession<Stream
           services_.dice.afterReply(target.path, req.body(), reply, services_.replies);
           noteCompetitionScenario(target.path, reply);
           services_.purchases.noteWallet(reply.body);
+          services_.boosters.afterReply(target.path, reply, services_.replies,
+                                        services_.replies.nowMs() / 1000);
           return deliver(std::move(reply), false, version);
         }
       case http::verb::get:

@@ -169,8 +169,7 @@ HttpReply ReplyBook::fromFile(const std::string& key, std::string_view requestBo
   return defaultReply();
 }
 
-HttpReply ReplyBook::fromRuleText(const std::string& key, const std::string& text,
-                                  const std::string& origin, std::size_t beneath, std::string_view requestBody) {
+std::int64_t ReplyBook::nowMs() const {
   std::optional<std::int64_t> clock;
   std::function<std::int64_t()> source;
   {
@@ -178,10 +177,15 @@ HttpReply ReplyBook::fromRuleText(const std::string& key, const std::string& tex
     clock = clock_;
     source = nowMs_;
   }
-  const std::int64_t now = clock    ? *clock * 1000
-                           : source ? source()
-                                    : std::chrono::duration_cast<std::chrono::milliseconds>(
-                                          std::chrono::system_clock::now().time_since_epoch()).count();
+  return clock    ? *clock * 1000
+         : source ? source()
+                  : std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+HttpReply ReplyBook::fromRuleText(const std::string& key, const std::string& text,
+                                  const std::string& origin, std::size_t beneath, std::string_view requestBody) {
+  const std::int64_t now = nowMs();
   const auto filled = fillPlaceholders(text, [this, now](std::string_view name) -> std::optional<std::string> {
     const auto it = placeholders_.find(std::string(name));
     if (it != placeholders_.end()) return it->second;

@@ -41,6 +41,8 @@ class ReplyBook {
   void setClock(std::optional<std::int64_t> epochSeconds);
   // Milliseconds since 1970 that "${now}" stands for when no clock is set; empty: the system clock.
   void setTimeSource(std::function<std::int64_t()> nowMs);
+  // What "${now_ms}" stands for at this moment.
+  std::int64_t nowMs() const;
 
   void setOverride(const std::string& path, const nlohmann::json& rule);
   void clearOverride(const std::string& path);

@@ -7,6 +7,7 @@
 
 #include "client_clock.h"
 #include "content_store.h"
+#include "booster_book.h"
 #include "dice_book.h"
 #include "log.h"
 #include "purchase_book.h"
@@ -23,6 +24,7 @@ struct Services {
         replies(scenarioDir, log),
         purchases(scenarioDir, log),
         dice(log),
+        boosters(log),
         content(contentDir, scenarioDir, log),
         pingInterval(interval),
         pingTimeout(timeout) {
@@ -34,6 +36,7 @@ struct Services {
   ReplyBook replies;
   PurchaseBook purchases;
   DiceBook dice;
+  BoosterBook boosters;
   ContentStore content;
   RequestLog requests;
   SocketHub sockets;
@@ -68,6 +71,7 @@ inline void resetAll(Services& services) {
   services.replies.reset();
   services.purchases.reset();
   services.dice.reset();
+  services.boosters.reset();
   services.content.reset();
   services.requests.clear();
   services.sockets.reset();

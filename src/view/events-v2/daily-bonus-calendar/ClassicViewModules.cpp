@@ -21,6 +21,11 @@
 #include "src/view/events-v2/daily-bonus-calendar/overlays/calendar/ClassicFieldHints.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/help/theme/ClassicHelp.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/prizes/theme/ClassicPrizes.h"
+#include "src/view/events-v2/daily-bonus-calendar/overlays/calendar/ClassicBuyField.h"
+#include "src/view/events-v2/daily-bonus-calendar/overlays/calendar/ClassicCollectGift.h"
+#include "src/view/events-v2/daily-bonus-calendar/overlays/donation/ClassicDonation.h"
+#include "src/view/events-v2/daily-bonus-calendar/overlays/plus-feature/ClassicPlusFeature.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/jokerToElixir/JokerToElixirOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlay/ClassicOverlayEdition.h"
 #include "utils/kit/Globals.h"
 
@@ -93,6 +98,42 @@ DoorRules classicRules() {
     return rules;
 }
 
+JokerExchangeLook classicJokerLook() {
+    JokerExchangeLook look;
+    look.amountTop = "83ff6e";
+    look.amountBottom = "2e981f";
+    look.amountShadow = "2c1f18";
+    look.amountShadowAlpha = 1;
+    look.window = "joker/buy_elixiers";
+    // Every theme opens the exchange with the halloween whoosh.
+    look.sound = std::string(kTapSounds) + "whoosh_monster";
+    look.boosterPicture = "elexier-booster";
+    look.boosterScale = 1.3;
+    look.titleSize = 17;
+    look.titleGlow = "#820096";
+    look.titleMargin = 10;
+    look.textGlow = "#820096";
+    look.priceSize = 19;
+    look.timeSize = 10;
+    look.descriptionSize = 15;
+    look.descriptionWidth = 130;
+    look.closeOnWindow = true;
+    look.titleTop = 22;
+    look.rowTop = 62;
+    look.rowHeight = 46;
+    look.iconX = -115;
+    look.amountX = -115;
+    look.amountY = 17;
+    look.descriptionX = -40;
+    look.descriptionWidth = 100;
+    look.buttonX = 75;
+    return look;
+}
+
+std::shared_ptr<CalendarSubView> makeClassicJokerExchange(std::weak_ptr<CalendarHost> main, const nlohmann::json& params) {
+    return makeJokerToElixirWith(std::move(main), params, classicJokerLook());
+}
+
 }  // namespace
 
 void registerClassicModules() {
@@ -131,7 +172,15 @@ void registerClassicModules() {
                                            &makeClassicHelp);
         registry.add<modules::SubViewMake>(path, std::string("overlays.prizes.theme.") + theme + ".PrizesOverlayClass",
                                            &makeClassicPrizes);
+        registry.add<modules::SubViewMake>(path, std::string("overlays.calendar.theme.") + theme + ".BuyFieldOverlayClass",
+                                           &makeClassicBuyField);
+        registry.add<modules::SubViewMake>(
+            path, std::string("overlays.calendar.theme.") + theme + ".CollectGiftOverlayClass", &makeClassicCollectGift);
     }
+    registry.add<modules::SubViewMake>(path, "overlays.joker.JokerToElixirOverlayClass", &makeClassicJokerExchange);
+    registry.add<modules::SubViewMake>(path, "overlays.plus-feature.PlusFeatureOverlayClass", &makeClassicPlusFeature);
+    registry.add<modules::SubViewMake>(path, "overlays.donation.DonationOverlayClass", &makeClassicDonation);
+    registry.add<modules::SubViewMake>(path, "overlays.donation.ThankYouOverlayClass", &makeClassicThankYou);
     registerHalloween19Modules(path);
     registerSummer19Modules(path);
     registerXmas18Modules(path);

@@ -7,6 +7,8 @@
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/assetManager.h"
+#include "src/manager/connectionManager.h"
+#include "src/manager/uiManager.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/inventoryManager.h"
 #include "src/manager/spineManager.h"
@@ -84,6 +86,13 @@ BuyFieldOverlay::BuyFieldOverlay(std::weak_ptr<CalendarHost> main, const json& p
     showBuyUI();
 }
 
+BuyFieldOverlay::BuyFieldOverlay(std::weak_ptr<CalendarHost> main, const json& params, OwnLayout)
+    : CalendarSubView(std::move(main), params) {
+    day_ = jr::wholeNumber(jr::getNumber(this->params(), "day", 0, "dbc"));
+    cost_ = jsonvalues::toNumber(jr::field(this->params(), "prize")).value_or(0);
+    hasTicketInside_ = jr::getBool(this->params(), "hasTicketInside", false, "dbc");
+}
+
 BuyFieldOverlay::~BuyFieldOverlay() { destroy(); }
 
 DoorScene makeSpringDoorScene(const std::shared_ptr<engine::Group>& scene, std::int64_t day) {
@@ -147,7 +156,7 @@ void BuyFieldOverlay::onYes() {
     // One purchase at a time: a second tap while it runs would open the door twice.
     if (stage_ != Stage::Buy || busy_ || (layer_ && !layer_->destroyed()) || !calendar) return;
     if (cost_ > calendar->getStarCount()) return showNotEnough();
-    if (hasTicketInside_) return showRewardUI({{"type", "Raffle"}, {"amount", 1}});
+    if (hasTicketInside_) return beginOpening({{"type", "Raffle"}, {"amount", 1}});
     busy_ = true;
     if (inventoryManager.exists()) {
         inventoryManager->pauseAutoStart();
@@ -160,7 +169,8 @@ void BuyFieldOverlay::onYes() {
         self->busy_ = false;
         // Refused or failed: the server's word, and the buy stage stays for
         // another try on the state the refusal re-synced.
-        if (reward.is_object()) return self->showRewardUI(reward);
+        if (reward.is_object()) return self->beginOpening(reward);
+        if (self->resumeOnRefusal_ && self->pausedStart_) self->resumeAutoStart();
         self->showMessage(message);
     });
 }
@@ -195,15 +205,19 @@ void BuyFieldOverlay::showMessage(const std::string& text) {
     if (layer_) view()->insert(layer_->view());
 }
 
+json BuyFieldOverlay::backParams(bool purchased) const {
+    json params = {{"fieldId", day_}};
+    if (purchased) params["purchased"] = true;
+    return params;
+}
+
 void BuyFieldOverlay::backToCalendar(bool purchased) {
     // A purchase on its way is seen through: leaving now would buy the door unseen.
     if (busy_) return;
     auto self = shared_from_this();
     auto owner = host();
     if (!owner) return;
-    json params = {{"fieldId", day_}};
-    if (purchased) params["purchased"] = true;
-    owner->showOverlay("calendar", params);
+    owner->showOverlay("calendar", backParams(purchased));
 }
 
 void BuyFieldOverlay::showRewardUI(const json& reward) {
@@ -323,29 +337,55 @@ void BuyFieldOverlay::burst() {
         kStarSteps));
 }
 
+BuyFieldOverlay::CollectAction BuyFieldOverlay::collectAction(const json& reward) const {
+    const std::string slug = rewardTypeLower(reward);
+    if (slug == "raffle" || slug == "raffleticket") return CollectAction::BookTicket;
+    if (startsMatchThree(slug)) return CollectAction::CloseCalendar;
+    return CollectAction::Back;
+}
+
 void BuyFieldOverlay::onCollect() {
     auto* calendar = runningCalendar();
     // A ticket booking under way takes no second tap: it would book twice.
     if (stage_ != Stage::Reward || busy_ || (layer_ && !layer_->destroyed()) || !calendar) return;
     auto self = shared_from_this();
-    const std::string slug = rewardTypeLower(rewardRecord_);
+    const auto action = collectAction(rewardRecord_);
     resumeAutoStart();
-    if (slug == "raffle" || slug == "raffleticket") {
-        busy_ = true;
-        std::weak_ptr<CalendarSubView> weak = self;
-        calendar->bookNewRaffle("calendar", day_, std::nullopt, json::array(),
-                                [weak](const json& result, const std::string& message) {
-                                    auto view = std::static_pointer_cast<BuyFieldOverlay>(weak.lock());
-                                    if (!view || view->ended_) return;
-                                    view->busy_ = false;
-                                    // Not booked: the ticket stays to be collected again.
-                                    if (result == json(false)) return view->showMessage(message);
-                                    view->backToCalendar(true);
-                                });
-        return;
+    switch (action) {
+        case CollectAction::BookTicket: {
+            busy_ = true;
+            std::weak_ptr<CalendarSubView> weak = self;
+            calendar->bookNewRaffle("calendar", day_, std::nullopt, json::array(),
+                                    [weak](const json& result, const std::string& message) {
+                                        auto view = std::static_pointer_cast<BuyFieldOverlay>(weak.lock());
+                                        if (!view || view->ended_) return;
+                                        view->busy_ = false;
+                                        // Not booked: the ticket stays to be collected again.
+                                        if (result == json(false)) return view->showMessage(message);
+                                        view->backToCalendar(true);
+                                    });
+            return;
+        }
+        case CollectAction::CloseCalendar:
+            return closeCalendarWithHeartbeat(host());
+        case CollectAction::CloseWithoutHeartbeat: {
+            // Only the calendar itself is closed, never another screen on top.
+            const auto open = host();
+            if (open && uiManager.exists() &&
+                dynamic_cast<CalendarHost*>(uiManager->getCurrentOverlay().get()) == open.get()) {
+                uiManager->hideOverlay();
+            }
+            return;
+        }
+        case CollectAction::HeartbeatThenBack:
+            if (connectionManager.exists()) connectionManager->makeHeartbeat();
+            return backToCalendar(true);
+        case CollectAction::TicketSheet:
+            if (auto owner = host()) owner->showOverlay("newrafflesheet", json{{"fieldId", day_}});
+            return;
+        case CollectAction::Back:
+            return backToCalendar(true);
     }
-    if (startsMatchThree(slug)) return closeCalendarWithHeartbeat(host());
-    backToCalendar(true);
 }
 
 void BuyFieldOverlay::resumeAutoStart() {

@@ -47,8 +47,8 @@ public:
     void tweenIn() override {}
     void destroy() override;
 
-    void showBuyUI();
-    void showRewardUI(const nlohmann::json& reward);
+    virtual void showBuyUI();
+    virtual void showRewardUI(const nlohmann::json& reward);
 
     // What a test reads.
     Stage stage() const { return stage_; }
@@ -71,15 +71,33 @@ public:
     std::size_t starTimers() const { return starTimers_.size(); }
     std::size_t stars() const { return stars_.size(); }
 
-private:
+protected:
+    // For a generation that draws its own stages: the door record is read,
+    // nothing is drawn.
+    struct OwnLayout {};
+    BuyFieldOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params, OwnLayout);
+
+    // What collecting a reward does, by its type.
+    enum class CollectAction {
+        Back,                  // the doors, with the door bought
+        BookTicket,            // books the ticket, then the doors
+        CloseCalendar,         // the whole calendar closes with one heartbeat
+        CloseWithoutHeartbeat,  // the whole calendar closes, nothing sent
+        HeartbeatThenBack,     // one heartbeat, then the doors
+        TicketSheet,           // the ticket sheet books the ticket itself
+    };
+    virtual CollectAction collectAction(const nlohmann::json& reward) const;
+    // The doors' parameters after a way back.
+    virtual nlohmann::json backParams(bool purchased) const;
+    // Not enough currency for the door.
+    virtual void showNotEnough();
+    // The purchase (or a ticket door's opening) goes ahead with this reward.
+    virtual void beginOpening(const nlohmann::json& reward) { showRewardUI(reward); }
+    virtual void startStarBursts();
     void onYes();
     void onCollect();
-    void showNotEnough();
     void showMessage(const std::string& text);
     void backToCalendar(bool purchased);
-    void buildPlusBox();
-    void startStarBursts();
-    void burst();
     void resumeAutoStart();
 
     std::int64_t day_ = 0;
@@ -89,18 +107,25 @@ private:
     bool busy_ = false;        // a purchase or a ticket booking is under way
     bool pausedStart_ = false;  // this view paused the automatic item start
     bool ended_ = false;
-    std::string skeletonFile_;
-    std::shared_ptr<engine::DisplayObject> background_;
+    // A refused or failed purchase lets the automatic item start run again at once.
+    bool resumeOnRefusal_ = false;
     std::shared_ptr<engine::Group> buyStage_, rewardStage_;
-    std::shared_ptr<Spine> spine_;
     std::shared_ptr<CalendarButton> yes_, no_, collect_;
     std::shared_ptr<kit::TouchGroupButton> pictureTouch_;
     std::shared_ptr<MessageLayer> layer_;
     RewardShow reward_;
     nlohmann::json rewardRecord_;
-    PlusBox plus_;
     std::vector<engine::Handle> starTimers_;
     std::vector<std::shared_ptr<engine::DisplayObject>> stars_;
+
+private:
+    void buildPlusBox();
+    void burst();
+
+    std::string skeletonFile_;
+    std::shared_ptr<engine::DisplayObject> background_;
+    std::shared_ptr<Spine> spine_;
+    PlusBox plus_;
 };
 
 std::shared_ptr<CalendarSubView> makeBuyFieldOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params);

@@ -48,6 +48,9 @@ CompleteGiftFieldOverlay::CompleteGiftFieldOverlay(std::weak_ptr<CalendarHost> m
     }
 }
 
+CompleteGiftFieldOverlay::CompleteGiftFieldOverlay(std::weak_ptr<CalendarHost> main, const json& params, OwnLayout)
+    : CalendarSubView(std::move(main), params) {}
+
 CompleteGiftFieldOverlay::~CompleteGiftFieldOverlay() { destroy(); }
 
 void CompleteGiftFieldOverlay::showRewardUI(const json& rewards) {
@@ -94,7 +97,9 @@ void CompleteGiftFieldOverlay::showCollect() {
     kit::Anim::bounce(collect_->view(), 1);
 }
 
-void CompleteGiftFieldOverlay::onCollect() {
+void CompleteGiftFieldOverlay::onCollect() { closeAndBook(); }
+
+void CompleteGiftFieldOverlay::closeAndBook() {
     if (ended_) return;
     auto self = shared_from_this();
     auto* calendar = runningCalendar();

@@ -28,7 +28,7 @@ public:
     void tweenIn() override {}
     void destroy() override;
 
-    void showRewardUI(const nlohmann::json& rewards);
+    virtual void showRewardUI(const nlohmann::json& rewards);
 
     // What a test reads: the reward on show (none for an empty list), how
     // many were shown so far, and Collect once it is there.
@@ -36,17 +36,26 @@ public:
     std::size_t shownCount() const { return shown_; }
     const std::shared_ptr<CalendarButton>& collectButton() const { return collect_; }
 
+protected:
+    // For a generation that draws its own stages: nothing is drawn.
+    struct OwnLayout {};
+    CompleteGiftFieldOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params, OwnLayout);
+    // Closes the view at once and books the completion rewards; the rewards
+    // that start a game close the whole calendar once the answer is in.
+    void closeAndBook();
+    virtual void onCollect();
+
+    nlohmann::json rewards_ = nlohmann::json::array();
+    std::shared_ptr<CalendarButton> collect_;
+    std::size_t shown_ = 0;
+    bool ended_ = false;
+
 private:
     void showReward(std::size_t index);
     void showCollect();
-    void onCollect();
 
-    nlohmann::json rewards_ = nlohmann::json::array();
     std::shared_ptr<engine::DisplayObject> background_;
     RewardShow current_;
-    std::size_t shown_ = 0;
-    std::shared_ptr<CalendarButton> collect_;
-    bool ended_ = false;
 };
 
 std::shared_ptr<CalendarSubView> makeCollectGiftOverlay(std::weak_ptr<CalendarHost> main,

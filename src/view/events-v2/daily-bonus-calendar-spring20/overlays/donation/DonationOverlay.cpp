@@ -18,6 +18,7 @@
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
+#include "utils/kit/TouchGroupButton.h"
 
 namespace dbc {
 
@@ -60,12 +61,14 @@ std::shared_ptr<CalendarButton> makeConfirm(const std::shared_ptr<TweenGroup>& t
 
 }  // namespace
 
-DonationSlider::DonationSlider(double balance, double trackWidth) : balance_(balance), width_(trackWidth) {
-    cap = std::min(balance, kMaxDonation);
+DonationSlider::DonationSlider(double balance, double trackWidth, bool centredWhenEmpty)
+    : balance_(balance), width_(trackWidth) {
+    cap = std::max(0.0, std::min(balance, kMaxDonation));
     start = nearest(cap * 0.1);
     if (start == 0 && balance > 0) start = 1;
-    startX = start > 0 && cap > 0 ? nearest(width_ / cap * start - width_ / 2) : -width_ / 2;
-    draggable = balance > 1;
+    const double emptyX = centredWhenEmpty ? 0 : -width_ / 2;
+    startX = start > 0 && cap > 0 ? nearest(width_ / cap * start - width_ / 2) : emptyX;
+    draggable = centredWhenEmpty || balance > 1;
 }
 
 double DonationSlider::clamp(double x) const { return std::clamp(x, -width_ / 2, width_ / 2); }
@@ -96,20 +99,32 @@ DonationOverlay::DonationOverlay(std::weak_ptr<CalendarHost> main, const nlohman
     desc2.maxAreaWidth = 420;
     kit::Utils::createTextOption(view().get(), desc2);
 
+    buildSlider(h / 2 - 110, Rules{});
+    addDonateButton(calendarText("donation_btn"), h / 2 - 45);
+    showCloseButton();
+}
+
+DonationOverlay::DonationOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params, OwnLayout)
+    : CalendarSubView(std::move(main), params), slider_(0, 0) {}
+
+void DonationOverlay::buildSlider(double y, Rules rules) {
+    rules_ = std::move(rules);
+    const auto* calendar = runningCalendar();
     track_ = kit::_newGrp(view());
     track_->setName("track");
-    track_->setY(h / 2 - 110);
+    track_->setY(y);
     auto trackImage = kit::_newImg(track_, themeImage("donation/layer/bg_layer_donation_slider"));
     const double w = trackImage && trackImage->width() > 0 ? trackImage->width() : 300;
-    slider_ = DonationSlider(calendar ? calendar->getStarCount() : 0, w);
+    slider_ = DonationSlider(calendar ? calendar->getStarCount() : 0, w, rules_.centredWhenEmpty);
     knob_ = kit::_newGrp(track_);
     knob_->setName("knob");
     kit::_newImg(knob_, themeImage("donation/layer/bg_layer_donation_handle"));
     auto info = kit::_newGrp(knob_);
     info->setY(-38);
     kit::_newImg(info, themeImage("donation/layer/bg_layer_donation_info"));
-    bubble_ = kit::Utils::createTextOption(info.get(),
-                                           kit::TextOption{.text = "0", .size = 13, .font = FontManager().bold()});
+    kit::TextOption bubble{.text = "0", .size = rules_.bubbleSize, .font = FontManager().bold()};
+    if (!rules_.bubbleFont.empty()) bubble.font = rules_.bubbleFont;
+    bubble_ = kit::Utils::createTextOption(info.get(), bubble);
     bubble_->group()->setX(-8);
     kit::_newImg(info, themeImage("ico_star"))->setX(18);
     knob_->setX(slider_.startX);
@@ -126,13 +141,14 @@ DonationOverlay::DonationOverlay(std::weak_ptr<CalendarHost> main, const nlohman
         if (auto t = track.lock()) dragTo(t->contentToLocal({event.x, event.y}).x);
         return true;
     });
+}
 
-    donateButton_ = makeConfirm(tweenGroup(), view().get(), calendarText("donation_btn"), [this] { donate(); });
-    if (donateButton_) {
-        donateButton_->view()->setName("dbc.donation.donate");
-        donateButton_->view()->setY(h / 2 - 45);
-    }
-    showCloseButton();
+void DonationOverlay::addDonateButton(const std::string& label, double y) {
+    donateButton_ = makeConfirm(tweenGroup(), view().get(), label, [this] { donate(); });
+    if (!donateButton_) return;
+    donateButton_->view()->setName("dbc.donation.donate");
+    donateButton_->view()->setY(y);
+    updateButton();
 }
 
 void DonationOverlay::tweenIn() {
@@ -146,14 +162,29 @@ void DonationOverlay::dragTo(double x) {
 }
 
 void DonationOverlay::setKnob(double x) {
+    if (!knob_) return;
     knob_->setX(x);
     amount_ = slider_.amountAt(x);
     bubble_->setText(wholeText(amount_));
+    updateButton();
+}
+
+void DonationOverlay::updateButton() {
+    // Nothing to give: the button waits.
+    if (rules_.buttonOffAtZero && donateButton_ && donateButton_->touch()) {
+        if (amount_ > 0) {
+            donateButton_->touch()->unblock();
+        } else {
+            donateButton_->touch()->block();
+        }
+        donateButton_->view()->setAlpha(amount_ > 0 ? 1 : 0.5);
+    }
 }
 
 void DonationOverlay::donate() {
     auto* calendar = runningCalendar();
     if (destroyed_ || busy_ || !calendar) return;
+    if (rules_.buttonOffAtZero && amount_ <= 0) return;
     busy_ = true;
     const double amount = amount_;
     std::weak_ptr<CalendarSubView> weak = weak_from_this();
@@ -173,12 +204,13 @@ void DonationOverlay::donate() {
 
 void DonationOverlay::refused() {
     if (auto* calendar = runningCalendar()) calendar->playSound("attention_bling");
-    auto make = calendarModules().find<modules::LayerMake>("components.theme.InfoLayerClass");
+    auto make = calendarModules().find<modules::LayerMake>(rules_.refusalLayer);
     if (!make) return engine::log::warn("dbc: no info layer is registered for a refused donation");
     if (notEnough_) notEnough_->destroy();
     LayerContent content;
-    content.title = calendarText("not_enough_stars");
-    content.subTitle = calendarText("play_slots_and_win");
+    const auto* calendar = runningCalendar();
+    content.title = calendar ? calendar->getLocaText(rules_.refusalTitle) : rules_.refusalTitle;
+    content.subTitle = calendar ? calendar->getLocaText(rules_.refusalText) : rules_.refusalText;
     content.confirmText = calendarText("understood");
     content.darkener = true;
     notEnough_ = make(tweenGroup(), std::move(content));
@@ -218,6 +250,10 @@ ThankYouDonationOverlay::ThankYouDonationOverlay(std::weak_ptr<CalendarHost> mai
         confirm_->view()->setY(h / 2 - 45);
     }
 }
+
+ThankYouDonationOverlay::ThankYouDonationOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params,
+                                                 OwnLayout)
+    : CalendarSubView(std::move(main), params) {}
 
 void ThankYouDonationOverlay::tweenIn() {
     CalendarSubView::tweenIn();

@@ -20,7 +20,10 @@ class MessageLayer;
 // 999 can be given, and anything above nothing rounds up to 1 while the
 // player has any currency.
 struct DonationSlider {
-    DonationSlider(double balance, double trackWidth);
+    // centredWhenEmpty: a start of 0 puts the knob in the middle, and the
+    // knob follows a finger whatever the balance.
+    DonationSlider(double balance, double trackWidth, bool centredWhenEmpty);
+    DonationSlider(double balance, double trackWidth) : DonationSlider(balance, trackWidth, false) {}
     double cap = 0;      // C
     double start = 0;    // V0
     double startX = 0;   // the knob's start, from the track's centre
@@ -54,12 +57,34 @@ public:
     const std::shared_ptr<MessageLayer>& notEnough() const { return notEnough_; }
     bool busy() const { return busy_; }
 
+protected:
+    // For a generation that draws its own page around the slider.
+    struct OwnLayout {};
+    DonationOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params, OwnLayout);
+
+    // What a generation sets before it builds the slider and the button.
+    struct Rules {
+        bool centredWhenEmpty = false;
+        double bubbleSize = 13;
+        std::string bubbleFont;  // the bold font when empty
+        // Off while the amount is 0.
+        bool buttonOffAtZero = false;
+        // The notice of a refusal: its layer module and texts.
+        std::string refusalLayer = "components.theme.InfoLayerClass";
+        std::string refusalTitle = "not_enough_stars", refusalText = "play_slots_and_win";
+    };
+    void buildSlider(double y, Rules rules);
+    void addDonateButton(const std::string& label, double y);
+
+    std::shared_ptr<engine::DisplayObject> header_;
+
 private:
     void setKnob(double x);
+    void updateButton();
     void refused();
 
     DonationSlider slider_;
-    std::shared_ptr<engine::DisplayObject> header_;
+    Rules rules_;
     std::shared_ptr<engine::Group> track_, knob_;
     std::shared_ptr<kit::TextObject> bubble_;
     std::shared_ptr<CalendarButton> donateButton_;
@@ -79,6 +104,11 @@ public:
 
     const std::shared_ptr<kit::TextObject>& description() const { return description_; }
     const std::shared_ptr<CalendarButton>& confirmButton() const { return confirm_; }
+
+protected:
+    // For a generation that draws its own thanks.
+    struct OwnLayout {};
+    ThankYouDonationOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params, OwnLayout);
 
 private:
     std::shared_ptr<engine::DisplayObject> header_;

@@ -4,8 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/input/TouchEvent.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/fontManager.h"
+#include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
@@ -22,7 +24,6 @@ namespace dbc {
 
 namespace {
 
-constexpr double kRowHeight = 78;
 constexpr double kIconShift = 12;
 
 }  // namespace
@@ -36,29 +37,41 @@ std::pair<long long, std::string> boosterTimeParts(long long secondsLeft) {
 
 JokerToElixirOverlay::JokerToElixirOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params,
                                            JokerExchangeLook look)
-    : CalendarSubView(std::move(main), params) {
+    : CalendarSubView(std::move(main), params), look_(std::move(look)) {
     auto* calendar = runningCalendar();
-    auto bg = kit::_newImg(view(), themeImage("joker/bg"));
+    if (!look_.sound.empty() && soundManager.exists()) {
+        soundManager->playSFX(look_.sound, {}, 0, calendar ? calendar->getTheme() : std::string());
+    }
+    auto bg = kit::_newImg(view(), themeImage(look_.window));
     const double h = bg ? bg->height() : 420;
-    kit::TextOption title{.text = calendarText("j2e_title"), .size = 24, .font = FontManager().bold()};
-    if (calendar) title.font = calendar->getThemeFont();
-    title.y = -h / 2 + 35;
-    view()->insert(kit::Utils::createBorderTextOption(title, kit::ColorSpec("FFFFFF"), "F329C2", 1, 0.75)->group());
+    const double w = bg ? bg->width() : 430;
+    kit::TextOption title{.text = calendarText("j2e_title"), .size = look_.titleSize, .font = FontManager().bold()};
+    title.y = -h / 2 + look_.titleTop;
+    if (look_.titleGlow.empty()) {
+        if (calendar) title.font = calendar->getThemeFont();
+        view()->insert(
+            kit::Utils::createBorderTextOption(title, kit::ColorSpec("FFFFFF"), "F329C2", 1, 0.75)->group());
+    } else {
+        title.color = kit::ColorSpec("FFFFFF");
+        title.glowColor = look_.titleGlow;
+        if (look_.titleMargin > 0) title.maxWidth = w - look_.titleMargin;
+        title_ = kit::Utils::createTextOption(view().get(), title);
+    }
 
-    double y = -h / 2 + 100;
+    double y = -h / 2 + look_.rowTop;
     const auto offer = calendar ? calendar->getBoosterInfo() : std::nullopt;
     // Without an offer the row has nothing to sell and stays out.
     if (offer) {
         const double hours = offer->hours;
-        booster_ = makeRow(y, "joker/elexier_booster", offer->jokers,
+        booster_ = makeRow(y, look_.boosterPicture, offer->jokers,
                            calendarText(hours > 1 ? "j2booster_desc_plural" : "j2booster_desc_singular",
                                 {{"amount", wholeText(hours)}}));
         booster_.view->setName("booster");
         updateBoosterButton();
         tweenGroup()->timerId(kBoosterTimer, 1000, [this] { updateBoosterButton(); }, 0);
     }
-    y += kRowHeight;
-    for (int n = 1; n <= 3; ++n, y += kRowHeight) {
+    y += look_.rowHeight;
+    for (int n = 1; n <= 3; ++n, y += look_.rowHeight) {
         const double amount = calendar ? calendar->getJ2EElixirAmountOnPostion(n) : 99;
         const double price = calendar ? calendar->getJ2EJokerPriceOnPostion(n) : 99;
         Row row = makeRow(y, "joker/elexier", price,
@@ -66,13 +79,26 @@ JokerToElixirOverlay::JokerToElixirOverlay(std::weak_ptr<CalendarHost> main, con
         row.view->setName("package" + std::to_string(n));
         kit::TextOption option{.text = calendarText("j2e_multiplier", {{"amount", wholeText(amount)}}), .size = 14,
                                .font = FontManager().bold()};
-        option.x = -120;
-        option.color = kit::Utils::gradient(look.amountTop, look.amountBottom);
-        row.amount = kit::Utils::createDropShadowText(option, look.amountShadow, look.amountShadowAlpha, 1);
+        option.x = look_.amountX;
+        option.y = look_.amountY;
+        option.color = kit::Utils::gradient(look_.amountTop, look_.amountBottom);
+        row.amount = kit::Utils::createDropShadowText(option, look_.amountShadow, look_.amountShadowAlpha, 1);
         row.view->insert(row.amount->group());
         packages_.push_back(std::move(row));
     }
-    showCloseButton([this] { close(true); }, true);
+    if (!look_.closeOnWindow) {
+        showCloseButton([this] { close(true); }, true);
+        return;
+    }
+    auto closeImage = kit::_newImg(view(), themeImage("btn_close"));
+    closeImage->setName("dbc.joker.close");
+    closeImage->setPosition(w / 2 - 10, -h / 2 + 10);
+    closeImage->setHitTestable(true);
+    // Built in the constructor, before a weak handle exists: the image goes with the view.
+    closeImage->addTapListener([this](const engine::TapEvent&) {
+        if (!destroyed_) close();
+        return true;
+    });
 }
 
 JokerToElixirOverlay::Row JokerToElixirOverlay::makeRow(double y, const std::string& picture, double price,
@@ -81,22 +107,28 @@ JokerToElixirOverlay::Row JokerToElixirOverlay::makeRow(double y, const std::str
     row.price = price;
     row.view = kit::_newGrp(view());
     row.view->setY(y);
-    kit::_newImg(row.view, themeImage(picture))->setX(-170);
-    kit::TextOption desc{.text = description, .size = 12};
-    desc.x = -10;
-    desc.maxAreaWidth = 150;
+    const bool isBooster = picture == look_.boosterPicture;
+    auto icon = kit::_newImg(row.view, themeImage(picture));
+    icon->setX(look_.iconX);
+    if (isBooster) icon->setScale(look_.boosterScale, look_.boosterScale);
+    kit::TextOption desc{.text = description, .size = look_.descriptionSize, .font = look_.descriptionFont};
+    desc.x = look_.descriptionX;
+    desc.maxAreaWidth = look_.descriptionWidth;
+    if (!look_.textGlow.empty()) desc.glowColor = look_.textGlow;
     row.description = kit::Utils::createTextOption(row.view.get(), desc);
     auto content = kit::_newGrp();
     auto back = kit::_newImg(content, themeImage("joker/btn"));
     const double w = back ? back->width() : 120;
-    row.label = kit::Utils::createTextOption(
-        content.get(), kit::TextOption{.text = calendarText("j2e_purchase_btn_text", {{"joker", wholeText(price)}}), .size = 13,
-                                       .font = FontManager().bold(), .maxWidth = w - 40});
+    kit::TextOption label{.text = calendarText("j2e_purchase_btn_text", {{"joker", wholeText(price)}}),
+                          .size = look_.priceSize,
+                          .font = FontManager().bold(),
+                          .maxWidth = w - 40};
+    if (!look_.textGlow.empty()) label.glowColor = look_.textGlow;
+    row.label = kit::Utils::createTextOption(content.get(), label);
     row.icon = kit::_newGrp(content);
     kit::_newImg(row.icon, themeImage("joker/joker"))->setScale(0.8, 0.8);
     iconX_ = w / 2 - 18;
     row.icon->setX(iconX_);
-    const bool isBooster = picture == "joker/elexier_booster";
     const int n = static_cast<int>(packages_.size()) + 1;
     auto button = kit::Interface::createTouchButton(row.view.get(), content, [this, isBooster, n] {
         if (isBooster) return tapBooster();
@@ -104,7 +136,7 @@ JokerToElixirOverlay::Row JokerToElixirOverlay::makeRow(double y, const std::str
     });
     row.button = button.view;
     row.button->setName(isBooster ? "dbc.joker.booster" : "dbc.joker.package" + std::to_string(n));
-    row.button->setX(150);
+    row.button->setX(look_.buttonX);
     return row;
 }
 
@@ -114,9 +146,11 @@ void JokerToElixirOverlay::updateBoosterButton() {
     const auto left = calendar ? calendar->getActiveBoosterInfo() : std::nullopt;
     if (left) {
         const auto [minutes, seconds] = boosterTimeParts(*left);
+        booster_.label->setFontSize(look_.timeSize);
         booster_.label->setText(calendarText("booster_time", {{"minutes", minutes}, {"seconds", seconds}}));
         booster_.icon->setX(iconX_ - kIconShift);
     } else {
+        booster_.label->setFontSize(look_.priceSize);
         booster_.label->setText(calendarText("j2e_purchase_btn_text", {{"joker", wholeText(booster_.price)}}));
         booster_.icon->setX(iconX_);
     }

@@ -23,6 +23,29 @@ struct JokerExchangeLook {
     std::string amountTop = "FFB1F1", amountBottom = "FF44DE";
     std::string amountShadow = "000000";
     double amountShadowAlpha = 0.6;
+    // The window, its opening sound (a full path; none when empty) and the
+    // booster's picture.
+    std::string window = "joker/bg";
+    std::string sound;
+    std::string boosterPicture = "joker/elexier_booster";
+    double boosterScale = 1;
+    // The title: in the theme font and outlined, or bold with this glow and
+    // fitted to the window less a margin.
+    double titleSize = 24;
+    std::string titleGlow;
+    double titleMargin = 0;
+    // The rows' texts: a glow on both when given.
+    std::string textGlow;
+    double priceSize = 13, timeSize = 13;
+    double descriptionSize = 12, descriptionWidth = 150;
+    std::string descriptionFont = "Lato-Regular";
+    // Where the rows stand: the title and the first row below the window's
+    // top, the rows apart, and the parts' places across.
+    double titleTop = 35, rowTop = 100, rowHeight = 78;
+    double iconX = -170, amountX = -120, amountY = 0, descriptionX = -10, buttonX = 150;
+    // The close image on the window's top-right corner (stopping the sounds)
+    // instead of the screen corner's.
+    bool closeOnWindow = false;
 };
 
 // Jokers for calendar currency in three packages, or for a timed booster
@@ -46,6 +69,8 @@ public:
     // What tests read: the booster row (no view without an offer) and the
     // packages 1 to 3.
     const Row& booster() const { return booster_; }
+    // The glowing title; none for the outlined one.
+    const std::shared_ptr<kit::TextObject>& title() const { return title_; }
     const Row& package(int n) const { return packages_.at(static_cast<std::size_t>(n - 1)); }
     const std::shared_ptr<MessageLayer>& refusal() const { return refusal_; }
     bool busy() const { return busy_; }
@@ -64,6 +89,8 @@ private:
     Row booster_;
     std::vector<Row> packages_;
     std::shared_ptr<MessageLayer> refusal_;
+    std::shared_ptr<kit::TextObject> title_;
+    JokerExchangeLook look_;
     double iconX_ = 0;
     bool busy_ = false;
     bool destroyed_ = false;

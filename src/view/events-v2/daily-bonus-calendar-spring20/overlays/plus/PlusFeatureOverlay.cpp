@@ -90,6 +90,9 @@ PlusFeatureOverlay::PlusFeatureOverlay(std::weak_ptr<CalendarHost> main, const n
         false, -10);
 }
 
+PlusFeatureOverlay::PlusFeatureOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params, OwnLayout)
+    : CalendarSubView(std::move(main), params) {}
+
 void PlusFeatureOverlay::loadPrice() {
     auto* calendar = runningCalendar();
     if (!calendar || calendar->hasPlus()) return;
@@ -197,10 +200,14 @@ void PlusFeatureOverlay::buy() {
         auto self = std::static_pointer_cast<PlusFeatureOverlay>(weak.lock());
         if (!self || self->destroyed_) return;
         self->buying_ = false;
-        // Built anew from the fetched state: the purchased headline, or the
-        // price button again after a cancel.
-        if (auto owner = self->host()) owner->showOverlay("buyplusfeature", nlohmann::json::object());
+        self->afterPurchase();
     });
+}
+
+void PlusFeatureOverlay::afterPurchase() {
+    // Built anew from the fetched state: the purchased headline, or the
+    // price button again after a cancel.
+    if (auto owner = host()) owner->showOverlay("buyplusfeature", nlohmann::json::object());
 }
 
 void PlusFeatureOverlay::destroy() {

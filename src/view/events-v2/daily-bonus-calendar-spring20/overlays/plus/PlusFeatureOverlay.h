@@ -51,14 +51,27 @@ public:
     const std::shared_ptr<Spine>& animation() const { return animation_; }
     bool buying() const { return buying_; }
 
+protected:
+    // For a generation that draws its own page: nothing is drawn here.
+    struct OwnLayout {};
+    PlusFeatureOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params, OwnLayout);
+    // Draws the price and the buy area once the store answered.
+    virtual void addPriceButton();
+    // The store flow ended (booked or cancelled) and the state is fetched again.
+    virtual void afterPurchase();
+    // One store flow at a time.
+    void buy();
+    bool destroyed() const { return destroyed_; }
+
+    std::shared_ptr<engine::Group> priceButton_;
+    std::shared_ptr<kit::TextObject> priceLabel_;
+
 private:
     void buildUpperPanel();
     void buildLowerPanel();
-    void addPriceButton();
-    void buy();
 
-    std::shared_ptr<engine::Group> upper_, lower_, priceButton_;
-    std::shared_ptr<kit::TextObject> headline_, priceLabel_, cookieText_;
+    std::shared_ptr<engine::Group> upper_, lower_;
+    std::shared_ptr<kit::TextObject> headline_, cookieText_;
     std::shared_ptr<Spine> animation_;
     PlusFigures figures_;
     bool buying_ = false;

@@ -1,0 +1,82 @@
+#include "app/artwork/dbcClassicPagesArtwork.h"
+
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+#include "app/artwork/calendarSoundsArtwork.h"
+
+namespace artwork {
+
+namespace {
+
+Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {}) {
+    return wordedOn(gradientPlate(top, bottom, kWhite), word, kWhite, 0.4);
+}
+
+// A reward's picture by the type as its theme spells the file.
+Picture reward(const std::string& type, const std::string& word, engine::Color top, engine::Color bottom) {
+    return {"calendar/buy_layer/reward_" + type, 200, 200, wordedDisc(top, bottom, word)};
+}
+
+}  // namespace
+
+bool drawDbcClassicPages(const std::filesystem::path& pack, const std::string& theme) {
+    const engine::Color violet = rgb(90, 40, 130), night = rgb(40, 15, 70);
+    std::vector<Picture> pictures = {
+        {"joker/buy_elixiers", 560, 460, gradientPlate(violet, night, kGold, 0.05)},
+        {"joker/btn", 260, 64, plate(rgb(130, 215, 90), rgb(50, 140, 40))},
+        {"joker/joker", 44, 44, wordedDisc(rgb(160, 90, 210), rgb(80, 30, 130), "J")},
+        {"joker/elexier", 50, 50, wordedDisc(rgb(140, 255, 110), rgb(60, 170, 40), "E")},
+        {"elexier-booster", 50, 50, wordedDisc(rgb(255, 170, 60), rgb(200, 90, 20), "E+")},
+        {"calendar/buy_layer/layer_bg", 700, 560, gradientPlate(violet, night, rgb(250, 210, 90), 0.06)},
+        {"spark1", 40, 40, sparkleGlow(rgb(255, 230, 140))},
+        {"spark2", 40, 40, sparkleGlow(rgb(200, 220, 255))},
+        {"layer_bg_star", 120, 120,
+         [](engine::Group& g, double w, double h) {
+             polygon(g, starPoints(w / 2, h / 2, w * 0.45, w * 0.2))
+                 ->setFill(engine::LinearGradient{rgb(255, 240, 150), rgb(230, 170, 30)});
+         }},
+    };
+    const auto gold = rgb(250, 220, 90), deepGold = rgb(200, 150, 30);
+    const auto blue = rgb(120, 220, 255), deepBlue = rgb(20, 80, 170);
+    std::vector<Tone> tones;
+    if (theme == "halloween19") {
+        pictures.push_back({"plus_feature/plus-bg", 560, 480, gradientPlate(rgb(120, 40, 140), night, kGold, 0.05)});
+        pictures.push_back({"tropfen1", 20, 28, wordedDisc(rgb(140, 255, 110), rgb(60, 170, 40), "")});
+        for (const char* type : {"loyaltypoints", "xpbooster", "matchthree", "matchthreechips", "matchthreeprize",
+                                 "treasurecards", "raffleticket", "premium", "paymentbonus"}) {
+            pictures.push_back(reward(type, "", blue, deepBlue));
+        }
+        tones = {{"announcement", 660, 990, 0.5}};
+    } else {
+        pictures.push_back(reward("Chips", "$", gold, deepGold));
+        pictures.push_back(reward("Raffle", "T", rgb(200, 120, 250), rgb(120, 60, 190)));
+        for (const char* type : {"LoyaltyPoints", "XpBooster", "MatchThree", "MatchThreeChips", "MatchThreePrize",
+                                 "TreasureCards", "Premium", "PaymentBonus", "RaffleTicket"}) {
+            pictures.push_back(reward(type, "", blue, deepBlue));
+        }
+    }
+    if (theme == "summer19") {
+        pictures.push_back({"calendar/buy_layer/suitcase_back", 240, 180, plate(rgb(150, 90, 40), rgb(90, 50, 20))});
+        pictures.push_back({"calendar/buy_layer/suitcase_middle", 200, 140, wordedDisc(gold, deepGold, "")});
+        pictures.push_back({"calendar/buy_layer/suitcase_front", 240, 180, plate(rgb(200, 120, 50), rgb(130, 70, 30))});
+        tones = {{"announcement", 660, 990, 0.5}, {"Plane_landing", 200, 400, 1.0}};
+    }
+    if (theme == "xmas18") {
+        pictures.push_back({"donation/layer/bg_layer", 520, 560, gradientPlate(violet, night, kGold, 0.05)});
+        pictures.push_back({"donation/layer/bg_layer_donation_slider", 300, 20, plate(rgb(80, 60, 40), rgb(40, 30, 20))});
+        pictures.push_back({"donation/layer/bg_layer_donation_handle", 30, 30, wordedDisc(kGold, deepGold, "")});
+        pictures.push_back({"donation/layer/bg_layer_donation_info", 140, 50, plate(rgb(60, 40, 25), rgb(30, 20, 10))});
+        pictures.push_back({"donation/layer/donation_bar_bg", 320, 30, plate(rgb(40, 30, 60), rgb(20, 15, 30))});
+        pictures.push_back({"donation/layer/donation_bar_fill", 316, 26, bannerPlate(rgb(255, 200, 80), rgb(230, 130, 30))});
+        pictures.push_back({"donation/layer/donation_bar_mask", 320, 30, maskBox(2, 0.4)});
+        pictures.push_back({"donation/layer/donation_bar_highlight", 316, 10,
+                            [](engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(255, 255, 255, 0.35)); }});
+        tones = {{"clear_bling", 1200, 1600, 0.3},   {"wush_bling", 300, 1500, 0.4},
+                 {"wush_bling_big", 250, 1600, 0.6}, {"multi_bling", 1100, 1700, 0.4}};
+    }
+    bool ok = drawAll(pack, pictures);
+    return ok && writeTones(pack / "sounds", tones);
+}
+
+}  // namespace artwork
