@@ -64,6 +64,18 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
             }
         }
     }
+    // The xmas18 raffle teaser's pen and the two strokes of its crosses.
+    const engine::Color ink = rgb(30, 50, 140);
+    ok &= drawAll(events / "dbc-xmas18-raffle",
+                  {{"pen", 16, 48,
+                    [ink](engine::Group& g, double w, double h) {
+                        polygon(g, {{w * 0.3, 0}, {w * 0.7, 0}, {w * 0.7, h * 0.8}, {w * 0.5, h}, {w * 0.3, h * 0.8}})
+                            ->setFill(ink);
+                    }},
+                   {"stroke_1", 14, 14,
+                    [ink](engine::Group& g, double w, double h) { strokes(g, {{1, 1}, {w - 1, h - 1}}, ink, 2.5); }},
+                   {"stroke_2", 14, 14,
+                    [ink](engine::Group& g, double w, double h) { strokes(g, {{w - 1, 1}, {1, h - 1}}, ink, 2.5); }}});
     return ok;
 }
 

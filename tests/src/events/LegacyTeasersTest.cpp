@@ -34,6 +34,7 @@
 #include "src/manager/assetFeatureLoadManager.h"
 #include "src/manager/thermometerEventManager.h"
 #include "src/view/eventsystem/zado2vizov-v2/registerLegacyTeasers.h"
+#include "src/view/eventsystem/zado2vizov-v2/superteaser.h"
 #include "tests/src/events/RemotePicturesTest.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
@@ -242,6 +243,40 @@ TEST_F(LegacyTeasersTest, ThePlainInfoButtonKeepsTheTeaserFirstAndADebugAreaStil
     host.calls.clear();
     ASSERT_TRUE(engine::input::tap(*area));
     EXPECT_TRUE(host.calls.empty()) << "an area runs its action without keeping the teaser";
+}
+
+TEST_F(LegacyTeasersTest, TheBoardAndRoadToVegasPanelsAreHostedAsMembersOfTheBase) {
+    const json board = {{"slug", "board-game"},
+                        {"config", {{"infobutton", {{"action", "superteaser"}}}, {"countdown", {{"x", 0}}}}}};
+    auto view = host.host("src.view.eventsystem.boardgame-treasurehunt.superteaser", board, "spin-days");
+    auto panel = teaser<BoardSuperTeaser>();
+    ASSERT_TRUE(panel && view);
+    EXPECT_EQ(panel, boardSuperTeaser.get()) << "the module's one teaser";
+    EXPECT_EQ(requestsOf("events2/board-game/super_bg_en.png"), 1u) << "always translated";
+    advance(200);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"show"});
+    EXPECT_DOUBLE_EQ(panel->getTeaserWidth(), BoardSuperTeaser::kWidth);
+    EXPECT_FALSE(panel->countdownText().empty());
+    ASSERT_TRUE(panel->infoButton());
+    ASSERT_TRUE(engine::input::tap(*panel->infoButton()));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"show", "killCloseTimer"})) << "kept before its action";
+    LegacyTeaserHost again;
+    EXPECT_EQ(panel->init(board, "spin-days", again.frame()), view) << "a live view is answered again";
+    panel->hide();
+    EXPECT_EQ(again.calls, std::vector<std::string>{"hide"}) << "the second init's frame is the one asked";
+    panel->destroy();
+
+    LegacyTeaserHost road;
+    road.host("src.view.eventsystem.zado2vizov-v2.superteaser", json::object(), "spin-days");
+    auto journey = std::dynamic_pointer_cast<RoadToVegasSuperTeaser>(road.teaser);
+    ASSERT_TRUE(journey);
+    EXPECT_DOUBLE_EQ(journey->getTeaserWidth(), 200) << "before its background";
+    EXPECT_EQ(requestsOf("events2/zado2vizov-v2/super_bg.png"), 1u);
+    advance(500);
+    EXPECT_NE(journey->content(), RoadToVegasSuperTeaser::Content::None);
+    EXPECT_EQ(road.calls, std::vector<std::string>{"show"});
+    EXPECT_DOUBLE_EQ(journey->getTeaserWidth(), 212);
+    journey->destroy();
 }
 
 TEST_F(LegacyTeasersTest, TheTwoPulsesOfTheInfoButton) {

@@ -10,7 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include "engine/display/Image.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "engine/scene/SceneManager.h"
 #include "src/data/vo/notificationDataVO.h"
@@ -33,7 +35,9 @@
 #include "src/view/eventsystem/unlock-slot-event/smallteaser.h"
 #include "tests/src/events/RemotePicturesTest.h"
 #include "tests/support/LegacyTeaserHost.h"
+#include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
+#include "utils/kit/RemoteSourceImage.h"
 
 namespace {
 
@@ -104,6 +108,12 @@ TEST_F(LegacyTopTeasersTest, CountersFollowTheChangeNotification) {
     dataManager->setSpinPoints(12345);
     connectionManager->_dispatchChangeEvent();
     EXPECT_EQ(spinPoints->counterText(), kit::Utils::formatNumber(12345));
+    // The same number again leaves the texts alone: they are not brought
+    // over what now lies on top of them.
+    auto marker = kit::_newGrp(spinPoints->teaserGroup());
+    connectionManager->_dispatchChangeEvent();
+    EXPECT_EQ(spinPoints->teaserGroup()->children().back(), marker);
+    marker->removeSelf();
 
     const struct {
         double spins, most;
@@ -336,6 +346,71 @@ TEST_F(LegacyTopTeasersTest, TheMinBetNoticeFollowsTheSceneAndTheBets) {
     teaser->updateParts();
     EXPECT_FALSE(teaser->minBetLayer());
     EXPECT_DOUBLE_EQ(teaser->view()->alpha(), 1);
+}
+
+TEST_F(LegacyTopTeasersTest, TheMinBetNoticeGrowsInOverAGreyBackgroundAndShrinksAway) {
+    eventWith(json::object());
+    host.host(kTopSp, record(), "rapid");
+    auto teaser = hosted<LegacyTopTeaser>();
+    ASSERT_TRUE(teaser);
+    advance(200);
+    ASSERT_TRUE(teaser->background() && teaser->background()->getImage());
+    const auto& image = *teaser->background()->getImage();
+    const auto& teaserGroup = teaser->teaserGroup();
+    const auto grey = [&image] {
+        const auto* effect = engine::fillEffect(image);
+        return effect && effect->name == "grayscale";
+    };
+
+    eventManager->setEventMinBet(1000);
+    teaser->showMinBet(true);
+    const auto layer = teaser->minBetLayer();
+    ASSERT_TRUE(layer);
+    EXPECT_TRUE(grey());
+    EXPECT_DOUBLE_EQ(layer->alpha(), 0);
+    EXPECT_DOUBLE_EQ(layer->xScale(), 0);
+    EXPECT_EQ(teaser->minBetAmountText(), "0") << "the amount counts up from 0";
+    // Grows after 100 ms in 550 ms; the teaser fades to 0.8 after 50 ms in 500 ms.
+    advance(90);
+    EXPECT_DOUBLE_EQ(layer->alpha(), 0) << "still waiting";
+    EXPECT_LT(teaserGroup->alpha(), 1);
+    advance(300);
+    EXPECT_GT(layer->alpha(), 0);
+    EXPECT_GT(layer->xScale(), 0);
+    advance(300);  // 690 ms
+    EXPECT_DOUBLE_EQ(layer->alpha(), 1);
+    EXPECT_DOUBLE_EQ(layer->xScale(), 1);
+    EXPECT_DOUBLE_EQ(teaserGroup->alpha(), 0.8);
+    EXPECT_NE(teaser->minBetAmountText(), kit::Utils::formatNumber(1000)) << "still counting at 690 ms";
+    advance(400);
+    EXPECT_EQ(teaser->minBetAmountText(), kit::Utils::formatNumber(1000)) << "counted up within 1000 ms";
+
+    teaser->showMinBet(true);  // the same state and amount
+    advance(20);
+    EXPECT_DOUBLE_EQ(layer->alpha(), 1);
+    EXPECT_EQ(teaser->minBetAmountText(), kit::Utils::formatNumber(1000));
+
+    // Shrinks to 0.3 after 25 ms in 450 ms; the teaser back to 1 after 150 ms in 400 ms.
+    teaser->showMinBet(false);
+    EXPECT_FALSE(grey());
+    advance(20);
+    EXPECT_DOUBLE_EQ(layer->alpha(), 1);
+    advance(300);
+    EXPECT_LT(layer->alpha(), 1);
+    EXPECT_LT(teaserGroup->alpha(), 1);
+    advance(250);  // 570 ms
+    EXPECT_DOUBLE_EQ(layer->alpha(), 0);
+    EXPECT_DOUBLE_EQ(layer->xScale(), 0.3);
+    EXPECT_DOUBLE_EQ(teaserGroup->alpha(), 1);
+    EXPECT_EQ(teaser->minBetLayer(), layer) << "hidden, not removed";
+
+    // A new minimum counts up from 0 again.
+    eventManager->setEventMinBet(2500);
+    teaser->showMinBet(true);
+    EXPECT_TRUE(grey());
+    EXPECT_EQ(teaser->minBetAmountText(), "0");
+    advance(1100);
+    EXPECT_EQ(teaser->minBetAmountText(), kit::Utils::formatNumber(2500));
 }
 
 TEST_F(LegacyTopTeasersTest, TheUnlockSlotLineCountsTheMissingLevelsAndRefreshes) {

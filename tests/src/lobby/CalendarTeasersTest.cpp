@@ -1,6 +1,7 @@
 // The calendar's games-list and lobby teasers, made by their source folders:
 // the new-door picture with its retries and the raffle teasers' draw date.
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <optional>
@@ -71,6 +72,14 @@ protected:
     }
     static std::shared_ptr<ImageTeaser> make(const json& record, TeaserKind kind) {
         return std::dynamic_pointer_cast<ImageTeaser>(teaserClasses->make(record, kind));
+    }
+    // The served teaser pictures are all alike; one stands in for others.
+    static void serve(const std::string& folder, std::initializer_list<const char*> names) {
+        std::ifstream in(ContentServer::contentDir() / "app_production/events/dbc-spring-raffle/lobbyteaser_en.png",
+                         std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        for (const char* name : names) ContentServer::write("app_production/events/" + folder + "/" + name, bytes.str());
     }
     static std::shared_ptr<ImageTeaser> newDoor() {
         const json record = teaserRecord("calendar-newdoor", "daily-bonus-calendar-spring20.newdoor",
@@ -207,4 +216,64 @@ TEST_F(CalendarTeasersTest, TheFirstGenerationDoorTeasersDrawTheirThemesExtras) 
     EXPECT_EQ(winter->monthText(), today.month);
     EXPECT_EQ(winter->countdownText(), "") << "no countdown on the calendar sheet";
     winter->destroy();
+}
+
+TEST_F(CalendarTeasersTest, TheXmas18RaffleTeaserDrawsItsPenAndThreeCrossesAnewEveryFiveSeconds) {
+    // The pen and the strokes are served without a locale, beside the picture.
+    serve("dbc-xmas18-raffle", {"lobbyteaser_en.png", "pen.png", "stroke_1.png", "stroke_2.png"});
+    const json record = teaserRecord("raffle", "daily-bonus-calendar-xmas18.raffle", {{"theme", "dbc-xmas18-raffle"}});
+    list("gamelistteaser", record);
+    auto teaser = std::dynamic_pointer_cast<CalendarCrossingRaffleTeaser>(make(record, TeaserKind::GameList));
+    ASSERT_TRUE(teaser);
+    ASSERT_TRUE(runUntil([&] { return teaser->pen() != nullptr; }));
+    EXPECT_EQ(teaser->pen()->parent(), teaser->content().get());
+
+    struct Step {
+        std::int64_t advanceMs;
+        std::size_t crosses;
+        std::size_t strokesOfLast;
+    };
+    // The pass starts with the pen: a cross at once, its second stroke 100 ms
+    // later, the next crosses at 300 and 600 ms.
+    const Step steps[] = {{0, 1, 1}, {100, 1, 2}, {200, 2, 1}, {100, 2, 2}, {200, 3, 1}, {100, 3, 2}};
+    const struct {
+        double x, y;
+    } places[] = {{-29, -10}, {-8, 1}, {25, -10}};
+    for (const auto& step : steps) {
+        engine::runtime().advance(step.advanceMs);
+        ASSERT_EQ(teaser->crosses().size(), step.crosses) << step.advanceMs;
+        const auto& last = teaser->crosses().back();
+        EXPECT_EQ(last->numChildren(), step.strokesOfLast);
+        EXPECT_DOUBLE_EQ(last->x(), places[step.crosses - 1].x);
+        EXPECT_DOUBLE_EQ(last->y(), places[step.crosses - 1].y);
+    }
+    const auto first = teaser->crosses().front();
+    engine::runtime().advance(CalendarCrossingRaffleTeaser::kPassMs - 700);  // 5000 ms after the first pass
+    ASSERT_EQ(teaser->crosses().size(), 1u) << "the next pass clears the crosses before drawing";
+    EXPECT_NE(teaser->crosses().front(), first);
+    EXPECT_FALSE(first->parent());
+    engine::runtime().advance(600);
+    EXPECT_EQ(teaser->crosses().size(), 3u);
+
+    teaser->destroy();
+    engine::runtime().advance(CalendarCrossingRaffleTeaser::kPassMs * 2);
+    EXPECT_TRUE(teaser->crosses().empty()) << "no pass after destroy";
+}
+
+TEST_F(CalendarTeasersTest, TheXmas18RaffleTeaserBuildsAnewAtTheNextViewWhenItsPenFails) {
+    serve("dbc-xmas18-raffle-nopen", {"lobbyteaser_en.png", "stroke_1.png", "stroke_2.png"});
+    const json record =
+        teaserRecord("raffle", "daily-bonus-calendar-xmas18.raffle", {{"theme", "dbc-xmas18-raffle-nopen"}});
+    list("gamelistteaser", record);
+    auto teaser = make(record, TeaserKind::GameList);
+    ASSERT_TRUE(teaser);
+    ASSERT_TRUE(runUntil([&] { return teaser->remoteImageLoadFailed(); }));
+    auto crossing = std::dynamic_pointer_cast<CalendarCrossingRaffleTeaser>(teaser);
+    EXPECT_FALSE(crossing->pen());
+    EXPECT_TRUE(crossing->crosses().empty());
+    serve("dbc-xmas18-raffle-nopen", {"pen.png"});
+    teaser->inView(true);
+    EXPECT_EQ(teaser->loads(), 2);
+    ASSERT_TRUE(runUntil([&] { return crossing->pen() != nullptr; }));
+    EXPECT_EQ(crossing->crosses().size(), 1u);
 }

@@ -37,7 +37,7 @@ protected:
             const auto found = donors.find(kind);
             return found == donors.end() ? json() : found->second;
         };
-        source.total = [] { return 1234567.0; };
+        source.total = [this] { return total; };
         source.themeFont = [] { return std::string(); };
         source.themeFolder = [] { return std::string("dbcspring"); };
         dbc::registerDonationTeasers(*teaserClasses, std::move(source));
@@ -47,6 +47,7 @@ protected:
         std::stringstream bytes;
         bytes << in.rdbuf();
         ContentServer::write(kPicture, bytes.str());
+        ContentServer::write("app_production/events/dbc-xmas18-donate/lobbyteaser_en.png", bytes.str());
     }
     template <class Teaser>
     std::shared_ptr<Teaser> make(const char* listKind, TeaserKind kind) {
@@ -58,6 +59,7 @@ protected:
         return std::dynamic_pointer_cast<Teaser>(teaserClasses->make(record, kind));
     }
     std::map<std::string, json> donors;
+    double total = 1234567;
 };
 
 TEST_F(DonationTeasersTest, CardsTurnTodayYesterdayLastHourWithTheirFades) {
@@ -119,3 +121,31 @@ TEST_F(DonationTeasersTest, TheGamesListTeaserShowsTheTotalOnceThePictureIsThere
 }
 
 }  // namespace
+
+TEST_F(DonationTeasersTest, TheXmas18LobbyTeaserShowsTheTotalReadOnceUntilItIsBuiltAgain) {
+    const json record = {{"slug", "_dbc-donate"}, {"source", dbc::DonationTeaser::kXmas18Folder},
+                         {"theme", "dbc-xmas18-donate"}, {"multilanguage", true},
+                         {"action", "opendbcevent"}, {"param", "donation"}};
+    eventManager->refreshFromServer(json::array({{{"slug", "_dbc-donate"}, {"mobileTeasers", {{"lobbyteaser", record}}}}}));
+    const auto build = [&] {
+        auto teaser = std::dynamic_pointer_cast<dbc::DonationLobbyTeaser>(teaserClasses->make(record, TeaserKind::Lobby));
+        EXPECT_TRUE(teaser && runUntil([&] { return teaser->loaded(); }));
+        return teaser;
+    };
+    auto teaser = build();
+    ASSERT_TRUE(teaser && teaser->total());
+    EXPECT_EQ(teaser->total()->text(), kit::Utils::formatNumber(1234567));
+    EXPECT_TRUE(teaser->cards().empty()) << "no donator cards in this edition";
+    EXPECT_GT(teaser->total()->group()->y(), 0) << "in the lower half";
+
+    total = 2000;
+    teaser->inView(false);
+    teaser->inView(true);
+    engine::runtime().advance(dbc::DonationLobbyTeaser::kCardMs * 2);
+    EXPECT_EQ(teaser->total()->text(), kit::Utils::formatNumber(1234567)) << "read once per build";
+    teaser->destroy();
+
+    auto rebuilt = build();
+    ASSERT_TRUE(rebuilt && rebuilt->total());
+    EXPECT_EQ(rebuilt->total()->text(), kit::Utils::formatNumber(2000));
+}

@@ -75,6 +75,9 @@ protected:
     // What the member draws once its picture has arrived.
     virtual void pictureArrived(engine::Group&) {}
     void loadAsset();
+    // A member's own picture failed: counted as the teaser's picture failing
+    // (the next inView(true), or the retry, builds it again).
+    void pictureFailed() { imageFailed(); }
 
 private:
     void drawCountdown();

@@ -66,3 +66,20 @@ private:
 };
 
 extern engine::Global<LegacyTeaserRegistry> legacyTeasers;
+
+// The one object of a single-view module reached by a global name: shared,
+// so that its late pictures can tell whether it still lives, and dropped
+// with the app's other holders.
+template <class T>
+class LegacyTeaserModule {
+public:
+    T* operator->() { return get().get(); }
+    const std::shared_ptr<T>& get() { return holder_->teaser; }
+    bool exists() const { return holder_.exists(); }
+
+private:
+    struct Holder {
+        std::shared_ptr<T> teaser = std::make_shared<T>();
+    };
+    engine::Global<Holder> holder_;
+};

@@ -41,8 +41,17 @@ std::string SuperTeaserBase::roundCountdownText() const {
 
 std::shared_ptr<engine::Group> SuperTeaserBase::init(const json& record, const std::string& eventId,
                                                      LegacyTeaserFrame frame) {
-    if (view_) return view_;
+    if (view_) {
+        if (options_.secondInitTakesRecord) {
+            *record_ = record.is_object() ? record : json::object();
+            const auto event = eventManager->getEventBySlug(eventId);
+            *event_ = event ? *event : json();
+            frame_ = std::move(frame);
+        }
+        return view_;
+    }
     inProgress_ = true;
+    countdownExpired_ = false;
     complete_ = false;
     needed_ = loaded_ = 0;
     infoButtonPulseAnim_ = false;
@@ -64,12 +73,26 @@ std::shared_ptr<engine::Group> SuperTeaserBase::init(const json& record, const s
     const std::string asset = jr::getString(*record_, "asset", {}, kContext);
     if (options_.backgroundFromAsset && !asset.empty()) backgroundRecord["slug"] = asset;
     const bool fixed = options_.fixedWidth && options_.fixedHeight;
-    requestImage(legacyteaser::imagePath(backgroundRecord, "super_bg", options_.alwaysTranslated),
-                 fixed ? options_.fixedWidth : std::nullopt, fixed ? options_.fixedHeight : std::nullopt,
+    std::optional<double> backgroundWidth, backgroundHeight;
+    if (fixed) {
+        backgroundWidth = options_.fixedWidth;
+        backgroundHeight = options_.fixedHeight;
+    } else if (options_.backgroundSize) {
+        backgroundWidth = options_.backgroundSize->first;
+        backgroundHeight = options_.backgroundSize->second;
+    }
+    const std::string backgroundUrl =
+        options_.backgroundUrl.empty()
+            ? legacyteaser::imagePath(backgroundRecord, "super_bg", options_.alwaysTranslated)
+            : options_.backgroundUrl;
+    requestImage(backgroundUrl, backgroundWidth, backgroundHeight,
                  [this, fixed](const std::shared_ptr<engine::Group>& picture) {
                      // Below whatever a member put into the layer before it came.
                      backgroundLayer_->insert(0, picture);
-                     if (!fixed) {
+                     if (!fixed && options_.backgroundSize) {
+                         teaserWidth_ = options_.backgroundSize->first;
+                         teaserHeight_ = options_.backgroundSize->second;
+                     } else if (!fixed) {
                          teaserWidth_ = picture->width();
                          teaserHeight_ = picture->height();
                      }
@@ -124,6 +147,18 @@ void SuperTeaserBase::requestImage(const std::string& url, std::optional<double>
              self->checkComplete();
          },
          .fromContentServer = true});
+}
+
+std::function<void()> SuperTeaserBase::expectImage() {
+    ++needed_;
+    std::weak_ptr<SuperTeaserBase> weak = weak_from_this();
+    const std::uint64_t showing = showing_;
+    return [weak, showing] {
+        auto self = weak.lock();
+        if (!self || !self->view_ || self->showing_ != showing) return;
+        ++self->loaded_;
+        self->checkComplete();
+    };
 }
 
 void SuperTeaserBase::loadPicture(const std::string& url, std::optional<double> width, std::optional<double> height,
@@ -195,7 +230,11 @@ void SuperTeaserBase::addCountDown() {
                                             jr::getNumber(place, "y", 0, kContext), 12,
                                             jr::getString(place, "color", "#FFFFFF", kContext), options_.shadowRight);
         countdown_->group()->setName("legacyteaser.countdown");
-        legacyteaser::runCountdown(tweens_, view_, countdown_, jr::getNumber(*event_, "end", 0, kContext));
+        std::weak_ptr<SuperTeaserBase> weak = weak_from_this();
+        const std::uint64_t showing = showing_;
+        legacyteaser::runCountdown(tweens_, view_, countdown_, jr::getNumber(*event_, "end", 0, kContext), [weak, showing] {
+            if (auto self = weak.lock(); self && self->showing_ == showing) self->countdownExpired_ = true;
+        });
     }
     if (options_.roundCountdown) addRoundCountdown();
 }

@@ -42,6 +42,15 @@ struct SuperTeaserOptions {
     // The record's `asset` names the background's folder (the other
     // pictures keep the slug's).
     bool backgroundFromAsset = false;
+    // A member whose art lies in one fixed place names its background's
+    // content path here instead of the record's folder.
+    std::string backgroundUrl = {};
+    // Without a fixed size: the background asked for at this size, the
+    // width following it once it is in.
+    std::optional<std::pair<double, double>> backgroundSize = {};
+    // A second init while the view lives takes the new record, event and
+    // frame (and still builds nothing), instead of changing nothing.
+    bool secondInitTakesRecord = false;
     // The countdown's shadow one unit right as well as lower.
     bool shadowRight = false;
     // Jump to 1.1 and shrink in 1500 ms out-back after 300 ms, or grow to
@@ -76,6 +85,9 @@ public:
     const std::shared_ptr<engine::Group>& infoButton() const { return infoButton_; }
     std::string countdownText() const;
     std::string roundCountdownText() const;
+    const std::shared_ptr<kit::TextObject>& countdown() const { return countdown_; }
+    // The event countdown ticks (built and not expired yet).
+    bool countdownRunning() const { return countdown_ && !countdownExpired_; }
     int completions() const { return completions_; }
     int pulses() const { return pulses_; }
 
@@ -98,6 +110,9 @@ protected:
     // A picture the gate waits for; onArrive gets its group while the view lives.
     void requestImage(const std::string& url, std::optional<double> width, std::optional<double> height,
                       std::function<void(const std::shared_ptr<engine::Group>&)> onArrive);
+    // A counted picture a member loads its own way: the gate waits for one
+    // more, and the answer counts it in (only for the showing that asked).
+    std::function<void()> expectImage();
     // A picture the gate does not wait for; onArrive gets it only while the
     // showing that asked lives, else it is dropped.
     void loadPicture(const std::string& url, std::optional<double> width, std::optional<double> height,
@@ -124,7 +139,7 @@ private:
     std::shared_ptr<TweenGroup> tweens_;
     std::shared_ptr<kit::TextObject> countdown_, roundCountdown_;
     double teaserWidth_ = 0, teaserHeight_ = 0;
-    bool inProgress_ = false, complete_ = false;
+    bool inProgress_ = false, complete_ = false, countdownExpired_ = false;
     int needed_ = 0, loaded_ = 0, completions_ = 0, pulses_ = 0;
     bool infoButtonPulseAnim_ = false;
     std::uint64_t showing_ = 0;

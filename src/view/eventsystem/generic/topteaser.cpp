@@ -82,6 +82,7 @@ std::string LegacyTopTeaser::listenerKey() const {
 
 std::string LegacyTopTeaser::counterText() const { return counter_ ? counter_->text() : std::string(); }
 std::string LegacyTopTeaser::countdownText() const { return clock_ ? clock_->text() : std::string(); }
+std::string LegacyTopTeaser::minBetAmountText() const { return minBetAmount_ ? minBetAmount_->text() : std::string(); }
 
 std::shared_ptr<engine::Group> LegacyTopTeaser::init(const json& record, const std::string& eventId,
                                                      LegacyTeaserFrame frame) {
@@ -139,6 +140,7 @@ void LegacyTopTeaser::backgroundLoaded() {
         if (background_) background_->destroy();
         return;
     }
+    backgroundArrived();
     if (member_.listener != Listener::None) {
         // A later teaser of the same key takes the listener over.
         listening_ = listenerKey();
@@ -160,6 +162,7 @@ void LegacyTopTeaser::backgroundLoaded() {
 
 void LegacyTopTeaser::updateParts() {
     if (!view_ || view_->isRemoved()) return;
+    refreshed();
     if (member_.minBetNotice) updateMinBet();
     if (!member_.counterText) return;
     if (!counter_) {

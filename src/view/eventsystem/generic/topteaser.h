@@ -57,6 +57,15 @@ public:
     std::string counterText() const;
     std::string countdownText() const;
     const std::shared_ptr<engine::Group>& view() const { return view_; }
+    const nlohmann::json& params() const { return *params_; }
+    const nlohmann::json& event() const { return *event_; }
+    const std::shared_ptr<TweenGroup>& tweens() const { return tweens_; }
+    // The group of the background, the texts and a member's drawing (the
+    // notice fades it), and the background's picture.
+    const std::shared_ptr<engine::Group>& teaserGroup() const { return content_; }
+    const std::shared_ptr<kit::RemoteSourceImage>& background() const { return background_; }
+    // The notice's amount as it counts up; "" before the notice is made.
+    std::string minBetAmountText() const;
     // The notice's last state (none before the first decision) and layer.
     std::optional<bool> isMinBetShown() const { return minBetShown_; }
     const std::shared_ptr<engine::Group>& minBetLayer() const { return minBetLayer_; }
@@ -68,6 +77,13 @@ public:
     static std::string eventSpinsText();
     // The banner a rapid round's end shows.
     static void showNotification();
+
+protected:
+    // A member's own drawing once the background is in and the view lives,
+    // before the listener, the first refresh and the callback.
+    virtual void backgroundArrived() {}
+    // A member's own part of every refresh while the view lives.
+    virtual void refreshed() {}
 
 private:
     Member member_;

@@ -1,5 +1,6 @@
 #include "src/view/eventsystem/zado2vizov-v2/superteaser.h"
 
+#include <optional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -27,7 +28,7 @@
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TimeKit.h"
 
-engine::Global<RoadToVegasSuperTeaser> roadToVegasSuperTeaser;
+LegacyTeaserModule<RoadToVegasSuperTeaser> roadToVegasSuperTeaser;
 
 using nlohmann::json;
 
@@ -39,8 +40,9 @@ struct Picture {
     double width, height;
 };
 
+constexpr double kBackgroundWidth = 212, kBackgroundHeight = 360;
+// Beside the background, which the base asks for.
 constexpr Picture kPictures[] = {
-    {"bg", "super_bg.png", 212, 360},
     {"bar_top", "superteaseritems/bar_top.png", 165, 72},
     {"barbg_info", "superteaseritems/barbg_info.png", 197, 116},
     {"barbg_middle", "superteaseritems/barbg_middle.png", 204, 100},
@@ -80,18 +82,33 @@ std::string upper(const char* slug, const kit::TextParams& params = {}) {
     return kit::Utils::toUpper(kit::S_(slug, params));
 }
 
+SuperTeaserOptions panelOptions() {
+    SuperTeaserOptions o;
+    o.widthBeforeBackground = 200;
+    o.heightBeforeBackground = std::nullopt;
+    o.infoButton = false;
+    o.countdown = false;
+    o.backgroundUrl = std::string(RoadToVegasSuperTeaser::kFolder) + "super_bg.png";
+    o.backgroundSize = std::pair{kBackgroundWidth, kBackgroundHeight};
+    return o;
+}
+
 }  // namespace
 
-std::shared_ptr<engine::Group> RoadToVegasSuperTeaser::init(Params params, const std::string&) {
-    params_ = std::move(params);
-    if (view_) return view_;
+RoadToVegasSuperTeaser::RoadToVegasSuperTeaser() : SuperTeaserBase(panelOptions()) {}
+
+std::shared_ptr<engine::Group> RoadToVegasSuperTeaser::init(Params params, const std::string& eventId) {
+    LegacyTeaserFrame frame;
+    if (params.show) frame.show = [show = std::move(params.show)](const std::function<void()>&) { show(); };
+    frame.hide = std::move(params.hide);
+    return init(json::object(), eventId, std::move(frame));
+}
+
+// The panel's own pictures come in one bulk request, counted as one more
+// picture at the gate; one that fails keeps the teaser hidden.
+void RoadToVegasSuperTeaser::requestExtras() {
     rows_.clear();
-    view_ = kit::_newGrp();
-    view_->setVisible(false);
-    kit::Utils::stopPropagation(*view_);
-    tweens_ = TWEEN->createTweenGroup();
     content_ = Content::None;
-    width_ = 200;
     images_ = BulkImageList::create();
     const bool ru = dataManager->getLocale() == "ru";
     for (const auto& p : kPictures) {
@@ -102,34 +119,21 @@ std::shared_ptr<engine::Group> RoadToVegasSuperTeaser::init(Params params, const
         item.height = p.height;
     }
     auto list = images_;
+    auto arrived = expectImage();
     auto failed = std::make_shared<bool>(false);
     assetManager->loadBulkRemoteImages(
         list,
-        [list, failed](BulkImageList&) {
-            auto& self = *roadToVegasSuperTeaser;
-            if (*failed || self.images_ != list) return;
-            self.loaded();
+        [arrived, failed](BulkImageList&) {
+            if (!*failed) arrived();
         },
         true,
         [failed](const std::optional<std::string>& address) {
-            // Without all its pictures the teaser stays hidden.
             engine::log::warn("road to vegas super teaser picture did not load: " + address.value_or("?"));
             *failed = true;
         });
-    return view_;
 }
 
-void RoadToVegasSuperTeaser::show() {
-    if (view_) view_->setVisible(true);
-    if (params_.show) params_.show();
-}
-
-void RoadToVegasSuperTeaser::hide() {
-    if (params_.hide) params_.hide();
-}
-
-void RoadToVegasSuperTeaser::destroy() {
-    if (tweens_) tweens_->cancelAll();
+void RoadToVegasSuperTeaser::onDestroy() {
     for (auto& row : rows_) row->destroy();
     rows_.clear();
     runTime_.reset();
@@ -143,8 +147,6 @@ void RoadToVegasSuperTeaser::destroy() {
     images_.reset();
     mapButton_.reset();
     rankingButton_.reset();
-    if (view_) view_->removeSelf();
-    view_.reset();
     content_ = Content::None;
     soundManager->stopAllDelayedSounds();
 }
@@ -157,18 +159,18 @@ std::string RoadToVegasSuperTeaser::taskText() const { return task_ ? task_->tex
 
 std::shared_ptr<engine::Group> RoadToVegasSuperTeaser::picture(const char* key, double x, double y) {
     auto* item = images_ ? images_->find(key) : nullptr;
-    if (!item || !item->group) return kit::_newGrp(view_);
+    if (!item || !item->group) return kit::_newGrp(view());
     auto group = item->cloneGroup();
     if (item->width && item->height && item->image && item->image->width() > 0) {
         group->setScale(*item->width / item->image->width(), *item->height / item->image->height());
     }
     group->setPosition(x, y);
-    view_->insert(group);
+    view()->insert(group);
     return group;
 }
 
-void RoadToVegasSuperTeaser::loaded() {
-    if (!view_ || !view_->parent()) {
+void RoadToVegasSuperTeaser::beforeShow() {
+    if (!view()->parent()) {
         // The host dropped the view while the pictures loaded.
         destroy();
         return;
@@ -182,13 +184,6 @@ void RoadToVegasSuperTeaser::loaded() {
     } else {
         buildStart();
     }
-    show();
-}
-
-void RoadToVegasSuperTeaser::addBackground() {
-    picture("bg", 0, 0);
-    width_ = 212;
-    if (auto* bg = images_->find("bg"); bg && bg->width) width_ = *bg->width;
 }
 
 void RoadToVegasSuperTeaser::addLogo(double y, double scale) { picture("logo", 0, y)->setScale(scale, scale); }
@@ -196,7 +191,7 @@ void RoadToVegasSuperTeaser::addLogo(double y, double scale) { picture("logo", 0
 void RoadToVegasSuperTeaser::addStarDisplay(double y) {
     picture("barbg_top", 0, y);
     picture("display_star", 0, y);
-    stars_ = label(*view_,
+    stars_ = label(*view(),
                    std::to_string(roadToVegasManager->getOverallStars()) + "/" +
                        std::to_string(roadToVegasManager->getOverallMaxStars()),
                    true, 14, 10, y);
@@ -204,16 +199,18 @@ void RoadToVegasSuperTeaser::addStarDisplay(double y) {
 
 void RoadToVegasSuperTeaser::addInfoBox(const char* slug, double y) {
     picture("text_bg", 0, y);
-    label(*view_, upper(slug), true, 10, 0, y, 180);
+    label(*view(), upper(slug), true, 10, 0, y, 180);
 }
 
 std::shared_ptr<engine::DisplayObject> RoadToVegasSuperTeaser::addButton(const char* key, double x, double y,
                                                                          std::int64_t growMs, bool ranking) {
     std::shared_ptr<engine::DisplayObject> button = picture(key, x, y);
     std::weak_ptr<engine::DisplayObject> weak = button;
-    button->addTouchListener([weak, ranking](const engine::TouchEvent& e) {
+    std::weak_ptr<SuperTeaserBase> teaser = weak_from_this();
+    button->addTouchListener([weak, teaser, ranking](const engine::TouchEvent& e) {
         if (e.phase == engine::TouchPhase::Ended || e.phase == engine::TouchPhase::Cancelled) {
-            if (auto b = weak.lock()) roadToVegasSuperTeaser->press(b, ranking);
+            auto self = std::static_pointer_cast<RoadToVegasSuperTeaser>(teaser.lock());
+            if (auto b = weak.lock(); b && self) self->press(b, ranking);
         }
         return true;
     });
@@ -222,13 +219,13 @@ std::shared_ptr<engine::DisplayObject> RoadToVegasSuperTeaser::addButton(const c
 }
 
 void RoadToVegasSuperTeaser::pulse(const std::shared_ptr<engine::DisplayObject>& button, std::int64_t growMs) {
-    if (!view_ || !button) return;
-    tweens_->cancel(button);
+    if (!view() || !button) return;
+    tweens()->cancel(button);
     std::weak_ptr<engine::DisplayObject> weak = button;
     auto shrink = [this, weak, growMs](engine::DisplayObject&) {
         auto b = weak.lock();
-        if (!b || !view_) return;
-        tweens_->to(b, {.xScale = 1, .yScale = 1, .timeMs = kShrinkMs, .easing = engine::easing::outQuad,
+        if (!b || !view()) return;
+        tweens()->to(b, {.xScale = 1, .yScale = 1, .timeMs = kShrinkMs, .easing = engine::easing::outQuad,
                         .onComplete = [this, weak, growMs](engine::DisplayObject&) { pulse(weak.lock(), growMs); }});
     };
     if (growMs == 0) {
@@ -236,7 +233,7 @@ void RoadToVegasSuperTeaser::pulse(const std::shared_ptr<engine::DisplayObject>&
         shrink(*button);
         return;
     }
-    tweens_->to(button, {.xScale = 1.1, .yScale = 1.1, .timeMs = growMs, .easing = engine::easing::outBack,
+    tweens()->to(button, {.xScale = 1.1, .yScale = 1.1, .timeMs = growMs, .easing = engine::easing::outBack,
                          .onComplete = shrink});
 }
 
@@ -255,7 +252,6 @@ void RoadToVegasSuperTeaser::press(const std::shared_ptr<engine::DisplayObject>&
 
 void RoadToVegasSuperTeaser::buildStart() {
     content_ = Content::Start;
-    addBackground();
     addLogo(-120);
     addStarDisplay(-40);
     addInfoBox("journeyv2.superteaser_tap_map_start", 40);
@@ -264,12 +260,11 @@ void RoadToVegasSuperTeaser::buildStart() {
 
 void RoadToVegasSuperTeaser::buildRun() {
     content_ = Content::Run;
-    addBackground();
     addLogo(-120);
     addStarDisplay(-50);
     picture("display_timer", -20, 5);
     picture("ico_timer", -60, 5);
-    runTime_ = label(*view_, "-", true, 10, -15, 5, 60);
+    runTime_ = label(*view(), "-", true, 10, -15, 5, 60);
     rankingButton_ = addButton("button_leaderboard", 65, 5, 0, true);
     addInfoBox("journeyv2.superteaser_tap_map", 55);
     mapButton_ = addButton("button_map", 0, 125, 250, false);
@@ -279,36 +274,35 @@ void RoadToVegasSuperTeaser::buildRun() {
 void RoadToVegasSuperTeaser::buildActiveTask() {
     content_ = Content::ActiveTask;
     const std::int64_t stage = roadToVegasManager->getActiveStageId().value_or(0);
-    addBackground();
     BorderTextField::Options title;
     title.text = {.text = upper("journeyv2.superteaser_challange_title"), .size = 14, .font = FNT->bold(), .y = -155};
     title.textHex = "ffffff";
     title.borderHex = "000000";
     title.scale = 0.2;
-    view_->insert(createTextField(title)->view());
+    view()->insert(createTextField(title)->view());
     picture("ribbon", 0, -130);
-    label(*view_, upper("journeyv2.superteaser_no_title") + " " + std::to_string(stage), true, 14, 0, -130);
+    label(*view(), upper("journeyv2.superteaser_no_title") + " " + std::to_string(stage), true, 14, 0, -130);
     slotIcon_ = RoadToVegasSlotIcon::init(stage);
     slotIcon_->getView()->setScale(0.8, 0.8);
     slotIcon_->getView()->setPosition(-60, -80);
-    view_->insert(slotIcon_->getView());
+    view()->insert(slotIcon_->getView());
     picture("bar_top", 0, -80);
     const json* task = roadToVegasManager->getActiveTaskByStage(stage);
     const std::string text = task && (*task).contains("text") && (*task)["text"].is_string()
                                  ? (*task)["text"].get<std::string>()
                                  : "";
     const bool slot = slotIcon_->hasIcon();
-    task_ = slot ? label(*view_, text, false, 9, -45, -80, 165 - 40, "left") : label(*view_, text, false, 9, 0, -80, 165 - 20);
+    task_ = slot ? label(*view(), text, false, 9, -45, -80, 165 - 40, "left") : label(*view(), text, false, 9, 0, -80, 165 - 20);
     picture("barbg_middle", 0, 10);
-    label(*view_, kit::S_("journeyv2.superteaser_list_goal"), false, 9, -30, -30);
-    label(*view_, kit::S_("journeyv2.superteaser_list_reward"), false, 9, 60, -30);
+    label(*view(), kit::S_("journeyv2.superteaser_list_goal"), false, 9, -30, -30);
+    label(*view(), kit::S_("journeyv2.superteaser_list_reward"), false, 9, 60, -30);
     const RoadToVegasTaskRow::Style style{.tableWidth = 200, .rowHeight = 20, .leftPadding = 13,
                                           .rightTablePadding = 29, .rowTextPaddingLeft = -40, .fontSize = 10,
                                           .subFontSize = 6};
     for (std::int64_t nr = 1; nr <= roadToVegasManager->getTaskCountByStage(stage); ++nr) {
         auto row = RoadToVegasTaskRow::init(stage, nr, style);
         row->getView()->setY(-10 + static_cast<double>(nr - 1) * kRowStep);
-        view_->insert(row->getView());
+        view()->insert(row->getView());
         rows_.push_back(std::move(row));
     }
     mapButton_ = addButton("button_map", 0, 130, 0, false);
@@ -316,10 +310,9 @@ void RoadToVegasSuperTeaser::buildActiveTask() {
 
 void RoadToVegasSuperTeaser::buildLocked() {
     content_ = Content::Locked;
-    addBackground();
     picture("barbg_top", 0, -140);
-    label(*view_, upper("journeyv2.superteaser_unlocktitle"), true, 11, 0, -148);
-    label(*view_,
+    label(*view(), upper("journeyv2.superteaser_unlocktitle"), true, 11, 0, -148);
+    label(*view(),
           upper("journeyv2.superteaser_unlocktext",
                 {{"level", static_cast<long long>(roadToVegasManager->getMinLevel())}}),
           true, 9, 0, -132);
@@ -327,7 +320,7 @@ void RoadToVegasSuperTeaser::buildLocked() {
     for (int i = 1; i <= 4; ++i) {
         auto line = createBulletText(kit::S_("journeyv2.unlock_teaser_point_" + std::to_string(i)));
         line->setPosition(-60, -85 + (i - 1) * 23);
-        view_->insert(line);
+        view()->insert(line);
     }
     addLogo(40, 0.7);
     picture("lock", 0, 110);
@@ -345,8 +338,8 @@ std::shared_ptr<engine::Group> RoadToVegasSuperTeaser::createBulletText(const st
 }
 
 void RoadToVegasSuperTeaser::tick() {
-    tweens_->stopIdTimer("runclock");
-    if (!view_ || !runTime_) return;
+    tweens()->stopIdTimer("runclock");
+    if (!view() || !runTime_) return;
     const std::int64_t start = roadToVegasManager->myStartTime();
     const std::int64_t elapsed = dataManager->getServerTime() - start;
     if (elapsed <= 0 || start <= 0) {
@@ -354,5 +347,8 @@ void RoadToVegasSuperTeaser::tick() {
         return;
     }
     runTime_->setText(kit::Utils::timeToClockAndDay(elapsed));
-    tweens_->timerId("runclock", kTickMs, [] { roadToVegasSuperTeaser->tick(); });
+    std::weak_ptr<SuperTeaserBase> teaser = weak_from_this();
+    tweens()->timerId("runclock", kTickMs, [teaser] {
+        if (auto self = std::static_pointer_cast<RoadToVegasSuperTeaser>(teaser.lock())) self->tick();
+    });
 }

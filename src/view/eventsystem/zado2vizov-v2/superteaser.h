@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Global.h"
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/display/Forward.h"
+#include "src/view/events-v2/components/LegacyTeasers.h"
+#include "src/view/eventsystem/generic/superteaserBase.h"
 
 struct BulkImageList;
 class RoadToVegasSlotIcon;
@@ -21,8 +24,10 @@ class RemoteSourceImage;
 // it. It picks one content from the journey state once its pictures have
 // arrived (the running task with its list, the run with its clock, the
 // lock below the minimum level, or the invitation to start) and keeps it;
-// only the run clock ticks. One teaser at a time: the module is the teaser.
-class RoadToVegasSuperTeaser {
+// only the run clock ticks. One teaser at a time: the module is the teaser,
+// on the older super teasers' base (no info button, no countdown; the gate
+// waits for the background and the panel's own pictures).
+class RoadToVegasSuperTeaser : public SuperTeaserBase {
 public:
     static constexpr const char* kModule = "src.view.eventsystem.zado2vizov-v2.superteaser";
     static constexpr const char* kFolder = "events2/zado2vizov-v2/";
@@ -31,13 +36,13 @@ public:
         std::function<void()> show, hide;  // the host's, both optional
     };
 
+    RoadToVegasSuperTeaser();
+
+    using SuperTeaserBase::init;
     // The view, hidden until its content is built; a live view is answered
-    // again without building anything.
+    // again without building anything. It reads no record, only the host's
+    // two functions.
     std::shared_ptr<engine::Group> init(Params params, const std::string& eventId = {});
-    void show();
-    void hide();
-    void destroy();
-    double getTeaserWidth() const { return width_; }
     // A bullet line of the locked content; the caller places it.
     std::shared_ptr<engine::Group> createBulletText(const std::string& text);
 
@@ -52,12 +57,13 @@ public:
     // A touch on a button in this phase (the buttons' listeners call it).
     void press(const std::shared_ptr<engine::DisplayObject>& button, bool ranking);
 
+protected:
+    void requestExtras() override;
+    void beforeShow() override;
+    void onDestroy() override;
+
 private:
-    Params params_;
-    std::shared_ptr<engine::Group> view_;
     std::shared_ptr<BulkImageList> images_;
-    std::shared_ptr<TweenGroup> tweens_;
-    double width_ = 200;
     Content content_ = Content::None;
     std::vector<std::shared_ptr<RoadToVegasTaskRow>> rows_;
     std::shared_ptr<RoadToVegasSlotIcon> slotIcon_;
@@ -65,9 +71,7 @@ private:
     std::shared_ptr<engine::DisplayObject> mapButton_, rankingButton_;
     std::vector<std::shared_ptr<kit::RemoteSourceImage>> bullets_;
 
-    void loaded();
     std::shared_ptr<engine::Group> picture(const char* key, double x, double y);
-    void addBackground();
     void addLogo(double y, double scale = 1);
     void addStarDisplay(double y);
     void addInfoBox(const char* slug, double y);
@@ -81,4 +85,4 @@ private:
     void tick();
 };
 
-extern engine::Global<RoadToVegasSuperTeaser> roadToVegasSuperTeaser;
+extern LegacyTeaserModule<RoadToVegasSuperTeaser> roadToVegasSuperTeaser;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -99,16 +100,29 @@ void DonationTeaser::destroy() {
 
 // --- Lobby: the donator cards ---------------------------------------------------------------
 
-std::shared_ptr<DonationLobbyTeaser> DonationLobbyTeaser::create(const std::string& slug) {
-    auto teaser = std::make_shared<DonationLobbyTeaser>(slug);
+std::shared_ptr<kit::TextObject> DonationTeaser::drawTotal(engine::Group& content, double x, double y) {
+    const double total = source().total ? source().total() : 0;
+    kit::TextOption option{.text = kit::Utils::formatNumber(total), .size = 15, .font = FontManager().bold()};
+    option.x = x;
+    option.y = y;
+    return kit::Utils::createTextOption(&content, option);
+}
+
+std::shared_ptr<DonationLobbyTeaser> DonationLobbyTeaser::create(const std::string& slug, Shows shows) {
+    auto teaser = std::make_shared<DonationLobbyTeaser>(slug, shows);
     teaser->load();
     return teaser;
 }
 
-DonationLobbyTeaser::DonationLobbyTeaser(std::string teaserSlug)
-    : DonationTeaser(std::move(teaserSlug), TeaserKind::Lobby) {}
+DonationLobbyTeaser::DonationLobbyTeaser(std::string teaserSlug, Shows shows)
+    : DonationTeaser(std::move(teaserSlug), TeaserKind::Lobby), shows_(shows) {}
 
 void DonationLobbyTeaser::build(engine::Group& content) {
+    if (shows_ == Shows::Total) {
+        // In the lower half, a little right of the centre.
+        total_ = drawTotal(content, 8, content.height() > 0 ? content.height() / 4 : 30);
+        return;
+    }
     const std::string folder = sourceText(source().themeFolder);
     if (!folder.empty()) kit::_newImg(&content, folder + "/donation/teaser/board");
     next_ = 0;
@@ -182,17 +196,16 @@ DonationGameListTeaser::DonationGameListTeaser(std::string teaserSlug)
     : DonationTeaser(std::move(teaserSlug), TeaserKind::GameList) {}
 
 void DonationGameListTeaser::build(engine::Group& content) {
-    const double total = source().total ? source().total() : 0;
-    kit::TextOption option{.text = kit::Utils::formatNumber(total), .size = 15, .font = FontManager().bold()};
-    option.y = content.height() > 0 ? content.height() / 2 - 25 : 60;
-    total_ = kit::Utils::createTextOption(&content, option);
+    total_ = drawTotal(content, 0, content.height() > 0 ? content.height() / 2 - 25 : 60);
 }
 
 void registerDonationTeasers(TeaserClassRegistry& registry, DonationTeaserSource linked) {
     source() = std::move(linked);
     for (const char* folder : {DonationTeaser::kFolder, DonationTeaser::kWinterFolder, DonationTeaser::kXmas18Folder}) {
+        const auto shows = folder == std::string_view(DonationTeaser::kXmas18Folder) ? DonationLobbyTeaser::Shows::Total
+                                                                                     : DonationLobbyTeaser::Shows::Donators;
         registry.add(folder, TeaserKind::Lobby,
-                     [](const std::string& slug) { return DonationLobbyTeaser::create(slug); });
+                     [shows](const std::string& slug) { return DonationLobbyTeaser::create(slug, shows); });
         registry.add(folder, TeaserKind::GameList,
                      [](const std::string& slug) { return DonationGameListTeaser::create(slug); });
     }

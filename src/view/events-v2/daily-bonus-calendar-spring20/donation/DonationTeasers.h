@@ -48,6 +48,8 @@ protected:
     void load();
     virtual void build(engine::Group& content) = 0;
     const std::shared_ptr<engine::Group>& content() const { return content_; }
+    // The donation total, bold 15, read once here: it stays until the next build.
+    static std::shared_ptr<kit::TextObject> drawTotal(engine::Group& content, double x, double y);
 
 private:
     std::shared_ptr<BulkImageList> list_;
@@ -59,16 +61,20 @@ private:
 };
 
 // The lobby teaser: the top donators of today, yesterday and the last hour
-// in turn, one card every 5000 ms.
+// in turn, one card every 5000 ms; the xmas18 calendar's shows the
+// donation total instead, read once per build.
 class DonationLobbyTeaser : public DonationTeaser {
 public:
+    enum class Shows { Donators, Total };
     static constexpr std::int64_t kCardMs = 5000;
     static constexpr std::int64_t kFadeMs = 500;
     static constexpr std::int64_t kFadeOutAtMs = 4500;
     static constexpr std::int64_t kRemoveAtMs = 6000;
-    static std::shared_ptr<DonationLobbyTeaser> create(const std::string& slug);
-    explicit DonationLobbyTeaser(std::string slug);
+    static std::shared_ptr<DonationLobbyTeaser> create(const std::string& slug, Shows shows = Shows::Donators);
+    explicit DonationLobbyTeaser(std::string slug, Shows shows = Shows::Donators);
     void destroy() override;
+    // The total drawn (Shows::Total), null before the background.
+    const std::shared_ptr<kit::TextObject>& total() const { return total_; }
 
     struct Card {
         std::string kind, name;
@@ -85,8 +91,10 @@ private:
     void drawCard();
     void removeCard(const std::shared_ptr<engine::Group>& view);
 
+    Shows shows_;
     std::vector<Card> cards_;
     std::size_t next_ = 0;
+    std::shared_ptr<kit::TextObject> total_;
 };
 
 // The games-list teaser: the donation total, read once the background is there.
