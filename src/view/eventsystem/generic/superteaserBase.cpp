@@ -64,7 +64,7 @@ std::shared_ptr<engine::Group> SuperTeaserBase::init(const json& record, const s
     const std::string asset = jr::getString(*record_, "asset", {}, kContext);
     if (options_.backgroundFromAsset && !asset.empty()) backgroundRecord["slug"] = asset;
     const bool fixed = options_.fixedWidth && options_.fixedHeight;
-    requestImage(legacyteaser::imagePath(backgroundRecord, "super_bg", options_.alwaysTranslated),
+    requestImage(legacyteaser::imagePath(backgroundRecord, backgroundName(), options_.alwaysTranslated),
                  fixed ? options_.fixedWidth : std::nullopt, fixed ? options_.fixedHeight : std::nullopt,
                  [this, fixed](const std::shared_ptr<engine::Group>& picture) {
                      // Below whatever a member put into the layer before it came.
@@ -96,8 +96,10 @@ std::shared_ptr<engine::Group> SuperTeaserBase::init(const json& record, const s
                          infoButton_->setName("legacyteaser.info");
                          infoButton_->setPosition(jr::getNumber(info, "x", 0, kContext),
                                                   jr::getNumber(info, "y", 0, kContext));
+                         if (options_.infoButtonScale != 1) picture->setScale(options_.infoButtonScale, options_.infoButtonScale);
                          buttonLayer_->insert(infoButton_);
                          infoButtonPulseAnim_ = jr::getString(info, "animated", {}, kContext) == "pulse";
+                         infoButtonArrived();
                      });
     }
     requestExtras();
