@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/gameManager.h"
+#include "src/manager/localization/TextTables.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/uimanager/LobbyFilterHooks.h"
@@ -162,6 +163,23 @@ TEST_F(UnlockVipTeasersTest, TheRoundCountdownNeedsTheCountdownAndTheEventsRound
         EXPECT_FALSE(card->locked()) << "level 12 is past 2";
         card->destroy();
     }
+}
+
+TEST_F(UnlockVipTeasersTest, WithoutAPlayTextTheUnlockedCardShowsOnlyItsUnlockedLine) {
+    // A game the list lacks counts as unlocked.
+    dataManager->setGames(json::array());
+    unlockEvent();
+    TextMapping mapping = localizationManager->mapping() ? *localizationManager->mapping() : TextMapping{};
+    mapping["slotnado"]["play_now"] = "";
+    localizationManager->setMapping(mapping);
+    host.host(kUnlockCard, unlockRecord(fullConfig()), "unlock");
+    auto card = hosted<UnlockSlotSuperTeaser>(host);
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->hasPlayButton());
+    EXPECT_FALSE(card->locked());
+    EXPECT_EQ(card->levelLine(), S_("slotnado.unlocked"));
+    EXPECT_FALSE(card->explanationShown());
+    card->destroy();
 }
 
 TEST_F(UnlockVipTeasersTest, TheVipFaceFollowsTheLobbysFilterAndTheTapSwitchesIt) {
