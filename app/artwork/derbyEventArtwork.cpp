@@ -127,6 +127,53 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"cl5", 40, 40, wordedDisc(rgb(60, 190, 90), rgb(20, 110, 40), "")},
         {"sp4", 40, 40, wordedDisc(kWhite, kSand, "")},
     });
+    // The achievements: the list's panel, head and boxes, the stage won and all won.
+    const engine::Color kBlue = rgb(60, 120, 230), kRed = rgb(220, 50, 50), kYellow = rgb(240, 200, 40);
+    const auto check = [](engine::Group& g, double w, double h) {
+        strokes(g, {{w * 0.15, h * 0.55}, {w * 0.4, h * 0.8}, {w * 0.85, h * 0.2}}, rgb(40, 170, 60), w * 0.18);
+    };
+    const auto groove = [](engine::Group& g, double w, double h) {
+        plate(kCream, kSand, 0.1)(g, w, h);
+        box(g, w / 2, h * 0.74, 204, 24, rgb(60, 40, 25));
+    };
+    ok &= drawAll(pack / "achievements", {
+        {"bg", 840, 520, plate(kTurf, kDeepTurf, 0.05)},
+        {"bg_lights", 840, 520, rim()},
+        {"bg_lights_01", 840, 520, bulbs(0)},
+        {"bg_lights_02", 840, 520, bulbs(1)},
+        {"top", 440, 120, plate(kWood, rgb(70, 35, 15), 0.3)},
+        {"top_lights", 440, 120, rim()},
+        {"top_lights_01", 440, 120, bulbs(0)},
+        {"top_lights_02", 440, 120, bulbs(1)},
+        {"top_ribbon", 400, 36, plate(rgb(200, 40, 50), rgb(130, 20, 30), 0.4)},
+        {"btn_close", 48, 48, wordedDisc(kOrange, rgb(180, 80, 10), "X")},
+        {"box_numbers", 248, 220, groove},
+        {"bar_fill", 200, 20, plate(rgb(120, 220, 90), rgb(40, 140, 30), 0.5)},
+        {"badge_blue_nr", 40, 40, wordedDisc(kBlue, rgb(20, 60, 140), "")},
+        {"badge_red_nr", 40, 40, wordedDisc(kRed, rgb(130, 20, 20), "")},
+        {"badge_yellow_nr", 40, 40, wordedDisc(kYellow, rgb(170, 130, 10), "")},
+        {"checkmark", 28, 28, check},
+    });
+    ok &= drawAll(pack / "status", {
+        {"bg", 600, 320, plate(kTurf, kDeepTurf, 0.08)},
+        {"bg_lights", 600, 320, rim()},
+        {"bg_lights1", 600, 320, bulbs(0)},
+        {"bg_lights2", 600, 320, bulbs(1)},
+        {"layer_pin", 80, 100, wordedDisc(kBlue, rgb(20, 60, 140), "")},
+    });
+    ok &= drawAll(pack / "achievement_won", {
+        {"bg", 640, 440, plate(kTurf, kDeepTurf, 0.06)},
+        {"bg_lights", 640, 440, rim()},
+        {"bg_lights1", 640, 440, bulbs(0)},
+        {"bg_lights2", 640, 440, bulbs(1)},
+        {"middle", 520, 160, plate(kCream, kSand, 0.1)},
+        {"pin_blue", 70, 90, wordedDisc(kBlue, rgb(20, 60, 140), "")},
+        {"pin_red", 70, 90, wordedDisc(kRed, rgb(130, 20, 20), "")},
+        {"pin_yellow", 70, 90, wordedDisc(kYellow, rgb(170, 130, 10), "")},
+        {"checkmark", 28, 28, check},
+        {"chips_left", 90, 70, wordedDisc(kGold, kDeepGold, "")},
+        {"chips_right", 90, 70, wordedDisc(kGold, kDeepGold, "")},
+    });
     const auto strip = [](engine::Color coat) {
         // Four frames of a running horse, one under the other.
         return [coat](engine::Group& g, double w, double h) {
@@ -177,6 +224,10 @@ bool drawDerbyEventMasks(const std::filesystem::path& resources) {
                      }},
                     // The level bar's window, put on at a quarter.
                     {"lvlbar_fill", 180, 20, [](engine::Group& g, double w, double h) {
+                         box(g, w / 2, h / 2, w, h, kWhite);
+                     }},
+                    // The achievement bar's window, as wide as the bar at a quarter.
+                    {"achievement_bar_fill", 400, 40, [](engine::Group& g, double w, double h) {
                          box(g, w / 2, h / 2, w, h, kWhite);
                      }}});
 }

@@ -11,6 +11,8 @@ glimmora_system_library(competitions LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/result-frame.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/win-layer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/loose-layer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/achievement-layer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/achievement-won-layer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/top-frame-layer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/helpteaser-overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby-xmas18/helpteaser-overlay.cpp

@@ -10,6 +10,9 @@ glimmora_system_library(system_legacyteasers LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/american-days/superteaser.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/registerLegacyTopTeasers.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/unlock-slot-event/smallteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/unlock-slot-event/superteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/vip-slots/smallteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/vip-slots/superteaser.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/halloween2017-sb-noprizes/superteaser.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_legacyteasers)

@@ -27,6 +27,7 @@ glimmora_add_test(NAME live_events_test
     events/LegacyOverlaysTest.cpp
     events/LegacyTeasersTest.cpp
     events/LegacyTopTeasersTest.cpp
+    events/UnlockVipTeasersTest.cpp
     events/ThermometerOverviewTest.cpp
     events/DailyChallengesTest.cpp
     events/SpinRewardsTest.cpp

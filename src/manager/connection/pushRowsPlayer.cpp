@@ -182,11 +182,13 @@ void addPlayerRows(std::vector<PushRow>& rows, CasinoSocket& socket, std::shared
         changeNotification();
         notify(m);
     }));
+    // The race's achievement pushes carry a list of entries, which the
+    // object-only payload reader would drop.
     rows.push_back(row(Target::User, {"comp-achievement-completed"}, [](const json& m) {
-        if (derby.exists()) derby->showAchievementWon(payload(m));
+        if (derby.exists()) derby->showAchievementWon(engine::json::field(m, "payload"));
     }));
     rows.push_back(row(Target::User, {"comp-achievement-meta-completed"}, [](const json& m) {
-        if (derby.exists()) derby->showMetaAchievementWon(payload(m));
+        if (derby.exists()) derby->showMetaAchievementWon(engine::json::field(m, "payload"));
     }));
     rows.push_back(row(Target::User, {"scrapbook"}, onScrapbook));
     rows.push_back(row(Target::Any, {"premiumshop"}, [](const json& m) {

@@ -5,6 +5,9 @@
 #include "src/view/eventsystem/generic/spinPointSuperTeaser.h"
 #include "src/view/eventsystem/generic/topteaser.h"
 #include "src/view/eventsystem/unlock-slot-event/smallteaser.h"
+#include "src/view/eventsystem/unlock-slot-event/superteaser.h"
+#include "src/view/eventsystem/vip-slots/smallteaser.h"
+#include "src/view/eventsystem/vip-slots/superteaser.h"
 
 namespace {
 
@@ -46,4 +49,7 @@ void registerLegacyTopTeasers(LegacyTeaserRegistry& registry) {
     auto superTeaser = std::make_shared<SpinPointSuperTeaser>(eventSpinSuperTeaser());
     registry.addView("first-may-2017", "superteaser", [superTeaser] { return superTeaser; });
     registerUnlockSlotTeasers(registry);
+    registerUnlockSlotSuperTeaser(registry);
+    registerVipSlotSmallTeasers(registry);
+    registerVipSlotSuperTeaser(registry);
 }

@@ -2,5 +2,6 @@
 
 class LegacyTeaserRegistry;
 
-// The events' own top and small teasers and the event-spin super teaser.
+// The events' own top and small teasers, the event-spin super teaser and
+// the unlock-slot and VIP-slot teasers.
 void registerLegacyTopTeasers(LegacyTeaserRegistry& registry);

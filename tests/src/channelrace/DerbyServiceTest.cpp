@@ -3,6 +3,7 @@
 // intents, the result and the disconnect banner on the virtual clock, a
 // logout mid-race and the slot scene's room for the frame. The layers and
 // the frame are stand-ins that note what they were given.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "app_config.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/scene/SceneManager.h"
@@ -28,6 +30,8 @@
 #include "src/socket/SocketServiceClass.h"
 #include "src/view/derby/derbyManager.h"
 #include "src/view/factory/base-overlay.h"
+#include "src/view/events-v2/derby/achievement-layer.h"
+#include "src/view/events-v2/derby/achievement-won-layer.h"
 #include "src/view/events-v2/derby/derby-d.h"
 #include "src/view/events-v2/derby/derby-service.h"
 #include "src/view/events-v2/derby/lobby-select-layer.h"
@@ -1179,6 +1183,181 @@ TEST_F(DerbyServiceTest, WithoutAchievementDefinitionsTheButtonAndPushesDoNothin
     engine::runtime().advance(100);
     EXPECT_TRUE(server().requests("/derby/achievementsProgress").empty());
     EXPECT_TRUE(opened.empty());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- achievement views
+
+namespace {
+
+TEST(DerbyAchievementBarTest, TheMaskShowsAThirdPerStageDoneAndTheCurrentShare) {
+    struct Case {
+        int stage;
+        double progress, maskX;
+    };
+    // A bar 100 wide: a third is 33.83.
+    for (const auto& c : {Case{1, 0, -100}, Case{2, 40, -100 + 33.8333333 * 1.4}, Case{3, 100, 1.5}}) {
+        EXPECT_NEAR(horse::achievementBarMaskX(100, c.stage, c.progress), c.maskX, 1e-6) << c.stage;
+    }
+    EXPECT_EQ(horse::achievementBoxPlace(0).x, -130);
+    EXPECT_EQ(horse::achievementBoxPlace(2).x, 134);
+    EXPECT_EQ(horse::achievementBoxPlace(3).y, 62);
+    EXPECT_EQ(horse::achievementBoxPlace(6).x, 266);  // a seventh continues the lower row
+    EXPECT_EQ(horse::achievementBoxPlace(6).y, 62);
+}
+
+class DerbyAchievementViewsTest : public DerbyServiceTest {
+protected:
+    void SetUp() override {
+        DerbyServiceTest::SetUp();
+        horse::registerDerbyRaceLayers(uiManager->overlays());
+        const auto chips = [](double value) { return json::array({{{"type", "chips"}, {"value", value}}}); };
+        const json win = {{"slug", "WIN"},
+                          {"title", "Winner"},
+                          {"descriptions", {"derbyevent.achievement_win_one", "derbyevent.achievement_win_many"}},
+                          {"stages",
+                           {{{"requiredValue", 1}, {"requiredCountingValue", 1}, {"rewards", chips(5000)}},
+                            {{"requiredValue", 5}, {"requiredCountingValue", 5}, {"rewards", chips(25000)}},
+                            {{"requiredValue", 20},
+                             {"requiredCountingValue", 20},
+                             {"rewards", json::array({{{"type", "item"}, {"value", 3}}, {{"type", "chips"}, {"value", 100000}}})}}}}};
+        // Its first stage pays nothing, its second a chips entry of 0.
+        const json free = {{"slug", "FREE"},
+                           {"title", "Free Rider"},
+                           {"descriptions", {"derbyevent.achievement_free_many"}},
+                           {"stages",
+                            {{{"requiredValue", 5}, {"requiredCountingValue", 5}, {"rewards", json::array()}},
+                             {{"requiredValue", 15}, {"requiredCountingValue", 15}, {"rewards", chips(0)}}}}};
+        const json podium = {{"slug", "PODIUM"},
+                             {"title", "Podium"},
+                             {"descriptions", {"derbyevent.achievement_podium_one", "derbyevent.achievement_podium_many"}},
+                             {"stages", {{{"requiredValue", 3}, {"requiredCountingValue", 3}, {"rewards", chips(3000)}}}}};
+        server().setReply("derby/achievements",
+                          {{"status", 200},
+                           {"achievements",
+                            {{"achievements", {win, free, podium}},
+                             {"meta", {{{"slug", "ALL"}, {"title", "All"}, {"stages", {{{"rewards", chips(500000)}}}}}}}}}});
+        activate();
+        ASSERT_TRUE(until([] { return service().getAchievementData().has_value(); }));
+    }
+    template <class Layer>
+    Layer* current() {
+        const auto shown = [] { return dynamic_cast<Layer*>(uiManager->getCurrentOverlay().get()); };
+        until([&] { return shown() != nullptr; });
+        return shown();
+    }
+    void closeCurrent() {
+        uiManager->hideOverlay();
+        engine::runtime().advance(600);
+    }
+    static json progress(const std::string& slug, double percent, int stage) {
+        return {{"achievement", slug}, {"progress", percent}, {"stage", stage}};
+    }
+    static json won(const std::string& slug, int stage) {
+        return json::array({{{"achievement", slug}, {"scenario", "DERBY"}, {"stage", stage}}});
+    }
+    static std::string count(double n) { return kit::Utils::formatNumber(n); }
+};
+
+TEST_F(DerbyAchievementViewsTest, TheListShowsEachStageWithItsTaskChipsBadgesAndBar) {
+    struct Expect {
+        std::string slug, badge, description, chips;
+        int stage;
+        double progress;
+        std::vector<std::string> small;
+    };
+    struct Round {
+        json progress;
+        std::vector<Expect> boxes;
+    };
+    const std::vector<Round> rounds = {
+        {json::array({progress("WIN", 40, 1), progress("FREE", 0, 0), progress("PODIUM", 50, 2)}),
+         {{"WIN", "achievements/badge_red_nr",
+           kit::S_("derbyevent.achievement_win_many", {{"amount", count(5)}, {"count", count(5)}}), count(25000), 2, 40,
+           {"achievements/badge_blue_nr"}},
+          {"FREE", "achievements/badge_blue_nr",
+           kit::S_("derbyevent.achievement_free_many", {{"amount", count(5)}, {"count", count(5)}}), "0", 1, 0, {}},
+          // Beyond its one stage: that stage is shown.
+          {"PODIUM", "achievements/badge_blue_nr",
+           kit::S_("derbyevent.achievement_podium_many", {{"amount", count(3)}, {"count", count(3)}}), count(3000), 1,
+           50, {}}}},
+        {json::array({progress("WIN", 100, 2)}),
+         {{"WIN", "achievements/badge_yellow_nr",
+           kit::S_("derbyevent.achievement_win_many", {{"amount", count(20)}, {"count", count(20)}}), count(100000), 3,
+           100,
+           {"achievements/badge_blue_nr", "achievements/badge_red_nr", "achievements/badge_yellow_nr",
+            "achievements/checkmark"}}}},
+    };
+    for (const auto& round : rounds) {
+        server().setReply("derby/achievementsProgress", {{"status", 200}, {"achievements", {{"progress", round.progress}}}});
+        service().showAchievements();
+        auto* layer = current<horse::AchievementLayer>();
+        ASSERT_TRUE(layer);
+        ASSERT_EQ(layer->boxes().size(), 3u);  // the meta one is not listed
+        for (const auto& e : round.boxes) {
+            SCOPED_TRACE(e.slug);
+            const auto box = std::find_if(layer->boxes().begin(), layer->boxes().end(),
+                                          [&](const auto& b) { return b.slug == e.slug; });
+            ASSERT_NE(box, layer->boxes().end());
+            EXPECT_EQ(box->badge, e.badge);
+            EXPECT_EQ(box->description, e.description);
+            EXPECT_EQ(box->chips, e.chips);
+            EXPECT_EQ(box->smallBadges, e.small);
+            EXPECT_GT(box->barWidth, 0);
+            EXPECT_DOUBLE_EQ(box->barMaskX, horse::achievementBarMaskX(box->barWidth, e.stage, e.progress));
+        }
+        closeCurrent();
+    }
+}
+
+TEST_F(DerbyAchievementViewsTest, TheListClosesByItsDarkenerAndItsButton) {
+    server().setReply("derby/achievementsProgress", {{"status", 200}, {"achievements", {{"progress", json::array()}}}});
+    for (const bool byButton : {false, true}) {
+        service().showAchievements();
+        auto* layer = current<horse::AchievementLayer>();
+        ASSERT_TRUE(layer);
+        engine::runtime().advance(600);
+        if (byButton) {
+            layer->content()->findByName("horse-race.achievements.close")->deliverTap({});
+        } else {
+            layer->getDarkener()->deliverTap({});
+        }
+        engine::runtime().advance(600);
+        EXPECT_FALSE(uiManager->getCurrentOverlay()) << byButton;
+    }
+}
+
+TEST_F(DerbyAchievementViewsTest, TheWonLayersShowTheStageAndItsChipsOrADash) {
+    struct Case {
+        const char* slug;
+        int stage;  // as pushed, 0 for the first
+        std::string headline, amount;
+    };
+    const std::string done = kit::S_("achievements.completed");
+    for (const auto& c : {Case{"WIN", 1, "Winner (2)\n" + done, count(25000)}, Case{"FREE", 0, "Free Rider (1)\n" + done, "-"},
+                          Case{"FREE", 1, "Free Rider (2)\n" + done, "-"}}) {
+        SCOPED_TRACE(c.headline);
+        service().showAchievementWon(won(c.slug, c.stage));
+        auto* layer = current<horse::AchievementWonLayer>();
+        ASSERT_TRUE(layer);
+        EXPECT_EQ(layer->headline(), kit::Utils::toUpper(c.headline));
+        EXPECT_EQ(layer->reward(), "+" + kit::S_("derbyevent.winchips", {{"amount", c.amount}}));
+        // Its darkener does not close it; its button does.
+        layer->getDarkener()->deliverTap({});
+        engine::runtime().advance(600);
+        ASSERT_EQ(uiManager->getCurrentOverlay().get(), layer);
+        layer->content()->findByName("horse-race.achievement.won.ok")->deliverTap({});
+        engine::runtime().advance(600);
+        EXPECT_FALSE(uiManager->getCurrentOverlay());
+    }
+    service().showMetaAchievementWon(won("ALL", 0));
+    auto* all = current<horse::AchievementAllWonLayer>();
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->amount(), count(500000));
+    all->content()->findByName("horse-race.achievement.allwon.ok")->deliverTap({});
+    engine::runtime().advance(600);
+    EXPECT_FALSE(uiManager->getCurrentOverlay());
 }
 
 }  // namespace

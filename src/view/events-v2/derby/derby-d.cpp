@@ -1,5 +1,7 @@
 #include "src/view/events-v2/derby/derby-d.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
@@ -215,6 +217,31 @@ AchievementsData newAchievementsData(const json& source) {
     fill("meta", out.meta);
     fill("achievements", out.achievements);
     return out;
+}
+
+double stageChips(const AchievementStage& stage) {
+    if (!stage.rewards.is_array()) return 0;
+    for (const auto& reward : stage.rewards) {
+        if (jr::getString(reward, "type", "", kContext) != "chips") continue;
+        return jsonvalues::toNumber(jr::field(reward, "value")).value_or(0);
+    }
+    return 0;
+}
+
+int shownStageNumber(const Achievement& achievement) {
+    const int defined = static_cast<int>(achievement.stages.size());
+    return std::clamp(achievement.currentStage, 1, std::max(defined, 1));
+}
+
+const AchievementStage& shownStage(const Achievement& achievement) {
+    static const AchievementStage kNone{};
+    if (achievement.stages.empty()) return kNone;
+    return achievement.stages[static_cast<std::size_t>(shownStageNumber(achievement) - 1)];
+}
+
+const char* stageColour(int stage) {
+    static constexpr const char* kColours[] = {"blue", "red", "yellow"};
+    return kColours[std::clamp(stage, 1, 3) - 1];
 }
 
 }  // namespace channelrace::horse

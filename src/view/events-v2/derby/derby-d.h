@@ -132,4 +132,13 @@ AchievementStage newAchievementStage(const nlohmann::json& source);
 Achievement newAchievement(const nlohmann::json& source);
 AchievementsData newAchievementsData(const nlohmann::json& source);
 
+// The chips a stage pays: the value of a "chips" reward entry, 0 without one.
+double stageChips(const AchievementStage& stage);
+// The stage the views show: the current one, or the last one the
+// achievement defines when the current stage lies beyond it.
+int shownStageNumber(const Achievement& achievement);
+const AchievementStage& shownStage(const Achievement& achievement);
+// "blue", "red" or "yellow" for stages 1, 2 and 3 (stages beyond count as 3).
+const char* stageColour(int stage);
+
 }  // namespace channelrace::horse

@@ -13,6 +13,8 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/manager/uimanager/UiBlockers.h"
+#include "src/view/events-v2/derby/achievement-layer.h"
+#include "src/view/events-v2/derby/achievement-won-layer.h"
 #include "src/view/events-v2/derby/derby-service.h"
 #include "src/view/events-v2/derby/derby-style.h"
 #include "src/view/events-v2/derby/logo-component.h"
@@ -289,6 +291,9 @@ void registerDerbyRaceLayers(OverlayRegistry& registry) {
     registry.add(ResumeGameLayer::kModule, [] { return std::make_shared<ResumeGameLayer>(); });
     registry.add(WinLayer::kModule, [] { return std::make_shared<WinLayer>(); });
     registry.add(LooseLayer::kModule, [] { return std::make_shared<LooseLayer>(); });
+    registry.add(AchievementLayer::kModule, [] { return std::make_shared<AchievementLayer>(); });
+    registry.add(AchievementWonLayer::kModule, [] { return std::make_shared<AchievementWonLayer>(); });
+    registry.add(AchievementAllWonLayer::kModule, [] { return std::make_shared<AchievementAllWonLayer>(); });
 }
 
 }  // namespace channelrace::horse

@@ -74,7 +74,8 @@ private:
     std::shared_ptr<RaceLogo> logoHolder_;
 };
 
-// The lobby choice and the resume question of the horse race.
+// The horse race's layers: the lobby choice, the resume question, the
+// results and the achievements.
 void registerDerbyRaceLayers(OverlayRegistry& registry);
 
 }  // namespace channelrace::horse

@@ -4,6 +4,7 @@
 
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
+#include "engine/transition/Easing.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/uimanager/BannerViewRegistry.h"
@@ -33,8 +34,10 @@ void DerbyNotification::build(Banner& banner) {
 
 void DerbyNotification::show(Banner& banner) {
     sound(banner, "alert");
+    // The title drops into place from 10 units higher while it fades in.
+    banner.textGroup->setY(-kTitleDrop);
     later(banner, kTitleDelayMs, [](Banner& shown) {
-        shown.tweens->to(shown.textGroup, {.alpha = 1, .timeMs = 300});
+        shown.tweens->to(shown.textGroup, {.y = 0, .alpha = 1, .timeMs = kTitleInMs, .easing = engine::easing::outBack});
     });
 }
 

@@ -14,7 +14,8 @@ namespace channelrace::horse {
 class DerbyNotification : public CustomBanner {
 public:
     static constexpr const char* kPath = "src.view.events-v2.derby.notification";
-    static constexpr std::int64_t kTitleDelayMs = 300;
+    static constexpr std::int64_t kTitleDelayMs = 300, kTitleInMs = 600;
+    static constexpr double kTitleDrop = 10;
 
 protected:
     void build(Banner& banner) override;

@@ -83,7 +83,7 @@ std::shared_ptr<engine::Group> SuperTeaserBase::init(const json& record, const s
     }
     const std::string backgroundUrl =
         options_.backgroundUrl.empty()
-            ? legacyteaser::imagePath(backgroundRecord, "super_bg", options_.alwaysTranslated)
+            ? legacyteaser::imagePath(backgroundRecord, backgroundName(), options_.alwaysTranslated)
             : options_.backgroundUrl;
     requestImage(backgroundUrl, backgroundWidth, backgroundHeight,
                  [this, fixed](const std::shared_ptr<engine::Group>& picture) {
@@ -119,8 +119,10 @@ std::shared_ptr<engine::Group> SuperTeaserBase::init(const json& record, const s
                          infoButton_->setName("legacyteaser.info");
                          infoButton_->setPosition(jr::getNumber(info, "x", 0, kContext),
                                                   jr::getNumber(info, "y", 0, kContext));
+                         if (options_.infoButtonScale != 1) picture->setScale(options_.infoButtonScale, options_.infoButtonScale);
                          buttonLayer_->insert(infoButton_);
                          infoButtonPulseAnim_ = jr::getString(info, "animated", {}, kContext) == "pulse";
+                         infoButtonArrived();
                      });
     }
     requestExtras();

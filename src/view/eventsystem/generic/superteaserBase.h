@@ -34,6 +34,8 @@ struct SuperTeaserOptions {
     std::optional<std::pair<double, double>> infoButtonSize = {};
     // `config.infobutton.width` and `height` win over that size.
     bool infoButtonSizeFromConfig = true;
+    // The button drawn at this share of its size.
+    double infoButtonScale = 1;
     // The info button's tap asks the frame to keep the teaser first.
     bool closeTimerTap = false;
     // `config.round_countdown`, only beside `config.countdown`.
@@ -99,6 +101,10 @@ protected:
     virtual void beforeCountdown() {}
     // The background is in (the card has its size); the gate check follows.
     virtual void backgroundArrived() {}
+    // The info button is in and placed; the gate check follows.
+    virtual void infoButtonArrived() {}
+    // The background's picture name in the event's folder.
+    virtual std::string backgroundName() const { return "super_bg"; }
     virtual void beforeShow() {}
     // Runs once per showing after show().
     virtual void completed() {}

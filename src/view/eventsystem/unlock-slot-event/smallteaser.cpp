@@ -38,13 +38,13 @@ std::shared_ptr<engine::Group> UnlockSlotSmallTeaser::init(const json& record, c
     textId_ = jr::getString(place, "textId", {}, kContext);
     if (textId_.empty()) return view;
     const std::string colour = jr::getString(place, "color", "#FFFFFF", kContext);
-    const std::string shadow = jr::getString(place, "shadow", "#000000", kContext);
+    const std::string shadow = jr::getString(place, "shadowColor", "#000000", kContext);
     const auto plain = [](const std::string& hex) { return !hex.empty() && hex.front() == '#' ? hex.substr(1) : hex; };
     line_ = kit::Utils::createBorderTextOption(
-        {.size = jr::getNumber(place, "size", 12, kContext), .font = UiManager::getBoldFont(),
+        {.size = jr::getNumber(place, "textSize", 12, kContext), .font = UiManager::getBoldFont(),
          .x = jr::getNumber(place, "x", 0, kContext), .y = jr::getNumber(place, "y", 0, kContext),
          .align = jr::getString(place, "align", "center", kContext),
-         .width = jr::getNumber(place, "width", 100, kContext)},
+         .width = jr::getNumber(place, "textWidth", 100, kContext)},
         kit::ColorSpec(plain(colour)), plain(shadow), 1, 1);
     line_->group()->setName("legacyteaser.levelline");
     content()->insert(line_->group());
