@@ -13,7 +13,9 @@
 #include "engine/input/TouchTestHelpers.h"
 #include "engine/platform/native/TextField.h"
 #include "engine/platform/native/TextInput.h"
+#include "src/manager/connectionmanager/ServiceWire.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
@@ -363,6 +365,58 @@ TEST_F(CashOutTest, AnAnswerAfterTheWizardWentOnlyReachesTheWallet) {
     EXPECT_FALSE(wizard->resultStep());
     EXPECT_FALSE(find("cashout"));
     EXPECT_EQ(closed, 0);
+}
+
+TEST_F(CashOutTest, APayoutWithoutAnAnswerKeepsTheWizardWaitingAndSendsNothingMore) {
+    const json booked = {{"status", 200}, {"user", {{"wallet", {{"real", 0}}}}}};
+    // The first answer comes only after the service layer's time-out.
+    server().setReply("real-money/exchange", {{"@replies", {{{"delayMs", 3000}, {"body", booked}}, {{"body", booked}}}}});
+    load("ann@example.org");
+    open();
+    toBank("250", "Ann Berg", "DE02120300000000202051", "");
+    const auto record = wizard->bankStep()->getPayOutDataVo();
+    payOut();
+    ASSERT_TRUE(exchangeAnswered(1));
+    engine::runtime().advance(Wizard::kSlideMs + 20);
+    EXPECT_FALSE(wizard->bankStep());
+    EXPECT_TRUE(wizard->isPayoutOutstanding());
+    wizard->sendDataToServer(record);
+    wizard->back();
+    EXPECT_FALSE(wizard->isDestroyed()) << "no step to go back to while waiting";
+    engine::runtime().advance(servicewire::kServiceTimeoutMs + 50);
+    ASSERT_TRUE(runUntil([this] { return wizard->resultStep() != nullptr; }));
+    EXPECT_EQ(server().requests("/real-money/exchange").size(), 2u)
+        << "the wizard sent once; the one more is the service layer's after its time-out";
+    EXPECT_TRUE(shows(wizard->resultStep()->getView(), "Your payout is on its way to your bank account."));
+}
+
+TEST_F(CashOutTest, ALogoutWhileThePayoutIsUnderWayDropsItsAnswer) {
+    const auto traceFile = std::filesystem::temp_directory_path() / "cash-out-logout-trace.jsonl";
+    ASSERT_TRUE(engine::trace::open(traceFile.string()));
+    gTrace.clear();
+    engine::trace::setObserver([](const std::string& line) { gTrace.push_back(line); });
+    load("ann@example.org");
+    server().setReply("real-money/exchange",
+                      {{"@replies", {{{"delayMs", 300}, {"body", {{"status", 200}, {"user", {{"wallet", {{"real", 7}}}}}}}}}}});
+    open();
+    toBank("250", "Ann Berg", "DE02120300000000202051", "");
+    payOut();
+    ASSERT_TRUE(exchangeAnswered(1));
+    loginSession->end("test logout");
+    ASSERT_TRUE(runUntil([] {
+        for (const auto& line : gTrace) {
+            if (line.find("real-money/exchange") != std::string::npos && line.find("success") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }));
+    engine::runtime().advance(1000);
+    EXPECT_FALSE(wizard->resultStep());
+    EXPECT_FALSE(wizard->bankStep());
+    EXPECT_NE(dataManager->getRealWallet(), 7) << "the next login's wallet keeps its own value";
+    engine::trace::close();
+    std::filesystem::remove(traceFile);
 }
 
 TEST_F(CashOutTest, NoEnteredBankValueReachesALogLineOrTheTrace) {

@@ -327,6 +327,20 @@ TEST_F(CashierTest, AFailedExchangeLoadBringsTheStripBackAndATapAsksAgain) {
     EXPECT_FALSE(cashier->wizard());
 }
 
+TEST_F(CashierTest, AnExchangeAnswerAfterTheCashierClosedOpensNothing) {
+    server().setReply("real-money/getExchangeData", {{"@replies", {{{"delayMs", 300}, {"body", exchangeData()}}}}});
+    auto cashier = openWithEmail();
+    ASSERT_NE(realVuzidiManager->getCoinFactor(), 100);
+    tapCashOut();
+    ASSERT_TRUE(runUntil([] { return server().requests("/real-money/getExchangeData").size() == 1; }));
+    uiManager->hideOverlay();
+    ASSERT_TRUE(runUntil([] { return realVuzidiManager->getCoinFactor() == 100; })) << "the answer was handled";
+    engine::runtime().advance(1000);
+    EXPECT_FALSE(cashier->wizard());
+    EXPECT_FALSE(find("cashout"));
+    EXPECT_FALSE(cashier->view());
+}
+
 TEST_F(CashierTest, TheHistoryButtonEndsTheWizardAndBackGoesThroughTheWizardsSteps) {
     server().setReply("real-money/getExchangeData", exchangeData());
     auto cashier = openWithEmail();

@@ -75,6 +75,7 @@ void Step::build() {
                                                  },
                                                  "default", 256));
     amount_->getView()->setName("cashout.amount");
+    amount_->errorBackground()->setName("cashout.amount.error");
     amount_->getView()->setY(kAmountY);
     view_->insert(amount_->getView());
 
