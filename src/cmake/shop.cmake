@@ -84,6 +84,14 @@ glimmora_system_library(system_shop LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/components/amountTextBarView.cpp
     ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/components/sendPersonalInfoView.cpp
     ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/components/transActionButtonView.cpp
+    # the cash-out wizard: its amount, bank and result steps and its
+    # development host
+    ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/components/payoutNumbers.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/components/sendConfirmTransActionView.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/components/sendTransActionView.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/components/setTransActionAmountView.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/transActionComponentView.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/transActionView.cpp
     # the real-money cashier and its coin package card
     ${PROJECT_SOURCE_DIR}/src/view/shop/component/realShopCard.cpp
     ${PROJECT_SOURCE_DIR}/src/view/shop/overlayReal.cpp

@@ -10,13 +10,14 @@ add_dependencies(realprize_test app_artwork)
 target_compile_definitions(realprize_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}"
                            SERVED_ARTWORK_DIR="${GLIMMORA_SERVED_ARTWORK_DIR}")
 
-# tests of the real-money cashier, its form parts and personal-data step against
-# the in-process test server
+# tests of the real-money cashier, its form parts, personal-data step and cash-out
+# wizard against the in-process test server
 glimmora_add_test(NAME cashier_test
   SOURCES
     shell/ShellTest.cpp
     realprize/CashierFormsTest.cpp
     realprize/CashierTest.cpp
+    realprize/CashOutTest.cpp
     realprize/TransHistoryTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(cashier_test app_artwork)

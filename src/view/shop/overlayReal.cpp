@@ -24,6 +24,7 @@
 #include "src/view/shop/realWebView.h"
 #include "src/view/transaction-history/transHistoryComponentView.h"
 #include "src/view/transaction-iban/components/sendPersonalInfoView.h"
+#include "src/view/transaction-iban/transActionComponentView.h"
 #include "src/view/ui/mainbar-v2/components/WalletRealVuzidiComponentClass.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TableKit.h"
@@ -215,8 +216,12 @@ std::shared_ptr<engine::Group> RealShopOverlay::cashOutTile(engine::Group& paren
                                   .size = 16, .font = FNT->zentrixBoldItalic(), .color = "F5A800", .y = 70,
                                   .maxWidth = maxWidth});
     std::weak_ptr<engine::Group> weakTile = tile;
-    onTap(*tile, [this, weakTile] {
+    std::weak_ptr<int> showing = showing_;
+    onTap(*tile, [this, weakTile, showing] {
         if (auto t = weakTile.lock()) RealShopCard::pop(*tweenGroup(), t, 0.9);
+        tweenGroup()->timer(kTilePopMs, [this, showing] {
+            if (!showing.expired()) showTransactionComp();
+        });
     });
     return tile;
 }
@@ -287,6 +292,47 @@ void RealShopOverlay::onWebViewMessage(const std::string& type, const std::strin
     }
 }
 
+void RealShopOverlay::showTransactionComp() {
+    // Once until the exchange data answered: two quick taps would stack two
+    // wizards.
+    if (transactionViewComp_ || exchangePending_ || !slider_) return;
+    showStrip(false);
+    showBottomBar(false);
+    // From any scene but the lobby and the login (a slot game) the scene
+    // first goes one step back.
+    const std::string scene = uiManager->getCurrentSceneName();
+    if (scene != kMainLobbyScene && scene != kLoginScene) uiManager->historyBack();
+    exchangePending_ = true;
+    std::weak_ptr<int> showing = showing_;
+    realVuzidiManager->callExchangeConfigData([this, showing](bool ok, int) {
+        if (showing.expired()) return;
+        exchangePending_ = false;
+        // The history button may have taken the screen meanwhile.
+        if (transactionViewComp_ || !slider_ || historyComp_) return;
+        if (!ok) {
+            showStrip(true);
+            showBottomBar(true);
+            return;
+        }
+        transactionViewComp_ = transActionComponentView::Component::init(transActionComponentView::createDataVo(
+            [this, showing] {
+                if (showing.expired()) return;
+                showStrip(true);
+                hideTransActionComp();
+                showBottomBar(true);
+            }));
+        transactionViewComp_->getView()->setY(kStepBelowCentre);
+        slider_->insert(transactionViewComp_->getView());
+    });
+}
+
+void RealShopOverlay::hideTransActionComp() {
+    if (!transactionViewComp_) return;
+    auto wizard = std::move(transactionViewComp_);
+    transactionViewComp_.reset();
+    wizard->destroy();
+}
+
 void RealShopOverlay::openEditPersonalData() {
     if (sendPersonalComp_ || !slider_) return;
     showStrip(false);
@@ -316,6 +362,7 @@ void RealShopOverlay::showHideTransactionHistory() {
         webView_.reset();
         page->closeWebLayer(false);
     }
+    hideTransActionComp();
     if (sendPersonalComp_) {
         auto step = std::move(sendPersonalComp_);
         sendPersonalComp_.reset();
@@ -370,6 +417,13 @@ void RealShopOverlay::back() {
         showStrip(true);
         return;
     }
+    if (transactionViewComp_) {
+        // The wizard's own step back; when that ends the wizard, its onClose
+        // brings the strip back.
+        auto wizard = transactionViewComp_;
+        wizard->back();
+        return;
+    }
     if (webView_) {
         // Kept until its slide has ended and it took its layer away: a page
         // dropped mid-slide would leave an invisible layer over the cashier.
@@ -406,6 +460,8 @@ void RealShopOverlay::destroy() {
         sendPersonalComp_.reset();
         step->destroy(false);
     }
+    hideTransActionComp();
+    exchangePending_ = false;
     if (wallet_) wallet_->destroy();
     wallet_.reset();
     if (historyComp_) historyComp_->destroy();

@@ -22,6 +22,9 @@ class ScrollView;
 namespace sendPersonalInfoView {
 class Form;
 }
+namespace transActionComponentView {
+class Component;
+}
 
 // "src.view.shop.overlayReal": the real-money lobby's cashier. A strip with
 // the cash-out tile and the coin packages (each paid on a web page the
@@ -36,7 +39,7 @@ public:
     static constexpr const char* kWalletTag = "realShopWallet";
     static constexpr double kOfferBlockSeconds = 3600;
     static constexpr double kCardGap = 147.5;
-    static constexpr std::int64_t kSlideMs = 600, kBarMs = 500, kCloseMs = 500;
+    static constexpr std::int64_t kSlideMs = 600, kBarMs = 500, kCloseMs = 500, kTilePopMs = 200;
 
     // A package's card as the strip shows it: its record and its place in
     // the manager's list (from 1).
@@ -55,6 +58,9 @@ public:
     void createShopCards();
     void createWebView(const std::string& url);
     void onWebViewMessage(const std::string& type, const std::string& data);
+    // The cash-out tile: loads the exchange data, then opens the wizard.
+    void showTransactionComp();
+    void hideTransActionComp();
     void openEditPersonalData();
     void removeEditPersonalData();
     void redrawBottomBarEdit();
@@ -74,6 +80,7 @@ public:
     const std::shared_ptr<engine::Group>& slider() const { return slider_; }
     WalletRealVuzidiComponentClass* wallet() const { return wallet_.get(); }
     const std::shared_ptr<transHistoryComponentView::Component>& history() const { return historyComp_; }
+    const std::shared_ptr<transActionComponentView::Component>& wizard() const { return transactionViewComp_; }
 
 private:
     void buildTopBar();
@@ -89,6 +96,9 @@ private:
     std::shared_ptr<engine::DisplayObject> logo_, historyHeading_;
     std::shared_ptr<transHistoryComponentView::Component> historyComp_;
     std::shared_ptr<sendPersonalInfoView::Form> sendPersonalComp_;
+    std::shared_ptr<transActionComponentView::Component> transactionViewComp_;
+    // The exchange data asked for by the cash-out tile, not yet answered.
+    bool exchangePending_ = false;
     std::shared_ptr<int> showing_;
     bool closing_ = false;
 };

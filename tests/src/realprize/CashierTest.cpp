@@ -18,6 +18,9 @@
 #include "src/view/transaction-history/transHistoryComponentView.h"
 #include "src/view/transaction-iban/components/sendPersonalInfoView.h"
 #include "src/view/transaction-iban/components/amountTextBarView.h"
+#include "src/view/transaction-iban/components/setTransActionAmountView.h"
+#include "src/view/transaction-iban/components/transActionButtonView.h"
+#include "src/view/transaction-iban/transActionComponentView.h"
 #include "src/view/ui/mainbar-v2/components/WalletRealVuzidiComponentClass.h"
 #include "utils/kit/TextKit.h"
 #include "tests/src/shell/ShellTest.h"
@@ -66,6 +69,20 @@ protected:
     std::shared_ptr<RealShopOverlay> openWithEmail() {
         return open(json::array({package("p1", 4.5, json::array({coins(50000)}))}),
                     {{"forename", "Ann"}, {"email", "ann@example.org"}, {"birthday", "1-2-1990"}});
+    }
+    static json exchangeData() {
+        return {{"status", 200},
+                {"user", {{"wallet", {{"chips", 500000}, {"real", 20000}}}}},
+                {"config", {{"cashout", {{"minTransactionFee", 1}, {"percentageTransactionFee", 1}, {"divisor", 100},
+                                         {"currencyFactor", 1}, {"coinFactor", 100}}}}}};
+    }
+    // Taps the cash-out tile and lets its pop end.
+    static void tapCashOut() {
+        tap("realshop.cashout");
+        engine::runtime().advance(RealShopOverlay::kTilePopMs + 20);
+    }
+    static bool stripBack(const RealShopOverlay& cashier) {
+        return runUntil([&cashier] { return !cashier.wizard() && cashier.strip()->alpha() > 0.99; });
     }
     static void tapCard(const RealShopOverlay& cashier, std::size_t index) {
         auto card = cashier.cards().at(index);
@@ -269,6 +286,88 @@ TEST_F(CashierTest, EverySignalRedrawsTheBottomBar) {
     ASSERT_TRUE(runUntil([&done] { return done; }));
     EXPECT_TRUE(shows(cashier->bottomBar(), "Your e-mail: cleo@example.org"));
     uiManager->hideOverlay();
+}
+
+TEST_F(CashierTest, TheCashOutTileAsksOnceAndOpensTheWizardBelowTheCentre) {
+    server().setReply("real-money/getExchangeData", {{"@replies", {{{"delayMs", 100}, {"body", exchangeData()}}}}});
+    auto cashier = openWithEmail();
+    engine::runtime().advance(5100);  // past the opening's scene-change block
+    ASSERT_FALSE(uiManager->isSceneChangeForbidden());
+    uiManager->addToHistory("src.view.scenes.other");
+    tap("realshop.cashout");
+    tapCashOut();
+    EXPECT_TRUE(uiManager->history().empty()) << "outside the lobby the scene first goes one step back";
+    ASSERT_TRUE(runUntil([&cashier] { return cashier->wizard() != nullptr; }));
+    engine::runtime().advance(1000);
+    EXPECT_EQ(server().requests("/real-money/getExchangeData").size(), 1u) << "two quick taps, one request";
+    EXPECT_NEAR(cashier->wizard()->getView()->y(), 15, 0.01);
+    EXPECT_LT(cashier->strip()->alpha(), 0.01);
+    EXPECT_TRUE(cashier->wizard()->amountStep());
+    EXPECT_TRUE(screenshot("cashier-cash-out"));
+
+    cashier->wizard()->onClose();
+    EXPECT_FALSE(cashier->wizard());
+    EXPECT_TRUE(stripBack(*cashier));
+    engine::runtime().advance(RealShopOverlay::kBarMs);
+    tapCashOut();
+    ASSERT_TRUE(runUntil([&cashier] { return cashier->wizard() != nullptr; })) << "the tile works again";
+    uiManager->hideOverlay();
+    EXPECT_FALSE(find("cashout")) << "the cashier took the wizard with it";
+}
+
+TEST_F(CashierTest, AFailedExchangeLoadBringsTheStripBackAndATapAsksAgain) {
+    server().setReply("real-money/getExchangeData", {{"status", 400}, {"errors", json::array({{{"code", 1004}}})}});
+    auto cashier = openWithEmail();
+    for (std::size_t i = 1; i <= 2; ++i) {
+        tapCashOut();
+        ASSERT_TRUE(runUntil([i] { return server().requests("/real-money/getExchangeData").size() == i; }))
+            << server().requests("/real-money/getExchangeData").size();
+        EXPECT_TRUE(stripBack(*cashier)) << i;
+    }
+    EXPECT_FALSE(cashier->wizard());
+}
+
+TEST_F(CashierTest, AnExchangeAnswerAfterTheCashierClosedOpensNothing) {
+    server().setReply("real-money/getExchangeData", {{"@replies", {{{"delayMs", 300}, {"body", exchangeData()}}}}});
+    auto cashier = openWithEmail();
+    ASSERT_NE(realVuzidiManager->getCoinFactor(), 100);
+    tapCashOut();
+    ASSERT_TRUE(runUntil([] { return server().requests("/real-money/getExchangeData").size() == 1; }));
+    uiManager->hideOverlay();
+    ASSERT_TRUE(runUntil([] { return realVuzidiManager->getCoinFactor() == 100; })) << "the answer was handled";
+    engine::runtime().advance(1000);
+    EXPECT_FALSE(cashier->wizard());
+    EXPECT_FALSE(find("cashout"));
+    EXPECT_FALSE(cashier->view());
+}
+
+TEST_F(CashierTest, TheHistoryButtonEndsTheWizardAndBackGoesThroughTheWizardsSteps) {
+    server().setReply("real-money/getExchangeData", exchangeData());
+    auto cashier = openWithEmail();
+    tapCashOut();
+    ASSERT_TRUE(runUntil([&cashier] { return cashier->wizard() != nullptr; }));
+    tap("realshop.history");
+    EXPECT_FALSE(cashier->wizard());
+    EXPECT_FALSE(find("cashout"));
+    ASSERT_TRUE(cashier->history());
+    engine::runtime().advance(RealShopOverlay::kSlideMs + 50);
+    tap("realshop.history");
+    EXPECT_TRUE(stripBack(*cashier)) << "hiding the history brings the strip back";
+
+    tapCashOut();
+    ASSERT_TRUE(runUntil([&cashier] { return cashier->wizard() != nullptr; }));
+    engine::runtime().advance(1000);
+    auto amount = cashier->wizard()->amountStep();
+    amount->amountBar()->setInputText(json("250"));
+    engine::input::tap(*amount->continueButton()->getView());
+    engine::runtime().advance(1000);
+    ASSERT_TRUE(cashier->wizard()->bankStep());
+    tap("realshop.back");
+    EXPECT_TRUE(cashier->wizard()->amountStep()) << "the wizard's own step back";
+    engine::runtime().advance(600);
+    tap("realshop.back");
+    EXPECT_TRUE(stripBack(*cashier)) << "back at the amount ended the wizard";
+    EXPECT_TRUE(cashier->view()) << "the cashier stays";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,8 @@ protected:
         server().setReply("real-money/getDeposits", {{"status", 200}, {"transactions", json::array()}});
     }
     static json row(json id, json timestamp, json status = "finished", json amount = 5) {
-        json out = {{"id", std::move(id)}, {"amount", std::move(amount)}, {"status", std::move(status)}};
+        json out = {{"id", std::move(id)}, {"amount", std::move(amount)}};
+        if (!status.is_null()) out["status"] = std::move(status);
         if (!timestamp.is_null()) out["timestamp"] = std::move(timestamp);
         return out;
     }
@@ -84,6 +86,29 @@ TEST_F(TransHistoryTest, RowsStandNewestFirstWithTheirTextsAsSent) {
     history->destroy();
     EXPECT_FALSE(realVuzidiManager->hasSignalListener(transHistoryComponentView::Component::kListener));
     history->destroy();  // a second time does nothing
+}
+
+TEST_F(TransHistoryTest, ARowWithoutAStatusLeavesItsStatusColumnEmpty) {
+    auto history = open(json::array({row(1, 10, nullptr, 5)}));
+    ASSERT_EQ(history->list()->items().size(), 1u);
+    const auto shown = rowTexts(history->list()->items()[0]->getView());
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "5"), 1) << "the amount";
+    for (const auto& text : shown) {
+        EXPECT_EQ(text.find("transaction_history."), std::string::npos) << text;
+    }
+    history->destroy();
+}
+
+TEST_F(TransHistoryTest, AListArrivingAfterTheHistoryClosedDrawsNothing) {
+    auto history = open(json::array({row(1, 10)}));
+    server().setReply("real-money/getDeposits",
+                      {{"@replies", {{{"delayMs", 300}, {"body", {{"status", 200}, {"transactions", json::array({row(9, 5)})}}}}}}});
+    tap("transhistory.tab.deposits");
+    ASSERT_TRUE(runUntil([] { return server().requests("/real-money/getDeposits").size() == 1; }));
+    history->destroy();
+    ASSERT_TRUE(waitForList());
+    EXPECT_TRUE(history->list()->items().empty()) << "the closed history drew no rows";
+    EXPECT_FALSE(realVuzidiManager->hasSignalListener(transHistoryComponentView::Component::kListener));
 }
 
 TEST_F(TransHistoryTest, AnEmptyListShowsTheLegendOnly) {
