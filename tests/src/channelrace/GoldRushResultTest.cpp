@@ -232,6 +232,9 @@ TEST_F(GoldRushResultTest, TheLoseLayerTakesOneTouchOnTheCharacterOnceReady) {
 // ---------------------------------------------------------------- win
 
 TEST_F(GoldRushResultTest, TheWinLayerCountsDownOnTheServerClockWithItsSoundsAndCloses) {
+    // The ticks fall on the server clock's whole seconds: start on one, not
+    // wherever the wall clock's fraction put the device clock.
+    engine::runtime().setDeviceTime(1900000000);
     const std::int64_t t = 2000000000;
     dataManager->setServerTime(t);
     gold::TeamStats winners;
@@ -274,6 +277,7 @@ TEST_F(GoldRushResultTest, TheWinLayerCountsDownOnTheServerClockWithItsSoundsAnd
     advance(1000);  // 5950 ms
     EXPECT_FALSE(uiManager->isOverlayOnTop()) << "closed at 0";
     // Without a time it counts 5 s, as the service does.
+    engine::runtime().setDeviceTime(1900000010);
     dataManager->setServerTime(t);
     uiManager->showOverlay(GoldRushService::kWinLayer, OverlayParams());
     ASSERT_TRUE(current<gold::WinLayer>());
