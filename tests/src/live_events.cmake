@@ -27,7 +27,9 @@ glimmora_add_test(NAME live_events_test
     events/LegacyOverlaysTest.cpp
     events/LegacyTeasersTest.cpp
     events/LegacyTopTeasersTest.cpp
+    events/LegacyTopteaserTilesTest.cpp
     events/ThermometerOverviewTest.cpp
+    events/ThermometerTeasersTest.cpp
     events/DailyChallengesTest.cpp
     events/SpinRewardsTest.cpp
     events/SpinRewardsTeaserTest.cpp

@@ -1,5 +1,7 @@
 #include "src/view/eventsystem/generic/superteaserBase.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
@@ -64,17 +66,24 @@ std::shared_ptr<engine::Group> SuperTeaserBase::init(const json& record, const s
     const std::string asset = jr::getString(*record_, "asset", {}, kContext);
     if (options_.backgroundFromAsset && !asset.empty()) backgroundRecord["slug"] = asset;
     const bool fixed = options_.fixedWidth && options_.fixedHeight;
-    requestImage(legacyteaser::imagePath(backgroundRecord, "super_bg", options_.alwaysTranslated),
-                 fixed ? options_.fixedWidth : std::nullopt, fixed ? options_.fixedHeight : std::nullopt,
-                 [this, fixed](const std::shared_ptr<engine::Group>& picture) {
-                     // Below whatever a member put into the layer before it came.
-                     backgroundLayer_->insert(0, picture);
-                     if (!fixed) {
-                         teaserWidth_ = picture->width();
-                         teaserHeight_ = picture->height();
-                     }
-                     backgroundArrived();
-                 });
+    if (!options_.packBackground.empty()) {
+        auto picture = kit::_newImg(backgroundLayer_, options_.packBackground);
+        if (!options_.fixedWidth) teaserWidth_ = picture->width();
+        if (!options_.fixedHeight) teaserHeight_ = picture->height();
+        backgroundArrived();
+    } else {
+        requestImage(legacyteaser::imagePath(backgroundRecord, "super_bg", options_.alwaysTranslated),
+                     fixed ? options_.fixedWidth : std::nullopt, fixed ? options_.fixedHeight : std::nullopt,
+                     [this, fixed](const std::shared_ptr<engine::Group>& picture) {
+                         // Below whatever a member put into the layer before it came.
+                         backgroundLayer_->insert(0, picture);
+                         if (!fixed) {
+                             teaserWidth_ = picture->width();
+                             teaserHeight_ = picture->height();
+                         }
+                         backgroundArrived();
+                     });
+    }
 
     const json& info = jr::getObject(config(), "infobutton", kContext);
     if (options_.infoButton && info.is_object()) {
@@ -124,6 +133,19 @@ void SuperTeaserBase::requestImage(const std::string& url, std::optional<double>
              self->checkComplete();
          },
          .fromContentServer = true});
+}
+
+std::function<void()> SuperTeaserBase::holdGate() {
+    ++needed_;
+    std::weak_ptr<SuperTeaserBase> weak = weak_from_this();
+    const std::uint64_t showing = showing_;
+    auto done = std::make_shared<bool>(false);
+    return [weak, showing, done] {
+        auto self = weak.lock();
+        if (!self || !self->view_ || self->showing_ != showing || std::exchange(*done, true)) return;
+        ++self->loaded_;
+        self->checkComplete();
+    };
 }
 
 void SuperTeaserBase::loadPicture(const std::string& url, std::optional<double> width, std::optional<double> height,

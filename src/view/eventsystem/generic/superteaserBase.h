@@ -42,6 +42,9 @@ struct SuperTeaserOptions {
     // The record's `asset` names the background's folder (the other
     // pictures keep the slug's).
     bool backgroundFromAsset = false;
+    // A feature pack's picture as the background, placed at once in place
+    // of the remote one (the gate does not wait for it).
+    std::string packBackground = {};
     // The countdown's shadow one unit right as well as lower.
     bool shadowRight = false;
     // Jump to 1.1 and shrink in 1500 ms out-back after 300 ms, or grow to
@@ -102,6 +105,9 @@ protected:
     // showing that asked lives, else it is dropped.
     void loadPicture(const std::string& url, std::optional<double> width, std::optional<double> height,
                      std::function<void(const std::shared_ptr<engine::Group>&)> onArrive);
+    // Something else the gate waits for: it completes once the returned
+    // function has run (only while the showing that asked lives).
+    std::function<void()> holdGate();
     // The round countdown pair at `config.round_countdown`, to the event's `countdown`.
     void addRoundCountdown();
 

@@ -40,6 +40,10 @@ public:
         bool reportsFailure = true;
         // The notice of a bet below the running slot's minimum.
         bool minBetNotice = false;
+        // The minimum the notice compares with; empty: the event list's.
+        std::function<std::optional<double>()> minBet = {};
+        // The background joins the view only once it is in (else at once).
+        bool backgroundOnArrival = false;
     };
     static const Member kGeneric, kSpinPoints, kDeal, kSparfuchs;
 
@@ -69,6 +73,16 @@ public:
     // The banner a rapid round's end shows.
     static void showNotification();
 
+protected:
+    // The background is in and the view still shown; runs before the
+    // frame hears of it.
+    virtual void backgroundArrived() {}
+    const std::shared_ptr<engine::Group>& content() const { return content_; }
+    const nlohmann::json& params() const { return *params_; }
+    // The event of the slug init was given (null without one).
+    const nlohmann::json& event() const { return *event_; }
+    const std::shared_ptr<TweenGroup>& tweens() const { return tweens_; }
+
 private:
     Member member_;
     JsonBox params_, event_;
@@ -90,6 +104,7 @@ private:
     void roundOver();
     void updateMinBet();
     void buildMinBetLayer();
+    std::optional<double> minimumBet() const;
 };
 
 void registerTopTeasers(LegacyTeaserRegistry& registry);
