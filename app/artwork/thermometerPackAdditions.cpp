@@ -1,7 +1,7 @@
 // The temperature lottery's pack: the reward icons, lit and unlit, for the keys the
-// test server's scale uses: lotteries by their chip prize, the other kinds
-// as kind "_" value. Sizes are in pixels, twice the units the views place
-// them in.
+// test server's scale uses (lotteries by their chip prize, the other kinds
+// as kind "_" value), the overview's, the teasers' and the win layer's
+// pictures. Sizes are in pixels, twice the units the views place them in.
 #include <string>
 #include <vector>
 
@@ -68,16 +68,16 @@ std::vector<PackAddition> thermometerPackAdditions() {
     // The win layer.
     const std::vector<Picture> win = {
         {"thermometerevent/win_layer/win_bg", 1140, 640, glow(rgb(255, 210, 90))},
-        {"thermometerevent/win_layer/win_palm_top_left", 200, 200, icon(rgb(60, 170, 60), rgb(20, 80, 20), "")},
-        {"thermometerevent/win_layer/win_palm_top_right", 200, 200, icon(rgb(60, 170, 60), rgb(20, 80, 20), "")},
-        {"thermometerevent/win_layer/win_plank_top", 560, 120, panel(rgb(170, 120, 60), rgb(110, 70, 30))},
-        {"thermometerevent/win_layer/beam1", 16, 120, bar(rgb(255, 240, 170))},
+        {"thermometerevent/win_layer/win_palm_top_left", 120, 120, icon(rgb(60, 170, 60), rgb(20, 80, 20), "")},
+        {"thermometerevent/win_layer/win_palm_top_right", 120, 120, icon(rgb(60, 170, 60), rgb(20, 80, 20), "")},
+        {"thermometerevent/win_layer/win_plank_top", 500, 112, panel(rgb(170, 120, 60), rgb(110, 70, 30))},
+        {"thermometerevent/win_layer/beam1", 12, 60, bar(rgb(255, 240, 170))},
         {"thermometerevent/win_layer/spark1", 12, 12, glow(rgb(255, 255, 220))},
         {"thermometerevent/win_layer/spark2", 12, 12, glow(rgb(255, 230, 150))},
-        {"thermometerevent/win_layer/win_lose_full", 200, 120, panel(rgb(250, 240, 210), rgb(210, 190, 140))},
-        {"thermometerevent/win_layer/win_plank_bottom", 600, 170, panel(rgb(170, 120, 60), rgb(110, 70, 30))},
-        {"thermometerevent/win_layer/win_palm_bottom_left", 160, 160, icon(rgb(60, 170, 60), rgb(20, 80, 20), "")},
-        {"thermometerevent/win_layer/win_palm_bottom_right", 160, 160, icon(rgb(60, 170, 60), rgb(20, 80, 20), "")},
+        {"thermometerevent/win_layer/win_lose_full", 140, 88, panel(rgb(250, 240, 210), rgb(210, 190, 140))},
+        {"thermometerevent/win_layer/win_plank_bottom", 520, 140, panel(rgb(170, 120, 60), rgb(110, 70, 30))},
+        {"thermometerevent/win_layer/win_palm_bottom_left", 120, 120, icon(rgb(60, 170, 60), rgb(20, 80, 20), "")},
+        {"thermometerevent/win_layer/win_palm_bottom_right", 120, 120, icon(rgb(60, 170, 60), rgb(20, 80, 20), "")},
     };
     icons.insert(icons.end(), teasers.begin(), teasers.end());
     icons.insert(icons.end(), win.begin(), win.end());

@@ -70,10 +70,10 @@ void ThermometerLotteryWin::buildTop() {
     auto top = kit::_newGrp();
     addToContent(top);
     top->setY(-300);
-    for (const auto& [name, x, angle] : {std::tuple{"win_palm_top_left", -150.0, -5.0},
-                                         std::tuple{"win_palm_top_right", 150.0, 5.0}}) {
+    for (const auto& [name, x, angle] : {std::tuple{"win_palm_top_left", -130.0, -5.0},
+                                         std::tuple{"win_palm_top_right", 130.0, 5.0}}) {
         auto palm = kit::_newImg(top, win(name));
-        palm->setPosition(x, -10);
+        palm->setPosition(x, -6);
         palm->setScale(0.01, 0.01);
         palm->setRotation(angle);
         tweenGroup()->to(palm, {.xScale = 1, .yScale = 1, .rotation = 0, .timeMs = 500, .easing = easing::outBack});
@@ -82,11 +82,11 @@ void ThermometerLotteryWin::buildTop() {
     auto title = kit::Utils::createTextOption(
         top.get(), {.text = kit::S_("thermometerevent.congrats"), .size = 36,
                     .font = UiManager::getThirstyScriptRegularFont(), .color = "FFFFFF", .y = -8,
-                    .shadowColor = std::string("000000"), .shadowAlpha = 0.8, .maxWidth = 240, .rotation = -8});
+                    .shadowColor = std::string("000000"), .shadowAlpha = 0.8, .maxWidth = 200, .rotation = -8});
     title->group()->setScale(2, 2);
     tweenGroup()->to(title->group(), {.xScale = 1, .yScale = 1, .timeMs = 400, .easing = easing::inBack});
     kit::Utils::createTextOption(top.get(), {.text = kit::S_("thermometerevent.yourticketwon"), .size = 12,
-                                             .font = UiManager::getBoldFont(), .color = "FFFF00", .y = 22,
+                                             .font = UiManager::getBoldFont(), .color = "FFFF00", .y = 17,
                                              .shadowColor = std::string("000000"), .shadowAlpha = 0.8,
                                              .maxWidth = 230, .rotation = -7});
     tweenGroup()->to(top, {.y = kTopY, .timeMs = 500, .easing = easing::outBack});
@@ -131,7 +131,7 @@ void ThermometerLotteryWin::buildBottom() {
     line(kit::S_("thermometerevent.yourprize"), -22, 12, "FFFFFF", false);
     line(kAmount, 0, 22, "FFFF00", true)->group()->setName("thermometer.win.amount");
     line(kit::S_("thermometerevent.chips"), 20, 12, "FFFFFF", false);
-    for (const auto& [name, x] : {std::pair{"win_palm_bottom_left", -160.0}, std::pair{"win_palm_bottom_right", 160.0}}) {
+    for (const auto& [name, x] : {std::pair{"win_palm_bottom_left", -140.0}, std::pair{"win_palm_bottom_right", 140.0}}) {
         auto palm = kit::_newImg(bottom, win(name));
         palm->setPosition(x, 0);
         palm->setScale(0.01, 0.01);
@@ -145,7 +145,7 @@ void ThermometerLotteryWin::buildBottom() {
         },
         themeManager->getDefaultButtonHexColor(), 45, 14);
     button.view->setName(kButton);
-    button.view->setY(62);
+    button.view->setY(60);
     bottom->insert(button.view);
     tweenGroup()->to(bottom, {.y = kBottomY, .timeMs = 500, .delayMs = 100, .easing = easing::outBack});
 }
