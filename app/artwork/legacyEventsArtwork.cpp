@@ -150,7 +150,12 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     // The temperature lottery's top and small teasers.
     ok &= drawAll(contentFolder / "events2" / "thermometer",
                   {{"topteaser_bg", 75, 42, topPlate("", rgb(30, 120, 180), rgb(10, 40, 90))},
-                   {"small_single_bg", 160, 38, topPlate("LOTTERY", rgb(40, 150, 190), rgb(10, 60, 100))},
+                   // The word on the left: the countdown stands on the right.
+                   {"small_single_bg", 160, 38,
+                    [](engine::Group& g, double w, double h) {
+                        bannerPlate(rgb(40, 150, 190), rgb(10, 60, 100))(g, w, h);
+                        letter(g, "LOTTERY", w * 0.28, h / 2, h * 0.3, kWhite);
+                    }},
                    {"small_dual_bg", 160, 38, topPlate("TEMPERATURE", rgb(230, 120, 40), rgb(120, 50, 10))}});
     ok &= drawAll(contentFolder / "events2" / "legacy-rapid",
                   {{"topteaser_bg", 75, 42, topPlate("RAPID", rgb(200, 60, 30), rgb(90, 20, 10))}});

@@ -241,6 +241,29 @@ TEST_F(ThermometerTeasersTest, TheSuperTeaserKeepsItsViewAndAFailedLoadLeavesItH
     EXPECT_TRUE(teaser->rows().empty());
 }
 
+TEST_F(ThermometerTeasersTest, ARecordArrivingAfterTheTeaserWentFillsNothingAndTheNextInitBuildsAgain) {
+    serve(body(scale(20, kAllItems)));
+    LegacyTeaserHost frame;
+    frame.host(kSuper, {{"slug", "thermometer"}}, "thermometer");
+    auto teaser = std::dynamic_pointer_cast<ThermometerSuperTeaser>(frame.teaser);
+    ASSERT_TRUE(teaser);
+    auto gone = teaser->view();
+    teaser->destroy();
+    ASSERT_TRUE(pumpIoUntil([] { return thermometerEventManager->getData().is_object(); }));
+    advance(1000);
+    EXPECT_TRUE(teaser->rows().empty());
+    EXPECT_EQ(std::count(frame.calls.begin(), frame.calls.end(), "show"), 0);
+    EXPECT_TRUE(gone->isRemoved());
+
+    LegacyTeaserHost again;
+    again.host(kSuper, {{"slug", "thermometer"}}, "thermometer");
+    ASSERT_TRUE(pumpIoUntil([&again] { return !again.calls.empty(); }));
+    advance(1000);
+    EXPECT_NE(teaser->view(), gone);
+    EXPECT_EQ(teaser->rows().size(), 15u);
+    EXPECT_TRUE(teaser->view()->isVisible());
+}
+
 TEST_F(ThermometerTeasersTest, TheInfoButtonOpensTheOverview) {
     LegacyTeaserHost frame;
     auto teaser = superTeaser(body(scale(20, kAllItems)), frame);
@@ -514,6 +537,30 @@ TEST_F(ThermometerLotteryWinTest, TheButtonAndTheBackKeyLeaveNoTimerBehind) {
         EXPECT_EQ(layer->twinkles(), twinkles);
         EXPECT_TRUE(stack.expired() || !stack.lock()->getView() || stack.lock()->getView()->isRemoved());
     }
+}
+
+TEST_F(ThermometerLotteryWinTest, ASecondTapOnTheButtonLeavesTheNextLayerOpen) {
+    auto first = open();
+    ASSERT_TRUE(first);
+    uiManager->showOverlayOrQueue(ThermometerLotteryWin::kPath);
+    advance(600);
+    ASSERT_EQ(uiManager->getCurrentOverlay(), first);
+    auto button = first->view()->findByName(ThermometerLotteryWin::kButton);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(engine::input::tap(*button));
+    engine::input::tap(*button);
+    EXPECT_TRUE(first->isDestroyed());
+    EXPECT_EQ(uiManager->queuedOverlayNames().size(), 1u);
+    // The queue opens the next one a while after the first has gone; a late
+    // tap on the first one's button leaves it.
+    advance(4000);
+    auto second = std::dynamic_pointer_cast<ThermometerLotteryWin>(uiManager->getCurrentOverlay());
+    ASSERT_TRUE(second);
+    engine::input::tap(*button);
+    advance(100);
+    EXPECT_EQ(uiManager->getCurrentOverlay(), second);
+    EXPECT_FALSE(second->isDestroyed());
+    EXPECT_TRUE(second->coinStack());
 }
 
 }  // namespace

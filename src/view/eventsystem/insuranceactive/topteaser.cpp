@@ -21,7 +21,7 @@ using nlohmann::json;
 namespace {
 constexpr const char* kContext = "insurance topteaser";
 // The clock low on the left, the count on the right.
-constexpr double kClockX = -14, kClockY = 12, kAmountX = 24, kAmountY = 0;
+constexpr double kClockX = -8, kClockY = 12, kAmountX = 24, kAmountY = 0;
 }  // namespace
 
 InsuranceTopTeaser::InsuranceTopTeaser()
