@@ -10,7 +10,28 @@
 namespace artwork {
 
 bool drawLegacyEventsMasks(const std::filesystem::path& root) {
-    return drawAll(root / "assets" / "masks" / "unlockGame", {{"bgmask", 1000, 640, maskBox(0, 0.06)}});
+    bool ok = drawAll(root / "assets" / "masks" / "unlockGame", {{"bgmask", 1000, 640, maskBox(0, 0.06)}});
+    // The ball-drop tile's progress bar, at four times its size.
+    ok &= drawAll(root / "assets" / "masks", {{"topbarbar", 260, 44, maskBox(0, 0.5)}});
+    // The scrapbook tiles' raffle tickets and check marks.
+    const auto ticket = [](const char* word, engine::Color top, engine::Color bottom) {
+        return wordedOn(gradientPlate(top, bottom, kGold, 0.2), word, kWhite, 0.35);
+    };
+    const auto check = wordedOn(gradientPlate(rgb(90, 200, 90), rgb(30, 110, 30), kWhite, 0.5), "OK", kWhite, 0.5);
+    ok &= drawAll(root / "assets" / "res",
+                  {{"easter2017teaser/ticket", 140, 90, ticket("LOS", rgb(250, 220, 120), rgb(200, 140, 40))},
+                   {"easter2017teaser/ico_check", 48, 48, check},
+                   {"karneval2017Teaser/ticket", 140, 90, ticket("LOS", rgb(240, 90, 160), rgb(150, 30, 90))},
+                   {"karneval2017Teaser/ico_check", 48, 48, check},
+                   {"newyear2016Teaser/ticket", 140, 90, ticket("LOS", rgb(120, 160, 250), rgb(40, 60, 160))},
+                   {"newyear2016Teaser/ico_check", 48, 48, check},
+                   {"oktoberfest2017Teaser/congrats/ticket-bronze", 140, 90,
+                    ticket("LOS", rgb(210, 140, 80), rgb(130, 70, 30))},
+                   {"oktoberfest2017Teaser/congrats/ticket-silver", 140, 90,
+                    ticket("LOS", rgb(220, 220, 230), rgb(130, 130, 150))},
+                   {"oktoberfest2017Teaser/ico_check", 48, 48, check},
+                   {"common/ticketdark", 140, 90, ticket("LOS", rgb(90, 70, 110), rgb(30, 20, 40))}});
+    return ok;
 }
 
 bool drawLegacyTopTeaserArtwork(const std::filesystem::path& res) {
@@ -111,6 +132,33 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                    {"small_dual_bg", 160, 38, topPlate("TWO OFFERS", rgb(40, 120, 220), rgb(10, 40, 110))},
                    {"small_single_bg", 160, 38, topPlate("OFFER", rgb(40, 170, 90), rgb(10, 70, 40))},
                    {"splash", 220, 100, topPlate("SPLASH", rgb(200, 40, 90), rgb(80, 10, 40))}});
+    // The top bar's tiles of the feature and scrapbook events.
+    ok &= drawAll(contentFolder / "events2" / "are-you-a-big-winner",
+                  {{"topteaser_bg", 75, 42, topPlate("", rgb(40, 40, 60), rgb(10, 10, 20))}});
+    ok &= drawAll(contentFolder / "events2" / "insuranceactive",
+                  {{"topteaser_badge_bg", 75, 42, topPlate("", rgb(40, 130, 200), rgb(10, 50, 100))}});
+    ok &= drawAll(contentFolder / "events2" / "payment-multi",
+                  {{"topteaser_bg", 75, 42, topPlate("", rgb(30, 90, 110), rgb(10, 40, 50))}});
+    ok &= drawAll(contentFolder / "events2" / "vivudadar",
+                  {{"topteaser_bg", 75, 42, topPlate("", rgb(60, 70, 200), rgb(20, 20, 90))},
+                   {"topteaser_filler", 130, 22, topPlate("", rgb(120, 230, 90), rgb(40, 150, 30))}});
+    ok &= drawAll(contentFolder / "events2" / "karneval2017-sb",
+                  {{"topteaser_bg", 75, 42, topPlate("", rgb(200, 50, 120), rgb(90, 10, 50))}});
+    ok &= drawAll(contentFolder / "events2" / "halloween2017-sb-noprizes",
+                  {{"topteaser_bg", 75, 42, topPlate("", rgb(230, 120, 30), rgb(80, 30, 10))},
+                   {"symbol_1", 40, 40, topPlate("1", rgb(120, 60, 160), rgb(50, 20, 70))},
+                   {"symbol_2", 40, 40, topPlate("2", rgb(120, 60, 160), rgb(50, 20, 70))},
+                   {"symbol_3", 40, 40, topPlate("3", rgb(120, 60, 160), rgb(50, 20, 70))}});
+    // The temperature lottery's top and small teasers.
+    ok &= drawAll(contentFolder / "events2" / "thermometer",
+                  {{"topteaser_bg", 75, 42, topPlate("", rgb(30, 120, 180), rgb(10, 40, 90))},
+                   // The word on the left: the countdown stands on the right.
+                   {"small_single_bg", 160, 38,
+                    [](engine::Group& g, double w, double h) {
+                        bannerPlate(rgb(40, 150, 190), rgb(10, 60, 100))(g, w, h);
+                        letter(g, "LOTTERY", w * 0.28, h / 2, h * 0.3, kWhite);
+                    }},
+                   {"small_dual_bg", 160, 38, topPlate("TEMPERATURE", rgb(230, 120, 40), rgb(120, 50, 10))}});
     ok &= drawAll(contentFolder / "events2" / "legacy-rapid",
                   {{"topteaser_bg", 75, 42, topPlate("RAPID", rgb(200, 60, 30), rgb(90, 20, 10))}});
     ok &= drawAll(contentFolder / "events2" / "first-may-2017",

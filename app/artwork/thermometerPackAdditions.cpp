@@ -1,7 +1,7 @@
-// The temperature lottery's reward icons, lit and unlit, for the keys the
-// test server's scale uses: lotteries by their chip prize, the other kinds
-// as kind "_" value. Sizes are in pixels, twice the units the views place
-// them in.
+// The temperature lottery's pack: the reward icons, lit and unlit, for the keys the
+// test server's scale uses (lotteries by their chip prize, the other kinds
+// as kind "_" value), the overview's, the teasers' and the win layer's
+// pictures. Sizes are in pixels, twice the units the views place them in.
 #include <string>
 #include <vector>
 
@@ -45,6 +45,42 @@ std::vector<PackAddition> thermometerPackAdditions() {
         {"thermometerevent/info_gewinner_bg", 260, 60, panel(rgb(40, 110, 160), rgb(20, 60, 100))},
     };
     icons.insert(icons.end(), overview.begin(), overview.end());
+    // The super teaser's scale and panels and the top teaser's overlay.
+    std::vector<Picture> teasers = {
+        {"thermometerevent/super_bg", 528, 620, panel(rgb(30, 120, 180), rgb(10, 40, 90))},
+        {"thermometerevent/header_de", 260, 60, headline("TEMPERATUR", rgb(250, 180, 60), rgb(200, 90, 30))},
+        {"thermometerevent/header_en", 260, 60, headline("TEMPERATURE", rgb(250, 180, 60), rgb(200, 90, 30))},
+        {"thermometerevent/blue_arrow_big", 48, 32, icon(rgb(80, 170, 255), rgb(20, 70, 160), "<")},
+        {"thermometerevent/blue_arrow_small", 32, 24, icon(rgb(120, 190, 255), rgb(40, 90, 170), "<")},
+        {"thermometerevent/lose_counter", 36, 36, icon(rgb(240, 60, 60), rgb(140, 20, 20), "")},
+        {"thermometerevent/bar_fill", 24, 546, bar(rgb(230, 50, 40))},
+        {"thermometerevent/display_small", 240, 92, panel(rgb(20, 70, 120), rgb(10, 30, 60))},
+        {"thermometerevent/active_badge", 68, 28, panel(rgb(90, 200, 90), rgb(30, 110, 30))},
+        {"thermometerevent/super_infobutton", 180, 52, button("INFO")},
+        {"thermometerevent/topteaser_overlay", 150, 83, panel(rgb(250, 170, 40), rgb(210, 110, 10))},
+    };
+    for (int n = 1; n <= 15; ++n) {
+        // Warm at the top of the scale, cool at its foot.
+        const int warm = 80 + n * 11;
+        teasers.push_back({"thermometerevent/tab_" + std::to_string(n), 112, 32,
+                           panel(rgb(warm, 90, 255 - warm), rgb(30, 30, 60))});
+    }
+    // The win layer.
+    const std::vector<Picture> win = {
+        {"thermometerevent/win_layer/win_bg", 1140, 640, glow(rgb(255, 210, 90))},
+        {"thermometerevent/win_layer/win_palm_top_left", 120, 120, icon(rgb(60, 170, 60), rgb(20, 80, 20), "")},
+        {"thermometerevent/win_layer/win_palm_top_right", 120, 120, icon(rgb(60, 170, 60), rgb(20, 80, 20), "")},
+        {"thermometerevent/win_layer/win_plank_top", 500, 112, panel(rgb(170, 120, 60), rgb(110, 70, 30))},
+        {"thermometerevent/win_layer/beam1", 12, 60, bar(rgb(255, 240, 170))},
+        {"thermometerevent/win_layer/spark1", 12, 12, glow(rgb(255, 255, 220))},
+        {"thermometerevent/win_layer/spark2", 12, 12, glow(rgb(255, 230, 150))},
+        {"thermometerevent/win_layer/win_lose_full", 140, 88, panel(rgb(250, 240, 210), rgb(210, 190, 140))},
+        {"thermometerevent/win_layer/win_plank_bottom", 520, 140, panel(rgb(170, 120, 60), rgb(110, 70, 30))},
+        {"thermometerevent/win_layer/win_palm_bottom_left", 120, 120, icon(rgb(60, 170, 60), rgb(20, 80, 20), "")},
+        {"thermometerevent/win_layer/win_palm_bottom_right", 120, 120, icon(rgb(60, 170, 60), rgb(20, 80, 20), "")},
+    };
+    icons.insert(icons.end(), teasers.begin(), teasers.end());
+    icons.insert(icons.end(), win.begin(), win.end());
     return {{"thermometerevent", icons, {}}};
 }
 

@@ -14,5 +14,11 @@ glimmora_system_library(system_legacyteasers LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/vip-slots/smallteaser.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/vip-slots/superteaser.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/halloween2017-sb-noprizes/superteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/halloween2017-sb-noprizes/topteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/scrapbookTopTeasers.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/are-you-a-big-winner/topteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/insuranceactive/topteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/payment-multi/topteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/vivudadar/topteaser.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_legacyteasers)

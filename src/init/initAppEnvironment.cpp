@@ -172,7 +172,7 @@
 #include "src/view/events-v2/deal-or-no-deal/caseNotifications.h"
 #include "src/view/events-v2/biggest-winner/registerBigWinnerScreens.h"
 #include "src/view/eventsystem/registerLegacyEventViews.h"
-#include "src/view/eventsystem/thermometer/infoteaser.h"
+#include "src/view/eventsystem/thermometer/registerTeasers.h"
 #include "src/view/eventsystem/thermometer/views/overview.h"
 #include "src/view/eventsystem/generic/infoteaser.h"
 #include "src/view/eventsystem/generic/superteaser.h"

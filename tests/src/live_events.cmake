@@ -28,7 +28,9 @@ glimmora_add_test(NAME live_events_test
     events/LegacyTeasersTest.cpp
     events/LegacyTopTeasersTest.cpp
     events/UnlockVipTeasersTest.cpp
+    events/LegacyTopteaserTilesTest.cpp
     events/ThermometerOverviewTest.cpp
+    events/ThermometerTeasersTest.cpp
     events/DailyChallengesTest.cpp
     events/SpinRewardsTest.cpp
     events/SpinRewardsTeaserTest.cpp

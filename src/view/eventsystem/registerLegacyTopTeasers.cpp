@@ -2,12 +2,17 @@
 
 #include <memory>
 
+#include "src/view/eventsystem/are-you-a-big-winner/topteaser.h"
 #include "src/view/eventsystem/generic/spinPointSuperTeaser.h"
 #include "src/view/eventsystem/generic/topteaser.h"
+#include "src/view/eventsystem/insuranceactive/topteaser.h"
+#include "src/view/eventsystem/payment-multi/topteaser.h"
+#include "src/view/eventsystem/scrapbookTopTeasers.h"
 #include "src/view/eventsystem/unlock-slot-event/smallteaser.h"
 #include "src/view/eventsystem/unlock-slot-event/superteaser.h"
 #include "src/view/eventsystem/vip-slots/smallteaser.h"
 #include "src/view/eventsystem/vip-slots/superteaser.h"
+#include "src/view/eventsystem/vivudadar/topteaser.h"
 
 namespace {
 
@@ -52,4 +57,9 @@ void registerLegacyTopTeasers(LegacyTeaserRegistry& registry) {
     registerUnlockSlotSuperTeaser(registry);
     registerVipSlotSmallTeasers(registry);
     registerVipSlotSuperTeaser(registry);
+    registerScrapbookTopTeasers(registry);
+    registry.addView("are-you-a-big-winner", "topteaser", [] { return std::make_shared<BiggestWinTopTeaser>(); });
+    registry.addView("insuranceactive", "topteaser", [] { return std::make_shared<InsuranceTopTeaser>(); });
+    registry.addView("payment-multi", "topteaser", [] { return std::make_shared<PaymentMultiTopTeaser>(); });
+    registry.addView("vivudadar", "topteaser", [] { return std::make_shared<BallDropTopTeaser>(); });
 }

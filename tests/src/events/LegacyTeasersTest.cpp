@@ -1,6 +1,7 @@
 // The older teasers' contract on the test host, with remote pictures on the
 // virtual clock: the countdown, the registry, the super teasers' gate and
 // option table, the spin-point members and their taps.
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -29,12 +30,14 @@
 #include "src/view/eventsystem/generic/superteaser.h"
 #include "src/view/eventsystem/registerLegacyEventViews.h"
 #include "src/view/eventsystem/thermometer/infoteaser.h"
+#include "src/view/eventsystem/thermometer/registerTeasers.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/assetFeatureLoadManager.h"
 #include "src/manager/thermometerEventManager.h"
 #include "src/view/eventsystem/zado2vizov-v2/registerLegacyTeasers.h"
 #include "src/view/eventsystem/zado2vizov-v2/superteaser.h"
+#include "tests/engine/net/LoopbackServer.h"
 #include "tests/src/events/RemotePicturesTest.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
@@ -467,6 +470,35 @@ TEST_F(LegacyInfoTeasersTest, TheTemperatureLotterysGoButtonLoadsItsPackThenCall
     ASSERT_TRUE(engine::runtime().runUntil([this] { return callBacks == 1; }, 20000));
     EXPECT_TRUE(engine::json::getBool(assetFeatureLoadManager->checkFeatureInfoState(ThermometerEventManager::kPack),
                                       "ready", false));
+    EXPECT_NE(uiManager->getCurrentOverlayName().value_or(""), ThermometerInfoTeaser::kPath);
+}
+
+TEST_F(LegacyInfoTeasersTest, TheTemperatureLotterysLayerCallsBackOnAFailedPictureOrPack) {
+    registerThermometerTeasers(uiManager->overlays(), *legacyTeasers);
+    registerFeatureLoaderOverlays(uiManager->overlays());
+    const auto open = [this] {
+        OverlayParams params(json{{"teaserData", {{"slug", "thermometer"}}}, {"eventId", "thermometer"}});
+        params.with("callBack", std::function<void()>([this] { ++callBacks; }));
+        uiManager->showOverlay(ThermometerInfoTeaser::kPath, std::move(params));
+        advance(200);
+        return std::dynamic_pointer_cast<ThermometerInfoTeaser>(uiManager->getCurrentOverlay());
+    };
+    // A picture that fails: callBack, then the layer closes.
+    failing.insert("events2/thermometer/info_splash.png");
+    EXPECT_FALSE(open());
+    EXPECT_EQ(callBacks, 1);
+    EXPECT_FALSE(uiManager->isWaitBlockerShown());
+    // The pack the go button asks for cannot be loaded: callBack all the same.
+    failing.clear();
+    std::filesystem::remove(LoopbackServer::contentDir() / "app_production/featurepacks" /
+                            (std::string(ThermometerEventManager::kPack) + ".zip"));
+    auto layer = open();
+    ASSERT_TRUE(layer && layer->isLaidOut());
+    advance(2000);
+    ASSERT_TRUE(engine::input::tap(*layer->view()->findByName("infoteaser.go")));
+    ASSERT_TRUE(engine::runtime().runUntil([this] { return callBacks == 2; }, 20000));
+    EXPECT_FALSE(engine::json::getBool(assetFeatureLoadManager->checkFeatureInfoState(ThermometerEventManager::kPack),
+                                       "ready", false));
     EXPECT_NE(uiManager->getCurrentOverlayName().value_or(""), ThermometerInfoTeaser::kPath);
 }
 

@@ -35,11 +35,16 @@ std::shared_ptr<engine::Group> LegacySmallTeaser::init(const json& record, const
     tweens_ = TweenGroup::create();
     content_ = kit::_newGrp();
     content_->setPosition(kStartX, 0);
+    std::weak_ptr<LegacySmallTeaser> weak = weak_from_this();
     const json action = jr::field(record, "action"), param = jr::field(record, "param");
-    view_ = kit::TouchGroupButton::create(content_, [action, param] { legacyteaser::runAction(action, param); })->view();
+    // The view may outlive the module object that made it: then the
+    // record's action still runs.
+    view_ = kit::TouchGroupButton::create(content_, [weak, action, param] {
+                if (auto self = weak.lock()) return self->tap();
+                legacyteaser::runAction(action, param);
+            })->view();
     const std::string path = legacyteaser::imagePath(record, single_ ? "small_single_bg" : "small_dual_bg");
     if (path.empty()) return view_;
-    std::weak_ptr<LegacySmallTeaser> weak = weak_from_this();
     background_ = kit::RemoteSourceImage::create({.url = path,
                                                   .onLoaded =
                                                       [weak](kit::RemoteSourceImage&) {
@@ -50,6 +55,8 @@ std::shared_ptr<engine::Group> LegacySmallTeaser::init(const json& record, const
     background_->getDisplayGroup()->toBack();
     return view_;
 }
+
+void LegacySmallTeaser::tap() { legacyteaser::runAction(jr::field(*params_, "action"), jr::field(*params_, "param")); }
 
 void LegacySmallTeaser::backgroundLoaded() {
     if (!view_ || view_->isRemoved()) return;

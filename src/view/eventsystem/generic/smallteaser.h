@@ -33,6 +33,8 @@ public:
     std::string countdownText() const;
 
 protected:
+    // A tap: the record's action.
+    virtual void tap();
     bool single() const { return single_; }
     const nlohmann::json& params() const { return *params_; }
     const nlohmann::json& event() const { return *event_; }

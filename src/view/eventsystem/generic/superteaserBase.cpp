@@ -1,5 +1,7 @@
 #include "src/view/eventsystem/generic/superteaserBase.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
@@ -73,31 +75,38 @@ std::shared_ptr<engine::Group> SuperTeaserBase::init(const json& record, const s
     const std::string asset = jr::getString(*record_, "asset", {}, kContext);
     if (options_.backgroundFromAsset && !asset.empty()) backgroundRecord["slug"] = asset;
     const bool fixed = options_.fixedWidth && options_.fixedHeight;
-    std::optional<double> backgroundWidth, backgroundHeight;
-    if (fixed) {
-        backgroundWidth = options_.fixedWidth;
-        backgroundHeight = options_.fixedHeight;
-    } else if (options_.backgroundSize) {
-        backgroundWidth = options_.backgroundSize->first;
-        backgroundHeight = options_.backgroundSize->second;
+    if (!options_.packBackground.empty()) {
+        auto picture = kit::_newImg(backgroundLayer_, options_.packBackground);
+        if (!options_.fixedWidth) teaserWidth_ = picture->width();
+        if (!options_.fixedHeight) teaserHeight_ = picture->height();
+        backgroundArrived();
+    } else {
+        std::optional<double> backgroundWidth, backgroundHeight;
+        if (fixed) {
+            backgroundWidth = options_.fixedWidth;
+            backgroundHeight = options_.fixedHeight;
+        } else if (options_.backgroundSize) {
+            backgroundWidth = options_.backgroundSize->first;
+            backgroundHeight = options_.backgroundSize->second;
+        }
+        const std::string backgroundUrl =
+            options_.backgroundUrl.empty()
+                ? legacyteaser::imagePath(backgroundRecord, backgroundName(), options_.alwaysTranslated)
+                : options_.backgroundUrl;
+        requestImage(backgroundUrl, backgroundWidth, backgroundHeight,
+                     [this, fixed](const std::shared_ptr<engine::Group>& picture) {
+                         // Below whatever a member put into the layer before it came.
+                         backgroundLayer_->insert(0, picture);
+                         if (!fixed && options_.backgroundSize) {
+                             teaserWidth_ = options_.backgroundSize->first;
+                             teaserHeight_ = options_.backgroundSize->second;
+                         } else if (!fixed) {
+                             teaserWidth_ = picture->width();
+                             teaserHeight_ = picture->height();
+                         }
+                         backgroundArrived();
+                     });
     }
-    const std::string backgroundUrl =
-        options_.backgroundUrl.empty()
-            ? legacyteaser::imagePath(backgroundRecord, backgroundName(), options_.alwaysTranslated)
-            : options_.backgroundUrl;
-    requestImage(backgroundUrl, backgroundWidth, backgroundHeight,
-                 [this, fixed](const std::shared_ptr<engine::Group>& picture) {
-                     // Below whatever a member put into the layer before it came.
-                     backgroundLayer_->insert(0, picture);
-                     if (!fixed && options_.backgroundSize) {
-                         teaserWidth_ = options_.backgroundSize->first;
-                         teaserHeight_ = options_.backgroundSize->second;
-                     } else if (!fixed) {
-                         teaserWidth_ = picture->width();
-                         teaserHeight_ = picture->height();
-                     }
-                     backgroundArrived();
-                 });
 
     const json& info = jr::getObject(config(), "infobutton", kContext);
     if (options_.infoButton && info.is_object()) {
@@ -155,9 +164,10 @@ std::function<void()> SuperTeaserBase::expectImage() {
     ++needed_;
     std::weak_ptr<SuperTeaserBase> weak = weak_from_this();
     const std::uint64_t showing = showing_;
-    return [weak, showing] {
+    auto done = std::make_shared<bool>(false);
+    return [weak, showing, done] {
         auto self = weak.lock();
-        if (!self || !self->view_ || self->showing_ != showing) return;
+        if (!self || !self->view_ || self->showing_ != showing || std::exchange(*done, true)) return;
         ++self->loaded_;
         self->checkComplete();
     };

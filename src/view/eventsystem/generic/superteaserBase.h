@@ -53,6 +53,9 @@ struct SuperTeaserOptions {
     // A second init while the view lives takes the new record, event and
     // frame (and still builds nothing), instead of changing nothing.
     bool secondInitTakesRecord = false;
+    // A feature pack's picture as the background, placed at once in place
+    // of the remote one (the gate does not wait for it).
+    std::string packBackground = {};
     // The countdown's shadow one unit right as well as lower.
     bool shadowRight = false;
     // Jump to 1.1 and shrink in 1500 ms out-back after 300 ms, or grow to
@@ -116,8 +119,9 @@ protected:
     // A picture the gate waits for; onArrive gets its group while the view lives.
     void requestImage(const std::string& url, std::optional<double> width, std::optional<double> height,
                       std::function<void(const std::shared_ptr<engine::Group>&)> onArrive);
-    // A counted picture a member loads its own way: the gate waits for one
-    // more, and the answer counts it in (only for the showing that asked).
+    // Something a member loads or waits for its own way (a counted picture):
+    // the gate waits for one more, and the returned function counts it in,
+    // once, and only for the showing that asked.
     std::function<void()> expectImage();
     // A picture the gate does not wait for; onArrive gets it only while the
     // showing that asked lives, else it is dropped.

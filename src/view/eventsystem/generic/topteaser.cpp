@@ -125,8 +125,10 @@ std::shared_ptr<engine::Group> LegacyTopTeaser::init(const json& record, const s
     background_->setErrorCallback([weak](const std::string&) {
         if (auto self = weak.lock()) self->backgroundFailed();
     });
-    content_->insert(background_->getDisplayGroup());
-    background_->getDisplayGroup()->toBack();
+    if (!member_.backgroundOnArrival) {
+        content_->insert(background_->getDisplayGroup());
+        background_->getDisplayGroup()->toBack();
+    }
     return view_;
 }
 
@@ -139,6 +141,10 @@ void LegacyTopTeaser::backgroundLoaded() {
         // Removed while it loaded: the late picture goes too.
         if (background_) background_->destroy();
         return;
+    }
+    if (member_.backgroundOnArrival && background_) {
+        content_->insert(background_->getDisplayGroup());
+        background_->getDisplayGroup()->toBack();
     }
     backgroundArrived();
     if (member_.listener != Listener::None) {
@@ -157,6 +163,7 @@ void LegacyTopTeaser::backgroundLoaded() {
     }
     updateParts();
     if (member_.countdown == Countdown::AfterBackground) addCountDown();
+    backgroundArrived();
     if (frame_.callback) frame_.callback(view_, false);
 }
 
@@ -219,8 +226,12 @@ void LegacyTopTeaser::roundOver() {
     loginSession->later(1000, [] { connectionManager->makeHeartbeat(); });
 }
 
+std::optional<double> LegacyTopTeaser::minimumBet() const {
+    return member_.minBet ? member_.minBet() : eventManager->getEventMinBet();
+}
+
 void LegacyTopTeaser::updateMinBet() {
-    const auto minimum = eventManager->getEventMinBet();
+    const auto minimum = minimumBet();
     const auto bet = dataManager->lastBetAmount();
     const bool betSet = bet && *bet != 0;
     if (uiManager->isInLobby() || (uiManager->isGameWebViewOnTop() && minimum && betSet && *bet >= *minimum)) {
@@ -247,7 +258,7 @@ void LegacyTopTeaser::buildMinBetLayer() {
 }
 
 void LegacyTopTeaser::showMinBet(bool show) {
-    const auto minimum = eventManager->getEventMinBet();
+    const auto minimum = minimumBet();
     if (minBetShown_ == show && lastMinBet_ == minimum) return;
     minBetShown_ = show;
     auto image = background_ ? background_->getImage() : nullptr;

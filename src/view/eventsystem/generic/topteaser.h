@@ -40,6 +40,10 @@ public:
         bool reportsFailure = true;
         // The notice of a bet below the running slot's minimum.
         bool minBetNotice = false;
+        // The minimum the notice compares with; empty: the event list's.
+        std::function<std::optional<double>()> minBet = {};
+        // The background joins the view only once it is in (else at once).
+        bool backgroundOnArrival = false;
     };
     static const Member kGeneric, kSpinPoints, kDeal, kSparfuchs;
 
@@ -84,6 +88,11 @@ protected:
     virtual void backgroundArrived() {}
     // A member's own part of every refresh while the view lives.
     virtual void refreshed() {}
+    const std::shared_ptr<engine::Group>& content() const { return content_; }
+    const nlohmann::json& params() const { return *params_; }
+    // The event of the slug init was given (null without one).
+    const nlohmann::json& event() const { return *event_; }
+    const std::shared_ptr<TweenGroup>& tweens() const { return tweens_; }
 
 private:
     Member member_;
@@ -106,6 +115,7 @@ private:
     void roundOver();
     void updateMinBet();
     void buildMinBetLayer();
+    std::optional<double> minimumBet() const;
 };
 
 void registerTopTeasers(LegacyTeaserRegistry& registry);

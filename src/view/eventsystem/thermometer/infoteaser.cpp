@@ -8,8 +8,6 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/thermometerEventManager.h"
 #include "src/manager/uiManager.h"
-#include "src/manager/uimanager/OverlayRegistry.h"
-#include "src/view/events-v2/components/LegacyTeasers.h"
 
 ThermometerInfoTeaser::ThermometerInfoTeaser() : LegacyInfoTeaser(LegacyInfoTeaser::kGeneric) {}
 
@@ -26,9 +24,4 @@ void ThermometerInfoTeaser::go() {
             if (done) done();
         },
         "");
-}
-
-void registerThermometerTeasers(OverlayRegistry& overlays, LegacyTeaserRegistry& teasers) {
-    overlays.add(ThermometerInfoTeaser::kPath, [] { return std::make_shared<ThermometerInfoTeaser>(); });
-    teasers.addOverlay("thermometer", "infoteaser");
 }

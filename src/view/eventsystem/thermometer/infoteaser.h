@@ -2,8 +2,6 @@
 
 #include "src/view/eventsystem/generic/infoteaser.h"
 
-class LegacyTeaserRegistry;
-
 // The temperature lottery's info layer: the generic info teaser whose main
 // button makes the lottery's pack present and, when it is, reads the event
 // list again; then, in every case, it calls back and closes.
@@ -16,6 +14,3 @@ public:
 protected:
     void go() override;
 };
-
-// The lottery's older teasers, in the overlay and the older teasers' registries.
-void registerThermometerTeasers(OverlayRegistry& overlays, LegacyTeaserRegistry& teasers);

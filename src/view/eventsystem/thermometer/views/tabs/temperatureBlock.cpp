@@ -15,16 +15,12 @@
 
 namespace thermometerview {
 
-namespace {
-
-std::string text(const nlohmann::json& value) {
+std::string valueText(const nlohmann::json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_number_integer()) return std::to_string(value.get<long long>());
     if (value.is_number()) return std::to_string(static_cast<long long>(value.get<double>()));
     return {};
 }
-
-}  // namespace
 
 std::shared_ptr<kit::TextObject> pageTitle(engine::Group& parent, const std::string& slug, double x, double y) {
     return kit::Utils::createTextOption(&parent, {.text = kit::Utils::toUpper(kit::S_(slug)), .size = 10,
@@ -48,11 +44,11 @@ TemperatureBlock temperatureBlock(engine::Group& parent, TweenGroup& tweens) {
     thermometer->setYScale(0.001);
     tweens.to(thermometer, {.yScale = 1, .timeMs = 600, .easing = engine::easing::outBack});
     block.city = kit::Utils::createTextOption(
-        block.group.get(), {.text = kit::Utils::toUpper(text(thermometerEventManager->getCity())), .size = 18,
+        block.group.get(), {.text = kit::Utils::toUpper(valueText(thermometerEventManager->getCity())), .size = 18,
                             .font = UiManager::getBoldFont(), .color = "FFFFFF", .x = 10, .y = -28, .maxWidth = 75});
     block.city->group()->setName("thermometer.city");
     block.temperature = kit::Utils::createTextOption(
-        block.group.get(), {.text = text(thermometerEventManager->getCurrentTemperature()) + "°", .size = 44,
+        block.group.get(), {.text = valueText(thermometerEventManager->getCurrentTemperature()) + "°", .size = 44,
                             .font = UiManager::getBoldFont(), .color = "FFFFFF", .x = 10, .y = 10});
     block.temperature->group()->setName("thermometer.degrees");
     return block;

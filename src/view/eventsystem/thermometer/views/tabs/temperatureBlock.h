@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/display/Forward.h"
 
@@ -13,6 +16,10 @@ class TextObject;
 // rays growing from half size, the thermometer rising from its foot, the
 // city upper-cased and the temperature with "°".
 namespace thermometerview {
+
+// A number of the record as shown (whole degrees), a text as it stands, ""
+// for anything else.
+std::string valueText(const nlohmann::json& value);
 
 struct TemperatureBlock {
     std::shared_ptr<engine::Group> group;

@@ -1,0 +1,91 @@
+#include "src/view/eventsystem/payment-multi/topteaser.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/uiManager.h"
+#include "src/view/events-v2/components/LegacyTeaserKit.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TextKit.h"
+
+namespace jr = engine::json;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kContext = "payment-multi topteaser";
+constexpr double kMultiplierY = -4, kShift = 3, kLongScale = 0.8, kLongShiftX = -2;
+
+std::size_t utf8Length(const std::string& text) {
+    std::size_t n = 0;
+    for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+}  // namespace
+
+PaymentMultiTopTeaser::PaymentMultiTopTeaser()
+    : LegacyTopTeaser({.width = 75, .height = 41.5, .reportsFailure = false, .backgroundOnArrival = true}) {}
+
+std::string PaymentMultiTopTeaser::valueText(const json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_integer() || value.is_number_unsigned()) return value.dump();
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 1e15)
+            return std::to_string(static_cast<long long>(number));
+        return value.dump();
+    }
+    return {};
+}
+
+std::shared_ptr<engine::Group> PaymentMultiTopTeaser::init(const json& record, const std::string& eventId,
+                                                           LegacyTeaserFrame frame) {
+    multiplier_.reset();
+    front_.reset();
+    clock_.reset();
+    return LegacyTopTeaser::init(record, eventId, std::move(frame));
+}
+
+std::string PaymentMultiTopTeaser::multiplierText() const { return front_ ? front_->text() : std::string(); }
+std::string PaymentMultiTopTeaser::clockText() const { return clock_ ? clock_->text() : std::string(); }
+
+void PaymentMultiTopTeaser::backgroundArrived() {
+    const std::string value = event().is_object() ? valueText(jr::field(event(), "multiplier")) : std::string();
+    if (!value.empty()) {
+        multiplier_ = kit::_newGrp(content());
+        multiplier_->setName("legacyteaser.multiplier");
+        multiplier_->setY(kMultiplierY);
+        const kit::TextOption text{.text = "x" + value, .size = 16, .font = UiManager::getBoldFont()};
+        for (const double x : {0.0, -kShift}) {
+            kit::TextOption glow = text;
+            glow.x = x;
+            auto outlined = kit::Utils::createBorderTextOption(glow, kit::ColorSpec("ecff98"), "ecff98");
+            outlined->setAlpha(0.5);
+            multiplier_->insert(outlined->group());
+        }
+        kit::TextOption dark = text;
+        dark.x = -kShift;
+        dark.color = "1e3d47";
+        kit::Utils::createTextOption(multiplier_.get(), dark);
+        kit::TextOption top = text;
+        top.color = "ffffff";
+        front_ = kit::Utils::createTextOption(multiplier_.get(), top);
+        if (utf8Length(value) > 1) {
+            multiplier_->setPosition(kLongShiftX, kMultiplierY + 1);
+            multiplier_->setScale(kLongScale, kLongScale);
+        }
+    }
+    const json& place = jr::getObject(jr::getObject(params(), "config", kContext), "countdown", kContext);
+    if (!place.is_object()) return;
+    clock_ = legacyteaser::textPair(*content(), jr::getNumber(place, "x", 0, kContext),
+                                    jr::getNumber(place, "y", 0, kContext), 9,
+                                    jr::getString(place, "color", "#FFFFFF", kContext), false);
+    clock_->group()->setName("legacyteaser.countdown");
+    // Without an event the clock stays empty.
+    if (event().is_object())
+        legacyteaser::runCountdown(tweens(), view(), clock_, jr::getNumber(event(), "end", 0, kContext));
+}
