@@ -11,5 +11,15 @@ glimmora_system_library(system_legacyteasers LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/registerLegacyTopTeasers.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/unlock-slot-event/smallteaser.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/halloween2017-sb-noprizes/superteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/karneval2017-sb/superteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/newyear2016-sb/superteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/oktoberfest2017-sb/superteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/easter2017-sb-noprizes/superteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/scrapbookIntroLayer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/karneval2017-sb/infoteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/oktoberfest2017-sb/infoteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/easter2017-sb/infoteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/newyear2016-sb/infoteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/newyear2016-sb/rocket.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_legacyteasers)

@@ -28,6 +28,8 @@ struct SuperTeaserOptions {
     std::optional<double> heightBeforeBackground = 300;
     // The pictures carry the locale even without `multilanguage`.
     bool alwaysTranslated = false;
+    // The info button's picture never carries the locale.
+    bool infoButtonUntranslated = false;
     // Without an info button the gate waits for the background alone.
     bool infoButton = true;
     // The button's size unless the config gives one; none: the picture's own.
@@ -88,6 +90,10 @@ protected:
     // The background is in (the card has its size); the gate check follows.
     virtual void backgroundArrived() {}
     virtual void beforeShow() {}
+    // Every show(): the view has just turned visible, the frame is not yet told.
+    virtual void afterVisible() {}
+    // Every hide(), after the frame was asked to take the teaser away.
+    virtual void onHide() {}
     // Runs once per showing after show().
     virtual void completed() {}
     virtual void onDestroy() {}
