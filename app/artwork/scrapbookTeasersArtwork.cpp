@@ -132,6 +132,28 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
                            {"cards" + locale, 110, 110, gradientPlate(rgb(250, 250, 250), rgb(200, 200, 210), c.top, 0.1)}});
         }
     }
+    // The ball-drop and Halloween introductions over their teaser records.
+    const Paint go = wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), "GO", kWhite, 0.5);
+    const Paint cross = wordedOn(gradientPlate(rgb(240, 80, 140), rgb(160, 20, 80), kWhite, 0.5), "X", kWhite, 0.6);
+    for (const std::string locale : {"", "_de", "_en"}) {
+        ok &= drawAll(events / "vivudadar",
+                      {{"info_splash" + locale, 570, 180,
+                        wordedOn(bannerPlate(rgb(40, 110, 190), rgb(10, 30, 80)), "BALL DROP", kWhite, 0.3)},
+                       {"splash_cards" + locale, 90, 90, wordedDisc(kGold, kDeepGold, "7")},
+                       {"info_button" + locale, 160, 44, go},
+                       {"info_closebutton" + locale, 30, 30, cross}});
+    }
+    for (const char* slug : {"halloween2017-sb", "halloween2017-sb-noprizes"}) {
+        const auto folder = intros / slug / "intro";
+        for (const std::string locale : {"_de", "_en"}) {
+            ok &= drawAll(folder, {{"background" + locale, 570, 180,
+                                    gradientPlate(rgb(60, 20, 80), rgb(20, 5, 30), rgb(250, 130, 20), 0.02)},
+                                   {"headline" + locale, 260, 80,
+                                    wordedOn(bannerPlate(rgb(250, 130, 20), rgb(150, 50, 10)), "HALLOWEEN", kWhite, 0.35)},
+                                   {"info_button" + locale, 160, 44, go}});
+        }
+        ok &= drawAll(folder, {{"info_closebutton", 30, 30, cross}});
+    }
     return ok;
 }
 

@@ -179,6 +179,7 @@
 #include "src/view/eventsystem/zado2vizov-v2/registerLegacyTeasers.h"
 #include "src/view/events-v2/components/LegacyTeasers.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
+#include "src/view/eventsystem/vivudadar/infoteaser.h"
 #include "src/view/eventsystem/vivudadar/overlay.h"
 #include "src/view/easter/host.h"
 #include "src/view/events-v2/bingo/GameViewTeaserClass.h"
@@ -467,6 +468,7 @@ void InitAppEnvironment::createGlobals() {
              registerElevatorScreens(registry, *teaserClasses);
              registerBriefcaseScreens(registry);
              registerBallDropScreens(registry);
+             registerBallDropIntroLayer(registry, *legacyTeasers);
              registerEasterScreens(registry);
              registerBigWinnerScreens(registry, *teaserClasses);
              registerLegacyEventViews(registry, *legacyTeasers);

@@ -7,7 +7,9 @@
 #include "src/view/eventsystem/easter2017-sb-noprizes/superteaser.h"
 #include "src/view/eventsystem/easter2017-sb/infoteaser.h"
 #include "src/view/eventsystem/generic/infoteaser.h"
+#include "src/view/eventsystem/halloween2017-sb-noprizes/infoteaser.h"
 #include "src/view/eventsystem/halloween2017-sb-noprizes/superteaser.h"
+#include "src/view/eventsystem/halloween2017-sb/infoteaser.h"
 #include "src/view/eventsystem/karneval2017-sb/infoteaser.h"
 #include "src/view/eventsystem/karneval2017-sb/superteaser.h"
 #include "src/view/eventsystem/misc/infolayer/overlay.h"
@@ -30,5 +32,7 @@ void registerLegacyEventViews(OverlayRegistry& overlays, LegacyTeaserRegistry& t
     registerConfettiIntroLayers(overlays, teasers);
     registerEasterIntroLayers(overlays, teasers);
     registerNewYearIntroLayer(overlays, teasers);
+    registerHalloweenIntroLayer(overlays, teasers);
+    registerHalloweenNoPrizesIntroLayer(overlays, teasers);
     registerLegacyInfoTeaser(overlays, teasers, "present-hunter", LegacyInfoTeaser::kPresentHunter);
 }
