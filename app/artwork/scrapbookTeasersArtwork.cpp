@@ -84,6 +84,12 @@ bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
                             {"newyear2016Teaser/ff1_sline" + n, 10, 380, gradientPlate(colourOf, rgb(40, 30, 90, 0), colourOf, 0.5)},
                             {"newyear2016Teaser/ff1_explosion" + n, 240, 240, sparkleGlow(colourOf)}});
     }
+    // The new-year gift's header, caption and ornaments.
+    ok &= drawAll(res, {{"onemilliongift/top2", 320, 320, sparkleGlow(kGold)},
+                        {"onemilliongift/blob_halfsize", 300, 120, wordedDisc(rgb(120, 30, 110), rgb(50, 10, 60), "")},
+                        {"onemilliongift/top1", 260, 140,
+                         wordedOn(bannerPlate(rgb(210, 70, 190), rgb(90, 20, 100)), "2026", kGold, 0.4)},
+                        {"onemilliongift/deco_left", 60, 60, wordedDisc(kGold, kDeepGold, "*")}});
     return ok;
 }
 
@@ -131,6 +137,14 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
                            {"chips" + locale, 110, 100, wordedDisc(kGold, kDeepGold, "$")},
                            {"cards" + locale, 110, 110, gradientPlate(rgb(250, 250, 250), rgb(200, 200, 210), c.top, 0.1)}});
         }
+    }
+    // The lobby teaser that opens the new-year gift in the default scenario's run.
+    ok &= drawAll(contentFolder / "events" / "newyear-gift",
+                  {{"lobbyteaser", 109, 200, wordedOn(bannerPlate(rgb(210, 70, 190), rgb(60, 10, 80)), "1 MIO", kGold, 0.09)}});
+    for (const char* locale : {"_de", "_en"}) {
+        ok &= drawAll(contentFolder / "onemilliongift" / "newyear2016",
+                      {{std::string("headline") + locale, 220, 50,
+                        wordedOn(bannerPlate(rgb(250, 210, 80), rgb(200, 130, 20)), "1.000.000", rgb(90, 20, 90), 0.5)}});
     }
     // The ball-drop and Halloween introductions over their teaser records.
     const Paint go = wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), "GO", kWhite, 0.5);

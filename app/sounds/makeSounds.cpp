@@ -211,6 +211,8 @@ const std::vector<Tone>& effects() {
         {"newyear_intro", Voice::Bell, run({C5, G5, C6, E6, G6}, 100)},
         {"newyear_heuler", Voice::Whoosh, {{2500, 900}}},
         {"056133791-happy-halloween-woman", Voice::Whoosh, {{900, 700}}},
+        // The new-year gift of a million chips.
+        {"newyear_firework_win", Voice::Bell, run({C6, E6, G6, C6}, 90)},
     };
     return table;
 }

@@ -21,6 +21,7 @@ glimmora_system_library(system_legacyteasers LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/easter2017-sb/infoteaser.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/newyear2016-sb/infoteaser.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/newyear2016-sb/rocket.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/newyear2016-sb/onemillionoverlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/halloween2017-sb/infoteaser.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/halloween2017-sb-noprizes/infoteaser.cpp
   LINKS system_screens system_services system_base engine)

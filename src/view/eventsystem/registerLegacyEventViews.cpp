@@ -15,6 +15,7 @@
 #include "src/view/eventsystem/misc/infolayer/overlay.h"
 #include "src/view/eventsystem/misc/newrecord/overlay.h"
 #include "src/view/eventsystem/newyear2016-sb/infoteaser.h"
+#include "src/view/eventsystem/newyear2016-sb/onemillionoverlay.h"
 #include "src/view/eventsystem/newyear2016-sb/superteaser.h"
 #include "src/view/eventsystem/oktoberfest2017-sb/superteaser.h"
 #include "src/view/eventsystem/registerLegacyTopTeasers.h"
@@ -33,6 +34,7 @@ void registerLegacyEventViews(OverlayRegistry& overlays, LegacyTeaserRegistry& t
     registerEasterIntroLayers(overlays, teasers);
     registerNewYearIntroLayer(overlays, teasers);
     registerHalloweenIntroLayer(overlays, teasers);
+    registerOneMillionGiftOverlay(overlays);
     registerHalloweenNoPrizesIntroLayer(overlays, teasers);
     registerLegacyInfoTeaser(overlays, teasers, "present-hunter", LegacyInfoTeaser::kPresentHunter);
 }
