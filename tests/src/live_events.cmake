@@ -172,3 +172,11 @@ glimmora_add_test(NAME scrapbook_intro_test
     remote/FakePictures.cpp
     events/ScrapbookIntroTest.cpp
   LIBS system_shell net_test_server)
+glimmora_add_test(NAME teaser_data_intro_test
+  SOURCES
+    manager/connection/ServiceTest.cpp
+    events/EventsTest.cpp
+    events/RemotePicturesTest.cpp
+    remote/FakePictures.cpp
+    events/TeaserDataIntroTest.cpp
+  LIBS system_shell net_test_server)

@@ -117,7 +117,9 @@ void LegacyInfoTeaser::initAssets() {
             auto callBack = self->callBack_;
             if (callBack) callBack();
             uiManager->hideWaitBlocker();
-            self->close();
+            // A callback that opened another overlay has replaced this one;
+            // closing now would close that one.
+            if (!self->isDestroyed()) self->close();
         });
 }
 
@@ -279,6 +281,9 @@ void LegacyInfoTeaser::finish(std::function<void()> callBack) {
 }
 
 void LegacyInfoTeaser::destroy() {
+    // Closed while its pictures still load: their answer will build nothing,
+    // so the blocker goes now.
+    if (variant_.blockerAndFailure && list_ && !laidOut_ && !isDestroyed()) uiManager->hideWaitBlocker();
     ++showing_;
     if (list_) assetManager->destroyBulkList(list_);
     list_.reset();
