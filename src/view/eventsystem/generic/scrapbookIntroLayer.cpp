@@ -244,11 +244,11 @@ void ScrapbookIntroLayer::initTween() {
         slide.part->setY(-height / 2);
         tweens->to(slide.part, {.y = y, .timeMs = 1000, .delayMs = slide.delayMs, .easing = engine::easing::outBack});
     }
-    const double headlineY = headline_->y();
+    const double headlineX = headline_->x(), headlineY = headline_->y();
     headline_->setAlpha(0);
     headline_->setScale(member_.headlineFrom, member_.headlineFrom);
-    headline_->setX(headline_->x() - 10);
-    tweens->to(headline_, {.y = headlineY - 5, .alpha = 1, .xScale = 1, .yScale = 1, .timeMs = 500,
+    headline_->setX(headlineX - 10);
+    tweens->to(headline_, {.x = headlineX, .y = headlineY - 5, .alpha = 1, .xScale = 1, .yScale = 1, .timeMs = 500,
                            .delayMs = member_.headlineDelayMs, .easing = engine::easing::outBack});
     goButton_->setAlpha(0);
     tweens->to(goButton_, {.alpha = 1, .timeMs = 500, .delayMs = 800, .easing = engine::easing::outQuad});
