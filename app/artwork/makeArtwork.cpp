@@ -66,6 +66,7 @@
 #include "app/artwork/loginArtwork.h"
 #include "app/artwork/shellArtwork.h"
 #include "app/artwork/legacyEventsArtwork.h"
+#include "app/artwork/scrapbookTeasersArtwork.h"
 #include "app/artwork/shopArtwork.h"
 #include "app/artwork/shopScreenArtwork.h"
 #include "app/artwork/paymentBarArtwork.h"
@@ -277,5 +278,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawShopTombolaAppArtwork(res);
     ok &= artwork::drawLegacyEventsMasks(root);
     ok &= artwork::drawLegacyTopTeaserArtwork(res);
+    ok &= artwork::drawScrapbookTeasersArtwork(res);
     return ok ? 0 : 1;
 }

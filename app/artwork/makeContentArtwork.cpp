@@ -38,6 +38,7 @@
 #include "app/artwork/treasurePathArtwork.h"
 #include "app/artwork/spinRewardsArtwork.h"
 #include "app/artwork/spinCupArtwork.h"
+#include "app/artwork/scrapbookTeasersArtwork.h"
 #include "engine/render/Renderer.h"
 
 int main(int argc, char** argv) {
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawLegacyScreensContent(argv[1]);
     ok &= artwork::drawLegacyEventsContent(argv[1]);
     ok &= artwork::drawFeatureSuperTeasersContent(argv[1]);
+    ok &= artwork::drawScrapbookTeasersContent(argv[1]);
     ok &= artwork::drawDbcBannerContent(argv[1]);
     ok &= artwork::drawDbcClassicPrizesContent(argv[1]);
     ok &= artwork::drawBankVaultContent(argv[1]);

@@ -212,6 +212,21 @@ const std::vector<Tone>& effects() {
         // The calendar welcome layer's jingles.
         {"christmas_intro", Voice::Bell, run({G5, E5, C5, G5, C6}, 140)},
         {"christmas_jingling", Voice::Bell, run({E6, E6, E6}, 90)},
+        // The seasonal scrapbook cards.
+        {"newyear_baang", Voice::Whoosh, {{300, 400}}},
+        {"newyear_firework2", Voice::Whoosh, {{7000, 600}}},
+        {"carnival_confetti_blast", Voice::Whoosh, {{5500, 350}}},
+        {"easter_bird", Voice::Bell, run({G6, E6, G6}, 70)},
+        // The seasonal scrapbook intros.
+        {"carnival_intro", Voice::Bell, run({C5, E5, G5, C6, G5, C6}, 110)},
+        {"carnival_drum_hit", Voice::Blip, {{90, 220}}},
+        {"carnival_tada", Voice::Bell, run({G5, C6}, 160)},
+        {"easter_intro", Voice::Bell, run({E5, G5, E6, C6}, 120)},
+        {"newyear_intro", Voice::Bell, run({C5, G5, C6, E6, G6}, 100)},
+        {"newyear_heuler", Voice::Whoosh, {{2500, 900}}},
+        {"056133791-happy-halloween-woman", Voice::Whoosh, {{900, 700}}},
+        // The new-year gift of a million chips.
+        {"newyear_firework_win", Voice::Bell, run({C6, E6, G6, C6}, 90)},
     };
     return table;
 }

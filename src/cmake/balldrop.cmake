@@ -6,6 +6,7 @@
 glimmora_system_library(system_balldrop LAYER 40
   SOURCES
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/vivudadar/dropReplay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/vivudadar/infoteaser.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/vivudadar/normalGame.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/vivudadar/overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/vivudadar/prizeLine.cpp

@@ -20,5 +20,18 @@ glimmora_system_library(system_legacyteasers LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/insuranceactive/topteaser.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/payment-multi/topteaser.cpp
     ${PROJECT_SOURCE_DIR}/src/view/eventsystem/vivudadar/topteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/karneval2017-sb/superteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/newyear2016-sb/superteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/oktoberfest2017-sb/superteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/easter2017-sb-noprizes/superteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/scrapbookIntroLayer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/karneval2017-sb/infoteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/oktoberfest2017-sb/infoteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/easter2017-sb/infoteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/newyear2016-sb/infoteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/newyear2016-sb/rocket.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/newyear2016-sb/onemillionoverlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/halloween2017-sb/infoteaser.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/eventsystem/halloween2017-sb-noprizes/infoteaser.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_legacyteasers)

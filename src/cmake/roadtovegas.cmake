@@ -10,6 +10,5 @@ glimmora_system_library(system_roadtovegas LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/splash.cpp
     ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/stageButton.cpp
-    ${PROJECT_SOURCE_DIR}/src/view/scrapbook/effects/firework.cpp
   LINKS system_screens system_services system_base engine)
 list(APPEND GLIMMORA_FEATURE_LIBRARIES system_roadtovegas)

@@ -59,6 +59,8 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/superteaserBase.cpp
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/additionalTextSuperTeaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/ui/confetticannon.cpp
+  # the star-dust bursts of the road to vegas and the new-year rockets
+  ${PROJECT_SOURCE_DIR}/src/view/scrapbook/effects/firework.cpp
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/superteaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/spinPointSuperTeaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/generic/infoteaser.cpp

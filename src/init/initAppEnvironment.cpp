@@ -180,6 +180,7 @@
 #include "src/view/eventsystem/zado2vizov-v2/registerLegacyTeasers.h"
 #include "src/view/events-v2/components/LegacyTeasers.h"
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
+#include "src/view/eventsystem/vivudadar/infoteaser.h"
 #include "src/view/eventsystem/vivudadar/overlay.h"
 #include "src/view/easter/host.h"
 #include "src/view/events-v2/bingo/GameViewTeaserClass.h"
@@ -468,6 +469,7 @@ void InitAppEnvironment::createGlobals() {
              registerElevatorScreens(registry, *teaserClasses);
              registerBriefcaseScreens(registry);
              registerBallDropScreens(registry);
+             registerBallDropIntroLayer(registry, *legacyTeasers);
              registerEasterScreens(registry);
              registerBigWinnerScreens(registry, *teaserClasses);
              registerLegacyEventViews(registry, *legacyTeasers);

@@ -168,3 +168,21 @@ glimmora_add_test(NAME feature_superteasers_test
     events/ConfettiCannonTest.cpp
     events/ScrapbookSuperteasersTest.cpp
   LIBS system_shell net_test_server)
+add_dependencies(feature_superteasers_test app_artwork)
+target_compile_definitions(feature_superteasers_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
+glimmora_add_test(NAME scrapbook_intro_test
+  SOURCES
+    manager/connection/ServiceTest.cpp
+    events/EventsTest.cpp
+    events/RemotePicturesTest.cpp
+    remote/FakePictures.cpp
+    events/ScrapbookIntroTest.cpp
+  LIBS system_shell net_test_server)
+glimmora_add_test(NAME teaser_data_intro_test
+  SOURCES
+    manager/connection/ServiceTest.cpp
+    events/EventsTest.cpp
+    events/RemotePicturesTest.cpp
+    remote/FakePictures.cpp
+    events/TeaserDataIntroTest.cpp
+  LIBS system_shell net_test_server)

@@ -1,5 +1,7 @@
 #include "src/view/eventsystem/generic/infoteaser.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -85,9 +87,10 @@ void LegacyInfoTeaser::initAssets() {
     if (variant_.blockerAndFailure) uiManager->showWaitBlocker();
     const bool closeButton = jr::getBool(jr::getObject(*record_, "config", kContext), "closebutton", false, kContext);
     list_ = BulkImageList::create();
-    (*list_)["splash"].url = legacyteaser::imagePath(*record_, "info_splash");
-    (*list_)["button"].url = legacyteaser::imagePath(*record_, "info_button");
-    if (closeButton) (*list_)["closebutton"].url = legacyteaser::imagePath(*record_, "info_closebutton");
+    (*list_)["splash"].url = pictureUrl("splash");
+    (*list_)["button"].url = pictureUrl("button");
+    if (closeButton) (*list_)["closebutton"].url = pictureUrl("closebutton");
+    addPictures(*list_);
     std::weak_ptr<Overlay> weak = weak_from_this();
     const std::uint64_t showing = showing_;
     const bool failureCloses = variant_.blockerAndFailure;
@@ -102,16 +105,44 @@ void LegacyInfoTeaser::initAssets() {
             if (auto self = live()) self->arrangeAssets(list);
         },
         true,
-        [live, failureCloses](const std::optional<std::string>& address) {
+        [live, failureCloses, answered = std::make_shared<bool>(false)](const std::optional<std::string>& address) {
             engine::log::info("infoteaser: picture failed " + address.value_or(""));
-            if (!failureCloses) return;
+            // The loader tells each failed picture; the first one decides.
+            if (!failureCloses || std::exchange(*answered, true)) return;
             auto self = live();
-            if (!self) return;
+            if (!self) {
+                uiManager->hideWaitBlocker();
+                return;
+            }
             auto callBack = self->callBack_;
             if (callBack) callBack();
             uiManager->hideWaitBlocker();
-            self->close();
+            // A callback that opened another overlay has replaced this one;
+            // closing now would close that one.
+            if (!self->isDestroyed()) self->close();
         });
+}
+
+std::string LegacyInfoTeaser::pictureUrl(const std::string& role) const {
+    if (role == "splash") return legacyteaser::imagePath(*record_, "info_splash");
+    return legacyteaser::imagePath(*record_, "info_" + role);
+}
+
+LegacyInfoTeaser::Look LegacyInfoTeaser::look() const {
+    const json& config = jr::getObject(*record_, "config", kContext);
+    const std::string base = "eventsystem." + textBase();
+    return {.base = colourOf(config, "generic_bg_base_color", "1E0A3C"),
+            .inner = colourOf(config, "generic_bg_top_color", "6A2C9A"),
+            .outer = colourOf(config, "generic_bg_bottom_color", "1E0A3C"),
+            .titleTop = "FFFFFF",
+            .titleBottom = colourOf(config, "generic_title_color", "FFE066"),
+            .info = colourOf(config, "generic_description_color", "FFFFFF"),
+            .desc = colourOf(config, "generic_description2_color", "FFFFFF"),
+            .strip = variant_.stripColour ? jr::getString(config, "generic_strip_color", {}, kContext) : std::string(),
+            .titleKey = base + "_splash_title",
+            .infoKey = base + "_splash_info",
+            .descKey = base + "_splash_desc",
+            .shrinkInfo = variant_.shrinkInfoLine};
 }
 
 void LegacyInfoTeaser::arrangeAssets(BulkImageList& list) {
@@ -128,50 +159,52 @@ void LegacyInfoTeaser::arrangeAssets(BulkImageList& list) {
         splash->group->setY(-splash->group->height() / 2);
     }
 
+    const Look paint = look();
     lower_ = kit::_newGrp(group);
     auto base = engine::Rect::create(lower_.get(), 0, height / 4, width, height / 2);
-    base->setFill(colour(colourOf(config, "generic_bg_base_color", "1E0A3C")));
+    base->setFill(colour(paint.base));
     auto glow = engine::Rect::create(lower_.get(), 0, height / 4, width, height / 2);
-    glow->setFill(engine::RadialGradient{.color1 = colour(colourOf(config, "generic_bg_top_color", "6A2C9A")),
-                                         .color2 = colour(colourOf(config, "generic_bg_bottom_color", "1E0A3C")),
+    glow->setFill(engine::RadialGradient{.color1 = colour(paint.inner), .color2 = colour(paint.outer),
                                          .centerX = 0.5, .centerY = 0.1, .innerRadius = 0.45, .outerRadius = 0.95});
 
     strip_ = kit::_newGrp(group);
     auto band = engine::Rect::create(strip_.get(), 0, kStripHeight / 2, width, kStripHeight);
-    const std::string stripColour = variant_.stripColour ? jr::getString(config, "generic_strip_color", {}, kContext)
-                                                         : std::string();
-    if (stripColour.empty()) {
+    if (paint.strip.empty()) {
         band->setFillColor(0, 0, 0, 0.3);
     } else {
-        band->setFill(colour(stripColour));
+        band->setFill(colour(paint.strip));
     }
-    const std::string base_ = "eventsystem." + textBase();
     const kit::TextOption shadowed{.shadowColor = std::string("000000"), .shadowAlpha = 0.8, .shadowSizeX = 0.5,
                                    .shadowSizeY = 0.5};
     auto title = shadowed;
-    title.text = kit::S_(base_ + "_splash_title");
+    title.text = kit::S_(paint.titleKey);
     title.size = 15;
     title.font = UiManager::getBoldFont();
-    title.color = kit::Utils::gradient("FFFFFF", colourOf(config, "generic_title_color", "FFE066"));
+    title.color = kit::Utils::gradient(paint.titleTop, paint.titleBottom);
     title.y = kStripHeight / 2;
     kit::Utils::createTextOption(strip_.get(), title)->group()->setName("infoteaser.title");
 
     description_ = kit::_newGrp(group);
     auto info = shadowed;
-    info.text = kit::S_(base_ + "_splash_info");
+    info.text = kit::S_(paint.infoKey);
     info.size = 11;
     info.font = UiManager::getBoldFont();
-    info.color = kit::ColorSpec(colourOf(config, "generic_description_color", "FFFFFF"));
+    info.color = kit::ColorSpec(paint.info);
     info.y = 38;
-    if (variant_.shrinkInfoLine) info.maxWidth = width;
+    if (paint.shrinkInfo) info.maxWidth = width;
     kit::Utils::createTextOption(description_.get(), info)->group()->setName("infoteaser.info");
     auto text = shadowed;
-    text.text = kit::S_(base_ + "_splash_desc");
+    text.text = kit::S_(paint.descKey);
     text.size = 10;
-    text.color = kit::ColorSpec(colourOf(config, "generic_description2_color", "FFFFFF"));
+    text.color = kit::ColorSpec(paint.desc);
     text.y = 75;
-    text.maxAreaWidth = 0.76 * width;
-    text.maxHeight = 52;
+    text.maxAreaWidth = paint.descWidthShare * width;
+    text.maxHeight = paint.descHeight;
+    if (!paint.descHeight) {
+        // As high as it needs, from the top of the usual box down.
+        text.anchorY = 0;
+        text.y -= 26;
+    }
     kit::Utils::createTextOption(description_.get(), text)->group()->setName("infoteaser.desc");
 
     std::weak_ptr<Overlay> weak = weak_from_this();
@@ -195,6 +228,7 @@ void LegacyInfoTeaser::arrangeAssets(BulkImageList& list) {
                                   -height / 2 + picture->group->height() / 2 + kEdge);
         group->insert(closeButton_);
     }
+    arrangeExtras(list);
     initTween();
 }
 
@@ -220,13 +254,18 @@ void LegacyInfoTeaser::initTween() {
         tweenGroup()->to(fade.button, {.alpha = 1, .timeMs = 500, .delayMs = fade.delayMs,
                                        .easing = engine::easing::outQuad});
     }
+    tweenExtras();
+}
+
+void LegacyInfoTeaser::runButtonAction() {
+    const json action = jr::getObject(jr::getObject(*record_, "config", kContext), "button_action", kContext);
+    legacyteaser::runAction(jr::field(action, "action"), jr::field(action, "param"));
 }
 
 void LegacyInfoTeaser::go() {
     if (isDestroyed()) return;
     auto callBack = callBack_;
-    const json action = jr::getObject(jr::getObject(*record_, "config", kContext), "button_action", kContext);
-    legacyteaser::runAction(jr::field(action, "action"), jr::field(action, "param"));
+    runButtonAction();
     finish(callBack);
 }
 
@@ -242,6 +281,9 @@ void LegacyInfoTeaser::finish(std::function<void()> callBack) {
 }
 
 void LegacyInfoTeaser::destroy() {
+    // Closed while its pictures still load: their answer will build nothing,
+    // so the blocker goes now.
+    if (variant_.blockerAndFailure && list_ && !laidOut_ && !isDestroyed()) uiManager->hideWaitBlocker();
     ++showing_;
     if (list_) assetManager->destroyBulkList(list_);
     list_.reset();

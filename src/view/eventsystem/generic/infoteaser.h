@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -45,6 +46,30 @@ public:
     bool isLaidOut() const { return laidOut_; }
 
 protected:
+    // How the layer is painted and worded: the lower half's base and its
+    // gradient, the title's top and bottom colour, the info line's and the
+    // description's colour, their text keys and boxes, the band's colour
+    // (empty: black at 0.3).
+    struct Look {
+        std::string base, inner, outer, titleTop, titleBottom, info, desc, strip;
+        std::string titleKey, infoKey, descKey;
+        double descWidthShare = 0.76;
+        std::optional<double> descHeight = 52;
+        bool shrinkInfo = true;
+    };
+    virtual Look look() const;
+    // The address of a picture: "splash", "button" or "closebutton".
+    virtual std::string pictureUrl(const std::string& role) const;
+    // A member's further pictures, its further objects once all are in,
+    // and their entrance.
+    virtual void addPictures(BulkImageList&) {}
+    virtual void arrangeExtras(BulkImageList&) {}
+    virtual void tweenExtras() {}
+    const nlohmann::json& record() const { return *record_; }
+    const std::shared_ptr<engine::Group>& header() const { return header_; }
+    // The record's `button_action` through the teaser actions.
+    void runButtonAction();
+
     // The main button: the record's `button_action`, then leave().
     virtual void go();
     // Runs callBack, then closes.

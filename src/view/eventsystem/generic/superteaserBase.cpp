@@ -119,7 +119,9 @@ std::shared_ptr<engine::Group> SuperTeaserBase::init(const json& record, const s
             width = jr::getNumber(info, "width", 0, kContext);
             height = jr::getNumber(info, "height", 0, kContext);
         }
-        requestImage(legacyteaser::imagePath(*record_, "super_infobutton", options_.alwaysTranslated), width, height,
+        json buttonRecord = *record_;
+        if (options_.infoButtonUntranslated) buttonRecord["multilanguage"] = false;
+        requestImage(legacyteaser::imagePath(buttonRecord, "super_infobutton", options_.alwaysTranslated), width, height,
                      [this, info](const std::shared_ptr<engine::Group>& picture) {
                          std::weak_ptr<SuperTeaserBase> weak = weak_from_this();
                          infoButton_ = kit::TouchGroupButton::create(picture, [weak] {
@@ -216,6 +218,8 @@ void SuperTeaserBase::infoAction() {
 void SuperTeaserBase::show() {
     if (!view_) return;
     view_->setVisible(true);
+    afterVisible();
+    if (!view_) return;
     std::weak_ptr<SuperTeaserBase> weak = weak_from_this();
     const std::uint64_t showing = showing_;
     auto shown = [weak, showing] {
@@ -231,6 +235,7 @@ void SuperTeaserBase::show() {
 
 void SuperTeaserBase::hide() {
     if (frame_.hide) frame_.hide();
+    onHide();
 }
 
 void SuperTeaserBase::addCountDown() {

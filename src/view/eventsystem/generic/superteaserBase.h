@@ -28,6 +28,8 @@ struct SuperTeaserOptions {
     std::optional<double> heightBeforeBackground = 300;
     // The pictures carry the locale even without `multilanguage`.
     bool alwaysTranslated = false;
+    // The info button's picture never carries the locale.
+    bool infoButtonUntranslated = false;
     // Without an info button the gate waits for the background alone.
     bool infoButton = true;
     // The button's size unless the config gives one; none: the picture's own.
@@ -109,6 +111,10 @@ protected:
     // The background's picture name in the event's folder.
     virtual std::string backgroundName() const { return "super_bg"; }
     virtual void beforeShow() {}
+    // Every show(): the view has just turned visible, the frame is not yet told.
+    virtual void afterVisible() {}
+    // Every hide(), after the frame was asked to take the teaser away.
+    virtual void onHide() {}
     // Runs once per showing after show().
     virtual void completed() {}
     virtual void onDestroy() {}

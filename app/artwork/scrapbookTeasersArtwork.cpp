@@ -1,0 +1,174 @@
+#include "app/artwork/scrapbookTeasersArtwork.h"
+
+#include <string>
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+
+namespace {
+
+Paint ticketPlate(engine::Color top, engine::Color bottom) { return gradientPlate(top, bottom, kGold, 0.12); }
+
+Paint tick() {
+    return [](engine::Group& g, double w, double h) {
+        wordedDisc(rgb(90, 200, 90), rgb(20, 110, 40), "")(g, w, h);
+        strokes(g, {{w * 0.28, h * 0.52}, {w * 0.45, h * 0.7}}, kWhite, w * 0.1);
+        strokes(g, {{w * 0.45, h * 0.7}, {w * 0.74, h * 0.32}}, kWhite, w * 0.1);
+    };
+}
+
+// Ten frames in two rows: the wings close and open again.
+void butterflySheet(engine::Group& g) {
+    constexpr double kFrame = 50;
+    for (int i = 0; i < 10; ++i) {
+        const double cx = (i % 5) * kFrame + kFrame / 2, cy = (i / 5) * kFrame + kFrame / 2;
+        const double open = 0.3 + 0.7 * (i < 5 ? 1 - i / 5.0 : (i - 5) / 5.0);
+        auto left = engine::Ellipse::create(&g, cx - 10 * open, cy, 20 * open + 2, 30);
+        left->setFillColor(0.98, 0.6, 0.85, 1);
+        auto right = engine::Ellipse::create(&g, cx + 10 * open, cy, 20 * open + 2, 30);
+        right->setFillColor(0.98, 0.6, 0.85, 1);
+        box(g, cx, cy, 4, 24, rgb(70, 40, 20));
+    }
+}
+
+Paint card(engine::Color top, engine::Color bottom) { return gradientPlate(top, bottom, kGold, 0.06); }
+
+Paint infoButton() {
+    return wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "i", rgb(60, 20, 0), 0.5);
+}
+
+}  // namespace
+
+bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
+    bool ok = drawAll(res, {{"karneval2017Teaser/ticket", 280, 150, ticketPlate(rgb(250, 120, 60), rgb(170, 40, 90))},
+                            {"karneval2017Teaser/ico_check", 44, 44, tick()},
+                            {"newyear2016Teaser/ticket", 280, 150, ticketPlate(rgb(60, 70, 160), rgb(20, 20, 70))},
+                            {"newyear2016Teaser/ico_check", 44, 44, tick()},
+                            {"oktoberfest2017Teaser/ico_check", 44, 44, tick()},
+                            {"easter2017teaser/ticket", 280, 150, ticketPlate(rgb(120, 200, 90), rgb(40, 110, 40))},
+                            {"easter2017teaser/ico_check", 44, 44, tick()}});
+    for (const char* stage : {"bronze", "silver", "gold"}) {
+        ok &= drawAll(res, {{std::string("oktoberfest2017Teaser/congrats/ticket-") + stage, 280, 150,
+                             ticketPlate(rgb(60, 150, 230), rgb(20, 60, 130))}});
+    }
+    ok &= draw(res / "easter2017teaser/butterfly_ani.png", 250, 100, butterflySheet);
+    // The intros' own pictures: the upper half's background, the streamers
+    // and each scene's decorations.
+    const Paint streamer = gradientPlate(rgb(250, 90, 160), rgb(250, 220, 60), kWhite, 0.5);
+    const Paint streamer2 = gradientPlate(rgb(90, 200, 250), rgb(140, 250, 120), kWhite, 0.5);
+    const Paint balloon = wordedDisc(rgb(250, 80, 80), rgb(150, 20, 40), "");
+    const Paint balloon2 = wordedDisc(rgb(250, 210, 60), rgb(190, 120, 10), "");
+    for (const char* folder : {"karneval2017Teaser", "oktoberfest2017Teaser", "easter2017teaser"}) {
+        const std::string f = folder;
+        ok &= drawAll(res, {{f + "/background", 960, 420, gradientPlate(rgb(70, 30, 110), rgb(20, 10, 40), kGold, 0.02)},
+                            {f + "/airsnake1", 40, 400, streamer},
+                            {f + "/airsnake2", 40, 320, streamer2}});
+    }
+    ok &= drawAll(res, {{"karneval2017Teaser/balloon1_left", 90, 180, balloon},
+                        {"karneval2017Teaser/balloon2_left", 80, 160, balloon2},
+                        {"oktoberfest2017Teaser/deko-garland", 400, 60,
+                         gradientPlate(rgb(60, 150, 230), rgb(250, 250, 250), kWhite, 0.5)},
+                        {"easter2017teaser/cloud", 160, 80, wordedDisc(rgb(255, 255, 255), rgb(210, 220, 235), "")},
+                        {"easter2017teaser/parachute_egg", 60, 100,
+                         wordedDisc(rgb(250, 150, 200), rgb(200, 80, 140), "")}});
+    // The new-year intro's sky and rockets, in three colours.
+    ok &= drawAll(res, {{"newyear2016Teaser/background1", 960, 300, gradientPlate(rgb(40, 30, 90, 0), rgb(90, 30, 110, 0.6), rgb(90, 30, 110, 0), 0.02)},
+                        {"newyear2016Teaser/background2", 960, 420, gradientPlate(rgb(5, 5, 30), rgb(30, 20, 70), rgb(30, 20, 70), 0.01)},
+                        {"newyear2016Teaser/headline_star", 60, 60, wordedDisc(kGold, kDeepGold, "")}});
+    const engine::Color rocketColours[] = {rgb(255, 210, 74), rgb(255, 95, 168), rgb(95, 208, 255)};
+    for (int c = 1; c <= 3; ++c) {
+        const std::string n = std::to_string(c);
+        const engine::Color colourOf = rocketColours[c - 1];
+        ok &= drawAll(res, {{"newyear2016Teaser/ff1_line" + n, 12, 300, gradientPlate(colourOf, rgb(40, 30, 90, 0), colourOf, 0.5)},
+                            {"newyear2016Teaser/ff1_sline" + n, 10, 380, gradientPlate(colourOf, rgb(40, 30, 90, 0), colourOf, 0.5)},
+                            {"newyear2016Teaser/ff1_explosion" + n, 240, 240, sparkleGlow(colourOf)}});
+    }
+    // The new-year gift's header, caption and ornaments.
+    ok &= drawAll(res, {{"onemilliongift/top2", 320, 320, sparkleGlow(kGold)},
+                        {"onemilliongift/blob_halfsize", 300, 120, wordedDisc(rgb(120, 30, 110), rgb(50, 10, 60), "")},
+                        {"onemilliongift/top1", 260, 140,
+                         wordedOn(bannerPlate(rgb(210, 70, 190), rgb(90, 20, 100)), "2026", kGold, 0.4)},
+                        {"onemilliongift/deco_left", 60, 60, wordedDisc(kGold, kDeepGold, "*")}});
+    return ok;
+}
+
+bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
+    const auto events = contentFolder / "events2";
+    struct Card {
+        const char* slug;
+        const char* word;
+        engine::Color top, bottom;
+    };
+    // Pixels twice the cards' units.
+    const Card cards[] = {{"karneval2017-sb", "KARNEVAL", rgb(230, 60, 90), rgb(90, 20, 60)},
+                          {"newyear2016-sb", "SILVESTER", rgb(40, 50, 120), rgb(10, 10, 40)},
+                          {"oktoberfest2017-sb", "WIESN", rgb(40, 130, 210), rgb(10, 50, 100)},
+                          {"easter2017-sb-noprizes", "OSTERN", rgb(120, 200, 120), rgb(30, 90, 50)}};
+    bool ok = true;
+    for (const auto& c : cards) {
+        for (const std::string locale : {"", "_de", "_en"}) {
+            // The Easter card takes its background's own size.
+            const bool own = std::string(c.slug) == "easter2017-sb-noprizes";
+            ok &= drawAll(events / c.slug, {{"super_bg" + locale, own ? 213 : 426, own ? 360 : 720,
+                                             wordedOn(card(c.top, c.bottom), c.word, kWhite, 0.04)},
+                                            {"super_infobutton" + locale, 88, 88, infoButton()}});
+        }
+    }
+    const auto easter = events / "easter2017-sb-noprizes";
+    for (const std::string locale : {"", "_de", "_en"}) {
+        ok &= drawAll(easter, {{"logo" + locale, 150, 45,
+                                wordedOn(bannerPlate(rgb(250, 220, 90), rgb(200, 140, 30)), "OSTERN", rgb(90, 40, 0), 0.5)}});
+    }
+    ok &= drawAll(easter, {{"rabbit_head", 55, 60, wordedDisc(rgb(240, 230, 220), rgb(190, 170, 150), "")}});
+    // The Easter intro's rabbit scene; the intros' pictures show pixel for unit.
+    const auto fur = wordedDisc(rgb(240, 230, 220), rgb(190, 170, 150), "");
+    ok &= drawAll(contentFolder / "scrapbook-events" / "easter2017-sb" / "intro",
+                  {{"body", 100, 110, fur}, {"head_behind", 65, 70, fur}, {"head_front", 75, 80, fur},
+                   {"eggs", 130, 45, wordedOn(bannerPlate(rgb(250, 200, 80), rgb(240, 110, 120)), "", kWhite, 0.3)},
+                   {"grass", 450, 45, gradientPlate(rgb(120, 210, 90), rgb(40, 120, 40), rgb(40, 120, 40), 0.2)}});
+    // The intros' pictures per language: headline, chips and cards.
+    const auto intros = contentFolder / "scrapbook-events";
+    for (const auto& c : cards) {
+        const std::string slug = std::string(c.slug) == "easter2017-sb-noprizes" ? "easter2017-sb" : c.slug;
+        for (const std::string locale : {"_de", "_en"}) {
+            ok &= drawAll(intros / slug / "intro",
+                          {{"headline" + locale, 260, 100, wordedOn(bannerPlate(c.top, c.bottom), c.word, kWhite, 0.3)},
+                           {"chips" + locale, 110, 100, wordedDisc(kGold, kDeepGold, "$")},
+                           {"cards" + locale, 110, 110, gradientPlate(rgb(250, 250, 250), rgb(200, 200, 210), c.top, 0.1)}});
+        }
+    }
+    // The lobby teaser that opens the new-year gift in the default scenario's run.
+    ok &= drawAll(contentFolder / "events" / "newyear-gift",
+                  {{"lobbyteaser", 109, 200, wordedOn(bannerPlate(rgb(210, 70, 190), rgb(60, 10, 80)), "1 MIO", kGold, 0.09)}});
+    for (const char* locale : {"_de", "_en"}) {
+        ok &= drawAll(contentFolder / "onemilliongift" / "newyear2016",
+                      {{std::string("headline") + locale, 220, 50,
+                        wordedOn(bannerPlate(rgb(250, 210, 80), rgb(200, 130, 20)), "1.000.000", rgb(90, 20, 90), 0.5)}});
+    }
+    // The ball-drop and Halloween introductions over their teaser records.
+    const Paint go = wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), "GO", kWhite, 0.5);
+    const Paint cross = wordedOn(gradientPlate(rgb(240, 80, 140), rgb(160, 20, 80), kWhite, 0.5), "X", kWhite, 0.6);
+    for (const std::string locale : {"", "_de", "_en"}) {
+        ok &= drawAll(events / "vivudadar",
+                      {{"info_splash" + locale, 570, 180,
+                        wordedOn(bannerPlate(rgb(40, 110, 190), rgb(10, 30, 80)), "BALL DROP", kWhite, 0.3)},
+                       {"splash_cards" + locale, 90, 90, wordedDisc(kGold, kDeepGold, "7")},
+                       {"info_button" + locale, 160, 44, go},
+                       {"info_closebutton" + locale, 30, 30, cross}});
+    }
+    for (const char* slug : {"halloween2017-sb", "halloween2017-sb-noprizes"}) {
+        const auto folder = intros / slug / "intro";
+        for (const std::string locale : {"_de", "_en"}) {
+            ok &= drawAll(folder, {{"background" + locale, 570, 180,
+                                    gradientPlate(rgb(60, 20, 80), rgb(20, 5, 30), rgb(250, 130, 20), 0.02)},
+                                   {"headline" + locale, 260, 80,
+                                    wordedOn(bannerPlate(rgb(250, 130, 20), rgb(150, 50, 10)), "HALLOWEEN", kWhite, 0.35)},
+                                   {"info_button" + locale, 160, 44, go}});
+        }
+        ok &= drawAll(folder, {{"info_closebutton", 30, 30, cross}});
+    }
+    return ok;
+}
+
+}  // namespace artwork

@@ -1,0 +1,73 @@
+#include "src/view/eventsystem/vivudadar/infoteaser.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Group.h"
+#include "engine/transition/Easing.h"
+#include "src/manager/assetManager/BulkRemoteImages.h"
+#include "src/manager/tweenManager.h"
+#include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/events-v2/components/LegacyTeaserKit.h"
+#include "src/view/events-v2/components/LegacyTeasers.h"
+
+namespace {
+
+constexpr double kBadgeFromScale = 0.1, kBadgeFromTurn = -193;
+
+}  // namespace
+
+const LegacyInfoTeaser::Variant BallDropIntroLayer::kBallDrop{.blockerAndFailure = true,
+                                                              .textSlug = true,
+                                                              .stripColour = false,
+                                                              .shrinkInfoLine = true,
+                                                              .buttonByConfigHeight = false,
+                                                              .introSound = "info_intro"};
+
+BallDropIntroLayer::BallDropIntroLayer() : LegacyInfoTeaser(kBallDrop) {}
+
+void BallDropIntroLayer::addPictures(BulkImageList& list) {
+    list["badge"].url = legacyteaser::imagePath(record(), "splash_cards");
+}
+
+void BallDropIntroLayer::arrangeExtras(BulkImageList& list) {
+    auto* badge = list.find("badge");
+    auto* splash = list.find("splash");
+    if (!badge || !badge->group || !header()) return;
+    // On the splash's upper left corner, its centre inside the splash.
+    const double splashWidth = splash && splash->group ? splash->group->width() : 0;
+    const double splashHeight = splash && splash->group ? splash->group->height() : 0;
+    badge->group->setPosition(-splashWidth / 2 + badge->group->width() / 2,
+                              -splashHeight + badge->group->height() / 2);
+    badge->group->setName("infoteaser.badge");
+    header()->insert(badge->group);
+    badge_ = badge->group;
+}
+
+void BallDropIntroLayer::tweenExtras() {
+    if (!badge_) return;
+    badge_->setAlpha(0);
+    badge_->setScale(kBadgeFromScale, kBadgeFromScale);
+    badge_->setRotation(kBadgeFromTurn);
+    tweenGroup()->to(badge_, {.alpha = 1, .xScale = 1, .yScale = 1, .rotation = 0, .timeMs = 500, .delayMs = 1000,
+                              .easing = engine::easing::outBack});
+}
+
+void BallDropIntroLayer::go() {
+    if (isDestroyed() || !view()) return;
+    auto callBack = this->callBack();
+    runButtonAction();
+    // The board (or the loader of its pack) has taken this layer's place.
+    if (isDestroyed()) return;
+    if (callBack) callBack();
+    if (!isDestroyed()) close();
+}
+
+void BallDropIntroLayer::destroy() {
+    badge_.reset();
+    LegacyInfoTeaser::destroy();
+}
+
+void registerBallDropIntroLayer(OverlayRegistry& overlays, LegacyTeaserRegistry& teasers) {
+    overlays.add(BallDropIntroLayer::kPath, [] { return std::make_shared<BallDropIntroLayer>(); });
+    teasers.addOverlay("vivudadar", "infoteaser");
+}
