@@ -5,6 +5,7 @@
 
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/calendarSoundsArtwork.h"
+#include "app/artwork/dbcClassicRaffleArtwork.h"
 #include "app/artwork/dbcHalloweenArtwork.h"
 #include "app/artwork/dbcSummerArtwork.h"
 #include "app/artwork/dbcRaffleArtwork.h"
@@ -73,6 +74,9 @@ bool drawDbcEditionPack(const std::filesystem::path& folder, const std::string& 
     bool ok = pack != "dbchalloween19" || drawDbcHalloweenPack(folder / pack);
     ok &= pack != "dbcsummer19" || drawDbcSummerPack(folder / pack);
     ok &= pack != "dbcxmas18" || drawDbcXmas18Pack(folder / pack);
+    for (const std::string theme : {"halloween19", "summer19", "xmas18"}) {
+        ok &= pack != "dbc" + theme || drawDbcClassicRafflePictures(folder / pack, theme);
+    }
     // The xmas18 door strip shows the spring's donation teaser.
     ok &= pack != "dbcxmas18" || drawDbcDonationTeaserPictures(folder / pack);
     return ok && drawAll(folder / pack, {{"marker", 64, 64, wordedOn(bannerPlate(rgb(90, 140, 220), rgb(30, 50, 120)), pack,

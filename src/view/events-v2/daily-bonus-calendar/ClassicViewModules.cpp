@@ -136,6 +136,7 @@ void registerClassicModules() {
     registerSummer19Modules(path);
     registerXmas18Modules(path);
     registerDateBadges(path);
+    registerClassicRaffle(path);
 }
 
 void registerClassicOverlay(OverlayRegistry& overlays) {
