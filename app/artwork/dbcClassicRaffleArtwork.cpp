@@ -68,7 +68,7 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
         intro.push_back({"headline-" + locale, 300, 55,
                          plate(rgb(240, 120, 30), rgb(170, 60, 10), locale == "de" ? "So geht's" : "How it works")});
     }
-    std::vector<Picture> bet = {{"bet_ball", 40, 40, wordedDisc(rgb(250, 250, 250), rgb(200, 200, 210), "")}};
+    std::vector<Picture> bet = {{"bet_ball", 30, 30, wordedDisc(rgb(250, 250, 250), rgb(200, 200, 210), "")}};
     std::vector<Picture> tip;
     if (theme == "xmas18") {
         // The six-of-49 sheet: the sheet, a field, the two strokes of its cross and the buttons.

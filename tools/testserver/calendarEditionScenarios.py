@@ -98,7 +98,7 @@ def classic_raffles(data, theme):
         {"config": winners[1][::-1]}]}
     data["raffles"] = [{"status": s, "config": c, "broadcast": b, "matches": m} for s, c, b, m in tickets]
 
-def state(theme, opened=None):
+def state(theme, opened=None, booked=False):
     rewards, today = doors(theme)
     if opened is not None:
         for r in rewards:
@@ -123,6 +123,9 @@ def state(theme, opened=None):
     }
     if theme in CLASSIC_RAFFLES:
         classic_raffles(data, theme)
+        if booked:
+            # The ticket just bought for tomorrow's draw.
+            data["raffles"].append(dict(data["raffles"][-1]))
     if theme == "xmas19":
         data["secondary"] = {"amountPerHour": 36, "amountPerSecond": 0.01, "collectionBaseAt": "${now-250}",
                              "slots": {"count": 5, "countNextLevel": 8, "couldUpgrade": True, "isMaxed": False,
@@ -151,7 +154,7 @@ for theme in ["xmas19", "halloween19", "summer19", "xmas18"]:
     _, today = doors(theme)
     for op in ["userInit"] + OPS:
         reply = {"status": 200, "daily-bonus-calendar": {"r": True, "message": "",
-                 "data": state(theme, today if op == "openCalendarDoor" else None)}}
+                 "data": state(theme, today if op == "openCalendarDoor" else None, op == "bookNewRaffle")}}
         with open(os.path.join(folder, "daily-bonus-calendar", op + ".json"), "w") as f:
             f.write(dump(reply))
 

@@ -55,6 +55,7 @@ BuyTicketOverlay::Look buyTicketLook(const std::string& theme) {
         return look;
     }
     look.costGround = "starcount_bg";
+    look.currencyIcon = "ico_star";
     look.glowingText = false;
     look.layerModule = "components.InfoLayerClass";
     look.notEnoughTitle = "not_enought_stars";

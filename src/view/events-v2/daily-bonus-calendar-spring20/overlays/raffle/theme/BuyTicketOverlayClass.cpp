@@ -75,7 +75,7 @@ void BuyTicketOverlay::showBuyUI() {
 
     auto priceGroup = kit::_newGrp(view());
     if (!look_.costGround.empty()) costPlate_ = kit::_newImg(priceGroup, themeImage(look_.costGround));
-    kit::_newImg(priceGroup, themeImage("ico_currency"))->setX(-18);
+    kit::_newImg(priceGroup, themeImage(look_.currencyIcon))->setX(-18);
     kit::TextOption text;
     text.font = calendar->getThemeFont();
     text.text = priceText(price);

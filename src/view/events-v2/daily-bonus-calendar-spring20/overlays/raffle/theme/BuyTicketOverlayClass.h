@@ -30,6 +30,7 @@ public:
         std::string background = "popup/bg_medium";
         std::string ticketIcon = "popup/raffle_ticket";
         std::string costGround;  // the plate under the cost; none when empty
+        std::string currencyIcon = "ico_currency";
         std::string openSound = "announcement";
         bool amountInText = true;
         bool glowingText = true;  // the description in the theme's glow
