@@ -88,13 +88,23 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     // The buy-ticket page.
     std::vector<Picture> buy = {{"layer_bg", 300, 230, plate(c.box, c.deepBox)},
                                 {"layer_bg_los_ico", 90, 60, plate(c.ticket, c.deepTicket, "1")}};
+    // The live draw: its two boxes, the list's rows and the full-screen switch.
+    std::vector<Picture> video = {
+        {"bg_video", 220, 236, plate(c.box, c.deepBox)},
+        {"bg_tickets", 190, 236, plate(c.box, c.deepBox)},
+        {"bg_tickets_bottom", 190, 20, plate(c.deepBox, c.deepBox)},
+        {"ticket_slot", 150, 30, plate(rgb(90, 80, 110), rgb(60, 50, 80))},
+        {"ticket_active_small", 150, 30, plate(c.ticket, c.deepTicket)},
+        {"ticket_active_small_win", 150, 30, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
+        {"btn_fullscreen", 20, 20, plate(rgb(60, 60, 70), rgb(20, 20, 30), "[ ]")},
+    };
     // xmas18 has its plate and star already.
     std::vector<Picture> top;
     if (theme != "xmas18") {
         top = {{theme == "halloween19" ? "count_bg" : "starcount_bg", 90, 30, plate(c.deepBox, c.box)},
                {"layer_bg_star", 60, 60, wordedDisc(rgb(255, 240, 150), rgb(230, 170, 30), "*")}};
     }
-    for (auto* list : {&main, &symbols, &intro, &bet, &buy, &top, &tip}) {
+    for (auto* list : {&main, &symbols, &intro, &bet, &buy, &top, &tip, &video}) {
         for (auto& picture : *list) {
             picture.width *= kDensity;
             picture.height *= kDensity;
@@ -106,6 +116,7 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     ok &= drawAll(pack / "lotterie" / "lottery_bet", bet);
     ok &= drawAll(pack / "lotterie" / "buy_layer", buy);
     ok &= drawAll(pack, top);
+    ok &= drawAll(pack / "lotterie" / "lottery_video_raffle", video);
     if (!tip.empty()) ok &= drawAll(pack / "lotterie" / "tip_layer", tip);
     // The buy page's sounds the theme's own set lacks.
     std::vector<Tone> tones;

@@ -12,25 +12,35 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/Audio.h"
+#include "app_config.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/files/FileSystem.h"
 #include "src/manager/soundManager.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/platform/native/WebView.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/MessageLayer.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/buttons/ButtonClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SymbolNumber.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/VideoClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/theme/BuyTicketOverlayClass.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/components/rafflelist/RaffleListClass.h"
+#include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/theme/video/VideoStreamOverlayClass.h"
+#include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/theme/video/components/ActiveDrawnTicketClass.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/theme/xmas18/newticket/NewRaffleTicketOverlayClass.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/theme/xmas18/newticket/components/FinalRaffleNumberClass.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/theme/xmas18/newticket/components/SelectNumberClass.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/theme/xmas18/newticket/components/TutorialLayerClass.h"
+#include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/theme/xmas18/video/components/NumberBallClass.h"
 #include "tests/src/dbc/CalendarTest.h"
+#include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 
 using nlohmann::json;
@@ -63,6 +73,25 @@ json state(double stars) {
             {"raffleConfig", {{"tomorrow", {{"prize", 10}}}}}};
 }
 
+constexpr const char* kLink = "https://127.0.0.1/dbc/live.html";
+constexpr const char* kVideoId = "aB3_x-9Zq";
+
+json ticket(const char* status, const json& config, const json& matches) {
+    return {{"status", status}, {"config", config}, {"broadcast", "live"}, {"matches", matches}};
+}
+
+// A running draw with three numbers out and three tickets of 2, 0 and 3 matches.
+json liveState(const json& drawn, const json& link = kLink, const std::string& video = kVideoId) {
+    json s = state(20);
+    s["broadcasts"].push_back({{"slug", "live"}, {"prestart", kNow - 100}, {"start", kNow + 100},
+                               {"end", kNow + 5000}, {"output", {{"drawn", drawn}}}, {"stream_url", link},
+                               {"youtube", video}, {"showVideo", true}});
+    s["raffles"] = json::array({ticket("active", {17, 30, 1, 2, 3, 4}, {17, 30}),
+                                ticket("WON", {1, 2, 4, 6, 8, 10}, json::array()),
+                                ticket("active", {17, 30, 41, 1, 2, 3}, {17, 30, 41})});
+    return s;
+}
+
 class ClassicTicketsTest : public ServiceTest {
 protected:
     void SetUp() override {
@@ -75,7 +104,7 @@ protected:
             const auto folder = res / "assets/res" / (std::string("dbc") + theme) / "sounds";
             std::filesystem::create_directories(folder);
             for (const char* name : {"announcement", "jingle_zum_start_der_karte", "multi_bling", "attention_bling",
-                                     "clear_bling", "mark", "mark1", "mark2", "mark3"}) {
+                                     "clear_bling", "mark", "mark1", "mark2", "mark3", "main_music"}) {
                 std::ofstream(folder / (std::string(name) + ".mp3")) << name;
             }
         }
@@ -90,8 +119,9 @@ protected:
         engine::useAudioRecorder();
         ServiceTest::TearDown();
     }
-    void start(const char* theme, double stars) {
-        server().setReply(kInit, answer(state(stars)));
+    void start(const char* theme, double stars) { start(theme, state(stars)); }
+    void start(const char* theme, const json& data) {
+        server().setReply(kInit, answer(data));
         calendar = dynamic_cast<dbc::ClassicManager*>(dbcManager->select(dbc::kClassicKey));
         ASSERT_TRUE(calendar);
         calendar->reset();
@@ -114,6 +144,19 @@ protected:
         EXPECT_TRUE(make);
         view = make(host, params);
         return std::dynamic_pointer_cast<dbc::classic::NewRaffleSheetOverlay>(view);
+    }
+    std::shared_ptr<dbc::classic::VideoStreamOverlay> live(const std::string& slug = "live") {
+        if (view) view->destroy();
+        const auto make =
+            dbc::calendarModules().find<dbc::modules::SubViewMake>("overlays.raffle.theme.video.VideoStreamOverlayClass");
+        EXPECT_TRUE(make);
+        view = make(host, {{"broadcast", slug}});
+        return std::dynamic_pointer_cast<dbc::classic::VideoStreamOverlay>(view);
+    }
+    static std::vector<std::optional<int>> numbers(const dbc::classic::VideoStreamOverlay& page) {
+        std::vector<std::optional<int>> shown;
+        for (const auto& ball : page.balls()) shown.push_back(ball->number());
+        return shown;
     }
     static void tap(dbc::classic::NewRaffleSheetOverlay& page, int nr) {
         page.field(nr).view()->deliverTap(engine::TapEvent{});
@@ -299,6 +342,174 @@ TEST_F(ClassicTicketsTest, TheTutorialOpensByItselfOncePerDevice) {
     EXPECT_TRUE(page->infoButton()->isVisible());
     page->infoButton()->deliverTap(engine::TapEvent{});
     EXPECT_TRUE(page->tutorial()) << "the info button reopens it";
+}
+
+TEST_F(ClassicTicketsTest, ABuyRefusalWithAMessageKeepsThePageAndGivesYesBack) {
+    start("halloween19", 11);
+    host->shown.clear();
+    server().setReply(kBook, answer(json::object(), false, "sold out"));
+    auto page = buy();
+    page->yesButton()->view()->deliverTap(engine::TapEvent{});
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return page->layer() != nullptr; }, 5000));
+    EXPECT_TRUE(host->shown.empty()) << "the page stays";
+    EXPECT_TRUE(played("announcement"));
+    EXPECT_FALSE(page->booking()) << "yes takes a tap again";
+}
+
+using NumberList = std::vector<std::optional<int>>;
+
+TEST_F(ClassicTicketsTest, TheLiveDrawDropsOnlyTheNewBallAHundredMillisecondsPerPlaceLater) {
+    start("xmas18", liveState({17, 30, 41}));
+    auto page = live();
+    ASSERT_TRUE(page);
+    engine::runtime().advance(250);
+    EXPECT_EQ(numbers(*page), (NumberList{17, 30, 41, std::nullopt, std::nullopt, std::nullopt}));
+    EXPECT_FALSE(played("multi_bling")) << "the opening drops silently";
+
+    const auto firstRow = page->listed().front();
+    calendar->updateBroadcast({{"slug", "live"}, {"drawn", {17, 30, 41, 5}}});
+    engine::runtime().advance(299);
+    EXPECT_FALSE(page->balls()[3]->number());
+    EXPECT_FALSE(played("multi_bling"));
+    engine::runtime().advance(2);
+    EXPECT_EQ(page->balls()[3]->number(), 5);
+    EXPECT_TRUE(played("multi_bling"));
+    EXPECT_NE(page->listed().front(), firstRow) << "the list is rebuilt";
+
+    // The same drawing again moves no ball and sounds nothing, yet rebuilds the list.
+    recorder->clearRecords();
+    const auto secondRow = page->listed().front();
+    calendar->updateBroadcast({{"slug", "live"}, {"drawn", {17, 30, 41, 5}}});
+    engine::runtime().advance(600);
+    EXPECT_FALSE(played("multi_bling"));
+    EXPECT_EQ(numbers(*page), (NumberList{17, 30, 41, 5, std::nullopt, std::nullopt}));
+    EXPECT_NE(page->listed().front(), secondRow);
+
+    // An entry that is no number of 1 to 49 hides its ball at once.
+    calendar->updateBroadcast({{"slug", "live"}, {"drawn", {17, 30, 41, 50}}});
+    EXPECT_FALSE(page->balls()[3]->number());
+    EXPECT_FALSE(page->balls()[3]->view()->isVisible());
+
+    // Closed: a push runs no refresh, and the theme's music comes back.
+    recorder->clearRecords();
+    view->destroy();
+    EXPECT_TRUE(played("main_music"));
+    calendar->updateBroadcast({{"slug", "live"}, {"drawn", {17, 30, 41, 5, 9}}});
+    engine::runtime().advance(600);
+    EXPECT_FALSE(page->balls()[3]->number());
+    EXPECT_FALSE(page->balls()[4]->number());
+}
+
+TEST_F(ClassicTicketsTest, LiveTicketsAreListedMostMatchesFirstInEachThemesRows) {
+    struct Case {
+        const char* theme;
+        bool wonDecided;
+    };
+    for (const auto& c : std::vector<Case>{{"halloween19", true}, {"summer19", true}, {"xmas18", false}}) {
+        SCOPED_TRACE(c.theme);
+        start(c.theme, liveState({17, 30, 41}));
+        auto page = live();
+        ASSERT_EQ(page->tickets().size(), 3u);
+        std::vector<std::size_t> counts;
+        for (const auto& t : page->tickets()) counts.push_back(t.winNumberCount);
+        EXPECT_EQ(counts, (std::vector<std::size_t>{3, 2, 0}));
+        EXPECT_EQ(page->tickets()[2].ticket.status, "WON");
+        EXPECT_EQ(page->listed().size(), 3u + dbc::classic::VideoStreamOverlay::kEmptySlots);
+        EXPECT_EQ(page->decidedRows().size(), c.wonDecided ? 1u : 0u) << "a won ticket's row";
+    }
+    // xmas18 marks every number, summer19 the whole ticket.
+    const auto& xmas = *live()->activeRows()[0];
+    EXPECT_EQ(xmas.pictures(),
+              (std::vector<std::string>{"lottery_main/ico_check", "lottery_main/ico_check", "lottery_main/ico_check",
+                                        "lottery_main/ico_x", "lottery_main/ico_x", "lottery_main/ico_x"}));
+    json summer = liveState({1, 2});
+    summer["raffles"] = json::array({ticket("active", {1, 5, 5, 5, 5}, {1}), ticket("active", {7, 7, 7, 7, 7}, {})});
+    start("summer19", summer);
+    auto page = live();
+    ASSERT_EQ(page->activeRows().size(), 2u);
+    EXPECT_EQ(page->activeRows()[0]->background(), "lottery_video_raffle/ticket_active_small_win");
+    EXPECT_EQ(page->activeRows()[0]->pictures(), (std::vector<std::string>{"lottery_main/ico_check"}));
+    EXPECT_EQ(page->activeRows()[1]->background(), "lottery_video_raffle/ticket_active_small");
+    EXPECT_EQ(page->activeRows()[1]->pictures(), (std::vector<std::string>{"lottery_main/ico_x"}));
+    // halloween19 writes the drawn entries digit by digit onto its symbol boards.
+    start("halloween19", liveState({"31"}));
+    page = live();
+    calendar->updateBroadcast({{"slug", "live"}, {"drawn", {"3140", "5"}}});
+    engine::runtime().advance(600);
+    ASSERT_EQ(page->symbolBoards().size(), 5u);
+    EXPECT_EQ(page->symbolBoards()[0]->size(), 4u);
+    EXPECT_EQ(page->symbolBoards()[1]->size(), 1u);
+    EXPECT_EQ(page->symbolBoards()[2]->size(), 0u);
+}
+
+TEST_F(ClassicTicketsTest, TheStreamLoadsHalfASecondLaterOnlyFromAnAllowedAddress) {
+    const std::string embed = appConfig->videoEmbedUrl + kVideoId +
+                              "?autoplay=1&version=3&html5=1&playsinline=1&modestbranding=1&controls=0";
+    struct Case {
+        const char* theme;
+        json link;
+        std::string video, url;
+    };
+    for (const auto& c : std::vector<Case>{{"halloween19", kLink, kVideoId, kLink},
+                                           {"summer19", kLink, kVideoId, embed},
+                                           {"xmas18", kLink, kVideoId, embed},
+                                           {"halloween19", "http://127.0.0.1/dbc/live.html", kVideoId, ""},
+                                           {"halloween19", nullptr, kVideoId, ""},
+                                           {"xmas18", kLink, "../x?a=1", ""},
+                                           {"summer19", kLink, "abc", ""}}) {
+        SCOPED_TRACE(std::string(c.theme) + " " + c.link.dump() + " " + c.video);
+        start(c.theme, liveState({}, c.link, c.video));
+        auto page = live();
+        engine::runtime().advance(499);
+        EXPECT_FALSE(page->frame()->webView()) << "none before half a second";
+        engine::runtime().advance(2);
+        auto web = page->frame()->webView();
+        ASSERT_TRUE(web);
+        EXPECT_EQ(web->url(), c.url);
+        EXPECT_EQ(web->pageLoads(), c.url.empty() ? 0u : 1u);
+        EXPECT_TRUE(web->jsCalls().empty());
+    }
+    // Without an embed player set there is no stream.
+    const std::string base = appConfig->videoEmbedUrl;
+    appConfig->videoEmbedUrl.clear();
+    start("xmas18", liveState({}));
+    auto page = live();
+    engine::runtime().advance(501);
+    EXPECT_TRUE(page->frame()->webView()->url().empty());
+    appConfig->videoEmbedUrl = base;
+}
+
+TEST_F(ClassicTicketsTest, FullScreenCarriesTheDrawnValuesAndCloseGoesBackWithoutHandingOver) {
+    start("summer19", liveState({"12"}));
+    auto page = live();
+    const auto box = page->displays()->parent();
+    page->frame()->toggleFullScreen();
+    EXPECT_FALSE(page->frame()->fullScreen()) << "nothing before the web view";
+    engine::runtime().advance(501);
+    auto web = page->frame()->webView();
+    ASSERT_TRUE(web);
+    EXPECT_DOUBLE_EQ(web->width(), dbc::classic::VideoStreamOverlay::kVideoWidth);
+    EXPECT_DOUBLE_EQ(web->height(), dbc::classic::VideoStreamOverlay::kVideoHeight);
+    page->frame()->boxButton()->deliverTap(engine::TapEvent{});
+    ASSERT_TRUE(page->frame()->fullScreen());
+    EXPECT_TRUE(page->frame()->layer()->isVisible());
+    EXPECT_DOUBLE_EQ(web->width(), kit::_screenWidth() - 80);
+    EXPECT_DOUBLE_EQ(web->height(), kit::_screenHeight() - 60);
+    EXPECT_DOUBLE_EQ(web->x() + web->width() / 2, layoutManager->getCenterX() - 28);
+    EXPECT_DOUBLE_EQ(web->y() + web->height() / 2, layoutManager->getCenterY() - 20);
+    EXPECT_EQ(page->displays()->parent(), page->frame()->layer().get()) << "the values stay visible";
+    page->frame()->layerButton()->deliverTap(engine::TapEvent{});
+    EXPECT_FALSE(page->frame()->fullScreen());
+    EXPECT_DOUBLE_EQ(web->width(), dbc::classic::VideoStreamOverlay::kVideoWidth);
+    EXPECT_EQ(page->displays()->parent(), box);
+
+    host->shown.clear();
+    page->closeButton()->deliverTap(engine::TapEvent{});
+    ASSERT_EQ(host->shown.size(), 1u);
+    EXPECT_EQ(host->shown[0], (std::pair<std::string, json>{"raffle", {{"broadcast", "live"},
+                                                                        {"skipAutoVideoStart", true}}}));
+    view->destroy();
+    EXPECT_TRUE(web->isRemoved());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/components/rafflelist/RaffleListClass.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/components/winnerlist/WinnerListClass.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/theme/info/RaffleInfoOverlayClass.h"
+#include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/theme/video/VideoStreamOverlayClass.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/theme/xmas18/newticket/NewRaffleTicketOverlayClass.h"
 
 namespace dbc {
@@ -97,6 +98,7 @@ void registerClassicRaffle(const std::string& path) {
     for (const std::string theme : {"halloween19", "summer19", "xmas18"}) {
         const std::string raffle = "overlays.raffle.theme." + theme + ".";
         registry.add<modules::SubViewMake>(path, raffle + "info.RaffleInfoOverlayClass", &classic::makeRaffleInfo);
+        registry.add<modules::SubViewMake>(path, raffle + "video.VideoStreamOverlayClass", &classic::makeLiveDraw);
         registry.add<modules::SubViewMake>(path, raffle + "buyticket.BuyTicketOverlayClass",
                                            [theme](std::weak_ptr<CalendarHost> main, const nlohmann::json& params) {
                                                return makeBuyTicketOverlayWith(std::move(main), params,
