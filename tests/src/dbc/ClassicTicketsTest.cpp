@@ -437,9 +437,14 @@ TEST_F(ClassicTicketsTest, LiveTicketsAreListedMostMatchesFirstInEachThemesRows)
     calendar->updateBroadcast({{"slug", "live"}, {"drawn", {"3140", "5"}}});
     engine::runtime().advance(600);
     ASSERT_EQ(page->symbolBoards().size(), 5u);
-    EXPECT_EQ(page->symbolBoards()[0]->size(), 4u);
-    EXPECT_EQ(page->symbolBoards()[1]->size(), 1u);
-    EXPECT_EQ(page->symbolBoards()[2]->size(), 0u);
+    const auto shows = [&](std::size_t board, std::size_t place) {
+        const auto* symbol = page->symbolBoards()[board]->symbol(place);
+        return symbol && symbol->symbol() != nullptr;
+    };
+    for (std::size_t place = 1; place <= 4; ++place) EXPECT_TRUE(shows(0, place)) << place;
+    EXPECT_TRUE(shows(1, 1));
+    EXPECT_FALSE(shows(1, 2));
+    EXPECT_FALSE(shows(2, 1));
 }
 
 TEST_F(ClassicTicketsTest, TheStreamLoadsHalfASecondLaterOnlyFromAnAllowedAddress) {

@@ -33,7 +33,9 @@ namespace {
 
 constexpr const char* kListenerTag = "videostream";
 constexpr const char* kEmbedQuery = "?autoplay=1&version=3&html5=1&playsinline=1&modestbranding=1&controls=0";
-constexpr std::size_t kBoards = 5, kBalls = 6;
+constexpr std::size_t kBoards = 5, kBalls = 6, kSymbolPlaces = 4;
+// A board symbol is 21 wide; two more between symbols.
+constexpr double kSymbolPadding = 2, kSymbolStep = 21 + kSymbolPadding;
 constexpr double kBoardScale = 0.55, kBoardStepX = 80, kBallStep = 32, kRowScale = 0.8;
 
 std::string videoImage(const std::string& name) { return themeImage("lotterie/lottery_video_raffle/" + name); }
@@ -128,7 +130,9 @@ VideoStreamOverlay::VideoStreamOverlay(std::weak_ptr<CalendarHost> main, const j
         std::shared_ptr<engine::Group> headline = kit::_newGrp(view());
         if (look_.headline == LiveDrawLook::Headline::Banner) kit::_newImg(headline, themeImage("headline_banner"));
         kit::Utils::createTextOption(headline.get(), text);
-        headline->setY(-kit::_screenCenterY() + 28);
+        // Left of the hub's booster button at the top.
+        headline->setScale(0.8, 0.8);
+        headline->setPosition(-25, -kit::_screenCenterY() + 28);
     }
 
     videoBox_ = kit::_newGrp(view());
@@ -180,6 +184,7 @@ VideoStreamOverlay::VideoStreamOverlay(std::weak_ptr<CalendarHost> main, const j
     frame_ = std::make_unique<VideoFrame>(tweenGroup(), videoBox_, 0, videoTop + 30 + kVideoHeight / 2, view(),
                                           stream_, geometry, [this](bool fullScreen) { arrangeDisplays(fullScreen); });
     frame_->boxButton()->setName("raffle.live.fullscreen");
+    frame_->layerButton()->setName("raffle.live.windowed");
 }
 
 VideoStreamOverlay::~VideoStreamOverlay() { destroy(); }
@@ -200,11 +205,15 @@ void VideoStreamOverlay::buildDisplays() {
         std::shared_ptr<engine::Group> shown;
         switch (look_.displays) {
             case LiveDrawLook::Displays::Symbols: {
-                const json entry = drawn.is_array() && i < drawn.size() ? json(entryText(drawn[i])) : json("");
-                symbolBoards_.push_back(std::make_unique<SymbolNumberArray>(entry, tweenGroup(), 2, true,
+                // Four places from the start, so the symbols written later stand centred.
+                std::string entry = drawn.is_array() && i < drawn.size() ? entryText(drawn[i]) : std::string();
+                if (entry.size() < kSymbolPlaces) entry.resize(kSymbolPlaces, '-');
+                symbolBoards_.push_back(std::make_unique<SymbolNumberArray>(json(entry), tweenGroup(), kSymbolPadding, true,
                                                                             "lotterie/lottery_main/ticket_active_win"));
                 shown = symbolBoards_.back()->view();
                 shown->setScale(kBoardScale, kBoardScale);
+                // Centred on its four places, however many show a symbol yet.
+                symbolBoards_.back()->content()->setX(-kSymbolStep * (static_cast<double>(kSymbolPlaces) + 1) / 2);
                 break;
             }
             case LiveDrawLook::Displays::FlipBoards:
@@ -242,7 +251,7 @@ void VideoStreamOverlay::arrangeDisplays(bool fullScreen) {
         } else {
             // Two, two and one under the video.
             static constexpr double xs[] = {-40, 40, -40, 40, 0};
-            static constexpr double ys[] = {34, 54, 74};
+            static constexpr double ys[] = {36, 60, 84};
             shown->setPosition(xs[i % kBoards], ys[i / 2]);
         }
     }
