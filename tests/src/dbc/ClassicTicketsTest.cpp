@@ -354,6 +354,17 @@ TEST_F(ClassicTicketsTest, ABuyRefusalWithAMessageKeepsThePageAndGivesYesBack) {
     EXPECT_TRUE(host->shown.empty()) << "the page stays";
     EXPECT_TRUE(played("announcement"));
     EXPECT_FALSE(page->booking()) << "yes takes a tap again";
+
+    // An answer that comes after the page closed changes nothing.
+    server().setReply(kBook, answer(state(1)));
+    const auto before = answersOf(kBook);
+    page = buy();
+    page->yesButton()->view()->deliverTap(engine::TapEvent{});
+    view->destroy();
+    ASSERT_TRUE(waitForAnswersOf(kBook, before + 1));
+    engine::runtime().advance(500);
+    EXPECT_TRUE(host->shown.empty());
+    EXPECT_FALSE(played("jingle_zum_start_der_karte"));
 }
 
 using NumberList = std::vector<std::optional<int>>;
@@ -432,7 +443,7 @@ TEST_F(ClassicTicketsTest, LiveTicketsAreListedMostMatchesFirstInEachThemesRows)
     EXPECT_EQ(page->activeRows()[1]->background(), "lottery_video_raffle/ticket_active_small");
     EXPECT_EQ(page->activeRows()[1]->pictures(), (std::vector<std::string>{"lottery_main/ico_x"}));
     // halloween19 writes the drawn entries digit by digit onto its symbol boards.
-    start("halloween19", liveState({"31"}));
+    start("halloween19", liveState(json::array({"31"})));
     page = live();
     calendar->updateBroadcast({{"slug", "live"}, {"drawn", {"3140", "5"}}});
     engine::runtime().advance(600);
@@ -463,7 +474,7 @@ TEST_F(ClassicTicketsTest, TheStreamLoadsHalfASecondLaterOnlyFromAnAllowedAddres
                                            {"xmas18", kLink, "../x?a=1", ""},
                                            {"summer19", kLink, "abc", ""}}) {
         SCOPED_TRACE(std::string(c.theme) + " " + c.link.dump() + " " + c.video);
-        start(c.theme, liveState({}, c.link, c.video));
+        start(c.theme, liveState(json::array(), c.link, c.video));
         auto page = live();
         engine::runtime().advance(499);
         EXPECT_FALSE(page->frame()->webView()) << "none before half a second";
@@ -477,7 +488,7 @@ TEST_F(ClassicTicketsTest, TheStreamLoadsHalfASecondLaterOnlyFromAnAllowedAddres
     // Without an embed player set there is no stream.
     const std::string base = appConfig->videoEmbedUrl;
     appConfig->videoEmbedUrl.clear();
-    start("xmas18", liveState({}));
+    start("xmas18", liveState(json::array()));
     auto page = live();
     engine::runtime().advance(501);
     EXPECT_TRUE(page->frame()->webView()->url().empty());
@@ -485,7 +496,7 @@ TEST_F(ClassicTicketsTest, TheStreamLoadsHalfASecondLaterOnlyFromAnAllowedAddres
 }
 
 TEST_F(ClassicTicketsTest, FullScreenCarriesTheDrawnValuesAndCloseGoesBackWithoutHandingOver) {
-    start("summer19", liveState({"12"}));
+    start("summer19", liveState(json::array({"12"})));
     auto page = live();
     const auto box = page->displays()->parent();
     page->frame()->toggleFullScreen();

@@ -177,7 +177,9 @@ void BuyTicketOverlay::showLayer(std::optional<std::string> title, const std::st
     content.onConfirm = std::move(onUnderstood);
     content.darkener = true;
     layer_ = make(tweenGroup(), std::move(content));
-    if (layer_) view()->insert(layer_->view());
+    if (!layer_) return;
+    view()->insert(layer_->view());
+    if (layer_->confirmButton()) layer_->confirmButton()->view()->setName("raffle.buy.understood");
 }
 
 void BuyTicketOverlay::onYes() {

@@ -264,7 +264,9 @@ void NewRaffleSheetOverlay::onBooked(bool ok, const std::string& message) {
     content.confirmText = raffleText("understood");
     content.darkener = true;
     layer_ = make(tweenGroup(), std::move(content));
-    if (layer_) view()->insert(layer_->view());
+    if (!layer_) return;
+    view()->insert(layer_->view());
+    if (layer_->confirmButton()) layer_->confirmButton()->view()->setName("raffle.sheet.understood");
 }
 
 void NewRaffleSheetOverlay::onClose() {
