@@ -57,7 +57,7 @@ ActiveDrawnTicket::ActiveDrawnTicket(const std::shared_ptr<TweenGroup>& tweenGro
         }
         const std::string text = value ? std::to_string(*value) : std::string();
         numbers_.push_back(text);
-        kit::TextOption number{.text = text, .size = theme == "summer19" ? 14 : 11, .font = FontManager().bold(),
+        kit::TextOption number{.text = text, .size = theme == "summer19" ? 14.0 : 11.0, .font = FontManager().bold(),
                                .color = "000000", .x = x, .y = theme == "xmas18" ? 5.0 : 0.0};
         number.shadowColor = "FFFFFF";
         kit::Utils::createTextOption(content_.get(), number);
