@@ -72,6 +72,7 @@ void AppConfig::derive(int buildId) {
     paymentSandbox = selected->paymentSandbox;
     textStorageUrl = kTextStorageUrl;
     fallbackVideoUrl = kFallbackVideoUrl;
+    videoEmbedUrl.clear();
     serverHost_.clear();
     rebuildAllowedHosts();
 }
@@ -94,6 +95,7 @@ bool AppConfig::useServer(std::string_view url) {
     cdnFallbackUrl = base + "/";
     textStorageUrl = base;
     fallbackVideoUrl = base + "/";
+    videoEmbedUrl = base + "/embed/";
     serverHost_ = hostOf(url);
     rebuildAllowedHosts();
     return true;

@@ -45,6 +45,9 @@ public:
     // Base of the fallback videos played when no rewarded video loads; ends
     // with "/".
     std::string fallbackVideoUrl;
+    // The embed player of the video service the calendar's live draws
+    // stream on, ending with "embed/"; a video id follows. Empty: no stream.
+    std::string videoEmbedUrl;
     // Base of the text mapping and catalogues, without a trailing slash.
     std::string textStorageUrl;
     // Hosts of the out-of-store payment pages the shop opens.
@@ -99,8 +102,8 @@ public:
     void setServiceUrl(std::string url);
 
     // Points the run at another game server (the bundled test server): the
-    // service base, the content-delivery fallback, the fallback videos and
-    // the text storage then lie under `url`. False, changing nothing, for anything but an absolute
+    // service base, the content-delivery fallback, the fallback videos, the
+    // video embed player ("embed/") and the text storage then lie under `url`. False, changing nothing, for anything but an absolute
     // http or https URL with a host.
     bool useServer(std::string_view url);
 

@@ -29,6 +29,14 @@ bool drawDbcClassicPrizesContent(const std::filesystem::path& contentFolder) {
             }
         }
     }
+    // The raffle's prize of a draw still to come, as a real prize or chips.
+    for (const std::string theme : {"halloween19", "summer19", "xmas18"}) {
+        ok &= drawAll(contentFolder / "events" / ("dbc-" + theme) / "prizes",
+                      {{"prize_default", 120, 90, wordedOn(gradientPlate(rgb(240, 140, 40), rgb(90, 30, 90), kGold),
+                                                          "Prize", kWhite, 0.25)},
+                       {"prize_chips", 120, 90, wordedOn(gradientPlate(rgb(250, 210, 60), rgb(150, 90, 10), kGold),
+                                                        "Chips", kWhite, 0.25)}});
+    }
     return ok;
 }
 

@@ -6,6 +6,7 @@
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/calendarSoundsArtwork.h"
 #include "app/artwork/dbcClassicPagesArtwork.h"
+#include "app/artwork/dbcClassicRaffleArtwork.h"
 #include "app/artwork/dbcHalloweenArtwork.h"
 #include "app/artwork/dbcSummerArtwork.h"
 #include "app/artwork/dbcRaffleArtwork.h"
@@ -77,7 +78,9 @@ bool drawDbcEditionPack(const std::filesystem::path& folder, const std::string& 
     // The xmas18 door strip shows the spring's donation teaser.
     ok &= pack != "dbcxmas18" || drawDbcDonationTeaserPictures(folder / pack);
     for (const char* theme : {"halloween19", "summer19", "xmas18"}) {
-        if (pack == std::string("dbc") + theme) ok &= drawDbcClassicPages(folder / pack, theme);
+        if (pack != std::string("dbc") + theme) continue;
+        ok &= drawDbcClassicPages(folder / pack, theme);
+        ok &= drawDbcClassicRafflePictures(folder / pack, theme);
     }
     return ok && drawAll(folder / pack, {{"marker", 64, 64, wordedOn(bannerPlate(rgb(90, 140, 220), rgb(30, 50, 120)), pack,
                                                                kWhite, 0.2)}});

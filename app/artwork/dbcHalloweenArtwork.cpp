@@ -148,7 +148,6 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"how_to_layer/infolayer_bg", 1180, 680, plate(rgb(50, 25, 80), rgb(25, 12, 40))},
         {"how_to_layer/calendar/steps_bg", 1000, 260, plate(rgb(90, 50, 130), rgb(50, 25, 80))},
         {"how_to_layer/calendar/step_3", 110, 110, wordedDisc(rgb(240, 120, 30), rgb(170, 60, 10), "")},
-        {"lotterie/lottery_main/ticket_active_win", 200, 60, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
         {"lotterie/lottery_main/navi_new_default", 110, 130, plate(rgb(90, 60, 130), rgb(50, 30, 80))},
         {"lotterie/lottery_main/navi_new_active", 110, 130, plate(rgb(70, 200, 70), rgb(30, 130, 30))},
         {"lotterie/lottery_main/navi_old_default", 110, 130, plate(rgb(120, 120, 130), rgb(70, 70, 80))},

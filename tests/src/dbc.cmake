@@ -27,6 +27,8 @@ glimmora_add_test(NAME dbc_test
     dbc/ClassicPagesTest.cpp
     dbc/WinterPagesTest.cpp
     dbc/ClassicThemesTest.cpp
+    dbc/ClassicRaffleTest.cpp
+    dbc/ClassicTicketsTest.cpp
     dbc/CalendarEditionTeasersTest.cpp
   LIBS system_shell net_test_server)
 # The winter doors' skeletons come from the drawn pack.

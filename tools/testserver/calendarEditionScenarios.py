@@ -63,7 +63,43 @@ def broadcasts(theme, host_page):
             "output": {"drawn": [0, 1, 2, 3]}, "winner": [], "price": 5, "showVideo": False, "youtube": ""}
     return [live, later, past]  # out of end order
 
-def state(theme, opened=None, every_door=False, booked=False):
+# The first generation's draws per theme: drawn entries (halloween19 symbol
+# strings, summer19 digit strings, xmas18 numbers 1 to 49), tickets of every
+# status for the three draws and winners with avatars of the test server
+# (one without a scheme, one without avatar data).
+CLASSIC_RAFFLES = {
+    "halloween19": (["3"], ["0123", "4567", "8012", "3456", "7801"],
+                    [("WON", [0, 1, 2, 3], "draw-yesterday", [0, 1, 2, 3]), ("expired", [8, 8, 7, 6], "draw-yesterday", []),
+                     ("active", [3, 1, 4, 1], "draw-now", [3]), ("expired", [5, 5, 5, 5], "draw-now", []),
+                     ("active", [2, 7, 1, 8], "draw-tomorrow", [])],
+                    [[0, 1, 2, 3], [4, 5, 6, 7]]),
+    "summer19": (["12"], ["12345", "67890", "13579", "24680", "11223"],
+                 [("WON", [1, 2, 3, 4, 5], "draw-yesterday", [1, 2, 3, 4, 5]), ("expired", [9, 9, 9, 9, 9], "draw-yesterday", []),
+                  ("active", [1, 2, 7, 7, 7], "draw-now", [1, 2]), ("expired", [3, 3, 3, 3, 3], "draw-now", []),
+                  ("active", [2, 7, 1, 8, 2], "draw-tomorrow", [])],
+                 [[1, 2, 3, 4, 5], [6, 7, 8, 9, 0]]),
+    "xmas18": ([17, 30], [17, 30, 41, 5, 9, 12],
+               [("WON", [3, 17, 22, 30, 41, 48], "draw-yesterday", [17, 30, 41]),
+                ("expired", [1, 2, 4, 6, 8, 10], "draw-yesterday", []),
+                ("active", [17, 30, 33, 40, 44, 49], "draw-now", [17, 30]), ("WON", [5, 9, 11, 13, 15, 19], "draw-now", []),
+                ("active", [7, 14, 21, 28, 35, 42], "draw-tomorrow", [])],
+               [[3, 17, 22, 30, 41, 48], [5, 9, 12, 17, 30, 41]]),
+}
+
+def classic_raffles(data, theme):
+    now, done, tickets, winners = CLASSIC_RAFFLES[theme]
+    for b in data["broadcasts"]:
+        if b["slug"] == "draw-now":
+            b["output"] = {"drawn": now}
+        if b["slug"] == "draw-yesterday":
+            b["output"] = {"drawn": done}
+    data["winners"] = {"draw-yesterday": [
+        {"config": winners[0], "avatarData": {"avatarUrl": "https://${host}:${port}/avatars/1.png", "name": "Lena"}},
+        {"config": winners[1], "avatarData": {"avatarUrl": "//${host}:${port}/avatars/2.png", "name": "Tom"}},
+        {"config": winners[1][::-1]}]}
+    data["raffles"] = [{"status": s, "config": c, "broadcast": b, "matches": m} for s, c, b, m in tickets]
+
+def state(theme, opened=None, every_door=False, booked=False, ticket_bought=False):
     rewards, today = doors(theme)
     for r in rewards:
         if r["day"] == opened or every_door:
@@ -86,6 +122,11 @@ def state(theme, opened=None, every_door=False, booked=False):
         "jokerExchange": [{"amount": 10, "jokers": 1}, {"amount": 30, "jokers": 3}, {"amount": 60, "jokers": 5}],
         "boosters": [{"jokers": 5, "hours": 1}],
     }
+    if theme in CLASSIC_RAFFLES:
+        classic_raffles(data, theme)
+        if ticket_bought:
+            # The ticket just bought for tomorrow's draw.
+            data["raffles"].append(dict(data["raffles"][-1]))
     if theme == "xmas19":
         data["secondary"] = {"amountPerHour": 36, "amountPerSecond": 0.01, "collectionBaseAt": "${now-250}",
                              "slots": {"count": 5, "countNextLevel": 8, "couldUpgrade": True, "isMaxed": False,
@@ -113,12 +154,8 @@ for theme in ["xmas19", "halloween19", "summer19", "xmas18"]:
         f.write(dump({"@replies": [{"merge": {"events": [event]}}]}))
     _, today = doors(theme)
     for op in ["userInit"] + OPS:
-        data = state(theme, today if op == "openCalendarDoor" else None)
-        first_generation = theme != "xmas19"
-        if op == "bookNewRaffle" and first_generation:
-            # The booked ticket joins the player's tickets for the running draw.
-            data["raffles"].append({"status": "active", "config": [], "broadcast": "draw-now", "matches": []})
-        if op == "bookCompletionRewards" and first_generation:
+        data = state(theme, today if op == "openCalendarDoor" else None, ticket_bought=op == "bookNewRaffle")
+        if op == "bookCompletionRewards" and theme != "xmas19":
             data["calendar"]["hasBookedCompletionRewards"] = True
         reply = {"status": 200, "daily-bonus-calendar": {"r": True, "message": "", "data": data}}
         with open(os.path.join(folder, "daily-bonus-calendar", op + ".json"), "w") as f:

@@ -185,6 +185,7 @@ void registerClassicModules() {
     registerSummer19Modules(path);
     registerXmas18Modules(path);
     registerDateBadges(path);
+    registerClassicRaffle(path);
 }
 
 void registerClassicOverlay(OverlayRegistry& overlays) {

@@ -17,5 +17,7 @@ void registerXmas18Modules(const std::string& requirePath);
 // The broadcast date badge of each theme.
 void registerDateBadges(const std::string& requirePath);
 void registerClassicOverlay(OverlayRegistry& overlays);
+// The raffle page, its lists and its introduction.
+void registerClassicRaffle(const std::string& requirePath);
 
 }  // namespace dbc

@@ -25,6 +25,8 @@ public:
     virtual void showOverlay(const std::string& option, const nlohmann::json& params) = 0;
     // Destroys the current sub-view and returns to the doors.
     virtual void closeOverlay() = 0;
+    // The menu entry shown; empty without a menu.
+    virtual std::string menuOption() const { return {}; }
 };
 
 // The base of every calendar sub-view: its own tween sub-group, a view that

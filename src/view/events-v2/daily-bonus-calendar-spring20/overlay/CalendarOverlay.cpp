@@ -338,6 +338,8 @@ void CalendarOverlay::showOverlay(const std::string& option, const json& params)
     if (!row->fullScreen) view->view()->setX(view->view()->x() + subViewShift());
 }
 
+std::string CalendarOverlay::menuOption() const { return menu_ ? menu_->getOption() : std::string(); }
+
 void CalendarOverlay::closeOverlay() {
     setPanels(PanelsMode::Shown);
     if (subView_) {

@@ -33,6 +33,7 @@ public:
     std::shared_ptr<TweenGroup> tweenGroup() override { return BaseOverlay::tweenGroup(); }
     void showOverlay(const std::string& option, const nlohmann::json& params) override;
     void closeOverlay() override;
+    std::string menuOption() const override;
     void showHelp();
     void onMenuChanged(const std::string& option) { showOverlay(option, nlohmann::json::object()); }
     void toggleSound();

@@ -188,7 +188,12 @@ BroadcastDate::BroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std:
 
 std::unique_ptr<BroadcastDate> makeBroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time,
                                                  std::function<void()> onTap) {
-    if (const auto make = calendarModules().find<modules::BroadcastDateMake>("overlays.raffle.BroadcastDate")) {
+    return makeBroadcastDate(tweenGroup, time, std::move(onTap), "overlays.raffle.BroadcastDate");
+}
+
+std::unique_ptr<BroadcastDate> makeBroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time,
+                                                 std::function<void()> onTap, const std::string& module) {
+    if (const auto make = calendarModules().find<modules::BroadcastDateMake>(module)) {
         return make(tweenGroup, time, std::move(onTap));
     }
     return std::make_unique<BroadcastDate>(tweenGroup, time, std::move(onTap));

@@ -152,5 +152,8 @@ using BroadcastDateMake = std::unique_ptr<BroadcastDate>(const std::shared_ptr<T
 // The running edition's date badge (its "overlays.raffle.BroadcastDate"), the frame's when none.
 std::unique_ptr<BroadcastDate> makeBroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time,
                                                  std::function<void()> onTap = {});
+// The same from a module of another name (a theme's badge).
+std::unique_ptr<BroadcastDate> makeBroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time,
+                                                 std::function<void()> onTap, const std::string& module);
 
 }  // namespace dbc

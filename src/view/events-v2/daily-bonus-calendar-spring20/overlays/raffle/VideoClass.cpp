@@ -39,7 +39,12 @@ std::string fontOf() {
 
 VideoFrame::VideoFrame(const std::shared_ptr<TweenGroup>& tweenGroup, const std::shared_ptr<engine::Group>& panel,
                        double x, double y, const std::shared_ptr<engine::Group>& layerParent, std::string link)
-    : panel_(panel), x_(x), y_(y), link_(std::move(link)) {
+    : VideoFrame(tweenGroup, panel, x, y, layerParent, std::move(link), Geometry{}, OnSwitch{}) {}
+
+VideoFrame::VideoFrame(const std::shared_ptr<TweenGroup>& tweenGroup, const std::shared_ptr<engine::Group>& panel,
+                       double x, double y, const std::shared_ptr<engine::Group>& layerParent, std::string link,
+                       Geometry geometry, OnSwitch onSwitch)
+    : panel_(panel), x_(x), y_(y), link_(std::move(link)), geometry_(geometry), onSwitch_(std::move(onSwitch)) {
     const double width = kit::_screenWidth(), height = kit::_screenHeight();
     layer_ = kit::_newGrp(layerParent);
     auto black = engine::Rect::create(layer_.get(), 0, 0, width + 100, height + 100);
@@ -57,7 +62,7 @@ VideoFrame::VideoFrame(const std::shared_ptr<TweenGroup>& tweenGroup, const std:
                                                    [this] { toggleFullScreen(); });
     boxButton_ = onBox.view;
     boxTouch_ = onBox.button;
-    boxButton_->setPosition(x + kWidth / 2 - 10, y - kHeight / 2 + 10);
+    boxButton_->setPosition(x + geometry_.width / 2 - 10, y - geometry_.height / 2 + 10);
     tweenGroup->timer(kCreateMs, [this] { create(); });
 }
 
@@ -65,7 +70,7 @@ VideoFrame::~VideoFrame() { destroy(); }
 
 void VideoFrame::create() {
     if (destroyed_ || webView_) return;
-    webView_ = engine::platform::WebView::create(0, 0, kWidth, kHeight);
+    webView_ = engine::platform::WebView::create(0, 0, geometry_.width, geometry_.height);
     placeInBox();
     if (auto panel = panel_.lock()) webView_->setOwner(panel);
     if (link_.empty()) return engine::log::info("dbc: the broadcast has no stream link; the video stays empty");
@@ -77,22 +82,27 @@ void VideoFrame::placeInBox() {
     auto panel = panel_.lock();
     if (!webView_ || !panel) return;
     const auto centre = panel->localToContent({x_, y_});
-    webView_->setSize(kWidth, kHeight);
-    webView_->setPosition(centre.x - kWidth / 2, centre.y - kHeight / 2);
+    webView_->setSize(geometry_.width, geometry_.height);
+    webView_->setPosition(centre.x - geometry_.width / 2, centre.y - geometry_.height / 2);
 }
 
 void VideoFrame::toggleFullScreen() {
     if (destroyed_ || !webView_) return;
     fullScreen_ = !fullScreen_;
     layer_->setVisible(fullScreen_);
-    if (!fullScreen_) return placeInBox();
-    if (const auto* parent = layer_->parent()) {
-        const auto middle = parent->contentToLocal({layoutManager->getCenterX(), layoutManager->getCenterY()});
-        layer_->setPosition(middle.x, middle.y);
+    if (!fullScreen_) {
+        placeInBox();
+    } else {
+        if (const auto* parent = layer_->parent()) {
+            const auto middle = parent->contentToLocal({layoutManager->getCenterX(), layoutManager->getCenterY()});
+            layer_->setPosition(middle.x, middle.y);
+        }
+        const double width = kit::_screenWidth() - 80, height = kit::_screenHeight() - 60;
+        webView_->setSize(width, height);
+        webView_->setPosition(layoutManager->getCenterX() + geometry_.fullScreenDx - width / 2,
+                              layoutManager->getCenterY() + geometry_.fullScreenDy - height / 2);
     }
-    const double width = kit::_screenWidth() - 80, height = kit::_screenHeight() - 60;
-    webView_->setSize(width, height);
-    webView_->setPosition(layoutManager->getCenterX() - width / 2, layoutManager->getCenterY() - height / 2);
+    if (onSwitch_) onSwitch_(fullScreen_);
 }
 
 void VideoFrame::destroy() {

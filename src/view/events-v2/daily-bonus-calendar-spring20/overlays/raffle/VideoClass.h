@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,9 +31,21 @@ public:
     static constexpr double kWidth = 224, kHeight = 126;
     static constexpr std::int64_t kCreateMs = 500;
 
+    // The size in the box, and where the full-screen video's centre lies
+    // from the screen's centre.
+    struct Geometry {
+        double width = kWidth, height = kHeight;
+        double fullScreenDx = 0, fullScreenDy = 0;
+    };
+    // Told after every switch whether full screen is on.
+    using OnSwitch = std::function<void(bool fullScreen)>;
+
     // The frame is centred at (x, y) in `panel`; the layer goes into `layerParent`.
     VideoFrame(const std::shared_ptr<TweenGroup>& tweenGroup, const std::shared_ptr<engine::Group>& panel, double x,
                double y, const std::shared_ptr<engine::Group>& layerParent, std::string link);
+    VideoFrame(const std::shared_ptr<TweenGroup>& tweenGroup, const std::shared_ptr<engine::Group>& panel, double x,
+               double y, const std::shared_ptr<engine::Group>& layerParent, std::string link, Geometry geometry,
+               OnSwitch onSwitch);
     ~VideoFrame();
     VideoFrame(const VideoFrame&) = delete;
     VideoFrame& operator=(const VideoFrame&) = delete;
@@ -53,6 +66,8 @@ private:
     std::weak_ptr<engine::Group> panel_;
     double x_, y_;
     std::string link_;
+    Geometry geometry_;
+    OnSwitch onSwitch_;
     std::shared_ptr<engine::Group> layer_;
     std::shared_ptr<engine::Group> boxButton_, layerButton_;
     std::shared_ptr<kit::TouchGroupButton> boxTouch_, layerTouch_;

@@ -30,12 +30,27 @@ std::string priceText(double price) { return std::to_string(engine::json::wholeN
 
 }  // namespace
 
+namespace {
+
+BuyTicketOverlay::Look withGround(std::string costGround) {
+    BuyTicketOverlay::Look look;
+    look.costGround = std::move(costGround);
+    return look;
+}
+
+}  // namespace
+
 BuyTicketOverlay::BuyTicketOverlay(std::weak_ptr<CalendarHost> main, const json& params, std::string costGround)
+    : BuyTicketOverlay(std::move(main), params, withGround(std::move(costGround))) {}
+
+BuyTicketOverlay::BuyTicketOverlay(std::weak_ptr<CalendarHost> main, const json& params, Look look)
     : CalendarSubView(std::move(main), params),
-      slug_(engine::json::getString(this->params(), "broadcast", {}, "buy-ticket view")),
-      costGround_(std::move(costGround)) {
-    bg_ = kit::_newImg(view(), themeImage("popup/bg_medium"));
-    if (auto make = calendarModules().find<modules::LayerDecoMake>("components.theme.LayerDeco")) {
+      look_(std::move(look)),
+      slug_(engine::json::getString(this->params(), "broadcast", {}, "buy-ticket view")) {
+    bg_ = kit::_newImg(view(), themeImage(look_.background));
+    if (look_.decorate) {
+        look_.decorate(*this, *bg_);
+    } else if (auto make = calendarModules().find<modules::LayerDecoMake>("components.theme.LayerDeco")) {
         if (auto deco = make(tweenGroup(), 0.9)) {
             view()->insert(deco);
             deco->setPosition(bg_->width() / 2 - 30, bg_->height() / 2 - 30);
@@ -51,16 +66,16 @@ void BuyTicketOverlay::showBuyUI() {
     if (!calendar) return engine::log::warn("dbc: the buy-ticket view opened without a running calendar");
     const auto* broadcast = calendar->getBroadcast(slug_);
     if (!broadcast) engine::log::warn("dbc: the buy-ticket view names no known broadcast \"" + slug_ + "\"");
-    play("announcement");
+    play(look_.openSound);
     const double top = -bg_->height() / 2;
     const double price = calendar->getNewTicketCost(slug_);
     const auto start = broadcast ? engine::json::wholeNumber(broadcast->start) : 0;
 
-    kit::_newImg(view(), themeImage("popup/raffle_ticket"))->setY(top + bg_->height() / 4);
+    kit::_newImg(view(), themeImage(look_.ticketIcon))->setY(top + bg_->height() / 4);
 
     auto priceGroup = kit::_newGrp(view());
-    if (!costGround_.empty()) costPlate_ = kit::_newImg(priceGroup, themeImage(costGround_));
-    kit::_newImg(priceGroup, themeImage("ico_currency"))->setX(-18);
+    if (!look_.costGround.empty()) costPlate_ = kit::_newImg(priceGroup, themeImage(look_.costGround));
+    kit::_newImg(priceGroup, themeImage(look_.currencyIcon))->setX(-18);
     kit::TextOption text;
     text.font = calendar->getThemeFont();
     text.text = priceText(price);
@@ -76,13 +91,18 @@ void BuyTicketOverlay::showBuyUI() {
     text.size = 11;
     text.maxAreaWidth = 170;
     text.shadowColor = "562146";
-    text.text = calendar->getLocaText("fill_another_ticket", {{"amount", priceText(price)}}) + "\n" +
-                calendar->getLocaText("valid_on") + " " + kit::Utils::timeToDateReadable(start).readable;
-    auto explanation = kit::Utils::createGlowTextOption(text, "#fcfbfc", calendar->edition().theme.glow());
+    const std::string fill = look_.amountInText
+                                 ? calendar->getLocaText("fill_another_ticket", {{"amount", priceText(price)}})
+                                 : calendar->getLocaText("fill_another_ticket");
+    text.text = fill + "\n" + calendar->getLocaText("valid_on") + " " + kit::Utils::timeToDateReadable(start).readable;
+    text.color = "fcfbfc";
+    auto explanation = look_.glowingText
+                           ? kit::Utils::createGlowTextOption(text, "#fcfbfc", calendar->edition().theme.glow())
+                           : kit::Utils::createTextOption(nullptr, text);
     view()->insert(explanation->group());
     explanation->group()->setY(top + bg_->height() / 2 + 20);
 
-    date_ = makeBroadcastDate(tweenGroup(), start);
+    date_ = makeBroadcastDate(tweenGroup(), start, {}, look_.badgeModule);
     view()->insert(date_->view());
     date_->view()->setPosition(bg_->width() / 2 - 45, top + 20);
     kit::Anim::rotaShake(date_->view());
@@ -90,12 +110,37 @@ void BuyTicketOverlay::showBuyUI() {
     text = {};
     text.font = calendar->getThemeFont();
     text.text = calendar->getLocaText("want_to_buy_ticket");
-    text.size = 17;
+    text.size = look_.headlineSize;
     text.maxWidth = bg_->width() - 30;
-    auto headline = kit::Utils::createBorderTextOption(text, "FFFFFF", "F329C2", 1, 0.75);
-    view()->insert(headline->group());
-    headline->group()->setY(-top - 75);
-    kit::Anim::bounce(headline->group(), 1.5);
+    text.color = "FFFFFF";
+    std::shared_ptr<engine::Group> headline;
+    std::shared_ptr<kit::TextObject> title;
+    switch (look_.headline) {
+        case Look::Headline::Bordered:
+            title = kit::Utils::createBorderTextOption(text, "FFFFFF", "F329C2", 1, 0.75);
+            break;
+        case Look::Headline::Glowing:
+            title = kit::Utils::createGlowTextOption(text, "#FFFFFF", calendar->edition().theme.glow());
+            break;
+        case Look::Headline::Plain:
+            title = kit::Utils::createTextOption(nullptr, text);
+            break;
+        case Look::Headline::Banner: {
+            // On the banner, in the theme's headline colours.
+            headline = kit::_newGrp();
+            kit::_newImg(headline, themeImage("headline_banner_layer"));
+            const auto colour = calendar->getThemeValue("headlineColor");
+            if (colour.is_string()) text.color = colour.get<std::string>();
+            const auto shadow = calendar->getThemeValue("headlineShadowColor");
+            if (shadow.is_string()) text.shadowColor = shadow.get<std::string>();
+            title = kit::Utils::createTextOption(headline.get(), text);
+            break;
+        }
+    }
+    if (!headline) headline = title->group();
+    view()->insert(headline);
+    headline->setY(look_.headline == Look::Headline::Banner ? top : -top - 75);
+    kit::Anim::bounce(headline, 1.5);
 
     auto& registry = calendarModules();
     auto makeNo = registry.find<modules::ThemedButtonMake>("components.theme.AlternativeButtonClass");
@@ -122,7 +167,7 @@ void BuyTicketOverlay::onNo() {
 
 void BuyTicketOverlay::showLayer(std::optional<std::string> title, const std::string& text,
                                  std::function<void()> onUnderstood) {
-    auto make = calendarModules().find<modules::LayerMake>("components.theme.InfoLayerClass");
+    auto make = calendarModules().find<modules::LayerMake>(look_.layerModule);
     if (!make) return engine::log::warn("dbc: no info layer is registered for the buy-ticket view");
     if (layer_) layer_->destroy();
     LayerContent content;
@@ -132,7 +177,9 @@ void BuyTicketOverlay::showLayer(std::optional<std::string> title, const std::st
     content.onConfirm = std::move(onUnderstood);
     content.darkener = true;
     layer_ = make(tweenGroup(), std::move(content));
-    if (layer_) view()->insert(layer_->view());
+    if (!layer_) return;
+    view()->insert(layer_->view());
+    if (layer_->confirmButton()) layer_->confirmButton()->view()->setName("raffle.buy.understood");
 }
 
 void BuyTicketOverlay::onYes() {
@@ -140,9 +187,15 @@ void BuyTicketOverlay::onYes() {
     if (destroyed_ || booking_ || !calendar) return;
     // A balance equal to the price is not enough for a ticket.
     if (calendar->getNewTicketCost(slug_) >= calendar->getStarCount()) {
-        play("announcement");
+        play(look_.notEnoughSound);
         // The layer is this view's own and never outlives it.
-        showLayer(raffleText("not_enough_stars_raffle"), raffleText("play_slots_and_win"), [this] { backToRaffle(); });
+        showLayer(raffleText(look_.notEnoughTitle), raffleText("play_slots_and_win"), [this] { backToRaffle(); });
+        return;
+    }
+    if (!look_.sheetOption.empty()) {
+        // The numbers are chosen on the sheet, which books.
+        play(look_.sheetSound);
+        if (auto main = host()) main->showOverlay(look_.sheetOption, {{"broadcast", slug_}});
         return;
     }
     booking_ = true;
@@ -181,6 +234,11 @@ std::shared_ptr<CalendarSubView> makeBuyTicketOverlay(std::weak_ptr<CalendarHost
 std::shared_ptr<CalendarSubView> makeBuyTicketOverlayWith(std::weak_ptr<CalendarHost> main, const json& params,
                                                           std::string costGround) {
     return CalendarSubView::make<BuyTicketOverlay>(std::move(main), params, std::move(costGround));
+}
+
+std::shared_ptr<CalendarSubView> makeBuyTicketOverlayWith(std::weak_ptr<CalendarHost> main, const json& params,
+                                                          BuyTicketOverlay::Look look) {
+    return CalendarSubView::make<BuyTicketOverlay>(std::move(main), params, std::move(look));
 }
 
 }  // namespace dbc

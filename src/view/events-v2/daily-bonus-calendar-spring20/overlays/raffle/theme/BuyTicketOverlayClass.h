@@ -23,8 +23,32 @@ class MessageLayer;
 // "yes" takes no tap.
 class BuyTicketOverlay : public CalendarSubView {
 public:
+    // What an edition's theme draws and says differently; the defaults are
+    // the spring's.
+    struct Look {
+        enum class Headline { Bordered, Glowing, Plain, Banner };
+        std::string background = "popup/bg_medium";
+        std::string ticketIcon = "popup/raffle_ticket";
+        std::string costGround;  // the plate under the cost; none when empty
+        std::string currencyIcon = "ico_currency";
+        std::string openSound = "announcement";
+        bool amountInText = true;
+        bool glowingText = true;  // the description in the theme's glow
+        Headline headline = Headline::Bordered;
+        double headlineSize = 17;
+        std::string badgeModule = "overlays.raffle.BroadcastDate";
+        std::string layerModule = "components.theme.InfoLayerClass";
+        std::string notEnoughTitle = "not_enough_stars_raffle";
+        std::string notEnoughSound = "announcement";
+        // Non-empty: "yes" with enough currency plays this and opens sheetOption.
+        std::string sheetOption, sheetSound;
+        // Stars beside the background; the spring's one LayerDeco when unset.
+        std::function<void(CalendarSubView& view, const engine::DisplayObject& bg)> decorate;
+    };
+
     // costGround: an edition's plate under the cost; none when empty.
     BuyTicketOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params, std::string costGround = {});
+    BuyTicketOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params, Look look);
     ~BuyTicketOverlay() override;
     void showBuyUI();
     void onYes();
@@ -43,7 +67,8 @@ private:
     void showLayer(std::optional<std::string> title, const std::string& text, std::function<void()> onUnderstood);
     void backToRaffle();
 
-    std::string slug_, costGround_;
+    Look look_;
+    std::string slug_;
     std::shared_ptr<engine::DisplayObject> bg_, costPlate_;
     std::unique_ptr<BroadcastDate> date_;
     std::shared_ptr<CalendarButton> yes_, no_;
@@ -55,5 +80,7 @@ private:
 std::shared_ptr<CalendarSubView> makeBuyTicketOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params);
 std::shared_ptr<CalendarSubView> makeBuyTicketOverlayWith(std::weak_ptr<CalendarHost> main,
                                                           const nlohmann::json& params, std::string costGround);
+std::shared_ptr<CalendarSubView> makeBuyTicketOverlayWith(std::weak_ptr<CalendarHost> main,
+                                                          const nlohmann::json& params, BuyTicketOverlay::Look look);
 
 }  // namespace dbc

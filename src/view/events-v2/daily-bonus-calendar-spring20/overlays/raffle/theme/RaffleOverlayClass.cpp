@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -16,6 +17,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/VideoClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/WinnerList.h"
+#include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 
 using nlohmann::json;
@@ -23,8 +25,6 @@ using nlohmann::json;
 namespace dbc {
 
 namespace {
-
-constexpr double kHalfStrip = RaffleOverlay::kStripWidth / 2;
 
 // The parent the boxes see: the raffle view's tween group, and the calendar
 // overlay for changing sub-views.
@@ -45,25 +45,16 @@ private:
     std::shared_ptr<TweenGroup> tweenGroup_;
 };
 
-template <class Signature>
-RaffleBox makeBox(const std::string& module, const std::shared_ptr<CalendarHost>& parent, const std::string& slug) {
-    auto make = calendarModules().find<Signature>(module);
-    if (!make) return {};
-    std::shared_ptr made = make(parent, slug);
-    if (!made) return {};
-    std::weak_ptr weak = made;
-    return {module, made->view(), [weak] {
-                if (auto box = weak.lock()) box->destroy();
-            },
-            made};
-}
-
 std::string paramSlug(const json& params) { return engine::json::getString(params, "broadcast", {}, "raffle view"); }
 
 }  // namespace
 
 RaffleOverlay::RaffleOverlay(std::weak_ptr<CalendarHost> main, const json& params)
-    : CalendarSubView(main, params), boxParent_(std::make_shared<BoxParent>(main, tweenGroup())) {
+    : RaffleOverlay(std::move(main), params, Layout{}) {}
+
+RaffleOverlay::RaffleOverlay(std::weak_ptr<CalendarHost> main, const json& params, Layout layout)
+    : CalendarSubView(main, params), layout_(std::move(layout)),
+      boxParent_(std::make_shared<BoxParent>(main, tweenGroup())) {
     const auto* calendar = runningCalendar();
     if (!calendar) {
         engine::log::warn("dbc: the raffle view opened without a running calendar");
@@ -98,9 +89,10 @@ RaffleOverlay::~RaffleOverlay() { destroy(); }
 void RaffleOverlay::buildStrip() {
     const auto* calendar = runningCalendar();
     engine::widgets::ScrollViewOptions options;
-    options.left = -kHalfStrip;
+    const double halfStrip = layout_.stripWidth / 2;
+    options.left = -halfStrip;
     options.top = -kit::_screenCenterY();
-    options.width = kStripWidth;
+    options.width = layout_.stripWidth;
     options.height = kStripHeight;
     options.leftPadding = kStripMargin;
     options.verticalLocked = true;
@@ -111,8 +103,8 @@ void RaffleOverlay::buildStrip() {
     const auto& broadcasts = calendar->getBroadcasts();
     for (std::size_t k = 1; k <= broadcasts.size(); ++k) {
         const auto end = engine::json::wholeNumber(broadcasts[k - 1].end);
-        auto badge = makeBroadcastDate(tweenGroup(), end, [this, k] { tapBadge(k); });
-        badge->view()->setX(static_cast<double>(k - 1) * badge->bg()->width());
+        auto badge = makeBroadcastDate(tweenGroup(), end, [this, k] { tapBadge(k); }, layout_.badgeModule);
+        badge->view()->setX(static_cast<double>(k - 1) * layout_.badgeStep.value_or(badge->bg()->width()));
         badge->view()->setName("raffle.date." + broadcasts[k - 1].slug);
         scrollView_->content()->insert(badge->view());
         badges_.push_back(std::move(badge));
@@ -140,7 +132,7 @@ void RaffleOverlay::buildStrip() {
 
 void RaffleOverlay::centre(std::size_t position, bool animated) {
     if (!scrollView_ || position == 0 || position > badges_.size()) return;
-    const double x = -badges_[position - 1]->view()->x() + kHalfStrip;
+    const double x = -badges_[position - 1]->view()->x() + layout_.stripWidth / 2;
     scrollView_->scrollToPosition({.x = x, .timeMs = animated ? 400 : 0});
 }
 
@@ -151,8 +143,9 @@ double RaffleOverlay::badgeScale(double d) { return std::clamp(std::min(1.0, 1.8
 void RaffleOverlay::onEnterFrame() {
     if (!scrollView_) return;
     const double contentX = std::ceil(scrollView_->contentPosition().x);
+    const double halfStrip = layout_.stripWidth / 2;
     for (const auto& badge : badges_) {
-        const double d = std::abs(kHalfStrip - contentX - std::ceil(badge->view()->x()));
+        const double d = std::abs(halfStrip - contentX - std::ceil(badge->view()->x()));
         badge->view()->setAlpha(badgeAlpha(d));
         const double scale = badgeScale(d);
         badge->view()->setScale(scale, scale);
@@ -172,23 +165,32 @@ void RaffleOverlay::select(std::size_t position) {
     badges_[position - 1]->setState(true);
     destroyBoxes();
     const std::string slug = calendar->getBroadcasts()[position - 1].slug;
-    // Running or still ahead: the video box; ended: the results.
-    if (!calendar->isBroadcastEnded(slug)) {
-        leftBox_ = makeBox<modules::VideoClassMake>("overlays.raffle.VideoClass", boxParent_, slug);
-        rightBox_ = makeBox<modules::SmallRaffleListMake>("overlays.raffle.SmallRaffleListClass", boxParent_, slug);
+    if (layout_.boxes) {
+        std::tie(leftBox_, rightBox_) = layout_.boxes(boxParent_, slug);
+    } else if (!calendar->isBroadcastEnded(slug)) {
+        // Running or still ahead: the video box; ended: the results.
+        leftBox_ = makeRaffleBox<modules::VideoClassMake>("overlays.raffle.VideoClass", boxParent_, slug);
+        rightBox_ = makeRaffleBox<modules::SmallRaffleListMake>("overlays.raffle.SmallRaffleListClass", boxParent_, slug);
     } else {
-        leftBox_ = makeBox<modules::RaffleListBoxMake>("overlays.raffle.RaffleListBox", boxParent_, slug);
-        rightBox_ = makeBox<modules::WinnerListBoxMake>("overlays.raffle.WinnerListBox", boxParent_, slug);
+        leftBox_ = makeRaffleBox<modules::RaffleListBoxMake>("overlays.raffle.RaffleListBox", boxParent_, slug);
+        rightBox_ = makeRaffleBox<modules::WinnerListBoxMake>("overlays.raffle.WinnerListBox", boxParent_, slug);
     }
     if (rightBox_.view) {
         boxes_->insert(rightBox_.view);
-        rightBox_.view->setPosition(140, 18);
+        rightBox_.view->setPosition(layout_.rightAt.first, layout_.rightAt.second);
     }
     if (leftBox_.view) {
         boxes_->insert(leftBox_.view);
-        leftBox_.view->setPosition(-75, 17);
+        leftBox_.view->setPosition(layout_.leftAt.first, layout_.leftAt.second);
     }
-    if (shownBoxes_) tweenGroup()->timer(kDelayMs, [this, position] { centre(position, true); });
+    if (shownBoxes_) {
+        tweenGroup()->timer(kDelayMs, [this, position] { centre(position, true); });
+    } else if (layout_.openingSqueeze > 0) {
+        // Only the opening's boxes; a later pick swaps them without it.
+        for (const auto* box : {&leftBox_, &rightBox_}) {
+            if (box->view) kit::Anim::squeeze(box->view, layout_.openingSqueeze);
+        }
+    }
     shownBoxes_ = true;
 }
 

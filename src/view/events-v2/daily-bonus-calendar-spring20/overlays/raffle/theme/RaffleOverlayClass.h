@@ -4,6 +4,8 @@
 #include <functional>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/display/Forward.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
 
 namespace engine::widgets {
@@ -40,7 +43,23 @@ public:
     static constexpr double kStripMargin = 25;
     static constexpr std::int64_t kDelayMs = 100;
 
+    // What another generation draws differently: the strip's width, the
+    // badges' step (the badge art's width when unset) and module, the boxes
+    // of a broadcast (the spring's pair by time when unset) and a squeeze of
+    // both boxes at opening (none at 0).
+    struct Layout {
+        double stripWidth = kStripWidth;
+        std::optional<double> badgeStep;
+        std::string badgeModule = "overlays.raffle.BroadcastDate";
+        std::function<std::pair<RaffleBox, RaffleBox>(const std::shared_ptr<CalendarHost>& parent,
+                                                      const std::string& slug)>
+            boxes;
+        std::pair<double, double> leftAt{-75, 17}, rightAt{140, 18};
+        double openingSqueeze = 0;
+    };
+
     RaffleOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params);
+    RaffleOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params, Layout layout);
     ~RaffleOverlay() override;
     void tweenIn() override {}
     void destroy() override;
@@ -59,6 +78,7 @@ public:
     bool handsOver() const { return handsOver_; }
     bool hasFrameListener() const { return static_cast<bool>(frameListener_); }
 
+    const Layout& layout() const { return layout_; }
     // A badge's alpha and scale at distance d from the strip's middle.
     static double badgeAlpha(double d);
     static double badgeScale(double d);
@@ -71,6 +91,7 @@ private:
 
     // The boxes' parent: this view's tween group, the calendar overlay's
     // sub-view changes.
+    Layout layout_;
     std::shared_ptr<CalendarHost> boxParent_;
     std::size_t currentBroadcastId_ = 1;
     std::shared_ptr<engine::widgets::ScrollView> scrollView_;
@@ -84,5 +105,20 @@ private:
 };
 
 std::shared_ptr<CalendarSubView> makeRaffleOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params);
+// A box of a module that takes (parent, broadcast slug) and has view() and
+// destroy(); an empty box when nothing is registered under the name.
+template <class Signature>
+RaffleBox makeRaffleBox(const std::string& module, const std::shared_ptr<CalendarHost>& parent,
+                        const std::string& slug) {
+    auto make = calendarModules().find<Signature>(module);
+    if (!make) return {};
+    std::shared_ptr made = make(parent, slug);
+    if (!made) return {};
+    std::weak_ptr weak = made;
+    return {module, made->view(), [weak] {
+                if (auto box = weak.lock()) box->destroy();
+            },
+            made};
+}
 
 }  // namespace dbc

@@ -1,0 +1,131 @@
+#include "app/artwork/dbcClassicRaffleArtwork.h"
+
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+#include "app/artwork/calendarSoundsArtwork.h"
+
+namespace artwork {
+
+namespace {
+
+constexpr int kDensity = 2;
+
+Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {}) {
+    return wordedOn(gradientPlate(top, bottom, kWhite, 0.15), word, kWhite, 0.4);
+}
+
+struct Colours {
+    engine::Color box, deepBox, ticket, deepTicket;
+};
+
+Colours coloursOf(const std::string& theme) {
+    if (theme == "summer19") return {rgb(30, 110, 190), rgb(10, 50, 110), rgb(250, 250, 240), rgb(210, 220, 230)};
+    if (theme == "xmas18") return {rgb(120, 40, 60), rgb(60, 15, 30), rgb(250, 240, 220), rgb(220, 200, 170)};
+    return {rgb(60, 25, 90), rgb(25, 10, 45), rgb(240, 190, 80), rgb(200, 120, 40)};
+}
+
+}  // namespace
+
+bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::string& theme) {
+    const auto c = coloursOf(theme);
+    const auto grey = rgb(150, 140, 160), deepGrey = rgb(100, 90, 110);
+    std::vector<Picture> main = {
+        {"bg_lottery", 220, 236, plate(c.box, c.deepBox)},
+        {"bg_lottery_bottom", 220, 20, plate(c.deepBox, c.deepBox)},
+        {"bg_winner", 190, 236, plate(c.box, c.deepBox)},
+        {"bg_winner_bottom", 190, 20, plate(c.deepBox, c.deepBox)},
+        {"ticket_active", 170, 36, plate(c.ticket, c.deepTicket)},
+        {"ticket_active_win", 170, 36, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
+        {"ticket_old", 170, 36, plate(grey, deepGrey)},
+        {"ticket_slot_main", 170, 36, plate(rgb(90, 80, 110), rgb(60, 50, 80))},
+        {"ico_check", 18, 18, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "")},
+        {"ico_x", 18, 18, wordedDisc(rgb(230, 80, 70), rgb(150, 30, 30), "x")},
+        {"ico_pending", 18, 18, wordedDisc(rgb(250, 200, 80), rgb(200, 130, 20), "")},
+        {"bg_winner_numbers_bg", 130, 22, plate(rgb(20, 10, 30), rgb(40, 20, 60))},
+        {"bg_avatar", 26, 26, wordedDisc(c.box, c.deepBox, "")},
+        {"btn_video", 28, 20, plate(rgb(220, 50, 50), rgb(150, 20, 20), ">")},
+    };
+    for (const std::string locale : {"de", "en"}) {
+        main.push_back({"btn_buyticket_" + locale, 170, 36,
+                        plate(rgb(110, 200, 90), rgb(40, 130, 40), locale == "de" ? "Los kaufen" : "Buy ticket")});
+    }
+    std::vector<Picture> symbols;
+    for (int n = 1; n <= 9; ++n) {
+        const std::string name = "symbol_" + std::to_string(n);
+        symbols.push_back({name, 30, 30, wordedDisc(rgb(110, 90, 140), rgb(60, 45, 80), std::to_string(n))});
+        symbols.push_back({name + "_active", 30, 30, wordedDisc(kGold, rgb(200, 120, 20), std::to_string(n))});
+    }
+    std::vector<Picture> intro = {
+        {"step1_bg", 150, 190, plate(c.box, c.deepBox)},
+        {"step2_bg", 150, 190, plate(c.box, c.deepBox)},
+        {"step3_bg", 150, 190, plate(c.box, c.deepBox)},
+        {"fg_raffle", 300, 180, plate(rgb(90, 50, 130), rgb(50, 25, 80))},
+        {"fg_raffle_prize", 200, 180, plate(rgb(240, 120, 30), rgb(170, 60, 10), "Prize")},
+        {"fg_raffle_chips", 200, 180, plate(rgb(240, 200, 60), rgb(170, 120, 10), "Chips")},
+    };
+    for (const std::string locale : {"de", "en"}) {
+        intro.push_back({"headline-" + locale, 300, 55,
+                         plate(rgb(240, 120, 30), rgb(170, 60, 10), locale == "de" ? "So geht's" : "How it works")});
+    }
+    std::vector<Picture> bet = {{"bet_ball", 30, 30, wordedDisc(rgb(250, 250, 250), rgb(200, 200, 210), "")}};
+    std::vector<Picture> tip;
+    if (theme == "xmas18") {
+        // The six-of-49 sheet: the sheet, a field, the two strokes of its cross and the buttons.
+        const auto ink = rgb(200, 30, 40);
+        bet.push_back({"bet_bg", 440, 320, plate(rgb(250, 245, 230), rgb(230, 220, 200))});
+        bet.push_back({"bet_field", 28, 24, plate(rgb(255, 255, 255), rgb(235, 235, 235))});
+        bet.push_back({"x1", 24, 20, [ink](engine::Group& g, double w, double h) {
+                           strokes(g, {{w * 0.15, h * 0.15}, {w * 0.85, h * 0.85}}, ink, 3 * kDensity);
+                       }});
+        bet.push_back({"x2", 24, 20, [ink](engine::Group& g, double w, double h) {
+                           strokes(g, {{w * 0.85, h * 0.15}, {w * 0.15, h * 0.85}}, ink, 3 * kDensity);
+                       }});
+        bet.push_back({"bet_btn1", 130, 34, plate(rgb(60, 80, 140), rgb(20, 30, 70))});
+        bet.push_back({"bet_btn2", 130, 34, plate(rgb(110, 200, 90), rgb(40, 130, 40))});
+        tip.push_back({"tip_layer_bg", 300, 240, plate(c.box, c.deepBox)});
+    }
+    // The buy-ticket page.
+    std::vector<Picture> buy = {{"layer_bg", 300, 230, plate(c.box, c.deepBox)},
+                                {"layer_bg_los_ico", 90, 60, plate(c.ticket, c.deepTicket, "1")}};
+    // The live draw: its two boxes, the list's rows and the full-screen switch.
+    std::vector<Picture> video = {
+        {"bg_video", 220, 236, plate(c.box, c.deepBox)},
+        {"bg_tickets", 190, 236, plate(c.box, c.deepBox)},
+        {"bg_tickets_bottom", 190, 20, plate(c.deepBox, c.deepBox)},
+        {"ticket_slot", 150, 30, plate(rgb(90, 80, 110), rgb(60, 50, 80))},
+        {"ticket_active_small", 150, 30, plate(c.ticket, c.deepTicket)},
+        {"ticket_active_small_win", 150, 30, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
+        {"btn_fullscreen", 20, 20, plate(rgb(60, 60, 70), rgb(20, 20, 30), "[ ]")},
+    };
+    // xmas18 has its plate and star already.
+    std::vector<Picture> top;
+    if (theme != "xmas18") {
+        top = {{theme == "halloween19" ? "count_bg" : "starcount_bg", 90, 30, plate(c.deepBox, c.box)},
+               {"layer_bg_star", 60, 60, wordedDisc(rgb(255, 240, 150), rgb(230, 170, 30), "*")}};
+    }
+    for (auto* list : {&main, &symbols, &intro, &bet, &buy, &top, &tip, &video}) {
+        for (auto& picture : *list) {
+            picture.width *= kDensity;
+            picture.height *= kDensity;
+        }
+    }
+    bool ok = drawAll(pack / "lotterie" / "lottery_main", main);
+    ok &= drawAll(pack / "lotterie" / "raffle_ticket_symbols", symbols);
+    ok &= drawAll(pack / "how_to_layer" / "quillo", intro);
+    ok &= drawAll(pack / "lotterie" / "lottery_bet", bet);
+    ok &= drawAll(pack / "lotterie" / "buy_layer", buy);
+    ok &= drawAll(pack, top);
+    ok &= drawAll(pack / "lotterie" / "lottery_video_raffle", video);
+    if (!tip.empty()) ok &= drawAll(pack / "lotterie" / "tip_layer", tip);
+    // The buy page's sounds the theme's own set lacks.
+    std::vector<Tone> tones;
+    if (theme == "halloween19") tones = {{"jingle_zum_start_der_karte", 523, 784, 1.0}};
+    if (theme == "xmas18") {
+        tones = {{"clear_bling", 1200, 1800, 0.4}, {"mark1", 700, 500, 0.15}, {"mark2", 750, 520, 0.15},
+                 {"mark3", 800, 540, 0.15}, {"mark", 650, 480, 0.15}};
+    }
+    return ok && (tones.empty() || writeTones(pack / "sounds", tones));
+}
+
+}  // namespace artwork
