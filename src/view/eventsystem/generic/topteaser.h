@@ -89,10 +89,6 @@ protected:
     // A member's own part of every refresh while the view lives.
     virtual void refreshed() {}
     const std::shared_ptr<engine::Group>& content() const { return content_; }
-    const nlohmann::json& params() const { return *params_; }
-    // The event of the slug init was given (null without one).
-    const nlohmann::json& event() const { return *event_; }
-    const std::shared_ptr<TweenGroup>& tweens() const { return tweens_; }
 
 private:
     Member member_;
