@@ -1,5 +1,6 @@
 # tests of the live-event registry: the rebuild from heartbeat replies, the
-# lookups, the manager keys and the event asset check
+# lookups, the manager keys and the event asset check, and the teasers of the
+# current event generation
 glimmora_add_test(NAME live_events_test
   SOURCES
     manager/connection/ServiceTest.cpp
@@ -24,6 +25,18 @@ glimmora_add_test(NAME live_events_test
     events/ScrapbookEventViewsTest.cpp
     events/BugCollectionTeaserTest.cpp
     events/LeaderboardTest.cpp
+    events/DailyChallengesTest.cpp
+    events/SpinRewardsTest.cpp
+    events/SpinRewardsTeaserTest.cpp
+  LIBS system_shell net_test_server)
+# the older generation's overlays and teasers and the temperature lottery's
+# overview and teasers
+glimmora_add_test(NAME legacy_teasers_test
+  SOURCES
+    manager/connection/ServiceTest.cpp
+    events/EventsTest.cpp
+    events/RemotePicturesTest.cpp
+    remote/FakePictures.cpp
     events/LegacyOverlaysTest.cpp
     events/LegacyTeasersTest.cpp
     events/LegacyTopTeasersTest.cpp
@@ -31,9 +44,16 @@ glimmora_add_test(NAME live_events_test
     events/LegacyTopteaserTilesTest.cpp
     events/ThermometerOverviewTest.cpp
     events/ThermometerTeasersTest.cpp
-    events/DailyChallengesTest.cpp
-    events/SpinRewardsTest.cpp
-    events/SpinRewardsTeaserTest.cpp
+  LIBS system_shell net_test_server)
+# the event games' views: the board game, the briefcase, the slot race, the
+# horse race, the gold rush's help and the pac-man panel
+glimmora_add_test(NAME event_games_test
+  SOURCES
+    manager/connection/ServiceTest.cpp
+    events/EventsTest.cpp
+    events/RemotePicturesTest.cpp
+    remote/FakePictures.cpp
+    socket/SocketTestBase.cpp
     events/BoardgameManagerTest.cpp
     events/BoardTeasersTest.cpp
     boardgame/BoardViewsTest.cpp
@@ -48,7 +68,6 @@ glimmora_add_test(NAME live_events_test
     events/DerbyHelpTest.cpp
     events/GoldRushHelpTest.cpp
     events/PacManHelpTest.cpp
-    socket/SocketTestBase.cpp
     events/PacManDisplayTest.cpp
     events/BriefcaseTeasersTest.cpp
   LIBS system_shell net_test_server)
