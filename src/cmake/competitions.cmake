@@ -30,6 +30,7 @@ glimmora_system_library(competitions LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/chat-layer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/team-status-layer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/boost-layer.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/spark-cycle.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/win-layer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/loose-layer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/gold-rush/competition-sock-service.cpp

@@ -87,6 +87,7 @@ glimmora_system_library(system_shop LAYER 40
     # the cash-out wizard: its amount, bank and result steps and its
     # development host
     ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/components/payoutNumbers.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/components/payoutStep.cpp
     ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/components/sendConfirmTransActionView.cpp
     ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/components/sendTransActionView.cpp
     ${PROJECT_SOURCE_DIR}/src/view/transaction-iban/components/setTransActionAmountView.cpp

@@ -1,6 +1,5 @@
 #include "src/view/eventsystem/scrapbookTopTeasers.h"
 
-#include <cmath>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +10,7 @@
 #include "engine/json/JsonRead.h"
 #include "src/manager/scrapbookEventManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/events-v2/components/LegacyTeaserKit.h"
 #include "src/view/eventsystem/halloween2017-sb-noprizes/topteaser.h"
 #include "utils/kit/AssetPath.h"
 #include "utils/kit/ColorKit.h"
@@ -41,18 +41,6 @@ void paint(kit::TextObject& text, const std::string& hex) {
 }
 
 }  // namespace
-
-std::string scrapbookNumberText(const json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_integer() || value.is_number_unsigned()) return value.dump();
-    if (value.is_number_float()) {
-        const double number = value.get<double>();
-        if (std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 1e15)
-            return std::to_string(static_cast<long long>(number));
-        return value.dump();
-    }
-    return {};
-}
 
 ScrapbookTopTeaser::ScrapbookTopTeaser(Look look, std::shared_ptr<bool> addedAmounts)
     : LegacyTopTeaser({.width = 75, .height = 41.5, .reportsFailure = look.reportsFailure}),
@@ -150,8 +138,8 @@ void ScrapbookTopTeaser::updateParts() {
         const json& first = scrapbookEventManager->getStage(1);
         if (!first.is_object() || !ticketLabel_) return;
         const json& stage = look_.ticketPerStage ? scrapbookEventManager->getHighestCompletedStage() : first;
-        const std::string lot = scrapbookNumberText(jr::field(stage, look_.ticketPerStage ? "stageId" : "lot"));
-        const std::string number = scrapbookNumberText(scrapbookEventManager->getLotNumber(lot));
+        const std::string lot = legacyteaser::numberText(jr::field(stage, look_.ticketPerStage ? "stageId" : "lot"));
+        const std::string number = legacyteaser::numberText(scrapbookEventManager->getLotNumber(lot));
         ticketLabel_->setText(number);
         ticketLabelShadow_->setText(number);
         return;
@@ -161,9 +149,9 @@ void ScrapbookTopTeaser::updateParts() {
 
 void ScrapbookTopTeaser::updateCounter() {
     const double hidden = scrapbookEventManager->getHiddenPartsCount();
-    if (hidden > 0) return setCounter(scrapbookNumberText(hidden), "fae903");
-    setCounter(scrapbookNumberText(scrapbookEventManager->getCurrentStagePartsCount()) + "/" +
-                   scrapbookNumberText(scrapbookEventManager->getCurrentStageTotalPartsCount()),
+    if (hidden > 0) return setCounter(legacyteaser::numberText(hidden), "fae903");
+    setCounter(legacyteaser::numberText(scrapbookEventManager->getCurrentStagePartsCount()) + "/" +
+                   legacyteaser::numberText(scrapbookEventManager->getCurrentStageTotalPartsCount()),
                "fce883");
 }
 

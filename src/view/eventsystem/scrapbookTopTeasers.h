@@ -65,7 +65,4 @@ private:
     std::string counterColour_;
 };
 
-// Shown numbers of the collection as text: whole numbers without a point.
-std::string scrapbookNumberText(const nlohmann::json& value);
-
 void registerScrapbookTopTeasers(LegacyTeaserRegistry& registry);

@@ -30,6 +30,7 @@
 #include "src/view/events-v2/gold-rush/team-status-layer.h"
 #include "src/view/events-v2/gold-rush/win-layer.h"
 #include "src/view/goldrush/goldrushManager.h"
+#include "tests/src/channelrace/GoldRushLayersTest.h"
 #include "tests/src/events/BriefcasePack.h"
 #include "tests/src/socket/SocketTestBase.h"
 #include "utils/kit/TimeKit.h"
@@ -40,10 +41,10 @@ using gold::GoldRushService;
 
 namespace {
 
-class GoldRushResultTest : public SocketTest {
+class GoldRushResultTest : public GoldRushLayersTest {
 protected:
     void SetUp() override {
-        SocketTest::SetUp();
+        GoldRushLayersTest::SetUp();
         recorder = &engine::useAudioRecorder();
         briefcasePackPresent("goldrushevent", {"sounds/countdown_step.mp3", "sounds/countdown_end.mp3",
                                                "sounds/gold_shine.mp3", "sounds/round_won_swipe.mp3"});
@@ -57,17 +58,7 @@ protected:
         while (uiManager->isOverlayOnTop()) uiManager->hideOverlay();
         goldrush->disconnect();
         engine::useAudioRecorder();
-        SocketTest::TearDown();
-    }
-    static GoldRushService& service() { return *gold::linkedGoldRushService(); }
-    static void advance(std::int64_t ms) { engine::runtime().advance(ms); }
-    std::size_t plays(const std::string& name) const {
-        return static_cast<std::size_t>(std::count_if(recorder->plays().begin(), recorder->plays().end(),
-                                                      [&](const auto& p) { return p.name.find(name) != std::string::npos; }));
-    }
-    template <class Layer>
-    std::shared_ptr<Layer> current() const {
-        return std::dynamic_pointer_cast<Layer>(uiManager->getCurrentOverlay());
+        GoldRushLayersTest::TearDown();
     }
     static std::shared_ptr<engine::DisplayObject> named(const std::shared_ptr<engine::Group>& in, const std::string& name) {
         return in ? in->findByName(name) : nullptr;
@@ -88,7 +79,6 @@ protected:
         service().init({{"settings", {{"socket", hostAndPort()}}}});
         ASSERT_TRUE(engine::runtime().runUntil([] { return goldrush->isActive(); }, 5000));
     }
-    engine::AudioRecorder* recorder = nullptr;
 };
 
 // ---------------------------------------------------------------- team status

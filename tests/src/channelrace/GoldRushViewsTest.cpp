@@ -25,6 +25,7 @@
 #include "src/view/events-v2/gold-rush/resume-game-layer.h"
 #include "src/view/events-v2/gold-rush/top-frame-layer.h"
 #include "src/view/goldrush/goldrushManager.h"
+#include "tests/src/channelrace/GoldRushLayersTest.h"
 #include "tests/src/events/BriefcasePack.h"
 #include "tests/src/socket/SocketTestBase.h"
 #include "utils/kit/NumberKit.h"
@@ -36,10 +37,10 @@ using gold::GoldRushService;
 
 namespace {
 
-class GoldRushViewsTest : public SocketTest {
+class GoldRushViewsTest : public GoldRushLayersTest {
 protected:
     void SetUp() override {
-        SocketTest::SetUp();
+        GoldRushLayersTest::SetUp();
         appConfig->setServiceUrl(server().url("/"));
         recorder = &engine::useAudioRecorder();
         briefcasePackPresent("goldrushevent", {"sounds/minecar_short.mp3", "sounds/gold_dropping.mp3",
@@ -54,17 +55,7 @@ protected:
         if (uiManager->isOverlayOnTop()) uiManager->hideOverlay();
         goldrush->disconnect();
         engine::useAudioRecorder();
-        SocketTest::TearDown();
-    }
-    static GoldRushService& service() { return *gold::linkedGoldRushService(); }
-    static void advance(std::int64_t ms) { engine::runtime().advance(ms); }
-    std::size_t plays(const std::string& name) const {
-        return static_cast<std::size_t>(std::count_if(recorder->plays().begin(), recorder->plays().end(),
-                                                      [&](const auto& p) { return p.name.find(name) != std::string::npos; }));
-    }
-    template <class Layer>
-    std::shared_ptr<Layer> current() const {
-        return std::dynamic_pointer_cast<Layer>(uiManager->getCurrentOverlay());
+        GoldRushLayersTest::TearDown();
     }
     // The front text of a text object's group.
     static std::string textOf(const std::shared_ptr<engine::DisplayObject>& object) {
@@ -97,7 +88,6 @@ protected:
         return *frame();
     }
 
-    engine::AudioRecorder* recorder = nullptr;
 };
 
 // ---------------------------------------------------------------- lobby

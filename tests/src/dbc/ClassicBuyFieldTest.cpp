@@ -23,6 +23,7 @@
 #include "src/view/events-v2/daily-bonus-calendar/overlays/calendar/ClassicCollectGift.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/rewards/ClassicRewards.h"
 #include "tests/src/dbc/CalendarTest.h"
+#include "tests/src/dbc/ClassicTest.h"
 #include "src/manager/localizationManager.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
@@ -75,10 +76,10 @@ json stateWith(const json& reward, double stars, bool ticket = false) {
             {"broadcasts", json::array()}};
 }
 
-class ClassicBuyFieldTest : public ServiceTest {
+class ClassicBuyFieldTest : public ClassicServiceTest {
 protected:
     void SetUp() override {
-        ServiceTest::SetUp();
+        ClassicServiceTest::SetUp();
         plugin = engine::platform::FakeNativePlugin::install();
         dbc::registerClassic();
         inventoryManager->resumeAutoStart();
@@ -86,17 +87,9 @@ protected:
     void TearDown() override {
         if (spy->shown) spy->shown->destroy();
         inventoryManager->resumeAutoStart();
-        ServiceTest::TearDown();
+        ClassicServiceTest::TearDown();
     }
-    void start(const char* theme, const json& state) {
-        server().setReply(kInit, answer(state));
-        calendar = dynamic_cast<dbc::ClassicManager*>(dbcManager->select(dbc::kClassicKey));
-        ASSERT_TRUE(calendar);
-        calendar->reset();
-        const auto before = answersOf(kInit);
-        calendar->init({{"manager", "dbc"}, {"theme", theme}});
-        ASSERT_TRUE(waitForAnswersOf(kInit, before + 1));
-    }
+    void start(const char* theme, const json& state) { startClassic(theme, state); }
     json recordOf(int day) const {
         const auto* f = calendar->getFieldByDay(day);
         return {{"day", f->day}, {"prize", f->prize}, {"reward", *f->reward}, {"title", f->title},
@@ -112,8 +105,6 @@ protected:
     }
     long heartbeats() const { return std::count(events.begin(), events.end(), "heartbeat"); }
 
-    std::shared_ptr<engine::platform::FakeNativePlugin> plugin;
-    dbc::ClassicManager* calendar = nullptr;
     std::shared_ptr<SpyHost> spy = std::make_shared<SpyHost>();
 };
 

@@ -53,6 +53,7 @@
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlay/ClassicOverlayEdition.h"
 #include "tests/src/dbc/CalendarTest.h"
+#include "tests/src/dbc/ClassicTest.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 
@@ -66,8 +67,6 @@ using dbc::DoorsMode;
 constexpr const char* kSounds[] = {"intro07", "intro03", "main_music", "laugh_monster_long", "chainsaw",
                                    "pumpkin_ghoul", "pumpkin_rooar", "pumpkin_underworld", "pumpkin_zombie",
                                    "vampire_hiss", "laughing", "raven01"};
-
-json classicEvent(const char* theme) { return {{"manager", "dbc"}, {"theme", theme}}; }
 
 // 16 doors: 0 to 4 bought, 5 open (today), 6 to 15 locked; milestones of
 // each multiplier on 3, 7 and 11.
@@ -105,10 +104,10 @@ public:
     std::string module;
 };
 
-class ClassicCalendarTest : public ServiceTest {
+class ClassicCalendarTest : public ClassicServiceTest {
 protected:
     void SetUp() override {
-        ServiceTest::SetUp();
+        ClassicServiceTest::SetUp();
         plugin = engine::platform::FakeNativePlugin::install();
         recorder = &engine::useAudioRecorder();
         const auto res = dataDir() / "resources";
@@ -126,18 +125,10 @@ protected:
         doors.reset();
         for (const auto& module : standIns) dbc::calendarModules().remove(path(), module);
         engine::useAudioRecorder();
-        ServiceTest::TearDown();
+        ClassicServiceTest::TearDown();
     }
     static std::string path() { return dbc::classicEdition().theme.requirePath; }
-    void start(const char* theme, const json& state) {
-        server().setReply(kInit, answer(state));
-        calendar = dynamic_cast<dbc::ClassicManager*>(dbcManager->select(dbc::kClassicKey));
-        ASSERT_TRUE(calendar);
-        calendar->reset();
-        const auto before = answersOf(kInit);
-        calendar->init(classicEvent(theme));
-        ASSERT_TRUE(waitForAnswersOf(kInit, before + 1));
-    }
+    void start(const char* theme, const json& state) { startClassic(theme, state); }
     void newAnswer(const json& state) { calendar->setData(answer(state)["daily-bonus-calendar"]); }
     std::unique_ptr<dbc::Calendar> makeDoors() { return std::make_unique<dbc::Calendar>(host); }
     const dbc::ContentField& field(const dbc::Calendar& view, std::int64_t day) const {
@@ -173,9 +164,7 @@ protected:
     const StandInView* subView() const { return dynamic_cast<const StandInView*>(overlay->subView().get()); }
     std::size_t heartbeats() const { return static_cast<std::size_t>(std::count(events.begin(), events.end(), "heartbeat")); }
 
-    std::shared_ptr<engine::platform::FakeNativePlugin> plugin;
     engine::AudioRecorder* recorder = nullptr;
-    dbc::ClassicManager* calendar = nullptr;
     std::shared_ptr<Host> host = std::make_shared<Host>();
     std::unique_ptr<dbc::Calendar> doors;
     std::shared_ptr<dbc::CalendarOverlay> overlay;

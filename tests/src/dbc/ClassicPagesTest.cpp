@@ -34,6 +34,7 @@
 #include "src/view/events-v2/daily-bonus-calendar/overlays/donation/ClassicDonation.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/plus-feature/ClassicPlusFeature.h"
 #include "tests/src/dbc/CalendarTest.h"
+#include "tests/src/dbc/ClassicTest.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TouchGroupButton.h"
 
@@ -54,10 +55,10 @@ json classicState(double stars) {
     return state;
 }
 
-class ClassicPagesTest : public ServiceTest {
+class ClassicPagesTest : public ClassicServiceTest {
 protected:
     void SetUp() override {
-        ServiceTest::SetUp();
+        ClassicServiceTest::SetUp();
         plugin = engine::platform::FakeNativePlugin::install();
         dbc::registerClassic();
         // Plain doors: the pages are what is tested.
@@ -77,16 +78,10 @@ protected:
     }
     void TearDown() override {
         if (overlay) overlay->destroy();
-        ServiceTest::TearDown();
+        ClassicServiceTest::TearDown();
     }
     void start(const char* theme, const json& state) {
-        server().setReply(kInit, answer(state));
-        calendar = dynamic_cast<dbc::ClassicManager*>(dbcManager->select(dbc::kClassicKey));
-        ASSERT_TRUE(calendar);
-        calendar->reset();
-        const auto before = answersOf(kInit);
-        calendar->init({{"manager", "dbc"}, {"theme", theme}});
-        ASSERT_TRUE(waitForAnswersOf(kInit, before + 1));
+        ASSERT_NO_FATAL_FAILURE(startClassic(theme, state));
         calendar->setFirstStart("calendar", true);
     }
     void install(const json& state) { calendar->setData(answer(state)["daily-bonus-calendar"]); }
@@ -109,8 +104,6 @@ protected:
     std::size_t requestsOf(Operation operation) const { return server().requests(dbc::pathOf(operation)).size(); }
     void jokers(int count) { dataManager->setUser({{"jackpotJoker", count}}); }
 
-    std::shared_ptr<engine::platform::FakeNativePlugin> plugin;
-    dbc::ClassicManager* calendar = nullptr;
     std::shared_ptr<dbc::CalendarOverlay> overlay;
 };
 

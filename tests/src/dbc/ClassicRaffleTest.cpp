@@ -31,6 +31,7 @@
 #include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/components/winnerlist/WinnerListClass.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/theme/info/RaffleInfoOverlayClass.h"
 #include "tests/src/dbc/CalendarTest.h"
+#include "tests/src/dbc/ClassicTest.h"
 #include "tests/src/remote/FakePictures.h"
 #include "utils/kit/RemoteSourceImage.h"
 
@@ -66,10 +67,10 @@ json winner(json config, const std::string& name = "Mia") {
     return {{"config", std::move(config)}, {"avatarData", {{"avatarUrl", "https://127.0.0.1/a.png"}, {"name", name}}}};
 }
 
-class ClassicRaffleTest : public ServiceTest {
+class ClassicRaffleTest : public ClassicServiceTest {
 protected:
     void SetUp() override {
-        ServiceTest::SetUp();
+        ClassicServiceTest::SetUp();
         plugin = engine::platform::FakeNativePlugin::install();
         dbc::registerClassic();
         ASSERT_TRUE(pictures.install(fixturesDir()));
@@ -91,7 +92,7 @@ protected:
     void TearDown() override {
         if (view) view->destroy();
         view.reset();
-        ServiceTest::TearDown();
+        ClassicServiceTest::TearDown();
     }
     // Yesterday's draw ended, today's runs, tomorrow's is to come.
     void start(const char* theme, bool liveVideo = true, json tickets = json::array(), json winners = json::array(),
@@ -107,13 +108,7 @@ protected:
                       {"winners", {{"yesterday", std::move(winners)}}},
                       {"raffles", std::move(tickets)},
                       {"raffleConfig", {{"tomorrow", {{"prize", 6}}}, {"today", {{"prize", 5}}}}}};
-        server().setReply(kInit, answer(state));
-        calendar = dynamic_cast<dbc::ClassicManager*>(dbcManager->select(dbc::kClassicKey));
-        ASSERT_TRUE(calendar);
-        calendar->reset();
-        const auto before = answersOf(kInit);
-        calendar->init({{"manager", "dbc"}, {"theme", theme}});
-        ASSERT_TRUE(waitForAnswersOf(kInit, before + 1));
+        ASSERT_NO_FATAL_FAILURE(startClassic(theme, state));
         ASSERT_EQ(calendar->getTheme(), theme);
     }
     void openPage(json params = json::object()) {
@@ -135,9 +130,7 @@ protected:
         return std::make_unique<Box>(host, slug);
     }
 
-    std::shared_ptr<engine::platform::FakeNativePlugin> plugin;
     FakePictures pictures;
-    dbc::ClassicManager* calendar = nullptr;
     std::shared_ptr<Host> host = std::make_shared<Host>();
     std::shared_ptr<dbc::CalendarSubView> view;
 };

@@ -28,6 +28,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
 #include "tests/src/dbc/CalendarTest.h"
+#include "tests/src/dbc/ClassicTest.h"
 
 using nlohmann::json;
 
@@ -54,23 +55,17 @@ json summerState() {
     return {{"calendar", {{"currentDay", 4}, {"rewards", rewards}}}, {"collectables", {{"amount", 30}}}};
 }
 
-class ClassicThemesTest : public ServiceTest {
+class ClassicThemesTest : public ClassicServiceTest {
 protected:
     void SetUp() override {
-        ServiceTest::SetUp();
+        ClassicServiceTest::SetUp();
         plugin = engine::platform::FakeNativePlugin::install();
         dbc::registerClassic();
-        server().setReply(kInit, answer(summerState()));
-        calendar = dynamic_cast<dbc::ClassicManager*>(dbcManager->select(dbc::kClassicKey));
-        ASSERT_TRUE(calendar);
-        calendar->reset();
-        const auto before = answersOf(kInit);
-        calendar->init({{"manager", "dbc"}, {"theme", "summer19"}});
-        ASSERT_TRUE(waitForAnswersOf(kInit, before + 1));
+        startClassic("summer19", summerState());
     }
     void TearDown() override {
         doors.reset();
-        ServiceTest::TearDown();
+        ClassicServiceTest::TearDown();
     }
     dbc::SummerCard& card(std::int64_t day) {
         for (const auto& f : doors->scrollContent().fields()) {
@@ -79,8 +74,6 @@ protected:
         throw std::runtime_error("no door of that day");
     }
 
-    std::shared_ptr<engine::platform::FakeNativePlugin> plugin;
-    dbc::ClassicManager* calendar = nullptr;
     std::shared_ptr<Host> host = std::make_shared<Host>();
     std::unique_ptr<dbc::Calendar> doors;
 };

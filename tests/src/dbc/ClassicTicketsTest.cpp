@@ -40,6 +40,7 @@
 #include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/theme/xmas18/newticket/components/TutorialLayerClass.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/theme/xmas18/video/components/NumberBallClass.h"
 #include "tests/src/dbc/CalendarTest.h"
+#include "tests/src/dbc/ClassicTest.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 
@@ -92,10 +93,10 @@ json liveState(const json& drawn, const json& link = kLink, const std::string& v
     return s;
 }
 
-class ClassicTicketsTest : public ServiceTest {
+class ClassicTicketsTest : public ClassicServiceTest {
 protected:
     void SetUp() override {
-        ServiceTest::SetUp();
+        ClassicServiceTest::SetUp();
         plugin = engine::platform::FakeNativePlugin::install();
         recorder = &engine::useAudioRecorder();
         // The sounds the pages play, in each theme's folder.
@@ -117,18 +118,10 @@ protected:
         if (view) view->destroy();
         view.reset();
         engine::useAudioRecorder();
-        ServiceTest::TearDown();
+        ClassicServiceTest::TearDown();
     }
     void start(const char* theme, double stars) { start(theme, state(stars)); }
-    void start(const char* theme, const json& data) {
-        server().setReply(kInit, answer(data));
-        calendar = dynamic_cast<dbc::ClassicManager*>(dbcManager->select(dbc::kClassicKey));
-        ASSERT_TRUE(calendar);
-        calendar->reset();
-        const auto before = answersOf(kInit);
-        calendar->init({{"manager", "dbc"}, {"theme", theme}});
-        ASSERT_TRUE(waitForAnswersOf(kInit, before + 1));
-    }
+    void start(const char* theme, const json& data) { startClassic(theme, data); }
     std::shared_ptr<dbc::BuyTicketOverlay> buy(const std::string& slug = "tomorrow") {
         if (view) view->destroy();
         const auto make = dbc::calendarModules().find<dbc::modules::SubViewMake>(
@@ -175,9 +168,7 @@ protected:
         return false;
     }
 
-    std::shared_ptr<engine::platform::FakeNativePlugin> plugin;
     engine::AudioRecorder* recorder = nullptr;
-    dbc::ClassicManager* calendar = nullptr;
     std::shared_ptr<Host> host = std::make_shared<Host>();
     std::shared_ptr<dbc::CalendarSubView> view;
 };

@@ -1,6 +1,7 @@
 #include "src/view/events-v2/components/LegacyTeaserKit.h"
 
 #include <cctype>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -98,6 +99,18 @@ void openLeaderboard(const nlohmann::json& record, bool withBoard) {
                              {"multilanguage", engine::json::getBool(record, "multilanguage", false, kContext)}};
     if (withBoard) params["boardSlug"] = engine::json::field(record, "leaderboard");
     uiManager->showOverlay(path, params);
+}
+
+std::string numberText(const nlohmann::json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_integer() || value.is_number_unsigned()) return value.dump();
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 1e15)
+            return std::to_string(static_cast<long long>(number));
+        return value.dump();
+    }
+    return {};
 }
 
 }  // namespace legacyteaser

@@ -26,6 +26,9 @@ std::string localePart(bool translated);
 // `multilanguage`; "" (logged) when the slug is no plain name.
 std::string imagePath(const nlohmann::json& record, std::string_view name, bool alwaysTranslated = false);
 
+// A number of the record as the server wrote it, whole numbers without a
+// point ("2", "10", "1.5"); a text as it stands; anything else "".
+std::string numberText(const nlohmann::json& value);
 // Days and hours from two days on, all hours on the last but one day, a
 // clock below that, "fortunewheel.expired_uc" at 0 or less.
 std::string countdownText(std::int64_t secondsLeft);

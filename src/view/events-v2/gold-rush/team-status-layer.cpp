@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/transition/Easing.h"
@@ -13,6 +11,7 @@
 #include "src/manager/uimanager/UiBlockers.h"
 #include "src/view/events-v2/gold-rush/chat-layer.h"
 #include "src/view/events-v2/gold-rush/gold-rush-service.h"
+#include "src/view/events-v2/gold-rush/spark-cycle.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/slotRaceSetup.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
@@ -140,32 +139,8 @@ void TeamStatusLayer::buildTotals(engine::Group& panel, int ownIndex, int otherI
         auto spark = kit::_newImg(&panel, "goldrushevent/endgame/win_spark");
         spark->setPosition(s.x, s.y);
         spark->setAlpha(0);
-        sparkle(spark, s.delayMs);
+        sparkCycle(*this, spark, s.delayMs, engine::easing::outQuad, engine::easing::inQuad);
     }
-}
-
-void TeamStatusLayer::sparkle(const std::shared_ptr<engine::DisplayObject>& spark, std::int64_t delayMs) {
-    if (isDestroyed()) return;
-    auto& random = engine::runtime().random();
-    spark->setRotation(static_cast<double>(random.integer(0, 359)));
-    spark->setScale(0.1, 0.1);
-    spark->setAlpha(0);
-    const auto timeMs = random.integer(300, 500);
-    std::weak_ptr<engine::DisplayObject> held = spark;
-    tweenGroup()->to(spark, {
-        .alpha = 0.8, .xScale = 1, .yScale = 1, .rotation = spark->rotation() + random.integer(0, 359),
-        .timeMs = timeMs, .delayMs = delayMs, .easing = engine::easing::outQuad,
-        .onComplete = [this, held, timeMs](engine::DisplayObject& grown) {
-            if (isDestroyed()) return;
-            tweenGroup()->to(held.lock(), {
-                .alpha = 0, .xScale = 0.1, .yScale = 0.1,
-                .rotation = grown.rotation() + engine::runtime().random().integer(0, 359), .timeMs = timeMs,
-                .easing = engine::easing::inQuad, .onComplete = [this, held](engine::DisplayObject&) {
-                    if (auto again = held.lock(); again && !isDestroyed()) {
-                        sparkle(again, engine::runtime().random().integer(1000, 2000));
-                    }
-                }});
-        }});
 }
 
 void TeamStatusLayer::onStateChange() {

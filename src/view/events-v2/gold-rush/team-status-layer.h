@@ -47,7 +47,6 @@ private:
     };
     void buildRow(engine::Group& panel, const std::string& userId, const UserStat& member, int k);
     void buildTotals(engine::Group& panel, int ownIndex, int otherIndex);
-    void sparkle(const std::shared_ptr<engine::DisplayObject>& spark, std::int64_t delayMs);
     void onStateChange();
 
     std::map<std::string, Row> rows_;

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Mask.h"
@@ -16,6 +14,7 @@
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/UiBlockers.h"
 #include "src/view/events-v2/gold-rush/gold-rush-d.h"
+#include "src/view/events-v2/gold-rush/spark-cycle.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/slotRaceSetup.h"
 #include "src/view/ui/components/dynamicBorderTextField.h"
 #include "src/view/ui/effects/paticleSparkleEffect.h"
@@ -182,7 +181,7 @@ void WinLayer::init(const OverlayParams& params) {
         auto spark = image(*board, "win_spark");
         spark->setPosition(s.x, s.y);
         spark->setAlpha(0);
-        sparkCycle(spark, s.delayMs);
+        sparkCycle(*this, spark, s.delayMs);
     }
 
     auto titleShadow = kit::Utils::createTextOption(&content, {.text = kit::Utils::toUpper(kit::S_("goldrushevent.your_team_won")),
@@ -229,29 +228,6 @@ void WinLayer::turn(const std::shared_ptr<engine::DisplayObject>& ray, double de
                            .onComplete = [this, held, degrees, timeMs](engine::DisplayObject&) {
                                if (auto again = held.lock()) turn(again, degrees, timeMs);
                            }});
-}
-
-void WinLayer::sparkCycle(const std::shared_ptr<engine::DisplayObject>& spark, std::int64_t delayMs) {
-    if (isDestroyed()) return;
-    auto& random = engine::runtime().random();
-    spark->setRotation(static_cast<double>(random.integer(0, 359)));
-    spark->setScale(0.1, 0.1);
-    spark->setAlpha(0);
-    const auto timeMs = random.integer(300, 500);
-    std::weak_ptr<engine::DisplayObject> held = spark;
-    tweenGroup()->to(spark, {
-        .alpha = 0.8, .xScale = 1, .yScale = 1, .rotation = spark->rotation() + random.integer(0, 359),
-        .timeMs = timeMs, .delayMs = delayMs, .onComplete = [this, held, timeMs](engine::DisplayObject& grown) {
-            auto s = held.lock();
-            if (!s || isDestroyed()) return;
-            tweenGroup()->to(s, {.alpha = 0, .xScale = 0.1, .yScale = 0.1,
-                                 .rotation = grown.rotation() + engine::runtime().random().integer(0, 359),
-                                 .timeMs = timeMs, .onComplete = [this, held](engine::DisplayObject&) {
-                                     if (auto again = held.lock(); again && !isDestroyed()) {
-                                         sparkCycle(again, engine::runtime().random().integer(1000, 2000));
-                                     }
-                                 }});
-        }});
 }
 
 void WinLayer::pulse(const std::shared_ptr<engine::DisplayObject>& object) {

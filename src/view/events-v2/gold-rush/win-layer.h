@@ -41,7 +41,6 @@ public:
 private:
     void tick();
     void turn(const std::shared_ptr<engine::DisplayObject>& ray, double degrees, std::int64_t timeMs);
-    void sparkCycle(const std::shared_ptr<engine::DisplayObject>& spark, std::int64_t delayMs);
     void pulse(const std::shared_ptr<engine::DisplayObject>& object);
 
     std::string side_ = "fox";

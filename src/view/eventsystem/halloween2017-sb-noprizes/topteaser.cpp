@@ -38,11 +38,11 @@ void HalloweenTopTeaser::updateCounter() {
     const auto parts = jsonvalues::toNumber(jr::field(field, "parts"));
     if (!parts) return setCounter("-", "ffffff");
     const double hidden = jsonvalues::toNumber(jr::field(field, "parts_hidden")).value_or(0);
-    const std::string total = "/" + scrapbookNumberText(perField);
+    const std::string total = "/" + legacyteaser::numberText(perField);
     if (hidden > 0) {
-        setCounter(scrapbookNumberText(*parts - hidden) + total + " (+" + scrapbookNumberText(hidden) + ")", "78be33");
+        setCounter(legacyteaser::numberText(*parts - hidden) + total + " (+" + legacyteaser::numberText(hidden) + ")", "78be33");
     } else {
-        setCounter(scrapbookNumberText(*parts) + total, "ffffff");
+        setCounter(legacyteaser::numberText(*parts) + total, "ffffff");
     }
     if (requestedField_ != fieldId) requestField(fieldId);
 }

@@ -1,7 +1,5 @@
 #include "src/view/eventsystem/payment-multi/topteaser.h"
 
-#include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
@@ -30,18 +28,6 @@ std::size_t utf8Length(const std::string& text) {
 PaymentMultiTopTeaser::PaymentMultiTopTeaser()
     : LegacyTopTeaser({.width = 75, .height = 41.5, .reportsFailure = false, .backgroundOnArrival = true}) {}
 
-std::string PaymentMultiTopTeaser::valueText(const json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_integer() || value.is_number_unsigned()) return value.dump();
-    if (value.is_number_float()) {
-        const double number = value.get<double>();
-        if (std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 1e15)
-            return std::to_string(static_cast<long long>(number));
-        return value.dump();
-    }
-    return {};
-}
-
 std::shared_ptr<engine::Group> PaymentMultiTopTeaser::init(const json& record, const std::string& eventId,
                                                            LegacyTeaserFrame frame) {
     multiplier_.reset();
@@ -54,7 +40,7 @@ std::string PaymentMultiTopTeaser::multiplierText() const { return front_ ? fron
 std::string PaymentMultiTopTeaser::clockText() const { return clock_ ? clock_->text() : std::string(); }
 
 void PaymentMultiTopTeaser::backgroundArrived() {
-    const std::string value = event().is_object() ? valueText(jr::field(event(), "multiplier")) : std::string();
+    const std::string value = event().is_object() ? legacyteaser::numberText(jr::field(event(), "multiplier")) : std::string();
     if (!value.empty()) {
         multiplier_ = kit::_newGrp(content());
         multiplier_->setName("legacyteaser.multiplier");

@@ -21,8 +21,6 @@ public:
     const std::shared_ptr<engine::Group>& multiplier() const { return multiplier_; }
     std::string multiplierText() const;
     std::string clockText() const;
-    // The multiplier as the server wrote it: "2", "10", "1.5".
-    static std::string valueText(const nlohmann::json& value);
 
 protected:
     void backgroundArrived() override;

@@ -3,12 +3,10 @@
 #include "engine/display/Group.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
-#include "src/manager/realVuzidiManager.h"
 #include "src/view/transaction-iban/components/transActionButtonView.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 
-using nlohmann::json;
 
 namespace sendConfirmTransActionView {
 
@@ -17,11 +15,10 @@ constexpr double kTextY = -22, kCloseY = 42;
 }  // namespace
 
 Record createDataVo(PayOut payOutDataVo, std::function<void()> onConfirm, std::optional<int> errorId) {
-    if (!payOutDataVo) payOutDataVo = std::make_shared<json>(RealVuzidiManager::createPayOutDataVo());
-    return {std::move(payOutDataVo), std::move(onConfirm), errorId};
+    return {payoutStep::orNew(std::move(payOutDataVo)), std::move(onConfirm), errorId};
 }
 
-Step::Step(Key, Record record) : record_(std::move(record)) {}
+Step::Step(Key, Record record) : Base(std::move(record)) {}
 
 Step::~Step() {
     record_.onConfirm = {};
@@ -29,16 +26,13 @@ Step::~Step() {
 }
 
 std::shared_ptr<Step> Step::init(Record record) {
-    if (!record.payOutDataVo) record = createDataVo(nullptr, std::move(record.onConfirm), record.errorId);
     auto step = std::make_shared<Step>(Key{}, std::move(record));
     step->build();
     return step;
 }
 
 void Step::build() {
-    view_ = kit::_newGrp();
-    view_->setName("cashout.resultstep");
-    auto background = kit::_newImg(view_, "real-vuzidi/cash-out/bg_layer_small");
+    auto background = startView("cashout.resultstep", "real-vuzidi/cash-out/bg_layer_small");
     text_ = kit::Utils::createTextOption(
         view_.get(), {.text = kit::S_(record_.errorId ? "transaction_payout.transaction_error"
                                                       : "transaction_payout.complete_text"),
@@ -62,9 +56,7 @@ void Step::destroy() {
     if (close_) close_->destroy();
     close_.reset();
     text_.reset();
-    if (view_) view_->removeSelf();
-    view_.reset();
-    record_.payOutDataVo.reset();
+    removeView();
     record_.onConfirm = {};
 }
 

@@ -4,9 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/display/Forward.h"
+#include "src/view/transaction-iban/components/payoutStep.h"
 
 namespace kit {
 class TextObject;
@@ -19,7 +17,7 @@ class Button;
 // Close ends the wizard.
 namespace sendConfirmTransActionView {
 
-using PayOut = std::shared_ptr<nlohmann::json>;
+using PayOut = payoutStep::PayOut;
 
 struct Record {
     PayOut payOutDataVo;
@@ -30,15 +28,10 @@ struct Record {
 Record createDataVo(PayOut payOutDataVo = nullptr, std::function<void()> onConfirm = {},
                     std::optional<int> errorId = std::nullopt);
 
-class Step : public std::enable_shared_from_this<Step> {
+class Step : public payoutStep::Base<Record>, public std::enable_shared_from_this<Step> {
 public:
     static std::shared_ptr<Step> init(Record record);
     ~Step();
-    Step(const Step&) = delete;
-    Step& operator=(const Step&) = delete;
-
-    const std::shared_ptr<engine::Group>& getView() const { return view_; }
-    const PayOut& getPayOutDataVo() const { return record_.payOutDataVo; }
     void destroy();
 
     const std::shared_ptr<kit::TextObject>& message() const { return text_; }
@@ -54,8 +47,6 @@ public:
 private:
     void build();
 
-    Record record_;
-    std::shared_ptr<engine::Group> view_;
     std::shared_ptr<kit::TextObject> text_;
     std::shared_ptr<transActionButtonView::Button> close_;
 };

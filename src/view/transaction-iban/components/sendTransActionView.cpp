@@ -38,11 +38,10 @@ const BarPlace kBars[] = {
 
 Record createDataVo(PayOut payOutDataVo, std::function<void(const PayOut&)> onSendTransActionCallback,
                     std::optional<int> errorId) {
-    if (!payOutDataVo) payOutDataVo = std::make_shared<json>(RealVuzidiManager::createPayOutDataVo());
-    return {std::move(payOutDataVo), std::move(onSendTransActionCallback), errorId};
+    return {payoutStep::orNew(std::move(payOutDataVo)), std::move(onSendTransActionCallback), errorId};
 }
 
-Step::Step(Key, Record record) : record_(std::move(record)) {}
+Step::Step(Key, Record record) : Base(std::move(record)) {}
 
 Step::~Step() {
     record_.onSendTransActionCallback = {};
@@ -50,16 +49,13 @@ Step::~Step() {
 }
 
 std::shared_ptr<Step> Step::init(Record record) {
-    if (!record.payOutDataVo) record = createDataVo(nullptr, std::move(record.onSendTransActionCallback), record.errorId);
     auto step = std::make_shared<Step>(Key{}, std::move(record));
     step->build();
     return step;
 }
 
 void Step::build() {
-    view_ = kit::_newGrp();
-    view_->setName("cashout.bankstep");
-    kit::_newImg(view_, "real-vuzidi/cash-out/bg_layer");
+    startView("cashout.bankstep", "real-vuzidi/cash-out/bg_layer");
     const json& payOut = *record_.payOutDataVo;
     const double money = jsonvalues::toNumber(engine::json::field(payOut, "payOutMoneyValue")).value_or(0);
     amount_ = bars::Bar::init(bars::createDataVo(kit::S_("transaction_payout.actual_payout"),
@@ -137,9 +133,7 @@ void Step::destroy() {
     }
     if (payout_) payout_->destroy();
     payout_.reset();
-    if (view_) view_->removeSelf();
-    view_.reset();
-    record_.payOutDataVo.reset();
+    removeView();
     record_.onSendTransActionCallback = {};
 }
 

@@ -6,9 +6,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/display/Forward.h"
+#include "src/view/transaction-iban/components/payoutStep.h"
 
 namespace amountTextBarView {
 class Bar;
@@ -23,7 +21,7 @@ class Button;
 // is logged.
 namespace sendTransActionView {
 
-using PayOut = std::shared_ptr<nlohmann::json>;
+using PayOut = payoutStep::PayOut;
 
 struct Record {
     PayOut payOutDataVo;
@@ -34,17 +32,12 @@ struct Record {
 Record createDataVo(PayOut payOutDataVo = nullptr, std::function<void(const PayOut&)> onSendTransActionCallback = {},
                     std::optional<int> errorId = std::nullopt);
 
-class Step : public std::enable_shared_from_this<Step> {
+class Step : public payoutStep::Base<Record>, public std::enable_shared_from_this<Step> {
 public:
     enum Field { Holder, Iban, Bic };
 
     static std::shared_ptr<Step> init(Record record);
     ~Step();
-    Step(const Step&) = delete;
-    Step& operator=(const Step&) = delete;
-
-    const std::shared_ptr<engine::Group>& getView() const { return view_; }
-    const PayOut& getPayOutDataVo() const { return record_.payOutDataVo; }
     void destroy();
 
     // What tests look at.
@@ -65,10 +58,8 @@ private:
     void updatePayout();
     void pay();
 
-    Record record_;
     bool built_ = false;
     bool paid_ = false;
-    std::shared_ptr<engine::Group> view_;
     std::shared_ptr<amountTextBarView::Bar> amount_;
     std::array<std::shared_ptr<amountTextBarView::Bar>, 3> bars_;
     std::shared_ptr<transActionButtonView::Button> payout_;

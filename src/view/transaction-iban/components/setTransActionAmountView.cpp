@@ -33,11 +33,10 @@ std::string currency() { return realVuzidiManager->getCurrencyType(); }
 }  // namespace
 
 Record createDataVo(PayOut payOutDataVo, std::function<void(const PayOut&)> onConfirm, std::optional<int> errorId) {
-    if (!payOutDataVo) payOutDataVo = std::make_shared<json>(RealVuzidiManager::createPayOutDataVo());
-    return {std::move(payOutDataVo), std::move(onConfirm), errorId};
+    return {payoutStep::orNew(std::move(payOutDataVo)), std::move(onConfirm), errorId};
 }
 
-Step::Step(Key, Record record) : record_(std::move(record)) {}
+Step::Step(Key, Record record) : Base(std::move(record)) {}
 
 Step::~Step() {
     record_.onConfirm = {};
@@ -45,16 +44,13 @@ Step::~Step() {
 }
 
 std::shared_ptr<Step> Step::init(Record record) {
-    if (!record.payOutDataVo) record = createDataVo(nullptr, std::move(record.onConfirm), record.errorId);
     auto step = std::make_shared<Step>(Key{}, std::move(record));
     step->build();
     return step;
 }
 
 void Step::build() {
-    view_ = kit::_newGrp();
-    view_->setName("cashout.amountstep");
-    kit::_newImg(view_, "real-vuzidi/cash-out/bg_layer");
+    startView("cashout.amountstep", "real-vuzidi/cash-out/bg_layer");
     kit::_newImg(view_, "real-vuzidi/cash-out/payout_header_" + localizationManager->getLocaleShort())->setY(kTitleY);
     buildRate();
 
@@ -176,9 +172,7 @@ void Step::destroy() {
     if (continue_) continue_->destroy();
     continue_.reset();
     fee_.reset();
-    if (view_) view_->removeSelf();
-    view_.reset();
-    record_.payOutDataVo.reset();
+    removeView();
     record_.onConfirm = {};
 }
 

@@ -5,9 +5,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/display/Forward.h"
+#include "src/view/transaction-iban/components/payoutStep.h"
 
 namespace kit {
 class TextObject;
@@ -24,8 +22,7 @@ class Button;
 // Continue hands the payout record on.
 namespace setTransActionAmountView {
 
-// One payout record is shared by the steps of one cash-out.
-using PayOut = std::shared_ptr<nlohmann::json>;
+using PayOut = payoutStep::PayOut;
 
 struct Record {
     PayOut payOutDataVo;
@@ -36,15 +33,10 @@ struct Record {
 Record createDataVo(PayOut payOutDataVo = nullptr, std::function<void(const PayOut&)> onConfirm = {},
                     std::optional<int> errorId = std::nullopt);
 
-class Step : public std::enable_shared_from_this<Step> {
+class Step : public payoutStep::Base<Record>, public std::enable_shared_from_this<Step> {
 public:
     static std::shared_ptr<Step> init(Record record);
     ~Step();
-    Step(const Step&) = delete;
-    Step& operator=(const Step&) = delete;
-
-    const std::shared_ptr<engine::Group>& getView() const { return view_; }
-    const PayOut& getPayOutDataVo() const { return record_.payOutDataVo; }
     void destroy();
 
     // What tests look at.
@@ -69,10 +61,8 @@ private:
     void drawFee();
     void updateContinue();
 
-    Record record_;
     bool built_ = false;
     std::string payoutText_;
-    std::shared_ptr<engine::Group> view_;
     std::shared_ptr<amountTextBarView::Bar> wallet_, amount_, payout_;
     std::shared_ptr<kit::TextObject> fee_;
     std::shared_ptr<transActionButtonView::Button> continue_;
