@@ -23,7 +23,6 @@ using thermometerview::valueText;
 
 namespace {
 
-constexpr const char* kContext = "thermometer topteaser";
 constexpr double kIconX = -20, kIconY = -5, kCountY = 11, kDegreeX = 17;
 
 std::string degrees() { return valueText(thermometerEventManager->getCurrentTemperature()) + "°"; }
