@@ -56,6 +56,11 @@ protected:
 
 TEST_F(BigWinnerBannerTest, TheBannerNamesTheNextStepCountsDownAndClosesAfterFiveSeconds) {
     event(kNow + 3661);
+    // The countdown ticks each second from the banner's build: start it on a
+    // whole second of the device clock, not wherever the wait for the event's
+    // data left the clock's fraction.
+    engine::runtime().setDeviceTime(kNow);
+    dataManager->setServerTime(kNow);
     request(kDefault);
     ASSERT_TRUE(shown(kDefault));
     auto view = viewAt(kDefault);

@@ -20,6 +20,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/net/Http.h"
 #include "engine/scene/SceneManager.h"
 #include "src/manager/bannerQueueLink.h"
 #include "src/manager/eventManager.h"
@@ -256,6 +257,10 @@ protected:
         ASSERT_TRUE(until([] { return derby->isActive(); }));
     }
     std::size_t asked(const std::string& path) const { return server().requests("/" + path).size(); }
+    // The server took the n-th request and its answer was handled (nothing left in flight).
+    bool answered(const std::string& path, std::size_t n) const {
+        return asked(path) == n && !engine::net::hasPending();
+    }
     // Starts a game; the count grows when the game goes on.
     std::shared_ptr<int> start() {
         auto continued = std::make_shared<int>(0);
@@ -283,13 +288,24 @@ protected:
         return R"(42["message","{\"i\":\"subscribe\",\"c\":\")" + channel + R"(\",\"u\":\")" + user + R"(\",\"p\":{}}"])";
     }
     // Active, a lobby chosen, the race socket connected on its channel.
+    // A test may connect again after a disconnect: it waits for this
+    // connection's own subscribe (the server records the socket before its
+    // frames) and for the server to have let the last socket go, so that a
+    // push finds exactly this one.
     std::shared_ptr<int> raceConnected() {
+        const std::size_t subscribed = countSent(subscribe("lobby-1000"));
         activate();
         auto continued = start();
         chooseLobby("1000");
         EXPECT_TRUE(until([&] { return *continued == 1 && service().socketService().isConnected(); }));
-        EXPECT_TRUE(waitForSent(subscribe("lobby-1000")));
+        EXPECT_TRUE(pumpUntil([&] { return countSent(subscribe("lobby-1000")) > subscribed; }));
+        EXPECT_TRUE(pumpUntil([&] { return raceSockets() == 1; }));
         return continued;
+    }
+    std::size_t raceSockets() const {
+        const auto open = openSockets();
+        return std::count_if(open.begin(), open.end(),
+                             [](const auto& info) { return testserver::SocketTarget({}, kEntry).matches(info); });
     }
     void onSlotScene() {
         engine::scenes().registry().add(kGameWebViewScene, [] { return std::make_unique<StubSlotScene>(); });
@@ -484,7 +500,7 @@ TEST_F(DerbyServiceTest, ALobbyChosenWhileConnectedSubscribesAndStartsOnlyAPendi
     // The same lobby again: no reload.
     service().onLobbiesData({{"status", true}, {"lobbies", lobbyMap()}}, kGame);
     chooseLobby("50000");
-    ASSERT_TRUE(until([&] { return asked("derby/setLobby") == 3; }));
+    ASSERT_TRUE(until([&] { return answered("derby/setLobby", 3); }));
     engine::runtime().advance(50);
     EXPECT_EQ(StubSlotScene::reloads, 1);
     // Playing without the race inside the slot: the socket closes, the slot reloads.
@@ -576,7 +592,8 @@ TEST_F(DerbyServiceTest, AnInitStartsTheMatchOnceItsRidersAreKnown) {
     intent("init", state(10, {{user, json::object()}, {"first", json::object()}}));
     intent("init", state(10, {{user, json::object()}, {"second", json::object()}}));
     EXPECT_TRUE(service().isWaitingForInit());
-    ASSERT_TRUE(until([&] { return asked("derby/getAvatarData") == lookups + 2 && !service().isWaitingForInit(); }));
+    // Both answers handled: a late second one would meet the next init waiting.
+    ASSERT_TRUE(until([&] { return answered("derby/getAvatarData", lookups + 2) && !service().isWaitingForInit(); }));
     engine::runtime().advance(400);
     ASSERT_TRUE(service().getTeam());
     EXPECT_EQ(service().getTeam()->stats.count("first"), 1u);
@@ -584,7 +601,7 @@ TEST_F(DerbyServiceTest, AnInitStartsTheMatchOnceItsRidersAreKnown) {
     // A failing lookup: the match does not start and stats are ignored.
     server().setReply("derby/getAvatarData", fails());
     intent("init", state(10));
-    ASSERT_TRUE(until([&] { return asked("derby/getAvatarData") == lookups + 3; }));
+    ASSERT_TRUE(until([&] { return answered("derby/getAvatarData", lookups + 3); }));
     engine::runtime().advance(100);
     EXPECT_FALSE(service().isGameInited());
     intent("stats", state(0));
@@ -1145,7 +1162,7 @@ TEST_F(DerbyAchievementsTest, TheProgressSetsStagesAndTheListOpensOnlyAfterIt) {
     server().setReply("derby/achievementsProgress", fails());
     const auto before = asked("derby/achievementsProgress");
     service().showAchievements();
-    ASSERT_TRUE(until([&] { return asked("derby/achievementsProgress") > before; }));
+    ASSERT_TRUE(until([&] { return answered("derby/achievementsProgress", before + 1); }));
     engine::runtime().advance(100);
     EXPECT_TRUE(opened.empty());
 }

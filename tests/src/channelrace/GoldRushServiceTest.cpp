@@ -274,13 +274,24 @@ protected:
     std::string subscribe(const std::string& channel) const {
         return R"(42["message","{\"i\":\"subscribe\",\"c\":\")" + channel + R"(\",\"u\":\")" + user + R"(\",\"p\":{}}"])";
     }
+    // A test may connect again after a disconnect: it waits for this
+    // connection's own subscribe (the server records the socket before its
+    // frames) and for the server to have let the last socket go, so that a
+    // push finds exactly this one.
     std::shared_ptr<int> raceConnected() {
+        const std::size_t subscribed = countSent(subscribe(kLobby));
         activate();
         auto continued = start();
         chooseLobby("gold-rush-mid");
         EXPECT_TRUE(until([&] { return *continued == 1 && service().socketService().isConnected(); }));
-        EXPECT_TRUE(waitForSent(subscribe(kLobby)));
+        EXPECT_TRUE(pumpUntil([&] { return countSent(subscribe(kLobby)) > subscribed; }));
+        EXPECT_TRUE(pumpUntil([&] { return raceSockets() == 1; }));
         return continued;
+    }
+    std::size_t raceSockets() const {
+        const auto open = openSockets();
+        return std::count_if(open.begin(), open.end(),
+                             [](const auto& info) { return testserver::SocketTarget({}, kEntry).matches(info); });
     }
     void onSlotScene() {
         engine::scenes().registry().add(kGameWebViewScene, [] { return std::make_unique<StubSlotScene>(); });

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchTestHelpers.h"
+#include "engine/net/Http.h"
 #include "engine/core/Events.h"
 #include "src/manager/connection/casinoSocket.h"
 #include "src/manager/dataManager.h"
@@ -52,8 +53,12 @@ protected:
     }
     static void advance(std::int64_t ms) { engine::runtime().advance(ms); }
     static std::size_t claims() { return server().requests(kClaim).size(); }
+    // Waits, with the clock held, until the server took the n-th claim and
+    // its answer was handled (no request left in flight): the server's record
+    // alone comes before the answer, and a clock running meanwhile would eat
+    // into the timings that start with the answer.
     static bool claimAnswered(std::size_t n) {
-        return runUntil([n] { return claims() >= n; }) && (advance(50), true);
+        return pumpIoUntil([n] { return claims() >= n && !engine::net::hasPending(); }) && (advance(50), true);
     }
     static void tapCollect() { tap(BiggestWinOverlay::kCollect); }
     static void pressBack() { engine::runtime().dispatchKey({.keyName = "back", .phase = engine::KeyPhase::Up}); }
