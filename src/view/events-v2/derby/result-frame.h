@@ -16,8 +16,8 @@ class TweenGroup;
 namespace channelrace::horse {
 
 // What both race result layers share: the lit panel of `folder` ("won" or
-// "lose"), the lit top plate with the title over it and the OK button at the
-// panel's bottom.
+// "lose"), the lit top plate with the title over it (shrunk to fit the
+// plate) and the OK button at the panel's bottom.
 struct ResultFrame {
     std::shared_ptr<engine::Group> panel, top;
     std::shared_ptr<kit::TextObject> title;

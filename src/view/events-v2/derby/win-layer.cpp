@@ -22,7 +22,7 @@
 namespace channelrace::horse {
 
 namespace {
-constexpr double kMiddleY = -15, kAmountY = 62, kFlagX = 118, kFlagBottom = 100, kTitleInset = 14;
+constexpr double kMiddleY = -15, kAmountY = 62, kFlagX = 118, kFlagBottom = 100;
 constexpr std::int64_t kFlagGrowMs = 500;
 
 void raiseFlag(TweenGroup& tweens, engine::Group& content, double x, bool mirrored, std::int64_t delayMs) {
@@ -56,7 +56,6 @@ void WinLayer::init(const OverlayParams& params) {
                                   {.folder = "won", .title = kit::S_("derbyevent.won"), .buttonPicture = "won/btn_orange",
                                    .buttonSlug = "derbyevent.winok", .buttonName = "horse-race.win.ok"},
                                   [this] { close(); });
-    kit::Utils::scaleText(*frame.title, frame.top->width() - kTitleInset);
 
     auto middle = kit::_newGrp(&content);
     middle->setY(kMiddleY);
