@@ -5,13 +5,14 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include "tests/support/TreePaths.h"
 
 namespace {
 
 using json = nlohmann::json;
 
 json fixture() {
-    std::ifstream in(GLIMMORA_SOURCE_DIR "/tests/fixtures/bar-layout/two-in-one-slot.json");
+    std::ifstream in(testpaths::sourceDir() / "tests/fixtures/bar-layout/two-in-one-slot.json");
     return json::parse(in);
 }
 

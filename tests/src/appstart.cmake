@@ -14,9 +14,7 @@ glimmora_add_test(NAME appstart_test
     appstart/LevelUpAppTest.cpp
   LIBS system_shell app_options net_test_server)
 add_dependencies(appstart_test app_artwork)
-target_compile_definitions(appstart_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
 
 # The run command itself, headless, with the bundled server.
 glimmora_add_test(NAME appstart_run_test SOURCES appstart/RunAppTest.cpp LIBS engine fmt::fmt)
 add_dependencies(appstart_run_test glimmora testserver)
-target_compile_definitions(appstart_run_test PRIVATE GLIMMORA_BUILD_DIR="${CMAKE_BINARY_DIR}")

@@ -26,6 +26,5 @@ glimmora_add_test(NAME asset_packs_test
     assetpacks/GameViewLoaderTest.cpp
   LIBS system_screens content_test_server)
 add_dependencies(asset_packs_test pack_fixtures)
-target_compile_definitions(asset_packs_test PRIVATE PACK_FIXTURES="${_packs}")
 unset(_packs)
 unset(_pack_files)

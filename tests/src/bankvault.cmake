@@ -12,7 +12,6 @@ glimmora_add_test(NAME bank_vault_views_test
     bankvault/VaultMainViewTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(bank_vault_views_test app_artwork app_sounds drawn_packs)
-target_compile_definitions(bank_vault_views_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
 # the vault overlay with its menu, logo, main section and help
 glimmora_add_test(NAME bank_vault_overlay_test
   SOURCES
@@ -20,7 +19,6 @@ glimmora_add_test(NAME bank_vault_overlay_test
     bankvault/VaultOverlayTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(bank_vault_overlay_test app_artwork app_sounds drawn_packs)
-target_compile_definitions(bank_vault_overlay_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
 # the vault's raffle page, day panel, video and win views in a test overlay
 glimmora_add_test(NAME bank_vault_raffle_views_test
   SOURCES
@@ -28,7 +26,6 @@ glimmora_add_test(NAME bank_vault_raffle_views_test
     bankvault/VaultRaffleViewTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(bank_vault_raffle_views_test app_artwork app_sounds drawn_packs)
-target_compile_definitions(bank_vault_raffle_views_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
 # the vault's games-list teaser and flag, made by their folder
 glimmora_add_test(NAME bank_vault_teasers_test
   SOURCES
@@ -36,7 +33,6 @@ glimmora_add_test(NAME bank_vault_teasers_test
     bankvault/BankVaultTeasersTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(bank_vault_teasers_test app_artwork content_artwork)
-target_compile_definitions(bank_vault_teasers_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
 # the vault's panel beside the slot over progress pushes
 glimmora_add_test(NAME bank_vault_ingame_test
   SOURCES

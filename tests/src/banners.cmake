@@ -26,5 +26,3 @@ glimmora_add_test(NAME banners_test
   LIBS system_shell net_test_server content_test_server)
 # The banners' pictures are drawn at build time.
 add_dependencies(banners_test app_artwork)
-target_compile_definitions(banners_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}"
-                           SERVED_ARTWORK_DIR="${GLIMMORA_SERVED_ARTWORK_DIR}")

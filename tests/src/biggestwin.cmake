@@ -5,5 +5,3 @@ glimmora_add_test(NAME biggest_win_test
     events/BiggestWinOverlayTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(biggest_win_test app_artwork content_artwork)
-target_compile_definitions(biggest_win_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}"
-                           SERVED_ARTWORK_DIR="${GLIMMORA_SERVED_ARTWORK_DIR}")

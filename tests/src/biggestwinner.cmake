@@ -21,4 +21,3 @@ glimmora_add_test(NAME biggest_winner_pictures_test
     biggestwinner/BigWinnerPicturesTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(biggest_winner_pictures_test app_artwork drawn_packs)
-target_compile_definitions(biggest_winner_pictures_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")

@@ -17,4 +17,3 @@ glimmora_add_test(NAME bingo_card_test
     bingo/BingoTeasersTest.cpp
   LIBS system_bingo system_shell content_test_server)
 add_dependencies(bingo_card_test app_artwork app_sounds content_artwork testserver_packs)
-target_compile_definitions(bingo_card_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")

@@ -16,7 +16,6 @@ glimmora_add_test(NAME components_pack_test
     components/MagicCardChainTest.cpp
   LIBS system_screens content_test_server)
 add_dependencies(components_pack_test pack_fixtures)
-target_compile_definitions(components_pack_test PRIVATE PACK_FIXTURES="${CMAKE_CURRENT_BINARY_DIR}/packs")
 
 # the inventory against the test game server
 glimmora_add_test(NAME inventory_test

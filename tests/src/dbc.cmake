@@ -32,7 +32,6 @@ glimmora_add_test(NAME dbc_test
     dbc/CalendarEditionTeasersTest.cpp
   LIBS system_shell net_test_server)
 # The winter doors' skeletons come from the drawn pack.
-target_compile_definitions(dbc_test PRIVATE GLIMMORA_DRAWN_PACKS_DIR="${CMAKE_BINARY_DIR}/drawn-packs")
 add_dependencies(dbc_test drawn_packs)
 
 # the calendar's test-server pack as the build draws it, read through the view kit
@@ -40,5 +39,4 @@ glimmora_add_test(NAME dbc_pack_test
   SOURCES
     dbc/CalendarPackTest.cpp
   LIBS system_screens)
-target_compile_definitions(dbc_pack_test PRIVATE GLIMMORA_DRAWN_PACKS_DIR="${CMAKE_BINARY_DIR}/drawn-packs")
 add_dependencies(dbc_pack_test drawn_packs)

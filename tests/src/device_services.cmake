@@ -12,4 +12,3 @@ glimmora_add_test(NAME device_services_test
     manager/DeviceConfigTest.cpp
     manager/DeviceInitTest.cpp
   LIBS system_screens testserver_lib)
-target_compile_definitions(device_services_test PRIVATE TESTSERVER_CA_FILE="${TESTSERVER_CA_FILE}")

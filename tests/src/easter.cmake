@@ -6,5 +6,3 @@ glimmora_add_test(NAME easter_test
   LIBS system_shell net_test_server content_test_server)
 # The race's pictures and the rabbit's sheet are drawn at build time.
 add_dependencies(easter_test app_artwork)
-target_compile_definitions(easter_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}"
-                           SERVED_ARTWORK_DIR="${GLIMMORA_SERVED_ARTWORK_DIR}")

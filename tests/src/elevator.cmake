@@ -13,7 +13,6 @@ glimmora_add_test(NAME elevator_views_test
     elevator/ElevatorFloorViewTest.cpp
   LIBS system_elevator system_shell content_test_server)
 add_dependencies(elevator_views_test app_artwork app_sounds content_artwork)
-target_compile_definitions(elevator_views_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
 # the shaft beside the slot with its rides
 glimmora_add_test(NAME elevator_shaft_test
   SOURCES
@@ -21,7 +20,6 @@ glimmora_add_test(NAME elevator_shaft_test
     elevator/ElevatorShaftTest.cpp
   LIBS system_elevator system_shell content_test_server)
 add_dependencies(elevator_shaft_test app_artwork app_sounds content_artwork)
-target_compile_definitions(elevator_shaft_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
 # the help overlay with its pages and demonstration
 glimmora_add_test(NAME elevator_help_test
   SOURCES
@@ -29,4 +27,3 @@ glimmora_add_test(NAME elevator_help_test
     elevator/ElevatorHelpTest.cpp
   LIBS system_elevator system_shell content_test_server)
 add_dependencies(elevator_help_test app_artwork app_sounds content_artwork)
-target_compile_definitions(elevator_help_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")

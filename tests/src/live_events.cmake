@@ -99,7 +99,6 @@ glimmora_add_test(NAME board_pictures_test
     boardgame/BoardPicturesTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(board_pictures_test app_artwork content_artwork)
-target_compile_definitions(board_pictures_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
 # the winter briefcase door drawn from the test server's winter pack
 glimmora_add_test(NAME briefcase_pictures_test
   SOURCES
@@ -107,7 +106,6 @@ glimmora_add_test(NAME briefcase_pictures_test
     events/BriefcasePicturesTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(briefcase_pictures_test app_artwork drawn_packs)
-target_compile_definitions(briefcase_pictures_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
 # the treasure chest's screen on the virtual clock, with the app's pictures
 glimmora_add_test(NAME revarevs_treasure_views_test
   SOURCES
@@ -115,7 +113,6 @@ glimmora_add_test(NAME revarevs_treasure_views_test
     events/RevarevsTreasureViewsTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(revarevs_treasure_views_test app_artwork content_artwork)
-target_compile_definitions(revarevs_treasure_views_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
 # the spin cup's display, views and overlays against the test server, fed
 # competition frames built with the schema
 glimmora_add_test(NAME spin_cup_test
@@ -148,7 +145,6 @@ glimmora_add_test(NAME ball_drop_test
     events/BallDropGamesTest.cpp
   LIBS system_shell net_test_server)
 add_dependencies(ball_drop_test app_artwork)
-target_compile_definitions(ball_drop_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
 # the ball-drop board drawn from the test server's pack
 glimmora_add_test(NAME ball_drop_pictures_test
   SOURCES
@@ -156,7 +152,6 @@ glimmora_add_test(NAME ball_drop_pictures_test
     events/BallDropPicturesTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(ball_drop_pictures_test app_artwork testserver_packs)
-target_compile_definitions(ball_drop_pictures_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
 # the horse race's records and its race service against the test server:
 # the start roads, the channel intents, the result, the banner, a logout
 glimmora_add_test(NAME derby_service_test
@@ -188,7 +183,6 @@ glimmora_add_test(NAME feature_superteasers_test
     events/ScrapbookSuperteasersTest.cpp
   LIBS system_shell net_test_server)
 add_dependencies(feature_superteasers_test app_artwork)
-target_compile_definitions(feature_superteasers_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")
 glimmora_add_test(NAME scrapbook_intro_test
   SOURCES
     manager/connection/ServiceTest.cpp

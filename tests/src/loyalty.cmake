@@ -25,5 +25,3 @@ glimmora_add_test(NAME levelup_test
     levelup/LevelUpVariantsTest.cpp
   LIBS system_shell net_test_server content_test_server)
 add_dependencies(levelup_test app_artwork)
-target_compile_definitions(levelup_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}"
-                           SERVED_ARTWORK_DIR="${GLIMMORA_SERVED_ARTWORK_DIR}")

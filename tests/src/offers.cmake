@@ -17,4 +17,3 @@ glimmora_add_test(NAME offers_screens_test
     remote/FakePictures.cpp
   LIBS system_shell content_test_server)
 add_dependencies(offers_screens_test app_artwork)
-target_compile_definitions(offers_screens_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")

@@ -10,4 +10,3 @@ glimmora_add_test(NAME personaljackpot_test
   LIBS system_shell net_test_server)
 # The bars' masks and the ball's stand-in skeleton come from the app's drawn resources.
 add_dependencies(personaljackpot_test app_artwork)
-target_compile_definitions(personaljackpot_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")

@@ -15,5 +15,3 @@ glimmora_add_test(NAME realmoney_lobby_test
   LIBS system_shell content_test_server)
 # The cells and the bar are drawn with the app's build-time artwork.
 add_dependencies(realmoney_lobby_test app_artwork content_artwork)
-target_compile_definitions(realmoney_lobby_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}"
-                           SERVED_ARTWORK_DIR="${GLIMMORA_SERVED_ARTWORK_DIR}")

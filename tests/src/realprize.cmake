@@ -7,8 +7,6 @@ glimmora_add_test(NAME realprize_test
     realprize/RealPrizeTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(realprize_test app_artwork)
-target_compile_definitions(realprize_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}"
-                           SERVED_ARTWORK_DIR="${GLIMMORA_SERVED_ARTWORK_DIR}")
 
 # tests of the real-money cashier, its form parts, personal-data step and cash-out
 # wizard against the in-process test server
@@ -21,5 +19,3 @@ glimmora_add_test(NAME cashier_test
     realprize/TransHistoryTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(cashier_test app_artwork)
-target_compile_definitions(cashier_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}"
-                           SERVED_ARTWORK_DIR="${GLIMMORA_SERVED_ARTWORK_DIR}")

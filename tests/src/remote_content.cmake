@@ -17,7 +17,6 @@ glimmora_add_test(NAME text_formats_test
   SOURCES remote/TextFormatsTest.cpp remote/TextLookupTest.cpp
   LIBS system_screens)
 add_dependencies(text_formats_test text_fixtures)
-target_compile_definitions(text_formats_test PRIVATE TEXT_FIXTURES_MADE="${_made}")
 
 add_library(content_test_server STATIC remote/ContentServer.cpp)
 target_link_libraries(content_test_server PUBLIC testserver_lib PRIVATE project_warnings)

@@ -12,5 +12,3 @@ glimmora_add_test(NAME shell_screens_test
   LIBS system_shell content_test_server)
 # The screens are drawn with the app's build-time artwork.
 add_dependencies(shell_screens_test app_artwork)
-target_compile_definitions(shell_screens_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}"
-                           SERVED_ARTWORK_DIR="${GLIMMORA_SERVED_ARTWORK_DIR}")

@@ -32,5 +32,3 @@ glimmora_add_test(NAME shop_cards_test
     shop/PaymentBarTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(shop_cards_test app_artwork)
-target_compile_definitions(shop_cards_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}"
-                           SERVED_ARTWORK_DIR="${GLIMMORA_SERVED_ARTWORK_DIR}")

@@ -15,5 +15,3 @@ glimmora_add_test(NAME shop_tombola_screens_test
     shoptombola/ShopTombolaNewTicketTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(shop_tombola_screens_test app_artwork app_sounds)
-target_compile_definitions(shop_tombola_screens_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}"
-                           SERVED_ARTWORK_DIR="${GLIMMORA_SERVED_ARTWORK_DIR}")

@@ -17,4 +17,3 @@ glimmora_add_test(NAME treasure_path_pictures_test
     treasurepath/TreasureCardPicturesTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(treasure_path_pictures_test app_artwork content_artwork)
-target_compile_definitions(treasure_path_pictures_test PRIVATE APP_RESOURCE_DIR="${GLIMMORA_APP_RESOURCE_DIR}")

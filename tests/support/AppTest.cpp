@@ -9,11 +9,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/files/FileSystem.h"
+#include "tests/support/TreePaths.h"
 
 namespace fs = std::filesystem;
 
-fs::path AppTest::resourceDir() { return fs::path(GLIMMORA_SOURCE_DIR) / "assets"; }
-fs::path AppTest::fixturesDir() { return fs::path(GLIMMORA_SOURCE_DIR) / "tests" / "fixtures"; }
+fs::path AppTest::resourceDir() { return testpaths::sourceDir() / "assets"; }
+fs::path AppTest::fixturesDir() { return testpaths::sourceDir() / "tests" / "fixtures"; }
 
 bool AppTest::pumpIoUntil(const std::function<bool()>& done) {
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);

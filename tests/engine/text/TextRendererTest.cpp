@@ -11,6 +11,7 @@
 
 #include "engine/text/Blur.h"
 #include "tests/engine/text/TextTestSupport.h"
+#include "tests/support/TreePaths.h"
 
 using engine::GradientDirection;
 using engine::Rgba;
@@ -218,7 +219,7 @@ TEST(TextEffectsTest, BlurredCopiesLookAsTheyDidInFourChannels) {
     for (const BlurredLook& c : blurredLooks()) {
         SCOPED_TRACE(c.fixture);
         auto image = renderer.render("Hop", bigStyle(), c.look, 2);
-        const std::string file = (std::filesystem::path(GLIMMORA_SOURCE_DIR) / "tests/fixtures/text-looks" / c.fixture).string();
+        const std::string file = (testpaths::sourceDir() / "tests/fixtures/text-looks" / c.fixture).string();
         cairo_surface_t* before = cairo_image_surface_create_from_png(file.c_str());
         ASSERT_EQ(cairo_surface_status(before), CAIRO_STATUS_SUCCESS) << file;
         cairo_surface_t* now = image->surface();

@@ -12,6 +12,7 @@
 #include "src/manager/seasonEventManager.h"
 #include "src/view/scenes/appBackground.h"
 #include "tests/support/AppTest.h"
+#include "tests/support/TreePaths.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class AppBackgroundTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        engine::files().setResourceDir(APP_RESOURCE_DIR);
+        engine::files().setResourceDir(testpaths::appResourceDir());
         appBackground->init();
         engine::runtime().advance(850);
         first = appBackground->background();

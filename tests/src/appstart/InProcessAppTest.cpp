@@ -12,6 +12,7 @@
 #include "main.h"
 #include "src/init/initAppEnvironment.h"
 #include "tests/engine/net/LoopbackServer.h"
+#include "tests/support/TreePaths.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void watchCasinoStart(const std::string& line) {
 
 void LoopbackAppTest::SetUp() {
     AppTest::SetUp();
-    engine::files().setResourceDir(APP_RESOURCE_DIR);
+    engine::files().setResourceDir(testpaths::appResourceDir());
     server().reset();
     ASSERT_TRUE(engine::net::setExtraCaFile(testserver::Server::caFile()));
     alerts = engine::platform::ScriptedAlerts::install();

@@ -18,6 +18,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/PictureIo.h"
 #include "tests/support/AppTest.h"
+#include "tests/support/TreePaths.h"
 
 namespace fs = std::filesystem;
 
@@ -32,13 +33,13 @@ protected:
         const std::string command =
             fmt::format("cd '{}' && GLIMMORA_SKIP_BUILD=1 GLIMMORA_SCENARIO='{}' BUILD_DIR='{}' '{}/scripts/run.sh' "
                         "--headless {} > '{}' 2>&1",
-                        dataDir().string(), scenario, GLIMMORA_BUILD_DIR, GLIMMORA_SOURCE_DIR, appArgs,
+                        dataDir().string(), scenario, testpaths::buildDir().string(), testpaths::sourceDir().string(), appArgs,
                         output().string());
         return std::system(command.c_str());
     }
     // A script of tests/runs (its ctest entry runs it too).
     static std::string script(const std::string& name) {
-        return fmt::format("--script '{}/tests/runs/{}.json'", GLIMMORA_SOURCE_DIR, name);
+        return fmt::format("--script '{}/tests/runs/{}.json'", testpaths::sourceDir().string(), name);
     }
     fs::path output() const { return dataDir() / "out.txt"; }
 };
@@ -217,7 +218,7 @@ TEST_F(RunAppTest, TheLobbyShowsItsGamesBarsAndTeasersWithTheirTextsAndPictures)
     ASSERT_TRUE(root.is_object()) << "no display tree";
     std::vector<std::string> names;
     collectNames(root, names);
-    std::ifstream served(fs::path(GLIMMORA_SOURCE_DIR) / "tools/testserver/scenario/default/games.json");
+    std::ifstream served(testpaths::sourceDir() / "tools/testserver/scenario/default/games.json");
     const auto games = nlohmann::json::parse(served, nullptr, false);
     ASSERT_TRUE(games.is_object());
     // The lobby leaves out VIP games above the player's rank (3 in the

@@ -18,6 +18,7 @@
 #include "src/manager/uiManager.h"
 #include "src/view/scenes/splash/splash.h"
 #include "tests/support/AppTest.h"
+#include "tests/support/TreePaths.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class SplashTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        engine::files().setResourceDir(APP_RESOURCE_DIR);
+        engine::files().setResourceDir(testpaths::appResourceDir());
         registerSplashOverlay(uiManager->overlays());
         uiManager->showSplash();
         splash = std::dynamic_pointer_cast<Splash>(uiManager->getCurrentOverlay());

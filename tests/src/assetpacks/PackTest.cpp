@@ -10,6 +10,7 @@
 #include "src/manager/assetFeatureLoadManager.h"
 #include "src/manager/assetpacks/PackSettings.h"
 #include "src/manager/dataManager.h"
+#include "tests/support/TreePaths.h"
 
 void PackTest::SetUp() {
     RemoteTest::SetUp();
@@ -32,7 +33,7 @@ void PackTest::TearDown() {
 }
 
 std::string PackTest::fixture(const std::string& name) {
-    std::ifstream in(std::string(PACK_FIXTURES) + "/" + name, std::ios::binary);
+    std::ifstream in((testpaths::buildDir() / "tests/src/packs" / name), std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

@@ -34,6 +34,7 @@
 #include "utils/kit/TextKit.h"
 #include "tests/src/remote/ContentServer.h"
 #include "tests/src/shell/ShellTest.h"
+#include "tests/support/TreePaths.h"
 
 namespace customBannerTest {
 
@@ -48,7 +49,7 @@ class CustomBannerTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        std::ifstream in(std::filesystem::path(SERVED_ARTWORK_DIR) / "app_production" /
+        std::ifstream in(testpaths::servedArtworkDir() / "app_production" /
                              "ingamenotification/journey/thumbnail.png",
                          std::ios::binary);
         std::stringstream bytes;
@@ -83,7 +84,7 @@ protected:
 
     // The bytes of one drawn banner picture, to serve under other names.
     static std::string servedPictureBytes() {
-        std::ifstream in(std::filesystem::path(SERVED_ARTWORK_DIR) / "app_production" /
+        std::ifstream in(testpaths::servedArtworkDir() / "app_production" /
                              "ingamenotification/journey/thumbnail.png",
                          std::ios::binary);
         std::stringstream bytes;

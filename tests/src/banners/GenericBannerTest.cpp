@@ -36,6 +36,7 @@
 #include "tests/src/remote/ContentServer.h"
 #include "tests/src/shell/ShellTest.h"
 #include "tests/support/RecordedLaunch.h"
+#include "tests/support/TreePaths.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ protected:
         ShellTest::SetUp();
         engine::log::setMinimumLevel(engine::log::Level::Debug);
         for (const char* picture : kPictures) {
-            std::ifstream in(std::filesystem::path(SERVED_ARTWORK_DIR) / "app_production" / picture, std::ios::binary);
+            std::ifstream in(testpaths::servedArtworkDir() / "app_production" / picture, std::ios::binary);
             std::stringstream bytes;
             bytes << in.rdbuf();
             ASSERT_FALSE(bytes.str().empty()) << picture;
@@ -374,7 +375,7 @@ TEST_F(GenericBannerTest, TheStarRowAnimatesOnceEveryPictureHasArrived) {
 TEST_F(GenericBannerTest, IconsReportTheirPictureOnceAndIgnoreItAfterDestroy) {
     ContentServer::write("app_production/treasure-card/gold/prize_box.png",
                          [] {
-                             std::ifstream in(std::filesystem::path(SERVED_ARTWORK_DIR) /
+                             std::ifstream in(testpaths::servedArtworkDir() /
                                                   "app_production/ingamenotification/journey/checkmark.png",
                                               std::ios::binary);
                              std::stringstream bytes;

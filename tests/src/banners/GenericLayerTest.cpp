@@ -19,6 +19,7 @@
 #include "tests/src/banners/PushedSocket.h"
 #include "tests/src/remote/ContentServer.h"
 #include "tests/src/shell/ShellTest.h"
+#include "tests/support/TreePaths.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class GenericLayerTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        std::ifstream in(std::filesystem::path(SERVED_ARTWORK_DIR) / "app_production/ingamenotification/user/gift_default.png",
+        std::ifstream in(testpaths::servedArtworkDir() / "app_production/ingamenotification/user/gift_default.png",
                          std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();

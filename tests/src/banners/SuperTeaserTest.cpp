@@ -12,6 +12,7 @@
 #include "src/view/eventsystem/zado2vizov-v2/superteaser.h"
 #include "src/view/roadtovegasv2/overlays/challenge/component/row.h"
 #include "tests/src/banners/CustomBannerFixture.h"
+#include "tests/support/TreePaths.h"
 
 using nlohmann::json;
 using customBannerTest::CustomBannerTest;
@@ -47,7 +48,7 @@ class SuperTeaserTest : public CustomBannerTest {
 protected:
     void SetUp() override {
         CustomBannerTest::SetUp();
-        std::ifstream in(std::filesystem::path(SERVED_ARTWORK_DIR) / "app_production/ingamenotification/journey/thumbnail.png",
+        std::ifstream in(testpaths::servedArtworkDir() / "app_production/ingamenotification/journey/thumbnail.png",
                          std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();

@@ -46,6 +46,7 @@
 #include "tests/src/socket/SocketTestBase.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/RemoteSourceImage.h"
+#include "tests/support/TreePaths.h"
 
 using nlohmann::json;
 namespace cf = competitionframes;
@@ -667,7 +668,7 @@ TEST_F(SlotRaceDisplayTest, ThePointersAvatarLoadsOnlyOverHttps) {
 // The scenario folder "slot-race": its initial data and the player's flags,
 // then its scripted race on the competition socket up to the countdown.
 TEST_F(SlotRaceDisplayTest, TheTestServersSlotRaceScenarioRunsUpToTheCountdown) {
-    testserver::Server slotRace({.scenarioDir = std::filesystem::path(GLIMMORA_SOURCE_DIR) /
+    testserver::Server slotRace({.scenarioDir = testpaths::sourceDir() /
                                                 "tools/testserver/scenario/slot-race",
                                  .scriptedPushes = true,
                                  .log = [](std::string_view) {}});

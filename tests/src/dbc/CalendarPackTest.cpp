@@ -18,6 +18,7 @@
 #include "src/manager/spineManager.h"
 #include "tests/support/AppTest.h"
 #include "utils/kit/Anim.h"
+#include "tests/support/TreePaths.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     // The drawn pack copied into the folder the app unpacks packs into.
     static void unpackDrawnPack() {
         const auto target = engine::files().folder(engine::BaseDir::Temporary) / "dbcspring";
-        std::filesystem::copy(std::filesystem::path(GLIMMORA_DRAWN_PACKS_DIR) / "dbcspring", target,
+        std::filesystem::copy((testpaths::buildDir() / "drawn-packs") / "dbcspring", target,
                               std::filesystem::copy_options::recursive);
     }
     static SpineParams door() {

@@ -61,6 +61,7 @@
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TimeKit.h"
+#include "tests/support/TreePaths.h"
 
 using nlohmann::json;
 
@@ -120,7 +121,7 @@ protected:
     // The winter pack as the build draws it, installed: Santa's skeletons.
     static void installDrawnPack() {
         const auto target = engine::files().folder(engine::BaseDir::Temporary) / "dbcxmas19";
-        std::filesystem::copy(std::filesystem::path(GLIMMORA_DRAWN_PACKS_DIR) / "dbcxmas19", target,
+        std::filesystem::copy((testpaths::buildDir() / "drawn-packs") / "dbcxmas19", target,
                               std::filesystem::copy_options::recursive);
         featurePackAssets->addPackName("dbcxmas19");
     }

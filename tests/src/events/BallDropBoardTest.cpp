@@ -23,6 +23,7 @@
 #include "src/view/eventsystem/vivudadar/vivudadar.h"
 #include "tests/src/events/EventsTest.h"
 #include "utils/kit/TextKit.h"
+#include "tests/support/TreePaths.h"
 
 using nlohmann::json;
 using Board = VivudaDarView;
@@ -34,7 +35,7 @@ protected:
     void SetUp() override {
         EventsTest::SetUp();
         // The app's own pictures: the glyph strips' mask is one.
-        engine::files().setResourceDir(APP_RESOURCE_DIR);
+        engine::files().setResourceDir(testpaths::appResourceDir());
         registerBallDropScreens(uiManager->overlays());
         Board::setModeHook([this](Board&, Board::Mode mode) { built.push_back(static_cast<int>(mode)); });
     }

@@ -29,6 +29,7 @@
 #include "utils/kit/TextKit.h"
 #include "tests/src/events/RemotePicturesTest.h"
 #include "tests/support/LegacyTeaserHost.h"
+#include "tests/support/TreePaths.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ protected:
                                     "easter2017teaser/butterfly_ani"}) {
             const auto to = dataDir() / "resources/assets/res" / (std::string(picture) + ".png");
             std::filesystem::create_directories(to.parent_path());
-            std::filesystem::copy_file(std::filesystem::path(APP_RESOURCE_DIR) / "assets/res" / (std::string(picture) + ".png"),
+            std::filesystem::copy_file(testpaths::appResourceDir() / "assets/res" / (std::string(picture) + ".png"),
                                        to, std::filesystem::copy_options::overwrite_existing);
         }
         engine::files().setResourceDir(dataDir() / "resources");

@@ -12,6 +12,7 @@
 #include "src/view/levelup/registerLevelUpScreens.h"
 #include "tests/src/banners/PushedSocket.h"
 #include "tests/src/remote/ContentServer.h"
+#include "tests/support/TreePaths.h"
 
 using nlohmann::json;
 
@@ -71,7 +72,7 @@ bool LevelUpTest::pressBack() {
 void LevelUpTest::settle() { engine::runtime().runUntil([] { return false; }, 1500); }
 
 void LevelUpTest::serveStar(const std::string& path) {
-    std::ifstream in(std::filesystem::path(SERVED_ARTWORK_DIR) / "app_production/ingamenotification/user/gift_default.png",
+    std::ifstream in(testpaths::servedArtworkDir() / "app_production/ingamenotification/user/gift_default.png",
                      std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();

@@ -15,6 +15,7 @@
 #include "src/native/nativeLibs.h"
 #include "testserver/server.h"
 #include "tests/src/manager/DeviceServicesTest.h"
+#include "tests/support/TreePaths.h"
 
 using nlohmann::json;
 
@@ -38,7 +39,7 @@ protected:
     void SetUp() override {
         DeviceServicesTest::SetUp();
         server().reset();
-        ASSERT_TRUE(engine::net::setExtraCaFile(TESTSERVER_CA_FILE));
+        ASSERT_TRUE(engine::net::setExtraCaFile(testpaths::testserverCaFile()));
         appConfig->serviceUrl = server().url("/");
     }
     void TearDown() override {

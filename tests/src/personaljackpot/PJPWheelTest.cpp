@@ -48,6 +48,7 @@
 #include "tests/src/manager/connection/ServiceTest.h"
 #include "tests/src/personaljackpot/PJPTestSupport.h"
 #include "utils/kit/Globals.h"
+#include "tests/support/TreePaths.h"
 
 using nlohmann::json;
 
@@ -90,7 +91,7 @@ protected:
     void SetUp() override {
         ServiceTest::SetUp();
         // The app's drawn masks: the glow's sweep and the arrows' window.
-        engine::files().setResourceDir(APP_RESOURCE_DIR);
+        engine::files().setResourceDir(testpaths::appResourceDir());
         dataManager->setServerTime(1000);
         pjptest::packReady();
         registerPersonalJackpotOverlays(uiManager->overlays());
@@ -480,7 +481,7 @@ TEST_F(PJPWheelTest, KitButtonsRunOncePerPressAndTheLayerShowsTheBonus) {
 }
 
 TEST_F(PJPWheelTest, TheBottomBarEntryIsMaskedInTheWalletColoursAndTurnsItsCoinOnce) {
-    engine::files().setResourceDir(APP_RESOURCE_DIR);  // the drawn masks
+    engine::files().setResourceDir(testpaths::appResourceDir());  // the drawn masks
     reply(kGet, pjptest::ok(pjptest::jackpot(json::array({4}))));
     auto before = answers();
     PJPManager->loadStatus();
@@ -715,7 +716,7 @@ TEST_F(PJPPayoutTest, AFailedPayoutLeavesOnlyTheCloseButton) {
 }
 
 TEST_F(PJPWheelTest, TheFeatureBarRefillsAfterALuckyNumberAndPlaysTheBallOnASpinWin) {
-    engine::files().setResourceDir(APP_RESOURCE_DIR);  // the ball's skeleton and the bars' masks
+    engine::files().setResourceDir(testpaths::appResourceDir());  // the ball's skeleton and the bars' masks
     json record = pjptest::jackpot(json::array({4}));
     record["numberProgress"] = 80;
     reply(kGet, pjptest::ok(record));

@@ -7,6 +7,7 @@
 #include "engine/files/FileSystem.h"
 #include "src/manager/localization/TextFormats.h"
 #include "tests/support/AppTest.h"
+#include "tests/support/TreePaths.h"
 
 using textformats::MoFile;
 using Outcome = textformats::MoFile::Outcome;
@@ -20,7 +21,7 @@ std::string readBytes(const std::filesystem::path& path) {
     return s.str();
 }
 
-std::string madeCatalogue(const char* name) { return readBytes(std::filesystem::path(TEXT_FIXTURES_MADE) / name); }
+std::string madeCatalogue(const char* name) { return readBytes((testpaths::buildDir() / "tests/src/texts") / name); }
 
 void putWord(std::string& bytes, std::size_t offset, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);

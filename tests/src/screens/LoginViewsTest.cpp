@@ -23,6 +23,7 @@
 #include "tests/src/screens/ScreensTest.h"
 #include "utils/kit/NativeField.h"
 #include "utils/kit/TextKit.h"
+#include "tests/support/TreePaths.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ using nlohmann::json;
 using C = LoginEmailComponent;
 
 json scenarioFile(const std::string& path) {
-    std::ifstream in(std::string(GLIMMORA_SOURCE_DIR) + "/tools/testserver/scenario/login-fails/" + path);
+    std::ifstream in(testpaths::sourceDir() / "tools/testserver/scenario/login-fails" / path);
     std::stringstream text;
     text << in.rdbuf();
     return json::parse(text.str(), nullptr, false);

@@ -15,6 +15,7 @@
 #include "src/view/ui/animatedCoinStackLayer.h"
 #include "tests/src/remote/ContentServer.h"
 #include "tests/src/shell/ShellTest.h"
+#include "tests/support/TreePaths.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         // The popup's background as drawn at build time.
-        std::ifstream in(std::filesystem::path(SERVED_ARTWORK_DIR) / "app_production/popup/feedback/info_bg_en.png",
+        std::ifstream in(testpaths::servedArtworkDir() / "app_production/popup/feedback/info_bg_en.png",
                          std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();

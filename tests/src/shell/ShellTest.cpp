@@ -19,12 +19,13 @@
 #include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "src/view/settings/registerShellScreens.h"
 #include "tests/src/remote/ContentServer.h"
+#include "tests/support/TreePaths.h"
 
 testserver::Server& ShellTest::server() { return ContentServer::get(); }
 
 void ShellTest::SetUp() {
     AppTest::SetUp();
-    engine::files().setResourceDir(APP_RESOURCE_DIR);
+    engine::files().setResourceDir(testpaths::appResourceDir());
     server().reset();
     ASSERT_TRUE(engine::net::setExtraCaFile(testserver::Server::caFile()));
     appConfig->derive(STORE_BUILD);

@@ -22,6 +22,7 @@
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
+#include "tests/support/TreePaths.h"
 
 using nlohmann::json;
 
@@ -34,7 +35,7 @@ protected:
         registerEventHelpOverlay(uiManager->overlays());
     }
     static void serve(const std::string& path) {
-        std::ifstream in(std::filesystem::path(APP_RESOURCE_DIR) / "assets/res/common-v2/coin.png", std::ios::binary);
+        std::ifstream in(testpaths::appResourceDir() / "assets/res/common-v2/coin.png", std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
         ASSERT_FALSE(bytes.str().empty());

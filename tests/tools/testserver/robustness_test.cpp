@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 #include <utility>  // before Asio: its awaitable header uses std::exchange without it
 
 #include <boost/asio.hpp>
@@ -75,6 +76,7 @@ TEST_F(Robustness, StopClosesOpenConnectionsAndMayBeRepeated) {
 }
 
 TEST(TestServerProgram, PrintsItsPortsAndServesUntilTerminated) {
+  const std::string program = (testpaths::buildDir() / "tools/testserver/testserver").string();
   int out[2];
   ASSERT_EQ(pipe(out), 0);
   const pid_t pid = fork();
@@ -83,7 +85,7 @@ TEST(TestServerProgram, PrintsItsPortsAndServesUntilTerminated) {
     dup2(out[1], STDOUT_FILENO);
     const int devnull = open("/dev/null", O_WRONLY);
     dup2(devnull, STDERR_FILENO);
-    execl(TESTSERVER_PROGRAM, TESTSERVER_PROGRAM, "--port", "0", static_cast<char*>(nullptr));
+    execl(program.c_str(), program.c_str(), "--port", "0", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);

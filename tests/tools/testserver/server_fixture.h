@@ -11,10 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "testserver/server.h"
+#include "tests/support/TreePaths.h"
 
 namespace testserver::testing {
 
-inline const std::filesystem::path kSuiteDir = TESTSERVER_TEST_DIR;
+inline const std::filesystem::path kSuiteDir = testpaths::sourceDir() / "tests/tools/testserver";
 
 class ServerTest : public ::testing::Test {
  protected:
