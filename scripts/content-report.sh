@@ -45,13 +45,19 @@ printf '%s\n' "${runs[@]}" | xargs -P "${JOBS:-6}" -I{} bash -c 'run_one "$1"' _
 
 faults="$out/all-faults.txt"
 : >"$faults"
+runs_with_faults=0
+failed_runs=0
 for name in "${runs[@]}"; do
   status="$(cat "$out/$name/status" 2>/dev/null || echo '?')"
   lines="$(grep -o 'content fault: .*' "$out/$name/run.log" | sort -u || true)"
   count=0
   [[ -n "$lines" ]] && count="$(printf '%s\n' "$lines" | wc -l)"
   note=""
-  [[ "$status" != 0 ]] && note=" (the run itself failed: status $status)"
+  if [[ "$status" != 0 ]]; then
+    note=" (the run itself failed: status $status)"
+    failed_runs=$((failed_runs + 1))
+  fi
+  ((count == 0)) || runs_with_faults=$((runs_with_faults + 1))
   echo "== $name: $count content faults$note"
   [[ -n "$lines" ]] && printf '%s\n' "$lines" | sed 's/^/  /' && printf '%s\n' "$lines" >>"$faults"
 done
@@ -60,9 +66,12 @@ echo
 echo "== faults per kind (distinct per run; distinct overall)"
 for kind in "picture" "mask" "content picture" "remote picture" "sound" "font" "skeleton" "atlas" "text key"; do
   per_run="$(grep -c "^content fault: $kind \"" "$faults" || true)"
-  overall="$(grep "^content fault: $kind \"" "$faults" | sed 's/^\(content fault: [^"]*"[^"]*"\).*/\1/' | sort -u | wc -l)"
+  # No fault of a kind is no error (pipefail would end the report here).
+  overall="$({ grep "^content fault: $kind \"" "$faults" || true; } | sed 's/^\(content fault: [^"]*"[^"]*"\).*/\1/' | sort -u | wc -l)"
   [[ "$per_run" != 0 ]] && printf '  %-16s %5s %5s\n' "$kind" "$per_run" "$overall"
 done
 echo
 echo "== the names most often at fault (runs)"
 sed 's/^content fault: \([^"]*\)"\([^"]*\)".*/\1"\2"/' "$faults" | sort | uniq -c | sort -rn | head -"${TOP:-25}" || true
+echo
+echo "== ${#runs[@]} runs: $(wc -l <"$faults") content faults in $runs_with_faults runs; $failed_runs runs failed"
