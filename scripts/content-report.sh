@@ -31,13 +31,14 @@ if [[ ${#runs[@]} -eq 0 ]]; then
   exit 1
 fi
 
-# One run in its own folder, as ctest runs it; its exit status beside the log.
+# One run in its own folder on the virtual clock, as ctest runs it; its exit
+# status beside the log.
 run_one() {
   local name="$1" scenario="${1%%/*}"
   local work="$out/$name"
   mkdir -p "$work"
   (cd "$work" && GLIMMORA_SKIP_BUILD=1 GLIMMORA_SCENARIO="$scenario" BUILD_DIR="$build" timeout 300 \
-    "$root/scripts/run.sh" --headless --script "$root/tests/runs/$name.json" --trace "$work/trace.jsonl" \
+    "$root/scripts/run.sh" --headless --clock virtual --script "$root/tests/runs/$name.json" --trace "$work/trace.jsonl" \
     >"$work/run.log" 2>&1; echo $? >"$work/status")
 }
 export -f run_one
