@@ -195,8 +195,7 @@ public:
             if (n.touch) covered(i, from);
             if (n.touch || n.type == "text") offScreen(i);
             if (n.type == "text" && !isBlank(n.text)) textsOverlap(i);
-            if (n.placeholder && n.drawn->width() > kPlaceholderSize && n.drawn->height() > kPlaceholderSize)
-                add("placeholder", n, fmt::format("a flat stand-in picture at {}", text(*n.drawn)));
+            if (n.placeholder) placeholder(n);
         }
     }
 
@@ -208,6 +207,13 @@ private:
     void add(const std::string& rule, const Node& n, std::string detail) {
         if (!seen_.insert({rule, n.id}).second) return;
         faults_.push_back({rule, n.id, std::move(detail)});
+    }
+
+    // Only what lies on the screen is seen.
+    void placeholder(const Node& n) {
+        const auto seen = cut(*n.drawn, *tree_.screen);
+        if (!seen || seen->width() <= kPlaceholderSize || seen->height() <= kPlaceholderSize) return;
+        add("placeholder", n, fmt::format("a flat stand-in picture at {}", text(*n.drawn)));
     }
 
     void covered(std::size_t i, std::size_t from) {
@@ -297,7 +303,9 @@ void markTopmostBlocker(json& dump) {
     if (!tree.screen) return;
     for (std::size_t i = tree.nodes.size(); i-- > 0;) {
         const Node& n = tree.nodes[i];
-        if (!n.reachable || n.scroll || n.type == "text" || !n.own) continue;
+        // A group takes touches only where its children lie, so only an
+        // object with a box of its own blocks the whole screen.
+        if (!n.reachable || isGroupType(n.type) || n.type == "text" || !n.own) continue;
         if (!(n.touch || (n.opaque && n.shown))) continue;
         if (!covers(*n.own, *tree.screen, kBlockerSlack)) continue;
         (*n.source)["blocker"] = true;

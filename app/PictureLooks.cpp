@@ -15,9 +15,11 @@
 
 namespace {
 
-// An opaque picture needs every pixel at full alpha; ARGB32 keeps alpha in
-// the top byte of each 32-bit pixel.
-constexpr std::uint32_t kAlphaMask = 0xff000000u;
+// ARGB32 keeps alpha in the top byte of each 32-bit pixel. A plate or a tab
+// with rounded corners hides what lies under it as well as a full box: a
+// picture counts as opaque when nine tenths of its pixels are (nearly) solid.
+constexpr std::uint32_t kSolidAlpha = 0xf0;
+constexpr double kOpaqueShare = 0.9;
 
 struct Region {
     int x = 0, y = 0, width = 0, height = 0;
@@ -35,18 +37,21 @@ PictureLook lookAt(const engine::Picture& picture, Region r) {
     const std::uint8_t* rows = picture.data();
     std::uint32_t first = 0;
     std::memcpy(&first, rows + static_cast<std::size_t>(r.y) * picture.stride() + 4 * static_cast<std::size_t>(r.x), 4);
-    look.opaque = look.flat = true;
-    for (int y = r.y; y < r.y + r.height && (look.opaque || look.flat); ++y) {
+    std::size_t solid = 0;
+    bool flat = true;
+    for (int y = r.y; y < r.y + r.height; ++y) {
         const std::uint8_t* row = rows + static_cast<std::size_t>(y) * picture.stride();
         for (int x = r.x; x < r.x + r.width; ++x) {
             std::uint32_t pixel = 0;
             std::memcpy(&pixel, row + 4 * static_cast<std::size_t>(x), 4);
-            if ((pixel & kAlphaMask) != kAlphaMask) look.opaque = false;
-            if (pixel != first) look.flat = false;
+            if ((pixel >> 24) >= kSolidAlpha) ++solid;
+            if (pixel != first) flat = false;
         }
     }
+    const std::size_t all = static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height);
+    look.opaque = static_cast<double>(solid) >= kOpaqueShare * static_cast<double>(all);
     // A fully clear picture is no block a player sees.
-    look.flat = look.flat && look.opaque;
+    look.flat = flat && (first >> 24) >= kSolidAlpha;
     return look;
 }
 

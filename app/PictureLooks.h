@@ -3,7 +3,7 @@
 #include "engine/display/Forward.h"
 
 // How a picture object looks to a player, for the tree dump: whether it
-// covers its whole box, and whether it is one flat colour, the block the
+// hides what lies under its box (nine tenths of it solid), and whether it is one flat colour, the block the
 // build's artwork draws where a picture of its own is still missing.
 struct PictureLook {
     bool opaque = false;

@@ -3,6 +3,7 @@
 // screens as the screens list judged them.
 #include "app/LayoutCheck.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -70,8 +71,11 @@ TEST(LayoutCheckTest, TheFaultSaysWhereAndTheBlockerIsMarked) {
     d["children"][2].erase("blocker");
     d["children"].insert(d["children"].begin(),
                          json{{"type", "image"}, {"name", "backdrop"}, {"bounds", {0, 0, 568.9, 320}}, {"opaque", true}});
+    // A group takes touches only where its children lie: no blocker.
+    d["children"].push_back(json{{"type", "group"}, {"name", "page"}, {"bounds", {-10, -10, 600, 330}}, {"touch", true}});
     markTopmostBlocker(d);
     EXPECT_FALSE(d["children"][0].contains("blocker"));
+    EXPECT_FALSE(d["children"][5].contains("blocker"));
     EXPECT_EQ(d["children"][3].value("blocker", false), true);
     EXPECT_TRUE(layoutFaults(d).empty());
 
@@ -102,6 +106,51 @@ TEST(LayoutCheckTest, ARunAllowsOneObjectForOneRule) {
                           "line 1: not an object of non-empty \"run\", \"object\", \"rule\" and \"reason\"",
                           "line 2: not an object of non-empty \"run\", \"object\", \"rule\" and \"reason\"",
                           "line 3: no rule \"offscreen\""}));
+}
+
+// Dumps of the scripted runs' screens (tests/runs/<scenario>/<run>.json,
+// named scenario--run--screenshot): ten that a player could not use, each
+// flagged by the rule that says why, and ten that a player accepts, none
+// flagged. The lobby's first screen joins the fine ones once the games list
+// places its teaser cells.
+TEST(LayoutCheckTest, ScreensOfTheRunsAsAPlayerJudgesThem) {
+    struct Case {
+        const char* screen;
+        const char* fault;  // "rule object" among its faults; none for a fine screen
+    };
+    const Case cases[] = {
+        {"calendar-live--calendar-overlay--calendar-overlay", "covered calendar.sound"},
+        {"calendar-live--calendar-overlay--calendar-live-view", "covered calendar.plus"},
+        {"default--profile--profile-achievements", "covered profile.menu.profile"},
+        {"spin-cup--spin-cup-round--spin-cup-countdown", "covered spincup.close"},
+        {"default--board--board-intro", "off-screen boardgame.rollButton"},
+        {"zentrix--cashier--history-deposits", "scroll-off-screen transhistory/container"},
+        {"calendar-halloween19--classic-raffle--classic-raffle-buy-page", "texts-overlap topLayer/text"},
+        {"default--personal-jackpot--pjp-chips-win", "texts-overlap topLayer/text"},
+        {"default--risky-bar--riskybar", "placeholder gameview.teasers/image"},
+        {"default--match-three--match3-won", "placeholder match3.won/image"},
+        {"ball-drop--ball-drop-games--ball-drop-bet", nullptr},
+        {"ball-drop--ball-drop-games--ball-drop-win", nullptr},
+        {"bank-vault--vault-main-view--vault-main-view", nullptr},
+        {"bank-vault--vault-main-view--vault-main-collected", nullptr},
+        {"biggest-winner--win-layer--win-layer-bonus", nullptr},
+        {"calendar-xmas18--xmas18-hub--xmas18-giftbox-chips", nullptr},
+        {"default--easter-game--easter-run", nullptr},
+        {"default--jackpot-wins--jackpot-win", nullptr},
+        {"shop-tombola--tombola-claim--claim-winner", nullptr},
+        {"shop-tombola--tombola-info--info-page-three", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const json d = dump(std::string("screens/") + c.screen + ".json");
+        ASSERT_FALSE(d.is_discarded());
+        const auto faults = summary(layoutFaults(d));
+        if (!c.fault) {
+            EXPECT_EQ(faults, std::vector<std::string>{});
+        } else {
+            EXPECT_NE(std::find(faults.begin(), faults.end(), c.fault), faults.end()) << ::testing::PrintToString(faults);
+        }
+    }
 }
 
 }  // namespace
