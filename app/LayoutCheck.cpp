@@ -1,6 +1,7 @@
 #include "app/LayoutCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <utility>
@@ -19,6 +20,8 @@ constexpr double kMinAlpha = 0.05;
 // Anti-aliased edges and rounding.
 constexpr double kSlack = 1;
 constexpr double kBlockerSlack = 2;
+// A button's own plate, drawn beside it, stands within this of its box.
+constexpr double kPlateSlack = 2;
 constexpr double kOffScreenShare = 0.1;
 constexpr double kCoveredShare = 1.0 / 3;
 constexpr double kTextOverlapShare = 0.2;
@@ -109,6 +112,8 @@ private:
     void add(json& j, int parent, double parentAlpha, bool parentVisible, std::optional<Box> clip,
              const std::string& namedAncestor) {
         const std::size_t index = nodes.size();
+        const double alpha = parentAlpha * (j.contains("alpha") && j["alpha"].is_number() ? j["alpha"].get<double>() : 1.0);
+        const bool visible = parentVisible && (!j.contains("visible") || flag(j, "visible"));
         nodes.emplace_back();
         {
             Node& n = nodes.back();
@@ -118,8 +123,6 @@ private:
             n.name = stringOf(j, "name");
             n.id = n.name.empty() ? (namedAncestor.empty() ? n.type : namedAncestor + "/" + n.type) : n.name;
             n.text = stringOf(j, "text");
-            const double alpha = parentAlpha * (j.contains("alpha") && j["alpha"].is_number() ? j["alpha"].get<double>() : 1.0);
-            const bool visible = parentVisible && (!j.contains("visible") || flag(j, "visible"));
             n.shown = visible && alpha > kMinAlpha;
             n.reachable = n.shown || (parentVisible && parentAlpha > kMinAlpha && flag(j, "hitTestable"));
             n.touch = flag(j, "touch");
@@ -131,13 +134,11 @@ private:
             n.own = cut(cut(boxOf(j, "bounds"), clip), mask);
             n.clip = clip;
             if (mask) n.clip = clip ? cut(clip, mask) : mask;
-            if (n.type == "container" && n.own) n.clip = n.own;
-            if (n.type == "container" && !n.own) n.clip = Box{0, 0, 0, 0};
+            // A container shows its children inside its box only.
+            if (n.type == "container") n.clip = n.own ? n.own : Box{0, 0, 0, 0};
         }
         const std::string childAncestor = nodes[index].name.empty() ? namedAncestor : nodes[index].name;
         const bool shown = nodes[index].shown;
-        const double alpha = parentAlpha * (j.contains("alpha") && j["alpha"].is_number() ? j["alpha"].get<double>() : 1.0);
-        const bool visible = parentVisible && (!j.contains("visible") || flag(j, "visible"));
         const auto childClip = nodes[index].clip;
         if (auto it = j.find("children"); it != j.end() && it->is_array())
             for (auto& child : *it)
@@ -165,16 +166,16 @@ bool covers(const Box& outer, const Box& inner, double slack) {
 }
 
 bool sameBox(const Box& a, const Box& b) {
-    return std::abs(a.xMin - b.xMin) <= kBlockerSlack && std::abs(a.yMin - b.yMin) <= kBlockerSlack &&
-           std::abs(a.xMax - b.xMax) <= kBlockerSlack && std::abs(a.yMax - b.yMax) <= kBlockerSlack;
+    return std::abs(a.xMin - b.xMin) <= kPlateSlack && std::abs(a.yMin - b.yMin) <= kPlateSlack &&
+           std::abs(a.xMax - b.xMax) <= kPlateSlack && std::abs(a.yMax - b.yMax) <= kPlateSlack;
 }
 
 bool isBlank(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
 }
 
-// The index of the last-drawn blocker, by the dump's own mark or, for a
-// dump without one, none.
+// The first object above the last-drawn blocker the dump marks; 0 when it
+// marks none.
 std::size_t firstChecked(const Tree& tree) {
     for (std::size_t i = tree.nodes.size(); i-- > 0;)
         if (tree.nodes[i].blocker) return i + 1;
@@ -222,7 +223,8 @@ private:
         for (std::size_t k = std::max(n.end, from); k < tree_.nodes.size(); ++k) {
             const Node& over = tree_.nodes[k];
             if (!over.shown || !over.drawn || over.type == "text" || !(over.touch || over.opaque)) continue;
-            // A group that takes touches covers only where its shown parts are.
+            // A group that takes touches covers only where its shown parts are
+            // (`drawn`); a sibling of the same box is the object's own plate.
             if (over.parent == n.parent && sameBox(*over.drawn, box)) continue;
             const bool centre = over.drawn->holds(box.cx(), box.cy());
             if (!centre && overlapArea(*over.drawn, box) <= kCoveredShare * box.area()) continue;
@@ -290,10 +292,12 @@ std::vector<LayoutFault> layoutFaults(const json& dump) {
     Tree tree(copy);
     if (!tree.screen) return {{"screen", "", "the dump names no visible screen"}};
     Checker(tree, faults).run();
+    // "BAR: ENTRY at [..] ...": the fault is the entry's.
     for (const auto& line : barLayoutFaults(dump)) {
         const auto colon = line.find(": ");
-        faults.push_back({"bars", colon == std::string::npos ? "" : line.substr(0, colon),
-                          colon == std::string::npos ? line : line.substr(colon + 2)});
+        const auto at = line.find(" at [", colon == std::string::npos ? 0 : colon);
+        const bool entry = colon != std::string::npos && at != std::string::npos;
+        faults.push_back({"bars", entry ? line.substr(colon + 2, at - colon - 2) : "", line});
     }
     return faults;
 }

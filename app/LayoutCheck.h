@@ -21,7 +21,8 @@
 //                      smaller and more than 3 units deep (a text and its
 //                      own shadow or outline copy excepted);
 //   placeholder        a flat stand-in picture larger than 8 x 8 units;
-//   bars               the lobby bars' entries (BarLayoutCheck.h).
+//   bars               the lobby bars' entries (BarLayoutCheck.h), the
+//                      fault named after the first entry of its line.
 struct LayoutFault {
     std::string rule;
     // The object's name, or for an unnamed one its nearest named
