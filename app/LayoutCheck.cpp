@@ -24,6 +24,7 @@ constexpr double kBlockerSlack = 2;
 constexpr double kPlateSlack = 2;
 constexpr double kOffScreenShare = 0.1;
 constexpr double kCoveredShare = 1.0 / 3;
+constexpr double kCentreShare = 0.05;
 constexpr double kTextOverlapShare = 0.2;
 constexpr double kTextOverlapDepth = 3;
 constexpr double kPlaceholderSize = 8;
@@ -226,8 +227,11 @@ private:
             // A group that takes touches covers only where its shown parts are
             // (`drawn`); a sibling of the same box is the object's own plate.
             if (over.parent == n.parent && sameBox(*over.drawn, box)) continue;
-            const bool centre = over.drawn->holds(box.cx(), box.cy());
-            if (!centre && overlapArea(*over.drawn, box) <= kCoveredShare * box.area()) continue;
+            // A speck over the centre (a confetti piece) leaves the object to
+            // the finger: the centre counts under something of some size.
+            const double overlap = overlapArea(*over.drawn, box);
+            const bool centre = over.drawn->holds(box.cx(), box.cy()) && overlap > kCentreShare * box.area();
+            if (!centre && overlap <= kCoveredShare * box.area()) continue;
             add("covered", n,
                 fmt::format("{} at {} lies under {} at {}", n.id, text(box), over.id, text(*over.drawn)));
             return;

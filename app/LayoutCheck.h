@@ -12,7 +12,8 @@
 //   covered            a touchable object whose centre, or more than a third
 //                      of its box, lies under a later-drawn visible object
 //                      that takes touches or is opaque (not its own child,
-//                      nor a sibling plate of the same box);
+//                      nor a sibling plate of the same box; over the centre
+//                      it must cover more than a twentieth of the box);
 //   off-screen         a touchable object or a text more than 10 % outside
 //                      the screen, unless inside a scroll view that is on it;
 //   scroll-off-screen  a scroll view reaching outside the screen, so that
