@@ -28,6 +28,10 @@ constexpr double kCentreShare = 0.05;
 constexpr double kTextOverlapShare = 0.2;
 constexpr double kTextOverlapDepth = 3;
 constexpr double kPlaceholderSize = 8;
+// The push banners' layer: a banner slides in over the top bar, stays a few
+// seconds and slides out, so whatever it shows or covers meanwhile is no
+// layout of a screen.
+constexpr const char* kBannerLayer = "notificationLayer";
 // A shadow or outline copy of a text stands this close to it.
 constexpr double kCopyOffset = 4;
 
@@ -93,6 +97,7 @@ struct Node {
     bool shown = false;      // visible through every ancestor, effective alpha above kMinAlpha
     bool reachable = false;  // shown, or hit-testable under shown ancestors
     bool touch = false, opaque = false, placeholder = false, scroll = false, blocker = false;
+    bool banner = false;  // in the push banners' layer
     std::optional<Box> own;    // its bounds, cut to the masks and containers above it and its own mask
     std::optional<Box> drawn;  // what its shown parts cover
     std::optional<Box> clip;   // what its children may show in
@@ -111,7 +116,7 @@ struct Tree {
 
 private:
     void add(json& j, int parent, double parentAlpha, bool parentVisible, std::optional<Box> clip,
-             const std::string& namedAncestor) {
+             const std::string& namedAncestor, bool inBanner = false) {
         const std::size_t index = nodes.size();
         const double alpha = parentAlpha * (j.contains("alpha") && j["alpha"].is_number() ? j["alpha"].get<double>() : 1.0);
         const bool visible = parentVisible && (!j.contains("visible") || flag(j, "visible"));
@@ -131,6 +136,7 @@ private:
             n.placeholder = flag(j, "placeholder");
             n.scroll = flag(j, "scroll");
             n.blocker = flag(j, "blocker");
+            n.banner = inBanner || n.name == kBannerLayer;
             const auto mask = boxOf(j, "mask");
             n.own = cut(cut(boxOf(j, "bounds"), clip), mask);
             n.clip = clip;
@@ -140,12 +146,14 @@ private:
         }
         const std::string childAncestor = nodes[index].name.empty() ? namedAncestor : nodes[index].name;
         const bool shown = nodes[index].shown;
+        const bool banner = nodes[index].banner;
         const auto childClip = nodes[index].clip;
         if (auto it = j.find("children"); it != j.end() && it->is_array())
             for (auto& child : *it)
-                if (child.is_object()) add(child, static_cast<int>(index), alpha, visible, childClip, childAncestor);
+                if (child.is_object())
+                    add(child, static_cast<int>(index), alpha, visible, childClip, childAncestor, banner);
         if (auto it = j.find("group"); it != j.end() && it->is_object())
-            add(*it, static_cast<int>(index), alpha, visible, childClip, childAncestor);
+            add(*it, static_cast<int>(index), alpha, visible, childClip, childAncestor, banner);
         Node& n = nodes[index];
         n.end = nodes.size();
         if (!shown) return;
@@ -192,6 +200,7 @@ public:
         for (std::size_t i = from; i < tree_.nodes.size(); ++i) {
             const Node& n = tree_.nodes[i];
             // An empty list still shows its frame.
+            if (n.banner) continue;
             if (n.shown && n.scroll) scrollOffScreen(i);
             if (!n.shown || !n.drawn) continue;
             if (n.touch) covered(i, from);
@@ -223,7 +232,7 @@ private:
         const Box& box = *n.drawn;
         for (std::size_t k = std::max(n.end, from); k < tree_.nodes.size(); ++k) {
             const Node& over = tree_.nodes[k];
-            if (!over.shown || !over.drawn || over.type == "text" || !(over.touch || over.opaque)) continue;
+            if (!over.shown || !over.drawn || over.banner || over.type == "text" || !(over.touch || over.opaque)) continue;
             // A group that takes touches covers only where its shown parts are
             // (`drawn`); a sibling of the same box is the object's own plate.
             if (over.parent == n.parent && sameBox(*over.drawn, box)) continue;
@@ -269,7 +278,7 @@ private:
         const Node& n = tree_.nodes[i];
         for (std::size_t k = i + 1; k < tree_.nodes.size(); ++k) {
             const Node& other = tree_.nodes[k];
-            if (other.type != "text" || !other.shown || !other.drawn || isBlank(other.text)) continue;
+            if (other.type != "text" || !other.shown || !other.drawn || other.banner || isBlank(other.text)) continue;
             const auto both = cut(*n.drawn, *other.drawn);
             if (!both || std::min(both->width(), both->height()) <= kTextOverlapDepth) continue;
             if (both->area() <= kTextOverlapShare * std::min(n.drawn->area(), other.drawn->area())) continue;

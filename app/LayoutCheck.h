@@ -8,7 +8,10 @@
 // What a player could not use on a screen, read from a tree dump (see
 // TreeDump.h): only what is drawn above the dump's topmost full-screen
 // blocker counts, and only what is visible (shown with an effective alpha
-// above 0.05 through all its ancestors). Each fault names its rule:
+// above 0.05 through all its ancestors). The push banners' layer
+// ("notificationLayer"), whose banner slides over the top bar for a few
+// seconds and out again, is neither checked nor covers anything. Each fault
+// names its rule:
 //   covered            a touchable object whose centre, or more than a third
 //                      of its box, lies under a later-drawn visible object
 //                      that takes touches or is opaque (not its own child,
