@@ -112,8 +112,6 @@ struct Tree {
         if (dump.is_object()) add(dump, -1, 1, true, std::nullopt, "");
     }
 
-    bool inside(std::size_t inner, std::size_t outer) const { return inner > outer && inner < nodes[outer].end; }
-
 private:
     void add(json& j, int parent, double parentAlpha, bool parentVisible, std::optional<Box> clip,
              const std::string& namedAncestor, bool inBanner = false) {
