@@ -6,6 +6,8 @@
 #include "src/manager/connectionManager.h"
 #include "src/manager/connectionmanager/Operation.h"
 #include "src/manager/dataManager.h"
+#include "engine/core/Log.h"
+#include "src/manager/loginSession.h"
 
 using nlohmann::json;
 using F = OnFailure;
@@ -29,7 +31,8 @@ const Operation opGetRoadToVegasIndex{"journey2/index", {}};
 const Operation opStartRoadToVegas{"journey2/startJourney", {}};
 const Operation opGetProgressRoadToVegas{"journey2/getProgress", {}};
 const Operation opResetRoadToVegas{"journey2/reset", {}};
-const Operation opRestartJourneyByChips{"journey2/buyChipsRestart", {}};
+const Operation opRestartJourneyByChips{"journey2/buyChipsRestart", {}, nullptr, OnFailure::PassThrough, nullptr,
+                                        false, servicewire::Retry::Never};
 const Operation opStartTaskRoadToVegas{"journey2/startTask", {"taskId"}};
 const Operation opForceStartTaskRoadToVegas{"journey2/forceStartTask", {"taskId"}};
 const Operation opCancelTaskRoadToVegas{"journey2/cancelTask", {"taskId"}};
@@ -86,7 +89,8 @@ const Operation opLeagueMyLoadRanking{"league/rankingByUser", {"limit"}, "Reques
                                       F::CallbackNothing, "ranking"};
 const Operation opTheWallGetData{"thewall/data", {}};
 const Operation opTheWallPlayNormalMode{"thewall/play", {"positions"}};
-const Operation opTheWallRiskBet{"thewall/setRiskBet", {"betStep", "betAmount"}};
+const Operation opTheWallRiskBet{"thewall/setRiskBet", {"betStep", "betAmount"}, nullptr, OnFailure::PassThrough,
+                                 nullptr, false, servicewire::Retry::Never};
 const Operation opTheWallPlayRiskMode{"/thewall/playRiskMode", {"positions"}};
 
 const json& path(const json& record, std::string_view a, std::string_view b) {
@@ -313,7 +317,9 @@ void FeatureOperations::claimWin(const char* servicePath, const char* field, con
     if (!amount.is_null()) message[field] = amount;
     self().doRequestService(
         servicePath, message,
-        [this, cb](const json& reply) {
+        [this, cb, session = loginSession->token()](const json& reply) {
+            // The ended login's wallet is not the next player's.
+            if (!LoginSession::isLive(session)) return engine::log::debug("a claim answer of an ended login is dropped");
             const json& wallet = path(reply, "user", "wallet");
             if (wallet.is_object()) {
                 dataManager->setWallet(engine::json::field(wallet, "chips"));
@@ -322,8 +328,8 @@ void FeatureOperations::claimWin(const char* servicePath, const char* field, con
             if (cb) cb(true);
             self()._dispatchChangeEvent();
         },
-        [cb](const json&) {
-            if (cb) cb(false);
+        [cb, session = loginSession->token()](const json&) {
+            if (cb && LoginSession::isLive(session)) cb(false);
         });
 }
 

@@ -24,6 +24,7 @@ struct ServiceRequestCore::Call {
     nlohmann::json message;
     servicewire::TakeReplyFn onResult;
     ReplyFn onError;
+    servicewire::Retry retry = servicewire::Retry::Automatic;
 };
 
 struct ServiceRequestCore::State {
@@ -42,21 +43,22 @@ nlohmann::json& ServiceRequestCore::lastCachedRequests() {
 int ServiceRequestCore::serviceRetryCount() const { return core_->retryCount; }
 
 void ServiceRequestCore::doRequestService(const std::string& serviceName, const nlohmann::json& message,
-                                          ReplyFn onResult, ReplyFn onError, bool ignoreTimeout) {
+                                          ReplyFn onResult, ReplyFn onError, bool ignoreTimeout,
+                                          servicewire::Retry retry) {
     servicewire::TakeReplyFn taking;
     if (onResult) taking = std::move(onResult);  // an empty one stays empty
-    doRequestServiceTakingReply(serviceName, message, std::move(taking), std::move(onError), ignoreTimeout);
+    doRequestServiceTakingReply(serviceName, message, std::move(taking), std::move(onError), ignoreTimeout, retry);
 }
 
 void ServiceRequestCore::doRequestServiceTakingReply(const std::string& serviceName, const nlohmann::json& message,
                                                      servicewire::TakeReplyFn onResult, ReplyFn onError,
-                                                     bool ignoreTimeout) {
+                                                     bool ignoreTimeout, servicewire::Retry retry) {
     if (!servicewire::isSafeServicePath(serviceName)) {
         engine::log::error("refused to call the service path \"" + serviceName + "\"");
         if (onError) onError(nullptr);
         return;
     }
-    auto call = std::make_shared<Call>(Call{serviceName, message, std::move(onResult), std::move(onError)});
+    auto call = std::make_shared<Call>(Call{serviceName, message, std::move(onResult), std::move(onError), retry});
     post(call, ignoreTimeout ? std::nullopt : std::optional<std::int64_t>(servicewire::kServiceTimeoutMs));
 }
 
@@ -109,6 +111,11 @@ void ServiceRequestCore::onAnswer(const std::shared_ptr<Call>& call, const engin
 }
 
 void ServiceRequestCore::onTransportFailure(const std::shared_ptr<Call>& call) {
+    if (call->retry == servicewire::Retry::Never) {
+        engine::log::warn("service " + call->path + ": no answer; it is not sent again, its outcome is unknown");
+        if (call->onError) call->onError(servicewire::outcomeUnknownReply());
+        return;
+    }
     int count = ++core_->retryCount;
     if (count >= kAlertFromFailure) {
         std::weak_ptr<int> alive = alive_;

@@ -119,6 +119,25 @@ TEST_F(RequestCoreTest, ThreeTransportFailuresPostThreeTimesThenAlertUntilAnswer
     EXPECT_EQ(cm().serviceRetryCount(), 0);
 }
 
+// A bet of chips carries no id the server could tell a repeat by: a gateway
+// time-out or a cut connection is answered as unknown, never posted again.
+TEST_F(RequestCoreTest, ASpendWithoutAReceiptIsPostedOnce) {
+    for (const json& step : {json{{"http", 504}, {"empty", true}}, json{{"drop", true}}}) {
+        SCOPED_TRACE(step.dump());
+        server().clearRequests();
+        events.clear();
+        reply("thewall/setRiskBet", steps({step}));
+        expectedReply = servicewire::outcomeUnknownReply();
+        cm().theWallRiskBet(2, 5000, cb(), cb("err"));
+        ASSERT_TRUE(waitForAnswers(1));
+        engine::runtime().advance(3000);
+        EXPECT_EQ(server().requests("thewall/setRiskBet").size(), 1u);
+        EXPECT_EQ(events, std::vector<std::string>{"err:reply"});
+        EXPECT_EQ(cm().serviceRetryCount(), 0);
+        EXPECT_TRUE(alerts().openAlerts().empty());
+    }
+}
+
 TEST_F(RequestCoreTest, TwoRequestsShareTheCountAndAnAnswerResetsIt) {
     // The first call's repost is held back by the server; the second fails
     // twice meanwhile: that is the third failure of the road.
