@@ -80,7 +80,9 @@ void ApiManager::start(const std::string& name, const nlohmann::json& message, R
 void ApiManager::post(const std::shared_ptr<Call>& call) {
     engine::log::info("INFO: Calling Web Service: " + call->path);
     std::weak_ptr<int> alive = alive_;
-    (void)engine::net::request(servicewire::buildRequest(call->path, call->message, servicewire::kServiceTimeoutMs),
+    auto request = servicewire::buildRequest(call->path, call->message, servicewire::kServiceTimeoutMs);
+    request.sendOnce = call->retry == servicewire::Retry::Never;
+    (void)engine::net::request(std::move(request),
                                [this, alive, call](const engine::net::HttpResult& result) {
                                    if (alive.expired()) return;
                                    onAnswer(call, result);

@@ -104,19 +104,21 @@ void Heartbeat::doHeartBeat(HeartbeatCallback callback, bool isLogin) {
     // The answer is the asking login's: after its end none of its steps may
     // run, nor a call go out with the ended session's id.
     const auto session = loginSession->token();
-    auto current = [alive, session] {
+    auto current = [alive, session](bool endsTheSession) {
         if (alive.expired()) return false;
-        if (LoginSession::isLive(session)) return true;
+        if (LoginSession::isLive(session) || endsTheSession) return true;
         engine::log::debug("the heartbeat answer of an ended login is dropped");
         return false;
     };
     self().doRequestServiceTakingReply(
         kService, body,
         [this, current, shared, isLogin, session](nlohmann::json&& reply) {
-            if (current()) onHeartbeatReply(std::move(reply), *shared, isLogin, session);
+            if (current(false)) onHeartbeatReply(std::move(reply), *shared, isLogin, session);
         },
+        // A lost session ends the login before this callback: its report and
+        // the caller's answer belong to that very end.
         [this, current, shared, isLogin](const nlohmann::json& reply) {
-            if (current()) onHeartbeatError(reply, *shared, isLogin);
+            if (current(servicewire::isSessionLost(reply))) onHeartbeatError(reply, *shared, isLogin);
         });
 }
 

@@ -25,6 +25,8 @@ struct ServiceRequestCore::Call {
     servicewire::TakeReplyFn onResult;
     ReplyFn onError;
     servicewire::Retry retry = servicewire::Retry::Automatic;
+    // A lost session reported for an ended login is not the next login's.
+    LoginSession::Token session = loginSession->token();
 };
 
 struct ServiceRequestCore::State {
@@ -58,14 +60,17 @@ void ServiceRequestCore::doRequestServiceTakingReply(const std::string& serviceN
         if (onError) onError(nullptr);
         return;
     }
-    auto call = std::make_shared<Call>(Call{serviceName, message, std::move(onResult), std::move(onError), retry});
+    auto call = std::make_shared<Call>(Call{serviceName, message, std::move(onResult), std::move(onError), retry,
+                                            loginSession->token()});
     post(call, ignoreTimeout ? std::nullopt : std::optional<std::int64_t>(servicewire::kServiceTimeoutMs));
 }
 
 void ServiceRequestCore::post(const std::shared_ptr<Call>& call, std::optional<std::int64_t> timeoutMs) {
     apteligentManager->logBreadcrump("Calling Web Service:" + call->path);
     std::weak_ptr<int> alive = alive_;
-    (void)engine::net::request(servicewire::buildRequest(call->path, call->message, timeoutMs),
+    auto request = servicewire::buildRequest(call->path, call->message, timeoutMs);
+    request.sendOnce = call->retry == servicewire::Retry::Never;
+    (void)engine::net::request(std::move(request),
                                [this, alive, call](const engine::net::HttpResult& result) {
                                    if (alive.expired()) return;
                                    onAnswer(call, result);
@@ -106,7 +111,7 @@ void ServiceRequestCore::onAnswer(const std::shared_ptr<Call>& call, const engin
     servicewire::traceAnswer(kRoad, call->path, result.status, status, "failure");
     if (!reply) engine::log::warn("service " + call->path + " answered without a usable body");
     googleAnalyticsManager->trackErrorWithData("Request Error", reply ? *reply : nlohmann::json());
-    if (reply && servicewire::isSessionLost(*reply)) loginLinks->callLogoutError();
+    if (reply && servicewire::isSessionLost(*reply) && LoginSession::isLive(call->session)) loginLinks->callLogoutError();
     if (call->onError) call->onError(reply ? *reply : nlohmann::json());
 }
 

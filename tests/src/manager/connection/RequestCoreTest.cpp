@@ -128,8 +128,9 @@ TEST_F(RequestCoreTest, ASpendWithoutAReceiptIsPostedOnce) {
         events.clear();
         reply("thewall/setRiskBet", steps({step}));
         expectedReply = servicewire::outcomeUnknownReply();
+        const auto before = answers();
         cm().theWallRiskBet(2, 5000, cb(), cb("err"));
-        ASSERT_TRUE(waitForAnswers(1));
+        ASSERT_TRUE(waitForAnswers(before + 1));
         engine::runtime().advance(3000);
         EXPECT_EQ(server().requests("thewall/setRiskBet").size(), 1u);
         EXPECT_EQ(events, std::vector<std::string>{"err:reply"});
