@@ -375,9 +375,9 @@ TEST_F(CashOutTest, APayoutWithoutAnAnswerIsSentOnceAndShowsItsOutcomeAsUnknown)
         const char* name;
         json step;
         std::int64_t waitMs;
-    } cases[] = {{"504", {{"http", 504}, {"empty", true}}, 0},
+    } cases[] = {{"504", {{"delayMs", 300}, {"http", 504}, {"empty", true}}, 0},
                  {"time-out", {{"delayMs", 3000}, {"body", booked}}, servicewire::kServiceTimeoutMs + 50},
-                 {"transport", {{"drop", true}}, 0}};
+                 {"transport", {{"delayMs", 300}, {"drop", true}}, 0}};
     load("ann@example.org");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
