@@ -259,7 +259,8 @@ bool UiManager::onDevicePressBackButton() {
         // Also while scene changes are blocked; only a screen whose purchase
         // or collect is under way stays, until its answer is shown.
         if (auto top = getCurrentOverlay(); top && top->isBusy()) {
-            engine::log::info("back key: " + getCurrentOverlayName().value_or("") + " is waiting for the server and stays open");
+            engine::log::info("back key: " + getCurrentOverlayName().value_or("") +
+                              " is waiting for the server and stays open");
         } else {
             hideOverlay();
         }

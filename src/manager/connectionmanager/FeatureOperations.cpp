@@ -319,7 +319,9 @@ void FeatureOperations::claimWin(const char* servicePath, const char* field, con
         servicePath, message,
         [this, cb, session = loginSession->token()](const json& reply) {
             // The ended login's wallet is not the next player's.
-            if (!LoginSession::isLive(session)) return engine::log::debug("a claim answer of an ended login is dropped");
+            if (!LoginSession::isLive(session)) {
+                return engine::log::debug("a claim answer of an ended login is dropped");
+            }
             const json& wallet = path(reply, "user", "wallet");
             if (wallet.is_object()) {
                 dataManager->setWallet(engine::json::field(wallet, "chips"));

@@ -111,7 +111,9 @@ void ServiceRequestCore::onAnswer(const std::shared_ptr<Call>& call, const engin
     servicewire::traceAnswer(kRoad, call->path, result.status, status, "failure");
     if (!reply) engine::log::warn("service " + call->path + " answered without a usable body");
     googleAnalyticsManager->trackErrorWithData("Request Error", reply ? *reply : nlohmann::json());
-    if (reply && servicewire::isSessionLost(*reply) && LoginSession::isLive(call->session)) loginLinks->callLogoutError();
+    if (reply && servicewire::isSessionLost(*reply) && LoginSession::isLive(call->session)) {
+        loginLinks->callLogoutError();
+    }
     if (call->onError) call->onError(reply ? *reply : nlohmann::json());
 }
 

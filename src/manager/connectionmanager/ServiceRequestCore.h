@@ -19,7 +19,8 @@ struct HttpResult;
 // when the body does not decode). Transport failures and the maintenance
 // answer never reach the callbacks: the call is posted again, at once, after
 // the connection alert, or after the maintenance window's button, until it
-// is answered, unless the call is sent once. One retry count is shared by every call of this road. Part of
+// is answered; a call sent once (Retry::Never) is not posted again. One
+// retry count is shared by every call of this road. Part of
 // connectionManager.
 class ServiceRequestCore {
 public:

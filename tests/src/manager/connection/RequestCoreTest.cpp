@@ -12,6 +12,7 @@
 #include "engine/platform/alerts/Alerts.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/uiManager.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
@@ -137,6 +138,19 @@ TEST_F(RequestCoreTest, ASpendWithoutAReceiptIsPostedOnce) {
         EXPECT_EQ(cm().serviceRetryCount(), 0);
         EXPECT_TRUE(alerts().openAlerts().empty());
     }
+}
+
+// The server calls the session lost only after the player logged out: the
+// next login is not logged out for the old one's answer.
+TEST_F(RequestCoreTest, ALostSessionOfAnEndedLoginLogsNobodyOut) {
+    const json lost = {{"status", 403}, {"errors", {{{"code", 6}}}}};
+    reply("journey2/index", delayed(lost, 300));
+    expectedReply = lost;
+    cm().doRequestService("journey2/index", {{"deviceId", "dev-1"}}, cb("cb"), cb("err"));
+    ASSERT_TRUE(waitForRequests("journey2/index", 1));
+    loginSession->end("logout");
+    ASSERT_TRUE(waitForAnswers(1));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "logoutError"), 0);
 }
 
 TEST_F(RequestCoreTest, TwoRequestsShareTheCountAndAnAnswerResetsIt) {
