@@ -119,12 +119,12 @@ void FeatureOperations::cancelChallenge(const Value& configId, const Value& chal
 void FeatureOperations::collectStars(const Value& configId, const Value& journeyConfigId, ReplyFn cb, ReplyFn err) {
     self().doRequestService(
         opCollectStars.path, operationMessage(opCollectStars, {journeyConfigId, configId}),
-        [this, cb](const json& reply) {
+        forThisLogin(opCollectStars.path, [this, cb](const json& reply) {
             const json& challenge = engine::json::field(reply, "challenge");
             dataManager->setWallet(engine::json::field(challenge, "balance"));
             self()._dispatchChangeEvent(false);
             if (cb) cb(challenge);
-        },
+        }),
         failureHandler(opCollectStars, cb, std::move(err)));
 }
 
@@ -135,11 +135,11 @@ void FeatureOperations::getChallengeProgress(ReplyFn cb, ReplyFn err) {
 void FeatureOperations::claimJackpot(const Value& configId, ReplyFn cb, ReplyFn err) {
     self().doRequestService(
         opClaimJackpot.path, operationMessage(opClaimJackpot, {configId}),
-        [this, cb](const json& reply) {
+        forThisLogin(opClaimJackpot.path, [this, cb](const json& reply) {
             dataManager->setWallet(path(reply, "jackpot", "balance"));
             self()._dispatchChangeEvent(false);
             if (cb) cb(reply);
-        },
+        }),
         failureHandler(opClaimJackpot, cb, std::move(err)));
 }
 
@@ -218,11 +218,11 @@ void FeatureOperations::playRiskGame(const Value& configId, ReplyFn cb) {
 void FeatureOperations::collectStageReward(const Value& configId, const Value& stageId, ReplyFn cb) {
     self().doRequestService(
         opCollectStageReward.path, operationMessage(opCollectStageReward, {stageId, configId}),
-        [cb](const json& reply) {
+        forThisLogin(opCollectStageReward.path, [cb](const json& reply) {
             const json& balance = path(reply, "stageReward", "balance");
             if (balance.is_number() && balance.get<double>() > 0) dataManager->setWallet(balance);
             if (cb) cb(reply);
-        },
+        }),
         failureHandler(opCollectStageReward, cb, {}));
 }
 
@@ -241,14 +241,14 @@ void FeatureOperations::resetHiddenGroup(const Value& configId, const Value& gro
 void FeatureOperations::collectGroupReward(const Value& configId, const Value& groupId, ReplyFn cb) {
     self().doRequestService(
         opCollectGroupReward.path, operationMessage(opCollectGroupReward, {groupId, configId}),
-        [cb](const json& reply) {
+        forThisLogin(opCollectGroupReward.path, [cb](const json& reply) {
             const json& reward = path(reply, "groupReward", "reward");
             if (reward.is_null()) return;
             const json& chips = engine::json::field(reward, "chips");
             double added = chips.is_number() ? chips.get<double>() : 0;
             dataManager->setWallet(static_cast<double>(dataManager->getWallet()) + added);
             if (cb) cb(chips);
-        },
+        }),
         failureHandler(opCollectGroupReward, cb, {}));
 }
 

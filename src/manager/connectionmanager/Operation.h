@@ -41,5 +41,10 @@ void runOperation(ServiceRequestCore& core, const Operation& operation, const st
 // The failure side alone, for operations that handle success themselves.
 servicewire::ReplyFn failureHandler(const Operation& operation, servicewire::ReplyFn cb, servicewire::ReplyFn err);
 
+// A success callback that writes the player's data (the wallet above all)
+// and runs only while the login that made the call lasts: the answer of an
+// ended login is not the next player's.
+servicewire::ReplyFn forThisLogin(const char* path, servicewire::ReplyFn fn);
+
 // The analytics error event of a wrapped operation.
 void trackOperationError(const char* label, const nlohmann::json& reply);
