@@ -81,6 +81,8 @@ DoorRules classicRules() {
     rules.focusOnOpenOnly = true;
     rules.visibleHalfWidths = 1.2;
     rules.fadeAndSnap = false;
+    // A bought door or a taken reward leaves the view where the player is.
+    rules.rebuildScrolls = false;
     rules.headline = true;
     rules.plusMenuFromCorner = std::pair<double, double>{52, -30};
     rules.plusRewardY = 118;

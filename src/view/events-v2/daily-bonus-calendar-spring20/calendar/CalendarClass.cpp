@@ -112,7 +112,7 @@ Calendar::Calendar(std::weak_ptr<CalendarHost> overlay)
     auto* calendar = runningCalendar();
     if (calendar) {
         calendar->addDataUpdateListener(kListenerTag, [this] {
-            createFields();
+            createFields(!rules_.rebuildScrolls);
             if (const auto& group = scrollContent_->foregroundGroup()) group->insert(foreground_);
         });
     }

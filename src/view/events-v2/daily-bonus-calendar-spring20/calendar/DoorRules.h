@@ -22,6 +22,8 @@ struct DoorRules {
     double visibleHalfWidths = 1.5;
     // Doors further out fade and pause, and a swipe snaps to the nearest.
     bool fadeAndSnap = true;
+    // A new calendar answer scrolls the rebuilt doors to the focus again.
+    bool rebuildScrolls = true;
     // The theme's "calendar.theme.Headline" 30 below the top edge.
     bool headline = false;
     // The Plus menu's place from the lower-left corner; none: the spring's
