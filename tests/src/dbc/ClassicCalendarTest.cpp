@@ -311,10 +311,20 @@ TEST_F(ClassicCalendarTest, WithPlusALockedRewardExplainsAFailedCollectionOpensN
     EXPECT_EQ(taken.checkmark()->y(), -3);
 }
 
-TEST_F(ClassicCalendarTest, AThemeWidthBoundsTheScroll) {
-    start("xmas18", halloweenState());
-    doors = makeDoors();
-    EXPECT_EQ(doors->scrollLimit(), -4900);
+TEST_F(ClassicCalendarTest, EveryThemeScrollsToTheSameBound) {
+    for (const char* theme : {"xmas18", "summer19"}) {
+        start(theme, halloweenState());
+        doors = makeDoors();
+        EXPECT_EQ(doors->scrollLimit(), -2437) << theme;
+        // Dragged further, the last door still comes into view.
+        auto& content = doors->scrollContent();
+        const auto& last = *content.fields().back();
+        content.scrollView()->scrollToPosition({.x = kit::_screenCenterX() - last.view()->x() - content.mainLayerX(), .timeMs = 0});
+        engine::runtime().advance(100);
+        content.update(true);
+        EXPECT_TRUE(last.isShown()) << theme;
+        doors.reset();
+    }
 }
 
 TEST_F(ClassicCalendarTest, APushKeepsTheDoorsANewAnswerRebuildsWithoutScrolling) {
