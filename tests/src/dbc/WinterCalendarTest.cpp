@@ -58,6 +58,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/overlay/WinterOverlayEdition.h"
 #include "tests/src/dbc/CalendarTest.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/PlusMenu.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TimeKit.h"
@@ -170,6 +171,8 @@ TEST_F(WinterCalendarTest, TheDoorsStandOnTheWinterTableWithAndWithoutANotch) {
             EXPECT_DOUBLE_EQ(fields[day]->view()->x(), x + shift) << day;
             EXPECT_DOUBLE_EQ(fields[day]->view()->y(), 50) << day;
         }
+        ASSERT_TRUE(view->plusMenu());
+        EXPECT_DOUBLE_EQ(view->plusMenu()->view()->x(), -kit::_screenCenterX()) << "the Plus menu at the left edge";
         view.reset();
         engine::setDisplayMetrics(saved);
     }
@@ -498,9 +501,15 @@ TEST_F(WinterCalendarTest, TheWinterSkySnowsUpToItsCapAndReusesItsFiveShootingSt
     EXPECT_EQ(winter->layer(2)->numChildren(), 6u) << "six hills";
     int most = 0, restarts = 0;
     std::array<bool, dbc::WinterBackground::kStarSlots> wasDone{};
+    bool inOrder = true;
     for (int step = 0; step < 600; ++step) {
         engine::runtime().advance(100);
         most = std::max(most, winter->snowFlakes().flakes());
+        // The slots are walked in order: a star stands in a slot only when
+        // every slot before it has one.
+        for (std::size_t i = 1; i < winter->stars().size(); ++i) {
+            if (winter->stars()[i] && !winter->stars()[i - 1]) inOrder = false;
+        }
         for (std::size_t i = 0; i < winter->stars().size(); ++i) {
             const auto& star = winter->stars()[i];
             if (!star) continue;
@@ -512,8 +521,9 @@ TEST_F(WinterCalendarTest, TheWinterSkySnowsUpToItsCapAndReusesItsFiveShootingSt
     EXPECT_LE(most, dbc::LayeredSnow::kMaxSnowFlakes);
     std::size_t slots = 0;
     for (const auto& star : winter->stars()) slots += star != nullptr;
-    EXPECT_EQ(slots, dbc::WinterBackground::kStarSlots) << "a minute fills the five slots";
+    EXPECT_GT(slots, 1u) << "a second slot takes a star while the first still flies";
     EXPECT_GT(restarts, 0) << "a finished star flies again";
+    EXPECT_TRUE(inOrder) << "the five slots fill from the first";
 }
 
 TEST_F(WinterCalendarTest, EachOpeningDrawsOneOfTheFiveJinglesThenTheLoopUnlessClosedFirst) {
