@@ -124,7 +124,6 @@ JokerExchangeLook classicJokerLook() {
     look.amountX = -115;
     look.amountY = 17;
     look.descriptionX = -40;
-    look.descriptionWidth = 100;
     look.buttonX = 75;
     return look;
 }
