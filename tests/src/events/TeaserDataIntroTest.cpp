@@ -134,7 +134,7 @@ TEST_F(TeaserDataIntroTest, TheBallDropBadgeTurnsInAndTextsFallBackToTheSlug) {
     EXPECT_EQ(callBacks, 0);
 }
 
-TEST_F(TeaserDataIntroTest, TheBallDropGoButtonCallsBackOnlyWhenNothingTookItsPlace) {
+TEST_F(TeaserDataIntroTest, TheBallDropAndHalloweenGoButtonsCallBackOnlyWhenNothingTookTheirPlace) {
     registerFeatureLoaderOverlays(uiManager->overlays());
     const struct {
         const char* name;
@@ -147,14 +147,18 @@ TEST_F(TeaserDataIntroTest, TheBallDropGoButtonCallsBackOnlyWhenNothingTookItsPl
         {"the board, its pack to load", {{"action", "vivudadar"}, {"param", ""}}, false, 0, 0, true},
         {"the board, its pack present", {{"action", "vivudadar"}, {"param", ""}}, true, 0, 1, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    // Each case for both layers before the next makes the pack present.
+    for (const auto& c : cases)
+    for (const auto& [path, slug] : {std::pair<std::string, std::string>{BallDropIntroLayer::kPath, "vivudadar"},
+                                     {kHalloween, "halloween2017-sb"}}) {
+        SCOPED_TRACE(path + ": " + c.name);
         callBacks = 0;
         StayingBoard::openings = 0;
         if (c.pack) briefcasePackPresent(TheBallManager::kPack);
         json config = json::object();
         if (!c.action.is_null()) config["button_action"] = c.action;
-        auto layer = open<BallDropIntroLayer>(BallDropIntroLayer::kPath, ballDrop(config));
+        auto layer = open(path, ballDrop(config, {{"slug", slug}}));
+        ASSERT_TRUE(layer);
         // Past the opening's block, which would queue the board.
         advance(2100);
         auto go = layer->view()->findByName("infoteaser.go");
@@ -163,7 +167,7 @@ TEST_F(TeaserDataIntroTest, TheBallDropGoButtonCallsBackOnlyWhenNothingTookItsPl
         advance(20);
         EXPECT_EQ(callBacks, c.callBacks);
         EXPECT_EQ(StayingBoard::openings, c.boards);
-        EXPECT_NE(current(), BallDropIntroLayer::kPath);
+        EXPECT_NE(current(), path);
         EXPECT_EQ(current().find("featureLoader") != std::string::npos, c.loader) << current();
         while (uiManager->getCurrentOverlay()) {
             uiManager->hideOverlay();
