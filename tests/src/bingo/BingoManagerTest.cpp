@@ -333,6 +333,23 @@ TEST_F(BingoTest, PlayNowAndCollectSendOnceUntilTheirAnswerAndAgainAfterAFailure
     EXPECT_EQ(bingoManager->getFieldDataXY(1, 1), 1) << "the claim keeps the card index";
 }
 
+TEST_F(BingoTest, AnAnswerWithoutABingoRecordOpensNoCardAndStartsNoDraw) {
+    const json noRecord = {{"status", 200}, {"data", json::object()}};
+    ASSERT_TRUE(open(noRecord));
+    engine::runtime().advance(500);
+    EXPECT_EQ(overlay(), nullptr) << "no game to open on";
+    EXPECT_TRUE(takeCalls().empty());
+
+    ASSERT_TRUE(open(answer(Game{.status = "collectable", .amount = 12})));
+    takeCalls();
+    reply(kStartGame, noRecord);
+    bingoManager->startBingo();
+    ASSERT_TRUE(answered(kStartGame, 1));
+    EXPECT_FALSE(bingoManager->isStarting()) << "the tap is armed again";
+    EXPECT_EQ(overlay()->shown(), "welcome") << "no card of blank fields";
+    EXPECT_EQ(bingoManager->getStatus(), "collectable") << "the last record stays";
+}
+
 TEST_F(BingoTest, ALateClaimAnswerClosesNoOtherOverlay) {
     ASSERT_TRUE(open(answer(Game{.status = "finished", .drawn = 8})));
     reply(kClaim, delayed(answer(Game{.status = "running"}), 300));
