@@ -431,8 +431,8 @@ TEST_F(BingoTest, APushReplacesTheRecordButNotTheCardIndex) {
     } cases[] = {
         {"another type", {{"target", "user"}, {"type", "other"}, {"payload", {{"amount", 20}}}}, 0, 8},
         {"no payload", {{"target", "user"}, {"type", "bingo"}}, 0, 8},
-        {"another player's", {{"target", "casino"}, {"type", "bingo"}, {"payload", {{"amount", 20}}}}, 0, 8},
-        {"this player's", {{"target", "user"}, {"type", "bingo"}, {"payload", {{"status", "collectable"}, {"amount", 13}}}}, 1, 13},
+        {"under another target", {{"target", "casino"}, {"type", "bingo"}, {"payload", {{"amount", 20}}}}, 1, 20},
+        {"to the player", {{"target", "user"}, {"type", "bingo"}, {"payload", {{"status", "collectable"}, {"amount", 13}}}}, 2, 13},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -445,7 +445,7 @@ TEST_F(BingoTest, APushReplacesTheRecordButNotTheCardIndex) {
     EXPECT_EQ(bingoManager->getFieldDataXY(1, 2), 2) << "the card index stays";
     bingoManager->removeUpdateListener("bingoGameViewTeaser");
     casinoSocket->handleResonseData(cases[3].message);
-    EXPECT_EQ(notified, 1);
+    EXPECT_EQ(notified, 2);
 }
 
 }  // namespace

@@ -70,10 +70,8 @@ void BingoManager::handleWebSocketResponse(const json& message) {
     if (jr::field(message, "type") != "bingo") return;
     const json& payload = jr::field(message, "payload");
     if (!payload.is_object()) return engine::log::debug("bingoManager: a bingo push without a payload ignored");
-    // The socket carries every player's messages; the record is this player's.
-    if (jr::field(message, "target") != "user") {
-        return engine::log::debug("bingoManager: a bingo push not meant for this player ignored");
-    }
+    // The server sends bingo pushes to this player alone, under whatever
+    // target, so the target is not looked at.
     data_ = json{{"bingo", payload}};
     record_ = BingoRecord::fromJson(payload);
     notify();
