@@ -58,7 +58,6 @@
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/overlay/WinterOverlayEdition.h"
 #include "tests/src/dbc/CalendarTest.h"
-#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/PlusMenu.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TimeKit.h"
@@ -171,8 +170,6 @@ TEST_F(WinterCalendarTest, TheDoorsStandOnTheWinterTableWithAndWithoutANotch) {
             EXPECT_DOUBLE_EQ(fields[day]->view()->x(), x + shift) << day;
             EXPECT_DOUBLE_EQ(fields[day]->view()->y(), 50) << day;
         }
-        ASSERT_TRUE(view->plusMenu());
-        EXPECT_DOUBLE_EQ(view->plusMenu()->view()->x(), -kit::_screenCenterX()) << "the Plus menu at the left edge";
         view.reset();
         engine::setDisplayMetrics(saved);
     }

@@ -8,7 +8,6 @@
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
-#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/DoorRules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/FieldPositionConfig.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/PlusReward.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/MessageLayer.h"
@@ -74,11 +73,6 @@ void registerXmas19Modules() {
     auto& registry = calendarModules();
     const std::string path = xmas19Edition().theme.requirePath;
     registerCalendarFrame(path);
-    registry.add<DoorRulesMake>(path, "calendar.DoorRules", [] {
-        DoorRules rules;
-        rules.plusMenuAtLeftEdge = true;
-        return rules;
-    });
     registry.add<FieldPositionTable>(path, "calendar.theme.FieldPositionConfig",
                                      fieldPositions(kWinterDoorY, kWinterLastEntry));
     registry.add<modules::BackgroundMake>(path, "calendar.theme.Background",

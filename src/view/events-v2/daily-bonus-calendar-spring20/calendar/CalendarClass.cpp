@@ -129,8 +129,7 @@ Calendar::Calendar(std::weak_ptr<CalendarHost> overlay)
             } else {
                 // Beside today's door, which the view scrolls to the middle, so
                 // the door stays in sight and takes its taps.
-                plusMenu_->view()->setPosition(rules_.plusMenuAtLeftEdge ? -kit::_screenCenterX() : kPlusMenuX,
-                                               kPlusMenuY);
+                plusMenu_->view()->setPosition(kPlusMenuX, kPlusMenuY);
             }
         }
     }

@@ -27,9 +27,8 @@ struct DoorRules {
     // The theme's "calendar.theme.Headline" 30 below the top edge.
     bool headline = false;
     // The Plus menu's place from the lower-left corner; none: the spring's
-    // place beside today's door, or at the left edge with plusMenuAtLeftEdge.
+    // place beside today's door.
     std::optional<std::pair<double, double>> plusMenuFromCorner;
-    bool plusMenuAtLeftEdge = false;
     double plusRewardY = -90;
     // The Plus reward's background, check mark and lock places.
     std::string plusRewardBackground = "plus_feature/reward_star";
