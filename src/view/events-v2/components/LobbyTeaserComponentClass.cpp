@@ -18,6 +18,7 @@
 namespace {
 
 constexpr double kDotStep = 15;
+constexpr double kDotMargin = 4;
 
 std::set<std::string> slugsOf(const std::vector<std::shared_ptr<nlohmann::json>>& records) {
     std::set<std::string> slugs;
@@ -135,7 +136,12 @@ void LobbyFrame::buildDots() {
         bcList_.push_back(active);
         rowWidth = static_cast<double>(k) * kDotStep + holder->width();
     }
-    bcContent_->setX(-rowWidth / 2 + 13);
+    // Many teasers make a row wider than the window: it shrinks to fit, so
+    // no dot reaches over the games beside the carousel.
+    const double fit = kTeaserWidth - 2 * kDotMargin;
+    const double scale = rowWidth > fit ? fit / rowWidth : 1.0;
+    bcContent_->setScale(scale, scale);
+    bcContent_->setX((-rowWidth / 2 + 13) * scale);
 }
 
 void LobbyFrame::startRotation() {

@@ -110,13 +110,19 @@ void GamesList::updateVisibility() {
 
 void GamesList::enableFullMode(bool full) {
     if (fullMode_ == full) return;
+    // The carousel's room comes or goes before the first entry. A list at
+    // its start stays at its start, so the first entry stands clear of the
+    // carousel; a list scrolled on moves by as much, so the games on screen
+    // stay where they are.
+    const bool atStart = !scroll_ || scrollOffset() <= startOffset() + 0.5;
     fullMode_ = full;
     if (!scroll_) return;
-    // The carousel's room comes or goes before the first game: the list
-    // moves by as much, so the games on screen stay where they are.
     const double firstBefore = firstGameX_;
     layout();
-    scrollToPosition(scrollOffset() + firstGameX_ - firstBefore);
+    if (atStart)
+        scrollToStart();
+    else
+        scrollToPosition(scrollOffset() + firstGameX_ - firstBefore);
 }
 
 void GamesList::low() {
@@ -159,7 +165,12 @@ void GamesList::refreshListIcon(const std::string& slug, const std::function<std
 
 double GamesList::scrollOffset() const { return scroll_ ? -scroll_->contentPosition().x : 0; }
 
-void GamesList::scrollToStart(bool fullLeft) { scrollToPosition(fullLeft ? 0 : std::max(0.0, firstGameX_ - kGap)); }
+double GamesList::startOffset() const {
+    // The first entry of the content stands right of the carousel's room.
+    return std::max(0.0, firstGameX_ - kGap - (fullMode_ ? 0 : kCarouselRoom));
+}
+
+void GamesList::scrollToStart(bool fullLeft) { scrollToPosition(fullLeft ? 0 : startOffset()); }
 
 void GamesList::scrollToPosition(double x) {
     if (!scroll_) return;
@@ -175,9 +186,13 @@ std::optional<engine::Point> GamesList::getGamePosition(const std::string& slug)
 }
 
 std::optional<engine::Point> GamesList::getFirstGamePosition() const {
-    if (preCount_ >= order_.size()) return std::nullopt;
-    const auto& g = order_[preCount_]->group();
-    return engine::Point{g->x(), g->y()};
+    // The cells before it are no games.
+    for (std::size_t i = preCount_; i < order_.size(); ++i) {
+        if (order_[i]->isListCell()) continue;
+        const auto& g = order_[i]->group();
+        return engine::Point{g->x(), g->y()};
+    }
+    return std::nullopt;
 }
 
 std::shared_ptr<LobbyItem> GamesList::getGameIcon(const std::string& slug) const {

@@ -72,6 +72,8 @@ private:
         double left = 0, right = 0;
     };
     void layout();
+    // The scroll offset of the start (scrollToStart without fullLeft).
+    double startOffset() const;
     void updateVisibility();
 
     bool singleRow_;
