@@ -33,6 +33,7 @@ void GamesList::init(double width, double height, double centre) {
     };
     scroll_ = ScrollView::create(view_.get(), options);
     scroll_->setName("gameslist.scroll");
+    placeFrame();
 }
 
 void GamesList::fill(const std::vector<std::shared_ptr<LobbyItem>>& content,
@@ -47,8 +48,21 @@ void GamesList::fill(const std::vector<std::shared_ptr<LobbyItem>>& content,
     layout();
 }
 
+double GamesList::frameLeft() const { return fullMode_ ? 0 : kCarouselRoom; }
+
+double GamesList::frameWidth() const { return std::max(0.0, width_ - frameLeft()); }
+
+void GamesList::placeFrame() {
+    // The carousel's room is left out of the list's clipped frame, so
+    // nothing of the list (neither the first game nor the favourites row
+    // scrolled off to the left) lies under the carousel.
+    const double w = frameWidth();
+    scroll_->setWidth(w);
+    scroll_->setX(frameLeft() + scroll_->anchorX() * w);
+}
+
 void GamesList::layout() {
-    double x = (fullMode_ ? 0 : kCarouselRoom) + kGap;
+    double x = kGap;
     firstGameX_ = x;
     bool upperTaken = false;  // a small item waits for a partner in its column
     double columnWidth = 0;
@@ -82,7 +96,7 @@ void GamesList::layout() {
         if (!small) x += item.itemWidth + kGap;
     }
     if (upperTaken) x += columnWidth + kGap;
-    scroll_->setScrollWidth(std::max(x, width_));
+    scroll_->setScrollWidth(std::max(x, frameWidth()));
 }
 
 void GamesList::itemReady(std::size_t index, bool inView) {
@@ -94,7 +108,7 @@ void GamesList::itemReady(std::size_t index, bool inView) {
 
 void GamesList::updateVisibility() {
     if (!scroll_ || low_) return;
-    const double from = scrollOffset(), to = from + width_;
+    const double from = scrollOffset(), to = from + frameWidth();
     for (std::size_t i = 0; i < order_.size(); ++i) {
         auto& slot = slots_[i];
         if (!slot.ready) continue;
@@ -115,14 +129,15 @@ void GamesList::enableFullMode(bool full) {
     // carousel; a list scrolled on moves by as much, so the games on screen
     // stay where they are.
     const bool atStart = !scroll_ || scrollOffset() <= startOffset() + 0.5;
+    const double leftBefore = frameLeft();
     fullMode_ = full;
     if (!scroll_) return;
-    const double firstBefore = firstGameX_;
+    placeFrame();
     layout();
     if (atStart)
         scrollToStart();
     else
-        scrollToPosition(scrollOffset() + firstGameX_ - firstBefore);
+        scrollToPosition(scrollOffset() + frameLeft() - leftBefore);
 }
 
 void GamesList::low() {
@@ -166,15 +181,14 @@ void GamesList::refreshListIcon(const std::string& slug, const std::function<std
 double GamesList::scrollOffset() const { return scroll_ ? -scroll_->contentPosition().x : 0; }
 
 double GamesList::startOffset() const {
-    // The first entry of the content stands right of the carousel's room.
-    return std::max(0.0, firstGameX_ - kGap - (fullMode_ ? 0 : kCarouselRoom));
+    return std::max(0.0, firstGameX_ - kGap);
 }
 
 void GamesList::scrollToStart(bool fullLeft) { scrollToPosition(fullLeft ? 0 : startOffset()); }
 
 void GamesList::scrollToPosition(double x) {
     if (!scroll_) return;
-    const double most = std::max(0.0, scroll_->scrollWidth() - width_);
+    const double most = std::max(0.0, scroll_->scrollWidth() - frameWidth());
     scroll_->scrollToPosition({-std::clamp(x, 0.0, most), std::nullopt, 0, {}});
     updateVisibility();
 }

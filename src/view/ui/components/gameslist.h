@@ -72,6 +72,10 @@ private:
         double left = 0, right = 0;
     };
     void layout();
+    // The clipped frame's left edge and width, by the mode.
+    double frameLeft() const;
+    double frameWidth() const;
+    void placeFrame();
     // The scroll offset of the start (scrollToStart without fullLeft).
     double startOffset() const;
     void updateVisibility();
