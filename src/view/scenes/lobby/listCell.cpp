@@ -10,9 +10,13 @@
 ListCell::ListCell(const nlohmann::json& record)
     : teaserSlug_(engine::json::getString(record, "slug")), group_(kit::_newGrp()), frame_(GameListFrame::create(record)) {
     group_->setName(kNamePrefix + teaserSlug_);
-    if (frame_->content()) group_->insert(frame_->content());
-    itemWidth = frame_->frameWidth() > 0 ? frame_->frameWidth() : kFallbackWidth;
-    itemHeight = frame_->frameHeight() > 0 ? frame_->frameHeight() : kFallbackHeight;
+    if (frame_->content()) {
+        group_->insert(frame_->content());
+        frame_->content()->setY(-kLift);
+        frame_->content()->setScale(kScale, kScale);
+    }
+    itemWidth = (frame_->frameWidth() > 0 ? frame_->frameWidth() : kFallbackWidth) * kScale;
+    itemHeight = (frame_->frameHeight() > 0 ? frame_->frameHeight() : kFallbackHeight) * kScale;
 }
 
 ListCell::~ListCell() { removeSelf(); }

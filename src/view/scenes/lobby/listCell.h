@@ -18,6 +18,10 @@ public:
     // Used when the frame picture is missing, so the cell keeps its place.
     static constexpr double kFallbackWidth = 118;
     static constexpr double kFallbackHeight = 210;
+    // The list clips at its top 105 units above its centre line, and the
+    // bottom bar begins 98 below it: the frame stands a little smaller and
+    // higher, so its bottom row (where teasers put their countdown) is seen.
+    static constexpr double kScale = 0.96, kLift = 4;
 
     explicit ListCell(const nlohmann::json& record);
     ~ListCell() override;
