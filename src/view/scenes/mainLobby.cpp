@@ -258,7 +258,9 @@ void MainLobbyScene::drawGamesList(const std::string& filter, bool effect) {
 
     list_->init(layoutManager->getWidth(), kListHeight, kListCentre);
     startIntroTimer();
-    list_->view()->setY(layoutManager->getCenterY() + 2 - kListCentre);
+    const double listTop = layoutManager->getCenterY() + 2 - kListCentre;
+    list_->view()->setY(listTop);
+    list_->limitHeight(layoutManager->getBottom() - listTop);
     view()->insert(list_->view());
 
     std::vector<std::shared_ptr<LobbyItem>> content, favourites;
@@ -327,8 +329,16 @@ void MainLobbyScene::drawTeaser() {
         const bool teasers = frame_ && frame_->hasTeasers() && !eventManager->getLobbyTeaserList().empty();
         if (frame_ && frame_->content()) {
             const double shownX = deviceConfig->hasNotch() ? 87 : 73;
+            // Out of the screen the frame (with its video-ad icon) is hidden,
+            // so nothing off the screen waits for touches.
+            if (teasers) frame_->content()->setVisible(true);
             engine::transition::to(frame_->content(),
-                                   {.x = teasers ? shownX : kFrameHiddenX, .timeMs = kSlideMs, .easing = engine::easing::outQuad});
+                                   {.x = teasers ? shownX : kFrameHiddenX,
+                                    .timeMs = kSlideMs,
+                                    .easing = engine::easing::outQuad,
+                                    .onComplete = [teasers](engine::DisplayObject& content) {
+                                        if (!teasers) content.setVisible(false);
+                                    }});
         }
         if (list_) list_->enableFullMode(!teasers);
     };

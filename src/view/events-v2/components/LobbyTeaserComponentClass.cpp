@@ -120,6 +120,7 @@ void LobbyFrame::createList(const std::vector<std::shared_ptr<nlohmann::json>>& 
         listGroup_->insert(teaser->view());
         list_.push_back(std::move(teaser));
     }
+    showStrip(false);
     buildDots();
     announceCurrent();
 }
@@ -170,11 +171,22 @@ void LobbyFrame::enableDot(std::size_t index, bool shown) {
     if (index >= 1 && index <= bcList_.size()) bcList_[index - 1]->setVisible(shown);
 }
 
+void LobbyFrame::showStrip(bool all) {
+    // Only the teaser in the window is shown at rest: the strip's others lie
+    // beside the window, over the games list, and would take its touches.
+    for (std::size_t k = 0; k < list_.size(); ++k) list_[k]->view()->setVisible(all || k + 1 == current_);
+}
+
 void LobbyFrame::moveStrip() {
     if (!listGroup_) return;
+    showStrip(true);
+    std::weak_ptr<LobbyFrame> weak = weak_from_this();
     tween_->to(listGroup_, {.x = -static_cast<double>(current_ - 1) * kTeaserWidth,
                             .timeMs = kTurnMs,
-                            .easing = engine::easing::outQuad});
+                            .easing = engine::easing::outQuad,
+                            .onComplete = [weak](engine::DisplayObject&) {
+                                if (auto self = weak.lock()) self->showStrip(false);
+                            }});
 }
 
 void LobbyFrame::goToNext(bool restart) {
@@ -227,6 +239,7 @@ bool LobbyFrame::onTouch(const engine::TouchEvent& event) {
         case engine::TouchPhase::Began:
             gestureOpen_ = true;
             stopRotation();
+            showStrip(true);
             return true;
         case engine::TouchPhase::Moved: {
             if (!gestureOpen_) return false;

@@ -56,9 +56,15 @@ void GamesList::placeFrame() {
     // The carousel's room is left out of the list's clipped frame, so
     // nothing of the list (neither the first game nor the favourites row
     // scrolled off to the left) lies under the carousel.
-    const double w = frameWidth();
+    const double w = frameWidth(), h = std::min(height_, maxHeight_);
     scroll_->setWidth(w);
-    scroll_->setX(frameLeft() + scroll_->anchorX() * w);
+    scroll_->setHeight(h);
+    scroll_->setPosition(frameLeft() + scroll_->anchorX() * w, scroll_->anchorY() * h);
+}
+
+void GamesList::limitHeight(double most) {
+    maxHeight_ = std::max(0.0, most);
+    if (scroll_) placeFrame();
 }
 
 void GamesList::layout() {
