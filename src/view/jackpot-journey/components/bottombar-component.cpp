@@ -18,9 +18,6 @@ namespace {
 
 std::string whole(double value) { return std::to_string(std::llround(value)); }
 
-// The texts' line under the logo (which ends 10 below the bar's centre line).
-constexpr double kLabelY = 17;
-
 // The stars of the running journey ("6/24") or the start text, beside the star.
 void addStarLabel(engine::Group& view) {
     auto& journey = *jackpotJourneyManager;
@@ -32,7 +29,7 @@ void addStarLabel(engine::Group& view) {
     o.font = UiManager::getBoldFont();
     o.color = kit::Utils::gradient(themeManager->getDesignText("v2_bottombar_icon_label_color_1").value_or("ffffff"),
                                    themeManager->getDesignText("v2_bottombar_icon_label_color_2").value_or("ffffff"));
-    o.y = kLabelY;
+    o.y = 13;
     o.maxWidth = 55;
     o.glowColor = "000000";
     o.shadowColor = "000000";
@@ -44,19 +41,19 @@ void addStarLabel(engine::Group& view) {
     auto star = kit::_newImg(&view, "bottombar-v3/journey/jj_star_lobbybar_2");
     // Label and star together, shifted right by half the star.
     label->group()->setX(star->width() / 2);
-    star->setPosition(label->group()->x() - label->getWidth() / 2 - star->width() / 2, kLabelY);
+    star->setPosition(label->group()->x() - label->getWidth() / 2 - star->width() / 2, 13);
 }
 
 // The level that opens the journey, behind the lock.
 void addLevelLock(engine::Group& view) {
     const std::string text = kit::Utils::toUpper(kit::S_("levelup.label_level")) + " " +
                              std::to_string(dataManager->getJackpotJourneyMinLevel());
-    auto label = createEntryLabel(&view, text, kLabelY);
+    auto label = createEntryLabel(&view, text, 12);
     label->group()->setName(std::string(JackpotJourneyBottomBarComponent::kModule) + ".level");
     label->group()->setX(5);
     auto lock = kit::_newImg(&view, "common-v2/lock");
     lock->setName(std::string(JackpotJourneyBottomBarComponent::kModule) + ".lock");
-    lock->setPosition(5 - label->getWidth() / 2 - lock->width() / 2, kLabelY);
+    lock->setPosition(5 - label->getWidth() / 2 - lock->width() / 2, 12);
 }
 
 }  // namespace
