@@ -110,9 +110,8 @@ TEST(LayoutCheckTest, ARunAllowsOneObjectForOneRule) {
 
 // Dumps of the scripted runs' screens (tests/runs/<scenario>/<run>.json,
 // named scenario--run--screenshot): ten that a player could not use, each
-// flagged by the rule that says why, and ten that a player accepts, none
-// flagged. The lobby's first screen joins the fine ones once the games list
-// places its teaser cells.
+// flagged by the rule that says why, and ten that a player accepts and the
+// lobby's first screen, none flagged.
 TEST(LayoutCheckTest, ScreensOfTheRunsAsAPlayerJudgesThem) {
     struct Case {
         const char* screen;
@@ -139,6 +138,7 @@ TEST(LayoutCheckTest, ScreensOfTheRunsAsAPlayerJudgesThem) {
         {"default--jackpot-wins--jackpot-win", nullptr},
         {"shop-tombola--tombola-claim--claim-winner", nullptr},
         {"shop-tombola--tombola-info--info-page-three", nullptr},
+        {"default--lobby-bars--lobby-bars", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
