@@ -17,6 +17,10 @@ struct ScriptHooks {
     std::function<bool(const ScriptStep& step, std::string& what)> open;
     // --strict-content: a content fault fails the run.
     bool strictContent = false;
+    // --lenient: a step that fails is logged and traced, and the next one
+    // starts; the run ends with status 0 after the last. Each screenshot
+    // step also writes the display tree to FILE.tree.json.
+    bool lenient = false;
 };
 
 // Runs a script on the runtime's clock, one step per frame at most: each

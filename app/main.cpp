@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
                               return engine::writePicture(*renderer.frame(), file);
                           },
                           [&opener](const ScriptStep& step, std::string& what) { return opener->open(step, what); },
-                          options->strictContent};
+                          options->strictContent, options->lenient};
         script = std::make_unique<ScriptRunner>(std::move(*steps), std::move(hooks));
         script->start();
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/json/JsonRead.h"
 
 namespace channelrace::gold {
 
@@ -12,7 +13,7 @@ MatchArrivals::MatchArrivals(TeamDef left, TeamDef right, const std::string& own
       right_(std::move(right)),
       onAdd_(std::move(onAdd)),
       onCountdown_(std::move(onCountdown)),
-      totalTicks_(static_cast<int>(std::floor((timeLeft - 3) * 2))) {
+      totalTicks_(static_cast<int>(engine::json::wholeNumber(std::floor((timeLeft - 3) * 2), 0, engine::json::range::kSeconds))) {
     const auto own = left_.stats.find(ownId);
     if (own != left_.stats.end()) {
         shown_.insert(ownId);

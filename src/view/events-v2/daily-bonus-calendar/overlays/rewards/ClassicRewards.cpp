@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/localizationManager.h"
@@ -41,7 +42,7 @@ std::string editionSuffix() {
 }
 
 std::string hoursLabel(double seconds) {
-    const auto hours = static_cast<long long>(std::floor(seconds / 3600));
+    const auto hours = engine::json::wholeNumber(std::floor(seconds / 3600), 0, engine::json::range::kSeconds);
     if (hours < 2) return kit::S_("rewards.reward_short_hour");
     return kit::S_("rewards.reward_short_hours", {{"hours", hours}});
 }
