@@ -15,12 +15,14 @@
 # a failure replays with the same command.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-build="${BUILD_DIR:-$root/build}"
+build="$(cd "${BUILD_DIR:-$root/build}" && pwd)"
 scenario="$1" name="$2" work="$3" tree_check="$4"
 script="$root/tests/runs/$scenario/$name.json"
 seed="${GLIMMORA_HOSTILE_SEED:-$(printf '%s/%s' "$scenario" "$name" | cksum | cut -d' ' -f1)}"
 rm -rf "$work"
 mkdir -p "$work"
+work="$(cd "$work" && pwd)"
+tree_check="$(cd "$(dirname "$tree_check")" && pwd)/$(basename "$tree_check")"
 
 # The app time it may take: twice the normal run's, plus every wait of the
 # script's "when" steps, since a lenient step that fails waits its time-out.

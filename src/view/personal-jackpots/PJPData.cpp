@@ -89,8 +89,8 @@ std::optional<PJPBooster> newBooster(const json& payload) {
     out.multiplier = multiplier >= 0 && multiplier < 1e6 ? multiplier : 0;
     out.duration = static_cast<double>(jr::wholeNumber(numberOf(booster, "duration"), 0, jr::range::kSeconds,
                                                        "personal jackpot:booster duration"));
-    out.expireAtTs = jr::wholeNumber(numberOf(booster, "expireAtTs") / 1000, 0, jr::range::kTimeSeconds,
-                                     "personal jackpot:booster end");
+    out.expireAtTs = jr::inRange(jsonvalues::roundHalfUp(numberOf(booster, "expireAtTs") / 1000), 0,
+                                 jr::range::kTimeSeconds, "personal jackpot:booster end");
     return out;
 }
 

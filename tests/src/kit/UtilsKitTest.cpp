@@ -163,6 +163,14 @@ TEST_F(UtilsKitTest, TextBuildersKeepTheirLayersInOneGroup) {
     EXPECT_EQ(text->group()->numChildren(), 3u);
     text->setText("Collect now");
     EXPECT_EQ(text->text(), "Collect now");
+    // A text of 100 KB (a broken reply) is cut before it is laid out, which
+    // froze the app for seconds; up to a thousand characters stay whole.
+    const std::string thousand(1000, 'a');
+    text->setText(thousand);
+    EXPECT_EQ(text->text(), thousand);
+    text->setText(std::string(100 * 1024, '4'));
+    EXPECT_EQ(text->text(), std::string(1000, '4') + "\u2026");
+    EXPECT_EQ(Utils::createTextOption(nullptr, {.text = std::string(5000, 'x')})->text().size(), 1000u + 3u);
 
     auto outlined = Utils::createBorderTextOption(o, "ffffff", "000000");
     EXPECT_GE(outlined->group()->numChildren(), 9u);

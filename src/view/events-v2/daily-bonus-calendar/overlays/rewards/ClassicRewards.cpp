@@ -27,7 +27,10 @@ namespace {
 
 std::string typeOf(const nlohmann::json& reward) {
     const auto type = reward.is_object() ? reward.find("type") : reward.end();
-    return reward.is_object() && type != reward.end() && type->is_string() ? type->get<std::string>() : std::string();
+    // A kind longer than any is none.
+    return reward.is_object() && type != reward.end() && type->is_string()
+               ? engine::json::getString(reward, "type", "", "calendar reward", engine::json::kTextLimit)
+               : std::string();
 }
 
 double amountOf(const nlohmann::json& reward) {
