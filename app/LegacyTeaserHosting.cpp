@@ -1,5 +1,6 @@
 #include "app/LegacyTeaserHosting.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "engine/core/Trace.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
+#include "app/ShownObjects.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/uiManager.h"
@@ -27,6 +29,51 @@ std::function<void()> traced(const std::string& call, const std::string& path) {
 }
 
 bool endsWith(const std::string& text, std::string_view tail) { return text.ends_with(tail); }
+
+// Where a player sees a kind: the main bar's teaser window for the top
+// teasers, the lobby carousel's place for the super teasers and the slot
+// view's side bar for the small and in-game ones; empty for a kind shown on
+// its own (splash, info).
+std::string placeOf(const std::string& path) {
+    if (endsWith(path, "topteaser") || endsWith(path, "topteaser-sp") || endsWith(path, "dealteaser"))
+        return "mainbar.teasers";
+    if (endsWith(path, "superteaser") || endsWith(path, "superteaser-sp"))
+        return "src.view.events-v2.components.LobbyTeaserComponentClass";
+    if (endsWith(path, "smallteaser") || endsWith(path, "ingameteaser")) return "gameview.teasers";
+    return {};
+}
+
+// A place scrolled away (the carousel with the games list) is no place a
+// player sees.
+bool mostlyOnScreen(const engine::Bounds& box) {
+    const auto& m = engine::displayMetrics();
+    const double w = std::min(box.xMax, m.screenOriginX + m.actualContentWidth) - std::max(box.xMin, m.screenOriginX);
+    const double h = std::min(box.yMax, m.screenOriginY + m.actualContentHeight) - std::max(box.yMin, m.screenOriginY);
+    return w > 0 && h > 0 && w * h >= 0.5 * (box.xMax - box.xMin) * (box.yMax - box.yMin);
+}
+
+// Puts the frame's teaser over the shown object named `place`, centred and
+// shrunk to fit it, and hides that object's own content until `restore`
+// runs. False when no such object is shown now.
+bool placeInto(engine::Group& frame, const std::string& place, std::function<void()>& restore) {
+    auto target = findShownNamed(place);
+    if (!target) return false;
+    const auto room = target->contentBounds();
+    const auto shown = frame.contentBounds();
+    if (room.isEmpty() || shown.isEmpty() || !mostlyOnScreen(room)) return false;
+    const double fit = std::min({1.0, (room.xMax - room.xMin) / (shown.xMax - shown.xMin),
+                                 (room.yMax - room.yMin) / (shown.yMax - shown.yMin)});
+    frame.setScale(fit, fit);
+    const auto scaled = frame.contentBounds();
+    frame.setPosition(frame.x() + (room.xMin + room.xMax - scaled.xMin - scaled.xMax) / 2,
+                      frame.y() + (room.yMin + room.yMax - scaled.yMin - scaled.yMax) / 2);
+    target->setVisible(false);
+    std::weak_ptr<engine::DisplayObject> weak = target;
+    restore = [weak] {
+        if (auto hidden = weak.lock()) hidden->setVisible(true);
+    };
+    return true;
+}
 
 }  // namespace
 
@@ -81,15 +128,22 @@ std::optional<ScriptOpener::Built> legacyTeaserLookup(const std::string& path, c
     }
     std::weak_ptr<LegacyTeaser> weak = teaser;
     std::weak_ptr<engine::Group> weakView = view;
+    // What the teaser's place showed before it, given back at its end.
+    auto restore = std::make_shared<std::function<void()>>();
     // Once: a single-view module hosted again must not lose its new
     // showing when the runner ends the old frame at quit.
     auto ended = std::make_shared<bool>(false);
-    auto end = [weak, weakView, ended] {
+    auto end = [weak, weakView, ended, restore] {
         if (std::exchange(*ended, true)) return;
         if (auto hosted = weak.lock()) hosted->destroy();
         if (auto shown = weakView.lock()) shown->removeSelf();
+        if (*restore) (*restore)();
     };
     previousTeaser() = end;
+    const std::string place = placeOf(path);
     // The registry keeps single-view kinds; a button kind lives with its view.
-    return ScriptOpener::Built{view, [teaser, end] { end(); }};
+    return ScriptOpener::Built{view, [teaser, end] { end(); },
+                               [place, restore](engine::Group& frame) {
+                                   return !place.empty() && placeInto(frame, place, *restore);
+                               }};
 }

@@ -11,9 +11,12 @@
 // loads: {"teaser": PATH, "params": {"event": SLUG, "kind": RECORD_KIND}}
 // takes the event's `mobileTeasers[RECORD_KIND]` and hosts PATH as the
 // older frames did. A view kind gets init(record, event, frame) and its
-// view, named "legacy." + PATH, sits at the right edge (super), the top
-// left (top, deal), the bottom left (small) or alone (splash); the frame's
-// show runs its shown callback at once. An overlay kind opens with
+// view, named "legacy." + PATH, goes where a player sees it, in place of
+// what shows there, shrunk to fit: the main bar's teaser window (top, deal),
+// the lobby carousel (super) or the slot view's side bar (small, in-game).
+// Without that place on the screen, or with it scrolled away (and for splash and info teasers) it
+// stands centred in the runner's frame. The frame's show runs its shown
+// callback at once. An overlay kind opens with
 // {teaserData, eventId, callBack}. Every hook writes {kind "legacy", call,
 // module}. The previous hosted teaser goes at the next such step.
 std::optional<ScriptOpener::Built> legacyTeaserLookup(const std::string& path, const nlohmann::json& params,

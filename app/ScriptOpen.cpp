@@ -105,6 +105,10 @@ ScriptOpener::Result ScriptOpener::openTeaser(const std::string& path, const nlo
         frame->setPosition(metrics.contentWidth / 2, metrics.contentHeight / 2);
         if (built->view) {
             frame->insert(built->view);
+            if (built->place && built->place(*frame)) {
+                frames_.emplace_back(std::move(frame), std::move(built->destroy));
+                return {true, "opened in its place"};
+            }
             // Centred on the screen by what it shows now.
             const auto box = built->view->contentBounds();
             if (box.xMax > box.xMin && box.yMax > box.yMin)

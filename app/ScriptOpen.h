@@ -19,10 +19,13 @@ struct ScriptStep;
 // module path. The frames and their teasers go with this object.
 class ScriptOpener {
 public:
-    // A teaser as the host frame needs it: its view and how it ends.
+    // A teaser as the host frame needs it: its view, how it ends and,
+    // for a teaser that has a place of its own on the screen, how its frame
+    // goes there (false leaves the frame centred on the screen).
     struct Built {
         std::shared_ptr<engine::Group> view;
         std::function<void()> destroy;
+        std::function<bool(engine::Group& frame)> place = {};
     };
     // The teaser of a module path, or nothing when the lookup does not know
     // it; `error` says why a known path gave nothing.

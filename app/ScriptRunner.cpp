@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/ContentCheck.h"
+#include "app/LayoutCheck.h"
 #include "app/ShownObjects.h"
 #include "app/TreeDump.h"
 #include "engine/core/ContentFaults.h"
@@ -57,6 +59,7 @@ struct ScriptRunner::State {
     // An action that takes frames (drag, server): called each frame until
     // it finishes the step.
     std::function<void(double nowMs)> ongoing;
+    std::set<std::string> layoutLogged;  // each layout fault's line once a run
 
     static State* active;
     static void observe(const std::string& text) {
@@ -98,6 +101,7 @@ struct ScriptRunner::State {
         const ScriptStep& s = step();
         const bool last = s.action == Action::Quit || next + 1 == steps.size();
         if ((last || looksAtScreen(s)) && contentFaulted()) return;
+        if (looksAtScreen(s) && layoutFaulted()) return;
         json fields = traceFields(s);
         fields.update(detail);
         engine::trace::emit("script", fields);
@@ -120,6 +124,19 @@ struct ScriptRunner::State {
         const auto& faults = engine::content::faults();
         if (!hooks.strictContent || faults.empty()) return false;
         fail("content fault: " + engine::content::describe(faults.front()));
+        return true;
+    }
+
+    // What a player could not use on the screen now; under --strict-content
+    // the first fault fails the step.
+    bool layoutFaulted() {
+        const auto faults = notAllowed(layoutFaults(displayTreeJson(*engine::stage().root())), hooks.layoutAllowances);
+        for (const auto& f : faults) {
+            const std::string line = "layout fault: " + describe(f);
+            if (layoutLogged.insert(line).second) engine::log::warn(line);
+        }
+        if (!hooks.strictContent || faults.empty()) return false;
+        fail("layout fault: " + describe(faults.front()));
         return true;
     }
 

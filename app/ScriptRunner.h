@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LayoutAllowances.h"
 #include "app/Script.h"
 
 // What a script needs from the app around it.
@@ -17,6 +18,8 @@ struct ScriptHooks {
     std::function<bool(const ScriptStep& step, std::string& what)> open;
     // --strict-content: a content fault fails the run.
     bool strictContent = false;
+    // The layout faults this run lets pass (LayoutAllowances.h).
+    std::vector<LayoutAllowance> layoutAllowances;
     // --lenient: a step that fails is logged and traced, and the next one
     // starts; the run ends with status 0 after the last. Each screenshot
     // step also writes the display tree to FILE.tree.json.
@@ -35,6 +38,10 @@ struct ScriptHooks {
 // the content-fault sink (engine/core/ContentFaults.h). With strictContent
 // the first fault the sink holds then, or at the end of the run, fails the
 // step: "content fault: picture \"x\": not found".
+//
+// The same steps check the layout of what is shown (LayoutCheck.h): each
+// fault no allowance of the run covers is logged once as "layout fault:
+// RULE \"OBJECT\": why", and with strictContent fails the step.
 class ScriptRunner {
 public:
     ScriptRunner(std::vector<ScriptStep> steps, ScriptHooks hooks);

@@ -2,12 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/LayoutCheck.h"
+#include "app/PictureLooks.h"
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Text.h"
 #include "engine/render/Snapshot.h"
+#include "engine/display/Shapes.h"
 #include "engine/scene/DisplayMetrics.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace {
 
@@ -47,9 +51,38 @@ engine::Bounds visibleArea() {
             m.screenOriginY + m.actualContentHeight};
 }
 
-}  // namespace
+bool opaquePaint(const engine::Paint& paint) {
+    if (const auto* c = std::get_if<engine::Color>(&paint)) return c->a >= 1;
+    if (const auto* g = std::get_if<engine::LinearGradient>(&paint)) return g->color1.a >= 1 && g->color2.a >= 1;
+    return false;
+}
 
-nlohmann::json displayTreeJson(const engine::DisplayObject& object) {
+// What a player can touch and what covers it: taps, opaque paint and flat
+// stand-in pictures, for the layout check.
+void addTouchAndCover(const engine::DisplayObject& object, nlohmann::json& j) {
+    if (object.hasTouchListeners() || object.hasTapListeners() || object.hasLongPressListeners()) j["touch"] = true;
+    if (object.isHitTestable()) j["hitTestable"] = true;
+    if (dynamic_cast<const engine::widgets::ScrollView*>(&object)) {
+        j["touch"] = true;
+        j["scroll"] = true;
+    }
+    switch (object.kind()) {
+        case engine::DisplayKind::Rect:
+        case engine::DisplayKind::RoundedRect:
+            j["opaque"] = opaquePaint(static_cast<const engine::Shape&>(object).fill());
+            break;
+        case engine::DisplayKind::Image:
+        case engine::DisplayKind::Sprite: {
+            const auto look = pictureLook(object);
+            j["opaque"] = look.opaque;
+            if (look.flat) j["placeholder"] = true;
+            break;
+        }
+        default: break;
+    }
+}
+
+nlohmann::json objectJson(const engine::DisplayObject& object) {
     nlohmann::json j;
     j["type"] = typeName(object);
     j["name"] = object.name();
@@ -60,6 +93,7 @@ nlohmann::json displayTreeJson(const engine::DisplayObject& object) {
     j["height"] = object.height();
     j["visible"] = object.isVisible();
     j["alpha"] = object.alpha();
+    addTouchAndCover(object, j);
     // Where it lies in content units, and the box its mask lets through, so a dump alone tells
     // overlaps and objects off the screen.
     if (const auto box = object.contentBounds(); !box.isEmpty()) j["bounds"] = boxJson(box);
@@ -69,9 +103,17 @@ nlohmann::json displayTreeJson(const engine::DisplayObject& object) {
     auto children = nlohmann::json::array();
     if (engine::isGroupKind(object.kind()))
         for (const auto& child : static_cast<const engine::Group&>(object).children())
-            children.push_back(displayTreeJson(*child));
+            children.push_back(objectJson(*child));
     if (object.kind() == engine::DisplayKind::Snapshot)
-        j["group"] = displayTreeJson(*static_cast<const engine::Snapshot&>(object).group());
+        j["group"] = objectJson(*static_cast<const engine::Snapshot&>(object).group());
     j["children"] = std::move(children);
+    return j;
+}
+
+}  // namespace
+
+nlohmann::json displayTreeJson(const engine::DisplayObject& object) {
+    auto j = objectJson(object);
+    markTopmostBlocker(j);
     return j;
 }

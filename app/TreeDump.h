@@ -11,4 +11,13 @@ class DisplayObject;
 // it shows anything, "bounds" [xMin, yMin, xMax, yMax] in content units
 // and, for an object with a mask, the "mask" box it lets through.
 // The stage's root also gives the visible "screen" in the same form.
+//
+// What a player can touch and what covers it: "touch" on an object that
+// takes touches or taps (scroll views, also marked "scroll", among them),
+// "hitTestable" on one that takes them while hidden, "opaque" on every
+// picture, sprite and rectangle (whether it hides what lies under its box:
+// a solid fill, or nine tenths of the picture solid), and
+// "placeholder" on a picture of one flat colour, the artwork's stand-in.
+// The last-drawn object over the whole screen that takes touches or is
+// opaque (an overlay's darkener or modal layer) carries "blocker".
 nlohmann::json displayTreeJson(const engine::DisplayObject& object);

@@ -10,6 +10,7 @@
 
 #include "app/AppOptions.h"
 #include "app/DisplaySetup.h"
+#include "app/LayoutAllowances.h"
 #include "app/LegacyTeaserHosting.h"
 #include "app/ScriptOpen.h"
 #include "app/ServerClockPeer.h"
@@ -77,6 +78,21 @@ std::optional<std::vector<ScriptStep>> readScript(const std::string& file) {
     return steps;
 }
 
+// The layout allowances of the script's run: the lines of its folder's
+// layout-allowances.jsonl for the script's name. Nothing when the folder has
+// no such file; a malformed line is reported and ends the run before it starts.
+std::optional<std::vector<LayoutAllowance>> readLayoutAllowances(const std::string& scriptFile) {
+    const std::filesystem::path script(scriptFile);
+    const auto file = script.parent_path() / "layout-allowances.jsonl";
+    auto text = engine::files().readPath(file);
+    if (!text) return std::vector<LayoutAllowance>{};
+    std::vector<std::string> errors;
+    auto allowances = parseLayoutAllowances(*text, script.stem().string(), errors);
+    for (const auto& error : errors) std::fprintf(stderr, "glimmora: %s: %s\n", file.c_str(), error.c_str());
+    if (!errors.empty()) return std::nullopt;
+    return allowances;
+}
+
 bool writeText(const std::string& path, const std::string& text) {
     if (engine::files().writePath(path, text)) return true;
     std::fprintf(stderr, "glimmora: cannot write %s\n", path.c_str());
@@ -121,9 +137,12 @@ int main(int argc, char** argv) {
     }
     engine::platform::alerts().setHeadlessAnswer(options->alertAnswer);
     std::optional<std::vector<ScriptStep>> steps;
+    std::optional<std::vector<LayoutAllowance>> allowances;
     if (!options->scriptFile.empty()) {
         steps = readScript(options->scriptFile);
         if (!steps) return 1;
+        allowances = readLayoutAllowances(options->scriptFile);
+        if (!allowances) return 1;
     }
 
     auto& rt = engine::runtime();
@@ -176,7 +195,8 @@ int main(int argc, char** argv) {
                               return engine::writePicture(*renderer.frame(), file);
                           },
                           [&opener](const ScriptStep& step, std::string& what) { return opener->open(step, what); },
-                          options->strictContent, options->lenient};
+                          options->strictContent, allowances ? std::move(*allowances) : std::vector<LayoutAllowance>{},
+                          options->lenient};
         script = std::make_unique<ScriptRunner>(std::move(*steps), std::move(hooks));
         script->start();
     }

@@ -182,6 +182,95 @@ endfunction()
 # libraries they test keep the build type's optimization.
 set(_glimmora_suite_optimization $<$<NOT:$<CONFIG:Debug>>:-O1>)
 
+# Unity sources. Most of a source's compile time goes into the templates of
+# the JSON library, fmt, gtest and gmock that it instantiates and optimizes
+# again; compiled as one, a few neighbouring sources do that once, at about
+# half the CPU time. The build writes, per target, sources that include
+# GLIMMORA_UNITY_BATCH sources of one folder each, by paths relative to the
+# unity source (CMake's own unity build includes them by absolute path, which
+# would make every clone of the tree miss the compiler cache). A source
+# compiles alone when it has flags of its own, is generated, or carries
+# SKIP_UNITY_BUILD_INCLUSION (names that clash with a neighbour's); a target
+# opts out with the property GLIMMORA_NO_UNITY.
+option(GLIMMORA_UNITY "Compile neighbouring sources of a target as one" ON)
+set(GLIMMORA_UNITY_BATCH 8 CACHE STRING "Sources per unity source")
+# Sources whose file-local names clash with a neighbour's (a helper, a
+# constant, an overload that would change which one a call picks): they
+# compile alone. One path a line, from the top of the tree.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/unity-alone.txt)
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/unity-alone.txt _glimmora_unity_alone REGEX "^[^#]")
+list(TRANSFORM _glimmora_unity_alone PREPEND ${PROJECT_SOURCE_DIR}/)
+
+function(_glimmora_unity target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(unity_dir ${CMAKE_BINARY_DIR}/unity/${target})
+  set(kept "")
+  set(groups "")
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\$<" OR NOT source MATCHES "\\.(cpp|cc|cxx)$")
+      list(APPEND kept ${source})
+      continue()
+    endif()
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+    set(alone OFF)
+    foreach(property IN ITEMS COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS INCLUDE_DIRECTORIES
+                              GENERATED SKIP_UNITY_BUILD_INCLUSION SKIP_PRECOMPILE_HEADERS)
+      get_source_file_property(value ${path} TARGET_DIRECTORY ${target} ${property})
+      if(value)
+        set(alone ON)
+      endif()
+    endforeach()
+    string(FIND "${path}" "${CMAKE_BINARY_DIR}/" in_build)
+    if(alone OR in_build EQUAL 0 OR path IN_LIST _glimmora_unity_alone)
+      list(APPEND kept ${source})
+      continue()
+    endif()
+    get_filename_component(folder ${path} DIRECTORY)
+    string(MAKE_C_IDENTIFIER "${folder}" group)
+    if(NOT DEFINED members_${group})
+      list(APPEND groups ${group})
+      set(folder_${group} ${folder})
+    endif()
+    list(APPEND members_${group} ${path})
+  endforeach()
+  set(unity_sources "")
+  foreach(group IN LISTS groups)
+    list(LENGTH members_${group} count)
+    if(count LESS 2)
+      list(APPEND kept ${members_${group}})
+      continue()
+    endif()
+    list(SORT members_${group})
+    file(RELATIVE_PATH folder_name ${PROJECT_SOURCE_DIR} ${folder_${group}})
+    string(MAKE_C_IDENTIFIER "${folder_name}" stem)
+    set(index 0)
+    set(content "")
+    set(in_batch 0)
+    foreach(path IN LISTS members_${group})
+      file(RELATIVE_PATH include ${unity_dir} ${path})
+      string(APPEND content "#include \"${include}\"\n")
+      math(EXPR in_batch "${in_batch} + 1")
+      if(in_batch EQUAL GLIMMORA_UNITY_BATCH)
+        set(unity ${unity_dir}/${stem}_${index}.cpp)
+        file(CONFIGURE OUTPUT ${unity} CONTENT "${content}")
+        list(APPEND unity_sources ${unity})
+        math(EXPR index "${index} + 1")
+        set(content "")
+        set(in_batch 0)
+      endif()
+    endforeach()
+    if(in_batch GREATER 0)
+      set(unity ${unity_dir}/${stem}_${index}.cpp)
+      file(CONFIGURE OUTPUT ${unity} CONTENT "${content}")
+      list(APPEND unity_sources ${unity})
+    endif()
+  endforeach()
+  if(unity_sources)
+    set_property(TARGET ${target} PROPERTY SOURCES ${kept} ${unity_sources})
+  endif()
+endfunction()
+
 # Runs once after every target is defined (the end of the top CMakeLists).
 function(glimmora_tune_targets)
   _glimmora_collect_targets(${PROJECT_SOURCE_DIR} all)
@@ -210,6 +299,12 @@ function(glimmora_tune_targets)
     math(EXPR sources_${kind} "${sources_${kind}} + ${count}")
     list(APPEND targets ${target})
     set(kind_${target} ${kind})
+    get_target_property(no_unity ${target} GLIMMORA_NO_UNITY)
+    # The test server's sources are few and each slow (Beast): as one they
+    # would only lengthen the build's critical path.
+    if(GLIMMORA_UNITY AND NOT no_unity AND NOT kind STREQUAL "server")
+      _glimmora_unity(${target})
+    endif()
   endforeach()
   if(NOT GLIMMORA_USE_PCH)
     return()

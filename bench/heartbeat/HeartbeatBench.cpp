@@ -23,6 +23,7 @@
 #include "app_config.h"
 #include "engine/net/Http.h"
 #include "src/manager/connectionManager.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/connectionmanager/ServiceWire.h"
 #include "src/manager/dataManager.h"
 #include "src/view/events-v2/spinrewards/spinRewardEventManager.h"
@@ -224,7 +225,7 @@ void measure(const char* what, const std::string& text) {
         start = std::chrono::steady_clock::now();
         // As the request core reads an answer and hands it over.
         auto reply = servicewire::decodeReply(text);
-        if (reply) connectionManager->onHeartbeatReply(std::move(*reply), callback, false);
+        if (reply) connectionManager->onHeartbeatReply(std::move(*reply), callback, false, loginSession->token());
         double applied1 = msSince(start);
         // The calls and the delayed work the steps leave behind run outside the figure.
         auto& rt = engine::runtime();

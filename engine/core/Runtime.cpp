@@ -47,6 +47,10 @@ std::string_view fromSourceRoot(std::string_view path) {
     // A compiler cache may hand the compiler paths relative to the build
     // folder ("../src/x.cpp"); the tree's own path is what a report names.
     while (path.starts_with("../") || path.starts_with("./")) path.remove_prefix(path.starts_with("./") ? 2 : 3);
+    // A unity source includes its members by a path up from the build
+    // folder to the root ("unity/t/../../../src/x.cpp"): the tree's path
+    // follows the last "../".
+    if (const auto up = path.rfind("/../"); up != std::string_view::npos) path.remove_prefix(up + 4);
     return path;
 }
 

@@ -153,6 +153,10 @@ bool CurlTransfer::prepare(std::string& reason) {
     curl_easy_setopt(easy_, CURLOPT_CA_CACHE_TIMEOUT, 0L);
     curl_easy_setopt(easy_, CURLOPT_SSL_CTX_FUNCTION, &onSslContext);
     shared_ = connectionShare().attach(easy_);
+    if (request_.sendOnce) {
+        curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L);
+    }
 
     switch (request_.method) {
         case HttpMethod::Get: curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L); break;

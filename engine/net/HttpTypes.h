@@ -63,6 +63,10 @@ struct HttpRequest {
     // False for the run's own bookkeeping with a test server, which is no
     // part of what the app does.
     bool traced = true;
+    // A request that must reach the server at most once goes over a
+    // connection of its own: on a kept-alive connection that closes without
+    // an answer curl sends the request again by itself.
+    bool sendOnce = false;
 };
 
 struct HttpProgress {

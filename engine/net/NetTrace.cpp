@@ -17,18 +17,24 @@ std::string lower(std::string_view text) {
     return out;
 }
 
-void maskInPlace(nlohmann::json& value) {
+// A record of a player, whose plain "id" is that player's id.
+bool isPlayerRecordName(std::string_view name) {
+    const std::string n = lower(name);
+    return n == "user" || n == "player" || n == "userdata" || n == "friend" || n == "friends";
+}
+
+void maskInPlace(nlohmann::json& value, bool playerRecord = false) {
     if (value.is_object()) {
         for (auto it = value.begin(); it != value.end(); ++it) {
-            if (isSecretName(it.key())) {
+            if (isSecretName(it.key()) || (playerRecord && it.key() == "id")) {
                 it.value() = it.value().is_string() ? engine::trace::mask(it.value().get<std::string>())
                                                     : engine::trace::mask("*");
             } else {
-                maskInPlace(it.value());
+                maskInPlace(it.value(), isPlayerRecordName(it.key()));
             }
         }
     } else if (value.is_array()) {
-        for (auto& item : value) maskInPlace(item);
+        for (auto& item : value) maskInPlace(item, playerRecord);
     }
 }
 
@@ -56,7 +62,10 @@ bool isSecretName(std::string_view name) {
                                                   "email",    "telephone", "phone",
                                                   // names, birth date, address and bank data of personal forms
                                                   "forename", "surname", "firstname", "lastname", "birth",
-                                                  "street", "postalcode", "postcode", "accountholder", "iban"};
+                                                  "street", "postalcode", "postcode", "accountholder", "iban",
+                                                  // the ids that tell a player or the device apart
+                                                  "deviceid", "device_id", "userid", "user_id", "playerid",
+                                                  "advertisingid", "uniqueid", "username", "nickname"};
     static constexpr std::string_view kWholeNames[] = {"sid", "pw", "pwd", "bic", "zip", "city", "state", "iso", "country"};
     if (std::find(std::begin(kWholeNames), std::end(kWholeNames), n) != std::end(kWholeNames)) return true;
     return std::any_of(std::begin(kParts), std::end(kParts), [&](std::string_view p) { return n.find(p) != std::string::npos; });

@@ -26,6 +26,7 @@ struct ApiManager::Call {
     ReplyFn onError;
     int retryCount = 0;  // this call's own
     bool bareReplies = false;
+    servicewire::Retry retry = servicewire::Retry::Automatic;
     // A retry posts only within the login the call was made in.
     LoginSession::Token session = loginSession->token();
 };
@@ -37,20 +38,25 @@ void ApiManager::request(const std::string& name, ReplyFn onComplete, ReplyFn on
     requestWith(name, std::move(onComplete), std::move(onError), data, false);
 }
 
+void ApiManager::requestOnce(const std::string& name, ReplyFn onComplete, ReplyFn onError,
+                             const nlohmann::json& data) {
+    requestWith(name, std::move(onComplete), std::move(onError), data, false, servicewire::Retry::Never);
+}
+
 void ApiManager::requestAcceptingBareReplies(const std::string& name, ReplyFn onComplete, ReplyFn onError,
                                              const nlohmann::json& data) {
     requestWith(name, std::move(onComplete), std::move(onError), data, true);
 }
 
 void ApiManager::requestWith(const std::string& name, ReplyFn onComplete, ReplyFn onError, const nlohmann::json& data,
-                             bool bareReplies) {
+                             bool bareReplies, servicewire::Retry retry) {
     nlohmann::json message = servicewire::idsMessage();
     if (data.is_object()) {
         for (const auto& [key, value] : data.items()) message[key] = value;
     } else if (!data.is_null()) {
         engine::log::warn("service " + name + ": the operation fields are not a table and are not sent");
     }
-    start(name, message, std::move(onComplete), std::move(onError), bareReplies);
+    start(name, message, std::move(onComplete), std::move(onError), bareReplies, retry);
 }
 
 void ApiManager::requestAnonym(const std::string& name, ReplyFn onComplete, ReplyFn onError,
@@ -59,7 +65,7 @@ void ApiManager::requestAnonym(const std::string& name, ReplyFn onComplete, Repl
 }
 
 void ApiManager::start(const std::string& name, const nlohmann::json& message, ReplyFn onComplete, ReplyFn onError,
-                       bool bareReplies) {
+                       bool bareReplies, servicewire::Retry retry) {
     if (!servicewire::isSafeServicePath(name)) {
         engine::log::error("refused to call the service path \"" + name + "\"");
         if (onError) onError(nullptr);
@@ -67,13 +73,16 @@ void ApiManager::start(const std::string& name, const nlohmann::json& message, R
     }
     auto call = std::make_shared<Call>(Call{name, message, std::move(onComplete), std::move(onError), 0});
     call->bareReplies = bareReplies;
+    call->retry = retry;
     post(call);
 }
 
 void ApiManager::post(const std::shared_ptr<Call>& call) {
     engine::log::info("INFO: Calling Web Service: " + call->path);
     std::weak_ptr<int> alive = alive_;
-    (void)engine::net::request(servicewire::buildRequest(call->path, call->message, servicewire::kServiceTimeoutMs),
+    auto request = servicewire::buildRequest(call->path, call->message, servicewire::kServiceTimeoutMs);
+    request.sendOnce = call->retry == servicewire::Retry::Never;
+    (void)engine::net::request(std::move(request),
                                [this, alive, call](const engine::net::HttpResult& result) {
                                    if (alive.expired()) return;
                                    onAnswer(call, result);
@@ -88,6 +97,12 @@ void ApiManager::onAnswer(const std::shared_ptr<Call>& call, const engine::net::
     }
     if (servicewire::isTransportFailure(result)) {
         servicewire::traceAnswer(kRoad, call->path, result.status, std::nullopt, "transport");
+        if (call->retry == servicewire::Retry::Never) {
+            engine::log::warn("service " + call->path + ": no answer; it is not sent again, its outcome is unknown");
+            firebaseManager->trackEvent("service_error", {{"status", "transport"}, {"service", call->path}}, kCategory);
+            if (call->onError) call->onError(servicewire::outcomeUnknownReply());
+            return;
+        }
         if (++call->retryCount >= kAlertFromFailure) {
             servicealerts::showServiceUnavailable([this, alive, call] {
                 if (alive.expired() || !LoginSession::isLive(call->session)) return;

@@ -86,6 +86,10 @@ public:
     // which then reaches onComplete as it is (other callers see a failure).
     void requestAcceptingBareReplies(const std::string& name, ReplyFn onComplete, ReplyFn onError,
                                      const nlohmann::json& data);
+    // The same call sent once: a transport failure (no answer, a time-out, a
+    // 504) is not posted again but answers onError(outcomeUnknownReply()),
+    // for calls that spend without a receipt id the server could match.
+    void requestOnce(const std::string& name, ReplyFn onComplete, ReplyFn onError, const nlohmann::json& data);
     // Posts `data` as it is, without the ids.
     void requestAnonym(const std::string& name, ReplyFn onComplete, ReplyFn onError, const nlohmann::json& data);
 
@@ -94,9 +98,9 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 
     void requestWith(const std::string& name, ReplyFn onComplete, ReplyFn onError, const nlohmann::json& data,
-                     bool bareReplies);
+                     bool bareReplies, servicewire::Retry retry = servicewire::Retry::Automatic);
     void start(const std::string& name, const nlohmann::json& message, ReplyFn onComplete, ReplyFn onError,
-               bool bareReplies = false);
+               bool bareReplies = false, servicewire::Retry retry = servicewire::Retry::Automatic);
     void post(const std::shared_ptr<Call>& call);
     void onAnswer(const std::shared_ptr<Call>& call, const engine::net::HttpResult& result);
 };

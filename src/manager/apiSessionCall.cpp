@@ -18,10 +18,13 @@ void apiSessionCall(const std::string& path, const nlohmann::json& fields,
                           context, bareReplies);
 }
 
-void apiSessionCallReading(const std::string& path, const nlohmann::json& fields,
-                           std::function<void(const nlohmann::json& reply)> onReply,
-                           std::function<void(const nlohmann::json& reply)> onFailure, const std::string& context,
-                           bool bareReplies) {
+namespace {
+
+enum class Road { Plain, BareReplies, Once };
+
+void sessionCall(const std::string& path, const nlohmann::json& fields,
+                 std::function<void(const nlohmann::json& reply)> onReply,
+                 std::function<void(const nlohmann::json& reply)> onFailure, const std::string& context, Road road) {
     const auto session = loginSession->token();
     auto onSuccess = [session, path, onReply = std::move(onReply)](const nlohmann::json& reply) {
         if (!LoginSession::isLive(session)) return engine::log::debug(path + " of an ended login dropped");
@@ -32,6 +35,26 @@ void apiSessionCallReading(const std::string& path, const nlohmann::json& fields
         engine::log::warn(context + ": " + path + " failed");
         if (onFailure) onFailure(reply);
     };
-    if (bareReplies) return apiManager->requestAcceptingBareReplies(path, std::move(onSuccess), std::move(onError), fields);
-    apiManager->request(path, std::move(onSuccess), std::move(onError), fields);
+    switch (road) {
+        case Road::BareReplies:
+            return apiManager->requestAcceptingBareReplies(path, std::move(onSuccess), std::move(onError), fields);
+        case Road::Once: return apiManager->requestOnce(path, std::move(onSuccess), std::move(onError), fields);
+        case Road::Plain: return apiManager->request(path, std::move(onSuccess), std::move(onError), fields);
+    }
+}
+
+}  // namespace
+
+void apiSessionCallReading(const std::string& path, const nlohmann::json& fields,
+                           std::function<void(const nlohmann::json& reply)> onReply,
+                           std::function<void(const nlohmann::json& reply)> onFailure, const std::string& context,
+                           bool bareReplies) {
+    sessionCall(path, fields, std::move(onReply), std::move(onFailure), context,
+                bareReplies ? Road::BareReplies : Road::Plain);
+}
+
+void apiSessionSpendOnce(const std::string& path, const nlohmann::json& fields,
+                         std::function<void(const nlohmann::json& reply)> onReply,
+                         std::function<void(const nlohmann::json& reply)> onFailure, const std::string& context) {
+    sessionCall(path, fields, std::move(onReply), std::move(onFailure), context, Road::Once);
 }

@@ -23,6 +23,9 @@ struct RealVuzidiPayoutErrors {
     int INSUFFICIENT_FUNDS = 1002;
     int ERROR_WHILE_BOOKING = 1004;
     int NOT_OLD_ENOUGHT = 1005;
+    // The app's own: the payout got no answer, so whether it was booked is
+    // not known (it is never sent again on its own).
+    int OUTCOME_UNKNOWN = -1;
 };
 struct RealVuzidiTeaserState {
     const char* REAL_MONEY_ENTER = "real-money-enter";

@@ -41,6 +41,8 @@ void StoreManager::purchase(const std::string& storeProductId, const std::option
     backEnd().purchase({storeProductId, backendProductId, shoppingCartId, noAfterBuyLayer}, std::move(callback));
 }
 
+bool StoreManager::isPurchaseUnderWay() const { return backEnd_ && backEnd_->isPurchaseUnderWay(); }
+
 void StoreManager::loadAdditionalProducts(const std::vector<std::string>& ids, std::function<void()> callback) {
     backEnd().loadAdditionalProducts(ids, std::move(callback));
 }

@@ -32,6 +32,8 @@ public:
                   const std::optional<std::string>& shoppingCartId = {}, bool noAfterBuyLayer = false,
                   PurchaseCallback callback = {});
     void loadAdditionalProducts(const std::vector<std::string>& ids, std::function<void()> callback = {});
+    // See StorePurchaseFlow::isPurchaseUnderWay; false without a back end.
+    bool isPurchaseUnderWay() const;
     std::string getProductPrice(const std::string& storeProductId);
     std::string getProductPriceRaw(const std::string& storeProductId);
     std::string getProductCurrency(const std::string& storeProductId);

@@ -256,8 +256,14 @@ bool UiManager::onDevicePressBackButton() {
     } else if (offerParserManager->isOfferVisible()) {
         offerParserManager->hideOffer();
     } else if (isOverlayOnTop()) {
-        // Also while scene changes are blocked: closing is never refused.
-        hideOverlay();
+        // Also while scene changes are blocked; only a screen whose purchase
+        // or collect is under way stays, until its answer is shown.
+        if (auto top = getCurrentOverlay(); top && top->isBusy()) {
+            engine::log::info("back key: " + getCurrentOverlayName().value_or("") +
+                              " is waiting for the server and stays open");
+        } else {
+            hideOverlay();
+        }
     } else if (dataManager->getLastScreen() == "webLayer") {
         webLayer->close();
     } else {

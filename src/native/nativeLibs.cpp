@@ -55,6 +55,10 @@ std::string makeFallbackId(const std::string& bundleId) {
 
 void NativeLibs::guarded(const char* operation, const std::function<void()>& call) {
     if (!plugin().present()) return;
+    protectedCall(operation, call);
+}
+
+void NativeLibs::protectedCall(const char* operation, const std::function<void()>& call) {
     try {
         call();
     } catch (const std::exception& e) {
@@ -75,7 +79,9 @@ void NativeLibs::showInfoPointer(double x, double y, double pointerWidth) {
 
 void NativeLibs::showBubbleDialog(const std::string& text, const std::string& btn1Text, const std::string& btn2Text,
                                   double x, double y, const std::string& pointer) {
-    guarded("showBubbleDialog", [&] { plugin().showBubbleDialog(text, btn1Text, btn2Text, x, y, pointer); });
+    // Without the plug-in its stand-in asks with an alert, which answers as
+    // the plug-in would: the tutorial's skip question needs an answer.
+    protectedCall("showBubbleDialog", [&] { plugin().showBubbleDialog(text, btn1Text, btn2Text, x, y, pointer); });
 }
 
 void NativeLibs::hideTextBubble() {
@@ -85,7 +91,7 @@ void NativeLibs::hideInfoPointer() {
     guarded("hideInfoPointer", [] { plugin().hideInfoPointer(); });
 }
 void NativeLibs::hideBubbleDialog() {
-    guarded("hideBubbleDialog", [] { plugin().hideBubbleDialog(); });
+    protectedCall("hideBubbleDialog", [] { plugin().hideBubbleDialog(); });
 }
 
 void NativeLibs::callJSGetGameSessionZurivud(std::optional<std::int64_t> webViewId) {

@@ -65,7 +65,10 @@ public:
     void showGoogleSignIn();
 
 private:
+    // Only while the plug-in is present; a failing call is logged.
     void guarded(const char* operation, const std::function<void()>& call);
+    // Present or not (the plug-in's stand-in answers); a failing call is logged.
+    void protectedCall(const char* operation, const std::function<void()>& call);
 };
 
 extern engine::Global<NativeLibs> nativeLibs;

@@ -1,4 +1,4 @@
-#include "tests/app/BarLayoutCheck.h"
+#include "app/BarLayoutCheck.h"
 
 #include <fstream>
 #include <functional>

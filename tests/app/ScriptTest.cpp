@@ -18,6 +18,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Group.h"
+#include "engine/display/Image.h"
+#include "engine/files/FileSystem.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Text.h"
@@ -26,6 +28,10 @@
 #include "engine/platform/alerts/Alerts.h"
 #include "engine/platform/native/TextInput.h"
 #include "engine/platform/native/WebView.h"
+#include "engine/render/Picture.h"
+#include "engine/render/PictureIo.h"
+#include "engine/scene/DisplayMetrics.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/text/FontCatalog.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/eventManager.h"
@@ -271,6 +277,9 @@ struct ContentCase {
 TEST_F(ScriptTest, StrictRunsFailOnTheFirstContentFaultAndOnlyOnFaults) {
     const auto showText = [](const char* text, bool visible) {
         auto panel = engine::Group::create(engine::stage().sceneLayer().get());
+        // On the screen, so that only its content is at fault.
+        const auto& m = engine::displayMetrics();
+        panel->setPosition(m.screenOriginX + m.actualContentWidth / 2, m.screenOriginY + m.actualContentHeight / 2);
         panel->setVisible(visible);
         engine::Text::create(panel.get(), {.text = text});
     };
@@ -341,6 +350,81 @@ public:
         engine::Text::create(view().get(), {.text = "teaser " + slug});
     }
 };
+
+// A screen of the runner's own per layout rule: a strict run fails at its
+// look with that rule, and the screen that breaks none passes.
+TEST_F(ScriptTest, AStrictRunFailsOnEachLayoutRule) {
+    const auto& m = engine::displayMetrics();
+    const double left = m.screenOriginX, top = m.screenOriginY;
+    const double right = left + m.actualContentWidth, bottom = top + m.actualContentHeight;
+    const double cx = (left + right) / 2, cy = (top + bottom) / 2;
+    const auto layer = [] { return engine::stage().sceneLayer().get(); };
+    const auto button = [&](const char* name, double x, double y) {
+        auto b = engine::Rect::create(layer(), x, y, 40, 20);
+        b->setName(name);
+        b->addTapListener([](const engine::TapEvent&) { return true; });
+    };
+    const auto text = [&](const char* shown, double x, double y) {
+        auto t = engine::Text::create(layer(), {.text = shown, .x = x, .y = y, .fontSize = 12});
+        t->setName(shown);
+    };
+    struct LayoutCase {
+        const char* what;
+        std::function<void()> make;
+        const char* failure;  // the start of it
+    };
+    const std::vector<LayoutCase> cases = {
+        {"a screen that breaks no rule",
+         [&] {
+             button("play", cx, cy);
+             text("Spielen", cx, cy - 40);
+         },
+         ""},
+        {"a button under a panel",
+         [&] {
+             button("sound", cx, cy);
+             engine::Rect::create(layer(), cx, cy, 120, 60)->setName("tabs");
+         },
+         "step 1: layout fault: covered \"sound\": sound at"},
+        {"a button off the screen", [&] { button("roll", right, cy); },
+         "step 1: layout fault: off-screen \"roll\": 50 % of roll at"},
+        {"a list below the screen's end",
+         [&] {
+             engine::widgets::ScrollView::create(layer(), {.left = left, .top = cy, .width = 100, .height = bottom - top})
+                 ->setName("history");
+         },
+         "step 1: layout fault: scroll-off-screen \"history\": the scroll view history at"},
+        {"a text over a text",
+         [&] {
+             text("Gültig am 31. Dezember", cx, cy);
+             text("Möchtest du kaufen?", cx, cy + 4);
+         },
+         "step 1: layout fault: texts-overlap \"Gültig am 31. Dezember\""},
+        {"a flat stand-in picture",
+         [&] {
+             auto block = engine::Picture::create(40, 40);
+             std::fill(block->data(), block->data() + block->byteSize(), std::uint8_t{0xff});
+             block->markDirty();
+             const auto flat = engine::files().pathFor("flat.png", engine::BaseDir::Documents);
+             ASSERT_TRUE(flat && engine::writePicture(*block, *flat));
+             auto image = engine::Image::create(layer(), "flat.png", engine::BaseDir::Documents, 20, 20);
+             ASSERT_TRUE(image);
+             image->setPosition(cx, cy);
+             image->setName("prize");
+         },
+         "step 1: layout fault: placeholder \"prize\": a flat stand-in picture at"},
+    };
+    const std::string tree = (dataDir() / "tree.json").string();
+    for (const auto& c : cases) {
+        engine::resetApp();
+        c.make();
+        hooks_ = {.strictContent = true};
+        const std::string failure = run(fmt::format(R"([{{"action": "dump-tree", "file": "{}"}}])", tree));
+        EXPECT_EQ(failure.substr(0, std::string(c.failure).size()), c.failure) << c.what << ": " << failure;
+        if (!*c.failure) EXPECT_EQ(failure, "") << c.what;
+        runner_.reset();
+    }
+}
 
 struct OpenCase {
     const char* script;

@@ -158,7 +158,7 @@ glimmora_add_test(NAME derby_service_test
   SOURCES
     socket/SocketTestBase.cpp
     channelrace/DerbyServiceTest.cpp
-  LIBS system_shell net_test_server)
+  LIBS system_shell net_test_server fmt::fmt)
 # the gold rush's records and its race service against the test server:
 # the start roads, the match, the boost, the finish, the next round, a logout;
 # its layers, race frame and the standalone competition socket
@@ -169,7 +169,7 @@ glimmora_add_test(NAME gold_rush_service_test
     channelrace/GoldRushMatchArrivalsTest.cpp
     channelrace/GoldRushViewsTest.cpp
     channelrace/GoldRushResultTest.cpp
-  LIBS system_shell net_test_server)
+  LIBS system_shell net_test_server fmt::fmt)
 # the feature cards of the older super teasers on the test host, and the
 # seasonal scrapbook cards with the confetti cannon they fire
 glimmora_add_test(NAME feature_superteasers_test

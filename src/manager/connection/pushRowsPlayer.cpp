@@ -20,6 +20,7 @@
 #include "src/manager/gameManager.h"
 #include "src/view/events-v2/golden-hour/goldenHourManager.h"
 #include "src/manager/journeyManager.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/multiWheelManager.h"
 #include "src/view/premiumshop/manager.h"
@@ -76,7 +77,12 @@ const json& winRecord(const json& message) {
 void onNewBiggestWin(const json& message) {
     const auto win = NewBiggestWinVO::fromServer(winRecord(message));
     const json params = win.toJson();
-    bigWinnerWinOverlay::preloadAssets(params, [params] { queueOverlay(bigWinnerWinOverlay::kName, params); });
+    // The pictures may arrive after a logout: the record is the ended
+    // login's and opens nothing in the next one.
+    bigWinnerWinOverlay::preloadAssets(params, [params, session = loginSession->token()] {
+        if (!LoginSession::isLive(session)) return engine::log::debug("the biggest win of an ended login is dropped");
+        queueOverlay(bigWinnerWinOverlay::kName, params);
+    });
     dataManager->setBiggestWin(win.winAmount);
 }
 

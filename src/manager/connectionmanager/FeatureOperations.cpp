@@ -6,6 +6,8 @@
 #include "src/manager/connectionManager.h"
 #include "src/manager/connectionmanager/Operation.h"
 #include "src/manager/dataManager.h"
+#include "engine/core/Log.h"
+#include "src/manager/loginSession.h"
 
 using nlohmann::json;
 using F = OnFailure;
@@ -29,7 +31,8 @@ const Operation opGetRoadToVegasIndex{"journey2/index", {}};
 const Operation opStartRoadToVegas{"journey2/startJourney", {}};
 const Operation opGetProgressRoadToVegas{"journey2/getProgress", {}};
 const Operation opResetRoadToVegas{"journey2/reset", {}};
-const Operation opRestartJourneyByChips{"journey2/buyChipsRestart", {}};
+const Operation opRestartJourneyByChips{"journey2/buyChipsRestart", {}, nullptr, OnFailure::PassThrough, nullptr,
+                                        false, servicewire::Retry::Never};
 const Operation opStartTaskRoadToVegas{"journey2/startTask", {"taskId"}};
 const Operation opForceStartTaskRoadToVegas{"journey2/forceStartTask", {"taskId"}};
 const Operation opCancelTaskRoadToVegas{"journey2/cancelTask", {"taskId"}};
@@ -86,7 +89,8 @@ const Operation opLeagueMyLoadRanking{"league/rankingByUser", {"limit"}, "Reques
                                       F::CallbackNothing, "ranking"};
 const Operation opTheWallGetData{"thewall/data", {}};
 const Operation opTheWallPlayNormalMode{"thewall/play", {"positions"}};
-const Operation opTheWallRiskBet{"thewall/setRiskBet", {"betStep", "betAmount"}};
+const Operation opTheWallRiskBet{"thewall/setRiskBet", {"betStep", "betAmount"}, nullptr, OnFailure::PassThrough,
+                                 nullptr, false, servicewire::Retry::Never};
 const Operation opTheWallPlayRiskMode{"/thewall/playRiskMode", {"positions"}};
 
 const json& path(const json& record, std::string_view a, std::string_view b) {
@@ -115,12 +119,12 @@ void FeatureOperations::cancelChallenge(const Value& configId, const Value& chal
 void FeatureOperations::collectStars(const Value& configId, const Value& journeyConfigId, ReplyFn cb, ReplyFn err) {
     self().doRequestService(
         opCollectStars.path, operationMessage(opCollectStars, {journeyConfigId, configId}),
-        [this, cb](const json& reply) {
+        forThisLogin(opCollectStars.path, [this, cb](const json& reply) {
             const json& challenge = engine::json::field(reply, "challenge");
             dataManager->setWallet(engine::json::field(challenge, "balance"));
             self()._dispatchChangeEvent(false);
             if (cb) cb(challenge);
-        },
+        }),
         failureHandler(opCollectStars, cb, std::move(err)));
 }
 
@@ -131,11 +135,11 @@ void FeatureOperations::getChallengeProgress(ReplyFn cb, ReplyFn err) {
 void FeatureOperations::claimJackpot(const Value& configId, ReplyFn cb, ReplyFn err) {
     self().doRequestService(
         opClaimJackpot.path, operationMessage(opClaimJackpot, {configId}),
-        [this, cb](const json& reply) {
+        forThisLogin(opClaimJackpot.path, [this, cb](const json& reply) {
             dataManager->setWallet(path(reply, "jackpot", "balance"));
             self()._dispatchChangeEvent(false);
             if (cb) cb(reply);
-        },
+        }),
         failureHandler(opClaimJackpot, cb, std::move(err)));
 }
 
@@ -214,11 +218,11 @@ void FeatureOperations::playRiskGame(const Value& configId, ReplyFn cb) {
 void FeatureOperations::collectStageReward(const Value& configId, const Value& stageId, ReplyFn cb) {
     self().doRequestService(
         opCollectStageReward.path, operationMessage(opCollectStageReward, {stageId, configId}),
-        [cb](const json& reply) {
+        forThisLogin(opCollectStageReward.path, [cb](const json& reply) {
             const json& balance = path(reply, "stageReward", "balance");
             if (balance.is_number() && balance.get<double>() > 0) dataManager->setWallet(balance);
             if (cb) cb(reply);
-        },
+        }),
         failureHandler(opCollectStageReward, cb, {}));
 }
 
@@ -237,14 +241,14 @@ void FeatureOperations::resetHiddenGroup(const Value& configId, const Value& gro
 void FeatureOperations::collectGroupReward(const Value& configId, const Value& groupId, ReplyFn cb) {
     self().doRequestService(
         opCollectGroupReward.path, operationMessage(opCollectGroupReward, {groupId, configId}),
-        [cb](const json& reply) {
+        forThisLogin(opCollectGroupReward.path, [cb](const json& reply) {
             const json& reward = path(reply, "groupReward", "reward");
             if (reward.is_null()) return;
             const json& chips = engine::json::field(reward, "chips");
             double added = chips.is_number() ? chips.get<double>() : 0;
             dataManager->setWallet(static_cast<double>(dataManager->getWallet()) + added);
             if (cb) cb(chips);
-        },
+        }),
         failureHandler(opCollectGroupReward, cb, {}));
 }
 
@@ -313,7 +317,11 @@ void FeatureOperations::claimWin(const char* servicePath, const char* field, con
     if (!amount.is_null()) message[field] = amount;
     self().doRequestService(
         servicePath, message,
-        [this, cb](const json& reply) {
+        [this, cb, session = loginSession->token()](const json& reply) {
+            // The ended login's wallet is not the next player's.
+            if (!LoginSession::isLive(session)) {
+                return engine::log::debug("a claim answer of an ended login is dropped");
+            }
             const json& wallet = path(reply, "user", "wallet");
             if (wallet.is_object()) {
                 dataManager->setWallet(engine::json::field(wallet, "chips"));
@@ -322,8 +330,8 @@ void FeatureOperations::claimWin(const char* servicePath, const char* field, con
             if (cb) cb(true);
             self()._dispatchChangeEvent();
         },
-        [cb](const json&) {
-            if (cb) cb(false);
+        [cb, session = loginSession->token()](const json&) {
+            if (cb && LoginSession::isLive(session)) cb(false);
         });
 }
 

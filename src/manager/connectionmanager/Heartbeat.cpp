@@ -14,6 +14,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/deviceConfigManager.h"
 #include "src/manager/firebaseManager.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/uiManager.h"
 
@@ -100,17 +101,29 @@ void Heartbeat::doHeartBeat(HeartbeatCallback callback, bool isLogin) {
     ++heartbeatRequests;
     std::weak_ptr<int> alive = alive_;
     auto shared = std::make_shared<HeartbeatCallback>(std::move(callback));
+    // The answer is the asking login's: after its end none of its steps may
+    // run, nor a call go out with the ended session's id.
+    const auto session = loginSession->token();
+    auto current = [alive, session](bool endsTheSession) {
+        if (alive.expired()) return false;
+        if (LoginSession::isLive(session) || endsTheSession) return true;
+        engine::log::debug("the heartbeat answer of an ended login is dropped");
+        return false;
+    };
     self().doRequestServiceTakingReply(
         kService, body,
-        [this, alive, shared, isLogin](nlohmann::json&& reply) {
-            if (!alive.expired()) onHeartbeatReply(std::move(reply), *shared, isLogin);
+        [this, current, shared, isLogin, session](nlohmann::json&& reply) {
+            if (current(false)) onHeartbeatReply(std::move(reply), *shared, isLogin, session);
         },
-        [this, alive, shared, isLogin](const nlohmann::json& reply) {
-            if (!alive.expired()) onHeartbeatError(reply, *shared, isLogin);
+        // A lost session ends the login before this callback: its report and
+        // the caller's answer belong to that very end.
+        [this, current, shared, isLogin](const nlohmann::json& reply) {
+            if (current(servicewire::isSessionLost(reply))) onHeartbeatError(reply, *shared, isLogin);
         });
 }
 
-void Heartbeat::onHeartbeatReply(nlohmann::json&& reply, const HeartbeatCallback& callback, bool isLogin) {
+void Heartbeat::onHeartbeatReply(nlohmann::json&& reply, const HeartbeatCallback& callback, bool isLogin,
+                                 const LoginSession::Token& session) {
     applyReply(reply, isLogin);
     step(39);
     auto finish = [this, callback, isLogin](const nlohmann::json& answered) {
@@ -126,8 +139,8 @@ void Heartbeat::onHeartbeatReply(nlohmann::json&& reply, const HeartbeatCallback
     // for the caller.
     std::weak_ptr<int> alive = alive_;
     auto kept = std::make_shared<nlohmann::json>(std::move(reply));
-    _handleUpdate(*kept, [alive, kept, finish] {
-        if (!alive.expired()) finish(*kept);
+    _handleUpdate(*kept, [alive, session, kept, finish] {
+        if (!alive.expired() && LoginSession::isLive(session)) finish(*kept);
     });
 }
 

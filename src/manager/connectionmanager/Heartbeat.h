@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -60,7 +61,8 @@ public:
     // failure table. Public for the fuzz target, which has no server.
     // Applying takes the reply's event list over for the event manager, so
     // the callback gets the reply without "events".
-    void onHeartbeatReply(nlohmann::json&& reply, const HeartbeatCallback& callback, bool isLogin);
+    void onHeartbeatReply(nlohmann::json&& reply, const HeartbeatCallback& callback, bool isLogin,
+                          const std::weak_ptr<const void>& session);
     void onHeartbeatError(const nlohmann::json& reply, const HeartbeatCallback& callback, bool isLogin);
 
     // Heartbeats posted so far (tests read it).

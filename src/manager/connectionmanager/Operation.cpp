@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "src/manager/connectionmanager/ServiceRequestCore.h"
 #include "src/manager/googleAnalyticsManager.h"
+#include "src/manager/loginSession.h"
 
 nlohmann::json operationMessage(const Operation& operation, const std::vector<nlohmann::json>& values) {
     nlohmann::json message = servicewire::idsMessage();
@@ -14,6 +15,15 @@ nlohmann::json operationMessage(const Operation& operation, const std::vector<nl
         if (!values[i].is_null()) message[operation.fields[i]] = values[i];
     }
     return message;
+}
+
+servicewire::ReplyFn forThisLogin(const char* path, servicewire::ReplyFn fn) {
+    return [path, session = loginSession->token(), fn = std::move(fn)](const nlohmann::json& reply) {
+        if (!LoginSession::isLive(session)) {
+            return engine::log::debug(std::string("the answer of ") + path + " for an ended login is dropped");
+        }
+        if (fn) fn(reply);
+    };
 }
 
 void trackOperationError(const char* label, const nlohmann::json& reply) {
@@ -55,5 +65,5 @@ void runOperation(ServiceRequestCore& core, const Operation& operation, const st
         cb(it == reply.end() ? nlohmann::json() : *it);
     };
     core.doRequestService(operation.path, operationMessage(operation, values), std::move(onResult),
-                          std::move(onError), operation.firstWithoutTimeout);
+                          std::move(onError), operation.firstWithoutTimeout, operation.retry);
 }

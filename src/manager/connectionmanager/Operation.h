@@ -28,6 +28,8 @@ struct Operation {
     OnFailure failure = OnFailure::PassThrough;
     const char* replyPart = nullptr;
     bool firstWithoutTimeout = false;
+    // Spends without a receipt id: a failed transport is not posted again.
+    servicewire::Retry retry = servicewire::Retry::Automatic;
 };
 
 // The ids with each field whose value is not null.
@@ -38,6 +40,11 @@ void runOperation(ServiceRequestCore& core, const Operation& operation, const st
 
 // The failure side alone, for operations that handle success themselves.
 servicewire::ReplyFn failureHandler(const Operation& operation, servicewire::ReplyFn cb, servicewire::ReplyFn err);
+
+// A success callback that writes the player's data (the wallet above all)
+// and runs only while the login that made the call lasts: the answer of an
+// ended login is not the next player's.
+servicewire::ReplyFn forThisLogin(const char* path, servicewire::ReplyFn fn);
 
 // The analytics error event of a wrapped operation.
 void trackOperationError(const char* label, const nlohmann::json& reply);

@@ -317,7 +317,7 @@ void ServiceOperations::collectBonus(const std::string& bonusType, std::function
 void ServiceOperations::doShopBonus(ReplyFn cb, ReplyFn err) {
     self().doRequestService(
         opDoShopBonus.path, operationMessage(opDoShopBonus, {}),
-        [this, cb](const json& reply) {
+        forThisLogin(opDoShopBonus.path, [this, cb](const json& reply) {
             if (cb) cb(reply);
             const json& bonus = engine::json::getObject(reply, "bonus", "bonuses/triggerDailyShopBonus");
             if (!bonus.is_object()) return;
@@ -325,7 +325,7 @@ void ServiceOperations::doShopBonus(ReplyFn cb, ReplyFn err) {
             if (engine::json::getNumber(bonus, "booked", 0, "bonus") > 0) shopManager->setCollectAndBooked(true);
             dataManager->setWallet(engine::json::field(bonus, "balance"));
             self()._dispatchChangeEvent();
-        },
+        }),
         failureHandler(opDoShopBonus, {}, std::move(err)));
 }
 
@@ -481,14 +481,14 @@ void ServiceOperations::sendDetailsNew(const Value& params, ReplyFn cb, ReplyFn 
 void ServiceOperations::getAlternateChips(const Value& amount, ReplyFn cb, const Value& winId) {
     self().doRequestService(
         opGetAlternateChips.path, operationMessage(opGetAlternateChips, {winId}),
-        [this, amount, cb = std::move(cb)](const json& reply) {
+        forThisLogin(opGetAlternateChips.path, [this, amount, cb = std::move(cb)](const json& reply) {
             const json& chips = engine::json::field(engine::json::field(engine::json::field(reply, "user"), "wallet"),
                                                     "chips");
             auto base = asNumber(chips);
             dataManager->setWallet(base ? json(*base + asNumber(amount).value_or(0)) : json());
             self()._dispatchChangeEvent();
             if (cb) cb(nullptr);
-        },
+        }),
         [](const json&) {
             uiManager->hideWaitBlocker();
             googleAnalyticsManager->trackError("Alternative Chips", "Error", 0);

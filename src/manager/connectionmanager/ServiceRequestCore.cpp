@@ -24,6 +24,9 @@ struct ServiceRequestCore::Call {
     nlohmann::json message;
     servicewire::TakeReplyFn onResult;
     ReplyFn onError;
+    servicewire::Retry retry = servicewire::Retry::Automatic;
+    // A lost session reported for an ended login is not the next login's.
+    LoginSession::Token session = loginSession->token();
 };
 
 struct ServiceRequestCore::State {
@@ -42,28 +45,32 @@ nlohmann::json& ServiceRequestCore::lastCachedRequests() {
 int ServiceRequestCore::serviceRetryCount() const { return core_->retryCount; }
 
 void ServiceRequestCore::doRequestService(const std::string& serviceName, const nlohmann::json& message,
-                                          ReplyFn onResult, ReplyFn onError, bool ignoreTimeout) {
+                                          ReplyFn onResult, ReplyFn onError, bool ignoreTimeout,
+                                          servicewire::Retry retry) {
     servicewire::TakeReplyFn taking;
     if (onResult) taking = std::move(onResult);  // an empty one stays empty
-    doRequestServiceTakingReply(serviceName, message, std::move(taking), std::move(onError), ignoreTimeout);
+    doRequestServiceTakingReply(serviceName, message, std::move(taking), std::move(onError), ignoreTimeout, retry);
 }
 
 void ServiceRequestCore::doRequestServiceTakingReply(const std::string& serviceName, const nlohmann::json& message,
                                                      servicewire::TakeReplyFn onResult, ReplyFn onError,
-                                                     bool ignoreTimeout) {
+                                                     bool ignoreTimeout, servicewire::Retry retry) {
     if (!servicewire::isSafeServicePath(serviceName)) {
         engine::log::error("refused to call the service path \"" + serviceName + "\"");
         if (onError) onError(nullptr);
         return;
     }
-    auto call = std::make_shared<Call>(Call{serviceName, message, std::move(onResult), std::move(onError)});
+    auto call = std::make_shared<Call>(Call{serviceName, message, std::move(onResult), std::move(onError), retry,
+                                            loginSession->token()});
     post(call, ignoreTimeout ? std::nullopt : std::optional<std::int64_t>(servicewire::kServiceTimeoutMs));
 }
 
 void ServiceRequestCore::post(const std::shared_ptr<Call>& call, std::optional<std::int64_t> timeoutMs) {
     apteligentManager->logBreadcrump("Calling Web Service:" + call->path);
     std::weak_ptr<int> alive = alive_;
-    (void)engine::net::request(servicewire::buildRequest(call->path, call->message, timeoutMs),
+    auto request = servicewire::buildRequest(call->path, call->message, timeoutMs);
+    request.sendOnce = call->retry == servicewire::Retry::Never;
+    (void)engine::net::request(std::move(request),
                                [this, alive, call](const engine::net::HttpResult& result) {
                                    if (alive.expired()) return;
                                    onAnswer(call, result);
@@ -104,11 +111,18 @@ void ServiceRequestCore::onAnswer(const std::shared_ptr<Call>& call, const engin
     servicewire::traceAnswer(kRoad, call->path, result.status, status, "failure");
     if (!reply) engine::log::warn("service " + call->path + " answered without a usable body");
     googleAnalyticsManager->trackErrorWithData("Request Error", reply ? *reply : nlohmann::json());
-    if (reply && servicewire::isSessionLost(*reply)) loginLinks->callLogoutError();
+    if (reply && servicewire::isSessionLost(*reply) && LoginSession::isLive(call->session)) {
+        loginLinks->callLogoutError();
+    }
     if (call->onError) call->onError(reply ? *reply : nlohmann::json());
 }
 
 void ServiceRequestCore::onTransportFailure(const std::shared_ptr<Call>& call) {
+    if (call->retry == servicewire::Retry::Never) {
+        engine::log::warn("service " + call->path + ": no answer; it is not sent again, its outcome is unknown");
+        if (call->onError) call->onError(servicewire::outcomeUnknownReply());
+        return;
+    }
     int count = ++core_->retryCount;
     if (count >= kAlertFromFailure) {
         std::weak_ptr<int> alive = alive_;

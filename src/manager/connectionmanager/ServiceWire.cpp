@@ -34,6 +34,12 @@ bool isSafeServicePath(std::string_view path) {
     return !segmentEmpty;
 }
 
+nlohmann::json outcomeUnknownReply() { return {{"outcomeUnknown", true}}; }
+
+bool isOutcomeUnknown(const nlohmann::json& reply) {
+    return reply.is_object() && engine::json::field(reply, "outcomeUnknown") == nlohmann::json(true);
+}
+
 nlohmann::json idsMessage() {
     nlohmann::json message = nlohmann::json::object();
     std::string deviceId = dataManager->getDeviceId();

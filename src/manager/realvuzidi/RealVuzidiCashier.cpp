@@ -159,13 +159,21 @@ void RealVuzidiManager::sendPayoutTransaction(const json& request, Completion on
     fields["amount"] = request["amount"];
     for (const char* key : {"accountHolder", "iban", "bic"}) fields[key] = textOr(engine::json::field(request, key));
     auto done = shared(std::move(onComplete));
-    apiSessionCallReading(
+    // Sent once: the body carries nothing the server could tell a second
+    // post of the same payout by.
+    apiSessionSpendOnce(
         API.EXCHANGE_PAYOUT, fields,
         [done](const json& reply) {
             applyWallets(reply);
             complete(done, true);
         },
-        [done](const json& reply) { complete(done, false, failureCode(reply)); }, kContext);
+        [done](const json& reply) {
+            if (!servicewire::isOutcomeUnknown(reply)) return complete(done, false, failureCode(reply));
+            // A booked payout shows in the withdrawals once the server has it.
+            realVuzidiManager->callTransActionWithdrawsHistory();
+            complete(done, false, RealVuzidiManager::PAYOUT_ERRORS.OUTCOME_UNKNOWN);
+        },
+        kContext);
 }
 
 // --- Transactions ------------------------------------------------------------------

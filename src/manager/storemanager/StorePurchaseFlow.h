@@ -52,6 +52,9 @@ public:
     void purchase(const PurchaseRequest& request, PurchaseCallback callback);
     void loadAdditionalProducts(const std::vector<std::string>& ids, std::function<void()> callback);
     bool isLoading() const { return loadActive_; }
+    // A purchase waits for the game server or the store, or its booking's
+    // close call is under way.
+    bool isPurchaseUnderWay() const { return !pending_.empty() || !booking_.empty(); }
     // "0.00 €", "0" and "€" while the product is not loaded.
     std::string getProductPrice(const std::string& storeProductId) const;
     std::string getProductPriceRaw(const std::string& storeProductId) const;

@@ -54,4 +54,8 @@ public:
     // raise themselves and remove themselves from the display; others need not.
     virtual void toFront() {}
     virtual void removeSelf() {}
+    // A purchase, booking or collect of this screen is on its way to the
+    // server: the back key leaves the screen open, so that what the server
+    // answers, a refusal too, is shown rather than lost.
+    virtual bool isBusy() const { return false; }
 };

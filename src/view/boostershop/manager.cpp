@@ -40,7 +40,8 @@ void loadItems(std::function<void(const json& items)> onComplete) {
 }
 
 void purchaseItem(const json& itemId, std::function<void(const json& reply)> onComplete) {
-    apiManager->request("joker-shop/purchase", inSession(std::move(onComplete)),
+    // Paid in jokers with nothing the server could tell a repeat by: sent once.
+    apiManager->requestOnce("joker-shop/purchase", inSession(std::move(onComplete)),
                         [](const json&) { engine::log::warn("booster shop: joker-shop/purchase failed"); },
                         {{"itemId", itemId}});
 }

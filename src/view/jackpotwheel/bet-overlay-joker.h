@@ -17,6 +17,7 @@ public:
 
     bool isBuyStep() const { return buyStep_; }
     bool isBuying() const { return buying_; }
+    bool isBusy() const override { return buying_; }
 
 private:
     bool buyStep_ = false;

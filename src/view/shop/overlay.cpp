@@ -21,6 +21,7 @@
 #include "src/manager/offerManager.h"
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/shopManager.h"
+#include "src/manager/storeManager.h"
 #include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
@@ -369,6 +370,8 @@ void ShopOverlay::destroyCards() {
     for (const auto& card : cards_) card->destroy();
     cards_.clear();
 }
+
+bool ShopOverlay::isBusy() const { return storeManager.exists() && storeManager->isPurchaseUnderWay(); }
 
 void ShopOverlay::destroy() {
     BaseOverlay::destroy();

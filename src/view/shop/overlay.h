@@ -40,6 +40,8 @@ public:
     void init(const OverlayParams& params) override;
     void present() override;
     void destroy() override;
+    // While a card's purchase is booked the shop stays: its answer shows here.
+    bool isBusy() const override;
 
     // The card entries in row order (separators included), built over the
     // shop's card list: the free card last, nothing from an internal entry on.

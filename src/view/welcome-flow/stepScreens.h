@@ -39,6 +39,7 @@ class StarterOfferScreen : public BaseOverlay {
 public:
     static constexpr const char* kModule = "src.view.welcome-flow.starter-offer";
     void init(const OverlayParams& params) override;
+    bool isBusy() const override { return buying_; }
 
 private:
     static constexpr const char* kCountdownTimer = "starteroffer.countdown";

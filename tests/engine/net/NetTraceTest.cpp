@@ -30,7 +30,7 @@ TEST_P(MaskUrlTest, HidesSecretQueryValues) { EXPECT_EQ(trace::maskUrl(GetParam(
 INSTANTIATE_TEST_SUITE_P(
     NetTrace, MaskUrlTest,
     ::testing::Values(UrlCase{"https://h/p", "https://h/p"},
-                      UrlCase{"https://h/p?userId=7&token=abc", "https://h/p?userId=7&token=***"},
+                      UrlCase{"https://h/p?userId=7&token=abc&lang=en", "https://h/p?userId=***&token=***&lang=en"},
                       UrlCase{"https://h/p?accessToken=a&sessionId=b&session_id=c&password=d&x=",
                               "https://h/p?accessToken=***&sessionId=***&session_id=***&password=***&x="},
                       UrlCase{"wss://h/socket.io/?EIO=4&sid=xyz#frag", "wss://h/socket.io/?EIO=4&sid=***#frag"},
@@ -84,6 +84,27 @@ TEST(NetTrace, MasksEveryPersonalFieldOfTheForms) {
     EXPECT_EQ(kept["id"], 7);
     EXPECT_EQ(kept["status"], "ok") << "whole names match only themselves";
     EXPECT_EQ(kept["cityName"], "x");
+}
+
+// The ids that tell a player or the device apart, as the session ids are:
+// the device, the player's own record and the players a body lists.
+TEST(NetTrace, MasksTheIdsOfThePlayerAndTheDevice) {
+    const json body = {{"deviceId", "V1"},
+                       {"sessionId", "V2"},
+                       {"advertisingId", "V3"},
+                       {"user", {{"id", "V4"}, {"userId", "V5"}, {"level", 3}, {"nickname", "V6"}}},
+                       {"friends", {{{"id", 8}}, {{"id", "V7"}}}},
+                       {"device_id", "V8"},
+                       {"uniqueId", "V9"},
+                       {"gameId", 4},
+                       {"round", {{"id", "round-1"}}}};
+    const json masked = trace::maskJsonBody(body.dump());
+    const std::string text = masked.dump();
+    EXPECT_EQ(text.find("\"V"), std::string::npos) << text;
+    EXPECT_EQ(masked["friends"][0]["id"], "***");
+    EXPECT_EQ(masked["user"]["level"], 3);
+    EXPECT_EQ(masked["gameId"], 4) << "ids of games and rounds are no player's";
+    EXPECT_EQ(masked["round"]["id"], "round-1");
 }
 
 std::vector<std::string> gLines;

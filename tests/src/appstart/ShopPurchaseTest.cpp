@@ -115,4 +115,32 @@ TEST_F(ShopPurchaseTest, TheTopBarsShopButtonSellsAChipsPackageThatIsBooked) {
     EXPECT_TRUE(engine::platform::alerts().shown().empty());
 }
 
+// The back key while the server books the purchase leaves the shop open:
+// the booking's answer then shows as without it. (A rule of its own stands
+// in for the server's booking here, so the wallet is not what is checked.)
+TEST_F(ShopPurchaseTest, TheBackKeyWaitsForTheBooking) {
+    ASSERT_TRUE(startToLobby()) << "the casino start did not end in the lobby";
+    engine::runtime().advance(1000);
+    server().setReply("purchase/playstore/close",
+                      {{"@replies", {{{"delayMs", 500}, {"merge", nlohmann::json::object()}}}}});
+    auto shopButton = named(engine::stage().root(), "mainbar.shop");
+    ASSERT_TRUE(shopButton);
+    ASSERT_TRUE(engine::input::tap(*shopButton));
+    ASSERT_TRUE(runUntil([] { return uiManager->getCurrentOverlayName() == std::string(ShopOverlay::kModule); }));
+    engine::runtime().advance(1000);
+    auto shop = std::dynamic_pointer_cast<ShopOverlay>(uiManager->getCurrentOverlay());
+    ASSERT_TRUE(shop);
+    ASSERT_GE(shop->cards().size(), 4u);
+    auto buy = named(shop->cards()[3]->view(), "card.buy");
+    ASSERT_TRUE(buy);
+    ASSERT_TRUE(engine::input::tap(*buy));
+    ASSERT_TRUE(runUntil([] { return !server().requests("/purchase/playstore/close").empty(); }));
+    EXPECT_TRUE(shop->isBusy());
+    uiManager->onDevicePressBackButton();
+    EXPECT_EQ(uiManager->getCurrentOverlay(), shop) << "the shop stays while the purchase is booked";
+    ASSERT_TRUE(runUntil(
+        [] { return uiManager->getCurrentOverlayName() == std::string(BookedRewardsOverlay::kName); }));
+    EXPECT_EQ(server().requests("/purchase/playstore/close").size(), 1u);
+}
+
 }  // namespace

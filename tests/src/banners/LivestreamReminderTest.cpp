@@ -19,12 +19,15 @@ protected:
         LivestreamBannerFixture::SetUp();
         addPlainOverlay();
         gStreams.clear();
+        // The manager tells of the streams it opens at debug level.
+        engine::log::setMinimumLevel(engine::log::Level::Debug);
         previousSink_ = engine::log::setSink([](engine::log::Level, std::string_view line) {
             if (line.rfind("scrapbookEventManager.showLiveStream ", 0) == 0) gStreams.emplace_back(line);
         });
     }
     void TearDown() override {
         engine::log::setSink(previousSink_);
+        engine::log::setMinimumLevel(engine::log::Level::Info);
         LivestreamBannerFixture::TearDown();
     }
     // The live streams the manager was asked to open.

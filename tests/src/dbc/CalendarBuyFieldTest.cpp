@@ -288,6 +288,43 @@ TEST_F(CalendarBuyFieldTest, NoAndTheCloseButtonWaitForThePurchasesAnswer) {
     EXPECT_TRUE(reachesReward(*view)) << "the bought door is shown";
 }
 
+// The back key while the door is being bought leaves the calendar open: the
+// bought door, or the server's refusal, is shown; then the key closes again.
+TEST_F(CalendarBuyFieldTest, TheBackKeyWaitsForThePurchasesAnswer) {
+    const struct {
+        const char* name;
+        bool bought;
+    } cases[] = {{"bought", true}, {"refused", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        install(stateWith(doorOf(2, kChips), 50));
+        const json reply = c.bought ? answer(stateWith(doorOf(2, kChips, 20, true), 30))
+                                    : answer(json::object(), false, "no");
+        server().setReply(kOpen, delayed(reply, 300));
+        auto* overlay = openCalendar();
+        ASSERT_TRUE(overlay);
+        overlay->showOverlay("buyfield", recordOf(2));
+        auto view = std::dynamic_pointer_cast<dbc::BuyFieldOverlay>(overlay->subView());
+        ASSERT_TRUE(view);
+        tap(view->yesButton());
+        ASSERT_TRUE(view->busy());
+        EXPECT_TRUE(overlay->isBusy());
+        uiManager->onDevicePressBackButton();
+        EXPECT_EQ(uiManager->getCurrentOverlay().get(), overlay) << "the calendar stays while the door is bought";
+        ASSERT_TRUE(engine::runtime().runUntil([&] { return !view->busy(); }, 8000));
+        if (c.bought) {
+            EXPECT_TRUE(reachesReward(*view)) << "the bought door is shown";
+        } else {
+            ASSERT_TRUE(view->layer()) << "the refusal's message";
+            EXPECT_EQ(view->layer()->text()->text(), "no");
+        }
+        uiManager->onDevicePressBackButton();
+        EXPECT_TRUE(engine::runtime().runUntil([] { return !uiManager->getCurrentOverlay(); }, 3000))
+            << "with the answer shown the key closes";
+        engine::runtime().advance(1000);
+    }
+}
+
 TEST_F(CalendarBuyFieldTest, ALogoutWhileThePurchaseRunsEndsTheViewAndResumesTheAutomaticStart) {
     install(stateWith(doorOf(2, kChips), 50));
     const json bought = answer(stateWith(doorOf(2, kChips, 20, true), 30));

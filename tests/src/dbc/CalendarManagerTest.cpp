@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutcomeRow{dbc::Operation::CollectWorldEventReward, answer(json::object(), false, "refused"),
                                  false, false, false, 1}));
 
-TEST_F(CalendarManagerTest, ARefusedUserInitResetsAndTheNextRebuildStartsItAgain) {
+TEST_F(CalendarManagerTest, ARefusedUserInitLeavesTheCalendarInactiveAndTheNextRebuildStartsItAgain) {
     calendar->init({{"manager", "dbcspring20"}, {"worldevent", true}, {"donation", true}});
     ASSERT_TRUE(waitForAnswersOf(kInit, 1));
     ASSERT_TRUE(calendar->isInited());
@@ -217,12 +217,22 @@ TEST_F(CalendarManagerTest, ARefusedUserInitResetsAndTheNextRebuildStartsItAgain
     EXPECT_FALSE(calendar->isInited());
     EXPECT_FALSE(calendar->worldEventEnabled());
     EXPECT_TRUE(calendar->getFields().empty());
-    EXPECT_TRUE(calendar->isActive()) << "the last answer stays";
+    EXPECT_FALSE(calendar->isActive()) << "the last answer goes with the refusal";
+    EXPECT_TRUE(calendar->getEventConfig().is_null()) << "no calendar or donation teaser opens nothing";
+
+    // A failed one does the same, after a good answer.
+    ASSERT_TRUE(userInit(answer(smallState())));
+    ASSERT_TRUE(calendar->isActive());
+    completed = true;
+    ASSERT_TRUE(userInit({{"@replies", json::array({{{"http", 500}, {"empty", true}}})}}, &completed));
+    EXPECT_FALSE(completed);
+    EXPECT_FALSE(calendar->isActive());
+    EXPECT_TRUE(calendar->getEventConfig().is_null());
 
     server().setReply(kInit, answer(smallState()));
     dataCalls = 0;
     calendar->init({{"manager", "dbcspring20"}});
-    ASSERT_TRUE(waitForRequests(kInit, 3));
+    ASSERT_TRUE(waitForRequests(kInit, 5));
     ASSERT_TRUE(engine::runtime().runUntil([this] { return dataCalls == 1; }, 8000));
     EXPECT_EQ(calendar->getFields().size(), 2u) << "the listeners survived the reset";
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Events.h"
 #include "src/manager/connection/casinoSocket.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/uiManager.h"
 #include "src/view/eventsystem/are-you-a-big-winner/BiggestWinOverlay.h"
 #include "src/view/eventsystem/are-you-a-big-winner/winoverlay.h"
@@ -198,6 +199,34 @@ TEST_F(BiggestWinOverlayTest, WhileAnotherOverlayIsOpenThePushWaitsInTheQueue) {
     EXPECT_EQ(overlay(), nullptr);
     advance(200);
     EXPECT_TRUE(overlay()) << "the queue opens it 3000 ms after the other closed";
+}
+
+// What one login started stays with it: a record pushed just before the
+// session was lost opens nothing and claims nothing in the next login, and a
+// claim answered after a logout leaves the next player's wallet alone.
+TEST_F(BiggestWinOverlayTest, ARecordOfAnEndedLoginOpensAndClaimsNothing) {
+    casinoSocket->dispatch(SocketIOEventType::Message, push(kRecord));
+    loginSession->end("session lost");
+    ASSERT_TRUE(pumpIoUntil([] { return !engine::net::hasPending(); }));
+    advance(4000);
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_TRUE(uiManager->queuedOverlayNames().empty());
+    EXPECT_EQ(claims(), 0u);
+
+    server().setReply(kClaim, {{"@replies", {{{"delayMs", 300},
+                                              {"body", {{"status", 200}, {"user", {{"wallet", {{"chips", 777}}}}}}}}}}});
+    ASSERT_TRUE(open(push(kRecord)));
+    advance(5500);
+    tapCollect();
+    advance(900);
+    ASSERT_TRUE(runUntil([] { return claims() == 1; }));
+    loginSession->end("logout");
+    dataManager->setWallet(100);
+    ASSERT_TRUE(claimAnswered(1));
+    EXPECT_EQ(dataManager->getWallet(), 100);
+    uiManager->hideOverlay();
+    advance(1000);
+    EXPECT_EQ(claims(), 1u) << "closing the ended login's overlay claims nothing more";
 }
 
 TEST_F(BiggestWinOverlayTest, PictureAtTheCollectButton) {

@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
 #include "engine/credentials/CredentialStore.h"
 #include "engine/platform/alerts/Alerts.h"
 #include "engine/platform/native/NativePlugin.h"
@@ -12,6 +16,7 @@
 #include "src/manager/apteligentManager.h"
 #include "src/init/loginProcess.h"
 #include "src/manager/connectionManager.h"
+#include "src/manager/connectionmanager/ServiceWire.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/loginSession.h"
@@ -148,6 +153,33 @@ INSTANTIATE_TEST_SUITE_P(
                     "vklogin"},
         RefusedCase{"none", nullptr, "quickSignup", {{"age", true}}, true, "quick"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+std::vector<std::string> gTraceLines;
+
+// A guest's sign-up and login heartbeat as the trace shows them: neither the
+// device's id nor the session's nor the player's appears in clear.
+TEST_F(LoginFlowTest, TheLoginsTraceMasksTheDeviceTheSessionAndThePlayer) {
+    const auto traceFile = std::filesystem::temp_directory_path() / "login-flow-trace.jsonl";
+    ASSERT_TRUE(engine::trace::open(traceFile.string()));
+    gTraceLines.clear();
+    engine::trace::setObserver([](const std::string& line) { gTraceLines.push_back(line); });
+    loginProcess->autoLogin();
+    ASSERT_TRUE(runUntil([] { return !loginProcess->casinoStartsAsked.empty(); }));
+    connectionManager->doRequestService("heartbeat", servicewire::idsMessage(), {}, {});
+    ASSERT_TRUE(runUntil([] { return requests("heartbeat") == 2u; }));
+    engine::trace::close();
+    std::filesystem::remove(traceFile);
+
+    ASSERT_EQ(dataManager->getDeviceId(), "testserver-device-0001");
+    bool bodies = false;
+    for (const auto& line : gTraceLines) {
+        bodies = bodies || line.find("\"deviceId\":\"***\"") != std::string::npos;
+        for (const char* id : {"testserver-device-0001", "testserver-quick-session-1", "testserver-guest-1"}) {
+            EXPECT_EQ(line.find(id), std::string::npos) << line;
+        }
+    }
+    EXPECT_TRUE(bodies) << "the request bodies are traced, masked";
+}
 
 TEST_F(LoginFlowTest, ASessionWhoseIdEntryIsGoneLogsInAgainWithTheQuickRecord) {
     storeSession("lost-session", kPlayer);

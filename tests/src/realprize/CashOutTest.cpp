@@ -367,27 +367,44 @@ TEST_F(CashOutTest, AnAnswerAfterTheWizardWentOnlyReachesTheWallet) {
     EXPECT_EQ(closed, 0);
 }
 
-TEST_F(CashOutTest, APayoutWithoutAnAnswerKeepsTheWizardWaitingAndSendsNothingMore) {
+TEST_F(CashOutTest, APayoutWithoutAnAnswerIsSentOnceAndShowsItsOutcomeAsUnknown) {
     const json booked = {{"status", 200}, {"user", {{"wallet", {{"real", 0}}}}}};
-    // The first answer comes only after the service layer's time-out.
-    server().setReply("real-money/exchange", {{"@replies", {{{"delayMs", 3000}, {"body", booked}}, {{"body", booked}}}}});
+    // A gateway time-out, an answer only after the service layer's time-out,
+    // and a cut connection: each may have booked the payout.
+    const struct {
+        const char* name;
+        json step;
+        std::int64_t waitMs;
+    } cases[] = {{"504", {{"delayMs", 300}, {"http", 504}, {"empty", true}}, 0},
+                 {"time-out", {{"delayMs", 3000}, {"body", booked}}, servicewire::kServiceTimeoutMs + 50},
+                 {"transport", {{"delayMs", 300}, {"drop", true}}, 0}};
     load("ann@example.org");
-    open();
-    toBank("250", "Ann Berg", "DE02120300000000202051", "");
-    const auto record = wizard->bankStep()->getPayOutDataVo();
-    payOut();
-    ASSERT_TRUE(exchangeAnswered(1));
-    engine::runtime().advance(Wizard::kSlideMs + 20);
-    EXPECT_FALSE(wizard->bankStep());
-    EXPECT_TRUE(wizard->isPayoutOutstanding());
-    wizard->sendDataToServer(record);
-    wizard->back();
-    EXPECT_FALSE(wizard->isDestroyed()) << "no step to go back to while waiting";
-    engine::runtime().advance(servicewire::kServiceTimeoutMs + 50);
-    ASSERT_TRUE(runUntil([this] { return wizard->resultStep() != nullptr; }));
-    EXPECT_EQ(server().requests("/real-money/exchange").size(), 2u)
-        << "the wizard sent once; the one more is the service layer's after its time-out";
-    EXPECT_TRUE(shows(wizard->resultStep()->getView(), "Your payout is on its way to your bank account."));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server().setReply("real-money/exchange", {{"@replies", {c.step, {{"body", booked}}}}});
+        server().clearRequests();
+        open();
+        toBank("250", "Ann Berg", "DE02120300000000202051", "");
+        const auto record = wizard->bankStep()->getPayOutDataVo();
+        payOut();
+        ASSERT_TRUE(exchangeAnswered(1));
+        engine::runtime().advance(Wizard::kSlideMs + 20);
+        EXPECT_TRUE(wizard->isPayoutOutstanding());
+        wizard->sendDataToServer(record);
+        wizard->back();
+        EXPECT_FALSE(wizard->isDestroyed()) << "no step to go back to while waiting";
+        engine::runtime().advance(c.waitMs);
+        ASSERT_TRUE(runUntil([this] { return wizard->resultStep() != nullptr; }));
+        EXPECT_TRUE(shows(wizard->resultStep()->getView(),
+                          "We do not know yet whether your payout was booked. Please look at your transaction "
+                          "history before you pay out again."));
+        ASSERT_TRUE(runUntil([] { return !server().requests("/real-money/getWithdraws").empty(); }))
+            << "the history is reloaded, where a booked payout shows";
+        engine::runtime().advance(5000);
+        EXPECT_EQ(server().requests("/real-money/exchange").size(), 1u) << "nothing sends the payout again";
+        wizard->destroy();
+        wizard.reset();
+    }
 }
 
 TEST_F(CashOutTest, ALogoutWhileThePayoutIsUnderWayDropsItsAnswer) {

@@ -79,6 +79,8 @@ public:
     void reset() override;
     void forgetPlayer() override;
     bool isActive() const override;
+    // A refused or failed userInit: reset, and no stored answer either.
+    void deactivate(const char* why);
     void updateData(const nlohmann::json& payload) override;
     void updateBroadcast(const nlohmann::json& payload) override;
     nlohmann::json getEventConfig() override;

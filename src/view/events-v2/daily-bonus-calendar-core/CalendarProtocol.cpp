@@ -25,6 +25,12 @@ bool checksR(Operation operation) {
     return operation >= Operation::OpenCalendarDoor && operation <= Operation::Donate;
 }
 
+// Jokers are bought for real money and these posts carry no id the server
+// could tell a repeat by: a failed transport is not posted again.
+bool sentOnce(Operation operation) {
+    return operation == Operation::ExchangeJokers || operation == Operation::BuyBooster;
+}
+
 }  // namespace
 
 const char* pathOf(Operation operation) {
@@ -53,7 +59,8 @@ void CalendarCore::send(Operation operation, const json& fields, std::function<v
     // The manager lives for the run but may be replaced by another
     // generation: answers reach it only while it is still the running one.
     auto running = [this] { return dbcManager.exists() && dbcManager->running() == this; };
-    apiManager->request(
+    auto post = sentOnce(operation) ? &ApiManager::requestOnce : &ApiManager::request;
+    ((*apiManager).*post)(
         path,
         [session, path, running, onAnswer = std::move(onAnswer)](const json& reply) {
             if (!LoginSession::isLive(session) || !running()) {
@@ -85,14 +92,18 @@ void CalendarCore::loadInit(std::function<void(bool)> onComplete) {
         Operation::UserInit, json::object(),
         [this](const json& reply) {
             auto waiters = std::exchange(initWaiters_, {});
-            setData(reply);  // a refusal resets
-            isLoadingInit_ = false;
             const bool ok = jr::field(reply, "r") == json(true);
+            if (ok) {
+                setData(reply);
+            } else {
+                deactivate("refused");
+            }
+            isLoadingInit_ = false;
             for (auto& waiter : waiters) waiter(ok);
         },
         [this] {
             auto waiters = std::exchange(initWaiters_, {});
-            reset();
+            deactivate("failed");
             isLoadingInit_ = false;
             for (auto& waiter : waiters) waiter(false);
         });

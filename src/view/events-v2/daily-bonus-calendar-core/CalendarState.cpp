@@ -73,6 +73,14 @@ void CalendarCore::forgetPlayer() {
     data_ = json();
 }
 
+void CalendarCore::deactivate(const char* why) {
+    engine::log::info(std::string("dbc: the userInit ") + why + "; the calendar is inactive until one succeeds");
+    reset();
+    // The last answer would keep doors and teasers that open nothing.
+    data_ = json();
+    callDataUpdateListener();
+}
+
 bool CalendarCore::isActive() const { return !data_->is_null(); }
 
 void CalendarCore::setData(const json& reply) {

@@ -17,6 +17,7 @@
 #include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/eventsystem/are-you-a-big-winner/winoverlay.h"
 #include "src/view/magiccards/CoinStack.h"
@@ -83,6 +84,7 @@ void BiggestWinOverlay::init(const OverlayParams& params) {
     titleNumber_ = multiplier_ == 2 ? 2 : 3;
     claimed_ = collecting_ = false;
     ++showingId_;
+    session_ = loginSession->token();
     tween_ = TweenGroup::create();
 
     view_ = kit::_newGrp();
@@ -297,6 +299,7 @@ void BiggestWinOverlay::collect() {
 }
 
 void BiggestWinOverlay::sendClaim() {
+    if (!LoginSession::isLive(session_)) return;
     claimed_ = true;
     std::weak_ptr<Overlay> weak = weak_from_this();
     const int id = showingId_;
@@ -341,7 +344,9 @@ void BiggestWinOverlay::flight() {
 void BiggestWinOverlay::destroy() {
     if (!view_) return;
     // A showing that closes before its claim went out claims here.
-    if (!claimed_) {
+    // After its login ended the claim is not sent: it would go out with
+    // another player's session, or with none.
+    if (!claimed_ && LoginSession::isLive(session_)) {
         claimed_ = true;
         connectionManager->claimDoubleWin(biggestWin_, {});
     }

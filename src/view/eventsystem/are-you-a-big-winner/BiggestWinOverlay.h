@@ -79,6 +79,8 @@ private:
     double multiplier_ = 0, bonusChips_ = 0, biggestWin_ = 0, currentMaxWin_ = 0;
     int titleNumber_ = 3;
     int showingId_ = 0;
+    // The login the showing opened in: its claim is that player's alone.
+    std::weak_ptr<const void> session_;
     bool claimed_ = false, collecting_ = false, raining_ = false;
     std::shared_ptr<TweenGroup> tween_;
     std::shared_ptr<engine::Group> view_, field_, winGroup_, amountGroup_, header_, form_, badge_;

@@ -3,6 +3,7 @@
 #include "engine/display/Group.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/realVuzidiManager.h"
 #include "src/view/transaction-iban/components/transActionButtonView.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
@@ -12,6 +13,12 @@ namespace sendConfirmTransActionView {
 
 namespace {
 constexpr double kTextY = -22, kCloseY = 42;
+
+const char* resultText(std::optional<int> errorId) {
+    if (!errorId) return "transaction_payout.complete_text";
+    if (*errorId == RealVuzidiManager::PAYOUT_ERRORS.OUTCOME_UNKNOWN) return "transaction_payout.outcome_unknown";
+    return "transaction_payout.transaction_error";
+}
 }  // namespace
 
 Record createDataVo(PayOut payOutDataVo, std::function<void()> onConfirm, std::optional<int> errorId) {
@@ -34,8 +41,7 @@ std::shared_ptr<Step> Step::init(Record record) {
 void Step::build() {
     auto background = startView("cashout.resultstep", "real-vuzidi/cash-out/bg_layer_small");
     text_ = kit::Utils::createTextOption(
-        view_.get(), {.text = kit::S_(record_.errorId ? "transaction_payout.transaction_error"
-                                                      : "transaction_payout.complete_text"),
+        view_.get(), {.text = kit::S_(resultText(record_.errorId)),
                       .size = 15, .font = FNT->zentrixBold(), .color = "ffffff", .y = kTextY,
                       .maxAreaWidth = background->width() * 0.9});
     text_->group()->setName("cashout.result");

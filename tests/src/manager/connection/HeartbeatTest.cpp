@@ -32,6 +32,7 @@
 #include "src/view/events-v2/win-and-gain/winAndGainManager.h"
 #include "src/view/updatereminder/updateReminder.h"
 #include "src/manager/loginSession.h"
+#include "tests/engine/net/LoopbackServer.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
 using nlohmann::json;
@@ -311,6 +312,25 @@ TEST_F(HeartbeatTest, TheTestServersOwnReplyKeepsTheHeartbeatGoing) {
     EXPECT_EQ(eventManager->getEvents().size(), 18u);
     EXPECT_EQ(dataManager->getEventSpins(), 3);
     EXPECT_EQ(dataManager->getMaxEventSpins(), 10);
+}
+
+// The server holds the answer back while the session is lost and a new
+// player logs in: the old login's answer runs none of its steps and no call
+// goes out for it, neither with the old session's id nor the new one's.
+TEST_F(HeartbeatTest, AnAnswerThatArrivesAfterItsLoginEndedIsDropped) {
+    json held = LoopbackServer::scenarioCopy("heartbeat");
+    reply("heartbeat", {{"@replies", {{{"delayMs", 400}, {"body", held}}}}});
+    server().clearRequests();
+    connectionManager->makeHeartbeat(hb());
+    ASSERT_TRUE(waitForRequests("heartbeat", 1));
+    loginSession->end("session lost");
+    ASSERT_TRUE(waitForAnswersOf("heartbeat", 1));
+    engine::runtime().advance(5000);
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_TRUE(outcome().empty());
+    for (const auto& request : server().requests()) {
+        EXPECT_EQ(request.path, "/heartbeat") << "a call of the dropped answer: " << request.body;
+    }
 }
 
 struct EventsCase {

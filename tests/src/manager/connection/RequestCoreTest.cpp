@@ -12,6 +12,7 @@
 #include "engine/platform/alerts/Alerts.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/uiManager.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
@@ -117,6 +118,39 @@ TEST_F(RequestCoreTest, ThreeTransportFailuresPostThreeTimesThenAlertUntilAnswer
     expectedReply = {{"status", 200}};
     ASSERT_TRUE(engine::runtime().runUntil([&] { return !events.empty() && events.back() == "cb:reply"; }));
     EXPECT_EQ(cm().serviceRetryCount(), 0);
+}
+
+// A bet of chips carries no id the server could tell a repeat by: a gateway
+// time-out or a cut connection is answered as unknown, never posted again.
+TEST_F(RequestCoreTest, ASpendWithoutAReceiptIsPostedOnce) {
+    for (const json& step : {json{{"http", 504}, {"empty", true}}, json{{"drop", true}}}) {
+        SCOPED_TRACE(step.dump());
+        server().clearRequests();
+        events.clear();
+        reply("thewall/setRiskBet", steps({step}));
+        expectedReply = servicewire::outcomeUnknownReply();
+        const auto before = answers();
+        cm().theWallRiskBet(2, 5000, cb(), cb("err"));
+        ASSERT_TRUE(waitForAnswers(before + 1));
+        engine::runtime().advance(3000);
+        EXPECT_EQ(server().requests("thewall/setRiskBet").size(), 1u);
+        EXPECT_EQ(events, std::vector<std::string>{"err:reply"});
+        EXPECT_EQ(cm().serviceRetryCount(), 0);
+        EXPECT_TRUE(alerts().openAlerts().empty());
+    }
+}
+
+// The server calls the session lost only after the player logged out: the
+// next login is not logged out for the old one's answer.
+TEST_F(RequestCoreTest, ALostSessionOfAnEndedLoginLogsNobodyOut) {
+    const json lost = {{"status", 403}, {"errors", {{{"code", 6}}}}};
+    reply("journey2/index", delayed(lost, 300));
+    expectedReply = lost;
+    cm().doRequestService("journey2/index", {{"deviceId", "dev-1"}}, cb("cb"), cb("err"));
+    ASSERT_TRUE(waitForRequests("journey2/index", 1));
+    loginSession->end("logout");
+    ASSERT_TRUE(waitForAnswers(1));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "logoutError"), 0);
 }
 
 TEST_F(RequestCoreTest, TwoRequestsShareTheCountAndAnAnswerResetsIt) {

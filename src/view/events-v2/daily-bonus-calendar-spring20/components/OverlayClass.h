@@ -57,6 +57,8 @@ public:
     void showCloseButton(std::function<void()> callback = {}, bool showInstant = false, double offsetX = 0);
     // Removes the view and stops the tween group; a second call does nothing.
     virtual void destroy();
+    // A purchase, booking or collect of the view is under way.
+    virtual bool busy() const { return false; }
 
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     const std::shared_ptr<TweenGroup>& tweenGroup() const { return tweenGroup_; }

@@ -29,6 +29,7 @@ public:
     void init(const OverlayParams& params) override;
     void present() override;
     void destroy() override;
+    bool isBusy() const override { return subView_ && subView_->busy(); }
 
     std::shared_ptr<TweenGroup> tweenGroup() override { return BaseOverlay::tweenGroup(); }
     void showOverlay(const std::string& option, const nlohmann::json& params) override;

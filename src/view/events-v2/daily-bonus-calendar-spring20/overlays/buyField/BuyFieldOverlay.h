@@ -53,7 +53,7 @@ public:
     // What a test reads.
     Stage stage() const { return stage_; }
     std::int64_t day() const { return day_; }
-    bool busy() const { return busy_; }
+    bool busy() const override { return busy_; }
     const std::string& skeletonFile() const { return skeletonFile_; }
     const std::shared_ptr<CalendarButton>& yesButton() const { return yes_; }
     const std::shared_ptr<CalendarButton>& noButton() const { return no_; }

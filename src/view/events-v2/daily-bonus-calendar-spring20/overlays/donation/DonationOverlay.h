@@ -55,7 +55,7 @@ public:
     const std::shared_ptr<kit::TextObject>& bubble() const { return bubble_; }
     const std::shared_ptr<CalendarButton>& donateButton() const { return donateButton_; }
     const std::shared_ptr<MessageLayer>& notEnough() const { return notEnough_; }
-    bool busy() const { return busy_; }
+    bool busy() const override { return busy_; }
 
 protected:
     // For a generation that draws its own page around the slider.

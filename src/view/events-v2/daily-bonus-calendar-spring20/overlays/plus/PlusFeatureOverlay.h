@@ -50,6 +50,7 @@ public:
     const std::shared_ptr<kit::TextObject>& cookieText() const { return cookieText_; }
     const std::shared_ptr<Spine>& animation() const { return animation_; }
     bool buying() const { return buying_; }
+    bool busy() const override { return buying_; }
 
 protected:
     // For a generation that draws its own page: nothing is drawn here.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/LayoutCheck.h"
+
+// One object a run lets break one layout rule, where the screen is meant so
+// or until the named work mends it.
+struct LayoutAllowance {
+    std::string object;
+    std::string rule;
+    std::string reason;
+};
+
+// The allowances of `run` from a scenario folder's layout-allowances.jsonl:
+// one JSON object a line, {"run", "object", "rule", "reason"}, all four
+// non-empty strings; blank lines are skipped. A line that is not such an
+// object, or names an unknown rule, goes to `errors` ("line N: why").
+std::vector<LayoutAllowance> parseLayoutAllowances(std::string_view text, const std::string& run,
+                                                   std::vector<std::string>& errors);
+
+// The faults no allowance covers (same rule, same object).
+std::vector<LayoutFault> notAllowed(const std::vector<LayoutFault>& faults,
+                                    const std::vector<LayoutAllowance>& allowances);
