@@ -77,10 +77,14 @@ Paint gradientPlate(engine::Color top, engine::Color bottom, engine::Color rim, 
     };
 }
 
+void fitWidth(engine::Text& text, double most) {
+    if (text.width() > most && most > 0) text.setScale(most / text.width(), most / text.width());
+}
+
 Paint wordedOn(Paint base, std::string text, engine::Color colour, double share) {
     return [=](engine::Group& g, double w, double h) {
         if (base) base(g, w, h);
-        letter(g, text, w / 2, h / 2, h * share, colour);
+        fitWidth(*letter(g, text, w / 2, h / 2, h * share, colour), w * 0.9);
     };
 }
 

@@ -58,6 +58,9 @@ Paint bannerPlate(engine::Color top, engine::Color bottom);
 // share of its height.
 Paint gradientPlate(engine::Color top, engine::Color bottom, engine::Color rim, double cornerShare = 0.3);
 
+// Shrinks a word wider than `most` to that width, so a picture's edges cut none.
+void fitWidth(engine::Text& text, double most);
+
 // What `base` paints (nothing when empty) with a word across its middle,
 // its size a share of the height.
 Paint wordedOn(Paint base, std::string text, engine::Color colour, double share = 0.45);

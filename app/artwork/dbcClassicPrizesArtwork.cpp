@@ -14,7 +14,9 @@ bool drawDbcClassicPrizesContent(const std::filesystem::path& contentFolder) {
     const Folder folders[] = {{"halloween19", "", rgb(240, 140, 40), rgb(90, 30, 90)},
                               {"summer19", "", rgb(250, 200, 60), rgb(30, 150, 200)},
                               {"xmas18", "", rgb(200, 40, 50), rgb(40, 110, 60)},
-                              {"xmas18", "_endyear", rgb(230, 190, 60), rgb(120, 30, 40)}};
+                              {"xmas18", "_endyear", rgb(230, 190, 60), rgb(120, 30, 40)},
+                              // The winter calendar's prizes page asks the same folders.
+                              {"xmas19", "", rgb(200, 235, 255), rgb(60, 140, 220)}};
     bool ok = true;
     for (const auto& f : folders) {
         for (const std::string kind : {"prizes", "chips"}) {

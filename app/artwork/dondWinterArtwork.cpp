@@ -191,7 +191,9 @@ bool drawDondWinterPack(const std::filesystem::path& folder) {
                                             {"border", 480, 320, rim},
                                             {"neugierig_illustration", 200, 160, door(true)},
                                             {"background_showsuitcase", 380, 220, frame},
-                                            {"background_win", 380, 220, frame}});
+                                            {"background_win", 380, 220, frame},
+                                            {"win_banderole_01", 180, 44, plate(rgb(200, 40, 60), rgb(120, 20, 40))},
+                                            {"win_banderole_02", 180, 44, plate(rgb(200, 40, 60), rgb(120, 20, 40))}});
     const char* sounds[] = {"intro_door_close", "intro_door_open", "case_select_music", "case_open", "case_close",
                             "case_drop1", "case_drop2", "case_drop3", "case_drop4", "list_marker", "deal_car",
                             "deal_music", "deal_coin_upup", "deal_button_wush", "deal_accept_laugh1",

@@ -64,7 +64,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         const char* word;
     };
     const Board boards[] = {{"american-days", "AMERICAN DAYS"}, {"present-hunter", "PRESENT HUNTER"},
-                            {"spinpoints-event", "SPIN POINTS"}};
+                            {"spinpoints-event", "SPIN POINTS"}, {"legacy-generic", "SPIN EVENT"}};
     for (const auto& board : boards) {
         const auto header = wordedOn(bannerPlate(rgb(150, 40, 120), rgb(60, 10, 60)), board.word, kWhite, 0.4);
         ok &= drawAll(contentFolder / "events2" / board.slug, {{"leaderboard_splash", 1140, 160, header},

@@ -32,7 +32,7 @@ Paint disc(Color top, Color bottom, Color ring) {
 Paint labelled(Paint base, std::string text, Color colour, double share = 0.4) {
     return [=](Group& g, double w, double h) {
         base(g, w, h);
-        letter(g, text, w / 2, h / 2, h * share, colour);
+        fitWidth(*letter(g, text, w / 2, h / 2, h * share, colour), w * 0.9);
     };
 }
 
@@ -177,6 +177,8 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/glimmer-tower/bg_tower.png", 120, 230, "Tower"},
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
     {"prizes/golden-crown/prize_small.png", 105, 105, "Crown"},
+    // The leaderboard answer's real prize, shown beside its rank in the older boards.
+    {"prizes/headphones/prize_small.png", 105, 105, "Headphones"},
     {"games-live/opal-palace/thumbnail.png", 128, 128, "Opal Palace"},
     {"games-live/sapphire-vault/thumbnail.png", 128, 128, "Sapphire Vault"},
     {"events/dbc-spring-raffle-today-chips/lobbyteaser_de.png", 109, 200, "Chips-Verlosung"},
@@ -314,7 +316,7 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
         ok &= draw(folder / picture.path, picture.width, picture.height, [&](Group& g) {
             const double w = picture.width, h = picture.height;
             plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16)(g, w, h);
-            letter(g, picture.label, w / 2, h / 2, h * 0.12, kWhite);
+            fitWidth(*letter(g, picture.label, w / 2, h / 2, h * 0.12, kWhite), w * 0.9);
         });
     }
     ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront}});

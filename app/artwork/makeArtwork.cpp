@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app/artwork/shopTombolaAppArtwork.h"
+#include "app/artwork/welcomeFlowArtwork.h"
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/bannerArtwork.h"
 #include "app/artwork/featureBannersArtwork.h"
@@ -276,6 +277,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawRewardsArtwork(res);
     ok &= artwork::drawLoyaltyRanksArtwork(res);
     ok &= artwork::drawShopTombolaAppArtwork(res);
+    ok &= artwork::drawWelcomeFlowArtwork(res);
     ok &= artwork::drawLegacyEventsMasks(root);
     ok &= artwork::drawLegacyTopTeaserArtwork(res);
     ok &= artwork::drawScrapbookTeasersArtwork(res);

@@ -170,7 +170,11 @@ bool drawOffersContent(const std::filesystem::path& contentFolder) {
            drawAll(contentFolder / "events" / "offer-spring",
                    {{"lobbyteaser", 109, 200, teaser(rgb(40, 120, 220), rgb(200, 40, 120), "OFFER")}}) &&
            drawAll(contentFolder / "events" / "offer-page",
-                   {{"lobbyteaser", 109, 200, teaser(rgb(60, 160, 240), rgb(20, 60, 150), "DEALS")}});
+                   {{"lobbyteaser", 109, 200, teaser(rgb(60, 160, 240), rgb(20, 60, 150), "DEALS")}}) &&
+           // The tutorial's starter offer in the games list, one per language.
+           drawAll(contentFolder / "events" / "starterpack-offer",
+                   {{"lobbyteaser_de", 109, 200, teaser(rgb(250, 170, 40), rgb(200, 60, 30), "START")},
+                    {"lobbyteaser_en", 109, 200, teaser(rgb(250, 170, 40), rgb(200, 60, 30), "START")}});
 }
 
 }  // namespace artwork

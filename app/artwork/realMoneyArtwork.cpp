@@ -39,9 +39,11 @@ bool drawRealMoneyContent(const std::filesystem::path& contentFolder) {
                       {{name, 128, 128, wordedOn(gradientPlate(rgb(200, 160, 40), rgb(90, 50, 10), kWhite, 0.12), title,
                                                  kWhite, 0.12)}});
     }
+    // At half size and 31 units above the card's centre they end 1 unit
+    // inside the card's top edge.
     for (const auto& [name, title] : games) {
         ok &= drawAll(contentFolder / "games-live",
-                      {{name, 240, 280, wordedOn(gradientPlate(rgb(200, 160, 40), rgb(90, 50, 10), kWhite, 0.12), title,
+                      {{name, 240, 232, wordedOn(gradientPlate(rgb(200, 160, 40), rgb(90, 50, 10), kWhite, 0.12), title,
                                                  kWhite, 0.09)}});
     }
     return ok;

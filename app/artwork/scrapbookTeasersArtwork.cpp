@@ -85,11 +85,11 @@ bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
                             {"newyear2016Teaser/ff1_explosion" + n, 240, 240, sparkleGlow(colourOf)}});
     }
     // The new-year gift's header, caption and ornaments.
-    ok &= drawAll(res, {{"onemilliongift/top2", 320, 320, sparkleGlow(kGold)},
-                        {"onemilliongift/blob_halfsize", 300, 120, wordedDisc(rgb(120, 30, 110), rgb(50, 10, 60), "")},
-                        {"onemilliongift/top1", 260, 140,
+    ok &= drawAll(res, {{"newyear2016Teaser/congrats/top2", 320, 320, sparkleGlow(kGold)},
+                        {"newyear2016Teaser/congrats/blob_halfsize", 300, 120, wordedDisc(rgb(120, 30, 110), rgb(50, 10, 60), "")},
+                        {"newyear2016Teaser/congrats/top1", 260, 140,
                          wordedOn(bannerPlate(rgb(210, 70, 190), rgb(90, 20, 100)), "2026", kGold, 0.4)},
-                        {"onemilliongift/deco_left", 60, 60, wordedDisc(kGold, kDeepGold, "*")}});
+                        {"newyear2016Teaser/congrats/deco_left", 60, 60, wordedDisc(kGold, kDeepGold, "*")}});
     return ok;
 }
 

@@ -58,6 +58,7 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIconPrizepot.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/gameIconVipJackpot.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/jackpotIconKit.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/listCell.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/listEntries.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lobbyListBuilder.cpp
   ${PROJECT_SOURCE_DIR}/src/view/scenes/lobby/lock.cpp

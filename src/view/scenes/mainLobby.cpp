@@ -1,8 +1,12 @@
 #include "src/view/scenes/mainLobby.h"
 
+#include <cmath>
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonRead.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
@@ -31,6 +35,7 @@
 #include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/uiManager.h"
 #include "src/view/scenes/lobby/LobbyItemRegistry.h"
+#include "src/view/scenes/lobby/listCell.h"
 #include "src/view/scenes/lobby/listEntries.h"
 #include "src/view/scenes/lobby/lobbyListBuilder.h"
 #include "src/view/ui/components/gameslist.h"
@@ -55,6 +60,50 @@ std::vector<std::string> slugList(const json& value) {
     if (!value.is_array()) return out;
     for (const auto& v : value)
         if (v.is_string()) out.push_back(v.get<std::string>());
+    return out;
+}
+
+// The list places the registry's games-list teasers at these positions: every
+// whole number >= 0 that some record's `fixedpositions` holds, ascending.
+std::set<std::size_t> fixedCellPositions() {
+    std::set<std::size_t> out;
+    for (const auto& event : eventManager->getEvents()) {
+        if (!event) continue;
+        const json& teaser = engine::json::field(engine::json::field(*event, "mobileTeasers"), "gamelistteaser");
+        const json& positions = engine::json::field(teaser, "fixedpositions");
+        if (!positions.is_array()) continue;
+        for (const auto& at : positions) {
+            const double p = at.is_number() ? at.get<double>() : -1;
+            if (p >= 0 && p == std::floor(p) && p < 1e6) {
+                out.insert(static_cast<std::size_t>(p));
+            } else {
+                engine::log::warn("main lobby: games-list teaser \"" + engine::json::getString(teaser, "slug") +
+                                  "\" has the position " + at.dump() + ", no place in the list; left out");
+            }
+        }
+    }
+    return out;
+}
+
+// The games with the registry's games-list teaser cells among them: those
+// without a place first, in registry order; one at position p before the
+// p-th game (0 the very first), so sticky games keep their order after it;
+// a position beyond the last game at the end. Cells of one position stand
+// in registry order.
+std::vector<std::shared_ptr<LobbyItem>> withCells(const std::vector<std::shared_ptr<LobbyItem>>& games) {
+    std::vector<std::shared_ptr<LobbyItem>> out;
+    auto addCells = [&out](const std::vector<TeaserRecordPtr>& records) {
+        for (const auto& record : records)
+            if (record) out.push_back(std::make_shared<ListCell>(*record));
+    };
+    addCells(eventManager->getGameListTeaserList());
+    const auto positions = fixedCellPositions();
+    auto next = positions.begin();
+    for (std::size_t i = 0; i <= games.size(); ++i) {
+        for (; next != positions.end() && (*next <= i || i == games.size()); ++next)
+            addCells(eventManager->getGameListTeaserListInPosition(static_cast<double>(*next)));
+        if (i < games.size()) out.push_back(games[i]);
+    }
     return out;
 }
 
@@ -209,12 +258,16 @@ void MainLobbyScene::drawGamesList(const std::string& filter, bool effect) {
 
     list_->init(layoutManager->getWidth(), kListHeight, kListCentre);
     startIntroTimer();
-    list_->view()->setY(layoutManager->getCenterY() + 2 - kListCentre);
+    const double listTop = layoutManager->getCenterY() + 2 - kListCentre;
+    list_->view()->setY(listTop);
+    list_->limitHeight(layoutManager->getBottom() - listTop);
     view()->insert(list_->view());
 
     std::vector<std::shared_ptr<LobbyItem>> content, favourites;
     for (const auto& entry : entries)
         if (auto item = makeItem(entry, false)) content.push_back(std::move(item));
+    // The cells stand in the filtered list, never in the player's own row.
+    content = withCells(content);
     const auto favs = slugList(gameManager->getFavoriteGames());
     if ((!in.lastPlayed.empty() || !favs.empty()) && dataManager->hasLobbyFavs()) {
         for (const auto& slug : buildFavouritesRow(*in.games, favs, in.lastPlayed))
@@ -276,8 +329,16 @@ void MainLobbyScene::drawTeaser() {
         const bool teasers = frame_ && frame_->hasTeasers() && !eventManager->getLobbyTeaserList().empty();
         if (frame_ && frame_->content()) {
             const double shownX = deviceConfig->hasNotch() ? 87 : 73;
+            // Out of the screen the frame (with its video-ad icon) is hidden,
+            // so nothing off the screen waits for touches.
+            if (teasers) frame_->content()->setVisible(true);
             engine::transition::to(frame_->content(),
-                                   {.x = teasers ? shownX : kFrameHiddenX, .timeMs = kSlideMs, .easing = engine::easing::outQuad});
+                                   {.x = teasers ? shownX : kFrameHiddenX,
+                                    .timeMs = kSlideMs,
+                                    .easing = engine::easing::outQuad,
+                                    .onComplete = [teasers](engine::DisplayObject& content) {
+                                        if (!teasers) content.setVisible(false);
+                                    }});
         }
         if (list_) list_->enableFullMode(!teasers);
     };

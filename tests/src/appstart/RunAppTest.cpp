@@ -157,16 +157,17 @@ TEST_F(RunAppTest, HeadlessRunLogsInANewGuestAndOpensTheMainLobby) {
     EXPECT_EQ(lastCasinoStep, 22);
 
     // The lobby between its bars: the first game's thumbnail (a blue card,
-    // under the VIP entry right of the teaser carousel, whose pictures change
-    // with the live events and their turns), the app background's violet
-    // dark at the right-hand corners the short test list leaves free.
+    // under the VIP entry, right of the teaser carousel and the new-door
+    // cell, whose pictures change with the live events and their turns), the
+    // app background's violet dark in the gap between the carousel and the
+    // list.
     auto picture = engine::loadPicture(shot);
     ASSERT_TRUE(picture);
     ASSERT_EQ(picture->width(), 1280);
-    const auto card = picture->pixel(420, 440);
+    const auto card = picture->pixel(750, 500);
     EXPECT_GT(card.b, 0.6) << "the first game's thumbnail";
     EXPECT_GT(card.b, card.r);
-    for (auto [x, y] : {std::pair{1220, 120}, std::pair{1220, 570}}) {
+    for (auto [x, y] : {std::pair{318, 150}, std::pair{318, 540}}) {
         const auto corner = picture->pixel(x, y);
         EXPECT_GT(corner.b, corner.g) << "violet at " << x << "," << y;
         EXPECT_GT(corner.r, corner.g) << "violet at " << x << "," << y;

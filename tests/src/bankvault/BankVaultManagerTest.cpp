@@ -338,6 +338,29 @@ public:
     }
 };
 
+// The event's pack as the device holds it once fetched.
+bool packOnDevice() {
+    dataManager->setAssetConfigValue("assetfeaturebankvaultwiesnzauber", {{"featureName", "bankvaultwiesnzauber"},
+                                                                          {"assetScale", ""},
+                                                                          {"fileName", "bankvaultwiesnzauber.zip"}});
+    dataManager->setAssetConfigValue("assetfeatureassetlistbankvaultwiesnzauber", {"bankvaultwiesnzauber/bg.png"});
+    return engine::files().write("bankvaultwiesnzauber/bg.png", "png", engine::BaseDir::Temporary);
+}
+
+TEST_F(BankVaultManagerTest, TheHelpOpensOnlyOnceThePackIsIn) {
+    RecordingOverlay::opened.clear();
+    uiManager->overlays().add(BankVaultManager::kHelpOverlay, [] { return std::make_shared<RecordingOverlay>(); });
+    bankVaultManager->showHelpOverlay();
+    engine::runtime().advance(1000);
+    EXPECT_TRUE(RecordingOverlay::opened.empty()) << "no help over stand-ins for the pack's pictures";
+    uiManager->hideOverlay();
+    ASSERT_TRUE(packOnDevice());
+    bankVaultManager->showHelpOverlay();
+    engine::runtime().advance(100);
+    EXPECT_EQ(RecordingOverlay::opened, std::vector<json>{json::object()});
+    EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), BankVaultManager::kHelpOverlay);
+}
+
 TEST_F(BankVaultManagerTest, TheOverlayOpensAfterItsPackAndTheRecordOnTheAskedView) {
     RecordingOverlay::opened.clear();
     uiManager->overlays().add(BankVaultManager::kOverlay, [] { return std::make_shared<RecordingOverlay>(); });
@@ -345,11 +368,7 @@ TEST_F(BankVaultManagerTest, TheOverlayOpensAfterItsPackAndTheRecordOnTheAskedVi
     engine::runtime().advance(1000);
     EXPECT_EQ(requestsOf(kData), 0u) << "without its pack nothing is loaded or opened";
 
-    dataManager->setAssetConfigValue("assetfeaturebankvaultwiesnzauber", {{"featureName", "bankvaultwiesnzauber"},
-                                                                          {"assetScale", ""},
-                                                                          {"fileName", "bankvaultwiesnzauber.zip"}});
-    dataManager->setAssetConfigValue("assetfeatureassetlistbankvaultwiesnzauber", {"bankvaultwiesnzauber/bg.png"});
-    ASSERT_TRUE(engine::files().write("bankvaultwiesnzauber/bg.png", "png", engine::BaseDir::Temporary));
+    ASSERT_TRUE(packOnDevice());
     struct Case {
         const char* section;
         json rule;

@@ -10,6 +10,8 @@
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
 #include "engine/display/Stage.h"
+#include "engine/input/TouchTestHelpers.h"
+#include "src/manager/uiManager.h"
 #include "src/view/events-v2/bank-vault/GameViewTeaserClass.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "tests/src/events/RemotePicturesTest.h"
@@ -65,6 +67,24 @@ TEST_F(VaultIngameTeaserTest, TheTaskStateBelowTheLimitAndThePlayModeAtIt) {
     const int runs = panel->playModeRuns();
     engine::runtime().advance(4100);
     EXPECT_EQ(panel->playModeRuns(), runs + 2) << "every 2000 ms";
+}
+
+// Stands in for the vault's help.
+class HelpStandIn : public Overlay {
+public:
+    void init(const OverlayParams&) override {}
+    void destroy() override {}
+};
+
+TEST_F(VaultIngameTeaserTest, TheInfoButtonWaitsForThePackBeforeTheHelp) {
+    uiManager->overlays().add(BankVaultManager::kHelpOverlay, [] { return std::make_shared<HelpStandIn>(); });
+    show();
+    const auto info = panel->view()->findByName("bankvault.ingame.info");
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(engine::input::tap(*info));
+    engine::runtime().advance(500);
+    EXPECT_NE(uiManager->getCurrentOverlayName().value_or(""), BankVaultManager::kHelpOverlay)
+        << "a pack never fetched opens no help over stand-in pictures";
 }
 
 TEST_F(VaultIngameTeaserTest, ThePushWithTheSameLevelOnlyRewritesTheCountAndOutOfViewThereIsNoWobble) {

@@ -333,6 +333,23 @@ TEST_F(BingoTest, PlayNowAndCollectSendOnceUntilTheirAnswerAndAgainAfterAFailure
     EXPECT_EQ(bingoManager->getFieldDataXY(1, 1), 1) << "the claim keeps the card index";
 }
 
+TEST_F(BingoTest, AnAnswerWithoutABingoRecordOpensNoCardAndStartsNoDraw) {
+    const json noRecord = {{"status", 200}, {"data", json::object()}};
+    ASSERT_TRUE(open(noRecord));
+    engine::runtime().advance(500);
+    EXPECT_EQ(overlay(), nullptr) << "no game to open on";
+    EXPECT_TRUE(takeCalls().empty());
+
+    ASSERT_TRUE(open(answer(Game{.status = "collectable", .amount = 12})));
+    takeCalls();
+    reply(kStartGame, noRecord);
+    bingoManager->startBingo();
+    ASSERT_TRUE(answered(kStartGame, 1));
+    EXPECT_FALSE(bingoManager->isStarting()) << "the tap is armed again";
+    EXPECT_EQ(overlay()->shown(), "welcome") << "no card of blank fields";
+    EXPECT_EQ(bingoManager->getStatus(), "collectable") << "the last record stays";
+}
+
 TEST_F(BingoTest, ALateClaimAnswerClosesNoOtherOverlay) {
     ASSERT_TRUE(open(answer(Game{.status = "finished", .drawn = 8})));
     reply(kClaim, delayed(answer(Game{.status = "running"}), 300));
@@ -414,8 +431,8 @@ TEST_F(BingoTest, APushReplacesTheRecordButNotTheCardIndex) {
     } cases[] = {
         {"another type", {{"target", "user"}, {"type", "other"}, {"payload", {{"amount", 20}}}}, 0, 8},
         {"no payload", {{"target", "user"}, {"type", "bingo"}}, 0, 8},
-        {"another player's", {{"target", "casino"}, {"type", "bingo"}, {"payload", {{"amount", 20}}}}, 0, 8},
-        {"this player's", {{"target", "user"}, {"type", "bingo"}, {"payload", {{"status", "collectable"}, {"amount", 13}}}}, 1, 13},
+        {"under another target", {{"target", "casino"}, {"type", "bingo"}, {"payload", {{"amount", 20}}}}, 1, 20},
+        {"to the player", {{"target", "user"}, {"type", "bingo"}, {"payload", {{"status", "collectable"}, {"amount", 13}}}}, 2, 13},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -428,7 +445,7 @@ TEST_F(BingoTest, APushReplacesTheRecordButNotTheCardIndex) {
     EXPECT_EQ(bingoManager->getFieldDataXY(1, 2), 2) << "the card index stays";
     bingoManager->removeUpdateListener("bingoGameViewTeaser");
     casinoSocket->handleResonseData(cases[3].message);
-    EXPECT_EQ(notified, 1);
+    EXPECT_EQ(notified, 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/TimeFormat.h"
 #include "src/manager/dataManager.h"
 #include "tests/src/dbc/CalendarTest.h"
@@ -95,7 +96,9 @@ TEST_F(CalendarBroadcastsTest, ProgressStepsPricesAndIcons) {
         int percent;
     };
     for (const auto& row : {Row{-10, 0}, Row{0, 0}, Row{50, 50}, Row{99, 99}, Row{100, 99}, Row{500, 99}}) {
-        at(kMarch6Noon + row.at);
+        // The device clock counts, whatever the server's says.
+        engine::runtime().setDeviceTime(kMarch6Noon + row.at);
+        at(kMarch6Noon + 50 - row.at);
         EXPECT_EQ(calendar->liveShowProgressPercentage(b), row.percent) << row.at;
     }
     EXPECT_EQ(calendar->liveShowProgressPercentage(calendar->getBroadcast("flat")), 0) << "end at start";

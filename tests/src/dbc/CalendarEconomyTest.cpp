@@ -115,11 +115,12 @@ TEST_F(CalendarEconomyTest, JokersBoostersDonorsAndDoorPictures) {
     numbers.push_back(calendar->getNextPumpkinNo(false, "2", 3));
     numbers.push_back(calendar->getNextPumpkinNo(false, "2", 4));
     numbers.push_back(calendar->getNextPumpkinNo(false, "2", 3));
-    numbers.push_back(calendar->getNextPumpkinNo(true, "2", 7));
+    numbers.push_back(calendar->getNextPumpkinNo(true, "2", 7));  // the default text is no number
+    numbers.push_back(calendar->getNextPumpkinNo(true, 2, 8));
     numbers.push_back(calendar->getNextPumpkinNo(true, 3, 14));
     numbers.push_back(calendar->getNextPumpkinNo(true, 5, 21));
     numbers.push_back(calendar->getNextPumpkinNo(true, 5, 21));
-    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 1, 12, 14, 16, 16}));
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 1, 3, 12, 14, 16, 16}));
 }
 
 TEST_F(CalendarEconomyTest, DoorTicketAndExchangeOperationsSendTheirFieldsAndCallBack) {

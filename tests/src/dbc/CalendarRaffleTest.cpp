@@ -250,11 +250,11 @@ TEST_F(CalendarRaffleTest, TheWinnerListShowsTheDrawnSymbolsSoFarAndOpensTheVide
 }
 
 // Four steps over a broadcast of 1000 s; progress 30 lies in step 2 (the
-// server clock follows the virtual one).
+// device clock follows the virtual one).
 class CalendarMiniGameTest : public CalendarRaffleTest {
 protected:
-    void game(const json& steps, const json& collected, std::int64_t serverTime = 1300) {
-        dataManager->setServerTime(serverTime);
+    void game(const json& steps, const json& collected, std::int64_t deviceTime = 1300) {
+        engine::runtime().setDeviceTime(deviceTime);
         json s = smallState();
         s["broadcasts"] = json::array({{{"slug", "b1"}, {"start", 1000}, {"end", 2000}, {"hide_and_seek", steps}}});
         s["hideAndSeek"] = {{"b1", collected}};

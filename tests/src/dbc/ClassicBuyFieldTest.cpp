@@ -128,6 +128,11 @@ TEST(ClassicRewardLooks, PicturesWobbleAndShortLabelsByTheme) {
          kit::S_("rewards.reward_3_lucky_numbers", {{"amount", 1}})},
         {RewardLook::Xmas, rewardOf("Chips", 1500), "reward_Chips", false,
          kit::S_("rewards.reward_short_chips", {{"amount", kit::Utils::formatNumber(1500)}})},
+        // The scenarios' lower-case types read as their capitalised ones.
+        {RewardLook::Summer, rewardOf("chips", 1500), "reward_chips", false,
+         kit::S_("rewards.reward_short_chips", {{"amount", kit::Utils::formatNumber(1500)}})},
+        {RewardLook::Xmas, rewardOf("chips", 1500), "reward_chips", false,
+         kit::S_("rewards.reward_short_chips", {{"amount", kit::Utils::formatNumber(1500)}})},
         {RewardLook::Xmas, rewardOf("PaymentBonus", 7200), "reward_PaymentBonus", true, ""},
         {RewardLook::Xmas, rewardOf("MatchThreePrize"), "reward_MatchThreePrize", true, ""},
         {RewardLook::Xmas, rewardOf("../x"), "", true, ""},

@@ -72,7 +72,7 @@ constexpr const char* kSounds[] = {"intro07", "intro03", "main_music", "laugh_mo
 // each multiplier on 3, 7 and 11.
 json halloweenState(int today = 5) {
     json rewards = json::array();
-    const char* multipliers[] = {"2", "3", "5"};
+    const int multipliers[] = {2, 3, 5};
     for (int day = 0; day < 16; ++day) {
         json entry = door(day, day <= today, day < today);
         entry["prize"] = 10 + day;
@@ -311,10 +311,20 @@ TEST_F(ClassicCalendarTest, WithPlusALockedRewardExplainsAFailedCollectionOpensN
     EXPECT_EQ(taken.checkmark()->y(), -3);
 }
 
-TEST_F(ClassicCalendarTest, AThemeWidthBoundsTheScroll) {
-    start("xmas18", halloweenState());
-    doors = makeDoors();
-    EXPECT_EQ(doors->scrollLimit(), -4900);
+TEST_F(ClassicCalendarTest, EveryThemeScrollsToTheSameBound) {
+    for (const char* theme : {"xmas18", "summer19"}) {
+        start(theme, halloweenState());
+        doors = makeDoors();
+        EXPECT_EQ(doors->scrollLimit(), -2437) << theme;
+        // Dragged further, the last door still comes into view.
+        auto& content = doors->scrollContent();
+        const auto& last = *content.fields().back();
+        content.scrollView()->scrollToPosition({.x = kit::_screenCenterX() - last.view()->x() - content.mainLayerX(), .timeMs = 0});
+        engine::runtime().advance(100);
+        content.update(true);
+        EXPECT_TRUE(last.isShown()) << theme;
+        doors.reset();
+    }
 }
 
 TEST_F(ClassicCalendarTest, APushKeepsTheDoorsANewAnswerRebuildsWithoutScrolling) {
@@ -322,10 +332,13 @@ TEST_F(ClassicCalendarTest, APushKeepsTheDoorsANewAnswerRebuildsWithoutScrolling
     engine::runtime().advance(1500);
     const auto* before = &field(*doors, 5);
     const double scrolled = doors->scrollContent().scrollView()->contentPosition().x;
+    const auto focus = doors->scrollTargetX();
     calendar->updateData({{"collectables", {{"amount", 70}}}});
     EXPECT_EQ(&field(*doors, 5), before) << "a currency push rebuilds nothing";
-    newAnswer(halloweenState());
+    // Today's door bought: the focus moves on to the next day's door.
+    newAnswer(halloweenState(6));
     EXPECT_NE(&field(*doors, 5), before) << "new records rebuild the doors";
+    ASSERT_NE(doors->scrollTargetX(), focus) << "the focus moved";
     engine::runtime().advance(1500);
     EXPECT_EQ(doors->scrollContent().scrollView()->contentPosition().x, scrolled) << "without scrolling";
 }

@@ -120,6 +120,7 @@ TEST_F(ClassicPagesTest, TheExchangeWearsTheGenerationsWindowAndClosesFromItsCor
     EXPECT_EQ(joker->booster().description->text(), loca("j2booster_desc_plural", {{"amount", "2"}}));
     EXPECT_EQ(joker->package(1).description->text(), loca("j2e_desc_single", {{"amount", "1"}}));
     EXPECT_EQ(joker->package(2).description->text(), loca("j2e_desc_plural", {{"amount", "30"}}));
+    EXPECT_EQ(joker->package(2).description->field()->style().wrapWidth, 130) << "the descriptions wrap at 130";
     EXPECT_EQ(joker->package(3).label->text(), loca("j2e_purchase_btn_text", {{"joker", "99"}})) << "no third package";
     EXPECT_FALSE(joker->closeButton()) << "no corner button of the screen";
     tap(joker->view()->findByName("dbc.joker.close"));

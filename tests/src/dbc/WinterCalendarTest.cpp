@@ -498,9 +498,15 @@ TEST_F(WinterCalendarTest, TheWinterSkySnowsUpToItsCapAndReusesItsFiveShootingSt
     EXPECT_EQ(winter->layer(2)->numChildren(), 6u) << "six hills";
     int most = 0, restarts = 0;
     std::array<bool, dbc::WinterBackground::kStarSlots> wasDone{};
+    bool inOrder = true;
     for (int step = 0; step < 600; ++step) {
         engine::runtime().advance(100);
         most = std::max(most, winter->snowFlakes().flakes());
+        // The slots are walked in order: a star stands in a slot only when
+        // every slot before it has one.
+        for (std::size_t i = 1; i < winter->stars().size(); ++i) {
+            if (winter->stars()[i] && !winter->stars()[i - 1]) inOrder = false;
+        }
         for (std::size_t i = 0; i < winter->stars().size(); ++i) {
             const auto& star = winter->stars()[i];
             if (!star) continue;
@@ -512,8 +518,9 @@ TEST_F(WinterCalendarTest, TheWinterSkySnowsUpToItsCapAndReusesItsFiveShootingSt
     EXPECT_LE(most, dbc::LayeredSnow::kMaxSnowFlakes);
     std::size_t slots = 0;
     for (const auto& star : winter->stars()) slots += star != nullptr;
-    EXPECT_EQ(slots, dbc::WinterBackground::kStarSlots) << "a minute fills the five slots";
+    EXPECT_GT(slots, 1u) << "a second slot takes a star while the first still flies";
     EXPECT_GT(restarts, 0) << "a finished star flies again";
+    EXPECT_TRUE(inOrder) << "the five slots fill from the first";
 }
 
 TEST_F(WinterCalendarTest, EachOpeningDrawsOneOfTheFiveJinglesThenTheLoopUnlessClosedFirst) {

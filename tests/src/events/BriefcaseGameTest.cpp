@@ -903,6 +903,30 @@ TEST_F(BriefcaseResultTest, YesShowsTheOwnCaseThenTheWinWhoseContinueClaimsOnceA
     EXPECT_EQ(heartbeats(), 1);
 }
 
+TEST_F(BriefcaseResultTest, EveryWinterViewWearsBothWinRibbonsTheFirstThemeNone) {
+    for (const char* theme : {"dondwintermanager", "dealnodealmanager"}) {
+        SCOPED_TRACE(theme);
+        const bool winter = std::string(theme) == "dondwintermanager";
+        auto screen = openFinished(0, 0, json::array(), theme);
+        ASSERT_TRUE(screen);
+        for (const char* view : {"STATE_VIEW_OFFER_ACCEPT", "STATE_VIEW_SHOW_SUITCASE", "STATE_VIEW_SUITCASE_COLLECT", ""}) {
+            screen->changeView(view);
+            const auto upper = screen->frame()->findByName("message.ribbon.upper");
+            const auto lower = screen->frame()->findByName("message.ribbon.lower");
+            const bool shown = winter && std::string(view).size() > 0;
+            ASSERT_EQ(upper != nullptr, shown) << view;
+            ASSERT_EQ(lower != nullptr, shown) << view;
+            if (!shown) continue;
+            EXPECT_LT(upper->x(), 0) << "above left";
+            EXPECT_LT(upper->y(), 0);
+            EXPECT_GT(lower->x(), 0) << "below right";
+            EXPECT_GT(lower->y(), 0);
+        }
+        uiManager->hideOverlay();
+        engine::runtime().advance(1000);
+    }
+}
+
 TEST_F(BriefcaseResultTest, NoGoesToTheWinAndAClosedOrFailedClaimShowsTheWinAgain) {
     auto screen = openFinished(120000, 120000, json::array());
     ASSERT_TRUE(screen);

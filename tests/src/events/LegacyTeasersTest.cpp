@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/TimeFormat.h"
 #include "engine/display/Group.h"
+#include "engine/display/Stage.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "src/manager/assetManager/RemoteFiles.h"
 #include "src/manager/dataManager.h"
@@ -309,6 +310,42 @@ TEST_F(LegacyTeasersTest, TheTwoPulsesOfTheInfoButton) {
     plain->destroy();
     advance(3000);
     EXPECT_EQ(plain->pulses(), 2);
+}
+
+// Stands in for the screen an info button opens.
+class InfoScreen : public Overlay {
+public:
+    void init(const OverlayParams&) override {}
+    void destroy() override {}
+};
+
+TEST_F(LegacyTeasersTest, WithoutAShowCallbackNoPulseAndASecondInitTakesTheNewRecordAndFrame) {
+    uiManager->overlays().add("test.infoscreen", [] { return std::make_shared<InfoScreen>(); });
+    const json pulsing = {{"infobutton", {{"x", 0}, {"y", 40}, {"animated", "pulse"}}}};
+    host.host(kPlain, record(pulsing), "spin-days");
+    auto plain = teaser<SuperTeaserBase>();
+    plain->destroy();
+    LegacyTeaserFrame silent;
+    silent.hide = [] {};
+    auto view = plain->init(record(pulsing), "spin-days", silent);
+    engine::stage().topLayer()->insert(view);
+    advance(2000);
+    ASSERT_TRUE(plain->infoButton());
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(plain->pulses(), 0) << "no caller brought the card on";
+
+    LegacyTeaserHost again;
+    json acting = pulsing;
+    acting["infobutton"]["action"] = "overlay";
+    acting["infobutton"]["param"] = "test.infoscreen";
+    EXPECT_EQ(plain->init(record(acting), "spin-days", again.frame()), view) << "the same view";
+    ASSERT_TRUE(engine::input::tap(*plain->infoButton()));
+    ASSERT_TRUE(engine::runtime().runUntil([] { return uiManager->getCurrentOverlay() != nullptr; }, 3000));
+    EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), "test.infoscreen") << "the new record's action";
+    uiManager->hideOverlay();
+    plain->hide();
+    EXPECT_EQ(again.calls.back(), "hide") << "the new frame is the one asked";
+    plain->destroy();
 }
 
 TEST_F(LegacyTeasersTest, TheSpinPointCounterFollowsTheScrapbookAndItsListenerEndsWithTheTeaser) {

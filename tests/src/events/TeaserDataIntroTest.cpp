@@ -3,6 +3,7 @@
 // remote pictures on the virtual clock: their pictures, buttons, failures
 // and closes, and the gift's show, collect and end.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchTestHelpers.h"
@@ -134,7 +136,7 @@ TEST_F(TeaserDataIntroTest, TheBallDropBadgeTurnsInAndTextsFallBackToTheSlug) {
     EXPECT_EQ(callBacks, 0);
 }
 
-TEST_F(TeaserDataIntroTest, TheBallDropGoButtonCallsBackOnlyWhenNothingTookItsPlace) {
+TEST_F(TeaserDataIntroTest, TheBallDropAndHalloweenGoButtonsCallBackOnlyWhenNothingTookTheirPlace) {
     registerFeatureLoaderOverlays(uiManager->overlays());
     const struct {
         const char* name;
@@ -147,14 +149,18 @@ TEST_F(TeaserDataIntroTest, TheBallDropGoButtonCallsBackOnlyWhenNothingTookItsPl
         {"the board, its pack to load", {{"action", "vivudadar"}, {"param", ""}}, false, 0, 0, true},
         {"the board, its pack present", {{"action", "vivudadar"}, {"param", ""}}, true, 0, 1, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    // Each case for both layers before the next makes the pack present.
+    for (const auto& c : cases)
+    for (const auto& [path, slug] : {std::pair<std::string, std::string>{BallDropIntroLayer::kPath, "vivudadar"},
+                                     {kHalloween, "halloween2017-sb"}}) {
+        SCOPED_TRACE(path + ": " + c.name);
         callBacks = 0;
         StayingBoard::openings = 0;
         if (c.pack) briefcasePackPresent(TheBallManager::kPack);
         json config = json::object();
         if (!c.action.is_null()) config["button_action"] = c.action;
-        auto layer = open<BallDropIntroLayer>(BallDropIntroLayer::kPath, ballDrop(config));
+        auto layer = open(path, ballDrop(config, {{"slug", slug}}));
+        ASSERT_TRUE(layer);
         // Past the opening's block, which would queue the board.
         advance(2100);
         auto go = layer->view()->findByName("infoteaser.go");
@@ -163,7 +169,7 @@ TEST_F(TeaserDataIntroTest, TheBallDropGoButtonCallsBackOnlyWhenNothingTookItsPl
         advance(20);
         EXPECT_EQ(callBacks, c.callBacks);
         EXPECT_EQ(StayingBoard::openings, c.boards);
-        EXPECT_NE(current(), BallDropIntroLayer::kPath);
+        EXPECT_NE(current(), path);
         EXPECT_EQ(current().find("featureLoader") != std::string::npos, c.loader) << current();
         while (uiManager->getCurrentOverlay()) {
             uiManager->hideOverlay();
@@ -322,6 +328,45 @@ TEST_F(OneMillionGiftTest, TheGiftShowsAfterItsHeadlineAndCollectsOnce) {
     EXPECT_NE(current(), OneMillionGiftOverlay::kPath);
     EXPECT_EQ(changes, 1);
     connectionManager->stopHeartbeat();
+}
+
+TEST_F(OneMillionGiftTest, TheHeaderEntersPieceByPieceAndTheCaptionSitsOnTheAmountBox) {
+    auto gift = openGift();
+    advance(120);
+    ASSERT_TRUE(gift->isShowing());
+    const auto& header = *gift->header();
+    EXPECT_DOUBLE_EQ(header.y(), 30);
+    auto glow = header.findByName("gift.glow");
+    ASSERT_TRUE(glow);
+    const auto headline = header.findByName("gift.headline");
+    ASSERT_TRUE(headline);
+    EXPECT_DOUBLE_EQ(glow->xScale(), 1.5) << "it shrinks only after 300 ms";
+    EXPECT_DOUBLE_EQ(headline->xScale(), 0.7) << "it grows only after 500 ms";
+    EXPECT_TRUE(engine::fillEffect(*glow));
+    advance(1500);
+    EXPECT_DOUBLE_EQ(glow->xScale(), 1);
+    EXPECT_DOUBLE_EQ(headline->xScale(), 1);
+    EXPECT_FALSE(engine::fillEffect(*glow)) << "the brightness filter is gone once faded";
+
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return gift->caption() != nullptr; }, 1000));
+    EXPECT_EQ(gift->caption()->parent(), gift->layer()->getAmountGroup().get());
+    EXPECT_DOUBLE_EQ(gift->caption()->y(), -27);
+    const auto& blob = *gift->caption()->child(0);
+    EXPECT_DOUBLE_EQ(blob.xScale(), 2);
+    EXPECT_DOUBLE_EQ(blob.yScale(), 0.5);
+    EXPECT_DOUBLE_EQ(blob.y(), 3);
+    std::vector<std::shared_ptr<engine::DisplayObject>> ornaments;
+    for (const auto& child : header.children()) {
+        if (child->name() == "gift.ornament") ornaments.push_back(child);
+    }
+    ASSERT_EQ(ornaments.size(), 2u);
+    for (const auto& ornament : ornaments) {
+        const double side = ornament->x() > 0 ? 1 : -1;
+        EXPECT_DOUBLE_EQ(std::abs(ornament->x()), 150);
+        EXPECT_DOUBLE_EQ(ornament->xScale(), side * 0.01) << "from 1 %, the right one mirrored";
+    }
+    advance(920);
+    for (const auto& ornament : ornaments) EXPECT_DOUBLE_EQ(std::abs(ornament->xScale()), 1);
 }
 
 TEST_F(OneMillionGiftTest, AMissingHeadlineStillShowsTheGiftAndACloseStopsTheRockets) {

@@ -179,12 +179,16 @@ TEST_F(GoldenHourManagerTest, SocketMessagesSetThisPlayersTicketsAndProgress) {
     EXPECT_EQ(goldenHourManager->getProgress(), 0);
     EXPECT_EQ(takeHeard(), Strings{"Socket"});
 
-    // Another player's, another kind, no payload, an unknown event, a
-    // progress out of range.
+    // Under another target the message counts all the same.
     push({{"event", "lot-added"}, {"lots", 9}, {"raffleIn", 15}}, "broadcast");
+    EXPECT_EQ(goldenHourManager->getActiveRaffleVo().ticketAmount, 9);
+    EXPECT_EQ(takeHeard(), Strings{"Socket"});
+    engine::runtime().advance(100);
+    takeHeard();
+    // Another kind, no payload, an unknown event, a progress out of range.
     casinoSocket->handleResonseData({{"target", "user"}, {"type", "golden-hour"}});
     casinoSocket->handleResonseData({{"target", "user"}, {"type", "golden"}, {"payload", {{"event", "progress"}}}});
-    EXPECT_EQ(goldenHourManager->getActiveRaffleVo().ticketAmount, 4);
+    EXPECT_EQ(goldenHourManager->getActiveRaffleVo().ticketAmount, 9);
     EXPECT_TRUE(takeHeard().empty());
     push({{"event", "shrug"}});
     push({{"event", "progress"}, {"progress", 400}});

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "src/view/ui/bottombar-v2/components/HintBadgeClass.h"
 #include "src/view/ui/bottombar-v2/components/LeagueComponentClass.h"
 #include "src/view/ui/bottombar-v2/components/MagicBonusV2ComponentClass.h"
+#include "engine/display/Text.h"
 #include "src/view/ui/bottombar-v2/components/RevarevTreasureComponentClass.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
 #include "tests/src/lobby/LobbyBarsTest.h"
@@ -40,6 +42,24 @@ protected:
         dataManager->setConfig({{"config", {{"featureEnabled", on}}}});
     }
     static double slot(Slot s) { return BottomBar::slotX(s, layoutManager->getWidth()); }
+    // Every text of an entry outside its icon stands below the icon's box.
+    static void expectLabelsUnderIcon(const std::shared_ptr<engine::Group>& content, const std::string& iconName) {
+        const auto icon = find(content, iconName);
+        ASSERT_TRUE(icon) << iconName;
+        const double iconBottom = icon->contentBounds().yMax;
+        int labels = 0;
+        std::function<void(const std::shared_ptr<engine::DisplayObject>&)> walk = [&](const auto& object) {
+            if (object == icon || !object->isVisible()) return;
+            if (auto text = std::dynamic_pointer_cast<engine::Text>(object); text && !text->text().empty()) {
+                ++labels;
+                EXPECT_GE(text->contentBounds().yMin, iconBottom - 0.5) << "\"" << text->text() << "\" over " << iconName;
+            }
+            if (auto group = std::dynamic_pointer_cast<engine::Group>(object))
+                for (const auto& child : group->children()) walk(child);
+        };
+        walk(content);
+        EXPECT_GT(labels, 0) << iconName;
+    }
 };
 
 TEST_F(BottomBarTest, SlotsFollowTheScreenWidth) {
@@ -174,6 +194,16 @@ TEST_F(BottomBarTest, ChestGrowsInThenItsGlossSweeps) {
     engine::runtime().advance(700);
     EXPECT_DOUBLE_EQ(chest.chest()->yScale(), 1);
     EXPECT_TRUE(find(chest.content(), "common-v2/fx/shop_big_gloss")->isVisible());
+}
+
+TEST_F(BottomBarTest, EntryLabelsStandUnderTheirIcons) {
+    switchOn({"leagueloyalty"});
+    RevarevTreasureComponentClass chest;
+    expectLabelsUnderIcon(chest.content(), "bottombar.revarev");
+    auto league = LeagueComponentClass::init();
+    expectLabelsUnderIcon(league->content(), "bottombar.league");
+    chest.destroy();
+    league->destroy();
 }
 
 TEST_F(BottomBarTest, LeagueBubbleByDivision) {

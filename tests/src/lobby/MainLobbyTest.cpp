@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "src/view/scenes/lobby/GameIconBase.h"
 #include "src/view/lobby-favorite/overlay.h"
 #include "src/view/scenes/lobby/LobbyItemRegistry.h"
+#include "src/view/scenes/lobby/listCell.h"
+#include "src/view/events-v2/components/GameListTeaserComponentClass.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/ui/components/gameslist.h"
 #include "src/view/webview/featurebar/components/VideoAdsComponentClass.h"
@@ -192,6 +195,134 @@ TEST_F(MainLobbyTest, AnOverlayPutsTheListInLowProfileUntilItCloses) {
     EXPECT_EQ(ready(*list), 3);
     uiManager->hideOverlay();
     EXPECT_FALSE(list->isLow());
+}
+
+// A games-list teaser record: without positions (null) or at those positions.
+json cellEvent(const std::string& slug, const json& positions = nullptr) {
+    json teaser = {{"slug", slug}};
+    if (!positions.is_null()) teaser["fixedpositions"] = positions;
+    return {{"slug", "event-" + slug}, {"mobileTeasers", {{"gamelistteaser", teaser}}}};
+}
+
+// The filtered part of the list as names: a game's slug, a cell's "[slug]".
+std::vector<std::string> listed(const GamesList& list) {
+    std::vector<std::string> out;
+    const auto& items = list.items();
+    for (std::size_t i = list.favouritesCount(); i < items.size(); ++i) {
+        if (auto cell = std::dynamic_pointer_cast<ListCell>(items[i]))
+            out.push_back("[" + cell->teaserSlug() + "]");
+        else
+            out.push_back(items[i]->getSlug());
+    }
+    return out;
+}
+
+TEST_F(MainLobbyTest, TheGamesListPlacesOneCellPerGamesListTeaserAtItsPosition) {
+    using V = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        json events;
+        json config;  // sticky and new games
+        const char* filter;
+        V expected;
+    };
+    const json none = json::object();
+    const Case cases[] = {
+        {"no teasers", json::array(), none, "popular", V{"g0", "g1", "g2", "g3", "g4"}},
+        {"one without a place stands first", json::array({cellEvent("a")}), none, "popular",
+         V{"[a]", "g0", "g1", "g2", "g3", "g4"}},
+        {"positions 0, 3 and beyond the end", json::array({cellEvent("c", {9}), cellEvent("a", {0}), cellEvent("b", {3})}),
+         none, "popular", V{"[a]", "g0", "g1", "g2", "[b]", "g3", "g4", "[c]"}},
+        {"two records at one position, in registry order, and one at two positions",
+         json::array({cellEvent("b", {2}), cellEvent("a", {2}), cellEvent("d", {1, 4}), cellEvent("u")}), none,
+         "popular", V{"[u]", "g0", "[d]", "g1", "[b]", "[a]", "g2", "g3", "[d]", "g4"}},
+        {"positions that are no list place are left out", json::array({cellEvent("x", {-1, 1.5, "2"}), cellEvent("a", {1})}),
+         none, "popular", V{"g0", "[a]", "g1", "g2", "g3", "g4"}},
+        {"a sticky game at a fixed cell's position follows the cell", json::array({cellEvent("a", {0})}),
+         {{"sticky_games", {"g4"}}}, "popular", V{"[a]", "g4", "g0", "g1", "g2", "g3"}},
+        {"another filter counts its own games", json::array({cellEvent("a", {0}), cellEvent("b", {1}), cellEvent("u")}),
+         {{"new_games", {"g1", "g3"}}}, "new", V{"[u]", "[a]", "g1", "[b]", "g3"}},
+    };
+    holdGames(5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dataManager->setConfig({{"config", c.config}});
+        eventManager->refreshFromServer(c.events);
+        enterLobby();
+        lobby()->filterGamesList(c.filter);
+        auto* list = lobby()->gamesList();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(listed(*list), c.expected);
+        lobby()->filterGamesList("popular");
+    }
+}
+
+TEST_F(MainLobbyTest, ACellTakesItsPlaceInTheListsPositionsAndGoesWithItsCell) {
+    holdGames(30);
+    enterLobby();
+    const double firstAlone = lobby()->getGamePosition("g0")->x;
+    const double tenthAlone = lobby()->getGamePosition("g10")->x;
+
+    // The checksum changes: the list is drawn again with the new cell.
+    eventManager->refreshFromServer(json::array({cellEvent("a", {0})}));
+    auto* list = lobby()->gamesList();
+    ASSERT_EQ(listed(*list).front(), "[a]");
+    auto cell = std::dynamic_pointer_cast<ListCell>(list->items().front());
+    ASSERT_TRUE(cell && cell->frame());
+    std::weak_ptr<GameListFrame> frame = cell->frame();
+    auto content = cell->frame()->content();
+    EXPECT_EQ(content->parent(), cell->group().get());
+    const double shift = cell->itemWidth + GamesList::kGap;
+    EXPECT_DOUBLE_EQ(lobby()->getGamePosition("g0")->x, firstAlone + shift);
+    EXPECT_DOUBLE_EQ(lobby()->getGamePosition("g10")->x, tenthAlone + shift);
+    EXPECT_DOUBLE_EQ(lobby()->getPositionOfFirstGame()->x, firstAlone + shift) << "the first game, not the cell";
+
+    // The remembered exit position is the scroll offset with the cell in it.
+    list->scrollToPosition(300);
+    leaveAndReturn();
+    EXPECT_DOUBLE_EQ(lobby()->gamesList()->scrollOffset(), 300);
+    EXPECT_TRUE(content->isRemoved()) << "leaving the lobby dropped the cell's frame";
+    EXPECT_TRUE(frame.expired());
+
+    // Another cell comes and the first goes: one cell each time, the old frame ended.
+    cell = std::dynamic_pointer_cast<ListCell>(lobby()->gamesList()->items().front());
+    ASSERT_TRUE(cell);
+    content = cell->frame()->content();
+    eventManager->refreshFromServer(json::array({cellEvent("a", {0}), cellEvent("b")}));
+    EXPECT_EQ(listed(*lobby()->gamesList())[0], "[b]");
+    EXPECT_EQ(listed(*lobby()->gamesList())[1], "[a]");
+    EXPECT_TRUE(content->isRemoved());
+    eventManager->refreshFromServer(json::array({cellEvent("b")}));
+    const auto names = listed(*lobby()->gamesList());
+    EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.front() == '['; }), 1);
+    EXPECT_EQ(names.front(), "[b]");
+    eventManager->refreshFromServer(json::array());
+    EXPECT_EQ(listed(*lobby()->gamesList()).front(), "g0");
+}
+
+TEST_F(MainLobbyTest, BesideTheCarouselTheListStartsRightOfItsRoomAndWithoutItTakesTheFullWidth) {
+    holdGames(30);
+    dataManager->setConfig({{"config", {{"featureEnabled", {{"lobby-favorites", true}}}}}});
+    gameManager->setFavoriteGame("g5", true);
+    enterLobby();
+    auto* list = lobby()->gamesList();
+    const auto first = [] { return lobby()->getGameIcon("g0")->group()->contentBounds(); };
+    list->enableFullMode(false);
+    EXPECT_DOUBLE_EQ(list->getView()->contentBounds().xMin, GamesList::kCarouselRoom) << "the room is outside the clipped frame";
+    EXPECT_GE(first().xMin, GamesList::kCarouselRoom);
+    EXPECT_LE(list->items()[0]->group()->contentBounds().xMax, GamesList::kCarouselRoom)
+        << "the favourites row waits left of the frame's edge, not under the carousel";
+    list->enableFullMode(true);
+    EXPECT_DOUBLE_EQ(list->getView()->contentBounds().xMin, 0);
+    EXPECT_GE(first().xMin, GamesList::kGap);
+    EXPECT_LT(first().xMin, GamesList::kCarouselRoom) << "at the start the list stays at its start";
+
+    // Scrolled on, the games on screen stay where they are when the room comes.
+    list->scrollToPosition(400);
+    const double tenth = lobby()->getGameIcon("g10")->group()->contentBounds().xMin;
+    list->enableFullMode(false);
+    EXPECT_DOUBLE_EQ(lobby()->getGameIcon("g10")->group()->contentBounds().xMin, tenth);
+    gameManager->setFavoriteGame("g5", false);
 }
 
 TEST_F(MainLobbyTest, TheFavouritesRowStandsBeforeTheFilteredGames) {

@@ -8,7 +8,6 @@
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
-#include "src/manager/uiManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
@@ -20,7 +19,6 @@ namespace {
 
 constexpr const char* kAnimTimer = "anim";
 constexpr const char* kPlayModeTimer = "playmodeanim";
-constexpr const char* kHelpOverlay = "src.view.events-v2.bank-vault.helpOverlay";
 constexpr double kTaskX = -4, kTaskY = -10;
 
 std::string text(const std::string& key, const char* fallback) {
@@ -73,7 +71,7 @@ void GameViewTeaserBankVault::onAssetsComplete(BulkImageList& list) {
     }
     if (auto info = part("btn_info")) {
         auto view = kit::TouchGroupButton::create(info, [weak] {
-                        if (auto self = weak.lock(); self && !self->isDestroyed()) uiManager->showOverlay(kHelpOverlay);
+                        if (auto self = weak.lock(); self && !self->isDestroyed()) bankVaultManager->showHelpOverlay();
                     })->view();
         view->setName("bankvault.ingame.info");
         content()->insert(view);

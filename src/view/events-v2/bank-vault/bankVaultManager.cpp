@@ -199,6 +199,19 @@ void BankVaultManager::showVaultOverlay(const std::string& section) {
         "");
 }
 
+void BankVaultManager::showHelpOverlay() {
+    const auto session = loginSession->token();
+    uiManager->initFeature(
+        getThemePath(), kit::S_(getThemePath() + ".featureloadingtitle"),
+        [session](bool ok, const json&, int code) {
+            if (!LoginSession::isLive(session)) return;
+            if (!ok) return engine::log::warn("bankVaultManager: the pack failed (" + std::to_string(code) +
+                                              "); the help stays closed");
+            uiManager->showOverlay(kHelpOverlay);
+        },
+        "");
+}
+
 // --- Plus -----------------------------------------------------------------------------------
 
 std::optional<std::string> BankVaultManager::plusStoreProductId() const {

@@ -28,6 +28,7 @@ class VaultOverlayLink;
 class BankVaultManager {
 public:
     static constexpr const char* kOverlay = "src.view.events-v2.bank-vault.vaultOverlay";
+    static constexpr const char* kHelpOverlay = "src.view.events-v2.bank-vault.helpOverlay";
     static constexpr const char* kLiveShowBanner = "src.view.events-v2.bank-vault.components.liveShowNotification";
     static constexpr std::int64_t kCheckPeriodMs = 30000;
     static constexpr std::int64_t kCollectBlockMs = 500;
@@ -107,6 +108,9 @@ public:
     static std::string getThemePath() { return "bankvault" + getTheme(); }
     nlohmann::json getEventConfig() const;
     void showVaultOverlay(const std::string& section = {});
+    // The help alone, once the event's pack is in (fetched first when it
+    // never was), so its pictures are the pack's.
+    void showHelpOverlay();
     void setVaultOverlay(std::weak_ptr<VaultOverlayLink> overlay) { vaultOverlay_ = std::move(overlay); }
     std::shared_ptr<VaultOverlayLink> getVaultOverlay() const { return vaultOverlay_.lock(); }
     bool isPlusActive() const { return plusActive_; }

@@ -70,10 +70,8 @@ void BingoManager::handleWebSocketResponse(const json& message) {
     if (jr::field(message, "type") != "bingo") return;
     const json& payload = jr::field(message, "payload");
     if (!payload.is_object()) return engine::log::debug("bingoManager: a bingo push without a payload ignored");
-    // The socket carries every player's messages; the record is this player's.
-    if (jr::field(message, "target") != "user") {
-        return engine::log::debug("bingoManager: a bingo push not meant for this player ignored");
-    }
+    // The server sends bingo pushes to this player alone, under whatever
+    // target, so the target is not looked at.
     data_ = json{{"bingo", payload}};
     record_ = BingoRecord::fromJson(payload);
     notify();
@@ -93,21 +91,30 @@ void BingoManager::request(const std::string& path, const json& fields, bool reb
                            std::function<void()> onError) {
     apiSessionCall(
         path, fields,
-        [rebuild, then = std::move(then)](const json& reply) {
-            bingoManager->store(reply, rebuild);
+        [rebuild, then = std::move(then), onError](const json& reply) {
+            // Without the player's bingo there is no card to show or draw on:
+            // such an answer fails the call.
+            if (!bingoManager->store(reply, rebuild)) {
+                if (onError) onError();
+                return;
+            }
             if (then) then();
         },
-        std::move(onError), kLog);
+        onError, kLog);
 }
 
-void BingoManager::store(const json& reply, bool rebuild) {
+bool BingoManager::store(const json& reply, bool rebuild) {
     const json& data = jr::field(reply, "data");
     const json& bingo = jr::field(data, "bingo");
     // An answer without the player's bingo is no record: the last one stays.
-    if (!bingo.is_object()) return engine::log::warn("bingoManager: an answer without a bingo record ignored");
+    if (!bingo.is_object()) {
+        engine::log::warn("bingoManager: an answer without a bingo record ignored");
+        return false;
+    }
     data_ = data;
     record_ = BingoRecord::fromJson(bingo);
     if (rebuild) sortBalls();
+    return true;
 }
 
 void BingoManager::sortBalls() {

@@ -117,7 +117,8 @@ private:
 
     void request(const std::string& path, const nlohmann::json& fields, bool rebuild,
                  std::function<void()> then, std::function<void()> onError = {});
-    void store(const nlohmann::json& reply, bool rebuild);
+    // False (and nothing kept) for an answer without a bingo record.
+    bool store(const nlohmann::json& reply, bool rebuild);
     void sortBalls();
     // The bingo overlay, while it is the one on screen.
     Overlay shownOverlay() const;

@@ -1,5 +1,6 @@
 #include "src/view/events-v2/components/GameListTeaserComponentClass.h"
 
+#include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
@@ -21,6 +22,8 @@ void GameListFrame::init() {
     content_ = look.content;
     content_->setName(kModule);
     container_ = look.container;
+    frameWidth_ = look.frame->width();
+    frameHeight_ = look.frame->height();
     look.addFrame();
     createTeaser();
     std::weak_ptr<GameListFrame> weak = weak_from_this();

@@ -32,6 +32,9 @@ public:
     // Null when the record's folder has no games-list class.
     const std::shared_ptr<Teaser>& teaser() const { return teaser_; }
     const std::shared_ptr<engine::Group>& container() const { return container_; }
+    // The frame picture's size, the cell's size in the list (0 without the picture).
+    double frameWidth() const { return frameWidth_; }
+    double frameHeight() const { return frameHeight_; }
 
 private:
     struct Key {
@@ -49,6 +52,7 @@ private:
     std::shared_ptr<engine::Group> content_, container_;
     std::shared_ptr<Teaser> teaser_;
     std::shared_ptr<TweenGroup> tween_;
+    double frameWidth_ = 0, frameHeight_ = 0;
     engine::Handle languageListener_{};
     bool destroyed_ = false;
 };

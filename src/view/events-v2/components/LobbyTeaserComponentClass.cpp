@@ -18,6 +18,7 @@
 namespace {
 
 constexpr double kDotStep = 15;
+constexpr double kDotMargin = 4;
 
 std::set<std::string> slugsOf(const std::vector<std::shared_ptr<nlohmann::json>>& records) {
     std::set<std::string> slugs;
@@ -119,6 +120,7 @@ void LobbyFrame::createList(const std::vector<std::shared_ptr<nlohmann::json>>& 
         listGroup_->insert(teaser->view());
         list_.push_back(std::move(teaser));
     }
+    showStrip(false);
     buildDots();
     announceCurrent();
 }
@@ -135,7 +137,12 @@ void LobbyFrame::buildDots() {
         bcList_.push_back(active);
         rowWidth = static_cast<double>(k) * kDotStep + holder->width();
     }
-    bcContent_->setX(-rowWidth / 2 + 13);
+    // Many teasers make a row wider than the window: it shrinks to fit, so
+    // no dot reaches over the games beside the carousel.
+    const double fit = kTeaserWidth - 2 * kDotMargin;
+    const double scale = rowWidth > fit ? fit / rowWidth : 1.0;
+    bcContent_->setScale(scale, scale);
+    bcContent_->setX((-rowWidth / 2 + 13) * scale);
 }
 
 void LobbyFrame::startRotation() {
@@ -164,11 +171,22 @@ void LobbyFrame::enableDot(std::size_t index, bool shown) {
     if (index >= 1 && index <= bcList_.size()) bcList_[index - 1]->setVisible(shown);
 }
 
+void LobbyFrame::showStrip(bool all) {
+    // Only the teaser in the window is shown at rest: the strip's others lie
+    // beside the window, over the games list, and would take its touches.
+    for (std::size_t k = 0; k < list_.size(); ++k) list_[k]->view()->setVisible(all || k + 1 == current_);
+}
+
 void LobbyFrame::moveStrip() {
     if (!listGroup_) return;
+    showStrip(true);
+    std::weak_ptr<LobbyFrame> weak = weak_from_this();
     tween_->to(listGroup_, {.x = -static_cast<double>(current_ - 1) * kTeaserWidth,
                             .timeMs = kTurnMs,
-                            .easing = engine::easing::outQuad});
+                            .easing = engine::easing::outQuad,
+                            .onComplete = [weak](engine::DisplayObject&) {
+                                if (auto self = weak.lock()) self->showStrip(false);
+                            }});
 }
 
 void LobbyFrame::goToNext(bool restart) {
@@ -221,6 +239,7 @@ bool LobbyFrame::onTouch(const engine::TouchEvent& event) {
         case engine::TouchPhase::Began:
             gestureOpen_ = true;
             stopRotation();
+            showStrip(true);
             return true;
         case engine::TouchPhase::Moved: {
             if (!gestureOpen_) return false;

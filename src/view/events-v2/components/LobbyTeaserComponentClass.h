@@ -85,6 +85,8 @@ private:
     void startRotation();
     void stopRotation();
     void enableDot(std::size_t index, bool shown);
+    // Every teaser of the strip shown (while it moves), or only the current one.
+    void showStrip(bool all);
     void moveStrip();
     void addTouchScroll();
     bool onTouch(const engine::TouchEvent& event);

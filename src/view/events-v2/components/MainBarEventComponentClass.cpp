@@ -88,6 +88,7 @@ void MainBarTeaserFrame::createList(const std::vector<std::shared_ptr<nlohmann::
         listGroup_->insert(teaser->view());
         list_.push_back(std::move(teaser));
     }
+    showStrip(false);
 }
 
 void MainBarTeaserFrame::clearList() {
@@ -127,9 +128,23 @@ void MainBarTeaserFrame::step(int delta) {
     goBack();
 }
 
+void MainBarTeaserFrame::showStrip(bool all) {
+    // At rest only the teaser in the window is shown: its neighbours reach
+    // into the window's edges and would lie over it.
+    for (std::size_t k = 0; k < list_.size(); ++k)
+        list_[k]->view()->setVisible(all || static_cast<int>(k) + 1 == current_);
+}
+
 void MainBarTeaserFrame::goBack() {
     if (!listGroup_) return;
-    tween_->to(listGroup_, {.y = -(current_ - 1) * kTeaserHeight, .timeMs = 500, .easing = engine::easing::outQuad});
+    showStrip(true);
+    std::weak_ptr<MainBarTeaserFrame> weak = weak_from_this();
+    tween_->to(listGroup_, {.y = -(current_ - 1) * kTeaserHeight,
+                            .timeMs = 500,
+                            .easing = engine::easing::outQuad,
+                            .onComplete = [weak](engine::DisplayObject&) {
+                                if (auto self = weak.lock()) self->showStrip(false);
+                            }});
 }
 
 void MainBarTeaserFrame::addTouchScroll() {
@@ -153,6 +168,7 @@ bool MainBarTeaserFrame::onTouch(const engine::TouchEvent& e) {
         case engine::TouchPhase::Began:
             stopRotation();
             gestureOpen_ = true;
+            showStrip(true);
             break;
         case engine::TouchPhase::Moved: {
             if (!gestureOpen_) break;

@@ -59,6 +59,8 @@ private:
     void stopRotation();
     void goToNext();
     void goToPrevious();
+    // Every teaser of the strip shown (while it moves), or only the current one.
+    void showStrip(bool all);
     void goBack();
     void step(int delta);
     bool onTouch(const engine::TouchEvent& event);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/TimeFormat.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/dataManager.h"
@@ -129,10 +130,11 @@ void CalendarCore::createRaffleTicket(const json&, const std::function<void()>& 
 }
 
 int CalendarCore::liveShowProgressPercentage(const BroadcastConfig* broadcast) const {
-    // On the server clock, which the broadcast's times come from; a window
-    // that does not open counts as not begun.
+    // On the device clock, as the show's stream runs for the player; a
+    // window that does not open counts as not begun.
     if (!broadcast || broadcast->start <= 0 || broadcast->end <= broadcast->start) return 0;
-    const double share = (now() - broadcast->start) / (broadcast->end - broadcast->start) * 100;
+    const auto device = static_cast<double>(engine::runtime().deviceTime());
+    const double share = (device - broadcast->start) / (broadcast->end - broadcast->start) * 100;
     return static_cast<int>(std::clamp(std::floor(share), 0.0, 99.0));
 }
 

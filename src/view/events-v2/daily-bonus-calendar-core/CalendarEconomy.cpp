@@ -10,7 +10,6 @@
 #include "src/data/vo/InventoryItem.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
-#include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/inventoryManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/shopmanager/StoreLinks.h"
@@ -254,7 +253,8 @@ std::optional<std::int64_t> CalendarCore::getActiveBoosterInfo() const {
 
 int CalendarCore::getNextPumpkinNo(bool isMilestone, const json& multiplier, std::int64_t day) {
     if (const auto known = pumpkins_.byDay.find(day); known != pumpkins_.byDay.end()) return known->second;
-    const double times = jsonvalues::toNumber(multiplier).value_or(0);
+    // Text never equals a number: a door with the default text "2" is ordinary.
+    const double times = multiplier.is_number() ? multiplier.get<double>() : 0;
     int number = 0;
     if (isMilestone && times == 2) {
         number = 11 + ++pumpkins_.double_;

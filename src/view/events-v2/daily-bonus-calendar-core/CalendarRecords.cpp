@@ -60,6 +60,7 @@ FieldConfig FieldConfig::from(const json& data) {
     const auto& multiplier = jr::field(data, "milestoneMultiplier");
     if (multiplier.is_string()) f.milestoneMultiplier = multiplier.get<std::string>();
     if (multiplier.is_number()) f.milestoneMultiplier = jr::field(json::object({{"m", multiplier}}), "m").dump();
+    f.milestoneMultiplierSent = multiplier.is_number() ? multiplier : json(f.milestoneMultiplier);
     f.hasTicketInside = jr::field(*f.reward, "type") == json("Raffle");
     const auto& plus = jr::field(data, "plusReward");
     if (plus.is_object()) {

@@ -59,6 +59,9 @@ struct FieldConfig {
     std::string title;
     bool milestone = false;
     std::string milestoneMultiplier = "2";
+    // The multiplier as sent (the text "2" when absent): only a sent number
+    // numbers a milestone pumpkin.
+    JsonBox milestoneMultiplierSent;
     bool hasTicketInside = false;
     std::optional<PlusReward> plusReward;
 

@@ -27,13 +27,12 @@
 #include "src/view/events-v2/daily-bonus-calendar/overlays/plus-feature/ClassicPlusFeature.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/jokerToElixir/JokerToElixirOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlay/ClassicOverlayEdition.h"
-#include "utils/kit/Globals.h"
 
 namespace dbc {
 
 namespace {
 
-constexpr double kScrollBoundRoom = 100;
+constexpr double kScrollBound = -2437;
 
 // The standing pieces every theme brings itself: a theme without one
 // cannot open the hub.
@@ -81,6 +80,8 @@ DoorRules classicRules() {
     rules.focusOnOpenOnly = true;
     rules.visibleHalfWidths = 1.2;
     rules.fadeAndSnap = false;
+    // A bought door or a taken reward leaves the view where the player is.
+    rules.rebuildScrolls = false;
     rules.headline = true;
     rules.plusMenuFromCorner = std::pair<double, double>{52, -30};
     rules.plusRewardY = 118;
@@ -91,10 +92,8 @@ DoorRules classicRules() {
     rules.stripFields = true;
     rules.plusTeaseWithoutPlus = true;
     rules.doorLinesTheme = "summer19";
-    // A theme's width bounds the scroll; a theme without one goes as far as its last door.
-    rules.scrollBound = [](std::optional<double> themeWidth, double lastDoorX) {
-        return themeWidth ? -(*themeWidth - kScrollBoundRoom) : kit::_screenCenterX() - lastDoorX;
-    };
+    // One bound for every theme, whatever its width or door count.
+    rules.scrollBound = kScrollBound;
     return rules;
 }
 
@@ -125,7 +124,6 @@ JokerExchangeLook classicJokerLook() {
     look.amountX = -115;
     look.amountY = 17;
     look.descriptionX = -40;
-    look.descriptionWidth = 100;
     look.buttonX = 75;
     return look;
 }

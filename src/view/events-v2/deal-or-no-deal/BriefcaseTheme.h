@@ -47,6 +47,9 @@ struct BriefcaseTheme {
     // The win view counts a gradient text and then shows the chip; without
     // it, two outlined number fields count from the start and no chip shows.
     bool winChip = true;
+    // Every view of the result screen wears the two win ribbons, one above
+    // left of the centre and one below right.
+    bool winRibbons = false;
 };
 
 namespace briefcasethemes {

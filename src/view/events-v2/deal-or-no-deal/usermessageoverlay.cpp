@@ -71,10 +71,26 @@ void BriefcaseMessageOverlay::changeView(const std::string& viewType) {
     view_ = viewType;
     current_ = engine::Group::create(content_.get());
     viewTweens_ = tweens_->createSubTweenGroup();
-    if (viewType == STATE_VIEW_OFFER_ACCEPT) return buildQuestion();
-    if (viewType == STATE_VIEW_SHOW_SUITCASE) return buildShowSuitcase();
-    if (viewType == STATE_VIEW_SUITCASE_COLLECT) return buildCollect();
-    engine::log::warn(theme_.managerKey + ": no message view \"" + viewType + "\"; the frame stays empty");
+    if (viewType == STATE_VIEW_OFFER_ACCEPT) {
+        buildQuestion();
+    } else if (viewType == STATE_VIEW_SHOW_SUITCASE) {
+        buildShowSuitcase();
+    } else if (viewType == STATE_VIEW_SUITCASE_COLLECT) {
+        buildCollect();
+    } else {
+        return engine::log::warn(theme_.managerKey + ": no message view \"" + viewType + "\"; the frame stays empty");
+    }
+    if (theme_.winRibbons) addWinRibbons();
+}
+
+void BriefcaseMessageOverlay::addWinRibbons() {
+    const std::string folder = theme_.pack + "/messageoverlay/";
+    auto upper = kit::_newImg(current_, folder + "win_banderole_01");
+    upper->setName("message.ribbon.upper");
+    upper->setPosition(-kRibbonX, -kRibbonY);
+    auto lower = kit::_newImg(current_, folder + "win_banderole_02");
+    lower->setName("message.ribbon.lower");
+    lower->setPosition(kRibbonX, kRibbonY);
 }
 
 void BriefcaseMessageOverlay::addButtons(const std::vector<Button>& row) {

@@ -30,6 +30,8 @@ public:
     static constexpr const char* STATE_VIEW_SHOW_SUITCASE = "STATE_VIEW_SHOW_SUITCASE";
     static constexpr const char* STATE_VIEW_SUITCASE_COLLECT = "STATE_VIEW_SUITCASE_COLLECT";
     static constexpr std::int64_t kButtonsTapFromMs = 250;
+    // The win ribbons' distance from the centre, each way.
+    static constexpr double kRibbonX = 150, kRibbonY = 110;
 
     explicit BriefcaseMessageOverlay(const BriefcaseTheme& theme);
     ~BriefcaseMessageOverlay() override;
@@ -71,6 +73,7 @@ private:
     void buildQuestion();
     void buildShowSuitcase();
     void buildCollect();
+    void addWinRibbons();
     void buildCountedWin();
     void buildOutlinedWin();
     std::string text(const std::string& key) const;

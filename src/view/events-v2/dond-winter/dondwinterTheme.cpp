@@ -3,7 +3,8 @@
 namespace briefcasethemes {
 
 // The first theme under its own screens, pack, key and slug, without the
-// case banners, and with snow falling over the door.
+// case banners, with snow falling over the door and the result screen's
+// win ribbons.
 const BriefcaseTheme& winter() {
     static const BriefcaseTheme theme = [] {
         BriefcaseTheme t = dealnodeal();
@@ -14,6 +15,7 @@ const BriefcaseTheme& winter() {
         t.pack = "dondwinter";
         t.caseBanners = false;
         t.snow = true;
+        t.winRibbons = true;
         return t;
     }();
     return theme;

@@ -212,12 +212,9 @@ void GoldenHourManager::stopRefreshTimer() { TWEEN->stopIdTimer(kCompleteTimer);
 void GoldenHourManager::handleWebSocketResponse(const json& message) {
     if (jr::field(message, "type") != kSocketKey) return;
     const json& payload = jr::field(message, "payload");
+    // The server sends the feature's messages to this player alone, under
+    // whatever target, so the target is not looked at.
     if (!payload.is_object()) return;
-    // The socket carries messages for other players and the whole casino too.
-    if (jr::field(message, "target") != "user") {
-        engine::log::debug(std::string(kLog) + ": a raffle message not meant for this player ignored");
-        return;
-    }
     const std::string event = jr::getString(payload, "event", "", kLog);
     if (event == "lot-added") {
         const std::int64_t lots = jr::getInt(payload, "lots", 0, kLog, jr::range::kCount);

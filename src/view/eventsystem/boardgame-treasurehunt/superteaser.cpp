@@ -34,7 +34,6 @@ SuperTeaserOptions boardOptions() {
     o.infoButtonSize = std::pair{57.0, 60.0};
     o.closeTimerTap = true;
     o.shadowRight = true;
-    o.secondInitTakesRecord = true;
     return o;
 }
 

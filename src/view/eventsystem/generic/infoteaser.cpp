@@ -269,6 +269,16 @@ void LegacyInfoTeaser::go() {
     finish(callBack);
 }
 
+void LegacyInfoTeaser::goUnlessReplaced() {
+    if (isDestroyed() || !view()) return;
+    auto callBack = callBack_;
+    runButtonAction();
+    // The action's screen (or its pack's loader) has taken this layer's
+    // place; that screen stays and the callback is not the layer's to run.
+    if (isDestroyed()) return;
+    finish(callBack);
+}
+
 void LegacyInfoTeaser::leave() {
     if (!isDestroyed()) finish(callBack_);
 }

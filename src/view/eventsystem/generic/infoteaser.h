@@ -72,6 +72,9 @@ protected:
 
     // The main button: the record's `button_action`, then leave().
     virtual void go();
+    // The main button of a layer whose action may open a screen in its
+    // place: the action, then leave() only while the layer is still open.
+    void goUnlessReplaced();
     // Runs callBack, then closes.
     void leave();
     // Runs callBack, then closes while this layer is still the one shown.

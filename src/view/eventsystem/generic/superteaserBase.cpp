@@ -44,12 +44,12 @@ std::string SuperTeaserBase::roundCountdownText() const {
 std::shared_ptr<engine::Group> SuperTeaserBase::init(const json& record, const std::string& eventId,
                                                      LegacyTeaserFrame frame) {
     if (view_) {
-        if (options_.secondInitTakesRecord) {
-            *record_ = record.is_object() ? record : json::object();
-            const auto event = eventManager->getEventBySlug(eventId);
-            *event_ = event ? *event : json();
-            frame_ = std::move(frame);
-        }
+        // A second caller gets the same view, on its own record, event and
+        // frame; nothing is built or loaded again.
+        *record_ = record.is_object() ? record : json::object();
+        const auto event = eventManager->getEventBySlug(eventId);
+        *event_ = event ? *event : json();
+        frame_ = std::move(frame);
         return view_;
     }
     inProgress_ = true;
@@ -226,11 +226,9 @@ void SuperTeaserBase::show() {
         auto self = weak.lock();
         if (self && self->showing_ == showing) self->startPulse();
     };
-    if (frame_.show) {
-        frame_.show(shown);
-    } else {
-        shown();
-    }
+    // The pulse starts once the caller has the card on screen; a caller
+    // that does not bring it on gets no pulse.
+    if (frame_.show) frame_.show(shown);
 }
 
 void SuperTeaserBase::hide() {

@@ -52,9 +52,6 @@ struct SuperTeaserOptions {
     // Without a fixed size: the background asked for at this size, the
     // width following it once it is in.
     std::optional<std::pair<double, double>> backgroundSize = {};
-    // A second init while the view lives takes the new record, event and
-    // frame (and still builds nothing), instead of changing nothing.
-    bool secondInitTakesRecord = false;
     // A feature pack's picture as the background, placed at once in place
     // of the remote one (the gate does not wait for it).
     std::string packBackground = {};
@@ -71,7 +68,7 @@ struct SuperTeaserOptions {
 // its background, its info button and a member's own pictures are in (the
 // gate completes once, also when they arrive inside init), then the
 // countdowns, the frame's show and the member's completion. A second init
-// while the view lives answers it untouched.
+// while the view lives answers it again, on the new record, event and frame.
 class SuperTeaserBase : public LegacyTeaser, public std::enable_shared_from_this<SuperTeaserBase> {
 public:
     explicit SuperTeaserBase(SuperTeaserOptions options);

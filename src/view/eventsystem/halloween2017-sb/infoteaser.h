@@ -17,6 +17,7 @@ public:
     const std::shared_ptr<engine::Group>& headline() const { return headline_; }
 
 protected:
+    void go() override { goUnlessReplaced(); }
     Look look() const override;
     std::string pictureUrl(const std::string& role) const override;
     void addPictures(BulkImageList& list) override;

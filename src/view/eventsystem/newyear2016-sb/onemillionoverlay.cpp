@@ -28,7 +28,9 @@
 namespace {
 
 constexpr const char* kFolder = "onemilliongift/";
-constexpr double kFireworksBelow = 40, kHeaderFrom = 4, kOrnamentX = 150, kCaptionY = -62;
+constexpr const char* kPictures = "newyear2016Teaser/congrats/";
+constexpr double kFireworksBelow = 40, kHeaderFrom = 4, kHeaderBelow = 30, kOrnamentX = 150, kOrnamentFrom = 0.01,
+                 kCaptionY = -27;
 
 std::string headlineUrl() {
     return std::string(kFolder) + "newyear2016/headline_" + localizationManager->getLocaleShort() +
@@ -83,22 +85,33 @@ void OneMillionGiftOverlay::start(bool withHeadline) {
 
     header_ = kit::_newGrp();
     header_->setName("gift.header");
-    auto glow = assetManager->getImageRectAdd(header_.get(), std::string(kFolder) + "top2");
+    header_->setY(kHeaderBelow);
+    auto glow = assetManager->getImageRectAdd(header_.get(), std::string(kPictures) + "top2");
+    glow->setName("gift.glow");
     glow->setScale(1.5, 1.5);
-    if (engine::setFillEffect(*glow, "brightness")) engine::setEffectParam(*glow, "intensity", 1);
-    tweenGroup()->to(glow, {.effect = {{"intensity", 0.01}}, .timeMs = 500});
-    assetManager->getImageRectAdd(header_.get(), std::string(kFolder) + "blob_halfsize");
-    auto top = assetManager->getImageRectAdd(header_.get(), std::string(kFolder) + "top1");
+    tweenGroup()->to(glow, {.xScale = 1, .yScale = 1, .timeMs = 1000, .delayMs = 300, .easing = engine::easing::outBack});
+    if (engine::setFillEffect(*glow, "brightness")) {
+        engine::setEffectParam(*glow, "intensity", 1);
+        tweenGroup()->to(glow, {.effect = {{"intensity", 0.01}},
+                                .timeMs = 1000,
+                                .onComplete = [](engine::DisplayObject& shown) { engine::clearFillEffect(shown); }});
+    }
+    assetManager->getImageRectAdd(header_.get(), std::string(kPictures) + "blob_halfsize");
+    auto top = assetManager->getImageRectAdd(header_.get(), std::string(kPictures) + "top1");
     top->setY(20);
     if (withHeadline) {
         headline_ = kit::RemoteSourceImage::create({.url = headlineUrl(), .fromContentServer = true});
         auto picture = headline_->getDisplayGroup();
+        picture->setName("gift.headline");
         picture->setY(-17);
         picture->setScale(0.7, 0.7);
         header_->insert(picture);
+        tweenGroup()->to(picture, {.xScale = 1, .yScale = 1, .timeMs = 1000, .delayMs = 500,
+                                   .easing = engine::easing::outBack});
     }
     header_->setScale(kHeaderFrom, kHeaderFrom);
-    tweenGroup()->to(header_, {.xScale = 1, .yScale = 1, .timeMs = 500, .easing = engine::easing::outBack});
+    header_->setAlpha(0);
+    tweenGroup()->to(header_, {.alpha = 1, .xScale = 1, .yScale = 1, .timeMs = 500, .easing = engine::easing::outBack});
     soundManager->playSFX("newyear_firework_win");
 
     std::weak_ptr<Overlay> weak = weak_from_this();
@@ -133,20 +146,26 @@ void OneMillionGiftOverlay::rocketStep() {
 
 void OneMillionGiftOverlay::showCaption() {
     if (!header_) return;
-    caption_ = kit::_newGrp(header_);
-    caption_->setName("gift.caption");
-    caption_->setY(kCaptionY);
-    auto blob = assetManager->getImageRectAdd(caption_.get(), std::string(kFolder) + "blob_halfsize");
-    blob->setScale(1.6, 0.45);
-    kit::Utils::createTextOption(
-        caption_.get(), {.text = kit::S_("newyear2016-sb.onemillionforyou"), .size = 13, .font = UiManager::getBoldFont(),
-                         .color = kit::Utils::gradient("FFFFFF", "d144bb"), .shadowColor = std::string("000000"),
-                         .shadowAlpha = 0.7, .shadowSizeX = 0, .shadowSizeY = 1});
+    if (const auto box = layer_ ? layer_->getAmountGroup() : nullptr) {
+        caption_ = kit::_newGrp(box);
+        caption_->setName("gift.caption");
+        caption_->setY(kCaptionY);
+        auto blob = assetManager->getImageRectAdd(caption_.get(), std::string(kPictures) + "blob_halfsize");
+        blob->setScale(2, 0.5);
+        blob->setY(3);
+        kit::Utils::createTextOption(
+            caption_.get(), {.text = kit::S_("newyear2016-sb.onemillionforyou"), .size = 13, .font = UiManager::getBoldFont(),
+                             .color = kit::Utils::gradient("FFFFFF", "d144bb"), .shadowColor = std::string("000000"),
+                             .shadowAlpha = 0.7, .shadowSizeX = 1, .shadowSizeY = 1});
+    }
     for (const double side : {-1.0, 1.0}) {
-        auto ornament = assetManager->getImageRectAdd(caption_.get(), std::string(kFolder) + "deco_left");
+        auto ornament = assetManager->getImageRectAdd(header_.get(), std::string(kPictures) + "deco_left");
+        ornament->setName("gift.ornament");
         ornament->setX(side * kOrnamentX);
-        // Above the header; the right ornament is the left one mirrored.
-        if (side > 0) ornament->setXScale(-1);
+        // The right ornament is the left one mirrored.
+        ornament->setScale(side * kOrnamentFrom, kOrnamentFrom);
+        tweenGroup()->to(ornament, {.xScale = side, .yScale = 1, .timeMs = 500, .delayMs = 400,
+                                    .easing = engine::easing::outBack});
     }
 }
 

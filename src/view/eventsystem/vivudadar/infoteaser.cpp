@@ -52,15 +52,7 @@ void BallDropIntroLayer::tweenExtras() {
                               .easing = engine::easing::outBack});
 }
 
-void BallDropIntroLayer::go() {
-    if (isDestroyed() || !view()) return;
-    auto callBack = this->callBack();
-    runButtonAction();
-    // The board (or the loader of its pack) has taken this layer's place.
-    if (isDestroyed()) return;
-    if (callBack) callBack();
-    if (!isDestroyed()) close();
-}
+void BallDropIntroLayer::go() { goUnlessReplaced(); }
 
 void BallDropIntroLayer::destroy() {
     badge_.reset();

@@ -25,6 +25,7 @@
 namespace {
 
 constexpr double kBarWidth = 120;
+constexpr double kTextMargin = 16;
 constexpr double kLayerBelow = 34;
 constexpr const char* kCoinMask = "assets/masks/mainbar-v3/wallet_bgmask.png";
 
@@ -44,6 +45,8 @@ PJPBottomBarComponent::PJPBottomBarComponent() {
     arrows_->setVisible(false);
     for (int i = 0; i < 2; ++i) kit::_newImg(arrows_, "personaljackpotslobby/topbar_arrows");
     increment_ = pjpscreen::text(jackpotBar_.get(), "", 16, 0);
+    // The bar's window is narrower than the sentence: it shrinks to fit.
+    kit::Utils::scaleText(*increment_, kBarWidth - kTextMargin);
     increment_->group()->setVisible(false);
     booster_ = pjpscreen::text(jackpotBar_.get(), "x2", 16, 0);
     booster_->group()->setVisible(false);

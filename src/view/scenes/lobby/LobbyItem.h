@@ -43,6 +43,8 @@ public:
     virtual void onIntoView(int index) = 0;
     virtual void onOutOfView() = 0;
     virtual std::string getSlug() const = 0;
+    // A games-list teaser cell rather than a game or a placeholder.
+    virtual bool isListCell() const { return false; }
     virtual void createLock() {}
     virtual void refreshLock() {}
     // Releases what the item owns; a second call does nothing.

@@ -33,6 +33,7 @@ void GamesList::init(double width, double height, double centre) {
     };
     scroll_ = ScrollView::create(view_.get(), options);
     scroll_->setName("gameslist.scroll");
+    placeFrame();
 }
 
 void GamesList::fill(const std::vector<std::shared_ptr<LobbyItem>>& content,
@@ -47,8 +48,27 @@ void GamesList::fill(const std::vector<std::shared_ptr<LobbyItem>>& content,
     layout();
 }
 
+double GamesList::frameLeft() const { return fullMode_ ? 0 : kCarouselRoom; }
+
+double GamesList::frameWidth() const { return std::max(0.0, width_ - frameLeft()); }
+
+void GamesList::placeFrame() {
+    // The carousel's room is left out of the list's clipped frame, so
+    // nothing of the list (neither the first game nor the favourites row
+    // scrolled off to the left) lies under the carousel.
+    const double w = frameWidth(), h = std::min(height_, maxHeight_);
+    scroll_->setWidth(w);
+    scroll_->setHeight(h);
+    scroll_->setPosition(frameLeft() + scroll_->anchorX() * w, scroll_->anchorY() * h);
+}
+
+void GamesList::limitHeight(double most) {
+    maxHeight_ = std::max(0.0, most);
+    if (scroll_) placeFrame();
+}
+
 void GamesList::layout() {
-    double x = (fullMode_ ? 0 : kCarouselRoom) + kGap;
+    double x = kGap;
     firstGameX_ = x;
     bool upperTaken = false;  // a small item waits for a partner in its column
     double columnWidth = 0;
@@ -82,7 +102,7 @@ void GamesList::layout() {
         if (!small) x += item.itemWidth + kGap;
     }
     if (upperTaken) x += columnWidth + kGap;
-    scroll_->setScrollWidth(std::max(x, width_));
+    scroll_->setScrollWidth(std::max(x, frameWidth()));
 }
 
 void GamesList::itemReady(std::size_t index, bool inView) {
@@ -94,7 +114,7 @@ void GamesList::itemReady(std::size_t index, bool inView) {
 
 void GamesList::updateVisibility() {
     if (!scroll_ || low_) return;
-    const double from = scrollOffset(), to = from + width_;
+    const double from = scrollOffset(), to = from + frameWidth();
     for (std::size_t i = 0; i < order_.size(); ++i) {
         auto& slot = slots_[i];
         if (!slot.ready) continue;
@@ -110,13 +130,20 @@ void GamesList::updateVisibility() {
 
 void GamesList::enableFullMode(bool full) {
     if (fullMode_ == full) return;
+    // The carousel's room comes or goes before the first entry. A list at
+    // its start stays at its start, so the first entry stands clear of the
+    // carousel; a list scrolled on moves by as much, so the games on screen
+    // stay where they are.
+    const bool atStart = !scroll_ || scrollOffset() <= startOffset() + 0.5;
+    const double leftBefore = frameLeft();
     fullMode_ = full;
     if (!scroll_) return;
-    // The carousel's room comes or goes before the first game: the list
-    // moves by as much, so the games on screen stay where they are.
-    const double firstBefore = firstGameX_;
+    placeFrame();
     layout();
-    scrollToPosition(scrollOffset() + firstGameX_ - firstBefore);
+    if (atStart)
+        scrollToStart();
+    else
+        scrollToPosition(scrollOffset() + frameLeft() - leftBefore);
 }
 
 void GamesList::low() {
@@ -159,11 +186,15 @@ void GamesList::refreshListIcon(const std::string& slug, const std::function<std
 
 double GamesList::scrollOffset() const { return scroll_ ? -scroll_->contentPosition().x : 0; }
 
-void GamesList::scrollToStart(bool fullLeft) { scrollToPosition(fullLeft ? 0 : std::max(0.0, firstGameX_ - kGap)); }
+double GamesList::startOffset() const {
+    return std::max(0.0, firstGameX_ - kGap);
+}
+
+void GamesList::scrollToStart(bool fullLeft) { scrollToPosition(fullLeft ? 0 : startOffset()); }
 
 void GamesList::scrollToPosition(double x) {
     if (!scroll_) return;
-    const double most = std::max(0.0, scroll_->scrollWidth() - width_);
+    const double most = std::max(0.0, scroll_->scrollWidth() - frameWidth());
     scroll_->scrollToPosition({-std::clamp(x, 0.0, most), std::nullopt, 0, {}});
     updateVisibility();
 }
@@ -175,9 +206,13 @@ std::optional<engine::Point> GamesList::getGamePosition(const std::string& slug)
 }
 
 std::optional<engine::Point> GamesList::getFirstGamePosition() const {
-    if (preCount_ >= order_.size()) return std::nullopt;
-    const auto& g = order_[preCount_]->group();
-    return engine::Point{g->x(), g->y()};
+    // The cells before it are no games.
+    for (std::size_t i = preCount_; i < order_.size(); ++i) {
+        if (order_[i]->isListCell()) continue;
+        const auto& g = order_[i]->group();
+        return engine::Point{g->x(), g->y()};
+    }
+    return std::nullopt;
 }
 
 std::shared_ptr<LobbyItem> GamesList::getGameIcon(const std::string& slug) const {

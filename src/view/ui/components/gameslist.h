@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,9 @@ public:
     std::size_t favouritesCount() const { return preCount_; }
     // The layout of the next init.
     void setSingleRow(bool singleRow) { singleRow_ = singleRow; }
+    // The clipped frame ends `most` below the view's top at the latest (the
+    // screen's bottom edge), whatever height init was given.
+    void limitHeight(double most);
     void enableFullMode(bool full);
     bool fullMode() const { return fullMode_; }
     void high();
@@ -72,12 +76,19 @@ private:
         double left = 0, right = 0;
     };
     void layout();
+    // The clipped frame's left edge and width, by the mode.
+    double frameLeft() const;
+    double frameWidth() const;
+    void placeFrame();
+    // The scroll offset of the start (scrollToStart without fullLeft).
+    double startOffset() const;
     void updateVisibility();
 
     bool singleRow_;
     bool fullMode_ = true, low_ = false;
     double width_ = 0, height_ = 0, centre_ = 0, firstGameX_ = 0;
     double lastExitX_ = -1;
+    double maxHeight_ = std::numeric_limits<double>::max();
     std::size_t preCount_ = 0;
     std::shared_ptr<engine::Group> view_;
     std::shared_ptr<engine::widgets::ScrollView> scroll_;

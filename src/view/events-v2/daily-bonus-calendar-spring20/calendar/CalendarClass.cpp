@@ -112,7 +112,7 @@ Calendar::Calendar(std::weak_ptr<CalendarHost> overlay)
     auto* calendar = runningCalendar();
     if (calendar) {
         calendar->addDataUpdateListener(kListenerTag, [this] {
-            createFields();
+            createFields(!rules_.rebuildScrolls);
             if (const auto& group = scrollContent_->foregroundGroup()) group->insert(foreground_);
         });
     }
@@ -211,12 +211,15 @@ void Calendar::createFields(bool noScroll) {
     scrollTargetX_ = target;
     scrollContent_->addFields(std::move(fields), std::move(plus), std::move(strip));
 
-    const auto themeWidth = calendar->getThemeMaxScrollWidth();
-    scrollLimit_ = rules_.scrollBound ? rules_.scrollBound(themeWidth, scrollContent_->fields().empty()
-                                                                            ? 0
-                                                                            : scrollContent_->fields().back()->view()->x())
-                                      : -2 * themeWidth.value_or(0);
-    if (rules_.scrollBound) scrollContent_->setScrollLimit(scrollLimit_);
+    scrollLimit_ = rules_.scrollBound.value_or(-2 * calendar->getThemeMaxScrollWidth().value_or(0));
+    if (rules_.scrollBound) {
+        // The doors freeze only once a bounce takes the view past the end of
+        // the strip, so a long calendar's last doors show when dragged to.
+        double furthest = 0;
+        for (const auto& field : scrollContent_->fields()) furthest = std::max(furthest, field->view()->x());
+        for (const auto& field : scrollContent_->stripFields()) furthest = std::max(furthest, field->view()->x());
+        scrollContent_->setScrollLimit(std::min(scrollLimit_, kit::_screenCenterX() - furthest));
+    }
     if (noScroll || !scrollTargetX_) return;
     scrollContent_->scrollView()->scrollToPosition(
         {.x = std::max(kit::_screenCenterX() - *scrollTargetX_, scrollLimit_), .timeMs = kScrollMs});

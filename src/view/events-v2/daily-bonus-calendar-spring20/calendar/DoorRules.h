@@ -22,6 +22,8 @@ struct DoorRules {
     double visibleHalfWidths = 1.5;
     // Doors further out fade and pause, and a swipe snaps to the nearest.
     bool fadeAndSnap = true;
+    // A new calendar answer scrolls the rebuilt doors to the focus again.
+    bool rebuildScrolls = true;
     // The theme's "calendar.theme.Headline" 30 below the top edge.
     bool headline = false;
     // The Plus menu's place from the lower-left corner; none: the spring's
@@ -39,9 +41,9 @@ struct DoorRules {
     bool plusTeaseWithoutPlus = false;
     // The theme whose doors are joined by a line to the next one.
     std::string doorLinesTheme;
-    // The furthest scroll position for a theme width (none when the theme
-    // has no width) and the last door's x; none: twice the width.
-    std::function<double(std::optional<double> themeWidth, double lastDoorX)> scrollBound;
+    // The furthest position the view scrolls to by itself; none: twice the
+    // theme width. Doors beyond it still show when the player drags there.
+    std::optional<double> scrollBound;
     // Played after a tap on a door of day (0-based); none: the spring's sounds.
     std::function<void(std::int64_t day, const std::shared_ptr<TweenGroup>& tweenGroup)> doorTapSound;
 };

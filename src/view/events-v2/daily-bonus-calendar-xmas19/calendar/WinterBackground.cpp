@@ -42,18 +42,22 @@ WinterBackground::~WinterBackground() {
 void WinterBackground::maybeStar() {
     auto& random = engine::runtime().random();
     if (random.fraction() >= kStarChance) return;
-    auto& slot = stars_[static_cast<std::size_t>(random.integer(static_cast<std::int64_t>(kStarSlots)) - 1)];
-    const double top = -kit::_screenCenterY();
-    const double x = static_cast<double>(random.integer(0, static_cast<std::int64_t>(2 * kit::_screenCenterX())));
-    if (!slot) {
-        const auto make = calendarModules().find<modules::MeteorMake>("components.meteor");
-        if (!make) return;
-        slot = make(getLayer0().get(), tweenGroup());
-        slot->setPos(x, top + 50);
+    // The first slot that can act takes the star: a finished one flies
+    // again, an empty one gets a new one; flying stars are passed over.
+    for (auto& slot : stars_) {
+        if (slot && !slot->available()) continue;
+        const double top = -kit::_screenCenterY();
+        const double x = static_cast<double>(random.integer(0, static_cast<std::int64_t>(2 * kit::_screenCenterX())));
+        if (slot) {
+            slot->setPos(x, top);
+        } else {
+            const auto make = calendarModules().find<modules::MeteorMake>("components.meteor");
+            if (!make) return;
+            slot = make(getLayer0().get(), tweenGroup());
+            slot->setPos(x, top + 50);
+        }
         slot->start();
-    } else if (slot->available()) {
-        slot->setPos(x, top);
-        slot->start();
+        return;
     }
 }
 

@@ -27,9 +27,9 @@ public:
     const std::array<std::unique_ptr<Meteor>, kStarSlots>& stars() const { return stars_; }
 
 private:
-    // One chance in kStarChance: a random slot gets a new star 50 below the
-    // top, or its finished star starts again at a random x at the top; a
-    // flying one is passed.
+    // One chance in kStarChance: the first slot that is empty gets a new
+    // star 50 below the top, or whose star has finished starts it again at
+    // a random x at the top; flying ones are passed.
     void maybeStar();
 
     std::array<std::unique_ptr<Meteor>, kStarSlots> stars_;

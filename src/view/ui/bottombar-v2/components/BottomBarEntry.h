@@ -39,8 +39,9 @@ private:
 std::shared_ptr<kit::TextObject> createEntryLabel(engine::Group* parent, const std::string& text, double y,
                                                   bool glow = true);
 
-// The y of the labels under the icons, from the bar's centre line.
-inline constexpr double kEntryLabelY = 18;
+// The y of the labels under the icons, from the bar's centre line: the
+// tallest icons (40 high, centred on the line) end just above them.
+inline constexpr double kEntryLabelY = 24;
 
 // The entries of the features built elsewhere, until those features replace
 // them: the icon, the label and a tap that is logged and counted.

@@ -20,8 +20,10 @@ SpinsFillBar::SpinsFillBar() {
     fill_->setAnchor(0, 0.5);
     fill_->setFillColor(250 / 255.0, 200 / 255.0, 60 / 255.0, 1);
     fill_->setXScale(0);
+    // The counter stands on the bar itself: above it, it would touch the
+    // wallet's amount.
     label_ = kit::Utils::createTextOption(
-        view_.get(), {.text = "", .size = 7, .font = UiManager::getBoldFont(), .y = -7, .shadowColor = "000000"});
+        view_.get(), {.text = "", .size = 7, .font = UiManager::getBoldFont(), .y = 0, .shadowColor = "000000"});
 }
 
 void SpinsFillBar::init(double /*timeLeft*/) { view_->setVisible(true); }

@@ -75,31 +75,31 @@ std::string classicRewardPicture(RewardLook look, const nlohmann::json& reward) 
     return themeImage(path);
 }
 
-bool classicRewardWobbles(RewardLook look, const nlohmann::json& reward) {
-    if (look == RewardLook::Halloween) return rewardTypeLower(reward) != "chips";
-    return typeOf(reward) != "Chips";
+bool classicRewardWobbles(RewardLook, const nlohmann::json& reward) {
+    return rewardTypeLower(reward) != "chips";
 }
 
 std::string classicShortLabel(RewardLook look, const nlohmann::json& reward, bool gift) {
-    const std::string type = typeOf(reward);
+    // Server data writes the types in either case ("Chips", "chips").
+    const std::string type = rewardTypeLower(reward);
     const double amount = amountOf(reward);
     const bool xmas = look == RewardLook::Xmas;
-    if (type == "Chips") return kit::S_("rewards.reward_short_chips", {{"amount", kit::Utils::formatNumber(amount)}});
-    if (type == "Raffle") {
+    if (type == "chips") return kit::S_("rewards.reward_short_chips", {{"amount", kit::Utils::formatNumber(amount)}});
+    if (type == "raffle") {
         const auto* calendar = runningCalendar();
         return "1x " + (calendar ? calendar->getLocaText("quillo_ticket") : std::string("quillo_ticket"));
     }
-    if (type == "XpBooster" || type == "Premium" || (type == "PaymentBonus" && !xmas && !gift)) {
+    if (type == "xpbooster" || type == "premium" || (type == "paymentbonus" && !xmas && !gift)) {
         return hoursLabel(amount);
     }
-    if (type == "LoyaltyPoints") return kit::S_("rewards.reward_short_loyaltypoints", {{"amount", amount}});
-    if (type == "TreasureCards") return kit::S_("rewards.reward_short_treasure_cards", {{"amount", amount}});
-    if (type == "MatchThree") {
+    if (type == "loyaltypoints") return kit::S_("rewards.reward_short_loyaltypoints", {{"amount", amount}});
+    if (type == "treasurecards") return kit::S_("rewards.reward_short_treasure_cards", {{"amount", amount}});
+    if (type == "matchthree") {
         return kit::S_("rewards.reward_short_match_three", {{"amount", xmas && gift ? amount : 1.0}});
     }
     if (xmas) return {};
-    if (type == "MatchThreeChips") return kit::S_("rewards.reward_3_lucky_numbers", {{"amount", 1}});
-    if (type == "MatchThreePrize") return kit::S_("rewards.reward_short_match_three", {{"amount", 1}});
+    if (type == "matchthreechips") return kit::S_("rewards.reward_3_lucky_numbers", {{"amount", 1}});
+    if (type == "matchthreeprize") return kit::S_("rewards.reward_short_match_three", {{"amount", 1}});
     return {};
 }
 

@@ -80,7 +80,7 @@ PumpkinContent::PumpkinContent(Setup setup) : DoorContent(setup, Undrawn{}) {
     const std::int64_t number = std::min(door.day + 1, kHighestNumber);
     auto* calendar = runningCalendar();
     skin_ = king_ ? kKingSkin
-                  : (calendar ? calendar->getNextPumpkinNo(door.milestone, door.milestoneMultiplier, number) : 1);
+                  : (calendar ? calendar->getNextPumpkinNo(door.milestone, *door.milestoneMultiplierSent, number) : 1);
     const bool open = kind() == Kind::Open;
     skinName_ = std::string(open ? "active_" : "inactive_") + std::to_string(skin_);
     loop_ = kind() == Kind::Locked ? "inactive" : open ? "idle_active" : "open";
