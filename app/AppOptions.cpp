@@ -43,6 +43,9 @@ const char* appUsage() {
            "  --script FILE           run the steps in FILE (a JSON list) and end the run with them\n"
            "  --strict-content        with --script: fail on a raw text key shown at a screenshot or\n"
            "                          dump-tree step, or on any missing or unreadable resource\n"
+           "  --lenient               with --script: a step that fails is logged and the run goes on\n"
+           "                          (a replay against a hostile server); at each screenshot step\n"
+           "                          the display tree goes beside the picture (FILE.tree.json)\n"
            "  --alert-answer N        headless: answer every alert with button N (1 = first)\n"
            "  --help                  show this text\n";
 }
@@ -101,6 +104,8 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             if (!value(options.scriptFile)) return std::nullopt;
         } else if (arg == "--strict-content") {
             options.strictContent = true;
+        } else if (arg == "--lenient") {
+            options.lenient = true;
         } else if (arg == "--alert-answer") {
             std::string text;
             std::int64_t n = 0;
@@ -130,6 +135,10 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
     }
     if (options.strictContent && options.scriptFile.empty()) {
         error = "--strict-content needs --script FILE";
+        return std::nullopt;
+    }
+    if (options.lenient && (options.scriptFile.empty() || options.strictContent)) {
+        error = "--lenient needs --script FILE and no --strict-content";
         return std::nullopt;
     }
     if (options.virtualClock && !options.headless) {

@@ -25,6 +25,7 @@ struct AppOptions {
     std::string caFile;          // an extra trusted certificate authority (PEM)
     std::string scriptFile;      // steps to run (taps, keys, checks...); the run ends with them
     bool strictContent = false;  // the script fails on a raw text key or a missing resource
+    bool lenient = false;        // a failing step is logged and the script goes on
     std::optional<int> alertAnswer;  // the button a headless run presses on every alert
     bool help = false;
 };

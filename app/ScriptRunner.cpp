@@ -82,9 +82,18 @@ struct ScriptRunner::State {
         json fields = traceFields(s);
         fields["failed"] = why;
         engine::trace::emit("script", fields);
-        failure = fmt::format("step {}: {}", s.index, why);
         engine::log::error(fmt::format("script step {} ({}): {}", s.index, s.actionName, why));
+        if (hooks.lenient) return skip();
+        failure = fmt::format("step {}: {}", s.index, why);
         end(1);
+    }
+
+    // Lenient: past a failed step to the next, as done() would.
+    void skip() {
+        ongoing = nullptr;
+        sinceMs = engine::runtime().getTimer();
+        sinceLine = lines.size();
+        if (step().action == Action::Quit || ++next == steps.size()) end(0);
     }
 
     // The step is done: traced with what it did, the next one's clock starts.
@@ -170,6 +179,9 @@ struct ScriptRunner::State {
             case Action::Alert: return alert(s);
             case Action::Screenshot:
                 if (!hooks.screenshot || !hooks.screenshot(s.file)) return fail("cannot write the picture " + s.file);
+                if (hooks.lenient &&
+                    !engine::files().writePath(s.file + ".tree.json", displayTreeJson(*engine::stage().root()).dump(2) + "\n"))
+                    return fail("cannot write the tree " + s.file + ".tree.json");
                 return done({{"file", s.file}});
             case Action::DumpTree:
                 if (!engine::files().writePath(s.file, displayTreeJson(*engine::stage().root()).dump(2) + "\n"))

@@ -20,6 +20,10 @@ struct ScriptHooks {
     bool strictContent = false;
     // The layout faults this run lets pass (LayoutAllowances.h).
     std::vector<LayoutAllowance> layoutAllowances;
+    // --lenient: a step that fails is logged and traced, and the next one
+    // starts; the run ends with status 0 after the last. Each screenshot
+    // step also writes the display tree to FILE.tree.json.
+    bool lenient = false;
 };
 
 // Runs a script on the runtime's clock, one step per frame at most: each

@@ -195,7 +195,8 @@ int main(int argc, char** argv) {
                               return engine::writePicture(*renderer.frame(), file);
                           },
                           [&opener](const ScriptStep& step, std::string& what) { return opener->open(step, what); },
-                          options->strictContent, allowances ? std::move(*allowances) : std::vector<LayoutAllowance>{}};
+                          options->strictContent, allowances ? std::move(*allowances) : std::vector<LayoutAllowance>{},
+                          options->lenient};
         script = std::make_unique<ScriptRunner>(std::move(*steps), std::move(hooks));
         script->start();
     }

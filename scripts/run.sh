@@ -10,7 +10,8 @@
 # GLIMMORA_SCENARIO=NAME serves tools/testserver/scenario/NAME instead of the
 # default scenario (e.g. login-fails); when that scenario's run folder holds
 # tests/runs/NAME/app-args (one argument per line), those arguments go to the
-# app before the others (e.g. the Zentrix edition's --bundle-id).
+# app before the others (e.g. the Zentrix edition's --bundle-id);
+# GLIMMORA_HOSTILE_SEED=N makes the server hostile (see below).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -38,7 +39,13 @@ fi
 # background child, which may not have run yet when the loop below reads.
 : >"$work/server.out"
 : >"$work/server.log"
-"$build/tools/testserver/testserver" --port 0 "${scenario[@]}" >"$work/server.out" 2>"$work/server.log" &
+# GLIMMORA_HOSTILE_SEED=N: the server rewrites its replies and pushes by the
+# hostile table of seed N (tools/testserver/README.md).
+hostile=()
+if [[ -n "${GLIMMORA_HOSTILE_SEED:-}" ]]; then
+  hostile=(--hostile "$GLIMMORA_HOSTILE_SEED")
+fi
+"$build/tools/testserver/testserver" --port 0 "${scenario[@]}" "${hostile[@]}" >"$work/server.out" 2>"$work/server.log" &
 server_pid=$!
 
 port="" ca_file=""

@@ -30,6 +30,15 @@ void mistyped(std::string_view context, std::string_view key, const nlohmann::js
                           value.type_name(), wanted));
 }
 
+void refused(std::string_view what, std::int64_t value, Range range) {
+    if (what.empty()) return;
+    log::once(log::Level::Warn, fmt::format("json:range:{}", what),
+              fmt::format("{}: {} is outside {}..{}; keeping the previous value or the default", what, value,
+                          range.min, range.max));
+}
+
+std::string where(std::string_view context) { return context.empty() ? std::string("record") : std::string(context); }
+
 // Deeper than any record we read. Copying, comparing or printing a value
 // recurses once per level, so a text nested deeper (a few hundred kilobytes
 // of "[") would overflow the stack long after it parsed.
@@ -81,27 +90,41 @@ std::optional<nlohmann::json> parse(std::string_view text) {
 }
 
 std::string getString(const nlohmann::json& j, std::string_view key, std::string_view fallback,
-                      std::string_view context) {
+                      std::string_view context, std::size_t maxChars) {
     const nlohmann::json* v = find(j, key);
     if (!v || v->is_null()) return std::string(fallback);
-    if (v->is_string()) return v->get<std::string>();
+    if (v->is_string()) {
+        const auto& text = v->get_ref<const std::string&>();
+        if (maxChars == SIZE_MAX || text.size() <= maxChars || charCount(text) <= maxChars) return text;
+        log::once(log::Level::Warn, fmt::format("json:length:{}:{}", where(context), key),
+                  fmt::format("{}: field \"{}\" is a text of {} bytes where at most {} characters were expected; "
+                              "using the default",
+                              where(context), key, text.size(), maxChars));
+        return std::string(fallback);
+    }
     mistyped(context, key, *v, "a string");
     return std::string(fallback);
 }
 
-std::int64_t getInt(const nlohmann::json& j, std::string_view key, std::int64_t fallback, std::string_view context) {
+std::int64_t getInt(const nlohmann::json& j, std::string_view key, std::int64_t fallback, std::string_view context,
+                    Range range) {
     const nlohmann::json* v = find(j, key);
     if (!v || v->is_null()) return fallback;
-    if (v->is_number_integer()) return v->get<std::int64_t>();
-    if (v->is_number_unsigned()) {
+    std::int64_t value = 0;
+    if (v->is_number_integer()) {
+        value = v->get<std::int64_t>();
+    } else if (v->is_number_unsigned()) {
         auto u = v->get<std::uint64_t>();
-        return u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
-                   ? std::numeric_limits<std::int64_t>::max()
-                   : static_cast<std::int64_t>(u);
+        value = u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                    ? std::numeric_limits<std::int64_t>::max()
+                    : static_cast<std::int64_t>(u);
+    } else if (v->is_number_float() && std::isfinite(v->get<double>())) {
+        value = wholeNumber(v->get<double>(), fallback);
+    } else {
+        mistyped(context, key, *v, "a whole number");
+        return fallback;
     }
-    if (v->is_number_float() && std::isfinite(v->get<double>())) return wholeNumber(v->get<double>(), fallback);
-    mistyped(context, key, *v, "a whole number");
-    return fallback;
+    return inRange(value, fallback, range, fmt::format("{}:{}", where(context), key));
 }
 
 double getNumber(const nlohmann::json& j, std::string_view key, double fallback, std::string_view context) {
@@ -150,6 +173,24 @@ std::int64_t wholeNumber(double value, std::int64_t fallback) {
     if (value >= kLimit) return std::numeric_limits<std::int64_t>::max();
     if (value <= -kLimit) return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(value);
+}
+
+std::int64_t wholeNumber(double value, std::int64_t fallback, Range range, std::string_view what) {
+    if (!std::isfinite(value)) return fallback;
+    return inRange(wholeNumber(value, fallback), fallback, range, what);
+}
+
+std::int64_t inRange(std::int64_t value, std::int64_t fallback, Range range, std::string_view what) {
+    if (value >= range.min && value <= range.max) return value;
+    if (range.clamp) return value < range.min ? range.min : range.max;
+    refused(what, value, range);
+    return fallback;
+}
+
+std::size_t charCount(std::string_view text) {
+    std::size_t count = 0;
+    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+    return count;
 }
 
 }  // namespace engine::json

@@ -252,7 +252,9 @@ namespace {
 std::optional<std::size_t> entryIndex(const json& position) {
     const auto number = jsonvalues::toNumber(position);
     if (!number || *number < 1 || *number != std::floor(*number)) return std::nullopt;
-    return static_cast<std::size_t>(*number) - 1;
+    const auto index = engine::json::wholeNumber(*number, 0, engine::json::range::kIndex, "board game:position");
+    if (index < 1) return std::nullopt;
+    return static_cast<std::size_t>(index) - 1;
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ const std::array<RewardCategory, 6>& rewardTable() {
 
 int wholeNumber(const json& value, int fallback) {
     const auto number = jsonvalues::toNumber(value);
-    return number && std::isfinite(*number) ? static_cast<int>(*number) : fallback;
+    return number ? static_cast<int>(engine::json::wholeNumber(*number, fallback, engine::json::range::kInt, "daily challenges:number")) : fallback;
 }
 
 }  // namespace
@@ -64,7 +64,8 @@ bool DailyChallengesManager::storeReply(const json& reply) {
     state_.challenges = list.is_array() ? list : json();
     state_.compilationId = engine::json::field(compilation, "id");
     state_.status = engine::json::field(compilation, "status");
-    state_.end = static_cast<std::int64_t>(jsonvalues::toNumber(engine::json::field(compilation, "end")).value_or(0));
+    state_.end = engine::json::wholeNumber(jsonvalues::toNumber(engine::json::field(compilation, "end")).value_or(0), 0,
+                                                  engine::json::range::kTimeMs, "daily challenges:end");
     state_.challengesCompleted = wholeNumber(engine::json::field(compilation, "challengesCompleted"), 0);
 
     const json known = engine::json::field(stateChangeManager->getStateParams(kNewCompilationFlag), "compilationId");

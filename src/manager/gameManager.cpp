@@ -48,7 +48,7 @@ json storedList(const char* key) {
 }  // namespace
 
 std::string GameManager::getGameName(const std::string& slug) const {
-    return jr::getString(dataManager->getGameBySlug(slug), "name", "", "GameRecord");
+    return jr::getString(dataManager->getGameBySlug(slug), "name", "", "GameRecord", jr::kTextLimit);
 }
 
 json GameManager::getGameId(const std::string& slug) const {

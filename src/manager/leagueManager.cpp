@@ -113,7 +113,7 @@ LeagueUserData LeagueManager::findUserDataByUserId(const json& leagueData, const
         for (const auto& user : users) {
             if (!jr::has(user, "_id") || jr::getString(user, "_id", "", "league") != userId) continue;
             found.avatarUrl = jr::getString(user, "avatarUrl", "", "league");
-            found.userName = jr::getString(user, "name", "", "league");
+            found.userName = jr::getString(user, "name", "", "league", jr::kTextLimit);
         }
     }
     return found;

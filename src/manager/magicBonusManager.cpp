@@ -36,7 +36,8 @@ void MagicBonusManager::setBonus(const json& bonusData) {
         return;
     }
     json record = bonusData;
-    const double nextBook = jr::getNumber(record, "nextBook", 0, kContext);
+    // A wait of more than ten years, or below none, is no wait to count down.
+    const auto nextBook = static_cast<double>(jr::getInt(record, "nextBook", 0, kContext, jr::range::kSeconds));
     record["nextBookIn"] = static_cast<double>(dataManager->getServerTime()) + nextBook;
     *bonus_ = std::move(record);
     notify(*bonus_);

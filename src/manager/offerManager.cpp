@@ -74,7 +74,7 @@ void OfferManager::reset() {
 
 void OfferManager::setBlockEnd(double seconds, const std::string& reason) {
     const double s = std::isfinite(seconds) ? seconds : 0;
-    hardBlockTable[reason] = now() + static_cast<std::int64_t>(std::floor(s));
+    hardBlockTable[reason] = now() + engine::json::wholeNumber(std::floor(s), 0, engine::json::range::kSeconds);
 }
 
 void OfferManager::offerHardBlockSeconds(double seconds, const std::string& reason) {
@@ -230,7 +230,7 @@ void OfferManager::checkGameSpinOffer() {
     engine::log::debug("offerManager.checkGameSpinOffer");
     const auto& rate = FeatureConfigManager::getValue(kFeature, "spincount-show-rate");
     if (!rate.is_number()) return;
-    const auto every = static_cast<std::int64_t>(rate.get<double>());
+    const auto every = engine::json::wholeNumber(rate.get<double>(), 0, engine::json::range::kCount, "offer:spin rate");
     if (every <= 0 || spinOfferChecks % every != 0) return;
     showOfferWithSlug(textOf(FeatureConfigManager::getValue(kFeature, "request-slug")), false, {}, {});
 }

@@ -105,7 +105,7 @@ void PiggyBankManager::showOverlay() {
 void PiggyBankManager::showInfoOverlay() { uiManager->showOverlay(kHelpOverlay); }
 
 int PiggyBankManager::getProgressStep() const {
-    return static_cast<int>(std::floor(data_.charge / 20));
+    return static_cast<int>(engine::json::wholeNumber(std::floor(data_.charge / 20), 0, engine::json::range::kInt));
 }
 
 bool PiggyBankManager::isPiggyBankReady() const {

@@ -106,9 +106,29 @@ void ShopManager::refreshShopData(std::function<void()> callback) {
         nlohmann::json::object());
 }
 
+namespace {
+
+// A package of no chips, of fewer than none or of more than 15 digits is no
+// offer to show as a card: left out, logged once. One that names no amount
+// shows what its card's texts say.
+nlohmann::json chipPackages(const nlohmann::json& list) {
+    nlohmann::json kept = nlohmann::json::array();
+    for (const auto& package : list) {
+        if (!jr::has(package, "amount") || jr::getInt(package, "amount", 0, "shop package", jr::range::kAmount) > 0) {
+            kept.push_back(package);
+        } else {
+            engine::log::once(engine::log::Level::Warn, "shop:package amount",
+                              "shop: a chips package without a chip amount of 1 to 15 digits was left out");
+        }
+    }
+    return kept;
+}
+
+}  // namespace
+
 void ShopManager::keepShopData(const nlohmann::json& reply) {
     ShopData& data = kept_->data;
-    if (jr::getArray(reply, "chips", kContext).is_array()) data.chips = reply["chips"];
+    if (jr::getArray(reply, "chips", kContext).is_array()) data.chips = chipPackages(reply["chips"]);
     if (jr::getArray(reply, "customShopItems", kContext).is_array()) data.customShopItems = reply["customShopItems"];
     data.extras = listOf(reply, "others");
     kept_->eventShopItems.clear();

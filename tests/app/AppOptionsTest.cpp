@@ -62,7 +62,8 @@ TEST(AppOptionsTest, RefusesBadValuesWithAReason) {
                                           {"--run-for", "-5"}, {"--dump-tree"}, {"--fullscreen"},
                                           {"--alert-answer", "0"}, {"--alert-answer", "x"}, {"--ca-file"}, {"--bundle-id"},
                                           {"--script"}, {"--strict-content"}, {"--headless", "--clock", "fast"},
-                                          {"--clock", "virtual"}}) {
+                                          {"--clock", "virtual"}, {"--lenient"},
+                                          {"--script", "s.json", "--lenient", "--strict-content"}}) {
         std::string error;
         EXPECT_FALSE(parse(args, &error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];

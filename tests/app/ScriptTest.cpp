@@ -23,6 +23,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Text.h"
+#include "engine/files/FileSystem.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/platform/alerts/Alerts.h"
 #include "engine/platform/native/TextInput.h"
@@ -160,6 +161,31 @@ TEST_F(ScriptTest, AFailingStepEndsTheRunWithItsIndexAndWhy) {
         EXPECT_EQ(engine::runtime().exitCode(), 1) << c.script;
         runner_.reset();
     }
+}
+
+// A hostile replay goes on past failing steps, each logged and traced, and
+// ends with status 0 after the last; its screenshots bring their trees.
+TEST_F(ScriptTest, ALenientRunGoesOnPastFailingStepsAndKeepsTheTreeBesideEachScreenshot) {
+    Screen screen;
+    std::vector<std::string> pictures;
+    hooks_ = {.screenshot = [&pictures](const std::string& file) {
+                  pictures.push_back(file);
+                  return true;
+              },
+              .lenient = true};
+    const std::string tree = ::testing::TempDir() + "lenient.png";
+    EXPECT_EQ(run(R"([{"action": "tap", "object": "ghost"},
+                     {"when": {"kind": "scene", "name": "lobby"}, "timeout": 300, "action": "expect", "text": "Goodbye"},
+                     {"action": "screenshot", "file": ")" + tree + R"("},
+                     {"action": "expect", "text": "Hello"}])"),
+              "");
+    EXPECT_TRUE(runner_->finished());
+    EXPECT_EQ(engine::runtime().exitCode(), 0);
+    EXPECT_EQ(runner_->stepsDone(), 4);
+    EXPECT_EQ(pictures, std::vector<std::string>{tree});
+    const auto dump = engine::files().readPath(tree + ".tree.json");
+    ASSERT_TRUE(dump);
+    EXPECT_NE(dump->find("\"Hello\""), std::string::npos);
 }
 
 TEST_F(ScriptTest, StepsStartOnTheirClockAndReachTheApp) {

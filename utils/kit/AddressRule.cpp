@@ -18,8 +18,20 @@ bool hasBlankOrControl(std::string_view url) {
     return false;
 }
 
+// "https://" itself, then a host: "https:x" or "https:/x" may parse with
+// a scheme and even a host in some readers, but no browser loads them as ours.
+bool startsWithHttpsAndHost(std::string_view url) {
+    constexpr std::string_view kPrefix = "https://";
+    if (url.size() <= kPrefix.size()) return false;
+    for (std::size_t i = 0; i < kPrefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(url[i])) != kPrefix[i]) return false;
+    }
+    const char first = url[kPrefix.size()];
+    return first != '/' && first != '?' && first != '#' && first != ':' && first != '@';
+}
+
 bool isHttps(std::string_view url) {
-    return engine::platform::urlScheme(url) == "https" && engine::platform::urlOrigin(url) != "null" &&
+    return startsWithHttpsAndHost(url) && engine::platform::urlScheme(url) == "https" && engine::platform::urlOrigin(url) != "null" &&
            !AppConfig::hostOf(url).empty();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
+#include "engine/json/JsonRead.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/layoutManager.h"
@@ -135,7 +136,7 @@ KeyboardFollower::KeyboardFollower(double margin) : margin_(margin) {
         "onKeyboardHeightChanged",
         [this](const engine::NamedEvent& e) {
             const auto* height = e.fields.is_object() && e.fields.contains("height") ? &e.fields["height"] : nullptr;
-            onHeight(height && height->is_number() ? height->get<int>() : 0);
+            onHeight(height && height->is_number() ? static_cast<int>(engine::json::wholeNumber(height->get<double>(), 0, engine::json::range::kInt)) : 0);
         });
 }
 

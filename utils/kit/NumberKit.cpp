@@ -45,6 +45,9 @@ std::string grouped(double number, const std::string& separator) {
     return whole < 0 ? "-" + out : out;
 }
 
+// The first amount of 16 digits.
+constexpr double kWidest = 1e15;
+
 std::string trimZeros(std::string text) {
     if (text.find('.') == std::string::npos) return text;
     while (!text.empty() && text.back() == '0') text.pop_back();
@@ -58,11 +61,16 @@ std::string formatNumber(double number) { return formatNumber(number, _locale())
 
 std::string formatNumber(double number, const std::string& locale) {
     if (!std::isfinite(number)) return "0";
+    // The readers take amounts of at most 15 digits; anything wider takes the
+    // short form instead of running across its plate.
+    if (std::fabs(number) >= kWidest) return formatNumber2(number, 0);
     return grouped(number, separatorsFor(locale).thousands);
 }
 
 std::pair<std::string, std::string> formatNumber2Split(double number, std::optional<int> decimals) {
     if (!std::isfinite(number)) return {"0", ""};
+    // Beyond any amount a reader takes: the widest short form, marked as more.
+    if (std::fabs(number) >= kWidest) return {number < 0 ? "-999" : "999", "T+"};
     static const std::pair<double, const char*> units[] = {{1e12, "T"}, {1e9, "B"}, {1e6, "M"}, {1e3, "K"}};
     int places = std::clamp(decimals.value_or(1), 0, 3);
     for (const auto& [size, unit] : units) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
@@ -12,12 +13,29 @@
 
 namespace kit {
 
+namespace {
+
+// More characters than any label, name or paragraph of a screen holds: a
+// longer text (a broken reply) is cut with an ellipsis before it is laid out,
+// since laying out 100 KB freezes the app for seconds.
+constexpr std::size_t kMostChars = 1000;
+
+std::string drawable(const std::string& text) {
+    if (text.size() <= kMostChars || engine::utf8::length(text) <= kMostChars) return text;
+    engine::log::once(engine::log::Level::Warn, "text:too long",
+                      "a text of " + std::to_string(text.size()) + " bytes was cut to its first characters");
+    return engine::utf8::prefix(text, kMostChars) + "\u2026";
+}
+
+}  // namespace
+
 TextObject::TextObject(std::shared_ptr<engine::Group> group, std::shared_ptr<engine::Text> field)
     : group_(std::move(group)), field_(std::move(field)) {}
 
 const std::string& TextObject::text() const { return field_->text(); }
 
-void TextObject::setText(const std::string& text) {
+void TextObject::setText(const std::string& given) {
+    const std::string text = drawable(given);
     field_->setText(text);
     for (auto& l : layers_) l->setText(text);
     fit();
@@ -64,7 +82,7 @@ engine::TextAlign alignOf(const std::string& align) {
 
 std::shared_ptr<engine::Text> makeText(const TextOption& o, const ColorSpec& color, double alpha = 1) {
     engine::TextOptions t;
-    t.text = o.text;
+    t.text = drawable(o.text);
     t.font = o.font;
     t.fontSize = o.size;
     t.align = alignOf(o.align);

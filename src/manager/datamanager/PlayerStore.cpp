@@ -17,6 +17,16 @@
 
 namespace {
 
+// A balance is never negative nor of more than 15 digits: a reply that says
+// otherwise is broken (logged once under `what`), and the wallet stays.
+std::optional<std::int64_t> balanceOf(double number, const char* what) {
+    constexpr auto kRange = engine::json::range::kAmount;
+    const auto chips = jsonvalues::roundHalfUp(number);
+    if (std::isfinite(number) && chips >= kRange.min && chips <= kRange.max) return chips;
+    engine::json::inRange(chips, 0, kRange, what);
+    return std::nullopt;
+}
+
 // Copied from the record unchanged; a field missing from the record is unset.
 constexpr std::array<const char*, 25> kCopiedFields{
     "name",          "email",      "created",          "locale",   "status",
@@ -88,7 +98,7 @@ void PlayerStore::setUser(const nlohmann::json& record) {
     const auto& wallet = engine::json::getObject(record, "wallet", "player record");
     if (engine::json::has(wallet, "chips")) {
         if (auto chips = jsonvalues::toNumber(wallet["chips"])) {
-            s.wallet = jsonvalues::roundHalfUp(*chips);
+            if (const auto whole = balanceOf(*chips, "player:wallet")) s.wallet = whole;
         } else {
             engine::log::once(engine::log::Level::Warn, "player:wallet.chips",
                               "player record: wallet.chips is not a number; the balance stays");
@@ -153,7 +163,9 @@ void PlayerStore::setWallet(const nlohmann::json& value) {
         connectionManager->makeHeartbeat();
         return;
     }
-    player_->wallet = jsonvalues::roundHalfUp(*number);
+    const auto chips = balanceOf(*number, "player:wallet");
+    if (!chips) return;
+    player_->wallet = *chips;
     auto& user = player_->user;
     if (user.is_object() && user.contains("wallet") && user["wallet"].is_object()) user["wallet"]["chips"] = *number;
 }
@@ -162,7 +174,7 @@ std::int64_t PlayerStore::getRealWallet() const { return player_->realWallet; }
 
 void PlayerStore::setRealWallet(const nlohmann::json& value) {
     if (auto number = jsonvalues::toNumber(value)) {
-        player_->realWallet = jsonvalues::roundHalfUp(*number);
+        if (const auto real = balanceOf(*number, "player:realWallet")) player_->realWallet = *real;
     } else {
         engine::log::once(engine::log::Level::Warn, "player:realWallet",
                           "the real-money balance given is not a number; it stays");

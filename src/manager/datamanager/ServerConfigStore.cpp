@@ -37,7 +37,8 @@ double numberAt(const nlohmann::json& value, std::string_view path, double fallb
 
 // A level setting: a number, as a whole number clamped to the 64-bit range.
 std::int64_t levelAt(const nlohmann::json& value, std::string_view path, std::int64_t fallback) {
-    return engine::json::wholeNumber(numberAt(value, path, static_cast<double>(fallback), false), fallback);
+    return engine::json::wholeNumber(numberAt(value, path, static_cast<double>(fallback), false), fallback,
+                                     engine::json::range::kLevel, path);
 }
 
 bool boolAt(const nlohmann::json& value, std::string_view path, bool fallback) {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonRead.h"
 #include "src/manager/datamanager/JsonValues.h"
 
 namespace loyalty {
@@ -58,8 +60,8 @@ std::string lowered(std::string_view text) {
 
 int rankNumber(const nlohmann::json& value) {
     const auto number = jsonvalues::toNumber(value);
-    if (!number || *number != static_cast<double>(static_cast<int>(*number))) return -1;
-    return static_cast<int>(*number);
+    if (!number || *number != std::floor(*number)) return -1;
+    return static_cast<int>(engine::json::wholeNumber(*number, -1, engine::json::range::kInt, "loyalty:number"));
 }
 
 std::string rankName(int rank) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/FileSystem.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/persistant/CacheNames.h"
 #include "utils/loadsave.h"
 
@@ -50,7 +51,7 @@ void CacheIndex::read() {
     if (counter.is_number_integer() && counter.get<std::int64_t>() >= 0) {
         s_->fileCounter = counter.get<std::int64_t>();
     } else if (counter.is_number() && counter.get<double>() >= 0 && counter.get<double>() < 9e15) {
-        s_->fileCounter = static_cast<std::int64_t>(counter.get<double>());
+        s_->fileCounter = engine::json::wholeNumber(counter.get<double>());
     }
     for (auto it = table.begin(); it != table.end(); ++it) {
         if (it.key() == "fileCounter") continue;

@@ -39,7 +39,7 @@ constexpr const char* kContext = "boardgame.overlay";
 constexpr const char* kIntroDeco = "introDeco";
 
 int idOf(const json& value, int fallback) {
-    return value.is_number() ? static_cast<int>(value.get<double>()) : fallback;
+    return value.is_number() ? static_cast<int>(engine::json::wholeNumber(value.get<double>(), fallback, engine::json::range::kInt, "board game:number")) : fallback;
 }
 }  // namespace
 
@@ -288,7 +288,7 @@ void BoardOverlay::onRoll(const json& rolled, const json& steps, const json& sta
             std::vector<int> ids;
             if (steps.is_array()) {
                 for (const auto& id : steps) {
-                    if (id.is_number()) ids.push_back(static_cast<int>(id.get<double>()));
+                    if (id.is_number()) ids.push_back(static_cast<int>(engine::json::wholeNumber(id.get<double>(), 0, engine::json::range::kIndex, "board game:field id")));
                 }
             }
             walk(ids, 0, guarded([this, stage] { walkEnded(stage); }));

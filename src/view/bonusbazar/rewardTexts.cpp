@@ -60,7 +60,7 @@ RewardTexts getRewardTexts(const std::string& rewardSlug, double value) {
         const double hours = value / kSecondsPerHour;
         const std::string subtitle =
             hours > kMostHours
-                ? upper("rewards.reward_short_days", {{"days", static_cast<long long>(std::floor(hours / 24 + 0.5))}})
+                ? upper("rewards.reward_short_days", {{"days", engine::json::wholeNumber(std::floor(hours / 24 + 0.5), 0, engine::json::range::kSeconds)}})
                 : upper("rewards.reward_short_hours", {{"hours", plainNumber(hours)}});
         return {upper("rewards.reward_premium"), subtitle, "reward_premium-with-text"};
     }

@@ -293,7 +293,7 @@ void IngameNotification::layoutUser(Banner& banner) {
         const auto& progress = *r.p_progress;
         const double value = progress.is_number() ? progress.get<double>() : 0;
         line = value == 1 ? kit::S_(r.p_notificationText + "_full")
-                          : kit::S_(r.p_notificationText, {{"progress", static_cast<int>(std::lround(value * 100))}});
+                          : kit::S_(r.p_notificationText, {{"progress", static_cast<int>(engine::json::wholeNumber(std::round(value * 100), 0, engine::json::range::kInt))}});
     } else if (r.p_notificationType == "textparam") {
         line = kit::S_(r.p_notificationText, textParams(*r.p_textParams));
     } else {

@@ -139,7 +139,7 @@ void InsuranceOverlay::presentOffer(engine::Group& group) {
     const json& offer = params().data();
     const json& settings = jr::field(offer, "settings");
     const double chips = jr::getNumber(settings, "bonusChips", 0, kContext);
-    const auto hours = Utils::durationToHours(static_cast<std::int64_t>(jr::getNumber(settings, "duration", 0, kContext)));
+    const auto hours = Utils::durationToHours(jr::getInt(settings, "duration", 0, kContext, jr::range::kSeconds));
     auto amount = _newGrp(&group);
     amount->setY(-45);
     auto amountBg = _newImg(amount, "insurance/overlay/amountbg");

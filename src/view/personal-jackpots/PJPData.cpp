@@ -41,11 +41,16 @@ namespace pjpdata {
 
 std::string textOf(const json& payload, const char* key, const std::string& fallback) {
     const json& value = jr::field(payload, key);
-    if (value.is_string()) return value.get<std::string>();
+    // A text longer than any amount or name, or a number of more than 15
+    // digits, is refused: the bars would draw it across the screen.
+    if (value.is_string()) return jr::getString(payload, key, fallback, "personal jackpot", jr::kTextLimit);
     if (value.is_number()) {
         const double n = value.get<double>();
         if (std::isfinite(n) && n == std::floor(n) && std::fabs(n) < 1e15) return std::to_string(jr::wholeNumber(n));
-        return value.dump();
+        if (std::isfinite(n) && std::fabs(n) < 1e15) return value.dump();
+        engine::log::once(engine::log::Level::Warn, std::string("pjp.range.") + key,
+                          std::string("personal jackpot: ") + key + " has more than 15 digits; using the default");
+        return fallback;
     }
     if (!value.is_null()) {
         engine::log::once(engine::log::Level::Warn, std::string("pjp.text.") + key,
@@ -78,9 +83,14 @@ std::optional<PJPBooster> newBooster(const json& payload) {
     if (!booster.is_object() || jr::field(booster, "expireAtTs").is_null()) return std::nullopt;
     PJPBooster out;
     out.status = textOf(booster, "status", "");
-    out.multiplier = numberOf(booster, "multiplier");
-    out.duration = numberOf(booster, "duration");
-    out.expireAtTs = jsonvalues::roundHalfUp(numberOf(booster, "expireAtTs") / 1000);
+    // Held to what the booster's plate can show: a multiplier of at most six
+    // digits, an end within the dates a countdown shows.
+    const double multiplier = numberOf(booster, "multiplier");
+    out.multiplier = multiplier >= 0 && multiplier < 1e6 ? multiplier : 0;
+    out.duration = static_cast<double>(jr::wholeNumber(numberOf(booster, "duration"), 0, jr::range::kSeconds,
+                                                       "personal jackpot:booster duration"));
+    out.expireAtTs = jr::inRange(jsonvalues::roundHalfUp(numberOf(booster, "expireAtTs") / 1000), 0,
+                                 jr::range::kTimeSeconds, "personal jackpot:booster end");
     return out;
 }
 

@@ -57,8 +57,20 @@ void giveSlug(json& item) {
 }  // namespace
 
 void PremiumShopManager::setWallet(const json& amount) {
-    wallet_ = jsonvalues::toNumber(amount);
-    if (!wallet_) engine::log::warn("trophy wallet is not a number: " + amount.dump());
+    const auto number = jsonvalues::toNumber(amount);
+    if (!number) {
+        wallet_.reset();
+        engine::log::warn("trophy wallet is not a number: " + amount.dump().substr(0, 200));
+        return;
+    }
+    // A balance below zero or of more than 15 digits leaves the wallet as it was.
+    constexpr auto kRange = engine::json::range::kAmount;
+    if (!(*number >= static_cast<double>(kRange.min) && *number <= static_cast<double>(kRange.max))) {
+        engine::log::once(engine::log::Level::Warn, "premiumshop:wallet",
+                          "trophy wallet: a balance below zero or of more than 15 digits; it stays");
+        return;
+    }
+    wallet_ = number;
 }
 
 std::int64_t PremiumShopManager::getWallet() const { return engine::json::wholeNumber(wallet_.value_or(0)); }

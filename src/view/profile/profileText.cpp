@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/json/JsonRead.h"
 #include "src/manager/themeManager.h"
 #include "utils/kit/NumberKit.h"
 #include "engine/core/TimeFormat.h"
@@ -18,6 +19,6 @@ std::string percent(double share) {
     return kit::Utils::formatNumber(std::floor(std::clamp(share, 0.0, 1.0) * 100)) + "%";
 }
 
-std::string localDate(double seconds) { return engine::formatTime("%d.%m.%Y", static_cast<std::int64_t>(std::floor(seconds))); }
+std::string localDate(double seconds) { return engine::formatTime("%d.%m.%Y", engine::json::wholeNumber(std::floor(seconds), 0, engine::json::range::kTimeSeconds)); }
 
 }  // namespace profiletext

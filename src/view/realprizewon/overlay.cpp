@@ -225,7 +225,7 @@ void RealPrizeWonOverlay::buildPrizeCard() {
     for (const char* frame : {"realprizewon/left_top", "realprizewon/left_bottom", "realprizewon/frame"}) {
         kit::_newImg(prizeCard_, frame);
     }
-    const kit::TextOption title{.text = engine::json::getString(record_, "title", "", kContext), .size = 17,
+    const kit::TextOption title{.text = engine::json::getString(record_, "title", "", kContext, engine::json::kTextLimit), .size = 17,
                                 .font = UiManager::getBoldFont(), .color = "ffffff", .y = 52, .maxWidth = 150};
     prizeCard_->insert(kit::Utils::createDropShadowText(title, "000000", 0.6, 1.5)->group());
     kit::Utils::createTextOption(prizeCard_.get(), {.text = kit::S_("prizepot.tap_here"), .size = 12,

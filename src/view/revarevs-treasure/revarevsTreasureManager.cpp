@@ -156,9 +156,9 @@ bool RevarevsTreasureManager::isSwitchToolTipCompleted() const {
 // --- Task texts -----------------------------------------------------------------------------
 
 std::string RevarevsTreasureManager::getTaskText(const json& task) const {
-    const auto type = jr::getString(task, "type", "", "ChestTaskRecord");
+    const auto type = jr::getString(task, "type", "", "ChestTaskRecord", jr::kTextLimit);
     const auto& options = jr::getObject(task, "options", "ChestTaskRecord");
-    const auto game = [&] { return gameManager->getGameName(jr::getString(options, "gameSlug", "", "options")); };
+    const auto game = [&] { return gameManager->getGameName(jr::getString(options, "gameSlug", "", "options", jr::kTextLimit)); };
     const auto amount = [&] { return grouped(options, "amount"); };
     const auto isOne = [&] { return toNumber(jr::field(options, "amount")) == 1.0; };
     const auto key = [](const char* name) { return std::string("revarevstreasure.") + name; };
@@ -177,14 +177,14 @@ std::string RevarevsTreasureManager::getTaskText(const json& task) const {
     if (type == "magic-bonus-wheel") return kit::S_(key("task_collectbonus"), {{"collectAmount", amount()}});
     if (type == "level-up") return kit::S_(key("task_levelup"));
     if (type == "special-win") {
-        const auto kind = kit::S_(key("task_specialwin_") + jr::getString(options, "type", "", "options"));
+        const auto kind = kit::S_(key("task_specialwin_") + jr::getString(options, "type", "", "options", jr::kTextLimit));
         return kit::S_(key("task_specialwin"),
                        {{"specialWinTypeAmount", amount()}, {"specialWinType", kind}, {"game", game()}});
     }
     if (type == "collect-symbols") {
         return kit::S_(key("task_collectsymbols"),
                        {{"symbolAmount", amount() + " x"},
-                        {"symbolType", localizationManager->direct(jr::getString(options, "symbolName", "", "options"))},
+                        {"symbolType", localizationManager->direct(jr::getString(options, "symbolName", "", "options", jr::kTextLimit))},
                         {"game", game()}});
     }
     if (type == "win-streak") return kit::S_(key("task_winstreak"), {{"winAmount", amount()}, {"game", game()}});
@@ -203,10 +203,10 @@ std::string RevarevsTreasureManager::getTaskText(const json& task) const {
 }
 
 std::string RevarevsTreasureManager::symbolKey(const json& options) {
-    std::string name = jr::getString(options, "symbolName", "", "options");
+    std::string name = jr::getString(options, "symbolName", "", "options", jr::kTextLimit);
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return c == ' ' ? '-' : static_cast<char>(std::tolower(c)); });
-    return jr::getString(options, "gameSlug", "", "options") + "-" + name;
+    return jr::getString(options, "gameSlug", "", "options", jr::kTextLimit) + "-" + name;
 }
 
 json RevarevsTreasureManager::getInGameEventConfig() {

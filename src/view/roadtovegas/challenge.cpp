@@ -287,7 +287,7 @@ void RoadToVegasChallengeWindow::createTable1() {
     if (collected < 3) {
         const json& time = jr::field(jr::field(*r, "config"), "time");
         const std::string limit = time.is_number() ? kit::S_("journey.challenge_time_to_finish") + " " +
-                                                         kit::Utils::timeToClock(time.get<std::int64_t>())
+                                                         kit::Utils::timeToClock(engine::json::wholeNumber(time.get<double>(), 0, engine::json::range::kSeconds, "journey challenge:time"))
                                                    : kit::S_("journey.challenge_time_to_finish_none");
         kit::_newImg(panel_, roadToVegasImage("ico_timer"))->setPosition(-120, 70);
         text(*panel_, limit, 11, 0, 70, "ffffff", false);
@@ -393,7 +393,7 @@ void RoadToVegasChallengeWindow::createFailed() {
     const json& time = jr::field(jr::field(*r, "config"), "time");
     text(*panel_,
          kit::S_("journey.challenge_time_to_finish") + " " +
-             (time.is_number() ? kit::Utils::timeToClock(time.get<std::int64_t>()) : std::string()),
+             (time.is_number() ? kit::Utils::timeToClock(engine::json::wholeNumber(time.get<double>(), 0, engine::json::range::kSeconds, "journey challenge:time")) : std::string()),
          12, 0, 50, "ffffff", false);
     addButton(*panel_, "retry", kit::S_("journey.challenge_retry_button"), themeManager->getDefaultButtonHexColor(), 0,
               110, [] { roadToVegasChallengeWindow->retry(); });

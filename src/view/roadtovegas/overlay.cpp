@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -12,6 +12,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonRead.h"
 #include "engine/net/HttpTypes.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/dataManager.h"
@@ -163,7 +164,7 @@ void RoadToVegasMap::onJourneyData() {
     googleAnalyticsManager->trackScreen("Journey");
     const json& asked = params().data().contains("showChallenge") ? params().data()["showChallenge"] : json();
     if (!asked.is_null()) {
-        const int n = asked.is_number() ? asked.get<int>() : asked.is_string() ? std::atoi(asked.get<std::string>().c_str()) : 0;
+        const int n = asked.is_number() ? static_cast<int>(engine::json::wholeNumber(asked.get<double>(), 0, engine::json::range::kIndex)) : asked.is_string() ? std::atoi(asked.get<std::string>().c_str()) : 0;
         showChallenge(n);
     }
     startSparkles();
@@ -355,7 +356,7 @@ void RoadToVegasMap::onChallengeUpdate(const json& event) {
     }
     if (type != "started" && type != "canceled" && type != "collected") return;
     const json& stage = event.contains("challenge") ? event["challenge"] : json();
-    const int n = stage.is_number() ? stage.get<int>() : stage.is_string() ? std::atoi(stage.get<std::string>().c_str()) : 0;
+    const int n = stage.is_number() ? static_cast<int>(engine::json::wholeNumber(stage.get<double>(), 0, engine::json::range::kIndex)) : stage.is_string() ? std::atoi(stage.get<std::string>().c_str()) : 0;
     if (n < 1 || n > kStages || !stages_[static_cast<std::size_t>(n - 1)]) return;
     auto& old = stages_[static_cast<std::size_t>(n - 1)];
     auto* parent = old->parent();

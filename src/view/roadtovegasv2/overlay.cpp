@@ -55,7 +55,7 @@ double numberAt(const json& record, const char* path) { return jsonvalues::toNum
 
 int V2::tabOf(const json& value) {
     const auto n = jsonvalues::toNumber(value);
-    return n ? static_cast<int>(*n) : NAVI_ID_RTV;
+    return n ? static_cast<int>(engine::json::wholeNumber(*n, NAVI_ID_RTV, engine::json::range::kInt)) : NAVI_ID_RTV;
 }
 
 std::function<void()> V2::whileOpen(std::function<void(V2&)> then) {
@@ -393,7 +393,7 @@ void V2::starGoalCheck() {
     auto win = RoadToVegasStarGoalWin::init(
         {.chips = numberAt(*goal, "reward.chips"),
          .stars = numberAt(*goal, "goal"),
-         .starGoalId = static_cast<std::int64_t>(jsonvalues::toNumber(id).value_or(-1)),
+         .starGoalId = engine::json::wholeNumber(jsonvalues::toNumber(id).value_or(-1), -1),
          .onBuyCallback = [again = whileOpen([](V2& o) { o.starGoalCheck(); }), id](std::int64_t) {
              roadToVegasManager->collectStarGoal(id, again);
          }});

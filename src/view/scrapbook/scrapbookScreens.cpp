@@ -24,9 +24,14 @@ namespace {
 namespace jr = engine::json;
 
 std::string numberText(const json& value) {
-    const auto n = jsonvalues::toNumber(value);
-    if (n) return std::to_string(static_cast<long long>(*n));
-    return value.is_string() ? value.get<std::string>() : "";
+    // Counts and ticket numbers: at most 15 digits, never negative; a text
+    // that is no number is shown when it fits a row.
+    if (const auto n = jsonvalues::toNumber(value)) {
+        const auto whole = jr::wholeNumber(*n, -1, jr::range::kAmount, "scrapbook:number");
+        return whole < 0 ? "" : std::to_string(whole);
+    }
+    if (!value.is_string() || jr::charCount(value.get_ref<const std::string&>()) > jr::kTextLimit) return "";
+    return value.get<std::string>();
 }
 
 // "1. name" per winner, in the order of their keys "1" onward.

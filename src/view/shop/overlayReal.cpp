@@ -174,7 +174,8 @@ void RealShopOverlay::redrawBottomBarEdit() {
     const bool known = hasPersonalData();
     const std::string info =
         known ? kit::S_("realshop.info_your_email",
-                        {{"email", engine::json::getString(realVuzidiManager->getPersonalData(), "email", "", kContext)}})
+                        {{"email", engine::json::getString(realVuzidiManager->getPersonalData(), "email", "", kContext,
+                                                            engine::json::kTextLimit)}})
               : kit::S_("realshop.info_not_set_data");
     auto text = kit::Utils::createTextOption(personalGroup_.get(), {.text = info, .size = 11,
                                                                     .font = FNT->zentrixCondensedBold(),

@@ -4,6 +4,7 @@
 
 #include "engine/display/Group.h"
 #include "engine/display/Text.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/tweenManager.h"
@@ -49,7 +50,7 @@ PaymentMultiCountdown::~PaymentMultiCountdown() {
 }
 
 std::string PaymentMultiCountdown::bonusOf(double multiplier) {
-    return "+" + std::to_string(static_cast<long long>(std::lround((multiplier - 1) * 100))) + "%";
+    return "+" + std::to_string(engine::json::wholeNumber(std::round((multiplier - 1) * 100), 0, engine::json::range::kAmount, "shop:payment multiplier")) + "%";
 }
 
 void PaymentMultiCountdown::tick() {

@@ -42,6 +42,86 @@ TEST(JsonReadTest, WholeNumbersClampToTheRangeAndNonNumbersGiveTheDefault) {
     EXPECT_EQ(json::getInt(*record, "small"), kMin);
 }
 
+// Hostile values a server may send for each kind of field: each is either
+// taken as it is or gives the fallback, never a value outside the field's range.
+TEST(JsonReadTest, HostileValuesStayInTheRangeOfEachKindOfField) {
+    namespace range = json::range;
+    struct Row {
+        const char* value;
+        json::Range range;
+        std::int64_t expected;
+    };
+    constexpr std::int64_t kFallback = 5;
+    const Row rows[] = {
+        // amounts: at most 15 digits, no negatives
+        {"1500", range::kAmount, 1500},
+        {"999999999999999", range::kAmount, 999'999'999'999'999},
+        {"1e15", range::kAmount, kFallback},
+        {"1e300", range::kAmount, kFallback},
+        {"9223372036854775807", range::kAmount, kFallback},
+        {"18446744073709551615", range::kAmount, kFallback},
+        {"-1", range::kAmount, kFallback},
+        {"-1e300", range::kAmount, kFallback},
+        {"1e-300", range::kAmount, 0},
+        {"\"12\"", range::kAmount, kFallback},
+        {"{}", range::kAmount, kFallback},
+        {"[]", range::kAmount, kFallback},
+        {"null", range::kAmount, kFallback},
+        {"-1500", range::kSignedAmount, -1500},
+        {"-1e15", range::kSignedAmount, kFallback},
+        // counts: what one screen can show
+        {"3000", range::kCount, 3000},
+        {"3e9", range::kCount, kFallback},
+        {"2147483647", range::kCount, kFallback},
+        {"-1", range::kCount, kFallback},
+        {"100000000", range::kFlying, kFallback},
+        {"1000", range::kFlying, 1000},
+        // durations: at most ten years
+        {"86400", range::kSeconds, 86400},
+        {"1e300", range::kSeconds, kFallback},
+        {"9.2e15", range::kMilliseconds, kFallback},
+        {"-5", range::kMilliseconds, kFallback},
+        // progress: held to 0..100
+        {"55.5", range::kProgress, 55},
+        {"101", range::kProgress, 100},
+        {"1e300", range::kProgress, 100},
+        {"-1", range::kProgress, 0},
+        {"-1e300", range::kProgress, 0},
+        {"\"x\"", range::kProgress, kFallback},
+        // an int's worth never wraps
+        {"3e9", range::kInt, kFallback},
+        {"-2147483649", range::kInt, kFallback},
+    };
+    for (const auto& row : rows) {
+        auto record = json::parse(std::string(R"({"n": )") + row.value + "}");
+        ASSERT_TRUE(record) << row.value;
+        const auto read = json::getInt(*record, "n", kFallback, "table", row.range);
+        EXPECT_EQ(read, row.expected) << row.value;
+        if (record->at("n").is_number()) {
+            EXPECT_EQ(json::wholeNumber(record->at("n").get<double>(), kFallback, row.range), row.expected)
+                << row.value;
+        }
+    }
+    EXPECT_EQ(json::wholeNumber(std::nan(""), kFallback, range::kProgress), kFallback);
+    EXPECT_EQ(json::inRange(INT64_MIN, kFallback, range::kCount), kFallback);
+
+    // texts: a name, code or drawn value of at most a thousand characters
+    const std::string longest(json::kTextLimit, 'x');
+    std::string umlauts;
+    for (std::size_t i = 0; i < json::kTextLimit; ++i) umlauts += "\u00e4";
+    nlohmann::json texts = {{"name", "Ann"},
+                            {"longest", longest},
+                            {"umlauts", umlauts},
+                            {"huge", std::string(100 * 1024, '7')},
+                            {"number", 1e300}};
+    EXPECT_EQ(json::getString(texts, "name", "?", "table", json::kTextLimit), "Ann");
+    EXPECT_EQ(json::getString(texts, "longest", "?", "table", json::kTextLimit), longest);
+    EXPECT_EQ(json::getString(texts, "umlauts", "?", "table", json::kTextLimit), umlauts);
+    EXPECT_EQ(json::getString(texts, "huge", "?", "table", json::kTextLimit), "?");
+    EXPECT_EQ(json::getString(texts, "number", "?", "table", json::kTextLimit), "?");
+    EXPECT_EQ(json::getString(texts, "huge").size(), 100u * 1024);
+}
+
 TEST(JsonReadTest, NonObjectsReadAsEmpty) {
     for (const char* text : {"[1,2]", "\"text\"", "3", "null"}) {
         auto value = json::parse(text);

@@ -265,6 +265,28 @@ TEST_F(VaultMainViewTest, TileTaps) {
     }
 }
 
+// A tile once scheduled a timer per new item (1e8 of them) and showed
+// "-2147483648" for counts beyond an int.
+TEST_F(VaultMainViewTest, HostileCountsScheduleNoFlightsAndShowNoWrappedCounters) {
+    json hostile = tile(0, 10, 5);
+    hostile["collectableAmountNew"] = 1e8;
+    hostile["collectableItems"] = 3e9;
+    hostile["collectableAmount"] = 1e300;
+    json negative = tile(1, 10, 0);
+    negative["collectableAmountNew"] = -1;
+    negative["collectableItems"] = -2147483649.0;
+    ASSERT_TRUE(load(record({hostile, negative, tile(2, 10, 0), tile(3, 10, 0)})));
+    open();
+    wait(4000);
+    EXPECT_FALSE(view->character()) << "no new items to bring";
+    EXPECT_EQ(view->flightsInAir(), 0u);
+    for (int id = 1; id <= 2; ++id) {
+        const std::string counter = shown(view->tile(id)->countText()) + shown(view->tile(id)->maxText());
+        EXPECT_EQ(counter.find('-'), std::string::npos) << counter;
+        EXPECT_LE(counter.size(), 12u) << counter;
+    }
+}
+
 // The counter as a table of forced and animated updates.
 TEST_F(VaultMainViewTest, Counters) {
     ASSERT_TRUE(load(record({tile(0, 10, 0), tile(1, 10, 0), tile(2, 10, 0), tile(3, 10, 0)})));

@@ -107,7 +107,9 @@ TEST_F(BigWinnerViewsTest, TheRingIsAPieFromTwelveOClockWithAVertexPerDegree) {
     struct Case {
         double degrees;
         std::size_t vertices;
-    } cases[] = {{0, 3}, {-5, 3}, {180, 182}, {360, 362}, {90.7, 92}};
+    } cases[] = {{0, 3}, {-5, 3}, {180, 182}, {360, 362}, {90.7, 92},
+                 // A progress far past the goal (once a vertex per 3.6 x climb) is the full circle.
+                 {3.6 * 5e7, 362}, {1e300, 362}, {std::nan(""), 3}, {-1e300, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.degrees);
         ring->update(c.degrees);

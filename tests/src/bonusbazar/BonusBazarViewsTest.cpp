@@ -123,7 +123,8 @@ TEST_F(BonusBazarViewsTest, TheRewardTableGivesTitleSubtitleAndPictureByKey) {
         {"TreasureCards", 4, "4 CARDS", " ", "reward_treasurecards"},
         {"Prize", 1, " ", " ", "reward_surprisebag"},
         {"Jackpot", 1, " ", " ", ""},
-        {"Premium", 1e300, "PREMIUM", "11574074074 DAYS", "reward_premium-with-text"},
+        // A duration beyond ten years is refused, not shown as eleven billion days.
+        {"Premium", 1e300, "PREMIUM", "0 DAYS", "reward_premium-with-text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value));

@@ -68,6 +68,12 @@ TEST_F(CalendarEconomyTest, TheFactoryProducesOnTheServerClock) {
     dataManager->setServerTime(2497);
     EXPECT_EQ(calendar->getTimeToNextSecondaryAsString(), "125:03") << "minutes pass 99";
 
+    // A rate of 1e-300 once put the next cookie 1e300 s off: "-9223372036854775808:44".
+    install({{"secondary", factory(0, 1e-300, 5)}});
+    EXPECT_EQ(calendar->getTimeToNextSecondaryAsString(), "00:00");
+    EXPECT_GE(calendar->getSecondaryProgress(), 0);
+    EXPECT_LE(calendar->getSecondaryProgress(), 100);
+
     for (const json& idle : {json(), factory(1000, 0, 5)}) {
         install({{"secondary", idle}});
         EXPECT_EQ(calendar->getSecondaryAmount(), 0);

@@ -434,6 +434,12 @@ TEST_F(CalendarViewsTest, ATicketRowShowsItsSymbolsLeftToRight) {
     atOnce.setNumber(2, 7);
     EXPECT_EQ(symbolFile(atOnce.symbol(2)), "symbol_8_active");
     EXPECT_EQ(atOnce.symbol(1)->symbol().get(), first) << "only position 2 changes";
+
+    // A drawn value of 100 KB once became a symbol per character (5 s frozen).
+    dbc::SymbolNumberArray huge(std::string(100 * 1024, '3'), group, 0, true);
+    EXPECT_EQ(huge.size(), dbc::SymbolNumberArray::kMaxPlaces);
+    huge.setNumber(100 * 1024, 1);
+    EXPECT_EQ(huge.size(), dbc::SymbolNumberArray::kMaxPlaces) << "no place beyond the row's";
 }
 
 TEST_F(CalendarViewsTest, TwoStarWalletsBothFollowTheCurrency) {

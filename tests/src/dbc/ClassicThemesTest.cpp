@@ -116,6 +116,15 @@ TEST_F(ClassicThemesTest, AFlipRowStaggersSetsAndGrows) {
     row.reset();
     engine::runtime().advance(200);
     EXPECT_EQ(row.tile(3)->digit(), 4) << "drawn anew from the stored values";
+
+    // A live-draw push of 100 KB once became a tile per character; 1e300 a cast out of range.
+    dbc::AirportNumberArray huge(std::string(100 * 1024, '7'), host->group, 1, true);
+    EXPECT_TRUE(huge.tile(dbc::AirportNumberArray::kMaxPlaces));
+    EXPECT_FALSE(huge.tile(dbc::AirportNumberArray::kMaxPlaces + 1));
+    huge.setNumber(100 * 1024, 2);
+    EXPECT_FALSE(huge.tile(100 * 1024));
+    dbc::AirportNumberArray far(1e300, host->group, 1, true);
+    EXPECT_FALSE(far.tile(dbc::AirportNumberArray::kMaxPlaces + 1));
 }
 
 TEST_F(ClassicThemesTest, FlightCardsByState) {

@@ -477,6 +477,30 @@ TEST_F(BriefcaseGameTest, QuestionsReadTheRecordWithTheirDefaults) {
 
     dond.updateData({{"max", 200000}});
     EXPECT_EQ(dond.getAllSuitCaseData().size(), 12u) << "no more cases than the table has places";
+
+    // Hostile counts: the teaser once built a case per collected count and
+    // looped for good at 2147483647; the win list showed "-5".
+    for (const json& count : {json(2147483647), json(1e300), json(-1), json(3e9), json("x"), json::object()}) {
+        dond.updateData({{"amount", count},
+                         {"max", count},
+                         {"offer", count},
+                         {"rewards", {-5, 1e300, 500, "x", 1e15}},
+                         {"rewardMapping", {{"3", -1}, {"4", 250}}},
+                         {"values", {{"3", 3e9}, {"4", 1}}}});
+        EXPECT_EQ(dond.getCurrentSuitCaseAmount(), 0) << count.dump();
+        EXPECT_GE(dond.getMaxSuitCaseAmount(), 0) << count.dump();
+        EXPECT_LE(dond.getMaxSuitCaseAmount(), 10000) << count.dump();
+        EXPECT_GE(dond.getOfferData()["offer"].get<double>(), 0) << count.dump();
+        EXPECT_LE(dond.getOfferData()["offer"].get<double>(), 999999999999999.0) << count.dump();
+        std::vector<double> shown;
+        for (const auto& entry : dond.getRewards()) shown.push_back(entry.value);
+        EXPECT_EQ(shown, std::vector<double>{500}) << count.dump();
+        EXPECT_EQ(dond.getSuitCaseDataById(3).state, -1) << "a state beyond an int is no state";
+        EXPECT_EQ(dond.getSuitCaseDataById(3).reward, 0) << "a negative revealed amount is none";
+        EXPECT_EQ(dond.getSuitCaseDataById(4).reward, 250);
+    }
+    dond.updateData({{"amount", 12}, {"max", 12}});
+    EXPECT_EQ(dond.getCurrentSuitCaseAmount(), 12);
 }
 
 TEST_F(BriefcaseGameTest, EveryNicknameComesUpAboutEquallyOftenAndHalloweenOnesAreTexts) {

@@ -161,6 +161,17 @@ TEST_F(BriefcaseTeasersTest, HalloweenCasesStandAtOnceAndANeedAboveTheSlotsShows
     EXPECT_TRUE(card->openDoor()->isVisible());
 }
 
+// A collected count of 2147483647 once looped for good building the card; the
+// largest count a record takes builds no more cases than the slots.
+TEST_F(BriefcaseTeasersTest, TheLargestCountsBuildNoMoreCasesThanTheSlots) {
+    start(record(9999, 10000));
+    showCard();
+    EXPECT_EQ(landed().size(), 12u);
+    push(record(2147483647, 2147483647));
+    advance(1000);
+    EXPECT_LE(landed().size(), 12u);
+}
+
 TEST_F(BriefcaseTeasersTest, ARecordAfterTheRequestShowsTheLoadedCasesAndTheNextShowingLoadsTheRest) {
     start(record(1));
     briefcaseGame()->reset();

@@ -205,6 +205,24 @@ TEST_F(GoldenHourManagerTest, SocketMessagesSetThisPlayersTicketsAndProgress) {
     EXPECT_EQ(takeHeard(), (Strings{"Socket", "Socket"}));
 }
 
+// A countdown of 1e300 s once overflowed and reloaded the raffle list every
+// few seconds; counts beyond a screen's were shown as they came.
+TEST_F(GoldenHourManagerTest, HostileCountdownsAndCountsAreRefused) {
+    configure(true, {{"minDelay", 0}, {"maxDelay", 5000}});
+    ASSERT_TRUE(load(day(3, 100000)));
+    for (const json& hostile : {json(1e300), json(-1), json(9.3e18), json(3e9)}) {
+        SCOPED_TRACE(hostile.dump());
+        push({{"event", "lot-added"}, {"lots", hostile}, {"raffleIn", hostile}});
+        EXPECT_GE(goldenHourManager->getTimeLeft(), 0);
+        EXPECT_LE(goldenHourManager->getTimeLeft(), 10LL * 366 * 24 * 3600);
+        EXPECT_GE(goldenHourManager->getActiveRaffleVo().ticketAmount, 0);
+        EXPECT_LE(goldenHourManager->getActiveRaffleVo().ticketAmount, 10000);
+        const auto before = serviceCalls(kRaffles);
+        engine::runtime().advance(20000);
+        EXPECT_EQ(serviceCalls(kRaffles), before) << "no reload without a draw";
+    }
+}
+
 TEST_F(GoldenHourManagerTest, TheOverlayOpensAfterALoadOnlyWithTheFlagAndOncePerQueue) {
     const auto open = [this](bool force) {
         reply(kRaffles, day(3, 20));

@@ -54,22 +54,22 @@ TEST_P(NumberFormats, FollowTheLocale) {
     EXPECT_EQ(Utils::getMonth("03"), r.month);
 }
 
-// Amounts beyond 64 bits keep their true digits; a plain cast printed
-// 1e19 as "-0" and fractions below one as "-0".
-TEST_F(UtilsKitTest, FormatNumberPrintsAmountsBeyondAnyIntegerWithTheirDigits) {
+// Amounts of up to 15 digits keep their digits; wider ones (beyond what any
+// reader takes) are abbreviated, never a cast's "-0" nor a 300-digit banner.
+TEST_F(UtilsKitTest, FormatNumberGroupsAmountsOfFifteenDigitsAndAbbreviatesWiderOnes) {
     useLocale("en");
     struct Row {
         double number;
         const char* text;
     };
-    for (const auto& r : {Row{1e19, "10,000,000,000,000,000,000"}, Row{-1e19, "-10,000,000,000,000,000,000"},
-                          Row{9.3e18, "9,300,000,000,000,000,000"}, Row{-0.5, "0"}, Row{0.9, "0"},
-                          Row{std::nan(""), "0"}, Row{-12345.6, "-12,345"}}) {
+    for (const auto& r : {Row{999999999999999, "999,999,999,999,999"}, Row{-999999999999999, "-999,999,999,999,999"},
+                          Row{1e15, "999T+"}, Row{1e19, "999T+"}, Row{-1e19, "-999T+"}, Row{9.3e18, "999T+"},
+                          Row{1e300, "999T+"}, Row{-0.5, "0"}, Row{0.9, "0"}, Row{std::nan(""), "0"},
+                          Row{-12345.6, "-12,345"}}) {
         EXPECT_EQ(Utils::formatNumber(r.number), r.text) << r.number;
     }
-    const std::string huge = Utils::formatNumber(1e300);
-    EXPECT_EQ(huge.substr(0, 6), "1,000,");
-    EXPECT_EQ(huge.size(), 301u + 100u);  // 301 digits, a separator before every three but the first
+    EXPECT_EQ(Utils::formatNumber2(1e300), "999T+");
+    EXPECT_EQ(Utils::formatNumber2(999e12), "999T");
 }
 
 // A share as a percentage: the hundredfold value with at most 14
@@ -163,6 +163,14 @@ TEST_F(UtilsKitTest, TextBuildersKeepTheirLayersInOneGroup) {
     EXPECT_EQ(text->group()->numChildren(), 3u);
     text->setText("Collect now");
     EXPECT_EQ(text->text(), "Collect now");
+    // A text of 100 KB (a broken reply) is cut before it is laid out, which
+    // froze the app for seconds; up to a thousand characters stay whole.
+    const std::string thousand(1000, 'a');
+    text->setText(thousand);
+    EXPECT_EQ(text->text(), thousand);
+    text->setText(std::string(100 * 1024, '4'));
+    EXPECT_EQ(text->text(), std::string(1000, '4') + "\u2026");
+    EXPECT_EQ(Utils::createTextOption(nullptr, {.text = std::string(5000, 'x')})->text().size(), 1000u + 3u);
 
     auto outlined = Utils::createBorderTextOption(o, "ffffff", "000000");
     EXPECT_GE(outlined->group()->numChildren(), 9u);

@@ -101,9 +101,13 @@ TEST_P(SetWalletTest, RoundsHalfUpOrAsksForAHeartbeat) {
 
 INSTANTIATE_TEST_SUITE_P(Values, SetWalletTest,
                          ::testing::Values(WalletCase{"1000.5", 1001, 1000.5, 0}, WalletCase{2.4, 2, 2.4, 0},
-                                           WalletCase{-1.5, -1, -1.5, 0}, WalletCase{" 7 ", 7, 7.0, 0},
-                                           WalletCase{nullptr, 10, 10, 1}, WalletCase{"abc", 10, 10, 1},
-                                           WalletCase{json::object(), 10, 10, 1}));
+                                           WalletCase{" 7 ", 7, 7.0, 0}, WalletCase{nullptr, 10, 10, 1},
+                                           WalletCase{"abc", 10, 10, 1}, WalletCase{json::object(), 10, 10, 1},
+                                           // A balance below zero or of more than 15 digits leaves the
+                                           // wallet as it was (it once showed in the top bar).
+                                           WalletCase{-1.5, 10, 10, 0}, WalletCase{1e300, 10, 10, 0},
+                                           WalletCase{-1e300, 10, 10, 0}, WalletCase{1e15, 10, 10, 0},
+                                           WalletCase{999999999999999, 999999999999999, 999999999999999, 0}));
 
 TEST_F(PlayerStoreTest, ServerTimeFollowsTheDeviceClockWithTheLastOffset) {
     EXPECT_EQ(dataManager->getServerTime(), kDeviceTime);

@@ -133,11 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
         GetterCase{"jackpotLayerAbc", {{"additionalConfig", {{"lobbyJackpotLayerLevel", "abc"}}}}, [] { return json(dataManager->getLobbyJackpotLayerLevel()); }, 0, true}),
     [](const ::testing::TestParamInfo<GetterCase>& p) { return std::string(p.param.name); });
 
-// Level settings beyond any integer clamp instead of wrapping: a plain cast
-// made a maxLevel of 1e300 INT64_MIN, so every level counted as the maximum.
-TEST_F(ServerConfigTest, LevelSettingsBeyondAnyIntegerClampAndOtherTypesGiveTheDefault) {
-    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+// Level settings beyond the levels there are give the default instead of
+// wrapping: a plain cast made a maxLevel of 1e300 INT64_MIN, so every level
+// counted as the maximum.
+TEST_F(ServerConfigTest, LevelSettingsOutsideTheLevelsAndOtherTypesGiveTheDefault) {
     struct Getter {
         const char* group;
         std::int64_t fallback;
@@ -155,8 +154,10 @@ TEST_F(ServerConfigTest, LevelSettingsBeyondAnyIntegerClampAndOtherTypesGiveTheD
         json sent;
         std::optional<std::int64_t> expected;  // nothing: the getter's default
     };
-    const std::vector<Value> values = {{1e300, kMax}, {-1e300, kMin},   {9.3e18, kMax}, {"NaN", std::nullopt},
-                                       {"12", std::nullopt}, {true, std::nullopt}, {41.9, 41}};
+    const std::vector<Value> values = {{1e300, std::nullopt}, {-1e300, std::nullopt}, {9.3e18, std::nullopt},
+                                       {2e6, std::nullopt},   {-1, std::nullopt},     {"NaN", std::nullopt},
+                                       {"12", std::nullopt},  {true, std::nullopt},   {41.9, 41},
+                                       {1000000, 1000000}};
     for (const auto& g : getters) {
         for (const auto& v : values) {
             json config = std::string(g.group).empty() ? json{{"maxLevel", v.sent}}

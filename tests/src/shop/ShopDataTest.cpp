@@ -84,6 +84,17 @@ TEST_F(ShopDataTest, MissingListsKeepOrEmpty) {
     // A missing list counts as empty in the card list.
     EXPECT_EQ(shopManager->getShopConfigList().size(), 2u);
     EXPECT_EQ(shopManager->getExtraScrollPosition(), -(2 + 2) * 130 - 30);
+
+    // Packages of no chips, of fewer than none or of more than 15 digits once showed as cards.
+    json chips = packages({1, 2, 3, 4, 5});
+    chips[0]["amount"] = 500;
+    chips[1]["amount"] = -5;
+    chips[2]["amount"] = 0;
+    chips[3]["amount"] = 1e300;
+    chips[4]["amount"] = "many";
+    refresh({{"status", 200}, {"chips", chips}});
+    ASSERT_EQ(shopManager->getShopData().chips.size(), 1u);
+    EXPECT_EQ(shopManager->getShopData().chips[0]["id"], 1);
 }
 
 TEST_F(ShopDataTest, TheLaterEventItemOfASlugWins) {

@@ -79,6 +79,8 @@ TEST_F(ZiveridManagerTest, ARecordSetsTheStateAndMoodAsATable) {
         {record(80, "DEAD"), "DEAD", 80, 0, true},          {false, "INACTIVE", 80, 0 + 4, false},
         {{{"status", "RUNNING"}, {"percent", 5}}, "INACTIVE", 80, 4, false},  // incomplete: ignored
         {record(30, "RUNNING", {{"immortal", true}}), "RUNNING", 30, 2, false},
+        // A negative life once made mood -1: a raw text key and a spinner that never stopped.
+        {record(-5, "RUNNING"), "RUNNING", 0, 1, true},     {record(1e300, "RUNNING"), "RUNNING", 100, 4, true},
     };
     int told = 0;
     ziveridManager->addUpdateListener("test", [&told] { ++told; });

@@ -1,4 +1,7 @@
 // The HTTP control endpoints drive the same powers as the C++ API.
+#include <functional>
+#include <set>
+
 #include "http_client.h"
 #include "server_fixture.h"
 #include "ws_client.h"
@@ -45,6 +48,45 @@ TEST_F(Control, SwitchRepliesAndInjectFaults) {
   control("content", {{"path", "/moved"}, {"rule", {{"location", "/app_production/hello.txt"}}}});
   EXPECT_EQ(http({"GET", server().plainUrl("/moved"), "", {}, {}}).status, 302);
   EXPECT_EQ(http({"GET", server().plainUrl("/app_production/hello.txt"), "", {}, {}}).status, 200);
+}
+
+// The hostile mode rewrites replies by its seeded table: the same seed gives the same replies
+// again, the envelope's status stays, and turning it off gives the scenario's replies back.
+TEST_F(Control, TheHostileModeRewritesRepliesBySeed) {
+  json numbers = json::array();
+  for (int i = 0; i < 20; ++i) numbers.push_back({{"amount", i}, {"name", "n" + std::to_string(i)}, {"list", {1, 2}}});
+  json many = {{"status", 200}};
+  for (int i = 0; i < 10; ++i) many["rows" + std::to_string(i)] = numbers;
+  control("reply", {{"path", "many"}, {"reply", many}});
+  const json plain = parse(post(server().plainUrl("/many")).body);
+
+  const auto hostile = [this](std::uint64_t seed) {
+    control("hostile", {{"seed", seed}});
+    json replies = json::array();
+    for (int i = 0; i < 2; ++i) replies.push_back(parse(post(server().plainUrl("/many")).body));
+    return replies;
+  };
+  const json first = hostile(7);
+  EXPECT_EQ(hostile(7), first) << "one seed, one run's replies";
+  EXPECT_NE(hostile(8), first);
+  EXPECT_NE(first[0], first[1]) << "each reply of a path is rewritten anew";
+  EXPECT_EQ(first[0].value("status", 0), 200);
+  // What the seeds put in place of numbers, texts and lists, anywhere in their replies.
+  std::set<std::string> kinds;
+  const std::function<void(const json&)> collect = [&](const json& value) {
+    kinds.insert(std::string(value.type_name()) + (value == json(1e300) ? " 1e300" : ""));
+    if (value.is_string() && value.get_ref<const std::string&>().size() == 100 * 1024) kinds.insert("100 KB");
+    if (value.is_structured()) {
+      for (const auto& item : value) collect(item);
+    }
+  };
+  for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+    for (const auto& reply : hostile(seed)) collect(reply);
+  }
+  for (const char* kind : {"number 1e300", "null", "string", "object", "100 KB"}) EXPECT_TRUE(kinds.count(kind)) << kind;
+
+  control("hostile", {{"seed", nullptr}});
+  EXPECT_EQ(parse(post(server().plainUrl("/many")).body), plain);
 }
 
 // A sandbox receipt as the app's stand-in store writes it, base64 by hand.

@@ -92,7 +92,17 @@ ControlAnswer post(Services& s, const std::string& name, const json& in) {
   if (name == "push") {
     const std::string event = in.value("event", "u");
     const std::string text = in.contains("text") ? in.at("text").get<std::string>() : in.at("message").dump();
-    return ok({{"sent", s.sockets.sendText(targetOf(in), eventFrame(event, s.replies.filled(text)))}});
+    const std::string sent = s.hostile.rewrite(s.replies.filled(text), "push:" + event);
+    return ok({{"sent", s.sockets.sendText(targetOf(in), eventFrame(event, sent))}});
+  }
+  if (name == "hostile") {
+    const json& seed = in.contains("seed") ? in.at("seed") : json();
+    if (seed.is_null()) {
+      s.hostile.set(std::nullopt);
+      return ok({{"hostile", false}});
+    }
+    s.hostile.set(seed.get<std::uint64_t>(), in.value("percent", HostileTable::kDefaultPercent));
+    return ok({{"hostile", true}, {"seed", seed}});
   }
   if (name == "raw") {
     if (in.contains("hex")) {

@@ -12,11 +12,12 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: testserver [--port N] [--plain-port N] [--scenario DIR] [--content DIR]\n"
+    "usage: testserver [--port N] [--plain-port N] [--scenario DIR] [--content DIR] [--hostile SEED]\n"
     "  --port N        TLS port on 127.0.0.1; 0 picks a free one (default 0)\n"
     "  --plain-port N  plain-HTTP port; 0 picks a free one, -1 opens none (default 0)\n"
     "  --scenario DIR  folder of service replies (default: the source tree's default scenario)\n"
     "  --content DIR   folder of content files (default: the source tree's content folder)\n"
+    "  --hostile SEED  rewrite replies and pushes by the hostile table of SEED\n"
     "Once listening it prints port=, plain_port=, ca_file=, scenario= and content= lines.\n";
 
 int toInt(std::string_view option, const char* text) {
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
       options.scenarioDir = std::filesystem::absolute(value);
     } else if (arg == "--content") {
       options.contentDir = std::filesystem::absolute(value);
+    } else if (arg == "--hostile") {
+      options.hostileSeed = static_cast<std::uint64_t>(std::strtoull(value, nullptr, 10));
     } else {
       std::fprintf(stderr, "testserver: unknown option \"%s\"\n%s", argv[i - 1], kUsage);
       return 2;

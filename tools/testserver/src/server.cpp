@@ -60,6 +60,7 @@ struct Server::Impl {
         services(options.scenarioDir, options.contentDir, options.log, options.pingInterval, options.pingTimeout) {
     services.scenarioDir = options.scenarioDir;
     services.scriptedPushes = options.scriptedPushes;
+    if (options.hostileSeed) services.hostile.set(options.hostileSeed);
   }
 
   Options options;

@@ -9,6 +9,7 @@
 #include "content_store.h"
 #include "booster_book.h"
 #include "dice_book.h"
+#include "hostile.h"
 #include "log.h"
 #include "purchase_book.h"
 #include "reply_book.h"
@@ -40,6 +41,8 @@ struct Services {
   ContentStore content;
   RequestLog requests;
   SocketHub sockets;
+  // Off unless --hostile or /__control/hostile turned it on; reset() keeps it.
+  HostileTable hostile;
   int pingInterval;
   int pingTimeout;
   // Where @pushes.json lies, and whether casino sockets get its pushes.

@@ -90,8 +90,8 @@ void BoardDecoration::animate(std::function<void()> onComplete) {
             .x = numberOf(step, "x"), .y = numberOf(step, "y"), .alpha = numberOf(step, "alpha"),
             .xScale = numberOf(step, "xScale"), .yScale = numberOf(step, "yScale"),
             .rotation = numberOf(step, "rotation"),
-            .timeMs = static_cast<std::int64_t>(engine::json::getNumber(step, "time", 500, kContext)),
-            .delayMs = static_cast<std::int64_t>(engine::json::getNumber(step, "delay", 0, kContext))};
+            .timeMs = engine::json::getInt(step, "time", 500, kContext, engine::json::range::kMilliseconds),
+            .delayMs = engine::json::getInt(step, "delay", 0, kContext, engine::json::range::kMilliseconds)};
         const std::string ease = engine::json::getString(step, "transition", "", kContext);
         if (!ease.empty()) params.easing = engine::easing::byName(ease);
         params.onComplete = [this](engine::DisplayObject&) { stepFinished(); };
@@ -100,7 +100,7 @@ void BoardDecoration::animate(std::function<void()> onComplete) {
     for (const auto& entry : engine::json::getArray(record_, "sounds", kContext)) {
         const std::string name = engine::json::getString(entry, "sound", "", kContext);
         if (name.empty()) continue;
-        const auto delay = static_cast<std::int64_t>(engine::json::getNumber(entry, "delay", 0, kContext));
+        const auto delay = engine::json::getInt(entry, "delay", 0, kContext, engine::json::range::kMilliseconds);
         if (delay > 0) soundManager->playDelayedSound(name, delay);
         else sound(name);
     }

@@ -33,12 +33,12 @@ std::shared_ptr<BoardField> BoardField::create(const std::string& theme, const j
     return field;
 }
 
-int BoardField::id() const { return static_cast<int>(engine::json::getNumber(entry_, "id", 0, kContext)); }
+int BoardField::id() const { return static_cast<int>(engine::json::getInt(entry_, "id", 0, kContext, engine::json::range::kIndex)); }
 
 std::string BoardField::labelText(const json& entry) {
     const json& slug = engine::json::field(entry, "fieldTextId");
     if (slug.is_string()) return slug.get<std::string>().empty() ? std::string() : kit::S_(slug.get<std::string>());
-    return std::to_string(static_cast<long long>(engine::json::getNumber(entry, "id", 0, kContext)) - 1);
+    return std::to_string(engine::json::getInt(entry, "id", 0, kContext, engine::json::range::kIndex) - 1);
 }
 
 void BoardField::step() const {

@@ -47,7 +47,7 @@ std::string lower(std::string text) {
 
 std::string plainNumber(const json& value) {
     if (value.is_number_integer() || value.is_number_unsigned()) return value.dump();
-    if (value.is_number()) return std::to_string(static_cast<long long>(value.get<double>()));
+    if (value.is_number()) return std::to_string(engine::json::wholeNumber(value.get<double>(), 0, engine::json::range::kAmount, "board game:reward"));
     if (value.is_string()) return value.get<std::string>();
     return {};
 }
@@ -69,7 +69,7 @@ bool BoardRewardIcon::isValidReward(const json& reward) {
 }
 
 long long BoardRewardIcon::hoursOf(double seconds) {
-    return std::isfinite(seconds) ? static_cast<long long>(std::floor(seconds / 3600)) : 0;
+    return static_cast<long long>(engine::json::wholeNumber(std::floor(seconds / 3600), 0, engine::json::range::kSeconds));
 }
 
 std::string BoardRewardIcon::imageFor(const json& reward) {

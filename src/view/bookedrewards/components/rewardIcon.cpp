@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "engine/transition/Transition.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/manager/localizationManager.h"
@@ -54,7 +55,8 @@ std::string numberText(double value) {
 std::string textOf(const json& record, const char* key) {
     if (!record.is_object() || !record.contains(key)) return "";
     const auto& value = record[key];
-    if (value.is_string()) return value.get<std::string>();
+    // A slug, kind or amount text longer than any is none.
+    if (value.is_string()) return engine::json::getString(record, key, "", "reward icon", engine::json::kTextLimit);
     if (value.is_number()) return numberText(value.get<double>());
     return "";
 }
@@ -62,7 +64,7 @@ std::string textOf(const json& record, const char* key) {
 // Kinds and units are names: only text counts.
 std::string nameOf(const json& record, const char* key) {
     if (!record.is_object() || !record.contains(key) || !record[key].is_string()) return "";
-    return record[key].get<std::string>();
+    return engine::json::getString(record, key, "", "reward icon", engine::json::kTextLimit);
 }
 
 bool present(const json& record, const char* key) {

@@ -223,10 +223,11 @@ bool BankVaultManager::isPrizeVersion() const { return jr::getBool(*eventData_, 
 
 std::string BankVaultManager::getEventEndDateString() const {
     std::int64_t days = 0, hours = 0;
-    const json& endsin = jr::field(*eventData_, "endsin");
-    if (endsin.is_number() && endsin.get<double>() > static_cast<double>(now())) {
+    // An end past any date a countdown can show reads as no end.
+    const std::int64_t endsin = jr::getInt(*eventData_, "endsin", 0, kLog, jr::range::kTimeSeconds);
+    if (endsin > now()) {
         // Whole hours first, so 1 day 23 h 40 min reads 2 days 0 hours.
-        const auto totalHours = static_cast<std::int64_t>(std::llround((endsin.get<double>() - now()) / 3600));
+        const auto totalHours = (endsin - now() + 1800) / 3600;
         days = totalHours / 24;
         hours = totalHours % 24;
     }

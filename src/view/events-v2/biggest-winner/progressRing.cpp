@@ -18,7 +18,9 @@ std::shared_ptr<ProgressRing> ProgressRing::init(double radius, double buffer) {
 
 void ProgressRing::update(double degrees) {
     if (!view_) return;
-    const int sweep = static_cast<int>(std::floor(std::max(degrees, 1.0)));
+    // A vertex per degree drawn: never more than the full circle, whatever
+    // progress the server reported (NaN draws the least).
+    const int sweep = std::isnan(degrees) ? 1 : static_cast<int>(std::floor(std::clamp(degrees, 1.0, 360.0)));
     std::vector<engine::Point> points{{0, 0}};
     for (int i = 0; i <= sweep; ++i) {
         const double angle = (270.0 + i) * std::numbers::pi / 180.0;

@@ -19,8 +19,9 @@ constexpr std::size_t kMostFields = 25;
 // Every draw is a field of the card.
 constexpr std::size_t kMostDraws = 25;
 
-int whole(const json& j, std::string_view key) {
-    return static_cast<int>(jr::wholeNumber(jr::getNumber(j, key, 0, kLog)));
+// Ball counts: never more than a list of rows can show, so never wrapped.
+int whole(const json& j, std::string_view key, jr::Range range = jr::range::kCount) {
+    return static_cast<int>(jr::getInt(j, key, 0, kLog, range));
 }
 
 // A sequence key or value written as a number or as decimal text.
@@ -47,8 +48,8 @@ BingoRecord BingoRecord::fromJson(const json& j) {
     r.max = whole(j, "max");
     r.required = whole(j, "required");
     r.progress = jr::getNumber(j, "progress", 0, kLog);
-    r.numbersPerColumn = whole(j, "numbersPerColumn");
-    r.ballTimeout = jr::wholeNumber(jr::getNumber(j, "ballTimeout", 0, kLog));
+    r.numbersPerColumn = whole(j, "numbersPerColumn", {0, static_cast<std::int64_t>(kMostFields)});
+    r.ballTimeout = jr::getInt(j, "ballTimeout", 0, kLog, jr::range::kMilliseconds);
     r.hasBingo = jr::getBool(j, "hasBingo", false, kLog);
     r.payoutPerField = jr::getArray(j, "payoutPerField", kLog);
     r.payoutBingo = jr::getArray(j, "payoutBingo", kLog);

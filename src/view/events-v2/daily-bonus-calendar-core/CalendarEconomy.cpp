@@ -162,9 +162,11 @@ std::optional<double> CalendarCore::getNextSecondaryAt() const {
 
 std::string CalendarCore::getTimeToNextSecondaryAsString() const {
     const auto next = getNextSecondaryAt();
-    const double wait = next ? std::max(0.0, *next - now()) : 0.0;
-    const auto minutes = static_cast<long long>(std::floor(wait / 60));
-    const auto seconds = static_cast<long long>(std::floor(std::fmod(wait, 60)));
+    // A rate so small that the next cookie is more than ten years off is
+    // refused like any duration beyond them (and shows no wait).
+    const auto wait = next ? jr::wholeNumber(std::max(0.0, *next - now()), 0, jr::range::kSeconds, "dbc:next cookie") : 0;
+    const long long minutes = wait / 60;
+    const long long seconds = wait % 60;
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld", minutes, seconds);
     return text;
@@ -174,7 +176,7 @@ int CalendarCore::getSecondaryProgress() const {
     if (!factoryRuns()) return 0;
     if (!canReceiveSecondary()) return 100;
     const double produced = (now() - baseOf(*secondary_)) * rateOf(*secondary_);
-    return static_cast<int>(std::floor(std::min(100.0, (produced - static_cast<double>(getSecondaryAmountRaw())) * 100)));
+    return static_cast<int>(jr::wholeNumber((produced - static_cast<double>(getSecondaryAmountRaw())) * 100, 0, jr::range::kProgress));
 }
 
 void CalendarCore::collectSecondaries(OkDone done, std::function<void()> noAnswer) {

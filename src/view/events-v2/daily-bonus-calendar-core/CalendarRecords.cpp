@@ -14,6 +14,15 @@ namespace {
 
 constexpr const char* kContext = "dbc";
 
+// Points in time and prices held to what a date or a price plate can show.
+double timeOf(const json& data, const char* key) {
+    return static_cast<double>(jr::getInt(data, key, 0, kContext, jr::range::kTimeMs));
+}
+
+double amountOf(const json& data, const char* key) {
+    return static_cast<double>(jr::getInt(data, key, 0, kContext, jr::range::kAmount));
+}
+
 }  // namespace
 
 const json& listOrEmpty(const json& data, const char* key) {
@@ -40,9 +49,10 @@ FieldConfig FieldConfig::from(const json& data) {
     FieldConfig f;
     f.bought = jr::getBool(data, "bought", false, kContext);
     f.type = jr::has(data, "type") ? jr::field(data, "type") : json(0);
-    f.day = jr::wholeNumber(jr::getNumber(data, "day", 0, kContext));
+    f.day = jr::getInt(data, "day", 0, kContext, jr::range::kIndex);
     f.active = jr::getBool(data, "active", false, kContext);
-    f.prize = jsonvalues::toNumber(jr::field(data, "prize")).value_or(0);
+    f.prize = static_cast<double>(
+        jr::wholeNumber(jsonvalues::toNumber(jr::field(data, "prize")).value_or(0), 0, jr::range::kAmount, "dbc door:prize"));
     f.state = doorState(data);
     f.reward = jr::field(data, "reward");
     f.title = jr::getString(data, "title", "", kContext);
@@ -69,10 +79,10 @@ BroadcastConfig BroadcastConfig::from(const json& data, const json& winners) {
     BroadcastConfig b;
     b.slug = jr::getString(data, "slug", "", kContext);
     b.session_status = jr::getString(data, "session_status", "", kContext);
-    b.prestart = jr::getNumber(data, "prestart", 0, kContext);
-    b.start = jr::getNumber(data, "start", 0, kContext);
-    b.end = jr::getNumber(data, "end", 0, kContext);
-    b.postend = jr::getNumber(data, "postend", 0, kContext);
+    b.prestart = timeOf(data, "prestart");
+    b.start = timeOf(data, "start");
+    b.end = timeOf(data, "end");
+    b.postend = timeOf(data, "postend");
     if (jr::field(data, "stream_url").is_string()) b.link = jr::field(data, "stream_url").get<std::string>();
     b.title = jr::getString(data, "title", "XXX", kContext);
     json output = jr::field(data, "output").is_object() ? jr::field(data, "output") : json::object();
@@ -81,7 +91,7 @@ BroadcastConfig BroadcastConfig::from(const json& data, const json& winners) {
     const auto& own = jr::field(winners, b.slug);
     b.winner = (winners.is_object() && winners.contains(b.slug) && own.is_array()) ? own : listOrEmpty(data, "winner");
     b.youtube = jr::getString(data, "youtube", "", kContext);
-    b.ticketPrice = jr::getNumber(data, "price", 0, kContext);
+    b.ticketPrice = amountOf(data, "price");
     b.showVideo = jr::getBool(data, "showVideo", false, kContext);
     b.miniGame = listOrEmpty(data, "hide_and_seek");
     return b;
@@ -91,7 +101,7 @@ const json& BroadcastConfig::drawn() const { return (*output)["drawn"]; }
 
 RaffleConfig RaffleConfig::from(const std::string& broadcast, const json& data) {
     RaffleConfig r;
-    r.prize = jr::getNumber(data, "prize", 0, kContext);
+    r.prize = amountOf(data, "prize");
     r.broadcast = broadcast;
     r.type = jr::getString(data, "type", "Raffle", kContext);
     r.prizes = listOrEmpty(data, "prizes");

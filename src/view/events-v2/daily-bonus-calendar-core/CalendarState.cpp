@@ -18,6 +18,11 @@ namespace {
 
 bool isDay31(const json& day) { return day == json(31) || day == json("31"); }
 
+// The star wallet: a count of at most 15 digits; anything else keeps `held`.
+double starsOf(const json& collectables, double held) {
+    return static_cast<double>(jr::getInt(collectables, "amount", jr::wholeNumber(held), "dbc", jr::range::kAmount));
+}
+
 }  // namespace
 
 CalendarCore::CalendarCore(Edition edition)
@@ -102,7 +107,7 @@ void CalendarCore::setData(const json& reply) {
     }
 
     const auto& collectables = objectOrEmpty(data, "collectables");
-    starCount_ = jr::getNumber(collectables, "amount", 0, "dbc");
+    starCount_ = starsOf(collectables, 0);
     starCountProgress_ = jr::has(collectables, "progress") ? jr::field(collectables, "progress") : json(0);
     hasBookedCompletionRewards_ = jr::getBool(calendar, "hasBookedCompletionRewards", false, "dbc");
     completionRewards_ = listOrEmpty(calendar, "completionRewards");
@@ -110,7 +115,14 @@ void CalendarCore::setData(const json& reply) {
 
     broadcasts_.clear();
     const auto& winners = objectOrEmpty(data, "winners");
-    for (const auto& entry : listOrEmpty(data, "broadcasts")) broadcasts_.push_back(BroadcastConfig::from(entry, winners));
+    for (const auto& entry : listOrEmpty(data, "broadcasts")) {
+        // An entry that is no record is no draw: it would show as a badge of 1 January.
+        if (!entry.is_object()) {
+            engine::log::once(engine::log::Level::Warn, "dbc:broadcast entry", "dbc: a broadcast that is no record was left out");
+            continue;
+        }
+        broadcasts_.push_back(BroadcastConfig::from(entry, winners));
+    }
     std::stable_sort(broadcasts_.begin(), broadcasts_.end(),
                      [](const BroadcastConfig& a, const BroadcastConfig& b) { return a.end < b.end; });
 
@@ -158,7 +170,8 @@ void CalendarCore::updateData(const json& payload) {
     const auto& collectables = jr::field(payload, "collectables");
     if (collectables.is_object()) {
         const double before = starCount_;
-        starCount_ = jr::getNumber(collectables, "amount", 0, "dbc");
+        // A refused amount leaves the wallet as it was.
+        starCount_ = starsOf(collectables, before);
         starCountProgress_ = jr::field(collectables, "progress");
         if (starCount_ != before) showCollectIcon("currency_icon");
     } else if (edition_.pushNeedsCollectables) {

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
 #include "src/manager/dbcManager.h"
 #include "src/manager/fontManager.h"
@@ -34,7 +35,7 @@ constexpr double kCurrencyY = 5;
 constexpr double kCookiesY = 72;
 constexpr double kCalendarY = 130;
 
-std::string wholeNumber(double value) { return std::to_string(static_cast<long long>(std::floor(value))); }
+std::string wholeNumber(double value) { return std::to_string(engine::json::wholeNumber(std::floor(value), 0, engine::json::range::kSignedAmount)); }
 
 std::string text(const CalendarCore* calendar, const char* key) {
     return calendar ? calendar->getLocaText(key) : std::string();

@@ -14,8 +14,12 @@ namespace {
 
 constexpr const char* kContext = "dealnodeal record";
 
-int wholeOf(const json& dond, const char* key) {
-    return static_cast<int>(engine::json::getInt(dond, key, 0, kContext));
+bool isAmount(double chips) {
+    return chips >= 0 && chips <= static_cast<double>(engine::json::range::kAmount.max);
+}
+
+int wholeOf(const json& dond, const char* key, engine::json::Range range = engine::json::range::kCount) {
+    return static_cast<int>(engine::json::getInt(dond, key, 0, kContext, range));
 }
 
 }  // namespace
@@ -23,20 +27,22 @@ int wholeOf(const json& dond, const char* key) {
 BriefcaseGameRecord BriefcaseGameRecord::parse(const json& dond) {
     BriefcaseGameRecord record;
     record.status = engine::json::getString(dond, "status", {}, kContext);
+    // Counts of cases: the teaser shows one per slot of its pile at most; a
+    // need beyond any list is held to the largest, so it still shows them all.
     record.amount = wholeOf(dond, "amount");
-    record.max = wholeOf(dond, "max");
+    record.max = wholeOf(dond, "max", {0, engine::json::range::kCount.max, true});
     record.progress = engine::json::getNumber(dond, "progress", 0, kContext);
     record.round = wholeOf(dond, "round");
     record.needed = wholeOf(dond, "needed");
-    record.offer = engine::json::getNumber(dond, "offer", 0, kContext);
-    record.chips = engine::json::getNumber(dond, "chips", 0, kContext);
+    record.offer = static_cast<double>(engine::json::getInt(dond, "offer", 0, kContext, engine::json::range::kAmount));
+    record.chips = static_cast<double>(engine::json::getInt(dond, "chips", 0, kContext, engine::json::range::kAmount));
     record.finalOffer = engine::json::getBool(dond, "finalOffer", false, kContext);
 
     const json& values = engine::json::getObject(dond, "values", kContext);
     if (values.is_object()) {
         for (const auto& [id, state] : values.items()) {
             const auto number = jsonvalues::toNumber(state);
-            if (!number || *number != std::floor(*number)) {
+            if (!number || *number != std::floor(*number) || std::fabs(*number) > engine::json::range::kInt.max) {
                 engine::log::warn(std::string(kContext) + ": case " + id + " has no state; it stays out of the game");
                 continue;
             }
@@ -48,7 +54,7 @@ BriefcaseGameRecord BriefcaseGameRecord::parse(const json& dond) {
         for (const auto& [id, amount] : mapping.items()) {
             const auto key = jsonvalues::toNumber(json(id));
             const auto chips = jsonvalues::toNumber(amount);
-            if (!key || !chips) {
+            if (!key || !chips || !isAmount(*chips)) {
                 engine::log::warn(std::string(kContext) + ": revealed amount of case " + id + " unreadable");
                 continue;
             }
@@ -58,7 +64,13 @@ BriefcaseGameRecord BriefcaseGameRecord::parse(const json& dond) {
     const json& rewards = engine::json::getArray(dond, "rewards", kContext);
     if (rewards.is_array()) {
         for (const auto& value : rewards) {
-            if (const auto number = jsonvalues::toNumber(value)) record.rewards.push_back(*number);
+            // A win list shows what can be won: no losses, no 16-digit sums.
+            if (const auto number = jsonvalues::toNumber(value); number && isAmount(*number)) {
+                record.rewards.push_back(*number);
+            } else {
+                engine::log::once(engine::log::Level::Warn, "dealnodeal:rewards",
+                                  std::string(kContext) + ": a reward that is no chip amount was left out");
+            }
         }
     }
     const json& extras = engine::json::getArray(dond, "extraRewards", kContext);

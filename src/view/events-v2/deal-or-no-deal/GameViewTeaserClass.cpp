@@ -170,7 +170,8 @@ void GameViewTeaserDealNoDeal::onAssetsComplete(BulkImageList& list) {
     buildCounter(list);
     buildPile(list);
     if (look_.torch) buildArrow(list);
-    const int collected = progress_;
+    // One case per slot at most, whatever count the server sent.
+    const int collected = std::min(progress_, static_cast<int>(look_.slots.size()));
     for (int id = 1; id <= collected; ++id) {
         auto item = briefcase(id);
         if (!look_.torch || !item) {
@@ -386,7 +387,8 @@ void GameViewTeaserDealNoDeal::update() {
     }
     task_->setText(kit::S_(text("collect_amount"), {{"amount", amount}}));
     if (progress_ >= collected) return;
-    for (int id = progress_ + 1; id <= collected; ++id) addBriefCase(id);
+    const int shown = std::min(collected, static_cast<int>(look_.slots.size()));
+    for (int id = progress_ + 1; id <= shown; ++id) addBriefCase(id);
     progress_ = collected;
     count_->setText(std::to_string(collected));
 }

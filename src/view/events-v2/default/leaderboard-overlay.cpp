@@ -220,10 +220,10 @@ bool LeaderboardOverlay::findHeaderAndEvents(std::string& headerUrl) {
 std::size_t LeaderboardOverlay::limitFor(const json& event) const {
     std::size_t limit = kDefaultLimit;
     const json& own = engine::json::field(engine::json::getObject(event, "outputData", kContext), "leaderboard_size");
-    if (auto value = numberOf(own)) limit = *value > 0 ? static_cast<std::size_t>(*value) : 0;
+    if (auto value = numberOf(own)) limit = static_cast<std::size_t>(engine::json::wholeNumber(*value, 0, engine::json::range::kCount, "leaderboard:size"));
     if (layout_.daily) return limit;
     if (auto value = numberOf(eventManager->getEventParam("leaderboard_size")); value && *value > 0) {
-        limit = static_cast<std::size_t>(*value);
+        limit = static_cast<std::size_t>(engine::json::wholeNumber(*value, static_cast<std::int64_t>(limit), engine::json::range::kCount, "leaderboard:size"));
     }
     return limit;
 }

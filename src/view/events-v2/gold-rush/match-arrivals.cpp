@@ -3,8 +3,17 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/json/JsonRead.h"
 
 namespace channelrace::gold {
+
+namespace {
+
+// Half-second ticks of at most ten years either way (a start already past
+// counts below none).
+constexpr engine::json::Range kTicks{-2 * engine::json::range::kSeconds.max, 2 * engine::json::range::kSeconds.max};
+
+}  // namespace
 
 MatchArrivals::MatchArrivals(TeamDef left, TeamDef right, const std::string& ownId, double timeLeft, OnAdd onAdd,
                              std::function<void()> onCountdown)
@@ -12,7 +21,7 @@ MatchArrivals::MatchArrivals(TeamDef left, TeamDef right, const std::string& own
       right_(std::move(right)),
       onAdd_(std::move(onAdd)),
       onCountdown_(std::move(onCountdown)),
-      totalTicks_(static_cast<int>(std::floor((timeLeft - 3) * 2))) {
+      totalTicks_(static_cast<int>(engine::json::wholeNumber(std::floor((timeLeft - 3) * 2), 0, kTicks))) {
     const auto own = left_.stats.find(ownId);
     if (own != left_.stats.end()) {
         shown_.insert(ownId);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
@@ -28,7 +29,7 @@ void NewGameLayer::init(const OverlayParams& params) {
     answered_ = false;
     const auto* seconds = params.get<double>("time");
     const double time = seconds && std::isfinite(*seconds) && *seconds >= 0 ? *seconds : kDefaultSeconds;
-    endTime_ = dataManager->getServerTime() + static_cast<std::int64_t>(std::ceil(time));
+    endTime_ = dataManager->getServerTime() + engine::json::wholeNumber(std::ceil(time), 0, engine::json::range::kSeconds);
     present();
     auto& content = *this->content();
     logo_ = addQuestionHead(content, *tweenGroup(), "goldrushevent/playon/bg_teamswitch",

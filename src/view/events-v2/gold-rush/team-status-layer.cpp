@@ -5,6 +5,7 @@
 
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
+#include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr const char* kLayers = "goldrushevent/game/layers/";
 constexpr double kHeaderY = -72, kFirstRowY = -46, kTotalsY = 58, kTotalsX = 70, kCloseInset = 10;
 
-std::string whole(double value) { return std::to_string(static_cast<long long>(std::floor(value))); }
+std::string whole(double value) { return std::to_string(engine::json::wholeNumber(std::floor(value), 0, engine::json::range::kSignedAmount)); }
 
 std::shared_ptr<engine::Group> chatButton(engine::Group& parent, const std::string& name, std::function<void()> tap) {
     auto button = kit::TouchGroupButton::create(kit::_newImg(std::string(kLayers) + "btn_chat"), std::move(tap));

@@ -10,6 +10,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
 #include "engine/display/Sprite.h"
+#include "engine/json/JsonRead.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/achievementManager.h"
@@ -81,7 +82,7 @@ std::shared_ptr<engine::Sprite> figureSprite(engine::Group& parent, const std::s
                                   {{.name = "idle", .frames = {1, 2, 3, 2}, .timeMs = 1000, .loopCount = 0}});
 }
 
-std::string percentOf(double fill) { return std::to_string(static_cast<long long>(std::floor(fill))) + "%"; }
+std::string percentOf(double fill) { return std::to_string(engine::json::wholeNumber(std::floor(fill), 0, engine::json::range::kProgress)) + "%"; }
 
 }  // namespace
 

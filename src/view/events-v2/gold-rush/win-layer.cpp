@@ -5,6 +5,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Mask.h"
+#include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/dataManager.h"
@@ -44,7 +45,7 @@ void WinLayer::init(const OverlayParams& params) {
     const auto* chips = params.get<double>("chips");
     const auto* seconds = params.get<double>("time");
     const double time = seconds && std::isfinite(*seconds) ? *seconds : kDefaultSeconds;
-    endTime_ = dataManager->getServerTime() + static_cast<std::int64_t>(std::ceil(time));
+    endTime_ = dataManager->getServerTime() + engine::json::wholeNumber(std::ceil(time), 0, engine::json::range::kSeconds);
     lastLeft_ = -1;
     done_ = false;
     rows_ = badges_ = 0;

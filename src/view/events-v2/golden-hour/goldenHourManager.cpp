@@ -61,7 +61,7 @@ json rewardOf(const json& entry) {
     if (!prize.is_string()) return nullptr;
     std::string type = prize.get<std::string>();
     if (type == "DBCTicket" || type == "DBCurrency") type = "dbcpackage";
-    return {{"type", type}, {"value", jr::getNumber(entry, "lots", 0, kLog)}, {"subType", nullptr}};
+    return {{"type", type}, {"value", jr::getInt(entry, "lots", 0, kLog, jr::range::kCount)}, {"subType", nullptr}};
 }
 
 // What the manager starts for a login ends with it.
@@ -124,8 +124,8 @@ void GoldenHourManager::storeRaffles(const json& reply) {
     }
     const json& user = jr::field(reply, "userData");
     if (!user.is_object()) return;
-    const std::int64_t lots = jr::getInt(user, "lots", 0, kLog);
-    const std::int64_t raffleIn = jr::getInt(user, "raffleIn", 0, kLog);
+    const std::int64_t lots = jr::getInt(user, "lots", 0, kLog, jr::range::kCount);
+    const std::int64_t raffleIn = jr::getInt(user, "raffleIn", 0, kLog, jr::range::kSeconds);
     for (auto& record : raffleVOs_) {
         if (record.state != STATES::NEXT) continue;
         record.ticketAmount = lots;
@@ -133,7 +133,7 @@ void GoldenHourManager::storeRaffles(const json& reply) {
     }
     if (raffleIn > 0) setRaffleTime(raffleIn);
     prizeGroup_ = jr::getString(user, "group", "", kLog);
-    timeBetweenRaffles_ = jr::getInt(user, "raffleAll", 0, kLog);
+    timeBetweenRaffles_ = jr::getInt(user, "raffleAll", 0, kLog, jr::range::kSeconds);
     eventProgress_ = std::clamp(jr::getNumber(user, "progress", 0, kLog), 0.0, 100.0);
     updateListenerCallBack("UserData");
 }
@@ -174,8 +174,8 @@ bool GoldenHourManager::isOverlayInQueueOrShow() const { return uiManager->isOve
 
 void GoldenHourManager::setRaffleTime(std::int64_t seconds) {
     const json& config = dataManager->getConfigValue("goldenhour");
-    const std::int64_t minDelay = jr::getInt(config, "minDelay", 0, kLog);
-    const std::int64_t maxDelay = jr::getInt(config, "maxDelay", 0, kLog);
+    const std::int64_t minDelay = jr::getInt(config, "minDelay", 0, kLog, jr::range::kMilliseconds);
+    const std::int64_t maxDelay = jr::getInt(config, "maxDelay", 0, kLog, jr::range::kMilliseconds);
     // The bounds may come in either order; a negative wait is no wait.
     const std::int64_t delay = std::max<std::int64_t>(0, engine::runtime().random().integer(minDelay, maxDelay));
     const bool reloads = minDelay != 0 || maxDelay != 0;
@@ -217,8 +217,8 @@ void GoldenHourManager::handleWebSocketResponse(const json& message) {
     if (!payload.is_object()) return;
     const std::string event = jr::getString(payload, "event", "", kLog);
     if (event == "lot-added") {
-        const std::int64_t lots = jr::getInt(payload, "lots", 0, kLog);
-        const std::int64_t raffleIn = jr::getInt(payload, "raffleIn", 0, kLog);
+        const std::int64_t lots = jr::getInt(payload, "lots", 0, kLog, jr::range::kCount);
+        const std::int64_t raffleIn = jr::getInt(payload, "raffleIn", 0, kLog, jr::range::kSeconds);
         bool hasNext = false;
         for (auto& record : raffleVOs_) {
             if (record.state != STATES::NEXT) continue;

@@ -34,7 +34,7 @@ namespace {
 constexpr double kSceneWidth = 130, kSceneHeight = 110;
 const char* const kSideKinds[2][2] = {{"cactus", "cattle_skull"}, {"cactus2", "vulture"}};
 
-int playerLevel() { return static_cast<int>(std::floor(dataManager->getLevel())); }
+int playerLevel() { return static_cast<int>(engine::json::wholeNumber(std::floor(dataManager->getLevel()), 0, engine::json::range::kLevel)); }
 double now() { return engine::runtime().getTimer(); }
 std::int64_t randomInt(std::int64_t low, std::int64_t high) { return engine::runtime().random().integer(low, high); }
 

@@ -37,7 +37,11 @@ int number(const json& record, const char* key) {
 }
 double amount(const json& record, const char* key) { return jsonvalues::toNumber(jr::field(record, key)).value_or(0); }
 
-std::string textOf(const json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
+// A racer's name; a text longer than any name is none.
+std::string textOf(const json& value) {
+    if (!value.is_string() || jr::charCount(value.get_ref<const std::string&>()) > jr::kTextLimit) return {};
+    return value.get<std::string>();
+}
 
 int ownDivision() {
     const auto& status = leagueManager->getUserStatusVO();

@@ -39,7 +39,7 @@ constexpr const char* kContext = "slot race";
 std::optional<std::int64_t> msField(const json& record, const char* key) {
     const auto value = jsonvalues::toNumber(jr::field(record, key));
     if (!value) return std::nullopt;
-    return static_cast<std::int64_t>(*value);
+    return jr::wholeNumber(*value, 0, jr::range::kTimeMs, "slot race:time");
 }
 constexpr const char* kPack = "eventslotrace";
 
@@ -427,10 +427,14 @@ void SlotRace::updateRacers(const json& teams, bool skipAvatarLoading, Places pl
             }
             RacerStatus status;
             status.u = userId;
-            status.p = jsonvalues::toNumber(jr::field(racer, "progress")).value_or(0);
-            status.rank = static_cast<int>(jsonvalues::toNumber(jr::field(racer, "place")).value_or(0));
+            // The track runs from 0 to 100; a place is one of the racers'.
+            const double progress = jsonvalues::toNumber(jr::field(racer, "progress")).value_or(0);
+            status.p = std::isnan(progress) ? 0 : std::clamp(progress, 0.0, 100.0);
+            status.rank = static_cast<int>(jr::wholeNumber(jsonvalues::toNumber(jr::field(racer, "place")).value_or(0),
+                                                           0, jr::range::kCount, "slot race:place"));
             status.flags = jsonvalues::toNumber(jr::field(racer, "flags")).value_or(0);
-            status.reward = jsonvalues::toNumber(jr::field(racer, "reward")).value_or(0);
+            status.reward = static_cast<double>(jr::wholeNumber(
+                jsonvalues::toNumber(jr::field(racer, "reward")).value_or(0), 0, jr::range::kAmount, "slot race:reward"));
             ++counter;
             if (places == Places::Provisional && status.rank == 0) {
                 if (userId == me) {
@@ -514,7 +518,7 @@ void SlotRace::startGameTimer() {
     if (!startTime_ || !joinTime_) return;
     stopJoinTimer();
     const double ahead = static_cast<double>(*startTime_ - serverNowMs() - LOBBY_WAIT);
-    joinSteps_ = static_cast<int>(std::ceil(ahead / kJoinTickMs)) - 1;
+    joinSteps_ = static_cast<int>(jr::wholeNumber(std::ceil(ahead / kJoinTickMs), 0, jr::range::kSeconds)) - 1;
     if (joinSteps_ <= 0) {
         bannerQueueLink->hideCurrent();
         for (auto& [id, marker] : racers_) marker->isJoined = true;

@@ -1,5 +1,6 @@
 #include "src/view/events-v2/wm2018-ziverid/ziveridManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -54,8 +55,11 @@ void ZiveridManager::onProgress(const nlohmann::json& data) {
     }
     if (!data.contains("percent") || !data.contains("chips")) return;
     status = jr::getString(data, "status", status, kContext);
-    progress = jsonvalues::toNumber(data["percent"]).value_or(progress);
-    chips = jsonvalues::toNumber(data["chips"]).value_or(chips);
+    // A life runs from 0 to 100 percent: outside it there is no mood to show.
+    const double percent = jsonvalues::toNumber(data["percent"]).value_or(progress);
+    if (!std::isnan(percent)) progress = std::clamp(percent, 0.0, 100.0);
+    chips = static_cast<double>(jr::wholeNumber(jsonvalues::toNumber(data["chips"]).value_or(chips),
+                                                jr::wholeNumber(chips), jr::range::kAmount, "world-cup buddy:chips"));
     updated = data.value("updated", nlohmann::json(nullptr));
     mPrize = jr::getString(data, "mPrize", "", kContext);
     immortal = jr::getBool(data, "immortal", false, kContext);

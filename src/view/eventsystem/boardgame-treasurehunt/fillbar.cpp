@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/fontManager.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
@@ -35,7 +36,7 @@ void BoardFillBar::set(double progress) {
     middle_->setX(left + startWidth);
     middle_->setXScale(middle_->width() > 0 ? middleWidth / middle_->width() : 0);
     end_->setX(left + startWidth + middleWidth);
-    label_->setText(std::to_string(static_cast<int>(std::floor(p))) + "%");
+    label_->setText(std::to_string(engine::json::wholeNumber(std::floor(p), 0, engine::json::range::kProgress)) + "%");
 }
 
 bool BoardFillBar::picturesVisible() const { return start_->isVisible(); }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kPurple = "a515db";
 
-std::string whole(double value) { return std::to_string(std::llround(value)); }
+std::string whole(double value) { return std::to_string(engine::json::wholeNumber(std::round(value), 0, engine::json::range::kAmount)); }
 
 }  // namespace
 

@@ -30,7 +30,7 @@ constexpr double kCounterSize = 26, kCheckX = 62;
 // A lottery number or stage key as text: whole numbers without a fraction.
 std::string asText(const json& value) {
     if (value.is_string()) return value.get<std::string>();
-    if (value.is_number() && std::isfinite(value.get<double>())) return std::to_string(std::llround(value.get<double>()));
+    if (value.is_number() && std::isfinite(value.get<double>())) return std::to_string(engine::json::wholeNumber(std::round(value.get<double>()), 0, engine::json::range::kAmount));
     return {};
 }
 

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "engine/json/JsonRead.h"
 #include "src/manager/riskyBarManager.h"
 
 namespace {
 
-std::string count(double value) { return std::isfinite(value) ? std::to_string(std::llround(value)) : "0"; }
+std::string count(double value) { return std::to_string(engine::json::wholeNumber(std::round(value), 0, engine::json::range::kAmount)); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
@@ -30,8 +31,11 @@ namespace {
 constexpr const char* kGreyText = "cccccc";  // grey level 0.8
 
 std::int64_t riskMinimum() {
-    const nlohmann::json v = eventManager->getEventParam("risk_min_wallet");
-    return v.is_number() ? static_cast<std::int64_t>(v.get<double>()) : 0;
+    // Held to the amounts a wallet can hold: a minimum beyond them keeps the
+    // risk game closed instead of wrapping to one every wallet meets.
+    const nlohmann::json param = {{"risk_min_wallet", eventManager->getEventParam("risk_min_wallet")}};
+    constexpr engine::json::Range kMinimum{0, engine::json::range::kAmount.max, true};
+    return engine::json::getInt(param, "risk_min_wallet", 0, "risk game", kMinimum);
 }
 
 std::shared_ptr<TextObject> plateText(engine::Group& parent, const std::string& text, double size, double y,

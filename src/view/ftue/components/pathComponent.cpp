@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/ftueManager.h"
 #include "src/manager/tweenManager.h"
@@ -33,7 +34,7 @@ std::shared_ptr<FtuePath> FtuePath::create(const CompVo& compVo) {
     path->listener_ = ftueManager->addListenerCallback([weak](const std::string& name, const nlohmann::json& data) {
         auto self = weak.lock();
         if (!self || name != FtueManager::CALLBACK_UPDATE_PATH) return;
-        if (data.is_number()) self->update(data.get<std::int64_t>());
+        if (data.is_number()) self->update(engine::json::wholeNumber(data.get<double>(), 0, engine::json::range::kLevel, "ftue:path"));
     });
     path->listening_ = true;
     return path;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/ftueManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
@@ -210,7 +211,7 @@ void FtueChestRewardOverlay::init(const OverlayParams& params) {
     collecting_ = false;
     rewardIcons_.clear();
     const auto& data = params.data();
-    const std::int64_t stageId = data.is_number() ? data.get<std::int64_t>() : 0;
+    const std::int64_t stageId = data.is_number() ? engine::json::wholeNumber(data.get<double>(), 0, engine::json::range::kLevel, "ftue:stage") : 0;
     buildScroll("ftue/overlays/header_bg", "ftue/overlays/reward/header_" + _locale());
     const auto rewards = ftueManager->getRewardsById(stageId);
     if (rewards.is_array()) {

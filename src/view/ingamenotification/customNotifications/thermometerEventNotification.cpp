@@ -18,7 +18,8 @@ constexpr double kHeight = 58;
 // A value of the record as text: text as it stands, a number in decimal.
 std::string valueText(const nlohmann::json& data, const char* key) {
     const auto& value = engine::json::field(data, key);
-    if (value.is_string()) return value.get<std::string>();
+    // A text beyond any city, bet or temperature is no value to show.
+    if (value.is_string()) return engine::json::getString(data, key, "", kContext, engine::json::kTextLimit);
     if (value.is_number()) return kit::TextParam(key, value.get<double>()).value;
     return {};
 }
@@ -37,14 +38,14 @@ void ThermometerEventNotification::build(Banner& banner) {
     const auto& data = *banner.record.p_notificationData;
     prize_.reset();
     if (engine::json::has(data, "type")) {
-        const auto name = iconName(engine::json::getString(data, "type", "", kContext), valueText(data, "activeItem"));
+        const auto name = iconName(engine::json::getString(data, "type", "", kContext, engine::json::kTextLimit), valueText(data, "activeItem"));
         prize_ = resource(banner, "thermometerevent/icons/ico_" + name + "_on", -40, kHeight / 2,
                           banner.textGroup.get());
         prize_->setScale(1.1, 1.1);
     }
     city_ = engine::Group::create(banner.textGroup.get());
     city_->setPosition(-180, kHeight / 2);
-    const auto cityText = text(banner, {.text = kit::Utils::toUpper(engine::json::getString(data, "city", "", kContext)),
+    const auto cityText = text(banner, {.text = kit::Utils::toUpper(engine::json::getString(data, "city", "", kContext, engine::json::kTextLimit)),
                                         .size = 10,
                                         .font = uiManager->getBoldFont(),
                                         .y = -12,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/themeManager.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-std::string whole(double value) { return std::to_string(std::llround(value)); }
+std::string whole(double value) { return std::to_string(engine::json::wholeNumber(std::round(value), 0, engine::json::range::kAmount)); }
 
 // The stars of the running journey ("6/24") or the start text, beside the star.
 void addStarLabel(engine::Group& view) {

@@ -7,6 +7,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
@@ -47,7 +48,7 @@ struct LockedCard : std::enable_shared_from_this<LockedCard> {
     void tick() {
         left -= 1;
         if (left > 0) {
-            if (time) time->setText(kit::Utils::timeToClockAndDay(std::llround(left)));
+            if (time) time->setText(kit::Utils::timeToClockAndDay(engine::json::wholeNumber(std::round(left), 0, engine::json::range::kSeconds)));
             return;
         }
         tweens->stopIdTimer(MapCardLocked::kTickTimer);
@@ -66,7 +67,7 @@ struct LockedCard : std::enable_shared_from_this<LockedCard> {
         confirmation->setName(name("confirmation"));
         kit::_newImg(confirmation, image("reward_joker"))->setY(-halfH / 2);
         const std::string text =
-            kit::S_("jackpotjourney.mapselection_unlock_next_map", {{"amount", std::llround(entry.jokerCost)}});
+            kit::S_("jackpotjourney.mapselection_unlock_next_map", {{"amount", engine::json::wholeNumber(std::round(entry.jokerCost), 0, engine::json::range::kAmount, "journey map:cost")}});
         journeyText(confirmation.get(), text, 11, 0, 0, 140)->group()->setName(name("confirmation.text"));
         kit::TextOption o;
         o.text = kit::S_("jackpotjourney.mapselection_buy_now");

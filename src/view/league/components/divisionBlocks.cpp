@@ -49,7 +49,7 @@ struct Division {
 
 Division readDivision(const nlohmann::json& data) {
     // A missing reward counts as none.
-    return {static_cast<int>(engine::json::getNumber(data, "divisionId", 0, kContext)),
+    return {static_cast<int>(engine::json::getInt(data, "divisionId", 0, kContext, engine::json::range::kInt)),
             engine::json::getNumber(data, "rewardPromotion", 0, kContext),
             engine::json::getNumber(data, "rewardRetaining", 0, kContext)};
 }

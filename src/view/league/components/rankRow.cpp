@@ -51,7 +51,7 @@ std::shared_ptr<engine::Group> rankRow(const nlohmann::json& user, const Columns
     kit::_newImg(framed, "profile/profile_player");
     framed->setScale(0.7, 0.7);
     framed->setX(columns.player);
-    text(*row, engine::json::getString(user, "name", {}, kContext), 11, columns.player + 20, -7, "left", 140);
+    text(*row, engine::json::getString(user, "name", {}, kContext, engine::json::kTextLimit), 11, columns.player + 20, -7, "left", 140);
     kit::_newImg(row, "leaguev2/level_icon")->setPosition(columns.player + 27, 9);
     text(*row, kit::Utils::formatNumber(engine::json::getNumber(user, "level", 0, kContext)), 9, columns.player + 38, 9,
          "left");

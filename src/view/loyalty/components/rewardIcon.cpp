@@ -55,7 +55,7 @@ std::string rewardKey(const json& item) {
 
 std::string durationText(std::optional<double> seconds) {
     if (!seconds || !std::isfinite(*seconds)) return "";
-    const auto t = static_cast<std::int64_t>(std::floor(*seconds));
+    const auto t = engine::json::wholeNumber(std::floor(*seconds), 0, engine::json::range::kSeconds);
     const std::int64_t days = t / 86400, hours = t / 3600;
     const std::int64_t hourOfDay = hours - 24 * days, minutes = t / 60 - 60 * hours, secs = t % 60;
     if (days > 1) {

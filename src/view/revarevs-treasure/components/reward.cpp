@@ -75,7 +75,7 @@ Look lookOf(json& rewardInfo) {
         std::int64_t power = 2;
         if (jr::has(rewardInfo, "multiplier")) power = jr::getInt(rewardInfo, "multiplier", 2, kContext);
         else if (jr::has(rewardInfo, "subType")) power = jr::getInt(rewardInfo, "subType", 2, kContext);
-        const auto hours = static_cast<std::int64_t>(std::ceil(jr::getNumber(rewardInfo, "value", 0, kContext) / 3600));
+        const auto hours = (jr::getInt(rewardInfo, "value", 0, kContext, jr::range::kSeconds) + 3599) / 3600;
         const auto p = std::to_string(power);
         look = {upperText("rewards.reward_personaljackpotbooster_" + p + "x"),
                 upperText("rewards.reward_short_hours", {{"hours", hours}}), {}};

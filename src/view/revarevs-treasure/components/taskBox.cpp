@@ -191,7 +191,7 @@ void TaskBox::buildTaskFace() {
         auto fill = kit::_newImg("revarevchest/ft_challenge_box_bar_fill");
         auto progressBar = kit::Interface::createProgressBar(fill, progress / 100);
         bar->insert(progressBar.view);
-        percent_ = kit::Utils::createTextOption(taskFace_.get(), {.text = std::to_string(static_cast<int>(std::floor(progress))) + "%",
+        percent_ = kit::Utils::createTextOption(taskFace_.get(), {.text = std::to_string(engine::json::wholeNumber(std::floor(progress), 0, engine::json::range::kProgress)) + "%",
                                                                   .size = 11, .font = UiManager::getBoldFont(),
                                                                   .color = "ffffff", .x = 52, .y = bottom});
         percent_->group()->setName("revarevstreasure.percent");

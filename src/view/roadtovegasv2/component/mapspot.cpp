@@ -8,6 +8,7 @@
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
+#include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
@@ -239,8 +240,8 @@ std::shared_ptr<RoadToVegasStarCountInfo> RoadToVegasStarCountInfo::init() {
 void RoadToVegasStarCountInfo::updateStars(std::optional<double> value, std::optional<double> maximum) {
     if (!text_) return;
     if (!value || !maximum) return text_->setText("0/0");
-    text_->setText(fmt::format("{}/{}", static_cast<long long>(std::llround(*value)),
-                               static_cast<long long>(std::llround(*maximum))));
+    text_->setText(fmt::format("{}/{}", static_cast<long long>(engine::json::wholeNumber(std::round(*value), 0, engine::json::range::kCount, "journey:stars")),
+                               static_cast<long long>(engine::json::wholeNumber(std::round(*maximum), 0, engine::json::range::kCount, "journey:stars"))));
 }
 
 void RoadToVegasStarCountInfo::show(bool visible) {

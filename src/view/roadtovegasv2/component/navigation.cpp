@@ -38,7 +38,7 @@ std::shared_ptr<kit::TextObject> label(engine::Group& parent, const std::string&
 
 std::string plain(const json& value) {
     if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return std::to_string(static_cast<long long>(value.get<double>()));
+    if (value.is_number()) return std::to_string(engine::json::wholeNumber(value.get<double>(), 0, engine::json::range::kAmount, "journey:navigation"));
     return "";
 }
 

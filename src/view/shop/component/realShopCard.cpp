@@ -6,8 +6,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/tweenManager.h"
@@ -49,9 +51,19 @@ Record createDataVo(const json& id, const json& price, const json& currency, con
                     const json& image, const json& textFormat, const json& url) {
     Record record;
     record.id = textOr(id, record.id);
-    record.price = numberOf(price).value_or(record.price);
+    // A price or chip amount below zero or of more than 15 digits is refused.
+    const auto amount = [](const json& value, double held, const char* what) {
+        const auto n = numberOf(value);
+        if (!n) return held;
+        constexpr auto kMax = static_cast<double>(engine::json::range::kAmount.max);
+        if (*n >= 0 && *n <= kMax) return *n;
+        engine::log::once(engine::log::Level::Warn, std::string("realshop:") + what,
+                          std::string("real-money shop: a ") + what + " below zero or of more than 15 digits; using the default");
+        return held;
+    };
+    record.price = amount(price, record.price, "price");
     record.currency = textOr(currency, record.currency);
-    record.chipAmount = numberOf(chipAmount).value_or(record.chipAmount);
+    record.chipAmount = amount(chipAmount, record.chipAmount, "chip amount");
     record.image = textOr(image, record.image);
     record.textFormat = textOr(textFormat, record.textFormat);
     record.url = textOr(url, record.url);

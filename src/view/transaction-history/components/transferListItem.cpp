@@ -32,7 +32,7 @@ Row createDataVo(std::string date, std::string transActionId, std::string state,
 
 Row fromTransaction(const nlohmann::json& transaction) {
     const nlohmann::json& stamp = engine::json::field(transaction, "timestamp");
-    const std::int64_t time = stamp.is_number() ? stamp.get<std::int64_t>() : 0;
+    const std::int64_t time = stamp.is_number() ? engine::json::wholeNumber(stamp.get<double>(), 0, engine::json::range::kTimeMs, "transfer:timestamp") : 0;
     return createDataVo(kit::Utils::timeToDateReadable(time).readable, asSent(engine::json::field(transaction, "id")),
                         asSent(engine::json::field(transaction, "status")),
                         asSent(engine::json::field(transaction, "amount")), time);

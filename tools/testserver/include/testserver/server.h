@@ -32,6 +32,8 @@ struct Options {
   // Send the scenario's @pushes.json to each casino socket after it connects (the program
   // does; tests ask for it, so no other socket test gets them).
   bool scriptedPushes = false;
+  // Rewrite replies and pushes by the hostile table of this seed (also `/__control/hostile`).
+  std::optional<std::uint64_t> hostileSeed;
   std::function<void(std::string_view)> log;  // empty: lines go to stderr
 };
 

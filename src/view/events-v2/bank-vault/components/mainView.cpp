@@ -31,8 +31,11 @@ constexpr double kSkeletonScale = 0.25;
 
 std::string theme(const std::string& name) { return BankVaultManager::getThemePath() + name; }
 
+// New items fly one by one on a timer each, so their count is held to what
+// can fly; the tile counters to what a tile can show.
 int countOf(const json& reward, const char* key) {
-    return static_cast<int>(jr::getNumber(reward, key, 0, kLog));
+    const bool flying = std::string_view(key) == "collectableAmountNew";
+    return static_cast<int>(jr::getInt(reward, key, 0, kLog, flying ? jr::range::kFlying : jr::range::kCount));
 }
 
 // A skeleton of the event's pack; null (logged by the manager) when its

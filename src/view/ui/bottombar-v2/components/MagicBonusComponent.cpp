@@ -4,6 +4,7 @@
 
 #include "engine/display/Group.h"
 #include "engine/display/Stage.h"
+#include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/adManager.h"
 #include "src/manager/localizationManager.h"
@@ -79,7 +80,7 @@ void MagicBonusComponent::tick() {
     const auto dueAt = record.is_object() && record.value("nextBookIn", nlohmann::json()).is_number()
                            ? record["nextBookIn"].get<double>()
                            : 0.0;
-    clock_->setText(manager.hasBonus() ? Utils::timestampToClock(static_cast<std::int64_t>(dueAt)) : "");
+    clock_->setText(manager.hasBonus() ? Utils::timestampToClock(engine::json::wholeNumber(dueAt)) : "");
     clock_->group()->setVisible(true);
     label_->group()->setVisible(false);
     removeDueLook();

@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "engine/display/Mask.h"
 #include "engine/skeletal/AnimationState.h"
 #include "engine/skeletal/SkeletonAnimation.h"
@@ -39,7 +40,11 @@ std::string lower(std::string text) {
 }
 
 std::string textOf(const nlohmann::json& value) {
-    if (value.is_string()) return value.get<std::string>();
+    // A type or title longer than any is none.
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        return engine::json::charCount(text) <= engine::json::kTextLimit ? text : std::string();
+    }
     if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
     return {};
 }

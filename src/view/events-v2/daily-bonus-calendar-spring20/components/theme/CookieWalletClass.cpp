@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/WalletCounter.h"
 #include "src/view/premiumshop/manager.h"
@@ -17,7 +18,7 @@ namespace {
 void showCookies(kit::TextObject& label) {
     if (!premiumShopManager.exists()) return;
     const auto& amount = premiumShopManager->walletAmount();
-    if (amount) label.setText(std::to_string(static_cast<long long>(std::floor(*amount))));
+    if (amount) label.setText(std::to_string(engine::json::wholeNumber(std::floor(*amount), 0, engine::json::range::kAmount)));
 }
 
 }  // namespace

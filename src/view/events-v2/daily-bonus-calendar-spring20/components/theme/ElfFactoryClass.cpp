@@ -9,6 +9,7 @@
 #include "engine/display/Mask.h"
 #include "engine/display/Shapes.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/fontManager.h"
@@ -31,7 +32,7 @@ std::string text(const std::string& key) {
     return calendar ? calendar->getLocaText(key) : key;
 }
 
-std::string whole(double value) { return std::to_string(static_cast<long long>(std::floor(value))); }
+std::string whole(double value) { return std::to_string(engine::json::wholeNumber(std::floor(value), 0, engine::json::range::kSignedAmount)); }
 
 // As the server gives it: 36 as "36", 36.5 as "36.5".
 std::string asGiven(double value) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
@@ -80,7 +81,7 @@ StarWallet::~StarWallet() {
 
 void StarWallet::refresh() {
     if (const auto* calendar = runningCalendar()) {
-        label_->setText(std::to_string(static_cast<long long>(std::floor(calendar->getStarCount()))));
+        label_->setText(std::to_string(engine::json::wholeNumber(calendar->getStarCount())));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/SymbolNumber.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/Group.h"
@@ -47,7 +48,7 @@ SymbolNumberArray::SymbolNumberArray(const nlohmann::json& numberStr, const std:
     const std::string text = numberStr.is_string() ? numberStr.get<std::string>()
                              : numberStr.is_null() ? std::string()
                                                    : numberStr.dump();
-    for (const char c : text) values_.emplace_back(std::string(1, c));
+    for (std::size_t i = 0; i < std::min(text.size(), kMaxPlaces); ++i) values_.emplace_back(std::string(1, text[i]));
     auto ticket = kit::_newImg(view_, themeImage(ticketImage));
     ticket->setScale(0.7, 0.7);
     ticket->setX(5);
@@ -84,7 +85,7 @@ void SymbolNumberArray::place(std::size_t index, bool delay) {
 }
 
 void SymbolNumberArray::setNumber(std::size_t index, const nlohmann::json& number, bool delay) {
-    if (index == 0) return;
+    if (index == 0 || index > kMaxPlaces) return;
     if (index <= symbols_.size() && symbols_[index - 1]) {
         if (jsonvalues::toNumber(values_[index - 1]) == jsonvalues::toNumber(number)) return;
     }

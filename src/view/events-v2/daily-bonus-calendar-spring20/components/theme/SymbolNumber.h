@@ -34,6 +34,10 @@ private:
 // right 100 ms apart unless told to show at once. Positions count from 1.
 class SymbolNumberArray {
 public:
+    // A ticket's number has at most this many places; a longer value from
+    // the server shows its first places instead of a symbol per character.
+    static constexpr std::size_t kMaxPlaces = 15;
+
     SymbolNumberArray(const nlohmann::json& numberStr, const std::shared_ptr<TweenGroup>& tweenGroup,
                       double extraPadding = 0, bool noDelay = false,
                       const std::string& ticketImage = "lotterie/lottery_main/ticket_active");

@@ -32,7 +32,7 @@ constexpr double kTouchWidth = 130, kTouchHeight = 70;
 // A type or sub-type as text: numbers as whole numbers, anything else empty.
 std::string kindPart(const nlohmann::json& value) {
     if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return std::to_string(static_cast<long long>(std::llround(value.get<double>())));
+    if (value.is_number()) return std::to_string(engine::json::wholeNumber(std::round(value.get<double>()), 0, engine::json::range::kAmount));
     return {};
 }
 
@@ -41,7 +41,7 @@ double tallied(const std::map<std::string, double>& tally, const std::string& ki
     return found == tally.end() ? 0 : found->second;
 }
 
-std::string count(double value) { return "x" + std::to_string(static_cast<long long>(std::llround(value))); }
+std::string count(double value) { return "x" + std::to_string(engine::json::wholeNumber(std::round(value), 0, engine::json::range::kAmount)); }
 
 }  // namespace
 

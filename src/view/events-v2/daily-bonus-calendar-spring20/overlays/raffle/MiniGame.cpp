@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
@@ -84,7 +85,7 @@ void MiniGame::loop() {
                 const double window = (step.max - step.min) / 100 * (broadcast->end - broadcast->start);
                 const auto seconds =
                     engine::runtime().random().integer(0, static_cast<std::int64_t>(std::floor(std::max(0.0, window))));
-                const int id = static_cast<int>(jsonvalues::toNumber(*step.imgId).value_or(1));
+                const int id = static_cast<int>(engine::json::wholeNumber(jsonvalues::toNumber(*step.imgId).value_or(1), 1, engine::json::range::kIndex, "raffle mini game:image"));
                 tweenGroup_->timer(seconds * 1000, [this, id] { showImage(id); });
             }
             lastScheduled_ = k;

@@ -1,11 +1,13 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
+#include "engine/json/JsonRead.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
@@ -41,7 +43,9 @@ std::vector<int> numbersOf(const nlohmann::json& config) {
     std::vector<int> numbers;
     if (!config.is_array()) return numbers;
     for (const auto& value : config) {
-        if (const auto n = jsonvalues::toNumber(value)) numbers.push_back(static_cast<int>(*n));
+        // A symbol is a small index: a number beyond an int's is no symbol.
+        const auto n = jsonvalues::toNumber(value);
+        if (n && std::fabs(*n) <= engine::json::range::kInt.max) numbers.push_back(static_cast<int>(engine::json::wholeNumber(*n)));
     }
     return numbers;
 }

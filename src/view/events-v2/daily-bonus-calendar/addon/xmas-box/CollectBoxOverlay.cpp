@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/Property.h"
+#include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
@@ -43,7 +44,7 @@ std::string typeOf(const json& reward) {
 
 std::string amountOf(const json& reward) {
     const auto& amount = reward.is_object() ? reward.value("amount", json()) : json();
-    return amount.is_number() ? std::to_string(static_cast<long long>(amount.get<double>())) : "";
+    return amount.is_number() ? std::to_string(engine::json::wholeNumber(amount.get<double>(), 0, engine::json::range::kAmount, "xmas box:amount")) : "";
 }
 
 double numberOf(const json& reward) {
@@ -86,7 +87,7 @@ std::string CollectBoxOverlay::rewardLabel(const json& reward) {
     if (type == "Chips") return kit::S_("rewards.reward_short_chips", {{"amount", kit::Utils::formatNumber(numberOf(reward))}});
     if (type == "Raffle" || type == "RaffleTicket") return "1x " + calendarText("quillo_ticket");
     if (type == "XpBooster" || type == "Premium") {
-        const auto hours = static_cast<long long>(std::floor(numberOf(reward) / 3600));
+        const auto hours = engine::json::wholeNumber(std::floor(numberOf(reward) / 3600), 0, engine::json::range::kSeconds);
         return hours < 2 ? kit::S_("rewards.reward_short_hour") : kit::S_("rewards.reward_short_hours", {{"hours", hours}});
     }
     if (type == "Tombola") return kit::S_("rewards.reward_short_tombola", {{"amount", amount}});

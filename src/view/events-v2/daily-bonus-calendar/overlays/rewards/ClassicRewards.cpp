@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/localizationManager.h"
@@ -26,7 +27,10 @@ namespace {
 
 std::string typeOf(const nlohmann::json& reward) {
     const auto type = reward.is_object() ? reward.find("type") : reward.end();
-    return reward.is_object() && type != reward.end() && type->is_string() ? type->get<std::string>() : std::string();
+    // A kind longer than any is none.
+    return reward.is_object() && type != reward.end() && type->is_string()
+               ? engine::json::getString(reward, "type", "", "calendar reward", engine::json::kTextLimit)
+               : std::string();
 }
 
 double amountOf(const nlohmann::json& reward) {
@@ -41,7 +45,7 @@ std::string editionSuffix() {
 }
 
 std::string hoursLabel(double seconds) {
-    const auto hours = static_cast<long long>(std::floor(seconds / 3600));
+    const auto hours = engine::json::wholeNumber(std::floor(seconds / 3600), 0, engine::json::range::kSeconds);
     if (hours < 2) return kit::S_("rewards.reward_short_hour");
     return kit::S_("rewards.reward_short_hours", {{"hours", hours}});
 }

@@ -57,7 +57,7 @@ struct FlagDisplay : std::enable_shared_from_this<FlagDisplay> {
         if (!user) return;
         const int level = chargeLevel(user->ocoins);
         for (std::size_t i = 0; i < bars.size(); ++i) bars[i]->setVisible(static_cast<int>(i) + 1 == level);
-        time->setText(kit::Utils::timeToClock(static_cast<std::int64_t>(std::floor(left)), true));
+        time->setText(kit::Utils::timeToClock(engine::json::wholeNumber(std::floor(left), 0, engine::json::range::kSeconds), true));
     }
     void setShown(bool shown) {
         if (auto shownView = viewHolder.lock()) shownView->setVisible(shown);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/thermometerEventManager.h"
@@ -16,10 +17,12 @@
 namespace thermometerview {
 
 std::string valueText(const nlohmann::json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_integer()) return std::to_string(value.get<long long>());
-    if (value.is_number()) return std::to_string(static_cast<long long>(value.get<double>()));
-    return {};
+    // A value of more than 15 digits is no value to show.
+    constexpr std::int64_t kNone = INT64_MIN;
+    const nlohmann::json record = {{"value", value}};
+    if (value.is_string()) return engine::json::getString(record, "value", "", "thermometer", engine::json::kTextLimit);
+    const auto n = engine::json::getInt(record, "value", kNone, "thermometer", engine::json::range::kSignedAmount);
+    return n == kNone ? std::string() : std::to_string(n);
 }
 
 std::shared_ptr<kit::TextObject> pageTitle(engine::Group& parent, const std::string& slug, double x, double y) {

@@ -53,7 +53,8 @@ constexpr ButtonLook kButtons[] = {
 std::optional<std::int64_t> taskIdOf(const json* task) {
     if (!task) return std::nullopt;
     const json& id = jr::field(*task, "taskId");
-    if (id.is_number()) return id.get<std::int64_t>();
+    if (id.is_number_integer()) return id.get<std::int64_t>();
+    if (id.is_number()) return engine::json::wholeNumber(id.get<double>());
     if (id.is_string()) {
         try {
             return std::stoll(id.get<std::string>());

@@ -1,8 +1,11 @@
 #include "src/view/events-v2/daily-bonus-calendar/components/theme/summer19/AirportNumber.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
@@ -83,8 +86,8 @@ AirportNumberArray::AirportNumberArray(const nlohmann::json& numberStr, const st
     if (withBg) kit::_newImg(view_, boardImage("numberboard_bg"));
     std::string text;
     if (numberStr.is_string()) text = numberStr.get<std::string>();
-    else if (numberStr.is_number()) text = std::to_string(numberStr.get<std::int64_t>());
-    for (const char c : text) values_.push_back(digitOf(std::string(1, c)));
+    else if (numberStr.is_number()) text = std::to_string(engine::json::wholeNumber(numberStr.get<double>()));
+    for (std::size_t i = 0; i < std::min(text.size(), kMaxPlaces); ++i) values_.push_back(digitOf(std::string(1, text[i])));
     reset();
 }
 
@@ -121,7 +124,7 @@ void AirportNumberArray::placeTile(std::size_t index, std::optional<int> value, 
 }
 
 void AirportNumberArray::setNumber(std::size_t index, const nlohmann::json& value, bool delay) {
-    if (index == 0) return;
+    if (index == 0 || index > kMaxPlaces) return;
     const auto digit = digitOf(value);
     const bool held = index <= values_.size() && values_[index - 1].has_value();
     if (held) {

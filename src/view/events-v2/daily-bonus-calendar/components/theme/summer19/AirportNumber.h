@@ -47,6 +47,9 @@ private:
 // drawn; tile i flips (i - 1) · 100 ms late unless noDelay.
 class AirportNumberArray {
 public:
+    // A drawn number has at most this many places; a longer value from the
+    // server shows its first places instead of a tile per character.
+    static constexpr std::size_t kMaxPlaces = 15;
     static constexpr double kTileStep = 21;
     static constexpr std::int64_t kStaggerMs = 100;
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uimanager/UiBlockers.h"
@@ -57,7 +58,7 @@ void StatusBar::update() {
 }
 
 void StatusBar::tick() {
-    time_->setText(kit::Utils::timeToClock(static_cast<std::int64_t>(std::floor(gameEnd_ - serverSeconds())), true));
+    time_->setText(kit::Utils::timeToClock(engine::json::wholeNumber(std::floor(gameEnd_ - serverSeconds()), 0, engine::json::range::kSeconds), true));
 }
 
 }  // namespace pacman

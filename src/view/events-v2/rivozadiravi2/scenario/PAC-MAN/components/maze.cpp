@@ -3,6 +3,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/json/JsonRead.h"
+
 namespace pacman {
 
 namespace {
@@ -44,7 +46,7 @@ Maze::Maze() {
 }
 
 const TrackPoint& Maze::pointAt(double percent) const {
-    const auto number = static_cast<long long>(std::floor(percent * 0.01 * static_cast<double>(points_.size()))) + 1;
+    const auto number = static_cast<long long>(engine::json::wholeNumber(std::floor(percent * 0.01 * static_cast<double>(points_.size())), 0, engine::json::range::kCount)) + 1;
     if (number < 1 || number > static_cast<long long>(points_.size())) return points_.front();
     return points_[static_cast<std::size_t>(number - 1)];
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/tweenManager.h"
@@ -65,9 +66,15 @@ TicketListLook TicketListLook::of(const std::string& theme) {
 }
 
 std::optional<long long> ticketValue(const nlohmann::json& value) {
-    if (value.is_number_integer()) return value.get<long long>();
+    // A ticket's number has at most 15 digits and no sign; anything else is no number.
+    if (value.is_number_integer()) {
+        const auto n = engine::json::inRange(value.get<std::int64_t>(), -1, engine::json::range::kAmount);
+        return n < 0 ? std::nullopt : std::optional<long long>(n);
+    }
+    if (value.is_number_unsigned()) return std::nullopt;
     if (value.is_number_float() && std::floor(value.get<double>()) == value.get<double>()) {
-        return static_cast<long long>(value.get<double>());
+        const auto n = engine::json::wholeNumber(value.get<double>(), -1, engine::json::range::kAmount);
+        return n < 0 ? std::nullopt : std::optional<long long>(n);
     }
     if (value.is_string() && !value.get<std::string>().empty() && value.get<std::string>().size() < 10 &&
         value.get<std::string>().find_first_not_of("0123456789") == std::string::npos) {

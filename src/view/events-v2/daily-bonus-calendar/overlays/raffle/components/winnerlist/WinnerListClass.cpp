@@ -236,7 +236,7 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
     // Step 5.2: the boards take the drawn entries, character by character.
     for (std::size_t i = 0; i < std::min(kBoards, drawn.is_array() ? drawn.size() : 0); ++i) {
         const std::string text = entryText(drawn[i]);
-        for (std::size_t j = 0; j < text.size(); ++j) {
+        for (std::size_t j = 0; j < std::min(text.size(), AirportNumberArray::kMaxPlaces); ++j) {
             const nlohmann::json value = std::string(1, text[j]);
             if (i < symbolBoards_.size()) symbolBoards_[i]->setNumber(j + 1, value, true);
             if (i < flipBoards_.size()) flipBoards_[i]->setNumber(j + 1, value, true);

@@ -272,7 +272,7 @@ void VideoStreamOverlay::showDrawn(const json& drawn, bool initial) {
     if (look_.displays != LiveDrawLook::Displays::Balls) {
         for (std::size_t i = 0; i < std::min(drawn.size(), kBoards); ++i) {
             const std::string text = entryText(drawn[i]);
-            for (std::size_t p = 0; p < text.size(); ++p) {
+            for (std::size_t p = 0; p < std::min(text.size(), AirportNumberArray::kMaxPlaces); ++p) {
                 const json digit = std::string(1, text[p]);
                 if (i < symbolBoards_.size()) symbolBoards_[i]->setNumber(p + 1, digit, true);
                 if (i < flipBoards_.size()) flipBoards_[i]->setNumber(p + 1, digit, true);

@@ -59,7 +59,7 @@ kit::TextOption headlineText(const std::string& text, double size) {
 NewRaffleSheetOverlay::NewRaffleSheetOverlay(std::weak_ptr<CalendarHost> main, const json& params)
     : CalendarSubView(std::move(main), params) {
     const auto& p = this->params();
-    if (jr::field(p, "fieldId").is_number()) fieldId_ = static_cast<std::int64_t>(jr::getNumber(p, "fieldId", 0, kContext));
+    if (jr::field(p, "fieldId").is_number()) fieldId_ = jr::getInt(p, "fieldId", 0, kContext, jr::range::kIndex);
     paramBroadcast_ = jr::getString(p, "broadcast", "", kContext);
     gift_ = jr::getBool(p, "gift", false, kContext);
     auto* calendar = runningCalendar();
