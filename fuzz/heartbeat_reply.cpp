@@ -6,6 +6,7 @@
 //   E error answer of a regular heartbeat e error answer of the login heartbeat
 // A body that is not JSON arrives as null, as the request core hands it on.
 // The clock then runs on so the update reminder and the delayed steps run.
+#include <memory>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -36,13 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++answered;
         (void)reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     };
+    // The replies belong to a login that stays live for the whole input.
+    const auto live = std::make_shared<int>(0);
+    const std::weak_ptr<const void> session = live;
     for (auto line : fuzz::lines(fuzz::text(data, size))) {
         if (line.empty()) continue;
         const char kind = line.front();
         nlohmann::json reply = engine::json::parse(line.substr(1)).value_or(nlohmann::json());
         switch (kind) {
-            case 'R': connectionManager->onHeartbeatReply(std::move(reply), callback, false); break;
-            case 'L': connectionManager->onHeartbeatReply(std::move(reply), callback, true); break;
+            case 'R': connectionManager->onHeartbeatReply(std::move(reply), callback, false, session); break;
+            case 'L': connectionManager->onHeartbeatReply(std::move(reply), callback, true, session); break;
             case 'E': connectionManager->onHeartbeatError(reply, callback, false); break;
             case 'e': connectionManager->onHeartbeatError(reply, callback, true); break;
             default: break;
