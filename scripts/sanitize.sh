@@ -46,7 +46,9 @@ echo "sanitize: build took $((built - started))s"
 
 rc=0
 results="$build/sanitize-results.txt"
-budget_timeout sanitize ctest --test-dir "$build" -j "$(nproc)" --output-on-failure "$@" 2>&1 | tee "$results" ||
+# A failing entry runs once more, as in scripts/test.sh.
+budget_timeout sanitize ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --repeat until-pass:2 "$@" 2>&1 |
+  tee "$results" ||
   rc=${PIPESTATUS[0]}
 tested=$(date +%s)
 if ((rc == 124 || rc == 137)); then

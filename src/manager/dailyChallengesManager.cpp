@@ -177,7 +177,10 @@ void DailyChallengesManager::setProgress(const json& challengesCompleted, const 
     state_.status = compilationStatus;
     if (!compilationStatus.is_null()) appsflyerManager->checkDailyChallengeCompleted();
     const auto count = jsonvalues::toNumber(challengesCompleted);
-    if (count && *count > 0) showSuccessNotification(static_cast<int>(*count));
+    if (count && *count > 0) {
+        showSuccessNotification(static_cast<int>(
+            engine::json::wholeNumber(*count, 0, engine::json::range::kCount, "challengesCompleted")));
+    }
     listeners_.notify();
 }
 

@@ -118,7 +118,8 @@ void FtueManager::restartCountdown(std::int64_t seconds) {
         [session = loginSession->token()] {
             if (!LoginSession::isLive(session) || !ftueManager.exists()) return;
             auto& self = *ftueManager;
-            if (--self.expireIn_ > 0) return;
+            // A time already past (or a hostile minimum) ends it without counting down.
+            if (self.expireIn_ > 0 && --self.expireIn_ > 0) return;
             self.countdownEnded();
         },
         0);

@@ -158,9 +158,9 @@ void LeagueManager::applyResultRule() {
 }
 
 void LeagueManager::notifyRankChange(double oldRank, double rank, double division) {
-    engine::log::debug("leagueManager.notifyRankChange " + std::to_string(static_cast<long long>(oldRank)) + " -> " +
-                       std::to_string(static_cast<long long>(rank)) + " in division " +
-                       std::to_string(static_cast<long long>(division)));
+    engine::log::debug("leagueManager.notifyRankChange " + std::to_string(jr::wholeNumber(oldRank)) + " -> " +
+                       std::to_string(jr::wholeNumber(rank)) + " in division " +
+                       std::to_string(jr::wholeNumber(division)));
 }
 
 void LeagueManager::loadUserDivisionPath(std::function<void(const json&)> onDone) {

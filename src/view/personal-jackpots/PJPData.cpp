@@ -33,7 +33,9 @@ std::optional<double> presentNumber(const json& payload, const char* key) {
     return jsonvalues::toNumber(value).value_or(0);
 }
 
-std::int64_t seconds(double value) { return jr::wholeNumber(value); }
+// A duration from now: held to ten years, so adding it to the server time
+// cannot overflow.
+std::int64_t seconds(double value) { return jr::wholeNumber(value, 0, jr::range::kSeconds, "personal jackpot time"); }
 
 }  // namespace
 

@@ -163,7 +163,8 @@ void MainLobbyScene::firstVisit() {
     const json& id = dataManager->getUserData().is_object() ? dataManager->getUserData().value("id", json())
                                                             : json();
     const std::string userId = id.is_string() ? id.get<std::string>() : id.is_number() ? id.dump() : std::string();
-    plugin.initUserId(userId, static_cast<std::int64_t>(dataManager->getLevel()), tracking);
+    plugin.initUserId(userId, engine::json::wholeNumber(dataManager->getLevel(), 0, engine::json::range::kLevel, "level"),
+                      tracking);
     if (!dataManager->isHuaweiGlimmoraApp() && !deviceConfig->isAmazonDevice()) {
         if (auto token = plugin.getFCMToken(); token && !token->empty())
             connectionManager->updateUserStats(dataManager->getBundleName(), *token);

@@ -201,7 +201,9 @@ bool BankVaultManager::isRaffleLaterToday() const {
 std::string BankVaultManager::getTodayRaffleTimeString() const {
     const json* raffle = actualRaffle();
     if (!raffle) return {};
-    const std::int64_t diff = jr::getInt(*eventData_, "servertimediff", 0, kLog);
+    // A clock difference beyond ten years either way is a broken reply.
+    const std::int64_t diff = jr::getInt(*eventData_, "servertimediff", 0, kLog,
+                                         jr::Range{-jr::range::kSeconds.max, jr::range::kSeconds.max});
     return engine::formatTime("%H:%M", timeOf(*raffle, "start") + diff);
 }
 

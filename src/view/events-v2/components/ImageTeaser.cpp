@@ -156,7 +156,8 @@ void ImageTeaser::tick() {
     }
     // Not clamped: between the event's end and the next refresh the count
     // shows what the clock makes of a negative time.
-    const auto left = engine::json::getInt(*event, "end", 0, "EventRecord") - dataManager->getServerTime();
+    const auto left = engine::json::getInt(*event, "end", 0, "EventRecord", engine::json::range::kTimeMs) -
+                      dataManager->getServerTime();
     timeLabel_->setText(kit::S_(kTimeLeft) + " " + kit::Utils::timeToClockAndDay(left));
     if (strip_) strip_->setVisible(true);
 }

@@ -71,7 +71,12 @@ const FieldConfig* CalendarCore::getFieldByDay(std::int64_t day) const {
 CalendarCore::CalendarDay CalendarCore::getCalendarDay(std::int64_t day) const {
     constexpr std::int64_t kDay = 86400;
     CalendarDay result;
-    result.moment = dataManager->getServerTime() + (day - currentDay_) * kDay;
+    // Days of a calendar lie within a few hundred of today: a day number far
+    // beyond that is a broken record and must not overflow the time.
+    constexpr std::int64_t kFarDays = 10'000;
+    const std::int64_t offset =
+        std::clamp<std::int64_t>(day, -kFarDays, kFarDays) - std::clamp<std::int64_t>(currentDay_, -kFarDays, kFarDays);
+    result.moment = dataManager->getServerTime() + offset * kDay;
     result.dayOfMonth = engine::formatTime("%d", result.moment);
     result.month = kit::Utils::getMonth(engine::toLocalTime(result.moment).month).substr(0, 3);
     result.date = engine::formatTime("%Y%m%d", result.moment);

@@ -92,7 +92,7 @@ void CalendarCore::setData(const json& reply) {
     const auto& calendar = objectOrEmpty(data, "calendar");
     if (edition_.readsWorldEvent) worldEvent_ = jr::field(data, "worldEvent");
     plus_ = jr::field(data, "plus");
-    currentDay_ = jr::wholeNumber(jr::getNumber(calendar, "currentDay", 0, "dbc"));
+    currentDay_ = jr::wholeNumber(jr::getNumber(calendar, "currentDay", 0, "dbc"), 0, jr::range::kIndex, "currentDay");
 
     fields_.clear();
     ++fieldsVersion_;

@@ -1,6 +1,7 @@
 #include "src/view/ui/bottombar-v2/components/LeagueComponentClass.h"
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/leagueManager.h"
 #include "src/manager/localizationManager.h"
@@ -27,8 +28,8 @@ std::string LeagueComponentClass::bubbleFor(int division) {
 LeagueComponentClass::LeagueComponentClass() {
     content_->setName(kModule);
     if (const auto& status = leagueManager->getUserStatusVO()) {
-        division_ = static_cast<int>(status->division);
-        rank_ = std::to_string(static_cast<long long>(status->rank));
+        division_ = static_cast<int>(engine::json::wholeNumber(status->division, 0, engine::json::range::kInt));
+        rank_ = std::to_string(engine::json::wholeNumber(status->rank));
     }
     auto icon = _newGrp();
     _newImg(icon, "league_internal/pp_liga_" + std::to_string(division_));
