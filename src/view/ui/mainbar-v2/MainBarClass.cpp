@@ -71,7 +71,8 @@ void MainBarClass::build() {
     back_->view()->setPosition(backX_, backY_);
     spinner_ = _newImg(view_, kSpinner);
     spinner_->setScale(0.35, 0.35);
-    spinner_->setPosition(backX_ + 26, mid);
+    // Clear of the back button's box (it ends 16 right of its centre).
+    spinner_->setPosition(backX_ + 28, mid);
     spinner_->setVisible(false);
     spinner_->setName("mainbar.wait");
 
