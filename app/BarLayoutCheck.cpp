@@ -1,5 +1,7 @@
 #include "app/BarLayoutCheck.h"
 
+#include "app/DumpBox.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -15,34 +17,13 @@ constexpr const char* kBars[] = {"src.view.ui.mainbar-v2.MainBarClass", "src.vie
 // Anti-aliased edges and rounding: boxes that touch within this much do not overlap.
 constexpr double kSlack = 1;
 
-struct Box {
-    double xMin, yMin, xMax, yMax;
-};
-
-std::optional<Box> boxOf(const json& value) {
-    if (!value.is_array() || value.size() != 4) return std::nullopt;
-    for (const auto& v : value)
-        if (!v.is_number()) return std::nullopt;
-    return Box{value[0].get<double>(), value[1].get<double>(), value[2].get<double>(), value[3].get<double>()};
-}
+using dumpbox::Box;
+using dumpbox::boxOf;
+using dumpbox::cut;
+using dumpbox::unite;
 
 bool shown(const json& node) {
     return node.is_object() && node.value("visible", true) && node.value("alpha", 1.0) > 0;
-}
-
-std::optional<Box> unite(std::optional<Box> a, std::optional<Box> b) {
-    if (!a) return b;
-    if (!b) return a;
-    return Box{std::min(a->xMin, b->xMin), std::min(a->yMin, b->yMin), std::max(a->xMax, b->xMax),
-               std::max(a->yMax, b->yMax)};
-}
-
-std::optional<Box> cut(std::optional<Box> box, std::optional<Box> clip) {
-    if (!box || !clip) return box;
-    Box b{std::max(box->xMin, clip->xMin), std::max(box->yMin, clip->yMin), std::min(box->xMax, clip->xMax),
-          std::min(box->yMax, clip->yMax)};
-    if (b.xMin >= b.xMax || b.yMin >= b.yMax) return std::nullopt;
-    return b;
 }
 
 // What the node shows: the shown pictures, shapes and texts under it, each

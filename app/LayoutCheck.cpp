@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/BarLayoutCheck.h"
+#include "app/DumpBox.h"
 
 namespace {
 
@@ -35,37 +36,13 @@ constexpr const char* kBannerLayer = "notificationLayer";
 // A shadow or outline copy of a text stands this close to it.
 constexpr double kCopyOffset = 4;
 
-struct Box {
-    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-    double width() const { return xMax - xMin; }
-    double height() const { return yMax - yMin; }
-    double area() const { return width() * height(); }
-    double cx() const { return (xMin + xMax) / 2; }
-    double cy() const { return (yMin + yMax) / 2; }
-    bool holds(double x, double y) const { return x >= xMin && x <= xMax && y >= yMin && y <= yMax; }
-};
+using dumpbox::Box;
+using dumpbox::cut;
+using dumpbox::unite;
 
 std::optional<Box> boxOf(const json& node, const char* key) {
     const auto it = node.find(key);
-    if (it == node.end() || !it->is_array() || it->size() != 4) return std::nullopt;
-    for (const auto& v : *it)
-        if (!v.is_number()) return std::nullopt;
-    return Box{(*it)[0].get<double>(), (*it)[1].get<double>(), (*it)[2].get<double>(), (*it)[3].get<double>()};
-}
-
-std::optional<Box> cut(std::optional<Box> box, std::optional<Box> clip) {
-    if (!box || !clip) return box;
-    Box b{std::max(box->xMin, clip->xMin), std::max(box->yMin, clip->yMin), std::min(box->xMax, clip->xMax),
-          std::min(box->yMax, clip->yMax)};
-    if (b.xMin >= b.xMax || b.yMin >= b.yMax) return std::nullopt;
-    return b;
-}
-
-std::optional<Box> unite(std::optional<Box> a, std::optional<Box> b) {
-    if (!a) return b;
-    if (!b) return a;
-    return Box{std::min(a->xMin, b->xMin), std::min(a->yMin, b->yMin), std::max(a->xMax, b->xMax),
-               std::max(a->yMax, b->yMax)};
+    return it == node.end() ? std::nullopt : dumpbox::boxOf(*it);
 }
 
 double overlapArea(const Box& a, const Box& b) {
