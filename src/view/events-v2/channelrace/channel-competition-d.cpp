@@ -41,6 +41,17 @@ void eachRecord(const json& source, const char* what, const char* context,
     }
 }
 
+void eachUserStat(const json& source, const char* context,
+                  const std::function<void(const std::string&, const json&)>& fn) {
+    eachRecord(source, "team stats", context, [&](const std::string& key, const json& entry) {
+        if (key.empty()) {
+            engine::log::warn(fmt::format("{}: a user stat without user id was dropped", context));
+            return;
+        }
+        fn(key, entry);
+    });
+}
+
 GlobalData newGlobalData(const json& source) {
     return {jr::field(source, "active"), jr::field(source, "isInRace"), jr::field(source, "visible")};
 }

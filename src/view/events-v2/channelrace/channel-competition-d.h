@@ -47,6 +47,10 @@ std::optional<bool> flag(const nlohmann::json& source, const char* key);
 void eachRecord(const nlohmann::json& source, const char* what, const char* context,
                 const std::function<void(const std::string& key, const nlohmann::json& entry)>& fn);
 
+// Each stat of a team's keyed map with its user id; one without is dropped.
+void eachUserStat(const nlohmann::json& source, const char* context,
+                  const std::function<void(const std::string& userId, const nlohmann::json& entry)>& fn);
+
 GlobalData newGlobalData(const nlohmann::json& source);
 LobbyStatus newLobbyStatusData(const nlohmann::json& source, const char* context);
 LobbiesAnswer newLobbiesAnswer(const nlohmann::json& source, const char* context);

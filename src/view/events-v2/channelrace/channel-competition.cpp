@@ -134,6 +134,26 @@ void ChannelCompetition::askForLobby(OverlayParams params, std::function<void(st
     }
 }
 
+void ChannelCompetition::chooseRace(const LobbiesAnswer& answer, const std::string& gameSlug,
+                                    OverlayParams lobbyChoice, const json& resumeBody, bool quitWhenUnasked) {
+    if (answer.status == false) {
+        if (answer.redirect != true) return callStartGame();
+        const auto resume = [this, gameSlug, resumeBody, channel = answer.channel, live = liveGuard()](bool keep) {
+            if (live()) resumeOrQuit(keep, gameSlug, channel, resumeBody);
+        };
+        askToResume(resume, [this, resume, quitWhenUnasked] {
+            if (quitWhenUnasked) return resume(false);
+            callStartGame();
+        });
+        return;
+    }
+    askForLobby(std::move(lobbyChoice), [this, gameSlug, live = liveGuard()](std::optional<std::string> lobbyId) {
+        if (!live()) return;
+        if (lobbyId) return setLobby(gameSlug, *lobbyId);
+        playWithoutRace();
+    });
+}
+
 void ChannelCompetition::resumeOrQuit(bool keepPlaying, const std::string& gameSlug, const std::string& channel,
                                       const json& body) {
     if (!keepPlaying) return quitGame(gameSlug, [this] { playWithoutRace(); });

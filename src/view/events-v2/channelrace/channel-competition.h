@@ -18,6 +18,7 @@ class OverlayParams;
 namespace channelrace {
 
 struct ChannelMessage;
+struct LobbiesAnswer;
 
 // What the channel competitions do alike: the socket on "ruzuvoraveda.ri"
 // and its intent table; the default and the current channel, subscribed
@@ -113,6 +114,14 @@ protected:
     // calls onRefused instead.
     void askToResume(std::function<void(bool)> onSelect, std::function<void()> onRefused);
     void askForLobby(OverlayParams params, std::function<void(std::optional<std::string>)> onSelect);
+    // A lobbies answer: a game without a running race starts at once; a
+    // running race (redirect) asks whether to resume it, whose request
+    // carries resumeBody (a question that cannot open quits the race when
+    // quitWhenUnasked, else just starts the game); otherwise the lobby
+    // choice opens with lobbyChoice's params.
+    void chooseRace(const LobbiesAnswer& answer, const std::string& gameSlug, OverlayParams lobbyChoice,
+                    const nlohmann::json& resumeBody, bool quitWhenUnasked);
+    virtual void setLobby(const std::string& gameSlug, const std::string& lobbyId) = 0;
     // The answer to the resume question: continue the game on channel (the
     // request carries body), or quit it and play without the competition.
     void resumeOrQuit(bool keepPlaying, const std::string& gameSlug, const std::string& channel,

@@ -105,20 +105,8 @@ void DerbyService::onLobbiesData(const json& data, const std::string& gameSlug) 
     trace("lobbies");
     currentGameSlug_ = gameSlug;
     const LobbiesResponse answer = newLobbiesResponse(data);
-    if (answer.status == false) {
-        if (answer.redirect != true) return callStartGame();
-        const auto resume = [this, gameSlug, channel = answer.channel, live = liveGuard()](bool keepRacing) {
-            if (live()) resumeOrQuit(keepRacing, gameSlug, channel, {{"gameSlug", gameSlug}});
-        };
-        askToResume(resume, [resume] { resume(false); });
-        return;
-    }
-    askForLobby(OverlayParams().with("lobbies", answer.lobbies.value_or(Lobbies{})),
-                [this, gameSlug, live = liveGuard()](std::optional<std::string> lobbyId) {
-                    if (!live()) return;
-                    if (lobbyId) return setLobby(gameSlug, *lobbyId);
-                    playWithoutRace();
-                });
+    chooseRace(answer, gameSlug, OverlayParams().with("lobbies", answer.lobbies.value_or(Lobbies{})),
+               {{"gameSlug", gameSlug}}, true);
 }
 
 void DerbyService::setLobby(const std::string& gameSlug, const std::string& lobbyId) {

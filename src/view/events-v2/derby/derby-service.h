@@ -78,7 +78,7 @@ public:
 
     // The steps of a game start.
     void onLobbiesData(const nlohmann::json& data, const std::string& gameSlug);
-    void setLobby(const std::string& gameSlug, const std::string& lobbyId);
+    void setLobby(const std::string& gameSlug, const std::string& lobbyId) override;
     // Inside the running slot without a lobby the slot reloads instead.
     void callStartGame() override;
     void startMatch(double secondsToGameStart);

@@ -163,13 +163,8 @@ TeamDef newTeamDef(const json& source, const std::string& id) {
 
 TeamStats newTeamStats(const json& source) {
     TeamStats out;
-    eachRecord(source, "team stats", [&](const std::string& key, const json& entry) {
-        if (key.empty()) {
-            engine::log::warn("gold rush record: a user stat without user id was dropped");
-            return;
-        }
-        out[key] = newUserStat(entry, key);
-    });
+    channelrace::records::eachUserStat(
+        source, kContext, [&](const std::string& key, const json& entry) { out[key] = newUserStat(entry, key); });
     return out;
 }
 

@@ -82,22 +82,9 @@ void GoldRushService::onLobbiesData(const json& data, const std::string& gameSlu
     currentGameSlug_ = gameSlug;
     sock_->closeSocket();
     const LobbiesResponse answer = newLobbiesResponse(data);
-    if (answer.status == false) {
-        if (answer.redirect != true) return callStartGame();
-        // Without the question the game starts; the running one is not quit.
-        askToResume(
-            [this, gameSlug, channel = answer.channel, live = liveGuard()](bool keepDigging) {
-                if (live()) resumeOrQuit(keepDigging, gameSlug, channel, json::object());
-            },
-            [this] { callStartGame(); });
-        return;
-    }
-    askForLobby(OverlayParams().with("lobbies", answer.lobbies.value_or(Lobbies{})),
-                [this, gameSlug, live = liveGuard()](std::optional<std::string> lobbyId) {
-                    if (!live()) return;
-                    if (lobbyId) return setLobby(gameSlug, *lobbyId);
-                    playWithoutRace();
-                });
+    // A resume question that cannot open starts the game; the running one is not quit.
+    chooseRace(answer, gameSlug, OverlayParams().with("lobbies", answer.lobbies.value_or(Lobbies{})),
+               json::object(), false);
 }
 
 void GoldRushService::setLobby(const std::string& gameSlug, const std::string& lobbyId) {

@@ -71,7 +71,7 @@ public:
 
     // The steps of a game start and of a game.
     void onLobbiesData(const nlohmann::json& data, const std::string& gameSlug);
-    void setLobby(const std::string& gameSlug, const std::string& lobbyId);
+    void setLobby(const std::string& gameSlug, const std::string& lobbyId) override;
     void openMatchMakingLayer(double secondsToGameStart);
     void showNewGameLayer(double timeoutSeconds);
     void stopGame() override;
