@@ -117,10 +117,7 @@ void SlotRaceCar::movePos(int point, bool animate) {
     // The callbacks below may drop the track's hold on the car.
     const auto self = shared_from_this();
     if (!animate) {
-        stop();
-        current_ = target_;
-        standOn(current_);
-        reached();
+        jumpToTarget();
         if (current_ > 1) startCreep();
         return;
     }
