@@ -21,8 +21,8 @@ std::vector<Picture> firstGeneration() {
     return {
         {p + "bar_fill", 160, 14, bar(kGreen)},
         {p + "barbg", 160, 14, bar(rgb(20, 30, 50))},
-        {p + "bg_ui", 480, 320, panel(kTeal, kNight)},
-        {p + "bg_lockinfo", 480, 320, panel(rgb(80, 80, 100), kNight)},
+        {p + "bg_ui", 840, 340, panel(kTeal, kNight)},
+        {p + "bg_lockinfo", 240, 36, panel(rgb(80, 80, 100), kNight)},
         {p + "bottom_divider_half", 240, 4, bar(kGold)},
         {p + "btn_grey", 48, 48, icon(rgb(180, 180, 190), rgb(90, 90, 100), "")},
         {p + "btn_grey_shape", 48, 48, icon(rgb(180, 180, 190), rgb(90, 90, 100), "")},
@@ -35,7 +35,8 @@ std::vector<Picture> firstGeneration() {
         {p + "info_bar_bg", 1400, 40, bar(rgb(20, 30, 60))},
         {p + "info_bar_fill", 1400, 40, bar(kGreen)},
         {p + "info_bar_star", 48, 48, star()},
-        {p + "r2v_header", 400, 80, headline("ROAD TO VEGAS", kTeal, kNight)},
+        // The bar only: the map writes its title over it.
+        {p + "r2v_header", 400, 80, panel(kTeal, kNight)},
         {p + "spot", 128, 128, glow(rgb(255, 240, 160))},
         {p + "spot_position", 24, 24, icon(rgb(255, 90, 90), rgb(170, 20, 20), "")},
         {p + "star1", 60, 60, star()},
