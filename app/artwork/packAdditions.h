@@ -28,5 +28,6 @@ std::vector<PackAddition> bingoPackAdditions();
 std::vector<PackAddition> thermometerPackAdditions();
 std::vector<PackAddition> ballDropPackAdditions();
 std::vector<PackAddition> scratchCardPackAdditions();
+std::vector<PackAddition> match3PackAdditions();
 
 }  // namespace artwork
