@@ -29,5 +29,6 @@ std::vector<PackAddition> thermometerPackAdditions();
 std::vector<PackAddition> ballDropPackAdditions();
 std::vector<PackAddition> scratchCardPackAdditions();
 std::vector<PackAddition> match3PackAdditions();
+std::vector<PackAddition> treasurePathPackAdditions();
 
 }  // namespace artwork
