@@ -27,5 +27,8 @@ std::vector<PackAddition> goldenHourPackAdditions();
 std::vector<PackAddition> bingoPackAdditions();
 std::vector<PackAddition> thermometerPackAdditions();
 std::vector<PackAddition> ballDropPackAdditions();
+std::vector<PackAddition> scratchCardPackAdditions();
+std::vector<PackAddition> match3PackAdditions();
+std::vector<PackAddition> treasurePathPackAdditions();
 
 }  // namespace artwork
