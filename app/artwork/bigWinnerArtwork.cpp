@@ -65,6 +65,15 @@ void ringFrame(Group& g, double w, double h) {
     ring->setStroke(kGold, 4);
 }
 
+// A column's panel: the overview lays two of them, the right one mirrored,
+// 14 units over each other in the middle, so the plate leaves that band
+// (13.6 units of the picture at its scale of 1.03, 14 pixels) clear on its
+// inner side and the two plates meet there.
+void columnPanel(Group& g, double w, double h) {
+    const double inner = 14;
+    gradientPlate(kPurple, kNight, kGold, 0.06)(g, w - inner, h);
+}
+
 // The default pack's overview: headline, columns, bars, cup and button.
 bool drawOverviewPictures(const std::filesystem::path& pack) {
     return drawAll(pack, {{"headline_en", 440, 90, wordedOn({}, "BIGGEST WINNER", kGold, 0.42)},
@@ -72,7 +81,7 @@ bool drawOverviewPictures(const std::filesystem::path& pack) {
                           {"headline_stroke", 480, 12, strip(kGold, kDeepGold)},
                           {"headline_blob", 36, 36, dotOf(rgb(255, 240, 170))},
                           {"headline_blob_trail", 60, 12, strip(rgb(255, 240, 170, 0.2), rgb(255, 240, 170, 0.8))},
-                          {"background_lft", 300, 380, gradientPlate(kPurple, kNight, kGold, 0.06)},
+                          {"background_lft", 300, 380, columnPanel},
                           {"highlighter_complete_lft", 24, 26, strip(rgb(120, 170, 20), rgb(60, 110, 10))},
                           {"highlighter_complete_rgt", 60, 26, strip(rgb(120, 170, 20), rgb(60, 110, 10))},
                           {"highlighter_next_lft", 24, 30, strip(rgb(255, 170, 40), rgb(200, 90, 10))},
