@@ -27,5 +27,6 @@ std::vector<PackAddition> goldenHourPackAdditions();
 std::vector<PackAddition> bingoPackAdditions();
 std::vector<PackAddition> thermometerPackAdditions();
 std::vector<PackAddition> ballDropPackAdditions();
+std::vector<PackAddition> scrapbookPackAdditions();
 
 }  // namespace artwork
