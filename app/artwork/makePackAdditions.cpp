@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
                               artwork::goldenHourPackAdditions(), artwork::bingoPackAdditions(),
                               artwork::thermometerPackAdditions(), artwork::ballDropPackAdditions(),
                               artwork::scratchCardPackAdditions(), artwork::match3PackAdditions(),
-                              artwork::treasurePathPackAdditions()}) {
+                              artwork::treasurePathPackAdditions(), artwork::scrapbookPackAdditions()}) {
         for (const artwork::PackAddition& addition : group) {
             if (addition.pack != pack) continue;
             ok &= artwork::drawAll(folder, addition.pictures);

@@ -30,5 +30,6 @@ std::vector<PackAddition> ballDropPackAdditions();
 std::vector<PackAddition> scratchCardPackAdditions();
 std::vector<PackAddition> match3PackAdditions();
 std::vector<PackAddition> treasurePathPackAdditions();
+std::vector<PackAddition> scrapbookPackAdditions();
 
 }  // namespace artwork

@@ -1,5 +1,6 @@
 #include "app/artwork/scrapbookArtwork.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,49 @@ Paint arrowLeft(engine::Color colour) {
     };
 }
 
+// One step of the help, drawn: 1 a slot's reels dropping a sticker, 2 the
+// album's page filling, 3 the raffle ticket a full stage brings.
+void helpStep(engine::Group& g, double w, double h, int step) {
+    const double cy = h * 0.44;
+    if (step == 1) {
+        auto cabinet = engine::RoundedRect::create(&g, w * 0.3, cy, w * 0.3, h * 0.5, 10);
+        cabinet->setFill(engine::LinearGradient{rgb(200, 60, 90), rgb(110, 20, 50)});
+        cabinet->setStroke(kGold, 3);
+        for (int i = 0; i < 3; ++i) box(g, w * (0.21 + 0.09 * i), cy, w * 0.07, h * 0.26, kWhite);
+        for (int i = 0; i < 3; ++i) letter(g, "7", w * (0.21 + 0.09 * i), cy, h * 0.16, rgb(200, 40, 60));
+    } else if (step == 2) {
+        for (const double x : {0.2, 0.4}) {
+            auto page = engine::RoundedRect::create(&g, w * x, cy, w * 0.19, h * 0.52, 6);
+            page->setFill(rgb(245, 235, 215));
+            page->setStroke(rgb(150, 110, 60), 2);
+        }
+        for (int i = 0; i < 4; ++i) {
+            engine::Circle::create(&g, w * (0.16 + 0.08 * (i % 2) + (i / 2) * 0.2), cy + h * (i % 2 ? 0.1 : -0.1), h * 0.06)
+                ->setFill(i < 3 ? kGold : rgb(200, 190, 170));
+        }
+    } else {
+        auto ticket = engine::RoundedRect::create(&g, w * 0.3, cy, w * 0.34, h * 0.3, 8);
+        ticket->setFill(engine::LinearGradient{rgb(240, 90, 120), rgb(170, 30, 70)});
+        ticket->setStroke(kGold, 3);
+        letter(g, "#1042", w * 0.3, cy, h * 0.12, kWhite);
+    }
+    // The arrow to what the step gives.
+    polygon(g, {{w * 0.52, cy - h * 0.06}, {w * 0.62, cy - h * 0.06}, {w * 0.62, cy - h * 0.12}, {w * 0.72, cy},
+                {w * 0.62, cy + h * 0.12}, {w * 0.62, cy + h * 0.06}, {w * 0.52, cy + h * 0.06}})
+        ->setFill(kGold);
+    auto prize = engine::Circle::create(&g, w * 0.83, cy, h * 0.18);
+    prize->setFill(engine::RadialGradient{rgb(255, 235, 140), rgb(220, 150, 30)});
+    prize->setStroke(kWhite, 3);
+    letter(g, step == 3 ? "€" : "+", w * 0.83, cy, h * 0.2, rgb(120, 60, 10));
+}
+
+// The page number a help picture stands for: "infolayer_02_chips" is the
+// chips-only edition's second page.
+int pageOf(const std::string& name) {
+    const auto digits = name.find_first_of("0123456789");
+    return digits == std::string::npos ? 1 : std::stoi(name.substr(digits, 2));
+}
+
 // The help pages of a scrapbook event: page pictures with their caption.
 std::vector<Picture> helpPictures(engine::Color top, engine::Color bottom, const std::vector<std::string>& pages) {
     std::vector<Picture> pictures = {
@@ -31,9 +75,13 @@ std::vector<Picture> helpPictures(engine::Color top, engine::Color bottom, const
         {"btn_arrow_l", 24, 40, arrowLeft(kGold)},
         {"btn_close", 32, 32, wordedDisc(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
     };
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        pictures.push_back({pages[i], 380, 200,
-                            wordedOn(plate(kNight, kNight), "Seite " + std::to_string(i + 1), kWhite, 0.12)});
+    for (const std::string& name : pages) {
+        const int page = pageOf(name);
+        pictures.push_back({name, 380, 200, [page](engine::Group& g, double w, double h) {
+                                plate(kNight, kNight)(g, w, h);
+                                helpStep(g, w, h, std::min(page, 3));
+                                letter(g, "Seite " + std::to_string(page), w / 2, h * 0.88, h * 0.1, kWhite);
+                            }});
     }
     return pictures;
 }
