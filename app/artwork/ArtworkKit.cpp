@@ -124,6 +124,20 @@ Paint sparkleGlow(engine::Color colour) {
     };
 }
 
+Paint frameShadow(double inset) {
+    return [inset](engine::Group& g, double w, double h) {
+        // Rings from the edge inwards, each a little darker; they do not overlap.
+        constexpr int kRings = 8;
+        const double step = inset / kRings;
+        for (int i = 0; i < kRings; ++i) {
+            const double in = step * (i + 0.5);
+            auto ring = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2 * in, h - 2 * in, inset - in + 4);
+            ring->setFill(engine::Paint{});
+            ring->setStroke(engine::Color{0, 0, 0, 0.06 + 0.5 * (i + 1) / kRings}, step + 0.5);
+        }
+    };
+}
+
 Paint maskBox(double inset, double cornerShare) {
     return [=](engine::Group& g, double w, double h) {
         box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});

@@ -76,6 +76,11 @@ Paint wordedDisc(engine::Color top, engine::Color bottom, std::string text);
 // A soft glow with a four-pointed sparkle at its centre, for particles.
 Paint sparkleGlow(engine::Color colour);
 
+// The shadow laid around a slot's page: dark next to the inner box (inset
+// by `inset` pixels) and fading out towards the edges, the inner box clear
+// so the slot shows through it.
+Paint frameShadow(double inset);
+
 // A mask: black all over (hidden) with a white rounded box (shown) inset by
 // `inset` pixels, its corners a share of its height.
 Paint maskBox(double inset = 0, double cornerShare = 0.1);
