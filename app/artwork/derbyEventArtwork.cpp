@@ -190,13 +190,15 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"bg", 1280, 160, plate(rgb(90, 160, 70), rgb(40, 100, 40), 0.02)},
         {"ui/player_bg", 180, 60, plate(rgb(60, 40, 90), rgb(30, 20, 50), 0.3)},
         {"ui/lvlbar_fill", 90, 10, plate(rgb(120, 220, 90), rgb(40, 140, 30), 0.5)},
-        {"btn_achievements", 80, 60, wordedDisc(kGold, kDeepGold, "*")},
-        {"loka_de", 200, 30, wordedOn({}, "START", kCream, 0.8)},
-        {"loka_en", 200, 30, wordedOn({}, "START", kCream, 0.8)},
-        {"middle", 1200, 24, plate(kSand, rgb(180, 150, 90), 0.3)},
-        {"lights_full", 1200, 24, bulbs(0)},
-        {"lights_01", 1200, 24, bulbs(0)},
-        {"lights_02", 1200, 24, bulbs(1)},
+        {"btn_achievements", 72, 56, wordedDisc(kGold, kDeepGold, "*")},
+        // Lettering painted on the turf under the lanes, so it is faint.
+        {"loka_de", 200, 30, wordedOn({}, "START", rgb(255, 250, 230, 0.35), 0.8)},
+        {"loka_en", 200, 30, wordedOn({}, "START", rgb(255, 250, 230, 0.35), 0.8)},
+        // The floor stays inside the narrowest screen's width.
+        {"middle", 1100, 24, plate(kSand, rgb(180, 150, 90), 0.3)},
+        {"lights_full", 1100, 24, bulbs(0)},
+        {"lights_01", 1100, 24, bulbs(0)},
+        {"lights_02", 1100, 24, bulbs(1)},
         {"middle_display", 400, 36, plate(rgb(30, 30, 30), rgb(10, 10, 10), 0.3)},
         {"offer_de", 120, 70, wordedOn(button(kOrange, rgb(190, 80, 10)), "ANGEBOT", kWhite, 0.3)},
         {"offer_en", 120, 70, wordedOn(button(kOrange, rgb(190, 80, 10)), "OFFER", kWhite, 0.3)},
@@ -208,8 +210,12 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
     for (int i = 0; i < 4; ++i) {
         const auto& [colour, coat] = coats[i];
         game.push_back({std::string("horse-run-") + colour, 88, 264, strip(coat)});
-        game.push_back({std::string("player_") + colour, 120, 40, plate(coat, rgb(40, 40, 40), 0.4)});
-        game.push_back({"row_" + std::to_string(i + 1), 400, 14, plate(rgb(30, 110, 40), rgb(20, 70, 25), 0.5)});
+        // The lanes lie 10 units apart: a rider's tag is no higher than that.
+        game.push_back({std::string("player_") + colour, 72, 20, plate(coat, rgb(40, 40, 40), 0.5)});
+        // A hedge along the lane's lower edge; above it the turf shows.
+        game.push_back({"row_" + std::to_string(i + 1), 400, 14, [](engine::Group& g, double w, double h) {
+                            engine::RoundedRect::create(&g, w / 2, h - 3, w, 6, 3)->setFill(rgb(30, 110, 40));
+                        }});
     }
     ok &= drawAll(pack / "game", game);
     return ok;
