@@ -76,13 +76,13 @@ void GameWebViewScene::show(engine::ScenePhase phase, const nlohmann::json& para
     showRaceTrack();
 }
 
-// While a race runs, its track rides in the top bar's group over the slot.
+// While a race runs, its track lies over the slot, under the teaser bar:
+// a panel the bar opens over the slot (the journey's tasks) stays usable.
 void GameWebViewScene::showRaceTrack() {
     removeRaceTrack();
     if (!slotRaceManager.exists()) return;
-    // Over the slot in the top bar's group; without a built bar, in the scene.
-    const auto& topGroup = mainBar->getTopBarGroup();
-    raceTrack_ = slotRaceManager->createTrack(topGroup ? *topGroup : *view());
+    raceTrack_ = slotRaceManager->createTrack(*view());
+    if (teaserBar_) teaserBar_->content()->toFront();
     if (raceTrack_) raceTrack_->show();
     updateWebViewRect();
 }
