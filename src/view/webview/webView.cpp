@@ -81,8 +81,12 @@ void GameWebViewScene::show(engine::ScenePhase phase, const nlohmann::json& para
 void GameWebViewScene::showRaceTrack() {
     removeRaceTrack();
     if (!slotRaceManager.exists()) return;
-    raceTrack_ = slotRaceManager->createTrack(*view());
-    if (teaserBar_) teaserBar_->content()->toFront();
+    if (!raceLayer_ || raceLayer_->isRemoved()) {
+        raceLayer_ = kit::_newGrp();
+        const int bar = teaserBar_ ? view()->indexOf(*teaserBar_->content()) : -1;
+        view()->insert(bar < 0 ? engine::Group::kOnTop : static_cast<std::size_t>(bar), raceLayer_);
+    }
+    raceTrack_ = slotRaceManager->createTrack(*raceLayer_);
     if (raceTrack_) raceTrack_->show();
     updateWebViewRect();
 }
