@@ -4,6 +4,7 @@
 // own pictures.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "app/artwork/packAdditions.h"
 #include "app/artwork/packAdditionsKit.h"
@@ -138,7 +139,7 @@ std::vector<Picture> derby() {
     std::vector<Picture> list = {
         {p + "game_ui/vyk_game_shadow", 200, 200, frameShadow(24)},
         {p + "game_ui/vyk_reward_trophy", 24, 24, icon(rgb(255, 230, 130), kDeepGold, "T")},
-        {p + "track/vyk_avatarframe_blue_me", 36, 36, icon(rgb(120, 200, 255), rgb(20, 80, 200), "")},
+        {p + "track/vyk_avatarframe_blue_me", 64, 64, icon(rgb(120, 200, 255), rgb(20, 80, 200), "")},
     };
     const std::vector<std::pair<const char*, engine::Color>> colours = {
         {"blue", rgb(60, 140, 255)}, {"pink", rgb(255, 110, 190)}, {"purple", rgb(160, 90, 230)},
@@ -148,6 +149,7 @@ std::vector<Picture> derby() {
     }
     // The horse's rank badges.
     for (int n = 1; n <= 4; ++n) list.push_back({p + "track/vyk_" + std::to_string(n), 24, 24, placeBadge(n)});
+    for (auto& picture : derbyDisplayPictures()) list.push_back(std::move(picture));
     return list;
 }
 
