@@ -81,6 +81,12 @@ void fitWidth(engine::Text& text, double most) {
     if (text.width() > most && most > 0) text.setScale(most / text.width(), most / text.width());
 }
 
+Paint wordOnLeft(std::string text, engine::Color colour, double share) {
+    return [=](engine::Group& g, double w, double h) {
+        fitWidth(*letter(g, text, w * share / 2, h / 2, h * 0.5, colour), w * share * 0.95);
+    };
+}
+
 Paint wordedOn(Paint base, std::string text, engine::Color colour, double share) {
     return [=](engine::Group& g, double w, double h) {
         if (base) base(g, w, h);

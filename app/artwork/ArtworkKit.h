@@ -65,6 +65,10 @@ void fitWidth(engine::Text& text, double most);
 // its size a share of the height.
 Paint wordedOn(Paint base, std::string text, engine::Color colour, double share = 0.45);
 
+// A word mark whose right part is left clear: the word fills the left
+// `share` of the width (a logo's badge covers the rest).
+Paint wordOnLeft(std::string text, engine::Color colour, double share);
+
 // The ten corners of a five-pointed star around (cx, cy), its first point
 // upwards.
 std::vector<engine::Point> starPoints(double cx, double cy, double outer, double inner);

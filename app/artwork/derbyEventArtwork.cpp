@@ -1,6 +1,8 @@
 // The horse race's stand-in pictures. Sizes are in pixels, twice the units.
 #include "app/artwork/derbyEventArtwork.h"
 
+#include <utility>
+
 #include "app/artwork/ArtworkKit.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
@@ -49,6 +51,17 @@ Paint horseshoe() {
         box(g, w / 2, h - 10, w / 3, 20, rgb(0, 0, 0, 0));
     };
 }
+// A pile of chips: flat gold discs stacked and leaning on each other.
+Paint chipPile() {
+    return [](engine::Group& g, double w, double h) {
+        const double chipW = w * 0.5, chipH = h * 0.22;
+        for (const auto& [x, y] : {std::pair{0.3, 0.85}, {0.7, 0.85}, {0.3, 0.68}, {0.7, 0.68}, {0.5, 0.76}, {0.5, 0.58}, {0.5, 0.4}}) {
+            auto chip = engine::Ellipse::create(&g, w * x, h * y, chipW, chipH);
+            chip->setFill(engine::LinearGradient{kGold, kDeepGold});
+            chip->setStroke(rgb(120, 70, 10), 2);
+        }
+    };
+}
 Paint horse(engine::Color coat) {
     return [coat](engine::Group& g, double w, double h) {
         engine::RoundedRect::create(&g, w * 0.45, h * 0.6, w * 0.6, h * 0.35, 10)->setFill(coat);
@@ -86,9 +99,12 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"top_lights", 400, 120, rim()},
         {"top_lights1", 400, 120, bulbs(0)},
         {"top_lights2", 400, 120, bulbs(1)},
-        {"logo_en", 300, 80, wordedOn({}, "HORSE RACE", kCream, 0.5)},
-        {"logo_de", 300, 80, wordedOn({}, "PFERDERENNEN", kCream, 0.45)},
-        {"logo_horseshoe", 120, 120, horseshoe()},
+        // The word mark slides to 0.3 of its width left of the logo's centre,
+        // where the horseshoe sits over its right end: the word keeps clear of
+        // it, and the mark stays inside the plate "top" (200 wide).
+        {"logo_en", 240, 80, wordOnLeft("HORSE RACE", kCream, 0.6)},
+        {"logo_de", 240, 80, wordOnLeft("PFERDERENNEN", kCream, 0.6)},
+        {"logo_horseshoe", 80, 80, horseshoe()},
         {"logo_horse", 100, 80, horse(rgb(140, 80, 40))},
         {"coin_zk", 32, 32, wordedDisc(kGold, rgb(160, 110, 20), "")},
         {"flag", 60, 92, flag()},
@@ -171,8 +187,8 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"pin_red", 70, 90, wordedDisc(kRed, rgb(130, 20, 20), "")},
         {"pin_yellow", 70, 90, wordedDisc(kYellow, rgb(170, 130, 10), "")},
         {"checkmark", 28, 28, check},
-        {"chips_left", 90, 70, wordedDisc(kGold, kDeepGold, "")},
-        {"chips_right", 90, 70, wordedDisc(kGold, kDeepGold, "")},
+        {"chips_left", 90, 70, chipPile()},
+        {"chips_right", 90, 70, chipPile()},
     });
     const auto strip = [](engine::Color coat) {
         // Four frames of a running horse, one under the other.

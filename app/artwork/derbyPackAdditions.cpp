@@ -241,8 +241,9 @@ std::vector<Picture> derbyDisplayPictures() {
          }},
         {p + "game_ui/vyk_reward_chips", 24, 24, icon(kGold, kDeepGold, "$")},
         {p + "game_ui/vyk_reward_socket", 28, 28, avatarRing(rgb(200, 200, 210))},
-        {p + "logo/logo_de", 120, 40, headline("DERBY", rgb(240, 180, 60), kSaddle)},
-        {p + "logo/logo_en", 120, 40, headline("DERBY", rgb(240, 180, 60), kSaddle)},
+        // The horseshoe sits over the word mark's right end.
+        {p + "logo/logo_de", 120, 40, wordOnLeft("DERBY", rgb(255, 220, 120), 0.62)},
+        {p + "logo/logo_en", 120, 40, wordOnLeft("DERBY", rgb(255, 220, 120), 0.62)},
         {p + "logo/logo_horse", 30, 30, [](Group& g, double w, double h) { horse(g, 0, 0, w, h, kSaddle, 0); }},
         {p + "logo/logo_horseshoe", 40, 40, horseshoe},
         {p + "pistol/vyk_uibox", 240, 170, panel(rgb(40, 60, 45), kDeepTurf)},
