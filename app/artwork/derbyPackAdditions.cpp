@@ -186,11 +186,13 @@ std::vector<Picture> derbyResultPictures() {
              box(g, 4, h / 2, 4, h, rgb(110, 70, 40));
              polygon(g, {{6, 4}, {w - 2, 22}, {6, 40}})->setFill(rgb(220, 40, 40));
          }},
-        {p + "winlayer/rewards_bg", 220, 150, panel(rgb(60, 40, 20), rgb(30, 20, 10))},
+        // The summary's box: its four slots (70 and 44 apart) with room around them.
+        {p + "winlayer/rewards_bg", 240, 224, panel(rgb(60, 40, 20), rgb(30, 20, 10))},
         {p + "winlayer/chipamount_bg", 200, 44, gradientPlate(rgb(240, 180, 60), kSaddle, kWhite, 0.4)},
         {p + "winlayer/chip_amount_bg", 140, 22, gradientPlate(rgb(30, 20, 10), rgb(10, 5, 0), kGold, 0.5)},
-        {p + "winlayer/reward_empty", 60, 40, gradientPlate(rgb(50, 40, 30), rgb(25, 20, 15), rgb(120, 100, 80), 0.3)},
-        {p + "winlayer/reward_full", 60, 40, gradientPlate(rgb(250, 210, 90), rgb(200, 130, 20), kWhite, 0.3)},
+        // A slot holds its icon, name and amount one under the other.
+        {p + "winlayer/reward_empty", 80, 76, gradientPlate(rgb(50, 40, 30), rgb(25, 20, 15), rgb(120, 100, 80), 0.2)},
+        {p + "winlayer/reward_full", 80, 76, gradientPlate(rgb(120, 80, 30), rgb(70, 45, 15), kGold, 0.2)},
         {p + "winlayer/chips_reward", 24, 24, icon(kGold, kDeepGold, "$")},
         {p + "winlayer/horseshoe_reward", 24, 24, [](Group& g, double w, double h) { horseshoe(g, w, h); }},
         {p + "winlayer/dbcxmas19_reward", 24, 24, icon(rgb(230, 60, 60), rgb(140, 20, 20), "*")},
