@@ -19,6 +19,8 @@ struct PackAddition {
 
 std::vector<PackAddition> personalJackpotPackAdditions();
 std::vector<PackAddition> racePackAdditions();
+// The derby panel's own pictures, which the race additions put into the derby pack.
+std::vector<Picture> derbyDisplayPictures();
 std::vector<PackAddition> journeyPackAdditions();
 std::vector<PackAddition> featurePackAdditions();
 std::vector<PackAddition> pacmanPackAdditions();

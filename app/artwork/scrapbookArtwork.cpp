@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
@@ -115,6 +116,20 @@ bool drawCarnival(const std::filesystem::path& events) {
     return ok;
 }
 
+// The world cup's buddy around (x, y): a ball 26 across with dark patches,
+// two eyes and a mouth that turns from a frown (mood 1) to a grin (mood 4).
+void footballBuddy(engine::Group& g, double x, double y, int mood) {
+    auto ball = engine::Circle::create(&g, x, y, 13);
+    ball->setFill(engine::LinearGradient{kWhite, rgb(200, 200, 210)});
+    ball->setStroke(rgb(40, 40, 40), 1.5);
+    for (const auto& [dx, dy] : {std::pair{-8.0, -6.0}, {8.0, -6.0}, {0.0, 9.0}}) {
+        engine::Circle::create(&g, x + dx, y + dy, 3.2)->setFill(rgb(40, 40, 40));
+    }
+    for (const double dx : {-4.0, 4.0}) engine::Circle::create(&g, x + dx, y - 2, 1.8)->setFill(rgb(20, 60, 160));
+    const double bend = (mood - 2.5) * 1.6;
+    strokes(g, {{x - 5, y + 3}, {x, y + 3 + bend}, {x + 5, y + 3}}, rgb(170, 30, 30), 1.4);
+}
+
 bool drawWorldCup(const std::filesystem::path& events) {
     const auto cup = events / "wm2018";
     bool ok = drawAll(cup / "mainbar", {
@@ -127,15 +142,12 @@ bool drawWorldCup(const std::filesystem::path& events) {
         {"icon_danger", 20, 20, wordedDisc(rgb(240, 60, 40), rgb(150, 20, 10), "!")},
         {"sprites/stage0", 56, 34, worded(rgb(90, 90, 90), rgb(40, 40, 40), "KO", 0.5)},
     });
-    // Moods 1 to 4: a sheet of eight frames of 56 x 34, the buddy bobbing.
+    // Moods 1 to 4: a sheet of eight frames of 56 x 34, the buddy bobbing:
+    // a football with a face, its smile growing with its mood.
     for (int mood = 1; mood <= 4; ++mood) {
-        const engine::Color colour = rgb(250, 220 - mood * 35, 70);
         ok &= drawAll(cup / "mainbar" / "sprites",
-                      {{"stage" + std::to_string(mood), 448, 34, [mood, colour](engine::Group& g, double, double) {
-                            for (int i = 0; i < 8; ++i) {
-                                box(g, i * 56 + 28, 17 - (i % 4), 44, 26, colour);
-                                letter(g, std::to_string(mood), i * 56 + 28, 17 - (i % 4), 18, kWhite);
-                            }
+                      {{"stage" + std::to_string(mood), 448, 34, [mood](engine::Group& g, double, double) {
+                            for (int i = 0; i < 8; ++i) footballBuddy(g, i * 56 + 28, 17 - (i % 4) * 0.7, mood);
                         }}});
     }
     for (int id = 1; id <= 6; ++id) {

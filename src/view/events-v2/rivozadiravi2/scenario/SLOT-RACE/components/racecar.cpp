@@ -17,7 +17,8 @@ constexpr int kLaps = 5;
 constexpr double kAvatarSize = 66;
 constexpr double kOwnPlateRaise = 2.5;
 constexpr double kPlaceBadgeX = 14, kPlaceBadgeY = -14;
-constexpr double kLapBadgeX = -14, kLapBadgeY = 14;
+// Under the car, so cars on the track's outer edge keep their badge on the panel.
+constexpr double kLapBadgeX = 0, kLapBadgeY = 15;
 
 }  // namespace
 
