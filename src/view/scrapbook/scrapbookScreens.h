@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "src/view/scrapbook/scrapbookPanel.h"
 
 namespace engine::platform {
@@ -12,6 +14,10 @@ class OverlayRegistry;
 namespace kit {
 class RemoteSourceImage;
 }
+
+// A count or ticket number of the scrapbook's pages as shown: a number of at
+// most 15 digits and no sign, or a text that fits a row; empty otherwise.
+std::string scrapbookNumberText(const nlohmann::json& value);
 
 // The collection overlay of one scrapbook edition: its stages and groups
 // with their parts, or with {openWinnerView: true} the winners page.
