@@ -199,7 +199,9 @@ struct ScriptRunner::State {
         ongoing = [this, &s, now](double t) {
             const bool moving = lobbyFramesMoving();
             if (moving && t - now < kRestLimitMs) return;
-            if (moving) engine::log::warn(fmt::format("script step {}: the lobby's bars still slide after {} ms", s.index, kRestLimitMs));
+            if (moving)
+                engine::log::warn(fmt::format("script step {}: the lobby's bars still slide after {} ms", s.index,
+                                              kRestLimitMs));
             look(s, {{"restedMs", static_cast<std::int64_t>(t - now)}});
         };
     }

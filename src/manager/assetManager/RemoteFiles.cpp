@@ -43,25 +43,30 @@ engine::Global<LineHolder> lines;
 
 void pump(const std::shared_ptr<Line>& line);
 
-// A running fetch's place in the line, given back after the fetch's callback
-// has run, or when the fetch lets go of its callbacks without calling one
-// (it ended quietly); the next fetch waiting starts then.
+// A running fetch's place in the line. Given back after the fetch's callback
+// has run, and the next fetch waiting starts then. A fetch that lets go of
+// its callbacks without calling one (an address it cannot ask for, an app
+// reset dropping its request) gives the place back quietly: it may be in the
+// middle of the network layer's own clean-up, which must not start a request.
 class Place {
 public:
     explicit Place(std::weak_ptr<Line> line) : line_(std::move(line)) {}
     Place(const Place&) = delete;
     Place& operator=(const Place&) = delete;
-    ~Place() { release(); }
+    ~Place() { (void)giveBack(); }
 
     void release() {
-        auto line = line_.lock();
-        line_.reset();
-        if (!line) return;
-        --line->running;
-        pump(line);
+        if (auto line = giveBack()) pump(line);
     }
 
 private:
+    std::shared_ptr<Line> giveBack() {
+        auto line = line_.lock();
+        line_.reset();
+        if (line) --line->running;
+        return line;
+    }
+
     std::weak_ptr<Line> line_;
 };
 
