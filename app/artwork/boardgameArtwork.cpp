@@ -76,7 +76,7 @@ bool drawBoardgameContent(const std::filesystem::path& contentFolder) {
                             {"btn_buy", 36, 24, plate(rgb(220, 40, 40), rgb(140, 10, 10))},
                             {"btn_info", 28, 28, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
                             {"btn_event", 100, 34, plate(rgb(250, 170, 40), rgb(200, 100, 10))},
-                            {"event_flag/event_flag", 60, 90, flag}}) &&
+                            {"event_flag/event_flag", 30, 44, flag}}) &&
            drawAll(contentFolder / "events" / "board-game", {{"lobbyteaser", 109, 200, panel}});
 }
 

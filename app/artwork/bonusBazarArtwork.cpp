@@ -115,7 +115,7 @@ bool drawBonusBazarContent(const std::filesystem::path& contentFolder) {
                                      {"quest_bg_icon", 26, 26, wordedDisc(kGold, kDeepGold, "")},
                                      {"bg_item_icon", 44, 40, heart},
                                      {"event_btn", 110, 34, gradientPlate(kGreen, kDeepGreen, kWhite, 0.4)},
-                                     {"event_flag/event_flag", 60, 90, stall}});
+                                     {"event_flag/event_flag", 30, 44, stall}});
     return ok;
 }
 

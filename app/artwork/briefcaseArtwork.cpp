@@ -327,7 +327,7 @@ bool drawBriefcaseContent(const std::filesystem::path& contentFolder) {
                     {"arrow", 40, 40, arrow},
                     {"bg_door_closed", 90, 110, door(false)},
                     {"bg_door_open", 90, 110, door(true)},
-                    {"event_flag/event_flag", 60, 90, flag}}) &&
+                    {"event_flag/event_flag", 30, 44, flag}}) &&
            drawAll(event / "notification",
                    {{"notification_fettebeute", 400, 60, bannerPlate(rgb(80, 30, 90), kNight)}});
 }

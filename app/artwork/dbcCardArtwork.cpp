@@ -74,7 +74,7 @@ bool drawCalendarCardContent(const std::filesystem::path& contentFolder) {
     const auto halloween = events / "halloween19" / "ingame";
     ok &= drawCardFolder(halloween, rgb(240, 140, 40), rgb(90, 30, 90), "Halloween");
     ok &= drawAll(halloween, {{"event_display_booster_bg", 150, 60, plate(rgb(40, 20, 50), rgb(20, 5, 30))},
-                              {"event_flag/event_flag", 60, 50, plate(rgb(240, 140, 40), rgb(90, 30, 90), "H")}});
+                              {"event_flag/event_flag", 30, 44, plate(rgb(240, 140, 40), rgb(90, 30, 90), "H")}});
     const engine::Color pumpkin = rgb(240, 140, 40), dusk = rgb(90, 30, 90);
     ok &= drawAll(events / "halloween19" / "infolayer",
                   {{"infolayer_bg", 580, 330, bannerPlate(pumpkin, dusk)},

@@ -225,7 +225,7 @@ bool drawDondWinterContent(const std::filesystem::path& contentFolder) {
                     {"arrow", 40, 40, arrow},
                     {"bg_door_closed", 90, 110, door(false)},
                     {"bg_door_open", 90, 110, door(true)},
-                    {"event_flag/event_flag", 60, 90, flag}}) &&
+                    {"event_flag/event_flag", 30, 44, flag}}) &&
            drawAll(event, {{"lobbyteaser", 109, 200, wordedOn(frosted, "Winter", kWhite, 0.2)}});
 }
 

@@ -57,7 +57,7 @@ bool drawSpinRewardsContent(const std::filesystem::path& contentFolder) {
         {"bar_mask", 100, 16, solid(kWhite)},
         {"timer_bg", 100, 44, panel("")},
         {"min_bet_bg", 100, 50, panel("")},
-        {"event_flag/event_flag", 60, 90, panel("SR")},
+        {"event_flag/event_flag", 30, 44, panel("SR")},
     });
     ok &= drawAll(base / "notification", {
         {"notification_background", 460, 58, panel("", kNight)},

@@ -38,7 +38,7 @@ bool drawTreasurePathContent(const std::filesystem::path& contentFolder) {
                             {"bar_bg_top", 100, 26, fill(engine::Color{0, 0, 0, 0})},
                             {"chest", 70, 56, fill(kDeepGold)},
                             {"arrow", 30, 40, fill(kGold)},
-                            {"event_flag/event_flag", 60, 90, labelled("TP", 16)}});
+                            {"event_flag/event_flag", 30, 44, labelled("TP", 16)}});
 }
 
 }  // namespace artwork

@@ -53,8 +53,7 @@ void GameViewTeaserPJPLeaderboard::showPanel() {
     if (!content()) return setRemoteImageLoadFailed(true);
     panel_ = pjpleaderboard::GameView::create(tweenGroup());
     content()->insert(panel_->view());
-    if (bg()) bg()->removeSelf();
-    setBg(nullptr);
+    removeBackground();
     setRemoteImageLoadFailed(false);
 }
 
