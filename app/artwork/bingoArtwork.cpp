@@ -33,7 +33,7 @@ bool drawBingoContent(const std::filesystem::path& contentFolder) {
         {"bg", 136, 300, gradientPlate(violet, night, kGold, 0.08)},
         {"logo/logo", 100, 40, wordedOn(gradientPlate(violet, night, kGold, 0.3), "Bingo", kWhite, 0.5)},
         {"bar_fill", 96, 14, gradientPlate(kGold, kDeepGold, kGold, 0.5)},
-        {"bar_mask", 96, 14, white},
+        {"bar_mask", 192, 28, white},
         {"bg_count", 110, 56, gradientPlate(rgb(50, 25, 70), rgb(25, 10, 40), kGold, 0.2)},
         {"icon_bg_count", 22, 22, ball(rgb(230, 60, 70))},
         {"btn_info", 26, 26, wordedOn(gradientPlate(blue, rgb(20, 60, 140), kWhite, 0.5), "i", kWhite, 0.6)},

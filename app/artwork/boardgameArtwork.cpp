@@ -68,7 +68,7 @@ bool drawBoardgameContent(const std::filesystem::path& contentFolder) {
                             {"logo/logo", 100, 60, plate(rgb(250, 200, 60), rgb(200, 120, 20), "Treasure Hunt")},
                             {"bg_count", 104, 56, plate(rgb(30, 60, 30), rgb(15, 35, 15))},
                             {"bar_fill", 96, 14, fill},
-                            {"bar_mask", 96, 14, solid},
+                            {"bar_mask", 192, 28, solid},
                             {"icon_bg_count", 26, 26, diceIcon},
                             {"icon_dicecup", 80, 80, cup},
                             {"icon_dice", 60, 40, dice},

@@ -316,7 +316,7 @@ bool drawBriefcaseContent(const std::filesystem::path& contentFolder) {
                     {"bg_count", 104, 56, plate(rgb(50, 25, 70), rgb(25, 10, 40))},
                     {"info_btn", 28, 28, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
                     {"bar_fill", 96, 14, fill},
-                    {"bar_mask", 96, 14, solid},
+                    {"bar_mask", 192, 28, solid},
                     {"bg_mask", 120, 120, solid},
                     {"bg_amount", 50, 24, plate(rgb(30, 15, 45), rgb(10, 5, 20))},
                     {"icon_bg_count", 26, 26, suitcase},

@@ -40,7 +40,7 @@ bool drawCardFolder(const std::filesystem::path& folder, engine::Color top, engi
     return drawAll(folder,
                    {{"bg", 136, 320, gradientPlate(top, bottom, kGold, 0.04)},
                     {"logo/logo", 100, 44, plate(rgb(250, 170, 210), rgb(200, 70, 140), name)},
-                    {"quest_bg", 124, 40, plate(rgb(30, 80, 35), rgb(15, 50, 20))},
+                    {"quest_bg", 106, 40, plate(rgb(30, 80, 35), rgb(15, 50, 20))},
                     {"info_btn", 26, 26, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
                     {"star_amount_bg", 110, 34, plate(rgb(30, 60, 30), rgb(10, 30, 10))},
                     {"star_ico", 28, 28, star},

@@ -4,6 +4,7 @@
 #include "app/artwork/revarevsTreasureIngameArtwork.h"
 
 #include "app/artwork/ArtworkKit.h"
+#include "engine/display/Shapes.h"
 
 namespace artwork {
 namespace {
@@ -27,12 +28,20 @@ void fill(engine::Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 220, 90), kDeepGold});
 }
 
+// The panel with the groove the task bar fills: the card puts the bar 35
+// below its centre, which is 79 across and 185 down in the panel.
+void panelWithGroove(engine::Group& g, double w, double h) {
+    gradientPlate(kPurple, kDeepPurple, kGold, 0.06)(g, w, h);
+    auto groove = engine::RoundedRect::create(&g, 79, 185, 100, 18, 9);
+    groove->setFillColor(15 / 255.0, 5 / 255.0, 30 / 255.0, 1);
+    groove->setStroke(kGold, 1);
+}
+
 }  // namespace
 
 bool drawRevarevsTreasureIngameContent(const std::filesystem::path& contentFolder) {
-    const auto panel = gradientPlate(kPurple, kDeepPurple, kGold, 0.06);
     return drawAll(contentFolder / "events" / "revarevs-treasure" / "ingame",
-                   {{"bg", 136, 300, panel},
+                   {{"bg", 136, 300, panelWithGroove},
                     {"logo/logo_de", 110, 56, wordedOn(gradientPlate(kGold, kDeepGold, kWhite), "Schatz", kPurple)},
                     {"logo/logo_en", 110, 56, wordedOn(gradientPlate(kGold, kDeepGold, kWhite), "Treasure", kPurple)},
                     {"bar_fill", 96, 14, fill},
