@@ -66,7 +66,8 @@ bool drawBoardgameContent(const std::filesystem::path& contentFolder) {
     const auto ingame = contentFolder / "events" / "treasurehunt" / "ingame";
     return drawAll(ingame, {{"bg", 136, 300, panel},
                             {"logo/logo", 100, 60, plate(rgb(250, 200, 60), rgb(200, 120, 20), "Treasure Hunt")},
-                            {"bg_count", 104, 56, plate(rgb(30, 60, 30), rgb(15, 35, 15))},
+                            // The card lays its bar 14 below the box's centre.
+                            {"bg_count", 104, 56, withGroove(plate(rgb(30, 60, 30), rgb(15, 35, 15)), 52, 42, 96, 14)},
                             {"bar_fill", 96, 14, fill},
                             {"bar_mask", 192, 28, solid},
                             {"icon_bg_count", 26, 26, diceIcon},

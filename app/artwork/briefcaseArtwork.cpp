@@ -313,7 +313,8 @@ bool drawBriefcaseContent(const std::filesystem::path& contentFolder) {
     return drawAll(event / "ingame",
                    {{"bg", 136, 300, card},
                     {"logo/logo", 100, 60, plate(kLilac, rgb(120, 40, 150), "Deal")},
-                    {"bg_count", 104, 56, plate(rgb(50, 25, 70), rgb(25, 10, 40))},
+                    // The card lays its bar 8 below the plate's centre.
+                    {"bg_count", 104, 56, withGroove(plate(rgb(50, 25, 70), rgb(25, 10, 40)), 52, 36, 96, 14)},
                     {"info_btn", 28, 28, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
                     {"bar_fill", 96, 14, fill},
                     {"bar_mask", 192, 28, solid},

@@ -211,7 +211,8 @@ bool drawDondWinterContent(const std::filesystem::path& contentFolder) {
     return drawAll(event / "ingame",
                    {{"bg", 136, 300, frosted},
                     {"logo/logo", 100, 60, plate(kIce, rgb(60, 110, 190), "Winter")},
-                    {"bg_count", 104, 56, plate(rgb(40, 80, 150), kNight)},
+                    // The card lays its bar 8 below the plate's centre.
+                    {"bg_count", 104, 56, withGroove(plate(rgb(40, 80, 150), kNight), 52, 36, 96, 14)},
                     {"info_btn", 28, 28, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
                     {"bar_fill", 96, 14, fill},
                     {"bar_mask", 192, 28, solid},
