@@ -69,7 +69,7 @@ bool drawGoldenHourContent(const std::filesystem::path& contentFolder) {
                    {"slots_img", 200, 110, slots}});
     ok &= drawAll(events / "ingame",
                   {{"bg", 136, 300, gradientPlate(kBrown, kNight, kGold, 0.06)},
-                   {"quest_bg", 120, 130, gradientPlate(rgb(70, 30, 10), kNight, kAmber, 0.08)},
+                   {"quest_bg", 106, 130, gradientPlate(rgb(70, 30, 10), kNight, kAmber, 0.08)},
                    {"quest_bar_bg", 20, 90, gradientPlate(rgb(40, 20, 10), kNight, kGold, 0.4)},
                    {"quest_bar_fill", 14, 84, fill},
                    // The fill's mask is drawn at twice the units, like every mask.
