@@ -2,6 +2,7 @@
 // in: the classic icon's slot is about 104 across, its lock badge 60.
 #include "app/artwork/lobbyArtwork.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -316,7 +317,9 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
         ok &= draw(folder / picture.path, picture.width, picture.height, [&](Group& g) {
             const double w = picture.width, h = picture.height;
             plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16)(g, w, h);
-            fitWidth(*letter(g, picture.label, w / 2, h / 2, h * 0.12, kWhite), w * 0.9);
+            // A small picture (a flag, a button) carries its word large enough to read.
+            const double size = w <= 40 ? std::min(w * 0.45, h * 0.4) : h * 0.12;
+            fitWidth(*letter(g, picture.label, w / 2, h / 2, size, kWhite), w * 0.9);
         });
     }
     ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront}});

@@ -23,7 +23,7 @@ Paint panel(const std::string& label, Color fill = kPurple) {
         auto r = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, std::min(w, h) / 5);
         r->setFillColor(fill.r, fill.g, fill.b, fill.a);
         r->setStroke(kGold, 2);
-        if (!label.empty()) fitWidth(*letter(g, label, w / 2, h / 2, std::min(h * 0.4, w * 0.18), kWhite), w * 0.85);
+        if (!label.empty()) fitWidth(*letter(g, label, w / 2, h / 2, std::min(h * 0.4, std::max(w * 0.18, 12.0)), kWhite), w * 0.85);
     };
 }
 
