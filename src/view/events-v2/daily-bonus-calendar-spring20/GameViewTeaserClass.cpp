@@ -35,6 +35,7 @@ constexpr double kTaskY = -52;
 constexpr double kCurrencyY = 14;
 constexpr double kCookiesY = 74;
 constexpr double kCalendarY = 124;
+constexpr double kBoosterRoom = 14;
 
 std::string wholeNumber(double value) { return std::to_string(engine::json::wholeNumber(std::floor(value), 0, engine::json::range::kSignedAmount)); }
 
@@ -231,7 +232,9 @@ void GameViewTeaserCalendar::buildCurrency(BulkImageList& list, engine::Group& p
 void GameViewTeaserCalendar::buildFirstCurrency(BulkImageList& list, engine::Group& parent) {
     const auto* calendar = runningCalendar();
     auto currency = kit::_newGrp(&parent);
-    currency->setY(kCurrencyY);
+    // Lower than the other look's plate: the booster block above it keeps
+    // clear of the task box.
+    currency->setY(kCurrencyY + kBoosterRoom);
     currency->setName("gameview.dbc.currency");
     starIcon_ = placePicture(list, "star_ico", *currency);
     const auto plate = placePicture(list, "star_amount_bg", *currency);
@@ -264,10 +267,13 @@ void GameViewTeaserCalendar::buildBoosterBlock(BulkImageList& list, engine::Grou
     const auto plate = placePicture(list, "event_display_booster_bg", *boosterBlock_);
     plate->setScale(0.6, 0.6);
     boosterBlock_->setY(plateY - 34);
+    // The plate's drawn width less a margin.
+    const double textWidth = plate->contentBounds().width() - 8;
     label_ = kit::Utils::createTextOption(boosterBlock_.get(), {.text = "1h Elixir Booster!", .size = 10,
-                                                                .font = FNT->bold(), .color = "00ff00", .y = -6});
-    countdown_ = kit::Utils::createTextOption(boosterBlock_.get(),
-                                              {.size = 12, .font = FNT->bold(), .color = "00ff00", .y = 7});
+                                                                .font = FNT->bold(), .color = "00ff00", .y = -6,
+                                                                .maxWidth = textWidth});
+    countdown_ = kit::Utils::createTextOption(boosterBlock_.get(), {.size = 12, .font = FNT->bold(), .color = "00ff00",
+                                                                    .y = 7, .maxWidth = textWidth});
     timerBack_ = strip;
     showBoosterBlock();
 }
