@@ -153,8 +153,8 @@ void GameViewTeaserCalendar::onAssetsComplete(BulkImageList& list) {
     placePicture(list, "info_btn", *helpFace);
     help_ = button(*content, helpFace, opener(look_.source, "helpcalendar"));
     help_->setName("gameview.dbc.help");
-    // On the logo's top right corner, inside the bar and clear of the top bar.
-    help_->setPosition(logoPicture->width() / 2 - 6, kLogoY - logoPicture->height() / 2 + 12);
+    // On the logo's top right corner, clear of the top bar.
+    help_->setPosition(logoPicture->width() / 2 + helpFace->width() / 2 - 8, kLogoY - logoPicture->height() / 2 + 12);
 
     auto task = kit::_newGrp(content);
     task->setY(kTaskY);
@@ -213,19 +213,22 @@ void GameViewTeaserCalendar::buildCurrency(BulkImageList& list, engine::Group& p
                                                        .size = look_.countSize,
                                                        .font = font(calendar), .color = "ffffff", .x = 16,
                                                        .maxWidth = counter->width() - 76});
-    // The booster's name over its countdown, which sits on the timer's plate:
-    // side by side they are wider than the bar.
-    label_ = kit::Utils::createTextOption(face.get(), {.text = text(calendar, "booster_desc"),
-                                                       .size = look_.labelSize, .font = smallFont(), .color = "ffffff",
-                                                       .y = timerBack_->y() - timerBack_->height() / 2 - 6,
-                                                       .maxWidth = counter->width() - 6});
-    countdown_ = kit::Utils::createTextOption(face.get(), {.text = "-", .size = look_.countdownSize,
-                                                           .font = smallFont(), .color = "ffe400",
-                                                           .y = timerBack_->y(),
-                                                           .maxWidth = timerBack_->width() - 6});
     currencyButton_ = button(parent, face, opener(look_.source, "jokertoelixir", {{"day", 1}}));
     currencyButton_->setY(kCurrencyY);
     currencyButton_->setName("gameview.dbc.currency");
+    // The booster's name over its countdown, which sits on the timer's plate
+    // (side by side they are wider than the bar); words over the button,
+    // not part of what it is tapped on.
+    auto words = kit::_newGrp(&parent);
+    words->setY(kCurrencyY);
+    label_ = kit::Utils::createTextOption(words.get(), {.text = text(calendar, "booster_desc"),
+                                                        .size = look_.labelSize, .font = smallFont(), .color = "ffffff",
+                                                        .y = timerBack_->y() - timerBack_->height() / 2 - 6,
+                                                        .maxWidth = counter->width() - 6});
+    countdown_ = kit::Utils::createTextOption(words.get(), {.text = "-", .size = look_.countdownSize,
+                                                            .font = smallFont(), .color = "ffe400",
+                                                            .y = timerBack_->y(),
+                                                            .maxWidth = timerBack_->width() - 6});
 }
 
 // The icon over the count plate; the booster block over the icon.
