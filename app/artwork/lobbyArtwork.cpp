@@ -225,7 +225,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/jackpot-journey/ingame/event_flag/event_flag.png", 30, 44, "JJ"},
     {"games-live/glimmer-tower/thumbnail.png", 128, 128, "Glimmer Tower"},
     // the level goal beside the slot
-    {"events/level-vezevid-x10/ingame/bg.png", 136, 300, ""},
     {"events/level-vezevid-x10/ingame/logo/logo.png", 100, 44, "Level Goal"},
     {"events/level-vezevid-x10/ingame/bg_count.png", 100, 36, ""},
     {"events/level-vezevid-x10/ingame/btn_info.png", 30, 30, "i"},
@@ -317,12 +316,18 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
         ok &= draw(folder / picture.path, picture.width, picture.height, [&](Group& g) {
             const double w = picture.width, h = picture.height;
             plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16)(g, w, h);
-            // A small picture (a flag, a button) carries its word large enough to read.
-            const double size = w <= 40 ? std::min(w * 0.45, h * 0.4) : h * 0.12;
+            // A small picture (a flag, a button) and the side cards' short
+            // plates carry their word large enough to read.
+            const bool small = w <= 40 || (h <= 60 && picture.path.find("/ingame/") != std::string::npos);
+            const double size = small ? std::min(w * 0.45, h * 0.4) : h * 0.12;
             fitWidth(*letter(g, picture.label, w / 2, h / 2, size, kWhite), w * 0.9);
         });
     }
     ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront}});
+    // The level goal's card with the groove its bar fills: the card lays the
+    // bar 100 below its centre, which is 81 across and 250 down in the picture.
+    ok &= drawAll(folder / "events" / "level-vezevid-x10" / "ingame",
+                  {{"bg", 136, 300, withGroove(plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16), 81, 250, 100, 16)}});
     // The players' pictures the scenarios name lie beside app_production,
     // at the server's "/avatars/" path.
     for (int n = 1; n <= 14; ++n) {
