@@ -152,4 +152,13 @@ Paint maskBox(double inset, double cornerShare) {
     };
 }
 
+Paint withGroove(Paint base, double x, double y, double w, double h) {
+    return [=](engine::Group& g, double pw, double ph) {
+        base(g, pw, ph);
+        auto groove = engine::RoundedRect::create(&g, x, y, w + 2, h + 2, (h + 2) / 2);
+        groove->setFillColor(10 / 255.0, 5 / 255.0, 20 / 255.0, 0.85);
+        groove->setStroke(kGold, 1);
+    };
+}
+
 }  // namespace artwork

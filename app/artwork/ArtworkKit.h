@@ -89,4 +89,8 @@ Paint frameShadow(double inset);
 // `inset` pixels, its corners a share of its height.
 Paint maskBox(double inset = 0, double cornerShare = 0.1);
 
+// base with the dark groove a progress bar of w x h fills, centred at
+// (x, y) of the picture: the bar's empty part reads as empty, not as gone.
+Paint withGroove(Paint base, double x, double y, double w, double h);
+
 }  // namespace artwork

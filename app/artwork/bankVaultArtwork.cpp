@@ -57,7 +57,7 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
                    {"cta_btn", 110, 34, gradientPlate(rgb(120, 210, 70), rgb(40, 120, 20), kWhite)},
                    {"item_icon", 30, 30, wordedDisc(kGold, kDeepGold, "")}});
     ok &= drawAll(events / "bank-vault" / "ingame" / "event_flag",
-                  {{"event_flag", 60, 90, wordedOn(gradientPlate(amber, brown, kGold), "BV", kWhite, 0.3)}});
+                  {{"event_flag", 30, 44, wordedOn(gradientPlate(amber, brown, kGold), "BV", kWhite, 0.3)}});
     ok &= drawAll(events / "bankvault-help" / "infolayer",
                   {{"bg", 568, 320, wordedOn(gradientPlate(amber, brown, kGold, 0.05), "How the vault works", kWhite, 0.1)}});
     ok &= drawAll(events / "bankvault-lobby",

@@ -40,8 +40,8 @@ void rowMask(engine::Group& g, double w, double h) {
 
 bool drawBarTeasersArtwork(const std::filesystem::path& res, const std::filesystem::path& masks) {
     return drawAll(res, {{"common-v2/bg_loading", 90, 90, spinnerPlate},
-                         {"common-v2/bg_event_flag_loading", 60, 90, spinnerPlate},
-                         {"common-v2/frame_event_flag", 64, 94, flagFrame},
+                         {"common-v2/bg_event_flag_loading", 60, 88, spinnerPlate},
+                         {"common-v2/frame_event_flag", 60, 88, flagFrame},
                          {"common/ico_check", 48, 48, check},
                          {"common/ticket", 120, 70, ticket},
                          {"common/fill_sparkle3blue", 40, 40, sparkleGlow(rgb(90, 170, 255))}}) &&

@@ -182,14 +182,14 @@ bool drawBigWinnerContent(const std::filesystem::path& contentFolder) {
                             {"logo/logo", 100, 60, wordedOn({}, "Biggest Winner", kGold, 0.17)},
                             {"logo/logo_de", 100, 60, wordedOn({}, "Größter Gewinner", kGold, 0.15)},
                             {"logo/logo_en", 100, 60, wordedOn({}, "Biggest Winner", kGold, 0.17)},
-                            {"bg_count", 120, 40, gradientPlate(rgb(20, 10, 40), kNight, kGold, 0.3)},
+                            {"bg_count", 106, 40, gradientPlate(rgb(20, 10, 40), kNight, kGold, 0.3)},
                             {"btn_event", 100, 34, gradientPlate(rgb(90, 200, 60), rgb(30, 120, 20), kWhite, 0.4)},
                             {"btn_info", 28, 28, wordedDisc(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
                             {"blitz", 136, 300, bolt},
                             {"timer-bg", 44, 44, dotOf(rgb(30, 20, 50))},
                             {"timer-icon", 22, 22, ringFrame},
                             {"display", 120, 54, gradientPlate(rgb(10, 10, 30), kNight, rgb(45, 200, 223), 0.3)},
-                            {"event_flag/event_flag", 60, 90,
+                            {"event_flag/event_flag", 30, 44,
                              wordedOn(gradientPlate(kPurple, kNight, kGold, 0.1), "BW", kGold, 0.3)}});
 }
 

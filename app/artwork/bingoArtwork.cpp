@@ -33,14 +33,14 @@ bool drawBingoContent(const std::filesystem::path& contentFolder) {
         {"bg", 136, 300, gradientPlate(violet, night, kGold, 0.08)},
         {"logo/logo", 100, 40, wordedOn(gradientPlate(violet, night, kGold, 0.3), "Bingo", kWhite, 0.5)},
         {"bar_fill", 96, 14, gradientPlate(kGold, kDeepGold, kGold, 0.5)},
-        {"bar_mask", 96, 14, white},
+        {"bar_mask", 192, 28, white},
         {"bg_count", 110, 56, gradientPlate(rgb(50, 25, 70), rgb(25, 10, 40), kGold, 0.2)},
         {"icon_bg_count", 22, 22, ball(rgb(230, 60, 70))},
         {"btn_info", 26, 26, wordedOn(gradientPlate(blue, rgb(20, 60, 140), kWhite, 0.5), "i", kWhite, 0.6)},
         {"illu_tank", 110, 110, gradientPlate(rgb(160, 200, 255, 0.5), rgb(90, 110, 200, 0.6), kGold, 0.5)},
         {"illu_tank_glow", 120, 120, gradientPlate(rgb(255, 240, 160, 0.35), rgb(255, 200, 60, 0.2), rgb(255, 240, 160, 0.6), 0.5)},
         {"bg_amount", 56, 24, gradientPlate(rgb(30, 15, 45), rgb(10, 5, 20), kGold, 0.4)},
-        {"event_flag/event_flag", 60, 90, wordedOn(gradientPlate(violet, night, kGold, 0.2), "B", kWhite, 0.4)},
+        {"event_flag/event_flag", 30, 44, wordedOn(gradientPlate(violet, night, kGold, 0.2), "B", kWhite, 0.4)},
     };
     const engine::Color colours[] = {rgb(230, 60, 70), rgb(250, 180, 40), rgb(70, 190, 90), blue, rgb(190, 80, 220)};
     for (int c = 1; c <= 5; ++c) ingame.push_back({"tank_ball_" + std::to_string(c), 16, 16, ball(colours[c - 1])});

@@ -66,9 +66,10 @@ bool drawBoardgameContent(const std::filesystem::path& contentFolder) {
     const auto ingame = contentFolder / "events" / "treasurehunt" / "ingame";
     return drawAll(ingame, {{"bg", 136, 300, panel},
                             {"logo/logo", 100, 60, plate(rgb(250, 200, 60), rgb(200, 120, 20), "Treasure Hunt")},
-                            {"bg_count", 104, 56, plate(rgb(30, 60, 30), rgb(15, 35, 15))},
+                            // The card lays its bar 14 below the box's centre.
+                            {"bg_count", 104, 56, withGroove(plate(rgb(30, 60, 30), rgb(15, 35, 15)), 52, 42, 96, 14)},
                             {"bar_fill", 96, 14, fill},
-                            {"bar_mask", 96, 14, solid},
+                            {"bar_mask", 192, 28, solid},
                             {"icon_bg_count", 26, 26, diceIcon},
                             {"icon_dicecup", 80, 80, cup},
                             {"icon_dice", 60, 40, dice},
@@ -76,7 +77,7 @@ bool drawBoardgameContent(const std::filesystem::path& contentFolder) {
                             {"btn_buy", 36, 24, plate(rgb(220, 40, 40), rgb(140, 10, 10))},
                             {"btn_info", 28, 28, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
                             {"btn_event", 100, 34, plate(rgb(250, 170, 40), rgb(200, 100, 10))},
-                            {"event_flag/event_flag", 60, 90, flag}}) &&
+                            {"event_flag/event_flag", 30, 44, flag}}) &&
            drawAll(contentFolder / "events" / "board-game", {{"lobbyteaser", 109, 200, panel}});
 }
 

@@ -106,16 +106,16 @@ bool drawBonusBazarContent(const std::filesystem::path& contentFolder) {
                                      {"logo/logo_de", 110, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Basar", kWhite)},
                                      {"logo/logo", 110, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Bazar", kWhite)},
                                      {"bg_info_btn", 26, 26, wordedDisc(kRose, kPlum, "i")},
-                                     {"bar_bg", 40, 120, barBack},
-                                     {"bar_fill", 30, 110, fill},
+                                     {"bar_bg", 40, 100, barBack},
+                                     {"bar_fill", 30, 90, fill},
                                      {"bar_fill_end", 30, 6, cap},
-                                     {"bar_reflection", 30, 110, gloss},
+                                     {"bar_reflection", 30, 90, gloss},
                                      // a mask is drawn at twice its size, as masks are made at half scale
-                                     {"bar_mask", 60, 220, solid},
+                                     {"bar_mask", 60, 180, solid},
                                      {"quest_bg_icon", 26, 26, wordedDisc(kGold, kDeepGold, "")},
                                      {"bg_item_icon", 44, 40, heart},
                                      {"event_btn", 110, 34, gradientPlate(kGreen, kDeepGreen, kWhite, 0.4)},
-                                     {"event_flag/event_flag", 60, 90, stall}});
+                                     {"event_flag/event_flag", 30, 44, stall}});
     return ok;
 }
 

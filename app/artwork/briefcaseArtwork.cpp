@@ -313,10 +313,11 @@ bool drawBriefcaseContent(const std::filesystem::path& contentFolder) {
     return drawAll(event / "ingame",
                    {{"bg", 136, 300, card},
                     {"logo/logo", 100, 60, plate(kLilac, rgb(120, 40, 150), "Deal")},
-                    {"bg_count", 104, 56, plate(rgb(50, 25, 70), rgb(25, 10, 40))},
+                    // The card lays its bar 8 below the plate's centre.
+                    {"bg_count", 104, 56, withGroove(plate(rgb(50, 25, 70), rgb(25, 10, 40)), 52, 36, 96, 14)},
                     {"info_btn", 28, 28, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
                     {"bar_fill", 96, 14, fill},
-                    {"bar_mask", 96, 14, solid},
+                    {"bar_mask", 192, 28, solid},
                     {"bg_mask", 120, 120, solid},
                     {"bg_amount", 50, 24, plate(rgb(30, 15, 45), rgb(10, 5, 20))},
                     {"icon_bg_count", 26, 26, suitcase},
@@ -327,7 +328,7 @@ bool drawBriefcaseContent(const std::filesystem::path& contentFolder) {
                     {"arrow", 40, 40, arrow},
                     {"bg_door_closed", 90, 110, door(false)},
                     {"bg_door_open", 90, 110, door(true)},
-                    {"event_flag/event_flag", 60, 90, flag}}) &&
+                    {"event_flag/event_flag", 30, 44, flag}}) &&
            drawAll(event / "notification",
                    {{"notification_fettebeute", 400, 60, bannerPlate(rgb(80, 30, 90), kNight)}});
 }

@@ -12,8 +12,8 @@ namespace {
 const engine::Color kMeadow = rgb(120, 200, 90);
 const engine::Color kLeaf = rgb(40, 120, 50);
 
-Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {}) {
-    return wordedOn(gradientPlate(top, bottom, kDeepGold, 0.5), word, kWhite, 0.5);
+Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {}, double share = 0.5) {
+    return wordedOn(gradientPlate(top, bottom, kDeepGold, 0.5), word, kWhite, share);
 }
 
 // A star for the boosted currency, a coin for the plain one.
@@ -39,8 +39,9 @@ bool drawCardFolder(const std::filesystem::path& folder, engine::Color top, engi
                     const std::string& name) {
     return drawAll(folder,
                    {{"bg", 136, 320, gradientPlate(top, bottom, kGold, 0.04)},
-                    {"logo/logo", 100, 44, plate(rgb(250, 170, 210), rgb(200, 70, 140), name)},
-                    {"quest_bg", 124, 40, plate(rgb(30, 80, 35), rgb(15, 50, 20))},
+                    // The word clear of the help button on the logo's corner.
+                    {"logo/logo", 100, 44, plate(rgb(250, 170, 210), rgb(200, 70, 140), name, 0.36)},
+                    {"quest_bg", 106, 40, plate(rgb(30, 80, 35), rgb(15, 50, 20))},
                     {"info_btn", 26, 26, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
                     {"star_amount_bg", 110, 34, plate(rgb(30, 60, 30), rgb(10, 30, 10))},
                     {"star_ico", 28, 28, star},
@@ -74,7 +75,7 @@ bool drawCalendarCardContent(const std::filesystem::path& contentFolder) {
     const auto halloween = events / "halloween19" / "ingame";
     ok &= drawCardFolder(halloween, rgb(240, 140, 40), rgb(90, 30, 90), "Halloween");
     ok &= drawAll(halloween, {{"event_display_booster_bg", 150, 60, plate(rgb(40, 20, 50), rgb(20, 5, 30))},
-                              {"event_flag/event_flag", 60, 50, plate(rgb(240, 140, 40), rgb(90, 30, 90), "H")}});
+                              {"event_flag/event_flag", 30, 44, plate(rgb(240, 140, 40), rgb(90, 30, 90), "H")}});
     const engine::Color pumpkin = rgb(240, 140, 40), dusk = rgb(90, 30, 90);
     ok &= drawAll(events / "halloween19" / "infolayer",
                   {{"infolayer_bg", 580, 330, bannerPlate(pumpkin, dusk)},

@@ -282,10 +282,11 @@ bool drawDondWinterContent(const std::filesystem::path& contentFolder) {
     return drawAll(event / "ingame",
                    {{"bg", 136, 300, frosted},
                     {"logo/logo", 100, 60, plate(kIce, rgb(60, 110, 190), "Winter")},
-                    {"bg_count", 104, 56, plate(rgb(40, 80, 150), kNight)},
+                    // The card lays its bar 8 below the plate's centre.
+                    {"bg_count", 104, 56, withGroove(plate(rgb(40, 80, 150), kNight), 52, 36, 96, 14)},
                     {"info_btn", 28, 28, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
                     {"bar_fill", 96, 14, fill},
-                    {"bar_mask", 96, 14, solid},
+                    {"bar_mask", 192, 28, solid},
                     {"bg_mask", 120, 120, solid},
                     {"bg_amount", 50, 24, plate(rgb(30, 50, 100), kNight)},
                     {"icon_bg_count", 26, 26, suitcase},
@@ -296,7 +297,7 @@ bool drawDondWinterContent(const std::filesystem::path& contentFolder) {
                     {"arrow", 40, 40, arrow},
                     {"bg_door_closed", 90, 110, door(false)},
                     {"bg_door_open", 90, 110, door(true)},
-                    {"event_flag/event_flag", 60, 90, flag}}) &&
+                    {"event_flag/event_flag", 30, 44, flag}}) &&
            drawAll(event, {{"lobbyteaser", 109, 200, wordedOn(frosted, "Winter", kWhite, 0.2)}});
 }
 

@@ -81,10 +81,11 @@ bool drawEffectsArtwork(const std::filesystem::path& res, const std::filesystem:
                                {"common-v2/fx/light_small-add", 120, 120, amountGlow},
                                {"loyalty_internal/bar_ico_points", 32, 32, wordedDisc(rgb(220, 160, 255), rgb(100, 30, 150), "P")},
                            });
-    // The PAC-MAN flag's charge bar, one picture per quarter.
+    // The PAC-MAN flag's charge bar, one picture per quarter, as wide as the
+    // flag it lies on (30 units).
     for (int share : {0, 25, 50, 75, 100}) {
-        ok &= draw(res / ("pacman/db_eventflag_bar" + std::to_string(share) + ".png"), 100, 18, [share](Group& g) {
-            chargeBar(g, 100, 18, share / 100.0);
+        ok &= draw(res / ("pacman/db_eventflag_bar" + std::to_string(share) + ".png"), 56, 14, [share](Group& g) {
+            chargeBar(g, 56, 14, share / 100.0);
         });
     }
     ok &= drawAll(masks, {

@@ -99,7 +99,7 @@ bool drawElevatorContent(const std::filesystem::path& contentFolder) {
                            {"bg_mask", 216, 380, maskBox(0, 0.03)}});
     // The flag of the minimised side bar comes from the event's own folder.
     ok &= drawAll(events / "penthouse-party" / "ingame" / "event_flag",
-                  {{"event_flag", 60, 90, wordedOn(gradientPlate(kDusk, kNight, kGold, 0.15), "\u25B2", kGold, 0.3)}});
+                  {{"event_flag", 30, 44, wordedOn(gradientPlate(kDusk, kNight, kGold, 0.15), "\u25B2", kGold, 0.3)}});
     ok &= drawAll(ingame,
                   {{"bg_elevator", 108, 180, floorWall},
                    {"bg_elevator_door", 40, 88, doorLeaf},

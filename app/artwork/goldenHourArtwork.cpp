@@ -69,7 +69,7 @@ bool drawGoldenHourContent(const std::filesystem::path& contentFolder) {
                    {"slots_img", 200, 110, slots}});
     ok &= drawAll(events / "ingame",
                   {{"bg", 136, 300, gradientPlate(kBrown, kNight, kGold, 0.06)},
-                   {"quest_bg", 120, 130, gradientPlate(rgb(70, 30, 10), kNight, kAmber, 0.08)},
+                   {"quest_bg", 106, 130, gradientPlate(rgb(70, 30, 10), kNight, kAmber, 0.08)},
                    {"quest_bar_bg", 20, 90, gradientPlate(rgb(40, 20, 10), kNight, kGold, 0.4)},
                    {"quest_bar_fill", 14, 84, fill},
                    // The fill's mask is drawn at twice the units, like every mask.
@@ -79,7 +79,7 @@ bool drawGoldenHourContent(const std::filesystem::path& contentFolder) {
                    {"ticket_icon", 30, 22, wordedOn(gradientPlate(rgb(255, 90, 210), rgb(160, 0, 120), kWhite), "T", kWhite)},
                    {"cta_btn", 110, 30, gradientPlate(rgb(255, 240, 140), kAmber, kWhite, 0.3)},
                    {"info_btn", 24, 24, wordedDisc(kAmber, kBrown, "i")},
-                   {"event_flag/event_flag", 60, 90, plate("Golden Hour")}});
+                   {"event_flag/event_flag", 30, 44, plate("Golden Hour")}});
     ok &= drawAll(events / "notification", {{"bg_notification", 460, 64, bannerPlate(kAmber, kBrown)}});
     // The physical prize of the raffles: large on the cards, small on the banner.
     ok &= drawAll(contentFolder / "treasure-card" / "golden-watch",

@@ -2,6 +2,7 @@
 // in: the classic icon's slot is about 104 across, its lock badge 60.
 #include "app/artwork/lobbyArtwork.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -188,7 +189,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/deal-or-no-deal/lobbyteaser.png", 109, 200, "Deal or No Deal"},
     {"events/locked-game/lobbyteaser.png", 109, 200, "Locked"},
     {"events/roadtovegas/lobbyteaser.png", 109, 200, "Road to Vegas"},
-    {"events/revarevs-treasure/ingame/event_flag/event_flag.png", 60, 90, "RT"},
+    {"events/revarevs-treasure/ingame/event_flag/event_flag.png", 30, 44, "RT"},
     {"events/summer-festival/lobbyteaser.png", 109, 200, "Summer Festival"},
     {"events/spin-masters/lobbyteaser.png", 109, 200, "Spin Masters"},
     {"events/slot-release/lobbyteaser.png", 109, 200, "New Slots"},
@@ -218,18 +219,17 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/ftue/lobbyteaser/time_end/lobbyteaser.png", 109, 200, "Time Over"},
     {"events/premiumshop/lobbyteaser.png", 109, 200, "Trophy Shop"},
     {"events/lucky-streak/ingame/bg.png", 136, 300, "Lucky Streak"},
-    {"events/lucky-streak/ingame/event_flag/event_flag.png", 60, 90, "LS"},
+    {"events/lucky-streak/ingame/event_flag/event_flag.png", 30, 44, "LS"},
     // the jackpot journey beside the slot
     {"events/jackpot-journey/ingame/bg.png", 136, 300, "Journey"},
-    {"events/jackpot-journey/ingame/event_flag/event_flag.png", 60, 90, "JJ"},
+    {"events/jackpot-journey/ingame/event_flag/event_flag.png", 30, 44, "JJ"},
     {"games-live/glimmer-tower/thumbnail.png", 128, 128, "Glimmer Tower"},
     // the level goal beside the slot
-    {"events/level-vezevid-x10/ingame/bg.png", 136, 300, "Level Goal"},
     {"events/level-vezevid-x10/ingame/logo/logo.png", 100, 44, "Level Goal"},
     {"events/level-vezevid-x10/ingame/bg_count.png", 100, 36, ""},
     {"events/level-vezevid-x10/ingame/btn_info.png", 30, 30, "i"},
     {"events/level-vezevid-x10/ingame/bar_fill.png", 100, 16, ""},
-    {"events/level-vezevid-x10/ingame/bar_mask.png", 100, 16, ""},
+    {"events/level-vezevid-x10/ingame/bar_mask.png", 200, 32, ""},
     {"events/level-vezevid-x10/ingame/cactus.png", 30, 40, "C"},
     {"events/level-vezevid-x10/ingame/cactus2.png", 30, 40, "C"},
     {"events/level-vezevid-x10/ingame/cattle_skull.png", 30, 20, "S"},
@@ -238,22 +238,22 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/level-vezevid-x10/ingame/icon_nextlevel.png", 50, 50, ""},
     {"events/level-vezevid-x10/ingame/icon_star_1.png", 40, 40, ""},
     {"events/level-vezevid-x10/ingame/icon_star_2.png", 40, 40, ""},
-    {"events/level-vezevid-x10/ingame/event_flag/event_flag.png", 60, 90, "LG"},
+    {"events/level-vezevid-x10/ingame/event_flag/event_flag.png", 30, 44, "LG"},
     // the personal-jackpot leaderboard beside the slot
     {"events/pjp-league/ingame/bg.png", 136, 300, ""},
-    {"events/pjp-league/ingame/event_flag/event_flag.png", 60, 90, "PJ"},
+    {"events/pjp-league/ingame/event_flag/event_flag.png", 30, 44, "PJ"},
     {"events/collect-event/ingame/bg.png", 136, 300, ""},
     {"events/collect-event/ingame/logo/logo.png", 100, 70, "Collect"},
     {"events/collect-event/ingame/bg_info_btn.png", 36, 36, "i"},
     {"events/collect-event/ingame/quest_bg.png", 100, 50, ""},
-    {"events/collect-event/ingame/bar_bg.png", 40, 160, ""},
-    {"events/collect-event/ingame/bar_fill.png", 30, 150, ""},
+    {"events/collect-event/ingame/bar_bg.png", 40, 120, ""},
+    {"events/collect-event/ingame/bar_fill.png", 30, 110, ""},
     {"events/collect-event/ingame/bar_fill_end.png", 30, 10, ""},
-    {"events/collect-event/ingame/bar_reflection.png", 30, 150, ""},
-    {"events/collect-event/ingame/bar_mask.png", 40, 160, ""},
+    {"events/collect-event/ingame/bar_reflection.png", 30, 110, ""},
+    {"events/collect-event/ingame/bar_mask.png", 80, 240, ""},
     {"events/collect-event/ingame/quest_bg_icon.png", 40, 40, "%"},
-    {"events/collect-event/ingame/bg_board_glow.png", 60, 180, ""},
-    {"events/collect-event/ingame/event_flag/event_flag.png", 60, 90, "C"},
+    {"events/collect-event/ingame/bg_board_glow.png", 60, 140, ""},
+    {"events/collect-event/ingame/event_flag/event_flag.png", 30, 44, "C"},
     {"events/collect-event/mainbar/bg.png", 300, 76, "Collect"},
     {"events/collect-event/mainbar/btn_info.png", 40, 40, "i"},
     {"events/collect-event/mainbar/logo.png", 90, 70, "C"},
@@ -316,10 +316,18 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
         ok &= draw(folder / picture.path, picture.width, picture.height, [&](Group& g) {
             const double w = picture.width, h = picture.height;
             plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16)(g, w, h);
-            fitWidth(*letter(g, picture.label, w / 2, h / 2, h * 0.12, kWhite), w * 0.9);
+            // A small picture (a flag, a button) and the side cards' short
+            // plates carry their word large enough to read.
+            const bool small = w <= 40 || (h <= 60 && picture.path.find("/ingame/") != std::string::npos);
+            const double size = small ? std::min(w * 0.45, h * 0.4) : h * 0.12;
+            fitWidth(*letter(g, picture.label, w / 2, h / 2, size, kWhite), w * 0.9);
         });
     }
     ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront}});
+    // The level goal's card with the groove its bar fills: the card lays the
+    // bar 100 below its centre, which is 81 across and 250 down in the picture.
+    ok &= drawAll(folder / "events" / "level-vezevid-x10" / "ingame",
+                  {{"bg", 136, 300, withGroove(plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16), 81, 250, 100, 16)}});
     // The players' pictures the scenarios name lie beside app_production,
     // at the server's "/avatars/" path.
     for (int n = 1; n <= 14; ++n) {

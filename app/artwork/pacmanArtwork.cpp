@@ -16,7 +16,7 @@ bool drawPacManContent(const std::filesystem::path& contentFolder) {
                        {"db_infolayer_img2", 120, 100, wordedOn(gradientPlate(maze, night, kGold), "Gems", kWhite)},
                        {"db_infolayer_img3", 120, 100, wordedOn(gradientPlate(maze, night, kGold), "Overtake", kWhite)}});
     ok &= drawAll(folder / "ingame", {{"bg", 136, 300, wordedOn(page, "PAC-MAN", kGold, 0.06)}});
-    ok &= drawAll(folder / "ingame" / "event_flag", {{"event_flag", 60, 90, wordedOn(page, "PM", kGold, 0.3)}});
+    ok &= drawAll(folder / "ingame" / "event_flag", {{"event_flag", 30, 44, wordedOn(page, "PM", kGold, 0.3)}});
     return ok;
 }
 

@@ -1,9 +1,10 @@
 // The treasure chest's card beside the slot, drawn at the card's units: a
-// purple panel of the side bar's 136 x 300, the logo over its top, the task
-// bar across the middle and the chest's row of lights near the bottom.
+// purple panel of the side bar's 136 x 300 with the task bar's groove across
+// the middle and the chest near the bottom, under its row of lights.
 #include "app/artwork/revarevsTreasureIngameArtwork.h"
 
 #include "app/artwork/ArtworkKit.h"
+#include "engine/display/Shapes.h"
 
 namespace artwork {
 namespace {
@@ -27,12 +28,36 @@ void fill(engine::Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 220, 90), kDeepGold});
 }
 
+// The chest the card's lights, gloss and taps lie on, centred at (cx, cy):
+// a wooden body with gold bands under a domed lid.
+void chestAt(engine::Group& g, double cx, double cy, double w, double h) {
+    const engine::Color wood = rgb(150, 80, 30), darkWood = rgb(90, 45, 15);
+    auto lid = engine::RoundedRect::create(&g, cx, cy - h * 0.25, w, h * 0.5, h * 0.22);
+    lid->setFill(engine::LinearGradient{rgb(175, 100, 40), darkWood});
+    lid->setStroke(kGold, 2);
+    auto body = engine::RoundedRect::create(&g, cx, cy + h * 0.2, w, h * 0.6, 4);
+    body->setFill(engine::LinearGradient{wood, darkWood});
+    body->setStroke(kGold, 2);
+    box(g, cx - w * 0.3, cy, 5, h, kGold);
+    box(g, cx + w * 0.3, cy, 5, h, kGold);
+}
+
+// The panel with the groove the task bar fills and the chest: the card puts
+// the bar 35 below its centre and the chest 78 below it, which is 79 across
+// and 185 and 228 down in the panel.
+void panelWithGroove(engine::Group& g, double w, double h) {
+    gradientPlate(kPurple, kDeepPurple, kGold, 0.06)(g, w, h);
+    auto groove = engine::RoundedRect::create(&g, 79, 185, 100, 18, 9);
+    groove->setFillColor(15 / 255.0, 5 / 255.0, 30 / 255.0, 1);
+    groove->setStroke(kGold, 1);
+    chestAt(g, 79, 228, 86, 50);
+}
+
 }  // namespace
 
 bool drawRevarevsTreasureIngameContent(const std::filesystem::path& contentFolder) {
-    const auto panel = gradientPlate(kPurple, kDeepPurple, kGold, 0.06);
     return drawAll(contentFolder / "events" / "revarevs-treasure" / "ingame",
-                   {{"bg", 136, 300, panel},
+                   {{"bg", 136, 300, panelWithGroove},
                     {"logo/logo_de", 110, 56, wordedOn(gradientPlate(kGold, kDeepGold, kWhite), "Schatz", kPurple)},
                     {"logo/logo_en", 110, 56, wordedOn(gradientPlate(kGold, kDeepGold, kWhite), "Treasure", kPurple)},
                     {"bar_fill", 96, 14, fill},

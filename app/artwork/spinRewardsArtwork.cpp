@@ -23,8 +23,15 @@ Paint panel(const std::string& label, Color fill = kPurple) {
         auto r = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, std::min(w, h) / 5);
         r->setFillColor(fill.r, fill.g, fill.b, fill.a);
         r->setStroke(kGold, 2);
-        if (!label.empty()) letter(g, label, w / 2, h / 2, std::min(h * 0.4, w * 0.18), kWhite);
+        if (!label.empty()) fitWidth(*letter(g, label, w / 2, h / 2, std::min(h * 0.4, std::max(w * 0.18, 12.0)), kWhite), w * 0.85);
     };
+}
+
+// The progress fill: a gold gradient with a light edge on top.
+void fill(Group& g, double w, double h) {
+    auto r = engine::RoundedRect::create(&g, w / 2, h / 2, w, h, h / 2);
+    r->setFill(engine::LinearGradient{rgb(255, 230, 120), kDeepGold});
+    box(g, w / 2, h * 0.3, w - h, 2, rgb(255, 250, 210));
 }
 
 Paint solid(Color colour) {
@@ -53,11 +60,11 @@ bool drawSpinRewardsContent(const std::filesystem::path& contentFolder) {
         {"logo/logo", 100, 60, panel("Spin Rewards")},
         {"bg_count", 104, 60, panel("")},
         {"info_btn", 36, 36, panel("i")},
-        {"bar_fill", 100, 16, solid(kGold)},
-        {"bar_mask", 100, 16, solid(kWhite)},
+        {"bar_fill", 100, 16, fill},
+        {"bar_mask", 200, 32, solid(kWhite)},
         {"timer_bg", 100, 44, panel("")},
         {"min_bet_bg", 100, 50, panel("")},
-        {"event_flag/event_flag", 60, 90, panel("SR")},
+        {"event_flag/event_flag", 30, 44, panel("SR")},
     });
     ok &= drawAll(base / "notification", {
         {"notification_background", 460, 58, panel("", kNight)},

@@ -1,5 +1,7 @@
 #include "app/artwork/treasurePathArtwork.h"
 
+#include <algorithm>
+
 #include "app/artwork/ArtworkKit.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
@@ -8,8 +10,50 @@ namespace artwork {
 
 namespace {
 
-Paint fill(engine::Color colour) {
-    return [colour](engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, colour); };
+// The task's round gauge: the card fills it from below through a round
+// window 77 units across, so the liquid is as large as the window.
+void liquid(engine::Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 225, 110), kDeepGold});
+    box(g, w / 2, 3, w, 6, rgb(255, 245, 190));
+}
+
+void gaugeBack(engine::Group& g, double w, double h) {
+    auto disc = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 1);
+    disc->setFill(engine::LinearGradient{rgb(40, 15, 70), rgb(15, 5, 30)});
+}
+
+void gaugeRim(engine::Group& g, double w, double h) {
+    auto ring = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 3);
+    ring->setFillColor(0, 0, 0, 0);
+    ring->setStroke(kGold, 4);
+}
+
+void gloss(engine::Group& g, double w, double h) {
+    auto shine = engine::Ellipse::create(&g, w / 2, h / 2, w, h);
+    shine->setFill(engine::LinearGradient{engine::Color{1, 1, 1, 0.45}, engine::Color{1, 1, 1, 0.05}});
+}
+
+// A treasure chest: a wooden body with gold bands, a domed lid and a lock.
+void chest(engine::Group& g, double w, double h) {
+    auto lid = engine::RoundedRect::create(&g, w / 2, h * 0.3, w - 4, h * 0.5, h * 0.22);
+    lid->setFill(engine::LinearGradient{rgb(170, 95, 40), rgb(110, 55, 20)});
+    lid->setStroke(kGold, 2);
+    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.68, w - 4, h * 0.56, 4);
+    body->setFill(engine::LinearGradient{rgb(150, 80, 30), rgb(90, 45, 15)});
+    body->setStroke(kGold, 2);
+    box(g, w * 0.22, h * 0.6, 5, h * 0.74, kGold);
+    box(g, w * 0.78, h * 0.6, 5, h * 0.74, kGold);
+    auto lock = engine::RoundedRect::create(&g, w / 2, h * 0.55, w * 0.18, h * 0.26, 3);
+    lock->setFill(engine::LinearGradient{rgb(255, 230, 120), kDeepGold});
+    box(g, w / 2, h * 0.58, 2, h * 0.1, rgb(60, 30, 10));
+}
+
+// An arrow pointing down at the button below it.
+void arrowDown(engine::Group& g, double w, double h) {
+    auto head = polygon(g, {{w * 0.3, 2}, {w * 0.7, 2}, {w * 0.7, h * 0.5}, {w - 2, h * 0.5}, {w / 2, h - 2},
+                            {2, h * 0.5}, {w * 0.3, h * 0.5}});
+    head->setFill(engine::LinearGradient{rgb(255, 230, 120), kDeepGold});
+    head->setStroke(rgb(120, 60, 10), 2);
 }
 
 Paint labelled(const char* text, double size) {
@@ -23,22 +67,21 @@ Paint labelled(const char* text, double size) {
 
 bool drawTreasurePathContent(const std::filesystem::path& contentFolder) {
     const auto ingame = contentFolder / "events" / "ftue" / "ingame";
-    const engine::Color purple{0.35, 0.12, 0.6, 1};
     return drawAll(ingame, {{"bg", 136, 300, labelled("", 12)},
                             {"logo/logo", 100, 44, labelled("Treasure Path", 12)},
                             {"logo/logo_en", 100, 44, labelled("Treasure Path", 12)},
                             {"logo/logo_de", 100, 44, labelled("Schatzpfad", 12)},
                             {"info_btn", 30, 30, labelled("i", 16)},
                             {"btn", 100, 44, labelled("", 12)},
-                            {"bar_fill", 96, 18, fill(kGold)},
-                            {"bar_mask", 96, 18, fill(engine::Color{1, 1, 1, 1})},
-                            {"bar_reflection", 96, 8, fill(engine::Color{1, 1, 1, 0.3})},
-                            {"countdown_bg", 96, 40, fill(purple)},
-                            {"bar_bg_bottom", 100, 26, fill(engine::Color{0.1, 0.05, 0.2, 1})},
-                            {"bar_bg_top", 100, 26, fill(engine::Color{0, 0, 0, 0})},
-                            {"chest", 70, 56, fill(kDeepGold)},
-                            {"arrow", 30, 40, fill(kGold)},
-                            {"event_flag/event_flag", 60, 90, labelled("TP", 16)}});
+                            {"bar_fill", 80, 80, liquid},
+                            {"bar_mask", 96, 18, [](engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, kWhite); }},
+                            {"bar_reflection", 56, 14, gloss},
+                            {"countdown_bg", 96, 40, labelled("", 12)},
+                            {"bar_bg_bottom", 86, 86, gaugeBack},
+                            {"bar_bg_top", 86, 86, gaugeRim},
+                            {"chest", 70, 56, chest},
+                            {"arrow", 30, 40, arrowDown},
+                            {"event_flag/event_flag", 30, 44, labelled("TP", 16)}});
 }
 
 }  // namespace artwork

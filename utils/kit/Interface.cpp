@@ -110,6 +110,8 @@ void ProgressBar::setProgress(double fraction) const {
     double f = std::clamp(fraction, 0.0, 1.0);
     double w = filler->width() * std::abs(filler->xScale());
     double shown = w * f;
+    // A filler whose picture arrives later sizes the bar when it is set again.
+    clip->setHeight(filler->height() * std::abs(filler->yScale()));
     // The filled part grows from the filler's left edge; the filler stays
     // where it would be when full (centred on the view).
     clip->setWidth(shown);

@@ -49,7 +49,11 @@ void GameWebViewScene::showTeaserBar() {
     teaserBar_ = GameViewFrameClass::create(0, [this] { updateWebViewRect(); });
     view()->insert(teaserBar_->content());
     const auto& m = engine::displayMetrics();
-    teaserBar_->content()->setPosition(m.screenOriginX + teaserBarInset(), layoutManager->getCenterY() + 8);
+    const double y = layoutManager->getCenterY() + 8;
+    teaserBar_->content()->setPosition(m.screenOriginX + teaserBarInset(), y);
+    // The flags keep clear of the top bar.
+    const double margin = 2;
+    teaserBar_->fitFlagsTo(layoutManager->getTop() + MainBarClass::kHeight + margin, layoutManager->getBottom());
     updateWebViewRect();
 }
 

@@ -244,3 +244,49 @@ TEST_F(GameViewTeasersTest, TheBarRebuildsOnlyWhenTheSlugsOfItsRecordsChange) {
     ASSERT_TRUE(listSide({"a"}));
     EXPECT_EQ(bar->rebuildCount(), 3);  // no longer listening
 }
+
+TEST_F(GameViewTeasersTest, WhatIsParkedBesideTheScreenIsHiddenAndTheFlagsFitTheirRoom) {
+    ASSERT_TRUE(listSide({"a", "b", "c", "d", "e", "f", "g", "h"}));
+    makeBar();
+    bar->content()->setPosition(0, 168);
+    bar->fitFlagsTo(46, 320);
+    advance(600);
+    EXPECT_TRUE(bar->list()[0]->view()->isVisible());
+    EXPECT_FALSE(bar->list()[1]->view()->isVisible());
+    EXPECT_FALSE(bar->listGroupMini()->isVisible());
+
+    // The rotation hides the panel it moved out once it is out.
+    advance(30000);
+    advance(600);
+    EXPECT_EQ(bar->current(), "b");
+    EXPECT_FALSE(bar->list()[0]->view()->isVisible());
+    EXPECT_TRUE(bar->list()[1]->view()->isVisible());
+
+    bar->minimise();
+    EXPECT_TRUE(bar->listGroupMini()->isVisible());
+    advance(600);
+    EXPECT_FALSE(bar->listGroup()->isVisible());
+
+    // Eight flags 50 apart do not fit between 46 and 318: the column is
+    // drawn smaller, centred on the bar, each flag inside the bar's width.
+    const double scale = bar->listGroupMini()->xScale();
+    EXPECT_LT(scale, 1);
+    const double half = GameViewFrameClass::kFlagHeight * scale / 2;
+    for (const auto& flag : bar->listMini()) {
+        const auto at = flag->view()->localToContent({0, 0});
+        SCOPED_TRACE(flag->slug);
+        EXPECT_GE(at.y - half, 46 - 0.01);
+        EXPECT_LE(at.y + half, 318 + 0.01);
+        EXPECT_DOUBLE_EQ(at.x, GameViewFrameClass::kMiniWidth / 2);
+    }
+
+    touch(bar->listMini()[2]->view(), engine::TouchPhase::Began);
+    advance(1100);
+    touch(bar->listMini()[2]->view(), engine::TouchPhase::Began);
+    touch(bar->listMini()[2]->view(), engine::TouchPhase::Ended);
+    EXPECT_TRUE(bar->listGroup()->isVisible());
+    EXPECT_TRUE(bar->list()[2]->view()->isVisible());
+    EXPECT_FALSE(bar->list()[1]->view()->isVisible());
+    advance(600);
+    EXPECT_FALSE(bar->listGroupMini()->isVisible());
+}

@@ -122,6 +122,16 @@ TEST_F(KitGlobalsTest, InterfaceButtons) {
     EXPECT_DOUBLE_EQ(bar.clip->width(), 25);
     bar.setProgress(2);
     EXPECT_DOUBLE_EQ(bar.clip->width(), 100);
+
+    // A filler whose picture comes later: the next setting sizes the bar.
+    auto later = _newGrp();
+    auto waiting = Interface::createProgressBar(later, 0.4);
+    EXPECT_DOUBLE_EQ(waiting.clip->height(), 0);
+    auto picture = _newImg("common/box");
+    later->insert(picture);
+    waiting.setProgress(0.4);
+    EXPECT_DOUBLE_EQ(waiting.clip->width(), 40);
+    EXPECT_DOUBLE_EQ(waiting.clip->height(), picture->height());
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ namespace {
 
 constexpr const char* kAnimTimer = "anim";
 constexpr const char* kPlayModeTimer = "playmodeanim";
-constexpr double kTaskX = -4, kTaskY = -10;
+// Centred on the bar: the logo and the buttons are as wide as it.
+constexpr double kTaskX = 0, kTaskY = -10;
 
 std::string text(const std::string& key, const char* fallback) {
     const std::string value = kit::S_(BankVaultManager::getThemePath() + key);
@@ -66,7 +67,7 @@ void GameViewTeaserBankVault::onAssetsComplete(BulkImageList& list) {
     };
     if (auto logo = part("logo")) {
         content()->insert(logo);
-        logo->setPosition(-3, -80);
+        logo->setPosition(0, -80);
         logo->addTapListener([](const engine::TapEvent&) { return true; });
     }
     if (auto info = part("btn_info")) {

@@ -22,7 +22,7 @@ using namespace kit;
 namespace {
 
 constexpr const char* kFlashTimer = "flash";
-constexpr double kLogoY = -108, kTaskY = -66, kTimerY = -8, kNextStepY = 52, kEventButtonY = 112;
+constexpr double kLogoY = -94, kTaskY = -56, kTimerY = -2, kNextStepY = 54, kEventButtonY = 112;
 
 }  // namespace
 
@@ -60,7 +60,8 @@ void GameViewTeaserBiggestWinner::onAssetsComplete(BulkImageList& list) {
     buildAboveBackground(list);
 
     auto head = addLogoAndInfo(list, content, kLogoY);
-    head.info->view()->setPosition(head.logoPicture->width() / 2 - 6, kLogoY - head.logoPicture->height() / 2);
+    // On the logo's top right corner, clear of the top bar.
+    head.info->view()->setPosition(head.logoPicture->width() / 2 - 6, kLogoY - head.logoPicture->height() / 2 + 14);
 
     auto task = _newGrp(content);
     task->setY(kTaskY);

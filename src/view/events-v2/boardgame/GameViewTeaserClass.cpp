@@ -71,7 +71,7 @@ void GameViewTeaserBoardgame::onAssetsComplete(BulkImageList& list) {
     if (!content()) return;
     content()->setName("gameview.boardgame." + slug);
     auto logoAndInfo = addLogoAndInfo(list, content(), -85);
-    logoAndInfo.info->view()->setPosition(48, -92);
+    logoAndInfo.info->view()->setPosition(42, -92);
     buildDiceGroup(list);
     buildEventButton(list);
     buildProgressBox(list);
@@ -95,8 +95,8 @@ void GameViewTeaserBoardgame::buildProgressBox(BulkImageList& list) {
                                               .color = "FFFFFF",
                                               .y = -8,
                                               .shadowColor = "000000",
-                                              .maxWidth = bg->width() - 14,
-                                              .maxHeight = 30});
+                                              .maxHeight = 30,
+                                              .maxAreaWidth = bg->width() - 14});
     auto bar = kit::_newGrp(box_);
     bar->setY(14);
     if (auto* fill = list.find("bar_fill"); fill && fill->group) {
@@ -106,7 +106,8 @@ void GameViewTeaserBoardgame::buildProgressBox(BulkImageList& list) {
     }
     maskWith(list, "bar_mask", *bar);
     auto icon = placePicture(list, "icon_bg_count", *box_);
-    icon->setPosition(-(fill_ ? fill_->width() : 0) / 2, 14);
+    // On the bar's left end, inside the box.
+    icon->setPosition(-(fill_ ? fill_->width() : 0) / 2 + 8, 14);
 }
 
 void GameViewTeaserBoardgame::buildDiceGroup(BulkImageList& list) {

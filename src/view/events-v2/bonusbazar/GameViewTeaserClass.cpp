@@ -15,7 +15,9 @@
 
 namespace {
 // Top to bottom below the bar over the slot: logo, count, texts, bar, button.
-constexpr double kLogoY = -95, kCountY = -52, kItemNameY = -26, kPlayCollectY = -12, kBarY = 65, kButtonY = 135;
+// From below the top bar to above the screen's bottom edge, the bar clear of
+// the button.
+constexpr double kLogoY = -95, kCountY = -54, kItemNameY = -30, kPlayCollectY = -17, kBarY = 56, kButtonY = 128;
 }  // namespace
 
 GameViewTeaserBonusBazar::GameViewTeaserBonusBazar(std::string teaserSlug, GameViewFrameClass* frame)
@@ -43,7 +45,7 @@ void GameViewTeaserBonusBazar::onAssetsComplete(BulkImageList& list) {
     if (!content()) return;
     content()->setName("gameview.bonusbazar." + slug);
     auto head = addLogoAndInfo(list, content(), kLogoY);
-    head.info->view()->setPosition(48, kLogoY - 12);
+    head.info->view()->setPosition(42, kLogoY - 12);
 
     countGroup_ = kit::_newGrp(content());
     countGroup_->setY(kCountY);

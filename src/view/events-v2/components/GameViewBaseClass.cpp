@@ -172,8 +172,30 @@ void GameViewBaseClass::onAssetsComplete(BulkImageList& list) {
     auto* entry = list.find("bg");
     if (!entry || !entry->group || !content_) return;
     bg_ = entry->group;
-    content_->insert(bg_);
-    bg_->setX(-13);
+    constexpr double kBgX = -13;
+    // A background wider than the bar reaches past the screen's left edge:
+    // that part is cut, so that the panel's touch area is what the player
+    // sees of it.
+    const double w = bg_->width(), h = bg_->height();
+    const double left = -GameViewFrameClass::kFullWidth / 2;
+    const double right = kBgX + w / 2;
+    if (kBgX - w / 2 >= left || right <= left) {
+        content_->insert(bg_);
+        bg_->setX(kBgX);
+        return;
+    }
+    bgClip_ = engine::Container::create(content_.get(), right - left, h);
+    const double centre = (left + right) / 2;
+    bgClip_->setX(centre);
+    bgClip_->insert(bg_);
+    bg_->setX(kBgX - centre);
+}
+
+void GameViewBaseClass::removeBackground() {
+    if (bg_) bg_->removeSelf();
+    if (bgClip_) bgClip_->removeSelf();
+    bg_.reset();
+    bgClip_.reset();
 }
 
 void GameViewBaseClass::destroy() {

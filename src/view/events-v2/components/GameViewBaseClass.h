@@ -108,6 +108,8 @@ protected:
     void startLoad(const char* spinnerBack, double backX, double rotatorX, std::shared_ptr<BulkImageList> list);
 
     void setBg(std::shared_ptr<engine::DisplayObject> bg) { bg_ = std::move(bg); }
+    // Takes the background (and what cuts it) off the panel.
+    void removeBackground();
     void setRemoteImageLoadFailed(bool failed) { remoteImageLoadFailed_ = failed; }
     bool hasClickHandleBar = true;
 
@@ -117,6 +119,9 @@ private:
     std::shared_ptr<nlohmann::json> params_;
     std::shared_ptr<engine::Group> content_;
     std::shared_ptr<engine::DisplayObject> bg_;
+    // The box that cuts the background at the bar's left edge, when it
+    // reaches past it.
+    std::shared_ptr<engine::Container> bgClip_;
     TeaserPictureLoad load_;
     std::shared_ptr<BulkImageList> assetList_;
     bool isInView_ = false;

@@ -1,6 +1,7 @@
 #include "src/view/events-v2/components/GameViewTeaserComponentClass.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -25,11 +26,26 @@ constexpr std::int64_t kSlideMs = 500;
 constexpr double kGuardAfterMinimiseMs = 1000;
 constexpr double kGuardAfterOpeningMs = 1500;
 constexpr double kSwipeDistance = 5;
+// Between the lowest flag and the screen's bottom edge.
+constexpr double kFlagMargin = 2;
 
 double now() { return engine::runtime().getTimer(); }
 
 engine::transition::Params slideTo(double x) {
     return {.x = x, .timeMs = kSlideMs, .easing = engine::easing::outQuad};
+}
+
+// A slide whose end hides what it parked out of sight, while `stillParked`
+// holds then: what lies parked beside the screen is neither drawn nor
+// touched, and a later slide back in has shown it again.
+engine::transition::Params parkTo(double x, std::weak_ptr<engine::DisplayObject> object,
+                                  std::function<bool()> stillParked) {
+    auto params = slideTo(x);
+    params.onComplete = [object = std::move(object), stillParked = std::move(stillParked)](auto&&...) {
+        auto target = object.lock();
+        if (target && stillParked()) target->setVisible(false);
+    };
+    return params;
 }
 
 }  // namespace
@@ -119,6 +135,7 @@ void GameViewFrameClass::rebuild(const std::vector<std::shared_ptr<nlohmann::jso
             first = false;
         } else {
             teaser->view()->setX(-kTeaserWidth);
+            teaser->view()->setVisible(false);
         }
         list_.push_back(std::move(teaser));
     }
@@ -152,11 +169,29 @@ void GameViewFrameClass::rebuild(const std::vector<std::shared_ptr<nlohmann::jso
     showFull();
 }
 
+void GameViewFrameClass::fitFlagsTo(double top, double bottom) {
+    if (!content_) return;
+    roomAbove_ = content_->y() - top;
+    roomBelow_ = bottom - content_->y() - kFlagMargin;
+    if (listGroupMini_) layoutFlags();
+}
+
+// A column too tall for the room the owner gave is drawn smaller, flags and
+// spacing alike, so that every flag stays on the screen and clear of the
+// top bar; it stays centred on the bar.
 void GameViewFrameClass::layoutFlags() {
     const auto n = static_cast<double>(listMini_.size());
     const double spacing = n >= 5 ? 50 : 60;
-    for (std::size_t i = 0; i < listMini_.size(); ++i) listMini_[i]->view()->setY(static_cast<double>(i) * spacing);
-    listGroupMini_->setY(n > 0 ? -(n - 1) * spacing / 2 : 0);
+    const double half = n > 0 ? (n - 1) * spacing / 2 + kFlagHeight / 2 : 0;
+    const double room = std::min(roomAbove_, roomBelow_);
+    const double scale = half > room && room > 0 ? room / half : 1;
+    // Each flag within the room the minimised bar reports, not half past
+    // the screen's edge.
+    for (std::size_t i = 0; i < listMini_.size(); ++i) {
+        listMini_[i]->view()->setPosition(kMiniWidth / 2 / scale, static_cast<double>(i) * spacing);
+    }
+    listGroupMini_->setScale(scale, scale);
+    listGroupMini_->setY(n > 0 ? -(n - 1) * spacing * scale / 2 : 0);
 }
 
 void GameViewFrameClass::attachFlagTouch(const std::shared_ptr<Teaser>& flag) {
@@ -180,8 +215,12 @@ void GameViewFrameClass::minimise() {
     if (!listGroup_) return;
     lastChange_ = now() + kGuardAfterMinimiseMs;
     isFull_ = false;
-    tween_->to(listGroup_, slideTo(-kTeaserWidth - 50));
     std::weak_ptr<GameViewFrameClass> weak = weak_from_this();
+    tween_->to(listGroup_, parkTo(-kTeaserWidth - 50, listGroup_, [weak] {
+                   auto self = weak.lock();
+                   return self && !self->isFull_;
+               }));
+    listGroupMini_->setVisible(true);
     auto params = slideTo(0);
     params.onComplete = [weak](auto&&...) {
         if (auto self = weak.lock()) self->changed();
@@ -200,14 +239,21 @@ void GameViewFrameClass::showFull(const std::string& slug) {
         current->inView(false);
         tween_->cancel(current->view());
         current->view()->setX(-kTeaserWidth - 50);
+        current->view()->setVisible(false);
     }
     isFull_ = true;
+    listGroup_->setVisible(true);
     tween_->to(listGroup_, slideTo(kFullWidth / 2));
     if (!slug.empty()) {
-        tween_->to(listGroupMini_, slideTo(-kTeaserWidth));
+        std::weak_ptr<GameViewFrameClass> weak = weak_from_this();
+        tween_->to(listGroupMini_, parkTo(-kTeaserWidth, listGroupMini_, [weak] {
+                       auto self = weak.lock();
+                       return self && self->isFull_;
+                   }));
     } else {
         tween_->cancel(listGroupMini_);
         listGroupMini_->setX(-kTeaserWidth);
+        listGroupMini_->setVisible(false);
     }
     changed();
     if (!chosen) return;
@@ -215,6 +261,7 @@ void GameViewFrameClass::showFull(const std::string& slug) {
     chosen->inView(true);
     tween_->cancel(chosen->view());
     chosen->view()->setX(0);
+    chosen->view()->setVisible(true);
     if (auto flag = flagOf(current_)) flag->onActivate();
 }
 
@@ -224,7 +271,12 @@ void GameViewFrameClass::next() {
     auto following = std::next(at) == list_.end() ? list_.front() : *std::next(at);
     if (following == *at || following->slug == kNoRotationSlug) return;
     (*at)->inView(false);
-    tween_->to((*at)->view(), slideTo(-kTeaserWidth));
+    std::weak_ptr<GameViewFrameClass> weak = weak_from_this();
+    tween_->to((*at)->view(), parkTo(-kTeaserWidth, (*at)->view(), [weak, slug = (*at)->slug] {
+                   auto self = weak.lock();
+                   return self && self->current_ != slug;
+               }));
+    following->view()->setVisible(true);
     following->inView(true);
     tween_->to(following->view(), slideTo(0));
     current_ = following->slug;

@@ -31,6 +31,8 @@ public:
     static constexpr double kTeaserWidth = 140;
     static constexpr double kFullWidth = 110;
     static constexpr double kMiniWidth = 35;
+    // The height of a flag in its frame.
+    static constexpr double kFlagHeight = 46;
 
     using ModeChanged = std::function<void()>;
     // Follows the registry and builds at once.
@@ -46,6 +48,10 @@ public:
     bool isFull() const { return isFull_; }
     void minimise();
     void destroy();
+    // The owner tells, in content coordinates once it has placed `content`,
+    // the room its column of flags may take: below `top` (clear of the top
+    // bar) and above `bottom`.
+    void fitFlagsTo(double top, double bottom);
 
     // What the bar shows (tests and teasers read these).
     const std::string& current() const { return current_; }
@@ -86,6 +92,7 @@ private:
     bool isFull_ = true;
     double lastChange_ = 0;
     double contentOffsetX_;
+    double roomAbove_ = 0, roomBelow_ = 0;
     ModeChanged onChangedDisplayMode_;
     // The container's drag: began, and ended or turned into minimising.
     bool dragging_ = false;

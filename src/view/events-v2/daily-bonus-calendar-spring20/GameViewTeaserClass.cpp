@@ -29,11 +29,13 @@ namespace dbc {
 
 namespace {
 
-constexpr double kLogoY = -125;
-constexpr double kTaskY = -68;
-constexpr double kCurrencyY = 5;
-constexpr double kCookiesY = 72;
-constexpr double kCalendarY = 130;
+// From just below the top bar to just above the screen's bottom edge.
+constexpr double kLogoY = -100;
+constexpr double kTaskY = -52;
+constexpr double kCurrencyY = 14;
+constexpr double kCookiesY = 74;
+constexpr double kCalendarY = 124;
+constexpr double kBoosterRoom = 14;
 
 std::string wholeNumber(double value) { return std::to_string(engine::json::wholeNumber(std::floor(value), 0, engine::json::range::kSignedAmount)); }
 
@@ -151,7 +153,8 @@ void GameViewTeaserCalendar::onAssetsComplete(BulkImageList& list) {
     placePicture(list, "info_btn", *helpFace);
     help_ = button(*content, helpFace, opener(look_.source, "helpcalendar"));
     help_->setName("gameview.dbc.help");
-    help_->setPosition(logoPicture->width() / 2 + 5, kLogoY - logoPicture->height() / 2);
+    // On the logo's top right corner, clear of the top bar.
+    help_->setPosition(logoPicture->width() / 2 + helpFace->width() / 2 - 8, kLogoY - logoPicture->height() / 2 + 12);
 
     auto task = kit::_newGrp(content);
     task->setY(kTaskY);
@@ -196,35 +199,45 @@ void GameViewTeaserCalendar::buildCurrency(BulkImageList& list, engine::Group& p
     const double left = -counter->width() / 2;
     timerBack_ = placePicture(list, "timer_bg", *face);
     timerBack_->setY(-counter->height() / 2 - timerBack_->height() / 2 + 4);
-    placePicture(list, "buy_btn", *face)->setX(left);
+    // The buy button inside the plate's left end, the icon right of it.
+    placePicture(list, "buy_btn", *face)->setX(left + 12);
     arrows_ = placePicture(list, "event_display_arrows", *face);
     starIcon_ = placePicture(list, "star_ico", *face);
     currencyIcon_ = placePicture(list, "dbcurrency", *face);
-    starIcon_->setX(left + 30);
-    currencyIcon_->setX(left + 30);
+    starIcon_->setX(left + 38);
+    currencyIcon_->setX(left + 38);
     for (const auto& hidden : {timerBack_, arrows_, starIcon_, currencyIcon_}) show(hidden, false);
 
     shownCount_ = calendar ? calendar->getStarCount() : 0;
     count_ = kit::Utils::createTextOption(face.get(), {.text = wholeNumber(*shownCount_),
                                                        .size = look_.countSize,
-                                                       .font = font(calendar), .color = "ffffff", .x = 10,
-                                                       .maxWidth = counter->width() - 70});
-    label_ = kit::Utils::createTextOption(face.get(), {.text = text(calendar, "booster_desc"),
-                                                       .size = look_.labelSize, .font = smallFont(), .color = "ffffff", .x = -25,
-                                                       .y = timerBack_->y(), .maxWidth = 100});
-    countdown_ = kit::Utils::createTextOption(face.get(), {.text = "-", .size = look_.countdownSize,
-                                                           .font = smallFont(),
-                                                           .color = "ffe400", .x = 45, .y = timerBack_->y()});
+                                                       .font = font(calendar), .color = "ffffff", .x = 16,
+                                                       .maxWidth = counter->width() - 76});
     currencyButton_ = button(parent, face, opener(look_.source, "jokertoelixir", {{"day", 1}}));
     currencyButton_->setY(kCurrencyY);
     currencyButton_->setName("gameview.dbc.currency");
+    // The booster's name over its countdown, which sits on the timer's plate
+    // (side by side they are wider than the bar); words over the button,
+    // not part of what it is tapped on.
+    auto words = kit::_newGrp(&parent);
+    words->setY(kCurrencyY);
+    label_ = kit::Utils::createTextOption(words.get(), {.text = text(calendar, "booster_desc"),
+                                                        .size = look_.labelSize, .font = smallFont(), .color = "ffffff",
+                                                        .y = timerBack_->y() - timerBack_->height() / 2 - 6,
+                                                        .maxWidth = counter->width() - 6});
+    countdown_ = kit::Utils::createTextOption(words.get(), {.text = "-", .size = look_.countdownSize,
+                                                            .font = smallFont(), .color = "ffe400",
+                                                            .y = timerBack_->y(),
+                                                            .maxWidth = timerBack_->width() - 6});
 }
 
 // The icon over the count plate; the booster block over the icon.
 void GameViewTeaserCalendar::buildFirstCurrency(BulkImageList& list, engine::Group& parent) {
     const auto* calendar = runningCalendar();
     auto currency = kit::_newGrp(&parent);
-    currency->setY(kCurrencyY);
+    // Lower than the other look's plate: the booster block above it keeps
+    // clear of the task box.
+    currency->setY(kCurrencyY + kBoosterRoom);
     currency->setName("gameview.dbc.currency");
     starIcon_ = placePicture(list, "star_ico", *currency);
     const auto plate = placePicture(list, "star_amount_bg", *currency);
@@ -257,10 +270,13 @@ void GameViewTeaserCalendar::buildBoosterBlock(BulkImageList& list, engine::Grou
     const auto plate = placePicture(list, "event_display_booster_bg", *boosterBlock_);
     plate->setScale(0.6, 0.6);
     boosterBlock_->setY(plateY - 34);
+    // The plate's drawn width less a margin.
+    const double textWidth = plate->contentBounds().width() - 8;
     label_ = kit::Utils::createTextOption(boosterBlock_.get(), {.text = "1h Elixir Booster!", .size = 10,
-                                                                .font = FNT->bold(), .color = "00ff00", .y = -6});
-    countdown_ = kit::Utils::createTextOption(boosterBlock_.get(),
-                                              {.size = 12, .font = FNT->bold(), .color = "00ff00", .y = 7});
+                                                                .font = FNT->bold(), .color = "00ff00", .y = -6,
+                                                                .maxWidth = textWidth});
+    countdown_ = kit::Utils::createTextOption(boosterBlock_.get(), {.size = 12, .font = FNT->bold(), .color = "00ff00",
+                                                                    .y = 7, .maxWidth = textWidth});
     timerBack_ = strip;
     showBoosterBlock();
 }

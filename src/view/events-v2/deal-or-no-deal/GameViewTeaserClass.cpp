@@ -155,16 +155,17 @@ void GameViewTeaserDealNoDeal::onAssetsComplete(BulkImageList& list) {
     cases_.clear(), shadows_.clear(), glowBalls_.clear();
     progress_ = briefcaseGame() ? briefcaseGame()->getCurrentSuitCaseAmount() : 0;
     content()->setName("gameview.briefcase." + slug);
-    auto logoAndInfo = addLogoAndInfo(list, content(), -110);
+    // Below the top bar, the info button on the logo's right end.
+    auto logoAndInfo = addLogoAndInfo(list, content(), -92);
     logo_ = logoAndInfo.logo;
     info_ = logoAndInfo.info->view();
-    info_->setPosition(50, -125);
+    info_->setPosition(44, -106);
     if (look_.snow) addSnowflakes();
     buildTaskPlate(list);
     doorOpen_ = placePicture(list, "bg_door_open", *content());
     doorClosed_ = placePicture(list, "bg_door_closed", *content());
-    doorOpen_->setY(-10);
-    doorClosed_->setY(-10);
+    doorOpen_->setY(-6);
+    doorClosed_->setY(-6);
     if (!look_.torch) buildArrow(list);
     buildAtmosphere(list);
     buildCounter(list);
@@ -181,6 +182,7 @@ void GameViewTeaserDealNoDeal::onAssetsComplete(BulkImageList& list) {
         // Cases already collected stand in place, without a drop.
         const auto& slot = look_.slots.at(id - 1);
         item->setY(slot.y);
+        item->setVisible(true);
         if (slot.shadow) shadows_.at(slot.shadow - 1)->setAlpha(1);
     }
     plate_->toFront();
@@ -220,7 +222,8 @@ void GameViewTeaserDealNoDeal::buildTaskPlate(BulkImageList& list) {
     }
     maskFromList(list, "bar_mask", *bar, 0, 0, "briefcase card");
     auto icon = placePicture(list, "icon_bg_count", *plate_);
-    icon->setPosition(-(fill_ ? fill_->width() : 0) / 2, 8);
+    // On the bar's left end, inside the panel.
+    icon->setPosition(-(fill_ ? fill_->width() : 0) / 2 + 8, 8);
     check_ = placePicture(list, "icon_check", *plate_);
     check_->setPosition(icon->x(), icon->y());
 }
@@ -296,7 +299,7 @@ void GameViewTeaserDealNoDeal::animateGlowBalls() {
 
 void GameViewTeaserDealNoDeal::buildCounter(BulkImageList& list) {
     counter_ = kit::_newGrp(content());
-    counter_->setPosition(35, 65);
+    counter_->setPosition(28, 65);
     placePicture(list, "btn_amount", *counter_);
     const std::string max = std::to_string(briefcaseGame() ? briefcaseGame()->getMaxSuitCaseAmount() : 0);
     count_ = kit::Utils::createTextOption(counter_.get(), {.text = std::to_string(progress_),
@@ -333,6 +336,8 @@ void GameViewTeaserDealNoDeal::buildPile(BulkImageList& list) {
         const auto& slot = look_.slots.at(id - 1);
         auto item = placePicture(list, caseKey(id).c_str(), *pile_);
         item->setPosition(slot.x, kCaseAboveY);
+        // Out of sight above the screen until it drops.
+        item->setVisible(false);
         if (slot.mirrored) item->setScale(-1, 1);
         cases_.push_back(item);
     }
@@ -355,6 +360,7 @@ void GameViewTeaserDealNoDeal::addBriefCase(int id) {
     if (!item || isDestroyed()) return;
     const auto& slot = look_.slots.at(id - 1);
     if (slot.shadow) shadows_.at(slot.shadow - 1)->setAlpha(1);
+    item->setVisible(true);
     std::weak_ptr<engine::DisplayObject> weak = item;
     tweenGroup()->to(item, {.y = slot.y, .easing = engine::easing::inCubic,
                             .onComplete = [weak](engine::DisplayObject&) {
@@ -412,6 +418,7 @@ void GameViewTeaserDealNoDeal::reset() {
     for (const auto& item : cases_) {
         tweenGroup()->cancel(item);
         item->setY(kCaseAboveY);
+        item->setVisible(false);
     }
     for (const auto& shadow : shadows_) shadow->setAlpha(0);
     progress_ = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include "engine/display/Mask.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
@@ -68,7 +69,15 @@ void GameViewTeaserElevator::onAssetsComplete(BulkImageList& list) {
     shaft_ = kit::_newGrp(content());
     shaft_->setPosition(kShaftX, kShaftY);
     elevatorimages::mask(list, "bg_mask", *shaft_);
-    floorsGroup_ = kit::_newGrp(shaft_);
+    // The floors above and below the window are cut by its box as well as
+    // by the mask, so what takes touches in the card is only what shows.
+    if (const auto* window = engine::mask(*shaft_)) {
+        auto clip = engine::Container::create(shaft_.get(), window->naturalWidth * std::abs(window->scaleX),
+                                              window->naturalHeight * std::abs(window->scaleY));
+        floorsGroup_ = kit::_newGrp(clip);
+    } else {
+        floorsGroup_ = kit::_newGrp(shaft_);
+    }
     drawLayer();
 
     auto logo = kit::_newGrp(content());

@@ -66,27 +66,29 @@ void GameViewTeaserWinGain::onAssetsComplete(BulkImageList& list) {
     if (!content) return;
     content->setName("gameview.generic-collect." + slug);
 
-    auto head = addLogoAndInfo(list, content, -85);
+    // Below the top bar: the logo with the info button on its top right
+    // corner, the task box, and the bar clear of the box's text.
+    constexpr double kLogoY = -82, kBoxY = -18, kBarY = 78;
+    auto head = addLogoAndInfo(list, content, kLogoY);
     logo_ = head.logo;
     info_ = head.info;
-    info_->view()->setPosition(head.logoPicture->width() / 2 - 10, -85 - head.logoPicture->height() / 2);
+    info_->view()->setPosition(head.logoPicture->width() / 2 - 10, kLogoY - head.logoPicture->height() / 2 + 14);
 
     auto task = _newGrp(content);
-    task->setY(20);
     const auto box = placePicture(list, "bg_count", *task);
-    box->setY(-50);
+    box->setY(kBoxY);
     Utils::createTextOption(task.get(), {.text = S_("match3.play_collect"), .size = 9.5,
-                                         .font = FNT->numberCondensed(), .color = "ffffff", .y = -50,
+                                         .font = FNT->numberCondensed(), .color = "ffffff", .y = kBoxY,
                                          .shadowColor = "000000", .maxHeight = 30,
                                          .maxAreaWidth = box->width() - 25});
 
     glow_ = placePicture(list, "bg_board_glow", *task);
-    glow_->setY(30);
+    glow_->setY(kBarY);
     glow_->setAlpha(0.2);
-    placePicture(list, "bar_bg", *task)->setY(30);
-    bar_ = addFillBar(list, *task, 30);
+    placePicture(list, "bar_bg", *task)->setY(kBarY);
+    bar_ = addFillBar(list, *task, kBarY);
     auto icon = placePicture(list, "quest_bg_icon", *task);
-    icon->setPosition(-25, 30);
+    icon->setPosition(-25, kBarY);
 
     built_ = true;
     Anim::flash(bar_.fill, 0.4);

@@ -97,10 +97,11 @@ void GameViewTeaserGoldenHour::buildTaskBox(BulkImageList& list, engine::Group& 
     box->setY(kTaskY);
     placePicture(list, "quest_bg", *box);
     Utils::createTextOption(box.get(), {.text = S_("golden-hour.info_desc2"), .size = 9.5,
-                                        .font = UiManager::getBoldFont(), .color = "ffffff", .x = -20, .y = -30,
-                                        .maxAreaWidth = 70.0});
+                                        .font = UiManager::getBoldFont(), .color = "ffffff", .x = -15, .y = -30,
+                                        .maxAreaWidth = 66.0});
+    // The text left of the bar, both inside the plate.
     auto bar = _newGrp(box);
-    bar->setX(38);
+    bar->setX(34);
     placePicture(list, "bar_bg", *bar);
     auto masked = _newGrp(bar);
     if (auto* mask = list.find("bar_fill_mask")) {

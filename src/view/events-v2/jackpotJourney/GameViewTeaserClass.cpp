@@ -61,8 +61,7 @@ void GameViewTeaserJackpotJourney::onPackReady(bool success) {
             eventDisplayComponent_ = JourneyEventDisplay::init(displayOffsetX(), [frame] { frame->minimise(); });
             content()->insert(eventDisplayComponent_->getView());
             eventDisplayComponent_->inView(isInView());
-            if (bg()) bg()->removeSelf();
-            setBg(nullptr);
+            removeBackground();
             setRemoteImageLoadFailed(false);
         },
         {});

@@ -32,6 +32,13 @@ namespace jr = engine::json;
 namespace {
 
 constexpr double kSceneWidth = 130, kSceneHeight = 110;
+// From the top, below the top bar: the logo with the info button on its
+// corner, the goal badge right of the column of stars over the desert, then
+// the goal's plate and the bar, all inside the bar's 110 units.
+constexpr double kLogoY = -94, kInfoX = 40, kInfoY = -104;
+constexpr double kStarsX = -28, kStarsY = -4, kGoalX = 25, kGoalY = -34;
+constexpr double kSceneX = -10, kSceneY = -14;
+constexpr double kPanelY = 66, kBarY = 100;
 const char* const kSideKinds[2][2] = {{"cactus", "cattle_skull"}, {"cactus2", "vulture"}};
 
 int playerLevel() { return static_cast<int>(engine::json::wholeNumber(std::floor(dataManager->getLevel()), 0, engine::json::range::kLevel)); }
@@ -85,7 +92,7 @@ void GameViewTeaserLevelVezevid::onAssetsComplete(BulkImageList& list) {
     buildPanels(list);
     buildBar(list);
     starGroup_ = kit::_newGrp(content());
-    starGroup_->setPosition(-40, 30);
+    starGroup_->setPosition(kStarsX, kStarsY);
     buildScene();
     seenLevel_ = playerLevel();
     listen();
@@ -98,7 +105,7 @@ void GameViewTeaserLevelVezevid::buildPanels(BulkImageList& list) {
     if (auto* logo = list.find("logo"); logo && logo->group) {
         logo_ = logo->group;
         content()->insert(logo_);
-        logo_->setY(-70);
+        logo_->setY(kLogoY);
         // The calendar's help explains the levels; without a calendar the tap does nothing.
         logo_->addTapListener([](const engine::TapEvent&) {
             if (dbcManager.exists()) dbcManager->showOverlay("helpcalendar");
@@ -107,18 +114,18 @@ void GameViewTeaserLevelVezevid::buildPanels(BulkImageList& list) {
     }
     if (auto* panel = list.find("bg_count"); panel && panel->group) {
         content()->insert(panel->group);
-        panel->group->setY(40);
+        panel->group->setY(kPanelY);
     }
     if (auto* icon = list.find("icon_bg_count"); icon && icon->group) {
         content()->insert(icon->group);
-        icon->group->setPosition(-30, 40);
+        icon->group->setPosition(-34, kPanelY);
     }
     goalText_ = kit::Utils::createTextOption(
-        content().get(), {.text = "", .size = 11, .font = FNT->bold(), .color = "FFFFFF", .x = 10, .y = 40, .maxWidth = 70});
+        content().get(), {.text = "", .size = 11, .font = FNT->bold(), .color = "FFFFFF", .x = 13, .y = kPanelY, .maxWidth = 64});
     if (auto* badge = list.find("icon_nextlevel"); badge && badge->group) {
         goalBadge_ = kit::_newGrp(content());
         goalBadge_->insert(badge->group);
-        goalBadge_->setPosition(30, -20);
+        goalBadge_->setPosition(kGoalX, kGoalY);
         goalNumber_ = kit::Utils::createTextOption(goalBadge_.get(),
                                                    {.text = "", .size = 16, .font = FNT->bold(), .color = "FFFFFF"});
     }
@@ -128,7 +135,7 @@ void GameViewTeaserLevelVezevid::buildPanels(BulkImageList& list) {
         });
         infoButton_ = button->view();
         content()->insert(button->view());
-        button->view()->setPosition(45, -75);
+        button->view()->setPosition(kInfoX, kInfoY);
     }
 }
 
@@ -138,7 +145,7 @@ void GameViewTeaserLevelVezevid::buildBar(BulkImageList& list) {
     if (!fill || !fill->group) return;
     fill_ = fill->group;
     bar_ = kit::_newGrp(content());
-    bar_->setY(62);
+    bar_->setY(kBarY);
     bar_->insert(fill_);
     fill_->setX(fillX(fill_->width(), 0));
     auto* mask = list.find("bar_mask");
@@ -195,7 +202,7 @@ void GameViewTeaserLevelVezevid::rebuildStars(int level) {
 
 void GameViewTeaserLevelVezevid::buildScene() {
     scene_ = engine::Container::create(content().get(), kSceneWidth, kSceneHeight);
-    scene_->setPosition(20, 0);
+    scene_->setPosition(kSceneX, kSceneY);
 }
 
 void GameViewTeaserLevelVezevid::listen() {

@@ -53,8 +53,9 @@ void GameViewTeaserPJPLeaderboard::showPanel() {
     if (!content()) return setRemoteImageLoadFailed(true);
     panel_ = pjpleaderboard::GameView::create(tweenGroup());
     content()->insert(panel_->view());
-    if (bg()) bg()->removeSelf();
-    setBg(nullptr);
+    // The logo above the panel clear of the top bar.
+    panel_->view()->setY(12);
+    removeBackground();
     setRemoteImageLoadFailed(false);
 }
 

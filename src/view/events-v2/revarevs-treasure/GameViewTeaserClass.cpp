@@ -253,7 +253,10 @@ void GameViewTeaserRevarev::buildTask(const json& task) {
     auto* fill = assetList() ? assetList()->find("bar_fill") : nullptr;
     std::weak_ptr<Teaser> weak = weak_from_this();
     auto fillCopy = fill ? fill->cloneGroup([weak, this](const RemoteImageResult&) {
-        if (auto alive = weak.lock(); alive && !isDestroyed() && task_.bar.filler) Anim::flash(task_.bar.filler, 0.5);
+        if (auto alive = weak.lock(); !alive || isDestroyed() || !task_.bar.filler) return;
+        // The bar had no size before its picture came.
+        task_.bar.setProgress(task_.shown / 100);
+        Anim::flash(task_.bar.filler, 0.5);
     })
                          : _newGrp();
     task_.bar = Interface::createProgressBar(fillCopy, 0);

@@ -77,8 +77,7 @@ void GameViewTeaserRivozadiravi2::buildDisplay() {
     content()->insert(eventDisplayComponent_->getView());
     Rivozadiravi2->setInGameVisibility(isInView());
     eventDisplayComponent_->inView(isInView());
-    if (bg()) bg()->removeSelf();
-    setBg(nullptr);
+    removeBackground();
     setRemoteImageLoadFailed(false);
 }
 

@@ -52,10 +52,12 @@ void GameViewTeaserSpinRewards::onAssetsComplete(BulkImageList& list) {
     if (!content) return;
     content->setName("gameview.spinrewards." + slug);
 
-    auto head = addLogoAndInfo(list, content, -95);
+    // The logo below the top bar, the info button on its top right corner.
+    constexpr double kLogoY = -90;
+    auto head = addLogoAndInfo(list, content, kLogoY);
     logo_ = head.logo;
     info_ = head.info;
-    info_->view()->setPosition(head.logoPicture->width() / 2 - 10, -95 - head.logoPicture->height() / 2);
+    info_->view()->setPosition(head.logoPicture->width() / 2 - 10, kLogoY - head.logoPicture->height() / 2 + 16);
 
     auto task = _newGrp(content);
     task->setY(-30);

@@ -29,11 +29,11 @@ std::shared_ptr<GameView> GameView::create(const std::shared_ptr<TweenGroup>& pa
     panel->view_->insert(panel->list_->view());
     // The handle lets every touch through, so the frame's swipe still minimises the panel.
     auto grab = kit::_newImg(panel->view_, "pjpleague/grab");
-    grab->setX(80);
+    grab->setX(50);
     grab->addTouchListener([](const auto&) { return false; });
     auto help = kit::Interface::createImageButton(panel->view_.get(), "pjpleague/btn_help",
                                                   [] { PJPLeaderBoardManager->showInfoLayer(); });
-    help.view->setPosition(65, -120);
+    help.view->setPosition(44, -120);
     help.view->setName("pjpleaderboard.panel.help");
     kit::_newImg(panel->view_, "pjpleague/bg_outline");
     PJPLeaderBoardManager->startRefreshTimer();

@@ -18,7 +18,8 @@ namespace pjpleaderboard {
 
 namespace {
 
-constexpr double kBadgeX = -75, kBarX = 20, kBarY = 6;
+// Within the panel's 110, the rows standing 13 right of its centre line.
+constexpr double kBadgeX = -54, kBarX = 6, kBarY = 6, kPlateX = -13;
 // The fill's width when its picture is missing, so the bar still moves.
 constexpr double kFallbackFillWidth = 110;
 
@@ -48,7 +49,8 @@ std::shared_ptr<GoalRow> GoalRow::create(const PJPLeaderboardGoal& goal, bool st
     row->level_ = goal.level;
     row->sticky_ = sticky;
     row->view_ = kit::_newGrp();
-    kit::_newImg(row->view_, sticky ? "pjpleague/indicator_bonus_sticky" : "pjpleague/indicator_bonus_integrated");
+    kit::_newImg(row->view_, sticky ? "pjpleague/indicator_bonus_sticky" : "pjpleague/indicator_bonus_integrated")
+        ->setX(kPlateX);
     if (goal.hasChipsReward()) badge(row->view_.get(), goal, true);
     pjpscreen::text(row->view_.get(), kit::S_("pjpleaderboard.goalbonus"), 9, -7)->group()->setX(kBarX);
     auto bar = kit::_newGrp(row->view_);
@@ -91,7 +93,7 @@ void GoalRow::showProgress() {
 std::shared_ptr<engine::Group> finishedGoalRow(const PJPLeaderboardGoal& goal) {
     auto row = kit::_newGrp();
     row->setName("pjpleaderboard.goal.finished." + std::to_string(goal.level));
-    kit::_newImg(row, "pjpleague/line")->setY(kFinishedGoalHeight / 2);
+    kit::_newImg(row, "pjpleague/line")->setPosition(kPlateX, kFinishedGoalHeight / 2);
     auto mark = badge(row.get(), goal, false);
     kit::_newImg(mark, "pjpleague/checkmark")->setName("pjpleaderboard.goal.check");
     if (goal.hasChipsReward()) {

@@ -23,7 +23,12 @@ namespace {
 
 constexpr std::size_t kShown = 6;
 constexpr double kUserHeight = 37, kRowHeight = 30, kSlotStep = 30, kSlotTop = -43.5;
-constexpr double kStickyY = -45.5, kColumnX = 13, kBoardWidth = 200, kBoardHeight = 150;
+constexpr double kStickyY = -45.5, kColumnX = 13, kBoardWidth = 110, kBoardHeight = 150;
+// Within the panel's 110: a row's avatar at its left edge, its place beside
+// it, the separator under the whole width (rows stand kColumnX right of the
+// centre line).
+constexpr double kRowAvatarX = -54, kRowRankX = -36, kRowLineX = -kColumnX, kOwnAvatarX = -36,
+                 kOwnTextX = 10;
 
 bool isCurrentGoal(const PJPLeaderboardRow& row) {
     return row.type == "goal" && row.goal && row.goal->state == PJPLeaderBoardManagerClass::GOAL_STATE::CURRENT;
@@ -40,10 +45,10 @@ void addAvatar(engine::Group& row, const std::string& url, double size, double x
 std::shared_ptr<engine::Group> userRow(const PJPLeaderboardRow& row) {
     auto group = kit::_newGrp();
     group->setName("pjpleaderboard.user." + row.id);
-    kit::_newImg(group, "pjpleague/line")->setY(kRowHeight / 2);
-    kit::_newImg(group, "pjpleague/avatar_small")->setX(-75);
-    addAvatar(*group, row.avatarUrl, 22, -75);
-    pjpscreen::text(group.get(), kit::Utils::placeFormat(row.rank), 10, 0)->group()->setX(-55);
+    kit::_newImg(group, "pjpleague/line")->setPosition(kRowLineX, kRowHeight / 2);
+    kit::_newImg(group, "pjpleague/avatar_small")->setX(kRowAvatarX);
+    addAvatar(*group, row.avatarUrl, 22, kRowAvatarX);
+    pjpscreen::text(group.get(), kit::Utils::placeFormat(row.rank), 10, 0)->group()->setX(kRowRankX);
     pjpscreen::text(group.get(), row.name, 10, -6);
     pjpscreen::text(group.get(), pjpscreen::priced(row.amountText), 10, 7);
     return group;
@@ -110,13 +115,19 @@ void Leaderboard2::createOwnRow(const PJPLeaderboardRow& me) {
     ownRow_ = kit::_newGrp(view_);
     ownRow_->setName("pjpleaderboard.own");
     kit::_newImg(ownRow_, "pjpleague/indicator_avatar");
-    addAvatar(*ownRow_, me.avatarUrl, 46, -70);
-    kit::_newImg(ownRow_, "pjpleague/avatar_cut")->setX(-70);
-    pjpscreen::text(ownRow_.get(), me.name, 11, -7);
+    // The picture shows only inside its round frame, clear of the name.
+    auto frame = kit::_newImg(ownRow_, "pjpleague/avatar_cut");
+    frame->setX(kOwnAvatarX);
+    auto window = engine::Container::create(ownRow_.get(), frame->width(), frame->height());
+    window->setX(kOwnAvatarX);
+    addAvatar(*window, me.avatarUrl, 46, 0);
+    frame->toFront();
+    pjpscreen::text(ownRow_.get(), me.name, 11, -7)->group()->setX(kOwnTextX);
     ownAmount_ = pjpscreen::text(ownRow_.get(), pjpscreen::priced(me.amountText), 11, 7);
+    ownAmount_->group()->setX(kOwnTextX);
     ownAmount_->group()->setName("pjpleaderboard.own.amount");
     ownRank_ = pjpscreen::text(ownRow_.get(), "1.", 11, 14);
-    ownRank_->group()->setX(-70);
+    ownRank_->group()->setX(kOwnAvatarX);
     ownRank_->group()->setName("pjpleaderboard.own.rank");
     std::weak_ptr<Leaderboard2> weak = weak_from_this();
     // The amount follows the player's row between rebuilds.

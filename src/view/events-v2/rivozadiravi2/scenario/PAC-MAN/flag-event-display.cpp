@@ -25,7 +25,9 @@ namespace pacman {
 
 namespace {
 
-constexpr double kBarY = 14, kTimeY = 26, kTimeSize = 9;
+// Over the lower part of the flag (44 high), so the next flag of the column
+// (50 below) covers neither.
+constexpr double kBarY = 6, kTimeY = 16, kTimeSize = 9;
 
 struct FlagDisplay : std::enable_shared_from_this<FlagDisplay> {
     std::weak_ptr<Teaser> owner;

@@ -17,7 +17,8 @@
 namespace {
 
 constexpr const char* kWebViewScene = "src.view.webview.webView";
-constexpr double kShadowExtraW = 50, kShadowExtraH = 40, kCloseY = 30;
+// The close button hangs below the top bar (44 high) at the screen's right edge.
+constexpr double kShadowExtraW = 50, kShadowExtraH = 40, kCloseY = 62;
 constexpr std::int64_t kSlideMs = 500, kCloseDelayMs = 300, kCloseOutMs = 250;
 
 std::string image(const std::string& name) { return Rivozadiravi2->getScenarioAssetPath() + "/game_ui/" + name; }
