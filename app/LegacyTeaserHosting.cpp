@@ -10,7 +10,10 @@
 #include "engine/core/Trace.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
+#include "app/MaskBox.h"
 #include "app/ShownObjects.h"
+#include "engine/core/Runtime.h"
+#include "engine/display/Mask.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/uiManager.h"
@@ -30,6 +33,11 @@ std::function<void()> traced(const std::string& call, const std::string& path) {
 
 bool endsWith(const std::string& text, std::string_view tail) { return text.ends_with(tail); }
 
+// How long the fit follows a hosted teaser: its pictures and its own
+// entrance are in by then.
+constexpr std::int64_t kRefitEveryMs = 50;
+constexpr int kRefits = 60;
+
 // Where a player sees a kind: the main bar's teaser window for the top
 // teasers, the lobby carousel's place for the super teasers and the slot
 // view's side bar for the small and in-game ones; empty for a kind shown on
@@ -43,30 +51,71 @@ std::string placeOf(const std::string& path) {
     return {};
 }
 
-// A place scrolled away (the carousel with the games list) is no place a
-// player sees.
-bool mostlyOnScreen(const engine::Bounds& box) {
+// The part of the content area the device shows.
+engine::Bounds visibleArea() {
     const auto& m = engine::displayMetrics();
-    const double w = std::min(box.xMax, m.screenOriginX + m.actualContentWidth) - std::max(box.xMin, m.screenOriginX);
-    const double h = std::min(box.yMax, m.screenOriginY + m.actualContentHeight) - std::max(box.yMin, m.screenOriginY);
-    return w > 0 && h > 0 && w * h >= 0.5 * (box.xMax - box.xMin) * (box.yMax - box.yMin);
+    return {m.screenOriginX, m.screenOriginY, m.screenOriginX + m.actualContentWidth,
+            m.screenOriginY + m.actualContentHeight};
+}
+
+bool hasArea(const engine::Bounds& box) { return !box.isEmpty() && box.width() > 1 && box.height() > 1; }
+
+// The window of the first mask in a shown place: a teaser window shows its
+// teasers through a mask, and shows nothing at all while it holds none.
+std::optional<engine::Bounds> maskWindow(const engine::DisplayObject& object) {
+    if (!object.isVisible()) return std::nullopt;
+    if (const auto* m = engine::mask(object)) return object.worldTransform().apply(maskBox(*m));
+    if (!engine::isGroupKind(object.kind())) return std::nullopt;
+    for (const auto& child : static_cast<const engine::Group&>(object).children())
+        if (auto window = maskWindow(*child)) return window;
+    return std::nullopt;
+}
+
+// The room a place offers a player: its mask's window or, without one, what
+// it shows, cut to the visible screen. None when too little of it is on the
+// screen (the carousel scrolled away with the games list).
+std::optional<engine::Bounds> roomOf(const engine::DisplayObject& place) {
+    const auto window = maskWindow(place);
+    const engine::Bounds whole = window ? *window : place.contentBounds();
+    if (!hasArea(whole)) return std::nullopt;
+    const engine::Bounds room = whole.intersection(visibleArea());
+    if (!hasArea(room) || room.width() * room.height() < 0.5 * whole.width() * whole.height()) return std::nullopt;
+    return room;
+}
+
+// Centres the frame's teaser in the room, shrunk (never grown) to fit it.
+// Measured afresh each time: a teaser's pictures come in after it was built.
+void fitInto(engine::Group& frame, const engine::Bounds& room) {
+    frame.setScale(1, 1);
+    frame.setPosition(0, 0);
+    const auto natural = frame.contentBounds();
+    if (!hasArea(natural)) {
+        frame.setPosition((room.xMin + room.xMax) / 2, (room.yMin + room.yMax) / 2);
+        return;
+    }
+    const double fit = std::min({1.0, room.width() / natural.width(), room.height() / natural.height()});
+    frame.setScale(fit, fit);
+    frame.setPosition((room.xMin + room.xMax - fit * (natural.xMin + natural.xMax)) / 2,
+                      (room.yMin + room.yMax - fit * (natural.yMin + natural.yMax)) / 2);
 }
 
 // Puts the frame's teaser over the shown object named `place`, centred and
-// shrunk to fit it, and hides that object's own content until `restore`
-// runs. False when no such object is shown now.
+// shrunk to fit its room, and hides that object's own content until
+// `restore` runs. The fit follows the teaser while its pictures load and it
+// settles. False when no such object is shown now.
 bool placeInto(engine::Group& frame, const std::string& place, std::function<void()>& restore) {
     auto target = findShownNamed(place);
     if (!target) return false;
-    const auto room = target->contentBounds();
-    const auto shown = frame.contentBounds();
-    if (room.isEmpty() || shown.isEmpty() || !mostlyOnScreen(room)) return false;
-    const double fit = std::min({1.0, (room.xMax - room.xMin) / (shown.xMax - shown.xMin),
-                                 (room.yMax - room.yMin) / (shown.yMax - shown.yMin)});
-    frame.setScale(fit, fit);
-    const auto scaled = frame.contentBounds();
-    frame.setPosition(frame.x() + (room.xMin + room.xMax - scaled.xMin - scaled.xMax) / 2,
-                      frame.y() + (room.yMin + room.yMax - scaled.yMin - scaled.yMax) / 2);
+    const auto room = roomOf(*target);
+    if (!room) return false;
+    fitInto(frame, *room);
+    std::weak_ptr<engine::DisplayObject> weakFrame = frame.shared_from_this();
+    engine::runtime().performWithDelay(
+        frame, kRefitEveryMs,
+        [weakFrame, room = *room](const engine::TimerEvent&) {
+            if (auto shown = std::dynamic_pointer_cast<engine::Group>(weakFrame.lock())) fitInto(*shown, room);
+        },
+        kRefits);
     target->setVisible(false);
     std::weak_ptr<engine::DisplayObject> weak = target;
     restore = [weak] {
