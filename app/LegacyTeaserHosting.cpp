@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +38,11 @@ bool endsWith(const std::string& text, std::string_view tail) { return text.ends
 // entrance are in by then.
 constexpr std::int64_t kRefitEveryMs = 50;
 constexpr int kRefits = 60;
+constexpr int kMaskDepth = 2;
+// A place with less of it on the screen is scrolled away; a side bar's
+// parked flags beside the screen leave more than this.
+constexpr double kOnScreenShare = 0.25;
+constexpr const char* kMainBar = "src.view.ui.mainbar-v2.MainBarClass";
 
 // Where a player sees a kind: the main bar's teaser window for the top
 // teasers, the lobby carousel's place for the super teasers and the slot
@@ -60,14 +66,15 @@ engine::Bounds visibleArea() {
 
 bool hasArea(const engine::Bounds& box) { return !box.isEmpty() && box.width() > 1 && box.height() > 1; }
 
-// The window of the first mask in a shown place: a teaser window shows its
-// teasers through a mask, and shows nothing at all while it holds none.
-std::optional<engine::Bounds> maskWindow(const engine::DisplayObject& object) {
+// The window of a place's mask: a teaser window shows its teasers through a
+// mask on it or just under it, and shows nothing at all while it holds none.
+// Masks deeper down belong to what the place shows, not to the place.
+std::optional<engine::Bounds> maskWindow(const engine::DisplayObject& object, int depth = kMaskDepth) {
     if (!object.isVisible()) return std::nullopt;
     if (const auto* m = engine::mask(object)) return object.worldTransform().apply(maskBox(*m));
-    if (!engine::isGroupKind(object.kind())) return std::nullopt;
+    if (depth == 0 || !engine::isGroupKind(object.kind())) return std::nullopt;
     for (const auto& child : static_cast<const engine::Group&>(object).children())
-        if (auto window = maskWindow(*child)) return window;
+        if (auto window = maskWindow(*child, depth - 1)) return window;
     return std::nullopt;
 }
 
@@ -79,7 +86,7 @@ std::optional<engine::Bounds> roomOf(const engine::DisplayObject& place) {
     const engine::Bounds whole = window ? *window : place.contentBounds();
     if (!hasArea(whole)) return std::nullopt;
     const engine::Bounds room = whole.intersection(visibleArea());
-    if (!hasArea(room) || room.width() * room.height() < 0.5 * whole.width() * whole.height()) return std::nullopt;
+    if (!hasArea(room) || room.width() * room.height() < kOnScreenShare * whole.width() * whole.height()) return std::nullopt;
     return room;
 }
 
@@ -99,29 +106,57 @@ void fitInto(engine::Group& frame, const engine::Bounds& room) {
                       (room.yMin + room.yMax - fit * (natural.yMin + natural.yMax)) / 2);
 }
 
+// Keeps fitting the frame's teaser into the room while its pictures load
+// and it settles; `each` runs with every fit.
+void followFit(engine::Group& frame, const engine::Bounds& room, std::function<void()> each = {}) {
+    fitInto(frame, room);
+    std::weak_ptr<engine::DisplayObject> weakFrame = frame.shared_from_this();
+    engine::runtime().performWithDelay(
+        frame, kRefitEveryMs,
+        [weakFrame, room, each = std::move(each)](const engine::TimerEvent&) {
+            auto shown = std::dynamic_pointer_cast<engine::Group>(weakFrame.lock());
+            if (!shown) return;
+            fitInto(*shown, room);
+            if (each) each();
+        },
+        kRefits);
+}
+
 // Puts the frame's teaser over the shown object named `place`, centred and
 // shrunk to fit its room, and hides that object's own content until
-// `restore` runs. The fit follows the teaser while its pictures load and it
-// settles. False when no such object is shown now.
+// `restore` runs; a place its screen shows again meanwhile (a lobby filter
+// rebuilds the carousel) is hidden again. False when no such object is
+// shown now.
 bool placeInto(engine::Group& frame, const std::string& place, std::function<void()>& restore) {
     auto target = findShownNamed(place);
     if (!target) return false;
     const auto room = roomOf(*target);
     if (!room) return false;
-    fitInto(frame, *room);
-    std::weak_ptr<engine::DisplayObject> weakFrame = frame.shared_from_this();
-    engine::runtime().performWithDelay(
-        frame, kRefitEveryMs,
-        [weakFrame, room = *room](const engine::TimerEvent&) {
-            if (auto shown = std::dynamic_pointer_cast<engine::Group>(weakFrame.lock())) fitInto(*shown, room);
-        },
-        kRefits);
-    target->setVisible(false);
-    std::weak_ptr<engine::DisplayObject> weak = target;
-    restore = [weak] {
-        if (auto hidden = weak.lock()) hidden->setVisible(true);
+    auto hidden = std::make_shared<std::vector<std::weak_ptr<engine::DisplayObject>>>();
+    auto hide = [hidden, place] {
+        while (auto shown = findShownNamed(place)) {
+            shown->setVisible(false);
+            hidden->push_back(shown);
+        }
+    };
+    hide();
+    followFit(frame, *room, hide);
+    restore = [hidden] {
+        for (const auto& weak : *hidden)
+            if (auto object = weak.lock()) object->setVisible(true);
     };
     return true;
+}
+
+// Without its place on the screen a teaser stands centred in what the
+// screen shows under the main bar, shrunk to fit it.
+void centreUnderMainBar(engine::Group& frame) {
+    engine::Bounds room = visibleArea();
+    if (auto bar = findShownNamed(kMainBar)) {
+        const auto box = bar->contentBounds();
+        if (hasArea(box) && box.yMax < room.yMax) room.yMin = std::max(room.yMin, box.yMax);
+    }
+    followFit(frame, room);
 }
 
 }  // namespace
@@ -193,6 +228,8 @@ std::optional<ScriptOpener::Built> legacyTeaserLookup(const std::string& path, c
     // The registry keeps single-view kinds; a button kind lives with its view.
     return ScriptOpener::Built{view, [teaser, end] { end(); },
                                [place, restore](engine::Group& frame) {
-                                   return !place.empty() && placeInto(frame, place, *restore);
+                                   if (place.empty()) return false;
+                                   if (!placeInto(frame, place, *restore)) centreUnderMainBar(frame);
+                                   return true;
                                }};
 }

@@ -179,30 +179,34 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         }
         engine::Circle::create(&g, w / 2, h / 2, 26)->setFill(rgb(200, 170, 60));
     };
+    // The word on the left: the level line and the countdown stand on the right.
+    const auto newSlotLeft = [](engine::Group& g, double w, double h) {
+        bannerPlate(rgb(150, 40, 160), rgb(60, 10, 70))(g, w, h);
+        letter(g, "NEW SLOT", w * 0.24, h / 2, h * 0.3, kWhite);
+    };
     ok &= drawAll(contentFolder / "events2" / "unlock-slot-event",
-                  {{"small_dual_bg", 320, 76, topPlate("NEW SLOT", rgb(150, 40, 160), rgb(60, 10, 70))},
-                   {"small_single_bg", 320, 76, topPlate("NEW SLOT", rgb(150, 40, 160), rgb(60, 10, 70))},
-                   {"super_chain", 260, 260, chain}});
+                  {{"small_dual_bg", 160, 38, newSlotLeft}, {"small_single_bg", 160, 38, newSlotLeft},
+                   {"super_chain", 130, 130, chain}});
     ok &= drawAll(contentFolder / "games-live" / "lucky-sevens",
-                  {{"super_preview", 240, 240, wordedOn(gradientPlate(rgb(220, 40, 40), rgb(110, 10, 10), kGold, 0.1),
+                  {{"super_preview", 120, 120, wordedOn(gradientPlate(rgb(220, 40, 40), rgb(110, 10, 10), kGold, 0.1),
                                                         "777", kGold, 0.3)}});
     for (const char* locale : {"_de", "_en"}) {
         const std::string l = locale;
         ok &= drawAll(contentFolder / "events2" / "unlock-slot-event",
-                      {{"super_bg" + l, 400, 600, card("", rgb(110, 30, 130), rgb(40, 10, 60))},
-                       {"super_infobutton" + l, 60, 60, wordedDisc(rgb(250, 200, 60), rgb(200, 120, 20), "i")}});
+                      {{"super_bg" + l, 200, 300, card("", rgb(110, 30, 130), rgb(40, 10, 60))},
+                       {"super_infobutton" + l, 30, 30, wordedDisc(rgb(250, 200, 60), rgb(200, 120, 20), "i")}});
         ok &= drawAll(contentFolder / "events2" / "vip-slots",
-                      {{"super_bg" + l, 400, 600, card("VIP SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
-                       {"super_lock_bg" + l, 400, 600, card("VIP LOCKED", rgb(70, 70, 70), rgb(30, 30, 30))},
-                       {"super_infobutton" + l, 160, 60,
+                      {{"super_bg" + l, 200, 300, card("VIP SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
+                       {"super_lock_bg" + l, 200, 300, card("VIP LOCKED", rgb(70, 70, 70), rgb(30, 30, 30))},
+                       {"super_infobutton" + l, 80, 30,
                         wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "INFO",
                                  rgb(60, 20, 0), 0.4)}});
     }
     ok &= drawAll(contentFolder / "events2" / "vip-slots",
-                  {{"small_dual_bg", 320, 76, topPlate("VIP SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
-                   {"small_dual_back_bg", 320, 76, topPlate("ALL SLOTS", rgb(40, 120, 220), rgb(10, 40, 110))},
-                   {"small_single_bg", 320, 76, topPlate("VIP SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
-                   {"small_single_back_bg", 320, 76, topPlate("ALL SLOTS", rgb(40, 120, 220), rgb(10, 40, 110))}});
+                  {{"small_dual_bg", 160, 38, topPlate("VIP SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
+                   {"small_dual_back_bg", 160, 38, topPlate("ALL SLOTS", rgb(40, 120, 220), rgb(10, 40, 110))},
+                   {"small_single_bg", 160, 38, topPlate("VIP SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
+                   {"small_single_back_bg", 160, 38, topPlate("ALL SLOTS", rgb(40, 120, 220), rgb(10, 40, 110))}});
     // The lobby teasers of the default scenario's run through these views.
     ok &= drawAll(contentFolder / "events" / "booster-chips",
                   {{"lobbyteaser", 109, 200, wordedOn(bannerPlate(rgb(40, 170, 90), rgb(10, 70, 40)), "CHIPS", kWhite, 0.09)}});
