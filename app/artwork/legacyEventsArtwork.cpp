@@ -142,8 +142,12 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     ok &= drawAll(contentFolder / "events2" / "vivudadar",
                   {{"topteaser_bg", 75, 42, topPlate("", rgb(60, 70, 200), rgb(20, 20, 90))},
                    {"topteaser_filler", 130, 22, topPlate("", rgb(120, 230, 90), rgb(40, 150, 30))}});
+    // The carnival tile's count stands low: its name above it.
     ok &= drawAll(contentFolder / "events2" / "karneval2017-sb",
-                  {{"topteaser_bg", 75, 42, topPlate("", rgb(200, 50, 120), rgb(90, 10, 50))}});
+                  {{"topteaser_bg", 75, 42, [](engine::Group& g, double w, double h) {
+                        bannerPlate(rgb(200, 50, 120), rgb(90, 10, 50))(g, w, h);
+                        letter(g, "KARNEVAL", w / 2, h * 0.3, h * 0.22, kWhite);
+                    }}});
     ok &= drawAll(contentFolder / "events2" / "halloween2017-sb-noprizes",
                   {{"topteaser_bg", 75, 42, topPlate("", rgb(230, 120, 30), rgb(80, 30, 10))},
                    {"symbol_1", 40, 40, topPlate("1", rgb(120, 60, 160), rgb(50, 20, 70))},
