@@ -164,9 +164,18 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                     }},
                    {"small_dual_bg", 160, 38, topPlate("TEMPERATURE", rgb(230, 120, 40), rgb(120, 50, 10))}});
     ok &= drawAll(contentFolder / "events2" / "legacy-rapid",
-                  {{"topteaser_bg", 75, 42, topPlate("RAPID", rgb(200, 60, 30), rgb(90, 20, 10))}});
+                  // The name right of centre: the spin-point count stands on the left.
+                  {{"topteaser_bg", 75, 42, [](engine::Group& g, double w, double h) {
+                        bannerPlate(rgb(200, 60, 30), rgb(90, 20, 10))(g, w, h);
+                        letter(g, "RAPID", w * 0.6, h * 0.42, h * 0.26, kWhite);
+                    }}});
     ok &= drawAll(contentFolder / "events2" / "first-may-2017",
-                  {{"topteaser_bg", 150, 83, topPlate("MAY SPINS", rgb(40, 150, 60), rgb(10, 60, 20))},
+                  // At the top bar's tile size; the name above the count.
+                  {{"topteaser_bg", 75, 42,
+                    [](engine::Group& g, double w, double h) {
+                        bannerPlate(rgb(40, 150, 60), rgb(10, 60, 20))(g, w, h);
+                        letter(g, "MAY SPINS", w / 2, h * 0.3, h * 0.22, kWhite);
+                    }},
                    {"super_bg", 425, 720,
                     wordedOn(gradientPlate(rgb(40, 150, 60), rgb(10, 60, 20), kGold, 0.06), "MAY SPINS", kWhite, 0.05)},
                    {"super_infobutton", 220, 98,
