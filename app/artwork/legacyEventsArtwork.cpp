@@ -90,9 +90,17 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         std::vector<std::string> locales = {""};
         if (teaser.translated) locales = {"_de", "_en"};
         for (const auto& locale : locales) {
+            auto card = wordedOn(gradientPlate(teaser.top, teaser.bottom, kGold, 0.06), teaser.word, kWhite, 0.05);
+            // American days: the spin-point count at (25, 90) units gets its label above it.
+            if (std::string(teaser.slug) == "american-days") {
+                const std::string label = locale == "_de" ? "DEINE PUNKTE" : "YOUR POINTS";
+                card = [card, label](engine::Group& g, double w, double h) {
+                    card(g, w, h);
+                    letter(g, label, w / 2 + 50, h / 2 + 150, h * 0.025, kGold);
+                };
+            }
             ok &= drawAll(contentFolder / "events2" / teaser.slug,
-                          {{"super_bg" + locale, teaser.width, teaser.height,
-                            wordedOn(gradientPlate(teaser.top, teaser.bottom, kGold, 0.06), teaser.word, kWhite, 0.05)},
+                          {{"super_bg" + locale, teaser.width, teaser.height, card},
                            {"super_infobutton" + locale, teaser.buttonWidth, teaser.buttonHeight,
                             wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "RANKING",
                                      rgb(60, 20, 0), 0.4)}});
