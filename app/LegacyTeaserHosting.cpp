@@ -86,7 +86,8 @@ std::optional<engine::Bounds> roomOf(const engine::DisplayObject& place) {
     const engine::Bounds whole = window ? *window : place.contentBounds();
     if (!hasArea(whole)) return std::nullopt;
     const engine::Bounds room = whole.intersection(visibleArea());
-    if (!hasArea(room) || room.width() * room.height() < kOnScreenShare * whole.width() * whole.height()) return std::nullopt;
+    const double share = hasArea(room) ? room.width() * room.height() / (whole.width() * whole.height()) : 0;
+    if (share < kOnScreenShare) return std::nullopt;
     return room;
 }
 

@@ -167,8 +167,8 @@ void StarterOfferScreen::addPack(engine::Group& group, const std::string& pack, 
         icon->setPosition(left + amount->getWidth() + 4 + chip / 2, kPackY - 30);
         if (item->wasAmount > 0 && item->wasAmount != item->amount) {
             auto was = kit::Utils::createTextOption(
-                &group, {.text = kit::Utils::formatNumber(item->wasAmount), .size = 12, .color = kit::ColorSpec("BBBBBB"),
-                         .x = x, .y = kPackY - 8});
+                &group, {.text = kit::Utils::formatNumber(item->wasAmount), .size = 12,
+                         .color = kit::ColorSpec("BBBBBB"), .x = x, .y = kPackY - 8});
             was->group()->setName(name + ".was");
             // Struck through: the amount the pack had before the offer.
             auto strike = engine::Line::create(&group, x - was->getWidth() / 2 - 2, kPackY - 8,

@@ -146,7 +146,8 @@ TEST_F(StoreTest, SandboxSellsAListedProductAtItsOwnPrice) {
     setSandboxPrices({{"499", 499}, {"1999", 1999}});
     setStoreBackend(std::make_shared<SandboxStore>());
     std::vector<ProductsAnswer> answers;
-    store(StoreKind::Google).loadProducts({"499", "1999", "other"}, [&](const ProductsAnswer& a) { answers.push_back(a); });
+    store(StoreKind::Google).loadProducts({"499", "1999", "other"},
+                                          [&](const ProductsAnswer& a) { answers.push_back(a); });
     runtime().stepFrame();
     setSandboxPrices({});
     ASSERT_EQ(answers.size(), 1u);
