@@ -141,10 +141,18 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                    {"small_single_bg", 160, 38, topPlate("OFFER", rgb(40, 170, 90), rgb(10, 70, 40))},
                    {"splash", 220, 100, topPlate("SPLASH", rgb(200, 40, 90), rgb(80, 10, 40))}});
     // The top bar's tiles of the feature and scrapbook events.
+    // A tile's name where its figures leave room: above the biggest win's
+    // amount, and left of the insurance's count, over its clock.
+    const auto named = [](const char* word, double x, double y, engine::Color top, engine::Color bottom) {
+        return [word, x, y, top, bottom](engine::Group& g, double w, double h) {
+            bannerPlate(top, bottom)(g, w, h);
+            letter(g, word, w * x, h * y, h * 0.2, kWhite);
+        };
+    };
     ok &= drawAll(contentFolder / "events2" / "are-you-a-big-winner",
-                  {{"topteaser_bg", 75, 42, topPlate("", rgb(40, 40, 60), rgb(10, 10, 20))}});
+                  {{"topteaser_bg", 75, 42, named("BIG WIN", 0.5, 0.3, rgb(40, 40, 60), rgb(10, 10, 20))}});
     ok &= drawAll(contentFolder / "events2" / "insuranceactive",
-                  {{"topteaser_badge_bg", 75, 42, topPlate("", rgb(40, 130, 200), rgb(10, 50, 100))}});
+                  {{"topteaser_badge_bg", 75, 42, named("INSURED", 0.36, 0.3, rgb(40, 130, 200), rgb(10, 50, 100))}});
     ok &= drawAll(contentFolder / "events2" / "payment-multi",
                   {{"topteaser_bg", 75, 42, topPlate("", rgb(30, 90, 110), rgb(10, 40, 50))}});
     ok &= drawAll(contentFolder / "events2" / "vivudadar",
