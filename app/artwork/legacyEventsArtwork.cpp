@@ -198,7 +198,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                     wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "INFO", rgb(60, 20, 0),
                              0.4)}});
     // The unlock-slot and VIP-slot teasers: the small ones at 160 x 38, the
-    // cards at 200 x 300, the unlock-slot game's preview under its chain.
+    // cards at 200 x 300 (320), the unlock-slot game's preview under its chain.
     const auto card = [](const char* word, engine::Color top, engine::Color bottom) {
         return wordedOn(gradientPlate(top, bottom, kGold, 0.06), word, kWhite, 0.05);
     };
@@ -222,7 +222,8 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     for (const char* locale : {"_de", "_en"}) {
         const std::string l = locale;
         ok &= drawAll(contentFolder / "events2" / "unlock-slot-event",
-                      {{"super_bg" + l, 200, 300, card("", rgb(110, 30, 130), rgb(40, 10, 60))},
+                      // Tall enough for the record's countdown 150 below the centre.
+                      {{"super_bg" + l, 200, 320, card("", rgb(110, 30, 130), rgb(40, 10, 60))},
                        {"super_infobutton" + l, 30, 30, wordedDisc(rgb(250, 200, 60), rgb(200, 120, 20), "i")}});
         ok &= drawAll(contentFolder / "events2" / "vip-slots",
                       {{"super_bg" + l, 200, 300, card("VIP SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
