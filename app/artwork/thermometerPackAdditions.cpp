@@ -3,10 +3,12 @@
 // as kind "_" value), the overview's, the teasers' and the win layer's
 // pictures. Sizes are in pixels, twice the units the views place them in.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/artwork/packAdditions.h"
 #include "app/artwork/packAdditionsKit.h"
+#include "engine/display/Shapes.h"
 
 namespace artwork {
 
@@ -34,7 +36,14 @@ std::vector<PackAddition> thermometerPackAdditions() {
         {"thermometerevent/position_thermometer", 50, 200, bar(rgb(230, 60, 60))},
         {"thermometerevent/info_temp_circle", 200, 200, glow(rgb(120, 220, 255))},
         {"thermometerevent/info_lose_bg", 64, 76, panel(rgb(250, 240, 210), rgb(210, 190, 140))},
-        {"thermometerevent/overlaycoconut", 120, 120, icon(rgb(150, 100, 50), rgb(80, 50, 20), "")},
+        // A coconut: the brown shell with its three dark eyes.
+        {"thermometerevent/overlaycoconut", 120, 120,
+         [](engine::Group& g, double w, double h) {
+             icon(rgb(150, 100, 50), rgb(80, 50, 20), "")(g, w, h);
+             for (const auto& [x, y] : {std::pair{0.4, 0.38}, std::pair{0.6, 0.38}, std::pair{0.5, 0.55}}) {
+                 engine::Circle::create(&g, w * x, h * y, w * 0.06)->setFill(rgb(40, 25, 10));
+             }
+         }},
         // the location page
         {"thermometerevent/position_text_de", 220, 60, headline("PLZ", rgb(250, 220, 120), rgb(200, 140, 40))},
         {"thermometerevent/position_text_en", 220, 60, headline("POSTCODE", rgb(250, 220, 120), rgb(200, 140, 40))},
