@@ -39,8 +39,8 @@ bool endsWith(const std::string& text, std::string_view tail) { return text.ends
 constexpr std::int64_t kRefitEveryMs = 50;
 constexpr int kRefits = 60;
 constexpr int kMaskDepth = 2;
-// A place with less of it on the screen is scrolled away; a side bar's
-// parked flags beside the screen leave more than this.
+// A place with less of it on the screen is scrolled away; a side bar whose
+// cards reach a little past the screen's edge leaves more than this.
 constexpr double kOnScreenShare = 0.25;
 constexpr const char* kMainBar = "src.view.ui.mainbar-v2.MainBarClass";
 
@@ -78,13 +78,37 @@ std::optional<engine::Bounds> maskWindow(const engine::DisplayObject& object, in
     return std::nullopt;
 }
 
+// What an object shows: its visible parts with some area, each cut by the
+// masks above it (a gloss sweeping under a card's mask is no part of the
+// card's room, nor is a parked empty flag).
+std::optional<engine::Bounds> shownBox(const engine::DisplayObject& object) {
+    if (!object.isVisible() || object.alpha() <= 0) return std::nullopt;
+    std::optional<engine::Bounds> box;
+    if (engine::isGroupKind(object.kind())) {
+        for (const auto& child : static_cast<const engine::Group&>(object).children()) {
+            const auto part = shownBox(*child);
+            if (!part) continue;
+            if (!box) box = part;
+            else box->include(*part);
+        }
+    } else if (const auto own = object.contentBounds(); hasArea(own)) {
+        box = own;
+    }
+    if (const auto* m = engine::mask(object); box && m) {
+        const auto cut = box->intersection(object.worldTransform().apply(maskBox(*m)));
+        box = hasArea(cut) ? std::optional(cut) : std::nullopt;
+    }
+    return box;
+}
+
 // The room a place offers a player: its mask's window or, without one, what
 // it shows, cut to the visible screen. None when too little of it is on the
 // screen (the carousel scrolled away with the games list).
 std::optional<engine::Bounds> roomOf(const engine::DisplayObject& place) {
     const auto window = maskWindow(place);
-    const engine::Bounds whole = window ? *window : place.contentBounds();
-    if (!hasArea(whole)) return std::nullopt;
+    const auto shown = window ? window : shownBox(place);
+    if (!shown || !hasArea(*shown)) return std::nullopt;
+    const engine::Bounds whole = *shown;
     const engine::Bounds room = whole.intersection(visibleArea());
     const double share = hasArea(room) ? room.width() * room.height() / (whole.width() * whole.height()) : 0;
     if (share < kOnScreenShare) return std::nullopt;
