@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/shopManager.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr double kTextWidth = 320;
 constexpr double kButtonGap = 60;
 constexpr double kPlatePad = 20;
+constexpr const char* kContext = "starter offer";
 
 // The lobby steps: the screen closes (reporting its step) and the next
 // step is evaluated at once.
@@ -112,7 +114,7 @@ void StarterOfferScreen::init(const OverlayParams& params) {
     welcomeflow::addPlate(*group, 0, kPlateY, kPlateWidth, kPlateHeight);
     const double top = kPlateY - kPlateHeight / 2;
     double y = top + 22;
-    const bool noWelcome = params.data().value("noWelcome", false);
+    const bool noWelcome = engine::json::getBool(params.data(), "noWelcome", false, kContext);
     if (!noWelcome) {
         addLine(group, kit::S_("welcomeflow.starteroffer_welcome"), y, 16);
         y += 24;
@@ -148,7 +150,8 @@ void StarterOfferScreen::addPack(engine::Group& group, const std::string& pack, 
     card->setFillColor(0.3, 0.14, 0.45);
     card->setStroke(engine::Color{0.93, 0.73, 0.3, 1}, 1);
     const nlohmann::json offer = pack == "large" ? tutorialManager->getOfferLarge() : tutorialManager->getOfferSmall();
-    const std::string slug = offer.is_object() ? offer.value("shop_item_slug", std::string()) : std::string();
+    // Server configuration: a slug that is not text reads as none.
+    const std::string slug = engine::json::getString(offer, "shop_item_slug", "", kContext);
     const auto* item = slug.empty() ? nullptr : shopManager->getEventShopItemBySlug(slug);
     const std::string name = std::string("welcomeflow.starteroffer.") + pack;
     if (!item) {
