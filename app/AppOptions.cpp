@@ -47,6 +47,8 @@ const char* appUsage() {
            "                          (a replay against a hostile server); at each screenshot step\n"
            "                          the display tree goes beside the picture (FILE.tree.json)\n"
            "  --alert-answer N        headless: answer every alert with button N (1 = first)\n"
+           "  --store-price ID=CENTS  the sandbox store sells product ID at CENTS (repeatable;\n"
+           "                          every other product at its one default price)\n"
            "  --help                  show this text\n";
 }
 
@@ -115,6 +117,17 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
                 return std::nullopt;
             }
             options.alertAnswer = static_cast<int>(n);
+        } else if (arg == "--store-price") {
+            std::string text;
+            std::int64_t cents = 0;
+            if (!value(text)) return std::nullopt;
+            const auto eq = text.rfind('=');
+            if (eq == std::string::npos || eq == 0 || !parseInt(text.substr(eq + 1), cents) || cents < 0 ||
+                cents > 10'000'000) {
+                error = "--store-price needs ID=CENTS, the cents from 0 to 10000000";
+                return std::nullopt;
+            }
+            options.storePrices[text.substr(0, eq)] = cents;
         } else if (arg == "--screenshot") {
             if (!value(options.screenshotFile)) return std::nullopt;
         } else if (arg == "--screenshot-dir") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ struct AppOptions {
     bool strictContent = false;  // the script fails on a raw text key or a missing resource
     bool lenient = false;        // a failing step is logged and the script goes on
     std::optional<int> alertAnswer;  // the button a headless run presses on every alert
+    std::map<std::string, std::int64_t> storePrices;  // the sandbox store's price of a product id, in cents
     bool help = false;
 };
 

@@ -4,13 +4,17 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Trace.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
+#include "app/MaskBox.h"
 #include "app/ShownObjects.h"
+#include "engine/core/Runtime.h"
+#include "engine/display/Mask.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/uiManager.h"
@@ -30,6 +34,16 @@ std::function<void()> traced(const std::string& call, const std::string& path) {
 
 bool endsWith(const std::string& text, std::string_view tail) { return text.ends_with(tail); }
 
+// How long the fit follows a hosted teaser: its pictures and its own
+// entrance are in by then.
+constexpr std::int64_t kRefitEveryMs = 50;
+constexpr int kRefits = 60;
+constexpr int kMaskDepth = 2;
+// A place with less of it on the screen is scrolled away; a side bar whose
+// cards reach a little past the screen's edge leaves more than this.
+constexpr double kOnScreenShare = 0.25;
+constexpr const char* kMainBar = "src.view.ui.mainbar-v2.MainBarClass";
+
 // Where a player sees a kind: the main bar's teaser window for the top
 // teasers, the lobby carousel's place for the super teasers and the slot
 // view's side bar for the small and in-game ones; empty for a kind shown on
@@ -43,36 +57,131 @@ std::string placeOf(const std::string& path) {
     return {};
 }
 
-// A place scrolled away (the carousel with the games list) is no place a
-// player sees.
-bool mostlyOnScreen(const engine::Bounds& box) {
+// The part of the content area the device shows.
+engine::Bounds visibleArea() {
     const auto& m = engine::displayMetrics();
-    const double w = std::min(box.xMax, m.screenOriginX + m.actualContentWidth) - std::max(box.xMin, m.screenOriginX);
-    const double h = std::min(box.yMax, m.screenOriginY + m.actualContentHeight) - std::max(box.yMin, m.screenOriginY);
-    return w > 0 && h > 0 && w * h >= 0.5 * (box.xMax - box.xMin) * (box.yMax - box.yMin);
+    return {m.screenOriginX, m.screenOriginY, m.screenOriginX + m.actualContentWidth,
+            m.screenOriginY + m.actualContentHeight};
+}
+
+bool hasArea(const engine::Bounds& box) { return !box.isEmpty() && box.width() > 1 && box.height() > 1; }
+
+// The window of a place's mask: a teaser window shows its teasers through a
+// mask on it or just under it, and shows nothing at all while it holds none.
+// Masks deeper down belong to what the place shows, not to the place.
+std::optional<engine::Bounds> maskWindow(const engine::DisplayObject& object, int depth = kMaskDepth) {
+    if (!object.isVisible()) return std::nullopt;
+    if (const auto* m = engine::mask(object)) return object.worldTransform().apply(maskBox(*m));
+    if (depth == 0 || !engine::isGroupKind(object.kind())) return std::nullopt;
+    for (const auto& child : static_cast<const engine::Group&>(object).children())
+        if (auto window = maskWindow(*child, depth - 1)) return window;
+    return std::nullopt;
+}
+
+// What an object shows: its visible parts with some area, each cut by the
+// masks above it (a gloss sweeping under a card's mask is no part of the
+// card's room, nor is a parked empty flag).
+std::optional<engine::Bounds> shownBox(const engine::DisplayObject& object) {
+    if (!object.isVisible() || object.alpha() <= 0) return std::nullopt;
+    std::optional<engine::Bounds> box;
+    if (engine::isGroupKind(object.kind())) {
+        for (const auto& child : static_cast<const engine::Group&>(object).children()) {
+            const auto part = shownBox(*child);
+            if (!part) continue;
+            if (!box) box = part;
+            else box->include(*part);
+        }
+    } else if (const auto own = object.contentBounds(); hasArea(own)) {
+        box = own;
+    }
+    if (const auto* m = engine::mask(object); box && m) {
+        const auto cut = box->intersection(object.worldTransform().apply(maskBox(*m)));
+        box = hasArea(cut) ? std::optional(cut) : std::nullopt;
+    }
+    return box;
+}
+
+// The room a place offers a player: its mask's window or, without one, what
+// it shows, cut to the visible screen. None when too little of it is on the
+// screen (the carousel scrolled away with the games list).
+std::optional<engine::Bounds> roomOf(const engine::DisplayObject& place) {
+    const auto window = maskWindow(place);
+    const auto shown = window ? window : shownBox(place);
+    if (!shown || !hasArea(*shown)) return std::nullopt;
+    const engine::Bounds whole = *shown;
+    const engine::Bounds room = whole.intersection(visibleArea());
+    const double share = hasArea(room) ? room.width() * room.height() / (whole.width() * whole.height()) : 0;
+    if (share < kOnScreenShare) return std::nullopt;
+    return room;
+}
+
+// Centres the frame's teaser in the room, shrunk (never grown) to fit it.
+// Measured afresh each time: a teaser's pictures come in after it was built.
+void fitInto(engine::Group& frame, const engine::Bounds& room) {
+    frame.setScale(1, 1);
+    frame.setPosition(0, 0);
+    const auto natural = frame.contentBounds();
+    if (!hasArea(natural)) {
+        frame.setPosition((room.xMin + room.xMax) / 2, (room.yMin + room.yMax) / 2);
+        return;
+    }
+    const double fit = std::min({1.0, room.width() / natural.width(), room.height() / natural.height()});
+    frame.setScale(fit, fit);
+    frame.setPosition((room.xMin + room.xMax - fit * (natural.xMin + natural.xMax)) / 2,
+                      (room.yMin + room.yMax - fit * (natural.yMin + natural.yMax)) / 2);
+}
+
+// Keeps fitting the frame's teaser into the room while its pictures load
+// and it settles; `each` runs with every fit.
+void followFit(engine::Group& frame, const engine::Bounds& room, std::function<void()> each = {}) {
+    fitInto(frame, room);
+    std::weak_ptr<engine::DisplayObject> weakFrame = frame.shared_from_this();
+    engine::runtime().performWithDelay(
+        frame, kRefitEveryMs,
+        [weakFrame, room, each = std::move(each)](const engine::TimerEvent&) {
+            auto shown = std::dynamic_pointer_cast<engine::Group>(weakFrame.lock());
+            if (!shown) return;
+            fitInto(*shown, room);
+            if (each) each();
+        },
+        kRefits);
 }
 
 // Puts the frame's teaser over the shown object named `place`, centred and
-// shrunk to fit it, and hides that object's own content until `restore`
-// runs. False when no such object is shown now.
+// shrunk to fit its room, and hides that object's own content until
+// `restore` runs; a place its screen shows again meanwhile (a lobby filter
+// rebuilds the carousel) is hidden again. False when no such object is
+// shown now.
 bool placeInto(engine::Group& frame, const std::string& place, std::function<void()>& restore) {
     auto target = findShownNamed(place);
     if (!target) return false;
-    const auto room = target->contentBounds();
-    const auto shown = frame.contentBounds();
-    if (room.isEmpty() || shown.isEmpty() || !mostlyOnScreen(room)) return false;
-    const double fit = std::min({1.0, (room.xMax - room.xMin) / (shown.xMax - shown.xMin),
-                                 (room.yMax - room.yMin) / (shown.yMax - shown.yMin)});
-    frame.setScale(fit, fit);
-    const auto scaled = frame.contentBounds();
-    frame.setPosition(frame.x() + (room.xMin + room.xMax - scaled.xMin - scaled.xMax) / 2,
-                      frame.y() + (room.yMin + room.yMax - scaled.yMin - scaled.yMax) / 2);
-    target->setVisible(false);
-    std::weak_ptr<engine::DisplayObject> weak = target;
-    restore = [weak] {
-        if (auto hidden = weak.lock()) hidden->setVisible(true);
+    const auto room = roomOf(*target);
+    if (!room) return false;
+    auto hidden = std::make_shared<std::vector<std::weak_ptr<engine::DisplayObject>>>();
+    auto hide = [hidden, place] {
+        while (auto shown = findShownNamed(place)) {
+            shown->setVisible(false);
+            hidden->push_back(shown);
+        }
+    };
+    hide();
+    followFit(frame, *room, hide);
+    restore = [hidden] {
+        for (const auto& weak : *hidden)
+            if (auto object = weak.lock()) object->setVisible(true);
     };
     return true;
+}
+
+// Without its place on the screen a teaser stands centred in what the
+// screen shows under the main bar, shrunk to fit it.
+void centreUnderMainBar(engine::Group& frame) {
+    engine::Bounds room = visibleArea();
+    if (auto bar = findShownNamed(kMainBar)) {
+        const auto box = bar->contentBounds();
+        if (hasArea(box) && box.yMax < room.yMax) room.yMin = std::max(room.yMin, box.yMax);
+    }
+    followFit(frame, room);
 }
 
 }  // namespace
@@ -144,6 +253,8 @@ std::optional<ScriptOpener::Built> legacyTeaserLookup(const std::string& path, c
     // The registry keeps single-view kinds; a button kind lives with its view.
     return ScriptOpener::Built{view, [teaser, end] { end(); },
                                [place, restore](engine::Group& frame) {
-                                   return !place.empty() && placeInto(frame, place, *restore);
+                                   if (place.empty()) return false;
+                                   if (!placeInto(frame, place, *restore)) centreUnderMainBar(frame);
+                                   return true;
                                }};
 }

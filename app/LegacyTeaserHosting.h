@@ -14,8 +14,9 @@
 // view, named "legacy." + PATH, goes where a player sees it, in place of
 // what shows there, shrunk to fit: the main bar's teaser window (top, deal),
 // the lobby carousel (super) or the slot view's side bar (small, in-game).
-// Without that place on the screen, or with it scrolled away (and for splash and info teasers) it
-// stands centred in the runner's frame. The frame's show runs its shown
+// Without that place on the screen, or with it scrolled away, it stands
+// centred under the main bar, shrunk to fit the screen; splash and info
+// teasers stand centred in the runner's frame. The frame's show runs its shown
 // callback at once. An overlay kind opens with
 // {teaserData, eventId, callBack}. Every hook writes {kind "legacy", call,
 // module}. The previous hosted teaser goes at the next such step.

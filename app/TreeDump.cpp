@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/LayoutCheck.h"
+#include "app/MaskBox.h"
 #include "app/PictureLooks.h"
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
@@ -36,13 +37,6 @@ const char* typeName(const engine::DisplayObject& object) {
 }
 
 nlohmann::json boxJson(const engine::Bounds& box) { return {box.xMin, box.yMin, box.xMax, box.yMax}; }
-
-// The mask's picture in the object's own units, placed as the renderer places it.
-engine::Bounds maskBox(const engine::Mask& m) {
-    const auto place = engine::Matrix::compose(m.x, m.y, m.rotation, m.scaleX, m.scaleY) *
-                       engine::Matrix::translation(-m.naturalWidth / 2, -m.naturalHeight / 2);
-    return place.apply(engine::Bounds{0, 0, m.naturalWidth, m.naturalHeight});
-}
 
 // The part of the content area the device shows, letterbox margins included.
 engine::Bounds visibleArea() {

@@ -27,6 +27,7 @@
 #include "engine/net/NetSettings.h"
 #include "engine/net/TlsTrust.h"
 #include "engine/platform/alerts/Alerts.h"
+#include "engine/platform/store/SandboxStore.h"
 #include "engine/platform/url/UrlOpener.h"
 #include "engine/render/Picture.h"
 #include "engine/render/PictureIo.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::platform::alerts().setHeadlessAnswer(options->alertAnswer);
+    engine::platform::setSandboxPrices(options->storePrices);
     std::optional<std::vector<ScriptStep>> steps;
     std::optional<std::vector<LayoutAllowance>> allowances;
     if (!options->scriptFile.empty()) {

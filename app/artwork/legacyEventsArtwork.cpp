@@ -90,9 +90,17 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         std::vector<std::string> locales = {""};
         if (teaser.translated) locales = {"_de", "_en"};
         for (const auto& locale : locales) {
+            auto card = wordedOn(gradientPlate(teaser.top, teaser.bottom, kGold, 0.06), teaser.word, kWhite, 0.05);
+            // American days: the spin-point count at (25, 90) units gets its label above it.
+            if (std::string(teaser.slug) == "american-days") {
+                const std::string label = locale == "_de" ? "DEINE PUNKTE" : "YOUR POINTS";
+                card = [card, label](engine::Group& g, double w, double h) {
+                    card(g, w, h);
+                    letter(g, label, w / 2 + 50, h / 2 + 150, h * 0.025, kGold);
+                };
+            }
             ok &= drawAll(contentFolder / "events2" / teaser.slug,
-                          {{"super_bg" + locale, teaser.width, teaser.height,
-                            wordedOn(gradientPlate(teaser.top, teaser.bottom, kGold, 0.06), teaser.word, kWhite, 0.05)},
+                          {{"super_bg" + locale, teaser.width, teaser.height, card},
                            {"super_infobutton" + locale, teaser.buttonWidth, teaser.buttonHeight,
                             wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "RANKING",
                                      rgb(60, 20, 0), 0.4)}});
@@ -133,17 +141,29 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                    {"small_single_bg", 160, 38, topPlate("OFFER", rgb(40, 170, 90), rgb(10, 70, 40))},
                    {"splash", 220, 100, topPlate("SPLASH", rgb(200, 40, 90), rgb(80, 10, 40))}});
     // The top bar's tiles of the feature and scrapbook events.
+    // A tile's name where its figures leave room: above the biggest win's
+    // amount, and left of the insurance's count, over its clock.
+    const auto named = [](const char* word, double x, double y, engine::Color top, engine::Color bottom) {
+        return [word, x, y, top, bottom](engine::Group& g, double w, double h) {
+            bannerPlate(top, bottom)(g, w, h);
+            letter(g, word, w * x, h * y, h * 0.2, kWhite);
+        };
+    };
     ok &= drawAll(contentFolder / "events2" / "are-you-a-big-winner",
-                  {{"topteaser_bg", 75, 42, topPlate("", rgb(40, 40, 60), rgb(10, 10, 20))}});
+                  {{"topteaser_bg", 75, 42, named("BIG WIN", 0.5, 0.3, rgb(40, 40, 60), rgb(10, 10, 20))}});
     ok &= drawAll(contentFolder / "events2" / "insuranceactive",
-                  {{"topteaser_badge_bg", 75, 42, topPlate("", rgb(40, 130, 200), rgb(10, 50, 100))}});
+                  {{"topteaser_badge_bg", 75, 42, named("INSURED", 0.36, 0.3, rgb(40, 130, 200), rgb(10, 50, 100))}});
     ok &= drawAll(contentFolder / "events2" / "payment-multi",
                   {{"topteaser_bg", 75, 42, topPlate("", rgb(30, 90, 110), rgb(10, 40, 50))}});
     ok &= drawAll(contentFolder / "events2" / "vivudadar",
                   {{"topteaser_bg", 75, 42, topPlate("", rgb(60, 70, 200), rgb(20, 20, 90))},
                    {"topteaser_filler", 130, 22, topPlate("", rgb(120, 230, 90), rgb(40, 150, 30))}});
+    // The carnival tile's count stands low: its name above it.
     ok &= drawAll(contentFolder / "events2" / "karneval2017-sb",
-                  {{"topteaser_bg", 75, 42, topPlate("", rgb(200, 50, 120), rgb(90, 10, 50))}});
+                  {{"topteaser_bg", 75, 42, [](engine::Group& g, double w, double h) {
+                        bannerPlate(rgb(200, 50, 120), rgb(90, 10, 50))(g, w, h);
+                        letter(g, "KARNEVAL", w / 2, h * 0.3, h * 0.22, kWhite);
+                    }}});
     ok &= drawAll(contentFolder / "events2" / "halloween2017-sb-noprizes",
                   {{"topteaser_bg", 75, 42, topPlate("", rgb(230, 120, 30), rgb(80, 30, 10))},
                    {"symbol_1", 40, 40, topPlate("1", rgb(120, 60, 160), rgb(50, 20, 70))},
@@ -160,16 +180,25 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                     }},
                    {"small_dual_bg", 160, 38, topPlate("TEMPERATURE", rgb(230, 120, 40), rgb(120, 50, 10))}});
     ok &= drawAll(contentFolder / "events2" / "legacy-rapid",
-                  {{"topteaser_bg", 75, 42, topPlate("RAPID", rgb(200, 60, 30), rgb(90, 20, 10))}});
+                  // The name right of centre: the spin-point count stands on the left.
+                  {{"topteaser_bg", 75, 42, [](engine::Group& g, double w, double h) {
+                        bannerPlate(rgb(200, 60, 30), rgb(90, 20, 10))(g, w, h);
+                        letter(g, "RAPID", w * 0.6, h * 0.42, h * 0.26, kWhite);
+                    }}});
     ok &= drawAll(contentFolder / "events2" / "first-may-2017",
-                  {{"topteaser_bg", 150, 83, topPlate("MAY SPINS", rgb(40, 150, 60), rgb(10, 60, 20))},
+                  // At the top bar's tile size; the name above the count.
+                  {{"topteaser_bg", 75, 42,
+                    [](engine::Group& g, double w, double h) {
+                        bannerPlate(rgb(40, 150, 60), rgb(10, 60, 20))(g, w, h);
+                        letter(g, "MAY SPINS", w / 2, h * 0.3, h * 0.22, kWhite);
+                    }},
                    {"super_bg", 425, 720,
                     wordedOn(gradientPlate(rgb(40, 150, 60), rgb(10, 60, 20), kGold, 0.06), "MAY SPINS", kWhite, 0.05)},
                    {"super_infobutton", 220, 98,
                     wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "INFO", rgb(60, 20, 0),
                              0.4)}});
     // The unlock-slot and VIP-slot teasers: the small ones at 160 x 38, the
-    // cards at 200 x 300, the unlock-slot game's preview under its chain.
+    // cards at 200 x 300 (320), the unlock-slot game's preview under its chain.
     const auto card = [](const char* word, engine::Color top, engine::Color bottom) {
         return wordedOn(gradientPlate(top, bottom, kGold, 0.06), word, kWhite, 0.05);
     };
@@ -179,30 +208,35 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         }
         engine::Circle::create(&g, w / 2, h / 2, 26)->setFill(rgb(200, 170, 60));
     };
+    // The word on the left: the level line and the countdown stand on the right.
+    const auto newSlotLeft = [](engine::Group& g, double w, double h) {
+        bannerPlate(rgb(150, 40, 160), rgb(60, 10, 70))(g, w, h);
+        letter(g, "NEW SLOT", w * 0.24, h / 2, h * 0.3, kWhite);
+    };
     ok &= drawAll(contentFolder / "events2" / "unlock-slot-event",
-                  {{"small_dual_bg", 320, 76, topPlate("NEW SLOT", rgb(150, 40, 160), rgb(60, 10, 70))},
-                   {"small_single_bg", 320, 76, topPlate("NEW SLOT", rgb(150, 40, 160), rgb(60, 10, 70))},
-                   {"super_chain", 260, 260, chain}});
+                  {{"small_dual_bg", 160, 38, newSlotLeft}, {"small_single_bg", 160, 38, newSlotLeft},
+                   {"super_chain", 130, 130, chain}});
     ok &= drawAll(contentFolder / "games-live" / "lucky-sevens",
-                  {{"super_preview", 240, 240, wordedOn(gradientPlate(rgb(220, 40, 40), rgb(110, 10, 10), kGold, 0.1),
+                  {{"super_preview", 120, 120, wordedOn(gradientPlate(rgb(220, 40, 40), rgb(110, 10, 10), kGold, 0.1),
                                                         "777", kGold, 0.3)}});
     for (const char* locale : {"_de", "_en"}) {
         const std::string l = locale;
         ok &= drawAll(contentFolder / "events2" / "unlock-slot-event",
-                      {{"super_bg" + l, 400, 600, card("", rgb(110, 30, 130), rgb(40, 10, 60))},
-                       {"super_infobutton" + l, 60, 60, wordedDisc(rgb(250, 200, 60), rgb(200, 120, 20), "i")}});
+                      // Tall enough for the record's countdown 150 below the centre.
+                      {{"super_bg" + l, 200, 320, card("", rgb(110, 30, 130), rgb(40, 10, 60))},
+                       {"super_infobutton" + l, 30, 30, wordedDisc(rgb(250, 200, 60), rgb(200, 120, 20), "i")}});
         ok &= drawAll(contentFolder / "events2" / "vip-slots",
-                      {{"super_bg" + l, 400, 600, card("VIP SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
-                       {"super_lock_bg" + l, 400, 600, card("VIP LOCKED", rgb(70, 70, 70), rgb(30, 30, 30))},
-                       {"super_infobutton" + l, 160, 60,
+                      {{"super_bg" + l, 200, 300, card("VIP SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
+                       {"super_lock_bg" + l, 200, 300, card("VIP LOCKED", rgb(70, 70, 70), rgb(30, 30, 30))},
+                       {"super_infobutton" + l, 80, 30,
                         wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "INFO",
                                  rgb(60, 20, 0), 0.4)}});
     }
     ok &= drawAll(contentFolder / "events2" / "vip-slots",
-                  {{"small_dual_bg", 320, 76, topPlate("VIP SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
-                   {"small_dual_back_bg", 320, 76, topPlate("ALL SLOTS", rgb(40, 120, 220), rgb(10, 40, 110))},
-                   {"small_single_bg", 320, 76, topPlate("VIP SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
-                   {"small_single_back_bg", 320, 76, topPlate("ALL SLOTS", rgb(40, 120, 220), rgb(10, 40, 110))}});
+                  {{"small_dual_bg", 160, 38, topPlate("VIP SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
+                   {"small_dual_back_bg", 160, 38, topPlate("ALL SLOTS", rgb(40, 120, 220), rgb(10, 40, 110))},
+                   {"small_single_bg", 160, 38, topPlate("VIP SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
+                   {"small_single_back_bg", 160, 38, topPlate("ALL SLOTS", rgb(40, 120, 220), rgb(10, 40, 110))}});
     // The lobby teasers of the default scenario's run through these views.
     ok &= drawAll(contentFolder / "events" / "booster-chips",
                   {{"lobbyteaser", 109, 200, wordedOn(bannerPlate(rgb(40, 170, 90), rgb(10, 70, 40)), "CHIPS", kWhite, 0.09)}});

@@ -3,10 +3,12 @@
 // as kind "_" value), the overview's, the teasers' and the win layer's
 // pictures. Sizes are in pixels, twice the units the views place them in.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/artwork/packAdditions.h"
 #include "app/artwork/packAdditionsKit.h"
+#include "engine/display/Shapes.h"
 
 namespace artwork {
 
@@ -34,12 +36,24 @@ std::vector<PackAddition> thermometerPackAdditions() {
         {"thermometerevent/position_thermometer", 50, 200, bar(rgb(230, 60, 60))},
         {"thermometerevent/info_temp_circle", 200, 200, glow(rgb(120, 220, 255))},
         {"thermometerevent/info_lose_bg", 64, 76, panel(rgb(250, 240, 210), rgb(210, 190, 140))},
-        {"thermometerevent/overlaycoconut", 120, 120, icon(rgb(150, 100, 50), rgb(80, 50, 20), "")},
+        // A coconut: the brown shell with its three dark eyes.
+        {"thermometerevent/overlaycoconut", 120, 120,
+         [](engine::Group& g, double w, double h) {
+             icon(rgb(150, 100, 50), rgb(80, 50, 20), "")(g, w, h);
+             for (const auto& [x, y] : {std::pair{0.4, 0.38}, std::pair{0.6, 0.38}, std::pair{0.5, 0.55}}) {
+                 engine::Circle::create(&g, w * x, h * y, w * 0.06)->setFill(rgb(40, 25, 10));
+             }
+         }},
         // the location page
         {"thermometerevent/position_text_de", 220, 60, headline("PLZ", rgb(250, 220, 120), rgb(200, 140, 40))},
         {"thermometerevent/position_text_en", 220, 60, headline("POSTCODE", rgb(250, 220, 120), rgb(200, 140, 40))},
         // the winners page
-        {"thermometerevent/overlaybackbutton", 56, 40, icon(rgb(250, 200, 80), rgb(190, 120, 30), "<")},
+        // A pill with its arrow at the end: the day's label fits between.
+        {"thermometerevent/overlaybackbutton", 120, 40,
+         [](engine::Group& g, double w, double h) {
+             gradientPlate(rgb(250, 200, 80), rgb(190, 120, 30), kWhite, 0.5)(g, w, h);
+             letter(g, "<", h * 0.4, h / 2, h * 0.5, rgb(90, 50, 10));
+         }},
         {"thermometerevent/info_gewinner_player", 72, 72, glow(rgb(255, 255, 255))},
         {"thermometerevent/info_gewinner_lose", 40, 48, panel(rgb(250, 240, 210), rgb(210, 190, 140))},
         {"thermometerevent/info_gewinner_bg", 260, 60, panel(rgb(40, 110, 160), rgb(20, 60, 100))},
@@ -74,7 +88,8 @@ std::vector<PackAddition> thermometerPackAdditions() {
         {"thermometerevent/win_layer/beam1", 12, 60, bar(rgb(255, 240, 170))},
         {"thermometerevent/win_layer/spark1", 12, 12, glow(rgb(255, 255, 220))},
         {"thermometerevent/win_layer/spark2", 12, 12, glow(rgb(255, 230, 150))},
-        {"thermometerevent/win_layer/win_lose_full", 140, 88, panel(rgb(250, 240, 210), rgb(210, 190, 140))},
+        // The winning ticket.
+        {"thermometerevent/win_layer/win_lose_full", 140, 88, headline("LOS", rgb(250, 240, 210), rgb(210, 190, 140))},
         {"thermometerevent/win_layer/win_plank_bottom", 520, 140, panel(rgb(170, 120, 60), rgb(110, 70, 30))},
         {"thermometerevent/win_layer/win_palm_bottom_left", 120, 120, icon(rgb(60, 170, 60), rgb(20, 80, 20), "")},
         {"thermometerevent/win_layer/win_palm_bottom_right", 120, 120, icon(rgb(60, 170, 60), rgb(20, 80, 20), "")},

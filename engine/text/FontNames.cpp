@@ -41,8 +41,8 @@ const std::array<Entry, 16>& table() {
         {"LEDCalculator", face("LEDCalculator", kRegular), face("DejaVu Sans Mono", kBold)},
         {"DigitalSeven", face("DigitalSeven", kRegular), face("DejaVu Sans Mono", kBold)},
         {"Limelight", face("Limelight", kRegular), face("DejaVu Serif", kBold)},
-        {"ThirstyScriptRegular", face("Thirsty Script", kRegular),
-         face("DejaVu Serif", kRegular, FontStyle::Italic)},
+        // A script face stands in for the script face.
+        {"ThirstyScriptRegular", face("Thirsty Script", kRegular), face("Lobster Two", kRegular)},
         {"TT-Hazelnuts ExtraBold", face("TT Hazelnuts", 800), face("DejaVu Sans", kBold)},
         {"AzoSansUberW01-Regular", face("Azo Sans Uber", kRegular), face("DejaVu Sans", kBold)},
         {"Marvex-Bold.otf", face("Marvex", kBold), face("DejaVu Sans", kBold)},

@@ -8,6 +8,7 @@ glimmora_system_library(welcomeflow LAYER 40
     ${PROJECT_SOURCE_DIR}/src/manager/tutorialmanager/StarterOffer.cpp
     ${PROJECT_SOURCE_DIR}/src/manager/tutorialmanager/TutorialTasks.cpp
     ${PROJECT_SOURCE_DIR}/src/manager/tutorialmanager/linkTutorial.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/welcome-flow/components/Plate.cpp
     ${PROJECT_SOURCE_DIR}/src/view/welcome-flow/components/TaskPanel.cpp
     ${PROJECT_SOURCE_DIR}/src/view/welcome-flow/stepScreens.cpp
   LINKS system_screens system_services system_base engine)

@@ -28,7 +28,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
                     "--screenshot-dir", "shots", "--screenshot-every", "250", "--dump-tree", "t.json", "--trace",
                     "trace.jsonl", "--data-dir", "d", "--resource-dir", "r", "--ca-file", "ca.pem",
                     "--alert-answer", "2", "--script", "steps.json", "--strict-content", "--clock", "virtual",
-                    "--bundle-id", "net.blumvale.vuzidi"});
+                    "--bundle-id", "net.blumvale.vuzidi", "--store-price", "499=499", "--store-price", "a=b=1999"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     EXPECT_TRUE(o->virtualClock);
@@ -45,6 +45,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->scriptFile, "steps.json");
     EXPECT_TRUE(o->strictContent);
     EXPECT_EQ(o->bundleId, "net.blumvale.vuzidi");
+    EXPECT_EQ(o->storePrices, (std::map<std::string, std::int64_t>{{"499", 499}, {"a=b", 1999}}));
     auto defaults = parse({});
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->width, 1280);
@@ -62,7 +63,9 @@ TEST(AppOptionsTest, RefusesBadValuesWithAReason) {
                                           {"--run-for", "-5"}, {"--dump-tree"}, {"--fullscreen"},
                                           {"--alert-answer", "0"}, {"--alert-answer", "x"}, {"--ca-file"}, {"--bundle-id"},
                                           {"--script"}, {"--strict-content"}, {"--headless", "--clock", "fast"},
-                                          {"--clock", "virtual"}, {"--lenient"},
+                                          {"--clock", "virtual"}, {"--lenient"}, {"--store-price", "499"},
+                                          {"--store-price", "=499"}, {"--store-price", "499=-1"},
+                                          {"--store-price", "499=4.99"}, {"--store-price"},
                                           {"--script", "s.json", "--lenient", "--strict-content"}}) {
         std::string error;
         EXPECT_FALSE(parse(args, &error)) << args[0];

@@ -562,4 +562,51 @@ TEST_F(ScriptTest, AnOpenStepHostsAnOlderTeaserOfItsEventsRecord) {
     }
 }
 
+// An older teaser whose picture comes in after it was built, as a remote one does.
+class LatePictureTeaser : public LegacyTeaser {
+public:
+    std::shared_ptr<engine::Group> init(const nlohmann::json&, const std::string&, LegacyTeaserFrame) override {
+        view_ = engine::Group::create();
+        std::weak_ptr<engine::Group> weak = view_;
+        engine::runtime().performWithDelay(200, [weak](const engine::TimerEvent&) {
+            if (auto view = weak.lock()) engine::Rect::create(view.get(), 0, 0, 200, 400);
+        });
+        return view_;
+    }
+    void destroy() override {
+        if (view_) view_->removeSelf();
+    }
+    std::shared_ptr<engine::Group> view_;
+};
+
+TEST_F(ScriptTest, AHostedOlderTeaserFitsItsPlaceOnceItsPictureIsInAndGivesThePlaceBack) {
+    engine::resetApp();
+    auto teaser = std::make_shared<LatePictureTeaser>();
+    legacyTeasers->addView("scripttest", "superteaser", [teaser] { return teaser; });
+    eventManager->refreshFromServer(nlohmann::json::array(
+        {{{"slug", "spin-days"}, {"mobileTeasers", {{"superteaser", {{"slug", "spin-days"}}}}}}}));
+    // The lobby carousel's place: 100 x 200 at (20, 60).
+    auto place = engine::Group::create(engine::stage().root().get());
+    place->setName("src.view.events-v2.components.LobbyTeaserComponentClass");
+    engine::Rect::create(place.get(), 70, 160, 100, 200);
+    auto opener = std::make_unique<ScriptOpener>();
+    opener->addTeaserLookup(&legacyTeaserLookup);
+    hooks_ = {.open = [&opener](const ScriptStep& step, std::string& what) { return opener->open(step, what); }};
+    EXPECT_EQ(run(R"([{"action": "open", "teaser": "src.view.eventsystem.scripttest.superteaser",
+                       "params": {"event": "spin-days", "kind": "superteaser"}},
+                      {"after": 1000, "action": "expect", "object": "legacy.src.view.eventsystem.scripttest.superteaser"}])"),
+              "");
+    ASSERT_TRUE(teaser->view_);
+    const auto box = teaser->view_->contentBounds();
+    EXPECT_NEAR(box.xMin, 20, 0.5);
+    EXPECT_NEAR(box.xMax, 120, 0.5);
+    EXPECT_NEAR(box.yMin, 60, 0.5);
+    EXPECT_NEAR(box.yMax, 260, 0.5) << "the 200 x 400 picture shrunk to the place, not the empty view";
+    EXPECT_FALSE(place->isVisible()) << "in place of what the place showed";
+    runner_.reset();
+    opener.reset();
+    EXPECT_TRUE(place->isVisible());
+    place->removeSelf();
+}
+
 }  // namespace

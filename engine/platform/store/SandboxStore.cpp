@@ -11,6 +11,16 @@
 #include "engine/platform/store/SandboxReceipt.h"
 
 namespace engine::platform {
+namespace {
+
+std::map<std::string, std::int64_t>& listedPrices() {
+    static std::map<std::string, std::int64_t> prices;
+    return prices;
+}
+
+}  // namespace
+
+void setSandboxPrices(std::map<std::string, std::int64_t> centsById) { listedPrices() = std::move(centsById); }
 
 SandboxStore::SandboxStore(SandboxStoreConfig config)
     : config_(std::move(config)), idTag_(fmt::format("{:08x}", std::random_device{}())) {}
@@ -19,15 +29,17 @@ StoreProduct SandboxStore::productFor(StoreKind store, const std::string& produc
     StoreProduct p;
     p.productIdentifier = productId;
     p.title = productId;
-    p.localizedPrice = fmt::format("{:.2f} {}", config_.price, config_.currency);
-    auto micros = static_cast<std::int64_t>(std::llround(config_.price * 1'000'000.0));
+    const auto listed = listedPrices().find(productId);
+    const double price = listed == listedPrices().end() ? config_.price : static_cast<double>(listed->second) / 100;
+    p.localizedPrice = fmt::format("{:.2f} {}", price, config_.currency);
+    auto micros = static_cast<std::int64_t>(std::llround(price * 1'000'000.0));
     switch (store) {
         case StoreKind::Apple:
-            p.price = config_.price;
+            p.price = price;
             p.priceLocale = config_.locale + "@currency=" + config_.currency;
             break;
         case StoreKind::Amazon:
-            p.price = config_.price;
+            p.price = price;
             p.priceCurrencyCode = config_.currency;
             break;
         case StoreKind::Google:

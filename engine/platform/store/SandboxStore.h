@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,14 @@ struct SandboxStoreConfig {
     std::int64_t answerDelayMs = 0;
 };
 
+// Prices, in cents, of products the app's sandbox lists on its own (the
+// command line's --store-price), so that two packs can show two prices.
+// Kept for the whole process; every other product sells at the configured
+// price.
+void setSandboxPrices(std::map<std::string, std::int64_t> centsById);
+
 // The app's stand-in store: every product id is known and sells at the
-// configured price; every purchase succeeds with a sandbox receipt (see
+// configured price or its listed one; every purchase succeeds with a sandbox receipt (see
 // SandboxReceipt.h). Purchases stay owned until finished (Apple, Amazon) or
 // consumed (Google, Huawei), and a restore reports them again, as a real
 // store does with a transaction the app left open.

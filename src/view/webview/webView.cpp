@@ -36,7 +36,8 @@ namespace jr = engine::json;
 namespace {
 constexpr double kNotchInset = 28;
 constexpr double kRiskyBarHalfWidth = 30;
-constexpr double kTaskPanelX = 100, kTaskPanelY = 80;
+// The task panel's top centre: from the visible right edge, under the main bar.
+constexpr double kTaskPanelRightInset = 100, kTaskPanelTop = 54;
 }
 
 GameWebViewScene::~GameWebViewScene() { close(); }
@@ -106,13 +107,15 @@ double GameWebViewScene::raceOffsetTop() {
     return std::max({slotRace, gold, derby.exists() ? derby->getOffsetTop() : 0.0});
 }
 
-// The welcome tutorial's task panel, at the top left of the visible screen.
+// The welcome tutorial's task panel, at the top right of the visible screen:
+// the left belongs to the side bar's cards.
 void GameWebViewScene::showTaskPanel() {
     taskPanel_.reset();
     if (!tutorialLinks->isActive()) return;
     auto panelGroup = kit::_newGrp(view());
     const auto& m = engine::displayMetrics();
-    panelGroup->setPosition(m.screenOriginX + kTaskPanelX, m.screenOriginY + kTaskPanelY);
+    panelGroup->setPosition(m.screenOriginX + m.actualContentWidth - kTaskPanelRightInset,
+                            m.screenOriginY + kTaskPanelTop);
     taskPanelGroup_ = panelGroup;
     taskPanel_ = tutorialLinks->createTaskPanel(*panelGroup);
 }

@@ -9,6 +9,9 @@
 #include "src/view/factory/base-overlay.h"
 
 class OverlayRegistry;
+namespace engine {
+class Group;
+}
 namespace kit {
 class TextObject;
 }
@@ -31,8 +34,9 @@ private:
     Step step_;
 };
 
-// The starter offer: the offer's countdown, the two packs with their prices
-// (shown again when the store's answer comes) and a close button.
+// The starter offer: on one plate, the offer's countdown, the two packs
+// side by side, each with the chips of its shop item and its own price
+// (shown again when the store's answer comes), and a close button.
 // Opened by the tutorial's last step, or by the offer parser with
 // {noWelcome: true}, which leaves the welcome line out.
 class StarterOfferScreen : public BaseOverlay {
@@ -43,12 +47,16 @@ public:
 
 private:
     static constexpr const char* kCountdownTimer = "starteroffer.countdown";
+    // The plate and the two pack cards, centred on the screen.
+    static constexpr double kPlateY = 10, kPlateWidth = 380, kPlateHeight = 240;
+    static constexpr double kPackY = 40, kPackGap = 88, kPackWidth = 164, kPackHeight = 130;
 
     std::shared_ptr<kit::TextObject> countdown_;
     std::vector<std::pair<std::string, std::shared_ptr<kit::TextObject>>> prices_;  // pack, its button's text
     bool buying_ = false;
 
     static std::string price(const std::string& pack);
+    void addPack(engine::Group& group, const std::string& pack, double x);
     void showPrices();
     void tickCountdown();
     void buy(const std::string& pack);

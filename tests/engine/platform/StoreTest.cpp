@@ -142,6 +142,22 @@ TEST_F(StoreTest, SandboxSellsAtTheConfiguredPriceWithAReceiptTheServerCanRead) 
     EXPECT_EQ(events.size(), 3u);
 }
 
+TEST_F(StoreTest, SandboxSellsAListedProductAtItsOwnPrice) {
+    setSandboxPrices({{"499", 499}, {"1999", 1999}});
+    setStoreBackend(std::make_shared<SandboxStore>());
+    std::vector<ProductsAnswer> answers;
+    store(StoreKind::Google).loadProducts({"499", "1999", "other"},
+                                          [&](const ProductsAnswer& a) { answers.push_back(a); });
+    runtime().stepFrame();
+    setSandboxPrices({});
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_EQ(answers[0].products.size(), 3u);
+    EXPECT_EQ(answers[0].products[0].localizedPrice, "4.99 EUR");
+    EXPECT_EQ(answers[0].products[0].priceAmountMicros, 4990000);
+    EXPECT_EQ(answers[0].products[1].localizedPrice, "19.99 EUR");
+    EXPECT_EQ(answers[0].products[2].localizedPrice, "0.99 EUR") << "an unlisted product keeps the default";
+}
+
 TEST_F(StoreTest, TwoSandboxStoresNeverGiveTheSameTransactionId) {
     // As two app runs against one server: each starts its count afresh.
     std::vector<std::string> ids;

@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaceRow{"lobster-two.bold-italic", "Lobster Two", 700, FontStyle::Italic, FontSource::Installed, "lobster"},
         FaceRow{"LEDCalculator", "DejaVu Sans Mono", 700, FontStyle::Normal, FontSource::Substitute,
                 "DejaVuSansMono-Bold"},
-        FaceRow{"ThirstyScriptRegular", "DejaVu Serif", 400, FontStyle::Italic, FontSource::Substitute,
-                "DejaVuSerif-Italic"},
+        FaceRow{"ThirstyScriptRegular", "Lobster Two", 400, FontStyle::Normal, FontSource::Substitute,
+                "LobsterTwo-Regular"},
         FaceRow{"Marvex-CondensedBold.otf", "DejaVu Sans", 700, FontStyle::Normal, FontSource::Substitute,
                 "DejaVuSansCondensed-Bold"},
         FaceRow{"No Such Font", "DejaVu Sans", 400, FontStyle::Normal, FontSource::Unknown, "DejaVuSans"}));

@@ -79,7 +79,9 @@ TEST_F(LeagueBannerTest, EachEventShowsItsTextsAndPictures) {
         EXPECT_EQ(view->description() ? view->description()->text() : "", c.description);
         if (c.picture) EXPECT_TRUE(has(banner.resources, c.picture));
         EXPECT_EQ(static_cast<bool>(view->leavingAvatar()), c.avatars);
-        EXPECT_EQ(banner.resources.size(), 2u + (c.picture ? 1u : 0u) + (c.avatars ? 2u : 0u));
+        // Each avatar is a ring; without a picture address it holds the stand-in face.
+        EXPECT_EQ(has(banner.resources, "common/friends_facebook"), c.avatars);
+        EXPECT_EQ(banner.resources.size(), 2u + (c.picture ? 1u : 0u) + (c.avatars ? 4u : 0u));
         EXPECT_EQ(banner.sounds, std::vector<std::string>{"notification"});
         view->forceHideNotification();
     }

@@ -411,7 +411,7 @@ TEST_F(LegacyBoardsTest, TheDailyBoardsAskForTheirTypeAndReopenWithTheirRecord) 
 
 // --- The new-record frame -------------------------------------------------------------------
 
-TEST_F(LegacyOverlaysTest, TheNewRecordFrameShowsWithoutParamsFreshEachTimeAndKeepsABackdropTap) {
+TEST_F(LegacyOverlaysTest, TheNewRecordFrameShowsWithoutParamsFreshEachTimeKeepsABackdropTapAndClosesByItsButton) {
     teaserManager->touchOnTeaserSimple("overlay", NewRecordOverlay::kPath);
     ASSERT_TRUE(showing(NewRecordOverlay::kPath));
     auto frame = std::dynamic_pointer_cast<NewRecordOverlay>(uiManager->getCurrentOverlay());
@@ -438,6 +438,15 @@ TEST_F(LegacyOverlaysTest, TheNewRecordFrameShowsWithoutParamsFreshEachTimeAndKe
     engine::runtime().dispatchKey({.keyName = "back", .phase = engine::KeyPhase::Up});
     EXPECT_FALSE(showing(NewRecordOverlay::kPath));
     EXPECT_FALSE(frame->view());
+
+    // Without a back key: its own close button, inside the masked window.
+    advance(2000);
+    uiManager->showOverlay(NewRecordOverlay::kPath);
+    ASSERT_TRUE(showing(NewRecordOverlay::kPath));
+    auto close = frame->view()->findByName("newrecord.close");
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(engine::input::tap(*close));
+    EXPECT_FALSE(showing(NewRecordOverlay::kPath));
 }
 
 }  // namespace

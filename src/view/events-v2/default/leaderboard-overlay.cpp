@@ -36,7 +36,7 @@ using kit::S_;
 namespace {
 
 constexpr const char* kContext = "leaderboard";
-constexpr double kFirstRowY = 20, kOwnRowGap = 6;
+constexpr double kFirstRowY = 20, kOwnRowGap = 6, kBottomMargin = 6;
 constexpr double kRefreshPauseMs = 10000;
 constexpr std::size_t kDefaultLimit = 100;
 
@@ -169,8 +169,11 @@ void LeaderboardOverlay::onReply(const json& reply) {
     buildNextUpdate(y);
     buildLabels(y + 24);
     const double width = layout_.tableShare * kit::_screenWidth();
-    const double height = kit::_screenHeight() - (rounds ? 176 : 140);
-    showAchievementBoard(0, y + 24 + 12 + (rounds ? 9 : 6), width, height);
+    // The list ends a little above the screen's bottom edge, so that its
+    // last row can be scrolled fully into view.
+    const double boardY = y + 24 + 12 + (rounds ? 9 : 6);
+    const double height = kit::_screenHeight() / 2 - kBottomMargin - boardY;
+    showAchievementBoard(0, boardY, width, height);
 
     auto close = kit::_newImg(content(), "popup/btn_close");
     if (layout_.legacy) {

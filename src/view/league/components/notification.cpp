@@ -22,7 +22,11 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kContext = "leagueRankNotification";
-constexpr double kTextWidth = 300;
+// The text stands between the logo on the left and the picture or avatar on
+// the right, this far from each of their centres.
+constexpr double kSideRoom = 24;
+constexpr const char* kNoAvatar = "common/friends_facebook";
+constexpr double kNoAvatarSize = 58;  // in the ring, at the avatar's own half scale
 constexpr double kTextMaxHeight = 24;
 constexpr double kAvatarRise = 35;
 constexpr double kAvatarSlide = 100;
@@ -77,6 +81,7 @@ void LeagueRankNotification::build(Banner& banner) {
     bg->setY(height / 2);
     resource(banner, "league_internal/notification/logo", -width / 3, height / 2);
     const double rightX = width / 3;
+    const double textWidth = 2 * (rightX - kSideRoom);
 
     const auto bold = uiManager->getBoldFont();
     if (content.countdown) {
@@ -86,7 +91,7 @@ void LeagueRankNotification::build(Banner& banner) {
                                .color = std::string("FCE066"),
                                .y = height / 2 - 10,
                                .shadowColor = "000000",
-                               .maxWidth = kTextWidth});
+                               .maxWidth = textWidth});
     }
     std::string description;
     const auto userName = [&data](const char* who) {
@@ -107,8 +112,8 @@ void LeagueRankNotification::build(Banner& banner) {
                                      .color = std::string("FFFFFF"),
                                      .y = height / 2 + (title_ ? 8 : 0),
                                      .shadowColor = "000000",
-                                     .maxHeight = kTextMaxHeight,
-                                     .maxAreaWidth = kTextWidth});
+                                     .maxWidth = textWidth,
+                                     .maxHeight = kTextMaxHeight});
     }
     if (content.picture == "shield" && inLeague(content.division)) {
         resource(banner, "league_internal/pp_liga_" + std::to_string(content.division), rightX, height / 2);
@@ -146,8 +151,12 @@ std::shared_ptr<engine::Group> LeagueRankNotification::avatar(Banner& banner, co
                                                          }
                                                      }});
         group->insert(lastImage_->getDisplayGroup());
-    } else if (!url.empty()) {
-        engine::log::warn("league banner: avatar address refused");
+    } else {
+        if (!url.empty()) engine::log::warn("league banner: avatar address refused");
+        // Without a picture of its own the ring shows the stand-in face, not a hole.
+        auto face = resource(banner, kNoAvatar, 0, 0, group.get());
+        face->setWidth(kNoAvatarSize);
+        face->setHeight(kNoAvatarSize);
     }
     auto frame = resource(banner, "profile/profile_player", 0, 0, group.get());
     frame->setScale(0.89, 0.89);

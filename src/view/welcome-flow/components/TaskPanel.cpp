@@ -8,6 +8,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/tutorialManager.h"
+#include "src/view/welcome-flow/components/Plate.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 
@@ -32,8 +33,28 @@ std::shared_ptr<TaskPanel> TaskPanel::create(engine::Group& parent) {
 
 TaskPanel::TaskPanel() : view_(kit::_newGrp()) {
     view_->setName(kName);
-    line_ = kit::Utils::createTextOption(view_.get(), {.text = "", .size = 12, .maxAreaWidth = 160});
-    progress_ = kit::Utils::createTextOption(view_.get(), {.text = "", .size = 12, .y = 20});
+    line_ = kit::Utils::createTextOption(view_.get(), {.text = "", .size = 12, .maxAreaWidth = kWidth - 2 * kPad});
+    progress_ = kit::Utils::createTextOption(view_.get(), {.text = "", .size = 12});
+}
+
+// One column on its plate, from the view's origin (the plate's top centre)
+// down: the task's line, its progress and, while shown, the pointer's button.
+void TaskPanel::layOut() {
+    double y = kPad;
+    line_->group()->setY(y + line_->getHeight() / 2);
+    y += line_->getHeight() + kGap;
+    progress_->group()->setY(y + progress_->getHeight() / 2);
+    y += progress_->getHeight();
+    if (pointer_.view) {
+        pointer_.view->setScale(kPointerScale, kPointerScale);
+        y += kGap;
+        const double height = pointer_.view->contentBounds().height();
+        pointer_.view->setY(y + height / 2);
+        y += height;
+    }
+    y += kPad;
+    if (plate_) plate_->removeSelf();
+    plate_ = welcomeflow::addPlate(*view_, 0, y / 2, kWidth, y);
 }
 
 TaskPanel::~TaskPanel() { view_->removeSelf(); }
@@ -51,15 +72,16 @@ void TaskPanel::update() {
         });
         if (pointer_.view) {
             pointer_.view->setName(std::string(kName) + ".pointer." + task->infoPointer);
-            pointer_.view->setY(50);
         }
     }
+    layOut();
 }
 
 void TaskPanel::closePointer() {
     if (const auto* task = tutorialManager->getCurrentTask()) pointerClosedFor_ = task->taskIndex;
     if (pointer_.view) pointer_.view->removeSelf();
     pointer_ = {};
+    layOut();
     tutorialManager->onUserEvent(TutorialManager::EVENT_INFOPOINTER_CLOSED);
 }
 
@@ -68,6 +90,7 @@ void TaskPanel::onComplete() {
     if (task && !task->rewardText.empty()) line_->setText(task->rewardText);
     if (pointer_.view) pointer_.view->removeSelf();
     pointer_ = {};
+    layOut();
     std::weak_ptr<TaskPanel> weak = weak_from_this();
     loginSession->later(kNextStepDelayMs, [weak] {
         if (weak.expired()) return;

@@ -7,14 +7,15 @@
 #include "utils/kit/Interface.h"
 
 
-// The in-game task panel of the welcome tutorial: the current task's line,
-// its progress and, for the tasks that point at a control, a pointer the
-// player closes. Built by the slot scene while a task step runs; a
-// completed task shows its reward text and moves the tutorial on.
+// The in-game task panel of the welcome tutorial: on its own plate, the
+// current task's line, its progress and, for the tasks that point at a
+// control, a pointer the player closes. Built by the slot scene while a task
+// step runs; a completed task shows its reward text and moves the tutorial on.
 class TaskPanel : public std::enable_shared_from_this<TaskPanel> {
 public:
     static constexpr const char* kName = "welcomeflow.taskpanel";
     static constexpr std::int64_t kNextStepDelayMs = 1500;
+    static constexpr double kWidth = 170;  // the plate's; the view's origin is its top centre
 
     // Inserted into parent; the view goes when the panel does.
     static std::shared_ptr<TaskPanel> create(engine::Group& parent);
@@ -26,9 +27,13 @@ public:
     void update();
     void onComplete();
     void closePointer();
+    void layOut();
 
 private:
+    static constexpr double kPad = 8, kGap = 4, kPointerScale = 0.7;
+
     std::shared_ptr<engine::Group> view_;
+    std::shared_ptr<engine::DisplayObject> plate_;
     std::shared_ptr<kit::TextObject> line_, progress_;
     kit::Interface::TextButton pointer_;
     int pointerClosedFor_ = 0;  // the task whose pointer the player closed

@@ -1,5 +1,7 @@
 #include "src/view/eventsystem/misc/newrecord/overlay.h"
 
+#include <algorithm>
+
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
 #include "engine/display/Shapes.h"
@@ -9,11 +11,14 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
 #include "utils/kit/TableKit.h"
 
 namespace {
 
 constexpr std::int64_t kFadeInMs = 400;
+// The close button's distance from the window's top right corner.
+constexpr double kCloseInset = 22;
 
 }  // namespace
 
@@ -57,6 +62,19 @@ void NewRecordOverlay::init(const OverlayParams&) {
     pictures_ = kit::_newGrp(panel_);
     pictures_->setScale(0.75, 0.75);
     pictures_->setVisible(false);
+    // A device without a back key has no other way out of the window.
+    std::weak_ptr<Overlay> weak = weak_from_this();
+    auto close = kit::Interface::createCloseButton(view_.get(), [weak] {
+        if (auto self = std::dynamic_pointer_cast<NewRecordOverlay>(weak.lock())) self->closeLayer();
+    });
+    if (close.view) {
+        // In the window the mask cuts, never in the dark margin beside it.
+        const auto* window = engine::mask(*panel_);
+        const double width = window ? window->naturalWidth * window->scaleX : kit::_screenWidth();
+        close.view->setName("newrecord.close");
+        close.view->setPosition(std::min(width, kit::_screenWidth()) / 2 - kCloseInset,
+                                -kit::_screenHeight() / 2 + kCloseInset);
+    }
 }
 
 void NewRecordOverlay::closeLayer() { uiManager->hideOverlay(); }

@@ -81,12 +81,14 @@ void ThermometerLotteryWin::buildTop() {
     kit::_newImg(top, win("win_plank_top"));
     auto title = kit::Utils::createTextOption(
         top.get(), {.text = kit::S_("thermometerevent.congrats"), .size = 36,
-                    .font = UiManager::getThirstyScriptRegularFont(), .color = "FFFFFF", .y = -8,
-                    .shadowColor = std::string("000000"), .shadowAlpha = 0.8, .maxWidth = 200, .rotation = -8});
-    title->group()->setScale(2, 2);
-    tweenGroup()->to(title->group(), {.xScale = 1, .yScale = 1, .timeMs = 400, .easing = easing::inBack});
+                    .font = UiManager::getThirstyScriptRegularFont(), .color = "FFFFFF", .y = -10,
+                    .shadowColor = std::string("000000"), .shadowAlpha = 0.8, .maxWidth = 180, .rotation = -8});
+    // It lands at the size that fits the plank, not at its font's size.
+    const double fitted = title->group()->xScale();
+    title->group()->setScale(2 * fitted, 2 * fitted);
+    tweenGroup()->to(title->group(), {.xScale = fitted, .yScale = fitted, .timeMs = 400, .easing = easing::inBack});
     kit::Utils::createTextOption(top.get(), {.text = kit::S_("thermometerevent.yourticketwon"), .size = 12,
-                                             .font = UiManager::getBoldFont(), .color = "FFFF00", .y = 17,
+                                             .font = UiManager::getBoldFont(), .color = "FFFF00", .y = 19,
                                              .shadowColor = std::string("000000"), .shadowAlpha = 0.8,
                                              .maxWidth = 230, .rotation = -7});
     tweenGroup()->to(top, {.y = kTopY, .timeMs = 500, .easing = easing::outBack});

@@ -26,6 +26,7 @@ using nlohmann::json;
 namespace {
 
 constexpr double kTabY = -128, kTabGap = 110, kPageY = 18;
+constexpr double kTabLabelMargin = 14;
 
 struct TabRow {
     const char* page;
@@ -101,7 +102,8 @@ void ThermometerOverview::buildTabs() {
         area->setHitTestable(true);
         tab->label = kit::Utils::createTextOption(
             tab->group.get(), {.text = kit::S_(row.label), .size = 16, .font = UiManager::getThirstyScriptRegularFont(),
-                               .maxWidth = 96});
+                               // A margin on each side of the selected tab's plank.
+                               .maxWidth = tab->plank->width() - kTabLabelMargin});
         std::weak_ptr<Overlay> weak = weak_from_this();
         const std::string page = row.page;
         // A tab switches at touch-down.

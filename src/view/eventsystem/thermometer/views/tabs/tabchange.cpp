@@ -50,7 +50,10 @@ void ThermometerLocationPage::init(const std::string& pageId, ThermometerOvervie
     left->setX(kLeftX);
     thermometerview::temperatureBlock(*left, *tweens_);
     kit::_newImg(left, "thermometerevent/position_text_" + localizationManager->getLocaleShort())->setY(88);
-    kit::_newImg(view_, "thermometerevent/overlaycoconut")->setPosition(200, 95);
+    // At the size and place of the terms page's: inside the panel.
+    auto coconut = kit::_newImg(view_, "thermometerevent/overlaycoconut");
+    coconut->setPosition(200, 95);
+    coconut->setScale(0.6, 0.6);
 
     auto right = kit::_newGrp(view_);
     right->setX(kRightX);

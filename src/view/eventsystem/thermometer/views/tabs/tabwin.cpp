@@ -28,6 +28,7 @@ namespace {
 
 constexpr const char* kContext = "thermometer winners";
 constexpr double kListWidth = 400, kListHeight = 150, kRowHeight = 30, kRowGap = 5, kListY = -40;
+constexpr double kLabelShare = 0.8;  // of the round day button's width
 
 std::shared_ptr<engine::Rect> cell(engine::Group& parent, double x, double width) {
     auto box = engine::Rect::create(&parent, x, 0, width, kRowHeight);
@@ -69,7 +70,9 @@ void ThermometerWinnersPage::init(const std::string& pageId, ThermometerOverview
         kit::Utils::createTextOption(button.get(),
                                      {.text = kit::Utils::toUpper(kit::S_(forward ? "thermometerevent.win_next"
                                                                                   : "thermometerevent.win_back")),
-                                      .size = 6, .font = UiManager::getBoldFont()});
+                                      .size = 6, .font = UiManager::getBoldFont(),
+                                      // Inside its round button.
+                                      .maxWidth = picture->width() * kLabelShare});
         button->setHitTestable(true);
         // At touch-down, as the tabs.
         button->addTouchListener([this, weakView, forward](const engine::TouchEvent& event) {
