@@ -56,6 +56,8 @@ BuyTicketOverlay::BuyTicketOverlay(std::weak_ptr<CalendarHost> main, const json&
       look_(std::move(look)),
       slug_(engine::json::getString(this->params(), "broadcast", {}, "buy-ticket view")) {
     bg_ = kit::_newImg(view(), themeImage(look_.background));
+    // Its bottom clears the wallets' row below it even while it pops in.
+    view()->setY(-look_.lift);
     if (look_.decorate) {
         look_.decorate(*this, *bg_);
     } else if (auto make = calendarModules().find<modules::LayerDecoMake>("components.theme.LayerDeco")) {
