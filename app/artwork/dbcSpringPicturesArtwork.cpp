@@ -232,10 +232,10 @@ void rays(Group& g, double w, double h) {
     }
 }
 
+// A plain band: the page writes its own line on it.
 void ribbon(Group& g, double w, double h) {
     polygon(g, {{0, h * 0.2}, {w * 0.1, h * 0.5}, {0, h * 0.8}, {w, h * 0.8}, {w * 0.9, h * 0.5}, {w, h * 0.2}})
         ->setFill(engine::LinearGradient{rgb(240, 90, 140), rgb(170, 30, 90)});
-    outlinedWord(g, "PLUS", w / 2, h / 2, h * 0.4, kGold);
 }
 
 void whiteMask(Group& g, double w, double h) {
