@@ -347,7 +347,8 @@ void CalendarOverlay::showOverlay(const std::string& option, const json& params)
     if (!view) return;
     subView_ = view;
     addToContent(view->view());
-    // The page swallows every touch on it; the corner buttons stay above it.
+    // The page swallows every touch on it; the corner buttons stay above it,
+    // so a page never takes the way out of the calendar.
     for (const auto& button : {soundButton_, infoButton_, closeButton_}) {
         if (button) button->toFront();
     }
