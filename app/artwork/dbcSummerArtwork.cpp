@@ -118,8 +118,8 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
                             plate(kSea, kDeepSea, locale == "de" ? "Sommer-Kalender" : "Summer Calendar")});
     }
     for (int n = 1; n <= 4; ++n) {
-        pictures.push_back({"navigation/navi" + std::to_string(n) + "_norm", 120, 84, plate(rgb(250, 250, 250), rgb(210, 220, 230))});
-        pictures.push_back({"navigation/navi" + std::to_string(n) + "_active", 120, 84, plate(rgb(255, 240, 120), rgb(240, 190, 40))});
+        pictures.push_back({"navigation/navi" + std::to_string(n) + "_norm", 160, 100, plate(rgb(250, 250, 250), rgb(210, 220, 230))});
+        pictures.push_back({"navigation/navi" + std::to_string(n) + "_active", 160, 100, plate(rgb(255, 240, 120), rgb(240, 190, 40))});
     }
     bool ok = drawAll(pack, pictures);
     ok &= drawAll(pack, {{"calendar/door_frame_mask2", 182, 222, maskBox(8, 0.08)}});
