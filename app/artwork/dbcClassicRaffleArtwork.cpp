@@ -92,7 +92,11 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     std::vector<Picture> video = {
         {"bg_video", 220, 236, plate(c.box, c.deepBox)},
         {"bg_tickets", 190, 236, plate(c.box, c.deepBox)},
-        {"bg_tickets_bottom", 190, 20, plate(c.deepBox, c.deepBox)},
+        // A fade into the box's dark foot, inside its rounded corners.
+        {"bg_tickets_bottom", 156, 20,
+         [deep = c.deepBox](engine::Group& g, double w, double h) {
+             box(g, w / 2, h / 2, w, h, engine::LinearGradient{engine::Color{deep.r, deep.g, deep.b, 0}, deep});
+         }},
         {"ticket_slot", 150, 30, plate(rgb(90, 80, 110), rgb(60, 50, 80))},
         {"ticket_active_small", 150, 30, plate(c.ticket, c.deepTicket)},
         {"ticket_active_small_win", 150, 30, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
