@@ -47,7 +47,7 @@ std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
             {"btn_cancel", 190, 54, plate(rgb(60, 80, 140), rgb(20, 30, 70))},
             {"infolayer/infolayer_bg", 620, 420, plate(top, bottom)},
             {"ico_star", 44, 44, wordedDisc(rgb(255, 240, 120), rgb(230, 170, 20), "*")},
-            {"faq/faq_bg", 620, 420, plate(top, bottom)},
+            {"faq/faq_bg", 620, 600, plate(top, bottom)},
             {"faq/faq_header", 560, 44, plate(rgb(60, 40, 120), rgb(30, 20, 70))},
             {"faq/faq_bg_bottom", 600, 40, gradientPlate(rgb(0, 0, 0), bottom, bottom)}};
 }
