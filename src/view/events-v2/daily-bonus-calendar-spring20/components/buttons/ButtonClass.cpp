@@ -1,6 +1,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/buttons/ButtonClass.h"
 
 #include <algorithm>
+#include <cmath>
 
 
 #include "engine/display/Group.h"
@@ -46,7 +47,8 @@ CalendarButton::CalendarButton(const std::shared_ptr<TweenGroup>& tweenGroup, en
     // The label keeps clear of the plate's rounded ends: a fifth of its
     // width, at most 50, so a small plate's label is not shrunk to nothing.
     const double width = back ? back->width() : 0;
-    const double room = width - look.textOffsetX - std::min(kMaxEndRoom, width * kEndShare);
+    // A label moved off the middle keeps the same room from both ends.
+    const double room = width - 2 * std::abs(look.textOffsetX) - std::min(kMaxEndRoom, width * kEndShare);
     if (room > 0) label.maxWidth = room;
     label_ = kit::Utils::createTextOption(content.get(), label);
     auto button = kit::Interface::createTouchButton(parent, content, [callback = std::move(callback)] {
