@@ -130,7 +130,7 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"background/main_hills_2", 1600, 300, hills(rgb(60, 50, 100), rgb(35, 30, 70))},
         {"background/main_grass", 1480, 120, hills(kGrass, kMoss)},
         {"calendar/door_badge_raffle", 44, 44, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "T")},
-        {"calendar/btn_pumpkin", 120, 44, plate(rgb(120, 60, 150), rgb(70, 30, 100))},
+        {"calendar/btn_pumpkin", 150, 66, plate(rgb(120, 60, 150), rgb(70, 30, 100))},
         {"ico_currency", 30, 30, wordedDisc(rgb(140, 255, 110), rgb(60, 170, 40), "")},
         {"checkmark", 40, 40, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
         {"calendar/buy_layer/reward_chips", 200, 200, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
