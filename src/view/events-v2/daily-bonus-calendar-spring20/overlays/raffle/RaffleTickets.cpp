@@ -275,8 +275,14 @@ SmallRaffleList::SmallRaffleList(std::weak_ptr<CalendarHost> parent, std::string
         text.size = 14;
         text.maxWidth = 60;
         text.color = "ffd344";
+        // The price ends left of the middle and the currency icon starts right
+        // of it, so neither hides the other.
+        text.anchorX = 1;
+        text.x = -2;
         kit::Utils::createTextOption(content.get(), text);
-        kit::_newImg(content, themeImage("ico_currency"))->setScale(0.8, 0.8);
+        auto icon = kit::_newImg(content, themeImage("ico_currency"));
+        icon->setScale(0.8, 0.8);
+        icon->setX(2 + icon->width() * 0.8 / 2);
         auto button = kit::Interface::createTouchButton(view_.get(), content, [parent, slug = slug_] {
             if (auto h = parent.lock()) h->showOverlay("buyraffleticket", {{"broadcast", slug}});
         });
