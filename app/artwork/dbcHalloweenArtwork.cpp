@@ -142,7 +142,7 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"navigation/bg_menu", 110, 420, plate(rgb(70, 40, 100), rgb(40, 20, 60))},
         {"navigation/navi_bg", 110, 320, plate(rgb(70, 40, 100), rgb(40, 20, 60))},
         {"count_bg_plus", 150, 60, plate(rgb(40, 30, 70), rgb(20, 15, 40))},
-        {"elexier-booster-btn", 200, 84, elixirBoosterPlate(rgb(90, 200, 80), rgb(40, 120, 40))},
+        {"elexier-booster-btn", 176, 84, elixirBoosterPlate(rgb(90, 200, 80), rgb(40, 120, 40))},
         {"btn_close", 80, 80, wordedDisc(rgb(240, 90, 60), rgb(170, 40, 20), "X")},
         {"btn_info", 80, 80, wordedDisc(rgb(90, 160, 240), rgb(40, 90, 170), "i")},
         {"btn_cta", 190, 54, plate(rgb(250, 140, 40), rgb(200, 80, 10))},
@@ -159,7 +159,7 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
     for (const std::string locale : {"de", "en"}) {
         pictures.push_back({"how_to_layer/calendar/headline-" + locale, 600, 110,
                             plate(kPumpkin, kDeepPumpkin, locale == "de" ? "So geht's" : "How it works")});
-        pictures.push_back({"calendar/logo_wide-" + locale, 360, 80,
+        pictures.push_back({"calendar/logo_wide-" + locale, 336, 80,
                             plate(kPumpkin, kDeepPumpkin, locale == "de" ? "Kürbis-Kalender" : "Pumpkin Calendar")});
         const std::vector<std::string> words = locale == "de" ? std::vector<std::string>{"Kalender", "Lose", "Preise"}
                                                               : std::vector<std::string>{"Calendar", "Raffle", "Prizes"};
