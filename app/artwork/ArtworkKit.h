@@ -77,6 +77,10 @@ std::vector<engine::Point> starPoints(double cx, double cy, double outer, double
 // across its middle (none when empty).
 Paint wordedDisc(engine::Color top, engine::Color bottom, std::string text);
 
+// The calendar's booster button: a plate in a top-to-bottom gradient with
+// an elixir flask at its left end, its right part left for the label.
+Paint elixirBoosterPlate(engine::Color top, engine::Color bottom);
+
 // A soft glow with a four-pointed sparkle at its centre, for particles.
 Paint sparkleGlow(engine::Color colour);
 

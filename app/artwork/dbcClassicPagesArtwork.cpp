@@ -1,5 +1,8 @@
 #include "app/artwork/dbcClassicPagesArtwork.h"
 
+#include <cctype>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
@@ -18,13 +21,28 @@ Picture reward(const std::string& type, const std::string& word, engine::Color t
     return {"calendar/buy_layer/reward_" + type, 200, 200, wordedDisc(top, bottom, word)};
 }
 
+// The reward types of the door and gift pages with the sign each disc
+// carries, spelt as the theme's files spell them (halloween19 in lower case).
+std::vector<std::pair<std::string, std::string>> rewardSigns(bool lowerCase) {
+    std::vector<std::pair<std::string, std::string>> signs = {
+        {"LoyaltyPoints", "LP"}, {"XpBooster", "XP"},     {"MatchThree", "M3"},  {"MatchThreeChips", "M3"},
+        {"MatchThreePrize", "M3"}, {"TreasureCards", "TC"}, {"Premium", "VIP"}, {"PaymentBonus", "%"},
+        {"RaffleTicket", "T"}};
+    if (lowerCase) {
+        for (auto& [type, sign] : signs) {
+            for (auto& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    return signs;
+}
+
 }  // namespace
 
 bool drawDbcClassicPages(const std::filesystem::path& pack, const std::string& theme) {
     const engine::Color violet = rgb(90, 40, 130), night = rgb(40, 15, 70);
     std::vector<Picture> pictures = {
         {"joker/buy_elixiers", 560, 460, gradientPlate(violet, night, kGold, 0.05)},
-        {"joker/btn", 260, 64, plate(rgb(130, 215, 90), rgb(50, 140, 40))},
+        {"joker/btn", 220, 64, plate(rgb(130, 215, 90), rgb(50, 140, 40))},
         {"joker/joker", 44, 44, wordedDisc(rgb(160, 90, 210), rgb(80, 30, 130), "J")},
         {"joker/elexier", 50, 50, wordedDisc(rgb(140, 255, 110), rgb(60, 170, 40), "E")},
         {"elexier-booster", 50, 50, wordedDisc(rgb(255, 170, 60), rgb(200, 90, 20), "E+")},
@@ -43,18 +61,12 @@ bool drawDbcClassicPages(const std::filesystem::path& pack, const std::string& t
     if (theme == "halloween19") {
         pictures.push_back({"plus_feature/plus-bg", 560, 480, gradientPlate(rgb(120, 40, 140), night, kGold, 0.05)});
         pictures.push_back({"tropfen1", 20, 28, wordedDisc(rgb(140, 255, 110), rgb(60, 170, 40), "")});
-        for (const char* type : {"loyaltypoints", "xpbooster", "matchthree", "matchthreechips", "matchthreeprize",
-                                 "treasurecards", "raffleticket", "premium", "paymentbonus"}) {
-            pictures.push_back(reward(type, "", blue, deepBlue));
-        }
+        for (const auto& [type, sign] : rewardSigns(true)) pictures.push_back(reward(type, sign, blue, deepBlue));
         tones = {{"announcement", 660, 990, 0.5}};
     } else {
         pictures.push_back(reward("Chips", "$", gold, deepGold));
         pictures.push_back(reward("Raffle", "T", rgb(200, 120, 250), rgb(120, 60, 190)));
-        for (const char* type : {"LoyaltyPoints", "XpBooster", "MatchThree", "MatchThreeChips", "MatchThreePrize",
-                                 "TreasureCards", "Premium", "PaymentBonus", "RaffleTicket"}) {
-            pictures.push_back(reward(type, "", blue, deepBlue));
-        }
+        for (const auto& [type, sign] : rewardSigns(false)) pictures.push_back(reward(type, sign, blue, deepBlue));
     }
     if (theme == "summer19") {
         pictures.push_back({"calendar/buy_layer/suitcase_back", 240, 180, plate(rgb(150, 90, 40), rgb(90, 50, 20))});

@@ -25,6 +25,15 @@ Colours coloursOf(const std::string& theme) {
     return {rgb(60, 25, 90), rgb(25, 10, 45), rgb(240, 190, 80), rgb(200, 120, 40)};
 }
 
+// A box's foot: a fade into its dark colour, narrower than the box so it
+// stays inside the rounded corners.
+Paint footFade(engine::Color deep) {
+    return [deep](engine::Group& g, double w, double h) {
+        engine::RoundedRect::create(&g, w / 2, h / 2, w, h, h * 0.5)
+            ->setFill(engine::LinearGradient{engine::Color{deep.r, deep.g, deep.b, 0}, deep});
+    };
+}
+
 }  // namespace
 
 bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::string& theme) {
@@ -32,9 +41,9 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     const auto grey = rgb(150, 140, 160), deepGrey = rgb(100, 90, 110);
     std::vector<Picture> main = {
         {"bg_lottery", 220, 236, plate(c.box, c.deepBox)},
-        {"bg_lottery_bottom", 220, 20, plate(c.deepBox, c.deepBox)},
+        {"bg_lottery_bottom", 180, 20, footFade(c.deepBox)},
         {"bg_winner", 190, 236, plate(c.box, c.deepBox)},
-        {"bg_winner_bottom", 190, 20, plate(c.deepBox, c.deepBox)},
+        {"bg_winner_bottom", 156, 20, footFade(c.deepBox)},
         {"ticket_active", 170, 36, plate(c.ticket, c.deepTicket)},
         {"ticket_active_win", 170, 36, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
         {"ticket_old", 170, 36, plate(grey, deepGrey)},
@@ -92,7 +101,7 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     std::vector<Picture> video = {
         {"bg_video", 220, 236, plate(c.box, c.deepBox)},
         {"bg_tickets", 190, 236, plate(c.box, c.deepBox)},
-        {"bg_tickets_bottom", 190, 20, plate(c.deepBox, c.deepBox)},
+        {"bg_tickets_bottom", 156, 20, footFade(c.deepBox)},
         {"ticket_slot", 150, 30, plate(rgb(90, 80, 110), rgb(60, 50, 80))},
         {"ticket_active_small", 150, 30, plate(c.ticket, c.deepTicket)},
         {"ticket_active_small_win", 150, 30, plate(rgb(250, 220, 90), rgb(200, 150, 30))},

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -89,12 +90,14 @@ bool drawPumpkinSkeleton(const std::filesystem::path& folder) {
     return ok && writeText(folder / "pumpkins.json", data.dump(1) + "\n");
 }
 
+// A hill line whose two ends stand at the same height, so tiles set side
+// by side (or mirrored) join without a step.
 Paint hills(engine::Color top, engine::Color bottom) {
     return [top, bottom](Group& g, double w, double h) {
         std::vector<engine::Point> points = {{0, h}};
-        for (int i = 0; i <= 16; ++i) {
-            const double x = w * i / 16.0;
-            points.push_back({x, h * (0.35 + 0.2 * std::sin(i * 1.3))});
+        for (int i = 0; i <= 32; ++i) {
+            const double turn = 2 * std::numbers::pi * i / 32.0;
+            points.push_back({w * i / 32.0, h * (0.4 + 0.12 * std::sin(2 * turn) + 0.07 * std::sin(3 * turn))});
         }
         points.push_back({w, h});
         polygon(g, points)->setFill(engine::LinearGradient{top, bottom});
@@ -124,10 +127,10 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
              }
          }},
         {"background/main_hills_1", 1600, 300, hills(rgb(60, 50, 100), rgb(35, 30, 70))},
-        {"background/main_hills_2", 1600, 300, hills(rgb(55, 45, 95), rgb(30, 25, 60))},
+        {"background/main_hills_2", 1600, 300, hills(rgb(60, 50, 100), rgb(35, 30, 70))},
         {"background/main_grass", 1480, 120, hills(kGrass, kMoss)},
         {"calendar/door_badge_raffle", 44, 44, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "T")},
-        {"calendar/btn_pumpkin", 120, 44, plate(rgb(120, 60, 150), rgb(70, 30, 100))},
+        {"calendar/btn_pumpkin", 150, 66, plate(rgb(120, 60, 150), rgb(70, 30, 100))},
         {"ico_currency", 30, 30, wordedDisc(rgb(140, 255, 110), rgb(60, 170, 40), "")},
         {"checkmark", 40, 40, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
         {"calendar/buy_layer/reward_chips", 200, 200, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
@@ -139,11 +142,11 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"navigation/bg_menu", 110, 420, plate(rgb(70, 40, 100), rgb(40, 20, 60))},
         {"navigation/navi_bg", 110, 320, plate(rgb(70, 40, 100), rgb(40, 20, 60))},
         {"count_bg_plus", 150, 60, plate(rgb(40, 30, 70), rgb(20, 15, 40))},
-        {"elexier-booster-btn", 170, 70, plate(rgb(90, 200, 80), rgb(40, 120, 40))},
+        {"elexier-booster-btn", 176, 84, elixirBoosterPlate(rgb(90, 200, 80), rgb(40, 120, 40))},
         {"btn_close", 80, 80, wordedDisc(rgb(240, 90, 60), rgb(170, 40, 20), "X")},
         {"btn_info", 80, 80, wordedDisc(rgb(90, 160, 240), rgb(40, 90, 170), "i")},
-        {"btn_cta", 150, 50, plate(rgb(250, 140, 40), rgb(200, 80, 10))},
-        {"btn_cancel", 150, 50, plate(rgb(60, 80, 140), rgb(20, 30, 70))},
+        {"btn_cta", 190, 54, plate(rgb(250, 140, 40), rgb(200, 80, 10))},
+        {"btn_cancel", 190, 54, plate(rgb(60, 80, 140), rgb(20, 30, 70))},
         {"infolayer/infolayer_bg", 620, 420, plate(rgb(60, 30, 90), rgb(30, 15, 50))},
         {"how_to_layer/infolayer_bg", 1180, 680, plate(rgb(50, 25, 80), rgb(25, 12, 40))},
         {"how_to_layer/calendar/steps_bg", 1000, 260, plate(rgb(90, 50, 130), rgb(50, 25, 80))},
@@ -156,7 +159,7 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
     for (const std::string locale : {"de", "en"}) {
         pictures.push_back({"how_to_layer/calendar/headline-" + locale, 600, 110,
                             plate(kPumpkin, kDeepPumpkin, locale == "de" ? "So geht's" : "How it works")});
-        pictures.push_back({"calendar/logo_wide-" + locale, 360, 80,
+        pictures.push_back({"calendar/logo_wide-" + locale, 336, 80,
                             plate(kPumpkin, kDeepPumpkin, locale == "de" ? "Kürbis-Kalender" : "Pumpkin Calendar")});
         const std::vector<std::string> words = locale == "de" ? std::vector<std::string>{"Kalender", "Lose", "Preise"}
                                                               : std::vector<std::string>{"Calendar", "Raffle", "Prizes"};

@@ -232,10 +232,10 @@ void rays(Group& g, double w, double h) {
     }
 }
 
+// A plain band: the page writes its own line on it.
 void ribbon(Group& g, double w, double h) {
     polygon(g, {{0, h * 0.2}, {w * 0.1, h * 0.5}, {0, h * 0.8}, {w, h * 0.8}, {w * 0.9, h * 0.5}, {w, h * 0.2}})
         ->setFill(engine::LinearGradient{rgb(240, 90, 140), rgb(170, 30, 90)});
-    outlinedWord(g, "PLUS", w / 2, h / 2, h * 0.4, kGold);
 }
 
 void whiteMask(Group& g, double w, double h) {
@@ -332,13 +332,13 @@ std::vector<Picture> buttons() {
             at("bg_cookie_counter", 110, 34, plate(rgb(110, 70, 40, 0.9), rgb(70, 40, 20, 0.9), kGold, 0.5))};
 }
 
-// The side menu: its wooden board and its four entries. The menu stands
-// 28 points beyond the screen's left edge with its pictures centred there,
-// so only their right 42 points show: each entry is a tab at its right end
-// with the entry's sign and its name.
+// The side menu: its wooden board and its four entries. The board stands
+// centred 28 points beyond the screen's left edge, so its right 60 points
+// show; each entry is a tab with the entry's sign and its name, which the
+// menu sets along the edge.
 Paint menuTab(bool active, Paint sign, std::string name) {
     return [=](Group& g, double w, double h) {
-        const double left = w * 0.64, tab = w - 2 - left;
+        const double left = 2, tab = w - 4;
         auto plate = engine::RoundedRect::create(&g, left + tab / 2, h / 2, tab, h - 4, tab * 0.25);
         plate->setFill(active ? engine::LinearGradient{rgb(255, 225, 120), rgb(235, 150, 40)}
                               : engine::LinearGradient{rgb(130, 200, 95), rgb(55, 125, 45)});
@@ -351,7 +351,7 @@ Paint menuTab(bool active, Paint sign, std::string name) {
 }
 
 std::vector<Picture> menu() {
-    std::vector<Picture> pictures = {at("navigation/bg_menu", 120, 330, woodPanel)};
+    std::vector<Picture> pictures = {at("navigation/bg_menu", 176, 330, woodPanel)};
     const std::vector<Paint> signs = {calendarDoor(rgb(200, 90, 70)), cookie, mysteryBox(rgb(160, 90, 210)), ticket,
                                       [](Group& g, double w, double h) { outlinedWord(g, "?", w / 2, h / 2, h * 0.8, kWhite); }};
     const std::vector<std::pair<std::string, std::vector<std::string>>> names = {
@@ -359,12 +359,12 @@ std::vector<Picture> menu() {
     for (std::size_t i = 0; i < signs.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         for (const auto& [locale, words] : names) {
-            pictures.push_back(at("navigation/navi" + n + "_norm_" + locale, 140, 68, menuTab(false, signs[i], words[i])));
-            pictures.push_back(at("navigation/navi" + n + "_active_" + locale, 140, 68, menuTab(true, signs[i], words[i])));
+            pictures.push_back(at("navigation/navi" + n + "_norm_" + locale, 58, 68, menuTab(false, signs[i], words[i])));
+            pictures.push_back(at("navigation/navi" + n + "_active_" + locale, 58, 68, menuTab(true, signs[i], words[i])));
         }
         // The plain entries, for a theme that writes the names over them.
-        pictures.push_back(at("navigation/navi" + n + "_norm", 140, 68, menuTab(false, signs[i], "")));
-        pictures.push_back(at("navigation/navi" + n + "_active", 140, 68, menuTab(true, signs[i], "")));
+        pictures.push_back(at("navigation/navi" + n + "_norm", 58, 68, menuTab(false, signs[i], "")));
+        pictures.push_back(at("navigation/navi" + n + "_active", 58, 68, menuTab(true, signs[i], "")));
     }
     return pictures;
 }

@@ -40,14 +40,14 @@ std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
             {"lotterie/lottery_main/navi_old_default", 110, 130, plate(rgb(120, 120, 130), rgb(70, 70, 80))},
             {"lotterie/lottery_main/navi_old_active", 110, 130, plate(rgb(170, 170, 180), rgb(110, 110, 120))},
             {"navigation/navi_bg", 150, 380, plate(top, bottom)},
-            {"elexier-booster-btn", 170, 70, plate(rgb(90, 200, 80), rgb(40, 120, 40))},
+            {"elexier-booster-btn", 176, 84, elixirBoosterPlate(rgb(90, 200, 80), rgb(40, 120, 40))},
             {"btn_close", 80, 80, wordedDisc(rgb(240, 90, 60), rgb(170, 40, 20), "X")},
             {"btn_info", 80, 80, wordedDisc(rgb(90, 160, 240), rgb(40, 90, 170), "i")},
-            {"btn_cta", 150, 50, plate(rgb(90, 200, 80), rgb(30, 130, 30))},
-            {"btn_cancel", 150, 50, plate(rgb(60, 80, 140), rgb(20, 30, 70))},
+            {"btn_cta", 190, 54, plate(rgb(90, 200, 80), rgb(30, 130, 30))},
+            {"btn_cancel", 190, 54, plate(rgb(60, 80, 140), rgb(20, 30, 70))},
             {"infolayer/infolayer_bg", 620, 420, plate(top, bottom)},
             {"ico_star", 44, 44, wordedDisc(rgb(255, 240, 120), rgb(230, 170, 20), "*")},
-            {"faq/faq_bg", 620, 420, plate(top, bottom)},
+            {"faq/faq_bg", 620, 600, plate(top, bottom)},
             {"faq/faq_header", 560, 44, plate(rgb(60, 40, 120), rgb(30, 20, 70))},
             {"faq/faq_bg_bottom", 600, 40, gradientPlate(rgb(0, 0, 0), bottom, bottom)}};
 }
@@ -114,12 +114,12 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
     for (int d = 0; d <= 9; ++d) pictures.push_back({"numberboard/tile_" + std::to_string(d), 40, 54,
                                                        tile(std::to_string(d), rgb(40, 40, 50))});
     for (const std::string locale : {"de", "en"}) {
-        pictures.push_back({"calendar/logo_wide" + locale, 360, 80,
+        pictures.push_back({"calendar/logo_wide" + locale, 336, 80,
                             plate(kSea, kDeepSea, locale == "de" ? "Sommer-Kalender" : "Summer Calendar")});
     }
     for (int n = 1; n <= 4; ++n) {
-        pictures.push_back({"navigation/navi" + std::to_string(n) + "_norm", 120, 84, plate(rgb(250, 250, 250), rgb(210, 220, 230))});
-        pictures.push_back({"navigation/navi" + std::to_string(n) + "_active", 120, 84, plate(rgb(255, 240, 120), rgb(240, 190, 40))});
+        pictures.push_back({"navigation/navi" + std::to_string(n) + "_norm", 160, 100, plate(rgb(250, 250, 250), rgb(210, 220, 230))});
+        pictures.push_back({"navigation/navi" + std::to_string(n) + "_active", 160, 100, plate(rgb(255, 240, 120), rgb(240, 190, 40))});
     }
     bool ok = drawAll(pack, pictures);
     ok &= drawAll(pack, {{"calendar/door_frame_mask2", 182, 222, maskBox(8, 0.08)}});

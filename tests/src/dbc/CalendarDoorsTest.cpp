@@ -204,6 +204,23 @@ TEST_F(CalendarDoorsTest, ASwipeEndingBetweenDoorsSnapsToTheLastDoorInTheBand) {
     EXPECT_FALSE(strip().snapArmed());
 }
 
+TEST_F(CalendarDoorsTest, AScrollEndingWhileTheDoorsAreDeactivatedLeavesThemWhereTheyAre) {
+    open();
+    engine::runtime().advance(1100);
+    scrollTo(centreOn(5));
+    ASSERT_EQ(strip().snapTarget(), strip().fields()[5].get());
+    view->deactivate(true);  // a page opens over the doors
+    scrollTo(centreOn(9));   // today's door is sought while they are hidden
+    using engine::widgets::ScrollPhase;
+    strip().onScroll({.phase = ScrollPhase::Ended});  // a tap on the page ends a touch on the strip
+    engine::runtime().advance(2000);
+    EXPECT_NEAR(offset(), centreOn(9), 1) << "no snap back to a door found before the strip moved";
+    view->activate();
+    engine::runtime().advance(1200);
+    EXPECT_EQ(strip().snapTarget(), strip().fields()[9].get());
+    EXPECT_NEAR(offset(), centreOn(9), 1) << "the doors stay on the screen once shown again";
+}
+
 TEST_F(CalendarDoorsTest, TapsOpenTheSubViewOfTheDoorStateAndPlayTheTwoSounds) {
     open();
     struct Row {

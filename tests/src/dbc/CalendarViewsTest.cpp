@@ -512,10 +512,18 @@ TEST_F(CalendarViewsTest, ThePlusButtonGoesOnceThePlayerHasPlus) {
     menu.deactivate();
     engine::runtime().advance(600);
     EXPECT_DOUBLE_EQ(menu.content()->y(), -120);
-    calendar->setData(withPlus(true));  // bought
+    EXPECT_FALSE(menu.content()->isVisible()) << "slid out, it takes no taps off the screen";
+    calendar->setData(withPlus(true));  // bought on the Plus page, over the deactivated doors
     EXPECT_DOUBLE_EQ(menu.button()->alpha(), 0);
     engine::runtime().advance(600);
+    EXPECT_DOUBLE_EQ(menu.content()->y(), -120) << "it stays out while the doors are deactivated";
+    menu.activate();
+    engine::runtime().advance(600);
+    EXPECT_TRUE(menu.content()->isVisible());
     EXPECT_DOUBLE_EQ(menu.content()->y(), 20);
+    dbc::PlusMenu fresh(host);
+    fresh.deactivate();
+    EXPECT_FALSE(fresh.content()->isVisible()) << "never shown, it goes at once";
 }
 
 TEST_F(CalendarViewsTest, TheCookieWalletKeepsItsLabelWhileTheShopsWalletIsNotLoaded) {

@@ -56,12 +56,15 @@ std::function<modules::BroadcastDateMake> dateBadge(BroadcastDate::Look look) {
 }  // namespace
 
 void registerDateBadges(const std::string& path) {
+    // The raffle strip of these themes sets its badges 55 apart, closer than they are wide.
+    constexpr double kStripStep = 55;
     auto& registry = calendarModules();
     const std::string name = ".components.BroadcastDateSelectClass";
     registry.add<modules::BroadcastDateMake>(
         path, "overlays.raffle.theme.halloween19" + name,
-        dateBadge({.pastArt = true, .dayColour = "FFFF44:E76125", .monthColour = "FFFF44:E76125"}));
-    BroadcastDate::Look summer{.pastArt = true, .comingLift = 0};
+        dateBadge({.pastArt = true, .dayColour = "FFFF44:E76125", .monthColour = "FFFF44:E76125",
+                   .labelWidth = kStripStep}));
+    BroadcastDate::Look summer{.pastArt = true, .comingLift = 0, .labelWidth = kStripStep};
     summer.showDay = [](engine::Group& into, const std::string& day) -> std::shared_ptr<void> {
         // The two flip tiles of the day, the second 100 ms after the first.
         auto tiles = std::make_shared<AirportNumberArray>(day, nullptr);
@@ -73,7 +76,7 @@ void registerDateBadges(const std::string& path) {
     registry.add<modules::BroadcastDateMake>(
         path, "overlays.raffle.theme.xmas18" + name,
         dateBadge({.pastArt = true, .comingLift = 0, .daySize = 24, .dayColour = "4b2e00", .monthColour = "4b2e00",
-                   .shadow = "ffffff"}));
+                   .shadow = "ffffff", .labelWidth = kStripStep}));
 }
 
 void registerSummer19Modules(const std::string& path) {

@@ -116,7 +116,7 @@ void ScrollContent::update(bool forced) {
     if (destroyed_) return;
     const double x = std::ceil(scrollView_->contentPosition().x);
     const double speed = std::abs(scrollView_->velocityX());
-    if (rules_.fadeAndSnap && speed <= 0.1 && snapArmed_ && !snapPending_) {
+    if (rules_.fadeAndSnap && isActive_ && speed <= 0.1 && snapArmed_ && !snapPending_) {
         snapPending_ = true;
         tweenGroup_->timer(kSnapDelayMs, [this] {
             snapPending_ = false;
@@ -173,6 +173,10 @@ void ScrollContent::onScroll(const engine::widgets::ScrollEvent& event) {
 void ScrollContent::snap() {
     if (!snapArmed_) return;
     snapArmed_ = false;
+    // The door near the middle is known only while the doors are active; a
+    // snap to none, or to one found before the strip last scrolled, would
+    // take every door off the screen.
+    if (!isActive_ || !snapTarget_) return;
     scrollView_->stopMomentum();
     scrollView_->scrollToPosition({.x = scrollView_->width() / 2 - snapTargetX(), .timeMs = kSnapMs});
 }

@@ -72,7 +72,8 @@ void MessageLayer::buildClassic(LayerStyle style, LayerContent content) {
         auto option = textOf(halloween ? *content.title : kit::Utils::toUpper(*content.title), 17, -40);
         if (halloween) {
             option.y = -77;
-            option.maxWidth = width - 10;
+            // Near the plate's top the rounded corners take 15 on each side.
+            option.maxWidth = width - 40;
             option.glowColor = kPurple;
         } else {
             option.maxAreaWidth = width - 50;

@@ -12,6 +12,8 @@
 
 namespace dbc {
 
+double CalendarHost::topButtonsLeft() const { return kit::_screenCenterX(); }
+
 CalendarSubView::CalendarSubView(std::weak_ptr<CalendarHost> main, nlohmann::json params)
     : main_(std::move(main)), params_(params.is_object() ? std::move(params) : nlohmann::json::object()) {
     const auto owner = main_.lock();
@@ -56,7 +58,7 @@ void CalendarSubView::showCloseButton(std::function<void()> callback, bool showI
     closeButton_ = button.view;
     closeButton_->setName("calendar.subview.close");
     closeTouch_ = button.button;
-    closeButton_->setPosition(kit::_screenCenterX() - 55 + offsetX, -kit::_screenCenterY() + 25);
+    closeButton_->setPosition(kit::_screenCenterX() - 55 + offsetX - shift_, -kit::_screenCenterY() + 25);
     if (showInstant) return;
     closeButton_->setVisible(false);
     std::weak_ptr<engine::Group> shown = closeButton_;
@@ -66,6 +68,12 @@ void CalendarSubView::showCloseButton(std::function<void()> callback, bool showI
         later->setVisible(true);
         kit::Anim::bounce(later, 0.01);
     });
+}
+
+void CalendarSubView::shiftRight(double dx) {
+    shift_ += dx;
+    view_->setX(view_->x() + dx);
+    if (closeButton_) closeButton_->setX(closeButton_->x() - dx);
 }
 
 void CalendarSubView::destroy() {

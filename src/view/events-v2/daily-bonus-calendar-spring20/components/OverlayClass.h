@@ -27,6 +27,9 @@ public:
     virtual void closeOverlay() = 0;
     // The menu entry shown; empty without a menu.
     virtual std::string menuOption() const { return {}; }
+    // Where the host's buttons in the top-right corner begin, in the
+    // coordinates of the views it hosts; without any, the screen's right edge.
+    virtual double topButtonsLeft() const;
 };
 
 // The base of every calendar sub-view: its own tween sub-group, a view that
@@ -55,6 +58,11 @@ public:
     void close(bool ignoreStopSound = false);
     // "btn_close" in the top-right corner, shown after 500 ms unless at once.
     void showCloseButton(std::function<void()> callback = {}, bool showInstant = false, double offsetX = 0);
+    // Moves the view right by dx (the host's room for its menu) while the
+    // close button keeps its place at the screen's corner.
+    void shiftRight(double dx);
+    // The host has put the view in its place (shifted or not).
+    virtual void placed() {}
     // Removes the view and stops the tween group; a second call does nothing.
     virtual void destroy();
     // A purchase, booking or collect of the view is under way.
@@ -76,6 +84,7 @@ private:
     std::shared_ptr<engine::Group> closeButton_;
     std::shared_ptr<kit::TouchGroupButton> closeTouch_;
     engine::Handle tapListener_;
+    double shift_ = 0;
     bool fullTouchClose_ = false;
     bool destroyed_ = false;
 };

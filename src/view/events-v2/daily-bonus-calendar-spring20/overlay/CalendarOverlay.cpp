@@ -1,5 +1,6 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -37,6 +38,7 @@ constexpr double kLoopVolume = 0.4;
 constexpr std::int64_t kButtonsBackMs = 200;
 constexpr double kTopCentreApart = 130;
 constexpr double kDefaultSubViewShift = 30;
+constexpr double kFactoryScale = 0.8;
 
 const std::shared_ptr<engine::Group> kNoView;
 
@@ -141,7 +143,12 @@ void CalendarOverlay::present() {
     placeWallets(false);
     // The calendar-currency wallet waits off screen for the first option.
     if (starWallet_ && !edition_.walletsAtTopCentre) starWallet_->view()->setX(kit::_screenCenterX() + 1000);
-    if (factory_) factory_->view()->setPosition(kit::_screenCenterX() - 110, kit::_screenCenterY() - 130);
+    // The factory panel stands at the right between the corner buttons and
+    // the wallets' row, a little smaller than drawn so it covers neither.
+    if (factory_) {
+        factory_->view()->setScale(kFactoryScale, kFactoryScale);
+        factory_->view()->setPosition(kit::_screenCenterX() - 96, kit::_screenCenterY() - 165);
+    }
     if (menu_) {
         addToContent(menu_->view());
         const bool notch = deviceConfig.exists() && deviceConfig->hasNotch();
@@ -197,7 +204,7 @@ void CalendarOverlay::buildButtons() {
     soundOnImage_->setVisible(soundOn_);
     soundOffImage_->setVisible(!soundOn_);
     soundButton_->setName("calendar.sound");
-    soundButton_->setPosition(right - 195, top + 25);
+    soundButton_->setPosition(right - edition_.soundFromRight, top + 25);
     kit::Anim::bounce(soundButton_, 0.3);
 }
 
@@ -224,9 +231,14 @@ void CalendarOverlay::placeWallets(bool onTop) {
         return;
     }
     const double right = kit::_screenCenterX(), bottom = kit::_screenCenterY();
-    const double y = onTop ? -bottom + 95 : bottom - 40;
-    if (cookieWallet_) cookieWallet_->view()->setPosition(right - 330, y);
-    if (starWallet_) starWallet_->view()->setPosition(right - 150, y);
+    if (onTop) {
+        // Along the top edge, right of the menu and left of the corner buttons.
+        if (cookieWallet_) cookieWallet_->view()->setPosition(-right + 125, -bottom + 25);
+        if (starWallet_) starWallet_->view()->setPosition(-right + 245, -bottom + 25);
+        return;
+    }
+    if (cookieWallet_) cookieWallet_->view()->setPosition(right - 330, bottom - 40);
+    if (starWallet_) starWallet_->view()->setPosition(right - 150, bottom - 40);
 }
 
 void CalendarOverlay::setDoors(DoorsMode mode) {
@@ -335,7 +347,23 @@ void CalendarOverlay::showOverlay(const std::string& option, const json& params)
     if (!view) return;
     subView_ = view;
     addToContent(view->view());
-    if (!row->fullScreen) view->view()->setX(view->view()->x() + subViewShift());
+    // The page swallows every touch on it; the corner buttons stay above it,
+    // so a page never takes the way out of the calendar.
+    for (const auto& button : {soundButton_, infoButton_, closeButton_}) {
+        if (button) button->toFront();
+    }
+    if (!row->fullScreen) view->shiftRight(subViewShift());
+    view->placed();
+}
+
+// Each button is centred on its place. They count whether or not they show yet: a page that hid them gets
+// them back 200 ms after the next page opens.
+double CalendarOverlay::topButtonsLeft() const {
+    double left = kit::_screenCenterX();
+    for (const auto& button : {closeButton_, infoButton_, soundButton_}) {
+        if (button) left = std::min(left, button->x() - button->width() / 2);
+    }
+    return left;
 }
 
 std::string CalendarOverlay::menuOption() const { return menu_ ? menu_->getOption() : std::string(); }

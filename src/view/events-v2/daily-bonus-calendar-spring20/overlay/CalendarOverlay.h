@@ -35,6 +35,7 @@ public:
     void showOverlay(const std::string& option, const nlohmann::json& params) override;
     void closeOverlay() override;
     std::string menuOption() const override;
+    double topButtonsLeft() const override;
     void showHelp();
     void onMenuChanged(const std::string& option) { showOverlay(option, nlohmann::json::object()); }
     void toggleSound();

@@ -54,8 +54,9 @@ struct OverlayEdition {
     bool requiresPieces = false;
     bool musicLoops = false;
     std::string buttonsTimer = "calendarButtons";
-    // The close and info buttons' distance from the right edge.
-    double closeFromRight = 55, infoFromRight = 125;
+    // The close, info and sound buttons' distance from the right edge: close
+    // enough together that the raffle's date strip fits left of them.
+    double closeFromRight = 45, infoFromRight = 105, soundFromRight = 165;
 
     // The row of name; null for an option the table does not name.
     const OverlayOption* find(const std::string& name) const;

@@ -1,5 +1,9 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/buttons/ButtonClass.h"
 
+#include <algorithm>
+#include <cmath>
+
+
 #include "engine/display/Group.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/tweenManager.h"
@@ -13,6 +17,7 @@ namespace dbc {
 namespace {
 
 constexpr const char* kDarkLabel = "3B1A05";
+constexpr double kMaxEndRoom = 50, kEndShare = 0.2;
 
 }  // namespace
 
@@ -39,7 +44,11 @@ CalendarButton::CalendarButton(const std::shared_ptr<TweenGroup>& tweenGroup, en
     if (look.glowColor) label.glowColor = *look.glowColor;
     label.x = look.textOffsetX;
     label.y = look.textOffsetY;
-    const double room = (back ? back->width() : 0) - look.textOffsetX - 50;
+    // The label keeps clear of the plate's rounded ends: a fifth of its
+    // width, at most 50, so a small plate's label is not shrunk to nothing.
+    const double width = back ? back->width() : 0;
+    // A label moved off the middle keeps the same room from both ends.
+    const double room = width - 2 * std::abs(look.textOffsetX) - std::min(kMaxEndRoom, width * kEndShare);
     if (room > 0) label.maxWidth = room;
     label_ = kit::Utils::createTextOption(content.get(), label);
     auto button = kit::Interface::createTouchButton(parent, content, [callback = std::move(callback)] {

@@ -19,6 +19,9 @@ namespace dbc {
 namespace {
 
 constexpr double kEntryStep = 75;
+// How far the overlay puts the menu's origin beyond the screen's left edge
+// on a device without a notch; the spring column starts at that edge.
+constexpr double kOriginOutside = 28;
 
 std::string themeText(const char* key, const char* fallback) {
     const auto* calendar = runningCalendar();
@@ -81,12 +84,14 @@ Menu::Menu(const std::shared_ptr<TweenGroup>& tweenGroup, std::function<void(con
         entry.view = button.view;
         entry.view->setName("calendar.menu." + entry.name);
         entry.touch = button.button;
-        // The column is centred on the menu's origin, which the overlay puts
-        // at the middle of the left edge.
+        // The column is centred on the menu's origin in height, which the
+        // overlay puts at the middle of the left edge, and its tabs stand
+        // along that edge (a notch's margin further in).
         if (i < layout.places.size()) {
             entry.view->setPosition(layout.places[i].first, layout.places[i].second);
         } else {
-            entry.view->setY((static_cast<double>(i) - static_cast<double>(names.size() - 1) / 2) * kEntryStep);
+            entry.view->setPosition(kOriginOutside + entry.normal->width() / 2,
+                                    (static_cast<double>(i) - static_cast<double>(names.size() - 1) / 2) * kEntryStep);
         }
         kit::Anim::hover(entry.view);
         entries_.push_back(std::move(entry));

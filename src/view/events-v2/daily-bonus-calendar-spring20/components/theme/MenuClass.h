@@ -36,7 +36,7 @@ public:
     // Where another edition puts its entries: the background left-anchored
     // at `background`, the entries (the last one, "help", only when the
     // theme has a help page) at their own places; without places the
-    // spring's centred column of step 75.
+    // spring's column of step 75 along the left edge.
     struct Layout {
         std::string background = "navigation/bg_menu";
         std::vector<std::string> names = {"calendar", "cookiefactory", "prizes", "raffle"};

@@ -85,20 +85,31 @@ PlusMenu::~PlusMenu() {
 
 void PlusMenu::activate() {
     tweenGroup_->cancel(content_);
+    content_->setVisible(true);
     tweenGroup_->to(content_, {.y = hasPlus() ? 20.0 : 0.0, .easing = engine::easing::outBack});
     if (look_ && !look_->activateSound.empty()) soundManager->playSFX(look_->activateSound);
 }
 
 void PlusMenu::deactivate() {
     tweenGroup_->cancel(content_);
-    tweenGroup_->to(content_, {.y = look_ ? look_->hiddenY : -kCreatedY, .easing = engine::easing::inQuad});
+    const double hiddenY = look_ ? look_->hiddenY : -kCreatedY;
+    // Never shown yet: it goes at once, not across the page that replaces the doors.
+    if (content_->y() == kCreatedY) {
+        content_->setY(hiddenY);
+        content_->setVisible(false);
+        return;
+    }
+    // Hidden once it has slid out, so nothing off the screen still takes taps.
+    tweenGroup_->to(content_, {.y = hiddenY,
+                               .easing = engine::easing::inQuad,
+                               .onComplete = [](engine::DisplayObject& content) { content.setVisible(false); }});
 }
 
 void PlusMenu::onUpdate() {
     if (!hasPlus()) return;
     button_->setAlpha(0);
     // Once it has left its resting place, the content goes to the Plus position.
-    if (content_->y() < kCreatedY) activate();
+    if (content_->isVisible() && content_->y() < kCreatedY) activate();
 }
 
 void PlusMenu::stopListening() {

@@ -268,8 +268,10 @@ void BuyFieldOverlay::buildPlusBox() {
     } else {
         plus_.ribbon = kit::_newImg(plus_.view, themeImage("calendar/buy_layer/plus_ribbon"));
         plus_.ribbon->setY(-70);
+        // Within the band, short of its notched ends.
         auto label = kit::Utils::createTextOption(
-            plus_.view.get(), kit::TextOption{.text = calendarText("plus_not_active"), .size = 12, .font = font()});
+            plus_.view.get(), kit::TextOption{.text = calendarText("plus_not_active"), .size = 12, .font = font(),
+                                              .maxWidth = plus_.ribbon->width() * 0.78});
         label->group()->setY(-70);
     }
     const json plusReward = shownReward(*door->plusReward->reward);

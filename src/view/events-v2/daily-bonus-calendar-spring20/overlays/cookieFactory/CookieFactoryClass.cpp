@@ -29,7 +29,12 @@ namespace dbc {
 
 namespace {
 
-constexpr double kLeftX = -175, kRightX = 130;
+// The page below the calendar's wallets and corner buttons: its two halves
+// at these places of a page drawn a little smaller than its pictures and
+// lowered, so the headings clear the top row and the collect button the
+// bottom edge.
+constexpr double kLeftX = -158, kRightX = 136, kHeaderX = -53;
+constexpr double kPageScale = 0.85, kPageY = 25;
 constexpr std::int64_t kBarMs = 400;
 
 std::shared_ptr<kit::TextObject> label(engine::Group& parent, const std::string& value, double size, double x,
@@ -49,6 +54,7 @@ std::shared_ptr<engine::Group> button(engine::Group& parent, const std::string& 
     kit::_newImg(content, themeImage(picture));
     if (!caption.empty()) {
         auto text = label(*content, caption, 12, 0, 0, true);
+        text->setMaxSize(content->width() - 10, std::nullopt);
         if (captionOut) *captionOut = text;
     }
     auto made = kit::Interface::createTouchButton(&parent, content, std::move(onTap));
@@ -97,17 +103,20 @@ CookieFactoryOverlay::CookieFactoryOverlay(std::weak_ptr<CalendarHost> main, con
     : CalendarSubView(std::move(main), params), look_(std::move(look)) {
     auto* calendar = runningCalendar();
     amount_ = calendar ? calendar->getSecondaryAmount() : 0;
+    page_ = kit::_newGrp(view());
+    page_->setScale(kPageScale, kPageScale);
+    page_->setY(kPageY);
     for (const auto& [ground, x] : {std::pair{look_.leftPanel, kLeftX}, std::pair{look_.rightPanel, kRightX}}) {
-        if (!ground.empty()) kit::_newImg(view(), themeImage(ground))->setX(x);
+        if (!ground.empty()) kit::_newImg(page_, themeImage(ground))->setX(x);
     }
     buildProduction();
     buildFactory();
     if (look_.header.empty()) {
-        label(*view(), calendarText("robot"), 18, kLeftX, -150, true);
-        label(*view(), calendarText("cookie_factory"), 18, kRightX, -150, true);
+        label(*page_, calendarText("robot"), 18, kLeftX, -150, true);
+        label(*page_, calendarText("cookie_factory"), 18, kRightX, -150, true);
     } else {
-        kit::_newImg(view(), themeImage(look_.header))->setY(-150);
-        label(*view(), calendarText("cookie_factory"), 18, 0, -150, true);
+        kit::_newImg(page_, themeImage(look_.header))->setPosition(kHeaderX, -150);
+        label(*page_, calendarText("cookie_factory"), 18, kHeaderX, -150, true);
     }
     updateUpgradeButton();
     if (calendar) calendar->addDataUpdateListener(kListenerTag, [this] { updateUpgradeButton(); });
@@ -123,7 +132,7 @@ std::string CookieFactoryOverlay::stageAnimation(BoxMoment moment) const {
 
 void CookieFactoryOverlay::buildProduction() {
     auto* calendar = runningCalendar();
-    auto panel = kit::_newGrp(view());
+    auto panel = kit::_newGrp(page_);
     panel->setX(kLeftX);
     const std::string folder = themeImage("cookiefactory/anim/");
     robot_ = kit::Anim::newSpine(panel.get(), SpineParams{.atlasFile = look_.bakerAtlas,
@@ -162,7 +171,7 @@ void CookieFactoryOverlay::buildProduction() {
 }
 
 void CookieFactoryOverlay::buildFactory() {
-    auto panel = kit::_newGrp(view());
+    auto panel = kit::_newGrp(page_);
     panel->setName("factory");
     panel->setX(kRightX);
     const std::string folder = themeImage(look_.boxFolder);

@@ -120,6 +120,7 @@ private:
 
     std::shared_ptr<Spine> robot_, factory_;
     std::shared_ptr<engine::Group> upgradeButton_;
+    std::shared_ptr<engine::Group> page_;  // what the page draws, below the top row
     std::shared_ptr<engine::DisplayObject> strip_;
     std::unique_ptr<SlidingTiles> barTiles_;
     CookieFactoryLook look_;

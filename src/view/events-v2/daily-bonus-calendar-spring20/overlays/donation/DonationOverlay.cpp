@@ -91,15 +91,17 @@ DonationOverlay::DonationOverlay(std::weak_ptr<CalendarHost> main, const nlohman
     addLogos(view(), -h / 4);
     const std::string casino = dataManager->getRealAppName();
     kit::TextOption desc1{.text = calendarText("donation_desc1"), .size = 13, .font = FontManager().bold()};
-    desc1.y = 0;
+    // The texts right below the logos, so the slider's bubble above the
+    // knob has its room under them.
+    desc1.y = -h / 4 + 45;
     desc1.maxAreaWidth = 420;
     kit::Utils::createTextOption(view().get(), desc1);
     kit::TextOption desc2{.text = calendarText("donation_desc2", {{"casino", casino}}), .size = 12};
-    desc2.y = 30;
+    desc2.y = -h / 4 + 65;
     desc2.maxAreaWidth = 420;
     kit::Utils::createTextOption(view().get(), desc2);
 
-    buildSlider(h / 2 - 110, Rules{});
+    buildSlider(h / 2 - 95, Rules{});
     addDonateButton(calendarText("donation_btn"), h / 2 - 45);
     showCloseButton();
 }

@@ -66,9 +66,6 @@ void InfoPages::showPage(int page) {
     pageView_ = kit::_newGrp(view());
     const double bgWidth = background_ ? background_->width() : 800;
     const double bgHeight = background_ ? background_->height() : 500;
-    kit::TextOption title{.text = text("how_to_page_" + std::to_string(page) + "_title"), .size = 24};
-    title.y = -bgHeight / 2 + 50;
-    kit::Utils::createTextOption(pageView_.get(), title);
     for (int slot = 0; slot < 3; ++slot) {
         const int panel = 3 * page + 1 + slot;
         auto group = kit::_newGrp(pageView_);
@@ -86,6 +83,10 @@ void InfoPages::showPage(int page) {
         body.maxHeight = 100;
         kit::Utils::createTextOption(group.get(), body);
     }
+    // Above the panels' top edge and drawn after them, so nothing cuts it.
+    kit::TextOption title{.text = text("how_to_page_" + std::to_string(page) + "_title"), .size = 24};
+    title.y = -bgHeight / 2 + 38;
+    kit::Utils::createTextOption(pageView_.get(), title);
     if (page == kPages) {
         auto badge = kit::_newGrp(pageView_);
         badge->setName("badge");

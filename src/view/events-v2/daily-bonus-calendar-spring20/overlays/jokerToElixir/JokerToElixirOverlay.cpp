@@ -1,5 +1,6 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/jokerToElixir/JokerToElixirOverlay.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Log.h"
@@ -25,6 +26,7 @@ namespace dbc {
 namespace {
 
 constexpr double kIconShift = 12;
+constexpr double kBottomRoom = 32;  // from the last row's middle to the window's bottom edge
 
 }  // namespace
 
@@ -59,6 +61,9 @@ JokerToElixirOverlay::JokerToElixirOverlay(std::weak_ptr<CalendarHost> main, con
     }
 
     double y = -h / 2 + look_.rowTop;
+    // The four rows (the booster's place kept without an offer) stay in the
+    // window: closer together when the window is too short for the theme's step.
+    const double step = std::min(look_.rowHeight, (h / 2 - kBottomRoom - y) / 3);
     const auto offer = calendar ? calendar->getBoosterInfo() : std::nullopt;
     // Without an offer the row has nothing to sell and stays out.
     if (offer) {
@@ -70,8 +75,8 @@ JokerToElixirOverlay::JokerToElixirOverlay(std::weak_ptr<CalendarHost> main, con
         updateBoosterButton();
         tweenGroup()->timerId(kBoosterTimer, 1000, [this] { updateBoosterButton(); }, 0);
     }
-    y += look_.rowHeight;
-    for (int n = 1; n <= 3; ++n, y += look_.rowHeight) {
+    y += step;
+    for (int n = 1; n <= 3; ++n, y += step) {
         const double amount = calendar ? calendar->getJ2EElixirAmountOnPostion(n) : 99;
         const double price = calendar ? calendar->getJ2EJokerPriceOnPostion(n) : 99;
         Row row = makeRow(y, "joker/elexier", price,
@@ -119,10 +124,12 @@ JokerToElixirOverlay::Row JokerToElixirOverlay::makeRow(double y, const std::str
     auto content = kit::_newGrp();
     auto back = kit::_newImg(content, themeImage("joker/btn"));
     const double w = back ? back->width() : 120;
+    // The label fills the plate left of the joker icon at its right end.
     kit::TextOption label{.text = calendarText("j2e_purchase_btn_text", {{"joker", wholeText(price)}}),
                           .size = look_.priceSize,
                           .font = FontManager().bold(),
-                          .maxWidth = w - 40};
+                          .maxWidth = w - 48};
+    label.x = -16;
     if (!look_.textGlow.empty()) label.glowColor = look_.textGlow;
     row.label = kit::Utils::createTextOption(content.get(), label);
     row.icon = kit::_newGrp(content);

@@ -77,10 +77,11 @@ PlusFeatureOverlay::PlusFeatureOverlay(std::weak_ptr<CalendarHost> main, const n
     const bool owned = calendar && calendar->hasPlus();
     kit::TextOption head{.text = calendarText(owned ? "plus_headline_purchased" : "plus_headline_ask"), .size = 22};
     if (calendar) head.font = calendar->getThemeFont();
-    head.y = -kit::_screenCenterY() + 40;
-    headline_ = kit::Utils::createTextOption(view().get(), head);
+    // In the band above the upper panel, drawn after the panels so nothing covers it.
+    head.y = -kit::_screenCenterY() + 16;
     buildUpperPanel();
     buildLowerPanel();
+    headline_ = kit::Utils::createTextOption(view().get(), head);
     // The close button leads back to the doors, not out of the calendar.
     std::weak_ptr<CalendarHost> host = CalendarSubView::host();
     showCloseButton(

@@ -28,6 +28,8 @@ namespace {
 
 constexpr const char* kListenerTag = "smallRaffleList";
 constexpr int kExtraSlotsOneColumn = 5;
+constexpr double kDayY = 22;         // the day's middle below the badge's top edge
+constexpr double kLabelMargin = 6;  // kept free across a label
 
 std::string symbolImage(int id, bool active) {
     return themeImage("lotterie/raffle_ticket_symbols/symbol_" + std::to_string(id) + (active ? "_active" : ""));
@@ -162,6 +164,7 @@ BroadcastDate::BroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std:
     const auto date = kit::Utils::timeToDateReadable(time);
     kit::TextOption text;
     text.font = fontOf();
+    text.maxWidth = look.labelWidth.value_or(bg_->width()) - kLabelMargin;
     const auto colourOf = [](const std::string& colour) -> kit::ColorSpec {
         const auto split = colour.find(':');
         if (split == std::string::npos) return colour;
@@ -175,14 +178,15 @@ BroadcastDate::BroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std:
         text.color = colourOf(look.dayColour);
         auto shown = kit::Utils::createDropShadowText(text, look.shadow);
         content->insert(shown->group());
-        shown->group()->setY(22);
+        shown->group()->setY(kDayY);
     }
     text.text = date.month;
     text.size = look.monthSize;
     text.color = colourOf(look.monthColour);
     auto month = kit::Utils::createDropShadowText(text, look.shadow);
     content->insert(month->group());
-    month->group()->setY(40);
+    // Below the day however big the theme writes it.
+    month->group()->setY(std::max(40.0, kDayY + 0.6 * (look.daySize + look.monthSize)));
     if (onTap) {
         auto button = kit::Interface::createTouchButton(view_.get(), content, std::move(onTap));
         touch_ = button.button;
@@ -272,8 +276,14 @@ SmallRaffleList::SmallRaffleList(std::weak_ptr<CalendarHost> parent, std::string
         text.size = 14;
         text.maxWidth = 60;
         text.color = "ffd344";
+        // The price ends left of the middle and the currency icon starts right
+        // of it, so neither hides the other.
+        text.anchorX = 1;
+        text.x = -2;
         kit::Utils::createTextOption(content.get(), text);
-        kit::_newImg(content, themeImage("ico_currency"))->setScale(0.8, 0.8);
+        auto icon = kit::_newImg(content, themeImage("ico_currency"));
+        icon->setScale(0.8, 0.8);
+        icon->setX(2 + icon->width() * 0.8 / 2);
         auto button = kit::Interface::createTouchButton(view_.get(), content, [parent, slug = slug_] {
             if (auto h = parent.lock()) h->showOverlay("buyraffleticket", {{"broadcast", slug}});
         });

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,9 @@ public:
         std::string dayColour = "FFFFFF", monthColour = "FFFFFF";
         std::string shadow = "3A0F3A";
         std::function<std::shared_ptr<void>(engine::Group& into, const std::string& day)> showDay = {};
+        // The widest a label may be: a strip stepping closer than the
+        // badge's width gives its step; unset, the badge's width.
+        std::optional<double> labelWidth = {};
     };
 
     BroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time, std::function<void()> onTap = {});

@@ -26,6 +26,8 @@ namespace {
 constexpr double kAvatarSize = 46;
 constexpr double kPadding = 5;
 constexpr double kListHeight = 118;
+constexpr double kListMiddle = 50;  // below the box's middle
+constexpr double kHeaderRoom = 90;  // the video button, the label and the drawn symbols
 
 std::string mainImage(const std::string& name) { return themeImage("lotterie/lottery_main/" + name); }
 
@@ -141,8 +143,11 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
     engine::widgets::ScrollViewOptions options;
     options.width = bg->width() - 28;
     options.height = kListHeight;
+    // The list's middle stands 50 below the box's, as a scroll view is
+    // placed by its middle, so it stays inside the box and on the screen;
+    // never above the video button, the label and the drawn symbols.
     options.x = 0;
-    options.y = 50 + kListHeight / 2;
+    options.y = std::max(kListMiddle, top + kHeaderRoom + kListHeight / 2);
     options.horizontalLocked = true;
     options.scrollBar = false;
     auto list = engine::widgets::ScrollView::create(view_.get(), options);

@@ -49,6 +49,7 @@ BuyTicketOverlay::Look buyTicketLook(const std::string& theme) {
     look.background = "lotterie/buy_layer/layer_bg";
     look.ticketIcon = "lotterie/buy_layer/layer_bg_los_ico";
     look.badgeModule = "overlays.raffle.theme.components.BroadcastDateSelectClass";
+    look.lift = 0;  // the wallets stand at the top in these themes
     if (theme == "halloween19") {
         look.costGround = "count_bg";
         look.headline = BuyTicketOverlay::Look::Headline::Glowing;
@@ -66,6 +67,7 @@ BuyTicketOverlay::Look buyTicketLook(const std::string& theme) {
     look.amountInText = false;
     look.headline = BuyTicketOverlay::Look::Headline::Banner;
     look.headlineSize = 25;
+    look.lift = -16;  // lower, so the banner on its top edge clears the booster button in the corner
     look.notEnoughSound = "attention_bling";
     look.sheetOption = "newrafflesheet";
     look.sheetSound = "multi_bling";

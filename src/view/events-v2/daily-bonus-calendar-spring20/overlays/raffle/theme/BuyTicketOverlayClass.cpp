@@ -1,5 +1,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/theme/BuyTicketOverlayClass.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
@@ -19,6 +21,12 @@
 using nlohmann::json;
 
 namespace dbc {
+
+namespace {
+
+constexpr double kHeadlineGap = 6;
+
+}  // namespace
 
 namespace {
 
@@ -48,12 +56,16 @@ BuyTicketOverlay::BuyTicketOverlay(std::weak_ptr<CalendarHost> main, const json&
       look_(std::move(look)),
       slug_(engine::json::getString(this->params(), "broadcast", {}, "buy-ticket view")) {
     bg_ = kit::_newImg(view(), themeImage(look_.background));
+    // Its bottom clears the wallets' row below it even while it pops in.
+    view()->setY(-look_.lift);
     if (look_.decorate) {
         look_.decorate(*this, *bg_);
     } else if (auto make = calendarModules().find<modules::LayerDecoMake>("components.theme.LayerDeco")) {
         if (auto deco = make(tweenGroup(), 0.9)) {
             view()->insert(deco);
-            deco->setPosition(bg_->width() / 2 - 30, bg_->height() / 2 - 30);
+            // Inside the corner: the page swallows touches over all it draws,
+            // and the calendar's wallets stand just below it.
+            deco->setPosition(bg_->width() / 2 - 45, bg_->height() / 2 - 48);
         }
     }
     showBuyUI();
@@ -111,7 +123,9 @@ void BuyTicketOverlay::showBuyUI() {
     text.font = calendar->getThemeFont();
     text.text = calendar->getLocaText("want_to_buy_ticket");
     text.size = look_.headlineSize;
-    text.maxWidth = bg_->width() - 30;
+    // Above the ticket, clear of the date badge in the top-right corner.
+    const double badgeLeft = date_->view()->x() - date_->bg()->width() / 2;
+    text.maxWidth = std::min(bg_->width() - 30, 2 * (badgeLeft - kHeadlineGap));
     text.color = "FFFFFF";
     std::shared_ptr<engine::Group> headline;
     std::shared_ptr<kit::TextObject> title;
@@ -139,7 +153,7 @@ void BuyTicketOverlay::showBuyUI() {
     }
     if (!headline) headline = title->group();
     view()->insert(headline);
-    headline->setY(look_.headline == Look::Headline::Banner ? top : -top - 75);
+    headline->setY(look_.headline == Look::Headline::Banner ? top : top + 24);
     kit::Anim::bounce(headline, 1.5);
 
     auto& registry = calendarModules();

@@ -28,6 +28,8 @@ public:
     struct Look {
         enum class Headline { Bordered, Glowing, Plain, Banner };
         std::string background = "popup/bg_medium";
+        // How far above the middle the page stands, clear of wallets below it.
+        double lift = 10;
         std::string ticketIcon = "popup/raffle_ticket";
         std::string costGround;  // the plate under the cost; none when empty
         std::string currencyIcon = "ico_currency";

@@ -86,11 +86,23 @@ RaffleOverlay::RaffleOverlay(std::weak_ptr<CalendarHost> main, const json& param
 
 RaffleOverlay::~RaffleOverlay() { destroy(); }
 
+void RaffleOverlay::placed() {
+    const auto owner = host();
+    if (!owner || !scrollView_) return;
+    constexpr double kGap = 6;
+    const double limit = owner->topButtonsLeft() - kGap - view()->x();
+    const double over = stripLeft_ + layout_.stripWidth - limit;
+    if (over <= 0) return;
+    stripLeft_ -= over;
+    scrollView_->setX(scrollView_->x() - over);
+}
+
 void RaffleOverlay::buildStrip() {
     const auto* calendar = runningCalendar();
     engine::widgets::ScrollViewOptions options;
     const double halfStrip = layout_.stripWidth / 2;
-    options.left = -halfStrip;
+    stripLeft_ = -halfStrip;
+    options.left = stripLeft_;
     options.top = -kit::_screenCenterY();
     options.width = layout_.stripWidth;
     options.height = kStripHeight;

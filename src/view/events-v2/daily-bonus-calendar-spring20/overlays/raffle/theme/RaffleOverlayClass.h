@@ -63,6 +63,8 @@ public:
     ~RaffleOverlay() override;
     void tweenIn() override {}
     void destroy() override;
+    // Moves the date strip left of the host's corner buttons when centred it would reach them.
+    void placed() override;
 
     // Selects broadcast `position` (from 1), as a tap on its badge does.
     void tapBadge(std::size_t position);
@@ -95,6 +97,7 @@ private:
     std::shared_ptr<CalendarHost> boxParent_;
     std::size_t currentBroadcastId_ = 1;
     std::shared_ptr<engine::widgets::ScrollView> scrollView_;
+    double stripLeft_ = 0;  // the strip's left edge in the view
     std::shared_ptr<engine::Group> boxes_;
     std::vector<std::unique_ptr<BroadcastDate>> badges_;
     RaffleBox leftBox_, rightBox_;

@@ -104,7 +104,11 @@ void AirportNumberArray::reset() {
     if (row_) row_->removeSelf();
     row_ = kit::_newGrp(view_);
     for (std::size_t i = 0; i < values_.size(); ++i) placeTile(i + 1, values_[i], !noDelay_);
-    row_->setX(-row_->width() / 2);
+    // Centred on the board: the tiles stand from one step right of the
+    // row's origin, so half the row's width alone would leave them a step
+    // to the right of the middle.
+    const double step = kTileStep + padding_;
+    row_->setX(-step * (static_cast<double>(values_.size()) + 1) / 2);
 }
 
 void AirportNumberArray::placeTile(std::size_t index, std::optional<int> value, bool delay) {
