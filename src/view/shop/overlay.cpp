@@ -364,6 +364,7 @@ void ShopOverlay::openWebViewShop(const json& data) {
         if (kind == RealWebView::ON_WEB_VIEW_MESSAGE) realVuzidiManager->validateAlternativeShopResponse(text);
         if (kind == RealWebView::ON_CLOSE) webView_.reset();
     });
+    if (webView_ && topBar_) webView_->keepUnder(*topBar_);
 }
 
 void ShopOverlay::destroyCards() {

@@ -1,11 +1,15 @@
 #include "src/view/transaction-history/components/transferListItem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/realVuzidiManager.h"
+#include "src/view/transaction-iban/components/payoutNumbers.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TimeKit.h"
@@ -23,6 +27,18 @@ std::string asSent(const nlohmann::json& value) {
     return {};
 }
 
+// A number is money of the real-money wallet, written as the cash-out writes
+// it ("19,99 €"); the server's own text stays as sent.
+std::string amountOf(const nlohmann::json& value) {
+    if (!value.is_number()) return asSent(value);
+    const double money = value.get<double>();
+    if (!std::isfinite(money)) return {};
+    const std::string currency = realVuzidiManager.exists() ? realVuzidiManager->getCurrencyType() : std::string();
+    return payoutNumbers::moneyNumber(money) + (currency.empty() ? "" : " " + currency);
+}
+
+double lane(double own, double cap) { return own > 0 ? std::min(own, cap) : cap; }
+
 }  // namespace
 
 Row createDataVo(std::string date, std::string transActionId, std::string state, std::string amountText,
@@ -35,7 +51,7 @@ Row fromTransaction(const nlohmann::json& transaction) {
     const std::int64_t time = stamp.is_number() ? engine::json::wholeNumber(stamp.get<double>(), 0, engine::json::range::kTimeMs, "transfer:timestamp") : 0;
     return createDataVo(kit::Utils::timeToDateReadable(time).readable, asSent(engine::json::field(transaction, "id")),
                         asSent(engine::json::field(transaction, "status")),
-                        asSent(engine::json::field(transaction, "amount")), time);
+                        amountOf(engine::json::field(transaction, "amount")), time);
 }
 
 Style createStyleVo(double textPosDate, double textPosTrans, double textPosState, double amountPos,
@@ -47,19 +63,22 @@ std::shared_ptr<Item> Item::init(const Row& row, const Style& style) { return st
 
 Item::Item(const Row& row, const Style& style) : view_(kit::_newGrp()) {
     const auto column = [&](const std::string& text, const std::string& font, double size, const char* color,
-                            double x, bool right, std::optional<double> fit = std::nullopt) {
+                            double x, bool right, double width) {
+        // One line per row: a text longer than its lane shrinks into it, as a
+        // wrapped one would run into the next row.
         kit::Utils::createTextOption(view_.get(), {.text = text, .size = size, .font = font, .color = color, .x = x,
-                                                   .shadowColor = "000000", .shadowSizeY = 0, .maxWidth = fit,
-                                                   .maxAreaWidth = style.maxTextWidth,
+                                                   .shadowColor = "000000", .shadowSizeY = 0, .maxWidth = width,
                                                    .align = right ? "right" : "left", .anchorX = right ? 1.0 : 0.0});
     };
     // A long date is shrunk to end before the id column starts.
     column(row.date, FNT->zentrixBold(), 12, "F5A800", style.textPosDate, false,
-           style.textPosTrans - style.textPosDate - kDateGap);
-    column(row.transActionId, FNT->zentrixBoldItalic(), 10, "ffffff", style.textPosTrans, false);
+           std::min(lane(style.dateLane, style.maxTextWidth), style.textPosTrans - style.textPosDate - kDateGap));
+    column(row.transActionId, FNT->zentrixBoldItalic(), 10, "ffffff", style.textPosTrans, false,
+           lane(style.transLane, style.maxTextWidth));
     column(row.state.empty() ? std::string() : kit::S_("transaction_history.state_" + row.state),
-           FNT->zentrixBoldItalic(), 10, "ffffff", style.textPosState, false);
-    column(row.amountText, FNT->zentrixBold(), 12, "F5A800", style.amountPos, true);
+           FNT->zentrixBoldItalic(), 10, "ffffff", style.textPosState, false, lane(style.stateLane, style.maxTextWidth));
+    column(row.amountText, FNT->zentrixBold(), 12, "F5A800", style.amountPos, true,
+           lane(style.amountLane, style.maxTextWidth));
 }
 
 void Item::destroy() { view_->removeSelf(); }
