@@ -7,6 +7,7 @@
 #include "engine/display/Group.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "engine/platform/native/WebView.h"
+#include "engine/widgets/ScrollView.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/offerManager.h"
