@@ -90,6 +90,13 @@ std::vector<PackAddition> featurePackAdditions() {
               polygon(g, {{w / 2, h * 0.1}, {w * 0.9, h * 0.55}, {w * 0.65, h * 0.55}, {w * 0.65, h * 0.9},
                           {w * 0.35, h * 0.9}, {w * 0.35, h * 0.55}, {w * 0.1, h * 0.55}})
                   ->setFill(rgb(48, 209, 109));
+          }},
+          // The current division's block, stretched downwards: shaded across
+          // its width with a gold rim at both sides, so any height reads as a panel.
+          {"leaguev2/current_league_bg_middle", 940, 40, [](engine::Group& g, double w, double h) {
+              auto band = engine::Rect::create(&g, w / 2, h / 2, w, h);
+              band->setFill(engine::LinearGradient{rgb(60, 24, 100), rgb(36, 12, 66), engine::GradientDirection::Right});
+              for (double x : {3.0, w - 3.0}) box(g, x, h / 2, 6, h, kGold);
           }}},
          {}},
         {"boardgametreasurehunt",
