@@ -67,8 +67,8 @@ std::vector<Picture> personalJackpots() {
              box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(40, 5, 50, 0), rgb(40, 5, 50, 1)});
          }},
         // The profile's tab, when the pack is there.
-        {p + "profile/top_cell", 220, 64, gradientPlate(rgb(200, 80, 210), rgb(110, 20, 120), kWhite, 0.3)},
-        {p + "profile/cell", 220, 64, gradientPlate(rgb(90, 30, 100), rgb(50, 10, 60), kPink, 0.3)},
+        {p + "profile/top_cell", 160, 56, gradientPlate(rgb(200, 80, 210), rgb(110, 20, 120), kWhite, 0.3)},
+        {p + "profile/cell", 160, 56, gradientPlate(rgb(90, 30, 100), rgb(50, 10, 60), kPink, 0.3)},
     };
     for (int n = 1; n <= 6; ++n) {
         list.push_back({p + "win_layer/currency/cash" + std::to_string(n), 80, 40,

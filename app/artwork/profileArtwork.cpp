@@ -27,7 +27,8 @@ Paint shaded(Color colour) {
         band->setFill(engine::LinearGradient{colour, dark});
         const Color light{std::min(1.0, colour.r * 1.4 + 0.1), std::min(1.0, colour.g * 1.4 + 0.1),
                           std::min(1.0, colour.b * 1.4 + 0.1), colour.a};
-        box(g, w / 2, std::max(1.0, h * 0.08) / 2, w, std::max(1.0, h * 0.08), light);
+        const double line = std::clamp(h * 0.08, 1.0, 4.0);
+        box(g, w / 2, line / 2, w, line, light);
     };
 }
 
