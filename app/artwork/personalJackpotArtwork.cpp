@@ -104,7 +104,8 @@ bool drawPersonalJackpotArtwork(const std::filesystem::path& res) {
                              button(rgb(255, 225, 90), rgb(220, 140, 10))},
                             {"personaljackpotslobby/event_notification", 560, 90,
                              gradientPlate(rgb(160, 40, 170), rgb(70, 10, 80), kWhite, 0.3)},
-                            {"personaljackpotslobby/icon_event", 400, 400, wordedDisc(kPink, kDeepPink, "777")},
+                            // The event's pointer ball, as big as the plain one it replaces.
+                            {"personaljackpotslobby/icon_event", 120, 120, wordedDisc(kPink, kDeepPink, "777")},
                             {"personaljackpotslobby/cta_button_glow", 320, 100, glow},
                             {"personaljackpotslobby/cta_button_sparkle", 60, 60, sparkleGlow(kWhite)},
                             // The profile's personal jackpot tab: the plates as wide as

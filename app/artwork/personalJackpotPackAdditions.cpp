@@ -24,8 +24,12 @@ std::vector<Picture> personalJackpots() {
         {p + "main/mainpanel_front", 600, 360, gradientPlate(rgb(0, 0, 0, 0), rgb(60, 0, 70, 0.4), kPink, 0.06)},
         {p + "main/maxpayout_back", 300, 80, panel(kPlum, kNight)},
         {p + "main/maxpayout_front", 300, 80, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.3)},
-        {p + "main/maxpayout_glow", 320, 100, glow(rgb(255, 220, 120))},
+        // Added onto the prize under it: dim enough that its amount stays readable.
+        {p + "main/maxpayout_glow", 320, 100, glow(rgb(140, 100, 40))},
         {p + "main/winbar_start", 60, 60, icon(kPink, kPlum, "7")},
+        // The wheel's number window on the reading line: a gold frame the
+        // drawn number shows through.
+        {p + "main/wheel/display", 80, 68, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.2)},
         // The draw and the collection: number slots, balls and frames.
         {p + "win_layer/number_bg", 120, 120, icon(kNight, rgb(20, 0, 30), "")},
         {p + "win_layer/number_glow", 160, 160, glow(rgb(255, 230, 130))},
