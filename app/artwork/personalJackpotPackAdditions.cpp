@@ -27,22 +27,25 @@ std::vector<Picture> personalJackpots() {
         // Added onto the prize under it: dim enough that its amount stays readable.
         {p + "main/maxpayout_glow", 320, 100, glow(rgb(140, 100, 40))},
         {p + "main/winbar_start", 60, 60, icon(kPink, kPlum, "7")},
+        // The event's badge on the new-number panel.
+        {p + "777_badge", 200, 64, headline("777", rgb(255, 225, 90), rgb(220, 140, 10))},
         // The wheel's number window on the reading line: a gold frame the
         // drawn number shows through.
         {p + "main/wheel/display", 80, 68, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.2)},
-        // The draw and the collection: number slots, balls and frames.
-        {p + "win_layer/number_bg", 120, 120, icon(kNight, rgb(20, 0, 30), "")},
-        {p + "win_layer/number_glow", 160, 160, glow(rgb(255, 230, 130))},
-        {p + "win_layer/drawn_number_regular", 100, 100, icon(rgb(255, 240, 255), kPink, "")},
-        {p + "win_layer/your_number_regular", 100, 100, icon(rgb(255, 240, 150), kDeepGold, "")},
+        // The draw and the collection: number slots, balls and frames. The
+        // balls stand 50 units apart in rows 60 apart, their labels between.
+        {p + "win_layer/number_bg", 80, 80, icon(kNight, rgb(20, 0, 30), "")},
+        {p + "win_layer/number_glow", 110, 110, glow(rgb(255, 230, 130))},
+        {p + "win_layer/drawn_number_regular", 72, 72, icon(rgb(255, 240, 255), kPink, "")},
+        {p + "win_layer/your_number_regular", 72, 72, icon(rgb(255, 240, 150), kDeepGold, "")},
         {p + "win_layer/frame", 800, 240, panel(kPlum, kNight)},
-        {p + "win_layer/money_frame", 480, 320, panel(rgb(40, 120, 60), rgb(10, 50, 20))},
-        {p + "win_layer/arrow", 80, 120, [](engine::Group& g, double w, double h) {
+        {p + "win_layer/money_frame", 440, 250, panel(rgb(40, 120, 60), rgb(10, 50, 20))},
+        {p + "win_layer/arrow", 36, 54, [](engine::Group& g, double w, double h) {
              polygon(g, {{w * 0.2, h * 0.1}, {w * 0.9, h / 2}, {w * 0.2, h * 0.9}})->setFill(kGold);
          }},
-        {p + "win_layer/chip_stack", 240, 200, icon(rgb(255, 230, 130), kDeepGold, "$$$")},
-        {p + "win_layer/chips_only", 240, 200, icon(rgb(255, 230, 130), kDeepGold, "$")},
-        {p + "win_layer/chipstack_glow", 300, 300, glow(rgb(255, 230, 130))},
+        {p + "win_layer/chip_stack", 180, 150, icon(rgb(255, 230, 130), kDeepGold, "$$$")},
+        {p + "win_layer/chips_only", 180, 150, icon(rgb(255, 230, 130), kDeepGold, "$")},
+        {p + "win_layer/chipstack_glow", 220, 220, glow(rgb(255, 230, 130))},
         {p + "win_layer/nowinbg_glow", 320, 240, glow(rgb(180, 180, 255))},
         {p + "win_layer/prizebg_glow", 320, 240, glow(rgb(255, 220, 120))},
         // The payout screens: chips won, the money form and its confirmation.
