@@ -18,7 +18,7 @@ namespace transferListItem {
 
 namespace {
 
-constexpr double kDateGap = 5;
+constexpr double kDateGap = 5, kMostMoney = 1e12;
 
 // A number or a text exactly as sent; anything else shows nothing.
 std::string asSent(const nlohmann::json& value) {
@@ -33,6 +33,8 @@ std::string amountOf(const nlohmann::json& value) {
     if (!value.is_number()) return asSent(value);
     const double money = value.get<double>();
     if (!std::isfinite(money)) return {};
+    // No wallet holds such an amount: it shows as sent, not as a row of digits.
+    if (std::fabs(money) >= kMostMoney) return asSent(value);
     const std::string currency = realVuzidiManager.exists() ? realVuzidiManager->getCurrencyType() : std::string();
     return payoutNumbers::moneyNumber(money) + (currency.empty() ? "" : " " + currency);
 }
