@@ -73,14 +73,14 @@ protected:
 
 TEST_F(TransHistoryTest, RowsStandNewestFirstWithTheirTextsAsSentAndNumbersAsMoney) {
     auto history = open(json::array({row(1, 300, "pending", "12,50 €"), row(2, 100, "error", 7),
-                                     row(3, 200, "refunded", 9.99), row(4, nullptr, "finished", 49)}));
+                                     row(3, 200, "refunded", 9.9), row(4, nullptr, "finished", 49)}));
     const auto& list = *history->list();
     ASSERT_EQ(list.items().size(), 4u);
     EXPECT_EQ(column(list, 1), (std::vector<std::string>{"1", "3", "2", "4"})) << "no time stamp counts as 0";
     EXPECT_EQ(column(list, 0).front(), kit::Utils::timeToDateReadable(300).readable);
     EXPECT_EQ(column(list, 2), (std::vector<std::string>{"Pending", "transaction_history.state_refunded", "Failed",
                                                          "Completed"}));
-    EXPECT_EQ(column(list, 3), (std::vector<std::string>{"12,50 €", "9.99 €", "7 €", "49 €"}))
+    EXPECT_EQ(column(list, 3), (std::vector<std::string>{"12,50 €", "9.90 €", "7 €", "49 €"}))
         << "a text as sent, a number as money";
     EXPECT_DOUBLE_EQ(list.items()[2]->getView()->y(), 20 + 25 * 2);
     EXPECT_DOUBLE_EQ(list.scroll()->scrollHeight(), 20 + 25 * 3 + 20);

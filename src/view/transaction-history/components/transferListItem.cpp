@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/fontManager.h"
@@ -11,6 +13,7 @@
 #include "src/manager/realVuzidiManager.h"
 #include "src/view/transaction-iban/components/payoutNumbers.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TimeKit.h"
 
@@ -27,8 +30,18 @@ std::string asSent(const nlohmann::json& value) {
     return {};
 }
 
-// A number is money of the real-money wallet, written as the cash-out writes
-// it ("19,99 €"); the server's own text stays as sent.
+// Whole amounts as whole numbers, others with their two cents, in the
+// player's locale ("49", "4,50", "1.234,99").
+std::string centsText(double money) {
+    const auto cents = static_cast<std::int64_t>(std::llround(std::fabs(money) * 100));
+    if (cents % 100 == 0) return payoutNumbers::moneyNumber(std::round(money));
+    const std::string sign = money < 0 ? "-" : "";
+    return sign + kit::Utils::formatNumber(static_cast<double>(cents / 100)) +
+           kit::Utils::separatorsFor(kit::_locale()).decimal + fmt::format("{:02d}", cents % 100);
+}
+
+// A number is money of the real-money wallet, with its currency ("19,99 €");
+// the server's own text stays as sent.
 std::string amountOf(const nlohmann::json& value) {
     if (!value.is_number()) return asSent(value);
     const double money = value.get<double>();
@@ -36,7 +49,7 @@ std::string amountOf(const nlohmann::json& value) {
     // No wallet holds such an amount: it shows as sent, not as a row of digits.
     if (std::fabs(money) >= kMostMoney) return asSent(value);
     const std::string currency = realVuzidiManager.exists() ? realVuzidiManager->getCurrencyType() : std::string();
-    return payoutNumbers::moneyNumber(money) + (currency.empty() ? "" : " " + currency);
+    return centsText(money) + (currency.empty() ? "" : " " + currency);
 }
 
 double lane(double own, double cap) { return own > 0 ? std::min(own, cap) : cap; }
