@@ -19,6 +19,8 @@ std::vector<Picture> personalJackpots() {
         {p + "info_button", 64, 64, icon(kPink, kPlum, "i")},
         {p + "logo_perspective", 400, 120, headline("LUCKY 7", kPink, kPlum)},
         {p + "logo_with_icon", 360, 120, headline("7 LUCKY JACKPOT", kPink, kPlum)},
+        // The small logo of the screens' headers, beside their slogan.
+        {p + "logo_header", 240, 60, headline("LUCKY 7", kPink, kPlum)},
         {p + "main/bg_rays", 800, 800, glow(rgb(255, 200, 255))},
         {p + "main/lights", 600, 60, bar(rgb(255, 240, 160, 0.6))},
         {p + "main/mainpanel_front", 600, 360, gradientPlate(rgb(0, 0, 0, 0), rgb(60, 0, 70, 0.4), kPink, 0.06)},
