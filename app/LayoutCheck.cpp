@@ -115,7 +115,8 @@ private:
             const auto mask = boxOf(j, "mask");
             n.own = cut(cut(boxOf(j, "bounds"), clip), mask);
             n.clip = clip;
-            if (mask) n.clip = clip ? cut(clip, mask) : mask;
+            // A mask wholly outside the clip above it lets nothing of the children through.
+            if (mask) n.clip = clip ? cut(clip, mask).value_or(Box{0, 0, 0, 0}) : mask;
             // A container shows its children inside its box only.
             if (n.type == "container") n.clip = n.own ? n.own : Box{0, 0, 0, 0};
         }

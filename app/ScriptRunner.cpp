@@ -9,6 +9,7 @@
 
 #include "app/ContentCheck.h"
 #include "app/LayoutCheck.h"
+#include "app/LobbyFramesAtRest.h"
 #include "app/ShownObjects.h"
 #include "app/TreeDump.h"
 #include "engine/core/ContentFaults.h"
@@ -31,6 +32,8 @@ using json = nlohmann::json;
 using Action = ScriptStep::Action;
 
 constexpr std::int64_t kServerTimeoutMs = 5000;
+// Longer than any of the lobby bars' or carousel's slides.
+constexpr double kRestLimitMs = 3000;
 
 std::string objectLabel(const std::string& what, const std::string& under) {
     return under.empty() ? what : fmt::format("{} under \"{}\"", what, under);
@@ -178,21 +181,40 @@ struct ScriptRunner::State {
             case Action::Key: return key(s);
             case Action::Alert: return alert(s);
             case Action::Screenshot:
-                if (!hooks.screenshot || !hooks.screenshot(s.file)) return fail("cannot write the picture " + s.file);
-                if (hooks.lenient &&
-                    !engine::files().writePath(s.file + ".tree.json", displayTreeJson(*engine::stage().root()).dump(2) + "\n"))
-                    return fail("cannot write the tree " + s.file + ".tree.json");
-                return done({{"file", s.file}});
-            case Action::DumpTree:
-                if (!engine::files().writePath(s.file, displayTreeJson(*engine::stage().root()).dump(2) + "\n"))
-                    return fail("cannot write the tree " + s.file);
-                return done({{"file", s.file}});
+            case Action::DumpTree: return whenAtRest(s, now);
             case Action::Expect: return expect(s);
             case Action::Server: return server(s);
             case Action::PageLoaded: return pageLoaded();
             case Action::Open: return open(s);
             case Action::Quit: return done();
         }
+    }
+
+    // The lobby's bars and carousel slide on their own clocks; a picture or
+    // dump (and its checks) waits until they are at rest, at most
+    // kRestLimitMs of app time, so that it shows what a player sees between
+    // two slides and not a moment the frame rate happened to catch.
+    void whenAtRest(const ScriptStep& s, double now) {
+        if (!lobbyFramesMoving()) return look(s, {});
+        ongoing = [this, &s, now](double t) {
+            const bool moving = lobbyFramesMoving();
+            if (moving && t - now < kRestLimitMs) return;
+            if (moving)
+                engine::log::warn(fmt::format("script step {}: the lobby's bars still slide after {} ms", s.index,
+                                              kRestLimitMs));
+            look(s, {{"restedMs", static_cast<std::int64_t>(t - now)}});
+        };
+    }
+
+    void look(const ScriptStep& s, json detail) {
+        const std::string tree = s.action == Action::Screenshot ? s.file + ".tree.json" : s.file;
+        if (s.action == Action::Screenshot && (!hooks.screenshot || !hooks.screenshot(s.file)))
+            return fail("cannot write the picture " + s.file);
+        if ((s.action == Action::DumpTree || hooks.lenient) &&
+            !engine::files().writePath(tree, displayTreeJson(*engine::stage().root()).dump(2) + "\n"))
+            return fail("cannot write the tree " + tree);
+        detail["file"] = s.file;
+        done(detail);
     }
 
     void tap(const ScriptStep& s) {

@@ -34,6 +34,8 @@ struct ScriptHooks {
 // (an object not there, a "when" timed out, an expectation not met), logged
 // as "script step N (action): why".
 //
+// A "screenshot" or "dump-tree" step first waits, up to 3 s of app time,
+// until the lobby's bars and carousel are at rest (LobbyFramesAtRest.h).
 // At each "screenshot" and "dump-tree" step the raw text keys shown go to
 // the content-fault sink (engine/core/ContentFaults.h). With strictContent
 // the first fault the sink holds then, or at the end of the run, fails the

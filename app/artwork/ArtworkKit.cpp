@@ -81,6 +81,12 @@ void fitWidth(engine::Text& text, double most) {
     if (text.width() > most && most > 0) text.setScale(most / text.width(), most / text.width());
 }
 
+Paint wordOnLeft(std::string text, engine::Color colour, double share) {
+    return [=](engine::Group& g, double w, double h) {
+        fitWidth(*letter(g, text, w * share / 2, h / 2, h * 0.5, colour), w * share * 0.95);
+    };
+}
+
 Paint wordedOn(Paint base, std::string text, engine::Color colour, double share) {
     return [=](engine::Group& g, double w, double h) {
         if (base) base(g, w, h);
@@ -121,6 +127,20 @@ Paint sparkleGlow(engine::Color colour) {
         polygon(g, {{w / 2, 0}, {w * 0.56, h * 0.44}, {w, h / 2}, {w * 0.56, h * 0.56}, {w / 2, h}, {w * 0.44, h * 0.56},
                     {0, h / 2}, {w * 0.44, h * 0.44}})
             ->setFill(kWhite);
+    };
+}
+
+Paint frameShadow(double inset) {
+    return [inset](engine::Group& g, double w, double h) {
+        // Rings from the edge inwards, each a little darker; they do not overlap.
+        constexpr int kRings = 8;
+        const double step = inset / kRings;
+        for (int i = 0; i < kRings; ++i) {
+            const double in = step * (i + 0.5);
+            auto ring = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2 * in, h - 2 * in, inset - in + 4);
+            ring->setFill(engine::Paint{});
+            ring->setStroke(engine::Color{0, 0, 0, 0.06 + 0.5 * (i + 1) / kRings}, step + 0.5);
+        }
     };
 }
 

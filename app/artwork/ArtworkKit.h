@@ -65,6 +65,10 @@ void fitWidth(engine::Text& text, double most);
 // its size a share of the height.
 Paint wordedOn(Paint base, std::string text, engine::Color colour, double share = 0.45);
 
+// A word mark whose right part is left clear: the word fills the left
+// `share` of the width (a logo's badge covers the rest).
+Paint wordOnLeft(std::string text, engine::Color colour, double share);
+
 // The ten corners of a five-pointed star around (cx, cy), its first point
 // upwards.
 std::vector<engine::Point> starPoints(double cx, double cy, double outer, double inner);
@@ -75,6 +79,11 @@ Paint wordedDisc(engine::Color top, engine::Color bottom, std::string text);
 
 // A soft glow with a four-pointed sparkle at its centre, for particles.
 Paint sparkleGlow(engine::Color colour);
+
+// The shadow laid around a slot's page: dark next to the inner box (inset
+// by `inset` pixels) and fading out towards the edges, the inner box clear
+// so the slot shows through it.
+Paint frameShadow(double inset);
 
 // A mask: black all over (hidden) with a white rounded box (shown) inset by
 // `inset` pixels, its corners a share of its height.

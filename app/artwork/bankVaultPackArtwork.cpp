@@ -131,11 +131,13 @@ std::vector<Picture> plusPictures() {
         {"plus/contentBGBasic", 540, 180, gradientPlate(rgb(70, 60, 50), rgb(36, 30, 24), kSteel, 0.1)},
         {"plus/btnBuy", 140, 56, gradientPlate(green, deepGreen, kWhite)},
         {"plus/iconLock", 20, 24, lockIcon},
-        {"plus/confirm/woodBG", 700, 440, gradientPlate(kWood, kDarkWood, kGold, 0.05)},
+        // The offer's points start 120 left of the middle and wrap within 320:
+        // board and content plate reach past their longest line.
+        {"plus/confirm/woodBG", 880, 440, gradientPlate(kWood, kDarkWood, kGold, 0.05)},
         {"plus/confirm/bannerBG", 500, 80, bannerPlate(pink, deepPink)},
         {"plus/confirm/sparkle", 300, 120, sparkleGlow(rgb(255, 220, 120))},
         {"plus/confirm/header", 260, 70, wordedOn(bannerPlate(kGold, kDeepGold), "PLUS", kWhite)},
-        {"plus/confirm/BgContent", 460, 200, gradientPlate(rgb(70, 40, 20), rgb(40, 22, 10), kGold, 0.06)},
+        {"plus/confirm/BgContent", 710, 200, gradientPlate(rgb(70, 40, 20), rgb(40, 22, 10), kGold, 0.06)},
         {"plus/confirm/bulletPoint", 20, 20, wordedDisc(kGold, kDeepGold, "")},
     };
 }
@@ -148,10 +150,11 @@ std::vector<Picture> rafflePictures() {
     return {
         {"raffle/calenderTile", 120, 140, gradientPlate(rgb(200, 60, 60), rgb(120, 20, 20), kWhite, 0.15)},
         {"raffle/calenderTile_today", 120, 140, gradientPlate(kGold, kDeepGold, kWhite, 0.15)},
-        {"raffle/woodTicketBG", 260, 420, board},
-        {"raffle/woodWinnerBG", 440, 420, board},
-        {"raffle/woodTicketMask", 260, 420, maskBox(2, 0.06)},
-        {"raffle/woodWinnerMask", 440, 420, maskBox(2, 0.06)},
+        // The columns' titles stand 100 above the middle: the boards end below them.
+        {"raffle/woodTicketBG", 260, 372, board},
+        {"raffle/woodWinnerBG", 440, 372, board},
+        {"raffle/woodTicketMask", 260, 372, maskBox(2, 0.06)},
+        {"raffle/woodWinnerMask", 440, 372, maskBox(2, 0.06)},
         {"raffle/woodBGMask", 440, 360, maskBox(2, 0.06)},
         {"raffle/imgTicket_empty", 180, 76, gradientPlate(paper, rgb(220, 200, 160), kDeepGold, 0.2)},
         {"raffle/imgTicket_invalid", 180, 76, gradientPlate(rgb(200, 190, 180), rgb(150, 140, 130), red, 0.2)},

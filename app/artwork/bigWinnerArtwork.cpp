@@ -65,6 +65,15 @@ void ringFrame(Group& g, double w, double h) {
     ring->setStroke(kGold, 4);
 }
 
+// A column's panel: the overview lays two of them, the right one mirrored,
+// 14 units over each other in the middle, so the plate leaves that band
+// (13.6 units of the picture at its scale of 1.03, 14 pixels) clear on its
+// inner side and the two plates meet there.
+void columnPanel(Group& g, double w, double h) {
+    const double inner = 14;
+    gradientPlate(kPurple, kNight, kGold, 0.06)(g, w - inner, h);
+}
+
 // The default pack's overview: headline, columns, bars, cup and button.
 bool drawOverviewPictures(const std::filesystem::path& pack) {
     return drawAll(pack, {{"headline_en", 440, 90, wordedOn({}, "BIGGEST WINNER", kGold, 0.42)},
@@ -72,7 +81,7 @@ bool drawOverviewPictures(const std::filesystem::path& pack) {
                           {"headline_stroke", 480, 12, strip(kGold, kDeepGold)},
                           {"headline_blob", 36, 36, dotOf(rgb(255, 240, 170))},
                           {"headline_blob_trail", 60, 12, strip(rgb(255, 240, 170, 0.2), rgb(255, 240, 170, 0.8))},
-                          {"background_lft", 300, 380, gradientPlate(kPurple, kNight, kGold, 0.06)},
+                          {"background_lft", 300, 380, columnPanel},
                           {"highlighter_complete_lft", 24, 26, strip(rgb(120, 170, 20), rgb(60, 110, 10))},
                           {"highlighter_complete_rgt", 60, 26, strip(rgb(120, 170, 20), rgb(60, 110, 10))},
                           {"highlighter_next_lft", 24, 30, strip(rgb(255, 170, 40), rgb(200, 90, 10))},
@@ -81,8 +90,29 @@ bool drawOverviewPictures(const std::filesystem::path& pack) {
                           {"button", 280, 70, gradientPlate(rgb(90, 200, 60), rgb(30, 120, 20), kWhite, 0.4)}});
 }
 
+// The avatar's ring, drawn where the overview puts the picture in the frame:
+// the olymp frame holds it 7 units (14 pixels) below its middle under a
+// wreath of leaves, the inferno frame 1 unit right of its middle (the frame
+// itself stands 1 unit left of the picture).
+Paint avatarFrame(bool olymp) {
+    return [olymp](Group& g, double w, double h) {
+        const double r = 29, cx = olymp ? w / 2 : w / 2 + 2, cy = olymp ? h / 2 + 14 : h / 2;
+        auto ring = engine::Circle::create(&g, cx, cy, r);
+        ring->setFill(rgb(0, 0, 0, 0));
+        ring->setStroke(kGold, 4);
+        if (!olymp) return;
+        for (int i = 0; i < 4; ++i) {
+            for (const double side : {-1.0, 1.0}) {
+                auto leaf = engine::Ellipse::create(&g, cx + side * (8 + 7 * i), cy - r - 2 + 4 * i, 10, 5);
+                leaf->setFill(engine::LinearGradient{rgb(255, 230, 120), kDeepGold});
+                leaf->setRotation(side * (20 + 15 * i));
+            }
+        }
+    };
+}
+
 // The framed packs' overview: lines, bolts, headings, dots, the avatar frame.
-bool drawFramedOverviewPictures(const std::filesystem::path& pack, engine::Color top, engine::Color bottom) {
+bool drawFramedOverviewPictures(const std::filesystem::path& pack, engine::Color top, engine::Color bottom, bool olymp) {
     return drawAll(
         pack,
         {{"lines", 800, 480, lines},
@@ -98,7 +128,7 @@ bool drawFramedOverviewPictures(const std::filesystem::path& pack, engine::Color
          {"dot_blue", 20, 300, strip(rgb(40, 120, 220), rgb(20, 60, 140))},
          {"dot_green", 16, 16, dotOf(rgb(120, 230, 60))},
          {"dot_selected", 20, 20, dotOf(rgb(255, 255, 255))},
-         {"avatar_frame", 64, 64, ringFrame},
+         {"avatar_frame", 64, olymp ? 92 : 64, avatarFrame(olymp)},
          {"button", 280, 70, gradientPlate(top, bottom, kGold, 0.4)}});
 }
 
@@ -119,7 +149,7 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
                         {"ico_check", 48, 48, check}});
     }
     ok &= drawAll(pack, {{"frame", 900, 560, rim}});
-    ok &= drawFramedOverviewPictures(pack, top, bottom);
+    ok &= drawFramedOverviewPictures(pack, top, bottom, images == "bigwinnerolymp");
     // The inferno overview's intro, played from its pack.
     if (images == "bigwinnerinferno") ok &= writeTones(pack, {{"intro", 220, 440, 0.6}});
     if (images == "bigwinnerolymp") {

@@ -72,9 +72,11 @@ std::vector<Picture> pictures() {
         // The welcome view: its panel, tank, close button and the two buttons.
         {p + "locked_layer_bg", 760, 560, panel(kViolet, kNight)},
         {p + "locked_layer_tank", 200, 200, tank(true)},
-        {p + "close_btn", 48, 48, icon(rgb(230, 60, 70), rgb(140, 20, 30), "x")},
-        {p + "btn_yellow", 360, 80, gradientPlate(rgb(255, 220, 90), rgb(230, 140, 20), kGold, 0.45)},
-        {p + "btn_purple", 360, 80, gradientPlate(rgb(170, 90, 230), kNight, kGold, 0.45)},
+        // The welcome view puts the close button 10 units below the screen's top: 20 units high, it stays on it.
+        {p + "close_btn", 40, 40, icon(rgb(230, 60, 70), rgb(140, 20, 30), "x")},
+        // Its two buttons stand 104 units either side of the centre: 160 wide, they stay on the dialog.
+        {p + "btn_yellow", 320, 80, gradientPlate(rgb(255, 220, 90), rgb(230, 140, 20), kGold, 0.45)},
+        {p + "btn_purple", 320, 80, gradientPlate(rgb(170, 90, 230), kNight, kGold, 0.45)},
         // The reward view: panels, prize, divider, titles, coins and the flash.
         {p + "bingo_bg", 760, 560, panel(kViolet, kNight)},
         {p + "bingo_box", 200, 200, gradientPlate(kNight, rgb(20, 10, 60), kGold, 0.1)},

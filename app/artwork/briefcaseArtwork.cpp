@@ -259,14 +259,14 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
     ok &= drawAll(main / "deallayer", {at("background", 400, 300, car),
                                        at("car_light", 90, 50, glowOf(rgb(255, 250, 200, 0.8))),
                                        at("background_title", 280, 50, plate(rgb(240, 170, 60), rgb(170, 80, 20))),
-                                       at("btn_yes", 150, 50, button(rgb(110, 200, 90), rgb(40, 120, 40))),
-                                       at("btn_no", 150, 50, button(rgb(230, 90, 80), rgb(140, 30, 30))),
+                                       at("btn_yes", 166, 50, button(rgb(110, 200, 90), rgb(40, 120, 40))),
+                                       at("btn_no", 166, 50, button(rgb(230, 90, 80), rgb(140, 30, 30))),
                                        at("deal_yes", 36, 36, yesIcon),
                                        at("deal_no", 36, 36, noIcon)});
-    ok &= drawAll(main / "winlist", {at("black_bg", 124, 330, [](Group& g, double w, double h) {
+    ok &= drawAll(main / "winlist", {at("black_bg", 124, 320, [](Group& g, double w, double h) {
                                          box(g, w / 2, h / 2, w, h, rgb(0, 0, 0, 0.6));
                                      }),
-                                     at("winlist_bg", 124, 330, frame),
+                                     at("winlist_bg", 124, 320, frame),
                                      at("winline_disabled_bg", 114, 24, winRow),
                                      at("winline_disabled", 60, 4, strike)});
     ok &= drawAll(pack / "introlayer", {at("border_bg", 420, 300, darkPanel),

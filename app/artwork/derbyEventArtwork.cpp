@@ -1,6 +1,8 @@
 // The horse race's stand-in pictures. Sizes are in pixels, twice the units.
 #include "app/artwork/derbyEventArtwork.h"
 
+#include <utility>
+
 #include "app/artwork/ArtworkKit.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
@@ -49,6 +51,17 @@ Paint horseshoe() {
         box(g, w / 2, h - 10, w / 3, 20, rgb(0, 0, 0, 0));
     };
 }
+// A pile of chips: flat gold discs stacked and leaning on each other.
+Paint chipPile() {
+    return [](engine::Group& g, double w, double h) {
+        const double chipW = w * 0.5, chipH = h * 0.22;
+        for (const auto& [x, y] : {std::pair{0.3, 0.85}, {0.7, 0.85}, {0.3, 0.68}, {0.7, 0.68}, {0.5, 0.76}, {0.5, 0.58}, {0.5, 0.4}}) {
+            auto chip = engine::Ellipse::create(&g, w * x, h * y, chipW, chipH);
+            chip->setFill(engine::LinearGradient{kGold, kDeepGold});
+            chip->setStroke(rgb(120, 70, 10), 2);
+        }
+    };
+}
 Paint horse(engine::Color coat) {
     return [coat](engine::Group& g, double w, double h) {
         engine::RoundedRect::create(&g, w * 0.45, h * 0.6, w * 0.6, h * 0.35, 10)->setFill(coat);
@@ -86,9 +99,12 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"top_lights", 400, 120, rim()},
         {"top_lights1", 400, 120, bulbs(0)},
         {"top_lights2", 400, 120, bulbs(1)},
-        {"logo_en", 300, 80, wordedOn({}, "HORSE RACE", kCream, 0.5)},
-        {"logo_de", 300, 80, wordedOn({}, "PFERDERENNEN", kCream, 0.45)},
-        {"logo_horseshoe", 120, 120, horseshoe()},
+        // The word mark slides to 0.3 of its width left of the logo's centre,
+        // where the horseshoe sits over its right end: the word keeps clear of
+        // it, and the mark stays inside the plate "top" (200 wide).
+        {"logo_en", 240, 80, wordOnLeft("HORSE RACE", kCream, 0.6)},
+        {"logo_de", 240, 80, wordOnLeft("PFERDERENNEN", kCream, 0.6)},
+        {"logo_horseshoe", 80, 80, horseshoe()},
         {"logo_horse", 100, 80, horse(rgb(140, 80, 40))},
         {"coin_zk", 32, 32, wordedDisc(kGold, rgb(160, 110, 20), "")},
         {"flag", 60, 92, flag()},
@@ -171,8 +187,8 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"pin_red", 70, 90, wordedDisc(kRed, rgb(130, 20, 20), "")},
         {"pin_yellow", 70, 90, wordedDisc(kYellow, rgb(170, 130, 10), "")},
         {"checkmark", 28, 28, check},
-        {"chips_left", 90, 70, wordedDisc(kGold, kDeepGold, "")},
-        {"chips_right", 90, 70, wordedDisc(kGold, kDeepGold, "")},
+        {"chips_left", 90, 70, chipPile()},
+        {"chips_right", 90, 70, chipPile()},
     });
     const auto strip = [](engine::Color coat) {
         // Four frames of a running horse, one under the other.
@@ -190,13 +206,15 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"bg", 1280, 160, plate(rgb(90, 160, 70), rgb(40, 100, 40), 0.02)},
         {"ui/player_bg", 180, 60, plate(rgb(60, 40, 90), rgb(30, 20, 50), 0.3)},
         {"ui/lvlbar_fill", 90, 10, plate(rgb(120, 220, 90), rgb(40, 140, 30), 0.5)},
-        {"btn_achievements", 80, 60, wordedDisc(kGold, kDeepGold, "*")},
-        {"loka_de", 200, 30, wordedOn({}, "START", kCream, 0.8)},
-        {"loka_en", 200, 30, wordedOn({}, "START", kCream, 0.8)},
-        {"middle", 1200, 24, plate(kSand, rgb(180, 150, 90), 0.3)},
-        {"lights_full", 1200, 24, bulbs(0)},
-        {"lights_01", 1200, 24, bulbs(0)},
-        {"lights_02", 1200, 24, bulbs(1)},
+        {"btn_achievements", 72, 56, wordedDisc(kGold, kDeepGold, "*")},
+        // Lettering painted on the turf under the lanes, so it is faint.
+        {"loka_de", 200, 30, wordedOn({}, "START", rgb(255, 250, 230, 0.35), 0.8)},
+        {"loka_en", 200, 30, wordedOn({}, "START", rgb(255, 250, 230, 0.35), 0.8)},
+        // The floor stays inside the narrowest screen's width.
+        {"middle", 1100, 24, plate(kSand, rgb(180, 150, 90), 0.3)},
+        {"lights_full", 1100, 24, bulbs(0)},
+        {"lights_01", 1100, 24, bulbs(0)},
+        {"lights_02", 1100, 24, bulbs(1)},
         {"middle_display", 400, 36, plate(rgb(30, 30, 30), rgb(10, 10, 10), 0.3)},
         {"offer_de", 120, 70, wordedOn(button(kOrange, rgb(190, 80, 10)), "ANGEBOT", kWhite, 0.3)},
         {"offer_en", 120, 70, wordedOn(button(kOrange, rgb(190, 80, 10)), "OFFER", kWhite, 0.3)},
@@ -208,8 +226,12 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
     for (int i = 0; i < 4; ++i) {
         const auto& [colour, coat] = coats[i];
         game.push_back({std::string("horse-run-") + colour, 88, 264, strip(coat)});
-        game.push_back({std::string("player_") + colour, 120, 40, plate(coat, rgb(40, 40, 40), 0.4)});
-        game.push_back({"row_" + std::to_string(i + 1), 400, 14, plate(rgb(30, 110, 40), rgb(20, 70, 25), 0.5)});
+        // The lanes lie 10 units apart: a rider's tag is no higher than that.
+        game.push_back({std::string("player_") + colour, 72, 20, plate(coat, rgb(40, 40, 40), 0.5)});
+        // A hedge along the lane's lower edge; above it the turf shows.
+        game.push_back({"row_" + std::to_string(i + 1), 400, 14, [](engine::Group& g, double w, double h) {
+                            engine::RoundedRect::create(&g, w / 2, h - 3, w, 6, 3)->setFill(rgb(30, 110, 40));
+                        }});
     }
     ok &= drawAll(pack / "game", game);
     return ok;

@@ -43,13 +43,16 @@ void darkened(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(0, 
 
 void fill(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, engine::LinearGradient{kFrost, kIce}); }
 
-// A red case with a snowy lid and a dark handle.
+// A red case with a snowy lid, its handle arched over it and two golden locks.
 void suitcase(Group& g, double w, double h) {
-    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.6, w - 2, h * 0.75, std::min(w, h) * 0.1);
-    body->setFill(engine::LinearGradient{rgb(220, 50, 60), rgb(140, 20, 30)});
-    body->setStroke(rgb(60, 20, 20), 1);
-    box(g, w / 2, h * 0.26, w - 4, h * 0.08, kFrost);
-    box(g, w / 2, h * 0.12, w * 0.4, h * 0.12, rgb(60, 30, 30));
+    auto handle = engine::RoundedRect::create(&g, w / 2, h * 0.15, w * 0.32, h * 0.2, h * 0.08);
+    handle->setFill(rgb(0, 0, 0, 0));
+    handle->setStroke(rgb(60, 25, 25), std::max(2.0, h * 0.06));
+    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.61, w * 0.94, h * 0.72, std::min(w, h) * 0.1);
+    body->setFill(engine::LinearGradient{rgb(225, 55, 65), rgb(140, 20, 30)});
+    body->setStroke(rgb(70, 20, 25), std::max(1.5, h * 0.04));
+    box(g, w / 2, h * 0.3, w * 0.86, h * 0.07, kFrost);
+    for (const double x : {0.28, 0.72}) box(g, w * x, h * 0.45, w * 0.1, h * 0.1, rgb(240, 200, 90));
 }
 
 void openCase(Group& g, double w, double h) {
@@ -61,10 +64,9 @@ void glow(Group& g, double w, double h) {
     polygon(g, {{w / 2, h / 2}, {w * 0.42, 0}, {w * 0.58, 0}})->setFill(rgb(255, 255, 220, 0.6));
 }
 
+// A frosty halo behind a case that may be picked.
 void mark(Group& g, double w, double h) {
-    auto ring = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 6);
-    ring->setFill(rgb(0, 0, 0, 0));
-    ring->setStroke(rgb(255, 240, 150), 3);
+    engine::Ellipse::create(&g, w / 2, h / 2, w, h)->setFill(engine::RadialGradient{rgb(235, 245, 255, 0.9), rgb(170, 215, 250, 0)});
 }
 
 void shadow(Group& g, double w, double h) {
@@ -100,20 +102,38 @@ void check(Group& g, double w, double h) {
     strokes(g, {{w * 0.15, h * 0.55}, {w * 0.4, h * 0.85}, {w * 0.85, h * 0.15}}, rgb(80, 220, 120), 4);
 }
 
+void checkDisc(Group& g, double w, double h) {
+    engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 1)->setFill(rgb(20, 110, 60));
+    strokes(g, {{w * 0.27, h * 0.52}, {w * 0.44, h * 0.7}, {w * 0.74, h * 0.32}}, kWhite, w * 0.12);
+}
+
 void flag(Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(40, 80, 150), kNight});
     suitcase(g, w, h * 0.6);
 }
 
-void soundOn(Group& g, double w, double h) {
-    polygon(g, {{w * 0.2, h * 0.35}, {w * 0.45, h * 0.35}, {w * 0.7, h * 0.1}, {w * 0.7, h * 0.9}, {w * 0.45, h * 0.65},
-                {w * 0.2, h * 0.65}})
+void soundDisc(Group& g, double w, double h) {
+    auto disc = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 2);
+    disc->setFill(engine::LinearGradient{rgb(90, 150, 220), rgb(30, 70, 140)});
+    disc->setStroke(kFrost, 2);
+}
+
+void speaker(Group& g, double w, double h) {
+    polygon(g, {{w * 0.35, h * 0.4}, {w * 0.5, h * 0.4}, {w * 0.68, h * 0.26}, {w * 0.68, h * 0.74}, {w * 0.5, h * 0.6},
+                {w * 0.35, h * 0.6}})
         ->setFill(kFrost);
 }
 
+void soundOn(Group& g, double w, double h) {
+    soundDisc(g, w, h);
+    speaker(g, w * 0.8, h);
+    strokes(g, {{w * 0.7, h * 0.36}, {w * 0.78, h * 0.5}, {w * 0.7, h * 0.64}}, kFrost, w * 0.06);
+}
+
 void soundOff(Group& g, double w, double h) {
-    soundOn(g, w, h);
-    strokes(g, {{w * 0.1, h * 0.1}, {w * 0.9, h * 0.9}}, rgb(220, 50, 60), 3);
+    soundDisc(g, w, h);
+    speaker(g, w * 0.8, h);
+    strokes(g, {{w * 0.66, h * 0.36}, {w * 0.84, h * 0.64}}, rgb(220, 50, 60), w * 0.07);
 }
 
 void closeButton(Group& g, double w, double h) {
@@ -121,6 +141,55 @@ void closeButton(Group& g, double w, double h) {
     strokes(g, {{w * 0.3, h * 0.3}, {w * 0.7, h * 0.7}}, kWhite, 3);
     strokes(g, {{w * 0.7, h * 0.3}, {w * 0.3, h * 0.7}}, kWhite, 3);
 }
+
+// The door swung open on a lit room where a case waits on its stand.
+void openDoor(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, kPine);
+    box(g, w / 2, h / 2, w * 0.7, h - 8, engine::RadialGradient{rgb(255, 240, 190), rgb(230, 160, 70)});
+    for (const double side : {0.0, 1.0}) {
+        const double edge = side == 0 ? 4 : w - 4, inner = side == 0 ? w * 0.15 : w * 0.85;
+        polygon(g, {{edge, 4}, {inner, h * 0.12}, {inner, h * 0.88}, {edge, h - 4}})
+            ->setFill(engine::LinearGradient{rgb(60, 110, 170), rgb(30, 60, 110)});
+    }
+    box(g, w / 2, 4, w, 8, kFrost);
+    engine::Ellipse::create(&g, w / 2, h * 0.62, w * 0.3, h * 0.08)->setFill(rgb(120, 70, 30, 0.5));
+    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.5, w * 0.2, h * 0.22, h * 0.03);
+    body->setFill(engine::LinearGradient{rgb(220, 50, 60), rgb(140, 20, 30)});
+    body->setStroke(rgb(60, 20, 20), 2);
+    box(g, w / 2, h * 0.44, w * 0.2, h * 0.03, kFrost);
+    box(g, w / 2, h * 0.36, w * 0.06, h * 0.04, rgb(60, 30, 30));
+}
+
+// A garland of fir with red baubles over the door.
+void garland(Group& g, double w, double h) {
+    auto band = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h * 0.6, h * 0.3);
+    band->setFill(engine::LinearGradient{rgb(40, 120, 80), kPine});
+    band->setStroke(kFrost, 2);
+    for (int i = 0; i < 7; ++i) {
+        const double x = w * (0.1 + 0.8 * i / 6.0);
+        engine::Circle::create(&g, x, h * (i % 2 ? 0.72 : 0.3), h * 0.12)->setFill(rgb(220, 50, 60));
+    }
+}
+
+// A red banner with forked ends.
+void ribbon(Group& g, double w, double h) {
+    polygon(g, {{0, h * 0.15}, {w, h * 0.15}, {w * 0.93, h / 2}, {w, h * 0.85}, {0, h * 0.85}, {w * 0.07, h / 2}})
+        ->setFill(engine::LinearGradient{rgb(220, 50, 70), rgb(130, 20, 40)});
+    strokes(g, {{w * 0.1, h * 0.25}, {w * 0.9, h * 0.25}}, kFrost, std::max(1.0, h * 0.04));
+    strokes(g, {{w * 0.1, h * 0.75}, {w * 0.9, h * 0.75}}, kFrost, std::max(1.0, h * 0.04));
+}
+
+// A paint kept to a band across the middle of its picture, share of its height.
+Paint inset(Paint paint, double share) {
+    return [paint = std::move(paint), share](Group& g, double w, double h) {
+        auto band = engine::Group::create(&g);
+        band->setPosition(0, h * (1 - share) / 2);
+        paint(*band, w, h * share);
+    };
+}
+
+// Shown size in points; pack pictures have twice as many pixels.
+Picture at(std::string name, int w, int h, Paint paint) { return {std::move(name), 2 * w, 2 * h, std::move(paint)}; }
 
 // A quiet tone in WAV under the ".mp3" name the app asks for (the audio
 // layer reads a file's own format).
@@ -150,50 +219,52 @@ bool tone(const std::filesystem::path& file, double hz) {
 }  // namespace
 
 bool drawDondWinterPack(const std::filesystem::path& folder) {
+    // The winter game runs on the first theme's screens, so each picture has
+    // the first theme's shown size (pack pictures have twice its pixels).
     const auto pack = folder / "dondwinter";
     const Paint frame = frosted;
-    bool ok = drawAll(pack, {{"bg", 640, 400, frame},
-                             {"logo/logo_en", 220, 70, plate(kIce, rgb(60, 110, 190), "Winter Deal")},
-                             {"logo/logo_de", 220, 70, plate(kIce, rgb(60, 110, 190), "Winter-Deal")}});
-    ok &= drawAll(pack / "introlayer", {{"border_bg", 420, 300, frame},
-                                        {"border", 420, 300, rim},
-                                        {"wait_state", 380, 200, door(false)},
-                                        {"start_state", 380, 200, door(true)},
-                                        {"title_bg", 300, 40, plate(rgb(40, 80, 150), kNight)},
-                                        {"arrow", 160, 50, plate(rgb(220, 50, 60), rgb(140, 20, 30))}});
-    ok &= drawAll(pack / "mainlayer", {{"border_bg", 560, 340, frame},
-                                       {"border", 560, 340, rim},
-                                       {"close_btn", 36, 36, closeButton},
-                                       {"sound_on", 30, 30, soundOn},
-                                       {"sound_off", 30, 30, soundOff}});
-    ok &= drawAll(pack / "mainlayer" / "chooselayer", {{"background", 380, 300, frame},
-                                                       {"background_title", 300, 40, plate(rgb(40, 80, 150), kNight)},
-                                                       {"background_platform", 300, 60, plate(kFrost, kIce)},
-                                                       {"suitcase_platform", 90, 24, plate(kFrost, kIce)},
-                                                       {"lamp", 40, 80, lamp},
-                                                       {"suitcase", 48, 38, suitcase},
-                                                       {"suitcase_mark", 54, 44, mark},
-                                                       {"suitcase_choose_close", 120, 96, suitcase},
-                                                       {"suitcase_choose_open", 120, 96, openCase},
-                                                       {"suitcase_choose_glow", 200, 200, glow}});
-    ok &= drawAll(pack / "mainlayer" / "deallayer", {{"background", 380, 300, frame},
-                                                     {"background_title", 300, 40, plate(rgb(40, 80, 150), kNight)},
-                                                     {"car_light", 120, 60, glow},
-                                                     {"btn_yes", 140, 44, plate(rgb(80, 200, 120), rgb(20, 120, 60))},
-                                                     {"btn_no", 140, 44, plate(rgb(220, 50, 60), rgb(140, 20, 30))},
-                                                     {"deal_yes", 30, 30, check},
-                                                     {"deal_no", 30, 30, closeButton}});
-    ok &= drawAll(pack / "mainlayer" / "winlist", {{"black_bg", 150, 320, darkened},
-                                                   {"winlist_bg", 150, 320, rim},
-                                                   {"winline_disabled_bg", 130, 20, plate(rgb(40, 80, 150), kNight)},
-                                                   {"winline_disabled", 130, 6, fill}});
-    ok &= drawAll(pack / "messageoverlay", {{"border_bg", 480, 320, frame},
-                                            {"border", 480, 320, rim},
-                                            {"neugierig_illustration", 200, 160, door(true)},
-                                            {"background_showsuitcase", 380, 220, frame},
-                                            {"background_win", 380, 220, frame},
-                                            {"win_banderole_01", 180, 44, plate(rgb(200, 40, 60), rgb(120, 20, 40))},
-                                            {"win_banderole_02", 180, 44, plate(rgb(200, 40, 60), rgb(120, 20, 40))}});
+    bool ok = drawAll(pack, {at("bg", 568, 320, frame),
+                             at("logo/logo_en", 200, 90, inset(plate(kIce, rgb(60, 110, 190), "Winter Deal"), 0.55)),
+                             at("logo/logo_de", 200, 90, inset(plate(kIce, rgb(60, 110, 190), "Winter-Deal"), 0.55))});
+    ok &= drawAll(pack / "introlayer", {at("border_bg", 420, 300, frame),
+                                        at("border", 430, 310, rim),
+                                        at("wait_state", 300, 170, door(false)),
+                                        at("start_state", 300, 170, openDoor),
+                                        at("title_bg", 260, 44, garland),
+                                        at("arrow", 170, 44, plate(rgb(220, 50, 60), rgb(140, 20, 30)))});
+    ok &= drawAll(pack / "mainlayer", {at("border_bg", 520, 320, frame),
+                                       at("border", 540, 330, rim),
+                                       at("close_btn", 34, 34, closeButton),
+                                       at("sound_on", 34, 34, soundOn),
+                                       at("sound_off", 34, 34, soundOff)});
+    ok &= drawAll(pack / "mainlayer" / "chooselayer", {at("background", 400, 300, frame),
+                                                       at("background_title", 280, 50, plate(rgb(40, 80, 150), kNight)),
+                                                       at("background_platform", 150, 60, plate(kFrost, kIce)),
+                                                       at("suitcase_platform", 120, 44, inset(plate(kFrost, kIce), 0.6)),
+                                                       at("lamp", 50, 70, lamp),
+                                                       at("suitcase", 62, 44, suitcase),
+                                                       at("suitcase_mark", 72, 54, mark),
+                                                       at("suitcase_choose_close", 170, 120, suitcase),
+                                                       at("suitcase_choose_open", 170, 120, openCase),
+                                                       at("suitcase_choose_glow", 240, 240, glow)});
+    ok &= drawAll(pack / "mainlayer" / "deallayer", {at("background", 400, 300, frame),
+                                                     at("background_title", 280, 50, plate(rgb(40, 80, 150), kNight)),
+                                                     at("car_light", 90, 50, glow),
+                                                     at("btn_yes", 166, 50, plate(rgb(80, 200, 120), rgb(20, 120, 60))),
+                                                     at("btn_no", 166, 50, plate(rgb(220, 50, 60), rgb(140, 20, 30))),
+                                                     at("deal_yes", 36, 36, checkDisc),
+                                                     at("deal_no", 36, 36, closeButton)});
+    ok &= drawAll(pack / "mainlayer" / "winlist", {at("black_bg", 124, 320, darkened),
+                                                   at("winlist_bg", 124, 320, rim),
+                                                   at("winline_disabled_bg", 114, 24, plate(rgb(40, 80, 150), kNight)),
+                                                   at("winline_disabled", 60, 4, fill)});
+    ok &= drawAll(pack / "messageoverlay", {at("border_bg", 440, 300, frame),
+                                            at("border", 450, 310, rim),
+                                            at("neugierig_illustration", 300, 160, openDoor),
+                                            at("background_showsuitcase", 400, 220, frame),
+                                            at("background_win", 400, 220, frame),
+                                            at("win_banderole_01", 90, 26, ribbon),
+                                            at("win_banderole_02", 90, 26, ribbon)});
     const char* sounds[] = {"intro_door_close", "intro_door_open", "case_select_music", "case_open", "case_close",
                             "case_drop1", "case_drop2", "case_drop3", "case_drop4", "list_marker", "deal_car",
                             "deal_music", "deal_coin_upup", "deal_button_wush", "deal_accept_laugh1",

@@ -57,7 +57,12 @@ void plainFill(engine::Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 220, 90), kDeepGold});
 }
 
-void barBack(engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(20, 12, 30)); }
+// The bar's empty trough: dark, shaded from its top edge, with a thin rim.
+void barBack(engine::Group& g, double w, double h) {
+    auto trough = engine::RoundedRect::create(&g, w / 2, h / 2, w - 1, h - 1, h * 0.3);
+    trough->setFill(engine::LinearGradient{rgb(5, 3, 10), rgb(45, 28, 65)});
+    trough->setStroke(rgb(90, 60, 120), 1);
+}
 
 void reflection(engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(255, 255, 255, 0.3)); }
 

@@ -3,6 +3,7 @@
 #include "app/artwork/eventHelpArtwork.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
@@ -18,14 +19,45 @@ Paint plate(engine::Color top, engine::Color bottom, const std::string& text = {
 }
 Paint cross() { return wordedDisc(rgb(230, 60, 60), rgb(140, 20, 20), "X"); }
 
+// A horse seen from the side, facing right, filling the box at (x, y).
+void horse(engine::Group& g, double x, double y, double w, double h, engine::Color coat) {
+    for (const double at : {0.3, 0.4, 0.62, 0.72}) box(g, x + w * at, y + h * 0.8, w * 0.06, h * 0.4, coat);
+    engine::Ellipse::create(&g, x + w * 0.5, y + h * 0.55, w * 0.6, h * 0.34)->setFill(coat);
+    polygon(g, {{x + w * 0.7, y + h * 0.5}, {x + w * 0.9, y + h * 0.1}, {x + w, y + h * 0.22}, {x + w * 0.8, y + h * 0.62}})
+        ->setFill(coat);
+}
+
+// The derby page's information: a race horse at the left, the words beside it.
+Paint derbyInfo(std::string text) {
+    return [text](engine::Group& g, double w, double h) {
+        gradientPlate(kNight, kNight, kGold, 0.2)(g, w, h);
+        horse(g, w * 0.05, h * 0.25, w * 0.3, h * 0.5, rgb(150, 90, 50));
+        fitWidth(*letter(g, text, w * 0.52, h / 2, h * 0.13, kWhite), w * 0.42);
+    };
+}
+
+// The gold rush's bucket: a pail heaped with gold and its caption beside it.
+Paint bucket(std::string caption) {
+    return [caption](engine::Group& g, double w, double h) {
+        const double pw = w * 0.35;
+        engine::Ellipse::create(&g, pw * 0.55, h * 0.3, pw * 0.8, h * 0.25)->setFill(kGold);
+        polygon(g, {{pw * 0.1, h * 0.3}, {pw, h * 0.3}, {pw * 0.85, h * 0.9}, {pw * 0.25, h * 0.9}})
+            ->setFill(engine::LinearGradient{rgb(170, 170, 180), rgb(90, 90, 100)});
+        strokes(g, {{pw * 0.1, h * 0.3}, {pw * 0.55, h * 0.05}, {pw, h * 0.3}}, rgb(60, 60, 70), 3);
+        fitWidth(*letter(g, caption, w * 0.68, h / 2, h * 0.26, kWhite), w * 0.6);
+    };
+}
+
 bool drawDerbyHelp(const std::filesystem::path& events) {
     std::vector<Picture> pictures = {{"bg", 480, 300, plate(kTurf, kDeepTurf)}, {"btn_close", 34, 34, cross()}};
     for (const auto& [locale, info, bonus, button] :
          std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
              {"de", "Wetten, drehen, gewinnen", "Bonus!", "Weiter"}, {"en", "Bet, spin and win", "Bonus!", "Continue"}}) {
-        pictures.push_back({"btn_" + locale, 150, 40, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.5)});
+        // The button stands 140 below the centre: 34 high, it stays on the screen.
+        pictures.push_back({"btn_" + locale, 150, 34, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.5)});
         pictures.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, "DERBY", 0.55)});
-        pictures.push_back({"info_" + locale, 230, 120, plate(kNight, kNight, info, 0.14)});
+        // Across the page; the bonus badge, 165 right of the centre, lies on its right end.
+        pictures.push_back({"info_" + locale, 400, 170, derbyInfo(info)});
         pictures.push_back({"bonus_" + locale, 90, 90, wordedDisc(kGold, kDeepGold, bonus)});
     }
     bool ok = drawAll(events / "derby" / "infolayer", pictures);
@@ -48,9 +80,10 @@ bool drawGoldRushHelp(const std::filesystem::path& events) {
         {"plank_middle", 320, 90, plate(rgb(160, 110, 60), rgb(100, 65, 30))},
         {"win_spark", 30, 30, sparkleGlow(kGold)},
     };
-    for (const auto& [locale, info] : std::vector<std::pair<std::string, std::string>>{
-             {"de", "Grabt als Team nach Gold"}, {"en", "Dig for gold as a team"}}) {
-        pictures.push_back({"bucket_" + locale, 80, 70, wordedDisc(rgb(150, 150, 160), rgb(80, 80, 90), locale)});
+    for (const auto& [locale, info, fill] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"de", "Grabt als Team nach Gold", "Fülle deinen Eimer!"}, {"en", "Dig for gold as a team", "Fill your bucket!"}}) {
+        // 150 left of the centre, so its caption runs towards the middle.
+        pictures.push_back({"bucket_" + locale, 170, 70, bucket(fill)});
         pictures.push_back({"planks_" + locale, 300, 70, plate(rgb(190, 140, 80), rgb(120, 80, 40), info, 0.2)});
     }
     return drawAll(events / "goldrush" / "infolayer", pictures);

@@ -101,7 +101,14 @@ std::vector<PackAddition> featurePackAdditions() {
          {}},
         {"boardgametreasurehunt",
          {{"boardgametreasurehunt/deco_title_de", 400, 100,
-           headline("SCHATZSUCHE", rgb(200, 140, 60), rgb(100, 60, 20))}},
+           headline("SCHATZSUCHE", rgb(200, 140, 60), rgb(100, 60, 20))},
+          // The interaction bar, wide enough for its progress section's
+          // 180-unit texts beside the roll button.
+          {"boardgametreasurehunt/interactionbar_bg", 1080, 220, panel(rgb(78, 50, 28), rgb(42, 26, 14))},
+          // The fill's stretched middle, shaded from top to bottom.
+          {"boardgametreasurehunt/fillbar_middle", 2, 24, [](engine::Group& g, double w, double h) {
+               box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 226, 90), rgb(220, 150, 20)});
+           }}},
          {}},
         {"riskybarbilly",
          {},

@@ -30,14 +30,17 @@ Paint figure(engine::Color coat, double lift = 0) {
 }
 
 // Three frames of a figure, one under the other; boosted ones glow gold.
+// The race band shows the frames larger than itself, so the figure stands
+// in the frame's middle band (from 0.3 to 0.75 of its height): it stays on
+// the band, standing on its floor.
 Paint sheet(engine::Color coat, bool boosted) {
     return [coat, boosted](engine::Group& g, double w, double h) {
-        const double frame = h / 3;
+        const double frame = h / 3, top = frame * 0.3, high = frame * 0.45;
         for (int i = 0; i < 3; ++i) {
             engine::Group& part = *engine::Group::create(&g);
-            part.setPosition(0, frame * i);
-            if (boosted) engine::Circle::create(&part, w / 2, frame / 2, frame * 0.42)->setFill(rgb(250, 200, 60, 0.5));
-            figure(coat, i * 3)(part, w, frame);
+            part.setPosition(0, frame * i + top);
+            if (boosted) engine::Circle::create(&part, w / 2, high / 2, high * 0.5)->setFill(rgb(250, 200, 60, 0.5));
+            figure(coat, i * 2)(part, w, high);
         }
     };
 }
@@ -149,7 +152,14 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
         endgame.push_back({"lose_" + s, 240, 260, figure(coat)});
         endgame.push_back({"win_bg_" + s, 560, 420, plate(rock, deepRock, 0.06)});
         endgame.push_back({"win_header_" + s, 500, 60, plate(shade, coat, 0.4)});
-        endgame.push_back({"win_ico_" + s, 160, 160, disc(coat, shade, "")});
+        // The team's character on a round badge, low in its frame: the title
+        // above the board passes over the frame's upper part.
+        endgame.push_back({"win_ico_" + s, 160, 160, [coat, shade](engine::Group& g, double w, double h) {
+                               engine::Group& badge = *engine::Group::create(&g);
+                               badge.setPosition(w * 0.15, h * 0.3);
+                               disc(shade, coat, "")(badge, w * 0.7, h * 0.7);
+                               figure(coat)(badge, w * 0.7, h * 0.7);
+                           }});
         endgame.push_back({"win_row_player" + s, 460, 44, plate(shade, coat, 0.4)});
     }
     ok &= drawAll(pack / "endgame", endgame);

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/artwork/ArtworkKit.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 
 namespace artwork {
 namespace {
@@ -26,9 +29,23 @@ void disc(engine::Group& g, double w, double h, engine::Color colour) {
 // A sea with an island and a dotted trail, the map's nodes along it.
 void map(engine::Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, kSea);
-    polygon(g, {{w * 0.15, h * 0.7}, {w * 0.35, h * 0.25}, {w * 0.7, h * 0.2}, {w * 0.88, h * 0.6}, {w * 0.5, h * 0.88}})
-        ->setFill(kSand);
-    strokes(g, {{w * 0.25, h * 0.65}, {w * 0.45, h * 0.4}, {w * 0.7, h * 0.55}}, rgb(150, 60, 30), 6);
+    // Islands down the whole length, so that any window of the map (a map
+    // card shows one) holds land, trail and stops.
+    for (int i = 0; i < 5; ++i) {
+        const double cy = h * (0.1 + 0.2 * i), cx = w * (i % 2 ? 0.62 : 0.38);
+        polygon(g, {{cx - w * 0.3, cy}, {cx - w * 0.12, cy - h * 0.08}, {cx + w * 0.2, cy - h * 0.07},
+                    {cx + w * 0.32, cy + h * 0.02}, {cx + w * 0.1, cy + h * 0.09}, {cx - w * 0.2, cy + h * 0.07}})
+            ->setFill(kSand);
+        engine::Circle::create(&g, cx + w * 0.12, cy - h * 0.02, w * 0.06)->setFill(rgb(60, 150, 70));
+    }
+    std::vector<engine::Point> trail;
+    for (int i = 0; i <= 10; ++i) trail.push_back({w * (i % 2 ? 0.7 : 0.3), h * (0.05 + 0.09 * i)});
+    strokes(g, trail, rgb(150, 60, 30), 6);
+    for (const auto& stop : trail) {
+        auto dot = engine::Circle::create(&g, stop.x, stop.y, w * 0.04);
+        dot->setFill(kGold);
+        dot->setStroke(rgb(150, 60, 30), 3);
+    }
 }
 
 bool writeText(const std::filesystem::path& file, const std::string& text) {
@@ -85,7 +102,14 @@ bool drawPanel(const std::filesystem::path& pack) {
         {"big_star", 60, 60, round(kGold)},
     });
     ok &= drawAll(pack / "taskview", {
-        {"mainlayer_window", 400, 600, darkPlate},
+        // The window stands 17 past the screen's left edge and reaches the map
+        // mask's right end; its plate runs on beyond the picture's left side,
+        // so no cut rim shows there.
+        {"mainlayer_window", 444, 600, [darkPlate](engine::Group& g, double w, double h) {
+             auto plate = engine::Group::create(&g);
+             plate->setX(-60);
+             darkPlate(*plate, w + 60, h);
+         }},
         {"mainlayer_compass", 300, 300, round(rgb(90, 150, 200))},
         {"video", 120, 120, word(rgb(200, 80, 160), rgb(120, 30, 90), "TV")},
         {"btn_back", 120, 48, word(rgb(120, 120, 130), rgb(60, 60, 70), "BACK")},
@@ -133,7 +157,8 @@ bool drawJackpotJourneyPack(const std::filesystem::path& folder) {
     bool ok = drawAll(selection, {
         {"jj_bg_full", 1040, 600, plate(rgb(40, 110, 170), kDeepSea)},
         {"jj_compass_bg", 400, 400, [](engine::Group& g, double w, double h) { disc(g, w, h, rgb(90, 150, 200)); }},
-        {"jj_bg_info", 260, 340, plate(rgb(240, 220, 170), rgb(200, 170, 110))},
+        // Dark enough for the white lines written on it.
+        {"jj_bg_info", 260, 340, plate(rgb(60, 90, 150), rgb(25, 40, 90))},
         {"jj_bg_map_active", 260, 340, plate(rgb(60, 160, 90), rgb(20, 90, 50))},
         {"jj_bg_map_inactive", 260, 340, plate(rgb(120, 120, 130), rgb(60, 60, 70))},
         {"jj_maske_bg", 240, 320, gradientPlate(kWhite, kWhite, kWhite, 0.08)},

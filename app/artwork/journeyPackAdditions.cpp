@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/artwork/packAdditions.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "app/artwork/packAdditionsKit.h"
 
 namespace artwork {
@@ -21,8 +23,8 @@ std::vector<Picture> firstGeneration() {
     return {
         {p + "bar_fill", 160, 14, bar(kGreen)},
         {p + "barbg", 160, 14, bar(rgb(20, 30, 50))},
-        {p + "bg_ui", 480, 320, panel(kTeal, kNight)},
-        {p + "bg_lockinfo", 480, 320, panel(rgb(80, 80, 100), kNight)},
+        {p + "bg_ui", 840, 340, panel(kTeal, kNight)},
+        {p + "bg_lockinfo", 240, 36, panel(rgb(80, 80, 100), kNight)},
         {p + "bottom_divider_half", 240, 4, bar(kGold)},
         {p + "btn_grey", 48, 48, icon(rgb(180, 180, 190), rgb(90, 90, 100), "")},
         {p + "btn_grey_shape", 48, 48, icon(rgb(180, 180, 190), rgb(90, 90, 100), "")},
@@ -35,7 +37,8 @@ std::vector<Picture> firstGeneration() {
         {p + "info_bar_bg", 1400, 40, bar(rgb(20, 30, 60))},
         {p + "info_bar_fill", 1400, 40, bar(kGreen)},
         {p + "info_bar_star", 48, 48, star()},
-        {p + "r2v_header", 400, 80, headline("ROAD TO VEGAS", kTeal, kNight)},
+        // The bar only: the map writes its title over it.
+        {p + "r2v_header", 400, 80, panel(kTeal, kNight)},
         {p + "spot", 128, 128, glow(rgb(255, 240, 160))},
         {p + "spot_position", 24, 24, icon(rgb(255, 90, 90), rgb(170, 20, 20), "")},
         {p + "star1", 60, 60, star()},
@@ -58,7 +61,8 @@ std::vector<Picture> secondGeneration() {
         {p + "infobar/info_bar_star", 48, 48, star()},
         {p + "map_top/top_bg", 1400, 100, panel(kTeal, kNight)},
         {p + "map_top/top_full_bg", 1400, 140, panel(kTeal, kNight)},
-        {p + "map_top/display", 200, 60, panel(rgb(20, 30, 60), rgb(5, 10, 25))},
+        {p + "map_top/display", 280, 76, panel(rgb(20, 30, 60), rgb(5, 10, 25))},
+        {p + "map_top/logo_international", 160, 48, headline("ROAD TO VEGAS", rgb(255, 90, 140), rgb(120, 10, 60))},
         {p + "map_top/display_bar_empty", 160, 14, bar(rgb(20, 30, 50))},
         {p + "map_top/display_bar_fill_left", 8, 14, bar(kGreen)},
         {p + "map_top/display_bar_fill_middle", 8, 14, bar(kGreen)},
@@ -78,7 +82,16 @@ std::vector<Picture> secondGeneration() {
         {p + "reward/stage_small", 200, 80, panel(kTeal, kNight)},
         {p + "reward/star", 60, 60, star()},
         {p + "reward/vegas_sign", 300, 160, headline("VEGAS", rgb(255, 90, 140), rgb(120, 10, 60))},
-        {p + "splash/bg_splash", 840, 560, panel(kTeal, kNight)},
+        // Above the screen's centre line: the road running up to a lit sign.
+        {p + "splash/bg_splash", 840, 320, [](engine::Group& g, double w, double h) {
+             box(g, w / 2, h / 2, w, h, engine::LinearGradient{kNight, kTeal});
+             polygon(g, {{w * 0.3, h}, {w * 0.7, h}, {w * 0.53, h * 0.45}, {w * 0.47, h * 0.45}})
+                 ->setFill(rgb(60, 60, 70));
+             strokes(g, {{w / 2, h}, {w / 2, h * 0.45}}, kGold, 4);
+             auto sign = engine::Group::create(&g);
+             sign->setPosition(w * 0.3, h * 0.05);
+             headline("VEGAS", rgb(255, 90, 140), rgb(120, 10, 60))(*sign, w * 0.4, h * 0.36);
+         }},
         {p + "splash/checkbox", 32, 32, gradientPlate(kWhite, rgb(220, 220, 230), kTeal, 0.2)},
         {p + "splash/checker", 32, 32, icon(kGreen, rgb(30, 120, 30), "v")},
         {p + "stargoalwin/btn", 240, 64, button("")},
@@ -92,8 +105,9 @@ std::vector<Picture> secondGeneration() {
              }
          }},
     };
+    // The goal balls are blank: the bar writes each goal's number on its own.
     for (const char* top : {"top_30", "top_60", "top_90"}) {
-        list.push_back({p + "map_top/" + top, 48, 48, icon(rgb(255, 210, 80), rgb(200, 120, 10), top + 4)});
+        list.push_back({p + "map_top/" + top, 48, 48, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")});
     }
     return list;
 }

@@ -35,6 +35,7 @@
 #include "app/artwork/eventHelpArtwork.h"
 #include "app/artwork/shopTombolaArtwork.h"
 #include "app/artwork/revarevsTreasureIngameArtwork.h"
+#include "app/artwork/treasureCardPrizesArtwork.h"
 #include "app/artwork/treasurePathArtwork.h"
 #include "app/artwork/spinRewardsArtwork.h"
 #include "app/artwork/spinCupArtwork.h"
@@ -79,5 +80,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawRevarevsTreasureIngameContent(argv[1]);
     ok &= artwork::drawShopTombolaContent(argv[1]);
     ok &= artwork::drawBiggestWinContent(argv[1]);
+    ok &= artwork::drawTreasureCardPrizesContent(argv[1]);
     return ok ? 0 : 1;
 }

@@ -27,7 +27,9 @@ int main(int argc, char** argv) {
                               artwork::journeyPackAdditions(), artwork::featurePackAdditions(),
                               artwork::pacmanPackAdditions(), artwork::shopTombolaPackAdditions(),
                               artwork::goldenHourPackAdditions(), artwork::bingoPackAdditions(),
-                              artwork::thermometerPackAdditions(), artwork::ballDropPackAdditions()}) {
+                              artwork::thermometerPackAdditions(), artwork::ballDropPackAdditions(),
+                              artwork::scratchCardPackAdditions(), artwork::match3PackAdditions(),
+                              artwork::treasurePathPackAdditions(), artwork::scrapbookPackAdditions()}) {
         for (const artwork::PackAddition& addition : group) {
             if (addition.pack != pack) continue;
             ok &= artwork::drawAll(folder, addition.pictures);

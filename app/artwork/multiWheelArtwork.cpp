@@ -42,7 +42,12 @@ void quarter(Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::RadialGradient{rgb(90, 30, 150), rgb(20, 5, 45)});
 }
 
-void sideBar(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1}); }
+// A shade along a screen edge, darkest at the edge, with a gold thread on
+// each long side (the bar is drawn unmirrored on both edges).
+void sideBar(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{Color{0, 0, 0, 1}, rgb(40, 10, 60), engine::GradientDirection::Right});
+    for (double x : {3.0, w - 3}) strokes(g, {{x, 0}, {x, h}}, kGold, 2);
+}
 
 void rimGlow(Group& g, double w, double h) {
     auto ring = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 6);

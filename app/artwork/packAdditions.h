@@ -19,6 +19,8 @@ struct PackAddition {
 
 std::vector<PackAddition> personalJackpotPackAdditions();
 std::vector<PackAddition> racePackAdditions();
+// The derby panel's own pictures, which the race additions put into the derby pack.
+std::vector<Picture> derbyDisplayPictures();
 std::vector<PackAddition> journeyPackAdditions();
 std::vector<PackAddition> featurePackAdditions();
 std::vector<PackAddition> pacmanPackAdditions();
@@ -27,5 +29,9 @@ std::vector<PackAddition> goldenHourPackAdditions();
 std::vector<PackAddition> bingoPackAdditions();
 std::vector<PackAddition> thermometerPackAdditions();
 std::vector<PackAddition> ballDropPackAdditions();
+std::vector<PackAddition> scratchCardPackAdditions();
+std::vector<PackAddition> match3PackAdditions();
+std::vector<PackAddition> treasurePathPackAdditions();
+std::vector<PackAddition> scrapbookPackAdditions();
 
 }  // namespace artwork

@@ -60,6 +60,8 @@ std::vector<Picture> pictures() {
         // Wide enough for the maze, and as high as the room below the slot's top bar.
         {p + "db_eventdisplay_bg", 300, 496, panel(kNight, kDeep)},
         {p + "db_track1", 260, 380, maze},
+        // Laid around the slot's page, which shows through its clear middle.
+        {p + "db_game_shadow", 200, 200, frameShadow(24)},
         {p + "db_logo", 70, 28, headline("PAC-MAN", rgb(250, 210, 40), rgb(220, 140, 0))},
         {p + "db_btn_info", 24, 24, icon(rgb(60, 120, 230), kDeep, "i")},
         {p + "db_arrowtab", 40, 100, gradientPlate(kWall, kDeep, kGold, 0.2)},

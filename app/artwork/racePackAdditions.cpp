@@ -2,7 +2,9 @@
 // ranks, laps, tracks and their masks, and the races' sounds. Sizes are in
 // pixels, twice the units the displays place them in, matching the packs'
 // own pictures.
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "app/artwork/packAdditions.h"
 #include "app/artwork/packAdditionsKit.h"
@@ -22,12 +24,51 @@ Paint placeBadge(int place) {
     return icon(top, place <= 3 ? rgb(120, 80, 30) : kNight, std::to_string(place));
 }
 
+// A chequered flag on a pole, its cloth bent by `wave` (-1 .. 1).
+void chequeredFlag(engine::Group& g, double x, double y, double w, double h, double wave) {
+    box(g, x + 2, y + h / 2, 4, h, rgb(90, 70, 50));
+    constexpr int kColumns = 5, kRows = 4;
+    const double cellW = (w - 6) / kColumns, cellH = h * 0.55 / kRows;
+    for (int c = 0; c < kColumns; ++c) {
+        const double lift = wave * std::sin((c + 1) * 0.9) * cellH * 0.6;
+        for (int r = 0; r < kRows; ++r) {
+            box(g, x + 4 + cellW * (c + 0.5), y + 4 + cellH * (r + 0.5) + lift, cellW + 0.5, cellH + 0.5,
+                (c + r) % 2 ? rgb(20, 20, 20) : kWhite);
+        }
+    }
+}
+
+// The start lights' board: a dark plate with the sockets of the four lamps.
+void lightsBoard(engine::Group& g, double w, double h) {
+    gradientPlate(rgb(60, 60, 70), rgb(20, 20, 25), rgb(150, 150, 160), 0.4)(g, w, h);
+    for (int n = 0; n < 4; ++n) {
+        engine::Circle::create(&g, w / 2 + (n - 1.5) * 55.4, h / 2, h * 0.32)->setFill(rgb(10, 10, 12));
+    }
+}
+
+// A figure of eight of asphalt on grass: two loops of radius 100 pixels, one
+// above the other, touching at the centre where the bridge crosses.
+void figureEight(engine::Group& g, double w, double h) {
+    engine::RoundedRect::create(&g, w / 2, h / 2, w, h, 40)->setFill(rgb(50, 130, 60));
+    for (const double cy : {h / 2 - 110, h / 2 + 110}) {
+        auto kerb = engine::Circle::create(&g, w / 2, cy, 100);
+        kerb->setFill(engine::Paint{});
+        kerb->setStroke(kWhite, 38);
+        auto road = engine::Circle::create(&g, w / 2, cy, 100);
+        road->setFill(engine::Paint{});
+        road->setStroke(kAsphalt, 32);
+    }
+}
+
 std::vector<Picture> slotRace() {
     const std::string p = "slotrace2019/";
     std::vector<Picture> list = {
-        {p + "game_ui/src_leaderboard_bg", 200, 240, panel(rgb(40, 50, 90), kNight)},
+        // Laid around the slot's page, which shows through its clear middle.
+        {p + "game_ui/src_game_shadow", 200, 200, frameShadow(24)},
+        // Eight rows of 20 under the list's header.
+        {p + "game_ui/src_leaderboard_bg", 200, 372, panel(rgb(40, 50, 90), kNight)},
         {p + "game_ui/src_leaderboard_activ", 200, 30, headline("", rgb(255, 210, 80), rgb(200, 120, 10))},
-        {p + "game_ui/src_leaderboard_finish", 200, 30, headline("FINISH", rgb(60, 60, 60), rgb(20, 20, 20))},
+        {p + "game_ui/src_leaderboard_finish", 200, 30, headline("", rgb(60, 60, 60), rgb(20, 20, 20))},
         {p + "game_ui/src_leaderboard_row_active", 190, 40, gradientPlate(rgb(255, 210, 80), rgb(200, 120, 10), kWhite, 0.3)},
         {p + "game_ui/src_leaderboard_row_norm", 190, 40, gradientPlate(rgb(60, 70, 120), rgb(30, 35, 70), kWhite, 0.3)},
         {p + "game_ui/src_leaderboard_row_mask", 190, 40, maskBox(0, 0.3)},
@@ -35,14 +76,43 @@ std::vector<Picture> slotRace() {
         {p + "game_ui/src_lap_bg", 60, 24, gradientPlate(rgb(40, 40, 50), rgb(10, 10, 20), kGold, 0.4)},
         {p + "game_ui/src_flag", 22, 22, icon(kWhite, rgb(40, 40, 40), "F")},
         {p + "game_ui/reward_scratch-cardgold", 22, 22, icon(rgb(255, 230, 130), kDeepGold, "S")},
-        {p + "track/src_track_bg", 220, 200, [](engine::Group& g, double w, double h) {
-             box(g, w / 2, h / 2, w, h, rgb(40, 120, 50));
-             engine::RoundedRect::create(&g, w / 2, h / 2, w - 20, h - 20, 40)->setFill(kAsphalt);
+        // The track's points run ±54 across and ±105 down from its centre.
+        {p + "track/src_track_bg", 250, 460, figureEight},
+        {p + "track/src_bridge", 90, 44, [](engine::Group& g, double w, double h) {
+             box(g, w / 2, h / 2, w, h * 0.8, rgb(90, 90, 100, 0.9));
+             box(g, w / 2, h * 0.1, w, 4, kWhite);
+             box(g, w / 2, h * 0.9, w, 4, kWhite);
          }},
-        {p + "track/src_bridge", 60, 200, [](engine::Group& g, double w, double h) {
-             box(g, w / 2, h / 2, w * 0.8, h, rgb(90, 90, 100, 0.85));
-             box(g, w * 0.1, h / 2, 4, h, kWhite);
-             box(g, w * 0.9, h / 2, 4, h, kWhite);
+        // The panel beside the slot, as high as the room below the slot's top bar.
+        {p + "game_ui/src_mainbg", 220, 500, panel(rgb(30, 40, 80), kNight)},
+        {p + "game_ui/src_logo", 80, 28, headline("SLOT RACE", rgb(230, 60, 50), rgb(140, 20, 20))},
+        {p + "game_ui/src_btn_eventclose", 24, 24, icon(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
+        {p + "game_ui/src_btn_info", 24, 24, icon(rgb(60, 120, 230), kNight, "i")},
+        {p + "game_ui/src_btn_leaderboard", 30, 30, [](engine::Group& g, double w, double h) {
+             icon(rgb(255, 210, 80), rgb(200, 120, 10), "")(g, w, h);
+             // A podium: the winner's step in the middle.
+             box(g, w * 0.32, h * 0.62, w * 0.16, h * 0.2, kNight);
+             box(g, w * 0.5, h * 0.55, w * 0.16, h * 0.34, kNight);
+             box(g, w * 0.68, h * 0.66, w * 0.16, h * 0.12, kNight);
+         }},
+        {p + "game_ui/src_btn_flag", 22, 22, [](engine::Group& g, double w, double h) {
+             chequeredFlag(g, w * 0.15, h * 0.1, w * 0.75, h * 0.8, 0.3);
+         }},
+        {p + "game_ui/src_bar_flag", 90, 18, gradientPlate(rgb(20, 25, 50), rgb(10, 10, 25), kGold, 0.5)},
+        {p + "game_ui/src_bar_fill_flag", 86, 14, bar(rgb(110, 220, 90))},
+        {p + "game_ui/reward_chips", 22, 22, icon(kGold, kDeepGold, "")},
+        {p + "countdown/src_countdown_backshadow", 150, 80, glow(rgb(0, 0, 0))},
+        {p + "countdown/src_countdown_bg", 200, 44, lightsBoard},
+        {p + "countdown/src_countdown_light_green", 22, 22, icon(rgb(140, 255, 120), rgb(20, 150, 40), "")},
+        {p + "countdown/src_countdown_light_red", 22, 22, icon(rgb(255, 120, 110), rgb(190, 20, 20), "")},
+        {p + "countdown/src_countdown_light_yellow", 22, 22, icon(rgb(255, 240, 120), rgb(220, 150, 0), "")},
+        {p + "countdown/src_countdowntext1", 80, 20, wordedOn(nullptr, "READY", rgb(255, 220, 90), 0.8)},
+        {p + "countdown/src_countdowntext2", 80, 20, wordedOn(nullptr, "QUALIFY", rgb(255, 220, 90), 0.8)},
+        {p + "countdown/src_countdowntext3", 80, 20, wordedOn(nullptr, "GO!", rgb(140, 255, 120), 0.8)},
+        {p + "countdown/src_finishtext_en", 100, 26, wordedOn(nullptr, "FINISH", kWhite, 0.8)},
+        // Six frames of a waving flag, 86 wide each.
+        {p + "countdown/src_flag_animation", 516, 111, [](engine::Group& g, double, double h) {
+             for (int f = 0; f < 6; ++f) chequeredFlag(g, f * 86 + 8, 6, 70, h - 12, std::sin(f * 3.14159265358979 / 3));
          }},
         {p + "track/src_player_bg", 36, 36, icon(rgb(90, 100, 160), kNight, "")},
         {p + "track/src_player_bg_active", 36, 36, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
@@ -57,7 +127,7 @@ std::vector<Picture> slotRace() {
         list.push_back({p + "game_ui/src_lap_" + std::to_string(n), 40, 40, wordedOn(nullptr, std::to_string(n), kWhite, 0.8)});
     }
     for (int n = 1; n <= 8; ++n) {
-        list.push_back({p + "game_ui/src_rank" + std::to_string(n), 40, 40,
+        list.push_back({p + "game_ui/src_rank" + std::to_string(n), 80, 80,
                         icon(n == 1 ? rgb(255, 220, 110) : rgb(120, 130, 200), n == 1 ? kDeepGold : kNight,
                              std::to_string(n))});
     }
@@ -67,8 +137,9 @@ std::vector<Picture> slotRace() {
 std::vector<Picture> derby() {
     const std::string p = "derby2019/";
     std::vector<Picture> list = {
+        {p + "game_ui/vyk_game_shadow", 200, 200, frameShadow(24)},
         {p + "game_ui/vyk_reward_trophy", 24, 24, icon(rgb(255, 230, 130), kDeepGold, "T")},
-        {p + "track/vyk_avatarframe_blue_me", 36, 36, icon(rgb(120, 200, 255), rgb(20, 80, 200), "")},
+        {p + "track/vyk_avatarframe_blue_me", 64, 64, icon(rgb(120, 200, 255), rgb(20, 80, 200), "")},
     };
     const std::vector<std::pair<const char*, engine::Color>> colours = {
         {"blue", rgb(60, 140, 255)}, {"pink", rgb(255, 110, 190)}, {"purple", rgb(160, 90, 230)},
@@ -78,6 +149,7 @@ std::vector<Picture> derby() {
     }
     // The horse's rank badges.
     for (int n = 1; n <= 4; ++n) list.push_back({p + "track/vyk_" + std::to_string(n), 24, 24, placeBadge(n)});
+    for (auto& picture : derbyDisplayPictures()) list.push_back(std::move(picture));
     return list;
 }
 

@@ -33,9 +33,11 @@ void openingSheet(engine::Group& g, double, double) {
     }
 }
 
+// A soft light, strongest at the middle and gone at the edge: added over
+// the darkened screen it lights the prize, not the cards behind it.
 void glow(engine::Group& g, double w, double h) {
-    auto c = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 2);
-    c->setFillColor(1, 0.85, 0.4, 0.5);
+    auto c = engine::Ellipse::create(&g, w / 2, h / 2, w - 4, h - 4);
+    c->setFill(engine::RadialGradient{engine::Color{1, 0.85, 0.4, 0.45}, engine::Color{1, 0.85, 0.4, 0}});
 }
 
 void light(engine::Group& g, double w, double h) {

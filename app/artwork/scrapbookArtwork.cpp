@@ -1,6 +1,8 @@
 #include "app/artwork/scrapbookArtwork.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
@@ -22,6 +24,49 @@ Paint arrowLeft(engine::Color colour) {
     };
 }
 
+// One step of the help, drawn: 1 a slot's reels dropping a sticker, 2 the
+// album's page filling, 3 the raffle ticket a full stage brings.
+void helpStep(engine::Group& g, double w, double h, int step) {
+    const double cy = h * 0.44;
+    if (step == 1) {
+        auto cabinet = engine::RoundedRect::create(&g, w * 0.3, cy, w * 0.3, h * 0.5, 10);
+        cabinet->setFill(engine::LinearGradient{rgb(200, 60, 90), rgb(110, 20, 50)});
+        cabinet->setStroke(kGold, 3);
+        for (int i = 0; i < 3; ++i) box(g, w * (0.21 + 0.09 * i), cy, w * 0.07, h * 0.26, kWhite);
+        for (int i = 0; i < 3; ++i) letter(g, "7", w * (0.21 + 0.09 * i), cy, h * 0.16, rgb(200, 40, 60));
+    } else if (step == 2) {
+        for (const double x : {0.2, 0.4}) {
+            auto page = engine::RoundedRect::create(&g, w * x, cy, w * 0.19, h * 0.52, 6);
+            page->setFill(rgb(245, 235, 215));
+            page->setStroke(rgb(150, 110, 60), 2);
+        }
+        for (int i = 0; i < 4; ++i) {
+            engine::Circle::create(&g, w * (0.16 + 0.08 * (i % 2) + (i / 2) * 0.2), cy + h * (i % 2 ? 0.1 : -0.1), h * 0.06)
+                ->setFill(i < 3 ? kGold : rgb(200, 190, 170));
+        }
+    } else {
+        auto ticket = engine::RoundedRect::create(&g, w * 0.3, cy, w * 0.34, h * 0.3, 8);
+        ticket->setFill(engine::LinearGradient{rgb(240, 90, 120), rgb(170, 30, 70)});
+        ticket->setStroke(kGold, 3);
+        letter(g, "#1042", w * 0.3, cy, h * 0.12, kWhite);
+    }
+    // The arrow to what the step gives.
+    polygon(g, {{w * 0.52, cy - h * 0.06}, {w * 0.62, cy - h * 0.06}, {w * 0.62, cy - h * 0.12}, {w * 0.72, cy},
+                {w * 0.62, cy + h * 0.12}, {w * 0.62, cy + h * 0.06}, {w * 0.52, cy + h * 0.06}})
+        ->setFill(kGold);
+    auto prize = engine::Circle::create(&g, w * 0.83, cy, h * 0.18);
+    prize->setFill(engine::RadialGradient{rgb(255, 235, 140), rgb(220, 150, 30)});
+    prize->setStroke(kWhite, 3);
+    letter(g, step == 3 ? "€" : "+", w * 0.83, cy, h * 0.2, rgb(120, 60, 10));
+}
+
+// The page number a help picture stands for: "infolayer_02_chips" is the
+// chips-only edition's second page.
+int pageOf(const std::string& name) {
+    const auto digits = name.find_first_of("0123456789");
+    return digits == std::string::npos ? 1 : std::stoi(name.substr(digits, 2));
+}
+
 // The help pages of a scrapbook event: page pictures with their caption.
 std::vector<Picture> helpPictures(engine::Color top, engine::Color bottom, const std::vector<std::string>& pages) {
     std::vector<Picture> pictures = {
@@ -31,9 +76,13 @@ std::vector<Picture> helpPictures(engine::Color top, engine::Color bottom, const
         {"btn_arrow_l", 24, 40, arrowLeft(kGold)},
         {"btn_close", 32, 32, wordedDisc(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
     };
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        pictures.push_back({pages[i], 380, 200,
-                            wordedOn(plate(kNight, kNight), "Seite " + std::to_string(i + 1), kWhite, 0.12)});
+    for (const std::string& name : pages) {
+        const int page = pageOf(name);
+        pictures.push_back({name, 380, 200, [page](engine::Group& g, double w, double h) {
+                                plate(kNight, kNight)(g, w, h);
+                                helpStep(g, w, h, std::min(page, 3));
+                                letter(g, "Seite " + std::to_string(page), w / 2, h * 0.88, h * 0.1, kWhite);
+                            }});
     }
     return pictures;
 }
@@ -67,6 +116,20 @@ bool drawCarnival(const std::filesystem::path& events) {
     return ok;
 }
 
+// The world cup's buddy around (x, y): a ball 26 across with dark patches,
+// two eyes and a mouth that turns from a frown (mood 1) to a grin (mood 4).
+void footballBuddy(engine::Group& g, double x, double y, int mood) {
+    auto ball = engine::Circle::create(&g, x, y, 13);
+    ball->setFill(engine::LinearGradient{kWhite, rgb(200, 200, 210)});
+    ball->setStroke(rgb(40, 40, 40), 1.5);
+    for (const auto& [dx, dy] : {std::pair{-8.0, -6.0}, {8.0, -6.0}, {0.0, 9.0}}) {
+        engine::Circle::create(&g, x + dx, y + dy, 3.2)->setFill(rgb(40, 40, 40));
+    }
+    for (const double dx : {-4.0, 4.0}) engine::Circle::create(&g, x + dx, y - 2, 1.8)->setFill(rgb(20, 60, 160));
+    const double bend = (mood - 2.5) * 1.6;
+    strokes(g, {{x - 5, y + 3}, {x, y + 3 + bend}, {x + 5, y + 3}}, rgb(170, 30, 30), 1.4);
+}
+
 bool drawWorldCup(const std::filesystem::path& events) {
     const auto cup = events / "wm2018";
     bool ok = drawAll(cup / "mainbar", {
@@ -79,15 +142,12 @@ bool drawWorldCup(const std::filesystem::path& events) {
         {"icon_danger", 20, 20, wordedDisc(rgb(240, 60, 40), rgb(150, 20, 10), "!")},
         {"sprites/stage0", 56, 34, worded(rgb(90, 90, 90), rgb(40, 40, 40), "KO", 0.5)},
     });
-    // Moods 1 to 4: a sheet of eight frames of 56 x 34, the buddy bobbing.
+    // Moods 1 to 4: a sheet of eight frames of 56 x 34, the buddy bobbing:
+    // a football with a face, its smile growing with its mood.
     for (int mood = 1; mood <= 4; ++mood) {
-        const engine::Color colour = rgb(250, 220 - mood * 35, 70);
         ok &= drawAll(cup / "mainbar" / "sprites",
-                      {{"stage" + std::to_string(mood), 448, 34, [mood, colour](engine::Group& g, double, double) {
-                            for (int i = 0; i < 8; ++i) {
-                                box(g, i * 56 + 28, 17 - (i % 4), 44, 26, colour);
-                                letter(g, std::to_string(mood), i * 56 + 28, 17 - (i % 4), 18, kWhite);
-                            }
+                      {{"stage" + std::to_string(mood), 448, 34, [mood](engine::Group& g, double, double) {
+                            for (int i = 0; i < 8; ++i) footballBuddy(g, i * 56 + 28, 17 - (i % 4) * 0.7, mood);
                         }}});
     }
     for (int id = 1; id <= 6; ++id) {

@@ -27,6 +27,31 @@ Paint glossBand() {
     };
 }
 
+// The prize: a leather case with its handle, two straps, golden corners and
+// a "€" seal; open, it shows the notes inside.
+Paint prizeCase(bool open) {
+    return [open](engine::Group& g, double w, double h) {
+        auto handle = engine::RoundedRect::create(&g, w / 2, h * 0.13, w * 0.3, h * 0.18, h * 0.07);
+        handle->setFill(engine::Color{0, 0, 0, 0});
+        handle->setStroke(rgb(70, 35, 10), h * 0.05);
+        auto body = engine::RoundedRect::create(&g, w / 2, h * 0.6, w * 0.94, h * 0.74, h * 0.08);
+        body->setFill(engine::LinearGradient{rgb(170, 100, 45), rgb(90, 45, 15)});
+        body->setStroke(rgb(60, 30, 10), h * 0.025);
+        for (const double x : {0.25, 0.75}) box(g, w * x, h * 0.6, w * 0.06, h * 0.74, rgb(70, 35, 10));
+        for (const double x : {0.06, 0.94})
+            for (const double y : {0.26, 0.94}) engine::Circle::create(&g, w * x, h * y, h * 0.04)->setFill(kGold);
+        if (open) {
+            auto inside = engine::RoundedRect::create(&g, w / 2, h * 0.58, w * 0.72, h * 0.46, h * 0.04);
+            inside->setFill(engine::LinearGradient{rgb(150, 210, 140), rgb(60, 130, 70)});
+            for (int i = 0; i < 3; ++i) box(g, w / 2, h * (0.44 + 0.1 * i), w * 0.6, h * 0.02, rgb(40, 100, 50));
+        }
+        auto seal = engine::Circle::create(&g, w / 2, h * 0.6, h * 0.16);
+        seal->setFill(engine::LinearGradient{rgb(255, 225, 120), rgb(200, 140, 30)});
+        seal->setStroke(rgb(120, 70, 10), h * 0.015);
+        letter(g, "€", w / 2, h * 0.6, h * 0.22, rgb(110, 60, 10));
+    };
+}
+
 std::vector<Picture> pictures() {
     const std::string p = "shoptombola20000/";
     std::vector<Picture> list = {
@@ -38,8 +63,7 @@ std::vector<Picture> pictures() {
         {p + "intro/step3_lot", 200, 112, wordedOn(gradientPlate(rgb(250, 230, 150), rgb(240, 190, 80), kGold, 0.2),
                                                     "LOT", kViolet, 0.35)},
         {p + "intro/step3_x", 120, 120, icon(kRed, rgb(120, 10, 30), "✗")},
-        {p + "intro/step3_case", 240, 200, wordedOn(gradientPlate(rgb(150, 90, 40), rgb(80, 40, 15), kGold, 0.15),
-                                                     "€", kGold, 0.4)},
+        {p + "intro/step3_case", 240, 200, prizeCase(false)},
         {p + "getticket/sunflare", 520, 520, glow(rgb(255, 220, 120))},
         // The new-ticket announcement.
         {p + "getticket/backglow", 900, 700, glow(rgb(240, 120, 255))},
@@ -48,10 +72,8 @@ std::vector<Picture> pictures() {
         {p + "getticket/ticket_big", 320, 150, gradientPlate(rgb(230, 70, 100), rgb(140, 20, 50), kGold, 0.2)},
         // The my-tickets screen.
         {p + "mytickets/main_bg", 1400, 800, panel(rgb(90, 30, 130), kNight)},
-        {p + "mytickets/suitcase", 240, 180, wordedOn(gradientPlate(rgb(150, 90, 40), rgb(80, 40, 15), kGold, 0.15),
-                                                      "", kGold)},
-        {p + "mytickets/suitcase_open", 260, 200, wordedOn(gradientPlate(rgb(170, 110, 50), rgb(80, 40, 15), kGold, 0.15),
-                                                           "€", kGold, 0.35)},
+        {p + "mytickets/suitcase", 240, 180, prizeCase(false)},
+        {p + "mytickets/suitcase_open", 260, 200, prizeCase(true)},
         {p + "mytickets/info_btn", 60, 60, icon(rgb(120, 160, 255), rgb(40, 60, 180), "i")},
         {p + "mytickets/price_text", 260, 70, headline("20.000", rgb(250, 210, 60), rgb(200, 120, 0))},
         {p + "mytickets/gewinner_sliced_en", 300, 80, headline("WINNER", rgb(250, 210, 60), rgb(200, 120, 0))},

@@ -1,7 +1,10 @@
 // The spin cup's stand-in pictures. Sizes are in pixels, twice the units.
 #include "app/artwork/spinCupArtwork.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/artwork/ArtworkKit.h"
 
@@ -29,14 +32,57 @@ Paint topRow(engine::Color top, engine::Color bottom, const std::string& place) 
 Paint clear(engine::Color colour) {
     return [colour](engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, colour); };
 }
+engine::Color faded(engine::Color colour) { return {colour.r, colour.g, colour.b, 0}; }
+// A round light, strongest at its centre and gone at its edge.
+Paint softLight(engine::Color colour) {
+    return [colour](engine::Group& g, double w, double h) {
+        engine::Ellipse::create(&g, w / 2, h / 2, w, h)->setFill(engine::RadialGradient{colour, faded(colour)});
+    };
+}
+// Rays from the centre, a wedge every 30 degrees, fading outwards.
+Paint rays(engine::Color colour) {
+    return [colour](engine::Group& g, double w, double h) {
+        constexpr double kPi = 3.14159265358979323846;
+        const double r = std::min(w, h) / 2;
+        for (int i = 0; i < 12; ++i) {
+            const double a = i * kPi / 6, half = kPi / 30;
+            polygon(g, {{w / 2, h / 2},
+                        {w / 2 + r * std::cos(a - half), h / 2 + r * std::sin(a - half)},
+                        {w / 2 + r * std::cos(a + half), h / 2 + r * std::sin(a + half)}})
+                ->setFill(engine::RadialGradient{colour, faded(colour)});
+        }
+    };
+}
+// The light on a glossy face: a pale band over its upper half.
+Paint gloss() {
+    return [](engine::Group& g, double w, double h) {
+        engine::Ellipse::create(&g, w / 2, h * 0.4, w * 0.9, h * 0.7)
+            ->setFill(engine::LinearGradient{rgb(255, 255, 255, 0.45), rgb(255, 255, 255, 0)});
+    };
+}
+// Two thin arcs over a reward plate.
+Paint arcs(engine::Color colour) {
+    return [colour](engine::Group& g, double w, double h) {
+        for (const double lift : {0.0, 0.35}) {
+            std::vector<engine::Point> points;
+            for (int i = 0; i <= 20; ++i) {
+                const double t = i / 20.0;
+                points.push_back({w * (0.05 + 0.9 * t), h * (0.85 - lift) - h * 0.5 * std::sin(t * 3.14159265358979323846)});
+            }
+            strokes(g, points, colour, 3);
+        }
+    };
+}
 
 }  // namespace
 
 bool drawSpinCupPack(const std::filesystem::path& folder) {
     const auto pack = folder / "spincup";
     bool ok = drawAll(pack / "game_ui", {
-        {"sp_mainbg", 520, 640, plate(kNight, kDeepNight, 0.02)},
-        {"sp_game_shadow", 200, 200, gradientPlate(rgb(0, 0, 0), rgb(0, 0, 0), rgb(0, 0, 0), 0.1)},
+        // Under the panel only: the slot's page beside it stays clear.
+        {"sp_mainbg", 224, 640, plate(kNight, kDeepNight, 0.02)},
+        // Laid around the slot's page, which shows through its clear middle.
+        {"sp_game_shadow", 200, 200, frameShadow(24)},
         {"sp_btn_eventclose", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
     });
     ok &= drawAll(pack / "event_display", {
@@ -47,7 +93,13 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"sc_eventdisplay_logo_big", 180, 80, word(kMagenta, kNight, "SPIN CUP")},
         {"sc_eventdisplay_logo", 140, 32, word(kMagenta, kNight, "SPIN CUP")},
         // The leaderboard's window: the panel's width, so rows are cut at its edges.
-        {"sc_eventdisplay_bg_mask", 220, 340, clear(kWhite)},
+        // Centred on the list's scroll group 36 above the panel's centre, it opens
+        // from just above the first row (50 units above that centre) down to the
+        // panel's bottom, so the rows below the 170-high scroll window still show.
+        {"sc_eventdisplay_bg_mask", 220, 560, [](engine::Group& g, double w, double h) {
+             box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
+             box(g, w / 2, (180 + h) / 2, w, h - 180, kWhite);
+         }},
         {"sc_eventdisplay_slots", 160, 100, word(rgb(90, 40, 160), kNight, "777")},
         {"sc_eventdisplay_bg_queue_timer", 180, 70, plate(kDeepNight, kDeepNight)},
         {"sc_eventdisplay_ico_countdown", 24, 24, word(kCyan, kDeepNight, "")},
@@ -66,14 +118,14 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         });
     }
     ok &= drawAll(pack / "winlayer", {
-        {"sc_win_bg_glow", 600, 600, clear(rgb(120, 20, 160, 0.3))},
-        {"sc_win_bg_rays", 560, 560, clear(rgb(255, 200, 255, 0.15))},
+        {"sc_win_bg_glow", 600, 600, softLight(rgb(200, 60, 230, 0.7))},
+        {"sc_win_bg_rays", 560, 560, rays(rgb(255, 200, 255, 0.5))},
         {"sc_win_rankbg", 200, 200, word(kMagenta, kNight, "")},
-        {"sc_win_rankbg_light", 240, 240, clear(rgb(255, 255, 255, 0.2))},
-        {"sc_win_flash", 80, 160, clear(rgb(255, 255, 255, 0.3))},
-        {"sc_win_rankbg_gloss", 180, 90, clear(rgb(255, 255, 255, 0.15))},
-        {"sc_win_rewardbg_arcs", 300, 40, clear(rgb(255, 120, 255, 0.4))},
-        {"sc_win_rewardbg", 280, 120, plate(kNight, kDeepNight, 0.2)},
+        {"sc_win_rankbg_light", 240, 240, softLight(rgb(255, 255, 255, 0.6))},
+        {"sc_win_flash", 80, 160, softLight(rgb(255, 255, 255, 0.8))},
+        {"sc_win_rankbg_gloss", 180, 90, gloss()},
+        {"sc_win_rewardbg_arcs", 300, 40, arcs(rgb(255, 120, 255, 0.8))},
+        {"sc_win_rewardbg", 280, 112, plate(kNight, kDeepNight, 0.2)},
         {"sc_win_ico_cup_big", 60, 60, word(kGold, kDeepGold, "")},
         {"sc_win_logo", 240, 90, word(kMagenta, kNight, "SPIN CUP")},
     });

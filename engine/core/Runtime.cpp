@@ -36,7 +36,8 @@ std::int64_t frameOffsetUs(std::uint64_t frames) {
 std::string_view fromSourceRoot(std::string_view path) {
 #ifdef GLIMMORA_SOURCE_ROOT
     constexpr std::string_view absoluteRoot = GLIMMORA_SOURCE_ROOT;
-    if (path.starts_with(absoluteRoot)) return path.substr(absoluteRoot.size());
+    // Not the end: a unity member's path goes on below the root (below).
+    if (path.starts_with(absoluteRoot)) path.remove_prefix(absoluteRoot.size());
 #endif
     constexpr std::string_view self = __FILE__;
     constexpr std::string_view tail = "engine/core/Runtime.cpp";

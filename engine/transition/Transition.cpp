@@ -273,6 +273,38 @@ std::size_t activeCount() { return state().live; }
 
 namespace {
 
+bool isPosition(const Track& track) {
+    return track.effectParam.empty() && (track.prop == Prop::X || track.prop == Prop::Y);
+}
+
+// A move of zero (a slide to where the target already is) changes nothing.
+bool moves(const Tween& t, const DisplayObject& target, std::int64_t nowUs) {
+    if (t.dead || t.paused || t.iterations <= 0) return false;
+    if (t.started) {
+        return std::any_of(t.tracks.begin(), t.tracks.end(),
+                           [](const Track& k) { return isPosition(k) && k.start != k.end; });
+    }
+    if (nowUs < t.beginUs) return false;
+    return std::any_of(t.tracks.begin(), t.tracks.end(), [&](const Track& k) {
+        if (!isPosition(k)) return false;
+        return t.relative ? k.given != 0 : k.given != read(target, k).value_or(k.given);
+    });
+}
+
+}  // namespace
+
+bool anyMoving(const std::string& tag, const std::function<bool(const DisplayObject&)>& pick) {
+    const std::int64_t now = runtime().nowUs();
+    for (const auto& t : state().tweens) {
+        if (t->tag != tag) continue;
+        auto target = t->target.lock();
+        if (target && !target->isRemoved() && moves(*t, *target, now) && pick(*target)) return true;
+    }
+    return false;
+}
+
+namespace {
+
 // Takes the finished tweens off the list before destroying them: their
 // callbacks' captures may cancel or add transitions from their destructors.
 void dropDead(std::vector<std::shared_ptr<Tween>>& tweens) {

@@ -36,6 +36,7 @@ set(_base_sources
   ${PROJECT_SOURCE_DIR}/src/manager/bannerQueueLink.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/recordedCalls.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/slotRaceManager.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/channelrace/channelRaceManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/derby/derbyManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/goldrush/goldrushManager.cpp
   ${PROJECT_SOURCE_DIR}/src/view/eventsystem/are-you-a-big-winner/winoverlay.cpp

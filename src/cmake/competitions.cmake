@@ -3,6 +3,9 @@ glimmora_system_library(competitions LAYER 40
   SOURCES
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/rivozadiravi2-derby/helpteaser-overlay.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/channelrace/racePlayerPanel.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/channelrace/channel-competition.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/channelrace/channel-competition-d.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/events-v2/channelrace/resume-question-layer.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/derby-d.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/derby-service.cpp
     ${PROJECT_SOURCE_DIR}/src/view/events-v2/derby/lobby-select-layer.cpp

@@ -4,6 +4,8 @@
 glimmora_system_library(system_scrapbook LAYER 40
   SOURCES
     ${PROJECT_SOURCE_DIR}/src/view/em-offer/overlay.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/scrapbook/scrapbookAlbum.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/scrapbook/scrapbookNumbers.cpp
     ${PROJECT_SOURCE_DIR}/src/view/scrapbook/scrapbookPanel.cpp
     ${PROJECT_SOURCE_DIR}/src/view/scrapbook/scrapbookScreens.cpp
   LINKS system_screens system_services system_base engine)

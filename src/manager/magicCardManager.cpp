@@ -93,7 +93,9 @@ ScratchCard MagicCardManager::prepareInventoryItem(const json& record) const {
     if (!win || *win < 0 || *win >= kSymbols) {
         engine::log::warn("scratch card with a winning symbol out of range: " + jr::field(record, "winItem").dump());
     }
-    card.bonusChips = jsonvalues::toNumber(jr::field(record, "bonusChips")).value_or(0);
+    // The chips the card wins: a negative or 16-digit number is no win.
+    card.bonusChips = static_cast<double>(jr::wholeNumber(
+        jsonvalues::toNumber(jr::field(record, "bonusChips")).value_or(0), 0, jr::range::kAmount, "ScratchCard:bonusChips"));
 
     auto& random = engine::runtime().random();
     card.fields.assign(3, card.winItem);

@@ -22,6 +22,8 @@
 #include "engine/files/FileSystem.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
+#include "engine/transition/Transition.h"
+#include "utils/kit/LobbySlide.h"
 #include "engine/display/Text.h"
 #include "engine/files/FileSystem.h"
 #include "engine/input/TouchEvent.h"
@@ -186,6 +188,38 @@ TEST_F(ScriptTest, ALenientRunGoesOnPastFailingStepsAndKeepsTheTreeBesideEachScr
     const auto dump = engine::files().readPath(tree + ".tree.json");
     ASSERT_TRUE(dump);
     EXPECT_NE(dump->find("\"Hello\""), std::string::npos);
+}
+
+// A picture (and its checks) waits until the lobby's frames have slid to
+// rest; a frame that slides hidden, and other moves, do not hold it.
+TEST_F(ScriptTest, APictureWaitsUntilTheLobbyFramesAreAtRest) {
+    struct Row {
+        const char* what;
+        const char* tag;
+        bool hidden;
+        double earliest, latest;  // the picture's app time
+    };
+    const Row rows[] = {
+        {"a frame sliding", kit::kLobbySlideTag, false, 500, 530},
+        {"a hidden frame sliding", kit::kLobbySlideTag, true, 0, 30},
+        {"another move", "", false, 0, 30},
+    };
+    for (const Row& row : rows) {
+        engine::runtime().reset();
+        Screen screen;
+        auto bar = engine::Rect::create(engine::stage().sceneLayer().get(), 0, 300, 200, 40);
+        bar->setVisible(!row.hidden);
+        engine::transition::to(bar, {.y = 400, .timeMs = 500, .tag = row.tag});
+        double shotAt = -1;
+        hooks_ = {.screenshot = [&shotAt](const std::string&) {
+            shotAt = engine::runtime().getTimer();
+            return true;
+        }};
+        EXPECT_EQ(run(R"([{"action": "screenshot", "file": "rest.png"}])"), "") << row.what;
+        EXPECT_GE(shotAt, row.earliest) << row.what;
+        EXPECT_LE(shotAt, row.latest) << row.what;
+        runner_.reset();
+    }
 }
 
 TEST_F(ScriptTest, StepsStartOnTheirClockAndReachTheApp) {

@@ -132,6 +132,7 @@ glimmora_flatbuffers(TARGET spin_cup_test
 glimmora_add_test(NAME channel_slot_race_test
   SOURCES
     socket/SocketTestBase.cpp
+    channelrace/ChannelRaceFixture.cpp
     channelrace/SlotRaceTest.cpp
   LIBS system_shell net_test_server)
 # the ball-drop game's manager against the test server, its board and its
@@ -152,11 +153,14 @@ glimmora_add_test(NAME ball_drop_pictures_test
     events/BallDropPicturesTest.cpp
   LIBS system_shell content_test_server)
 add_dependencies(ball_drop_pictures_test app_artwork testserver_packs)
-# the horse race's records and its race service against the test server:
+# the channel-competition core on the race socket; the horse race's records
+# and its race service against the test server:
 # the start roads, the channel intents, the result, the banner, a logout
 glimmora_add_test(NAME derby_service_test
   SOURCES
     socket/SocketTestBase.cpp
+    channelrace/ChannelRaceFixture.cpp
+    channelrace/ChannelCompetitionTest.cpp
     channelrace/DerbyServiceTest.cpp
   LIBS system_shell net_test_server fmt::fmt)
 # the gold rush's records and its race service against the test server:
@@ -165,6 +169,7 @@ glimmora_add_test(NAME derby_service_test
 glimmora_add_test(NAME gold_rush_service_test
   SOURCES
     socket/SocketTestBase.cpp
+    channelrace/ChannelRaceFixture.cpp
     channelrace/GoldRushServiceTest.cpp
     channelrace/GoldRushMatchArrivalsTest.cpp
     channelrace/GoldRushViewsTest.cpp

@@ -24,6 +24,7 @@ target_include_directories(content_test_server PUBLIC ${PROJECT_SOURCE_DIR})
 
 glimmora_add_test(NAME remote_content_test
   SOURCES remote/RemoteTest.cpp remote/FileCacheTest.cpp remote/CdnTest.cpp remote/TextLoadTest.cpp
+          remote/RemoteFilesLineTest.cpp
   LIBS system_screens content_test_server)
 
 # The packaged catalogue is committed together with its .po source; it must

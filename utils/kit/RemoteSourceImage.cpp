@@ -45,7 +45,14 @@ void RemoteSourceImage::start() {
     // The download holds the object until it ends, so a caller may keep only
     // the group; destroy() and a removed group make the arrival a no-op.
     auto self = shared_from_this();
-    remotefiles::fetch({.url = params_.url, .cdn = params_.fromContentServer, .noCache = params_.noCache},
+    std::weak_ptr<RemoteSourceImage> weak = self;
+    // A picture whose list was closed before its turn came is not fetched.
+    auto ended = [weak] {
+        auto image = weak.lock();
+        return !image || image->destroyed_ || image->group_->isRemoved();
+    };
+    remotefiles::fetch({.url = params_.url, .cdn = params_.fromContentServer, .noCache = params_.noCache,
+                        .ended = ended},
                        [self](const CachedFileRef& file) { self->arrived(file.fileName, file.directory); },
                        [self](const std::string& address) {
                            // Refusals by rule ended above: this one was asked

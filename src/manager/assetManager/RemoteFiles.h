@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,13 +17,26 @@ struct Request {
     std::string url;   // a content path (cdn) or a full address
     bool cdn = true;
     bool noCache = false;  // ask the server even when validated in this run
+    // True once whoever asked has ended (its picture destroyed or taken off
+    // the screen): a request still waiting for its turn is then dropped,
+    // without a callback. Empty: the request is always served.
+    std::function<bool()> ended = {};
 };
+
+// Fetches through the file cache run at most this many at a time, so a list
+// of thousands of avatars does not open thousands of requests at once; the
+// others wait in the order they were asked for.
+inline constexpr std::size_t kMaxInFlight = 6;
 
 using Done = std::function<void(const CachedFileRef& file)>;
 using Failed = std::function<void(const std::string& address)>;
 
-// Either callback may run before this returns (a file already validated).
+// Either callback may run before this returns (a file already validated
+// while fewer than kMaxInFlight fetches run).
 void fetch(const Request& request, Done onDone, Failed onFailed);
+// Fetches through the file cache running and waiting now.
+std::size_t inFlight();
+std::size_t waiting();
 // All content paths into the cache: onDone once after all, onFailed once at
 // the first failure.
 void preload(const std::vector<std::string>& urls, std::function<void()> onDone, std::function<void()> onFailed);

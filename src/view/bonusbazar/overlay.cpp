@@ -237,7 +237,13 @@ void BonusBazarOverlay::switchGroup(const std::string& layerId) {
     const auto& group = layerId == "1" ? tileGroup_ : receivedGroup_;
     if (!group) return;
     tweens_->cancel(group);
-    tweens_->to(group, {.x = layerId == "1" ? -kit::_screenWidth() : 0.0, .timeMs = 600, .easing = ease::outQuart});
+    const bool away = layerId == "1";
+    // The tiles leave for good once a reward is claimed: hidden once off the
+    // screen, their buttons are out of reach there too.
+    tweens_->to(group, {.x = away ? -kit::_screenWidth() : 0.0, .timeMs = 600, .easing = ease::outQuart,
+                        .onComplete = [away](engine::DisplayObject& moved) {
+                            if (away) moved.setVisible(false);
+                        }});
 }
 
 void BonusBazarOverlay::openHelp() {

@@ -1,59 +1,32 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
+#include "src/view/channelrace/channelRaceManager.h"
 
-// The horse race on its channel socket. The game start, the push table and
-// the event registry call it from the service layer; what it does is linked
-// by the competitions library at start-up (linkDerbyService). Unlinked, the
-// race stays inactive and a game start goes on at once.
-class DerbyManager {
+// The horse race on its channel socket (linkDerbyService links it).
+class DerbyManager : public ChannelRaceManager {
 public:
-    struct Work {
-        virtual ~Work() = default;
-        virtual void init(const nlohmann::json& event) = 0;
-        virtual bool isActive() const = 0;
-        virtual void startGame(const std::string& gameSlug, std::function<void()> onContinue) = 0;
-        virtual bool hasLobbySelected() const = 0;
-        // Logout: the socket stops for good and the race with it.
-        virtual void disconnect() = 0;
+    struct Work : ChannelRaceManager::Work {
         virtual void showAchievementWon(const nlohmann::json& payload) = 0;
         virtual void showMetaAchievementWon(const nlohmann::json& payload) = 0;
-        // Whether the race frame is over the slot, and the room it takes.
-        virtual bool isRunning() const = 0;
-        virtual double getOffsetTop() const = 0;
-        // The slot's web view rectangle after each layout.
-        virtual void onSlotStarted(double x, double y, double w, double h) = 0;
         // The event's theme, which names the race's pack.
         virtual const std::string& getTheme() const = 0;
     };
 
-    void link(std::unique_ptr<Work> work) { work_ = std::move(work); }
-    bool isLinked() const { return work_ != nullptr; }
-    Work* work() const { return work_.get(); }
+    DerbyManager() : ChannelRaceManager("derby", true) {}
 
-    void init(const nlohmann::json& event);
-    bool isActive() const { return work_ && work_->isActive(); }
-    // Before a game: the race's lobby choice, which calls back when the game
-    // may start (at once while unlinked).
-    void startGame(const std::string& slug, std::function<void()> onDone);
-    bool hasLobbySelected() const { return work_ && work_->hasLobbySelected(); }
-    void disconnect();
+    void link(std::unique_ptr<Work> work) { setWork(std::move(work)); }
+    Work* work() const { return static_cast<Work*>(baseWork()); }
+
     void showAchievementWon(const nlohmann::json& payload);
     void showMetaAchievementWon(const nlohmann::json& payload);
-    // The room the race frame keeps free above the slot; 0 while none is up.
-    double getOffsetTop() const { return work_ && work_->isRunning() ? work_->getOffsetTop() : 0; }
-    void onSlotStarted(double x, double y, double w, double h);
     // A picture of the race's pack: "derbyevent" + theme + "/" + name.
     std::string packPicture(const std::string& name) const;
-
-private:
-    std::unique_ptr<Work> work_;
 };
 
 extern engine::Global<DerbyManager> derby;

@@ -3,10 +3,14 @@
 #include <optional>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
 #include "src/view/factory/base-overlay.h"
+#include "utils/kit/AssetPath.h"
 
 void loadShowingPictures(BaseOverlay& overlay, const std::shared_ptr<BulkImageList>& list,
                          std::function<const BulkImageList*(BaseOverlay&)> current,
@@ -29,4 +33,13 @@ void loadShowingPictures(BaseOverlay& overlay, const std::shared_ptr<BulkImageLi
             engine::log::warn(what + " picture did not load: " + address.value_or("?"));
             if (auto held = mine()) held->close();
         });
+}
+
+std::optional<std::string> helpPictureFolder(const nlohmann::json& teaserData, const std::string& what) {
+    namespace jr = engine::json;
+    std::string folder = jr::getString(teaserData, "theme", "", what.c_str());
+    if (folder.empty()) folder = jr::getString(teaserData, "slug", "", what.c_str());
+    if (kit::isSafeAssetPath(folder)) return folder;
+    engine::log::warn(what + ": no usable folder in the help record");
+    return std::nullopt;
 }

@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 class BaseOverlay;
 struct BulkImageList;
@@ -16,3 +19,8 @@ struct BulkImageList;
 void loadShowingPictures(BaseOverlay& overlay, const std::shared_ptr<BulkImageList>& list,
                          std::function<const BulkImageList*(BaseOverlay&)> current,
                          std::function<void(BaseOverlay&, BulkImageList&)> build, const std::string& what);
+
+// The folder of a help record's pictures: its "theme", else its "slug".
+// The server names it, so none (logged under `what`) unless it is a plain
+// asset path.
+std::optional<std::string> helpPictureFolder(const nlohmann::json& teaserData, const std::string& what);

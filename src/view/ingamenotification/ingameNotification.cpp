@@ -54,8 +54,12 @@ bool isJackpot(const notificationDataVO& r) {
     return r.p_notificationTarget == "broadcast" && r.p_notificationSlug == "jackpot";
 }
 
-// A jackpot banner announces a win: an amount below zero is none.
-bool isWin(const nlohmann::json& amount) { return !amount.is_number() || amount.get<double>() >= 0; }
+// The jackpot won, through the shared reader: missing reads 0, anything it
+// refuses (below zero, more than 15 digits, not a number) -1, no win.
+std::int64_t jackpotWin(const nlohmann::json& payload) {
+    return engine::json::getInt(payload, "amount", engine::json::has(payload, "amount") ? -1 : 0, kContext,
+                                engine::json::range::kAmount);
+}
 
 // The record's text parameters ({name: value}) as the texts take them.
 kit::TextParams textParams(const nlohmann::json& params) {
@@ -120,7 +124,7 @@ void IngameNotification::init(const notificationDataVO& record, OnHide onHide) {
         finish(banner, "no target or slug");
         return;
     }
-    if (isJackpot(record) && !isWin(engine::json::field(*record.p_notificationParam, "amount"))) {
+    if (isJackpot(record) && jackpotWin(*record.p_notificationParam) < 0) {
         engine::log::warn("a jackpot banner without a win: " + engine::json::field(*record.p_notificationParam, "amount").dump());
         finish(banner, "no win");
         return;
@@ -235,8 +239,7 @@ void IngameNotification::layoutJackpot(Banner& banner) {
                   .maxWidth = kWidth / 2 - gap - 20,
                   .align = "right",
                   .anchorX = 1});
-    const auto amount = engine::json::field(payload, "amount");
-    text(banner, {.text = kit::Utils::formatNumber(amount.is_number() ? amount.get<double>() : 0),
+    text(banner, {.text = kit::Utils::formatNumber(static_cast<double>(jackpotWin(payload))),
                   .size = 18,
                   .font = FNT->numberCondensed(),
                   .color = kit::Utils::gradient("FFFFFF", "afaba8"),

@@ -56,7 +56,9 @@ void JourneyEventDisplay::build() {
     strip_->setX(-offsetX - 1);
     background_ = kit::_newImg(strip_, image("game_ui/src_mainbg"));
     background_->setAnchor(0, 0.5);
-    shadow_ = kit::_newImg(view_, image("game_ui/src_game_shadow"));
+    // The slot's shadow lies over the strip's background but under the logo
+    // and the countdown, which the strip adds later.
+    shadow_ = kit::_newImg(strip_, image("game_ui/src_game_shadow"));
     shadow_->setAlpha(0);
     shadow_->setName(part("shadow"));
 
@@ -121,7 +123,7 @@ void JourneyEventDisplay::layShadow() {
     auto* scene = dynamic_cast<GameWebViewScene*>(uiManager->getCurrentScene());
     if (!scene) return;
     const auto [left, top, w, h] = scene->getWebViewTransform();
-    const auto centre = view_->contentToLocal({left + w / 2, top + h / 2});
+    const auto centre = strip_->contentToLocal({left + w / 2, top + h / 2});
     shadow_->setPosition(centre.x, centre.y);
     shadow_->setScale(1, 1);
     shadow_->setScale((w + 20) / shadow_->width(), 1.1 * h / shadow_->height());

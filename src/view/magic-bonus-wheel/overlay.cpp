@@ -43,7 +43,12 @@ constexpr double kDarkness = 0.7, kBelowEdge = 68, kRimInset = 75, kTitleAbove =
 
 std::string image(const char* name) { return std::string(kFolder) + name; }
 
-double numberOr0(const json& value) { return jsonvalues::toNumber(value).value_or(0); }
+// A chip amount of the wheel: a number or numeric text, held to the amounts'
+// range, so a negative bonus is none rather than counted down.
+double numberOr0(const json& value) {
+    const auto number = jsonvalues::toNumber(value);
+    return number ? static_cast<double>(jr::wholeNumber(*number, 0, jr::range::kAmount, "magic wheel:amount")) : 0;
+}
 
 }  // namespace
 

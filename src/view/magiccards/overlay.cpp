@@ -197,11 +197,16 @@ void MagicCardsOverlay::revealAllFields(bool noGlow) {
 }
 
 void MagicCardsOverlay::tweenOutCard() {
+    // Out of sight the counter and the paytable control are hidden too, so
+    // that nothing off the screen takes a touch.
+    auto hide = [](engine::DisplayObject& gone) { gone.setVisible(false); };
     if (counterGrp_) {
-        tweenGroup()->to(counterGrp_, {.y = -kit::_screenHeight() / 2 - 200, .timeMs = 500, .easing = ease::inBack});
+        tweenGroup()->to(counterGrp_, {.y = -kit::_screenHeight() / 2 - 200, .timeMs = 500, .easing = ease::inBack,
+                                       .onComplete = hide});
     }
     if (flipGrp_) {
-        tweenGroup()->to(flipGrp_, {.x = -kit::_screenWidth() / 2 - 200, .timeMs = 500, .easing = ease::inBack});
+        tweenGroup()->to(flipGrp_, {.x = -kit::_screenWidth() / 2 - 200, .timeMs = 500, .easing = ease::inBack,
+                                    .onComplete = hide});
     }
     auto card = cardGrp_;
     tweenGroup()->to(card, {.x = -500, .y = -500, .alpha = 0, .xScale = 0.01, .yScale = 0.01, .rotation = -40,

@@ -27,6 +27,11 @@ namespace ease = engine::easing;
 
 namespace {
 
+// Within the amount group, which stands 108 below the centre at the end: the
+// counter over the middle of its box, the 48-high collect control under the
+// counter, ending just above the screen's bottom edge.
+constexpr double kCounterY = -10, kCollectY = 27;
+
 struct StackPlace {
     double x, y;
     int bounce;  // 0: none, 1: a coin off to the left, 2: to the right
@@ -145,8 +150,10 @@ void MagicCardsOverlay::initWinOverlay() {
 
     tweenGroup()->timer(500, guarded([this] { riseStep(); }));
     tweenGroup()->timer(1200, guarded([this, glow] {
-        winCounter_ = kit::Utils::createTextOption(
-            amountGrp_.get(), {.text = "", .size = 26, .font = UiManager::getLEDFont(), .color = "FFD700"});
+        // The counter in the box's upper part: the collect control comes below it.
+        winCounter_ = kit::Utils::createTextOption(amountGrp_.get(), {.text = "", .size = 22,
+                                                                      .font = UiManager::getLEDFont(),
+                                                                      .color = "FFD700", .y = kCounterY});
         tweenGroup()->to(winGroup_, {.y = -50, .timeMs = 500, .easing = ease::inBack});
         tweenGroup()->to(amountGrp_, {.y = 128, .timeMs = 600, .delayMs = 250, .easing = ease::outBack});
         // The box's glow pulses while the win stands (the tween group ends it).
@@ -174,7 +181,7 @@ void MagicCardsOverlay::initWinOverlay() {
                                                     guarded([this] { onCollect(); }), "2E9E3E", 48, 13);
         collectBtn_ = collect.view;
         collectBtn_->setName("magiccards.collect");
-        collectBtn_->setY(30);
+        collectBtn_->setY(kCollectY);
         amountGrp_->insert(collectBtn_);
         collectBtn_->setScale(0.01, 0.01);
         tweenGroup()->to(collectBtn_, {.xScale = 1, .yScale = 1, .timeMs = 500, .easing = ease::outBack});

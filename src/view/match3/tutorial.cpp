@@ -23,11 +23,17 @@ using match3parts::tapArea;
 using match3parts::textOf;
 namespace ease = engine::easing;
 
+namespace {
+constexpr double kPanelDown = 16;
+}
+
 void Match3Overlay::showTutorial() {
     tutorialGrp_ = kit::_newGrp();
     tutorialGrp_->setName("match3.tutorial");
     addToContent(tutorialGrp_);
     auto panel = kit::_newGrp(tutorialGrp_);
+    // A little below the middle, clear of the header above the grid.
+    panel->setY(kPanelDown);
     kit::_newImg(panel, img("bg-tutorial"));
     kit::Utils::createTextOption(panel.get(), textOf(kit::S_("match3.tuto_header"), 16, -80));
     kit::Utils::createTextOption(panel.get(),

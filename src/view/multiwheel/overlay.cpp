@@ -38,7 +38,9 @@ namespace {
 constexpr const char* kRiseSound = "lino_rise_limes";
 constexpr const char* kSpinSound = "multiwheel_spin";
 // The wheel, 300 across, leaves room for the title above it.
-constexpr double kWheelScale = 0.85;
+// The wheel with its rim glow fits between the title block and the screen's
+// bottom edge.
+constexpr double kWheelScale = 0.8, kWheelDown = 36;
 
 std::string numberText(std::optional<double> value) {
     if (!value) return "";
@@ -165,7 +167,7 @@ void MultiWheelOverlay::buildTitle(double halfH) {
 
 void MultiWheelOverlay::buildWheel(double halfH) {
     wheelBlock_ = _newGrp();
-    wheelBlock_->setY(halfH * 0.35);
+    wheelBlock_->setY(std::min(halfH * 0.35, kWheelDown));
     wheelBlock_->setScale(kWheelScale, kWheelScale);
     wheel_ = _newGrp(wheelBlock_);
     wheel_->setName("multiwheel.wheel");
@@ -216,6 +218,8 @@ void MultiWheelOverlay::buildButton() {
     waiter_->setScale(0.7, 0.7);
     waiter_->setVisible(false);
     TextOption priceText{.text = manager.getSpinBuyPrice(), .size = 14, .font = UiManager::getBoldFont()};
+    // The price stays inside the hub button.
+    priceText.maxWidth = std::max(1.0, buttonImage_->width() - 12);
     price_ = Utils::createTextOption(button_.get(), priceText);
     price_->group()->setName("multiwheel.price");
     TextOption spin{.text = S_("fortunewheel.newFortune_spin_label"), .size = 26, .font = UiManager::getBoldFont(),

@@ -43,6 +43,14 @@ constexpr int kLastStage = 30;
 constexpr const char* kMask = "assets/masks/roadtovegas/challange_bg_mask";
 constexpr const char* kGreen = "86d638";
 constexpr double kWidth = 420;
+// The window fits a 320-unit-high screen: its head at the top edge, the
+// plate (bg_ui) under the star goal and the buttons over the bottom edge.
+constexpr double kPlateY = 18;
+constexpr double kButtonY = 128;
+// Column centres of the goals table and the widest text each may take.
+constexpr double kStarsX = -190, kGoalX = -50, kChipX = 40, kRewardX = 115, kBadgeX = 190;
+constexpr double kGoalWidth = 120, kRewardWidth = 130;
+constexpr double kTopStarsX = -150, kTopStarScale = 0.6;
 
 struct Burst {
     std::int64_t offsetMs;
@@ -60,9 +68,18 @@ const json& starConfig(const json& record, int n) {
     return jr::field(jr::field(jr::field(record, "config"), "stars"), std::to_string(n));
 }
 
+// One line, shrunk to `width` when longer.
 std::shared_ptr<kit::TextObject> text(engine::Group& parent, const std::string& value, double size, double x, double y,
-                                      const std::string& colour = "ffffff", bool bold = true) {
-    return roadToVegasText(parent, value, bold, size, x, y, colour, kWidth - 40);
+                                      const std::string& colour = "ffffff", bool bold = true,
+                                      double width = kWidth - 40) {
+    auto line = roadToVegasText(parent, value, bold, size, x, y, colour);
+    line->setMaxSize(width, std::nullopt);
+    return line;
+}
+
+// A paragraph, wrapped within the window.
+std::shared_ptr<kit::TextObject> paragraph(engine::Group& parent, const std::string& value, double size, double y) {
+    return roadToVegasText(parent, value, false, size, 0, y, "ffffff", kWidth - 40);
 }
 
 }  // namespace
@@ -118,24 +135,27 @@ void RoadToVegasChallengeWindow::show(int challenge, engine::Group& mainView, Cl
     auto darkener = engine::Rect::create(view_.get(), 0, 0, kit::_screenWidth() * 2, kit::_screenHeight() * 2);
     darkener->setFillColor(0, 0, 0, 0.8);
     kit::Utils::stopPropagation(*darkener);
-    kit::_newImg(view_, roadToVegasImage("bg_ui"));
+    kit::_newImg(view_, roadToVegasImage("bg_ui"))->setY(kPlateY);
     background_ = kit::_newGrp(view_);
+    background_->setY(kPlateY);
     if (auto mask = assetManager->getAssetMask(kMask)) {
         mask->applyTo(*background_, assetManager->getMaskSize() / mask->scale);
     }
-    const double top = -kit::_screenHeight() / 2 + 30;
+    const double top = -kit::_screenHeight() / 2 + 12;
     text(*view_, kit::S_("journey.challenge_head"), 11, 0, top, "ffcd44", false);
-    text(*view_, kit::S_("journey.challenge_head_nr") + " " + std::to_string(challenge), 18, 0, top + 20);
+    text(*view_, kit::S_("journey.challenge_head_nr") + " " + std::to_string(challenge), 16, 0, top + 17);
     auto close = kit::Interface::createCloseButton(view_.get(), [] { roadToVegasChallengeWindow->fadeoutLayer(); });
     if (close.view) {
         close.view->setName("roadtovegas.challenge.close");
-        close.view->setPosition(kWidth / 2 - 10, top);
+        close.view->setPosition(kWidth / 2 - 10, top + 10);
     }
     topStars_.clear();
     const int collected = collectedStars();
     for (int n = 1; n <= 3; ++n) {
         auto star = kit::_newImg(view_, roadToVegasImage("star" + std::to_string(n)));
-        star->setPosition((n - 2) * 60, top + 60 - (n == 2 ? 10 : 0));
+        // Left of the challenge's number, clear of the star goal below.
+        star->setScale(kTopStarScale, kTopStarScale);
+        star->setPosition(kTopStarsX + (n - 2) * 26, top + 12 - (n == 2 ? 4 : 0));
         star->setVisible(collected >= n);
         if (collected >= n && engine::setFillEffect(*star, "exposure")) {
             tweens_->to(star, {.effect = {{"intensity", 0.4}},
@@ -235,7 +255,7 @@ void RoadToVegasChallengeWindow::createTable1() {
     const int current = currentStar();
     const bool running = journeyManager->isRunning(challenge_);
     const bool ready = journeyManager->isReadyToCollect(challenge_);
-    auto heading = text(*panel_, jr::getString(starConfig(*r, current), "text", ""), 16, 0, -90);
+    auto heading = text(*panel_, jr::getString(starConfig(*r, current), "text", ""), 15, 0, -86);
     if (collected >= 3) {
         heading->setAlpha(0.4);
     } else {
@@ -244,34 +264,35 @@ void RoadToVegasChallengeWindow::createTable1() {
         tweens_->to(heading->group(),
                     {.alpha = 1, .xScale = 1, .yScale = 1, .timeMs = 500, .easing = engine::easing::outCubic});
     }
-    text(*panel_, kit::S_("journey.challenge_target"), 11, -40, -60, "ffcd44", false);
-    text(*panel_, kit::S_("journey.challenge_reward"), 11, 90, -60, "ffcd44", false);
+    text(*panel_, kit::S_("journey.challenge_target"), 11, kGoalX, -54, "ffcd44", false, kGoalWidth);
+    text(*panel_, kit::S_("journey.challenge_reward"), 11, kRewardX, -54, "ffcd44", false, kRewardWidth);
     for (int n = 1; n <= 3; ++n) {
         auto row = kit::_newGrp(panel_);
         row->setName("roadtovegas.challenge.row." + std::to_string(n));
-        row->setY(-35 + (n - 1) * 34);
+        row->setY(-32 + (n - 1) * 28);
         const json& star = starConfig(*r, n);
-        for (int i = 0; i < n; ++i) kit::_newImg(row, roadToVegasImage("ico_star"))->setX(-170 + i * 16);
-        text(*row, kit::Utils::formatNumber(jr::getNumber(star, "value", 0)), 14, -40, 0);
+        for (int i = 0; i < n; ++i) kit::_newImg(row, roadToVegasImage("ico_star"))->setX(kStarsX + i * 16);
+        text(*row, kit::Utils::formatNumber(jr::getNumber(star, "value", 0)), 14, kGoalX, 0, "ffffff", true, kGoalWidth);
         const json& rewards = jr::field(star, "rewards");
         if (jr::field(rewards, "premium").is_number()) {
-            kit::_newImg(row, "common/avatar_premium_badge")->setX(40);
+            kit::_newImg(row, "common/avatar_premium_badge")->setX(kChipX);
             text(*row,
                  kit::Utils::formatNumber(rewards["premium"].get<double>()) + " " +
                      kit::S_("journey.challenge_days_premium"),
-                 13, 100, 0);
+                 13, kRewardX, 0, "ffffff", true, kRewardWidth);
         } else {
-            kit::_newImg(row, roadToVegasImage("table_chip"))->setX(40);
-            text(*row, kit::Utils::formatNumber(jr::getNumber(rewards, "chips", 0)), 14, 100, 0);
+            kit::_newImg(row, roadToVegasImage("table_chip"))->setX(kChipX);
+            text(*row, kit::Utils::formatNumber(jr::getNumber(rewards, "chips", 0)), 14, kRewardX, 0, "ffffff", true,
+                 kRewardWidth);
         }
         const Row state = rowState(n);
         if (state == Row::Reached) {
-            text(*row, kit::S_("journey.challenge_task_complete"), 9, -40, 12, kGreen);
-            kit::_newImg(row, roadToVegasImage("ico_collectable_a"))->setX(180);
+            text(*row, kit::S_("journey.challenge_task_complete"), 9, kGoalX, 12, kGreen, true, kGoalWidth);
+            kit::_newImg(row, roadToVegasImage("ico_collectable_a"))->setX(kBadgeX);
         } else if (state == Row::Collected) {
             row->setAlpha(0.5);
-            text(*row, kit::S_("journey.challenge_task_collected"), 9, 100, 12, kGreen);
-            kit::_newImg(row, roadToVegasImage("ico_check"))->setX(180);
+            text(*row, kit::S_("journey.challenge_task_collected"), 9, kRewardX, 12, kGreen, true, kRewardWidth);
+            kit::_newImg(row, roadToVegasImage("ico_check"))->setX(kBadgeX);
         }
         // Rows drop in one after another.
         const double restY = row->y();
@@ -289,24 +310,24 @@ void RoadToVegasChallengeWindow::createTable1() {
         const std::string limit = time.is_number() ? kit::S_("journey.challenge_time_to_finish") + " " +
                                                          kit::Utils::timeToClock(engine::json::wholeNumber(time.get<double>(), 0, engine::json::range::kSeconds, "journey challenge:time"))
                                                    : kit::S_("journey.challenge_time_to_finish_none");
-        kit::_newImg(panel_, roadToVegasImage("ico_timer"))->setPosition(-120, 70);
-        text(*panel_, limit, 11, 0, 70, "ffffff", false);
+        kit::_newImg(panel_, roadToVegasImage("ico_timer"))->setPosition(-120, 50);
+        text(*panel_, limit, 11, 0, 50, "ffffff", false, 200);
         const std::string defaultColour = themeManager->getDefaultButtonHexColor();
         if (running && !ready) {
-            addButton(*panel_, "cancel", kit::S_("journey.challenge_cancel_button"), "ff0000", -75, 150,
+            addButton(*panel_, "cancel", kit::S_("journey.challenge_cancel_button"), "ff0000", -75, kButtonY,
                       [] { roadToVegasChallengeWindow->cancel(); });
-            addButton(*panel_, "togames", kit::S_("journey.challenge_togames_button"), defaultColour, 75, 150,
+            addButton(*panel_, "togames", kit::S_("journey.challenge_togames_button"), defaultColour, 75, kButtonY,
                       [] { roadToVegasChallengeWindow->toGames(); });
         }
-        if (running) createActiveBar(*panel_, 105);
+        if (running) createActiveBar(*panel_, 88);
         if (!running && !ready) {
-            addButton(*panel_, "start", kit::S_("journey.challenge_start_button"), defaultColour, 0, 150,
+            addButton(*panel_, "start", kit::S_("journey.challenge_start_button"), defaultColour, 0, kButtonY,
                       [] { roadToVegasChallengeWindow->start(); });
         }
     } else {
         auto badge = kit::_newGrp(panel_);
         badge->setName("roadtovegas.challenge.completed");
-        badge->setY(80);
+        badge->setY(62);
         kit::_newImg(badge, roadToVegasImage("ico_success"))->setX(-80);
         text(*badge, kit::S_("journey.challenge_completed"), 16, 20, 0, kGreen);
         badge->setScale(5, 5);
@@ -315,7 +336,7 @@ void RoadToVegasChallengeWindow::createTable1() {
                             .easing = engine::easing::inQuint});
     }
     if (ready) {
-        addButton(*panel_, "collect", kit::S_("journey.challenge_collect_button"), "a4d300", 0, 190,
+        addButton(*panel_, "collect", kit::S_("journey.challenge_collect_button"), "a4d300", 0, kButtonY,
                   [] { roadToVegasChallengeWindow->collect(); });
     }
     panel_->setY(-100);
@@ -356,8 +377,9 @@ void RoadToVegasChallengeWindow::createActiveBar(engine::Group& panel, double y)
     fill->setX(-width / 2);
     fill->setScale(std::max(std::clamp(journeyManager->getCurrentStarProgress(), 0.0, 1.0), 0.001), 1);
     for (int n = 1; n <= 3; ++n) createStar(*bar, n, -width / 2 + width * n / 3, 0);
-    text(*bar, kit::S_("journey.challenge_active"), 10, -width / 2 + 40, -16, "ffcd44");
-    countdown_ = text(*bar, "", 11, width / 2 - 40, -16);
+    // The label and the countdown share the line above the bar, one at each end.
+    text(*bar, kit::S_("journey.challenge_active"), 10, -width / 4, -14, "ffcd44", true, width / 2 - 4);
+    countdown_ = text(*bar, "", 11, width / 4, -14, "ffffff", true, width / 2 - 4);
     const json* r = record();
     const json& end = r ? jr::field(*r, "endDate") : json();
     if (!end.is_number()) return;
@@ -386,7 +408,7 @@ void RoadToVegasChallengeWindow::createFailed() {
     panel_ = kit::_newGrp(view_);
     panel_->setName("roadtovegas.challenge.failed");
     if (!r) return;
-    text(*panel_, jr::getString(starConfig(*r, currentStar()), "text", ""), 16, 0, -90);
+    text(*panel_, jr::getString(starConfig(*r, currentStar()), "text", ""), 15, 0, -86);
     auto icon = kit::_newImg(panel_, roadToVegasImage("ico_fail"));
     icon->setY(-30);
     auto title = text(*panel_, kit::S_("journey.challenge_failed_title"), 20, 0, 20, "FF0054");
@@ -396,7 +418,7 @@ void RoadToVegasChallengeWindow::createFailed() {
              (time.is_number() ? kit::Utils::timeToClock(engine::json::wholeNumber(time.get<double>(), 0, engine::json::range::kSeconds, "journey challenge:time")) : std::string()),
          12, 0, 50, "ffffff", false);
     addButton(*panel_, "retry", kit::S_("journey.challenge_retry_button"), themeManager->getDefaultButtonHexColor(), 0,
-              110, [] { roadToVegasChallengeWindow->retry(); });
+              kButtonY, [] { roadToVegasChallengeWindow->retry(); });
     using Timed = std::pair<std::shared_ptr<engine::DisplayObject>, std::int64_t>;
     for (const auto& [object, delay] : std::vector<Timed>{{icon, 1000}, {title->group(), 1250}}) {
         object->setScale(5, 5);
@@ -414,12 +436,12 @@ void RoadToVegasChallengeWindow::createSwitchDisplay() {
     kit::_newImg(panel_, roadToVegasImage("ico_alert"))->setY(-70);
     text(*panel_, kit::S_("journey.challenge_other_active_title"), 18, 0, -25, "ff0054");
     auto lower = kit::_newGrp(panel_);
-    text(*lower, kit::S_("journey.challenge_other_active_desc"), 12, 0, 10, "ffffff", false);
+    paragraph(*lower, kit::S_("journey.challenge_other_active_desc"), 12, 10);
     text(*lower, kit::S_("journey.challenge_force_start"), 13, 0, 45);
     const std::string colour = themeManager->getDefaultButtonHexColor();
-    addButton(*lower, "no", kit::S_("journey.challenge_no_button"), colour, -75, 100,
+    addButton(*lower, "no", kit::S_("journey.challenge_no_button"), colour, -75, kButtonY,
               [] { roadToVegasChallengeWindow->answerSwitch(false); });
-    addButton(*lower, "yes", kit::S_("journey.challenge_yes_button"), colour, 75, 100,
+    addButton(*lower, "yes", kit::S_("journey.challenge_yes_button"), colour, 75, kButtonY,
               [] { roadToVegasChallengeWindow->answerSwitch(true); });
     lower->setX(100);
     lower->setAlpha(0);
@@ -437,7 +459,7 @@ void RoadToVegasChallengeWindow::createCollectedDisplay() {
         star->setRotation(180);
         star->setScale(5, 5);
         star->setAlpha(0);
-        tweens_->to(star, {.alpha = 1, .xScale = 1, .yScale = 1, .rotation = 0, .timeMs = 1000,
+        tweens_->to(star, {.alpha = 1, .xScale = kTopStarScale, .yScale = kTopStarScale, .rotation = 0, .timeMs = 1000,
                            .delayMs = 100 + (n - 1) * 500, .easing = engine::easing::inBack});
     }
     fireworks_ = true;
@@ -454,9 +476,9 @@ void RoadToVegasChallengeWindow::createCollectedDisplay() {
     auto lower = kit::_newGrp(panel_);
     text(*lower, kit::S_("journey.challenge_what_next"), 13, 0, 20, "ffffff", false);
     const std::string colour = themeManager->getDefaultButtonHexColor();
-    addButton(*lower, "continue", kit::S_("journey.challenge_continue_button"), colour, -85, 80,
+    addButton(*lower, "continue", kit::S_("journey.challenge_continue_button"), colour, -85, kButtonY,
               [] { roadToVegasChallengeWindow->continueSame(); }, "ico_continue");
-    addButton(*lower, "next", kit::S_("journey.challenge_next_button"), colour, 85, 80,
+    addButton(*lower, "next", kit::S_("journey.challenge_next_button"), colour, 85, kButtonY,
               [] { roadToVegasChallengeWindow->next(); }, "ico_next");
     lower->setX(100);
     lower->setAlpha(0);

@@ -25,7 +25,13 @@ namespace jr = engine::json;
 namespace {
 constexpr const char* kMask = "assets/masks/roadtovegas/info_bar_fill_mask";
 constexpr const char* kZeroClock = "00:00:00";
+constexpr double kDefaultHeight = 60;
 }  // namespace
+
+double RoadToVegasInfoBar::height() {
+    auto probe = kit::_newImg(roadToVegasImage("info_bar_bg"));
+    return probe->height() > 0 ? probe->height() : kDefaultHeight;
+}
 
 std::shared_ptr<RoadToVegasInfoBar> RoadToVegasInfoBar::build(engine::Group& parent, TweenGroup& tweens,
                                                              std::function<void()> onTouch) {
@@ -38,11 +44,16 @@ std::shared_ptr<RoadToVegasInfoBar> RoadToVegasInfoBar::build(engine::Group& par
     view.setName("roadtovegas.map.infobar");
     auto background = kit::_newImg(bar->view_, roadToVegasImage("info_bar_bg"));
     if (background->height() > 0) bar->height_ = background->height();
+    // The bar spans the screen whatever the picture's width; its fill and
+    // mask stretch with it.
+    const double stretch = background->width() > 0 ? kit::_screenWidth() / background->width() : 1;
+    background->setXScale(stretch);
     roadToVegasText(view, journeyManager->getCurrentText(), true, 11, 0, -bar->height_ / 4, "ffffff", 230);
     bar->title_ = roadToVegasText(
         view, kit::S_("journey.bar_current_challange", {{"number", std::to_string(journeyManager->getCurrentChallengeId())}}),
         false, 10, 0, bar->height_ / 4, "ffcd44");
     auto fillGroup = kit::_newGrp(bar->view_);
+    fillGroup->setXScale(stretch);
     auto fill = kit::_newImg(fillGroup, roadToVegasImage("info_bar_fill"));
     fill->setName("roadtovegas.map.infobar.fill");
     const double progress = std::clamp(journeyManager->getCurrentStarProgress(), 0.0, 1.0);

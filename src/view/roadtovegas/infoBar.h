@@ -25,6 +25,8 @@ public:
     static std::shared_ptr<RoadToVegasInfoBar> build(engine::Group& parent, TweenGroup& tweens,
                                                      std::function<void()> onTouch);
     ~RoadToVegasInfoBar();
+    // How high the bar stands over the screen's bottom edge when shown.
+    static double height();
 
     void rollOut(std::int64_t delayMs = 0);
     void rollIn();

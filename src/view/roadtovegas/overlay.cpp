@@ -47,6 +47,7 @@ namespace {
 constexpr int kStages = 30;
 constexpr int kCountUpSteps = 30;
 constexpr double kHeaderHeight = 27;
+constexpr double kJackpotWidth = 58;
 // The map scrolled this far (or less) shows the info area.
 constexpr double kInfoInView = -220;
 constexpr std::array<const char*, 4> kSparkles{"sparklesr2v", "sparklesr2v2", "sparklesr2v3", "sparklesr2v4"};
@@ -120,11 +121,15 @@ void RoadToVegasMap::onJourneyData() {
     mapHeight_ = mapHeight;
     scale_ = (w + 1) / mapWidth;
 
+    // The scroll view ends where the screen does, or above the info bar
+    // while a challenge runs, so that the map's last row can be scrolled into
+    // sight.
+    const double barHeight = journeyManager->getCurrentChallenge() ? RoadToVegasInfoBar::height() : 0;
     scroll_ = engine::widgets::ScrollView::create(
         content().get(), {.left = -w / 2,
                           .top = -h / 2 + kHeaderHeight,
                           .width = w,
-                          .height = h,
+                          .height = h - kHeaderHeight - barHeight,
                           .horizontalLocked = true,
                           .scrollBar = false,
                           .listener = [this](const engine::widgets::ScrollEvent& e) { onScroll(e); }});
@@ -248,12 +253,20 @@ void RoadToVegasMap::buildHeader() {
     auto bar = kit::_newImg(header, roadToVegasImage("r2v_header"));
     if (bar->width() > 0) bar->setScale(w / bar->width(), 1);
     stars_ = roadToVegasText(*header, starsText(), true, 14, -w / 2 + 60, 0, "FFCD44");
-    jackpot_ = roadToVegasText(*header, "0", true, 16, w / 6, 0, kit::Utils::gradient("ffffff", "b8a76a"));
+    // The amount between the title and the lock, shrunk to that room.
+    jackpot_ = roadToVegasText(*header, "0", true, 16, w / 6 - 12, 0, kit::Utils::gradient("ffffff", "b8a76a"));
+    jackpot_->setMaxSize(kJackpotWidth, std::nullopt);
+    // Between the jackpot amount and the close button: the lock on the left
+    // end of its box, the text in the rest of it.
     lock_ = kit::_newGrp(header);
-    lock_->setX(w / 3);
-    kit::_newImg(lock_, roadToVegasImage("ico_jackpot_lock"))->setX(-50);
-    kit::_newImg(lock_, roadToVegasImage("bg_lockinfo"));
-    lockText_ = roadToVegasText(*lock_, lockText(), false, 12, 0, 0, "ffffff");
+    lock_->setX(w / 3 - 2);
+    auto box = kit::_newImg(lock_, roadToVegasImage("bg_lockinfo"));
+    auto lockIcon = kit::_newImg(lock_, roadToVegasImage("ico_jackpot_lock"));
+    lockIcon->setX(-box->width() / 2);
+    const double textLeft = lockIcon->x() + lockIcon->width() / 2 + 2;
+    const double textRight = box->width() / 2 - 4;
+    lockText_ = roadToVegasText(*lock_, lockText(), false, 12, (textLeft + textRight) / 2, 0, "ffffff");
+    lockText_->setMaxSize(textRight - textLeft, std::nullopt);
     addTitle(*header);
     if (journeyManager->isJackpotClaimable()) showClaimBox();
 }

@@ -97,7 +97,9 @@ std::shared_ptr<engine::Group> buildRoadToVegasStage(engine::Group& parent, int 
         engine::setTint(*shape, {rgb.r, rgb.g, rgb.b, 0.4});
         if (look.pulses) pulseBrightness(tweens, shape, 0.6);
     }
-    auto shadow = roadToVegasText(*face, std::to_string(stage), true, look.available ? 19 : 18, 1, 2, shadowHex);
+    // The shade sits a hair below and right of the number on every map scale,
+    // so that the two read as one number.
+    auto shadow = roadToVegasText(*face, std::to_string(stage), true, look.available ? 19 : 18, 0.5, 0.5, shadowHex);
     shadow->setAlpha(shadowAlpha);
     auto number = roadToVegasText(*face, std::to_string(stage), true, 18, 0, 0, look.available ? "ffffff" : "bbbbbb");
     number->group()->setAlpha(0.8);

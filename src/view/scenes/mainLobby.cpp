@@ -41,6 +41,7 @@
 #include "src/view/ui/components/gameslist.h"
 #include "src/view/ui/customEffects.h"
 #include "src/view/webview/featurebar/components/VideoAdsComponentClass.h"
+#include "utils/kit/LobbySlide.h"
 
 using nlohmann::json;
 
@@ -337,6 +338,7 @@ void MainLobbyScene::drawTeaser() {
                                    {.x = teasers ? shownX : kFrameHiddenX,
                                     .timeMs = kSlideMs,
                                     .easing = engine::easing::outQuad,
+                                    .tag = kit::kLobbySlideTag,
                                     .onComplete = [teasers](engine::DisplayObject& content) {
                                         if (!teasers) content.setVisible(false);
                                     }});

@@ -16,9 +16,8 @@ void ScrapbookPanel::buildPanel(const std::string& title, const std::vector<std:
     panel->setFillColor(0.16, 0.1, 0.3);
     panel->setStrokeColor(0.95, 0.78, 0.3);
     panel->setStrokeWidth(3);
+    // Only the close button closes: the overlay's darkener takes the taps beside it.
     panel->setName("scrapbook.panel");
-    // Taps on the panel stay there; only the close button closes.
-    panel->addTapListener([](const engine::TapEvent&) { return true; });
     if (backdrop && backdropWidth > 0 && backdropHeight > 0) {
         group->insert(backdrop);
         backdrop->setScale((kWidth - 12) / backdropWidth, (kHeight - 12) / backdropHeight);

@@ -14,6 +14,8 @@
 #include "src/manager/scrapbookEventManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/em-offer/overlay.h"
+#include "src/view/scrapbook/scrapbookAlbum.h"
+#include "src/view/scrapbook/scrapbookNumbers.h"
 #include "utils/kit/AddressRule.h"
 #include "utils/kit/RemoteSourceImage.h"
 
@@ -22,17 +24,6 @@ using nlohmann::json;
 namespace {
 
 namespace jr = engine::json;
-
-std::string numberText(const json& value) {
-    // Counts and ticket numbers: at most 15 digits, never negative; a text
-    // that is no number is shown when it fits a row.
-    if (const auto n = jsonvalues::toNumber(value)) {
-        const auto whole = jr::wholeNumber(*n, -1, jr::range::kAmount, "scrapbook:number");
-        return whole < 0 ? "" : std::to_string(whole);
-    }
-    if (!value.is_string() || jr::charCount(value.get_ref<const std::string&>()) > jr::kTextLimit) return "";
-    return value.get<std::string>();
-}
 
 // "1. name" per winner, in the order of their keys "1" onward.
 std::vector<std::string> winnerRows(const json& winners) {
@@ -55,26 +46,9 @@ void ScrapbookOverlay::init(const OverlayParams& params) {
     alive_ = std::make_shared<bool>(true);
     present();
     if (jr::field(params.data(), "openWinnerView") == true) return showWinnerPage();
-    auto& scrapbook = *scrapbookEventManager;
-    std::vector<std::string> rows;
-    const json& stages = jr::field(scrapbook.getConfig(), "stages");
-    const json& groups = jr::field(scrapbook.getConfig(), "groups");
-    const std::int64_t active = scrapbook.getActiveStageId();
-    rows.push_back(scrapbook.getCurrentStageName() + "  " + numberText(scrapbook.getCurrentStagePartsCount()) + " / " +
-                   numberText(scrapbook.getCurrentStageTotalPartsCount()));
-    const double perGroup = scrapbook.getTotalFieldPartsByStageId(active);
-    const json& states = scrapbook.getGroupStatus();
-    for (std::size_t i = 1; states.is_object() && states.contains(std::to_string(i)); ++i) {
-        const json& state = states[std::to_string(i)];
-        const std::string name =
-            jr::getString(jr::field(groups, std::to_string(i)), "slug", std::to_string(i), "scrapbook group");
-        rows.push_back(name + "  " + numberText(jr::field(state, "parts")) + " / " + numberText(perGroup));
-    }
-    (void)stages;
-    const json tickets = scrapbook.getAllTickets();
-    for (const auto& ticket : tickets) rows.push_back("#" + numberText(ticket));
-    background_ = scrapbook.getEventBackground();
-    buildPanel(kit::S_(slug_ + ".title"), rows, background_->getDisplayGroup(), 570, 360);
+    background_ = scrapbookEventManager->getEventBackground();
+    buildPanel(kit::S_(slug_ + ".title"), {}, background_->getDisplayGroup(), 570, 360);
+    if (auto group = content()) group->insert(scrapbookalbum::build(slug_));
 }
 
 void ScrapbookOverlay::showWinnerPage() {
@@ -115,7 +89,7 @@ void ScrapbookLiveRaffle::init(const OverlayParams& params) {
     std::string numbers;
     const json& tickets = jr::field(params.data(), "tickets");
     if (tickets.is_object() || tickets.is_array()) {
-        for (const auto& ticket : tickets) numbers += (numbers.empty() ? "#" : "   #") + numberText(ticket);
+        for (const auto& ticket : tickets) numbers += (numbers.empty() ? "#" : "   #") + scrapbooknumbers::text(ticket);
     }
     rows.push_back(numbers);
     buildPanel(kit::S_("scrapbook.liveraffle"), rows);

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "src/view/scrapbook/scrapbookPanel.h"
 
 namespace engine::platform {

@@ -7,6 +7,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/json/JsonRead.h"
 #include "engine/transition/Transition.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/layoutManager.h"
@@ -50,7 +51,13 @@ struct AnimatedCoinStackLayer::Raiser {
 };
 
 AnimatedCoinStackLayer::AnimatedCoinStackLayer(Key, std::shared_ptr<engine::DisplayObject> header, Params params)
-    : params_(std::move(params)), header_(std::move(header)) {}
+    : params_(std::move(params)), header_(std::move(header)) {
+    // A bonus is a gain: one below zero (or past the amounts' range) from
+    // any caller's reply is counted as none, never counted down.
+    if (params_.bonusChips)
+        params_.bonusChips = static_cast<double>(
+            engine::json::wholeNumber(*params_.bonusChips, 0, engine::json::range::kAmount, "coin stack:bonusChips"));
+}
 
 AnimatedCoinStackLayer::~AnimatedCoinStackLayer() {
     for (auto timer : timers_) engine::runtime().cancelTimer(timer);

@@ -76,13 +76,17 @@ void GameWebViewScene::show(engine::ScenePhase phase, const nlohmann::json& para
     showRaceTrack();
 }
 
-// While a race runs, its track rides in the top bar's group over the slot.
+// While a race runs, its track lies over the slot, under the teaser bar:
+// a panel the bar opens over the slot (the journey's tasks) stays usable.
 void GameWebViewScene::showRaceTrack() {
     removeRaceTrack();
     if (!slotRaceManager.exists()) return;
-    // Over the slot in the top bar's group; without a built bar, in the scene.
-    const auto& topGroup = mainBar->getTopBarGroup();
-    raceTrack_ = slotRaceManager->createTrack(topGroup ? *topGroup : *view());
+    if (!raceLayer_ || raceLayer_->isRemoved()) {
+        raceLayer_ = kit::_newGrp();
+        const int bar = teaserBar_ ? view()->indexOf(*teaserBar_->content()) : -1;
+        view()->insert(bar < 0 ? engine::Group::kOnTop : static_cast<std::size_t>(bar), raceLayer_);
+    }
+    raceTrack_ = slotRaceManager->createTrack(*raceLayer_);
     if (raceTrack_) raceTrack_->show();
     updateWebViewRect();
 }

@@ -84,6 +84,8 @@ private:
     std::shared_ptr<engine::Group> taskPanelGroup_;
     std::shared_ptr<void> taskPanel_;
     std::shared_ptr<RaceFrame> raceTrack_;
+    // The race track's layer, right under the teaser bar.
+    std::shared_ptr<engine::Group> raceLayer_;
     engine::Handle pageListener_;
     std::string link_, gameSlug_;
     std::optional<double> posX_, posY_;

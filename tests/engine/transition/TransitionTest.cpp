@@ -216,3 +216,44 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& tested) { return std::string(tested.param.label); });
 
 }  // namespace
+
+namespace {
+
+// What counts as a slide a picture waits for: only a finite move of x or y
+// under the tag, while it runs (or is due in the frame it was made in).
+TEST_F(TransitionTest, AnyMovingSeesOnlyRunningFiniteMovesOfItsTag) {
+    struct Row {
+        const char* what;
+        tr::Params params;
+        std::int64_t afterMs;
+        bool moving;
+    };
+    const std::string tag = "slide";
+    const Row rows[] = {
+        {"a slide just made", {.x = 100, .tag = tag}, 0, true},
+        {"a slide half-way", {.y = 100, .tag = tag}, 250, true},
+        {"a slide that ended", {.y = 100, .tag = tag}, 600, false},
+        {"a relative slide", {.x = 20, .relative = true, .tag = tag}, 100, true},
+        {"a slide to where it stands", {.x = 0, .y = 0, .tag = tag}, 100, false},
+        {"a fade", {.alpha = 0, .tag = tag}, 100, false},
+        {"another tag's slide", {.x = 100, .tag = "other"}, 100, false},
+        {"an endless swing", {.x = 100, .iterations = 0, .tag = tag}, 100, false},
+        {"a delayed slide before its start", {.x = 100, .delayMs = 1000, .tag = tag}, 100, false},
+        {"a delayed slide after its start", {.x = 100, .delayMs = 1000, .tag = tag}, 1100, true},
+    };
+    for (const Row& row : rows) {
+        auto r = rect();
+        tr::to(r, row.params);
+        runtime().advance(row.afterMs);
+        EXPECT_EQ(tr::anyMoving(tag, [](const DisplayObject&) { return true; }), row.moving) << row.what;
+        EXPECT_FALSE(tr::anyMoving(tag, [](const DisplayObject&) { return false; })) << row.what;
+        tr::cancelAll();
+        r->removeSelf();
+    }
+    auto paused = rect();
+    auto h = tr::to(paused, {.x = 100, .tag = tag});
+    tr::pause(h);
+    EXPECT_FALSE(tr::anyMoving(tag, [](const DisplayObject&) { return true; })) << "a paused slide";
+}
+
+}  // namespace

@@ -164,15 +164,22 @@ TEST_F(GenericBannerTest, APushedJackpotShowsAfterTheDelayStaysAndEndsOnce) {
     EXPECT_EQ(ingameNotificationManager->state(), IngameNotificationManager::State::Idle);
 }
 
-TEST_F(GenericBannerTest, AJackpotOfANegativeAmountIsNoWinAndShowsNoBanner) {
+// A negative amount, one of 300 digits or 16, and a text are all refused by
+// the amounts' reader: no win to announce.
+TEST_F(GenericBannerTest, AJackpotOfANegativeOrHugeAmountIsNoWinAndShowsNoBanner) {
     connect();
-    auto message = jackpot("book-of-glimmer");
-    message["payload"]["amount"] = -2500000;
-    push("b", message);
-    engine::runtime().advance(5000);
-    EXPECT_EQ(banners("end").size(), 1u) << "ended before it slid in";
-    EXPECT_FALSE(generic()->getView());
-    EXPECT_EQ(ingameNotificationManager->state(), IngameNotificationManager::State::Idle) << "the queue goes on";
+    std::size_t ended = 0;
+    for (const nlohmann::json& amount : {nlohmann::json(-2500000), nlohmann::json(1e300), nlohmann::json(1e16),
+                                         nlohmann::json("2500000")}) {
+        SCOPED_TRACE(amount.dump());
+        auto message = jackpot("book-of-glimmer");
+        message["payload"]["amount"] = amount;
+        push("b", message);
+        engine::runtime().advance(5000);
+        EXPECT_EQ(banners("end").size(), ++ended) << "ended before it slid in";
+        EXPECT_FALSE(generic()->getView());
+        EXPECT_EQ(ingameNotificationManager->state(), IngameNotificationManager::State::Idle) << "the queue goes on";
+    }
 }
 
 struct LayoutCase {

@@ -139,6 +139,25 @@ TEST_F(BoardOverlayTest, OpeningAtFieldOnePlaysTheIntroElsewhereTheTokenStandsAt
     EXPECT_EQ(board->token()->currentField()->id(), 12);
 }
 
+TEST_F(BoardOverlayTest, TheBarOutOfSightIsHiddenAndShowsAsItSlidesBack) {
+    BoardOverlay* board = open(status(3, 12));
+    ASSERT_TRUE(board);
+    const auto& bar = board->bar()->getView();
+    const double shownY = bar->y();
+    EXPECT_TRUE(bar->isVisible());
+    board->bar()->setHideBoard(true);
+    advance(300);
+    EXPECT_TRUE(bar->isVisible()) << "seen while it slides out";
+    advance(400);
+    EXPECT_FALSE(bar->isVisible()) << "below the screen nothing of it takes a touch";
+    board->bar()->setHideBoard(false);
+    EXPECT_TRUE(bar->isVisible()) << "back as soon as it starts to slide in";
+    advance(1000);
+    EXPECT_DOUBLE_EQ(bar->y(), shownY);
+    board->bar()->setHideBoard(true, true);
+    EXPECT_FALSE(bar->isVisible());
+}
+
 TEST_F(BoardOverlayTest, RollsPlayDicePrizesAndTheWalk) {
     struct Case {
         const char* name;

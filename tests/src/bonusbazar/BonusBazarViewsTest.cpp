@@ -198,6 +198,7 @@ TEST_F(BonusBazarViewsTest, AClaimShowsTheReceivedScreenSendsAHeartbeatAndTheBac
     ASSERT_TRUE(overlay->claimed());
     engine::runtime().advance(1500);
     EXPECT_NEAR(overlay->tileGroup()->x(), -kit::_screenWidth(), 0.01);
+    EXPECT_FALSE(overlay->tileGroup()->isVisible()) << "the tiles' buttons are gone with them";
     EXPECT_NEAR(overlay->receivedGroup()->x(), 0, 0.01);
     const auto title = overlay->receivedGroup()->findByName("bonusbazar.you_receive_text");
     ASSERT_TRUE(title);

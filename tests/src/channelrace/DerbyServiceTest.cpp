@@ -50,7 +50,7 @@
 #include "src/manager/dataManager.h"
 #include "utils/kit/Globals.h"
 #include "src/view/webview/webView.h"
-#include "tests/src/socket/SocketTestBase.h"
+#include "tests/src/channelrace/ChannelRaceFixture.h"
 
 using nlohmann::json;
 namespace horse = channelrace::horse;
@@ -130,49 +130,7 @@ TEST(DerbyRecordsTest, TheConstructorsKeepTheirDefaultsAndConversions) {
 
 // ---------------------------------------------------------------- service
 
-constexpr const char* kLoader = "src.view.featureLoader.overlay";
-constexpr const char* kLoaderV2 = "src.view.featureLoader-v2.overlay";
-constexpr const char* kEntry = "/ruzuvoraveda.ri/";
-constexpr const char* kGame = "book-of-glimmer";
-
-// Stands in for the pack loader: answers one frame later with `packOk`.
-bool packOk = true;
-class FakeLoader : public Overlay {
-public:
-    void init(const OverlayParams& params) override {
-        const auto* done = params.get<UiManager::FeatureCallback>("onCompleteCallback");
-        if (!done) return;
-        engine::runtime().performWithDelay(1, [cb = *done](const engine::TimerEvent&) {
-            uiManager->hideOverlay();
-            cb(packOk, json::object(), 0);
-        });
-    }
-    // As the real loader: its end closes the counted layer.
-    void destroy() override { uiManager->displayGroupHidden(); }
-};
-
-// A layer stand-in keeping what it was opened with.
-struct Opened {
-    std::string name;
-    OverlayParams params;
-    double at;
-};
-std::vector<Opened>* gOpened = nullptr;
-class StubLayer : public BaseOverlay {
-public:
-    explicit StubLayer(std::string name) : name_(std::move(name)) {}
-    void init(const OverlayParams& params) override {
-        BaseOverlay::init(params);
-        present();
-        if (gOpened) gOpened->push_back({name_, params, engine::runtime().getTimer()});
-    }
-
-private:
-    std::string name_;
-};
-
-// A service reply rule answering HTTP 500.
-json fails() { return {{"@replies", json::array({json{{"http", 500}}})}}; }
+using namespace racefixture;
 
 // The frame stand-in: notes each call.
 struct StubFrame : horse::TopFrame {
@@ -191,41 +149,14 @@ struct StubFrame : horse::TopFrame {
     void destroy() override { log->push_back("destroy"); }
 };
 
-// A slot scene stand-in counting its reloads and layouts.
-class StubSlotScene : public engine::Scene, public GameWebViewSceneHooks {
-public:
-    static inline int reloads = 0, layouts = 0;
-    void hideWebView() override {}
-    void showWebView(bool) override {}
-    void reloadContent() override {}
-    void reloadFullSceneWithUrl(const std::string&, const std::string&) override {}
-    void reloadFullScene() override { ++reloads; }
-    void updateWebViewRect() override { ++layouts; }
-};
-
-class DerbyServiceTest : public SocketTest {
+class DerbyServiceTest : public ChannelRaceTest {
 protected:
     void SetUp() override {
         SocketTest::SetUp();
-        appConfig->setServiceUrl(server().url("/"));
-        packOk = true;
-        gOpened = &opened;
-        StubSlotScene::reloads = StubSlotScene::layouts = 0;
-        for (const char* loader : {kLoader, kLoaderV2}) {
-            uiManager->overlays().add(loader, [] { return std::make_shared<FakeLoader>(); });
-        }
-        for (const char* layer : {DerbyService::kLobbySelect, DerbyService::kResumeGame, DerbyService::kWinLayer,
-                                  DerbyService::kLoseLayer}) {
-            uiManager->overlays().add(layer, [layer] { return std::make_shared<StubLayer>(layer); });
-        }
+        setUpRace({DerbyService::kLobbySelect, DerbyService::kResumeGame, DerbyService::kWinLayer,
+                   DerbyService::kLoseLayer});
         linkDerbyService();
         service().setTopFrameMaker([this] { return std::make_shared<StubFrame>(&frameLog, lanes); });
-        bannerQueueLink->forced = [this](notificationDataVO record, bool) {
-            banners.push_back({record.p_notificationPath, engine::runtime().getTimer(), record.p_notificationData.get()});
-            shownBanner = record.p_notificationPath;
-        };
-        bannerQueueLink->hide = [this] { shownBanner.clear(); };
-        bannerQueueLink->visible = [this] { return shownBanner; };
         server().setReply("derby/initialData", {{"status", 200}, {"initialData", {{"active", true}}}});
         server().setReply("derby/achievements",
                           {{"status", 200}, {"achievements", {{"achievements", json::array({{{"slug", "WIN"}}})}}}});
@@ -236,12 +167,6 @@ protected:
                            {"getAvatarData",
                             {{"data", json::array({{{"_id", "rider-2"}, {"name", "Gina"}, {"league", {{"division", 3}}}}})}}}});
     }
-    void TearDown() override {
-        gOpened = nullptr;
-        SocketTest::TearDown();
-    }
-
-    static bool until(const std::function<bool()>& done) { return engine::runtime().runUntil(done, 5000); }
     static DerbyService& service() { return *horse::linkedDerbyService(); }
     static json lobbyMap() {
         return {{"free", {{"bet", 0}, {"jackpot", 2000}}}, {"1000", {{"bet", 1000}, {"jackpot", 4000}}}};
@@ -256,7 +181,6 @@ protected:
         derby->init(event());
         ASSERT_TRUE(until([] { return derby->isActive(); }));
     }
-    std::size_t asked(const std::string& path) const { return server().requests("/" + path).size(); }
     // The server took the n-th request and its answer was handled (nothing left in flight).
     bool answered(const std::string& path, std::size_t n) const {
         return asked(path) == n && !engine::net::hasPending();
@@ -267,58 +191,14 @@ protected:
         derby->startGame(kGame, [continued] { ++*continued; });
         return continued;
     }
-    const Opened* last(const char* name) const {
-        for (auto it = opened.rbegin(); it != opened.rend(); ++it) {
-            if (it->name == name) return &*it;
-        }
-        return nullptr;
-    }
-    bool openedLayer(const char* name) const { return last(name) != nullptr; }
-    void chooseLobby(std::optional<std::string> id) {
-        ASSERT_TRUE(until([&] { return openedLayer(DerbyService::kLobbySelect); }));
-        const auto* choose =
-            last(DerbyService::kLobbySelect)->params.get<std::function<void(std::optional<std::string>)>>("onSelectLobby");
-        ASSERT_TRUE(choose);
-        const auto answer = *choose;
-        uiManager->hideOverlay();
-        opened.clear();
-        answer(std::move(id));
-    }
-    std::string subscribe(const std::string& channel) const {
-        return R"(42["message","{\"i\":\"subscribe\",\"c\":\")" + channel + R"(\",\"u\":\")" + user + R"(\",\"p\":{}}"])";
-    }
+    void chooseLobby(std::optional<std::string> id) { chooseLobbyIn(DerbyService::kLobbySelect, std::move(id)); }
     // Active, a lobby chosen, the race socket connected on its channel.
-    // A test may connect again after a disconnect: it waits for this
-    // connection's own subscribe (the server records the socket before its
-    // frames) and for the server to have let the last socket go, so that a
-    // push finds exactly this one.
     std::shared_ptr<int> raceConnected() {
-        const std::size_t subscribed = countSent(subscribe("lobby-1000"));
-        activate();
-        auto continued = start();
-        chooseLobby("1000");
-        EXPECT_TRUE(until([&] { return *continued == 1 && service().socketService().isConnected(); }));
-        EXPECT_TRUE(pumpUntil([&] { return countSent(subscribe("lobby-1000")) > subscribed; }));
-        EXPECT_TRUE(pumpUntil([&] { return raceSockets() == 1; }));
-        return continued;
+        return connectThroughLobby([this] { activate(); }, [this] { return start(); }, DerbyService::kLobbySelect,
+                                   "1000", "lobby-1000", [] { return service().socketService().isConnected(); });
     }
-    std::size_t raceSockets() const {
-        const auto open = openSockets();
-        return std::count_if(open.begin(), open.end(),
-                             [](const auto& info) { return testserver::SocketTarget({}, kEntry).matches(info); });
-    }
-    void onSlotScene() {
-        engine::scenes().registry().add(kGameWebViewScene, [] { return std::make_unique<StubSlotScene>(); });
-        engine::scenes().gotoScene(kGameWebViewScene);
-        engine::runtime().advance(50);
-    }
-    // Pushes one channel message and waits until the service handled it.
     void intent(const std::string& name, const json& p, const std::string& channel = "lobby-1000") {
-        const std::size_t before = traced("channelrace", name).size();
-        ASSERT_EQ(server().push(testserver::SocketTarget(user, kEntry), "u",
-                                {{"i", name}, {"c", channel}, {"u", "server"}, {"p", p}}),
-                  1u);
-        ASSERT_TRUE(pumpUntil([&] { return traced("channelrace", name).size() > before; })) << name;
+        pushIntent(name, p, channel);
     }
     json state(double secondsAhead, std::vector<std::pair<std::string, json>> riders = {}) const {
         if (riders.empty()) riders = {{user, json::object()}, {"rider-2", json::object()}};
@@ -341,14 +221,6 @@ protected:
         return all;
     }
 
-    struct Banner {
-        std::string path;
-        double at;
-        json data;
-    };
-    std::vector<Banner> banners;
-    std::string shownBanner;
-    std::vector<Opened> opened;
     std::vector<std::string> frameLog;
     std::map<std::string, std::string> lanes;
 };
@@ -1125,7 +997,7 @@ protected:
         DerbyServiceTest::SetUp();
         for (const char* layer : {DerbyService::kAchievementList, DerbyService::kAchievementWon,
                                   DerbyService::kAchievementAllWon}) {
-            uiManager->overlays().add(layer, [layer] { return std::make_shared<StubLayer>(layer); });
+            uiManager->overlays().add(layer, [this, layer] { return std::make_shared<StubLayer>(layer, &opened); });
         }
         const json stage = {{"requiredValue", 1}, {"rewards", json::array({{{"type", "chips"}, {"value", 100}}})}};
         server().setReply("derby/achievements",

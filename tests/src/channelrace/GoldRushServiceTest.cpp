@@ -30,7 +30,7 @@
 #include "src/view/events-v2/gold-rush/new-game-layer.h"
 #include "src/view/factory/base-overlay.h"
 #include "src/view/goldrush/goldrushManager.h"
-#include "tests/src/socket/SocketTestBase.h"
+#include "tests/src/channelrace/ChannelRaceFixture.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TimeKit.h"
 
@@ -107,47 +107,9 @@ TEST(GoldRushRecordsTest, TheConstructorsConvertTimesWriteIdsAndDropWhatLacksIts
 
 // ---------------------------------------------------------------- service
 
-constexpr const char* kLoader = "src.view.featureLoader.overlay";
-constexpr const char* kLoaderV2 = "src.view.featureLoader-v2.overlay";
-constexpr const char* kEntry = "/ruzuvoraveda.ri/";
-constexpr const char* kGame = "book-of-glimmer";
+using namespace racefixture;
+
 constexpr const char* kLobby = "gold-rush-lobby-mid";
-
-bool packOk = true;
-// Stands in for the pack loader: answers one frame later with `packOk`.
-class FakeLoader : public Overlay {
-public:
-    void init(const OverlayParams& params) override {
-        const auto* done = params.get<UiManager::FeatureCallback>("onCompleteCallback");
-        if (!done) return;
-        engine::runtime().performWithDelay(1, [cb = *done](const engine::TimerEvent&) {
-            uiManager->hideOverlay();
-            cb(packOk, json::object(), 0);
-        });
-    }
-    void destroy() override { uiManager->displayGroupHidden(); }
-};
-
-struct Opened {
-    std::string name;
-    OverlayParams params;
-    double at;
-};
-std::vector<Opened>* gOpened = nullptr;
-class StubLayer : public BaseOverlay {
-public:
-    explicit StubLayer(std::string name) : name_(std::move(name)) {}
-    void init(const OverlayParams& params) override {
-        BaseOverlay::init(params);
-        present();
-        if (gOpened) gOpened->push_back({name_, params, engine::runtime().getTimer()});
-    }
-
-private:
-    std::string name_;
-};
-
-json fails() { return {{"@replies", json::array({json{{"http", 500}}})}}; }
 
 struct StubFrame : gold::TopFrame {
     std::vector<std::string>* log;
@@ -166,46 +128,17 @@ struct StubFrame : gold::TopFrame {
     }
 };
 
-class StubSlotScene : public engine::Scene, public GameWebViewSceneHooks {
-public:
-    static inline int reloads = 0, layouts = 0;
-    void hideWebView() override {}
-    void showWebView(bool) override {}
-    void reloadContent() override {}
-    void reloadFullSceneWithUrl(const std::string&, const std::string&) override {}
-    void reloadFullScene() override { ++reloads; }
-    // As the real scene: each layout reports the web view's rectangle.
-    void updateWebViewRect() override {
-        ++layouts;
-        goldrush->onSlotStarted(0, 29, 640, 400);
-    }
-};
-
-class GoldRushServiceTest : public SocketTest {
+class GoldRushServiceTest : public ChannelRaceTest {
 protected:
     void SetUp() override {
         SocketTest::SetUp();
-        appConfig->setServiceUrl(server().url("/"));
-        packOk = true;
-        gOpened = &opened;
-        StubSlotScene::reloads = StubSlotScene::layouts = 0;
-        for (const char* loader : {kLoader, kLoaderV2}) {
-            uiManager->overlays().add(loader, [] { return std::make_shared<FakeLoader>(); });
-        }
-        for (const char* layer : {GoldRushService::kLobbySelect, GoldRushService::kResumeGame,
-                                  GoldRushService::kMatchMaking, GoldRushService::kNewGame, GoldRushService::kBoost,
-                                  GoldRushService::kWinLayer, GoldRushService::kLoseLayer,
-                                  GoldRushService::kTeamStatus}) {
-            uiManager->overlays().add(layer, [layer] { return std::make_shared<StubLayer>(layer); });
-        }
+        setUpRace({GoldRushService::kLobbySelect, GoldRushService::kResumeGame, GoldRushService::kMatchMaking,
+                   GoldRushService::kNewGame, GoldRushService::kBoost, GoldRushService::kWinLayer,
+                   GoldRushService::kLoseLayer, GoldRushService::kTeamStatus});
+        // As the real scene: each layout reports the web view's rectangle.
+        StubSlotScene::onLayout = [] { goldrush->onSlotStarted(0, 29, 640, 400); };
         linkGoldRushService();
         service().setTopFrameMaker([this] { return std::make_shared<StubFrame>(&frameLog); });
-        bannerQueueLink->forced = [this](notificationDataVO record, bool) {
-            banners.push_back({engine::runtime().getTimer(), record.p_notificationData.get()});
-            shownBanner = "goldRushInfoEvent";
-        };
-        bannerQueueLink->hide = [this] { shownBanner.clear(); };
-        bannerQueueLink->visible = [this] { return shownBanner; };
         server().setReply("gold-rush/initialData",
                           {{"status", 200}, {"initialData", {{"chatMessages", json::array({"Dig!", "Well done!"})}}}});
         server().setReply("gold-rush/lobbies", {{"status", 200}, {"lobbies", {{"status", true}, {"lobbies", lobbyMap()}}}});
@@ -216,12 +149,6 @@ protected:
                             {{"data", json::array({{{"_id", "mate"}, {"name", "Nora"}, {"league", {{"division", 3}}}},
                                                    {{"_id", "rival"}, {"name", "Vic"}}})}}}});
     }
-    void TearDown() override {
-        gOpened = nullptr;
-        SocketTest::TearDown();
-    }
-
-    static bool until(const std::function<bool()>& done) { return engine::runtime().runUntil(done, 5000); }
     static GoldRushService& service() { return *gold::linkedGoldRushService(); }
     static json lobbyMap() {
         return {{"gold-rush-mid", {{"title", "Hill"}, {"rewards", {{"bonus", {{"amount", 1}}}, {"base", {{"amount", 2}}}}}}}};
@@ -236,75 +163,17 @@ protected:
         goldrush->init(event());
         ASSERT_TRUE(until([] { return goldrush->isActive(); }));
     }
-    std::size_t asked(const std::string& path) const { return server().requests("/" + path).size(); }
-    json lastBody(const std::string& path) const {
-        const auto requests = server().requests("/" + path);
-        return requests.empty() ? json() : json::parse(requests.back().body, nullptr, false);
-    }
     std::shared_ptr<int> start() {
         auto continued = std::make_shared<int>(0);
         goldrush->startGame(kGame, [continued] { ++*continued; });
         return continued;
     }
-    const Opened* last(const char* name) const {
-        for (auto it = opened.rbegin(); it != opened.rend(); ++it) {
-            if (it->name == name) return &*it;
-        }
-        return nullptr;
-    }
-    std::size_t count(const char* name) const {
-        std::size_t n = 0;
-        for (const auto& o : opened) n += o.name == name;
-        return n;
-    }
-    template <class Fn>
-    Fn answerOf(const char* layer, const char* key) {
-        EXPECT_TRUE(until([&] { return last(layer) != nullptr; })) << layer;
-        const auto* fn = last(layer) ? last(layer)->params.get<Fn>(key) : nullptr;
-        return fn ? *fn : Fn{};
-    }
-    void chooseLobby(std::optional<std::string> id) {
-        auto choose = answerOf<std::function<void(std::optional<std::string>)>>(GoldRushService::kLobbySelect,
-                                                                                 "onSelectLobby");
-        ASSERT_TRUE(choose);
-        uiManager->hideOverlay();
-        opened.clear();
-        choose(std::move(id));
-    }
-    std::string subscribe(const std::string& channel) const {
-        return R"(42["message","{\"i\":\"subscribe\",\"c\":\")" + channel + R"(\",\"u\":\")" + user + R"(\",\"p\":{}}"])";
-    }
-    // A test may connect again after a disconnect: it waits for this
-    // connection's own subscribe (the server records the socket before its
-    // frames) and for the server to have let the last socket go, so that a
-    // push finds exactly this one.
+    void chooseLobby(std::optional<std::string> id) { chooseLobbyIn(GoldRushService::kLobbySelect, std::move(id)); }
     std::shared_ptr<int> raceConnected() {
-        const std::size_t subscribed = countSent(subscribe(kLobby));
-        activate();
-        auto continued = start();
-        chooseLobby("gold-rush-mid");
-        EXPECT_TRUE(until([&] { return *continued == 1 && service().socketService().isConnected(); }));
-        EXPECT_TRUE(pumpUntil([&] { return countSent(subscribe(kLobby)) > subscribed; }));
-        EXPECT_TRUE(pumpUntil([&] { return raceSockets() == 1; }));
-        return continued;
+        return connectThroughLobby([this] { activate(); }, [this] { return start(); }, GoldRushService::kLobbySelect,
+                                   "gold-rush-mid", kLobby, [] { return service().socketService().isConnected(); });
     }
-    std::size_t raceSockets() const {
-        const auto open = openSockets();
-        return std::count_if(open.begin(), open.end(),
-                             [](const auto& info) { return testserver::SocketTarget({}, kEntry).matches(info); });
-    }
-    void onSlotScene() {
-        engine::scenes().registry().add(kGameWebViewScene, [] { return std::make_unique<StubSlotScene>(); });
-        engine::scenes().gotoScene(kGameWebViewScene);
-        engine::runtime().advance(50);
-    }
-    void intent(const std::string& name, const json& p) {
-        const std::size_t before = traced("channelrace", name).size();
-        ASSERT_EQ(server().push(testserver::SocketTarget(user, kEntry), "u",
-                                {{"i", name}, {"c", kLobby}, {"u", "server"}, {"p", p}}),
-                  1u);
-        ASSERT_TRUE(pumpUntil([&] { return traced("channelrace", name).size() > before; })) << name;
-    }
+    void intent(const std::string& name, const json& p) { pushIntent(name, p, kLobby); }
     // Two teams: the player's (index 1, with "mate") and the rivals' (index 0).
     json state(double secondsAhead, json boosts = json::object(), double progress = 50) const {
         return {{"startTime", 100000 + secondsAhead * 1000}, {"ts", 100000}, {"endTime", 400000}, {"jackpot", 8000},
@@ -324,13 +193,6 @@ protected:
         return p;
     }
 
-    struct Banner {
-        double at;
-        json data;
-    };
-    std::vector<Banner> banners;
-    std::string shownBanner;
-    std::vector<Opened> opened;
     std::vector<std::string> frameLog;
 };
 

@@ -35,7 +35,7 @@
 #include "src/view/events-v2/slot-race/status-layer.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
 #include "src/view/webview/webView.h"
-#include "tests/src/socket/SocketTestBase.h"
+#include "tests/src/channelrace/ChannelRaceFixture.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/RemoteSourceImage.h"
@@ -47,24 +47,7 @@ using channelrace::slot::SlotRace;
 
 namespace {
 
-constexpr const char* kLoader = "src.view.featureLoader.overlay";
-constexpr const char* kLoaderV2 = "src.view.featureLoader-v2.overlay";
-constexpr const char* kEntry = "/ruzuvoraveda.ri/";
-
-// Stands in for the pack loader: answers one frame later with `packOk`.
-bool packOk = true;
-class FakeLoader : public Overlay {
-public:
-    void init(const OverlayParams& params) override {
-        const auto* done = params.get<UiManager::FeatureCallback>("onCompleteCallback");
-        if (!done) return;
-        engine::runtime().performWithDelay(1, [cb = *done](const engine::TimerEvent&) {
-            uiManager->hideOverlay();
-            cb(packOk, json::object(), 0);
-        });
-    }
-    void destroy() override {}
-};
+using namespace racefixture;
 
 void collectTexts(const engine::DisplayObject& object, std::vector<std::string>& out) {
     if (auto* text = dynamic_cast<const engine::Text*>(&object)) out.push_back(text->text());
@@ -85,33 +68,17 @@ json offers() {
     return {{"slot-race-min", offer("low")}, {"slot-race-mid", offer("mid")}, {"slot-race-max", offer("high")}};
 }
 
-class SlotRaceTest : public SocketTest {
+class SlotRaceTest : public ChannelRaceTest {
 protected:
     void SetUp() override {
         SocketTest::SetUp();
-        appConfig->setServiceUrl(server().url("/"));
-        packOk = true;
-        for (const char* loader : {kLoader, kLoaderV2}) {
-            uiManager->overlays().add(loader, [] { return std::make_shared<FakeLoader>(); });
-        }
+        setUpRace({}, false);
         channelrace::slot::registerSlotRaceLayers(uiManager->overlays());
         linkSlotRaceManager();
-        bannerQueueLink->forced = [this](notificationDataVO record, bool) {
-            banners.push_back({record.p_notificationPath, engine::runtime().getTimer(), record.p_notificationData.get()});
-            shownBanner = record.p_notificationPath;
-        };
-        bannerQueueLink->hide = [this] {
-            ++hides;
-            shownBanner.clear();
-        };
-        bannerQueueLink->visible = [this] { return shownBanner; };
         server().setReply("slot-race/initialData",
                           {{"status", 200},
                                      {"initialData", {{"flags", {{"flags", 4}, {"steps", json::array({{{"flags", 2}}})}}}}}});
     }
-
-    // Runs the loop, timers included, until done (on the virtual clock).
-    static bool until(const std::function<bool()>& done) { return engine::runtime().runUntil(done, 5000); }
 
     SlotRace& race() const { return *channelrace::slot::linkedSlotRace(); }
 
@@ -170,12 +137,8 @@ protected:
     }
     // Pushes one channel message and waits until the race handled it.
     void intent(const std::string& name, const json& p, const std::string& channel = "lobby-mid") {
-        const std::size_t before = traced("channelrace", name).size();
-        ASSERT_EQ(server().push(testserver::SocketTarget(user, kEntry), "u",
-                                {{"i", name}, {"c", channel}, {"u", "server"}, {"p", p}}),
-                  1u);
         // I/O only: the clock stays where the message's times were taken.
-        ASSERT_TRUE(pumpUntil([&] { return traced("channelrace", name).size() > before; })) << name;
+        pushIntent(name, p, channel);
     }
     static json teams(const std::vector<std::pair<std::string, json>>& racers) {
         json stats = json::object();
@@ -186,15 +149,6 @@ protected:
         auto& loop = engine::runtime();
         return loop.deviceTimeMs() + (dataManager->getServerTime() - loop.deviceTime()) * 1000;
     }
-
-    struct Banner {
-        std::string path;
-        double at;
-        json data;
-    };
-    std::vector<Banner> banners;
-    std::string shownBanner;
-    int hides = 0;
 };
 
 TEST_F(SlotRaceTest, InitTakesTheBuildsHostOnceAndAFailedLoadLeavesTheRaceOff) {

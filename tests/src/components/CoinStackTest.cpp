@@ -188,6 +188,20 @@ TEST_F(CoinStackTest, TheLayerRunsItsWholeTimelineAndMovesOnceForTwoTaps) {
     EXPECT_TRUE(header->isRemoved());
 }
 
+// Whoever passes the bonus, a negative or 16-digit one is counted up to
+// nothing, never down.
+TEST_F(CoinStackTest, TheLayerCountsNoBonusBelowZeroOrPastTheAmountsRange) {
+    for (const double bonus : {-1500.0, 1e16, 1e300}) {
+        SCOPED_TRACE(bonus);
+        auto layer = AnimatedCoinStackLayer::create(kit::_newGrp(), {.bonusChips = bonus, .scoreDuration = 1500});
+        engine::stage().sceneLayer()->insert(layer->getView());
+        runtime().advance(3950);
+        ASSERT_TRUE(layer->counter());
+        EXPECT_EQ(layer->counter()->text(), kit::Utils::formatNumber(0));
+        layer->destroy();
+    }
+}
+
 TEST_F(CoinStackTest, TheLayerWaitsForItsOwnerBeforeTheMove) {
     auto custom = engine::Rect::create(nullptr, 0, 0, 80, 30);
     Heard heard;

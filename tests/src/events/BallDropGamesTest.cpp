@@ -218,6 +218,35 @@ TEST_F(BallDropGamesTest, ThePlaySendsThePlacingOrderAndTheReplayDrawsOddStepsTo
     EXPECT_GE(server().requests("thewall/data").size(), openings);
 }
 
+// The prize is a gain: a negative or 16-digit one, as number or text, is
+// counted up to nothing rather than down to "DU GEWINNST -1.500".
+TEST_F(BallDropGamesTest, TheWinLayerCountsOnlyAPrizeOfTheAmountsRange) {
+    struct Row {
+        json prizeSum;
+        double shown;
+    };
+    std::size_t plays = 0;
+    for (const Row& row : {Row{"1500", 1500}, Row{1500, 1500}, Row{-1500, 0}, Row{"-1500", 0}, Row{1e300, 0},
+                           Row{1e16, 0}}) {
+        SCOPED_TRACE(row.prizeSum.dump());
+        reply("thewall/play", playReply(json::array({path(100, 7), path(-100, 7), path(0, 5)}),
+                                        json::array({json::array(), json::array({1}), json::array(), json::array({1})}),
+                                        row.prizeSum));
+        auto board = normalGame();
+        ASSERT_TRUE(board);
+        const double y = board->placer()->y();
+        for (double x : {43.0, -85.0, -42.0}) ASSERT_TRUE(board->placeAt(x, y));
+        EXPECT_TRUE(engine::input::tap(*board->dropButton()));
+        ASSERT_TRUE(waitForAnswersOf("thewall/play", ++plays));
+        for (int frame = 0; frame < 300 && !board->winLayer(); ++frame) advance(17);
+        ASSERT_TRUE(board->winLayer());
+        advance(3100);
+        EXPECT_EQ(board->winAmount()->text(), kit::Utils::formatNumber(row.shown));
+        board->close();
+        advance(3500);
+    }
+}
+
 TEST_F(BallDropGamesTest, AClosedBoardReplaysNothing) {
     reply("thewall/play", playReply(json::array({path(-100, 40), path(0, 40), path(100, 40)}), json::array()));
     auto board = normalGame();

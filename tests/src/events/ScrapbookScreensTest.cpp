@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/display/Text.h"
 #include "engine/platform/native/FakeNativePlugin.h"
 #include "engine/scene/SceneManager.h"
 #include "src/manager/eventManager.h"
@@ -19,6 +21,7 @@
 #include "src/manager/layoutManager.h"
 #include "src/native/nativeUIController.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
+#include "src/view/scrapbook/scrapbookAlbum.h"
 #include "tests/src/events/EventsTest.h"
 
 using nlohmann::json;
@@ -234,4 +237,40 @@ TEST_F(ScrapbookScreensTest, FlyAnimationsPlayOnlyOverTheRunningSlotOnEachPlatfo
         }
         if (std::string(c.where) == "overlay") uiManager->hideOverlay();
     }
+}
+
+// The album's pages read the held collection: the running stage with its
+// parts and tickets on the left, a card per group on the right, as many as
+// the page holds.
+TEST_F(ScrapbookScreensTest, TheAlbumShowsTheRunningStageItsTicketsAndACardPerGroup) {
+    json collection = collectionOf("carnival2019-chips");
+    collection["config"]["stages"] = {{"1", {{"slug", "bronze"}, {"partsGroup", 5}, {"partsTotal", 30}, {"lot", "lot1"}}}};
+    collection["stages"] = {{"1", {{"configId", 1}, {"status", 1}}}};
+    for (int id = 1; id <= 7; ++id) {
+        const std::string key = std::to_string(id);
+        collection["config"]["groups"][key] = {{"slug", "item" + key}};
+        collection["groups"][key] = {{"configId", id}, {"status", id == 1 ? 3 : 1}, {"parts", id == 1 ? 5 : id - 1}};
+    }
+    collection["lotNumbers"] = {{"lot1", "C-1042"}};
+    ASSERT_TRUE(loadScrapbook(collection));
+    const auto album = scrapbookalbum::build("carnival2019-sb");
+    const auto textOf = [](const std::shared_ptr<engine::DisplayObject>& holder) -> std::string {
+        const auto group = std::dynamic_pointer_cast<engine::Group>(holder);
+        if (!group) return {};
+        for (const auto& layer : group->children()) {
+            if (auto text = std::dynamic_pointer_cast<engine::Text>(layer)) return text->text();
+        }
+        return {};
+    };
+    EXPECT_EQ(textOf(album->findByName("scrapbook.stage")), "Bronze");
+    EXPECT_EQ(textOf(album->findByName("scrapbook.stage.parts")), "26 / 30") << "the parts of every group";
+    const auto tickets = album->findByName("scrapbook.ticket");
+    ASSERT_TRUE(tickets);
+    const auto groups = std::dynamic_pointer_cast<engine::Group>(album->findByName("scrapbook.page.groups"));
+    ASSERT_TRUE(groups);
+    EXPECT_EQ(groups->children().size(), 6u) << "three cards in each of two rows; the seventh group waits";
+    const auto first = std::dynamic_pointer_cast<engine::Group>(album->findByName("scrapbook.group.1"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(textOf(first->findByName("scrapbook.group.parts")), "5 / 5");
+    EXPECT_FALSE(album->findByName("scrapbook.group.7"));
 }

@@ -37,8 +37,8 @@ protected:
     }
     static json parts(double premium, double loyalty) {
         json detail = {{"bonusMagicwheel_amount", 20000}};
-        if (premium > 0) detail["bonusMagicwheel_amount_premium"] = premium;
-        if (loyalty > 0) detail["bonusMagicwheel_amount_loyalty"] = loyalty;
+        if (premium != 0) detail["bonusMagicwheel_amount_premium"] = premium;
+        if (loyalty != 0) detail["bonusMagicwheel_amount_loyalty"] = loyalty;
         return record(0, {{"detail", detail}});
     }
     static std::string chips(double n) { return kit::Utils::formatNumber(n); }
@@ -149,6 +149,8 @@ TEST_F(MagicBonusWheelTest, TheWinCountsUpThroughItsPartsAndTheWheelClosesAndCol
         {"premium only", 4000, 0, {{999, 20000, false}, {2000, 24000, true}}},
         {"loyalty only", 0, 2000, {{999, 20000, false}, {1950, -1, false}, {2000, 22000, true}}},
         {"both", 4000, 2000, {{999, 20000, false}, {2000, 24000, false}, {2499, 24000, false}, {3500, 26000, true}}},
+        // A bonus below zero is none: nothing is counted down.
+        {"negative bonuses", -4000, -2000, {{499, 20000, false}, {500, 20000, true}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -649,6 +649,28 @@ TEST_F(JourneyStagesTest, TheChallengeWindowStartsCancelsAndSwitches) {
     EXPECT_TRUE(map->isStartArrowShown());
 }
 
+TEST_F(JourneyStagesTest, TheChallengeWindowsButtonsStayOnTheScreen) {
+    auto map = openWithProgress();
+    ASSERT_TRUE(map && map->isBuilt());
+    auto& window = *roadToVegasChallengeWindow;
+    const double w = kit::_screenWidth(), h = kit::_screenHeight();
+    // The running stage 5 offers Cancel and To games, the open stage 6 Start.
+    for (int stage : {5, 6}) {
+        map->showChallenge(stage);
+        engine::runtime().advance(RoadToVegasMap::kChallengeDelayMs + 2000);
+        ASSERT_TRUE(window.view()) << stage;
+        ASSERT_FALSE(window.buttons().empty()) << stage;
+        for (const auto& id : window.buttons()) {
+            auto button = window.view()->findByName("roadtovegas.challenge." + id);
+            ASSERT_TRUE(button) << id;
+            const auto box = button->contentBounds();
+            EXPECT_TRUE(box.xMin >= 0 && box.yMin >= 0 && box.xMax <= w && box.yMax <= h)
+                << id << " of stage " << stage << " at " << box.xMin << ", " << box.yMin << ", " << box.xMax << ", "
+                << box.yMax;
+        }
+    }
+}
+
 TEST_F(JourneyStagesTest, AFailedStartBringsTheGoalsBack) {
     auto map = openWithProgress();
     ASSERT_TRUE(map && map->isBuilt());

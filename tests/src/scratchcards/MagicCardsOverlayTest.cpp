@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Text.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "src/manager/inventoryManager.h"
 #include "src/manager/magicCardManager.h"
@@ -230,6 +231,23 @@ TEST_F(MagicCardsOverlayTest, ShowAllPaytableAndTheWinCounter) {
     ASSERT_TRUE(o->collectControl());
     EXPECT_EQ(o->mainStacks().size(), 15u);
     EXPECT_EQ(o->winsShown(), 1);
+}
+
+TEST_F(MagicCardsOverlayTest, TheWinsCollectControlStandsOnTheScreenBelowTheCounter) {
+    hold(0, true);
+    auto o = open();
+    ASSERT_TRUE(o);
+    ASSERT_TRUE(engine::input::tap(*o->showAllControl()));
+    toCollect();
+    engine::runtime().advance(600);  // the control has popped to full size
+    ASSERT_TRUE(o->collectControl() && o->winCounter());
+    const auto control = o->collectControl()->contentBounds();
+    const auto counter = o->winCounter()->field()->contentBounds();
+    EXPECT_LE(control.yMax, kit::_screenHeight()) << "the control's bottom on the screen";
+    EXPECT_GE(control.yMin, counter.yMax - 0.5) << "the counter's digits stay clear of the control";
+    EXPECT_FALSE(o->paytableControl()->isVisible() && o->paytableControl()->parent() &&
+                 o->paytableControl()->parent()->isVisible())
+        << "slid out of sight, the paytable control is hidden";
 }
 
 TEST_F(MagicCardsOverlayTest, ThreeCardsCountDownAndOneTapCollectsOnce) {

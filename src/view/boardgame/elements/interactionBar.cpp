@@ -221,7 +221,16 @@ void InteractionBar::setHideBoard(bool hide, bool instant) {
     if (destroyed_) return;
     slide_->cancelAll();
     const double target = slideTarget(hide);
-    if (instant) return view_->setY(target);
+    // Below the screen the bar is hidden as well, so that nothing out of
+    // sight takes a touch; it shows again as it starts to slide back.
+    if (!hide) view_->setVisible(true);
+    if (instant) {
+        view_->setY(target);
+        if (hide) view_->setVisible(false);
+        return;
+    }
+    std::function<void(engine::DisplayObject&)> hidden;
+    if (hide) hidden = [](engine::DisplayObject& bar) { bar.setVisible(false); };
     slide_->to(view_, {.y = target, .timeMs = 500, .delayMs = hide ? 50 : 250,
-                       .easing = hide ? easing::inSine : easing::outSine});
+                       .easing = hide ? easing::inSine : easing::outSine, .onComplete = hidden});
 }

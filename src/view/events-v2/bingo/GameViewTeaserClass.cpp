@@ -207,7 +207,8 @@ void BingoGameViewTeaser::rollEfect(bool playSounds) {
     isRollEffectShow_ = true;
     auto call = kit::Utils::createGlowTextOption({.text = kit::S_("bingoevent.play_now"), .size = 16,
                                                   .font = UiBlockers::getBoldFont(), .color = {"FFFFFF"}, .maxWidth = 120},
-                                                 "FFFFFF", "FFD75A", 8, 6, 0.6);
+                                                 // A dark glow: the call stays readable over the light tank and its balls.
+                                                 "FFFFFF", "4A1070", 8, 6, 0.9);
     call->group()->setName("bingo.teaser.playNow");
     auto balls = kit::_newGrp(drumLayer_);
     drumLayer_->insert(call->group());

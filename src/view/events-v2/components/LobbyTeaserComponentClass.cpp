@@ -14,6 +14,7 @@
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/components/TeaserFrameLook.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/LobbySlide.h"
 
 namespace {
 
@@ -184,6 +185,7 @@ void LobbyFrame::moveStrip() {
     tween_->to(listGroup_, {.x = -static_cast<double>(current_ - 1) * kTeaserWidth,
                             .timeMs = kTurnMs,
                             .easing = engine::easing::outQuad,
+                            .tag = kit::kLobbySlideTag,
                             .onComplete = [weak](engine::DisplayObject&) {
                                 if (auto self = weak.lock()) self->showStrip(false);
                             }});

@@ -16,6 +16,7 @@
 #include "src/view/events-v2/components/Teaser.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/LobbySlide.h"
 
 namespace {
 constexpr double kDragDistance = 5;
@@ -142,6 +143,7 @@ void MainBarTeaserFrame::goBack() {
     tween_->to(listGroup_, {.y = -(current_ - 1) * kTeaserHeight,
                             .timeMs = 500,
                             .easing = engine::easing::outQuad,
+                            .tag = kit::kLobbySlideTag,
                             .onComplete = [weak](engine::DisplayObject&) {
                                 if (auto self = weak.lock()) self->showStrip(false);
                             }});

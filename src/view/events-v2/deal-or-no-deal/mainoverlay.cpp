@@ -16,13 +16,14 @@
 #include "src/view/events-v2/deal-or-no-deal/dealnodealmanager.h"
 #include "src/view/events-v2/deal-or-no-deal/layer/chooselayer.h"
 #include "src/view/events-v2/deal-or-no-deal/layer/deallayer.h"
+#include "src/view/events-v2/deal-or-no-deal/layer/tableLayout.h"
 #include "utils/kit/Globals.h"
 
 namespace {
 
 constexpr const char* kMask = "assets/masks/dealnodeal/mainbg_mask.png";
-constexpr double kListX = 170;
-constexpr double kCloseX = 225, kCloseY = -140;
+using briefcasetable::kCloseX;
+using briefcasetable::kCloseY;
 
 }  // namespace
 
@@ -52,7 +53,7 @@ void BriefcaseMainOverlay::init(const OverlayParams& params) {
     winList_ = std::make_unique<WinList>(theme_, game ? std::optional(game->getRewards()) : std::nullopt);
     // Twelve rows 26.3 apart fill the height of a 16:9 screen: the list hangs from its top edge so
     // the first row and the last both show.
-    winList_->getView()->setPosition(kListX, layoutManager->getTop() - layoutManager->getCenterY());
+    winList_->getView()->setPosition(briefcasetable::kListX, layoutManager->getTop() - layoutManager->getCenterY());
     list_->insert(winList_->getView());
     present();
     dealRule();
@@ -69,7 +70,7 @@ void BriefcaseMainOverlay::init(const OverlayParams& params) {
     on_ = kit::_newImg(list_, folder + "sound_on");
     off_ = kit::_newImg(list_, folder + "sound_off");
     for (const auto& image : {on_, off_}) {
-        image->setPosition(kCloseX, kCloseY + 45);
+        image->setPosition(kCloseX, kCloseY + briefcasetable::kSoundDrop);
         image->addTapListener([this](const engine::TapEvent&) {
             if (!isDestroyed()) switchSound();
             return true;

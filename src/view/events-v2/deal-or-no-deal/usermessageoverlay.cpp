@@ -1,5 +1,7 @@
 #include "src/view/events-v2/deal-or-no-deal/usermessageoverlay.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -26,6 +28,8 @@
 using nlohmann::json;
 
 namespace {
+
+constexpr double kIconGap = 14;
 
 constexpr double kButtonRowY = 110;
 constexpr double kButtonRest = 0.95;
@@ -238,7 +242,11 @@ void BriefcaseMessageOverlay::buildCollect() {
         if (icon_ && icon_->isValidItem()) {
             const auto& view = icon_->getView();
             current_->insert(view);
-            view->setPosition(120, 0);
+            // Right of the amount as it will end, whatever its length.
+            kit::TextOption won{.text = kit::Utils::formatNumber(number("winChips")), .size = 40,
+                                .font = UiBlockers::getBoldFont()};
+            const double amountHalf = kit::Utils::createTextOption(nullptr, won)->getWidth() / 2;
+            view->setPosition(std::max(120.0, amountHalf + kIconGap + view->width() / 2), 0);
             view->setScale(0.1, 0.1);
             view->setAlpha(0);
             viewTweens_->to(view, {.alpha = 1, .xScale = 1, .yScale = 1, .timeMs = 500, .delayMs = 300,

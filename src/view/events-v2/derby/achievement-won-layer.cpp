@@ -25,6 +25,8 @@ namespace {
 constexpr double kWonLogoY = -92, kWonTextY = -14, kWonRewardY = 22, kWonButtonY = 62, kPinX = -128;
 constexpr double kAllContentY = 30, kAllHeadAbove = 120, kAllMiddleY = -20, kPinStep = 60, kAllAmountY = 52;
 constexpr double kAllButtonY = 98;
+// Inside the middle part (80 high), clear of its rim and above the pins.
+constexpr double kAllTitleY = -29;
 
 // A plate with its lights: one always on, two more taking turns.
 void litPlate(engine::Group& parent, TweenGroup& tweens, const std::string& base, std::int64_t everyMs) {
@@ -134,7 +136,7 @@ void AchievementAllWonLayer::init(const OverlayParams& params) {
     kit::_newImg(middle, packPicture("achievement_won/middle"));
     kit::Utils::createTextOption(middle.get(), {.text = kit::Utils::toUpper(kit::S_("derbyevent.allachievements")),
                                                 .size = 11, .font = UiBlockers::getBoldFont(),
-                                                .color = std::string(style::defaultColor), .y = -34,
+                                                .color = std::string(style::defaultColor), .y = kAllTitleY,
                                                 .maxWidth = 220});
     double x = -kPinStep;
     for (const char* colour : {"blue", "red", "yellow"}) {

@@ -18,34 +18,12 @@ namespace {
 constexpr const char* kContext = "derby record";
 
 std::optional<double> number(const json& source, const char* key) {
-    const json& value = jr::field(source, key);
-    if (value.is_null()) return std::nullopt;
-    auto n = jsonvalues::toNumber(value);
-    if (!n) engine::log::warn(fmt::format("derby record: \"{}\" is no number", key));
-    return n;
+    return channelrace::records::number(source, key, kContext);
 }
 
-std::optional<bool> flag(const json& source, const char* key) {
-    const json& value = jr::field(source, key);
-    if (value.is_boolean()) return value.get<bool>();
-    return std::nullopt;
-}
-
-// Each record entry of a keyed map, skipping (and logging) what is none.
 template <class Fn>
 void eachRecord(const json& source, const char* what, Fn fn) {
-    if (source.is_null()) return;
-    if (!source.is_object()) {
-        engine::log::warn(fmt::format("derby record: the {} are no keyed map", what));
-        return;
-    }
-    for (const auto& [key, entry] : source.items()) {
-        if (!entry.is_object()) {
-            engine::log::warn(fmt::format("derby record: the {} entry \"{}\" is no record", what, key));
-            continue;
-        }
-        fn(key, entry);
-    }
+    channelrace::records::eachRecord(source, what, kContext, fn);
 }
 
 GameState gameStateFields(const json& source) {
@@ -65,22 +43,12 @@ std::string description(const json& descriptions, std::size_t index) {
 
 }  // namespace
 
-GlobalData newGlobalData(const json& source) {
-    return {jr::field(source, "active"), jr::field(source, "isInRace"), jr::field(source, "visible")};
-}
+GlobalData newGlobalData(const json& source) { return channelrace::records::newGlobalData(source); }
 
-LobbyStatus newLobbyStatusData(const json& source) {
-    return {jr::getString(source, "channel", "", kContext), jr::field(source, "isLobby"),
-            jr::field(source, "status") == json(true)};
-}
+LobbyStatus newLobbyStatusData(const json& source) { return channelrace::records::newLobbyStatusData(source, kContext); }
 
 LobbiesResponse newLobbiesResponse(const json& source) {
-    LobbiesResponse out;
-    out.status = flag(source, "status");
-    out.redirect = flag(source, "redirect");
-    out.propagate = jr::field(source, "propagate");
-    out.isLobby = jr::field(source, "isLobby");
-    out.channel = jr::getString(source, "channel", "", kContext);
+    LobbiesResponse out{channelrace::records::newLobbiesAnswer(source, kContext), std::nullopt};
     if (jr::has(source, "lobbies")) out.lobbies = newLobbies(jr::field(source, "lobbies"));
     return out;
 }
@@ -100,10 +68,7 @@ Lobbies newLobbies(const json& source) {
     return out;
 }
 
-ChannelMessage newLeaveMessagePayload(const json& source) {
-    return {jr::getString(source, "type", "", kContext), jr::getString(source, "channel", "", kContext),
-            number(source, "ts")};
-}
+ChannelMessage newLeaveMessagePayload(const json& source) { return channelrace::records::newChannelMessage(source, kContext); }
 
 ChannelMessage newJoinMessagePayload(const json& source) { return newLeaveMessagePayload(source); }
 
@@ -146,13 +111,8 @@ Team newTeamDef(const json& source, const std::string& id) {
 
 TeamStats newTeamStats(const json& source) {
     TeamStats out;
-    eachRecord(source, "team stats", [&](const std::string& key, const json& entry) {
-        if (key.empty()) {
-            engine::log::warn("derby record: a user stat without user id was dropped");
-            return;
-        }
-        out[key] = newUserStat(entry, key);
-    });
+    channelrace::records::eachUserStat(
+        source, kContext, [&](const std::string& key, const json& entry) { out[key] = newUserStat(entry, key); });
     return out;
 }
 

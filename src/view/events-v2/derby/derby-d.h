@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "src/view/events-v2/channelrace/channel-competition-d.h"
 #include "src/view/events-v2/rivozadiravi2/competition-records.h"
 
 // The horse race's service paths, constants and records, each built once
@@ -26,15 +27,9 @@ inline constexpr double offsetTop = 36;
 inline constexpr const char* SENARIO_SLUG = "DERBY";
 inline constexpr int TOTAL_PLAYERS_PER_MATCH = 4;
 
-struct GlobalData {
-    nlohmann::json active, isInRace, visible;
-};
-
-struct LobbyStatus {
-    std::string channel;
-    nlohmann::json isLobby;
-    bool status = false;  // true only when the lobby was taken
-};
+using channelrace::ChannelMessage;
+using channelrace::GlobalData;
+using channelrace::LobbyStatus;
 
 struct Lobby {
     std::string id;
@@ -42,17 +37,8 @@ struct Lobby {
 };
 using Lobbies = std::map<std::string, Lobby>;
 
-struct LobbiesResponse {
-    std::optional<bool> status, redirect;
-    nlohmann::json propagate, isLobby;
-    std::string channel;
+struct LobbiesResponse : channelrace::LobbiesAnswer {
     std::optional<Lobbies> lobbies;  // only when the answer sent them
-};
-
-// The payload of "join" and "leave".
-struct ChannelMessage {
-    std::string type, channel;
-    std::optional<double> ts;
 };
 
 struct UserStat {

@@ -3,20 +3,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "app_config.h"
 #include "engine/core/Log.h"
-#include "engine/core/Trace.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/apiManager.h"
 #include "src/manager/bannerQueueLink.h"
-#include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/BarLinks.h"
-#include "src/manager/uimanager/SceneHooks.h"
 #include "src/manager/webViewManager.h"
 #include "src/socket/SocketServiceClass.h"
 #include "utils/kit/AssetPath.h"
@@ -31,27 +27,15 @@ namespace {
 
 constexpr const char* kContext = "derby";
 
-std::string ownId() {
-    const json& id = dataManager->userField("userId");
-    if (id.is_string()) return id.get<std::string>();
-    if (id.is_number_integer()) return std::to_string(id.get<std::int64_t>());
-    return {};
-}
-
-void trace(const char* event) {
-    if (engine::trace::enabled()) engine::trace::emit("channelrace", {{"race", "horse-race"}, {"event", event}});
-}
-
-// Runs the wrapped continuation at most once.
-std::function<void()> once(std::function<void()> fn) {
-    auto held = std::make_shared<std::function<void()>>(std::move(fn));
-    return [held] {
-        if (!*held) return;
-        auto run = std::move(*held);
-        *held = {};
-        run();
-    };
-}
+const ChannelCompetition::Setup kSetup{.logName = "derby",
+                                      .traceName = "horse-race",
+                                      .apiInit = API_INIT,
+                                      .apiLobbies = API_LOBBIES,
+                                      .apiQuit = API_QUIT,
+                                      .apiAvatar = API_AVATAR,
+                                      .apiResume = API_RESUMEGAME,
+                                      .resumeLayer = DerbyService::kResumeGame,
+                                      .lobbyLayer = DerbyService::kLobbySelect};
 
 }  // namespace
 
@@ -59,15 +43,9 @@ DerbyService* linkedDerbyService() { return derby.exists() ? dynamic_cast<DerbyS
 
 std::string packPicture(const std::string& name) { return derby->packPicture(name); }
 
-DerbyService::DerbyService() : sock_(std::make_unique<SocketServiceClass>(false)) {}
+DerbyService::DerbyService() : ChannelCompetition(kSetup) {}
 
 DerbyService::~DerbyService() { clearTopFrame(); }
-
-std::function<bool()> DerbyService::liveGuard() const {
-    std::weak_ptr<int> alive = alive_;
-    const auto token = loginSession->token();
-    return [alive, token] { return !alive.expired() && LoginSession::isLive(token); };
-}
 
 void DerbyService::init(const json& config) {
     if (isActive() || initRequested_) return;
@@ -86,29 +64,9 @@ void DerbyService::init(const json& config) {
     currentGameState_.reset();
     topFrameTarget_.reset();
     enabledXmasBoxReward_ = jr::getBool(outputData, "displayXmasBox", false, kContext);
-    const json& settings = jr::field(config, "settings");
-    socketURL_ = jr::getString(settings, appConfig->isReleaseBuild ? "socket" : "socket_dev", "", kContext);
-    defaultChannel_ = jr::getString(config, "sub_type", "", kContext);
-    initRequested_ = true;
+    readChannelSettings(config);
+    requestInitialData([this](const json& data) { globalConfig_ = newGlobalData(data); });
     const auto live = liveGuard();
-    apiManager->request(
-        API_INIT,
-        [this, live](const json& reply) {
-            if (!live()) return;
-            initRequested_ = false;
-            const json& data = jr::field(reply, "initialData");
-            if (!data.is_object()) {
-                engine::log::warn("derby: the initial data is missing; the race stays off");
-                return;
-            }
-            globalConfig_ = newGlobalData(data);
-        },
-        [this, live](const json&) {
-            if (!live()) return;
-            initRequested_ = false;
-            engine::log::warn("derby: the initial data failed; the race stays off");
-        },
-        json::object());
     apiManager->request(
         API_ACHIEVEMENTS,
         [this, live](const json& reply) {
@@ -139,92 +97,16 @@ void DerbyService::startGame(const std::string& gameSlug, std::function<void()> 
 }
 
 void DerbyService::requestLobbies(const std::string& gameSlug, std::function<void()> onError) {
-    const auto live = liveGuard();
-    apiManager->request(
-        API_LOBBIES,
-        [this, live, gameSlug, onError](const json& reply) {
-            if (!live()) return;
-            const json& lobbies = jr::field(reply, "lobbies");
-            if (lobbies.is_object()) return onLobbiesData(lobbies, gameSlug);
-            engine::log::warn("derby: the lobbies answer holds no lobbies record");
-            onError();
-        },
-        [live, onError](const json&) {
-            if (live()) onError();
-        },
-        {{"gameSlug", gameSlug}});
+    ChannelCompetition::requestLobbies(
+        gameSlug, [this, gameSlug](const json& lobbies) { onLobbiesData(lobbies, gameSlug); }, std::move(onError));
 }
 
 void DerbyService::onLobbiesData(const json& data, const std::string& gameSlug) {
     trace("lobbies");
     currentGameSlug_ = gameSlug;
     const LobbiesResponse answer = newLobbiesResponse(data);
-    if (answer.status == false) {
-        if (answer.redirect != true) return callStartGame();
-        const std::string channel = answer.channel;
-        showResumeLayer([this, gameSlug, channel, live = liveGuard()](bool keepRacing) {
-            if (!live()) return;
-            if (!keepRacing) return quitGame(gameSlug, [this] { playWithoutRace(); });
-            lobbySelected_ = true;
-            currentChannel_ = channel;
-            const auto carryOn = [this, live](const json&) {
-                if (!live()) return;
-                connect();
-                callStartGame();
-            };
-            apiManager->request(API_RESUMEGAME, carryOn, carryOn, {{"gameSlug", gameSlug}});
-        });
-        return;
-    }
-    showLobbySelect(answer.lobbies.value_or(Lobbies{}),
-                    [this, gameSlug, live = liveGuard()](std::optional<std::string> lobbyId) {
-                        if (!live()) return;
-                        if (lobbyId) return setLobby(gameSlug, *lobbyId);
-                        playWithoutRace();
-                    });
-}
-
-void DerbyService::playWithoutRace() {
-    lobbySelected_ = false;
-    sock_->closeSocket();
-    callStartGame();
-}
-
-void DerbyService::showResumeLayer(std::function<void(bool)> onSelect) {
-    auto chosen = std::make_shared<std::function<void(bool)>>(
-        [onSelect = std::move(onSelect), answered = false](bool keepRacing) mutable {
-            if (answered) return;
-            answered = true;
-            onSelect(keepRacing);
-        });
-    OverlayParams params;
-    params.with("onSelect", std::function<void(bool)>([chosen](bool keepRacing) { (*chosen)(keepRacing); }));
-    if (uiManager->showOverlay(kResumeGame, std::move(params), {}, OverlayOptions{.ignoreBlock = true}) !=
-        OverlayResult::Opened) {
-        engine::log::warn("derby: the resume layer did not open; the game starts without the race");
-        (*chosen)(false);
-    }
-}
-
-void DerbyService::showLobbySelect(const Lobbies& lobbies,
-                                   std::function<void(std::optional<std::string>)> onSelectLobby) {
-    // Once only: a layer that answers while it opens has answered already
-    // when the opening reports that it did not stay.
-    auto chosen = std::make_shared<std::function<void(std::optional<std::string>)>>(
-        [onSelectLobby = std::move(onSelectLobby), answered = false](std::optional<std::string> lobby) mutable {
-            if (answered) return;
-            answered = true;
-            onSelectLobby(std::move(lobby));
-        });
-    OverlayParams params;
-    params.with("lobbies", lobbies)
-        .with("onSelectLobby", std::function<void(std::optional<std::string>)>(
-                                   [chosen](std::optional<std::string> lobby) { (*chosen)(std::move(lobby)); }));
-    if (uiManager->showOverlay(kLobbySelect, std::move(params), {}, OverlayOptions{.ignoreBlock = true}) !=
-        OverlayResult::Opened) {
-        engine::log::warn("derby: the lobby choice did not open; the game starts without the race");
-        (*chosen)(std::nullopt);
-    }
+    chooseRace(answer, gameSlug, OverlayParams().with("lobbies", answer.lobbies.value_or(Lobbies{})),
+               {{"gameSlug", gameSlug}}, true);
 }
 
 void DerbyService::setLobby(const std::string& gameSlug, const std::string& lobbyId) {
@@ -259,55 +141,12 @@ void DerbyService::setLobby(const std::string& gameSlug, const std::string& lobb
         {{"gameSlug", gameSlug}, {"lobby", lobbyId}});
 }
 
-void DerbyService::quitGame(const std::string& gameSlug, std::function<void()> onQuit) {
-    const auto done = [live = liveGuard(), onQuit = once(std::move(onQuit))](const json&) {
-        if (live()) onQuit();
-    };
-    apiManager->request(API_QUIT, done, done, {{"gameSlug", gameSlug}});
-}
-
 void DerbyService::callStartGame() {
     if (uiManager->isGameWebViewOnTop() && !lobbySelected_) {
         webViewManager->reloadFullScene();
         return;
     }
-    if (auto start = std::exchange(startGameCallback_, {})) start();
-}
-
-void DerbyService::connect() {
-    const auto on = [this](const char* intent, void (DerbyService::*handler)(const json&)) {
-        sock_->setIntent(intent, [this, intent, handler](const json& p) {
-            trace(intent);
-            (this->*handler)(p);
-        });
-    };
-    on("connect", &DerbyService::onConnect);
-    on("join", &DerbyService::onJoin);
-    on("leave", &DerbyService::onLeave);
-    on("sync", &DerbyService::onSync);
-    on("init", &DerbyService::onInit);
-    on("stats", &DerbyService::onStats);
-    on("finish", &DerbyService::onFinish);
-    on("disconnect", &DerbyService::onDisconnect);
-    sock_->connect(socketURL_, kEntryPoint);
-}
-
-void DerbyService::onConnect(const json&) {
-    if (!defaultChannel_.empty()) sock_->addSubscription(defaultChannel_, true);
-    if (currentChannel_ && !currentChannel_->empty()) sock_->addSubscription(*currentChannel_, true);
-}
-
-void DerbyService::onJoin(const json& p) {
-    const ChannelMessage message = newJoinMessagePayload(p);
-    if (message.channel.empty()) return;
-    currentChannel_ = message.channel;
-    sock_->addSubscription(message.channel, false);
-}
-
-void DerbyService::onLeave(const json& p) {
-    const ChannelMessage message = newLeaveMessagePayload(p);
-    if (currentChannel_ == message.channel) currentChannel_.reset();
-    sock_->removeSubscription(message.channel);
+    ChannelCompetition::callStartGame();
 }
 
 void DerbyService::onSync(const json& p) {
@@ -340,40 +179,23 @@ void DerbyService::onInit(const json& p) {
 }
 
 void DerbyService::requestAvatarData(const GameState& state) {
-    std::string ids;
+    std::vector<std::string> ids;
     if (state.teams) {
         for (const auto& [teamId, team] : *state.teams) {
-            for (const auto& [userId, stat] : team.stats) ids += (ids.empty() ? "" : " ") + userId;
+            for (const auto& [userId, stat] : team.stats) ids.push_back(userId);
         }
     }
-    const auto live = liveGuard();
-    apiManager->request(
-        API_AVATAR,
-        [this, live, state](const json& reply) {
-            if (!live()) return;
-            const json& lookup = jr::field(reply, "getAvatarData");
-            if (!lookup.is_object()) {
-                engine::log::info("derby: the avatar lookup answered without riders; the match waits for the next init");
-                return;
-            }
-            std::map<std::string, AvatarData> riders;
-            const json& list = jr::field(lookup, "data");
-            if (list.is_array()) {
-                for (const auto& entry : list) {
-                    const std::string id = jr::getString(entry, "_id", "", kContext);
-                    if (!id.empty()) riders[id] = newAvatarData(entry);
-                }
-            }
-            avatarData_ = std::move(riders);
-            if (!waitingForInit_) return;
-            waitingForInit_ = false;
-            setGameState(state);
-            gameInited_ = true;
-            const double seconds = (state.startTime.value_or(0) - state.ts.value_or(0)) / 1000;
-            startMatch(seconds);
-        },
-        [](const json&) { engine::log::info("derby: the avatar lookup failed; the match waits for the next init"); },
-        {{"userIds", ids}});
+    lookUpAvatars(ids, [this, state](const std::map<std::string, json>& byId) {
+        std::map<std::string, AvatarData> riders;
+        for (const auto& [id, entry] : byId) riders[id] = newAvatarData(entry);
+        avatarData_ = std::move(riders);
+        if (!waitingForInit_) return;
+        waitingForInit_ = false;
+        setGameState(state);
+        gameInited_ = true;
+        const double seconds = (state.startTime.value_or(0) - state.ts.value_or(0)) / 1000;
+        startMatch(seconds);
+    });
 }
 
 void DerbyService::startMatch(double secondsToGameStart) {
@@ -422,9 +244,7 @@ void DerbyService::onFinish(const json& p) {
         }
         const auto onHide = [this, live] {
             if (!live()) return;
-            requestLobbies(currentGameSlug_, [] {
-                if (uiManager->isGameWebViewOnTop()) webViewManager->reloadFullScene();
-            });
+            requestLobbies(currentGameSlug_, [this] { reloadSlot(); });
         };
         OverlayResult shown;
         if (winner && winner->id == ownId()) {
@@ -442,23 +262,8 @@ void DerbyService::onFinish(const json& p) {
     });
 }
 
-void DerbyService::onDisconnect(const json& p) {
-    gameInited_ = false;
-    const bool wasFinished = finished_;
-    const std::string reason = jr::getString(p, "reason", "", kContext);
-    const auto live = liveGuard();
-    quitGame(currentGameSlug_, [this, live, wasFinished, reason] {
-        lobbySelected_ = false;
-        stopGame();
-        if (uiManager->isGameWebViewOnTop() && !wasFinished) webViewManager->reloadFullScene();
-        loginSession->later(kBannerDelayMs, [this, live, reason] {
-            if (!live()) return;
-            // The reason's own text when there is one.
-            const bool hasOwn = !reason.empty() && localizationManager->hasLocaSlug("competitonevent.disconnect_" + reason);
-            showNotification(hasOwn ? kit::S_("competitonevent.disconnect_" + reason) : kit::S_("derbyevent.inactivity"),
-                             kBannerMs);
-        });
-    });
+void DerbyService::showDisconnectBanner(const std::string& reason) {
+    showNotification(disconnectText(reason, "derbyevent.inactivity"), kBannerMs);
 }
 
 void DerbyService::setGameState(GameState state) {
@@ -493,7 +298,7 @@ void DerbyService::showTopFrame() {
         auto view = frame->create();
         topFrame_ = std::move(frame);
         if (view && topFrameTarget_ && !topFrameTarget_->isRemoved()) topFrameTarget_->insert(view);
-        updateSlotRect();
+        relayoutSlot();
     }
     topFrame_->update();
 }
@@ -503,11 +308,6 @@ void DerbyService::clearTopFrame() {
     topFrameTarget_.reset();
 }
 
-void DerbyService::updateSlotRect() const {
-    if (!uiManager->isGameWebViewOnTop()) return;
-    if (auto* scene = dynamic_cast<GameWebViewSceneHooks*>(uiManager->getCurrentScene())) scene->updateWebViewRect();
-}
-
 void DerbyService::onSlotStarted(double x, double y, double w, double h) { slotRect_ = {x, y, w, h}; }
 
 void DerbyService::reset(bool removeTopFrame) {
@@ -515,7 +315,7 @@ void DerbyService::reset(bool removeTopFrame) {
     currentGameState_.reset();
     if (removeTopFrame) clearTopFrame();
     listeners_.clear();
-    updateSlotRect();
+    relayoutSlot();
 }
 
 void DerbyService::stopMatch() {
@@ -530,14 +330,9 @@ void DerbyService::stopGame() {
 }
 
 void DerbyService::disconnect() {
-    sock_->disconnect();
-    stopGame();
-    // The next login loads the race afresh; answers of this one find nothing.
+    endLogin();
+    // The next login loads the race afresh.
     globalConfig_.reset();
-    initRequested_ = false;
-    lobbySelected_ = false;
-    startGameCallback_ = {};
-    alive_ = std::make_shared<int>(0);
 }
 
 void DerbyService::showNotification(const std::string& text, std::int64_t timeMs) {

@@ -11,11 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Forward.h"
-#include "src/manager/taggedListeners.h"
 #include "src/view/derby/derbyManager.h"
+#include "src/view/events-v2/channelrace/channel-competition.h"
 #include "src/view/events-v2/derby/derby-d.h"
-
-class SocketServiceClass;
 
 namespace channelrace::horse {
 
@@ -39,9 +37,8 @@ using TopFrameMaker = std::function<std::shared_ptr<TopFrame>()>;
 // (or resumes a running race); the server's channel messages on
 // "ruzuvoraveda.ri" then bring the riders, their progress and the finish,
 // which the frame over the slot shows and the win or lose layer ends.
-class DerbyService : public DerbyManager::Work {
+class DerbyService : public DerbyManager::Work, public ChannelCompetition {
 public:
-    static constexpr const char* kEntryPoint = "ruzuvoraveda.ri";
     static constexpr const char* kPack = "derbyevent";
     static constexpr const char* kLobbySelect = "src.view.events-v2.derby.lobby-select-layer";
     static constexpr const char* kResumeGame = "src.view.events-v2.derby.resume-game-layer";
@@ -52,7 +49,7 @@ public:
     static constexpr const char* kAchievementWon = "src.view.events-v2.derby.achievement-won-layer";
     static constexpr const char* kAchievementAllWon = "src.view.events-v2.derby.achievement-allwon-layer";
     static constexpr const char* kMetaSlug = "ALL";
-    static constexpr std::int64_t kResultDelayMs = 2000, kBannerDelayMs = 1000, kBannerMs = 3000;
+    static constexpr std::int64_t kResultDelayMs = 2000, kBannerMs = 3000;
     static constexpr double kInstantStartSeconds = 3;
 
     DerbyService();
@@ -81,12 +78,12 @@ public:
 
     // The steps of a game start.
     void onLobbiesData(const nlohmann::json& data, const std::string& gameSlug);
-    void setLobby(const std::string& gameSlug, const std::string& lobbyId);
-    void callStartGame();
-    void connect();
+    void setLobby(const std::string& gameSlug, const std::string& lobbyId) override;
+    // Inside the running slot without a lobby the slot reloads instead.
+    void callStartGame() override;
     void startMatch(double secondsToGameStart);
     void stopMatch();
-    void stopGame();
+    void stopGame() override;
     void reset(bool removeTopFrame = false);
     void showNotification(const std::string& text, std::int64_t timeMs);
     // The banner "getting ready", until tapped or replaced.
@@ -103,64 +100,34 @@ public:
     double getJackpotAmount() const { return currentGameState_ ? currentGameState_->jackpot : 0; }
     bool isInGame() const { return currentGameState_.has_value(); }
     const std::optional<GameState>& getGameState() const { return currentGameState_; }
-    void addGameStateChangeListener(const std::string& tag, std::function<void()> fn) { listeners_.add(tag, std::move(fn)); }
-    void removeGameStateChangeListener(const std::string& tag) { listeners_.remove(tag); }
     const std::optional<AchievementsData>& getAchievementData() const { return achievements_; }
 
-    SocketServiceClass& socketService() { return *sock_; }
-    const std::string& socketURL() const { return socketURL_; }
-    const std::optional<std::string>& currentChannel() const { return currentChannel_; }
-    const std::string& currentGameSlug() const { return currentGameSlug_; }
-    bool isInitPending() const { return initRequested_; }
-    bool isGameInited() const { return gameInited_; }
-    bool isWaitingForInit() const { return waitingForInit_; }
-    bool isFinished() const { return finished_; }
-    bool hasPendingStart() const { return startGameCallback_ != nullptr; }
     const std::shared_ptr<TopFrame>& topFrame() const { return topFrame_; }
 
     // The intents of the race channel.
-    void onConnect(const nlohmann::json& p);
-    void onJoin(const nlohmann::json& p);
-    void onLeave(const nlohmann::json& p);
-    void onSync(const nlohmann::json& p);
-    void onInit(const nlohmann::json& p);
-    void onStats(const nlohmann::json& p);
-    void onFinish(const nlohmann::json& p);
-    void onDisconnect(const nlohmann::json& p);
+    void onSync(const nlohmann::json& p) override;
+    void onInit(const nlohmann::json& p) override;
+    void onStats(const nlohmann::json& p) override;
+    void onFinish(const nlohmann::json& p) override;
 
 private:
-    void showLobbySelect(const Lobbies& lobbies, std::function<void(std::optional<std::string>)> onSelectLobby);
-    void showResumeLayer(std::function<void(bool)> onSelect);
+    void showDisconnectBanner(const std::string& reason) override;
     void requestLobbies(const std::string& gameSlug, std::function<void()> onError);
-    void quitGame(const std::string& gameSlug, std::function<void()> onQuit);
-    void playWithoutRace();
     void requestAvatarData(const GameState& state);
     void setGameState(GameState state);
     void showTopFrame();
     void clearTopFrame();
     void showResult();
-    void updateSlotRect() const;
-    // Guards a late answer or timer: the service and the login still live.
-    std::function<bool()> liveGuard() const;
 
-    std::unique_ptr<SocketServiceClass> sock_;
-    std::string theme_, socketURL_, defaultChannel_, currentGameSlug_, lastSelectedLobby_;
-    bool themeRefused_ = false, initRequested_ = false, enabledXmasBoxReward_ = false;
+    std::string theme_, lastSelectedLobby_;
+    bool themeRefused_ = false, enabledXmasBoxReward_ = false;
     std::optional<GlobalData> globalConfig_;
     std::optional<AchievementsData> achievements_;
-    std::optional<std::string> currentChannel_;
-    bool lobbySelected_ = false, waitingForInit_ = false, gameInited_ = false, finished_ = false;
-    std::function<void()> startGameCallback_;
     std::optional<GameState> currentGameState_;
     std::optional<std::map<std::string, AvatarData>> avatarData_;
-    TaggedListeners<> listeners_;
     TopFrameMaker frameMaker_;
     std::shared_ptr<TopFrame> topFrame_;
-    std::shared_ptr<engine::Group> topFrameTarget_;
     std::optional<std::array<double, 4>> slotRect_;
-    // Ends with the service; disconnect renews it, so answers of the old
-    // login find nothing.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 // The linked race service, or null before linkDerbyService.

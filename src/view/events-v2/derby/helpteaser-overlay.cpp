@@ -28,8 +28,9 @@ DerbyEventHelpOverlay::Pictures DerbyEventHelpOverlay::pictures() const {
 
 void DerbyEventHelpOverlay::build(BulkImageList& list) {
     place(list, "bg", 0, 0);
-    if (auto bonus = place(list, "bonus", kBonusX, 0)) kit::Anim::bounce(bonus, kBonusBounce);
+    // The bonus badge lies on the information's right end.
     if (auto info = place(list, "info", 0, kInfoY)) kit::Anim::bounce(info);
+    if (auto bonus = place(list, "bonus", kBonusX, 0)) kit::Anim::bounce(bonus, kBonusBounce);
     if (auto logo = place(list, "logo", 0, kLogoY)) kit::Anim::bounce(logo, kLogoBounce);
     popButtons(place(list, "btn_close", kCloseX, kCloseY), kCloseButtonDelayMs, place(list, "btn", 0, kButtonY),
                kContinueDelayMs);

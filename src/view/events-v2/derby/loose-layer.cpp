@@ -19,7 +19,8 @@
 namespace channelrace::horse {
 
 namespace {
-constexpr double kMiddleY = -45, kFirstRowY = 30, kRowStep = 26, kRowWidth = 240;
+// The rows of places 2 to 4 fit between the middle part and the OK button.
+constexpr double kMiddleY = -45, kFirstRowY = 26, kRowStep = 23, kRowWidth = 240;
 constexpr double kRowStrengths[] = {0.7, 0.8, 0.9};
 
 // Only the lane colours the pack has a horse for; any other shows yellow.

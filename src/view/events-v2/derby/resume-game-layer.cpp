@@ -20,12 +20,7 @@ constexpr std::int64_t kLightsMs = 300;
 }  // namespace
 
 void ResumeGameLayer::init(const OverlayParams& params) {
-    BaseOverlay::init(params);
-    setDarkenerAlpha(0.8);
-    const auto* onSelect = params.get<OnSelect>("onSelect");
-    onSelect_ = onSelect ? *onSelect : OnSelect{};
-    answered_ = false;
-    present();
+    ResumeQuestionLayer::init(params);
     auto& content = *this->content();
     auto panel = kit::_newGrp(&content);
     kit::_newImg(panel, packPicture("playOn/bg"));
@@ -71,18 +66,9 @@ void ResumeGameLayer::init(const OverlayParams& params) {
     soundManager->playSFX("goldrushevent/sounds/newgame_intro");
 }
 
-void ResumeGameLayer::choose(bool keepRacing) {
-    if (answered_) return;
-    answered_ = true;
-    auto onSelect = onSelect_;
-    if (onSelect) onSelect(keepRacing);
-    close();
-}
-
 void ResumeGameLayer::destroy() {
-    onSelect_ = {};
     logo_.reset();
-    BaseOverlay::destroy();
+    ResumeQuestionLayer::destroy();
 }
 
 }  // namespace channelrace::horse

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
-#include "src/view/factory/base-overlay.h"
+#include "src/view/events-v2/channelrace/resume-question-layer.h"
 
 namespace channelrace::horse {
 
@@ -12,18 +11,14 @@ class RaceLogo;
 // The question before a slot game while the player is still in a race:
 // keep racing (true) or play without the race (false), answered once to
 // "onSelect"; then the layer closes. A close without a button answers nothing.
-class ResumeGameLayer : public BaseOverlay {
+class ResumeGameLayer : public ResumeQuestionLayer {
 public:
-    using OnSelect = std::function<void(bool)>;
     static constexpr const char* kModule = "src.view.events-v2.derby.resume-game-layer";
 
     void init(const OverlayParams& params) override;
     void destroy() override;
-    void choose(bool keepRacing);
 
 private:
-    OnSelect onSelect_;
-    bool answered_ = false;
     std::shared_ptr<RaceLogo> logo_;
 };
 

@@ -25,6 +25,7 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/slotRaceSetup.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/RemoteSourceImage.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TableKit.h"
 #include "utils/kit/TextKit.h"
@@ -37,8 +38,12 @@ namespace {
 
 constexpr const char* kColours[] = {"blue", "pink", "purple", "yellow"};
 constexpr double kLaneGap = 10, kFrontLaneY = 20, kTagX = -32, kRiseFrom = 15, kHintX = 80, kHintY = 20;
-constexpr double kFloorY = 32, kPanelInset = 4, kPanelY = -18, kButtonX = 245, kTrackX = -60, kOfferY = 18;
+constexpr double kFloorY = 32, kPanelInset = 4, kPanelY = -18, kTrackX = -60, kOfferY = 18;
 constexpr std::size_t kNameBytes = 6;
+// Inside a rider's tag (36 wide): the avatar at its left end, the name right of it.
+constexpr double kTagAvatarX = -12, kTagNameX = 5;
+// The achievements button stands under the back button the frame takes over.
+constexpr double kBackX = 26, kAchievementsY = 10;
 constexpr double kHorseScale = 0.6;
 
 std::string gamePicture(const std::string& name) { return packPicture("game/" + name); }
@@ -86,6 +91,8 @@ std::shared_ptr<engine::DisplayObject> TopFrameLayer::create() {
     tweens_ = TweenGroup::create();
     auto bg = picture(*view_, "bg");
     kit::Utils::stopPropagation(*bg);
+    // The band runs across the whole visible width, whatever the screen's shape.
+    if (bg->width() > 0) bg->setXScale(engine::displayMetrics().actualContentWidth / bg->width());
     TopBarLink* bar = barLinks->initedMainBar();
     const double barHeight = bar ? bar->getTopBarHeight() : 0;
     // Half the background less half the bar below the bar's centre; the
@@ -95,7 +102,7 @@ std::shared_ptr<engine::DisplayObject> TopFrameLayer::create() {
     view_->setPosition(m.screenOriginX + halfWidth, barHeight / 2 + bg->height() / 2 - barHeight / 2);
     if (bar) {
         if (auto back = bar->getBackbuttonComponentView(true)) {
-            back->setPosition(-halfWidth + 26, -bg->height() / 2 + barHeight / 2);
+            back->setPosition(-halfWidth + kBackX, -bg->height() / 2 + barHeight / 2);
             view_->insert(back);
             backButtonLent_ = true;
         }
@@ -111,7 +118,7 @@ std::shared_ptr<engine::DisplayObject> TopFrameLayer::create() {
         if (auto* service = linkedDerbyService()) service->showAchievements();
     });
     achievementsButton->view()->setName("horse-race.frame.achievements");
-    achievementsButton->view()->setPosition(-kButtonX, 0);
+    achievementsButton->view()->setPosition(-halfWidth + kBackX, kAchievementsY);
     view_->insert(achievementsButton->view());
     track_ = kit::_newGrp(view_.get());
     track_->setX(kTrackX);
@@ -207,12 +214,18 @@ void TopFrameLayer::addPlayer(const UserStat& stat, bool autoUpdate) {
     colours_[stat.id] = lane.colour;
     lane.tag->setName("horse-race.rider." + stat.id);
     const AvatarData avatar = stat.avatarData.value_or(AvatarData{});
-    slotrace::addAvatar(*lane.tag, avatarSetup(), avatar.avatarUrl, 24, "", "derby rider",
-                        {.scale = 0.52, .resourceMask = "assets/masks/player_img_mask.png", .maskScale = 0.2});
-    kit::_newImg(lane.tag, "league/frame_ranking_" + std::to_string(avatar.division))->setScale(0.42, 0.42);
+    // The avatar in its frame at the tag's left end, the name beside it.
+    if (auto image = slotrace::addAvatar(*lane.tag, avatarSetup(), avatar.avatarUrl, 24, "", "derby rider",
+                                         {.scale = 0.52, .resourceMask = "assets/masks/player_img_mask.png",
+                                          .maskScale = 0.2})) {
+        image->getDisplayGroup()->setX(kTagAvatarX);
+    }
+    auto frame = kit::_newImg(lane.tag, "league/frame_ranking_" + std::to_string(avatar.division));
+    frame->setScale(0.42, 0.42);
+    frame->setX(kTagAvatarX);
     kit::Utils::createTextOption(lane.tag.get(), {.text = shortName(avatar.name), .size = 6,
                                                   .font = UiBlockers::getBoldFont(), .color = std::string("000000"),
-                                                  .x = 22});
+                                                  .x = kTagNameX});
     onStart(lane, !autoUpdate);
     if (autoUpdate) onProgress(lane, std::round(stat.progress), true);
     ++nextLane_;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "src/view/events-v2/channelrace/channel-competition-d.h"
 #include "src/view/events-v2/rivozadiravi2/competition-records.h"
 
 // The gold rush's service paths, constants and records, each built once
@@ -29,15 +30,11 @@ inline constexpr const char* LOBBY_MID_SLUG = "gold-rush-mid";
 inline constexpr const char* LOBBY_MAX_SLUG = "gold-rush-max";
 inline constexpr double offsetTop = 29;
 
-struct GlobalData {
-    nlohmann::json active, isInRace, visible;
-    std::vector<std::string> chatMessages;  // a chat message names its text by position, from 1
-};
+using channelrace::ChannelMessage;
+using channelrace::LobbyStatus;
 
-struct LobbyStatus {
-    std::string channel;
-    nlohmann::json isLobby;
-    bool status = false;  // true only when the lobby was taken
+struct GlobalData : channelrace::GlobalData {
+    std::vector<std::string> chatMessages;  // a chat message names its text by position, from 1
 };
 
 struct LobbyReward {
@@ -57,17 +54,8 @@ struct Lobby {
 };
 using Lobbies = std::map<std::string, Lobby>;
 
-struct LobbiesResponse {
-    std::optional<bool> status, redirect;
-    nlohmann::json propagate, isLobby;
-    std::string channel;
+struct LobbiesResponse : channelrace::LobbiesAnswer {
     std::optional<Lobbies> lobbies;  // only when the answer sent them
-};
-
-// The payload of "join" and "leave".
-struct ChannelMessage {
-    std::string type, channel;
-    std::optional<double> ts;
 };
 
 struct Booster {

@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "app_config.h"
 #include "engine/core/Log.h"
-#include "engine/core/Trace.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/apiManager.h"
@@ -15,8 +13,6 @@
 #include "src/manager/loginSession.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/BarLinks.h"
-#include "src/manager/uimanager/SceneHooks.h"
-#include "src/manager/webViewManager.h"
 #include "src/socket/SocketServiceClass.h"
 #include "utils/kit/TextKit.h"
 
@@ -29,18 +25,17 @@ namespace {
 
 constexpr const char* kContext = "gold rush";
 
-std::string ownId() {
-    const json& id = dataManager->userField("userId");
-    if (id.is_string()) return id.get<std::string>();
-    if (id.is_number_integer()) return std::to_string(id.get<std::int64_t>());
-    return {};
-}
-
-void trace(const char* event) {
-    if (engine::trace::enabled()) engine::trace::emit("channelrace", {{"race", "gold-rush"}, {"event", event}});
-}
-
 constexpr OverlayOptions kPastBlock{.ignoreBlock = true};
+
+const ChannelCompetition::Setup kSetup{.logName = "gold rush",
+                                      .traceName = "gold-rush",
+                                      .apiInit = API_INIT,
+                                      .apiLobbies = API_LOBBIES,
+                                      .apiQuit = API_QUIT,
+                                      .apiAvatar = API_AVATAR,
+                                      .apiResume = API_RESUMEGAME,
+                                      .resumeLayer = GoldRushService::kResumeGame,
+                                      .lobbyLayer = GoldRushService::kLobbySelect};
 
 }  // namespace
 
@@ -48,48 +43,21 @@ GoldRushService* linkedGoldRushService() {
     return goldrush.exists() ? dynamic_cast<GoldRushService*>(goldrush->work()) : nullptr;
 }
 
-GoldRushService::GoldRushService() : sock_(std::make_unique<SocketServiceClass>(false)) {}
+GoldRushService::GoldRushService() : ChannelCompetition(kSetup) {}
 
 GoldRushService::~GoldRushService() {
     if (auto frame = std::move(topFrame_)) frame->destroy();
 }
 
-std::function<bool()> GoldRushService::liveGuard() const {
-    std::weak_ptr<int> alive = alive_;
-    const auto token = loginSession->token();
-    return [alive, token] { return !alive.expired() && LoginSession::isLive(token); };
-}
-
 void GoldRushService::init(const json& config) {
     if (isActive() || initRequested_) return;
-    const json& settings = jr::field(config, "settings");
-    socketURL_ = jr::getString(settings, appConfig->isReleaseBuild ? "socket" : "socket_dev", "", kContext);
-    defaultChannel_ = jr::getString(config, "sub_type", "", kContext);
+    readChannelSettings(config);
     currentChannel_.reset();
     currentChannelType_.reset();
     currentGameSlug_.clear();
     startGameCallback_ = {};
     lobbySelected_ = false;
-    initRequested_ = true;
-    const auto live = liveGuard();
-    apiManager->request(
-        API_INIT,
-        [this, live](const json& reply) {
-            if (!live()) return;
-            initRequested_ = false;
-            const json& data = jr::field(reply, "initialData");
-            if (!data.is_object()) {
-                engine::log::warn("gold rush: the initial data is missing; the race stays off");
-                return;
-            }
-            globalConfig_ = newGlobalData(data);
-        },
-        [this, live](const json&) {
-            if (!live()) return;
-            initRequested_ = false;
-            engine::log::warn("gold rush: the initial data failed; the race stays off");
-        },
-        json::object());
+    requestInitialData([this](const json& data) { globalConfig_ = newGlobalData(data); });
 }
 
 void GoldRushService::startGame(const std::string& gameSlug, std::function<void()> onContinue) {
@@ -102,30 +70,11 @@ void GoldRushService::startGame(const std::string& gameSlug, std::function<void(
                 engine::log::info("gold rush: the race pack is not ready; the game starts without a race");
                 return callStartGame();
             }
-            requestLobbies(gameSlug);
+            requestLobbies(
+                gameSlug, [this, gameSlug](const json& lobbies) { onLobbiesData(lobbies, gameSlug); },
+                [this] { callStartGame(); });
         },
         "");
-}
-
-void GoldRushService::requestLobbies(const std::string& gameSlug) {
-    const auto live = liveGuard();
-    apiManager->request(
-        API_LOBBIES,
-        [this, live, gameSlug](const json& reply) {
-            if (!live()) return;
-            const json& lobbies = jr::field(reply, "lobbies");
-            if (lobbies.is_object()) return onLobbiesData(lobbies, gameSlug);
-            engine::log::warn("gold rush: the lobbies answer holds no lobbies record");
-            callStartGame();
-        },
-        [this, live](const json&) {
-            if (live()) callStartGame();
-        },
-        {{"gameSlug", gameSlug}});
-}
-
-void GoldRushService::callStartGame() {
-    if (auto start = std::exchange(startGameCallback_, {})) start();
 }
 
 void GoldRushService::onLobbiesData(const json& data, const std::string& gameSlug) {
@@ -133,66 +82,9 @@ void GoldRushService::onLobbiesData(const json& data, const std::string& gameSlu
     currentGameSlug_ = gameSlug;
     sock_->closeSocket();
     const LobbiesResponse answer = newLobbiesResponse(data);
-    if (answer.status == false) {
-        if (answer.redirect == true) return showResumeLayer(gameSlug, answer.channel);
-        return callStartGame();
-    }
-    showLobbySelect(answer.lobbies.value_or(Lobbies{}));
-}
-
-void GoldRushService::showResumeLayer(const std::string& gameSlug, const std::string& channel) {
-    const auto live = liveGuard();
-    auto chosen = std::make_shared<std::function<void(bool)>>([this, live, gameSlug, channel](bool keepDigging) {
-        if (!live()) return;
-        if (!keepDigging) {
-            return quitGame(gameSlug, [this] {
-                lobbySelected_ = false;
-                callStartGame();
-            });
-        }
-        lobbySelected_ = true;
-        const auto carryOn = [this, live, channel](const json&) {
-            if (!live()) return;
-            currentChannel_ = channel;
-            connect();
-            callStartGame();
-        };
-        apiManager->request(API_RESUMEGAME, carryOn, carryOn, json::object());
-    });
-    // Once only: a layer that answers while it opens has answered already
-    // when the opening reports that it did not stay.
-    const auto answer = [chosen](bool keepDigging) {
-        if (auto fn = std::exchange(*chosen, {})) fn(keepDigging);
-    };
-    OverlayParams params;
-    params.with("onSelect", std::function<void(bool)>(answer));
-    if (uiManager->showOverlay(kResumeGame, std::move(params), {}, kPastBlock) != OverlayResult::Opened) {
-        engine::log::warn("gold rush: the resume question did not open; the game starts without the race");
-        if (*chosen) {
-            *chosen = {};
-            callStartGame();
-        }
-    }
-}
-
-void GoldRushService::showLobbySelect(const Lobbies& lobbies) {
-    const auto live = liveGuard();
-    auto chosen = std::make_shared<std::function<void(std::optional<std::string>)>>(
-        [this, live, gameSlug = currentGameSlug_](std::optional<std::string> lobbyId) {
-            if (!live()) return;
-            if (lobbyId) return setLobby(gameSlug, *lobbyId);
-            lobbySelected_ = false;
-            callStartGame();
-        });
-    const auto answer = [chosen](std::optional<std::string> lobbyId) {
-        if (auto fn = std::exchange(*chosen, {})) fn(std::move(lobbyId));
-    };
-    OverlayParams params;
-    params.with("lobbies", lobbies).with("onSelectLobby", std::function<void(std::optional<std::string>)>(answer));
-    if (uiManager->showOverlay(kLobbySelect, std::move(params), {}, kPastBlock) != OverlayResult::Opened) {
-        engine::log::warn("gold rush: the mine choice did not open; the game starts without the race");
-        answer(std::nullopt);
-    }
+    // A resume question that cannot open starts the game; the running one is not quit.
+    chooseRace(answer, gameSlug, OverlayParams().with("lobbies", answer.lobbies.value_or(Lobbies{})),
+               json::object(), false);
 }
 
 void GoldRushService::setLobby(const std::string& gameSlug, const std::string& lobbyId) {
@@ -220,52 +112,9 @@ void GoldRushService::setLobby(const std::string& gameSlug, const std::string& l
         {{"gameSlug", gameSlug}, {"lobby", lobbyId}});
 }
 
-void GoldRushService::quitGame(const std::string& gameSlug, std::function<void()> onQuit) {
-    auto held = std::make_shared<std::function<void()>>(std::move(onQuit));
-    const auto done = [live = liveGuard(), held](const json&) {
-        if (!live()) return;
-        if (auto fn = std::exchange(*held, {})) fn();
-    };
-    apiManager->request(API_QUIT, done, done, {{"gameSlug", gameSlug}});
-}
-
-void GoldRushService::connect() {
-    const auto on = [this](const char* intent, void (GoldRushService::*handler)(const json&)) {
-        sock_->setIntent(intent, [this, intent, handler](const json& p) {
-            trace(intent);
-            (this->*handler)(p);
-        });
-    };
-    on("connect", &GoldRushService::onConnect);
-    on("join", &GoldRushService::onJoin);
-    on("leave", &GoldRushService::onLeave);
-    on("init", &GoldRushService::onInit);
-    on("stats", &GoldRushService::onStats);
-    on("sync", &GoldRushService::onSync);
-    on("finish", &GoldRushService::onFinish);
-    on("chat-message", &GoldRushService::onChatMessage);
-    on("disconnect", &GoldRushService::onDisconnect);
-    on("command-disconnect", &GoldRushService::onDisconnect);
-    sock_->connect(socketURL_, kEntryPoint);
-}
-
-void GoldRushService::onConnect(const json&) {
-    if (!defaultChannel_.empty()) sock_->addSubscription(defaultChannel_, true);
-    if (currentChannel_ && !currentChannel_->empty()) sock_->addSubscription(*currentChannel_, true);
-}
-
-void GoldRushService::onJoin(const json& p) {
-    const ChannelMessage message = newJoinMessagePayload(p);
-    currentChannelType_ = message.type;
-    if (message.channel.empty()) return;
-    currentChannel_ = message.channel;
-    sock_->addSubscription(message.channel, false);
-}
-
-void GoldRushService::onLeave(const json& p) {
-    const ChannelMessage message = newLeaveMessagePayload(p);
-    if (currentChannel_ == message.channel) currentChannel_.reset();
-    sock_->removeSubscription(message.channel);
+void GoldRushService::addOwnIntents() {
+    addIntent("chat-message", [this](const json& p) { onChatMessage(p); });
+    addIntent("command-disconnect", [this](const json& p) { onDisconnect(p); });
 }
 
 void GoldRushService::onInit(const json& p) {
@@ -277,40 +126,24 @@ void GoldRushService::onInit(const json& p) {
 }
 
 void GoldRushService::requestAvatarData(const GameState& state) {
-    std::string ids;
+    std::vector<std::string> ids;
     for (const auto& [teamId, team] : state.teams) {
-        for (const auto& [userId, stat] : team.stats) ids += (ids.empty() ? "" : " ") + userId;
+        for (const auto& [userId, stat] : team.stats) ids.push_back(userId);
     }
-    const auto live = liveGuard();
-    apiManager->request(
-        API_AVATAR,
-        [this, live, state](const json& reply) {
-            if (!live()) return;
-            const json& lookup = jr::field(reply, "getAvatarData");
-            if (!lookup.is_object()) {
-                engine::log::info("gold rush: the avatar lookup answered without players; the game waits for the next init");
-                return;
-            }
-            std::map<std::string, AvatarData> players;
-            const json& list = jr::field(lookup, "data");
-            if (list.is_array()) {
-                for (const auto& entry : list) {
-                    const std::string id = jr::getString(entry, "_id", "", kContext);
-                    if (id.empty()) continue;
-                    players[id] = newAvatarData({{"name", jr::field(entry, "name")},
-                                                 {"url", jr::field(entry, "avatarUrl")},
-                                                 {"division", jr::field(jr::field(entry, "league"), "division")}});
-                }
-            }
-            avatarData_ = std::move(players);
-            if (!waitingForInit_) return;
-            waitingForInit_ = false;
-            updateGameState(state);
-            gameInited_ = true;
-            openMatchMakingLayer((state.startTime - state.ts) / 1000);
-        },
-        [](const json&) { engine::log::info("gold rush: the avatar lookup failed; the game waits for the next init"); },
-        {{"userIds", ids}});
+    lookUpAvatars(ids, [this, state](const std::map<std::string, json>& byId) {
+        std::map<std::string, AvatarData> players;
+        for (const auto& [id, entry] : byId) {
+            players[id] = newAvatarData({{"name", jr::field(entry, "name")},
+                                         {"url", jr::field(entry, "avatarUrl")},
+                                         {"division", jr::field(jr::field(entry, "league"), "division")}});
+        }
+        avatarData_ = std::move(players);
+        if (!waitingForInit_) return;
+        waitingForInit_ = false;
+        updateGameState(state);
+        gameInited_ = true;
+        openMatchMakingLayer((state.startTime - state.ts) / 1000);
+    });
 }
 
 void GoldRushService::openMatchMakingLayer(double secondsToGameStart) {
@@ -495,26 +328,12 @@ void GoldRushService::onNewGameChoice(int choice) {
     }
 }
 
-void GoldRushService::onDisconnect(const json& p) {
-    gameInited_ = false;
+void GoldRushService::onDisconnectStarts() {
     if (uiManager->getCurrentOverlayName() == std::optional<std::string>(kMatchMaking)) uiManager->hideOverlay();
-    const bool wasFinished = finished_;
-    const std::string reason = jr::getString(p, "reason", "", kContext);
-    quitGame(currentGameSlug_, [this, wasFinished, reason] {
-        lobbySelected_ = false;
-        stopGame();
-        if (!wasFinished) reloadSlot();
-        loginSession->later(kBannerDelayMs, [this, reason, live = liveGuard()] {
-            if (live()) showDisconnectBanner(reason);
-        });
-    });
 }
 
 void GoldRushService::showDisconnectBanner(const std::string& reason) {
-    const std::string own = "competitonevent.disconnect_" + reason;
-    const bool hasOwn = !reason.empty() && localizationManager->hasLocaSlug(own);
-    goldrush->showNotification("fox", kit::S_(hasOwn ? own : std::string("goldrushevent.darm_axe_broken")), kBannerMs,
-                               false);
+    goldrush->showNotification("fox", disconnectText(reason, "goldrushevent.darm_axe_broken"), kBannerMs, false);
 }
 
 void GoldRushService::showPrepareGameNotification(bool reopen) {
@@ -595,15 +414,6 @@ void GoldRushService::onSlotStarted(double, double, double w, double) {
     if (changed) relayoutSlot();
 }
 
-void GoldRushService::relayoutSlot() const {
-    if (!uiManager->isGameWebViewOnTop()) return;
-    if (auto* scene = dynamic_cast<GameWebViewSceneHooks*>(uiManager->getCurrentScene())) scene->updateWebViewRect();
-}
-
-void GoldRushService::reloadSlot() const {
-    if (uiManager->isGameWebViewOnTop()) webViewManager->reloadFullScene();
-}
-
 void GoldRushService::reset() {
     finished_ = waitingForInit_ = gameInited_ = false;
     webViewOffsetX_.reset();
@@ -626,16 +436,10 @@ void GoldRushService::stopGame() {
 }
 
 void GoldRushService::disconnect() {
-    sock_->disconnect();
-    stopGame();
-    // The next login loads the race afresh; answers and timers of this one
-    // find nothing.
+    endLogin();
+    // The next login loads the race afresh.
     globalConfig_.reset();
     avatarData_.reset();
-    initRequested_ = false;
-    lobbySelected_ = false;
-    startGameCallback_ = {};
-    alive_ = std::make_shared<int>(0);
 }
 
 }  // namespace channelrace::gold

@@ -12,11 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Forward.h"
-#include "src/manager/taggedListeners.h"
+#include "src/view/events-v2/channelrace/channel-competition.h"
 #include "src/view/events-v2/gold-rush/gold-rush-d.h"
 #include "src/view/goldrush/goldrushManager.h"
-
-class SocketServiceClass;
 
 namespace channelrace::gold {
 
@@ -38,9 +36,8 @@ using TopFrameMaker = std::function<std::shared_ptr<TopFrame>()>;
 // running game); the server then forms two teams of four on
 // "ruzuvoraveda.ri", reports the buckets each player fills while spinning
 // and names the winning team, after which the player digs on or stops.
-class GoldRushService : public GoldrushManager::Work {
+class GoldRushService : public GoldrushManager::Work, public ChannelCompetition {
 public:
-    static constexpr const char* kEntryPoint = "ruzuvoraveda.ri";
     static constexpr const char* kPack = "goldrushevent";
     static constexpr const char* kBanner = "goldRushInfoEvent";
     static constexpr const char* kAutoResizing = "goldrush_webview_auto_resizing";
@@ -52,8 +49,7 @@ public:
     static constexpr const char* kBoost = "src.view.events-v2.gold-rush.boost-layer";
     static constexpr const char* kWinLayer = "src.view.events-v2.gold-rush.win-layer";
     static constexpr const char* kLoseLayer = "src.view.events-v2.gold-rush.loose-layer";
-    static constexpr std::int64_t kMatchMakingDelayMs = 2000, kWinExtraMs = 100, kBannerDelayMs = 1000,
-                                  kBannerMs = 3000;
+    static constexpr std::int64_t kMatchMakingDelayMs = 2000, kWinExtraMs = 100, kBannerMs = 3000;
     static constexpr std::int64_t kBoostIntervalSeconds = 60;
 
     GoldRushService();
@@ -75,13 +71,10 @@ public:
 
     // The steps of a game start and of a game.
     void onLobbiesData(const nlohmann::json& data, const std::string& gameSlug);
-    void setLobby(const std::string& gameSlug, const std::string& lobbyId);
-    void callStartGame();
-    void connect();
+    void setLobby(const std::string& gameSlug, const std::string& lobbyId) override;
     void openMatchMakingLayer(double secondsToGameStart);
     void showNewGameLayer(double timeoutSeconds);
-    void quitGame(const std::string& gameSlug, std::function<void()> onQuit);
-    void stopGame();
+    void stopGame() override;
     void reset();
     // The waiting banner; reopen: it cannot be dismissed.
     void showPrepareGameNotification(bool reopen);
@@ -102,69 +95,41 @@ public:
     // onDone(true) once the server took the claim, false when it failed.
     void claimBucket(std::function<void(bool)> onDone = {});
     void sendChatMessage(int messageIndex, const std::optional<std::string>& userId = std::nullopt);
-    void addGameStateChangeListener(const std::string& tag, std::function<void()> fn) { listeners_.add(tag, std::move(fn)); }
-    void removeGameStateChangeListener(const std::string& tag) { listeners_.remove(tag); }
     static std::string getCharacterNameFromIndex(int index) { return index == 0 ? "fox" : "billy"; }
 
-    SocketServiceClass& socketService() { return *sock_; }
-    const std::string& socketURL() const { return socketURL_; }
-    const std::optional<std::string>& currentChannel() const { return currentChannel_; }
     const std::optional<std::string>& currentTeamId() const { return currentTeamId_; }
-    const std::string& currentGameSlug() const { return currentGameSlug_; }
-    bool isGameInited() const { return gameInited_; }
-    bool isWaitingForInit() const { return waitingForInit_; }
-    bool isFinished() const { return finished_; }
-    bool hasPendingStart() const { return startGameCallback_ != nullptr; }
     std::optional<double> webViewOffsetX() const { return webViewOffsetX_; }
     const std::shared_ptr<TopFrame>& topFrame() const { return topFrame_; }
 
     // The intents of the race channel.
-    void onConnect(const nlohmann::json& p);
-    void onJoin(const nlohmann::json& p);
-    void onLeave(const nlohmann::json& p);
-    void onInit(const nlohmann::json& p);
-    void onStats(const nlohmann::json& p);
-    void onSync(const nlohmann::json& p);
+    void onInit(const nlohmann::json& p) override;
+    void onStats(const nlohmann::json& p) override;
+    void onSync(const nlohmann::json& p) override;
     void onChatMessage(const nlohmann::json& p);
-    void onFinish(const nlohmann::json& p);
-    void onDisconnect(const nlohmann::json& p);
+    void onFinish(const nlohmann::json& p) override;
 
 private:
-    void requestLobbies(const std::string& gameSlug);
-    void showLobbySelect(const Lobbies& lobbies);
-    void showResumeLayer(const std::string& gameSlug, const std::string& channel);
+    void addOwnIntents() override;
+    void onJoined(const ChannelMessage& message) override { currentChannelType_ = message.type; }
+    void onDisconnectStarts() override;
+    void showDisconnectBanner(const std::string& reason) override;
     void requestAvatarData(const GameState& state);
     void updateGameState(GameState state);
     void updateTopFrame();
     void updateSideBarPosition();
     void checkNewBooster();
     void onNewGameChoice(int choice);
-    void reloadSlot() const;
-    void relayoutSlot() const;
-    void showDisconnectBanner(const std::string& reason);
-    // Guards a late answer or timer: the service and the login still live.
-    std::function<bool()> liveGuard() const;
 
-    std::unique_ptr<SocketServiceClass> sock_;
-    std::string socketURL_, defaultChannel_, currentGameSlug_;
-    bool initRequested_ = false;
     std::optional<GlobalData> globalConfig_;
-    std::optional<std::string> currentChannel_, currentChannelType_, currentTeamId_;
-    bool lobbySelected_ = false, waitingForInit_ = false, gameInited_ = false, finished_ = false;
-    std::function<void()> startGameCallback_;
+    std::optional<std::string> currentChannelType_, currentTeamId_;
     std::optional<GameState> currentGameState_;
     std::optional<UserStat> currentProgress_;
     std::optional<std::map<std::string, AvatarData>> avatarData_;
-    TaggedListeners<> listeners_;
     TopFrameMaker frameMaker_;
     std::shared_ptr<TopFrame> topFrame_;
-    std::shared_ptr<engine::Group> topFrameTarget_;
     std::optional<double> webViewOffsetX_;
     std::int64_t lastBoosterDisplayTimeout_ = 0;
     bool boosterDeactivated_ = true;
-    // Ends with the service; disconnect renews it, so answers of the old
-    // login find nothing.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 // The linked race service, or null before linkGoldRushService.

@@ -61,13 +61,9 @@ void GoldRushHelpOverlay::present() {
     BaseOverlay::present();
     addSpinner();
     const auto& teaserData = jr::getObject(params().data(), "teaserData", kContext);
-    std::string folder = jr::getString(teaserData, "theme", "", kContext);
-    if (folder.empty()) folder = jr::getString(teaserData, "slug", "", kContext);
-    if (!kit::isSafeAssetPath(folder)) {
-        engine::log::warn("gold rush help: no usable folder in the help record");
-        return close();
-    }
-    const std::string base = "events/" + folder + "/infolayer/";
+    const auto folder = helpPictureFolder(teaserData, kContext);
+    if (!folder) return close();
+    const std::string base = "events/" + *folder + "/infolayer/";
     const std::string locale = "_" + localizationManager->getLocaleShort();
     auto list = BulkImageList::create();
     const std::pair<const char*, std::string> files[] = {

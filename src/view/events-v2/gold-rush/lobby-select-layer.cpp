@@ -28,6 +28,7 @@ namespace {
 
 constexpr double kLogoY = -138, kTitleY = -106, kPaperY = -62, kCartY = -10, kMinWinY = 28, kCardTitleY = 42;
 constexpr double kBetY = 56, kButtonY = 78, kWithoutY = 128, kCartFromX = -80;
+constexpr double kBonusWidth = 100;
 constexpr const char* kMask = "assets/masks/goldrush/lobbymask.png";
 
 std::shared_ptr<kit::TextObject> line(engine::Group& parent, const std::string& value, double size, double y,
@@ -105,7 +106,8 @@ void LobbySelectLayer::buildCard(engine::Group& content, const std::string& slug
     auto paper = kit::_newGrp(card.get());
     paper->setY(kPaperY);
     kit::_newImg(paper, "goldrushevent/lobby/paper");
-    auto bonus = line(*paper, kit::Utils::toUpper(kit::S_("goldrushevent.bonus_for_best")), 7, -7, 110);
+    // Clear of the paper's rim (the paper is 120 wide).
+    auto bonus = line(*paper, kit::Utils::toUpper(kit::S_("goldrushevent.bonus_for_best")), 7, -7, kBonusWidth);
     kit::Utils::scaleTextHeight(*bonus, 30);
     auto chip = kit::_newImg(paper, "common-v2/ico_chip");
     chip->setScale(0.5, 0.5);

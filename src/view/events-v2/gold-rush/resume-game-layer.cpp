@@ -21,12 +21,7 @@ constexpr double kButtonX = 75, kButtonY = 45;
 }  // namespace
 
 void ResumeGameLayer::init(const OverlayParams& params) {
-    BaseOverlay::init(params);
-    setDarkenerAlpha(0.8);
-    const auto* onSelect = params.get<OnSelect>("onSelect");
-    onSelect_ = onSelect ? *onSelect : OnSelect{};
-    answered_ = false;
-    present();
+    ResumeQuestionLayer::init(params);
     auto& content = *this->content();
     logo_ = addQuestionHead(content, *tweenGroup(), "goldrushevent/playon/bg_playon",
                             kit::S_("goldrushevent.you_already_digging"), "gold-rush.resume.title");
@@ -39,18 +34,9 @@ void ResumeGameLayer::init(const OverlayParams& params) {
     soundManager->playSFX("goldrushevent/sounds/newgame_intro");
 }
 
-void ResumeGameLayer::choose(bool keepDigging) {
-    if (answered_) return;
-    answered_ = true;
-    auto onSelect = onSelect_;
-    if (onSelect) onSelect(keepDigging);
-    close();
-}
-
 void ResumeGameLayer::destroy() {
-    onSelect_ = {};
     logo_.reset();
-    BaseOverlay::destroy();
+    ResumeQuestionLayer::destroy();
 }
 
 void registerGoldRushLayers(OverlayRegistry& registry) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
-#include "src/view/factory/base-overlay.h"
+#include "src/view/events-v2/channelrace/resume-question-layer.h"
 
 class OverlayRegistry;
 
@@ -14,18 +13,14 @@ class LogoIntro;
 // The question before a slot game while the player still belongs to a
 // running gold rush game: keep digging (true) or stop (false), answered
 // once to "onSelect"; then the layer closes. The darkener takes no tap.
-class ResumeGameLayer : public BaseOverlay {
+class ResumeGameLayer : public ResumeQuestionLayer {
 public:
-    using OnSelect = std::function<void(bool)>;
     static constexpr const char* kModule = "src.view.events-v2.gold-rush.resume-game-layer";
 
     void init(const OverlayParams& params) override;
     void destroy() override;
-    void choose(bool keepDigging);
 
 private:
-    OnSelect onSelect_;
-    bool answered_ = false;
     std::shared_ptr<LogoIntro> logo_;
 };
 

@@ -120,6 +120,8 @@ std::shared_ptr<engine::DisplayObject> TopFrameLayer::create() {
     view_->setName("gold-rush.frame");
     auto bg = kit::_newImg(view_, std::string(kTop) + "top_bg");
     kit::Utils::stopPropagation(*bg);
+    // The band runs across the whole visible width, whatever the screen's shape.
+    if (bg->width() > 0) bg->setXScale(engine::displayMetrics().actualContentWidth / bg->width());
     TopBarLink* bar = barLinks->initedMainBar();
     const auto& m = engine::displayMetrics();
     const double halfWidth = m.actualContentWidth / 2;

@@ -29,7 +29,8 @@ namespace channelrace::gold {
 namespace {
 
 constexpr const char* kEnd = "goldrushevent/endgame/";
-constexpr double kTitleY = -150, kHeaderY = -80, kListY = -40, kPlateY = 96;
+// The title stands just above the board (210 high), inside the screen.
+constexpr double kTitleY = -121, kHeaderY = -80, kListY = -40, kPlateY = 96;
 
 std::shared_ptr<engine::DisplayObject> image(engine::Group& parent, const std::string& name) {
     return kit::_newImg(&parent, std::string(kEnd) + name);

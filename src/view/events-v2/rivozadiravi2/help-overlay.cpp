@@ -34,15 +34,9 @@ void CompetitionHelpOverlay::present() {
     BaseOverlay::present();
     addSpinner();
     const auto& teaserData = jr::getObject(params().data(), "teaserData", context());
-    std::string folder = jr::getString(teaserData, "theme", "", context());
-    if (folder.empty()) folder = jr::getString(teaserData, "slug", "", context());
-    // The folder comes from the server: it must stay one plain path part.
-    if (!kit::isSafeAssetPath(folder)) {
-        engine::log::warn(std::string(context()) + ": no usable folder in the help record");
-        close();
-        return;
-    }
-    const std::string base = "events/" + folder + "/infolayer/";
+    const auto folder = helpPictureFolder(teaserData, context());
+    if (!folder) return close();
+    const std::string base = "events/" + *folder + "/infolayer/";
     auto list = BulkImageList::create();
     for (const auto& [key, file] : pictures()) (*list)[key].url = base + file;
     for (const auto& [key, path] : otherPictures()) (*list)[key].url = path;

@@ -69,7 +69,10 @@ public:
             auto picture = packImage(*item, "intro/step1_shop_item" + std::to_string(i + 1));
             picture->setAnchorY(1);
             picture->setY(bg->height() / 2);
-            checks_.push_back(packImage(*item, "intro/checkmark"));
+            // The check mark sits on the item's upper corner, clear of its price.
+            auto check = packImage(*item, "intro/checkmark");
+            check->setPosition(bg->width() / 2 - check->width() / 3, -bg->height() / 2 + check->height() / 3);
+            checks_.push_back(check);
         }
         hand_ = kit::_newImg(view_.get(), "welcome-flow/duv/duv_hand_point2");
         hand_->setRotation(45);

@@ -1,5 +1,7 @@
 #include "src/view/events-v2/shop-tombola/myTicketsOverlay.h"
 
+#include <algorithm>
+
 #include "engine/display/Group.h"
 #include "engine/display/Text.h"
 #include "engine/transition/Easing.h"
@@ -26,6 +28,8 @@ using namespace shoptombola;
 namespace {
 
 namespace ease = engine::easing;
+
+constexpr double kTitleTopGap = 6;
 
 std::shared_ptr<engine::DisplayObject> image(engine::Group& parent, const std::string& name) {
     return kit::_newImg(&parent, shopTombolaManager->getAssetTheme() + name);
@@ -137,7 +141,8 @@ void ShopTombolaMyTicketsOverlay::initLeftSide(engine::Group& half) {
             sparkleStream_->view()->toBack();
         });
         auto title = createTitle(half, kit::S_("shoptombola.we_have_a"), 28, 175);
-        title->setY(top + 45);
+        // A title wrapped to three lines keeps its top clear of the screen's edge.
+        title->setY(std::max(top + 45, top + kTitleTopGap + title->height() / 2));
         popIn(t, title, 200, 500);
         infoButton(110, top + 45);
         auto banner = kit::_newGrp(&half);
@@ -265,7 +270,7 @@ std::shared_ptr<engine::Group> ShopTombolaMyTicketsOverlay::drawWinnerTicket(eng
     o.text = winnerNumber();
     o.font = FNT->bold();
     o.size = 36;
-    o.maxWidth = 135;
+    o.maxWidth = 118;  // inside the ticket's rim with room on both sides
     auto outline = kit::Utils::createBorderTextOption(o, kit::Utils::gradient("FFFFFF", "FFD6A3"), "DA7A3C", 1, 0.3);
     ticket->insert(outline->group());
     kit::TextOption glow = o;

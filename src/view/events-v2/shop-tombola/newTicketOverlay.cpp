@@ -24,6 +24,7 @@
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
+#include "utils/kit/TableKit.h"
 #include "utils/kit/TextKit.h"
 
 using nlohmann::json;
@@ -81,9 +82,11 @@ void ShopTombolaNewTicketOverlay::present() {
     auto& group = *content();
     auto& t = *tweenGroup();
     const double w = kit::_screenWidth(), h = kit::_screenHeight();
-    auto shade = engine::Rect::create(nullptr, 0, 0, w, h);
+    // The shade itself swallows the touches, so it is what blocks the screen
+    // below, not a group around it.
+    auto shade = engine::Rect::create(&group, 0, 0, w, h);
     shade->setFillColor(0, 0, 0, 0.5);
-    kit::Interface::createTouchButton(&group, shade, [] {});
+    kit::Utils::stopPropagation(*shade);
     image(group, "getticket/backglow");
     sparkleStream_ = shoptombola::createNewSparkels(group, tweenGroup());
     sparkleStream_->view()->setX(-80);

@@ -29,7 +29,9 @@ namespace channelrace::slot {
 namespace {
 
 constexpr const char* kContext = "slot race lobby choice";
-constexpr double kBoxGap = 150, kBoxY = 10, kHeaderY = -125, kTitleY = -100, kGreyY = 128, kJackpotY = 150;
+// Below the boxes (down to 100): the grey button, then the jackpot line
+// clear of the background's bottom rim (at 155).
+constexpr double kBoxGap = 150, kBoxY = 10, kHeaderY = -125, kTitleY = -100, kGreyY = 122, kJackpotY = 143;
 constexpr double kArrowsY = -89, kCloseX = 225, kCloseY = -125;
 const char* const kPlaces[] = {"slotrace_event.first_place", "slotrace_event.second_place",
                                "slotrace_event.third_place"};
@@ -133,8 +135,9 @@ void LobbySelectLayer::addBox(engine::Group& content, const std::string& key, in
                                                  .font = UiBlockers::getBoldFont(),
                                                  .color = kit::Utils::gradient(themeManager->getDesignText("popup_chips_text_gradien_color_top").value_or("ffffff"),
                                                                         themeManager->getDesignText("popup_chips_text_gradien_color_bottom").value_or("ffd200")),
-                                                 .x = -12, .y = y + 4, .glowColor = std::string("3a2300"),
-                                                 .glowSize = 3, .maxWidth = 60});
+                                                 // A hard dark copy under the glow, so the gold reads on the light boxes.
+                                                 .x = -12, .y = y + 4, .shadowColor = std::string("3a2300"),
+                                                 .glowColor = std::string("3a2300"), .glowSize = 3, .maxWidth = 60});
         packImage(*box, "lobby_layer/ico_flag")->setPosition(30, y + 4);
         kit::Utils::createTextOption(box.get(), {.text = kit::Utils::formatNumber(count) + "x", .size = 9,
                                                  .font = UiBlockers::getBoldFont(), .color = ink, .x = 46, .y = y + 4});

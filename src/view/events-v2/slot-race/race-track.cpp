@@ -13,7 +13,9 @@ namespace channelrace::slot {
 
 namespace {
 
-constexpr double kLabelX = 229, kLabelY = -80, kLabelWidth = 40, kLabelSize = 10;
+// The labels stand on the legs below the markers' start slots (from 93
+// above the centre up) and the finish point (93 above).
+constexpr double kLabelX = 229, kLabelY = -40, kLabelWidth = 40, kLabelSize = 10;
 
 void addLabel(engine::Group& parent, const char* slug, double x) {
     auto label = kit::_newGrp(&parent);

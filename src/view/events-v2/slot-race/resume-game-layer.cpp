@@ -17,12 +17,7 @@ constexpr double kHeaderY = -80, kTitleY = -40, kButtonX = 70, kButtonY = 40;
 }
 
 void ResumeGameLayer::init(const OverlayParams& params) {
-    BaseOverlay::init(params);
-    setDarkenerAlpha(0.8);
-    const auto* onSelect = params.get<OnSelect>("onSelect");
-    onSelect_ = onSelect ? *onSelect : OnSelect{};
-    chosen_ = false;
-    present();
+    ResumeQuestionLayer::init(params);
     auto& content = *this->content();
     const SlotRaceSetup setup = packSetup();
     kit::_newImg(&content, slotrace::asset(setup, "playon_layer/bg"));
@@ -53,14 +48,6 @@ void ResumeGameLayer::init(const OverlayParams& params) {
         content.insert(button->view());
         tweenGroup()->to(button->view(), {.xScale = 1, .yScale = 1, .timeMs = 500, .easing = engine::easing::outBack});
     }
-}
-
-void ResumeGameLayer::choose(bool resume) {
-    if (chosen_) return;
-    chosen_ = true;
-    auto onSelect = onSelect_;
-    if (onSelect) onSelect(resume);
-    close();
 }
 
 }  // namespace channelrace::slot

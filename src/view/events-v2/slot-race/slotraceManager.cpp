@@ -427,9 +427,7 @@ void SlotRace::updateRacers(const json& teams, bool skipAvatarLoading, Places pl
             }
             RacerStatus status;
             status.u = userId;
-            // The track runs from 0 to 100; a place is one of the racers'.
-            const double progress = jsonvalues::toNumber(jr::field(racer, "progress")).value_or(0);
-            status.p = std::isnan(progress) ? 0 : std::clamp(progress, 0.0, 100.0);
+            status.p = SlotRace::raceProgressOf(racer);
             status.rank = static_cast<int>(jr::wholeNumber(jsonvalues::toNumber(jr::field(racer, "place")).value_or(0),
                                                            0, jr::range::kCount, "slot race:place"));
             status.flags = jsonvalues::toNumber(jr::field(racer, "flags")).value_or(0);
@@ -646,6 +644,12 @@ void SlotRace::onSlotStarted(double x, double y, double w, double h) {
 }
 
 std::shared_ptr<RaceFrame> SlotRace::createTrack(engine::Group& parent) { return RaceTrack::create(parent); }
+
+double SlotRace::raceProgressOf(const nlohmann::json& racer) {
+    // The track runs from 0 to 100.
+    const double progress = jsonvalues::toNumber(jr::field(racer, "progress")).value_or(0);
+    return std::isnan(progress) ? 0 : std::clamp(progress, 0.0, 100.0);
+}
 
 }  // namespace channelrace::slot
 

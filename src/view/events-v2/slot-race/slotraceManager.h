@@ -44,6 +44,8 @@ public:
     static constexpr const char* kWaitingBanner = "src.view.events-v2.slot-race.waitingForPlayersNotification";
     static constexpr const char* kCountDownBanner = "src.view.events-v2.slot-race.raceCountDownNotification";
     static constexpr std::int64_t LOBBY_WAIT = 5000, kJoinTickMs = 500, kCountDownDelayMs = 200;
+    // A racer's place on the track from its stats record, 0 to 100.
+    static double raceProgressOf(const nlohmann::json& racer);
     static constexpr double kJoinChance = 0.3, kOffsetTop = 25;
 
     SlotRace();

@@ -28,17 +28,12 @@ void SpinRewardsHelpOverlay::present() {
     BaseOverlay::present();
     addSpinner();
     const auto& teaserData = jr::getObject(params().data(), "teaserData", kContext);
-    std::string folder = jr::getString(teaserData, "theme", "", kContext);
-    if (folder.empty()) folder = jr::getString(teaserData, "slug", "", kContext);
-    if (!kit::isSafeAssetPath(folder)) {
-        engine::log::warn("spinrewards help: no usable folder in the help record");
-        close();
-        return;
-    }
+    const auto folder = helpPictureFolder(teaserData, kContext);
+    if (!folder) return close();
     const std::string ending = "_" + localizationManager->getLocaleShort() + _getImageSuffix() + ".png";
     auto list = BulkImageList::create();
-    (*list)["bg"].url = "events/" + folder + "/infolayer/bg" + ending;
-    (*list)["btn"].url = "events/" + folder + "/infolayer/button" + ending;
+    (*list)["bg"].url = "events/" + *folder + "/infolayer/bg" + ending;
+    (*list)["btn"].url = "events/" + *folder + "/infolayer/button" + ending;
     list_ = list;
     loadShowingPictures(
         *this, list, [](BaseOverlay& o) { return static_cast<SpinRewardsHelpOverlay&>(o).list_.get(); },

@@ -78,7 +78,8 @@ void BiggestWinOverlay::init(const OverlayParams& params) {
     if (view_) takeDown();
     const auto& record = params.data();
     multiplier_ = number(record, "multiplier");
-    bonusChips_ = number(record, "bonusAmount");
+    bonusChips_ = static_cast<double>(
+        engine::json::getInt(record, "bonusAmount", 0, "NewBiggestWinVO", engine::json::range::kAmount));
     biggestWin_ = number(record, "winAmount");
     currentMaxWin_ = number(record, "currentMaxWin");
     titleNumber_ = multiplier_ == 2 ? 2 : 3;

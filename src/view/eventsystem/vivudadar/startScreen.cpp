@@ -26,17 +26,18 @@ using namespace kit;
 using namespace balldrop::layout;
 namespace easing = engine::easing;
 
+std::int64_t balldropRiskMinimum(const nlohmann::json& value) {
+    // Held to the amounts a wallet can hold: a minimum beyond them keeps the
+    // risk game closed instead of wrapping to one every wallet meets.
+    const nlohmann::json param = {{"risk_min_wallet", value}};
+    constexpr engine::json::Range kMinimum{0, engine::json::range::kAmount.max, true};
+    return engine::json::getInt(param, "risk_min_wallet", 0, "risk game", kMinimum);
+}
+
 namespace {
 
 constexpr const char* kGreyText = "cccccc";  // grey level 0.8
 
-std::int64_t riskMinimum() {
-    // Held to the amounts a wallet can hold: a minimum beyond them keeps the
-    // risk game closed instead of wrapping to one every wallet meets.
-    const nlohmann::json param = {{"risk_min_wallet", eventManager->getEventParam("risk_min_wallet")}};
-    constexpr engine::json::Range kMinimum{0, engine::json::range::kAmount.max, true};
-    return engine::json::getInt(param, "risk_min_wallet", 0, "risk game", kMinimum);
-}
 
 std::shared_ptr<TextObject> plateText(engine::Group& parent, const std::string& text, double size, double y,
                                       const ColorSpec& colour, std::optional<std::string> shadow = {}) {
@@ -151,7 +152,7 @@ void VivudaDarView::buildRiskPlate(engine::Group& layer) {
     _newImg(&plate, "vivudadar/start_layer/start_plate_risk");
     plateText(plate, Utils::toUpper(S_("vivudadarevent.mode_risk")), 15, -kPlateHeight / 2 + 22, "FF2626", "5c0b0b");
 
-    const std::int64_t minimum = riskMinimum();
+    const std::int64_t minimum = balldropRiskMinimum(eventManager->getEventParam("risk_min_wallet"));
     const bool open = dataManager->getWallet() >= minimum;
     const std::string text = open ? S_("vivudadarevent.wager_chips")
                                   : S_("vivudadarevent.not_chips") + "\n" + std::to_string(minimum) + " " +

@@ -22,6 +22,9 @@ namespace kit {
 class TextObject;
 }
 
+// The wallet the risk game asks for, from the event's "risk_min_wallet".
+std::int64_t balldropRiskMinimum(const nlohmann::json& value);
+
 // The ball-drop board: darkener, the two backgrounds, the close button, the
 // glyph strips running round the board, the side doors and the start screen
 // with its two mode plates. One board is current at a time; the games that

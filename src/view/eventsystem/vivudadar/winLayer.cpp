@@ -1,5 +1,6 @@
 // The layer that ends every game: the chips the drop won counted up between
 // the buckets, and the collect button that opens a fresh board.
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -29,13 +30,16 @@ namespace {
 
 constexpr std::int64_t kCountMs = 3000;
 
-// The chips won: a number, or a numeric text; 0 for anything else.
+// The chips won: a number, or a numeric text, held to the amounts' range;
+// 0 for anything else (a negative prize is no win).
 double prizeSum(const nlohmann::json& data) {
     const nlohmann::json& v = engine::json::field(data, "prizeSum");
-    if (v.is_number()) return v.get<double>();
-    if (!v.is_string()) return 0;
-    const auto parsed = engine::json::parse(v.get<std::string>());
-    return parsed && parsed->is_number() ? parsed->get<double>() : 0;
+    std::optional<nlohmann::json> parsed;
+    if (v.is_string()) parsed = engine::json::parse(v.get<std::string>());
+    const nlohmann::json& number = parsed ? *parsed : v;
+    if (!number.is_number()) return 0;
+    return static_cast<double>(
+        engine::json::wholeNumber(number.get<double>(), 0, engine::json::range::kAmount, "ball drop:prizeSum"));
 }
 
 struct Entrance {

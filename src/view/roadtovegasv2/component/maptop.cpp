@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -34,8 +35,11 @@ namespace {
 constexpr std::int64_t kTickMs = 1000;
 constexpr const char* kGold = "ffca02";
 
+// A bold line whose `x` is its left end, centre or right end by `align`,
+// shrunk to `width` when given.
 std::shared_ptr<kit::TextObject> line(engine::Group& parent, const std::string& text, double size, double x,
-                                      const std::string& colour = "ffffff", const std::string& align = "center") {
+                                      const std::string& colour = "ffffff", const std::string& align = "center",
+                                      std::optional<double> width = {}) {
     kit::TextOption o;
     o.text = text;
     o.font = FNT->bold();
@@ -43,8 +47,16 @@ std::shared_ptr<kit::TextObject> line(engine::Group& parent, const std::string& 
     o.x = x;
     o.color = colour;
     o.align = align;
+    o.anchorX = align == "left" ? 0 : align == "right" ? 1 : 0.5;
+    o.maxWidth = width;
     return kit::Utils::createTextOption(&parent, o);
 }
+
+// The displays' texts stand above their bar; a display without a bar keeps
+// its text on the middle line.
+constexpr double kDisplayTextY = -5, kDisplayBarY = 9, kDisplayInset = 6;
+// Distance of the star goals' centres.
+constexpr double kStarSpacing = 48;
 
 std::int64_t now() { return dataManager->getServerTime(); }
 
@@ -57,17 +69,22 @@ std::shared_ptr<RoadToVegasMapTopCountdown> RoadToVegasMapTopCountdown::init(con
     countdown->tweens_ = tweens;
     countdown->view_ = kit::_newGrp();
     countdown->view_->setName("roadtovegasv2.maptop.countdown");
-    kit::_newImg(countdown->view_, roadToVegasV2Asset("/map_top/display"));
-    line(*countdown->view_, kit::S_("journeyv2.resetTime"), 9, -40);
-    countdown->time_ = line(*countdown->view_, "-", 10, 40, kGold);
+    auto plate = kit::_newImg(countdown->view_, roadToVegasV2Asset("/map_top/display"));
+    // The title at the plate's left end, the time at its right end.
+    const double half = plate->width() / 2 - kDisplayInset;
+    line(*countdown->view_, kit::S_("journeyv2.resetTime"), 9, -half, "ffffff", "left", half * 0.8)
+        ->group()
+        ->setY(kDisplayTextY);
+    countdown->time_ = line(*countdown->view_, "-", 10, half, kGold, "right", half * 1.2);
+    countdown->time_->group()->setY(kDisplayTextY);
     auto empty = kit::_newImg(countdown->view_, roadToVegasV2Asset("/map_top/display_bar_empty"));
-    empty->setY(14);
+    empty->setY(kDisplayBarY);
     if (empty->width() > 0) countdown->fullWidth_ = empty->width() - 6;
     auto left = kit::_newImg(countdown->view_, roadToVegasV2Asset("/map_top/display_bar_fill_left"));
-    left->setPosition(-countdown->fullWidth_ / 2 - 2, 14);
+    left->setPosition(-countdown->fullWidth_ / 2 - 2, kDisplayBarY);
     countdown->middle_ = kit::_newImg(countdown->view_, roadToVegasV2Asset("/map_top/display_bar_fill_middle"));
     countdown->middle_->setAnchor(0, 0.5);
-    countdown->middle_->setPosition(-countdown->fullWidth_ / 2, 14);
+    countdown->middle_->setPosition(-countdown->fullWidth_ / 2, kDisplayBarY);
     countdown->right_ = kit::_newImg(countdown->view_, roadToVegasV2Asset("/map_top/display_bar_fill_right"));
     countdown->right_->setAnchor(0, 0.5);
     countdown->update();
@@ -91,7 +108,7 @@ void RoadToVegasMapTopCountdown::update() {
         time_->setText(kit::Utils::timeToClockAndDay(left));
     }
     middle_->setScale(std::max(fill_, 0.001), 1);
-    right_->setPosition(middle_->x() + fullWidth_ * fill_, 14);
+    right_->setPosition(middle_->x() + fullWidth_ * fill_, kDisplayBarY);
     if (left <= 0) return;
     std::weak_ptr<engine::Group> shown = view_;
     tick_ = tweens->timer(kTickMs, [this, shown] {
@@ -120,9 +137,11 @@ std::shared_ptr<RoadToVegasYourTimeCounter> RoadToVegasYourTimeCounter::init(con
     counter->tweens_ = tweens;
     counter->view_ = kit::_newGrp();
     counter->view_->setName("roadtovegasv2.maptop.yourtime");
-    kit::_newImg(counter->view_, roadToVegasV2Asset("/map_top/display"));
-    line(*counter->view_, kit::S_("journeyv2.yourTime"), 9, -10, "ffffff", "right");
-    counter->time_ = line(*counter->view_, "-", 10, 40, kGold);
+    auto plate = kit::_newImg(counter->view_, roadToVegasV2Asset("/map_top/display"));
+    // The title ends just left of the middle, the time starts just right of it.
+    const double half = plate->width() / 2 - kDisplayInset;
+    line(*counter->view_, kit::S_("journeyv2.yourTime"), 9, -2, "ffffff", "right", half - 2);
+    counter->time_ = line(*counter->view_, "-", 10, 2, kGold, "left", half - 2);
     counter->tick();
     return counter;
 }
@@ -181,9 +200,13 @@ std::shared_ptr<RoadToVegasMapTopStar> RoadToVegasMapTopStar::init(const json& g
     line(*star->view_, number, 10, 0, "000000")->group()->setY(-4.0 * sortIndex);
     star->check_ = kit::_newImg(star->view_, roadToVegasV2Asset("/map_top/checker"));
     star->check_->setVisible(false);
-    kit::_newImg(star->view_, roadToVegasV2Asset("/map_top/chip"))->setPosition(20, 22);
-    line(*star->view_, kit::Utils::formatNumber(jr::getNumber(jr::field(goal, "reward"), "chips", 0)), 8, 12, "ffffff",
-         "right")
+    // The chips right-aligned before the chip image, narrow enough to leave
+    // the next goal's reward clear.
+    auto chip = kit::_newImg(star->view_, roadToVegasV2Asset("/map_top/chip"));
+    chip->setPosition(kStarSpacing / 2 - chip->width() / 2, 22);
+    const double textRight = chip->x() - chip->width() / 2 - 1;
+    line(*star->view_, kit::Utils::formatNumber(jr::getNumber(jr::field(goal, "reward"), "chips", 0)), 8, textRight,
+         "ffffff", "right", kStarSpacing - chip->width() - 2)
         ->group()
         ->setY(22);
     star->time_ = line(*star->view_, "--", 7, 0);
@@ -322,7 +345,7 @@ std::shared_ptr<RoadToVegasMapTop> RoadToVegasMapTop::init(Params params) {
     const bool russian = localizationManager->getLocaleShort() == "ru";
     kit::_newImg(bar->content_, roadToVegasV2Asset(russian ? "/map_top/logo_ru" : "/map_top/logo_international"))
         ->setX(-width / 2 + 60);
-    kit::_newImg(bar->content_, roadToVegasV2Asset("/map_top/gray_bar"))->setX(60);
+    auto grayBar = kit::_newImg(bar->content_, roadToVegasV2Asset("/map_top/gray_bar"));
     // The goals as records, sorted by their number.
     json goals = roadToVegasManager->getStarGoals();
     std::vector<json> records;
@@ -330,11 +353,16 @@ std::shared_ptr<RoadToVegasMapTop> RoadToVegasMapTop::init(Params params) {
     std::stable_sort(records.begin(), records.end(), [](const json& a, const json& b) {
         return jsonvalues::toNumber(jr::field(a, "goal")).value_or(0) < jsonvalues::toNumber(jr::field(b, "goal")).value_or(0);
     });
-    double x = -20;
+    // The goals centred on the grey bar, which spans from the first to the last.
+    constexpr double kGoalsCentre = 40;
+    const double span = records.empty() ? 0 : static_cast<double>(records.size() - 1) * kStarSpacing;
+    grayBar->setX(kGoalsCentre);
+    if (grayBar->width() > 0 && span > 0) grayBar->setXScale(span / grayBar->width());
+    double x = kGoalsCentre - span / 2;
     for (std::size_t i = 0; i < records.size(); ++i) {
         auto star = RoadToVegasMapTopStar::init(records[i], static_cast<int>(i), bar->tweens_);
         star->getView()->setX(x);
-        x += 60 - 20;
+        x += kStarSpacing;
         content.insert(star->getView());
         bar->stars_.push_back(star);
     }
@@ -351,7 +379,8 @@ std::shared_ptr<RoadToVegasMapTop> RoadToVegasMapTop::init(Params params) {
         ground->setFillColor(0x56 / 255.0, 0x31 / 255.0, 0x43 / 255.0);
         auto icon = kit::_newImg(face, tab.icon);
         icon->setX(-buttonWidth / 2 + 5 + icon->width() / 2);
-        line(*face, tab.title, 11, -buttonWidth / 2 + icon->width() + 10, "ffffff", "left");
+        line(*face, tab.title, 11, -buttonWidth / 2 + icon->width() + 10, "ffffff", "left",
+             std::max(1.0, buttonWidth - icon->width() - 12));
         const std::string id = tab.id;
         auto button = kit::TouchGroupButton::create(face, [weak, id] {
             auto self = weak.lock();
@@ -374,11 +403,16 @@ std::shared_ptr<RoadToVegasMapTop> RoadToVegasMapTop::init(Params params) {
     bar->start_ = RoadToVegasMapTopStartButton::init(roadToVegasManager->isGameRestartState(), p.onPressMainButton,
                                                      bar->tweens_);
     bar->yourTime_ = RoadToVegasYourTimeCounter::init(bar->tweens_);
-    const double third = width / 3;
-    bar->countdown_->getView()->setPosition(-third, 85);
-    bar->start_->getView()->setPosition(0, 85);
-    bar->yourTime_->getView()->setPosition(third, 85);
-    for (const auto& part : {bar->countdown_->getView(), bar->start_->getView(), bar->yourTime_->getView()}) {
+    // The free width shared out: a gap after each part, the row centred.
+    const std::array<std::shared_ptr<engine::Group>, 3> row{bar->countdown_->getView(), bar->start_->getView(),
+                                                            bar->yourTime_->getView()};
+    double used = 0;
+    for (const auto& part : row) used += part->width();
+    const double gap = std::max(0.0, (width - used) / 3);
+    double left = -width / 2 + gap / 2;
+    for (const auto& part : row) {
+        part->setPosition(left + part->width() / 2, 85);
+        left += part->width() + gap;
         content.insert(part);
     }
     auto close = kit::TouchGroupButton::create(kit::_newImg(roadToVegasV2Asset("/map_top/btn_close")),

@@ -22,6 +22,7 @@
 #include "src/view/ui/bottombar-v2/components/RevarevTreasureComponentClass.h"
 #include "src/view/ui/bottombar-v2/components/treasureCardComponentClass.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/LobbySlide.h"
 
 using namespace kit;
 
@@ -142,10 +143,18 @@ void BottomBar::setVisible(bool visible, bool animated) {
     if (!isInited()) return;
     const double y = visible ? shownY() : hiddenY();
     tween_->cancel(content);
+    // Below the screen the bar is hidden as well, so that its entries wait
+    // for no touches there (the real-money bar stands in its place).
+    if (visible) content->setVisible(true);
     if (animated) {
-        tween_->to(content, {.y = y, .timeMs = kSlideMs, .easing = engine::easing::inOutQuad});
+        tween_->to(content, {.y = y, .timeMs = kSlideMs, .easing = engine::easing::inOutQuad,
+                             .tag = kit::kLobbySlideTag,
+                             .onComplete = [visible](engine::DisplayObject& bar) {
+                                 if (!visible) bar.setVisible(false);
+                             }});
     } else {
         content->setY(y);
+        content->setVisible(visible);
     }
 }
 

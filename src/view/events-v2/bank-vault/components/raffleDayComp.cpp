@@ -37,6 +37,7 @@ namespace {
 
 constexpr const char* kLog = "bankVaultRaffleDay";
 constexpr double kTicketsX = -110, kWinnersX = 75, kNextDrawX = -55, kNextDrawDrop = 10;
+constexpr double kButtonTextInset = 16;
 // The board's heading and date plate above the stream, which sits lower.
 constexpr double kPlateDrop = 6, kStreamDrop = 12;
 enum Layer { Tickets, Winners, NextDraw, TicketsTitle, WinnersTitle };
@@ -227,8 +228,12 @@ std::shared_ptr<engine::Group> RaffleDayComp::createDay(const json& raffle, cons
         });
         button.view->setPosition(kWinnersX, -22);
         button.view->setName("bankvault.raffle.video");
-        kit::Utils::createTextOption(button.view.get(), label(text(".raffle_video"), 9, "FFFFFF", 0, -5));
-        kit::Utils::createTextOption(button.view.get(), label(text(".raffle_video_toview"), 7, "FFFFFF", 0, 6));
+        // Both lines keep clear of the button's rim.
+        auto title = label(text(".raffle_video"), 9, "FFFFFF", 0, -5);
+        auto line = label(text(".raffle_video_toview"), 7, "FFFFFF", 0, 6);
+        title.maxWidth = line.maxWidth = button.view->width() - kButtonTextInset;
+        kit::Utils::createTextOption(button.view.get(), title);
+        kit::Utils::createTextOption(button.view.get(), line);
     }
     const double height = withVideo ? 65 : 105, top = withVideo ? -1 : -41;
     auto list = engine::widgets::ScrollView::create(content.get(), {.left = kWinnersX - 85, .top = top, .width = 170,
@@ -299,7 +304,7 @@ std::shared_ptr<engine::Group> RaffleDayComp::createUpComingLiveShowPrize(const 
     const struct {
         double x, y;
         std::int64_t timeMs;
-    } flowers[] = {{-110, -80, 300}, {110, 70, 250}};
+    } flowers[] = {{-98, -72, 300}, {98, 62, 250}};  // in the corners, clear of the board's clip
     for (const auto& f : flowers) {
         auto flower = kit::_newImg(frame, theme("/raffle/imgFlower"));
         flower->setScale(0.5, 0.5);
@@ -308,7 +313,7 @@ std::shared_ptr<engine::Group> RaffleDayComp::createUpComingLiveShowPrize(const 
         tweens_->to(flower, {.x = f.x, .y = f.y, .timeMs = f.timeMs, .delayMs = 350});
     }
     auto detail = kit::_newImg(frame, theme("/raffle/woodBG_detail"));
-    detail->setPosition(-100, -70);
+    detail->setPosition(-90, -60);  // inside the board's upper left corner, which clips it
     detail->setAlpha(0);
     detail->setScale(2.2, 2.2);
     tweens_->to(detail, {.alpha = 1, .timeMs = 100, .delayMs = 350});

@@ -213,15 +213,18 @@ void BigWinnerWinOverview::buildButtons() {
 
 void BigWinnerWinOverview::introTables() {
     if (!table_->tableLeft()) return;
-    const auto& left = table_->tableLeft()->view();
-    const auto& right = table_->tableRight()->view();
+    const WinnerColumn* left = table_->tableLeft().get();
+    const WinnerColumn* right = table_->tableRight().get();
     for (const auto& [column, shift, timeMs, delayMs] :
          {std::tuple{left, -kDrop, std::int64_t{400}, std::int64_t{300}},
           std::tuple{right, kDrop, std::int64_t{300}, std::int64_t{400}}}) {
-        const double x = column->x();
-        column->setX(x + shift);
-        column->setXScale(0.01);
-        tweens_->to(column, {.x = x, .xScale = 1, .timeMs = timeMs, .delayMs = delayMs, .easing = ease::outCirc});
+        // The panel comes in with its rows.
+        for (const auto& part : {column->view(), column->back()}) {
+            const double x = part->x();
+            part->setX(x + shift);
+            part->setXScale(0.01);
+            tweens_->to(part, {.x = x, .xScale = 1, .timeMs = timeMs, .delayMs = delayMs, .easing = ease::outCirc});
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "src/view/events-v2/deal-or-no-deal/components/suitcase.h"
 #include "src/view/events-v2/deal-or-no-deal/components/suitcaseOpen.h"
 #include "src/view/events-v2/deal-or-no-deal/layer/layerSlides.h"
+#include "src/view/events-v2/deal-or-no-deal/layer/tableLayout.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr double kSlant = -15;
 constexpr double kPlatformX = 50, kPlatformY = 110;
+using briefcasetable::kPlayX;
 
 std::string musicOf(const BriefcaseTheme& theme) { return theme.pack + "/sounds/case_select_music"; }
 
@@ -57,7 +59,7 @@ void ChooseLayer::build() {
     view_->insert(platform_);
     view_->insert(content_);
     const std::string folder = theme_.pack + "/mainlayer/chooselayer/";
-    kit::_newImg(background_, folder + "background");
+    kit::_newImg(background_, folder + "background")->setX(kPlayX);
     if (theme_.lamps) {
         const double swing[2] = {3, 5};
         const std::int64_t swingMs[2] = {3000, 5000};
@@ -65,20 +67,20 @@ void ChooseLayer::build() {
             auto lamp = kit::_newImg(content_, folder + "lamp");
             lamp->setAnchor(0.5, 0);  // swings about its top edge
             lamp->setScale(0.8, 0.8);
-            lamp->setPosition(i == 0 ? -120 : 20, -130);
+            lamp->setPosition(kPlayX + (i == 0 ? -120 : 20), -130);
             const double from = i == 0 ? swing[i] : -swing[i];
             lamp->setRotation(from);
             tweens_->to(lamp, {.rotation = -from, .timeMs = swingMs[i], .easing = engine::easing::inOutSine,
                                .iterations = 0, .tag = "lamp"});
         }
     }
-    kit::_newImg(content_, folder + "background_title")->setPosition(0, -120);
+    kit::_newImg(content_, folder + "background_title")->setPosition(kPlayX, -120);
     kit::TextOption title;
     title.text = text("round", game ? game->getRound() : 0);
     title.size = 26;
     title.font = UiBlockers::getLimeLight();
     title.rotation = kSlant;
-    title.y = -125;
+    title.x = kPlayX, title.y = -125;
     round_ = kit::Utils::createGlowTextOption(title, theme_.roundHex, theme_.roundGlowHex);
     content_->insert(round_->group());
     kit::TextOption line;
@@ -87,11 +89,11 @@ void ChooseLayer::build() {
     line.maxAreaWidth = 270;
     line.rotation = kSlant;
     line.y = -100;
-    line.x = 1, line.y += 1;
+    line.x = kPlayX + 1, line.y += 1;
     shadow_ = kit::Utils::createTextOption(nullptr, line);
     shadow_->field()->setFillColor(0, 0, 0, 0.7);
     content_->insert(shadow_->group());
-    line.x = 0, line.y -= 1;
+    line.x = kPlayX, line.y -= 1;
     describe_ = kit::Utils::createTextOption(nullptr, line);
     content_->insert(describe_->group());
 

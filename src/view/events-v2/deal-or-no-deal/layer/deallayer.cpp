@@ -13,6 +13,7 @@
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/deal-or-no-deal/dealnodealmanager.h"
 #include "src/view/events-v2/deal-or-no-deal/layer/layerSlides.h"
+#include "src/view/events-v2/deal-or-no-deal/layer/tableLayout.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
@@ -23,7 +24,9 @@ namespace {
 
 constexpr double kButtonRest = 0.95;
 constexpr double kButtonY = 95;
-constexpr double kButtonX[2] = {-80, 80};
+constexpr double kButtonX[2] = {-86, 86};
+// The icon stands at the button's left end; the two lines fit beside it.
+constexpr double kIconX = -52, kLinesX = 20, kLinesWidth = 100;
 constexpr const char* kButtonStyle[2] = {"yes", "no"};
 
 }  // namespace
@@ -50,12 +53,15 @@ void DealLayer::build() {
     dealer_ = game ? game->getRandomMafiaName() : std::string();
     soundManager->playMusic(sounds + "deal_music", {.loops = -1});
     soundManager->playSFX(sounds + "deal_car");
-    // Swallows every touch: nothing under the offer reacts.
+    view_->insert(background_);
+    // Swallows every touch: nothing under the offer reacts. It lies over the
+    // background, which takes no touch, so nothing drawn hides it.
     auto screen = engine::Rect::create(view_.get(), 0, 0, kit::_screenWidth(), kit::_screenHeight());
     screen->setFillColor(0, 0, 0, 0.01);
     kit::Utils::stopPropagation(*screen);
-    view_->insert(background_);
     view_->insert(content_);
+    background_->setX(briefcasetable::kPlayX);
+    content_->setX(briefcasetable::kPlayX);
     kit::_newImg(background_, folder + "background");
     if (theme_.carLight) {
         auto light = kit::_newImg(background_, folder + "car_light");
@@ -109,7 +115,7 @@ void DealLayer::build() {
         auto button = engine::Group::create(content_.get());
         buttons_[i] = kit::_newImg(button, folder + "btn_" + kButtonStyle[i]);
         buttons_[i]->setName(i == 0 ? "dealnodeal.deal.accept" : "dealnodeal.deal.decline");
-        kit::_newImg(button, folder + "deal_" + kButtonStyle[i])->setPosition(-45, 0);
+        kit::_newImg(button, folder + "deal_" + kButtonStyle[i])->setPosition(kIconX, 0);
         for (const auto& [key, font, size, y] :
              {std::tuple{i == 0 ? "accept" : "decline", UiBlockers::getBoldFont(), 14.0, -7.0},
               std::tuple{i == 0 ? "get_chips" : "retain_briefcase", UiBlockers::getRegularFont(), 12.0, 9.0}}) {
@@ -118,7 +124,8 @@ void DealLayer::build() {
             line.text = y < 0 ? kit::Utils::toUpper(shown) : shown;
             line.font = font;
             line.size = size;
-            line.x = 10, line.y = y;
+            line.maxWidth = kLinesWidth;
+            line.x = kLinesX, line.y = y;
             button->insert(kit::Utils::createDropShadowText(line, "000000", theme_.buttonShadowAlpha, 1)->group());
         }
         button->setPosition(kButtonX[i], kButtonY - 30);

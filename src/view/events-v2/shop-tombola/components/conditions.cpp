@@ -13,6 +13,7 @@
 #include "utils/kit/ColorKit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
+#include "utils/kit/TableKit.h"
 #include "utils/kit/TextKit.h"
 
 namespace shoptombola {
@@ -94,6 +95,9 @@ void Conditions::build() {
     view_->setName(kName);
     auto backdrop = engine::Rect::create(view_.get(), 0, 0, screenW + 20, screenH + 20);
     backdrop->setFillColor(0, 0, 0, 0.9);
+    // The terms lie over the screen that opened them: a tap beside the text
+    // must not reach that screen's buttons, dimmed but still there below.
+    kit::Utils::stopPropagation(*backdrop);
 
     scroll_ = engine::widgets::ScrollView::create(
         view_.get(), {.left = -screenW / 2, .top = -screenH / 2, .width = screenW, .height = screenH - 45,

@@ -54,13 +54,13 @@ RowLook rowLook(const WinnerTableLook& look, const std::string& status, bool rig
 
 WinnerColumn::WinnerColumn(const WinnerTableLook& look, bool right, const json& steps,
                            const std::shared_ptr<TweenGroup>& tweens)
-    : look_(look), right_(right), view_(kit::_newGrp()), tweens_(tweens->createSubTweenGroup()) {
+    : look_(look), right_(right), view_(kit::_newGrp()), back_(kit::_newGrp()), tweens_(tweens->createSubTweenGroup()) {
     // Toward the middle: +1 in the left column, -1 in the right one.
     const double inward = right ? -1 : 1;
     double anchorX = inward * kFramedAnchorIn;
     firstRowY_ = kFramedFirstRowY;
     if (!look_.framed) {
-        auto background = kit::_newImg(view_, look_.images + "background_lft");
+        auto background = kit::_newImg(back_, look_.images + "background_lft");
         background->setScale(right ? -1.03 : 1.03, 1.03);
         const double width = background->width() * 1.03, height = background->height() * 1.03;
         anchorX = inward * (width / 2 - kAnchorIn);
@@ -170,6 +170,7 @@ void WinnerColumn::destroy() {
     }
     rows_.clear();
     if (!view_->isRemoved()) view_->removeSelf();
+    if (!back_->isRemoved()) back_->removeSelf();
 }
 
 // --- the table --------------------------------------------------------------------------
@@ -182,6 +183,7 @@ std::shared_ptr<WinnerTable> WinnerTable::createWinnerTable(const json& steps, c
     if (!steps.is_array() || steps.empty()) return table;
     table->left_ = std::make_unique<WinnerColumn>(look, false, steps, table->tweens_);
     table->right_ = std::make_unique<WinnerColumn>(look, true, steps, table->tweens_);
+    for (auto* column : {table->left_.get(), table->right_.get()}) table->view_->insert(column->back());
     for (auto* column : {table->left_.get(), table->right_.get()}) table->view_->insert(column->view());
     double x = WinnerTable::kFramedColumnX;
     if (!look.framed) {
@@ -189,8 +191,8 @@ std::shared_ptr<WinnerTable> WinnerTable::createWinnerTable(const json& steps, c
         auto background = kit::_newImg(look.images + "background_lft");
         x = background->width() * 1.03 / 2 - 7;
     }
-    table->left_->view()->setX(-x);
-    table->right_->view()->setX(x);
+    for (auto* part : {table->left_->view().get(), table->left_->back().get()}) part->setX(-x);
+    for (auto* part : {table->right_->view().get(), table->right_->back().get()}) part->setX(x);
     if (look.framed) table->addDotBar(steps);
     return table;
 }

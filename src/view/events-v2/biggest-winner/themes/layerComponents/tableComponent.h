@@ -44,6 +44,10 @@ public:
     WinnerColumn(const WinnerTableLook& look, bool right, const nlohmann::json& steps,
                  const std::shared_ptr<TweenGroup>& tweens);
     const std::shared_ptr<engine::Group>& view() const { return view_; }
+    // The column's panel, kept apart from its rows: the table lays both
+    // panels under both columns, so where the panels overlap in the middle
+    // neither hides the other's bars.
+    const std::shared_ptr<engine::Group>& back() const { return back_; }
     const std::vector<Row>& rows() const { return rows_; }
     double rowY(std::size_t index) const { return firstRowY_ + kRowGap * static_cast<double>(index); }
 
@@ -56,6 +60,7 @@ private:
     bool right_;
     double firstRowY_ = 0;
     std::shared_ptr<engine::Group> view_;
+    std::shared_ptr<engine::Group> back_;
     std::shared_ptr<TweenGroup> tweens_;
     std::vector<Row> rows_;
 

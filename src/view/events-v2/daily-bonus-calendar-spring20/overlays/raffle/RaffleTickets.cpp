@@ -38,19 +38,20 @@ std::string fontOf() {
     return calendar ? calendar->getThemeFont() : kit::TextOption().font;
 }
 
-// A ticket's values as numbers, in order; a value that is no number is left out.
-std::vector<int> numbersOf(const nlohmann::json& config) {
+
+}  // namespace
+
+std::vector<int> ticketSymbols(const nlohmann::json& config) {
     std::vector<int> numbers;
     if (!config.is_array()) return numbers;
     for (const auto& value : config) {
-        // A symbol is a small index: a number beyond an int's is no symbol.
+        // A symbol is a small index: a negative one or one past any list names no picture.
         const auto n = jsonvalues::toNumber(value);
-        if (n && std::fabs(*n) <= engine::json::range::kInt.max) numbers.push_back(static_cast<int>(engine::json::wholeNumber(*n)));
+        const auto id = n ? engine::json::wholeNumber(*n, -1, engine::json::range::kIndex, "raffle ticket:symbol") : -1;
+        if (id >= 0) numbers.push_back(static_cast<int>(id));
     }
     return numbers;
 }
-
-}  // namespace
 
 std::string raffleText(const std::string& key) {
     const auto* calendar = runningCalendar();
@@ -94,7 +95,7 @@ std::vector<ScoredTicket> scoredTickets(const std::string& slug, const std::vect
     if (!calendar) return tickets;
     const bool complete = drawn.size() == kDrawnSymbols;
     for (const auto& raffle : calendar->getRaffleTicketsByBroadcastSlug(slug)) {
-        ScoredTicket ticket{numbersOf(*raffle.config), 0};
+        ScoredTicket ticket{ticketSymbols(*raffle.config), 0};
         if (complete) ticket.numMatches = getNumMatches(drawn, ticket.numbers);
         tickets.push_back(std::move(ticket));
     }

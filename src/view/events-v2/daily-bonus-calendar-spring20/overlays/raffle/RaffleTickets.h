@@ -26,6 +26,10 @@ struct BroadcastConfig;
 // The running calendar's text of a key; the key without a calendar.
 std::string raffleText(const std::string& key);
 
+// A ticket's symbols (its `config`) in order; a value that is no symbol
+// index is left out.
+std::vector<int> ticketSymbols(const nlohmann::json& config);
+
 // A drawing is complete once this many symbols are drawn.
 inline constexpr std::size_t kDrawnSymbols = 4;
 

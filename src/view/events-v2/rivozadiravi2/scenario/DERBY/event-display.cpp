@@ -32,7 +32,8 @@ using nlohmann::json;
 using State = DerbyRaceState::State;
 
 namespace {
-constexpr double kInfoScale = 0.9, kLogoScale = 0.7, kInfoInsetX = 30, kInfoInsetY = 28, kLogoGap = 60;
+// The info bar's place from the screen's top right corner, below the slot's top bar.
+constexpr double kInfoScale = 0.9, kLogoScale = 0.7, kInfoInsetX = 30, kInfoInsetY = 60, kLogoGap = 60;
 constexpr double kListButtonFlash = 0.2, kShadowExtraWidth = 30, kShadowHeightFactor = 1.3;
 constexpr std::int64_t kTabFadeMs = 250, kTabShowDelayMs = 300;
 constexpr const char* kHelpSlug = "rivozadiravi2-derby";

@@ -26,9 +26,17 @@ namespace {
 
 constexpr const char* kWebViewScene = "src.view.webview.webView";
 constexpr const char* kHelpSlug = "rivozadiravi2-slotrace";
-// Places inside the background, from its centre.
-constexpr double kTopY = -95, kLogoX = -40, kFlagBarX = 45, kInfoX = -95, kCloseY = -105;
-constexpr double kListButtonY = 95, kListButtonParked = 200, kLightsY = -10, kBounce = 0.5;
+// Places inside the background (110 wide, 250 high), from its centre: the
+// info button, the logo and the flag bar share the top row, the close
+// button sits on the top right corner and the list button on the bottom
+// right one, clear of the track's loops.
+constexpr double kTopY = -108, kLogoX = -15, kFlagBarX = 31, kInfoX = -45, kCloseY = -108;
+constexpr double kListButtonY = 110, kListButtonParked = 40, kLightsY = -10, kBounce = 0.5;
+// The track's figure of eight is 230 high with its cars: shrunk and moved
+// down a little it fits between the top row and the bottom edge.
+constexpr double kTrackScale = 0.8, kTrackY = 14;
+// The race list's top, below the top row; the list is centred on the panel.
+constexpr double kListTop = -80;
 
 }  // namespace
 
@@ -72,12 +80,17 @@ void SlotRaceEventDisplay::build() {
         if (list_) list_->show();
     });
     track_->setOnCarUpdateCallBack([this](SlotRaceCar& car) { onCarUpdate(car); });
+    track_->getView()->setScale(kTrackScale, kTrackScale);
+    track_->getView()->setY(kTrackY);
     trackGroup_->insert(track_->getView());
     flag_ = std::make_unique<SlotRaceFlag>(setup_);
     flag_->reset();
     trackGroup_->insert(flag_->getView());
     list_ = std::make_unique<SlotRaceList>(setup_);
-    trackGroup_->insert(list_->getView());
+    // The list slides within its holder, which centres it on the panel.
+    auto listHolder = kit::_newGrp(trackGroup_);
+    listHolder->setPosition(-list_->width() / 2, kListTop);
+    listHolder->insert(list_->getView());
     lights_ = std::make_unique<SlotRaceStateLights>(setup_);
     lights_->getView()->setY(kLightsY);
     trackGroup_->insert(lights_->getView());
@@ -86,6 +99,9 @@ void SlotRaceEventDisplay::build() {
     });
     listButtonX_ = background_->width() / 2 - listButton_->width() / 2;
     listButton_->setPosition(listButtonX_ + kListButtonParked, kListButtonY);
+    // Parked, it is hidden: the panel is narrower than the way it slides.
+    listButton_->setAlpha(0);
+    listButton_->setVisible(false);
     tweens_->timer(kListButtonFlashMs, [this] { kit::Anim::flash(listButton_); }, 0);
     flagBar_ = std::make_unique<SlotRaceFlagBonusBar>(setup_);
     flagBar_->getView()->setPosition(kFlagBarX, kTopY);
@@ -200,9 +216,12 @@ void SlotRaceEventDisplay::slideListButton(bool in) {
     if (!listButton_) return;
     listButtonIn_ = in;
     tweens_->cancel(listButton_);
+    if (in) listButton_->setVisible(true);
     tweens_->to(listButton_, {.x = listButtonX_ + (in ? 0 : kListButtonParked),
+                              .alpha = in ? 1.0 : 0.0,
                               .timeMs = kSlideMs,
-                              .easing = in ? engine::easing::outBack : engine::easing::inBack});
+                              .easing = in ? engine::easing::outBack : engine::easing::inBack,
+                              .onComplete = [in](engine::DisplayObject& button) { button.setVisible(in); }});
 }
 
 // Over the slot's page: centred on it, a little wider and taller.

@@ -39,6 +39,8 @@ public:
     CompetitionUserRef getOwnCompUserDataVo() const;
     std::optional<double> getOwnRealRank() const;
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
+    // The background's width: the list's own width.
+    double width() const { return width_; }
     void destroy();
 
     bool isShowing() const { return showing_; }
@@ -60,7 +62,6 @@ protected:
     // The racer's row takes the racer's rank (the server's place in the
     // final view) and lap.
     void updateRank(const std::string& racerId, int rank, int round, int maxRound);
-    double width() const { return width_; }
 
     SlotRaceSetup setup_;
     std::shared_ptr<engine::Group> view_;

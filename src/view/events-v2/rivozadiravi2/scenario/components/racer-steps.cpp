@@ -28,3 +28,10 @@ int RacerRun::stepOn(std::size_t points) {
     current_ += 1;
     return remaining;
 }
+
+void RacerRun::jumpToTarget() {
+    stop();
+    current_ = target_;
+    standOn(current_);
+    reached();
+}

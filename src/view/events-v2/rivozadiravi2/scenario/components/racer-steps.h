@@ -26,6 +26,8 @@ struct RacerSteps {
 // points and the pace.
 class RacerRun : public RacerSteps {
 public:
+    virtual ~RacerRun() = default;
+
     // From the point before the finish on (see maxPos) a running racer
     // counts as finished.
     bool isFinished() const { return finished_; }
@@ -39,6 +41,12 @@ protected:
     // were left before it; 0: the run ends where the racer stands (it no
     // longer counts as moving).
     int stepOn(std::size_t points);
+    // A move without a run: the racer stops and stands on its target at
+    // once, which counts as reaching it.
+    void jumpToTarget();
+    virtual void stop() = 0;
+    virtual void standOn(int point) = 0;
+    virtual void reached() = 0;
 
     int current_ = -1, target_ = -1;
     bool moving_ = false, finished_ = false, destroyed_ = false;

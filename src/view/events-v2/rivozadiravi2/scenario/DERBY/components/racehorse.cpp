@@ -108,13 +108,7 @@ void DerbyHorse::movePos(int point, bool animate, std::optional<double> progress
     if (!aimAt(point, pointCount())) return;
     // The callbacks below may drop the track's hold on the horse.
     const auto self = shared_from_this();
-    if (!animate) {
-        stop();
-        current_ = target_;
-        standOn(current_);
-        reached();
-        return;
-    }
+    if (!animate) return jumpToTarget();
     // A running horse reads the target anew at each step.
     if (moving_) return;
     moving_ = true;

@@ -120,8 +120,8 @@ private:
 
     std::size_t pointCount() const { return points_ ? points_->size() : 0; }
     bool hasPoint(int point) const;
-    void standOn(int point);
-    void stop();
+    void standOn(int point) override;
+    void stop() override;
     void runStep();
-    void reached();
+    void reached() override;
 };

@@ -17,7 +17,8 @@ constexpr int kLaps = 5;
 constexpr double kAvatarSize = 66;
 constexpr double kOwnPlateRaise = 2.5;
 constexpr double kPlaceBadgeX = 14, kPlaceBadgeY = -14;
-constexpr double kLapBadgeX = -14, kLapBadgeY = 14;
+// Under the car, so cars on the track's outer edge keep their badge on the panel.
+constexpr double kLapBadgeX = 0, kLapBadgeY = 15;
 
 }  // namespace
 
@@ -117,10 +118,7 @@ void SlotRaceCar::movePos(int point, bool animate) {
     // The callbacks below may drop the track's hold on the car.
     const auto self = shared_from_this();
     if (!animate) {
-        stop();
-        current_ = target_;
-        standOn(current_);
-        reached();
+        jumpToTarget();
         if (current_ > 1) startCreep();
         return;
     }

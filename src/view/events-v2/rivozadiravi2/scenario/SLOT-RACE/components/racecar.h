@@ -112,12 +112,12 @@ private:
 
     std::size_t pointCount() const { return points_ ? points_->size() : 0; }
     bool hasPoint(int point) const;
-    void standOn(int point);
-    void stop();
+    void standOn(int point) override;
+    void stop() override;
     void glideTo(int point, std::int64_t timeMs, std::function<void()> arrived);
     void startDrive();
     void driveStep();
     void startCreep();
     void creepStep();
-    void reached();
+    void reached() override;
 };

@@ -11,7 +11,8 @@
 namespace {
 
 constexpr double kTitleY = -12, kHeaderY = 15;
-constexpr double kRankColumnX = 12, kNameColumnX = 40, kFlagColumnInset = 25;
+// Over the rows' place, name and flag columns (rows 95 wide in a list 100 wide).
+constexpr double kRankColumnX = 8, kNameColumnX = 35, kFlagColumnInset = 9;
 constexpr double kTitleSize = 11, kHeaderSize = 8;
 
 std::shared_ptr<engine::Group> title(engine::Group& parent, const SlotRaceSetup& setup, const char* image,

@@ -14,13 +14,14 @@
 
 namespace {
 
-// The columns, from the row's centre.
-constexpr double kPlaceX = -80, kAvatarX = -58, kNameX = -44, kFlagsX = 70;
-constexpr double kNameY = -5, kLapY = 6;
-constexpr double kNameMaxWidth = 60;
+// The columns, from the centre of a row 95 wide and 20 high: the name ends
+// clear of the flag count.
+constexpr double kPlaceX = -41, kAvatarX = -27, kNameX = -15, kFlagsX = 41;
+constexpr double kNameY = -4, kLapY = 4.5;
+constexpr double kNameMaxWidth = 48;
 constexpr double kAvatarSize = 40;
 constexpr double kPlaceScale = 0.25;
-constexpr double kNameSize = 9, kLapSize = 7, kFlagsSize = 10;
+constexpr double kNameSize = 8, kLapSize = 6, kFlagsSize = 10;
 
 }  // namespace
 

@@ -25,6 +25,8 @@ namespace {
 
 constexpr const char* kContext = "spin cup win";
 constexpr double kFlashX = 57, kPlaceY = -3, kRewardY = 100, kLogoY = -110, kIconGap = 15;
+// Inside the reward box (56 high): the title in its upper part, the amount below it.
+constexpr double kRewardTitleY = -16, kAmountY = 8, kCollectScale = 0.8, kCollectBelow = 14;
 
 // The overlay's destroy list takes the ring with the rest.
 struct RingOnList : Destroyable {
@@ -152,7 +154,7 @@ void SpinCupWinOverlay::addReward(engine::Group& box, double reward) {
     kit::Utils::createTextOption(&box, {.text = kit::Utils::toUpper(spincup::text("yourreward")),
                                         .size = 18,
                                         .font = UiBlockers::getBoldFont(),
-                                        .y = -24,
+                                        .y = kRewardTitleY,
                                         .shadowColor = std::string("f800f8"),
                                         .shadowSizeX = 0,
                                         .shadowSizeY = 1,
@@ -166,11 +168,14 @@ void SpinCupWinOverlay::addReward(engine::Group& box, double reward) {
     auto icon = kit::_newImg(line, image("winlayer/sc_win_ico_cup_big"));
     icon->setX(amount_->getWidth() / 2 + kIconGap + icon->width() / 2);
     // Amount and icon centred together.
-    line->setX(-(kIconGap + icon->width()) / 2);
+    line->setPosition(-(kIconGap + icon->width()) / 2, kAmountY);
     auto button = kit::Interface::createPositiveButton(&box, spincup::text("collect"), [this] { onCollect(); });
     collect_ = button.view;
     collect_->setName("spincup.win.collect");
-    collect_->setY(plate->height() / 2 + 10);
+    // The box stands 100 below the centre, so a full-size button under it
+    // would leave the screen: a smaller one sits on the box's bottom edge.
+    collect_->setScale(kCollectScale, kCollectScale);
+    collect_->setY(plate->height() / 2 + kCollectBelow);
 }
 
 // A command that did not go out keeps the overlay and its button for

@@ -1,0 +1,19 @@
+#include "app/LobbyFramesAtRest.h"
+
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Group.h"
+#include "engine/transition/Transition.h"
+#include "utils/kit/LobbySlide.h"
+
+namespace {
+
+// What moves hidden shows nothing.
+bool shown(const engine::DisplayObject& object) {
+    for (const engine::DisplayObject* at = &object; at; at = at->parent())
+        if (!at->isVisible() || at->alpha() <= 0) return false;
+    return true;
+}
+
+}  // namespace
+
+bool lobbyFramesMoving() { return engine::transition::anyMoving(kit::kLobbySlideTag, shown); }

@@ -1,0 +1,45 @@
+#include "app/artwork/treasureCardPrizesArtwork.h"
+
+#include <algorithm>
+
+#include "app/artwork/ArtworkKit.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+
+namespace artwork {
+namespace {
+
+using engine::Group;
+
+// A gold crown with three points and jewels.
+void crown(Group& g, double w, double h) {
+    auto body = polygon(g, {{w * 0.1, h * 0.85}, {w * 0.1, h * 0.3}, {w * 0.3, h * 0.55}, {w * 0.5, h * 0.15},
+                            {w * 0.7, h * 0.55}, {w * 0.9, h * 0.3}, {w * 0.9, h * 0.85}});
+    body->setFill(engine::LinearGradient{kGold, kDeepGold});
+    body->setStroke(rgb(120, 60, 0), std::max(2.0, w * 0.03));
+    for (double x : {0.3, 0.5, 0.7}) {
+        engine::Circle::create(&g, w * x, h * 0.72, std::min(w, h) * 0.06)->setFill(rgb(220, 30, 60));
+    }
+}
+
+// A silver ring with a blue stone.
+void ring(Group& g, double w, double h) {
+    const double r = std::min(w, h) * 0.3;
+    auto band = engine::Circle::create(&g, w / 2, h * 0.6, r);
+    band->setFillColor(1, 1, 1, 0);
+    band->setStroke(rgb(200, 205, 220), r * 0.35);
+    auto stone = engine::Circle::create(&g, w / 2, h * 0.6 - r, r * 0.4);
+    stone->setFill(engine::LinearGradient{rgb(150, 220, 255), rgb(30, 100, 210)});
+}
+
+}  // namespace
+
+bool drawTreasureCardPrizesContent(const std::filesystem::path& contentFolder) {
+    const auto prizes = contentFolder / "treasure-card";
+    bool ok = drawAll(prizes / "golden-crown",
+                      {{"prize_thumb", 72, 64, crown}, {"prize_big", 200, 180, crown}, {"prize_box", 90, 90, crown}});
+    ok &= drawAll(prizes / "silver-ring", {{"prize_thumb", 72, 64, ring}});
+    return ok;
+}
+
+}  // namespace artwork

@@ -1,0 +1,79 @@
+// The treasure path's pictures in the pack "ftue" that its committed files
+// leave as blank plates: the logos, the stage's lock and play buttons, the
+// arrow button and the map's foreground foliage. Sizes are in pixels, twice
+// the units the screens place them in.
+#include <string>
+#include <vector>
+
+#include "app/artwork/packAdditions.h"
+#include "app/artwork/packAdditionsKit.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+
+namespace artwork {
+namespace {
+
+using namespace additions;
+using engine::Color;
+using engine::Group;
+
+const Color kBrown = rgb(120, 72, 30), kDarkBrown = rgb(60, 34, 12), kLeaf = rgb(40, 110, 40);
+
+Paint logo(std::string word) { return headline(std::move(word), rgb(230, 150, 40), rgb(130, 60, 10)); }
+
+// A padlock: shackle and body with a keyhole.
+void padlock(Group& g, double w, double h) {
+    strokes(g, {{w * 0.28, h * 0.48}, {w * 0.28, h * 0.25}, {w * 0.5, h * 0.08}, {w * 0.72, h * 0.25},
+                {w * 0.72, h * 0.48}},
+            rgb(200, 205, 215), w * 0.12);
+    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.7, w * 0.86, h * 0.5, w * 0.12);
+    body->setFill(engine::LinearGradient{kGold, kDeepGold});
+    body->setStroke(rgb(120, 60, 0), 2);
+    engine::Circle::create(&g, w / 2, h * 0.66, w * 0.08)->setFill(kDarkBrown);
+}
+
+// The locked socket's button: a wooden plank with a slot for the lock.
+void lockedButton(Group& g, double w, double h) {
+    gradientPlate(kBrown, kDarkBrown, rgb(190, 140, 70), 0.3)(g, w, h);
+    for (double x : {0.2, 0.8}) engine::Circle::create(&g, w * x, h / 2, h * 0.1)->setFill(rgb(190, 140, 70));
+}
+
+// An arrow pointing left on a round orange plate.
+void arrowButton(Group& g, double w, double h) {
+    wordedDisc(rgb(255, 170, 40), rgb(200, 100, 10), "")(g, w, h);
+    polygon(g, {{w * 0.25, h / 2}, {w * 0.6, h * 0.25}, {w * 0.6, h * 0.4}, {w * 0.78, h * 0.4}, {w * 0.78, h * 0.6},
+                {w * 0.6, h * 0.6}, {w * 0.6, h * 0.75}})
+        ->setFill(kWhite);
+}
+
+// Bushes and a trunk along the map's edge, clear everywhere else.
+void foliage(Group& g, double w, double h) {
+    // Narrow, so that the first stage's plate and bar stay clear of it.
+    box(g, w * 0.14, h * 0.55, w * 0.06, h * 0.5, kDarkBrown);
+    for (int i = 0; i < 7; ++i) {
+        const double y = h * (0.06 + 0.145 * i), r = w * (0.12 + 0.03 * (i % 2));
+        engine::Circle::create(&g, w * (0.06 + 0.05 * (i % 3)), y, r)
+            ->setFill(engine::LinearGradient{rgb(70, 150, 60), kLeaf});
+    }
+}
+
+}  // namespace
+
+std::vector<PackAddition> treasurePathPackAdditions() {
+    return {{"ftue",
+             {
+                 {"ftue/logo_de", 400, 160, logo("SCHATZPFAD")},
+                 {"ftue/logo_en", 400, 160, logo("TREASURE PATH")},
+                 {"ftue/overlays/logo/logo_de", 440, 140, logo("SCHATZPFAD")},
+                 {"ftue/overlays/logo/logo_en", 440, 140, logo("TREASURE PATH")},
+                 {"ftue/gameasset_socket_locked_btn", 130, 56, lockedButton},
+                 {"ftue/gameasset_socket_lock_ico", 44, 52, padlock},
+                 {"ftue/btn_play", 150, 60, button("")},
+                 {"ftue/bg_arrow_btn_left", 80, 100, arrowButton},
+                 {"ftue/map/map_fg_1", 240, 640, foliage},
+                 {"ftue/map/map_fg_2", 240, 640, foliage},
+             },
+             {}}};
+}
+
+}  // namespace artwork

@@ -1,0 +1,119 @@
+// Hostile numbers in the fields that each feature reads with a range of its
+// own, through the reading the feature does: what a player would then see.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "src/manager/dataManager.h"
+#include "src/manager/localizationManager.h"
+#include "src/view/events-v2/bank-vault/bankVaultManager.h"
+#include "src/view/events-v2/bingo/bingoRecord.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarRecords.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
+#include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/components/rafflelist/RaffleListClass.h"
+#include "src/view/events-v2/slot-race/slotraceManager.h"
+#include "src/view/eventsystem/thermometer/views/tabs/temperatureBlock.h"
+#include "src/view/eventsystem/vivudadar/vivudadar.h"
+#include "src/view/scrapbook/scrapbookNumbers.h"
+#include "tests/support/AppTest.h"
+
+using nlohmann::json;
+
+namespace {
+
+constexpr std::int64_t kNow = 1700000000;
+
+std::string joined(const std::vector<int>& numbers) {
+    std::string out;
+    for (int n : numbers) out += (out.empty() ? "" : ",") + std::to_string(n);
+    return out;
+}
+
+// Each field as its feature reads it, the outcome as text.
+const std::map<std::string, std::function<std::string(const json&)>>& readers() {
+    static const std::map<std::string, std::function<std::string(const json&)>> table = {
+        {"vault endsin",
+         [](const json& v) {
+             bankVaultManager->init({{"endsin", v}});
+             return bankVaultManager->getEventEndDateString();
+         }},
+        {"scrapbook number", [](const json& v) { return scrapbooknumbers::text(v); }},
+        {"risk_min_wallet", [](const json& v) { return std::to_string(balldropRiskMinimum(v)); }},
+        {"temperature", [](const json& v) { return thermometerview::valueText(v); }},
+        {"bingo amount", [](const json& v) { return std::to_string(BingoRecord::fromJson({{"amount", v}}).amount); }},
+        {"race progress",
+         [](const json& v) {
+             return std::to_string(static_cast<int>(channelrace::slot::SlotRace::raceProgressOf({{"progress", v}})));
+         }},
+        {"ticket value",
+         [](const json& v) {
+             const auto n = dbc::classic::ticketValue(v);
+             return n ? std::to_string(*n) : std::string("none");
+         }},
+        {"ticket symbol", [](const json& v) { return joined(dbc::ticketSymbols(json::array({1, v}))); }},
+        {"broadcast start",
+         [](const json& v) {
+             return std::to_string(static_cast<long long>(dbc::BroadcastConfig::from({{"start", v}}, json()).start));
+         }},
+    };
+    return table;
+}
+
+struct Row {
+    const char* field;
+    json value;
+    const char* shown;
+};
+
+class HostileFieldsTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        dataManager->setServerTime(kNow);
+        localizationManager->setMapping({{"bankvaultwiesnzauber", {{"endtime", "{days}/{hours}"}}}});
+    }
+};
+
+TEST_F(HostileFieldsTest, EachFieldKeepsToWhatItsScreenCanShow) {
+    const Row rows[] = {
+        {"vault endsin", 1e300, "0/0"},
+        {"vault endsin", -9.2e18, "0/0"},
+        {"vault endsin", kNow + 90000, "1/1"},
+        {"scrapbook number", 1e300, ""},
+        {"scrapbook number", -5, ""},
+        {"scrapbook number", 3e9, "3000000000"},
+        {"scrapbook number", 1e-300, "0"},
+        {"risk_min_wallet", 1e300, "999999999999999"},
+        {"risk_min_wallet", 9.3e18, "999999999999999"},
+        {"risk_min_wallet", -1, "0"},
+        {"risk_min_wallet", "a text", "0"},
+        {"temperature", 1e300, ""},
+        {"temperature", -40, "-40"},
+        {"bingo amount", 3e9, "0"},
+        {"bingo amount", -1, "0"},
+        {"bingo amount", 12, "12"},
+        {"race progress", 1e300, "100"},
+        {"race progress", -50, "0"},
+        {"race progress", "far", "0"},
+        {"ticket value", 1e300, "none"},
+        {"ticket value", -1, "none"},
+        {"ticket value", 42, "42"},
+        {"ticket symbol", -5, "1"},
+        {"ticket symbol", 1e300, "1"},
+        {"ticket symbol", 3, "1,3"},
+        {"broadcast start", 1e300, "0"},
+        {"broadcast start", -1, "0"},
+        {"broadcast start", kNow * 1000, "1700000000000"},
+    };
+    for (const Row& row : rows) {
+        const auto reader = readers().find(row.field);
+        ASSERT_NE(reader, readers().end()) << row.field;
+        EXPECT_EQ(reader->second(row.value), row.shown) << row.field << " = " << row.value.dump();
+    }
+}
+
+}  // namespace
