@@ -23,18 +23,25 @@ std::vector<Picture> loyalty() {
         {p + "gift_rays", 600, 600, glow(rgb(255, 230, 150))},
         {p + "gift_box_bottom_open", 200, 140, gradientPlate(rgb(230, 60, 90), rgb(130, 20, 40), kGold, 0.08)},
         {p + "gift_box_top_open", 220, 100, gradientPlate(rgb(250, 90, 120), rgb(160, 30, 60), kGold, 0.12)},
-        {p + "newstatus_label", 400, 70, headline("NEW STATUS", rgb(255, 210, 80), rgb(200, 120, 10))},
-        {p + "offer_bg", 840, 560, panel(kViolet, kNight)},
+        {p + "newstatus_label", 400, 70, headline("", rgb(255, 210, 80), rgb(200, 120, 10))},
+        // The offer's panel holds its text, goods row and price between the
+        // badge and the buy button.
+        {p + "offer_bg", 840, 360, panel(kViolet, kNight)},
         {p + "offer_btn", 240, 64, button("")},
         {p + "offer_close", 56, 56, icon(rgb(240, 80, 140), rgb(160, 20, 80), "x")},
-        {p + "offer_title", 500, 80, headline("OFFER", kViolet, kNight)},
+        {p + "offer_title", 500, 80, headline("", kViolet, kNight)},
         {p + "offer_gem_gold_label", 200, 50, headline("GOLD", rgb(255, 210, 80), rgb(200, 120, 10))},
-        {p + "newstatus_bg", 840, 560, panel(kViolet, kNight)},
+        // The status-up panel: under the gem's plate, as wide as the row of
+        // seven benefits, ending above the buttons.
+        {p + "newstatus_bg", 1000, 300, panel(kViolet, kNight)},
         {p + "menu_bg", 180, 620, panel(kViolet, kNight)},
         {p + "menu_ipx_bg", 220, 620, panel(kViolet, kNight)},
-        {p + "deal_bg", 500, 220, panel(rgb(150, 80, 200), kNight)},
+        // The overview's small offer card stands in the menu's column.
+        {p + "deal_bg", 140, 220, panel(rgb(150, 80, 200), kNight)},
         {p + "deal_light", 300, 300, glow(kWhite)},
         // The progress bar's fill, as thin as the pack's bar.
+        // The progress bar's track, as wide as its lines of points and goal.
+        {p + "bar_bg", 500, 8, bar(rgb(40, 20, 70))},
         {p + "bar_fill_left", 4, 8, bar(rgb(120, 230, 90))},
         {p + "bar_fill_middle", 4, 8, bar(rgb(120, 230, 90))},
         {p + "bar_fill_right", 4, 8, bar(rgb(120, 230, 90))},
@@ -66,6 +73,8 @@ std::vector<Picture> loyalty() {
     for (const auto& [rank, colour] : ranks) {
         const std::string first(1, static_cast<char>(rank[0] - 32));
         list.push_back({p + "ico_small_" + rank, 32, 32, icon(colour, kNight, first)});
+        // The status card of the overview, tall enough for its title, gem and name.
+        list.push_back({p + "card_" + std::string(rank), 260, 380, panel(colour, kNight)});
         if (std::string(rank) != "opal") list.push_back({p + "ico_top_" + rank, 24, 24, icon(colour, kNight, first)});
     }
     return list;
@@ -81,6 +90,13 @@ std::vector<PackAddition> featurePackAdditions() {
               polygon(g, {{w / 2, h * 0.1}, {w * 0.9, h * 0.55}, {w * 0.65, h * 0.55}, {w * 0.65, h * 0.9},
                           {w * 0.35, h * 0.9}, {w * 0.35, h * 0.55}, {w * 0.1, h * 0.55}})
                   ->setFill(rgb(48, 209, 109));
+          }},
+          // The current division's block, stretched downwards: shaded across
+          // its width with a gold rim at both sides, so any height reads as a panel.
+          {"leaguev2/current_league_bg_middle", 940, 40, [](engine::Group& g, double w, double h) {
+              auto band = engine::Rect::create(&g, w / 2, h / 2, w, h);
+              band->setFill(engine::LinearGradient{rgb(60, 24, 100), rgb(36, 12, 66), engine::GradientDirection::Right});
+              for (double x : {3.0, w - 3.0}) box(g, x, h / 2, 6, h, kGold);
           }}},
          {}},
         {"boardgametreasurehunt",

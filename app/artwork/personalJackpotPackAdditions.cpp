@@ -19,26 +19,35 @@ std::vector<Picture> personalJackpots() {
         {p + "info_button", 64, 64, icon(kPink, kPlum, "i")},
         {p + "logo_perspective", 400, 120, headline("LUCKY 7", kPink, kPlum)},
         {p + "logo_with_icon", 360, 120, headline("7 LUCKY JACKPOT", kPink, kPlum)},
+        // The small logo of the screens' headers, beside their slogan.
+        {p + "logo_header", 240, 60, headline("LUCKY 7", kPink, kPlum)},
         {p + "main/bg_rays", 800, 800, glow(rgb(255, 200, 255))},
         {p + "main/lights", 600, 60, bar(rgb(255, 240, 160, 0.6))},
         {p + "main/mainpanel_front", 600, 360, gradientPlate(rgb(0, 0, 0, 0), rgb(60, 0, 70, 0.4), kPink, 0.06)},
         {p + "main/maxpayout_back", 300, 80, panel(kPlum, kNight)},
         {p + "main/maxpayout_front", 300, 80, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.3)},
-        {p + "main/maxpayout_glow", 320, 100, glow(rgb(255, 220, 120))},
+        // Added onto the prize under it: dim enough that its amount stays readable.
+        {p + "main/maxpayout_glow", 320, 100, glow(rgb(140, 100, 40))},
         {p + "main/winbar_start", 60, 60, icon(kPink, kPlum, "7")},
-        // The draw and the collection: number slots, balls and frames.
-        {p + "win_layer/number_bg", 120, 120, icon(kNight, rgb(20, 0, 30), "")},
-        {p + "win_layer/number_glow", 160, 160, glow(rgb(255, 230, 130))},
-        {p + "win_layer/drawn_number_regular", 100, 100, icon(rgb(255, 240, 255), kPink, "")},
-        {p + "win_layer/your_number_regular", 100, 100, icon(rgb(255, 240, 150), kDeepGold, "")},
+        // The event's badge on the new-number panel.
+        {p + "777_badge", 200, 64, headline("777", rgb(255, 225, 90), rgb(220, 140, 10))},
+        // The wheel's number window on the reading line: a gold frame the
+        // drawn number shows through.
+        {p + "main/wheel/display", 80, 68, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.2)},
+        // The draw and the collection: number slots, balls and frames. The
+        // balls stand 50 units apart in rows 60 apart, their labels between.
+        {p + "win_layer/number_bg", 80, 80, icon(kNight, rgb(20, 0, 30), "")},
+        {p + "win_layer/number_glow", 110, 110, glow(rgb(255, 230, 130))},
+        {p + "win_layer/drawn_number_regular", 72, 72, icon(rgb(255, 240, 255), kPink, "")},
+        {p + "win_layer/your_number_regular", 72, 72, icon(rgb(255, 240, 150), kDeepGold, "")},
         {p + "win_layer/frame", 800, 240, panel(kPlum, kNight)},
-        {p + "win_layer/money_frame", 480, 320, panel(rgb(40, 120, 60), rgb(10, 50, 20))},
-        {p + "win_layer/arrow", 80, 120, [](engine::Group& g, double w, double h) {
+        {p + "win_layer/money_frame", 440, 250, panel(rgb(40, 120, 60), rgb(10, 50, 20))},
+        {p + "win_layer/arrow", 36, 54, [](engine::Group& g, double w, double h) {
              polygon(g, {{w * 0.2, h * 0.1}, {w * 0.9, h / 2}, {w * 0.2, h * 0.9}})->setFill(kGold);
          }},
-        {p + "win_layer/chip_stack", 240, 200, icon(rgb(255, 230, 130), kDeepGold, "$$$")},
-        {p + "win_layer/chips_only", 240, 200, icon(rgb(255, 230, 130), kDeepGold, "$")},
-        {p + "win_layer/chipstack_glow", 300, 300, glow(rgb(255, 230, 130))},
+        {p + "win_layer/chip_stack", 180, 150, icon(rgb(255, 230, 130), kDeepGold, "$$$")},
+        {p + "win_layer/chips_only", 180, 150, icon(rgb(255, 230, 130), kDeepGold, "$")},
+        {p + "win_layer/chipstack_glow", 220, 220, glow(rgb(255, 230, 130))},
         {p + "win_layer/nowinbg_glow", 320, 240, glow(rgb(180, 180, 255))},
         {p + "win_layer/prizebg_glow", 320, 240, glow(rgb(255, 220, 120))},
         // The payout screens: chips won, the money form and its confirmation.
@@ -67,8 +76,8 @@ std::vector<Picture> personalJackpots() {
              box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(40, 5, 50, 0), rgb(40, 5, 50, 1)});
          }},
         // The profile's tab, when the pack is there.
-        {p + "profile/top_cell", 220, 64, gradientPlate(rgb(200, 80, 210), rgb(110, 20, 120), kWhite, 0.3)},
-        {p + "profile/cell", 220, 64, gradientPlate(rgb(90, 30, 100), rgb(50, 10, 60), kPink, 0.3)},
+        {p + "profile/top_cell", 160, 56, gradientPlate(rgb(200, 80, 210), rgb(110, 20, 120), kWhite, 0.3)},
+        {p + "profile/cell", 160, 56, gradientPlate(rgb(90, 30, 100), rgb(50, 10, 60), kPink, 0.3)},
     };
     for (int n = 1; n <= 6; ++n) {
         list.push_back({p + "win_layer/currency/cash" + std::to_string(n), 80, 40,

@@ -2,6 +2,7 @@
 // profile places them in: a tab's boxes are 458 units wide.
 #include "app/artwork/profileArtwork.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,18 @@ const Color kPlum = rgb(70, 20, 110), kDeepPlum = rgb(35, 8, 60), kRim = rgb(240
 
 Paint plate(Color top = kPlum, Color bottom = kDeepPlum) { return gradientPlate(top, bottom, kRim, 0.25); }
 
-Paint solid(Color colour) {
-    return [colour](Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, colour); };
+// A band lit from above: the colour fades to a darker shade downwards, with
+// a thin light line on top, so a bar or a header reads as drawn art.
+Paint shaded(Color colour) {
+    return [colour](Group& g, double w, double h) {
+        const Color dark{colour.r * 0.55, colour.g * 0.55, colour.b * 0.55, colour.a};
+        auto band = engine::Rect::create(&g, w / 2, h / 2, w, h);
+        band->setFill(engine::LinearGradient{colour, dark});
+        const Color light{std::min(1.0, colour.r * 1.4 + 0.1), std::min(1.0, colour.g * 1.4 + 0.1),
+                          std::min(1.0, colour.b * 1.4 + 0.1), colour.a};
+        const double line = std::clamp(h * 0.08, 1.0, 4.0);
+        box(g, w / 2, line / 2, w, line, light);
+    };
 }
 
 Paint icon(std::string word, Color top, Color bottom) { return wordedOn(plate(top, bottom), std::move(word), kWhite, 0.5); }
@@ -27,20 +38,20 @@ Paint icon(std::string word, Color top, Color bottom) { return wordedOn(plate(to
 
 bool drawProfileArtwork(const std::filesystem::path& res) {
     std::vector<Picture> pictures = {
-        {"profile/profile_header", 1140, 100, solid(rgb(60, 14, 100))},
-        {"profile/profile_menu_bg", 180, 620, solid(rgb(30, 6, 54))},
+        {"profile/profile_header", 1140, 100, shaded(rgb(60, 14, 100))},
+        {"profile/profile_menu_bg", 180, 620, shaded(rgb(30, 6, 54))},
         {"profile/profile_menu_profile_off", 120, 100, icon("P", kPlum, kDeepPlum)},
         {"profile/profile_menu_profile_on", 120, 100, icon("P", rgb(250, 200, 70), rgb(200, 120, 20))},
         {"profile/profile_menu_achievement_on", 120, 100, icon("A", rgb(250, 200, 70), rgb(200, 120, 20))},
         {"profile/profile_menu_pjp_off", 120, 100, icon("J", kPlum, kDeepPlum)},
         {"profile/profile_menu_pjp_on", 120, 100, icon("J", rgb(250, 200, 70), rgb(200, 120, 20))},
-        {"profile/profile_box_top_top", 916, 20, solid(rgb(90, 30, 140))},
-        {"profile/profile_box_top_middle", 916, 20, solid(rgb(80, 24, 126))},
-        {"profile/profile_box_top_bottom", 916, 20, solid(rgb(90, 30, 140))},
+        {"profile/profile_box_top_top", 916, 20, shaded(rgb(90, 30, 140))},
+        {"profile/profile_box_top_middle", 916, 20, shaded(rgb(80, 24, 126))},
+        {"profile/profile_box_top_bottom", 916, 20, shaded(rgb(90, 30, 140))},
         {"profile/profile_box_stats", 916, 40, plate(rgb(60, 14, 100), kDeepPlum)},
         {"profile/profile_expander", 40, 24, wordedOn({}, "^", kGold, 0.9)},
-        {"profile/profile_levelbar_bg", 300, 30, solid(rgb(20, 4, 36))},
-        {"profile/profile_levelbar_fill", 300, 30, solid(kGold)},
+        {"profile/profile_levelbar_bg", 300, 30, shaded(rgb(20, 4, 36))},
+        {"profile/profile_levelbar_fill", 300, 30, shaded(kGold)},
         {"profile/profile_icon_level", 40, 40, icon("L", rgb(90, 170, 250), rgb(30, 90, 190))},
         {"profile/profile_lvlup_notification", 36, 36, icon("!", rgb(250, 80, 80), rgb(170, 20, 20))},
         {"profile/profile_box_bottom", 916, 130, plate()},
@@ -49,14 +60,14 @@ bool drawProfileArtwork(const std::filesystem::path& res) {
         {"profile/profile_icon_league_down", 32, 32, icon("-", rgb(250, 90, 90), rgb(160, 20, 20))},
         {"profile/profile_icon_league_stay", 32, 32, icon("=", rgb(200, 200, 200), rgb(120, 120, 120))},
         {"profile/profile_icon_achievement", 32, 32, icon("A", rgb(250, 200, 70), rgb(200, 120, 20))},
-        {"profile/profile_bar_bg", 200, 28, solid(rgb(20, 4, 36))},
-        {"profile/profile_bar_fill", 200, 28, solid(kGold)},
+        {"profile/profile_bar_bg", 200, 28, shaded(rgb(20, 4, 36))},
+        {"profile/profile_bar_fill", 200, 28, shaded(kGold)},
         {"profile/avatarchangebadge", 36, 36, icon("+", rgb(90, 220, 90), rgb(20, 130, 30))},
         {"profile/achievment-list/cell_bg", 800, 100, plate()},
         {"profile/achievment-list/topcell_bg", 916, 70, plate(rgb(60, 14, 100), kDeepPlum)},
         {"profile/achievment-list/level_indicator", 40, 40, plate(rgb(90, 170, 250), rgb(30, 90, 190))},
-        {"profile/achievment-list/bar_bg", 300, 20, solid(rgb(20, 4, 36))},
-        {"profile/achievment-list/bar_full", 300, 20, solid(kGold)},
+        {"profile/achievment-list/bar_bg", 300, 20, shaded(rgb(20, 4, 36))},
+        {"profile/achievment-list/bar_full", 300, 20, shaded(kGold)},
         {"profile/achievment-list/button", 180, 60, plate(rgb(90, 220, 90), rgb(20, 130, 30))},
     };
     for (const char* rank : {"quartz", "amber", "opal", "jade", "sapphire", "ruby", "emerald", "diamond"}) {

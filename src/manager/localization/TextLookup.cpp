@@ -51,14 +51,16 @@ std::string underscored(std::string_view slug) {
     return out;
 }
 
-// A slug of "#" and a text without a dot has no text group: the text is
-// shown as it stands, so it is no missing key.
+// A slug of "#" and a text without a dot has no text group: it is a source
+// text written in the code, so it is no missing key. The "#" only marks it
+// and is never shown.
 bool isOwnText(std::string_view slug) { return slug.starts_with('#') && slug.find('.') == std::string_view::npos; }
 
 }  // namespace
 
 std::string LocalizationManager::text(std::string_view slug, const kit::TextParams& params) const {
-    if (isOwnText(slug)) return kit::fillPlaceholders(underscored(slug), params);
+    // Translated like any source text: the catalogue may hold it.
+    if (isOwnText(slug)) return direct(slug.substr(1), params);
     std::string key(slug);
     if (texts_->mapping) {
         key = underscored(slug);

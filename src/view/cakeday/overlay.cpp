@@ -11,6 +11,10 @@
 #include "utils/kit/MotionKit.h"
 #include "utils/kit/TextKit.h"
 
+namespace {
+constexpr double kSloganY = -68;
+}  // namespace
+
 void CakeDayOverlay::init(const OverlayParams& params) {
     BaseOverlay::init(params);
     enableBackgroundTapClose();
@@ -28,6 +32,8 @@ void CakeDayOverlay::present() {
                                                              .shadowColor = theme.textShadow1, .shadowSizeX = 0,
                                                              .shadowSizeY = 1, .maxAreaWidth = 300});
     slogan->group()->setName("cakeday.slogan");
+    // Above the cake and its candles, where the white text reads on the sky.
+    slogan->group()->setY(kSloganY);
     slogan->group()->addTapListener([](const engine::TapEvent&) { return true; });
     // Touches on the middle stop there: neither a tap nor a sideways drag
     // reaches the background, which would close the overlay.

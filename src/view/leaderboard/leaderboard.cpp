@@ -36,6 +36,8 @@ namespace {
 
 constexpr const char* kContext = "leaderboard";
 constexpr double kRowHeight = 28, kRowStep = 30, kOwnRowGap = 6, kBoardTop = 80;
+// A menu entry: its label under the icon, about half a line tall either side.
+constexpr double kMenuLabelY = 14, kMenuLabelHalf = 6;
 
 struct Board {
     const char* tag;
@@ -108,10 +110,12 @@ void LegacyLeaderboardOverlay::present() {
     double x = -popup_.getMenuWidth() / 2 + menuStep / 2;
     for (const auto& board : boards()) {
         auto item = kit::_newGrp();
-        kit::_newImg(item, std::string("leaderboard/menu_") + board.icon);
+        // The icon stands above its label, clear of the lettering.
+        auto icon = kit::_newImg(item, std::string("leaderboard/menu_") + board.icon);
+        icon->setY(kMenuLabelY - kMenuLabelHalf - icon->height() / 2 - 1);
         std::string text;
         for (const char* slug : board.label) text += (text.empty() ? "" : " ") + S_(slug);
-        kit::Utils::createTextOption(item.get(), {.text = text, .size = 10, .font = UiManager::getBoldFont(), .y = 14,
+        kit::Utils::createTextOption(item.get(), {.text = text, .size = 10, .font = UiManager::getBoldFont(), .y = kMenuLabelY,
                                                   .maxWidth = menuStep - 6});
         const std::string tag = board.tag;
         auto button = kit::TouchGroupButton::create(item, [self, tag] {

@@ -28,7 +28,9 @@ namespace ease = engine::easing;
 namespace {
 
 constexpr const char* kFolder = "leaguev2/resultlayer_liga/";
-constexpr double kTitleY = -120, kTransferY = -55, kInfoY = 5, kTableY = 40, kRowGap = 20, kStatusY = 110;
+// The table and status box stand high enough in the panel that the coin
+// stack's amount box, rising under the lifted panel, leaves them readable.
+constexpr double kTitleY = -120, kTransferY = -60, kInfoY = -18, kTableY = 10, kRowGap = 20, kStatusY = 74;
 constexpr double kButtonY = 150, kBadgeX = 80;
 
 struct OutcomeLook {

@@ -54,10 +54,11 @@ std::vector<LoyaltyGiftOverlayBase::Place> LoyaltyGiftOverlay::rowPlaces(const s
 void LoyaltyGiftOverlay::buildTop(engine::Group& content) {
     auto headline = kit::_newGrp(&content);
     headline->setY(kHeadlineY);
-    kit::_newImg(headline, "loyalty/offer_title");
+    auto title = kit::_newImg(headline, "loyalty/offer_title");
+    // The text stays inside its plate.
     kit::Utils::createTextOption(headline.get(), {.text = loyaltyscreen::upper("loyalty.gift_title"), .size = 24,
                                                   .font = "Lato-Black", .color = kit::Utils::gradient("fff6d2", "f5c453"),
-                                                  .maxWidth = 320});
+                                                  .maxWidth = std::max(60.0, title->width() - 40)});
     // On a short screen the headline comes down until it fits below the top edge.
     headline->setY(std::max(kHeadlineY, topEdge() + headline->height() / 2 + kEdgeGap));
     loyaltyscreen::comeIn(*tweens_, headline, -50, false, 500, 0, ease::outBack);

@@ -28,6 +28,9 @@ using nlohmann::json;
 
 namespace {
 constexpr double kIconStep = 120, kIconScale = 0.9;
+// The headline's text stays inside its plate; headline and buy button keep
+// this gap to the screen's edges.
+constexpr double kTitleInset = 40, kOfferEdgeGap = 6, kPriceY = 68;
 
 int rankShown(const json& record) {
     for (const char* key : {"newLevel", "currentLevel"}) {
@@ -97,11 +100,12 @@ void LoyaltyOfferOverlay::build() {
     const double shift = look_.badge ? 30 : 0;
 
     headline_ = kit::_newGrp(view_);
-    headline_->setY(-125 - shift);
-    kit::_newImg(headline_, "loyalty/offer_title");
+    auto title = kit::_newImg(headline_, "loyalty/offer_title");
     kit::Utils::createTextOption(headline_.get(), {.text = kit::Utils::toUpper(look_.headline), .size = 24,
                                                    .font = "Lato-Black", .color = kit::Utils::gradient("fff6d2", "f5c453"),
-                                                   .maxWidth = 320});
+                                                   .maxWidth = std::max(60.0, title->width() - kTitleInset)});
+    // On a short screen the headline comes down until it fits below the top edge.
+    headline_->setY(std::max(-125 - shift, -h / 2 + title->height() / 2 + kOfferEdgeGap));
     if (look_.badge) {
         const std::string key = LoyaltyManager::getLoyaltyRankName(rankShown(record_));
         badge_ = kit::_newGrp(view_);
@@ -113,14 +117,17 @@ void LoyaltyOfferOverlay::build() {
                                                     .size = 16, .font = "Lato-Black", .x = 20, .maxWidth = 120});
     }
     buildPanel();
-    // With a badge the panel lies above the headline.
-    if (look_.badge) view_->insert(panel_);
+    // With a badge the panel lies above the headline, below the badge it
+    // would otherwise hide.
+    if (look_.badge) view_->insert(static_cast<std::size_t>(std::max(0, view_->indexOf(*badge_))), panel_);
 
     buy_ = kit::Interface::createTextButton(view_.get(), {.text = loyaltyscreen::upper("shop.buy_now_button"),
                                                           .size = 18, .font = "Lato-Black", .y = 120 + shift},
                                             "loyalty/offer_btn", [this] { buy(); })
                .view;
     buy_->setName("loyalty.offer.buy");
+    // Fully inside the screen, however tall the button's picture is.
+    buy_->setY(std::min(120 + shift, h / 2 - buy_->height() / 2 - kOfferEdgeGap));
     close_ = kit::Interface::createCloseButton(view_.get(), [this] { close(); }, "loyalty/offer_close").view;
     close_->setName("loyalty.offer.close");
     close_->setPosition(w / 2 - 30, -h / 2 + 30);
@@ -133,7 +140,7 @@ void LoyaltyOfferOverlay::buildPanel() {
     const double panelW = std::max(background->width(), 400.0);
     loyaltyscreen::text(*panel_, look_.description, 13, -60, panelW - 40);
     price_ = kit::Utils::createTextOption(panel_.get(), {.text = loyaltyLinks->productPrice(storeProductId_.value_or("")),
-                                                         .size = 20, .font = "Lato-Black", .y = 75});
+                                                         .size = 20, .font = "Lato-Black", .y = kPriceY});
 
     row_ = kit::_newGrp(panel_);
     row_->setName("loyalty.offer.goods");

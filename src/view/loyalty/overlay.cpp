@@ -78,6 +78,12 @@ void LoyaltyOverviewOverlay::init(const OverlayParams&) {
         offer_ = LoyaltyOfferDeal::createOffer(loyaltyManager->getLoyaltyOfferData());
         view_->insert(offer_->view());
         offer_->view()->setPosition(-w / 2 + (notch ? kNotchShift : 0) + 60, -h / 2 + 40);
+        // Its left edge on the screen's: the card stands in the menu's column,
+        // clear of the tab's content.
+        const auto background = offer_->card() ? offer_->card()->findByName("loyalty/deal_bg") : nullptr;
+        const auto placed = background ? background->contentBounds() : offer_->view()->contentBounds();
+        if (!placed.isEmpty())
+            offer_->view()->setX(offer_->view()->x() + (layoutManager->getLeft() + (notch ? kNotchShift : 0)) - placed.xMin);
         const auto card = offer_->view()->contentBounds();
         if (!card.isEmpty()) menuTop = std::max(menuTop, card.yMax - view_->y() + kMenuGap);
     }

@@ -28,7 +28,7 @@ namespace ease = engine::easing;
 namespace {
 // Top to bottom within the 320 units of the screen's height: the headline, the gem with its plate,
 // the panel whose row of icons ends above the buttons, the buttons on the bottom edge.
-constexpr double kHeadlineY = -135, kGemY = -72, kPlateY = 38, kPanelY = 40, kIconsY = 18, kButtonsY = 150,
+constexpr double kHeadlineY = -135, kGemY = -72, kPlateY = 26, kPanelY = 40, kIconsY = 18, kButtonsY = 150,
                  kIconStep = 70, kEdgeGap = 6;
 constexpr double kShineHigh = 0.3;
 constexpr std::int64_t kShineMs = 1000, kShinePauseMs = 100;
@@ -71,10 +71,11 @@ void LoyaltyStatusUpOverlay::build() {
 
     headline_ = kit::_newGrp(view_);
     headline_->setY(kHeadlineY);
-    kit::_newImg(headline_, "loyalty/offer_title");
+    auto title = kit::_newImg(headline_, "loyalty/offer_title");
+    // The text stays inside its plate.
     kit::Utils::createTextOption(headline_.get(), {.text = loyaltyscreen::upper("loyalty.stateup_title"), .size = 24,
                                                    .font = "Lato-Black", .color = kit::Utils::gradient("fff6d2", "f5c453"),
-                                                   .maxWidth = 300});
+                                                   .maxWidth = std::min(300.0, std::max(60.0, title->width() - 40))});
 
     gemGroup_ = kit::_newGrp(view_);
     gemGroup_->setY(kGemY);

@@ -49,7 +49,11 @@ void OfferAlternativePurchaseLayer::openView(const std::string& url) {
             offerAlternativePurchaseLayer->tearDown();
         }
     });
-    if (!page_) tearDown();  // an address the payment view refused opens nothing
+    if (!page_) {
+        tearDown();  // an address the payment view refused opens nothing
+        return;
+    }
+    page_->keepUnder(*bar);
 }
 
 void OfferAlternativePurchaseLayer::toFront() {

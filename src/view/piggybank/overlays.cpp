@@ -15,6 +15,8 @@ using namespace kit;
 
 namespace {
 
+constexpr double kPigScale = 2, kPigY = 65;
+
 struct Look {
     const char* title;
     const char* text;
@@ -54,6 +56,12 @@ void PiggyBankOverlay::init(const OverlayParams& params) {
     if (kind_ == Kind::Buy || kind_ == Kind::Open) {
         const double value = kind_ == Kind::Open ? bank.getBoughtValue() : bank.getValue();
         line(group, Utils::formatNumber(value), -20, 30)->group()->setName(kValueText);
+    }
+    if (kind_ == Kind::Open || kind_ == Kind::Collect) {
+        // The opened piggy fills the panel's lower half.
+        auto pig = _newImg(group, "bottombar-v2/piggybank/pig_full");
+        pig->setScale(kPigScale, kPigScale);
+        pig->setY(kPigY);
     }
     if (kind_ == Kind::Buy) {
         auto buy = Interface::createPositiveButton(group, bank.getPrice(), [] { piggyBankManager->purchase(); });

@@ -30,7 +30,9 @@ using shopKit::themeColor;
 
 namespace {
 
-constexpr double kWalletWidth = 100;
+constexpr double kWalletWidth = 100, kWalletGap = 8;
+// On the bottom edge, under the grid's lower row.
+constexpr double kRefreshFromBottom = 9;
 constexpr double kListWidth = 800, kListHeight = 500, kListBelowCentre = 30, kListLeftPadding = 1, kListTopPadding = 135;
 
 }  // namespace
@@ -50,15 +52,17 @@ void PremiumShopOverlay::init(const OverlayParams& params) {
     auto closeButton = Interface::createCloseButton(group, [] { uiManager->hideOverlay(); }, "common-v2/buttons/btn_close");
     closeButton.view->setPosition(_screenWidth() / 2 - 25, -_screenHeight() / 2 + 25);
 
-    // Left of the cup: a wallet of many digits shrinks to the space.
-    wallet_ = text(group, Utils::formatNumber(static_cast<double>(shop.getWallet())), 18, themeColor("COLOR1"), 0,
-                   logo->y() + 60, kWalletWidth);
+    // In the logo's row, left of it, clear of the grid below: a wallet of many
+    // digits shrinks to the space left of the cup.
+    auto cup = _newImg(group, folder + "sc_shop_ico_cup");
+    cup->setPosition(-logo->width() / 2 - kWalletGap - cup->width() / 2, logo->y());
+    wallet_ = text(group, Utils::formatNumber(static_cast<double>(shop.getWallet())), 18, themeColor("COLOR1"),
+                   cup->x() - cup->width() / 2 - kWalletGap - kWalletWidth / 2, logo->y(), kWalletWidth);
     wallet_->group()->setName(kWalletText);
-    _newImg(group, folder + "sc_shop_ico_cup")->setPosition(60, logo->y() + 60);
 
     const auto end = shop.getCompositionEnd();
     if (end && *end > 0) {
-        refresh_ = text(group, "", 13, themeColor("COLOR2"), 0, _screenHeight() / 2 - 20);
+        refresh_ = text(group, "", 13, themeColor("COLOR2"), 0, _screenHeight() / 2 - kRefreshFromBottom);
         refresh_->group()->setName(kRefreshText);
         setRefreshText();
         tweenGroup()->timer(1000, [this] { setRefreshText(); }, -1);

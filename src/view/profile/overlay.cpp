@@ -86,7 +86,9 @@ void ProfileOverlay::buildSideMenu() {
     menu_ = kit::_newGrp(content());
     menu_->setName("profile.menu");
     menu_->setPosition(-w / 2 + menuWidth() / 2, headerHeight() / 2);
-    kit::_newImg(menu_, "profile/profile_menu_bg");
+    // The menu's picture starts under the header, clear of the wallet in it.
+    auto menuBg = kit::_newImg(menu_, "profile/profile_menu_bg");
+    menuBg->setY(-h / 2 + headerHeight() / 2 + menuBg->height() / 2);
     const double top = -h / 2 + headerHeight() + 50 - headerHeight() / 2;
     addButton("profile", "profile/profile_menu_profile_off", "profile/profile_menu_profile_on", top,
               "profile.label_profile");

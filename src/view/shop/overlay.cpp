@@ -51,8 +51,13 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kContext = "shop card list";
-constexpr double kTombolaScale = 0.6, kTombolaInsetX = 60, kTombolaInsetY = 80;
-constexpr double kRowHeight = 300, kRowY = -109, kNotchOffset = 25, kTopBarHeight = 40;
+// The tombola teaser sits in the top bar right of the back button, shrunk to
+// the bar's height: below the bar it would lie over the first card's title.
+// The picture arrives later, so its place counts with the teaser art's size.
+constexpr double kTombolaWidth = 160, kTombolaHeight = 80, kTombolaGap = 6, kTombolaBarMargin = 4;
+// The row stands a few units lower than the card art alone would put it, so
+// the cards' top edges clear the top bar.
+constexpr double kRowHeight = 300, kRowY = -103, kNotchOffset = 25, kTopBarHeight = 40;
 // A chips card's item picture offset by its 1-based place in the card list.
 constexpr double kCardItemYPos[] = {-70, -70, -70, -70, -70, -75, -75};
 
@@ -242,8 +247,15 @@ void ShopOverlay::buildTombolaTeaser() {
         assetManager->getRemoteImage("events/shoptombola" + shopTombolaManager->getTheme() + "-event/shop_teaser.png");
     tombolaTeaser_ = TouchGroupButton::create(picture, [] { shopTombolaManager->showMyTicketsOverlay(); });
     tombolaTeaser_->view()->setName("shop.tombola");
-    tombolaTeaser_->view()->setScale(kTombolaScale, kTombolaScale);
-    tombolaTeaser_->view()->setPosition(-_screenWidth() / 2 + kTombolaInsetX, -_screenHeight() / 2 + kTombolaInsetY);
+    auto& view = *tombolaTeaser_->view();
+    const double scale = (kTopBarHeight - kTombolaBarMargin) / kTombolaHeight;
+    view.setScale(scale, scale);
+    // A payment-multiplier badge already right of the back button keeps its
+    // place; the teaser follows it.
+    double left = back_ ? back_->view()->x() + back_->view()->width() / 2 : -_screenWidth() / 2;
+    if (multiBadge_ && multiBadge_->view()->parent() == topBar_.get())
+        left = std::max(left, multiBadge_->view()->x() + multiBadge_->view()->width() / 2);
+    view.setPosition(left + kTombolaGap + kTombolaWidth * scale / 2, -_screenHeight() / 2 + kTopBarHeight / 2);
     content()->insert(tombolaTeaser_->view());
 }
 
@@ -364,6 +376,7 @@ void ShopOverlay::openWebViewShop(const json& data) {
         if (kind == RealWebView::ON_WEB_VIEW_MESSAGE) realVuzidiManager->validateAlternativeShopResponse(text);
         if (kind == RealWebView::ON_CLOSE) webView_.reset();
     });
+    if (webView_ && topBar_) webView_->keepUnder(*topBar_);
 }
 
 void ShopOverlay::destroyCards() {

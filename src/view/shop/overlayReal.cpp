@@ -37,9 +37,10 @@ namespace {
 
 constexpr const char* kContext = RealShopOverlay::kName;
 constexpr double kStripTop = 50, kStepBelowCentre = 15, kNotchShift = 28, kWalletFromRight = 90;
-// The history stands 55 below the centre with a list 80 shorter than the
-// screen; its heading replaces the sinking logo.
-constexpr double kHistoryBelowCentre = 55, kHistoryRoom = 80, kLogoSink = 20;
+// The history fills the screen from under the top bar down to a small margin
+// above the bottom edge, so its list ends on the screen and scrolls to its
+// last row; its heading replaces the sinking logo.
+constexpr double kHistoryBottomGap = 8, kLogoSink = 20;
 constexpr std::int64_t kHistoryHeadingInMs = 300, kHistoryHeadingOutMs = 200;
 
 // Taps on the object, and nothing below it.
@@ -128,6 +129,8 @@ void RealShopOverlay::buildTopBar() {
     const double top = -height / 2;
     topBar_ = kit::_newGrp(slider_);
     auto bar = kit::_newImg(topBar_, "realshop/topbar");
+    // The bar spans the visible width exactly, whatever the art's width.
+    bar->setWidth(width);
     topBar_->setY(top + bar->height() / 2);
     kit::Utils::stopPropagation(*bar);
 
@@ -159,9 +162,9 @@ void RealShopOverlay::buildTopBar() {
 
 void RealShopOverlay::buildBottomBar() {
     const auto [width, height] = layoutManager->getActualSize();
-    (void)width;
     bottomBar_ = kit::_newGrp(slider_);
     auto bar = kit::_newImg(bottomBar_, "realshop/bg_bottombar");
+    bar->setWidth(width);
     kit::Utils::stopPropagation(*bar);
     bottomBar_->setY(height / 2 - bar->height() / 2);
     redrawBottomBarEdit();
@@ -198,8 +201,14 @@ void RealShopOverlay::showBottomBar(bool show) {
     (void)width;
     const double barHeight = bottomBar_->numChildren() > 0 ? bottomBar_->child(0)->height() : 40;
     tweenGroup()->cancel(bottomBar_);
+    // Below the screen the bar is hidden, so nothing off the screen waits
+    // for a touch.
+    if (show) bottomBar_->setVisible(true);
     tweenGroup()->to(bottomBar_, {.y = show ? height / 2 - barHeight / 2 : height / 2 + barHeight,
-                                  .timeMs = kBarMs, .easing = ease::inCubic});
+                                  .timeMs = kBarMs, .easing = ease::inCubic,
+                                  .onComplete = [show](engine::DisplayObject& bar) {
+                                      if (!show) bar.setVisible(false);
+                                  }});
 }
 
 std::shared_ptr<engine::Group> RealShopOverlay::cashOutTile(engine::Group& parent) {
@@ -281,7 +290,11 @@ void RealShopOverlay::createWebView(const std::string& url) {
                                    [this, showing](const std::string& kind, const std::string& text) {
                                        if (!showing.expired()) onWebViewMessage(kind, text);
                                    });
-    if (!webView_) engine::log::warn("cashier: the payment page address was refused; no page opens");
+    if (!webView_) {
+        engine::log::warn("cashier: the payment page address was refused; no page opens");
+        return;
+    }
+    if (topBar_) webView_->keepUnder(*topBar_);
 }
 
 void RealShopOverlay::onWebViewMessage(const std::string& type, const std::string& data) {
@@ -398,9 +411,10 @@ void RealShopOverlay::showHideTransactionHistory() {
     slider_->insert(static_cast<std::size_t>(std::max(0, slider_->indexOf(*topBar_))), historyGroup_);
     auto background = kit::_newImg(historyGroup_, "real-vuzidi/background");
     kit::Utils::stopPropagation(*background);
+    const double historyTop = kStripTop, historyBottom = height - kHistoryBottomGap;
     historyComp_ = transHistoryComponentView::Component::init(
-        transHistoryComponentView::createDataVo("withdraw", height - kHistoryRoom));
-    historyComp_->getView()->setY(kHistoryBelowCentre);
+        transHistoryComponentView::createFittingVo("withdraw", historyBottom - historyTop));
+    historyComp_->getView()->setY((historyTop + historyBottom) / 2 - height / 2);
     historyGroup_->insert(historyComp_->getView());
     historyGroup_->setX(-width);
     historyGroup_->setAlpha(0);

@@ -60,7 +60,10 @@ void RealWebView::open(const std::shared_ptr<engine::Group>& parentView, double 
     container_->setName("realWebView");
     container_->setPosition(x, y);
     background_ = kit::_newImg(container_, "real-vuzidi/background");
-    background_->setY(61);
+    // The backdrop hides the whole screen behind the page; the caller keeps
+    // its own top bar in front of the layer (keepUnder).
+    const auto centre = container_->contentToLocal({layoutManager->getCenterX(), layoutManager->getCenterY()});
+    background_->setPosition(centre.x, centre.y);
     background_->setAlpha(0);
     kit::Utils::stopPropagation(*background_);
 
@@ -129,6 +132,14 @@ void RealWebView::onMessage(const nlohmann::json& fields) {
     }
     if (callBack_) callBack_(ON_WEB_VIEW_MESSAGE, text);
     closeWebLayer(true);
+}
+
+void RealWebView::keepUnder(const engine::DisplayObject& bar) {
+    if (!container_) return;
+    auto* parent = container_->parent();
+    if (!parent) return;
+    const int index = parent->indexOf(bar);
+    if (index >= 0) parent->insert(static_cast<std::size_t>(index), container_);
 }
 
 void RealWebView::closeWebLayer(bool animation) {

@@ -35,6 +35,9 @@ public:
                                                double y = 0);
     ~RealWebView();
 
+    // Moves the layer under `bar`, a sibling in the caller's group, so the
+    // caller's top bar with its back button stays in front of the page.
+    void keepUnder(const engine::DisplayObject& bar);
     void closeWebLayer(bool animation = true);
     bool isOpen() const { return container_ != nullptr; }
     const std::shared_ptr<engine::platform::WebView>& webView() const { return webView_; }

@@ -1,5 +1,6 @@
 #include "src/view/transaction-history/transHistoryComponentView.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,8 @@ const Component* listening = nullptr;
 
 Record createDataVo(std::string setActive, double listHeight) { return {std::move(setActive), listHeight}; }
 
+Record createFittingVo(std::string setActive, double room) { return {std::move(setActive), 0, room}; }
+
 std::shared_ptr<Component> Component::init(Record record) {
     auto component = std::make_shared<Component>(std::move(record));
     std::weak_ptr<Component> weak = component;
@@ -29,6 +32,10 @@ std::shared_ptr<Component> Component::init(Record record) {
             if (auto c = weak.lock()) c->load(state);
         },
         self.record_.setActive));
+    // The legend stands as high as a tab: the component counts two tab heights
+    // above its list.
+    if (self.record_.room > 0)
+        self.record_.listHeight = std::max(kMinListHeight, self.record_.room - 2 * self.header_->getHeight());
     self.list_ = transferList::List::init(transferList::createDataVo(kListWidth, self.record_.listHeight));
     auto inner = kit::_newGrp(self.view_);
     inner->insert(self.header_->getView());

@@ -20,13 +20,18 @@ namespace transHistoryComponentView {
 struct Record {
     std::string setActive = "withdraw";
     double listHeight = 220;
+    // When set, the whole component (tab bar, legend and list) is this tall
+    // and the list takes what the tab bar and legend leave.
+    double room = 0;
 };
 Record createDataVo(std::string setActive = "withdraw", double listHeight = 220);
+// A history that fits into `room` units of height.
+Record createFittingVo(std::string setActive, double room);
 
 class Component {
 public:
     static constexpr const char* kListener = "transHistory";
-    static constexpr double kListWidth = 520;
+    static constexpr double kListWidth = 520, kMinListHeight = 40;
 
     static std::shared_ptr<Component> init(Record record = {});
     explicit Component(Record record);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
@@ -27,6 +28,8 @@ std::string levelText(const nlohmann::json& value) {
     return level ? fmt::format("{}", *level) : std::string("?");
 }
 
+constexpr double kPlateY = -20, kPlateWidth = 380, kPlateHeight = 170, kPlateCorner = 14, kButtonRoom = 55;
+
 }  // namespace
 
 void UnlockGameOverlay::init(const OverlayParams& params) {
@@ -47,13 +50,25 @@ void UnlockGameOverlay::init(const OverlayParams& params) {
     present();
     enableBackgroundTapClose();
 
+    // A dialog plate holds the name, the requirement, the close button and
+    // the unlock button, so the notice does not float on the dim layer.
+    auto plate = engine::RoundedRect::create(content().get(), 0, kPlateY, kPlateWidth, kPlateHeight, kPlateCorner);
+    plate->setFillColor(0.16, 0.07, 0.27);
+    plate->setStrokeColor(0.96, 0.77, 0.33);
+    plate->setStrokeWidth(2);
+
     kit::Utils::createTextOption(content().get(), {.text = jr::getString(game, "name", slug, "GameRecord"),
                                                    .size = 22, .font = "Lato-Bold", .y = -60});
     kit::Utils::createTextOption(content().get(), {.text = requirement_, .size = 14, .y = -20,
                                                    .maxAreaWidth = 300});
     kit::Interface::createCloseButton(content().get(), [] { uiManager->hideOverlay(); }).view->setPosition(170, -90);
 
-    if (!dataManager->isFeatureEnabled("unlockGames")) return;
+    if (!dataManager->isFeatureEnabled("unlockGames")) {
+        // Without the unlock button the plate ends under the requirement.
+        plate->setHeight(kPlateHeight - kButtonRoom);
+        plate->setY(kPlateY - kButtonRoom / 2);
+        return;
+    }
     auto button = kit::Utils::getGenericButton(kit::S_("unlockgame.button_unlock"), 160, [slug] {
         inventoryManager->unlockGame(slug, [](bool used, const nlohmann::json&) {
             // The inventory opened the game and redrew its icon.

@@ -14,7 +14,8 @@ struct LookupCase {
 class TextLookupTest : public StateTest {};
 
 // The simulator marks a missing key between bars; a "#" text without a dot
-// has no text group and is shown as it stands, "#" included.
+// has no text group: it is a source text, translated by the catalogue when it
+// holds it, and shown without its "#".
 TEST_F(TextLookupTest, SlugsResolveOrShowThemselves) {
     localizationManager->setMapping({{"pjp", {{"payout", "Payout"}, {"win_text", "You win {amount}!"}}}});
     localizationManager->setCatalogue({{"Payout", "Auszahlung"}, {"You win {amount}!", "Du gewinnst {amount}!"}}, "de_DE");
@@ -23,12 +24,12 @@ TEST_F(TextLookupTest, SlugsResolveOrShowThemselves) {
         {"pjp.win-text", {{"amount", 500}}, "Du gewinnst 500!"},
         {"pjp.missing", {}, "|pjp.missing|"},
         {"Payout", {}, "|Payout|"},
-        {"#Payout", {}, "#Payout"},
-        {"#Choose your WIN!!", {}, "#Choose your WIN!!"},
+        {"#Payout", {}, "Auszahlung"},
+        {"#Choose your WIN!!", {}, "Choose your WIN!!"},
         {"#Um dir den Betrag auszahlen zu können, benötigen wir deine Daten", {},
-         "#Um dir den Betrag auszahlen zu können, benötigen wir deine Daten"},
-        {"#Your Jackpot will be reduced to {amount}", {{"amount", "1.000"}}, "#Your Jackpot will be reduced to 1.000"},
-        {"#Pay-out now", {}, "#Pay_out now"},
+         "Um dir den Betrag auszahlen zu können, benötigen wir deine Daten"},
+        {"#Your Jackpot will be reduced to {amount}", {{"amount", "1.000"}}, "Your Jackpot will be reduced to 1.000"},
+        {"#Pay-out now", {}, "Pay-out now"},
         {"#1.5 million", {}, "|#1.5 million|"},
     };
     for (const auto& c : cases) EXPECT_EQ(kit::S_(c.slug, c.params), c.shown) << c.slug;

@@ -130,6 +130,8 @@ TEST_F(OfferLayerTest, TheDefaultLayoutArrangesOneToThreeOffersAndTheFrameOtherw
         EXPECT_EQ(named(offerMainLayer->group(), "offer.ray"), c.rays);
         EXPECT_TRUE(find("offer.close"));
         EXPECT_EQ(offerMainLayer->layout()->darkener->alpha(), 0) << "the darkener goes once the pictures are in";
+        EXPECT_TRUE(offerMainLayer->layout()->darkener->isHitTestable())
+            << "unseen, it still keeps the screen under the offer from taking taps";
         const bool sides = c.count == 3;
         EXPECT_EQ(requested("offers/spring/side_chips_bg.png"), sides);
         pictures.requests.clear();

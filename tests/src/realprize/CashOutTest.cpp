@@ -331,7 +331,7 @@ TEST_F(CashOutTest, BackUndoesOneStepAndWaitsForItsSlide) {
     EXPECT_EQ(step->amountBar()->getInputText(), "123550");
     EXPECT_TRUE(step->continueButton()->isActive());
     enter(step->amountBar(), "123551");
-    EXPECT_EQ(step->payoutText(), "1223.15 €") << "a change shows the plain form";
+    EXPECT_EQ(step->payoutText(), "1,223.15 €") << "a change shows the money as the first display does";
     wizard->back();
     engine::runtime().advance(Wizard::kSlideMs + 20);
     EXPECT_EQ(closed, 1) << "back at the amount closes";

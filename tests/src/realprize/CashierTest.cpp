@@ -7,12 +7,14 @@
 #include "engine/display/Group.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "engine/platform/native/WebView.h"
+#include "engine/widgets/ScrollView.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/shop/overlayReal.h"
+#include "src/manager/layoutManager.h"
 #include "src/view/shop/realWebView.h"
 #include "src/view/transaction-history/components/transferList.h"
 #include "src/view/transaction-history/transHistoryComponentView.h"
@@ -158,6 +160,9 @@ TEST_F(CashierTest, AUrlOpensOnePaymentPageAndItsMessageReachesTheManagerOnce) {
     EXPECT_EQ(bodies("shop/urlByShopItem")[0]["shopItemSlug"], "p1");
     ASSERT_TRUE(cashier->webView());
     EXPECT_EQ(engine::platform::webViews().all().size(), 1u) << "a second URL while the page is open is ignored";
+    const auto& layer = *cashier->webView()->container();
+    EXPECT_LT(cashier->slider()->indexOf(layer), cashier->slider()->indexOf(*find("realshop/topbar")->parent()))
+        << "the top bar with its back and history buttons stays in front of the page";
     auto view = cashier->webView()->webView();
     ASSERT_TRUE(view);
     engine::runtime().advance(2000);
@@ -232,6 +237,10 @@ TEST_F(CashierTest, TheHistoryButtonClosesTheStepAndTogglesTheHistoryAndBackHide
     EXPECT_LT(cashier->strip()->alpha(), 0.01);
     EXPECT_TRUE(shows(cashier->history()->getView(), "Pending"));
     EXPECT_TRUE(screenshot("cashier-history"));
+    // The list ends on the screen, so its last row can be scrolled to.
+    const auto list = cashier->history()->list()->scroll()->contentBounds();
+    EXPECT_LE(list.yMax, layoutManager->getHeight());
+    EXPECT_GE(list.yMin, find("realshop/topbar")->contentBounds().yMax);
 
     tap("realshop.history");
     EXPECT_FALSE(cashier->history()) << "a second tap hides it";

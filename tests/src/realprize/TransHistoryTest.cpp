@@ -71,16 +71,17 @@ protected:
     }
 };
 
-TEST_F(TransHistoryTest, RowsStandNewestFirstWithTheirTextsAsSent) {
+TEST_F(TransHistoryTest, RowsStandNewestFirstWithTheirTextsAsSentAndNumbersAsMoney) {
     auto history = open(json::array({row(1, 300, "pending", "12,50 €"), row(2, 100, "error", 7),
-                                     row(3, 200, "refunded", 9.99), row(4, nullptr, "finished", 49)}));
+                                     row(3, 200, "refunded", 9.9), row(4, nullptr, "finished", 49)}));
     const auto& list = *history->list();
     ASSERT_EQ(list.items().size(), 4u);
     EXPECT_EQ(column(list, 1), (std::vector<std::string>{"1", "3", "2", "4"})) << "no time stamp counts as 0";
     EXPECT_EQ(column(list, 0).front(), kit::Utils::timeToDateReadable(300).readable);
     EXPECT_EQ(column(list, 2), (std::vector<std::string>{"Pending", "transaction_history.state_refunded", "Failed",
                                                          "Completed"}));
-    EXPECT_EQ(column(list, 3), (std::vector<std::string>{"12,50 €", "9.99", "7", "49"})) << "amounts as sent";
+    EXPECT_EQ(column(list, 3), (std::vector<std::string>{"12,50 €", "9.90 €", "7 €", "49 €"}))
+        << "a text as sent, a number as money";
     EXPECT_DOUBLE_EQ(list.items()[2]->getView()->y(), 20 + 25 * 2);
     EXPECT_DOUBLE_EQ(list.scroll()->scrollHeight(), 20 + 25 * 3 + 20);
     history->destroy();
@@ -92,7 +93,7 @@ TEST_F(TransHistoryTest, ARowWithoutAStatusLeavesItsStatusColumnEmpty) {
     auto history = open(json::array({row(1, 10, nullptr, 5)}));
     ASSERT_EQ(history->list()->items().size(), 1u);
     const auto shown = rowTexts(history->list()->items()[0]->getView());
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), "5"), 1) << "the amount";
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "5 €"), 1) << "the amount";
     for (const auto& text : shown) {
         EXPECT_EQ(text.find("transaction_history."), std::string::npos) << text;
     }

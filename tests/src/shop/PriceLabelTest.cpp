@@ -38,6 +38,24 @@ TEST_F(PriceLabelTest, AProductLoadingLateIsShownWhenTheStoreAnswers) {
     second->destroy();
 }
 
+// A shop builds its cards at once; the store runs one load at a time. The
+// labels kept waiting go to the store together when the first load ends,
+// not one a second.
+TEST_F(PriceLabelTest, LabelsBuiltTogetherShowTheirPricesTogether) {
+    const std::string first = productOf("499"), second = productOf("999"), third = productOf("1999");
+    scriptProducts({first}, 10);
+    scriptProducts({second, third}, 10);
+    engine::runtime().advance(100);
+    const auto before = storeCalls("loadProducts");
+    auto a = PriceLabel::createComponent(first, nlohmann::json::object());
+    auto b = PriceLabel::createComponent(second, nlohmann::json::object());
+    auto c = PriceLabel::createComponent(third, nlohmann::json::object());
+    engine::runtime().advance(100);
+    for (const auto& label : {a, b, c}) EXPECT_EQ(label->text(), "4,99 €");
+    EXPECT_EQ(storeCalls("loadProducts") - before, 2u) << "the first label's load, then one for the other two";
+    for (const auto& label : {a, b, c}) label->destroy();
+}
+
 TEST_F(PriceLabelTest, AProductThatNeverLoadsIsAskedElevenTimes) {
     const std::string id = productOf("1999");
     scriptEmptyLoads(20);

@@ -215,7 +215,8 @@ Block currentDivision(const nlohmann::json& data) {
             position += height + kRowGap;
         }
     }
-    double height = rankingTop + position + 10;
+    // Room under the last row for the division's name.
+    double height = rankingTop + position + 20;
     if (d.id == 1 && marker) height += kMarkerHeight;
     text(*content, divisionName(d.id), 11, "ffffff", 0, height - 14);
     height += 10;

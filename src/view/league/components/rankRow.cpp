@@ -18,6 +18,8 @@
 namespace leaguev2 {
 namespace {
 
+constexpr double kFrameSize = 46;  // the 40-unit picture and its ring
+
 constexpr const char* kContext = "league ranking row";
 
 void text(engine::Group& parent, const std::string& value, double size, double x, double y,
@@ -48,7 +50,10 @@ std::shared_ptr<engine::Group> rankRow(const nlohmann::json& user, const Columns
     if (engine::setMask(*picture, "assets/masks/player_img_mask.png")) engine::setMaskScale(*picture, 0.5, 0.5);
     auto framed = kit::_newGrp(row);
     framed->insert(picture);
-    kit::_newImg(framed, "profile/profile_player");
+    // The ring hugs the picture, whatever the frame art's own size, so the
+    // avatar stays inside its row.
+    auto frame = kit::_newImg(framed, "profile/profile_player");
+    if (frame->width() > 0) frame->setScale(kFrameSize / frame->width(), kFrameSize / frame->width());
     framed->setScale(0.7, 0.7);
     framed->setX(columns.player);
     text(*row, engine::json::getString(user, "name", {}, kContext, engine::json::kTextLimit), 11, columns.player + 20, -7, "left", 140);

@@ -24,7 +24,8 @@ double numberOf(const nlohmann::json& card, const char* key) {
     return card.is_object() ? jsonvalues::toNumber(card.value(key, nlohmann::json())).value_or(0) : 0;
 }
 
-constexpr double kIconY = -16, kHeaderY = 20, kValueY = 33, kValueWidth = 70, kMarkerGap = 7.5;
+// The icon ends above its heading.
+constexpr double kIconY = -21, kHeaderY = 20, kValueY = 33, kValueWidth = 70, kMarkerGap = 7.5;
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "src/view/loyalty/components/loyaltyOffer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/display/Group.h"
@@ -20,9 +22,13 @@ using namespace kit;
 namespace {
 
 constexpr const char* kMask = "assets/masks/loyalty/deal_bg_mask.png";
+constexpr double kTextInset = 6;
 
-TextOption dealText(const std::string& text, double size, const std::string& hex, double y) {
-    return loyaltyview::boldText(text, size, hex, 0, y);
+// Every line fits inside the card, `fit` wide.
+TextOption dealText(const std::string& text, double size, const std::string& hex, double y, double fit) {
+    TextOption option = loyaltyview::boldText(text, size, hex, 0, y);
+    if (fit > 0) option.maxWidth = option.maxWidth ? std::min(*option.maxWidth, fit) : fit;
+    return option;
 }
 
 }  // namespace
@@ -42,15 +48,16 @@ std::shared_ptr<LoyaltyOfferDeal> LoyaltyOfferDeal::createOffer(const nlohmann::
     deal->dealHeight_ = background->height();
     deal->deal_->setY(deal->dealHeight_ / 2);
     const double top = -deal->dealHeight_ / 2;
-    Utils::createTextOption(deal->deal_.get(), dealText(S_("loyalty.offer_title"), 10, "201700", top + 12));
+    const double fit = background->width() - kTextInset;
+    Utils::createTextOption(deal->deal_.get(), dealText(S_("loyalty.offer_title"), 10, "201700", top + 12, fit));
     const std::string chips = Utils::formatNumber2(LoyaltyManager::getChipAmountFromGoods(goods));
     const std::string points = fmt::format("{}", LoyaltyManager::getLoyaltyAmountFromGoods(goods));
-    Utils::createTextOption(deal->deal_.get(), dealText(chips, 14, "ffffff", top + 32))->group()->setName("loyalty.offerDeal.chips");
-    Utils::createTextOption(deal->deal_.get(), dealText(S_("loyalty.offer_chips"), 8, "d3c8a9", top + 44));
-    Utils::createTextOption(deal->deal_.get(), dealText("+", 12, "ffffff", top + 56));
-    Utils::createTextOption(deal->deal_.get(), dealText(points, 14, "ffffff", top + 68))->group()->setName("loyalty.offerDeal.points");
-    TextOption pointsLabel = dealText(S_("loyalty.offer_points"), 8, "d3c8a9", top + 80);
-    pointsLabel.maxWidth = 50;
+    Utils::createTextOption(deal->deal_.get(), dealText(chips, 14, "ffffff", top + 32, fit))->group()->setName("loyalty.offerDeal.chips");
+    Utils::createTextOption(deal->deal_.get(), dealText(S_("loyalty.offer_chips"), 8, "d3c8a9", top + 44, fit));
+    Utils::createTextOption(deal->deal_.get(), dealText("+", 12, "ffffff", top + 56, fit));
+    Utils::createTextOption(deal->deal_.get(), dealText(points, 14, "ffffff", top + 68, fit))->group()->setName("loyalty.offerDeal.points");
+    TextOption pointsLabel = dealText(S_("loyalty.offer_points"), 8, "d3c8a9", top + 80, fit);
+    pointsLabel.maxWidth = std::min(50.0, fit);
     Utils::createTextOption(deal->deal_.get(), pointsLabel);
 
     auto lightGroup = _newGrp(deal->deal_);

@@ -23,6 +23,8 @@ public:
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     // Null for an empty deal.
     const std::shared_ptr<engine::DisplayObject>& light() const { return light_; }
+    // The card itself, without its light sweep.
+    const std::shared_ptr<engine::Group>& card() const { return deal_; }
     int sweeps() const { return sweeps_; }
     void destroy();
 

@@ -11,6 +11,8 @@
 // monthly hold goal. Read from the loyalty manager when built.
 class LoyaltyProgress {
 public:
+    // The bar's width, from which its lines are laid out to the right.
+    double barWidth() const { return barWidth_; }
     struct Params {
         // A text under the monthly goal's count, shown only when the drop
         // values come with it.

@@ -1,5 +1,7 @@
 #include "src/view/loyalty/views/loyaltyTab.h"
 
+#include <algorithm>
+
 #include "engine/display/Group.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/layoutManager.h"
@@ -16,10 +18,14 @@ void LoyaltyTab::init(double width) {
     width_ = width;
     const auto [w, h] = layoutManager->getActualSize();
     view_ = kit::_newGrp();
-    scroll_ = engine::widgets::ScrollView::create(view_.get(), {.x = 0, .y = kTop / 2, .width = w, .height = h - kTop,
-                                                                 .horizontalLocked = true, .bottomPadding = 20});
+    // The scroll view covers the tab's own width, right of the menu, so it
+    // stays on the screen.
+    const double scrollWidth = std::min(w, width);
+    scroll_ = engine::widgets::ScrollView::create(view_.get(), {.x = 0, .y = kTop / 2, .width = scrollWidth,
+                                                                 .height = h - kTop, .horizontalLocked = true,
+                                                                 .bottomPadding = 20});
     auto content = kit::_newGrp();
-    content->setX(w / 2);
+    content->setX(scrollWidth / 2);
     build(*content);
     scroll_->insert(content);
 }

@@ -78,7 +78,8 @@ double LoyaltyStateView::buildRank(engine::Group& content, double y) {
     progress_ = std::make_shared<LoyaltyProgress>();
     progress_->init();
     right->insert(progress_->getView());
-    progress_->getView()->setY(ry + progress_->getView()->height() / 2);
+    // The progress lays itself out from its left edge: centred in the panel.
+    progress_->getView()->setPosition(-progress_->barWidth() / 2, ry + progress_->getView()->height() / 2);
     ry += progress_->getView()->height() + kGap;
     buildInfoBox(*right, ry, rightW);
     return titleHeight + kPanelHeight;

@@ -34,7 +34,11 @@ void BaseLayout::initDarkener() {
 }
 
 void BaseLayout::hideDarkener() {
-    if (darkener) darkener->setAlpha(0);
+    if (!darkener) return;
+    // Invisible, it still swallows touches: the screen under the offer stays
+    // out of reach while the offer is shown.
+    darkener->setAlpha(0);
+    darkener->setHitTestable(true);
 }
 
 void BaseLayout::initRotator() {

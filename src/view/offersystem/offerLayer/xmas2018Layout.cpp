@@ -34,6 +34,7 @@ constexpr double kSmall = 0.01;
 constexpr std::int64_t kGrowMs = 750;
 constexpr double kDriftRange = 7;
 constexpr double kTitleY = -100;
+constexpr double kButtonGap = 2;
 
 double randomIn(double low, double high) { return low + engine::runtime().random().fraction() * (high - low); }
 std::int64_t randomMs(std::int64_t low, std::int64_t high) { return engine::runtime().random().integer(low, high); }
@@ -253,6 +254,9 @@ void OfferXmas2018Layer::createOfferBox(const Slot& slot) {
     button->setName("offer.buy." + tag);
     button->setY(y);
     auto image = picture(look.button, *button, true);
+    // The button starts under the price, however tall its picture is.
+    const double priceBottom = price->group()->y() + price->getHeight() / 2;
+    button->setY(std::max(y, priceBottom + kButtonGap + image->height() / 2));
     const double maxWidth = std::max(20.0, image->width() - 16);
     auto label = kit::Utils::createBorderTextOption(
         {.text = kit::Utils::toUpper(kit::S_("offer.buy_btn")), .size = 15, .font = "Lato-Black",

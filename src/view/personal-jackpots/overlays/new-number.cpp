@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/TimeFormat.h"
@@ -38,7 +40,9 @@ void PJPNewNumberOverlay::init(const OverlayParams& params) {
     const auto& record = PJPManager->data;
     const bool eventRuns = record && record->eventTime > dataManager->getServerTime();
     if (eventRuns) {
-        kit::_newImg(group, "personaljackpots/777_badge")->setY(-kHeight / 2);
+        // On the panel's top edge, but fully on a screen barely taller than the panel.
+        auto badge = kit::_newImg(group, "personaljackpots/777_badge");
+        badge->setY(std::max(-kHeight / 2, -kit::_screenCenterY() + badge->height() / 2 + 2));
         kit::TextParams textParams = {{"multiplier", record->eventMultiplier}, {"date", eventDate(record->eventTime)}};
         pjpscreen::text(group, S_("pjp.until_event", textParams), 14, -90)->group()->setName("pjp.new-number.event");
     } else {

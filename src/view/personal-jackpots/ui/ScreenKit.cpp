@@ -110,8 +110,9 @@ std::shared_ptr<engine::Group> header(engine::Group* parent, double width, doubl
     logo->setAnchor(0, 0.5);
     logo->setX(-width / 2 + width * 0.08);
     auto slogan = text(group.get(), kit::S_("pjp.slogan"), 12, 0);
-    slogan->group()->setX(logo->x() + logo->width() * scale + 10);
-    slogan->field()->setAnchor(0, 0.5);
+    // Its left edge right of the logo: the whole text group moves, so its
+    // shadow layer stays under the text.
+    slogan->group()->setX(logo->x() + logo->width() * scale + 10 + slogan->getWidth() / 2);
     return group;
 }
 

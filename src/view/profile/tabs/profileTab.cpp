@@ -39,6 +39,8 @@ namespace {
 
 constexpr const char* kContext = "profileTab";
 constexpr double kBoxStep = 70;
+// A box's button stands 60 from its right edge: texts end this far from the edge.
+constexpr double kButtonRoom = 118;
 constexpr double kAvatarX = 60;
 
 std::string userText(std::string_view field) {
@@ -302,9 +304,11 @@ void ProfileTab::fillLeague(engine::Group& box) {
     const double now = static_cast<double>(dataManager->getServerTime());
     if (season && season->ended > season->started) {
         bar(box, x + 170, 12, (now - season->started) / (season->ended - season->started));
-        text(box, kit::S_("profile.profile_timeleft") + " " +
-                      kit::Utils::timeToClockAndDay(static_cast<std::int64_t>(std::max(0.0, season->ended - now))),
-             x + 230, 12, 9);
+        auto left = text(box, kit::S_("profile.profile_timeleft") + " " +
+                                  kit::Utils::timeToClockAndDay(static_cast<std::int64_t>(std::max(0.0, season->ended - now))),
+                         x + 230, 12, 9);
+        // It ends a gap before the box's button, shrunk when it is longer.
+        left->setMaxSize(std::max(20.0, width_ / 2 - kButtonRoom - (x + 230)), std::nullopt);
     } else {
         bar(box, x + 170, 12, 0);
     }

@@ -41,7 +41,9 @@ constexpr std::size_t kChipsDividers = 6, kOtherDividers = 5, kSmallFrom = 6;
 std::shared_ptr<engine::DisplayObject> tapArea(engine::Group& parent, double cardWidth, double y, const char* name,
                                                std::function<void()> onTap) {
     auto area = engine::Rect::create(&parent, 0, y, cardWidth - 20, kAreaHeight);
+    // Hidden, it takes taps and shows nothing over the button it widens.
     area->setFillColor(0, 0, 0, 0);
+    area->setVisible(false);
     area->setHitTestable(true);
     area->setName(name);
     area->addTapListener([onTap = std::move(onTap)](const engine::TapEvent&) {

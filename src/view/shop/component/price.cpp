@@ -1,6 +1,10 @@
 #include "src/view/shop/component/price.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <nlohmann/json.hpp>
+
 
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
@@ -19,6 +23,15 @@ using namespace kit;
 
 namespace {
 constexpr double kTextRaise = -2;
+
+// Labels still without a price. The store runs one load at a time and puts
+// every other ask off by a second, so a shop of many cards would fill its
+// prices in one by one; when one label's load ends, the labels still waiting
+// go to the store together.
+std::vector<std::weak_ptr<PriceLabel>>& waiting() {
+    static std::vector<std::weak_ptr<PriceLabel>> labels;
+    return labels;
+}
 }
 
 std::shared_ptr<BorderTextField> createButtonText(engine::Group& parent, double maxWidth) {
@@ -76,13 +89,45 @@ bool PriceLabel::showPrice() {
     return !price.empty();
 }
 
+void PriceLabel::loadWaiting() {
+    auto labels = std::move(waiting());
+    waiting().clear();
+    std::vector<std::string> ids;
+    for (const auto& weak : labels) {
+        auto label = weak.lock();
+        if (!label || label->destroyed_ || label->showPrice()) continue;
+        if (std::find(ids.begin(), ids.end(), label->storeProductId_) == ids.end())
+            ids.push_back(label->storeProductId_);
+    }
+    if (ids.empty()) return;
+    // The price shows as soon as the store's answer is in; the retries only
+    // cover a load that brought nothing.
+    storeManager->loadAdditionalProducts(ids, [labels] {
+        for (const auto& weak : labels)
+            if (auto label = weak.lock(); label && !label->destroyed_) label->showPrice();
+    });
+}
+
 void PriceLabel::updatePrice() {
     if (destroyed_ || showPrice()) return;
     std::weak_ptr<PriceLabel> self = weak_from_this();
+    auto& list = waiting();
+    std::erase_if(list, [this](const std::weak_ptr<PriceLabel>& weak) {
+        auto label = weak.lock();
+        return !label || label.get() == this;
+    });
+    list.push_back(self);
     // The price shows as soon as the store's answer is in; the retries only
     // cover a load that brought nothing.
     storeManager->loadAdditionalProducts({storeProductId_}, [self] {
-        if (auto label = self.lock(); label && !label->destroyed_) label->showPrice();
+        auto label = self.lock();
+        if (!label || label->destroyed_) return;
+        label->showPrice();
+        std::erase_if(waiting(), [&label](const std::weak_ptr<PriceLabel>& weak) {
+            auto other = weak.lock();
+            return !other || other == label;
+        });
+        loadWaiting();
     });
     if (retries_ >= kMaxRetries) return;
     ++retries_;

@@ -48,6 +48,8 @@ private:
 
     // Shows the store's price; false while the store has none.
     bool showPrice();
+    // One store load for the labels that asked in the running frame.
+    static void loadWaiting();
 };
 
 // The text of the alternative shop: priceFormat (by default

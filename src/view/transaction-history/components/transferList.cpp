@@ -14,6 +14,9 @@ namespace transferList {
 
 namespace {
 constexpr double kColumnWidth = 150, kEdge = 15, kIdFromLeft = 100, kStateFromLeft = 280;
+// Each column ends a gap before the next one starts, so no column's text runs
+// into its neighbour's; the amount keeps a lane of its own at the right.
+constexpr double kLaneGap = 5, kAmountLane = 100;
 }  // namespace
 
 Record createDataVo(double width, double height) { return {width, height}; }
@@ -24,23 +27,27 @@ List::List(Record record) : record_(record), view_(kit::_newGrp()) {
     const double w = record_.width, h = record_.height, left = -w / 2;
     style_ = transferListItem::createStyleVo(left + kEdge, left + kIdFromLeft, left + kStateFromLeft, w / 2 - kEdge,
                                              kColumnWidth);
+    style_.dateLane = kIdFromLeft - kEdge - kLaneGap;
+    style_.transLane = kStateFromLeft - kIdFromLeft - kLaneGap;
+    style_.amountLane = std::min(kAmountLane, w - 2 * kEdge);
+    style_.stateLane = std::max(0.0, w - kEdge - style_.amountLane - kLaneGap - kStateFromLeft);
     legend_ = kit::_newGrp(view_);
     auto legendBg = kit::_newImg(legend_, "transactionhistory/legend_bg");
     const double legendHeight = legendBg->height();
     legend_->setY(legendHeight / 2);
     const struct {
         const char* slug;
-        double x;
+        double x, lane;
         bool right;
-    } columns[] = {{"transaction_history.date", style_.textPosDate, false},
-                   {"transaction_history.id", style_.textPosTrans, false},
-                   {"transaction_history.state", style_.textPosState, false},
-                   {"transaction_history.amount", style_.amountPos, true}};
+    } columns[] = {{"transaction_history.date", style_.textPosDate, style_.dateLane, false},
+                   {"transaction_history.id", style_.textPosTrans, style_.transLane, false},
+                   {"transaction_history.state", style_.textPosState, style_.stateLane, false},
+                   {"transaction_history.amount", style_.amountPos, style_.amountLane, true}};
     for (const auto& column : columns) {
         kit::Utils::createTextOption(legend_.get(), {.text = kit::S_(column.slug), .size = 12,
                                                      .font = FNT->zentrixBold(), .color = "B6B7B8", .x = column.x,
                                                      .shadowColor = "000000", .shadowSizeY = 0,
-                                                     .maxAreaWidth = kColumnWidth,
+                                                     .maxWidth = column.lane > 0 ? std::min(column.lane, kColumnWidth) : kColumnWidth,
                                                      .align = column.right ? "right" : "left",
                                                      .anchorX = column.right ? 1.0 : 0.0});
     }

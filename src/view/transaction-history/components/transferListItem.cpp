@@ -1,12 +1,19 @@
 #include "src/view/transaction-history/components/transferListItem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+
+#include <fmt/format.h>
 
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/realVuzidiManager.h"
+#include "src/view/transaction-iban/components/payoutNumbers.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TimeKit.h"
 
@@ -14,7 +21,7 @@ namespace transferListItem {
 
 namespace {
 
-constexpr double kDateGap = 5;
+constexpr double kDateGap = 5, kMostMoney = 1e12;
 
 // A number or a text exactly as sent; anything else shows nothing.
 std::string asSent(const nlohmann::json& value) {
@@ -22,6 +29,30 @@ std::string asSent(const nlohmann::json& value) {
     if (value.is_number()) return value.dump();
     return {};
 }
+
+// Whole amounts as whole numbers, others with their two cents, in the
+// player's locale ("49", "4,50", "1.234,99").
+std::string centsText(double money) {
+    const auto cents = static_cast<std::int64_t>(std::llround(std::fabs(money) * 100));
+    if (cents % 100 == 0) return payoutNumbers::moneyNumber(std::round(money));
+    const std::string sign = money < 0 ? "-" : "";
+    return sign + kit::Utils::formatNumber(static_cast<double>(cents / 100)) +
+           kit::Utils::separatorsFor(kit::_locale()).decimal + fmt::format("{:02d}", cents % 100);
+}
+
+// A number is money of the real-money wallet, with its currency ("19,99 €");
+// the server's own text stays as sent.
+std::string amountOf(const nlohmann::json& value) {
+    if (!value.is_number()) return asSent(value);
+    const double money = value.get<double>();
+    if (!std::isfinite(money)) return {};
+    // No wallet holds such an amount: it shows as sent, not as a row of digits.
+    if (std::fabs(money) >= kMostMoney) return asSent(value);
+    const std::string currency = realVuzidiManager.exists() ? realVuzidiManager->getCurrencyType() : std::string();
+    return centsText(money) + (currency.empty() ? "" : " " + currency);
+}
+
+double lane(double own, double cap) { return own > 0 ? std::min(own, cap) : cap; }
 
 }  // namespace
 
@@ -35,7 +66,7 @@ Row fromTransaction(const nlohmann::json& transaction) {
     const std::int64_t time = stamp.is_number() ? engine::json::wholeNumber(stamp.get<double>(), 0, engine::json::range::kTimeMs, "transfer:timestamp") : 0;
     return createDataVo(kit::Utils::timeToDateReadable(time).readable, asSent(engine::json::field(transaction, "id")),
                         asSent(engine::json::field(transaction, "status")),
-                        asSent(engine::json::field(transaction, "amount")), time);
+                        amountOf(engine::json::field(transaction, "amount")), time);
 }
 
 Style createStyleVo(double textPosDate, double textPosTrans, double textPosState, double amountPos,
@@ -47,19 +78,22 @@ std::shared_ptr<Item> Item::init(const Row& row, const Style& style) { return st
 
 Item::Item(const Row& row, const Style& style) : view_(kit::_newGrp()) {
     const auto column = [&](const std::string& text, const std::string& font, double size, const char* color,
-                            double x, bool right, std::optional<double> fit = std::nullopt) {
+                            double x, bool right, double width) {
+        // One line per row: a text longer than its lane shrinks into it, as a
+        // wrapped one would run into the next row.
         kit::Utils::createTextOption(view_.get(), {.text = text, .size = size, .font = font, .color = color, .x = x,
-                                                   .shadowColor = "000000", .shadowSizeY = 0, .maxWidth = fit,
-                                                   .maxAreaWidth = style.maxTextWidth,
+                                                   .shadowColor = "000000", .shadowSizeY = 0, .maxWidth = width,
                                                    .align = right ? "right" : "left", .anchorX = right ? 1.0 : 0.0});
     };
     // A long date is shrunk to end before the id column starts.
     column(row.date, FNT->zentrixBold(), 12, "F5A800", style.textPosDate, false,
-           style.textPosTrans - style.textPosDate - kDateGap);
-    column(row.transActionId, FNT->zentrixBoldItalic(), 10, "ffffff", style.textPosTrans, false);
+           std::min(lane(style.dateLane, style.maxTextWidth), style.textPosTrans - style.textPosDate - kDateGap));
+    column(row.transActionId, FNT->zentrixBoldItalic(), 10, "ffffff", style.textPosTrans, false,
+           lane(style.transLane, style.maxTextWidth));
     column(row.state.empty() ? std::string() : kit::S_("transaction_history.state_" + row.state),
-           FNT->zentrixBoldItalic(), 10, "ffffff", style.textPosState, false);
-    column(row.amountText, FNT->zentrixBold(), 12, "F5A800", style.amountPos, true);
+           FNT->zentrixBoldItalic(), 10, "ffffff", style.textPosState, false, lane(style.stateLane, style.maxTextWidth));
+    column(row.amountText, FNT->zentrixBold(), 12, "F5A800", style.amountPos, true,
+           lane(style.amountLane, style.maxTextWidth));
 }
 
 void Item::destroy() { view_->removeSelf(); }

@@ -36,6 +36,9 @@ Row fromTransaction(const nlohmann::json& transaction);
 // the width their texts wrap at.
 struct Style {
     double textPosDate = 0, textPosTrans = 0, textPosState = 0, amountPos = 0, maxTextWidth = 0;
+    // Each column's own lane, where it ends before the next one starts; 0
+    // leaves the column maxTextWidth wide.
+    double dateLane = 0, transLane = 0, stateLane = 0, amountLane = 0;
 };
 Style createStyleVo(double textPosDate = 0, double textPosTrans = 0, double textPosState = 0, double amountPos = 0,
                     double maxTextWidth = 0);

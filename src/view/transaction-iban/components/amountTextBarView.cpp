@@ -23,6 +23,8 @@ namespace amountTextBarView {
 
 namespace {
 
+constexpr double kRightShare = 0.6, kLabelGap = 10, kLabelLeast = 20;
+
 struct Style {
     std::string labelFont, rightFont;
     double labelSize, rightSize;
@@ -110,11 +112,12 @@ void Bar::build() {
     label_ = kit::Utils::createTextOption(
         view_.get(), {.text = record_.leftText, .size = style.labelSize, .font = style.labelFont,
                       .color = style.labelColour, .x = -half + style.margin, .y = style.offsetY,
-                      .maxAreaWidth = 160, .align = "left", .anchorX = 0, .width = 150});
+                      .align = "left", .anchorX = 0});
     right_ = kit::Utils::createTextOption(
         view_.get(), {.text = record_.rightText, .size = style.rightSize, .font = style.rightFont,
                       .color = style.rightColour, .x = half - style.margin, .y = style.offsetY,
-                      .maxAreaWidth = 160, .align = "right", .anchorX = 1, .width = 150});
+                      .align = "right", .anchorX = 1});
+    fitLabels();
     if (record_.editAble) {
         auto anchor = kit::_newGrp(view_);
         field_ = kit::NativeField::create(anchor, std::max(bar_->width() - style.margin, 10.0),
@@ -199,8 +202,21 @@ bool Bar::emailTest() {
     return ok;
 }
 
+void Bar::fitLabels() {
+    if (!label_ || !right_ || !bar_) return;
+    // One line each inside the bar: the right text takes what it needs up to
+    // most of the bar, the label the rest, a gap apart.
+    const double inner = std::max(0.0, bar_->width() - 2 * styleOf(record_.type).margin);
+    right_->setMaxSize(inner * kRightShare, std::nullopt);
+    const double taken = right_->text().empty() ? 0 : right_->getWidth() + kLabelGap;
+    label_->setMaxSize(std::max(kLabelLeast, inner - taken), std::nullopt);
+}
+
 void Bar::changeRightText(const std::optional<std::string>& text) {
-    if (text && right_) right_->setText(*text);
+    if (text && right_) {
+        right_->setText(*text);
+        fitLabels();
+    }
 }
 
 void Bar::setInputText(const std::optional<json>& text) {

@@ -86,6 +86,7 @@ public:
     int blinkCyclesLeft() const { return blinksLeft_; }
 
 private:
+    void fitLabels();
     struct Key {
         explicit Key() = default;
     };

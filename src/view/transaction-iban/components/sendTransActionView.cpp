@@ -59,7 +59,7 @@ void Step::build() {
     const json& payOut = *record_.payOutDataVo;
     const double money = jsonvalues::toNumber(engine::json::field(payOut, "payOutMoneyValue")).value_or(0);
     amount_ = bars::Bar::init(bars::createDataVo(kit::S_("transaction_payout.actual_payout"),
-                                                 payoutNumbers::plainDecimal(money) + " " +
+                                                 payoutNumbers::moneyNumber(money) + " " +
                                                      realVuzidiManager->getCurrencyType(),
                                                  bars::VIEW_TYPE::BIG));
     amount_->getView()->setName("cashout.payoutvalue");

@@ -138,7 +138,7 @@ void Step::changed(const std::string& text) {
         payOut["payOutMoneyValue"] = payoutNumbers::numberValue(exchange.payout);
         payOut["payOutChipValue"] = payoutNumbers::numberValue(*number);
         drawFee();
-        payoutText_ = payoutNumbers::plainDecimal(exchange.payout) + " " + currency();
+        payoutText_ = payoutNumbers::moneyNumber(exchange.payout) + " " + currency();
         payout_->changeRightText(payoutText_);
     }
     updateContinue();

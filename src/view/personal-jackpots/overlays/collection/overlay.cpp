@@ -23,8 +23,8 @@ using kit::S_;
 
 namespace {
 
-constexpr double kBallSpacing = 50;
-constexpr double kPanelStartY = 250, kPanelY = 90, kPanelX = 140, kEdgeGap = 4;
+constexpr double kBallSpacing = 50, kArrowGap = 6;
+constexpr double kPanelStartY = 250, kPanelY = 90, kPanelX = 140, kEdgeGap = 4, kNumbersY = -75;
 constexpr std::int64_t kSecondPanelDelayMs = 400, kHintDelayMs = 1000;
 
 bool hasMoneyPrize(const PJPDraw& draw) { return draw.drawCurrentPrizeMoney && *draw.drawCurrentPrizeMoney > 0; }
@@ -123,13 +123,15 @@ void PJPCollectionOverlay::build() {
             hint->setY(panelY);
             hint->setName("pjp.collection.hint");
             hint->setAlpha(0);
-            pjpscreen::text(hint.get(), S_("#Choose your WIN!!"), 14, 0);
+            auto label = pjpscreen::text(hint.get(), S_("#Choose your WIN!!"), 14, 0);
+            // Each set of arrows beside the text, pointing out to its panel.
             auto left = pjpcollection::newArrows(tween);
+            const double beside = label->getWidth() / 2 + left->width() / 2 + kArrowGap;
             left->setXScale(-1);
-            left->setX(-45);
+            left->setX(-beside);
             hint->insert(left);
             auto right = pjpcollection::newArrows(tween);
-            right->setX(45);
+            right->setX(beside);
             hint->insert(right);
             tween->to(hint, {.alpha = 1, .timeMs = 1, .delayMs = kHintDelayMs,
                              .onComplete = [weak = std::weak_ptr<engine::Group>(hint)](auto&&...) {
@@ -140,7 +142,8 @@ void PJPCollectionOverlay::build() {
     }
 
     auto numbers = kit::_newGrp(group);
-    numbers->setY(-90);
+    // Low enough that the logo above the frame stays on the screen.
+    numbers->setY(kNumbersY);
     numbers->setName("pjp.collection.numbers");
     kit::_newImg(numbers, "personaljackpots/win_layer/frame");
     auto logo = kit::_newImg(numbers, "personaljackpots/logo_with_icon");

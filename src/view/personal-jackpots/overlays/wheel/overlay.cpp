@@ -26,6 +26,7 @@ namespace ez = engine::easing;
 using Event = PJPManagerClass::EVENT;
 constexpr int kSparkleCount = 40;
 constexpr double kSparkleSpread = 2.2;
+constexpr double kBarFromBottom = 22;
 
 void stopDrawSounds() {
     if (!soundManager.exists()) return;
@@ -75,7 +76,8 @@ void PJPWheelOverlay::present() {
     bar_ = pjpwheel::Bar::create(tweenGroup());
     bar_->view()->setY(kit::_screenCenterY() + 60);
     group->insert(bar_->view());
-    tweenGroup()->to(bar_->view(), {.y = 150, .timeMs = 500, .easing = ez::outQuad});
+    // Its place: the prizes and their units above the bottom edge.
+    tweenGroup()->to(bar_->view(), {.y = kit::_screenCenterY() - kBarFromBottom, .timeMs = 500, .easing = ez::outQuad});
     history_ = pjpwheel::DrawHistory::create(tweenGroup());
     history_->view()->setY(-kit::_screenCenterY() + 30);
     group->insert(history_->view());
