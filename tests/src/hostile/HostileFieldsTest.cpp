@@ -15,6 +15,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarRecords.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/components/rafflelist/RaffleListClass.h"
+#include "src/view/events-v2/gold-rush/gold-rush-d.h"
 #include "src/view/events-v2/slot-race/slotraceManager.h"
 #include "src/view/eventsystem/thermometer/views/tabs/temperatureBlock.h"
 #include "src/view/eventsystem/vivudadar/vivudadar.h"
@@ -55,6 +56,12 @@ const std::map<std::string, std::function<std::string(const json&)>>& readers() 
              return n ? std::to_string(*n) : std::string("none");
          }},
         {"ticket symbol", [](const json& v) { return joined(dbc::ticketSymbols(json::array({1, v}))); }},
+        {"gold rush team index",
+         [](const json& v) { return std::to_string(channelrace::gold::newTeamDef({{"index", v}}, "t").index); }},
+        {"gold rush chat index",
+         [](const json& v) {
+             return std::to_string(channelrace::gold::newChatMessagePayload({{"messageIndex", v}}).messageIndex);
+         }},
         {"broadcast start",
          [](const json& v) {
              return std::to_string(static_cast<long long>(dbc::BroadcastConfig::from({{"start", v}}, json()).start));
@@ -105,6 +112,11 @@ TEST_F(HostileFieldsTest, EachFieldKeepsToWhatItsScreenCanShow) {
         {"ticket symbol", -5, "1"},
         {"ticket symbol", 1e300, "1"},
         {"ticket symbol", 3, "1,3"},
+        {"gold rush team index", 1e300, "0"},
+        {"gold rush team index", -3, "0"},
+        {"gold rush team index", 1, "1"},
+        {"gold rush chat index", 3e9, "0"},
+        {"gold rush chat index", 2, "2"},
         {"broadcast start", 1e300, "0"},
         {"broadcast start", -1, "0"},
         {"broadcast start", kNow * 1000, "1700000000000"},

@@ -45,7 +45,9 @@ std::string description(const json& descriptions, std::size_t index) {
 
 GlobalData newGlobalData(const json& source) { return channelrace::records::newGlobalData(source); }
 
-LobbyStatus newLobbyStatusData(const json& source) { return channelrace::records::newLobbyStatusData(source, kContext); }
+LobbyStatus newLobbyStatusData(const json& source) {
+    return channelrace::records::newLobbyStatusData(source, kContext);
+}
 
 LobbiesResponse newLobbiesResponse(const json& source) {
     LobbiesResponse out{channelrace::records::newLobbiesAnswer(source, kContext), std::nullopt};
@@ -68,7 +70,9 @@ Lobbies newLobbies(const json& source) {
     return out;
 }
 
-ChannelMessage newLeaveMessagePayload(const json& source) { return channelrace::records::newChannelMessage(source, kContext); }
+ChannelMessage newLeaveMessagePayload(const json& source) {
+    return channelrace::records::newChannelMessage(source, kContext);
+}
 
 ChannelMessage newJoinMessagePayload(const json& source) { return newLeaveMessagePayload(source); }
 

@@ -58,7 +58,9 @@ GlobalData newGlobalData(const json& source) {
     return out;
 }
 
-LobbyStatus newLobbyStatusData(const json& source) { return channelrace::records::newLobbyStatusData(source, kContext); }
+LobbyStatus newLobbyStatusData(const json& source) {
+    return channelrace::records::newLobbyStatusData(source, kContext);
+}
 
 LobbiesResponse newLobbiesResponse(const json& source) {
     LobbiesResponse out{channelrace::records::newLobbiesAnswer(source, kContext), std::nullopt};
@@ -104,7 +106,9 @@ std::optional<LobbyRewards> newLobbyRewards(const json& source) {
 
 LobbyReward newLobbyReward(double amount) { return {"chips", amount}; }
 
-ChannelMessage newLeaveMessagePayload(const json& source) { return channelrace::records::newChannelMessage(source, kContext); }
+ChannelMessage newLeaveMessagePayload(const json& source) {
+    return channelrace::records::newChannelMessage(source, kContext);
+}
 
 ChannelMessage newJoinMessagePayload(const json& source) { return newLeaveMessagePayload(source); }
 
@@ -158,7 +162,9 @@ TeamsDef newTeamsDef(const json& source) {
 }
 
 TeamDef newTeamDef(const json& source, const std::string& id) {
-    return {static_cast<int>(number(source, "index").value_or(0)), id, 0, newTeamStats(jr::field(source, "stats"))};
+    const auto index =
+        jr::wholeNumber(number(source, "index").value_or(0), 0, jr::range::kIndex, "gold rush record:team index");
+    return {static_cast<int>(index), id, 0, newTeamStats(jr::field(source, "stats"))};
 }
 
 TeamStats newTeamStats(const json& source) {
@@ -189,8 +195,9 @@ AvatarData newAvatarData(const json& source) {
 }
 
 ChatMessagePayload newChatMessagePayload(const json& source) {
-    return {number(source, "ts").value_or(0), jr::getString(source, "sender", "", kContext),
-            static_cast<int>(number(source, "messageIndex").value_or(0))};
+    const double sent = number(source, "messageIndex").value_or(0);
+    const auto index = jr::wholeNumber(sent, 0, jr::range::kIndex, "gold rush record:chat message");
+    return {number(source, "ts").value_or(0), jr::getString(source, "sender", "", kContext), static_cast<int>(index)};
 }
 
 Config newConfig(const json& source) {
