@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/net/Http.h"
 #include "engine/platform/alerts/Alerts.h"
 #include "src/data/vo/changedInfo.h"
 #include "src/init/initAppLogin.h"
@@ -279,7 +280,9 @@ TEST_F(BetChoiceTest, ASessionAnsweredAfterALogoutOpensNothing) {
     jackpotWheelManager->showBetOverlay("slot-a", [&calls](std::optional<double>) { ++calls; });
     ASSERT_TRUE(runUntil([&] { return !bodies("play").empty(); }));
     loginSession->end("test");
-    runUntil([] { return false; });
+    // The delayed answer arrives after the logout and is handled.
+    ASSERT_TRUE(runUntil([] { return !engine::net::hasPending(); }));
+    engine::runtime().advance(500);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(shownCount(JackpotWheelManager::kBetOverlay), 0u);
 }

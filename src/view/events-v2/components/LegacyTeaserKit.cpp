@@ -80,7 +80,9 @@ std::shared_ptr<kit::TextObject> textPair(engine::Group& parent, double x, doubl
 void runCountdown(const std::shared_ptr<TweenGroup>& tweens, const std::shared_ptr<engine::DisplayObject>& owner,
                   std::shared_ptr<kit::TextObject> text, double endTime, std::function<void()> expired) {
     if (!tweens || !owner || !text) return;
-    tick(tweens, owner, std::move(text), endTime, std::move(expired));
+    // A server time out of range counts as already over.
+    const auto end = engine::json::wholeNumber(endTime, 0, engine::json::range::kTimeSeconds, "legacy teaser:end time");
+    tick(tweens, owner, std::move(text), static_cast<double>(end), std::move(expired));
 }
 
 void runAction(const nlohmann::json& action, const nlohmann::json& param) {
