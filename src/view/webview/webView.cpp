@@ -35,6 +35,9 @@ namespace jr = engine::json;
 
 namespace {
 constexpr double kNotchInset = 28;
+// The side bar's cards: their height, and how far below the visible centre
+// their middle lies.
+constexpr double kTeaserBarHeight = 300, kTeaserBarDrop = 8;
 constexpr double kRiskyBarHalfWidth = 30;
 // The task panel's top centre: from the visible right edge, under the main bar.
 constexpr double kTaskPanelRightInset = 100, kTaskPanelTop = 54;
@@ -49,13 +52,31 @@ void GameWebViewScene::showTeaserBar() {
     if (eventManager->getGameViewTeaserList().empty()) return;
     teaserBar_ = GameViewFrameClass::create(0, [this] { updateWebViewRect(); });
     view()->insert(teaserBar_->content());
-    const auto& m = engine::displayMetrics();
-    const double y = layoutManager->getCenterY() + 8;
-    teaserBar_->content()->setPosition(m.screenOriginX + teaserBarInset(), y);
-    // The flags keep clear of the top bar.
-    const double margin = 2;
-    teaserBar_->fitFlagsTo(layoutManager->getTop() + MainBarClass::kHeight + margin, layoutManager->getBottom());
     updateWebViewRect();
+}
+
+// A race frame in the top bar hangs below it: the bar then moves into the
+// room under the frame and is drawn smaller to fit it, so that the frame
+// hides no part of a card.
+void GameWebViewScene::placeTeaserBar() {
+    if (!teaserBar_) return;
+    const auto& m = engine::displayMetrics();
+    const double frame = std::max(goldrush.exists() ? goldrush->getOffsetTop() : 0.0,
+                                  derby.exists() ? derby->getOffsetTop() : 0.0);
+    const double top = layoutManager->getTop() + MainBarClass::kHeight + frame;
+    const double bottom = layoutManager->getBottom();
+    double y = layoutManager->getCenterY() + kTeaserBarDrop, scale = 1;
+    if (frame > 0) {
+        scale = std::clamp((bottom - top) / kTeaserBarHeight, 0.1, 1.0);
+        y = (top + bottom) / 2;
+    }
+    auto& content = *teaserBar_->content();
+    content.setScale(scale, scale);
+    content.setPosition(m.screenOriginX + teaserBarInset(), y);
+    // The flags keep clear of the top bar and the frame; the bar measures
+    // their room in its own, scaled units.
+    const double margin = 2;
+    teaserBar_->fitFlagsTo(y - (y - top - margin) / scale, y + (bottom - y) / scale);
 }
 
 double GameWebViewScene::teaserBarInset() const { return deviceConfig->hasNotch() ? kNotchInset : 0; }
@@ -226,12 +247,15 @@ std::array<double, 4> GameWebViewScene::getWebViewTransform() const {
 }
 
 void GameWebViewScene::updateWebViewRect() {
+    placeTeaserBar();
     if (!webView_) return;
     const auto& m = engine::displayMetrics();
     const auto [freeLeft, freeRight] = eventManager->getWebviewFreeZone();
     const double top = m.screenOriginY + mainBar->getTopBarHeight();
     // The page starts beside the side bar, in either of its modes, and
     // beyond the room the events ask for.
+    // (at the bar's full width even while a race frame draws it smaller:
+    // the race frame's side menu lies half the page's width from the centre)
     const double barRoom = teaserBar_ ? teaserBarInset() + teaserBar_->getWidth() : 0;
     const auto insets = competitionInsets();
     const double left = m.screenOriginX + std::max(freeLeft, barRoom) + insets.left;

@@ -68,6 +68,8 @@ private:
     void close();
     void pageSettled();
     void showTeaserBar();
+    // Places the side bar clear of the top bar and of a race frame in it.
+    void placeTeaserBar();
     void removeTeaserBar();
     // The risky bar beside the page while its event is enabled.
     void showRiskyBar();

@@ -34,17 +34,20 @@ RacePlayerPanel::RacePlayerPanel(engine::Group& parent, Look look) : look_(std::
     wallet_ = kit::Utils::createTextOption(wallet.get(), {.text = "", .size = 7, .font = UiBlockers::getBoldFont(),
                                                           .color = kit::Utils::gradient(top, bottom),
                                                           .maxWidth = look_.walletWidth});
-    auto shop = kit::TouchGroupButton::create(wallet, [] { uiManager->openShop(); });
-    shop->view()->setName("race.panel.wallet");
     if (look_.walletBackground.empty()) {
+        auto shop = kit::TouchGroupButton::create(wallet, [] { uiManager->openShop(); });
+        shop->view()->setName("race.panel.wallet");
         shop->view()->setPosition(kTextX, kWalletY);
         view_->insert(shop->view());
     } else {
         walletView_ = kit::_newGrp(&parent);
-        auto walletBg = kit::_newImg(walletView_, look_.walletBackground);
-        // The background takes the shop tap too.
-        auto plate = kit::TouchGroupButton::create(walletBg, [] { uiManager->openShop(); });
-        walletView_->insert(plate->view());
+        // The block and its counter are one shop button: two buttons stacked
+        // for the same tap would hide each other from the finger.
+        auto face = kit::_newGrp();
+        kit::_newImg(face, look_.walletBackground);
+        face->insert(wallet);
+        auto shop = kit::TouchGroupButton::create(face, [] { uiManager->openShop(); });
+        shop->view()->setName("race.panel.wallet");
         walletView_->insert(shop->view());
     }
     const auto& status = leagueManager->getUserStatusVO();
