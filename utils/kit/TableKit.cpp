@@ -8,6 +8,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "src/manager/uiManager.h"
 
 namespace kit::Utils {
@@ -178,6 +180,20 @@ void stopPropagation(engine::DisplayObject& object) {
     object.setHitTestable(true);
     object.addTouchListener([](const engine::TouchEvent&) { return true; });
     object.addTapListener([](const engine::TapEvent&) { return true; });
+}
+
+void stopPropagationUnder(engine::DisplayObject& plate) {
+    engine::Group* parent = plate.parent();
+    if (!parent) return;
+    const int at = parent->indexOf(plate);
+    if (at < 0) return;
+    auto catcher = engine::Rect::create(nullptr, plate.x(), plate.y(), plate.width(), plate.height());
+    parent->insert(static_cast<std::size_t>(at) + 1, catcher);
+    catcher->setAnchor(plate.anchorX(), plate.anchorY());
+    catcher->setScale(plate.xScale(), plate.yScale());
+    catcher->setRotation(plate.rotation());
+    catcher->setVisible(false);
+    stopPropagation(*catcher);
 }
 
 }  // namespace kit::Utils

@@ -53,5 +53,10 @@ bool emailValidationCheck(std::string_view text);
 
 // The object swallows touches and taps, so nothing below it reacts.
 void stopPropagation(engine::DisplayObject& object);
+// A plate that the layer's controls lie on: a hidden catcher of the plate's
+// box, right above it in its parent, swallows the touches and taps that
+// land beside the controls, so the plate stays a picture and only the
+// controls over it are touch targets. Call it right after making the plate.
+void stopPropagationUnder(engine::DisplayObject& plate);
 
 }  // namespace kit::Utils

@@ -23,6 +23,7 @@
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/RemoteSourceImage.h"
+#include "src/view/ui/components/dynamicBorderTextField.h"
 #include "utils/kit/TextKit.h"
 
 using kit::S_;
@@ -218,8 +219,10 @@ void MobileToWebLayer::onCode(const json& reply) {
         o.text = code_;
         o.font = FNT->bold();
         o.size = 60;
-        auto text = kit::Utils::createBorderTextOption(o, "ffffff", "000000", 1, 2);
-        codeSlot_->insert(text->group());
+        // Stroked, not ringed with offset copies: at this size copies six
+        // units apart leave ragged corners and read as a blurred double.
+        auto text = createTextField({.text = o, .textHex = "ffffff", .borderHex = "000000", .scale = 1.5});
+        codeSlot_->insert(text->view());
     } else {
         engine::log::warn("mobile-to-web: the code answer holds no code");
     }

@@ -17,7 +17,7 @@ void Popup::init(const std::string& name, const std::string& title) {
     auto frame = engine::RoundedRect::create(view_.get(), 0, 0, kWidth, kHeight, 14);
     frame->setFillColor(0.12, 0.06, 0.22);
     frame->setStroke(engine::Color{0.93, 0.73, 0.3, 1}, 3);
-    kit::Utils::stopPropagation(*frame);
+    kit::Utils::stopPropagationUnder(*frame);
     auto bar = engine::RoundedRect::create(view_.get(), 0, -kHeight / 2 + kTitleHeight / 2, kWidth - 6,
                                            kTitleHeight - 6, 10);
     bar->setFillColor(0.3, 0.12, 0.45);

@@ -250,4 +250,35 @@ TEST_F(UtilsKitTest, StopPropagationSwallowsTouchesBelow) {
     EXPECT_EQ(below, 0);
 }
 
+// The plate's controls stay the touch targets; a tap beside them on the
+// plate (anchored at its corner here) reaches nothing below the plate.
+TEST_F(UtilsKitTest, StopPropagationUnderCatchesTapsBesideThePlatesControls) {
+    auto* layer = engine::stage().topLayer().get();
+    int below = 0, button = 0;
+    auto back = engine::Rect::create(layer, 100, 100, 200, 200);
+    back->addTapListener([&](const engine::TapEvent&) {
+        ++below;
+        return true;
+    });
+    auto plate = engine::Rect::create(layer, 50, 70, 100, 60);
+    plate->setAnchor(0, 0);
+    Utils::stopPropagationUnder(*plate);
+    auto control = engine::Rect::create(layer, 100, 85, 40, 10);
+    control->addTapListener([&](const engine::TapEvent&) {
+        ++button;
+        return true;
+    });
+    EXPECT_TRUE(engine::input::tap(*control));
+    EXPECT_EQ(button, 1);
+    for (const engine::Point at : {engine::Point{55, 75}, engine::Point{145, 125}}) {
+        engine::input::touchAt(at.x, at.y, engine::TouchPhase::Began);
+        engine::input::touchAt(at.x, at.y, engine::TouchPhase::Ended);
+    }
+    EXPECT_EQ(below, 0);
+    EXPECT_EQ(button, 1);
+    engine::input::touchAt(160, 140, engine::TouchPhase::Began);
+    engine::input::touchAt(160, 140, engine::TouchPhase::Ended);
+    EXPECT_EQ(below, 1);  // off the plate
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/display/Group.h"
 #include "src/manager/fontManager.h"
+#include "src/view/ui/components/dynamicBorderTextField.h"
 #include "utils/kit/TextKit.h"
 
 namespace betsizeText {
@@ -15,9 +16,11 @@ std::shared_ptr<kit::TextObject> outlined(engine::Group& parent, const std::stri
     option.y = y;
     option.maxWidth = maxWidth;
     if (wrap) option.maxAreaWidth = maxWidth;
-    auto made = kit::Utils::createBorderTextOption(option, "ffffff", "2a0d4a", 1, thickness);
-    parent.insert(made->group());
-    return made;
+    // Stroked rather than ringed with offset copies: the headline's thick
+    // ring of copies leaves ragged corners and stacks eight texts in one place.
+    auto made = createTextField({.text = option, .textHex = "ffffff", .borderHex = "2a0d4a", .scale = thickness});
+    parent.insert(made->view());
+    return made->textObject();
 }
 
 }  // namespace betsizeText

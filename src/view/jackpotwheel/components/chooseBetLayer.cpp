@@ -64,7 +64,7 @@ void ChooseBetLayer::buildFrame() {
     chipStack_->setY(kChipsY);
     frame_ = kit::_newImg(view_, folder_ + "mainframe");
     frame_->setName(folder_ + "mainframe");
-    kit::Utils::stopPropagation(*frame_);
+    kit::Utils::stopPropagationUnder(*frame_);
     addHeader();
     addThumbnail();
     const char* title = kind_ == Kind::JokerBuy ? "jackpotbetlayer.chooste_title" : "jackpotbetlayer.choosebet";

@@ -57,7 +57,7 @@ void JackpotBetDisplay::build(const BetLayerRecord& record) {
     if (count == 3) {
         viewStyle_ = ViewStyle::TriJackpot;
         auto bg = kit::_newImg(view_, "jackpotbet/3xjackpot_bg");
-        kit::Utils::stopPropagation(*bg);
+        kit::Utils::stopPropagationUnder(*bg);
         std::vector<json> sorted(list.begin(), list.end());
         std::stable_sort(sorted.begin(), sorted.end(),
                          [](const json& a, const json& b) { return minBetOf(a) < minBetOf(b); });

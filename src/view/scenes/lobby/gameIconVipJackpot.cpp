@@ -42,16 +42,20 @@ void GameIconVipJackpot::createFullDisplay(int) {
     jackpotGrp_->setName("lobby.jackpot.group");
     content_->insert(0, jackpotGrp_);
     auto frame = _newImg(jackpotGrp_, "vip/vip_jp_frame");
-    // The frame and its lights keep within the list's cell, however large the frame's picture.
-    if (itemWidth > 0 && frame->width() > itemWidth) {
-        const double fit = itemWidth / frame->width();
-        jackpotGrp_->setScale(fit, fit);
-    }
-    // The box and the amount lie in the content group, over the thumbnail.
-    box_ = _newImg(content_, "vip/vip_jp_box");
+    // The design's frame, thumbnail, box and amount are drawn for a cell as
+    // wide as the frame's picture: in a narrower list cell all of them
+    // shrink by the same share, so the box and its amount stay on the
+    // thumbnail's foot inside the cell instead of hanging below it.
+    fit_ = itemWidth > 0 && frame->width() > itemWidth ? itemWidth / frame->width() : 1;
+    jackpotGrp_->setScale(fit_, fit_);
+    // The box and the amount lie in the content group, over the thumbnail,
+    // in a group of their own that carries the shrinking (the amount's own
+    // scale is its fitting to the box).
+    plate_ = _newGrp(content_);
+    plate_->setScale(fit_, fit_);
+    box_ = _newImg(plate_, "vip/vip_jp_box");
     box_->setY(jackpotkit::designNumber("lobby_special_slotbet_text_y", 0) + kLower);
-    if (itemWidth > 0 && box_->width() > itemWidth) box_->setXScale(itemWidth / box_->width());
-    drawAmountText(content_, kLower);
+    drawAmountText(plate_, kLower);
     for (const char* name : {"vip/vip_jp_light1", "vip/vip_jp_light2", "vip/vip_jp_light3"}) {
         auto light = _newImg(jackpotGrp_, name);
         light->setAlpha(0);
@@ -69,8 +73,8 @@ void GameIconVipJackpot::createFullDisplay(int) {
     // Only the index is asked: no network before the thumbnail is requested.
     if (!persistantManager->getFileFromCacheWithoutOnlineCheck(cdnManager->createUrlWithoutParam(remote))) {
         if (auto image = jackpotkit::resourcePicture(slug_, "thumbnail" + localePart(*record_), size, size)) {
-            image->setScale(kThumbScale, kThumbScale);
-            image->setY(kLower);
+            image->setScale(kThumbScale * fit_, kThumbScale * fit_);
+            image->setY(kLower * fit_);
             image->setName("lobby.jackpot.resourceThumbnail");
             content_->insert(1, image);
             resourceThumb_ = image;
@@ -80,8 +84,8 @@ void GameIconVipJackpot::createFullDisplay(int) {
         assetManager->getImageSuffix(), size, resourceThumb_ ? "" : "games/game_empty",
         [this] { thumbnailArrived(); }, 1);
     auto picture = thumbnail_->getDisplayGroup();
-    picture->setScale(kThumbScale, kThumbScale);
-    picture->setY(kLower);
+    picture->setScale(kThumbScale * fit_, kThumbScale * fit_);
+    picture->setY(kLower * fit_);
     raiseBadges();
     button_->view()->toFront();
 }
@@ -95,8 +99,7 @@ void GameIconVipJackpot::thumbnailArrived() {
     // the corner badge and the lock.
     thumbnail_->getDisplayGroup()->toBack();
     jackpotGrp_->toBack();
-    box_->toFront();
-    text_->group()->toFront();
+    plate_->toFront();
     raiseBadges();
 }
 

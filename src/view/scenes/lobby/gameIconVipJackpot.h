@@ -29,6 +29,8 @@ public:
 
 private:
     std::shared_ptr<engine::DisplayObject> box_, resourceThumb_;
+    std::shared_ptr<engine::Group> plate_;  // the amount box and the amount
+    double fit_ = 1;                        // the design's share of the list's cell
 
     void createFullDisplay(int index) override;
     void thumbnailArrived();
