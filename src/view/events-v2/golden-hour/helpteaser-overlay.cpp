@@ -19,7 +19,11 @@ using namespace kit;
 namespace {
 
 constexpr const char* kContext = "golden-hour help";
-constexpr double kWrap = 400, kBadgeScale = 0.75, kPagerY = 15;
+constexpr double kWrap = 400, kBadgeScale = 0.75;
+// The 300-unit pager is centred in the panel so it stays on a 320-unit
+// screen; its pages' contents sit this much below its centre, clear of the
+// logo.
+constexpr double kPageDrop = 15;
 
 std::shared_ptr<TextObject> pageText(engine::Group& page, const std::string& slug, double size, double wrap, double y) {
     auto text = Utils::createTextOption(&page, {.text = S_(slug), .size = size, .font = UiManager::getBoldFont(),
@@ -83,29 +87,28 @@ void GoldenHourHelpOverlay::build(BulkImageList& list) {
     }
 
     auto pagesRoot = _newGrp(root);
-    pagesRoot->setY(kPagerY);
     auto* active = list.find("pager_point_active");
     auto* inactive = list.find("pager_point");
     pager_ = HelpPager::create(*pagesRoot, tweenGroup(),
                                {.inactiveDot = [inactive] { return std::shared_ptr<engine::DisplayObject>(inactive->cloneGroup()); },
                                 .activeDot = [active] { return std::shared_ptr<engine::DisplayObject>(active->cloneGroup()); }},
-                               -34);
+                               kPageDrop - 34);
     addToDestroy(pager_);
 
     auto first = _newGrp();
-    pageText(*first, "golden-hour.info_desc3", 14, kWrap, -80);
+    pageText(*first, "golden-hour.info_desc3", 14, kWrap, kPageDrop - 80);
     if (auto badge = shown("prizeImg")) {
         badge->setScale(kBadgeScale, kBadgeScale);
-        badge->setY(-10);
+        badge->setY(kPageDrop - 10);
         first->insert(badge);
     }
-    pageText(*first, "golden-hour.info_desc4", 14, kWrap, 62);
+    pageText(*first, "golden-hour.info_desc4", 14, kWrap, kPageDrop + 62);
     pager_->addPage(first);
 
     auto second = _newGrp();
-    pageText(*second, "golden-hour.info_desc2", 16, 150, -70);
+    pageText(*second, "golden-hour.info_desc2", 16, 150, kPageDrop - 70);
     if (auto slots = shown("slots_img")) {
-        slots->setY(30);
+        slots->setY(kPageDrop + 30);
         second->insert(slots);
     }
     pager_->addPage(second);
