@@ -243,7 +243,8 @@ TEST_F(LegacyTopteaserTilesTest, TheMultiplierShowsItsValueAndShrinksLongOnes) {
     } cases[] = {{2, "x2", 1}, {10, "x10", 0.8}, {1.5, "x1.5", 0.8}, {json(), "", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        json event = {{"slug", "payment-multi"}, {"end", dataManager->getServerTime() + 3723}};
+        const auto end = dataManager->getServerTime() + 3723;
+        json event = {{"slug", "payment-multi"}, {"end", end}};
         if (!c.multiplier.is_null()) event["multiplier"] = c.multiplier;
         ASSERT_TRUE(events(json::array({event})));
         LegacyTeaserHost frame;
@@ -254,7 +255,8 @@ TEST_F(LegacyTopteaserTilesTest, TheMultiplierShowsItsValueAndShrinksLongOnes) {
         ASSERT_TRUE(teaser);
         EXPECT_EQ(teaser->multiplierText(), c.text);
         if (c.scale > 0) EXPECT_DOUBLE_EQ(teaser->multiplier()->xScale(), c.scale);
-        EXPECT_EQ(teaser->clockText(), legacyteaser::countdownText(3723));
+        // The events' load may take a second of the server's clock.
+        EXPECT_EQ(teaser->clockText(), legacyteaser::countdownText(end - dataManager->getServerTime()));
     }
 }
 

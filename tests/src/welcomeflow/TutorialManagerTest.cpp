@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/net/Http.h"
 #include "engine/platform/native/FakeNativePlugin.h"
 #include "engine/scene/SceneManager.h"
 #include "src/manager/connectionManager.h"
@@ -84,6 +85,8 @@ protected:
     // The step reports the server has seen, as "step" or "step/action".
     std::vector<std::string> reports() {
         engine::runtime().runUntil([] { return false; }, 300);
+        // Under load a report may still be on its way after that.
+        engine::runtime().runUntil([] { return !engine::net::hasPending(); }, 5000);
         std::vector<std::string> out;
         for (const auto& request : server().requests("tutorial/finishStep")) {
             const json body = json::parse(request.body, nullptr, false);
