@@ -383,7 +383,8 @@ TEST_F(BonusBazarTest, ALogoutClosesTheSocketAndTheNextLoginOpensOneNew) {
     ASSERT_TRUE(pumpUntil([&] { return openSockets().empty(); }));
 
     bonusBazarManager->init(event());
-    ASSERT_TRUE(waitForRequests(kInit, 2));
+    // The socket's delay starts with the handled answer, not the request.
+    ASSERT_TRUE(waitAnswered("bonus-bazar/init", 2));
     engine::runtime().advance(2000);
     ASSERT_TRUE(pumpUntil([&] { return traced("socketio", "connected").size() == 2; }));
     ASSERT_TRUE(pumpUntil([&] { return openSockets().size() == 1; }));
