@@ -61,8 +61,7 @@ void GameWebViewScene::showTeaserBar() {
 void GameWebViewScene::placeTeaserBar() {
     if (!teaserBar_) return;
     const auto& m = engine::displayMetrics();
-    const double frame = std::max(goldrush.exists() ? goldrush->getOffsetTop() : 0.0,
-                                  derby.exists() ? derby->getOffsetTop() : 0.0);
+    const double frame = raceFrameOffsetTop();
     const double top = layoutManager->getTop() + MainBarClass::kHeight + frame;
     const double bottom = layoutManager->getBottom();
     double y = layoutManager->getCenterY() + kTeaserBarDrop, scale = 1;
@@ -124,8 +123,12 @@ void GameWebViewScene::removeRaceTrack() {
 // The room a running race's frame keeps free above the page.
 double GameWebViewScene::raceOffsetTop() {
     const double slotRace = slotRaceManager.exists() ? slotRaceManager->getOffsetTop() : 0;
+    return std::max(slotRace, raceFrameOffsetTop());
+}
+
+double GameWebViewScene::raceFrameOffsetTop() {
     const double gold = goldrush.exists() ? goldrush->getOffsetTop() : 0;
-    return std::max({slotRace, gold, derby.exists() ? derby->getOffsetTop() : 0.0});
+    return std::max(gold, derby.exists() ? derby->getOffsetTop() : 0.0);
 }
 
 // The welcome tutorial's task panel, at the top right of the visible screen:

@@ -60,6 +60,9 @@ public:
     static Insets competitionInsets();
     // The room the running races keep free above the page.
     static double raceOffsetTop();
+    // The room the derby's or the gold rush's frame takes under the top
+    // bar (the slot race's track lies under the side bar instead).
+    static double raceFrameOffsetTop();
     // The running race's track over the slot; null while no race runs.
     const std::shared_ptr<RaceFrame>& raceTrack() const { return raceTrack_; }
 
