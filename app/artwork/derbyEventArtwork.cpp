@@ -37,6 +37,19 @@ Paint rim() {
     };
 }
 Paint button(engine::Color top, engine::Color bottom) { return gradientPlate(top, bottom, kWhite, 0.4); }
+// The achievements medal: a cup in the disc's upper half, the lower half
+// left clear for the label the frame writes on it.
+Paint medal() {
+    return [](engine::Group& g, double w, double h) {
+        wordedDisc(kGold, kDeepGold, "")(g, w, h);
+        const double cx = w / 2, top = h * 0.14, cupW = w * 0.3, cupH = h * 0.26;
+        polygon(g, {{cx - cupW / 2, top}, {cx + cupW / 2, top}, {cx + cupW * 0.25, top + cupH},
+                    {cx - cupW * 0.25, top + cupH}})
+            ->setFill(kCream);
+        box(g, cx, top + cupH + h * 0.04, w * 0.05, h * 0.08, kCream);
+        box(g, cx, top + cupH + h * 0.09, cupW * 0.6, h * 0.04, kCream);
+    };
+}
 Paint flag() {
     return [](engine::Group& g, double w, double h) {
         box(g, 6, h / 2, 6, h, kWood);
@@ -206,7 +219,7 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"bg", 1280, 160, plate(rgb(90, 160, 70), rgb(40, 100, 40), 0.02)},
         {"ui/player_bg", 180, 60, plate(rgb(60, 40, 90), rgb(30, 20, 50), 0.3)},
         {"ui/lvlbar_fill", 90, 10, plate(rgb(120, 220, 90), rgb(40, 140, 30), 0.5)},
-        {"btn_achievements", 72, 56, wordedDisc(kGold, kDeepGold, "*")},
+        {"btn_achievements", 72, 56, medal()},
         // Lettering painted on the turf under the lanes, so it is faint.
         {"loka_de", 200, 30, wordedOn({}, "START", rgb(255, 250, 230, 0.35), 0.8)},
         {"loka_en", 200, 30, wordedOn({}, "START", rgb(255, 250, 230, 0.35), 0.8)},
@@ -228,8 +241,12 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         game.push_back({std::string("horse-run-") + colour, 88, 264, strip(coat)});
         // The lanes lie 10 units apart: a rider's tag is no higher than that.
         game.push_back({std::string("player_") + colour, 72, 20, plate(coat, rgb(40, 40, 40), 0.5)});
-        // A hedge along the lane's lower edge; above it the turf shows.
-        game.push_back({"row_" + std::to_string(i + 1), 400, 14, [](engine::Group& g, double w, double h) {
+        // A hedge along the lane's lower edge; above it the turf shows. The
+        // track narrows towards the back ("row_1" is the back lane), so each
+        // rider's tag at its lane's left end stands 14 units right of the one
+        // in front and the avatars (15 high, 10 apart) keep clear.
+        const int hedgeWidth = 400 - (3 - i) * 56;
+        game.push_back({"row_" + std::to_string(i + 1), hedgeWidth, 14, [](engine::Group& g, double w, double h) {
                             engine::RoundedRect::create(&g, w / 2, h - 3, w, 6, 3)->setFill(rgb(30, 110, 40));
                         }});
     }

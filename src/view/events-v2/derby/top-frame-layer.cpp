@@ -37,13 +37,18 @@ namespace channelrace::horse {
 namespace {
 
 constexpr const char* kColours[] = {"blue", "pink", "purple", "yellow"};
-constexpr double kLaneGap = 10, kFrontLaneY = 20, kTagX = -32, kRiseFrom = 15, kHintX = 80, kHintY = 20;
+constexpr double kLaneGap = 10, kFrontLaneY = 20, kTagX = -40, kRiseFrom = 15, kHintX = 80, kHintY = 20;
 constexpr double kFloorY = 32, kPanelInset = 4, kPanelY = -18, kTrackX = -60, kOfferY = 18;
 constexpr std::size_t kNameBytes = 6;
+// A tag's right end stands 22 units left of its start line, so the horse of
+// the lane in front (13 wide, centred on its own start line) stays clear of
+// it when the track narrows towards the back.
 // Inside a rider's tag (36 wide): the avatar at its left end, the name right of it.
 constexpr double kTagAvatarX = -12, kTagNameX = 5;
 // The achievements button stands under the back button the frame takes over.
 constexpr double kBackX = 26, kAchievementsY = 10;
+// The label on the lower half of the medal (28 high, 36 wide), clear of its rim.
+constexpr double kAchievementsLabelY = 5, kAchievementsLabelWidth = 28;
 constexpr double kHorseScale = 0.6;
 
 std::string gamePicture(const std::string& name) { return packPicture("game/" + name); }
@@ -112,8 +117,11 @@ std::shared_ptr<engine::DisplayObject> TopFrameLayer::create() {
     picture(*achievements, "btn_achievements");
     kit::Utils::createTextOption(achievements.get(), {.text = kit::Utils::toUpper(kit::S_("derbyevent.achievements")),
                                                       .size = 6, .font = UiBlockers::getBoldFont(),
-                                                      .color = std::string("ffffff"), .y = 8,
-                                                      .shadowColor = std::string("000000")});
+                                                      .color = std::string("ffffff"), .y = kAchievementsLabelY,
+                                                      .shadowColor = std::string("000000"),
+                                                      // A full unit's drop reads as a second line at this size.
+                                                      .shadowSizeX = 0.5, .shadowSizeY = 0.5,
+                                                      .maxWidth = kAchievementsLabelWidth});
     auto achievementsButton = kit::TouchGroupButton::create(achievements, [] {
         if (auto* service = linkedDerbyService()) service->showAchievements();
     });
