@@ -368,6 +368,11 @@ TEST_F(GoldRushViewsTest, TheFrameNeedsTeamsKeepsTheLastOnesAndPlacesItsSideMenu
     EXPECT_FALSE(f.sideMenuShown());
     f.setSideBarPosition(320);
     EXPECT_TRUE(f.sideMenuShown());
+    // The menu's plate lets touches through to the slot; its buttons take them.
+    auto side = std::dynamic_pointer_cast<engine::Group>(named(f.view(), "gold-rush.frame.side"));
+    ASSERT_TRUE(side && !side->children().empty());
+    const auto& plate = *side->children().front();
+    EXPECT_FALSE(plate.isHitTestable() || plate.hasTouchListeners());
     // Between games the frame draws the teams it knows.
     service().reset();
     gold::TopFrameLayer between;

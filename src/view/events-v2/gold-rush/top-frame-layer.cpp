@@ -177,8 +177,9 @@ void TopFrameLayer::buildSideMenu() {
     sideMenu_->setName("gold-rush.frame.side");
     sideMenu_->setVisible(false);
     sideMenu_->setY(kSideY);
-    auto bg = kit::_newImg(sideMenu_, std::string(kSide) + "bg_menu");
-    kit::Utils::stopPropagation(*bg);
+    // Only the band's own background swallows touches; the menu's plate
+    // lets them through to the slot beside its two buttons.
+    kit::_newImg(sideMenu_, std::string(kSide) + "bg_menu");
     buildBucket(*sideMenu_);
     auto face = kit::_newGrp();
     kit::_newImg(face, std::string(kSide) + "btn_team");
