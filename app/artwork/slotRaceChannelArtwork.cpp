@@ -32,6 +32,12 @@ Paint uTrack() {
         box(g, w / 2, h - band / 2, w - band, 4, kLane);
         box(g, band / 2, 12, band, 8, kWhite);
         box(g, w - band / 2, 40, band, 8, kRacingRed);
+        // The start and finish labels' plates on the columns' inner sides,
+        // clear of the lane the racers ride (80 long around 40 above the
+        // middle, where the track writes them).
+        const double tab = 56, tabLength = 96, tabY = h / 2 - 80;
+        box(g, band + tab / 2, tabY, tab, tabLength, kAsphalt);
+        box(g, w - band - tab / 2, tabY, tab, tabLength, kAsphalt);
     };
 }
 // A racer's frame: a rim around the avatar, open in the middle.

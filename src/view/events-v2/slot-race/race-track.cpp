@@ -13,9 +13,10 @@ namespace channelrace::slot {
 
 namespace {
 
-// The labels stand on the legs below the markers' start slots (from 93
-// above the centre up) and the finish point (93 above).
-constexpr double kLabelX = 229, kLabelY = -40, kLabelWidth = 40, kLabelSize = 10;
+// The labels stand below the markers' start slots (from 93 above the centre
+// up) and the finish point (93 above), on the inner side of the legs: a
+// marker (30 across) riding the leg at 219 reaches in to 204.
+constexpr double kLabelX = 197, kLabelY = -40, kLabelWidth = 40, kLabelSize = 10;
 
 void addLabel(engine::Group& parent, const char* slug, double x) {
     auto label = kit::_newGrp(&parent);
