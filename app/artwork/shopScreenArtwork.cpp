@@ -39,7 +39,7 @@ Paint separator(Color colour, std::string text) {
 
 std::vector<Picture> pictures() {
     std::vector<Picture> list = {
-        {"shop/overlay/topbar_bg", 1140, 80, bar(rgb(70, 25, 110), rgb(35, 8, 60))},
+        {"shop/overlay/topbar_bg", 1140, 72, bar(rgb(70, 25, 110), rgb(35, 8, 60))},
         {"shop/overlay/topbar_btn_back", 64, 64, button(rgb(150, 90, 230), rgb(70, 30, 140), "<")},
         {"shop/overlay/topbar_btn_info", 40, 40, button(rgb(120, 90, 220), rgb(50, 25, 120), "i")},
         {"shop/overlay/topbar_btn_voucher", 140, 60, button(rgb(255, 190, 70), rgb(210, 110, 20), "")},

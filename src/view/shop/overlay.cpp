@@ -1,5 +1,8 @@
 #include "src/view/shop/overlay.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -55,9 +58,11 @@ constexpr const char* kContext = "shop card list";
 // the bar's height: below the bar it would lie over the first card's title.
 // The picture arrives later, so its place counts with the teaser art's size.
 constexpr double kTombolaWidth = 160, kTombolaHeight = 80, kTombolaGap = 6, kTombolaBarMargin = 4;
-// The row stands a few units lower than the card art alone would put it, so
-// the cards' top edges clear the top bar.
-constexpr double kRowHeight = 300, kRowY = -103, kNotchOffset = 25, kTopBarHeight = 40;
+// The top bar is 36 high, so the cards' top edges (36 below the screen's top
+// with the row 109 above the middle) meet it without passing under it.
+constexpr double kRowHeight = 300, kRowY = -109, kNotchOffset = 25, kTopBarHeight = 36;
+// The video-ad icon keeps this far left of a card's flag it would lie on.
+constexpr double kIconFlagGap = 4;
 // A chips card's item picture offset by its 1-based place in the card list.
 constexpr double kCardItemYPos[] = {-70, -70, -70, -70, -70, -75, -75};
 
@@ -77,6 +82,19 @@ public:
 private:
     std::string kind_;
 };
+
+// The shown flags of the cards under group, in content units.
+void collectFlags(const engine::Group& group, std::vector<engine::Bounds>& out) {
+    for (const auto& child : group.children()) {
+        if (!child->isVisible()) continue;
+        const std::string& name = child->name();
+        if (name.starts_with("flag.") && name != "flag.text") {
+            out.push_back(child->contentBounds());
+        } else if (auto* inner = dynamic_cast<const engine::Group*>(child.get())) {
+            collectFlags(*inner, out);
+        }
+    }
+}
 
 bool jokersVisible() { return FeatureConfigManager::isValue("joker", "visible"); }
 
@@ -296,6 +314,27 @@ void ShopOverlay::loadChipsAndExtraCards() {
     destroyCards();
     cards_ = createShopCards();
     productList->fillList(cards_);
+    keepVideoAdIconOffFlags();
+}
+
+void ShopOverlay::keepVideoAdIconOffFlags() {
+    if (!videoAdIcon_ || !productList->view()) return;
+    std::vector<engine::Bounds> flags;
+    collectFlags(*productList->view(), flags);
+    // On a wide screen a flagged card can stand in the corner with the row at
+    // its start: the icon then moves left along the bottom edge, past each
+    // flag it would lie on, as long as it stays in the screen's right half.
+    auto& icon = *videoAdIcon_->view();
+    const double corner = icon.x();
+    for (std::size_t pass = 0; pass <= flags.size(); ++pass) {
+        const engine::Bounds at = icon.contentBounds();
+        const auto hit = std::find_if(flags.begin(), flags.end(),
+                                      [&at](const engine::Bounds& flagAt) { return flagAt.intersects(at); });
+        if (hit == flags.end()) return;
+        icon.setX(icon.x() - (at.xMax - hit->xMin) - kIconFlagGap);
+        if (icon.x() < 0) break;
+    }
+    icon.setX(corner);
 }
 
 std::vector<std::shared_ptr<ShopCard>> ShopOverlay::createShopCards() {

@@ -75,6 +75,8 @@ private:
     void buildTombolaTeaser();
     void buildBottomStrip();
     void loadChipsAndExtraCards();
+    // Moves the video-ad icon off the flags of the cards shown at the row's start.
+    void keepVideoAdIconOffFlags();
     // Every second while the shop is open: the badge while a payment
     // multiplier runs, the video-ad icon smaller beside it.
     void watchPaymentMultiplier();

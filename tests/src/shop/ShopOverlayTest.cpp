@@ -167,6 +167,34 @@ TEST_F(ShopOverlayTest, VisibleJokersGetTheirSectionAndWalletSpreadOnWideScreens
     }
 }
 
+TEST_F(ShopOverlayTest, TheVideoAdIconStaysOffTheFlagsOfTheCardsInItsCorner) {
+    json flagged = chips(4);
+    flagged["mostPopular"] = true;
+    json best = chips(5);
+    best["bestOffer"] = true;
+    const json reply = {{"status", 200}, {"chips", {chips(1), chips(2), chips(3), flagged, best}}};
+    // On the narrow screen no flag reaches the corner; on the wide one the
+    // fourth card's flag does.
+    for (const double width : {568.0, 692.0}) {
+        SCOPED_TRACE(width);
+        auto m = engine::displayMetrics();
+        m.contentWidth = m.actualContentWidth = width;
+        engine::setDisplayMetrics(m);
+        auto shop = openShop(reply);
+        ASSERT_TRUE(shop && shop->videoAdIcon());
+        const auto& icon = *shop->videoAdIcon()->view();
+        const engine::Bounds at = icon.contentBounds();
+        ASSERT_GT(at.width(), 0);
+        for (const char* name : {"flag.most_popular", "flag.best_offer"}) {
+            auto flagView = find(name);
+            ASSERT_TRUE(flagView);
+            EXPECT_FALSE(flagView->contentBounds().intersects(at)) << name;
+        }
+        EXPECT_GT(icon.x(), 0) << "still in the right half";
+        uiManager->hideOverlay();
+    }
+}
+
 TEST_F(ShopOverlayTest, TheLoyaltyStatusNamesTheRank) {
     struct Case {
         int rank;
