@@ -37,6 +37,9 @@ Paint rim() {
     };
 }
 Paint button(engine::Color top, engine::Color bottom) { return gradientPlate(top, bottom, kWhite, 0.4); }
+Paint turfLettering(std::string text) {
+    return [text](engine::Group& g, double w, double) { letter(g, text, w / 2, 9, 13, rgb(255, 250, 230, 0.35)); };
+}
 // The achievements medal: a cup in the disc's upper half, the lower half
 // left clear for the label the frame writes on it.
 Paint medal() {
@@ -220,9 +223,11 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"ui/player_bg", 180, 60, plate(rgb(60, 40, 90), rgb(30, 20, 50), 0.3)},
         {"ui/lvlbar_fill", 90, 10, plate(rgb(120, 220, 90), rgb(40, 140, 30), 0.5)},
         {"btn_achievements", 72, 56, medal()},
-        // Lettering painted on the turf under the lanes, so it is faint.
-        {"loka_de", 200, 30, wordedOn({}, "START", rgb(255, 250, 230, 0.35), 0.8)},
-        {"loka_en", 200, 30, wordedOn({}, "START", rgb(255, 250, 230, 0.35), 0.8)},
+        // Lettering painted on the turf under the lanes, so it is faint. It
+        // fills the strip of turf between the two back lanes' hedges (3 to
+        // 6.5 units above the picture's middle, where the track sets it).
+        {"loka_de", 200, 30, turfLettering("START")},
+        {"loka_en", 200, 30, turfLettering("START")},
         // The floor stays inside the narrowest screen's width.
         {"middle", 1100, 24, plate(kSand, rgb(180, 150, 90), 0.3)},
         {"lights_full", 1100, 24, bulbs(0)},
