@@ -224,8 +224,8 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"ui/lvlbar_fill", 90, 10, plate(rgb(120, 220, 90), rgb(40, 140, 30), 0.5)},
         {"btn_achievements", 72, 56, medal()},
         // Lettering painted on the turf under the lanes, so it is faint. It
-        // fills the strip of turf between the two back lanes' hedges (3 to
-        // 6.5 units above the picture's middle, where the track sets it).
+        // fills the strip of turf between the two back lanes' hedges: the 7
+        // units just above the picture's middle, where the track sets it.
         {"loka_de", 200, 30, turfLettering("START")},
         {"loka_en", 200, 30, turfLettering("START")},
         // The floor stays inside the narrowest screen's width.
