@@ -139,7 +139,16 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                    {"deal", 75, 42, topPlate("DEAL", rgb(220, 150, 30), rgb(120, 60, 10))},
                    {"small_dual_bg", 160, 38, topPlate("TWO OFFERS", rgb(40, 120, 220), rgb(10, 40, 110))},
                    {"small_single_bg", 160, 38, topPlate("OFFER", rgb(40, 170, 90), rgb(10, 70, 40))},
-                   {"splash", 220, 100, topPlate("SPLASH", rgb(200, 40, 90), rgb(80, 10, 40))}});
+                   // The splash drops onto the screen's top edge, where the main
+                   // bar covers its upper part: its word and sparkles stand in the
+                   // lower part, which shows below the bar.
+                   {"splash", 220, 100, [](engine::Group& g, double w, double h) {
+                        bannerPlate(rgb(200, 40, 90), rgb(80, 10, 40))(g, w, h);
+                        for (const double x : {0.1, 0.9}) {
+                            polygon(g, starPoints(w * x, h * 0.74, h * 0.12, h * 0.05))->setFill(kGold);
+                        }
+                        fitWidth(*letter(g, "SPLASH", w / 2, h * 0.74, h * 0.28, kWhite), w * 0.7);
+                    }}});
     // The top bar's tiles of the feature and scrapbook events.
     // A tile's name where its figures leave room: above the biggest win's
     // amount, and left of the insurance's count, over its clock.
