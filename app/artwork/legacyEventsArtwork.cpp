@@ -207,7 +207,8 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                     wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "INFO", rgb(60, 20, 0),
                              0.4)}});
     // The unlock-slot and VIP-slot teasers: the small ones at 160 x 38, the
-    // cards at 200 x 300 (320), the unlock-slot game's preview under its chain.
+    // cards at 200 x 300 (320), the unlock-slot game's preview under its chain
+    // between the card's texts.
     const auto card = [](const char* word, engine::Color top, engine::Color bottom) {
         return wordedOn(gradientPlate(top, bottom, kGold, 0.06), word, kWhite, 0.05);
     };
@@ -224,9 +225,9 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     };
     ok &= drawAll(contentFolder / "events2" / "unlock-slot-event",
                   {{"small_dual_bg", 160, 38, newSlotLeft}, {"small_single_bg", 160, 38, newSlotLeft},
-                   {"super_chain", 130, 130, chain}});
+                   {"super_chain", 104, 104, chain}});
     ok &= drawAll(contentFolder / "games-live" / "lucky-sevens",
-                  {{"super_preview", 120, 120, wordedOn(gradientPlate(rgb(220, 40, 40), rgb(110, 10, 10), kGold, 0.1),
+                  {{"super_preview", 100, 100, wordedOn(gradientPlate(rgb(220, 40, 40), rgb(110, 10, 10), kGold, 0.1),
                                                         "777", kGold, 0.3)}});
     for (const char* locale : {"_de", "_en"}) {
         const std::string l = locale;
