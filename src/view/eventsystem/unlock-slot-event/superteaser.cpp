@@ -31,7 +31,7 @@ constexpr const char* kContext = "unlock-slot superteaser";
 // The subtitles start below the info button's corner and end above the chain.
 constexpr double kTitleX = -90, kTitleY = -138, kSubTop = -103, kSubGap = 2, kSubWidth = 184, kPreviewY = 18;
 constexpr double kDesc1Y = 87, kDesc2Y = 110, kDesc1Width = 190, kDesc2Width = 160;
-constexpr double kTitleSize = 17, kSubSize = 14, kDesc1Size = 15, kDesc2Size = 11;
+constexpr double kTitleSize = 17, kSubSize = 14, kDesc1Size = 15, kDesc2Size = 12;
 
 SuperTeaserOptions unlockSlotOptions() {
     SuperTeaserOptions options;
