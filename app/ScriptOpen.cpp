@@ -15,6 +15,7 @@
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/components/Teaser.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/ingamenotification/notificationLayer.h"
 
 namespace {
 
@@ -99,7 +100,16 @@ ScriptOpener::Result ScriptOpener::openTeaser(const std::string& path, const nlo
         auto built = lookup(path, params, error);
         if (!error.empty()) return {false, fmt::format("the teaser \"{}\": {}", path, error)};
         if (!built) continue;
-        auto frame = engine::Group::create(engine::stage().topLayer().get());
+        const auto& top = engine::stage().topLayer();
+        auto frame = engine::Group::create(top.get());
+        // A teaser belongs to its screen, under the banners: a banner shown
+        // before it opened stays in front, as over the screens' own teasers.
+        for (const auto& child : top->children()) {
+            if (child->name() == NotificationLayer::kGroupName) {
+                top->insert(static_cast<std::size_t>(top->indexOf(*child)), frame);
+                break;
+            }
+        }
         frame->setName(path);
         const auto& metrics = engine::displayMetrics();
         frame->setPosition(metrics.contentWidth / 2, metrics.contentHeight / 2);

@@ -139,7 +139,16 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                    {"deal", 75, 42, topPlate("DEAL", rgb(220, 150, 30), rgb(120, 60, 10))},
                    {"small_dual_bg", 160, 38, topPlate("TWO OFFERS", rgb(40, 120, 220), rgb(10, 40, 110))},
                    {"small_single_bg", 160, 38, topPlate("OFFER", rgb(40, 170, 90), rgb(10, 70, 40))},
-                   {"splash", 220, 100, topPlate("SPLASH", rgb(200, 40, 90), rgb(80, 10, 40))}});
+                   // The splash drops onto the screen's top edge, where the main
+                   // bar covers its upper part: its word and sparkles stand in the
+                   // lower part, which shows below the bar.
+                   {"splash", 220, 100, [](engine::Group& g, double w, double h) {
+                        bannerPlate(rgb(200, 40, 90), rgb(80, 10, 40))(g, w, h);
+                        for (const double x : {0.1, 0.9}) {
+                            polygon(g, starPoints(w * x, h * 0.74, h * 0.12, h * 0.05))->setFill(kGold);
+                        }
+                        fitWidth(*letter(g, "SPLASH", w / 2, h * 0.74, h * 0.28, kWhite), w * 0.7);
+                    }}});
     // The top bar's tiles of the feature and scrapbook events.
     // A tile's name where its figures leave room: above the biggest win's
     // amount, and left of the insurance's count, over its clock.
@@ -198,7 +207,8 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                     wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "INFO", rgb(60, 20, 0),
                              0.4)}});
     // The unlock-slot and VIP-slot teasers: the small ones at 160 x 38, the
-    // cards at 200 x 300 (320), the unlock-slot game's preview under its chain.
+    // cards at 200 x 300 (320), the unlock-slot game's preview under its chain
+    // between the card's texts.
     const auto card = [](const char* word, engine::Color top, engine::Color bottom) {
         return wordedOn(gradientPlate(top, bottom, kGold, 0.06), word, kWhite, 0.05);
     };
@@ -215,9 +225,9 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     };
     ok &= drawAll(contentFolder / "events2" / "unlock-slot-event",
                   {{"small_dual_bg", 160, 38, newSlotLeft}, {"small_single_bg", 160, 38, newSlotLeft},
-                   {"super_chain", 130, 130, chain}});
+                   {"super_chain", 104, 104, chain}});
     ok &= drawAll(contentFolder / "games-live" / "lucky-sevens",
-                  {{"super_preview", 120, 120, wordedOn(gradientPlate(rgb(220, 40, 40), rgb(110, 10, 10), kGold, 0.1),
+                  {{"super_preview", 100, 100, wordedOn(gradientPlate(rgb(220, 40, 40), rgb(110, 10, 10), kGold, 0.1),
                                                         "777", kGold, 0.3)}});
     for (const char* locale : {"_de", "_en"}) {
         const std::string l = locale;

@@ -34,6 +34,12 @@ void butterflySheet(engine::Group& g) {
 
 Paint card(engine::Color top, engine::Color bottom) { return gradientPlate(top, bottom, kGold, 0.06); }
 
+// What base paints, in the upper `share` of the picture only: an intro lays
+// the lowest part of its headline behind its title band and lower panel.
+Paint upperPart(Paint base, double share) {
+    return [=](engine::Group& g, double w, double h) { base(g, w, h * share); };
+}
+
 Paint infoButton() {
     return wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "i", rgb(60, 20, 0), 0.5);
 }
@@ -133,7 +139,8 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
         const std::string slug = std::string(c.slug) == "easter2017-sb-noprizes" ? "easter2017-sb" : c.slug;
         for (const std::string locale : {"_de", "_en"}) {
             ok &= drawAll(intros / slug / "intro",
-                          {{"headline" + locale, 260, 100, wordedOn(bannerPlate(c.top, c.bottom), c.word, kWhite, 0.3)},
+                          {{"headline" + locale, 260, 100,
+                            upperPart(wordedOn(bannerPlate(c.top, c.bottom), c.word, kWhite, 0.37), 0.8)},
                            {"chips" + locale, 110, 100, wordedDisc(kGold, kDeepGold, "$")},
                            {"cards" + locale, 110, 110, gradientPlate(rgb(250, 250, 250), rgb(200, 200, 210), c.top, 0.1)}});
         }
@@ -165,7 +172,9 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
             ok &= drawAll(folder, {{"background" + locale, 570, 180,
                                     gradientPlate(rgb(60, 20, 80), rgb(20, 5, 30), rgb(250, 130, 20), 0.02)},
                                    {"headline" + locale, 260, 80,
-                                    wordedOn(bannerPlate(rgb(250, 130, 20), rgb(150, 50, 10)), "HALLOWEEN", kWhite, 0.35)},
+                                    upperPart(wordedOn(bannerPlate(rgb(250, 130, 20), rgb(150, 50, 10)), "HALLOWEEN",
+                                                       kWhite, 0.47),
+                                              0.72)},
                                    {"info_button" + locale, 160, 44, go}});
         }
         ok &= drawAll(folder, {{"info_closebutton", 30, 30, cross}});

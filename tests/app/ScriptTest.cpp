@@ -42,6 +42,7 @@
 #include "src/view/events-v2/components/LegacyTeasers.h"
 #include "src/view/events-v2/components/Teaser.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/ingamenotification/notificationLayer.h"
 #include "tests/support/AppTest.h"
 #include "utils/kit/RemoteSourceImage.h"
 
@@ -510,6 +511,29 @@ TEST_F(ScriptTest, AnOpenStepOpensRegisteredScreensByModulePath) {
         runner_.reset();
         opener.reset();
     }
+}
+
+TEST_F(ScriptTest, AnOpenedTeaserStandsUnderTheBannersShownBeforeIt) {
+    engine::resetApp();
+    teaserClasses->add("scripttest", TeaserKind::Lobby,
+                       [](const std::string& slug) { return std::make_shared<ScriptTeaser>(slug); });
+    const auto& top = engine::stage().topLayer();
+    auto banners = engine::Group::create(top.get());
+    banners->setName(NotificationLayer::kGroupName);
+    auto opener = std::make_unique<ScriptOpener>();
+    hooks_ = {.open = [&opener](const ScriptStep& step, std::string& what) { return opener->open(step, what); }};
+    EXPECT_EQ(run(R"([{"action": "open", "teaser": "src.view.events-v2.scripttest.LobbyTeaserClass",
+                       "params": {"slug": "t1"}}])"),
+              "");
+    int frame = -1;
+    for (std::size_t i = 0; i < top->numChildren(); ++i) {
+        if (top->child(i)->name() == "src.view.events-v2.scripttest.LobbyTeaserClass") frame = static_cast<int>(i);
+    }
+    ASSERT_GE(frame, 0);
+    EXPECT_LT(frame, top->indexOf(*banners));
+    runner_.reset();
+    opener.reset();
+    banners->removeSelf();
 }
 
 // An older teaser that shows its record's slug and counts its ends.

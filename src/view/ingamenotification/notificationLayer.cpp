@@ -41,7 +41,7 @@ std::string NotificationLayer::viewPathFor(const notificationDataVO& record) {
 const std::shared_ptr<engine::Group>& NotificationLayer::group() {
     if (!group_ || group_->isRemoved()) {
         group_ = engine::Group::create(engine::stage().topLayer().get());
-        group_->setName("notificationLayer");
+        group_->setName(kGroupName);
         // A touch on a banner never reaches what lies below it.
         group_->addTouchListener([](const engine::TouchEvent&) { return true; });
         group_->addTapListener([](const engine::TapEvent&) { return true; });

@@ -20,6 +20,8 @@ class BannerViewRegistry;
 class NotificationLayer final : public BannerLayerHooks {
 public:
     static constexpr const char* kGenericView = "src.view.ingamenotification.ingameNotification";
+    // The name of the group that holds the banners in the top layer.
+    static constexpr const char* kGroupName = "notificationLayer";
     static constexpr const char* kCustomPrefix = "src.view.ingamenotification.customNotifications.";
 
     // The module path of the view that draws the record.

@@ -124,6 +124,19 @@ TEST_F(ThermometerOverviewTest, TheTermsPageShowsTheRewardsTheTicketsAndTheNextD
         EXPECT_EQ(page->ticketItems(), static_cast<std::size_t>(c.tickets));
         // Items 32 wide and 5 apart: a new row after the fifth, which passes x 160.
         EXPECT_EQ(page->ticketRows(), c.rows);
+        // Once grown in, each ticket's icon and count stand inside the ticket, clear of its rim.
+        engine::runtime().advance(1000);
+        auto block = std::dynamic_pointer_cast<engine::Group>(page->getView()->findByName("thermometer.tickets"));
+        ASSERT_TRUE(block);
+        for (const auto& item : block->children()) {
+            const auto& parts = std::dynamic_pointer_cast<engine::Group>(item)->children();
+            ASSERT_GE(parts.size(), 3u);
+            const auto ticket = parts.front()->contentBounds(), count = parts.back()->contentBounds();
+            EXPECT_GT(count.yMin, ticket.yMin + 2);
+            EXPECT_LT(count.yMax, ticket.yMax - 2);
+            EXPECT_GT(count.xMin, ticket.xMin);
+            EXPECT_LT(count.xMax, ticket.xMax);
+        }
         EXPECT_EQ(static_cast<bool>(page->getView()->findByName("thermometer.changePosition")), !c.zipChanged);
         EXPECT_EQ(page->countdownText(), kit::S_("fortunewheel.expired_uc"));
         uiManager->hideOverlay();

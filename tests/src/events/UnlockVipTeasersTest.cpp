@@ -125,6 +125,16 @@ TEST_F(UnlockVipTeasersTest, TheUnlockCardShowsTheMissingLevelsUntilTheLevelIsRe
     EXPECT_FALSE(card->playShown());
     EXPECT_FALSE(card->countdownText().empty());
     EXPECT_FALSE(card->roundCountdownText().empty());
+    // The texts stand one under the other, however many lines each takes.
+    double above = -1e9;
+    for (const char* name : {"unlockslot.title", "unlockslot.subtitle1", "unlockslot.subtitle2", "unlockslot.desc1",
+                             "unlockslot.desc2"}) {
+        auto text = card->view()->findByName(name);
+        ASSERT_TRUE(text) << name;
+        const auto box = text->contentBounds();
+        EXPECT_GE(box.yMin, above) << name;
+        above = box.yMax;
+    }
     // A level-up shows within one refresh.
     dataManager->setUserField("level", 15);
     advance(UnlockSlotSuperTeaser::kRefreshMs);

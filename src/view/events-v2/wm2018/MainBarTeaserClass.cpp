@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/display/Group.h"
+#include "engine/display/Image.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/scrapbookEventManager.h"
@@ -11,9 +12,12 @@
 
 namespace {
 
-constexpr double kCountX = 20;
+// The ticket and its count stand as one block centred on the logo's place,
+// the count in a box of its own that a longer count is shrunk to fit, so it
+// ends before the parts' symbol.
+constexpr double kCountGap = 1, kCountWidth = 18;
 // The parts and their symbol right of the logo's place, which the tickets take.
-constexpr double kPartsX = 28;
+constexpr double kPartsX = 31;
 
 }  // namespace
 
@@ -32,9 +36,22 @@ void MainBarTeaserWm2018::onBuilt() {
     // At the logo's place, shown instead of it once tickets are held.
     tickets_ = kit::_newGrp(content());
     if (auto* logo = picture("logo"); logo && logo->group) tickets_->setPosition(logo->group->x(), logo->group->y());
-    if (auto* ticket = picture("ticket"); ticket && ticket->group) tickets_->insert(ticket->group);
-    ticketCount_ = kit::Utils::createTextOption(
-        tickets_.get(), {.text = "x0", .size = 12, .font = FNT->bold(), .color = "FFFFFF", .x = kCountX});
+    auto* ticket = picture("ticket");
+    const bool shown = ticket && ticket->group;
+    const double iconWidth = shown && ticket->image ? ticket->image->width() * ticket->image->xScale() : 0;
+    const double left = -(iconWidth + kCountGap + kCountWidth) / 2;
+    if (shown) {
+        tickets_->insert(ticket->group);
+        ticket->group->setX(left + iconWidth / 2);
+    }
+    ticketCount_ = kit::Utils::createTextOption(tickets_.get(), {.text = "x0",
+                                                                 .size = 12,
+                                                                 .font = FNT->bold(),
+                                                                 .color = "FFFFFF",
+                                                                 .x = left + iconWidth + kCountGap,
+                                                                 .maxWidth = kCountWidth,
+                                                                 .align = "left",
+                                                                 .anchorX = 0});
     tickets_->setVisible(false);
     MainBarTeaserScrapImpl2::onBuilt();
     if (partGroup()) partGroup()->setX(kPartsX);

@@ -1,5 +1,7 @@
 #include "src/view/eventsystem/unlock-slot-event/superteaser.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -24,8 +26,12 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kContext = "unlock-slot superteaser";
-constexpr double kTitleX = -90, kTitleY = -128, kSub1Y = -104, kSub2Y = -86, kPreviewY = 12, kDesc1Y = 92;
-constexpr double kDesc2Y = 116, kDesc1Width = 190, kDesc2Width = 160;
+// The card is shown shrunk into a lobby column about 120 wide: its texts
+// take two lines where one line would need a size too small to read there.
+// The subtitles start below the info button's corner and end above the chain.
+constexpr double kTitleX = -90, kTitleY = -138, kSubTop = -103, kSubGap = 2, kSubWidth = 184, kPreviewY = 18;
+constexpr double kDesc1Y = 87, kDesc2Y = 110, kDesc1Width = 190, kDesc2Width = 160;
+constexpr double kTitleSize = 17, kSubSize = 14, kDesc1Size = 15, kDesc2Size = 12;
 
 SuperTeaserOptions unlockSlotOptions() {
     SuperTeaserOptions options;
@@ -37,8 +43,10 @@ SuperTeaserOptions unlockSlotOptions() {
 }
 
 std::shared_ptr<kit::TextObject> outlined(engine::Group& parent, const std::string& text, double size, double x,
-                                          double y, const char* name, bool leftAligned = false) {
-    kit::TextOption option{.text = text, .size = size, .font = UiManager::getBoldFont(), .x = x, .y = y};
+                                          double y, const char* name, bool leftAligned = false,
+                                          std::optional<double> wrapWidth = std::nullopt) {
+    kit::TextOption option{.text = text, .size = size, .font = UiManager::getBoldFont(), .x = x, .y = y,
+                           .maxAreaWidth = wrapWidth};
     if (leftAligned) {
         option.align = "left";
         option.anchorX = 0;
@@ -89,12 +97,23 @@ void UnlockSlotSuperTeaser::requestExtras() {
 
 void UnlockSlotSuperTeaser::addTeaserText() {
     auto& card = *view();
-    textTitle_ = outlined(card, kit::S_("slotnado.teaser_title"), 16, kTitleX, kTitleY, "unlockslot.title", true);
-    subTitle1_ = outlined(card, kit::S_("slotnado.teaser_subtitle1"), 11, 0, kSub1Y, "unlockslot.subtitle1");
-    subTitle2_ = outlined(card, kit::S_("slotnado.teaser_subtitle2"), 11, 0, kSub2Y, "unlockslot.subtitle2");
-    desc1_ = outlined(card, "", 14, 0, kDesc1Y, "unlockslot.desc1");
+    textTitle_ =
+        outlined(card, kit::S_("slotnado.teaser_title"), kTitleSize, kTitleX, kTitleY, "unlockslot.title", true);
+    // One under the other from kSubTop, however many lines each takes.
+    double top = kSubTop;
+    const auto stacked = [&](const char* key, const char* name) {
+        auto field = outlined(card, kit::S_(key), kSubSize, 0, 0, name, false, kSubWidth);
+        const auto box = field->group()->contentBounds();
+        const double height = box.yMax > box.yMin ? box.yMax - box.yMin : kSubSize;
+        field->group()->setY(top - box.yMin);
+        top += height + kSubGap;
+        return field;
+    };
+    subTitle1_ = stacked("slotnado.teaser_subtitle1", "unlockslot.subtitle1");
+    subTitle2_ = stacked("slotnado.teaser_subtitle2", "unlockslot.subtitle2");
+    desc1_ = outlined(card, "", kDesc1Size, 0, kDesc1Y, "unlockslot.desc1");
     desc2_ = kit::Utils::createBorderTextOption(
-        {.text = kit::S_("slotnado.level_long"), .size = 10, .font = UiManager::getBoldFont(), .y = kDesc2Y,
+        {.text = kit::S_("slotnado.level_long"), .size = kDesc2Size, .font = UiManager::getBoldFont(), .y = kDesc2Y,
          .maxAreaWidth = kDesc2Width},
         kit::ColorSpec("ffffff"), "000000", 1, 1);
     desc2_->group()->setName("unlockslot.desc2");

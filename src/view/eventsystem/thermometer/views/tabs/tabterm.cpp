@@ -134,11 +134,17 @@ void ThermometerTermsPage::addTickets(engine::Group& parent) {
         auto icon = kit::_newImg(item, ThermometerEventManager::iconImage(json{{"type", "lottery"},
                                                                                 {"value", jr::field(entry, "value")}}));
         icon->setScale(0.35, 0.35);
-        icon->setY(-4);
+        // The icon and the count under it stand as one block in the ticket's
+        // middle, clear of its rim.
+        constexpr double kCountSize = 8, kCountGap = 2;
+        const double iconHeight = icon->height() * 0.35;
+        const double top = -(iconHeight + kCountGap + kCountSize) / 2;
+        icon->setY(top + iconHeight / 2);
         const double count = jsonvalues::toNumber(jr::field(entry, "count")).value_or(0);
-        kit::Utils::createTextOption(item.get(), {.text = std::to_string(static_cast<long long>(count)), .size = 8,
-                                                  .font = UiManager::getBoldFont(), .color = "FFFFFF",
-                                                  .y = background->height() / 2 - 6,
+        kit::Utils::createTextOption(item.get(), {.text = std::to_string(static_cast<long long>(count)),
+                                                  .size = kCountSize, .font = UiManager::getBoldFont(),
+                                                  .color = "FFFFFF",
+                                                  .y = top + iconHeight + kCountGap + kCountSize / 2,
                                                   .shadowColor = std::string("000000"), .shadowAlpha = 0.8});
         const double w = background->width(), h = background->height();
         if (ticketRows_ == 0) ticketRows_ = 1;
