@@ -193,6 +193,10 @@ TEST_F(VaultOverlayTest, TheHelpOpensOverTheSectionAndClosesWithItsButton) {
     ASSERT_TRUE(help);
     engine::runtime().advance(1500);
     EXPECT_TRUE(shows(help, "Play any slot to collect steins."));
+    // Beside a background narrower than the screen the vault's buttons stay
+    // under the shade, which must keep their taps from them.
+    auto shade = std::static_pointer_cast<engine::Group>(help)->children().front();
+    EXPECT_TRUE(shade->hasTouchListeners() && shade->width() == kit::_screenWidth());
     EXPECT_TRUE(screenshot("vault-help"));
     tap("bankvault.help.close");
     EXPECT_TRUE(help->isRemoved());
