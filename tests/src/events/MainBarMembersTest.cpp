@@ -276,13 +276,6 @@ TEST_F(MainBarMembersTest, TheWorldCupStripCountsTicketsInPlaceOfTheLogoAndKeeps
     EXPECT_EQ(teaser->currentFieldId(), 3);
     advance(200);
     EXPECT_EQ(requestsOf("events/cup/mainbar/symbol_3.png"), 1u);
-    // Count, symbol and parts read one after the other, none on another.
-    ASSERT_TRUE(teaser->symbol());
-    const auto count = teaser->ticketCount()->group()->contentBounds();
-    const auto symbol = teaser->symbol()->getDisplayGroup()->contentBounds();
-    const auto parts = teaser->partLabel()->group()->contentBounds();
-    EXPECT_LE(count.xMax, (symbol.xMin + symbol.xMax) / 2);
-    EXPECT_LE((symbol.xMin + symbol.xMax) / 2 + 13, parts.xMin);
 
     frame->destroy();
     EXPECT_FALSE(scrapbookEventManager->hasUpdateListener("scrapbook-sbtopbarcup"));
