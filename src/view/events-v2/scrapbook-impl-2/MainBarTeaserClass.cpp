@@ -24,9 +24,6 @@ namespace jr = engine::json;
 namespace {
 
 constexpr double kSymbolX = -24;
-// The parts label starts here, right of the symbol (27 wide at kSymbolX),
-// so a longer count such as "3/10 (+2)" grows away from it.
-constexpr double kLabelLeft = kSymbolX + 16;
 
 std::int64_t whole(const nlohmann::json& value) {
     return jr::wholeNumber(jsonvalues::toNumber(value).value_or(0));
@@ -106,7 +103,6 @@ void MainBarTeaserScrapImpl2::showParts() {
     const auto& field = scrapbook.getFieldDataById(fieldId);
     if (field.is_null()) return;
     partLabel_->setText(partsText(field, scrapbook.getTotalFieldPartsByStageId(scrapbook.getActiveStageId())));
-    partLabel_->group()->setX(kLabelLeft + partLabel_->group()->width() / 2);
     if (fieldId != currentFieldId_) showSymbol(fieldId);
 }
 

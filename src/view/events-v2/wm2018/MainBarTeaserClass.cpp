@@ -12,10 +12,8 @@
 namespace {
 
 constexpr double kCountX = 20;
-// The tickets keep to the left part of the logo's place, and the parts and
-// their symbol follow right of the count, before the info button.
-constexpr double kTicketsShift = -15;
-constexpr double kPartsX = 20;
+// The parts and their symbol right of the logo's place, which the tickets take.
+constexpr double kPartsX = 28;
 
 }  // namespace
 
@@ -33,7 +31,7 @@ void MainBarTeaserWm2018::addPictures(BulkImageList& list) const {
 void MainBarTeaserWm2018::onBuilt() {
     // At the logo's place, shown instead of it once tickets are held.
     tickets_ = kit::_newGrp(content());
-    if (auto* logo = picture("logo"); logo && logo->group) tickets_->setPosition(logo->group->x() + kTicketsShift, logo->group->y());
+    if (auto* logo = picture("logo"); logo && logo->group) tickets_->setPosition(logo->group->x(), logo->group->y());
     if (auto* ticket = picture("ticket"); ticket && ticket->group) tickets_->insert(ticket->group);
     ticketCount_ = kit::Utils::createTextOption(
         tickets_.get(), {.text = "x0", .size = 12, .font = FNT->bold(), .color = "FFFFFF", .x = kCountX});
