@@ -113,9 +113,11 @@ std::shared_ptr<engine::Text> letter(engine::Group& g, const std::string& text, 
 
 Paint wordedDisc(engine::Color top, engine::Color bottom, std::string text) {
     return [=](engine::Group& g, double w, double h) {
-        auto disc = engine::Ellipse::create(&g, w / 2, h / 2, w - 6, h - 6);
+        // The ring straddles the outline, so the disc leaves room for its outer half.
+        const double ring = std::max(2.0, std::min(w, h) * 0.04);
+        auto disc = engine::Ellipse::create(&g, w / 2, h / 2, w - ring - 2, h - ring - 2);
         disc->setFill(engine::LinearGradient{top, bottom});
-        disc->setStroke(kGold, std::max(2.0, std::min(w, h) * 0.04));
+        disc->setStroke(kGold, ring);
         if (!text.empty()) letter(g, text, w / 2, h / 2, std::min(h * 0.42, w * 1.4 / text.size()), kWhite);
     };
 }

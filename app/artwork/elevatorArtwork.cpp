@@ -33,6 +33,15 @@ void floorWall(engine::Group& g, double w, double h) {
     box(g, w / 2, h - 2, w, 4, kGold);
 }
 
+// The help's floor: the wall with a sign hung over the car's opening, where
+// the help writes the next floor and its example prize (40 from the top).
+void floorWithSign(engine::Group& g, double w, double h) {
+    floorWall(g, w, h);
+    auto sign = engine::RoundedRect::create(&g, w / 2, 40, w - 6, 34, 5);
+    sign->setFill(engine::LinearGradient{rgb(255, 248, 225), rgb(235, 215, 170)});
+    sign->setStroke(kGold, 2);
+}
+
 void doorLeaf(engine::Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{kSteel, kDarkSteel});
     strokes(g, {{w - 1, 0}, {w - 1, h}}, rgb(60, 64, 80), 2);
@@ -124,7 +133,7 @@ bool drawElevatorContent(const std::filesystem::path& contentFolder) {
                    {"img_or_en", 44, 30, wordedDisc(kGold, kDeepGold, "OR")},
                    {"img_or_de", 44, 30, wordedDisc(kGold, kDeepGold, "ODER")},
                    {"img_opt_one", 110, 100, chipStack},
-                   {"img_opt_two", 110, 100, floorWall},
+                   {"img_opt_two", 110, 100, floorWithSign},
                    {"logo_en", 150, 34, wordedOn({}, "ELEVATOR", kGold, 0.7)},
                    {"logo_de", 150, 34, wordedOn({}, "AUFZUG", kGold, 0.7)},
                    {"pager_point", 10, 10, wordedDisc(rgb(90, 80, 110), rgb(60, 50, 80), "")},

@@ -258,10 +258,10 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/collect-event/mainbar/btn_info.png", 40, 40, "i"},
     {"events/collect-event/mainbar/logo.png", 90, 70, "C"},
     {"events/collect-event/mainbar/bar_fill.png", 180, 20, ""},
-    // the biggest winner's top-bar strip, which opens its banner over a slot
-    {"events/big-winner/mainbar/bg.png", 300, 76, "Biggest Winner"},
+    // the biggest winner's top-bar strip, which opens its banner over a slot;
+    // its logo names it, and the strip's middle carries the ladder's count
+    {"events/big-winner/mainbar/bg.png", 300, 76, ""},
     {"events/big-winner/mainbar/btn_info.png", 40, 40, "i"},
-    {"events/big-winner/mainbar/logo.png", 90, 70, "BW"},
     // the slot race's top-bar strip
     {"events/slot-race/mainbar/bg.png", 300, 76, "Slot Race"},
     {"events/slot-race/mainbar/btn_info.png", 40, 40, "i"},
@@ -324,6 +324,15 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
         });
     }
     ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront}});
+    // The strip centres its count 30 right of the logo's centre, over the
+    // logo's right part: the emblem keeps to the left and leaves that clear.
+    ok &= drawAll(folder / "events" / "big-winner" / "mainbar",
+                  {{"logo", 90, 70, [](Group& g, double, double h) {
+                        auto disc = engine::Ellipse::create(&g, 30, h / 2, 38, 38);
+                        disc->setFill(engine::LinearGradient{kGold, rgb(200, 120, 20)});
+                        disc->setStroke(kWhite, 2);
+                        letter(g, "BW", 30, h / 2, 15, kWhite);
+                    }}});
     // The level goal's card with the groove its bar fills: the card lays the
     // bar 100 below its centre, which is 81 across and 250 down in the picture.
     ok &= drawAll(folder / "events" / "level-vezevid-x10" / "ingame",

@@ -168,7 +168,8 @@ std::shared_ptr<engine::Group> BonusBazarOverlay::createRewardBox(const TileData
     if (!claimable) {
         auto lock = kit::_newImg(button, image("lock_icon"));
         lock->setName(name + ".lock");
-        lock->setX(-46);
+        // On the button's left end, inside its rounded edge and clear of the label.
+        lock->setX(-40);
         button->addTapListener([](const engine::TapEvent&) { return true; });
         return tile;
     }

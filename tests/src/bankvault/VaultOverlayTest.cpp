@@ -11,6 +11,7 @@
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/platform/native/WebView.h"
+#include "engine/widgets/ScrollView.h"
 #include "src/manager/shopmanager/StoreLinks.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/teaserManager.h"
@@ -193,6 +194,10 @@ TEST_F(VaultOverlayTest, TheHelpOpensOverTheSectionAndClosesWithItsButton) {
     ASSERT_TRUE(help);
     engine::runtime().advance(1500);
     EXPECT_TRUE(shows(help, "Play any slot to collect steins."));
+    // Beside a background narrower than the screen the vault's buttons stay
+    // under the shade, which must keep their taps from them.
+    auto shade = std::static_pointer_cast<engine::Group>(help)->children().front();
+    EXPECT_TRUE(shade->hasTouchListeners() && shade->width() == kit::_screenWidth());
     EXPECT_TRUE(screenshot("vault-help"));
     tap("bankvault.help.close");
     EXPECT_TRUE(help->isRemoved());
@@ -259,6 +264,15 @@ TEST_F(VaultOverlayTest, ThePlusSectionListsItsCardsAndActivatesThemAfterABooked
         EXPECT_FALSE(plus->basicCards()[i]->lock()->isVisible());
     }
     engine::runtime().advance(1300);
+    // Dragged to its end, the list shows its last card as far in from its
+    // edge as the first card stands at the start, not cut by the clip.
+    auto list = std::dynamic_pointer_cast<engine::widgets::ScrollView>(find("bankvault.plus.list"));
+    ASSERT_TRUE(list);
+    const double frameLeft = list->contentBounds().xMin, frameRight = frameLeft + list->width();
+    const double margin = plus->plusCards().front()->view()->contentBounds().xMin - frameLeft;
+    list->scrollToPosition({.x = list->width() - list->scrollWidth(), .timeMs = 0});
+    EXPECT_NEAR(frameRight - plus->plusCards().back()->view()->contentBounds().xMax, margin, 1);
+    list->scrollToPosition({.x = 0, .timeMs = 0});
     EXPECT_TRUE(screenshot("vault-plus-section"));
     EXPECT_TRUE(plus->buyButtonTakesTaps());
 

@@ -2,6 +2,7 @@
 // list from the test server: the carousel's centring, scaling and snap,
 // the cards by state, the replacement after a draw, and the help's pictures,
 // failure and paging.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,7 +141,8 @@ TEST_F(GoldenHourViewsTest, CardsShowWinnerPrizeTicketsAndAClockThatStopsAtZero)
                          entry("done", "2026-01-01 09:00:00", {{"avatarUrl", "https://pics.example/b.png"}, {"prize", "prize"}, {"prizeSlug", "watch"}}),
                          entry("done", "2026-01-01 10:00:00", {{"prize", "prize"}}),
                          entry("done", "2026-01-01 10:30:00", {{"prize", "prize"}, {"prizeSlug", "../x"}}),
-                         entry("next", "2026-01-01 11:00:00")}},
+                         entry("next", "2026-01-01 11:00:00"),
+                         entry("done", "2026-01-01 07:00:00", {{"prize", "DBCTicket"}})}},
                        {"userData", {{"lots", 7}, {"raffleIn", 3}}}};
     auto& list = open(body);
     const auto card = [&list](std::size_t i) { return list.cards()[i - 1]->view(); };
@@ -151,6 +153,12 @@ TEST_F(GoldenHourViewsTest, CardsShowWinnerPrizeTicketsAndAClockThatStopsAtZero)
     EXPECT_EQ(requestsOf("treasure-card/watch/prize_big.png"), 1u);
     EXPECT_FALSE(card(3)->findByName("goldenhour.prize")) << "a prize without slug shows no picture";
     EXPECT_FALSE(card(4)->findByName("goldenhour.prize")) << "nor one with a slug that is no name";
+    const auto icon = card(6)->findByName("goldenhour.prize");
+    ASSERT_TRUE(icon);
+    const auto& block = icon->parent()->children();
+    const auto title = std::find(block.begin(), block.end(), icon) + 1;
+    ASSERT_NE(title, block.end());
+    EXPECT_GE((*title)->contentBounds().yMin, icon->contentBounds().yMax) << "the reward's title clear of its icon";
     ASSERT_TRUE(card(5)->findByName("goldenhour.tickets"));
     EXPECT_EQ(textOf(*card(5)->findByName("goldenhour.tickets")), "x 7");
 
@@ -160,7 +168,7 @@ TEST_F(GoldenHourViewsTest, CardsShowWinnerPrizeTicketsAndAClockThatStopsAtZero)
     EXPECT_NE(goldenHourManager->getTimeLeft(), 0);
     advance(5000);
     EXPECT_EQ(textOf(*clock), "00:00") << "past the draw and no reload configured";
-    EXPECT_EQ(overlay()->carousel()->cards().size(), 5u);
+    EXPECT_EQ(overlay()->carousel()->cards().size(), 6u);
 }
 
 TEST_F(GoldenHourViewsTest, ADrawWithTheOverlayOpenReplacesItWithTheNextRaffleCentred) {

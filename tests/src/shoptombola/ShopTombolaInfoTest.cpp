@@ -1,5 +1,6 @@
 // The tombola's terms view and its animated info overlay on the virtual
 // clock, with the test server's tombola pack.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/display/Stage.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/localizationManager.h"
@@ -82,6 +85,29 @@ TEST_F(ShopTombolaScreensTest, TheTermsOpenWithoutHeadingsAndWithoutATombola) {
     EXPECT_TRUE(bare->sections().empty());
     EXPECT_TRUE(find(bare->getView(), Conditions::kCloseName));
     EXPECT_TRUE(shows(bare->getView(), "TERMS"));
+}
+
+TEST_F(ShopTombolaScreensTest, TheTermsScrollTheirLastBoxOutFromUnderTheCloseButton) {
+    json many = {{"condition_title", "Terms"}};
+    for (int i = 1; i <= 9; ++i) {
+        many["condition_title_" + std::to_string(i)] = "Section " + std::to_string(i);
+        many["condition_text_" + std::to_string(i) + "_row_1"] = "A row of this section";
+    }
+    localizationManager->setMapping({{"shoptombola", many}, {"div", {{"label_close", "Close"}}}});
+    auto terms = Conditions::init();
+    auto holder = kit::_newGrp(engine::stage().topLayer().get());
+    holder->setPosition(kit::_screenWidth() / 2, kit::_screenHeight() / 2);
+    holder->insert(terms->getView());
+    const auto& parts = terms->getView()->children();
+    auto scroll = std::dynamic_pointer_cast<engine::widgets::ScrollView>(parts[1]);
+    ASSERT_TRUE(scroll);
+    scroll->scrollToPosition({.y = scroll->height() - scroll->scrollHeight(), .timeMs = 0});
+    const auto& list = std::static_pointer_cast<engine::Group>(scroll->content()->children().front())->children();
+    double lastBox = 0;
+    for (const auto& part : list) {
+        if (std::dynamic_pointer_cast<engine::RoundedRect>(part)) lastBox = std::max(lastBox, part->contentBounds().yMax);
+    }
+    EXPECT_LE(lastBox, find(terms->getView(), Conditions::kCloseName)->contentBounds().yMin);
 }
 
 TEST_F(ShopTombolaScreensTest, TheTermsCloseOnceAndTheirButtonClosesThem) {

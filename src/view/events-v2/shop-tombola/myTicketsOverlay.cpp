@@ -153,8 +153,9 @@ void ShopTombolaMyTicketsOverlay::initLeftSide(engine::Group& half) {
         popIn(t, banner, 700, 500);
         t.timer(700, [] { shopTombolaManager->playSound("shring"); });
         drawWinnerTicket(half, 600)->setY(35);
+        // Its two lines stand clear of the ticket above and the terms below.
         auto sub = glowText(half, kit::Utils::toUpper(kit::S_("shoptombola.ticket_winner", {{"number", winnerNumber()}})),
-                            18, 210, 85, kit::Utils::gradient("e9a058", "FFFFFF"));
+                            18, 210, 90, kit::Utils::gradient("e9a058", "FFFFFF"));
         sub->group()->setAlpha(0);
         t.to(sub->group(), {.alpha = 1, .timeMs = 500, .delayMs = 1000});
         createConditions(half, 120);

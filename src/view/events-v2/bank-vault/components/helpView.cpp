@@ -29,8 +29,11 @@ HelpView::HelpView(engine::Group& parent, const std::shared_ptr<TweenGroup>& twe
     bankVaultManager->hideAllWebViews();
     auto shade = engine::Rect::create(container_.get(), 0, 0, kit::_screenWidth(), kit::_screenHeight());
     shade->setFillColor(0, 0, 0, 0.6);
+    // On screens wider than the background the vault's own buttons stand
+    // beside it; the shade keeps a tap there from closing the vault under the help.
+    kit::Utils::stopPropagation(*shade);
     auto bg = kit::_newImg(container_, theme("/bg"));
-    kit::Utils::stopPropagation(*bg);
+    kit::Utils::stopPropagationUnder(*bg);
     logo_ = std::make_unique<BigLogo>(*container_, tweens_);
     logo_->show();
     for (int i = 1; i <= 3; ++i) {

@@ -122,6 +122,10 @@ PlusView::PlusView(engine::Group& parent, const std::shared_ptr<TweenGroup>& twe
         }
     }
     list_->measureContent();
+    // A drag to the end leaves the last card as far in from the list's edge
+    // as the first card starts, not flush on the clip.
+    const engine::Bounds cards = list_->content()->childrenBounds();
+    if (!cards.isEmpty() && cards.xMin > 0) list_->setScrollWidth(cards.xMax + cards.xMin);
 }
 
 PlusView::~PlusView() { destroy(); }

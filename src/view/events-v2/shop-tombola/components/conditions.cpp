@@ -156,6 +156,10 @@ void Conditions::build() {
     });
     close.view->setName(kCloseName);
     close.view->setY(screenH / 2 - 20 - close.view->height() / 2);
+    // The button reaches up over the list's lower end; room after the last
+    // box lets it scroll out from under the button.
+    const double underButton = (screenH - 45) - (screenH - 20 - close.view->height());
+    if (underButton > 0) scroll_->setScrollHeight(y + underButton);
 }
 
 }  // namespace shoptombola

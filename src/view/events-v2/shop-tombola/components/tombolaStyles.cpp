@@ -218,7 +218,12 @@ void flash(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& obje
 std::shared_ptr<ParticleEffects> createNewSparkels(engine::Group& parent, const std::shared_ptr<TweenGroup>& tween) {
     auto effect = std::make_shared<ParticleEffects>(tween);
     const std::string folder = shopTombolaManager->getAssetTheme() + "getticket/";
-    effect->infiniteScroll(2000, 150, 50, 0.01, 0.6, 170, {folder + "spark1", folder + "spark2"});
+    // The tombola's stream is told as a life of 2000 ms, a spark every 150 ms,
+    // 50 sparks and a radius of 170: read as the effect's own settings, its
+    // sparks start over the whole life instead of all within 50 ms (which
+    // drew them as one streak) and rise where they are instead of all
+    // drifting 170 units off to one side of the ticket.
+    effect->infiniteScroll(2000, 50, 2000, 0.01, 0.6, 0, {folder + "spark1", folder + "spark2"});
     parent.insert(effect->view());
     return effect;
 }

@@ -19,7 +19,7 @@
 namespace raffleComponentBottom {
 namespace {
 
-constexpr double kAvatarSize = 34, kAvatarMaskScale = 0.23, kPrizeScale = 0.45, kTicketScale = 0.8;
+constexpr double kAvatarSize = 34, kAvatarMaskScale = 0.23, kPrizeScale = 0.45, kIconScale = 0.4, kTicketScale = 0.8;
 
 // A drawn raffle's prize: a physical prize's own picture, or the common
 // reward icon with its title.
@@ -43,8 +43,9 @@ void addPrize(engine::Group& group, const Raffle& raffle) {
     auto drawn = uiRewardIcon::newRewardIcon(raffle.reward);
     if (drawn.icon) {
         drawn.icon->setName("goldenhour.prize");
-        drawn.icon->setScale(0.45, 0.45);
-        drawn.icon->setY(48);
+        // Small and high enough that its title below keeps clear of it.
+        drawn.icon->setScale(kIconScale, kIconScale);
+        drawn.icon->setY(45);
         group.insert(drawn.icon);
     }
     raffleCard::text(group, drawn.title, 9, 70, raffleCard::kWhite, true);
