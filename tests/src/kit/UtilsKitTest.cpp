@@ -150,6 +150,34 @@ TEST_F(UtilsKitTest, ColoursWithOrWithoutHash) {
     ASSERT_TRUE(std::holds_alternative<engine::LinearGradient>(paint));
 }
 
+// A one-line text in a box shrinks to fit down to half its size; a longer
+// one keeps half its size and ends in an ellipsis, and a wider box gives the
+// whole text back. Wrapped texts only shrink.
+TEST_F(UtilsKitTest, ALongNameKeepsHalfItsSizeAndEndsInAnEllipsis) {
+    auto text = Utils::createTextOption(nullptr, {.text = "Nora", .size = 20, .maxWidth = 1000});
+    const double full = text->getWidth();
+    struct Case {
+        std::string name;
+        double box;
+        bool cut;
+    };
+    const std::string longName = "Anneliese-Marie von Hohenberg-Rabenstein";
+    for (const auto& c : {Case{"Nora", full * 0.6, false}, Case{longName, full * 0.6, true},
+                          Case{longName, 100000, false}}) {
+        SCOPED_TRACE(c.name + " in " + std::to_string(c.box));
+        text->setMaxSize(c.box, std::nullopt);
+        text->setText(c.name);
+        EXPECT_LE(text->getWidth(), c.box + 0.01);
+        EXPECT_EQ(text->text() != c.name, c.cut);
+        if (c.cut) {
+            EXPECT_EQ(text->text().substr(text->text().size() - 3), "\u2026");
+            EXPECT_GE(text->group()->xScale(), 0.5);
+        }
+    }
+    auto wrapped = Utils::createTextOption(nullptr, {.text = longName, .size = 20, .maxWidth = 10, .maxAreaWidth = 300});
+    EXPECT_EQ(wrapped->text(), longName);
+}
+
 TEST_F(UtilsKitTest, TextBuildersKeepTheirLayersInOneGroup) {
     auto parent = engine::Group::create();
     TextOption o;
