@@ -37,7 +37,7 @@ std::string drawable(const std::string& text) {
 TextObject::TextObject(std::shared_ptr<engine::Group> group, std::shared_ptr<engine::Text> field)
     : group_(std::move(group)), field_(std::move(field)), whole_(field_->text()) {}
 
-const std::string& TextObject::text() const { return field_->text(); }
+const std::string& TextObject::text() const { return whole_; }
 
 void TextObject::setText(const std::string& given) {
     whole_ = drawable(given);
@@ -45,9 +45,9 @@ void TextObject::setText(const std::string& given) {
     fit();
 }
 
-void TextObject::show(const std::string& text) {
-    field_->setText(text);
-    for (auto& l : layers_) l->setText(text);
+void TextObject::show(const std::string& shown) {
+    field_->setShortenedText(shown, whole_);
+    for (auto& l : layers_) l->setShortenedText(shown, whole_);
 }
 
 void TextObject::setFontSize(double size) {
@@ -67,24 +67,28 @@ void TextObject::setMaxSize(std::optional<double> maxWidth, std::optional<double
 }
 
 void TextObject::addLayer(std::shared_ptr<engine::Text> layer) {
+    // A layer made from the options carries the text before any cut.
+    layer->setShortenedText(field_->text(), whole_);
     group_->insert(0, layer);
     layers_.push_back(std::move(layer));
 }
 
 void TextObject::fit() {
-    if (!maxWidth_ && !maxHeight_) return;
-    // A wider box or a larger size may take more of the text again.
+    // A wider box, a larger size or no box at all may take more of the text again.
     if (field_->text() != whole_) show(whole_);
+    if (!maxWidth_ && !maxHeight_) return;
     const auto scaleToFit = [this] {
         double scale = 1;
         const double w = field_->width(), h = field_->height();
         if (maxWidth_ && w > *maxWidth_ && w > 0) scale = std::min(scale, *maxWidth_ / w);
         if (maxHeight_ && h > *maxHeight_ && h > 0) scale = std::min(scale, *maxHeight_ / h);
-        return scale;
+        // A box of no room (a layout still without its pictures) hides the
+        // text rather than mirroring it.
+        return std::max(scale, 0.0);
     };
     const bool oneLine = field_->style().wrapWidth == 0 && whole_.find('\n') == std::string::npos;
     const double w = field_->width();
-    if (oneLine && maxWidth_ && w > 0 && *maxWidth_ / w < kLeastScale) {
+    if (oneLine && maxWidth_ && *maxWidth_ > 0 && w > 0 && *maxWidth_ / w < kLeastScale) {
         // The longest start of the text that, with the ellipsis, fits the
         // width at the least scale (none: the ellipsis alone).
         std::size_t fits = 0, tooLong = engine::utf8::length(whole_);

@@ -39,6 +39,7 @@ public:
     const std::shared_ptr<engine::Group>& group() const { return group_; }
     // The front text.
     const std::shared_ptr<engine::Text>& field() const { return field_; }
+    // The text as set, also when it is drawn cut short.
     const std::string& text() const;
     void setText(const std::string& text);
     // The size of every layer; shrinking to fit is kept.
@@ -49,7 +50,7 @@ public:
     void setAlpha(double alpha);
     // Shrinking to fit is kept across setText. A one-line text that would
     // shrink below half its size to fit the width keeps half its size and is
-    // cut with an ellipsis instead; text() is what is shown.
+    // cut with an ellipsis instead; field()->text() is what is shown.
     void setMaxSize(std::optional<double> maxWidth, std::optional<double> maxHeight);
     void addLayer(std::shared_ptr<engine::Text> layer);
 
