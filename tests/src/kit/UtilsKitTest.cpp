@@ -193,6 +193,12 @@ TEST_F(UtilsKitTest, ALongNameKeepsHalfItsSizeAndEndsInAnEllipsis) {
             EXPECT_GE(text->group()->xScale(), 0.5);
         }
     }
+    // A 100 KB name of a broken reply ends cut at half its size, not tiny.
+    text->setMaxSize(full * 0.6, std::nullopt);
+    text->setText(std::string(100000, 'W'));
+    EXPECT_LE(text->getWidth(), full * 0.6 + 0.01);
+    EXPECT_GE(text->group()->xScale(), 0.5);
+    EXPECT_EQ(text->field()->text().substr(text->field()->text().size() - 3), "\u2026");
     auto wrapped = Utils::createTextOption(nullptr, {.text = longName, .size = 20, .maxWidth = 10, .maxAreaWidth = 300});
     EXPECT_EQ(wrapped->field()->text(), longName);
 }
