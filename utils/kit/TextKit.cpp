@@ -97,7 +97,10 @@ void TextObject::fit() {
             field_->setText(engine::utf8::prefix(whole_, mid) + kEllipsis);
             (field_->width() * kLeastScale <= *maxWidth_ ? fits : tooLong) = mid;
         }
-        show(engine::utf8::prefix(whole_, fits) + kEllipsis);
+        std::string start = engine::utf8::prefix(whole_, fits);
+        // "12 Stunden" cut reads "12…", not "12 …".
+        while (!start.empty() && start.back() == ' ') start.pop_back();
+        show(start + kEllipsis);
     }
     const double scale = scaleToFit();
     group_->setScale(scale, scale);

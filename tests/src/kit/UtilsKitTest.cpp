@@ -152,9 +152,9 @@ TEST_F(UtilsKitTest, ColoursWithOrWithoutHash) {
 
 // A one-line text in a box shrinks to fit down to half its size; a longer
 // one keeps half its size and is drawn ending in an ellipsis (every layer
-// alike), while the text as set stays readable; a wider box gives the whole
-// text back. A box of no room hides the text uncut, never mirrored. Wrapped
-// texts only shrink.
+// alike, no space before the ellipsis), while the text as set stays
+// readable; a wider box gives the whole text back. A box of no room hides
+// the text uncut, never mirrored. Wrapped texts only shrink.
 TEST_F(UtilsKitTest, ALongNameKeepsHalfItsSizeAndEndsInAnEllipsis) {
     auto text = Utils::createBorderTextOption({.text = "Nora", .size = 20, .maxWidth = 1000}, "ffffff", "000000");
     const double full = text->getWidth();
@@ -177,6 +177,7 @@ TEST_F(UtilsKitTest, ALongNameKeepsHalfItsSizeAndEndsInAnEllipsis) {
     EXPECT_NE(built->field()->text(), longName);
     sameInEveryLayer(*built);
     for (const auto& c : {Case{"Nora", full * 0.6, false}, Case{longName, full * 0.6, true},
+                          Case{"Al            von Hohenberg", full * 0.6, true},
                           Case{longName, 100000, false}, Case{longName, 0, false}, Case{longName, -40, false}}) {
         SCOPED_TRACE(c.name + " in " + std::to_string(c.box));
         text->setMaxSize(c.box, std::nullopt);
@@ -190,6 +191,7 @@ TEST_F(UtilsKitTest, ALongNameKeepsHalfItsSizeAndEndsInAnEllipsis) {
         sameInEveryLayer(*text);
         if (c.cut) {
             EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
+            EXPECT_NE(shown[shown.size() - 4], ' ');
             EXPECT_GE(text->group()->xScale(), 0.5);
         }
     }
