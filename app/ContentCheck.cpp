@@ -12,7 +12,8 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 void visitShown(const engine::DisplayObject& object, std::string_view where) {
     if (!object.isVisible() || object.alpha() <= 0) return;
     if (object.kind() == engine::DisplayKind::Text) {
-        if (auto key = rawTextKeyIn(static_cast<const engine::Text&>(object).text()))
+        // The whole text, since a raw key drawn cut short is still shown raw.
+        if (auto key = rawTextKeyIn(static_cast<const engine::Text&>(object).wholeText()))
             engine::content::reportFault(engine::content::FaultKind::TextKey, *key,
                                          "shown raw at " + std::string(where));
         return;

@@ -80,7 +80,12 @@ nlohmann::json objectJson(const engine::DisplayObject& object) {
     nlohmann::json j;
     j["type"] = typeName(object);
     j["name"] = object.name();
-    if (object.kind() == engine::DisplayKind::Text) j["text"] = static_cast<const engine::Text&>(object).text();
+    if (object.kind() == engine::DisplayKind::Text) {
+        const auto& text = static_cast<const engine::Text&>(object);
+        j["text"] = text.text();
+        // A text drawn cut short tells what it stands for.
+        if (text.wholeText() != text.text()) j["whole"] = text.wholeText();
+    }
     j["x"] = object.x();
     j["y"] = object.y();
     j["width"] = object.width();

@@ -55,8 +55,20 @@ void Text::changed() {
 }
 
 void Text::setText(std::string text) {
+    whole_.reset();
     if (text == text_) return;
     text_ = std::move(text);
+    changed();
+}
+
+void Text::setShortenedText(std::string shown, std::string whole) {
+    if (whole == shown) {
+        setText(std::move(shown));
+        return;
+    }
+    whole_ = std::move(whole);
+    if (shown == text_) return;
+    text_ = std::move(shown);
     changed();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/display/DisplayObject.h"
@@ -28,8 +29,14 @@ public:
     Text(Key, std::string text, TextStyle style);
 
     DisplayKind kind() const override { return DisplayKind::Text; }
+    // What is laid out and drawn.
     const std::string& text() const { return text_; }
     void setText(std::string text);
+    // A text drawn cut short (ending in an ellipsis) keeps the one it stands
+    // for, so lookups by content still find it; wholeText() is that one, or
+    // text() when nothing was cut. setText forgets it.
+    const std::string& wholeText() const { return whole_ ? *whole_ : text_; }
+    void setShortenedText(std::string shown, std::string whole);
     const TextStyle& style() const { return style_; }
     void setStyle(const TextStyle& style);
     void setFont(std::string font);
@@ -61,6 +68,7 @@ public:
 
 private:
     std::string text_;
+    std::optional<std::string> whole_;
     TextStyle style_;
     Paint fill_ = Color{};
     TextLook look_ = {TextPaint::solid(Color{}), {}, {}, {}};

@@ -20,6 +20,11 @@ namespace {
 // since laying out 100 KB freezes the app for seconds.
 constexpr std::size_t kMostChars = 1000;
 
+// Below half its size a label is no longer read: a longer one keeps that
+// size and ends in an ellipsis, so a long name stays in its box and legible.
+constexpr double kLeastScale = 0.5;
+const char* const kEllipsis = "\u2026";
+
 std::string drawable(const std::string& text) {
     if (text.size() <= kMostChars || engine::utf8::length(text) <= kMostChars) return text;
     engine::log::once(engine::log::Level::Warn, "text:too long",
@@ -30,15 +35,19 @@ std::string drawable(const std::string& text) {
 }  // namespace
 
 TextObject::TextObject(std::shared_ptr<engine::Group> group, std::shared_ptr<engine::Text> field)
-    : group_(std::move(group)), field_(std::move(field)) {}
+    : group_(std::move(group)), field_(std::move(field)), whole_(field_->text()) {}
 
-const std::string& TextObject::text() const { return field_->text(); }
+const std::string& TextObject::text() const { return whole_; }
 
 void TextObject::setText(const std::string& given) {
-    const std::string text = drawable(given);
-    field_->setText(text);
-    for (auto& l : layers_) l->setText(text);
+    whole_ = drawable(given);
+    show(whole_);
     fit();
+}
+
+void TextObject::show(const std::string& shown) {
+    field_->setShortenedText(shown, whole_);
+    for (auto& l : layers_) l->setShortenedText(shown, whole_);
 }
 
 void TextObject::setFontSize(double size) {
@@ -58,16 +67,43 @@ void TextObject::setMaxSize(std::optional<double> maxWidth, std::optional<double
 }
 
 void TextObject::addLayer(std::shared_ptr<engine::Text> layer) {
+    // A layer made from the options carries the text before any cut.
+    layer->setShortenedText(field_->text(), whole_);
     group_->insert(0, layer);
     layers_.push_back(std::move(layer));
 }
 
 void TextObject::fit() {
-    double scale = 1;
-    double w = field_->width(), h = field_->height();
-    if (maxWidth_ && w > *maxWidth_ && w > 0) scale = std::min(scale, *maxWidth_ / w);
-    if (maxHeight_ && h > *maxHeight_ && h > 0) scale = std::min(scale, *maxHeight_ / h);
-    if (maxWidth_ || maxHeight_) group_->setScale(scale, scale);
+    // A wider box, a larger size or no box at all may take more of the text again.
+    if (field_->text() != whole_) show(whole_);
+    if (!maxWidth_ && !maxHeight_) return;
+    const auto scaleToFit = [this] {
+        double scale = 1;
+        const double w = field_->width(), h = field_->height();
+        if (maxWidth_ && w > *maxWidth_ && w > 0) scale = std::min(scale, *maxWidth_ / w);
+        if (maxHeight_ && h > *maxHeight_ && h > 0) scale = std::min(scale, *maxHeight_ / h);
+        // A box of no room (a layout still without its pictures) hides the
+        // text rather than mirroring it.
+        return std::max(scale, 0.0);
+    };
+    const bool oneLine = field_->style().wrapWidth == 0 && whole_.find('\n') == std::string::npos;
+    const double w = field_->width();
+    if (oneLine && maxWidth_ && *maxWidth_ > 0 && w > 0 && *maxWidth_ / w < kLeastScale) {
+        // The longest start of the text that, with the ellipsis, fits the
+        // width at the least scale (none: the ellipsis alone).
+        std::size_t fits = 0, tooLong = engine::utf8::length(whole_);
+        while (tooLong - fits > 1) {
+            const std::size_t mid = fits + (tooLong - fits) / 2;
+            field_->setText(engine::utf8::prefix(whole_, mid) + kEllipsis);
+            (field_->width() * kLeastScale <= *maxWidth_ ? fits : tooLong) = mid;
+        }
+        std::string start = engine::utf8::prefix(whole_, fits);
+        // "12 Stunden" cut reads "12…", not "12 …".
+        while (!start.empty() && start.back() == ' ') start.pop_back();
+        show(start + kEllipsis);
+    }
+    const double scale = scaleToFit();
+    group_->setScale(scale, scale);
 }
 
 namespace Utils {

@@ -39,6 +39,7 @@ public:
     const std::shared_ptr<engine::Group>& group() const { return group_; }
     // The front text.
     const std::shared_ptr<engine::Text>& field() const { return field_; }
+    // The text as set, also when it is drawn cut short.
     const std::string& text() const;
     void setText(const std::string& text);
     // The size of every layer; shrinking to fit is kept.
@@ -47,7 +48,9 @@ public:
     double getWidth() const;
     double getHeight() const;
     void setAlpha(double alpha);
-    // Shrinking to fit is kept across setText.
+    // Shrinking to fit is kept across setText. A one-line text that would
+    // shrink below half its size to fit the width keeps half its size and is
+    // cut with an ellipsis instead; field()->text() is what is shown.
     void setMaxSize(std::optional<double> maxWidth, std::optional<double> maxHeight);
     void addLayer(std::shared_ptr<engine::Text> layer);
 
@@ -56,7 +59,9 @@ private:
     std::shared_ptr<engine::Text> field_;
     std::vector<std::shared_ptr<engine::Text>> layers_;
     std::optional<double> maxWidth_, maxHeight_;
+    std::string whole_;  // the text as set, before any cut
     void fit();
+    void show(const std::string& text);
 };
 
 namespace Utils {

@@ -205,13 +205,14 @@ TEST_F(JackpotJourneyTest, TooFewJokersForATaskFinishOpenTheBailOutWithoutAnEven
     EXPECT_EQ(bodyOf("journey3/node/task/finish"), json({{"deviceId", "dev-1"}, {"sessionId", "sess-1"}, {"slug", "1"}, {"taskId", "a"}}));
 }
 
-// The text a label group shows, "" when it is absent.
+// The text a label group shows (whole, also where it is drawn cut short), ""
+// when it is absent.
 std::string shownText(const std::shared_ptr<engine::Group>& entry, const std::string& name) {
     auto object = entry->findByName(name);
     auto group = std::dynamic_pointer_cast<engine::Group>(object);
     if (!group) return "";
     for (const auto& child : group->children()) {
-        if (auto text = std::dynamic_pointer_cast<engine::Text>(child)) return text->text();
+        if (auto text = std::dynamic_pointer_cast<engine::Text>(child)) return text->wholeText();
     }
     return "";
 }

@@ -150,6 +150,61 @@ TEST_F(UtilsKitTest, ColoursWithOrWithoutHash) {
     ASSERT_TRUE(std::holds_alternative<engine::LinearGradient>(paint));
 }
 
+// A one-line text in a box shrinks to fit down to half its size; a longer
+// one keeps half its size and is drawn ending in an ellipsis (every layer
+// alike, no space before the ellipsis), while the text as set stays
+// readable; a wider box gives the whole text back. A box of no room hides
+// the text uncut, never mirrored. Wrapped texts only shrink.
+TEST_F(UtilsKitTest, ALongNameKeepsHalfItsSizeAndEndsInAnEllipsis) {
+    auto text = Utils::createBorderTextOption({.text = "Nora", .size = 20, .maxWidth = 1000}, "ffffff", "000000");
+    const double full = text->getWidth();
+    struct Case {
+        std::string name;
+        double box;
+        bool cut;
+    };
+    const std::string longName = "Anneliese-Marie von Hohenberg-Rabenstein";
+    const auto sameInEveryLayer = [](const TextObject& object) {
+        for (const auto& child : object.group()->children()) {
+            auto layer = std::dynamic_pointer_cast<engine::Text>(child);
+            ASSERT_TRUE(layer);
+            EXPECT_EQ(layer->text(), object.field()->text());
+            EXPECT_EQ(layer->wholeText(), object.text());
+        }
+    };
+    // Cut as it is built: the outline copies added afterwards are cut too.
+    auto built = Utils::createBorderTextOption({.text = longName, .size = 20, .maxWidth = full * 0.6}, "ffffff", "000000");
+    EXPECT_NE(built->field()->text(), longName);
+    sameInEveryLayer(*built);
+    for (const auto& c : {Case{"Nora", full * 0.6, false}, Case{longName, full * 0.6, true},
+                          Case{"Al            von Hohenberg", full * 0.6, true},
+                          Case{longName, 100000, false}, Case{longName, 0, false}, Case{longName, -40, false}}) {
+        SCOPED_TRACE(c.name + " in " + std::to_string(c.box));
+        text->setMaxSize(c.box, std::nullopt);
+        text->setText(c.name);
+        EXPECT_LE(text->getWidth(), std::max(c.box, 0.0) + 0.01);
+        EXPECT_GE(text->group()->xScale(), 0);
+        EXPECT_EQ(text->text(), c.name);
+        const auto& shown = text->field()->text();
+        EXPECT_EQ(shown != c.name, c.cut);
+        EXPECT_EQ(text->field()->wholeText(), c.name);
+        sameInEveryLayer(*text);
+        if (c.cut) {
+            EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
+            EXPECT_NE(shown[shown.size() - 4], ' ');
+            EXPECT_GE(text->group()->xScale(), 0.5);
+        }
+    }
+    // A 100 KB name of a broken reply ends cut at half its size, not tiny.
+    text->setMaxSize(full * 0.6, std::nullopt);
+    text->setText(std::string(100000, 'W'));
+    EXPECT_LE(text->getWidth(), full * 0.6 + 0.01);
+    EXPECT_GE(text->group()->xScale(), 0.5);
+    EXPECT_EQ(text->field()->text().substr(text->field()->text().size() - 3), "\u2026");
+    auto wrapped = Utils::createTextOption(nullptr, {.text = longName, .size = 20, .maxWidth = 10, .maxAreaWidth = 300});
+    EXPECT_EQ(wrapped->field()->text(), longName);
+}
+
 TEST_F(UtilsKitTest, TextBuildersKeepTheirLayersInOneGroup) {
     auto parent = engine::Group::create();
     TextOption o;

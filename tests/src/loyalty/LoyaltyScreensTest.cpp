@@ -11,7 +11,8 @@ namespace {
 
 void collectTexts(const engine::DisplayObject* object, std::vector<std::string>& out) {
     if (!object || !object->isVisible()) return;
-    if (auto* text = dynamic_cast<const engine::Text*>(object)) out.push_back(text->text());
+    // The whole text also where it is drawn cut short.
+    if (auto* text = dynamic_cast<const engine::Text*>(object)) out.push_back(text->wholeText());
     if (auto* group = dynamic_cast<const engine::Group*>(object)) {
         for (const auto& child : group->children()) collectTexts(child.get(), out);
     }

@@ -125,7 +125,7 @@ std::vector<std::string> ScreensTest::shownTexts(const engine::DisplayObject& ro
     std::vector<const engine::Text*> texts;
     collect(root, root, texts);
     std::vector<std::string> out;
-    for (const auto* t : texts) out.push_back(t->text());
+    for (const auto* t : texts) out.push_back(t->wholeText());
     return out;
 }
 
@@ -143,7 +143,8 @@ void ScreensTest::screenshot(const engine::DisplayObject& root, const std::strin
     std::vector<const engine::Text*> texts;
     collect(root, root, texts);
     for (const auto& want : expected) {
-        auto it = std::find_if(texts.begin(), texts.end(), [&](const engine::Text* t) { return t->text() == want; });
+        // By its whole text, also where it is drawn cut short.
+        auto it = std::find_if(texts.begin(), texts.end(), [&](const engine::Text* t) { return t->wholeText() == want; });
         ASSERT_NE(it, texts.end()) << name << ": \"" << want << "\" is not shown";
         // Some pixel of the text's box is drawn.
         const engine::Bounds b = (*it)->contentBounds();

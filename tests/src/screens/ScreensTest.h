@@ -33,7 +33,8 @@ protected:
     static void frames(int count = 2);
     static void advance(std::int64_t ms);
 
-    // The texts shown in the subtree (visible with every parent).
+    // The texts shown in the subtree (visible with every parent), whole also
+    // where they are drawn cut short.
     static std::vector<std::string> shownTexts(const engine::DisplayObject& root);
     // Draws `root` headless into <dataDir>/<name>.png and checks that every
     // text in `expected` is shown and has drawn pixels inside its box.
