@@ -1,6 +1,10 @@
 #include "utils/kit/TextKit.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <iterator>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/display/FillEffect.h"
@@ -24,6 +28,29 @@ constexpr std::size_t kMostChars = 1000;
 // size and ends in an ellipsis, so a long name stays in its box and legible.
 constexpr double kLeastScale = 0.5;
 const char* const kEllipsis = "\u2026";
+
+// A number cut short reads as another number ("2.147.48…"), so an amount,
+// a count or a clock shrinks to fit instead: digits, with their separators,
+// signs, and the currency and thin spaces that formatted amounts carry.
+bool readsAsNumber(const std::string& text) {
+    static const std::string_view kNonAscii[] = {"\u20ac", "\u00a0", "\u202f", "\u2009", "\u2212"};
+    bool digit = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const auto known = std::find_if(std::begin(kNonAscii), std::end(kNonAscii), [&](std::string_view s) {
+                return std::string_view(text).substr(i, s.size()) == s;
+            });
+            if (known == std::end(kNonAscii)) return false;
+            i += known->size();
+            continue;
+        }
+        if (std::isdigit(c)) digit = true;
+        else if (!std::strchr(" .,:;+-/%()x", c)) return false;
+        ++i;
+    }
+    return digit;
+}
 
 std::string drawable(const std::string& text) {
     if (text.size() <= kMostChars || engine::utf8::length(text) <= kMostChars) return text;
@@ -88,7 +115,7 @@ void TextObject::fit() {
     };
     const bool oneLine = field_->style().wrapWidth == 0 && whole_.find('\n') == std::string::npos;
     const double w = field_->width();
-    if (oneLine && maxWidth_ && *maxWidth_ > 0 && w > 0 && *maxWidth_ / w < kLeastScale) {
+    if (oneLine && maxWidth_ && *maxWidth_ > 0 && w > 0 && *maxWidth_ / w < kLeastScale && !readsAsNumber(whole_)) {
         // The longest start of the text that, with the ellipsis, fits the
         // width at the least scale (none: the ellipsis alone).
         std::size_t fits = 0, tooLong = engine::utf8::length(whole_);

@@ -178,7 +178,10 @@ TEST_F(UtilsKitTest, ALongNameKeepsHalfItsSizeAndEndsInAnEllipsis) {
     sameInEveryLayer(*built);
     for (const auto& c : {Case{"Nora", full * 0.6, false}, Case{longName, full * 0.6, true},
                           Case{"Al            von Hohenberg", full * 0.6, true},
-                          Case{longName, 100000, false}, Case{longName, 0, false}, Case{longName, -40, false}}) {
+                          Case{longName, 100000, false}, Case{longName, 0, false}, Case{longName, -40, false},
+                          // Numbers shrink whole: cut, they would read as other numbers.
+                          Case{"2.147.483.647 \u20ac", full * 0.3, false}, Case{"-12:30:05", full * 0.2, false},
+                          Case{"x1.500.000", full * 0.2, false}, Case{"1.500.000 Chips", full * 0.3, true}}) {
         SCOPED_TRACE(c.name + " in " + std::to_string(c.box));
         text->setMaxSize(c.box, std::nullopt);
         text->setText(c.name);
