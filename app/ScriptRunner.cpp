@@ -11,6 +11,7 @@
 #include "app/LayoutCheck.h"
 #include "app/LobbyFramesAtRest.h"
 #include "app/ShownObjects.h"
+#include "app/StepWait.h"
 #include "app/TreeDump.h"
 #include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
@@ -55,6 +56,7 @@ struct ScriptRunner::State {
     std::size_t next = 0;     // the step waiting or acting
     double startMs = 0;
     double sinceMs = 0;            // when the previous step ended
+    StepWait wait;                 // since then, for a "when"'s time-out
     std::size_t sinceLine = 0;     // the first trace line since it began, not yet looked at
     std::size_t actionLine = 0;    // the first trace line since the acting step began
     bool finished = false;
@@ -95,6 +97,7 @@ struct ScriptRunner::State {
     void skip() {
         ongoing = nullptr;
         sinceMs = engine::runtime().getTimer();
+        wait.restart();
         sinceLine = lines.size();
         if (step().action == Action::Quit || ++next == steps.size()) end(0);
     }
@@ -110,6 +113,7 @@ struct ScriptRunner::State {
         engine::trace::emit("script", fields);
         ongoing = nullptr;
         sinceMs = engine::runtime().getTimer();
+        wait.restart();
         sinceLine = actionLine;
         ++next;
         if (s.action == Action::Quit || next == steps.size()) end(0);
@@ -166,8 +170,12 @@ struct ScriptRunner::State {
                 // Lines looked at once stay behind: they did not match.
                 for (; sinceLine < lines.size(); ++sinceLine)
                     if (traceLineMatches(lines[sinceLine], *s.when)) return true;
-                if (now - sinceMs > static_cast<double>(s.timeoutMs))
+                if (wait.idleMs() > static_cast<double>(s.timeoutMs)) {
                     fail(fmt::format("no trace line {} within {} ms", s.when->dump(), s.timeoutMs));
+                } else if (wait.hung(static_cast<double>(s.timeoutMs))) {
+                    fail(fmt::format("no trace line {} within {:.0f} s of wall time, with I/O in flight",
+                                     s.when->dump(), wait.wallMs() / 1000));
+                }
                 return false;
         }
         return false;
@@ -192,13 +200,14 @@ struct ScriptRunner::State {
 
     // The lobby's bars and carousel slide on their own clocks; a picture or
     // dump (and its checks) waits until they are at rest, at most
-    // kRestLimitMs of app time, so that it shows what a player sees between
-    // two slides and not a moment the frame rate happened to catch.
+    // kRestLimitMs of app time with nothing in flight, so that it shows
+    // what a player sees between two slides and not a moment the frame rate
+    // happened to catch.
     void whenAtRest(const ScriptStep& s, double now) {
         if (!lobbyFramesMoving()) return look(s, {});
-        ongoing = [this, &s, now](double t) {
+        ongoing = [this, &s, now, rest = StepWait(hooks.wallClockMs)](double t) {
             const bool moving = lobbyFramesMoving();
-            if (moving && t - now < kRestLimitMs) return;
+            if (moving && rest.idleMs() < kRestLimitMs && !rest.hung(kRestLimitMs)) return;
             if (moving)
                 engine::log::warn(fmt::format("script step {}: the lobby's bars still slide after {} ms", s.index,
                                               kRestLimitMs));
@@ -349,6 +358,7 @@ ScriptRunner::State* ScriptRunner::State::active = nullptr;
 ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, ScriptHooks hooks) : state_(std::make_unique<State>()) {
     state_->steps = std::move(steps);
     state_->hooks = std::move(hooks);
+    state_->wait = StepWait(state_->hooks.wallClockMs);
 }
 
 ScriptRunner::~ScriptRunner() {
@@ -363,6 +373,7 @@ void ScriptRunner::start() {
     State& s = *state_;
     auto& rt = engine::runtime();
     s.startMs = s.sinceMs = rt.getTimer();
+    s.wait.restart();
     State::active = &s;
     engine::trace::setObserver(&State::observe);
     if (s.steps.empty()) {
