@@ -57,6 +57,7 @@ struct ScriptRunner::State {
     double startMs = 0;
     double sinceMs = 0;            // when the previous step ended
     StepWait wait;                 // since then, for a "when"'s time-out
+    std::optional<StepWait> lookingAgain;  // since a look first found nothing with I/O in flight
     std::size_t sinceLine = 0;     // the first trace line since it began, not yet looked at
     std::size_t actionLine = 0;    // the first trace line since the acting step began
     bool finished = false;
@@ -96,6 +97,7 @@ struct ScriptRunner::State {
     // Lenient: past a failed step to the next, as done() would.
     void skip() {
         ongoing = nullptr;
+        lookingAgain.reset();
         sinceMs = engine::runtime().getTimer();
         wait.restart();
         sinceLine = lines.size();
@@ -112,6 +114,7 @@ struct ScriptRunner::State {
         fields.update(detail);
         engine::trace::emit("script", fields);
         ongoing = nullptr;
+        lookingAgain.reset();
         sinceMs = engine::runtime().getTimer();
         wait.restart();
         sinceLine = actionLine;
@@ -226,11 +229,24 @@ struct ScriptRunner::State {
         done(detail);
     }
 
+    // A step that looks for something shown and does not find it while I/O
+    // is in flight looks again each frame until nothing is: on a slow machine
+    // the reply that brings it may still be on its way. A wait on I/O that
+    // never ends ends by the wall clock. False: judge now.
+    bool lookAgainLater(const ScriptStep& s, void (State::*look)(const ScriptStep&)) {
+        if (!engine::runtime().ioPending()) return false;
+        if (!lookingAgain) lookingAgain.emplace(hooks.wallClockMs);
+        if (lookingAgain->hung(0)) return false;
+        ongoing = [this, &s, look](double) { (this->*look)(s); };
+        return true;
+    }
+
     void tap(const ScriptStep& s) {
         double x = s.x.value_or(0), y = s.y.value_or(0);
         json detail = json::object();
         if (!s.object.empty()) {
             auto object = findShownNamed(s.object, s.under);
+            if (!object && lookAgainLater(s, &State::tap)) return;
             if (!object) return fail(fmt::format("no visible object {}", objectLabel("\"" + s.object + "\"", s.under)));
             const auto box = object->contentBounds();
             x = (box.xMin + box.xMax) / 2;
@@ -307,6 +323,8 @@ struct ScriptRunner::State {
                 isNot = "no trace line " + s.json->dump() + " was written";
                 break;
         }
+        const bool shown = s.expect != ScriptStep::Expect::Trace;
+        if (!there && !s.negate && shown && lookAgainLater(s, &State::expect)) return;
         if (there == s.negate) return fail(there ? is : isNot);
         done({{"met", true}});
     }

@@ -41,6 +41,10 @@ struct ScriptHooks {
 // flight, so that a slow machine's replies do not use up its wait; a wait on
 // I/O that never ends still times out by the wall clock (StepWait.h).
 //
+// A "tap" on an object, or an "expect" of an object or text shown, that
+// finds nothing while I/O is in flight looks again each frame until nothing
+// is in flight (or the wall clock's ceiling passed), then judges.
+//
 // A "screenshot" or "dump-tree" step first waits, up to 3 s of app time
 // counted the same way, until the lobby's bars and carousel are at rest
 // (LobbyFramesAtRest.h).

@@ -267,6 +267,48 @@ TEST_F(ScriptTest, AWhenWaitsByTheTimeNothingWasInFlightUpToAWallClockCeiling) {
     }
 }
 
+// A look that finds nothing while I/O is in flight looks again until the
+// I/O landed; past the wall clock's ceiling, and for what must not be
+// there, it judges at once.
+TEST_F(ScriptTest, ALookThatFindsNothingWhileIoIsInFlightLooksAgainUntilItLands) {
+    struct Row {
+        const char* script;
+        std::int64_t landsMs;  // when the reply brings the panel "late"; -1: never
+        const char* failure;
+    };
+    const Row rows[] = {
+        {R"([{"action": "tap", "object": "late"}])", 300, ""},
+        {R"([{"action": "expect", "object": "late"}])", 300, ""},
+        {R"([{"action": "expect", "text": "Late", "under": "late"}])", 300, ""},
+        {R"([{"action": "tap", "object": "late"}])", -1, "step 1: no visible object \"late\""},
+        {R"([{"action": "expect", "object": "button", "not": true}])", 300, "step 1: a visible object \"button\" is there"},
+    };
+    for (const Row& row : rows) {
+        auto& rt = engine::runtime();
+        rt.reset();
+        Screen screen;
+        HeldIo io;
+        double wallMs = 0;
+        hooks_.wallClockMs = [&wallMs] { return wallMs; };
+        rt.addFrameListener([&wallMs](const engine::FrameEvent&) { wallMs += 1000; });
+        std::shared_ptr<engine::Group> late;
+        double landedAt = -1;
+        if (row.landsMs >= 0) {
+            rt.performWithDelay(row.landsMs, [&](const engine::TimerEvent&) {
+                late = engine::Group::create(engine::stage().sceneLayer().get());
+                late->setName("late");
+                engine::Rect::create(late.get(), 400, 400, 40, 20);
+                engine::Text::create(late.get(), {.text = "Late", .x = 400, .y = 450});
+                io.pending = false;
+                landedAt = rt.getTimer();
+            });
+        }
+        EXPECT_EQ(run(row.script), row.failure) << row.script;
+        if (*row.failure == 0) EXPECT_GE(rt.getTimer(), landedAt) << row.script;
+        runner_.reset();
+    }
+}
+
 TEST_F(ScriptTest, StepsStartOnTheirClockAndReachTheApp) {
     Screen screen;
     auto& rt = engine::runtime();
