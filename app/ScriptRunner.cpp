@@ -35,6 +35,9 @@ using Action = ScriptStep::Action;
 constexpr std::int64_t kServerTimeoutMs = 5000;
 // Longer than any of the lobby bars' or carousel's slides.
 constexpr double kRestLimitMs = 3000;
+// The longest a look waits on I/O in flight, in app time: a "when"'s
+// default time-out.
+constexpr double kLookAgainLimitMs = 10000;
 
 std::string objectLabel(const std::string& what, const std::string& under) {
     return under.empty() ? what : fmt::format("{} under \"{}\"", what, under);
@@ -231,12 +234,13 @@ struct ScriptRunner::State {
 
     // A step that looks for something shown and does not find it while I/O
     // is in flight looks again each frame until nothing is: on a slow machine
-    // the reply that brings it may still be on its way. A wait on I/O that
-    // never ends ends by the wall clock. False: judge now.
+    // the reply that brings it may still be on its way. I/O that never ends
+    // ends the wait after kLookAgainLimitMs of app time or by the wall
+    // clock's ceiling. False: judge now.
     bool lookAgainLater(const ScriptStep& s, void (State::*look)(const ScriptStep&)) {
         if (!engine::runtime().ioPending()) return false;
         if (!lookingAgain) lookingAgain.emplace(hooks.wallClockMs);
-        if (lookingAgain->hung(0)) return false;
+        if (lookingAgain->appMs() > kLookAgainLimitMs || lookingAgain->hung(0)) return false;
         ongoing = [this, &s, look](double) { (this->*look)(s); };
         return true;
     }

@@ -23,6 +23,8 @@ void StepWait::restart() {
     wallFrom_ = wall_();
 }
 
+double StepWait::appMs() const { return engine::runtime().getTimer() - appFrom_; }
+
 double StepWait::idleMs() const {
     const auto& rt = engine::runtime();
     return (rt.getTimer() - appFrom_) - (rt.inFlightTimer() - inFlightFrom_);

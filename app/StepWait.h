@@ -21,7 +21,8 @@ public:
 
     // The wait starts now.
     void restart();
-    // App time since the start, without the time I/O was in flight.
+    // App time since the start, and that without the time I/O was in flight.
+    double appMs() const;
     double idleMs() const;
     double wallMs() const;
     // Whether the wall time passed the hang ceiling of a wait of `limitMs`.

@@ -268,20 +268,24 @@ TEST_F(ScriptTest, AWhenWaitsByTheTimeNothingWasInFlightUpToAWallClockCeiling) {
 }
 
 // A look that finds nothing while I/O is in flight looks again until the
-// I/O landed; past the wall clock's ceiling, and for what must not be
-// there, it judges at once.
+// I/O landed; after 10 s of app time or past the wall clock's ceiling, and
+// for what must not be there, it judges at once.
 TEST_F(ScriptTest, ALookThatFindsNothingWhileIoIsInFlightLooksAgainUntilItLands) {
     struct Row {
         const char* script;
         std::int64_t landsMs;  // when the reply brings the panel "late"; -1: never
+        double wallPerFrameMs;
         const char* failure;
+        double failedBy;  // app time, when it fails
     };
     const Row rows[] = {
-        {R"([{"action": "tap", "object": "late"}])", 300, ""},
-        {R"([{"action": "expect", "object": "late"}])", 300, ""},
-        {R"([{"action": "expect", "text": "Late", "under": "late"}])", 300, ""},
-        {R"([{"action": "tap", "object": "late"}])", -1, "step 1: no visible object \"late\""},
-        {R"([{"action": "expect", "object": "button", "not": true}])", 300, "step 1: a visible object \"button\" is there"},
+        {R"([{"action": "tap", "object": "late"}])", 300, 0, "", 0},
+        {R"([{"action": "expect", "object": "late"}])", 300, 0, "", 0},
+        {R"([{"action": "expect", "text": "Late", "under": "late"}])", 300, 0, "", 0},
+        {R"([{"action": "tap", "object": "late"}])", -1, 0, "step 1: no visible object \"late\"", 10100},
+        {R"([{"action": "tap", "object": "late"}])", -1, 1000, "step 1: no visible object \"late\"", 2100},
+        {R"([{"action": "expect", "object": "button", "not": true}])", 300, 0,
+         "step 1: a visible object \"button\" is there", 100},
     };
     for (const Row& row : rows) {
         auto& rt = engine::runtime();
@@ -290,7 +294,7 @@ TEST_F(ScriptTest, ALookThatFindsNothingWhileIoIsInFlightLooksAgainUntilItLands)
         HeldIo io;
         double wallMs = 0;
         hooks_.wallClockMs = [&wallMs] { return wallMs; };
-        rt.addFrameListener([&wallMs](const engine::FrameEvent&) { wallMs += 1000; });
+        rt.addFrameListener([&](const engine::FrameEvent&) { wallMs += row.wallPerFrameMs; });
         std::shared_ptr<engine::Group> late;
         double landedAt = -1;
         if (row.landsMs >= 0) {
@@ -303,8 +307,9 @@ TEST_F(ScriptTest, ALookThatFindsNothingWhileIoIsInFlightLooksAgainUntilItLands)
                 landedAt = rt.getTimer();
             });
         }
-        EXPECT_EQ(run(row.script), row.failure) << row.script;
+        EXPECT_EQ(run(row.script, 15000), row.failure) << row.script;
         if (*row.failure == 0) EXPECT_GE(rt.getTimer(), landedAt) << row.script;
+        if (*row.failure != 0) EXPECT_LE(rt.getTimer(), row.failedBy) << row.script;
         runner_.reset();
     }
 }
