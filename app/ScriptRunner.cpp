@@ -11,6 +11,7 @@
 #include "app/LayoutCheck.h"
 #include "app/LobbyFramesAtRest.h"
 #include "app/ShownObjects.h"
+#include "app/StepWait.h"
 #include "app/TreeDump.h"
 #include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
@@ -34,6 +35,9 @@ using Action = ScriptStep::Action;
 constexpr std::int64_t kServerTimeoutMs = 5000;
 // Longer than any of the lobby bars' or carousel's slides.
 constexpr double kRestLimitMs = 3000;
+// The longest a look waits on I/O in flight, in app time: a "when"'s
+// default time-out.
+constexpr double kLookAgainLimitMs = 10000;
 
 std::string objectLabel(const std::string& what, const std::string& under) {
     return under.empty() ? what : fmt::format("{} under \"{}\"", what, under);
@@ -55,6 +59,8 @@ struct ScriptRunner::State {
     std::size_t next = 0;     // the step waiting or acting
     double startMs = 0;
     double sinceMs = 0;            // when the previous step ended
+    StepWait wait;                 // since then, for a "when"'s time-out
+    std::optional<StepWait> lookingAgain;  // since a look first found nothing with I/O in flight
     std::size_t sinceLine = 0;     // the first trace line since it began, not yet looked at
     std::size_t actionLine = 0;    // the first trace line since the acting step began
     bool finished = false;
@@ -94,7 +100,9 @@ struct ScriptRunner::State {
     // Lenient: past a failed step to the next, as done() would.
     void skip() {
         ongoing = nullptr;
+        lookingAgain.reset();
         sinceMs = engine::runtime().getTimer();
+        wait.restart();
         sinceLine = lines.size();
         if (step().action == Action::Quit || ++next == steps.size()) end(0);
     }
@@ -109,7 +117,9 @@ struct ScriptRunner::State {
         fields.update(detail);
         engine::trace::emit("script", fields);
         ongoing = nullptr;
+        lookingAgain.reset();
         sinceMs = engine::runtime().getTimer();
+        wait.restart();
         sinceLine = actionLine;
         ++next;
         if (s.action == Action::Quit || next == steps.size()) end(0);
@@ -166,8 +176,12 @@ struct ScriptRunner::State {
                 // Lines looked at once stay behind: they did not match.
                 for (; sinceLine < lines.size(); ++sinceLine)
                     if (traceLineMatches(lines[sinceLine], *s.when)) return true;
-                if (now - sinceMs > static_cast<double>(s.timeoutMs))
+                if (wait.idleMs() > static_cast<double>(s.timeoutMs)) {
                     fail(fmt::format("no trace line {} within {} ms", s.when->dump(), s.timeoutMs));
+                } else if (wait.hung(static_cast<double>(s.timeoutMs))) {
+                    fail(fmt::format("no trace line {} within {:.0f} s of wall time, with I/O in flight",
+                                     s.when->dump(), wait.wallMs() / 1000));
+                }
                 return false;
         }
         return false;
@@ -192,13 +206,14 @@ struct ScriptRunner::State {
 
     // The lobby's bars and carousel slide on their own clocks; a picture or
     // dump (and its checks) waits until they are at rest, at most
-    // kRestLimitMs of app time, so that it shows what a player sees between
-    // two slides and not a moment the frame rate happened to catch.
+    // kRestLimitMs of app time with nothing in flight, so that it shows
+    // what a player sees between two slides and not a moment the frame rate
+    // happened to catch.
     void whenAtRest(const ScriptStep& s, double now) {
         if (!lobbyFramesMoving()) return look(s, {});
-        ongoing = [this, &s, now](double t) {
+        ongoing = [this, &s, now, rest = StepWait(hooks.wallClockMs)](double t) {
             const bool moving = lobbyFramesMoving();
-            if (moving && t - now < kRestLimitMs) return;
+            if (moving && rest.idleMs() < kRestLimitMs && !rest.hung(kRestLimitMs)) return;
             if (moving)
                 engine::log::warn(fmt::format("script step {}: the lobby's bars still slide after {} ms", s.index,
                                               kRestLimitMs));
@@ -217,11 +232,25 @@ struct ScriptRunner::State {
         done(detail);
     }
 
+    // A step that looks for something shown and does not find it while I/O
+    // is in flight looks again each frame until nothing is: on a slow machine
+    // the reply that brings it may still be on its way. I/O that never ends
+    // ends the wait after kLookAgainLimitMs of app time or by the wall
+    // clock's ceiling. False: judge now.
+    bool lookAgainLater(const ScriptStep& s, void (State::*look)(const ScriptStep&)) {
+        if (!engine::runtime().ioPending()) return false;
+        if (!lookingAgain) lookingAgain.emplace(hooks.wallClockMs);
+        if (lookingAgain->appMs() > kLookAgainLimitMs || lookingAgain->hung(0)) return false;
+        ongoing = [this, &s, look](double) { (this->*look)(s); };
+        return true;
+    }
+
     void tap(const ScriptStep& s) {
         double x = s.x.value_or(0), y = s.y.value_or(0);
         json detail = json::object();
         if (!s.object.empty()) {
             auto object = findShownNamed(s.object, s.under);
+            if (!object && lookAgainLater(s, &State::tap)) return;
             if (!object) return fail(fmt::format("no visible object {}", objectLabel("\"" + s.object + "\"", s.under)));
             const auto box = object->contentBounds();
             x = (box.xMin + box.xMax) / 2;
@@ -298,6 +327,8 @@ struct ScriptRunner::State {
                 isNot = "no trace line " + s.json->dump() + " was written";
                 break;
         }
+        const bool shown = s.expect != ScriptStep::Expect::Trace;
+        if (!there && !s.negate && shown && lookAgainLater(s, &State::expect)) return;
         if (there == s.negate) return fail(there ? is : isNot);
         done({{"met", true}});
     }
@@ -349,6 +380,7 @@ ScriptRunner::State* ScriptRunner::State::active = nullptr;
 ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, ScriptHooks hooks) : state_(std::make_unique<State>()) {
     state_->steps = std::move(steps);
     state_->hooks = std::move(hooks);
+    state_->wait = StepWait(state_->hooks.wallClockMs);
 }
 
 ScriptRunner::~ScriptRunner() {
@@ -363,6 +395,7 @@ void ScriptRunner::start() {
     State& s = *state_;
     auto& rt = engine::runtime();
     s.startMs = s.sinceMs = rt.getTimer();
+    s.wait.restart();
     State::active = &s;
     engine::trace::setObserver(&State::observe);
     if (s.steps.empty()) {

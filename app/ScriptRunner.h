@@ -24,6 +24,9 @@ struct ScriptHooks {
     // starts; the run ends with status 0 after the last. Each screenshot
     // step also writes the display tree to FILE.tree.json.
     bool lenient = false;
+    // The wall clock (ms) of a wait's hang ceiling (StepWait.h); the steady
+    // clock when empty.
+    std::function<double()> wallClockMs;
 };
 
 // Runs a script on the runtime's clock, one step per frame at most: each
@@ -34,8 +37,17 @@ struct ScriptHooks {
 // (an object not there, a "when" timed out, an expectation not met), logged
 // as "script step N (action): why".
 //
-// A "screenshot" or "dump-tree" step first waits, up to 3 s of app time,
-// until the lobby's bars and carousel are at rest (LobbyFramesAtRest.h).
+// A "when" times out by the app time that passed while nothing was in
+// flight, so that a slow machine's replies do not use up its wait; a wait on
+// I/O that never ends still times out by the wall clock (StepWait.h).
+//
+// A "tap" on an object, or an "expect" of an object or text shown, that
+// finds nothing while I/O is in flight looks again each frame until nothing
+// is in flight (or the wall clock's ceiling passed), then judges.
+//
+// A "screenshot" or "dump-tree" step first waits, up to 3 s of app time
+// counted the same way, until the lobby's bars and carousel are at rest
+// (LobbyFramesAtRest.h).
 // At each "screenshot" and "dump-tree" step the raw text keys shown go to
 // the content-fault sink (engine/core/ContentFaults.h). With strictContent
 // the first fault the sink holds then, or at the end of the run, fails the

@@ -81,6 +81,7 @@ struct QueueEntry {
 
 struct Runtime::State {
     std::int64_t nowUs = 0;
+    std::int64_t inFlightUs = 0;  // of nowUs, passed with I/O pending
     // While the real driver catches up after a stall, timers armed by the
     // callbacks it runs count their delay from the wall clock's time, not
     // from the past moment the clock reads: a time-out armed then must wait.
@@ -167,6 +168,7 @@ Runtime& runtime() {
 
 double Runtime::getTimer() const { return static_cast<double>(s_->nowUs) / kUsPerMs; }
 std::int64_t Runtime::nowUs() const { return s_->nowUs; }
+double Runtime::inFlightTimer() const { return static_cast<double>(s_->inFlightUs) / kUsPerMs; }
 std::int64_t Runtime::deviceTime() const { return (s_->deviceBaseUs + s_->nowUs) / kUsPerSecond; }
 std::int64_t Runtime::deviceTimeMs() const { return (s_->deviceBaseUs + s_->nowUs) / kUsPerMs; }
 void Runtime::setDeviceTime(std::int64_t epochSeconds) { s_->deviceBaseUs = epochSeconds * kUsPerSecond - s_->nowUs; }
@@ -356,8 +358,11 @@ void Runtime::runFrame(bool catchUp) {
 void Runtime::advanceTo(std::int64_t targetUs) {
     while (true) {
         std::int64_t stop = std::min(targetUs, s_->nextFrameUs);
+        const std::int64_t fromUs = s_->nowUs;
+        const bool pending = ioPending();
         fireTimersThrough(stop);
         s_->nowUs = std::max(s_->nowUs, stop);
+        if (pending) s_->inFlightUs += s_->nowUs - fromUs;
         if (stop == s_->nextFrameUs) runFrame();
         if (stop >= targetUs) break;
     }
@@ -369,8 +374,11 @@ void Runtime::jumpTo(std::int64_t targetUs) {
     // what a frame or a timer before it starts is looked at after that
     // frame, as it would be after a real one.
     while (!s.exitRequested) {
+        const std::int64_t fromUs = s.nowUs;
+        const bool pending = ioPending();
         fireTimersThrough(s.nextFrameUs);
         s.nowUs = std::max(s.nowUs, s.nextFrameUs);
+        if (pending) s.inFlightUs += s.nowUs - fromUs;
         runFrame(true);
         if (s.lastFrameUs >= targetUs || ioPending()) return;
     }
@@ -696,6 +704,7 @@ void Runtime::reset() {
     s.exitRequested = false;
     s.exitCode = 0;
     s.nowUs = 0;
+    s.inFlightUs = 0;
     s.armFloorUs = -1;
     s.lastFrameUs = 0;
     s.frameOriginUs = 0;

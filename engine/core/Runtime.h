@@ -50,6 +50,11 @@ public:
     // Milliseconds since the start of the run.
     double getTimer() const;
     std::int64_t nowUs() const;
+    // Milliseconds of that time that passed while I/O was pending (looked at
+    // once per frame). A wait that must not depend on how fast the machine
+    // answers counts the clock without them: under the virtual driver a
+    // slow reply lets the clock follow the wall clock meanwhile.
+    double inFlightTimer() const;
     // Device time in whole seconds since the epoch; it moves with the runtime
     // clock from a base the real driver takes from the system and tests set.
     std::int64_t deviceTime() const;

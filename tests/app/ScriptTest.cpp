@@ -15,6 +15,7 @@
 #include "app/ScriptOpen.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/ContentFaults.h"
+#include "engine/core/IoPump.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Group.h"
@@ -119,6 +120,15 @@ protected:
     ScriptHooks hooks_;
 };
 
+// A request in flight for as long as `pending` holds.
+struct HeldIo : engine::IoPump {
+    HeldIo() { engine::runtime().addPump(this); }
+    ~HeldIo() override { engine::runtime().removePump(this); }
+    void poll() override {}
+    bool hasPending() const override { return pending; }
+    bool pending = true;
+};
+
 // A button named "button" inside "panel", a hidden one of the same name
 // before it, and a text.
 struct Screen {
@@ -198,19 +208,28 @@ TEST_F(ScriptTest, APictureWaitsUntilTheLobbyFramesAreAtRest) {
         const char* what;
         const char* tag;
         bool hidden;
+        int slideMs;
+        std::int64_t inFlightMs;  // a reply in flight from the start
         double earliest, latest;  // the picture's app time
     };
     const Row rows[] = {
-        {"a frame sliding", kit::kLobbySlideTag, false, 500, 530},
-        {"a hidden frame sliding", kit::kLobbySlideTag, true, 0, 30},
-        {"another move", "", false, 0, 30},
+        {"a frame sliding", kit::kLobbySlideTag, false, 500, 0, 500, 530},
+        {"a hidden frame sliding", kit::kLobbySlideTag, true, 500, 0, 0, 30},
+        {"another move", "", false, 500, 0, 0, 30},
+        // The wait's 3 s count no time in flight.
+        {"a long slide while a reply is in flight", kit::kLobbySlideTag, false, 4000, 2000, 4000, 4030},
+        {"a slide that outlasts the wait", kit::kLobbySlideTag, false, 4000, 0, 3000, 3030},
     };
     for (const Row& row : rows) {
         engine::runtime().reset();
         Screen screen;
+        HeldIo io;
+        io.pending = row.inFlightMs > 0;
+        engine::runtime().performWithDelay(std::max<std::int64_t>(row.inFlightMs, 1),
+                                           [&io](const engine::TimerEvent&) { io.pending = false; });
         auto bar = engine::Rect::create(engine::stage().sceneLayer().get(), 0, 300, 200, 40);
         bar->setVisible(!row.hidden);
-        engine::transition::to(bar, {.y = 400, .timeMs = 500, .tag = row.tag});
+        engine::transition::to(bar, {.y = 400, .timeMs = row.slideMs, .tag = row.tag});
         double shotAt = -1;
         hooks_ = {.screenshot = [&shotAt](const std::string&) {
             shotAt = engine::runtime().getTimer();
@@ -219,6 +238,79 @@ TEST_F(ScriptTest, APictureWaitsUntilTheLobbyFramesAreAtRest) {
         EXPECT_EQ(run(R"([{"action": "screenshot", "file": "rest.png"}])"), "") << row.what;
         EXPECT_GE(shotAt, row.earliest) << row.what;
         EXPECT_LE(shotAt, row.latest) << row.what;
+        runner_.reset();
+    }
+}
+
+// A "when" waits by the app time that passed with nothing in flight, so
+// that a reply a slow machine takes long over does not use it up; I/O that
+// never ends still ends the wait by the wall clock.
+TEST_F(ScriptTest, AWhenWaitsByTheTimeNothingWasInFlightUpToAWallClockCeiling) {
+    auto& rt = engine::runtime();
+    double wallMs = 0;
+    hooks_.wallClockMs = [&wallMs] { return wallMs; };
+    const std::string script = R"([{"when": {"kind": "scene", "name": "lobby"}, "timeout": 500, "action": "quit"}])";
+    {
+        HeldIo io;
+        rt.performWithDelay(2000, [&io](const engine::TimerEvent&) { io.pending = false; });
+        rt.performWithDelay(2400, [](const engine::TimerEvent&) { engine::trace::emit("scene", {{"name", "lobby"}}); });
+        EXPECT_EQ(run(script), "");
+        EXPECT_TRUE(runner_->finished());
+    }
+    runner_.reset();
+    rt.reset();
+    {
+        HeldIo io;
+        rt.addFrameListener([&wallMs](const engine::FrameEvent&) { wallMs += 1000; });
+        EXPECT_EQ(run(script),
+                  "step 1: no trace line {\"kind\":\"scene\",\"name\":\"lobby\"} within 121 s of wall time, "
+                  "with I/O in flight");
+    }
+}
+
+// A look that finds nothing while I/O is in flight looks again until the
+// I/O landed; after 10 s of app time or past the wall clock's ceiling, and
+// for what must not be there, it judges at once.
+TEST_F(ScriptTest, ALookThatFindsNothingWhileIoIsInFlightLooksAgainUntilItLands) {
+    struct Row {
+        const char* script;
+        std::int64_t landsMs;  // when the reply brings the panel "late"; -1: never
+        double wallPerFrameMs;
+        const char* failure;
+        double failedBy;  // app time, when it fails
+    };
+    const Row rows[] = {
+        {R"([{"action": "tap", "object": "late"}])", 300, 0, "", 0},
+        {R"([{"action": "expect", "object": "late"}])", 300, 0, "", 0},
+        {R"([{"action": "expect", "text": "Late", "under": "late"}])", 300, 0, "", 0},
+        {R"([{"action": "tap", "object": "late"}])", -1, 0, "step 1: no visible object \"late\"", 10100},
+        {R"([{"action": "tap", "object": "late"}])", -1, 1000, "step 1: no visible object \"late\"", 2100},
+        {R"([{"action": "expect", "object": "button", "not": true}])", 300, 0,
+         "step 1: a visible object \"button\" is there", 100},
+    };
+    for (const Row& row : rows) {
+        auto& rt = engine::runtime();
+        rt.reset();
+        Screen screen;
+        HeldIo io;
+        double wallMs = 0;
+        hooks_.wallClockMs = [&wallMs] { return wallMs; };
+        rt.addFrameListener([&](const engine::FrameEvent&) { wallMs += row.wallPerFrameMs; });
+        std::shared_ptr<engine::Group> late;
+        double landedAt = -1;
+        if (row.landsMs >= 0) {
+            rt.performWithDelay(row.landsMs, [&](const engine::TimerEvent&) {
+                late = engine::Group::create(engine::stage().sceneLayer().get());
+                late->setName("late");
+                engine::Rect::create(late.get(), 400, 400, 40, 20);
+                engine::Text::create(late.get(), {.text = "Late", .x = 400, .y = 450});
+                io.pending = false;
+                landedAt = rt.getTimer();
+            });
+        }
+        EXPECT_EQ(run(row.script, 15000), row.failure) << row.script;
+        if (*row.failure == 0) EXPECT_GE(rt.getTimer(), landedAt) << row.script;
+        if (*row.failure != 0) EXPECT_LE(rt.getTimer(), row.failedBy) << row.script;
         runner_.reset();
     }
 }

@@ -241,6 +241,29 @@ TEST_F(TimersTest, RunVirtualJumpsOverIdleTimeAndHoldsWhileIoIsPending) {
     EXPECT_GE(asked.size(), 5u);
 }
 
+// Waits that must not depend on the machine's speed count the clock
+// without the time I/O was pending; a reset starts both clocks again.
+TEST_F(TimersTest, TheInFlightClockCountsOnlyTimeWithIoPending) {
+    struct Held : engine::IoPump {
+        void poll() override {}
+        bool hasPending() const override { return pending; }
+        bool pending = false;
+    } io;
+    runtime().addPump(&io);
+    runtime().advance(1000);
+    EXPECT_DOUBLE_EQ(runtime().inFlightTimer(), 0);
+    io.pending = true;
+    runtime().advance(500);
+    EXPECT_DOUBLE_EQ(runtime().inFlightTimer(), 500);
+    io.pending = false;
+    runtime().advance(2000);
+    EXPECT_DOUBLE_EQ(runtime().inFlightTimer(), 500);
+    EXPECT_DOUBLE_EQ(runtime().getTimer(), 3500);
+    runtime().removePump(&io);
+    runtime().reset();
+    EXPECT_DOUBLE_EQ(runtime().inFlightTimer(), 0);
+}
+
 TEST_F(TimersTest, AdvanceNeverPollsIo) {
     FakeRequest request(0);
     runtime().addPump(&request);

@@ -99,12 +99,17 @@ protected:
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
         (void)pumpUntil([until] { return std::chrono::steady_clock::now() >= until; });
     }
-    // Started, with the socket open and the first init answer applied.
+    // Started, with the first init answer applied and the socket open at
+    // both ends: the server lists a socket once its handshake reply went
+    // out, before the app has read the open packet behind it.
     void startConnected() {
         bonusBazarManager->init(event());
         ASSERT_TRUE(waitAnswered("bonus-bazar/init", 1));
         engine::runtime().advance(2000);
-        ASSERT_TRUE(pumpUntil([&] { return openSockets().size() == 1 && server().sockets().size() == 1; }));
+        ASSERT_TRUE(pumpUntil([&] {
+            return openSockets().size() == 1 && server().sockets().size() == 1 &&
+                   traced("socketio", "connected").size() == 1;
+        }));
     }
     testserver::SocketTarget target() const { return testserver::SocketTarget(user, "/bonusbazar/"); }
 
