@@ -54,18 +54,7 @@ bool drawDbcEditionPack(const std::filesystem::path& folder, const std::string& 
                        {"elf_counter", 80, 80, bannerPlate(rgb(60, 150, 70), rgb(20, 80, 30))},
                        {"btn_collect", 280, 64, gradientPlate(rgb(130, 215, 90), rgb(50, 140, 40), kWhite)}});
         // The elf works or sleeps at its level; the box wears its fill as a skin.
-        std::vector<std::string> elf;
-        for (int level = 1; level <= 33; ++level) {
-            const std::string digits = (level < 10 ? "0" : "") + std::to_string(level);
-            elf.push_back("work-" + digits);
-            elf.push_back("sleep-" + digits);
-        }
-        const auto anim = folder / pack / "cookiefactory" / "anim";
-        ok &= drawStandInSkeleton(anim, "skeleton.atlas", {"skeleton.json"}, elf, rgb(60, 160, 80));
-        ok &= drawStandInSkeleton(anim, "factory.atlas", {"factory.json"}, {"idle", "addcookie", "collect", "upgrade"},
-                                  rgb(200, 120, 60), {},
-                                  {"normal_box_state1", "normal_box_state2", "normal_box_state3", "plus_box_state1",
-                                   "plus_box_state2", "plus_box_state3"});
+        ok &= drawWinterFactoryRigs(folder / pack);
         auto tones = calendarManagerTones();
         for (const char* intro : {"xmas_intro02", "xmas_intro03", "xmas_intro04_hohoho", "xmas_intro04"}) {
             tones.push_back({intro, 500, 800, 1.0});

@@ -110,6 +110,7 @@ struct Rig {
     std::vector<SkeletonFile> skeletons;
     std::vector<Region> regions;
     std::vector<std::string> animations;  // each part sways and bobs in every one
+    std::vector<std::string> skins = {};  // beside "default", wearing the same parts
 };
 
 constexpr int kGap = 2;  // pixels between regions, so filtering never bleeds
@@ -149,7 +150,8 @@ bool drawRigPage(const std::filesystem::path& file, const Rig& rig) {
     });
 }
 
-std::string rigSkeletonText(const SkeletonFile& skeleton, const std::vector<std::string>& animations) {
+std::string rigSkeletonText(const SkeletonFile& skeleton, const std::vector<std::string>& animations,
+                            const std::vector<std::string>& extraSkins) {
     using nlohmann::json;
     double left = 0, right = 0, bottom = 0, top = 0;
     json bones = json::array({{{"name", "root"}}});
@@ -182,6 +184,7 @@ std::string rigSkeletonText(const SkeletonFile& skeleton, const std::vector<std:
                  {"slots", slots},
                  {"skins", json::array({{{"name", "default"}, {"attachments", attachments}}})},
                  {"animations", moves}};
+    for (const auto& skin : extraSkins) data["skins"].push_back({{"name", skin}, {"attachments", attachments}});
     return data.dump(2) + "\n";
 }
 
@@ -190,7 +193,9 @@ bool drawRig(const std::filesystem::path& pack, const Rig& rig) {
     std::filesystem::create_directories(folder);
     bool ok = drawRigPage(folder / rig.page, rig);
     ok &= writeText(folder / rig.atlas, rigAtlasText(rig));
-    for (const auto& skeleton : rig.skeletons) ok &= writeText(folder / skeleton.file, rigSkeletonText(skeleton, rig.animations));
+    for (const auto& skeleton : rig.skeletons) {
+        ok &= writeText(folder / skeleton.file, rigSkeletonText(skeleton, rig.animations, rig.skins));
+    }
     return ok;
 }
 
@@ -235,6 +240,52 @@ void factoryHouse(Group& g, double w, double h) {
     letter(g, "COOKIES", w / 2, h * 0.52, h * 0.09, kWhite);
 }
 
+// The winter factory's elf: a green tunic with a belt, and a face under a
+// pointed hat with a white bobble.
+void elfBody(Group& g, double w, double h) {
+    auto tunic = polygon(g, {{w * 0.3, h * 0.04}, {w * 0.7, h * 0.04}, {w * 0.96, h * 0.96}, {w * 0.04, h * 0.96}});
+    tunic->setFill(engine::LinearGradient{rgb(90, 190, 90), rgb(30, 110, 40)});
+    tunic->setStroke(rgb(20, 70, 25), 3);
+    box(g, w / 2, h * 0.56, w * 0.62, h * 0.12, rgb(90, 55, 25));
+    auto buckle = engine::RoundedRect::create(&g, w / 2, h * 0.56, w * 0.16, h * 0.14, w * 0.02);
+    buckle->setFill(kGold);
+    buckle->setStroke(kDeepGold, 2);
+}
+
+void elfHead(Group& g, double w, double h) {
+    for (const double side : {-1.0, 1.0}) {
+        polygon(g, {{w * (0.5 + side * 0.28), h * 0.62}, {w * (0.5 + side * 0.48), h * 0.52},
+                    {w * (0.5 + side * 0.3), h * 0.78}})
+            ->setFill(rgb(250, 210, 180));
+    }
+    auto face = engine::Circle::create(&g, w / 2, h * 0.68, w * 0.3);
+    face->setFill(engine::LinearGradient{rgb(255, 225, 200), rgb(235, 185, 150)});
+    face->setStroke(rgb(150, 100, 70), 2);
+    for (const double x : {0.4, 0.6}) engine::Circle::create(&g, w * x, h * 0.66, w * 0.04)->setFill(rgb(40, 30, 30));
+    engine::Circle::create(&g, w / 2, h * 0.74, w * 0.05)->setFill(rgb(235, 120, 110));
+    auto hat = polygon(g, {{w * 0.16, h * 0.5}, {w * 0.84, h * 0.5}, {w * 0.56, h * 0.06}});
+    hat->setFill(engine::LinearGradient{rgb(110, 210, 100), rgb(40, 130, 50)});
+    hat->setStroke(rgb(20, 70, 25), 3);
+    engine::Circle::create(&g, w * 0.56, h * 0.07, w * 0.07)->setFill(kWhite);
+}
+
+// The box the elf's cookies go into: a wooden crate with cookies on top.
+void cookieCrate(Group& g, double w, double h) {
+    for (int i = 0; i < 4; ++i) {
+        const double x = w * (0.25 + 0.17 * i), y = h * (i % 2 ? 0.3 : 0.24);
+        auto cookie = engine::Circle::create(&g, x, y, w * 0.1);
+        cookie->setFill(engine::LinearGradient{rgb(225, 170, 100), rgb(175, 115, 55)});
+        cookie->setStroke(rgb(110, 65, 30), 2);
+        for (const double dx : {-0.03, 0.03}) {
+            engine::Circle::create(&g, x + w * dx, y - h * 0.01 + h * dx, w * 0.015)->setFill(rgb(70, 40, 20));
+        }
+    }
+    auto crate = engine::RoundedRect::create(&g, w / 2, h * 0.66, w * 0.92, h * 0.6, w * 0.03);
+    crate->setFill(engine::LinearGradient{rgb(200, 140, 80), rgb(140, 85, 40)});
+    crate->setStroke(rgb(90, 50, 20), 3);
+    for (const double y : {0.56, 0.76}) strokes(g, {{w * 0.06, h * y}, {w * 0.94, h * y}}, rgb(110, 65, 30), 2);
+}
+
 void plusBurst(Group& g, double w, double h) {
     for (int i = 0; i < 7; ++i) {
         const double x = w * (0.12 + 0.125 * i), y = h * (0.5 + 0.25 * std::sin(i * 1.7));
@@ -254,6 +305,33 @@ bool drawStandInSkeleton(const std::filesystem::path& folder, const std::string&
     bool ok = drawAll(folder, {{pageName.substr(0, pageName.size() - 4), 2 * kPart, kPart, page(colour)}});
     ok &= writeText(folder / atlas, atlasText(pageName));
     for (const auto& file : jsonFiles) ok &= writeText(folder / file, skeletonText(animations, extraSkins));
+    return ok;
+}
+
+bool drawWinterFactoryRigs(const std::filesystem::path& pack) {
+    std::vector<std::string> elf;
+    for (int level = 1; level <= 33; ++level) {
+        const std::string digits = (level < 10 ? "0" : "") + std::to_string(level);
+        elf.push_back("work-" + digits);
+        elf.push_back("sleep-" + digits);
+    }
+    // Shown at a quarter: the elf stands over the page's texts, its hat
+    // below the panel's top; the crate fills the room between the buttons
+    // and the counter.
+    const std::vector<Rig> rigs = {
+        {"cookiefactory/anim", "skeleton.atlas", "skeleton.png",
+         {{"skeleton.json", {{"body", "elf_body", 300, 320, 0, 0}, {"head", "elf_head", 240, 300, 0, 300}}}},
+         {{"elf_body", 150, 160, elfBody}, {"elf_head", 120, 150, elfHead}},
+         elf},
+        {"cookiefactory/anim", "factory.atlas", "factory.png",
+         {{"factory.json", {{"crate", "cookie_crate", 640, 480, 0, 0}}}},
+         {{"cookie_crate", 320, 240, cookieCrate}},
+         {"idle", "addcookie", "collect", "upgrade"},
+         {"normal_box_state1", "normal_box_state2", "normal_box_state3", "plus_box_state1", "plus_box_state2",
+          "plus_box_state3"}},
+    };
+    bool ok = true;
+    for (const auto& rig : rigs) ok &= drawRig(pack, rig);
     return ok;
 }
 

@@ -24,4 +24,8 @@ bool drawStandInSkeleton(const std::filesystem::path& folder, const std::string&
                          engine::Color colour, const std::string& page = {},
                          const std::vector<std::string>& extraSkins = {});
 
+// The winter factory page's elf and cookie crate, in pack/cookiefactory/anim,
+// drawn at the size the page shows them.
+bool drawWinterFactoryRigs(const std::filesystem::path& pack);
+
 }  // namespace artwork

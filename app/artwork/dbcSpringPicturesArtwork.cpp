@@ -410,7 +410,9 @@ std::vector<Picture> plusPictures() {
     return {at("plus_feature/reward_star", 84, 84, star(rgb(255, 240, 170), rgb(255, 255, 255))),
             at("plus_feature/lock", 30, 38, lock),
             at("plus_feature/plus_btn", 120, 40, plate(rgb(240, 110, 160), rgb(170, 30, 90), kGold, 0.45)),
-            at("plus_feature/plus_star", 60, 60, word(star(rgb(240, 110, 160), kGold), "+", 0.5)),
+            // On the Plus offer's top-left corner: small enough that, turned,
+            // it stays clear of the side menu's tabs beside the full-screen page.
+            at("plus_feature/plus_star", 44, 44, word(star(rgb(240, 110, 160), kGold), "+", 0.5)),
             at("layer_plus_buy/bg_first_reward", 420, 170, panel()),
             at("layer_plus_buy/bg_second_reward", 420, 90, panel()),
             at("layer_plus_buy/icon_plus", 44, 44, word(disc(rgb(240, 110, 160), rgb(170, 30, 90), kGold), "+", 0.6)),

@@ -134,6 +134,16 @@ def state(theme, opened=None, every_door=False, booked=False, ticket_bought=Fals
         data["hideAndSeek"] = {"draw-now": [3]}
     return data
 
+# The calendars' draws fall "today" and "tomorrow" by the date of the server's clock, so the
+# edition scenarios run on a clock that starts at noon (2026-12-15 12:00 UTC) whatever the
+# hour: a draw ten minutes ahead never lands on the next day. The heartbeat's time gives the
+# app that clock.
+CLOCK_START = 1797336000
+
+def write_clock(folder):
+    with open(os.path.join(folder, "@clock.json"), "w") as f:
+        f.write(json.dumps({"start": CLOCK_START}) + "\n")
+
 def dump(value):
     text = json.dumps(value, indent=1)
     # Server times are placeholders the test server fills in, written unquoted.
@@ -150,8 +160,9 @@ for theme in ["xmas19", "halloween19", "summer19", "xmas18"]:
     event = {"slug": "dbc-" + theme, "event_type": "daily-bonus-calendar", "order": 2, "end": "${now+1209600}",
              "outputData": {"manager": manager, "theme": theme, "donation": theme in ("xmas19", "xmas18"),
                             "minigame": theme == "xmas19"}}
+    write_clock(folder)
     with open(os.path.join(folder, "heartbeat.json"), "w") as f:
-        f.write(dump({"@replies": [{"merge": {"events": [event]}}]}))
+        f.write(dump({"@replies": [{"merge": {"time": "${now}", "events": [event]}}]}))
     _, today = doors(theme)
     for op in ["userInit"] + OPS:
         data = state(theme, today if op == "openCalendarDoor" else None, ticket_bought=op == "bookNewRaffle")

@@ -130,6 +130,8 @@ TEST_F(CalendarEconomyTest, DoorTicketAndExchangeOperationsSendTheirFieldsAndCal
     server().setReply(dbc::pathOf(dbc::Operation::OpenCalendarDoor), answer(bought));
     std::vector<std::string> heard;
     calendar->buyField(2, [&](const json& reward, const std::string& message) { heard.push_back(reward.dump() + message); });
+    // The two calls' replies may come back in either order: the ticket waits for the door.
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return heard.size() == 1; }, 8000));
     server().setReply(dbc::pathOf(dbc::Operation::BookNewRaffle), answer(smallState()));
     calendar->bookNewRaffle("calendar", 2, std::nullopt, json::array(),
                             [&](const json& result, const std::string&) { heard.push_back("door " + result.dump()); }, true);

@@ -19,6 +19,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/skeletal/SkeletonAnimation.h"
+#include "engine/scene/DisplayMetrics.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/inventoryManager.h"
 #include "src/manager/offerManager.h"
@@ -703,6 +704,26 @@ TEST_F(ClassicCalendarTest, TheSummerIntroductionPopsItsBoxesInTurn) {
         EXPECT_TRUE(intro->box(i)->isVisible()) << i;
         now = at[i];
     }
+}
+
+// The two introductions are full-screen pages: their picture, drawn for a
+// 16:9 screen, still hides the hub on a wider one.
+TEST_F(ClassicCalendarTest, TheIntroductionsCoverAWideScreen) {
+    auto metrics = engine::displayMetrics();
+    const auto saved = metrics;
+    metrics.contentWidth = metrics.actualContentWidth = 320 * 2340.0 / 1080;
+    engine::setDisplayMetrics(metrics);
+    for (const char* option : {"helpcalendar", "helpraffle"}) {
+        open(option);
+        ASSERT_TRUE(overlay->subView()) << option;
+        const auto& page = *overlay->subView()->view();
+        ASSERT_FALSE(page.children().empty()) << option;
+        const auto box = page.children().front()->contentBounds();
+        EXPECT_LE(box.xMin, 0) << option;
+        EXPECT_GE(box.xMax, kit::_screenWidth()) << option;
+        overlay.reset();
+    }
+    engine::setDisplayMetrics(saved);
 }
 
 TEST_F(ClassicCalendarTest, HelpListsTheThemesEntriesWithTheFirstOpen) {

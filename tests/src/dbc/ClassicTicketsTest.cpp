@@ -418,6 +418,11 @@ TEST_F(ClassicTicketsTest, LiveTicketsAreListedMostMatchesFirstInEachThemesRows)
         EXPECT_EQ(page->tickets()[2].ticket.status, "WON");
         EXPECT_EQ(page->listed().size(), 3u + dbc::classic::VideoStreamOverlay::kEmptySlots);
         EXPECT_EQ(page->decidedRows().size(), c.wonDecided ? 1u : 0u) << "a won ticket's row";
+        // Shrunk rows are stacked by their shown height, a gap apart.
+        const auto& rows = page->listed();
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            EXPECT_LT(rows[i - 1]->contentBounds().yMax, rows[i]->contentBounds().yMin) << "row " << i;
+        }
     }
     // xmas18 marks every number, summer19 the whole ticket.
     const auto& xmas = *live()->activeRows()[0];

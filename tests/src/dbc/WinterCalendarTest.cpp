@@ -46,6 +46,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/buttons/ButtonClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/ElfFactoryClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/MenuClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/PlusMenu.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlay/CalendarOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/buyField/BuyFieldOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/collectGift/CollectGiftOverlay.h"
@@ -170,6 +171,11 @@ TEST_F(WinterCalendarTest, TheDoorsStandOnTheWinterTableWithAndWithoutANotch) {
             EXPECT_DOUBLE_EQ(fields[day]->view()->x(), x + shift) << day;
             EXPECT_DOUBLE_EQ(fields[day]->view()->y(), 50) << day;
         }
+        // The Plus menu at the left edge, just clear of the side menu's tabs
+        // (58 wide, a notch's margin further in), at any screen width.
+        ASSERT_TRUE(view->plusMenu());
+        const auto& menu = *view->plusMenu()->view();
+        EXPECT_DOUBLE_EQ(menu.x() + menu.childrenBounds().xMin, -kit::_screenCenterX() + 68 + shift);
         view.reset();
         engine::setDisplayMetrics(saved);
     }

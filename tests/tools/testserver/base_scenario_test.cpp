@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <cctype>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 
@@ -81,6 +82,36 @@ TEST(BaseScenario, PathsComeFromTheBaseAndOwnMergesLayOverIt) {
     EXPECT_EQ(answer(*server, "only-base"), json({{"status", 200}})) << name;
     server->stop();
   }
+  std::filesystem::remove_all(root);
+}
+
+// A scenario's "@clock.json" starts its "${now}" at a fixed time, for its bases' files and its
+// children too; a clock file without a usable start leaves the system clock.
+TEST(BaseScenario, AClockFileStartsTheScenariosTimeWhereItSays) {
+  const auto root = std::filesystem::temp_directory_path() / ("clock-scenario-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  const std::int64_t start = 1797336000;  // a noon, far from the hour the test runs at
+  std::filesystem::create_directories(root / "base");
+  std::ofstream(root / "base" / "times.json") << R"({"now": ${now}, "soon": ${now+600}})";
+  write(root / "fixed" / "@base.json", {{"base", "base"}});
+  write(root / "fixed" / "@clock.json", {{"start", start}});
+  write(root / "child" / "@base.json", {{"base", "fixed"}});
+  write(root / "broken" / "@base.json", {{"base", "base"}});
+  write(root / "broken" / "@clock.json", {{"start", "noon"}});
+  const auto systemNow = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch()).count();
+
+  for (const char* name : {"fixed", "child"}) {
+    auto server = serve(root / name);
+    const auto times = answer(*server, "times");
+    EXPECT_GE(times["now"].get<std::int64_t>(), start) << name;
+    EXPECT_LE(times["now"].get<std::int64_t>(), start + 60) << name << ": it moves on from the start";
+    EXPECT_EQ(times["soon"].get<std::int64_t>() - times["now"].get<std::int64_t>(), 600) << name;
+    server->stop();
+  }
+  auto broken = serve(root / "broken");
+  EXPECT_GE(answer(*broken, "times")["now"].get<std::int64_t>(), systemNow) << "the system clock";
+  broken->stop();
   std::filesystem::remove_all(root);
 }
 

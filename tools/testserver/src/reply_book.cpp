@@ -70,6 +70,31 @@ std::vector<std::filesystem::path> baseChain(const std::filesystem::path& dir, c
   return chain;
 }
 
+std::int64_t systemNowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// How far the scenario's clock stands from the system's: a folder of the chain may hold
+// "@clock.json" ({"start": SECONDS}), the time "${now}" reads when the server starts, so a
+// scenario's dates do not depend on the hour it runs at. The first folder with one decides.
+std::int64_t clockShift(const std::vector<std::filesystem::path>& chain, const LogFn& log) {
+  for (const auto& dir : chain) {
+    const auto file = dir / "@clock.json";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) continue;
+    const json clock = json::parse(readFile(file), nullptr, false);
+    const json* start = clock.is_object() && clock.contains("start") ? &clock["start"] : nullptr;
+    if (!start || !start->is_number_integer() || start->get<std::int64_t>() < 0) {
+      log(fmt::format("{} holds no start in whole seconds since 1970: the system clock is used", file.string()));
+      return 0;
+    }
+    return start->get<std::int64_t>() * 1000 - systemNowMs();
+  }
+  return 0;
+}
+
 }  // namespace
 
 HttpReply replyFromStep(const json& step) {
@@ -98,7 +123,10 @@ HttpReply replyFromStep(const json& step) {
 }
 
 ReplyBook::ReplyBook(std::filesystem::path scenarioDir, LogFn log)
-    : dir_(std::move(scenarioDir)), log_(std::move(log)), chain_(baseChain(dir_, log_)) {}
+    : dir_(std::move(scenarioDir)),
+      log_(std::move(log)),
+      chain_(baseChain(dir_, log_)),
+      shiftMs_(clockShift(chain_, log_)) {}
 
 void ReplyBook::setPlaceholders(std::map<std::string, std::string> values) {
   placeholders_ = std::move(values);
@@ -177,11 +205,11 @@ std::int64_t ReplyBook::nowMs() const {
     clock = clock_;
     source = nowMs_;
   }
-  return clock    ? *clock * 1000
-         : source ? source()
-                  : std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::system_clock::now().time_since_epoch()).count();
+  if (clock) return *clock * 1000;
+  return scenarioTimeMs(source ? source() : systemNowMs());
 }
+
+std::int64_t ReplyBook::scenarioTimeMs(std::int64_t deviceMs) const { return deviceMs + shiftMs_; }
 
 HttpReply ReplyBook::fromRuleText(const std::string& key, const std::string& text,
                                   const std::string& origin, std::size_t beneath, std::string_view requestBody) {

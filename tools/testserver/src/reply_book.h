@@ -43,6 +43,8 @@ class ReplyBook {
   void setTimeSource(std::function<std::int64_t()> nowMs);
   // What "${now_ms}" stands for at this moment.
   std::int64_t nowMs() const;
+  // A time of the device's clock as the scenario's clock reads it ("@clock.json" moves it).
+  std::int64_t scenarioTimeMs(std::int64_t deviceMs) const;
 
   void setOverride(const std::string& path, const nlohmann::json& rule);
   void clearOverride(const std::string& path);
@@ -64,6 +66,7 @@ class ReplyBook {
   std::filesystem::path dir_;
   LogFn log_;
   std::vector<std::filesystem::path> chain_;  // the folder, then its bases
+  std::int64_t shiftMs_ = 0;                  // the scenario's clock less the system's
   std::map<std::string, std::string> placeholders_;
   mutable std::mutex mutex_;
   std::map<std::string, std::string> overrides_;  // key -> rule as JSON text

@@ -173,7 +173,7 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
     std::ifstream in(file);
     if (!in) return nlohmann::json::array();
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto nowMs = services_.clock.deviceNowMs();
+    const auto nowMs = services_.replies.scenarioTimeMs(services_.clock.deviceNowMs());
     auto list = nlohmann::json::parse(fillPlaceholders(text, [nowMs](std::string_view name) {
                                         return timePlaceholder(name, nowMs);
                                       }),

@@ -8,6 +8,7 @@
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/DoorRules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/FieldPositionConfig.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/PlusReward.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/MessageLayer.h"
@@ -67,12 +68,22 @@ ElfFactory::Options winterFactory() {
     options.smallCookie = true;
     return options;
 }
+// The winter Plus menu stands at the view's left edge, just clear of the
+// overlay's side menu (its tabs 58 wide from that edge) so it takes its taps.
+constexpr double kPlusMenuLeftInset = 58 + 10;
+
+DoorRules winterRules() {
+    DoorRules rules;
+    rules.plusMenuLeftInset = kPlusMenuLeftInset;
+    return rules;
+}
 }  // namespace
 
 void registerXmas19Modules() {
     auto& registry = calendarModules();
     const std::string path = xmas19Edition().theme.requirePath;
     registerCalendarFrame(path);
+    registry.add<DoorRulesMake>(path, "calendar.DoorRules", &winterRules);
     registry.add<FieldPositionTable>(path, "calendar.theme.FieldPositionConfig",
                                      fieldPositions(kWinterDoorY, kWinterLastEntry));
     registry.add<modules::BackgroundMake>(path, "calendar.theme.Background",

@@ -126,6 +126,10 @@ Calendar::Calendar(std::weak_ptr<CalendarHost> overlay)
             if (const auto& corner = rules_.plusMenuFromCorner) {
                 plusMenu_->view()->setPosition(-kit::_screenCenterX() + corner->first,
                                                kit::_screenCenterY() + corner->second);
+            } else if (const auto& inset = rules_.plusMenuLeftInset) {
+                const double notch = deviceConfig->hasNotch() ? kNotchOffset : 0;
+                const double left = plusMenu_->view()->childrenBounds().xMin;
+                plusMenu_->view()->setPosition(-kit::_screenCenterX() + *inset + notch - left, kPlusMenuY);
             } else {
                 // Beside today's door, which the view scrolls to the middle, so
                 // the door stays in sight and takes its taps.

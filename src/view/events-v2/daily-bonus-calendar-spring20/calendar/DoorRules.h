@@ -29,6 +29,10 @@ struct DoorRules {
     // The Plus menu's place from the lower-left corner; none: the spring's
     // place beside today's door.
     std::optional<std::pair<double, double>> plusMenuFromCorner;
+    // The Plus menu at the view's left edge instead: its left side this far
+    // in from the edge (a notch's margin further), where the overlay's side
+    // menu leaves room; its height stays the spring's.
+    std::optional<double> plusMenuLeftInset;
     double plusRewardY = -90;
     // The Plus reward's background, check mark and lock places.
     std::string plusRewardBackground = "plus_feature/reward_star";

@@ -12,6 +12,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/buttons/ButtonClass.h"
 #include "src/view/events-v2/daily-bonus-calendar/components/HeadlineColour.h"
+#include "src/view/events-v2/daily-bonus-calendar/components/ScreenCover.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
@@ -41,7 +42,7 @@ std::string themeFont() {
 
 ClassicCalendarInfo::ClassicCalendarInfo(std::weak_ptr<CalendarHost> main, const nlohmann::json& params)
     : CalendarSubView(std::move(main), params) {
-    kit::_newImg(view(), themeImage("how_to_layer/infolayer_bg"));
+    newScreenCover(view(), themeImage("how_to_layer/infolayer_bg"));
     if (theme() == "halloween19") drawHalloween();
     else drawBoxes();
 

@@ -80,8 +80,9 @@ void addDonationStars(const std::shared_ptr<engine::Group>& parent, const std::s
     struct Place {
         double size, x, y;
     };
-    for (const Place& place : {Place{1, -halfWidth + 10, -halfHeight + 40}, Place{0.6, -halfWidth + 30, 40},
-                               Place{0.9, halfWidth - 20, -halfHeight / 2}}) {
+    // On the frame's sides below the texts at the top, so they never lie on a line of them.
+    for (const Place& place : {Place{1, -halfWidth + 10, halfHeight - 70}, Place{0.6, -halfWidth + 20, 20},
+                               Place{0.9, halfWidth - 15, halfHeight / 4}}) {
         auto star = makeDecoStar(tweenGroup, place.size);
         if (!star) continue;
         parent->insert(star);

@@ -16,6 +16,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/buttons/ButtonClass.h"
 #include "src/view/events-v2/daily-bonus-calendar/components/HeadlineColour.h"
+#include "src/view/events-v2/daily-bonus-calendar/components/ScreenCover.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/components/ClassicRaffleText.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
@@ -68,7 +69,7 @@ std::shared_ptr<engine::Group> stepBox(engine::Group* parent, const std::string&
 
 RaffleInfoOverlay::RaffleInfoOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params)
     : CalendarSubView(std::move(main), params) {
-    kit::_newImg(view(), themeImage("how_to_layer/infolayer_bg"));
+    newScreenCover(view(), themeImage("how_to_layer/infolayer_bg"));
     auto onTap = [this] { understood(); };
     const std::string text = raffleText("understood");
     if (auto make = calendarModules().find<modules::ThemedButtonMake>("components.theme.ConfirmButtonClass")) {

@@ -304,8 +304,9 @@ void VideoStreamOverlay::rebuildList() {
     const double centreX = listWidth_ / 2;
     double y = 2;
     const auto place = [&](const std::shared_ptr<engine::DisplayObject>& row, double scale) {
-        row->setScale(scale, scale);
+        // Measured before the scale: a group's height already counts its own.
         const double height = row->height() * scale;
+        row->setScale(scale, scale);
         row->setPosition(centreX, y + height / 2);
         y += height + 2;
         listed_.push_back(row);
