@@ -78,12 +78,30 @@ Paint avatarRing(Color colour) {
     };
 }
 
-// The start pistol, its barrel pointing left.
+// The start pistol, its barrel pointing left: a steel barrel with a dark
+// muzzle and sight, a round cylinder, a trigger guard and a wooden grip with
+// grooves, each outlined so the pistol reads against the track.
 void pistolBody(Group& g, double w, double h) {
-    engine::RoundedRect::create(&g, w * 0.45, h * 0.3, w * 0.85, h * 0.34, h * 0.12)->setFill(rgb(90, 95, 110));
-    polygon(g, {{w * 0.6, h * 0.4}, {w * 0.92, h * 0.4}, {w * 0.98, h * 0.98}, {w * 0.72, h * 0.98}})
-        ->setFill(kSaddle);
-    box(g, w * 0.08, h * 0.3, w * 0.06, h * 0.2, rgb(40, 40, 50));
+    const Color steel = rgb(150, 155, 170), deepSteel = rgb(55, 58, 70), wood = rgb(150, 95, 50);
+    auto grip = polygon(g, {{w * 0.62, h * 0.42}, {w * 0.9, h * 0.42}, {w * 0.98, h * 0.96}, {w * 0.74, h * 0.96}});
+    grip->setFill(engine::LinearGradient{wood, kSaddle});
+    grip->setStroke(rgb(60, 35, 15), 2);
+    for (const double t : {0.55, 0.7, 0.85}) {
+        strokes(g, {{w * (0.66 + t * 0.1), h * t}, {w * (0.84 + t * 0.1), h * t}}, rgb(90, 55, 25), 1.5);
+    }
+    auto guard = engine::Circle::create(&g, w * 0.6, h * 0.58, h * 0.16);
+    guard->setFill(engine::Paint{});
+    guard->setStroke(deepSteel, 3);
+    auto barrel = engine::RoundedRect::create(&g, w * 0.42, h * 0.28, w * 0.8, h * 0.26, h * 0.08);
+    barrel->setFill(engine::LinearGradient{steel, rgb(95, 100, 115)});
+    barrel->setStroke(deepSteel, 2);
+    strokes(g, {{w * 0.06, h * 0.24}, {w * 0.6, h * 0.24}}, rgb(210, 215, 225), 1.5);
+    box(g, w * 0.04, h * 0.28, w * 0.05, h * 0.3, deepSteel);
+    box(g, w * 0.1, h * 0.12, w * 0.03, h * 0.08, deepSteel);
+    auto cylinder = engine::Circle::create(&g, w * 0.68, h * 0.3, h * 0.17);
+    cylinder->setFill(engine::LinearGradient{rgb(175, 180, 195), deepSteel});
+    cylinder->setStroke(deepSteel, 2);
+    engine::Circle::create(&g, w * 0.68, h * 0.3, h * 0.05)->setFill(deepSteel);
 }
 
 Paint word(std::string text, Color colour) { return wordedOn(nullptr, std::move(text), colour, 0.75); }
@@ -157,7 +175,8 @@ namespace {
 std::vector<Picture> derbyResultPictures() {
     const std::string p = "derby2019/win/";
     std::vector<Picture> list = {
-        {p + "sky", 570, 320, [](Group& g, double w, double h) {
+        // Sky and midground span the screen (569 by 320 units at 16:9).
+        {p + "sky", 1140, 640, [](Group& g, double w, double h) {
              box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(90, 160, 240), rgb(190, 225, 255)});
          }},
         {p + "clouds", 1100, 120, [](Group& g, double w, double h) {
@@ -167,7 +186,7 @@ std::vector<Picture> derbyResultPictures() {
                  }
              }
          }},
-        {p + "midground", 570, 140, [](Group& g, double w, double h) {
+        {p + "midground", 1140, 140, [](Group& g, double w, double h) {
              engine::Ellipse::create(&g, w * 0.25, h, w * 0.8, h * 1.2)->setFill(rgb(80, 160, 80));
              engine::Ellipse::create(&g, w * 0.75, h, w * 0.9, h * 1.0)->setFill(rgb(60, 140, 70));
              for (double x = 10; x < w; x += 40) box(g, x, h * 0.8, 4, h * 0.3, kWhite);

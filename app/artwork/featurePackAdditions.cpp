@@ -105,6 +105,14 @@ std::vector<PackAddition> featurePackAdditions() {
           // The interaction bar, wide enough for its progress section's
           // 180-unit texts beside the roll button.
           {"boardgametreasurehunt/interactionbar_bg", 1080, 220, panel(rgb(78, 50, 28), rgb(42, 26, 14))},
+          // The roll button's looks, 120 by 48 units: its face, greyed while
+          // blocked, and lit while a roll is ready; the bar writes the count
+          // and the label over them.
+          {"boardgametreasurehunt/interactionbar_rollactive", 300, 120, button("")},
+          {"boardgametreasurehunt/interactionbar_rolldeactive", 300, 120,
+           gradientPlate(rgb(170, 170, 170), rgb(95, 95, 95), rgb(60, 60, 60), 0.3)},
+          {"boardgametreasurehunt/interactionbar_rolltouch", 300, 120,
+           gradientPlate(rgb(150, 240, 120), rgb(40, 150, 50), kWhite, 0.3)},
           // The fill's stretched middle, shaded from top to bottom.
           {"boardgametreasurehunt/fillbar_middle", 2, 24, [](engine::Group& g, double w, double h) {
                box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 226, 90), rgb(220, 150, 20)});

@@ -1,6 +1,8 @@
 // The gold rush's stand-in pictures. Sizes are in pixels, twice the units.
 #include "app/artwork/goldRushEventArtwork.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -20,27 +22,50 @@ Paint plate(engine::Color top, engine::Color bottom, double corner = 0.3) {
     return gradientPlate(top, bottom, kGold, corner);
 }
 
-// A figure: a round head over a body in its colour, small in its frame.
-Paint figure(engine::Color coat, double lift = 0) {
-    return [coat, lift](engine::Group& g, double w, double h) {
-        box(g, w / 2, h * 0.62 - lift, w * 0.22, h * 0.36, coat);
-        engine::Circle::create(&g, w / 2, h * 0.32 - lift, h * 0.16)->setFill(coat);
-        engine::Circle::create(&g, w / 2 + h * 0.06, h * 0.3 - lift, h * 0.03)->setFill(kDeepRock);
+// A miner in his team's colour, facing right (left when facing is -1):
+// helmet with its lamp, head, shirt with a belt, trousers, boots and a pick
+// over his shoulder. He is as
+// tall as eight tenths of the picture's height (or width, when narrower),
+// his feet on that line.
+Paint figure(engine::Color coat, double lift = 0, double facing = 1) {
+    return [coat, lift, facing](engine::Group& g, double w, double h) {
+        const double u = std::min(w, h) * 0.08 * facing, cx = w / 2;
+        const double up = std::abs(u);
+        const auto at = [&](double dx, double dy) { return engine::Point{cx + dx * u, dy * up - lift}; };
+        const engine::Color dark{coat.r * 0.55, coat.g * 0.55, coat.b * 0.55, 1};
+        const engine::Color trousers = rgb(70, 50, 35), skin = rgb(250, 205, 165), steel = rgb(170, 170, 180);
+        strokes(g, {at(1.4, 6.8), at(3.4, 2.6)}, rgb(120, 80, 40), up * 0.5);
+        strokes(g, {at(2.2, 2.2), at(3.3, 2.4), at(4.3, 3.4)}, steel, up * 0.6);
+        for (const double side : {-1.0, 1.0}) {
+            strokes(g, {at(side * 0.6, 6.4), at(side * 0.9, 9.2)}, trousers, up * 1.1);
+            box(g, cx + (side * 0.9 + 0.3) * u, 9.5 * up - lift, up * 1.6, up * 0.9, rgb(40, 28, 18));
+        }
+        auto shirt = engine::RoundedRect::create(&g, cx, 4.9 * up - lift, up * 3.2, up * 3.6, up * 0.8);
+        shirt->setFill(coat);
+        shirt->setStroke(dark, std::max(1.0, up * 0.2));
+        box(g, cx, 6.5 * up - lift, up * 3.2, up * 0.5, rgb(60, 40, 25));
+        strokes(g, {at(0.6, 3.8), at(1.8, 5.4), at(2.3, 4.6)}, coat, up * 0.8);
+        engine::Circle::create(&g, cx, 2.2 * up - lift, up * 1.4)->setFill(skin);
+        engine::Circle::create(&g, cx + 0.6 * u, 2.3 * up - lift, up * 0.22)->setFill(kDeepRock);
+        engine::Ellipse::create(&g, cx, 1.3 * up - lift, up * 3.2, up * 1.8)->setFill(kGold);
+        box(g, cx, 1.7 * up - lift, up * 3.8, up * 0.4, kDeepGold);
+        engine::Circle::create(&g, cx + 1.2 * u, 1.1 * up - lift, up * 0.45)->setFill(rgb(255, 250, 210));
     };
 }
 
 // Three frames of a figure, one under the other; boosted ones glow gold.
+// The fox faces right and billy left, as the race band expects.
 // The race band shows the frames larger than itself, so the figure stands
-// in the frame's middle band (from 0.3 to 0.75 of its height): it stays on
-// the band, standing on its floor.
-Paint sheet(engine::Color coat, bool boosted) {
-    return [coat, boosted](engine::Group& g, double w, double h) {
+// in the frame's middle band (from 0.3 to 0.75 of its height, feet at 0.66):
+// it stays on the band, standing on its floor.
+Paint sheet(engine::Color coat, bool boosted, double facing) {
+    return [coat, boosted, facing](engine::Group& g, double w, double h) {
         const double frame = h / 3, top = frame * 0.3, high = frame * 0.45;
         for (int i = 0; i < 3; ++i) {
             engine::Group& part = *engine::Group::create(&g);
             part.setPosition(0, frame * i + top);
             if (boosted) engine::Circle::create(&part, w / 2, high / 2, high * 0.5)->setFill(rgb(250, 200, 60, 0.5));
-            figure(coat, i * 2)(part, w, high);
+            figure(coat, i * 2, facing)(part, w, high);
         }
     };
 }
@@ -99,10 +124,10 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
         {"lorry", 120, 60, plate(rgb(120, 90, 60), rgb(70, 50, 30), 0.3)},
         {"btn_offer", 60, 60, disc(rgb(250, 140, 40), rgb(190, 80, 10), "%")},
         {"ico_arrow", 16, 16, disc(kWhite, kCream)},
-        {"fox_anim_sprite", 200, 330, sheet(kFox, false)},
-        {"fox_anim_sprite_boost", 200, 330, sheet(kFox, true)},
-        {"billy_anim_sprite", 200, 330, sheet(kBilly, false)},
-        {"billy_anim_sprite_boost", 200, 330, sheet(kBilly, true)},
+        {"fox_anim_sprite", 200, 330, sheet(kFox, false, 1)},
+        {"fox_anim_sprite_boost", 200, 330, sheet(kFox, true, 1)},
+        {"billy_anim_sprite", 200, 330, sheet(kBilly, false, -1)},
+        {"billy_anim_sprite_boost", 200, 330, sheet(kBilly, true, -1)},
     });
     ok &= drawAll(pack / "game" / "top" / "ui", {
         {"bg_chips", 160, 44, plate(rgb(40, 30, 20), rgb(20, 14, 8), 0.4)},
@@ -158,7 +183,11 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
                                engine::Group& badge = *engine::Group::create(&g);
                                badge.setPosition(w * 0.15, h * 0.3);
                                disc(shade, coat, "")(badge, w * 0.7, h * 0.7);
-                               figure(coat)(badge, w * 0.7, h * 0.7);
+                               // The miner small and low on the badge, his
+                               // helmet below the title's line.
+                               engine::Group& miner = *engine::Group::create(&badge);
+                               miner.setPosition(w * 0.105, h * 0.21);
+                               figure(coat)(miner, w * 0.49, h * 0.49);
                            }});
         endgame.push_back({"win_row_player" + s, 460, 44, plate(shade, coat, 0.4)});
     }

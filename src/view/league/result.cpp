@@ -30,7 +30,9 @@ namespace {
 constexpr const char* kFolder = "leaguev2/resultlayer_liga/";
 // The table and status box stand high enough in the panel that the coin
 // stack's amount box, rising under the lifted panel, leaves them readable.
-constexpr double kTitleY = -120, kTransferY = -60, kInfoY = -18, kTableY = 10, kRowGap = 20, kStatusY = 74;
+// The title sits inside the panel's top edge: the coin stack lifts the panel
+// 35 units, and a title on the edge itself would leave the screen's top.
+constexpr double kTitleY = -100, kTransferY = -60, kInfoY = -18, kTableY = 10, kRowGap = 20, kStatusY = 74;
 constexpr double kButtonY = 150, kBadgeX = 80;
 
 struct OutcomeLook {

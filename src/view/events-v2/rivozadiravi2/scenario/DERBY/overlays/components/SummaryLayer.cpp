@@ -33,6 +33,7 @@ namespace {
 constexpr const char* kContext = "derby summary";
 constexpr double kBoxAbove = 136, kPlateY = -62, kLogoY = -105, kSlotGapX = 70, kSlotGapY = 44, kSlotsY = 10;
 constexpr double kPhotoX = 130, kPhotoY = 30, kPhotoAngle = 10, kPodestX = -150, kPodestAngle = -6;
+constexpr double kCheckX = 13, kCheckY = -12;
 constexpr double kRaysY = -40, kGrassAbove = 10, kGrassBelow = 30, kButtonAbove = 25, kButtonBelow = 100;
 constexpr std::int64_t kRaysDelayMs = 100, kRaysMs = 1000, kTurnMs = 60000, kPhotoMs = 700, kButtonDelayMs = 300;
 constexpr std::int64_t kRiseMs = 500, kSlideMs = 500;
@@ -183,16 +184,20 @@ void DerbySummaryLayer::buildSlots(const json& params, double score, const std::
             }
         }
         if (!icon) icon = kit::_newImg(slot, made.icon);
-        icon->setY(-8);
+        // Icon, name and amount stack inside the slot's 38 units, the amount
+        // clear of its bottom rim.
+        icon->setY(-9);
         if (!made.name.empty()) {
-            kit::Utils::createTextOption(slot.get(), {.text = made.name, .size = 8, .y = 6, .maxWidth = kNameWidth});
+            kit::Utils::createTextOption(slot.get(), {.text = made.name, .size = 8, .y = 2, .maxWidth = kNameWidth});
         }
         kit::Utils::createTextOption(slot.get(), {.text = made.amount, .size = 9, .font = "Lato-Bold",
-                                                  .y = made.name.empty() ? 8.0 : 15.0, .maxWidth = kNameWidth});
+                                                  .y = made.name.empty() ? 7.0 : 10.0, .maxWidth = kNameWidth});
         const std::size_t index = slots_.size();
         slots_.push_back(std::move(made));
         view_->tween->timer(kCheckBaseMs + kCheckStepMs * i, [this, slot, index] {
             auto check = kit::_newImg(slot, "derby2019/game_ui/vyk_reward_checker");
+            // In the slot's top right corner, off the icon and the texts.
+            check->setPosition(kCheckX, kCheckY);
             kit::Anim::flash(check);
             kit::Anim::bounce(check);
             slots_[index].check = check;
