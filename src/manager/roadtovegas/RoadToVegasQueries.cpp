@@ -297,9 +297,10 @@ std::int64_t RoadToVegasManager::getStarGoalTime(double goal) const {
     for (const json& entry : goals) {
         const auto value = jsonvalues::toNumber(jr::field(entry, "goal"));
         if (!value || *value != goal || !rtv::sameNumber(jr::field(entry, "status"), GOAL_COLLECTED)) continue;
-        if (const auto date = rtv::wholeOf(jr::field(entry, "achieveDate"))) {
-            reached = jr::inRange(*date, 0, jr::range::kTimeSeconds, "road to vegas:achieveDate");
-        }
+        // A date out of range is no date: the goal's time stays unknown.
+        const auto date = rtv::wholeOf(jr::field(entry, "achieveDate"));
+        const auto held = date ? jr::inRange(*date, -1, jr::range::kTimeSeconds, "road to vegas:achieveDate") : -1;
+        if (held >= 0) reached = held;
     }
     return reached ? *reached - myStartTime() : 0;
 }

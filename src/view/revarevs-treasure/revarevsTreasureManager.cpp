@@ -114,11 +114,11 @@ bool RevarevsTreasureManager::isCollectable() const {
 }
 
 std::int64_t RevarevsTreasureManager::getLockedUntilCountdown() const {
-    return jr::getInt(chest(), "lockedUntil", 0, kContext) - dataManager->getServerTime();
+    return jr::getInt(chest(), "lockedUntil", 0, kContext, jr::range::kTimeSeconds) - dataManager->getServerTime();
 }
 
 std::int64_t RevarevsTreasureManager::getChangeTaskCountDown() const {
-    return jr::getInt(chest(), "canChangeTaskAfter", 0, kContext) - dataManager->getServerTime();
+    return jr::getInt(chest(), "canChangeTaskAfter", 0, kContext, jr::range::kTimeSeconds) - dataManager->getServerTime();
 }
 
 bool RevarevsTreasureManager::isUpgraded() const {

@@ -388,7 +388,10 @@ void RoadToVegasChallengeWindow::createActiveBar(engine::Group& panel, double y)
     auto tick = [this, endDate] {
         const double left = endDate - static_cast<double>(dataManager->getServerTime());
         if (!countdown_) return;
-        if (left > 0) return countdown_->setText(kit::Utils::timeToClock(static_cast<std::int64_t>(left)));
+        if (left > 0) {
+            return countdown_->setText(
+                kit::Utils::timeToClock(jr::wholeNumber(left, 0, jr::range::kSeconds, "road to vegas:endDate")));
+        }
         countdown_->setText(kit::S_("journey.overlay_timeelapsed"));
         tweens_->stopTimer(countdownTimer_);
         // The time is up: the window turns to the failed display.

@@ -40,7 +40,7 @@ void pulseBrightness(TweenGroup& tweens, const std::shared_ptr<engine::DisplayOb
 
 std::string endDateLeftText(double endDate) {
     const double left = endDate - static_cast<double>(dataManager->getServerTime());
-    return left > 0 ? kit::Utils::timeToClock(static_cast<std::int64_t>(left)) : "";
+    return left > 0 ? kit::Utils::timeToClock(jr::wholeNumber(left, 0, jr::range::kSeconds, "road to vegas:endDate")) : "";
 }
 
 }  // namespace

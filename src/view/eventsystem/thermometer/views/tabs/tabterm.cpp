@@ -136,7 +136,7 @@ void ThermometerTermsPage::addTickets(engine::Group& parent) {
         icon->setScale(0.35, 0.35);
         icon->setY(-4);
         const double count = jsonvalues::toNumber(jr::field(entry, "count")).value_or(0);
-        kit::Utils::createTextOption(item.get(), {.text = std::to_string(static_cast<long long>(count)), .size = 8,
+        kit::Utils::createTextOption(item.get(), {.text = std::to_string(jr::wholeNumber(count, 0, jr::range::kCount, "thermometer:count")), .size = 8,
                                                   .font = UiManager::getBoldFont(), .color = "FFFFFF",
                                                   .y = background->height() / 2 - 6,
                                                   .shadowColor = std::string("000000"), .shadowAlpha = 0.8});
