@@ -51,8 +51,7 @@ void GoldRushInfoEventNotification::show(Banner& banner) {
 }
 
 std::int64_t GoldRushInfoEventNotification::stayMs(const Banner& banner) const {
-    return engine::json::getInt(*banner.record.p_notificationData, "showTime", kStayMs, kContext,
-                                engine::json::range::kMilliseconds);
+    return engine::json::getInt(*banner.record.p_notificationData, "showTime", kStayMs, kContext);
 }
 
 double GoldRushInfoEventNotification::restY(const Banner& banner) const {
