@@ -41,7 +41,7 @@ constexpr const char* kWebViewScene = "src.view.webview.webView";
 
 int whole(const json& value, int fallback) {
     if (!value.is_number()) return fallback;
-    return static_cast<int>(engine::json::wholeNumber(value.get<double>(), fallback, engine::json::range::kCount, "derby:config"));
+    return static_cast<int>(std::clamp<std::int64_t>(engine::json::wholeNumber(value.get<double>(), fallback), 0, 1000));
 }
 
 // What the derby's views read of the service, asked when they need it.
