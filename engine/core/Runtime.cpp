@@ -22,6 +22,9 @@ namespace {
 
 constexpr std::int64_t kUsPerMs = 1000;
 constexpr std::int64_t kUsPerSecond = 1000000;
+// A wait is held at ten years: the microseconds of a longer one (a delay a
+// server sent) would overflow, and no run lasts that long.
+constexpr std::int64_t kLongestDelayMs = 10LL * 366 * 24 * 3600 * 1000;
 // 2026-01-01T00:00:00Z: the device clock of a fresh test runtime.
 constexpr std::int64_t kTestEpochSeconds = 1767225600;
 // The real driver drops frames rather than replaying a long stall.
@@ -196,7 +199,7 @@ Handle Runtime::addTimer(GoneFn gone, std::int64_t delayMs, TimerFn fn, int iter
     timer.fn = std::move(fn);
     timer.gone = std::move(gone);
     timer.where = where;
-    timer.delayUs = std::max<std::int64_t>(0, delayMs) * kUsPerMs;
+    timer.delayUs = std::clamp<std::int64_t>(delayMs, 0, kLongestDelayMs) * kUsPerMs;
     timer.iterations = iterations;
     timer.dueUs = timer.delayUs == 0 ? s_->nextFrameUs : std::max(s_->nowUs, s_->armFloorUs) + timer.delayUs;
     auto [it, inserted] = s_->timers.emplace(handle.id, std::move(timer));

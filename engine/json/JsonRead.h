@@ -40,6 +40,9 @@ inline constexpr Range kLevel{0, 1'000'000};
 // A duration or countdown of at most ten years, in seconds or milliseconds.
 inline constexpr Range kSeconds{0, 10LL * 366 * 24 * 3600};
 inline constexpr Range kMilliseconds{0, 10LL * 366 * 24 * 3600 * 1000};
+// The wait before a timer fires: a later one is held at ten years, so that it
+// stays unfired in any run instead of firing at once.
+inline constexpr Range kDelayMs{0, kMilliseconds.max, true};
 // A point in time in milliseconds since 1970, up to the year 2100.
 inline constexpr Range kTimeMs{0, 4'102'444'800'000};
 inline constexpr Range kTimeSeconds{0, 4'102'444'800};

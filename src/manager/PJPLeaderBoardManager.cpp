@@ -90,11 +90,12 @@ void PJPLeaderBoardManagerClass::onStatus(const json& reply, const std::function
     }
     const std::int64_t now = dataManager->getServerTime();
     auto status = std::make_unique<PJPLeaderboardStatus>();
-    status->roundEnd = now + jr::wholeNumber(number(d, "roundEnd"));
-    status->nextRefresh = now + jr::wholeNumber(number(d, "nextRefresh"));
+    status->roundEnd = now + jr::wholeNumber(number(d, "roundEnd"), 0, jr::range::kSeconds, "pjp leaderboard:roundEnd");
+    status->nextRefresh =
+        now + jr::wholeNumber(number(d, "nextRefresh"), 0, jr::range::kSeconds, "pjp leaderboard:nextRefresh");
     const json& lastRound = jr::getObject(d, "lastRound", kContext);
     if (lastRound.is_object() && jsonvalues::toNumber(jr::field(lastRound, "rank"))) {
-        status->lastRoundRank = static_cast<int>(jr::wholeNumber(number(lastRound, "rank")));
+        status->lastRoundRank = static_cast<int>(jr::wholeNumber(number(lastRound, "rank"), 0, jr::range::kCount, "pjp leaderboard:rank"));
     }
     const json& goals = jr::getArray(d, "bookingGoals", kContext);
     if (goals.is_array()) {
@@ -171,7 +172,7 @@ PJPLeaderboardGoal PJPLeaderBoardManagerClass::newGoal(const json& payload) {
     goal.amountText = jr::getString(threshold, "amountText", "", kContext);
     goal.currency = jr::getString(threshold, "currency", "", kContext);
     goal.progress = number(payload, "progress");
-    goal.level = static_cast<int>(jr::wholeNumber(number(payload, "level", 1), 1));
+    goal.level = static_cast<int>(jr::wholeNumber(number(payload, "level", 1), 1, jr::range::kLevel, "pjp leaderboard:level"));
     const json& rewards = jr::getArray(payload, "rewards", kContext);
     if (rewards.is_array()) {
         for (const json& r : rewards) {
@@ -184,7 +185,7 @@ PJPLeaderboardGoal PJPLeaderBoardManagerClass::newGoal(const json& payload) {
 
 PJPLeaderboardRow PJPLeaderBoardManagerClass::newUser(const json& entry) const {
     PJPLeaderboardRow row;
-    row.rank = static_cast<int>(jr::wholeNumber(number(entry, "rank")));
+    row.rank = static_cast<int>(jr::wholeNumber(number(entry, "rank"), 0, jr::range::kCount, "pjp leaderboard:rank"));
     row.amountText = jr::getString(entry, "amountText", "0", kContext);
     row.amount = number(entry, "amount");
     row.id = idOf(jr::field(entry, "id"));
@@ -274,7 +275,8 @@ void PJPLeaderBoardManagerClass::onSocketEvent(const json& payload) {
     const std::string event = jr::getString(payload, "event", "", kContext);
     if (event == SOCKET_EVENT::INCREASED) {
         const json& bookingGoal = jr::getObject(payload, "bookingGoal", kContext);
-        if (auto* goal = getGoalByLevel(static_cast<int>(jr::wholeNumber(number(bookingGoal, "level"))))) {
+        const auto level = jr::wholeNumber(number(bookingGoal, "level"), 0, jr::range::kLevel, "pjp leaderboard:level");
+        if (auto* goal = getGoalByLevel(static_cast<int>(level))) {
             goal->progress = number(bookingGoal, "progress");
         }
         dispatchEvent(EVENT::PROGRESS);

@@ -30,9 +30,9 @@ std::string asText(const nlohmann::json& value) {
     return value.dump();
 }
 
-std::int64_t wholeField(std::string_view name) {
+std::int64_t wholeField(std::string_view name, engine::json::Range range) {
     auto n = jsonvalues::toNumber(dataManager->userField(name));
-    return engine::json::wholeNumber(n.value_or(0));
+    return engine::json::wholeNumber(n.value_or(0), 0, range, name);
 }
 
 // What every attribution event carries besides its type and parameter.
@@ -40,7 +40,7 @@ engine::platform::AppsFlyerEvent playerEvent(const std::string& eventType, const
     engine::platform::AppsFlyerEvent e;
     e.eventType = eventType;
     e.userId = asText(dataManager->userField("userId"));
-    e.level = wholeField("level");
+    e.level = wholeField("level", engine::json::range::kLevel);
     e.wallet = dataManager->getWallet();
     e.version = dataManager->getVersion();
     e.premium = dataManager->isPremium() ? "true" : "false";

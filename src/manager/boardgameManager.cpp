@@ -86,7 +86,8 @@ void BoardgameManager::setBoardData(const json& board) {
     *record_ = board;
     if (const auto progress = roundedDown(engine::json::field(board, "progress"))) (*record_)["progress"] = *progress;
     if (const auto stage = roundedDown(engine::json::field(board, "stage"))) {
-        stage_ = static_cast<int>(engine::json::wholeNumber(*stage));
+        stage_ = static_cast<int>(
+            engine::json::wholeNumber(*stage, stage_, engine::json::range::kLevel, "board game:stage"));
     }
     if (refreshListener_) refreshListener_();
 }
@@ -168,7 +169,8 @@ void BoardgameManager::takeRoll(const json& reply) {
     const json& rewards = engine::json::getArray(roll, "finishRewards", kContext);
     *goal_ = rewards.is_array() && !rewards.empty() ? rewards : json();
     if (const auto stage = roundedDown(engine::json::field(roll, "stage"))) {
-        stage_ = static_cast<int>(engine::json::wholeNumber(*stage));
+        stage_ = static_cast<int>(
+            engine::json::wholeNumber(*stage, stage_, engine::json::range::kLevel, "board game:stage"));
     }
     if (rollListener_) {
         rollListener_(engine::json::field(engine::json::field(roll, "rewards"), "dices"),
@@ -279,7 +281,7 @@ json BoardgameManager::geJokerToDicePrice(const json& position) const {
 // --- Record fields -------------------------------------------------------------------
 
 int BoardgameManager::getDiceCount() const {
-    return static_cast<int>(engine::json::getInt(*record_, "dices", 0, kContext));
+    return static_cast<int>(engine::json::getInt(*record_, "dices", 0, kContext, engine::json::range::kCount));
 }
 
 double BoardgameManager::getRollProgress() const { return engine::json::getNumber(*record_, "progress", 0, kContext); }

@@ -50,9 +50,9 @@ void FtueManager::updateData(const json& reply) {
     }
     if (const auto& data = jr::getObject(reply, "data", kContext); data.is_object()) applyData(data);
     if (const auto& prices = jr::getObject(reply, "prices", kContext); prices.is_object()) {
-        prices_ = {.unlock = jr::getInt(prices, "unlock", 0, kContext),
-                   .unlockPlus = jr::getInt(prices, "unlockPlus", 0, kContext),
-                   .reset = jr::getInt(prices, "reset", 0, kContext)};
+        prices_ = {.unlock = jr::getInt(prices, "unlock", 0, kContext, jr::range::kAmount),
+                   .unlockPlus = jr::getInt(prices, "unlockPlus", 0, kContext, jr::range::kAmount),
+                   .reset = jr::getInt(prices, "reset", 0, kContext, jr::range::kAmount)};
     }
     updateListenerCallBack(CALLBACK_UPDATE_DATA);
 }
@@ -70,11 +70,11 @@ void FtueManager::applyData(const json& data) {
     }
     meta_.reset();
     if (const auto& meta = jr::getObject(data, "meta", kContext); meta.is_object()) {
-        meta_ = Meta{.rewardChipsFree = jr::getInt(meta, "rewardChipsFree", 0, kContext),
-                     .rewardChipsPlus = jr::getInt(meta, "rewardChipsPlus", 0, kContext)};
+        meta_ = Meta{.rewardChipsFree = jr::getInt(meta, "rewardChipsFree", 0, kContext, jr::range::kAmount),
+                     .rewardChipsPlus = jr::getInt(meta, "rewardChipsPlus", 0, kContext, jr::range::kAmount)};
     }
     // Without expireIn a running countdown goes on.
-    if (jr::has(data, "expireIn")) restartCountdown(jr::getInt(data, "expireIn", 0, kContext));
+    if (jr::has(data, "expireIn")) restartCountdown(jr::getInt(data, "expireIn", 0, kContext, jr::range::kSeconds));
 }
 
 void FtueManager::updateTaskProgress(const json& payload) {

@@ -49,6 +49,11 @@ std::string stageLabel(const json& stage) { return rtv::keyText(stage); }
 
 const json kNone;
 
+// A stage number as the journey's screens count it; what is no stage is 0.
+int stageNumber(const json& value) {
+    return static_cast<int>(jr::inRange(rtv::wholeOf(value).value_or(0), 0, jr::range::kLevel, "journey:stage"));
+}
+
 }  // namespace
 
 // --- Queries ---------------------------------------------------------------------------
@@ -95,7 +100,7 @@ int JourneyManager::getCurrentChallengeId() const {
     const json& challenges = jr::field(jr::field(*record_, "journey"), "challenges");
     if (!challenges.is_object()) return 0;
     for (auto it = challenges.begin(); it != challenges.end(); ++it) {
-        if (jr::field(*it, "running") == true) return static_cast<int>(rtv::wholeOf(it.key()).value_or(0));
+        if (jr::field(*it, "running") == true) return stageNumber(it.key());
     }
     return 0;
 }
@@ -105,8 +110,11 @@ const json* JourneyManager::getCurrentProgress() const { return progress_->is_ob
 int JourneyManager::getCurrentChallangeTotalStars() const {
     const json* running = getCurrentChallenge();
     if (!running) return 0;
-    const int progress = progress_->is_object() ? static_cast<int>(jr::getInt(*progress_, "achievedStars", 0)) : 0;
-    return static_cast<int>(jr::getInt(*running, "collectedStars", 0)) + progress;
+    const auto stars = [](const json& record, const char* key) {
+        return static_cast<int>(jr::getInt(record, key, 0, "journeyManager", jr::range::kCount));
+    };
+    const int progress = progress_->is_object() ? stars(*progress_, "achievedStars") : 0;
+    return stars(*running, "collectedStars") + progress;
 }
 
 std::string JourneyManager::getCurrentText() const {
@@ -213,7 +221,7 @@ void JourneyManager::getRecord(Callback onJourneyLoaded, Callback onFailed) {
             for (auto it = challenges.begin(); it != challenges.end(); ++it) {
                 json& challenge = *it;
                 if (!challenge.is_object() || jr::field(challenge, "running") != true) continue;
-                self.currentStage_ = static_cast<int>(rtv::wholeOf(it.key()).value_or(0));
+                self.currentStage_ = stageNumber(it.key());
                 const json& left = jr::field(challenge, "timeLeft");
                 if (left.is_number() && !challenge.contains("endDate")) {
                     challenge["endDate"] = left.get<double>() + static_cast<double>(dataManager->getServerTime());
@@ -252,13 +260,13 @@ void JourneyManager::startChallenge(const json& stage, Callback onStarted, Callb
         *journeyId_, stage, inSession([stage, onStarted](const json&) {
             auto& self = *journeyManager;
             const int previous = self.currentStage_;
-            const auto number = rtv::wholeOf(stage).value_or(0);
+            const int number = stageNumber(stage);
             if (previous != 0 && previous != number) {
                 self.stopChallenge(previous);
                 self.setProgress(nullptr);
                 self.fire("canceled", previous);
             }
-            self.currentStage_ = static_cast<int>(number);
+            self.currentStage_ = number;
             if (json* challenge = self.challengeRecord(stage)) {
                 (*challenge)["running"] = true;
                 const json& time = jr::field(jr::field(*challenge, "config"), "time");

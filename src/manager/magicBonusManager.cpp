@@ -164,7 +164,7 @@ void MagicBonusManager::collect(CollectCallback onCollectCallback) {
             const json& chips = jr::field(jr::field(jr::field(reply, "user"), "wallet"), "chips");
             const auto value = jsonvalues::toNumber(chips);
             if (value) {
-                self.newWallet_ = jr::wholeNumber(*value);
+                self.newWallet_ = jr::wholeNumber(*value, *self.walletBuffer_, jr::range::kAmount, "magic bonus:wallet");
             } else {
                 self.newWallet_.reset();
                 engine::log::info("magicBonusManager: the collect answer carries no chip wallet");

@@ -27,7 +27,7 @@ constexpr int kMaxDecoyRepeats = 2;
 // A count of the available table, 0 when absent or not a number.
 int availableCount(const char* item) {
     const auto count = jsonvalues::toNumber(inventoryManager->getAvailableItem(item));
-    return count ? static_cast<int>(jr::wholeNumber(*count)) : 0;
+    return count ? static_cast<int>(jr::wholeNumber(*count, 0, jr::range::kCount, "magic cards:available")) : 0;
 }
 
 bool listed(const char* item) {
@@ -89,7 +89,7 @@ ScratchCard MagicCardManager::prepareInventoryItem(const json& record) const {
     }
     card.cardSet = cardSetOf(activeCardType_.value_or(kCard));
     const auto win = jsonvalues::toNumber(jr::field(record, "winItem"));
-    card.winItem = std::clamp(static_cast<int>(jr::wholeNumber(win.value_or(0))) + 1, 1, kSymbols);
+    card.winItem = std::clamp(static_cast<int>(jr::wholeNumber(win.value_or(0), 0, jr::range::kIndex)) + 1, 1, kSymbols);
     if (!win || *win < 0 || *win >= kSymbols) {
         engine::log::warn("scratch card with a winning symbol out of range: " + jr::field(record, "winItem").dump());
     }

@@ -210,11 +210,12 @@ void OfferManager::setLastOfferData(const json& data) {
     }
     if (!kit::address::isUsable(textOf(field(data, "url")), kit::address::Use::Page, "offer notice")) return;
     auto record = data.is_object() ? data : json::object();
-    record["noticeEndTime"] = dataManager->getServerTime() + static_cast<std::int64_t>(seconds);
+    const auto noticeSeconds = engine::json::wholeNumber(seconds, 0, engine::json::range::kSeconds, "offer:noticeTimer");
+    record["noticeEndTime"] = dataManager->getServerTime() + noticeSeconds;
     if (!record.contains("theme")) record["theme"] = "default";
     lastOfferData = std::make_unique<json>(std::move(record));
     const auto token = loginSession->token();
-    TWEEN->timerId(kNoticeTimer, static_cast<std::int64_t>((seconds + 1) * 1000), [this, token] {
+    TWEEN->timerId(kNoticeTimer, (noticeSeconds + 1) * 1000, [this, token] {
         if (!LoginSession::isLive(token)) return;  // the notice belonged to a login that has ended
         lastOfferData.reset();
         stateChangeManager->setState(kNoticeState, false);

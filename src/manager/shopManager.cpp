@@ -136,8 +136,8 @@ void ShopManager::keepShopData(const nlohmann::json& reply) {
     if (const auto& bonus = jr::getObject(reply, "shopBonus", kContext); bonus.is_object()) {
         // A record without its waiting time waits instead of offering a
         // collect the server may refuse.
-        kept_->shopBonus = ShopBonus{jr::getInt(bonus, "nextBook", ShopBonus::kUnknownWait, kContext),
-                                     jr::getInt(bonus, "amount", 0, kContext)};
+        kept_->shopBonus = ShopBonus{jr::getInt(bonus, "nextBook", ShopBonus::kUnknownWait, kContext, jr::range::kSeconds),
+                                     jr::getInt(bonus, "amount", 0, kContext, jr::range::kAmount)};
         restartCountdown();
     }
     if (jr::has(reply, "multipliers")) data.multipliers = reply["multipliers"];
@@ -301,7 +301,7 @@ void ShopManager::setCollectAndBooked(bool value) {
 bool ShopManager::isCollectable() const {
     const auto& bonus = kept_->dailyShopBonus;
     if (!bonus.is_object()) return false;
-    const auto nextBookTime = jr::getInt(bonus, "nextBookTime", 0, "dailyShopBonus");
+    const auto nextBookTime = jr::getInt(bonus, "nextBookTime", 0, "dailyShopBonus", jr::range::kTimeSeconds);
     return nextBookTime - dataManager->getServerTime() <= 0 && !collectAndBooked_;
 }
 

@@ -39,7 +39,8 @@ bool isReleased(const nlohmann::json& release) {
 }
 
 std::string releaseDate(const nlohmann::json& release) {
-    const auto seconds = static_cast<std::time_t>(engine::json::wholeNumber(dateOf(release)));
+    const auto seconds = static_cast<std::time_t>(
+        engine::json::wholeNumber(dateOf(release), 0, engine::json::range::kTimeSeconds, "slot release:date"));
     std::tm local{};
     localtime_r(&seconds, &local);
     char text[16];

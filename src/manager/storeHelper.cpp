@@ -67,7 +67,7 @@ void StoreHelper::onBookingCallComplete(const nlohmann::json& result, const Stor
         appsflyerManager->trackPaymentEvent(raw, currency, productId, std::nullopt, productId);
         brazeManager->trackPurchase(productId, currency, std::strtod(raw.c_str(), nullptr));
         if (jr::field(wallet, "chips").is_number()) {
-            const auto bought = jr::getInt(wallet, "chips", 0, kContext) - dataManager->getWallet();
+            const auto bought = jr::getInt(wallet, "chips", 0, kContext, jr::range::kAmount) - dataManager->getWallet();
             if (bought > 0) analyticsManager->trackEarnedChips(bought, true);
         }
     });

@@ -138,14 +138,15 @@ void TheBallManager::showNotification() {
 int TheBallManager::getBalls() const {
     const json& v = engine::json::field(*ballData_, "ballsCollected");
     if (!v.is_number()) return 0;
-    return static_cast<int>(std::clamp<std::int64_t>(engine::json::wholeNumber(v.get<double>()), 0, 1 << 30));
+    return static_cast<int>(
+        engine::json::wholeNumber(v.get<double>(), 0, engine::json::range::kCount, "the ball:ballsCollected"));
 }
 
 int TheBallManager::getProgressBar() const {
     const json& v = engine::json::field(*ballData_, "ballProgress");
     if (!v.is_number()) return 0;
     const double d = v.get<double>();
-    return static_cast<int>(std::clamp<std::int64_t>(engine::json::wholeNumber(std::floor(d)), -(1 << 30), 1 << 30));
+    return static_cast<int>(engine::json::wholeNumber(std::floor(d), 0, engine::json::range::kProgress));
 }
 
 const json& TheBallManager::getPrizes() const { return engine::json::field(*ballData_, "prizes"); }

@@ -22,8 +22,13 @@ constexpr const char* kContext = "treasureCardManager";
 
 const json& cardsOf(const json& compilation) { return engine::json::getArray(compilation, "cards", kContext); }
 
-std::int64_t whole(const json& value) {
-    return engine::json::wholeNumber(jsonvalues::toNumber(value).value_or(0));
+// Ids pass whole; counts and rarities are held to their range (`what` names the field).
+std::int64_t whole(const json& value, engine::json::Range range = engine::json::range::kAny, std::string_view what = {}) {
+    return engine::json::wholeNumber(jsonvalues::toNumber(value).value_or(0), 0, range, what);
+}
+
+int rarityOf(const json& card) {
+    return static_cast<int>(whole(engine::json::field(card, "rarity"), engine::json::range::kIndex, "treasure card:rarity"));
 }
 
 double numberIn(const json& record, const char* key) {
@@ -117,7 +122,7 @@ json TreasureCardManager::newCards() const {
 std::vector<TreasureCardManager::NewCard> TreasureCardManager::getNewCards() const {
     std::vector<NewCard> cards;
     for (const auto& card : newCards())
-        cards.push_back({engine::json::field(card, "cardId"), static_cast<int>(whole(engine::json::field(card, "rarity")))});
+        cards.push_back({engine::json::field(card, "cardId"), rarityOf(card)});
     return cards;
 }
 
@@ -172,7 +177,7 @@ json TreasureCardManager::getCardDataByCompilationAndCardId(const json& compilat
 std::int64_t TreasureCardManager::getDuplicateCardsByCompilationId(const json& compilationId) const {
     std::int64_t duplicates = 0;
     for (const auto& card : getCardsByCompilationId(compilationId)) {
-        const auto amount = whole(engine::json::field(card, "amount"));
+        const auto amount = whole(engine::json::field(card, "amount"), engine::json::range::kCount, "treasure card:amount");
         if (amount > 0) duplicates += amount - 1;
     }
     return duplicates;
@@ -187,10 +192,11 @@ void appendDealt(const json& compilation, bool withTitle, std::vector<TreasureCa
     const auto id = whole(engine::json::field(compilation, "compilationId"));
     for (const auto& card : sortedBy(cardsOf(compilation), "card")) {
         // Bounded: a hostile count must not make millions of entries.
-        const auto dealt = std::min<std::int64_t>(whole(engine::json::field(card, "dealt")), 100);
+        const auto dealt = std::min<std::int64_t>(
+            whole(engine::json::field(card, "dealt"), engine::json::range::kCount, "treasure card:dealt"), 100);
         for (std::int64_t n = 0; n < dealt; ++n)
             out.push_back({whole(engine::json::field(card, "card")), title, slug,
-                           static_cast<int>(whole(engine::json::field(card, "rarity"))), id});
+                           rarityOf(card), id});
     }
 }
 

@@ -28,6 +28,10 @@ std::int64_t roundHalfUp(double value, std::int64_t fallback) {
     return engine::json::wholeNumber(std::floor(value + 0.5), fallback);
 }
 
+std::int64_t roundHalfUp(double value, std::int64_t fallback, engine::json::Range range, std::string_view what) {
+    return engine::json::wholeNumber(std::floor(value + 0.5), fallback, range, what);
+}
+
 bool isTruthy(const nlohmann::json& value) { return !value.is_null() && !(value.is_boolean() && !value.get<bool>()); }
 
 }  // namespace jsonvalues

@@ -31,7 +31,10 @@ int failureCode(const json& reply) {
     const json& errors = engine::json::getArray(reply, "errors", kContext);
     if (errors.is_array() && !errors.empty()) {
         const auto code = jsonvalues::toNumber(engine::json::field(errors.front(), "code"));
-        if (code) return static_cast<int>(engine::json::wholeNumber(*code, RealVuzidiManager::PAYOUT_ERRORS.ERROR_WHILE_BOOKING));
+        if (code) {
+            return static_cast<int>(engine::json::wholeNumber(*code, RealVuzidiManager::PAYOUT_ERRORS.ERROR_WHILE_BOOKING,
+                                                              engine::json::range::kInt, "realVuzidi:error code"));
+        }
     }
     return RealVuzidiManager::PAYOUT_ERRORS.ERROR_WHILE_BOOKING;
 }
@@ -86,7 +89,10 @@ void RealVuzidiManager::callExchangeConfigData(Completion onComplete) {
             auto& self = *realVuzidiManager;
             const json& config = engine::json::getObject(reply, "config", kContext);
             const auto age = jsonvalues::toNumber(engine::json::field(config, "age"));
-            if (age) self.minAge_ = static_cast<int>(engine::json::wholeNumber(*age, self.minAge_));
+            if (age) {
+                self.minAge_ = static_cast<int>(
+                    engine::json::wholeNumber(*age, self.minAge_, engine::json::range::kLevel, "realVuzidi:age"));
+            }
             const json& cashout = engine::json::getObject(config, "cashout", kContext);
             if (cashout.is_object()) self.exchangeConfig_ = cashout;
             complete(done, cashout.is_object());

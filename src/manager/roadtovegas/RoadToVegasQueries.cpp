@@ -73,24 +73,25 @@ const json* runRecord(const json& state) {
     return journey.is_object() ? &journey : nullptr;
 }
 
-std::int64_t runNumber(const json& state, const char* key, std::int64_t none) {
+std::int64_t runNumber(const json& state, const char* key, std::int64_t none, jr::Range range) {
     const json* run = runRecord(state);
     const auto value = run ? rtv::wholeOf(jr::field(*run, key)) : std::nullopt;
-    return value.value_or(none);
+    return value ? jr::inRange(*value, none, range, std::string("road to vegas:") + key) : none;
 }
 
 std::int64_t configDate(const json& state, bool runs, const char* key) {
     if (!runs) return 0;
-    return rtv::wholeOf(jr::field(jr::field(jr::field(state, "config"), "dates"), key)).value_or(0);
+    const auto date = rtv::wholeOf(jr::field(jr::field(jr::field(state, "config"), "dates"), key));
+    return date ? jr::inRange(*date, 0, jr::range::kTimeSeconds, std::string("road to vegas:") + key) : 0;
 }
 
 }  // namespace
 
-std::int64_t RoadToVegasManager::getOverallStars() const { return runNumber(*journeyState, "achievedStars", 0); }
+std::int64_t RoadToVegasManager::getOverallStars() const { return runNumber(*journeyState, "achievedStars", 0, jr::range::kCount); }
 std::int64_t RoadToVegasManager::getOverallMaxStars() const {
-    return runNumber(*journeyState, "achievableStars", 90);
+    return runNumber(*journeyState, "achievableStars", 90, jr::range::kCount);
 }
-std::int64_t RoadToVegasManager::myStartTime() const { return runNumber(*journeyState, "startDate", 0); }
+std::int64_t RoadToVegasManager::myStartTime() const { return runNumber(*journeyState, "startDate", 0, jr::range::kTimeSeconds); }
 std::int64_t RoadToVegasManager::startJounreyTime() const {
     return configDate(*journeyState, isJourneyEnabled(), "start");
 }
@@ -296,7 +297,10 @@ std::int64_t RoadToVegasManager::getStarGoalTime(double goal) const {
     for (const json& entry : goals) {
         const auto value = jsonvalues::toNumber(jr::field(entry, "goal"));
         if (!value || *value != goal || !rtv::sameNumber(jr::field(entry, "status"), GOAL_COLLECTED)) continue;
-        if (const auto date = rtv::wholeOf(jr::field(entry, "achieveDate"))) reached = date;
+        // A date out of range is no date: the goal's time stays unknown.
+        const auto date = rtv::wholeOf(jr::field(entry, "achieveDate"));
+        const auto held = date ? jr::inRange(*date, -1, jr::range::kTimeSeconds, "road to vegas:achieveDate") : -1;
+        if (held >= 0) reached = held;
     }
     return reached ? *reached - myStartTime() : 0;
 }

@@ -117,7 +117,8 @@ void TutorialManager::setStartPackOfferCountDown() {
         engine::log::warn("tutorial: the starter offer has no countdown");
         return;
     }
-    dataManager->setLocalConfigValue(kOfferEndKey, dataManager->getServerTime() + jsonvalues::roundHalfUp(*countdown));
+    const auto seconds = jsonvalues::roundHalfUp(*countdown, 0, engine::json::range::kSeconds, "starter offer:countdown");
+    dataManager->setLocalConfigValue(kOfferEndKey, dataManager->getServerTime() + seconds);
 }
 
 void TutorialManager::setStartPackOfferCountDownComplete() { dataManager->setLocalConfigValue(kOfferEndKey, 1); }

@@ -154,7 +154,7 @@ std::shared_ptr<engine::Group> BonusBazarOverlay::createRewardBox(const TileData
     auto priceIcon = kit::_newImg(tile, image("heart_icon"));
     priceIcon->setScale(0.8, 0.8);
     priceIcon->setPosition(-14, 42);
-    auto price = glowing(std::to_string(jr::wholeNumber(data.price)), 16, 42);
+    auto price = glowing(std::to_string(jr::wholeNumber(data.price, 0, jr::range::kAmount, "bonus bazar:costs")), 16, 42);
     price.x = 10;
     kit::Utils::createTextOption(tile.get(), price);
 

@@ -29,7 +29,9 @@ std::string upper(const std::string& slug, const kit::TextParams& params = {}) {
 // A number as the texts show it: a whole one without a fraction ("72"),
 // else as a decimal ("1.5").
 std::string plainNumber(double number) {
-    if (number == std::floor(number)) return std::to_string(static_cast<long long>(number));
+    if (number == std::floor(number)) {
+        return std::to_string(jr::wholeNumber(number, 0, jr::range::kSignedAmount, "bonus bazar:reward number"));
+    }
     std::string text = std::to_string(number);
     while (!text.empty() && text.back() == '0') text.pop_back();
     if (!text.empty() && text.back() == '.') text.pop_back();

@@ -23,6 +23,8 @@
 namespace {
 
 constexpr std::int64_t kCloseLaterMs = 50;
+// The deletion period the config gives when it names none: a week.
+constexpr std::int64_t kDefaultPeriodSeconds = 604800;
 // The frame's size when its image is missing (a small placeholder).
 constexpr double kFrameW = 400, kFrameH = 260;
 
@@ -45,14 +47,18 @@ void applyReply(const nlohmann::json& reply) {
 }
 
 std::string periodText() {
-    return kit::Utils::timeToClockAndDay(engine::json::wholeNumber(dataManager->getDeleteTotalTime()), true);
+    return kit::Utils::timeToClockAndDay(engine::json::wholeNumber(dataManager->getDeleteTotalTime(), kDefaultPeriodSeconds,
+                                                                   engine::json::range::kSeconds, "config:userDeleteTime"),
+                                         true);
 }
 
 }  // namespace
 
 std::string DeleteUserOverlay::remainingTimeText() {
     if (!dataManager->hasAccountDeleteTime()) return {};
-    const auto left = engine::json::wholeNumber(dataManager->getAccountDeleteTime()) - dataManager->getServerTime();
+    const auto purgeAt = engine::json::wholeNumber(dataManager->getAccountDeleteTime(), 0, engine::json::range::kTimeSeconds,
+                                                   "user:purgeDate");
+    const auto left = purgeAt - dataManager->getServerTime();
     return kit::Utils::timeToClockAndDay(left, false);
 }
 

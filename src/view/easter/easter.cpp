@@ -129,7 +129,9 @@ void EasterGame::init(const nlohmann::json& record) {
     }
     std::sort(waypoints_.begin(), waypoints_.end());
     if (waypoints_.empty() || waypoints_.back() != 100) engine::log::warn("easter: the game's rewards lack the basket's \"100\"");
-    remaining_ = std::floor(number(jr::field(*game_, "remaining")));
+    // Below zero while the cooldown runs; an int's worth keeps the end time in reach.
+    remaining_ = static_cast<double>(
+        jr::wholeNumber(std::floor(number(jr::field(*game_, "remaining"))), 0, jr::range::kInt, "easter:remaining"));
     endTime_ = engine::runtime().deviceTime() + static_cast<std::int64_t>(remaining_);
     countdownValue_ = std::max<std::int64_t>(0, static_cast<std::int64_t>(remaining_));
     previousCountdown_.reset();
@@ -488,7 +490,7 @@ void EasterGame::restUpdate() {
 }
 
 void EasterGame::showRest(double rest) {
-    const auto whole = static_cast<std::int64_t>(std::max(0.0, std::floor(rest)));
+    const auto whole = jr::wholeNumber(std::max(0.0, std::floor(rest)), 0, jr::range::kSeconds, "easter:cooldown");
     const std::int64_t minutes = whole / 60, seconds = whole % 60;
     std::string time;
     if (minutes > 1) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/json/JsonRead.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/themeManager.h"
@@ -21,7 +22,9 @@ std::string sizeInMB(double bytes) {
 
 std::optional<int> percentOf(std::int64_t transferred, std::optional<std::int64_t> expected) {
     if (!expected || *expected <= 0) return std::nullopt;
-    return static_cast<int>(std::lround(100.0 / static_cast<double>(*expected) * static_cast<double>(transferred)));
+    // More than the estimate (a short estimate from the server) shows as done.
+    const double percent = std::round(100.0 / static_cast<double>(*expected) * static_cast<double>(transferred));
+    return static_cast<int>(engine::json::wholeNumber(percent, 0, engine::json::range::kProgress));
 }
 
 std::string downloadSizes(std::int64_t transferred, std::optional<std::int64_t> expected) {

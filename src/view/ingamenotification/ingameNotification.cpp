@@ -255,7 +255,8 @@ void IngameNotification::layoutJackpot(Banner& banner) {
 void IngameNotification::layoutJourney(Banner& banner) {
     const auto& progress = *banner.record.p_notificationParam;
     const auto& challenge = engine::json::field(progress, "challenge");
-    banner.achievedStars = static_cast<int>(engine::json::getInt(challenge, "achievedStars", 0, kContext));
+    banner.achievedStars =
+        static_cast<int>(engine::json::getInt(challenge, "achievedStars", 0, kContext, engine::json::range::kCount));
     const int stars = banner.achievedStars;
     const std::string s = suffix();
     if (stars == 3) addPicture(banner, "ingamenotification/journey/fireworks" + s + ".png", 570, 60, 0, kHeight / 2);
@@ -324,7 +325,7 @@ void IngameNotification::layoutMagicBonus(Banner& banner) {
 
 void IngameNotification::layoutStateInfo(Banner& banner) {
     const auto& param = *banner.record.p_notificationParam;
-    const auto end = engine::json::getInt(param, "end", 0, kContext);
+    const auto end = engine::json::getInt(param, "end", 0, kContext, engine::json::range::kTimeSeconds);
     auto countdown = text(banner, {.text = "", .size = 14, .font = uiManager->getBoldFont(), .y = kHeight / 2 + 8});
     text(banner, {.text = kit::S_(banner.record.p_notificationText), .size = 11, .font = uiManager->getBoldFont(),
                   .y = kHeight / 2 - 10});

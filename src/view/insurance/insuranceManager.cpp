@@ -48,7 +48,7 @@ double InsuranceManager::getCharges() const {
 std::int64_t InsuranceManager::getTimeLeft() const {
     const auto end = jsonvalues::toNumber(jr::field(getActiveInsurance(), "end"));
     if (!end) return 0;
-    const auto left = static_cast<std::int64_t>(*end) - dataManager->getServerTime();
+    const auto left = jr::wholeNumber(*end, 0, jr::range::kTimeSeconds, "insurance:end") - dataManager->getServerTime();
     return left > 0 ? left : 0;
 }
 

@@ -108,7 +108,8 @@ void JourneyEventDisplay::countdown() {
     const std::string status = jackpotJourneyManager->getMapStatus();
     if (left > 0 && (status == "running" || status == "collectable") && shownFlag_) {
         timer_->setAlpha(1);
-        timerText_->setText(kit::Utils::timeToClockAndDay(static_cast<std::int64_t>(left)));
+        timerText_->setText(kit::Utils::timeToClockAndDay(
+            engine::json::wholeNumber(left, 0, engine::json::range::kSeconds, "jackpot journey:expire")));
     } else {
         timer_->setAlpha(0);
     }

@@ -131,8 +131,8 @@ void LegacyJackpotInfoTriple::rise() {
     // The top tiers grow by one to two millionths, the lowest by 1 to 4 hundred-thousandths.
     const double low[3] = {1e-6, 1e-6, 1e-5}, high[3] = {2e-6, 2e-6, 4e-5};
     for (int i = 0; i < 3; ++i) {
-        const auto from = static_cast<std::int64_t>(values_[i] * low[i]);
-        const auto to = static_cast<std::int64_t>(values_[i] * high[i]);
+        const auto from = engine::json::wholeNumber(values_[i] * low[i], 0, engine::json::range::kAmount, "jackpot:amount");
+        const auto to = engine::json::wholeNumber(values_[i] * high[i], 0, engine::json::range::kAmount, "jackpot:amount");
         values_[i] = std::round(values_[i] + static_cast<double>(kit::_random(from, std::max(from, to))));
         if (amounts_[i]) amounts_[i]->setText(kit::Utils::formatNumber(values_[i]));
     }

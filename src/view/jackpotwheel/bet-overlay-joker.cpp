@@ -43,8 +43,8 @@ void JokerBetOverlay::init(const OverlayParams& params) {
     auto layerRecord = record();
     std::shared_ptr<ChooseBetLayer> layer;
     if (buyStep_) {
-        const int cost = static_cast<int>(jr::getInt(config, "cost", 0, "joker.config"));
-        ChooseBetLayer::BuyRows rows{.spins = static_cast<int>(jr::getInt(config, "spins", 0, "joker.config")),
+        const int cost = static_cast<int>(jr::getInt(config, "cost", 0, "joker.config", jr::range::kInt));
+        ChooseBetLayer::BuyRows rows{.spins = static_cast<int>(jr::getInt(config, "spins", 0, "joker.config", jr::range::kCount)),
                                      .cost = cost,
                                      .onBuy = [this, cost] { buy(cost); },
                                      .onWithout = [this] { choose(std::nullopt); }};

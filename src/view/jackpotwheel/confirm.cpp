@@ -28,8 +28,8 @@ void JokerConfirmOverlay::present() {
     BaseOverlay::present();
     auto* group = content().get();
     const auto& data = params().data();
-    const auto spins = jr::getInt(data, "spins", 0, "confirm");
-    const auto cost = jr::getInt(data, "cost", 0, "confirm");
+    const auto spins = jr::getInt(data, "spins", 0, "confirm", jr::range::kCount);
+    const auto cost = jr::getInt(data, "cost", 0, "confirm", jr::range::kAmount);
 
     auto bg = kit::_newImg(group, "jackpotbet-joker/confirm/bg");
     bg->setName("jackpotbet-joker/confirm/bg");

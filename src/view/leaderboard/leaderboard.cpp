@@ -237,7 +237,7 @@ void LegacyLeaderboardOverlay::setUpdateTimer(double seconds) {
 }
 
 void LegacyLeaderboardOverlay::showClock() {
-    const auto left = static_cast<long long>(std::max(0.0, secondsLeft_.value_or(0)));
+    const auto left = engine::json::wholeNumber(std::max(0.0, secondsLeft_.value_or(0)), 0, engine::json::range::kSeconds, "leaderboard:seconds left");
     char clock[32];
     std::snprintf(clock, sizeof clock, "%02lld:%02lld", left / 60, left % 60);
     clock_ = clock;

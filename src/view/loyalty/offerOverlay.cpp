@@ -34,7 +34,9 @@ constexpr double kTitleInset = 40, kOfferEdgeGap = 6, kPriceY = 68;
 
 int rankShown(const json& record) {
     for (const char* key : {"newLevel", "currentLevel"}) {
-        if (auto level = jsonvalues::toNumber(jr::field(record, key))) return static_cast<int>(*level);
+        if (auto level = jsonvalues::toNumber(jr::field(record, key))) {
+            return static_cast<int>(jr::wholeNumber(*level, 0, jr::range::kLevel, "loyalty offer:level"));
+        }
     }
     return 1;
 }

@@ -7,6 +7,7 @@
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/display/Stage.h"
+#include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/datamanager/JsonValues.h"
@@ -51,7 +52,7 @@ LoyaltyStatusUpOverlay::~LoyaltyStatusUpOverlay() {
 void LoyaltyStatusUpOverlay::init(const OverlayParams& params) {
     if (view_) destroy();
     const auto state = jsonvalues::toNumber(params.data().value("state", nlohmann::json()));
-    rank_ = state ? static_cast<int>(*state) : 0;
+    rank_ = state ? static_cast<int>(engine::json::wholeNumber(*state, 0, engine::json::range::kLevel, "loyalty:state")) : 0;
     plate_ = "loyalty/offer_gem_" + LoyaltyManager::getLoyaltyRankBorderByNr(rank_) + "_label";
     tweens_ = TWEEN->createTweenGroup();
     build();

@@ -226,7 +226,7 @@ void MobileToWebLayer::onCode(const json& reply) {
     } else {
         engine::log::warn("mobile-to-web: the code answer holds no code");
     }
-    scheduleCode(remaining < 0 ? kRetrySeconds : static_cast<std::int64_t>(remaining));
+    scheduleCode(remaining < 0 ? kRetrySeconds : engine::json::wholeNumber(remaining, kRetrySeconds, engine::json::range::kSeconds, "mobile-to-web:expires"));
 }
 
 // The next code 3 s after this one expires.

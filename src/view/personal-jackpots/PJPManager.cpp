@@ -258,7 +258,10 @@ void PJPManagerClass::showWinnerNotification(const json& payload) {
     const json& configured = FeatureConfigManager::getValue(FeatureConfigManager::PERSONAL_JACKPOTS,
                                                             "notification-block-time");
     const auto blockSeconds = jsonvalues::toNumber(configured);
-    notificationBlockTime = now() + (blockSeconds ? jr::wholeNumber(*blockSeconds) : kDefaultBlockSeconds);
+    notificationBlockTime =
+        now() + (blockSeconds ? jr::wholeNumber(*blockSeconds, kDefaultBlockSeconds, jr::range::kSeconds,
+                                                "personal jackpots:notification-block-time")
+                              : kDefaultBlockSeconds);
 }
 
 // --- Screens ---------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/data/vo/changedInfo.h"
 #include "src/manager/connectionManager.h"
@@ -145,7 +146,8 @@ void PremiumShopOverlay::setRefreshText() {
     if (!refresh_) return;
     // Once the time has run out the line shows zero, never a negative clock.
     const double left = std::max(0.0, premiumShopManager->getCompositionEnd().value_or(0));
-    const std::string clock = Utils::timeToClockAndDay(static_cast<std::int64_t>(left));
+    const std::string clock = Utils::timeToClockAndDay(
+        engine::json::wholeNumber(left, 0, engine::json::range::kSeconds, "premium shop:compositionEnd"));
     refresh_->setText(S_("premiumshop.shop_refresh", {TextParam("timeleft", clock)}));
 }
 

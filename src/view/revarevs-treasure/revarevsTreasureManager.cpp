@@ -45,7 +45,8 @@ std::string grouped(const json& options, std::string_view key) {
 
 int priceOf(const json& prices, std::string_view key) {
     if (!prices.is_object() || !prices.contains(key)) return 1;
-    return static_cast<int>(jr::wholeNumber(toNumber(prices[std::string(key)]).value_or(1), 1));
+    return static_cast<int>(
+        jr::wholeNumber(toNumber(prices[std::string(key)]).value_or(1), 1, jr::range::kCount, "treasure:price"));
 }
 
 }  // namespace
@@ -113,11 +114,11 @@ bool RevarevsTreasureManager::isCollectable() const {
 }
 
 std::int64_t RevarevsTreasureManager::getLockedUntilCountdown() const {
-    return jr::getInt(chest(), "lockedUntil", 0, kContext) - dataManager->getServerTime();
+    return jr::getInt(chest(), "lockedUntil", 0, kContext, jr::range::kTimeSeconds) - dataManager->getServerTime();
 }
 
 std::int64_t RevarevsTreasureManager::getChangeTaskCountDown() const {
-    return jr::getInt(chest(), "canChangeTaskAfter", 0, kContext) - dataManager->getServerTime();
+    return jr::getInt(chest(), "canChangeTaskAfter", 0, kContext, jr::range::kTimeSeconds) - dataManager->getServerTime();
 }
 
 bool RevarevsTreasureManager::isUpgraded() const {

@@ -90,7 +90,7 @@ const json* RoadToVegasChallengeWindow::record() const { return journeyManager->
 
 int RoadToVegasChallengeWindow::collectedStars() const {
     const json* r = record();
-    return r ? static_cast<int>(jr::getInt(*r, "collectedStars", 0)) : 0;
+    return r ? static_cast<int>(jr::getInt(*r, "collectedStars", 0, "road to vegas", jr::range::kCount)) : 0;
 }
 
 int RoadToVegasChallengeWindow::reachedStars() const { return journeyManager->getChallengeStars(challenge_); }
@@ -98,7 +98,7 @@ int RoadToVegasChallengeWindow::reachedStars() const { return journeyManager->ge
 int RoadToVegasChallengeWindow::currentStar() const {
     const json* r = record();
     // All three reached reads as the third.
-    return std::clamp(r ? static_cast<int>(jr::getInt(*r, "currentStar", 1)) : 1, 1, 3);
+    return std::clamp(r ? static_cast<int>(jr::getInt(*r, "currentStar", 1, "road to vegas", jr::range::kCount)) : 1, 1, 3);
 }
 
 bool RoadToVegasChallengeWindow::timeIsUp() const {
@@ -346,7 +346,8 @@ void RoadToVegasChallengeWindow::createTable1() {
 
 void RoadToVegasChallengeWindow::createStar(engine::Group& parent, int n, double x, double y) {
     const json* progress = journeyManager->getCurrentProgress();
-    const int achieved = progress ? static_cast<int>(jr::getInt(*progress, "achievedStars", 0)) : 0;
+    const int achieved =
+        progress ? static_cast<int>(jr::getInt(*progress, "achievedStars", 0, "road to vegas", jr::range::kCount)) : 0;
     const int collected = collectedStars();
     const bool lit = n <= collected || n <= achieved;
     auto star = kit::_newImg(&parent, roadToVegasImage(lit ? "ico_star" : "ico_star_blank"));
@@ -387,7 +388,10 @@ void RoadToVegasChallengeWindow::createActiveBar(engine::Group& panel, double y)
     auto tick = [this, endDate] {
         const double left = endDate - static_cast<double>(dataManager->getServerTime());
         if (!countdown_) return;
-        if (left > 0) return countdown_->setText(kit::Utils::timeToClock(static_cast<std::int64_t>(left)));
+        if (left > 0) {
+            return countdown_->setText(
+                kit::Utils::timeToClock(jr::wholeNumber(left, 0, jr::range::kSeconds, "road to vegas:endDate")));
+        }
         countdown_->setText(kit::S_("journey.overlay_timeelapsed"));
         tweens_->stopTimer(countdownTimer_);
         // The time is up: the window turns to the failed display.

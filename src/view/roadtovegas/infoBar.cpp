@@ -74,7 +74,10 @@ std::shared_ptr<RoadToVegasInfoBar> RoadToVegasInfoBar::build(engine::Group& par
         auto tick = [weak, endDate, group, handle] {
             auto text = weak.lock();
             const double left = endDate - static_cast<double>(dataManager->getServerTime());
-            if (text && left > 0) return text->setText(kit::Utils::timeToClock(static_cast<std::int64_t>(left)));
+            if (text && left > 0) {
+                return text->setText(
+                    kit::Utils::timeToClock(jr::wholeNumber(left, 0, jr::range::kSeconds, "road to vegas:endDate")));
+            }
             if (text) {
                 text->setText(kZeroClock);
                 text->field()->setFillColor(0xff / 255.0, 0, 0x54 / 255.0);

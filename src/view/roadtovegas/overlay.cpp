@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -16,6 +15,7 @@
 #include "engine/net/HttpTypes.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/googleAnalyticsManager.h"
 #include "src/manager/journeyManager.h"
 #include "src/manager/localizationManager.h"
@@ -68,6 +68,12 @@ std::string amountOf(const json* table, const char* key) {
                              ? (*table)[key].get<double>()
                              : 0;
     return kit::Utils::formatNumber(value);
+}
+
+// A stage number sent as a number or as text; what is none reads as 0.
+int stageOf(const nlohmann::json& value) {
+    const auto n = jsonvalues::toNumber(value).value_or(0);
+    return static_cast<int>(engine::json::wholeNumber(n, 0, engine::json::range::kIndex, "road to vegas:challenge"));
 }
 
 }  // namespace
@@ -169,8 +175,7 @@ void RoadToVegasMap::onJourneyData() {
     googleAnalyticsManager->trackScreen("Journey");
     const json& asked = params().data().contains("showChallenge") ? params().data()["showChallenge"] : json();
     if (!asked.is_null()) {
-        const int n = asked.is_number() ? static_cast<int>(engine::json::wholeNumber(asked.get<double>(), 0, engine::json::range::kIndex)) : asked.is_string() ? std::atoi(asked.get<std::string>().c_str()) : 0;
-        showChallenge(n);
+        showChallenge(stageOf(asked));
     }
     startSparkles();
     startRunLight();
@@ -369,7 +374,7 @@ void RoadToVegasMap::onChallengeUpdate(const json& event) {
     }
     if (type != "started" && type != "canceled" && type != "collected") return;
     const json& stage = event.contains("challenge") ? event["challenge"] : json();
-    const int n = stage.is_number() ? static_cast<int>(engine::json::wholeNumber(stage.get<double>(), 0, engine::json::range::kIndex)) : stage.is_string() ? std::atoi(stage.get<std::string>().c_str()) : 0;
+    const int n = stageOf(stage);
     if (n < 1 || n > kStages || !stages_[static_cast<std::size_t>(n - 1)]) return;
     auto& old = stages_[static_cast<std::size_t>(n - 1)];
     auto* parent = old->parent();

@@ -40,7 +40,7 @@ void pulseBrightness(TweenGroup& tweens, const std::shared_ptr<engine::DisplayOb
 
 std::string endDateLeftText(double endDate) {
     const double left = endDate - static_cast<double>(dataManager->getServerTime());
-    return left > 0 ? kit::Utils::timeToClock(static_cast<std::int64_t>(left)) : "";
+    return left > 0 ? kit::Utils::timeToClock(jr::wholeNumber(left, 0, jr::range::kSeconds, "road to vegas:endDate")) : "";
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ RoadToVegasStageLook RoadToVegasStageLook::of(int stage) {
     look.shadowAlphaKey = roadToVegasShadowAlphaKey(look.available);
     const json* record = journeyManager->getStatus(stage);
     if (!look.available || !record) return look;
-    look.collectedStars = static_cast<int>(jr::getInt(*record, "collectedStars", 0));
+    look.collectedStars = static_cast<int>(jr::getInt(*record, "collectedStars", 0, "road to vegas", jr::range::kCount));
     look.pulses = look.collectedStars == 0;
     look.fill = std::clamp(journeyManager->getCurrentStarProgress(), 0.0, 1.0);
     const json& end = jr::field(*record, "endDate");
@@ -66,7 +66,7 @@ RoadToVegasStageLook RoadToVegasStageLook::of(int stage) {
     } else if (end.is_number() && end.get<double>() <= now) {
         look.bar = Bar::Elapsed;
     }
-    look.badge = jr::getInt(*record, "currentStar", 0) - look.collectedStars > 1;
+    look.badge = jr::getInt(*record, "currentStar", 0, "road to vegas", jr::range::kCount) - look.collectedStars > 1;
     return look;
 }
 

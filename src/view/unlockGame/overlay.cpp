@@ -40,9 +40,9 @@ void UnlockGameOverlay::init(const OverlayParams& params) {
     const auto game = dataManager->getGameBySlug(slug);
     if (vip) {
         const auto rank = jsonvalues::toNumber(jr::field(data, "viplevel")).value_or(0);
+        const int level = static_cast<int>(jr::wholeNumber(rank, 0, jr::range::kLevel, "unlock game:viplevel"));
         requirement_ = kit::S_("unlockgame.vip_needed",
-                               {{"rank", kit::S_("loyalty.rank_" + LoyaltyManager::getLoyaltyRankName(
-                                                                       static_cast<int>(rank)))}});
+                               {{"rank", kit::S_("loyalty.rank_" + LoyaltyManager::getLoyaltyRankName(level))}});
     } else {
         requirement_ = kit::S_("unlockgame.level_needed",
                                {{"level", levelText(jr::field(jr::getObject(game, "mobile"), "unlockLevel"))}});

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -33,6 +34,15 @@ TEST_F(TimersTest, FiresAtItsDueTimeAndReadsIt) {
     runtime().advance(2);
     EXPECT_EQ(at, (std::vector<double>{5, 2000}));
     EXPECT_DOUBLE_EQ(runtime().getTimer(), 2001);
+}
+
+TEST_F(TimersTest, AWaitBeyondTenYearsIsHeldThereAndStaysUnfired) {
+    int fired = 0;
+    for (const std::int64_t delayMs : {INT64_MAX, INT64_MAX / 1000 + 1, std::int64_t{1} << 60}) {
+        runtime().performWithDelay(delayMs, [&](const TimerEvent&) { ++fired; });
+    }
+    runtime().advance(24LL * 3600 * 1000);
+    EXPECT_EQ(fired, 0);
 }
 
 TEST_F(TimersTest, EqualDueTimesFireInArmingOrder) {

@@ -1,5 +1,7 @@
 // Both generations of the feature loader screen, opened through uiManager's
 // gate against the loopback test server.
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
@@ -93,6 +95,7 @@ TEST_F(LoaderTest, SizesAndPercentagesForDisplay) {
     EXPECT_EQ(featureloader::sizeInMB(1234567), "1.18");
     EXPECT_EQ(featureloader::percentOf(512 * 1024, 2 * 1024 * 1024), 25);
     EXPECT_EQ(featureloader::percentOf(5, 0), std::nullopt);
+    EXPECT_EQ(featureloader::percentOf(INT64_MAX, 1), 100) << "more than a short estimate shows as done";
     EXPECT_EQ(featureloader::percentOf(5, std::nullopt), std::nullopt);
 }
 

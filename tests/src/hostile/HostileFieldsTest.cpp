@@ -8,14 +8,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "src/manager/PJPLeaderBoardManager.h"
+#include "src/manager/boardgameManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
+#include "src/view/boardgame/misc/boardRewardIcon.h"
+#include "src/view/deleteUser/overlay.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "src/view/events-v2/bingo/bingoRecord.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarRecords.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/components/rafflelist/RaffleListClass.h"
 #include "src/view/events-v2/gold-rush/gold-rush-d.h"
+#include "src/view/events-v2/scrapbook-impl-2/MainBarTeaserClass.h"
 #include "src/view/events-v2/slot-race/slotraceManager.h"
 #include "src/view/eventsystem/thermometer/views/tabs/temperatureBlock.h"
 #include "src/view/eventsystem/vivudadar/vivudadar.h"
@@ -66,6 +71,22 @@ const std::map<std::string, std::function<std::string(const json&)>>& readers() 
          [](const json& v) {
              return std::to_string(static_cast<long long>(dbc::BroadcastConfig::from({{"start", v}}, json()).start));
          }},
+        {"scrapbook parts",
+         [](const json& v) { return MainBarTeaserScrapImpl2::partsText({{"parts", v}, {"parts_hidden", 1}}, 10); }},
+        {"purge date",
+         [](const json& v) {
+             dataManager->setUser({{"id", "p1"}, {"purgeDate", v}});
+             return DeleteUserOverlay::remainingTimeText();
+         }},
+        {"board dice",
+         [](const json& v) {
+             boardgameManager->setBoardData({{"dices", v}});
+             return std::to_string(boardgameManager->getDiceCount());
+         }},
+        {"board reward amount",
+         [](const json& v) { return BoardRewardIcon::labelFor({{"type", "spins"}, {"amount", v}}).params.at(0).value; }},
+        {"pjp leaderboard rank",
+         [](const json& v) { return std::to_string(PJPLeaderBoardManager->newUser({{"rank", v}}).rank); }},
     };
     return table;
 }
@@ -120,6 +141,24 @@ TEST_F(HostileFieldsTest, EachFieldKeepsToWhatItsScreenCanShow) {
         {"broadcast start", 1e300, "0"},
         {"broadcast start", -1, "0"},
         {"broadcast start", kNow * 1000, "1700000000000"},
+        {"scrapbook parts", -1e300, "-1/10 (+1)"},
+        {"scrapbook parts", 3e9, "-1/10 (+1)"},
+        {"scrapbook parts", "a text", "-1/10 (+1)"},
+        {"scrapbook parts", 7, "6/10 (+1)"},
+        {"purge date", -1e300, "00:00:00"},
+        {"purge date", 1e300, "00:00:00"},
+        {"purge date", "NaN", "00:00:00"},
+        {"purge date", kNow + 90061, "1d 01:01:01"},
+        {"board dice", 3e9, "0"},
+        {"board dice", -1, "0"},
+        {"board dice", 1e-300, "0"},
+        {"board dice", 12, "12"},
+        {"board reward amount", 1e300, "0"},
+        {"board reward amount", -1, "0"},
+        {"board reward amount", 3e9, "3000000000"},
+        {"pjp leaderboard rank", 3e9, "0"},
+        {"pjp leaderboard rank", -1e300, "0"},
+        {"pjp leaderboard rank", 4, "4"},
     };
     for (const Row& row : rows) {
         const auto reader = readers().find(row.field);

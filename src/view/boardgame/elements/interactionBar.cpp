@@ -6,6 +6,7 @@
 
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/boardgameManager.h"
 #include "src/manager/localizationManager.h"
@@ -133,7 +134,8 @@ void InteractionBar::setRollBarProgress(double progress) {
 
 void InteractionBar::setRollCount(std::optional<double> count) {
     if (destroyed_ || !count || !std::isfinite(*count)) return;
-    count_ = std::max(0, static_cast<int>(*count));
+    count_ = static_cast<int>(engine::json::wholeNumber(std::max(0.0, *count), 0, engine::json::range::kCount,
+                                                         "board game:roll count"));
     countText_->setText(std::to_string(count_));
     setBlock(count_ == 0);
 }

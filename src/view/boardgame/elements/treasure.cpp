@@ -186,8 +186,8 @@ void BoardTreasure::updateSpecialItem(double current, double maximum) {
     }
     bubble_->setVisible(true);
     bubbleText_->setText(kit::S_("boardgame.treasurehunt_treasure_specialitem_amount",
-                                 {{"currentamount", static_cast<long long>(current)},
-                                  {"maxamount", static_cast<long long>(maximum)}}));
+                                 {{"currentamount", boardtext::wholeAmount(current)},
+                                  {"maxamount", boardtext::wholeAmount(maximum)}}));
 }
 
 void BoardTreasure::destroy() {

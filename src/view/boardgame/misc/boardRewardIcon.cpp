@@ -40,6 +40,10 @@ constexpr std::array<TypeRow, 7> kTypes{{
 
 namespace boardtext {
 
+std::int64_t wholeAmount(double amount) {
+    return engine::json::wholeNumber(amount, 0, engine::json::range::kAmount, "board game:reward amount");
+}
+
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -57,7 +61,7 @@ std::optional<BoardText> knownType(const std::string& type, double amount, const
         if (row.type != type) continue;
         const std::string slug = std::string("rewards.reward_") + kind + "_" + std::string(row.name);
         if (row.hours) return BoardText{slug, {{"hours", BoardRewardIcon::hoursOf(amount)}}};
-        return BoardText{slug, {{"amount", static_cast<long long>(amount)}}};
+        return BoardText{slug, {{"amount", wholeAmount(amount)}}};
     }
     return std::nullopt;
 }
@@ -82,7 +86,7 @@ BoardText BoardRewardIcon::labelFor(const json& reward) {
     const double amount = engine::json::getNumber(reward, "amount", 0, kContext);
     if (auto known = boardtext::knownType(type, amount, "short")) return *known;
     if (isXmasBox(engine::json::getString(reward, "slug", "", kContext))) return {"rewards.reward_xmasbox", {}};
-    return {"rewards.reward_short_" + type, {{"amount", static_cast<long long>(amount)}}};
+    return {"rewards.reward_short_" + type, {{"amount", boardtext::wholeAmount(amount)}}};
 }
 
 std::shared_ptr<BoardRewardIcon> BoardRewardIcon::create(const std::string& theme, const json& reward, bool noLabel) {

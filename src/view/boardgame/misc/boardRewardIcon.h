@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ struct BoardText {
 
 namespace boardtext {
 std::string lower(std::string text);
+// A reward's amount as its text counts it: whole, from 0 to 15 digits (else 0).
+std::int64_t wholeAmount(double amount);
 // A number of server data as it stands ("2" for 2 and 2.0); "" for none.
 std::string plainNumber(const nlohmann::json& value);
 // The text of a reward type with its own row, "rewards.reward_" + kind

@@ -1,11 +1,15 @@
 #include "src/view/boardgame/overlays/buyDiceForJoker.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/apiManager.h"
 #include "src/manager/boardgameManager.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/tweenManager.h"
@@ -84,7 +88,10 @@ void BuyDiceForJoker::pay(std::size_t row) {
         // its callback reaches weakly) and the status take them.
         [weak, package, toBar = params_.callBack, session = loginSession->token()](const json&) {
             if (!LoginSession::isLive(session)) return;
-            const int count = boardgameManager->getDiceCount() + std::atoi(package.amount.c_str());
+            const auto bought = jsonvalues::toNumber(json(package.amount)).value_or(0);
+            const int count = boardgameManager->getDiceCount() +
+                              static_cast<int>(engine::json::wholeNumber(bought, 0, engine::json::range::kCount,
+                                                                         "board game:dice package amount"));
             if (toBar) toBar(count);
             // The held record would keep the old count: the bar, the record and
             // the teasers agree again once the status is in.

@@ -37,7 +37,7 @@ BoardText WinDicePrizeLayer::prizeText(const json& side) {
         return {"rewards.reward_full_pjp_booster_" + boardtext::plainNumber(engine::json::field(side, "multiplier")),
                 {{"hours", boardtext::plainNumber(engine::json::field(side, "amount"))}}};
     }
-    return {"rewards.reward_full_" + type, {{"amount", static_cast<long long>(amount)}}};
+    return {"rewards.reward_full_" + type, {{"amount", boardtext::wholeAmount(amount)}}};
 }
 
 std::shared_ptr<WinDicePrizeLayer> WinDicePrizeLayer::create(Params params) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
@@ -140,7 +141,8 @@ void GameViewTeaserBankVault::update() {
     if (progress != lastProgress_ && lastProgress_ >= 0) flask_->moveTo(progress, *tweenGroup(), std::nullopt);
     lastProgress_ = progress;
     const double count = bankVaultManager->getItemCount(), limit = bankVaultManager->getItemLimit();
-    count_->setText(std::to_string(static_cast<long long>(count)) + "/" + std::to_string(static_cast<long long>(limit)));
+    count_->setText(std::to_string(engine::json::wholeNumber(count, 0, engine::json::range::kAmount, "bank vault:amount")) + "/" +
+                    std::to_string(engine::json::wholeNumber(limit, 0, engine::json::range::kAmount, "bank vault:limit")));
     // An unknown or zero limit is no reached limit.
     const bool atLimit = limit > 0 && count >= limit;
     taskText_->group()->setVisible(!atLimit);

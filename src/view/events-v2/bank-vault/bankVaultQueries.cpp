@@ -21,7 +21,7 @@ constexpr std::int64_t kFarAway = 9999999999;
 
 std::int64_t now() { return dataManager->getServerTime(); }
 
-std::int64_t timeOf(const json& raffle, const char* key) { return jr::getInt(raffle, key, 0, kLog); }
+std::int64_t timeOf(const json& raffle, const char* key) { return jr::getInt(raffle, key, 0, kLog, jr::range::kTimeSeconds); }
 
 std::string subTypeOf(const json& reward) {
     const json& sub = jr::field(reward, "rewardSubType");

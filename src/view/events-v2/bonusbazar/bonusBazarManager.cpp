@@ -119,7 +119,8 @@ void BonusBazarManager::onSockUpdate(const json& record) {
         for (const json& scope : scopes) {
             if (!scope.is_object() || jr::getString(scope, "theme", "", kContext) != servertheme_) continue;
             progress_ = std::clamp(jr::getNumber(scope, "progress", 0, kContext), 0.0, 100.0);
-            collectedItems_ = std::max<std::int64_t>(0, jr::wholeNumber(jr::getNumber(scope, "collected", 0, kContext)));
+            collectedItems_ = jr::wholeNumber(jr::getNumber(scope, "collected", 0, kContext), 0, jr::range::kAmount,
+                                              "bonus bazar:collected");
             // The list as it came; what is no list is no offer.
             rewards_ = jr::getArray(scope, "rewards", kContext);
             if (!rewards_->is_array()) *rewards_ = nullptr;

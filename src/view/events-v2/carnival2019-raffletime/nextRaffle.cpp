@@ -26,14 +26,14 @@ bool sameDay(const engine::LocalTime& a, const engine::LocalTime& b) {
 std::optional<NextRaffle> nextRaffle(const nlohmann::json& settings, std::int64_t now) {
     const auto& dates = jr::field(settings, "dates");
     if (!dates.is_object()) return std::nullopt;
-    const std::int64_t stream = jr::getInt(settings, "stream_duration_seconds", 0, kContext);
-    const std::int64_t preStart = jr::getInt(settings, "pre_start_seconds", 0, kContext);
+    const std::int64_t stream = jr::getInt(settings, "stream_duration_seconds", 0, kContext, jr::range::kSeconds);
+    const std::int64_t preStart = jr::getInt(settings, "pre_start_seconds", 0, kContext, jr::range::kSeconds);
     const auto today = engine::toLocalTime(now);
     std::optional<std::int64_t> candidate;
     for (int i = 1; i <= kMaxDates; ++i) {
         const auto key = std::to_string(i);
         if (!dates.contains(key)) break;
-        const std::int64_t date = jr::getInt(dates, key, 0, kContext);
+        const std::int64_t date = jr::getInt(dates, key, 0, kContext, jr::range::kTimeSeconds);
         if (sameDay(engine::toLocalTime(date), today)) {
             candidate = date;
             if (date + stream >= now) break;

@@ -37,7 +37,7 @@ void tick(std::weak_ptr<TweenGroup> weakTweens, std::weak_ptr<engine::DisplayObj
     auto tweens = weakTweens.lock();
     auto owner = weakOwner.lock();
     if (!tweens || !owner || owner->isRemoved()) return;
-    const auto left = static_cast<std::int64_t>(endTime) - dataManager->getServerTime();
+    const auto left = engine::json::wholeNumber(endTime, 0, engine::json::range::kTimeSeconds, "teaser:end") - dataManager->getServerTime();
     text->setText(countdownText(left));
     if (left <= 0) {
         if (expired) expired();

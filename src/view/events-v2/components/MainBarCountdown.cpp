@@ -24,5 +24,5 @@ std::string dayHourCountdownText(std::int64_t t, std::string_view expired) {
 std::int64_t mainBarSecondsLeft(const nlohmann::json& teaserRecord) {
     auto event = eventManager->getEventBySlug(engine::json::getString(teaserRecord, "eventSlug", "", "TeaserRecord"));
     const double end = event ? engine::json::getNumber(*event, "countdown", 0, "EventRecord") : 0;
-    return static_cast<std::int64_t>(end) - dataManager->getServerTime();
+    return engine::json::wholeNumber(end, 0, engine::json::range::kTimeSeconds, "EventRecord:countdown") - dataManager->getServerTime();
 }

@@ -76,9 +76,9 @@ void ScrapbookTaskPanel::update() {
     if (field == -1 || record.is_null()) return;
     const double parts = jsonvalues::toNumber(jr::field(record, "parts")).value_or(0);
     taskText_->setText(kit::S_(look_.textGroup + ".task",
-                               {{"amount", jr::wholeNumber(need)},
+                               {{"amount", jr::wholeNumber(need, 0, jr::range::kCount, "scrapbook:partsGroup")},
                                 {"item", kit::S_(look_.textGroup + ".board_field_" + std::to_string(field))}}));
-    counter_->setText(std::to_string(jr::wholeNumber(parts)));
+    counter_->setText(std::to_string(jr::wholeNumber(parts, 0, jr::range::kCount, "scrapbook:parts")));
     if (field != currentFieldId_) showSymbol(field);
     if (look_.hover) {
         kit::Anim::hover(symbolSlot_);

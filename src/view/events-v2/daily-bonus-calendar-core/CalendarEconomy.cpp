@@ -107,6 +107,8 @@ namespace {
 
 double rateOf(const json& secondary) { return jr::getNumber(secondary, "amountPerSecond", 0, "dbc"); }
 double baseOf(const json& secondary) { return jr::getNumber(secondary, "collectionBaseAt", 0, "dbc"); }
+// The stack's room as the counter shows it ("3/12").
+std::int64_t secondaryCapacity(double count) { return jr::wholeNumber(count, 0, jr::range::kAmount, "dbc:slots.count"); }
 
 }  // namespace
 
@@ -147,12 +149,12 @@ std::int64_t CalendarCore::getSecondaryAmountRaw() const {
 }
 
 std::int64_t CalendarCore::getSecondaryAmount() const {
-    const auto capacity = jr::wholeNumber(getSecondaryStackCapacity());
+    const auto capacity = secondaryCapacity(getSecondaryStackCapacity());
     return std::max<std::int64_t>(0, std::min(getSecondaryAmountRaw(), capacity));
 }
 
 bool CalendarCore::canReceiveSecondary() const {
-    return factoryRuns() && getSecondaryAmount() < jr::wholeNumber(getSecondaryStackCapacity());
+    return factoryRuns() && getSecondaryAmount() < secondaryCapacity(getSecondaryStackCapacity());
 }
 
 std::optional<double> CalendarCore::getNextSecondaryAt() const {
@@ -248,7 +250,7 @@ std::optional<std::int64_t> CalendarCore::getActiveBoosterInfo() const {
     if (!item) return std::nullopt;
     const auto end = InventoryItem::end(item->first);
     if (!end) return std::nullopt;
-    return jr::wholeNumber(*end) - dataManager->getServerTime();
+    return jr::wholeNumber(*end, 0, jr::range::kTimeSeconds, "booster:end") - dataManager->getServerTime();
 }
 
 int CalendarCore::getNextPumpkinNo(bool isMilestone, const json& multiplier, std::int64_t day) {

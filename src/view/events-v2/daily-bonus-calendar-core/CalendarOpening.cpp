@@ -34,7 +34,7 @@ std::int64_t calendarEnd() {
     const auto event = eventManager.exists() ? eventManager->getEventByEventType(CalendarCore::kEventType) : nullptr;
     const auto& end = event ? jr::field(*event, "end") : jr::field(json(), "end");
     if (!end.is_number()) return syntheticevent::openEnd();
-    return jr::wholeNumber(end.get<double>());
+    return jr::wholeNumber(end.get<double>(), syntheticevent::openEnd(), jr::range::kTimeSeconds, "dbc:event end");
 }
 
 bool packReady(const std::string& pack) {

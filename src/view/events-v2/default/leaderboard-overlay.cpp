@@ -269,7 +269,7 @@ void LeaderboardOverlay::buildRoundBar(double y) {
         tweenGroup()->timerId("roundClock", 1000, [weak, end] {
             auto self = std::static_pointer_cast<LeaderboardOverlay>(weak.lock());
             if (!self || self->isDestroyed()) return;
-            const auto left = static_cast<std::int64_t>(end) - dataManager->getServerTime();
+            const auto left = engine::json::wholeNumber(end, 0, engine::json::range::kTimeSeconds, "leaderboard:countdown") - dataManager->getServerTime();
             self->roundClock_->setText(left > 0 ? kit::Utils::timeToClock(left) : "00:00:00");
             if (left <= 0) self->tweenGroup()->stopIdTimer("roundClock");
         }, 0, true);
@@ -320,7 +320,8 @@ void LeaderboardOverlay::buildNextUpdate(double y) {
 }
 
 void LeaderboardOverlay::tickNextUpdate() {
-    const auto left = nextRun_ ? static_cast<std::int64_t>(*nextRun_) - dataManager->getServerTime() : 0;
+    const auto left =
+        nextRun_ ? engine::json::wholeNumber(*nextRun_, 0, engine::json::range::kTimeSeconds, "leaderboard:nextRunTime") - dataManager->getServerTime() : 0;
     const std::string clock = left > 0 ? kit::Utils::timeToClock(left) : "00:00:00";
     nextUpdate_->setText(S_("leaderboard.nextupdatein", {{"timetogo", clock}}));
     if (left > 0 || !nextRun_) return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/uimanager/UiBlockers.h"
@@ -45,7 +46,9 @@ void LooseLayer::init(const OverlayParams& params) {
     const auto* team = params.get<Team>("team");
     std::map<int, const UserStat*> byPlace;
     if (team) {
-        for (const auto& [id, stat] : team->stats) byPlace[static_cast<int>(stat.place)] = &stat;
+        for (const auto& [id, stat] : team->stats) {
+            byPlace[static_cast<int>(engine::json::wholeNumber(stat.place, 0, engine::json::range::kCount, "derby:place"))] = &stat;
+        }
     }
 
     auto frame = buildResultFrame(content, *tweenGroup(),

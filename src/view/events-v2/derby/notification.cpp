@@ -44,7 +44,7 @@ void DerbyNotification::show(Banner& banner) {
 std::int64_t DerbyNotification::stayMs(const Banner& banner) const {
     const auto time = jsonvalues::toNumber(engine::json::field(*banner.record.p_notificationData, "showTime"));
     if (!time) return kStayMs;
-    return *time < 0 ? -1 : static_cast<std::int64_t>(*time);
+    return *time < 0 ? -1 : engine::json::wholeNumber(*time, kStayMs, engine::json::range::kMilliseconds, "derby notification:showTime");
 }
 
 void registerDerbyBanner(BannerViewRegistry& registry) {

@@ -1,6 +1,7 @@
 #include "src/view/events-v2/derby/win-layer.h"
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/dataManager.h"
@@ -73,7 +74,8 @@ void WinLayer::init(const OverlayParams& params) {
     const auto& league = leagueManager->getUserStatusVO();
     auto avatar = kit::_newGrp(middle.get());
     avatar->setPosition(-70, 5);
-    addResultAvatar(*avatar, dataManager->getAvatar(), league ? static_cast<int>(league->division) : 10, 1);
+    const int division = league ? static_cast<int>(engine::json::wholeNumber(league->division, 10, engine::json::range::kLevel, "league:division")) : 10;
+    addResultAvatar(*avatar, dataManager->getAvatar(), division, 1);
 
     amountShown_ = winAmount > 0;
     if (amountShown_) {

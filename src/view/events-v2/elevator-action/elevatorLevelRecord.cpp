@@ -35,7 +35,8 @@ void ElevatorLevelRecord::merge(const nlohmann::json& partial) {
     copyInt(partial, "nextRewardChips", nextRewardChips);
     copyInt(partial, "bookRewardChips", bookRewardChips);
     if (carries(partial, "userWalletChips")) {
-        userWalletChips = jr::getInt(partial, "userWalletChips", userWalletChips.value_or(0), kContext);
+        userWalletChips =
+            jr::getInt(partial, "userWalletChips", userWalletChips.value_or(0), kContext, jr::range::kAmount);
     }
     copyText(partial, "group", group);
 }

@@ -278,7 +278,7 @@ void GoldRushService::onFinish(const json& p) {
         if (uiManager->showOverlay(kWinLayer, std::move(params), {}, kPastBlock) != OverlayResult::Opened) {
             engine::log::info("gold rush: the win layer did not open");
         }
-        loginSession->later(static_cast<std::int64_t>(winLose * 1000) + kWinExtraMs,
+        loginSession->later(engine::json::wholeNumber(winLose * 1000, 0, engine::json::range::kDelayMs, "gold rush:gameWinLoseTimeout") + kWinExtraMs,
                             [nextOrReload, nextRound] { nextOrReload(nextRound); });
         return;
     }

@@ -313,7 +313,8 @@ void TopFrameLayer::tickClock() {
     if (!view_ || !clock_) return;
     const GoldRushService* race = service();
     const double end = race ? race->getEndTime() : 0;
-    const auto left = static_cast<std::int64_t>(std::max(0.0, end - static_cast<double>(dataManager->getServerTime())));
+    const auto left = engine::json::wholeNumber(std::max(0.0, end - static_cast<double>(dataManager->getServerTime())), 0, engine::json::range::kSeconds,
+                                                "gold rush:end");
     clock_->setText(kit::Utils::timeToClock(left, true));
 }
 
@@ -460,7 +461,7 @@ void TopFrameLayer::showClaimCountdown(double autoClaimTime) {
     const auto tick = [this, autoClaimTime] {
         if (!claimText_) return;
         const double left = std::max(0.0, autoClaimTime - static_cast<double>(dataManager->getServerTime()));
-        claimText_->setText(kit::Utils::timeToClock(static_cast<std::int64_t>(left), true));
+        claimText_->setText(kit::Utils::timeToClock(engine::json::wholeNumber(left, 0, engine::json::range::kSeconds, "gold rush:autoClaimTime"), true));
     };
     tick();
     claimTick_ = tweens_->timer(1000, tick, 0);

@@ -119,7 +119,7 @@ void WinLayer::init(const OverlayParams& params) {
                                                      .font = UiBlockers::getBoldFont(), .color = std::string("ffffff"),
                                                      .x = -84, .maxWidth = 70, .align = "left", .anchorX = 0});
             image(*row, "win_ico_bucket")->setX(10);
-            kit::Utils::createTextOption(row.get(), {.text = std::to_string(static_cast<long long>(member.total)),
+            kit::Utils::createTextOption(row.get(), {.text = std::to_string(engine::json::wholeNumber(member.total, 0, engine::json::range::kAmount, "gold rush:total")),
                                                      .size = 8, .font = UiBlockers::getBoldFont(),
                                                      .color = std::string("ffffff"), .x = 28});
             image(*row, "win_coin")->setX(50);

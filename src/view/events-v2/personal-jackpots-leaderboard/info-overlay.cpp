@@ -30,7 +30,8 @@ constexpr std::int64_t kBoxStepMs = 100, kSwipeDelayMs = 500;
 constexpr const char* kContext = "pjp leaderboard tiers";
 
 std::string whole(const json& tier, const char* key) {
-    return std::to_string(jr::wholeNumber(jsonvalues::toNumber(jr::field(tier, key)).value_or(0)));
+    return std::to_string(jr::wholeNumber(jsonvalues::toNumber(jr::field(tier, key)).value_or(0), 0, jr::range::kCount,
+                                          "pjp leaderboard tiers:rank"));
 }
 
 std::shared_ptr<engine::Group> box(const std::shared_ptr<TweenGroup>& tween, std::size_t index, const json& tier) {

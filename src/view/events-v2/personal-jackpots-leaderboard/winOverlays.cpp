@@ -39,7 +39,8 @@ void PJPRoundWinOverlay::init(const OverlayParams& params) {
     kit::_newImg(group, "pjpleague/roundwinlayer/winlayer_bg");
     auto laurels = kit::_newImg(group, "pjpleague/roundwinlayer/laurels");
     laurels->setY(-110);
-    const auto rank = jr::wholeNumber(jsonvalues::toNumber(jr::field(reward, "rank")).value_or(0));
+    const auto rank =
+        jr::wholeNumber(jsonvalues::toNumber(jr::field(reward, "rank")).value_or(0), 0, jr::range::kCount, "pjp reward:rank");
     // The place picture is named by a whole number only.
     auto place = kit::_newImg(group, "pjpleague/roundwinlayer/" + std::to_string(rank));
     place->setY(-114);

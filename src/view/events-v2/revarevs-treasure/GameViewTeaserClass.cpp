@@ -124,7 +124,7 @@ void GameViewTeaserRevarev::onAssetsComplete(BulkImageList& list) {
         if (engine::json::getNumber(task, "progress", 0, kContext) < 100) chosen = task;
     }
     if (!chosen.is_null()) {
-        index_ = static_cast<int>(engine::json::getInt(chosen, "sort", 1, kContext));
+        index_ = static_cast<int>(engine::json::getInt(chosen, "sort", 1, kContext, engine::json::range::kIndex));
         buildTask(chosen);
     }
     update();
@@ -244,7 +244,7 @@ void GameViewTeaserRevarev::page(int step) {
 void GameViewTeaserRevarev::buildTask(const json& task) {
     if (task_.view) task_.view->removeSelf();
     task_ = {};
-    task_.sort = static_cast<int>(engine::json::getInt(task, "sort", 0, kContext));
+    task_.sort = static_cast<int>(engine::json::getInt(task, "sort", 0, kContext, engine::json::range::kIndex));
     task_.view = _newGrp(content());
     task_.view->setPosition(-3, -13);
     task_.texts = _newGrp(task_.view);

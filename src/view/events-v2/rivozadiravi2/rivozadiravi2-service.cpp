@@ -349,7 +349,7 @@ void Rivozadiravi2Service::armCountdown(double start) {
     if (lead == 0 || delay < 0) return events_.emit(EventType.GAME_START_COUNTDOWN, difference);
     engine::runtime().cancelTimer(countdownTimer_);
     countdownTimer_ = engine::runtime().performWithDelay(
-        loginSession->token(), jr::wholeNumber(delay),
+        loginSession->token(), jr::wholeNumber(delay, 0, jr::range::kDelayMs, "rivozadiravi2:start"),
         [alive = std::weak_ptr(alive_), difference](const engine::TimerEvent&) {
             if (!alive.expired()) Rivozadiravi2->events_.emit(Rivozadiravi2->EventType.GAME_START_COUNTDOWN, difference);
         });

@@ -25,8 +25,8 @@ namespace {
 
 constexpr double kSymbolX = -24;
 
-std::int64_t whole(const nlohmann::json& value) {
-    return jr::wholeNumber(jsonvalues::toNumber(value).value_or(0));
+std::int64_t whole(const nlohmann::json& value, jr::Range range = jr::range::kAny, std::string_view what = {}) {
+    return jr::wholeNumber(jsonvalues::toNumber(value).value_or(0), 0, range, what);
 }
 
 // A ticket number as the server sent it: text, or a whole number.
@@ -53,8 +53,9 @@ void MainBarTeaserScrapImpl2::addPictures(BulkImageList& list) const {
 
 std::string MainBarTeaserScrapImpl2::partsText(const nlohmann::json& field, double max) {
     // A boolean count reads as none.
-    const std::int64_t hidden = whole(jr::field(field, "parts_hidden")), collected = whole(jr::field(field, "parts"));
-    const std::int64_t needed = jr::wholeNumber(max);
+    const std::int64_t hidden = whole(jr::field(field, "parts_hidden"), jr::range::kCount, "scrapbook:parts_hidden");
+    const std::int64_t collected = whole(jr::field(field, "parts"), jr::range::kCount, "scrapbook:parts");
+    const std::int64_t needed = jr::wholeNumber(max, 0, jr::range::kCount, "scrapbook:partsGroup");
     if (hidden > 0) return fmt::format("{}/{} (+{})", collected - hidden, needed, hidden);
     return fmt::format("{}/{}", collected, needed);
 }

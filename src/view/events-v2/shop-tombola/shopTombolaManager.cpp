@@ -145,8 +145,8 @@ void ShopTombolaManager::initConfig() {
         if (asNumber(v)) figures_.minPurchase = *asText(v);
         else engine::log::warn("shopTombolaManager: minPurchase is no number; kept");
     }
-    figures_.startEvent = jr::getInt(*event, "start", 0, kLog);
-    figures_.endEvent = jr::getInt(*event, "end", 0, kLog);
+    figures_.startEvent = jr::getInt(*event, "start", 0, kLog, jr::range::kTimeSeconds);
+    figures_.endEvent = jr::getInt(*event, "end", 0, kLog, jr::range::kTimeSeconds);
 }
 
 json ShopTombolaManager::getEventTeaserConfig() {

@@ -33,7 +33,8 @@ constexpr double kRowAvatarX = -104, kRowPlaceX = -92, kRowNameX = -52, kRowChip
 constexpr double kRowFlagX = 92, kRowFlagsX = 99, kListingY = 8;
 
 int number(const json& record, const char* key) {
-    return static_cast<int>(jr::wholeNumber(jsonvalues::toNumber(jr::field(record, key)).value_or(0)));
+    return static_cast<int>(jr::wholeNumber(jsonvalues::toNumber(jr::field(record, key)).value_or(0), 0, jr::range::kCount,
+                                            "race result:number"));
 }
 double amount(const json& record, const char* key) { return jsonvalues::toNumber(jr::field(record, key)).value_or(0); }
 

@@ -43,7 +43,8 @@ void StarterOfferTeaser::tickClock(kit::TextObject& label) {
         label.setText("00:00:00");
         return;
     }
-    const auto left = engine::json::getInt(*event, "end", 0, "EventRecord") - dataManager->getServerTime();
+    const auto left = engine::json::getInt(*event, "end", 0, "EventRecord", engine::json::range::kTimeSeconds) -
+                      dataManager->getServerTime();
     if (left > 0) {
         label.setText(kit::Utils::timeToClock(left));
         return;

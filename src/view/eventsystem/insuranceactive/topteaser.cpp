@@ -61,7 +61,8 @@ void InsuranceTopTeaser::tick() {
     const auto charge = jsonvalues::toNumber(jr::field(item, "charge"));
     const double left = std::floor(jr::getNumber(event(), "end", 0, kContext) - dataManager->getServerTime());
     const bool running = left > 0;
-    clock_->setText(legacyteaser::countdownText(static_cast<std::int64_t>(left)));
+    // Run out, it reads as expired; beyond ten years the end is broken and reads the same.
+    clock_->setText(legacyteaser::countdownText(running ? jr::wholeNumber(left, 0, jr::range::kSeconds, "insurance:end") : 0));
     amount_->setText(running ? kit::Utils::formatNumber(charge.value_or(0)) : "0");
     std::weak_ptr<LegacyTopTeaser> weak = weak_from_this();
     tweens()->timer(running ? kTickMs : kExpiredTickMs, [weak] {

@@ -91,7 +91,8 @@ std::shared_ptr<DailyChallengeSuccessNotification> DailyChallengeSuccessNotifica
 }
 
 int DailyChallengeSuccessNotification::diamonds(const notificationDataVO& record) {
-    const auto unlocked = engine::json::getInt(*record.p_notificationData, "unlocked", 0, kContext);
+    const auto unlocked =
+        engine::json::getInt(*record.p_notificationData, "unlocked", 0, kContext, engine::json::range::kCount);
     return static_cast<int>(std::clamp<std::int64_t>(unlocked, 0, 3));
 }
 
@@ -171,7 +172,8 @@ void DailyChallengeWaitNextNotification::show(Banner& banner) {
         if (auto* d = banner.pictures->find(slot("diamond", i)); d && d->group) d->group->setVisible(true);
     }
     flash(banner, 500);
-    const auto end = engine::json::getInt(*banner.record.p_notificationData, "endTime", 0, kContext);
+    const auto end =
+        engine::json::getInt(*banner.record.p_notificationData, "endTime", 0, kContext, engine::json::range::kTimeSeconds);
     auto countdown = countdown_;
     auto tick = [end, countdown] {
         const auto left = end - dataManager->getServerTime();

@@ -25,9 +25,9 @@ std::shared_ptr<LeagueNewRankNotification> LeagueNewRankNotification::create() {
 
 void LeagueNewRankNotification::build(Banner& banner) {
     const auto& data = *banner.record.p_notificationData;
-    const int division = static_cast<int>(engine::json::getInt(data, "division", 1, kContext));
-    const auto oldRank = engine::json::getInt(data, "oldRank", 0, kContext);
-    const auto rank = engine::json::getInt(data, "rank", oldRank, kContext);
+    const int division = static_cast<int>(engine::json::getInt(data, "division", 1, kContext, engine::json::range::kLevel));
+    const auto oldRank = engine::json::getInt(data, "oldRank", 0, kContext, engine::json::range::kCount);
+    const auto rank = engine::json::getInt(data, "rank", oldRank, kContext, engine::json::range::kCount);
     resource(banner, "league/notification_newrank_bg", 0, kHeight / 2);
     resource(banner, "league/notification2_bar_" + LeagueManager::getDivisionColor(division), 40, kHeight / 2);
     resource(banner, "league_internal/pp_liga_" + std::to_string(division), -200, kHeight / 2);
@@ -90,7 +90,8 @@ void LeagueStarCompleteNotification::build(Banner& banner) {
 }
 
 void LeagueStarCompleteNotification::show(Banner& banner) {
-    const auto star = engine::json::getInt(*banner.record.p_notificationData, "star", 0, kContext);
+    const auto star =
+        engine::json::getInt(*banner.record.p_notificationData, "star", 0, kContext, engine::json::range::kCount);
     for (int i = 1; i <= 3; ++i) {
         auto& picture = stars_[i - 1];
         picture->setVisible(i <= star);

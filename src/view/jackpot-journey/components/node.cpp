@@ -1,5 +1,6 @@
 #include "src/view/jackpot-journey/components/node.h"
 
+#include <algorithm>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -81,7 +82,8 @@ void JourneyNode::build() {
     badge_ = kit::_newImg(view_, image("maps/notification"));
     badge_->setPosition(14, -14);
     badge_->setAlpha(0);
-    const int total = node_.starsTotal > 3 ? 3 : static_cast<int>(node_.starsTotal);
+    const int total = static_cast<int>(
+        std::min<std::int64_t>(3, engine::json::wholeNumber(node_.starsTotal, 0, engine::json::range::kCount, "journey node:stars")));
     for (int i = 1; i <= total; ++i) {
         const bool lit = i <= node_.starsCollected;
         auto star = kit::_newImg(view_, image(lit ? "maps/star_1" : "maps/star_0"));

@@ -305,7 +305,8 @@ void ProfileTab::fillLeague(engine::Group& box) {
     if (season && season->ended > season->started) {
         bar(box, x + 170, 12, (now - season->started) / (season->ended - season->started));
         auto left = text(box, kit::S_("profile.profile_timeleft") + " " +
-                                  kit::Utils::timeToClockAndDay(static_cast<std::int64_t>(std::max(0.0, season->ended - now))),
+                                  kit::Utils::timeToClockAndDay(jr::wholeNumber(std::max(0.0, season->ended - now), 0,
+                                                                              jr::range::kSeconds, "profile:season end")),
                          x + 230, 12, 9);
         // It ends a gap before the box's button, shrunk when it is longer.
         left->setMaxSize(std::max(20.0, width_ / 2 - kButtonRoom - (x + 230)), std::nullopt);

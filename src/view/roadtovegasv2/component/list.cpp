@@ -98,7 +98,8 @@ std::string RoadToVegasList::cellText(const json& cell) {
     if (type == "currency") return kit::Utils::formatNumber2(number(value).value_or(0));
     if (type == "time") {
         const auto seconds = number(value);
-        return seconds ? kit::Utils::timeToClockAndDay(static_cast<std::int64_t>(*seconds)) : "";
+        return seconds ? kit::Utils::timeToClockAndDay(jr::wholeNumber(*seconds, 0, jr::range::kSeconds, "road to vegas:time"))
+                       : "";
     }
     return plain(value);
 }

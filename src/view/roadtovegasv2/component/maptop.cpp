@@ -193,7 +193,7 @@ std::shared_ptr<RoadToVegasMapTopStar> RoadToVegasMapTopStar::init(const json& g
     auto star = std::make_shared<RoadToVegasMapTopStar>();
     star->tweens_ = tweens;
     star->goal_ = jsonvalues::toNumber(jr::field(goal, "goal")).value_or(0);
-    const std::string number = std::to_string(static_cast<long long>(star->goal_));
+    const std::string number = std::to_string(jr::wholeNumber(star->goal_, 0, jr::range::kCount, "road to vegas:goal"));
     star->view_ = kit::_newGrp();
     star->view_->setName("roadtovegasv2.maptop.star." + number);
     kit::_newImg(star->view_, roadToVegasV2Asset("/map_top/top_" + number));

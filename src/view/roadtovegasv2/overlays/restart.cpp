@@ -295,7 +295,7 @@ std::shared_ptr<RoadToVegasStarGoalWin> RoadToVegasStarGoalWin::initMonth(MonthO
     glowing(*sign, rank, 38, -7, "ffffff", "ffd27f");
     caption(*sign,
             kit::Utils::toUpper(kit::S_("journeyv2.monthgoal_time")) + " " +
-                kit::Utils::timeToClockAndDay(static_cast<std::int64_t>(o.time)),
+                kit::Utils::timeToClockAndDay(jr::wholeNumber(o.time, 0, jr::range::kSeconds, "road to vegas:time")),
             11, 30);
     auto badge = kit::_newGrp(sign);
     badge->setPosition(110, 10);

@@ -2,6 +2,7 @@
 
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/dataManager.h"
@@ -110,7 +111,8 @@ void LockBadge::buildBadgeBatch() {
     batch->setY(kBubbleY);
     std::shared_ptr<engine::DisplayObject> anchor;
     if (isVipLock()) {
-        const int rank = static_cast<int>(params_.vipLevel);
+        const int rank =
+            static_cast<int>(engine::json::wholeNumber(params_.vipLevel, 0, engine::json::range::kLevel, "game:unlockGroup"));
         anchor = _newImg(batch, "loyalty/ico_top_" + LoyaltyManager::getLoyaltyRankName(rank));
         anchor->setScale(0.6, 0.6);
     } else {
@@ -124,7 +126,8 @@ void LockBadge::buildBadgeBatch() {
         word.maxWidth = anchor->width() * 0.8;
         Utils::createTextOption(batch.get(), word)->group()->setName("lobby.lock.word");
         TextOption level = word;
-        level.text = std::to_string(static_cast<long long>(params_.unlockLevel));
+        level.text =
+            std::to_string(engine::json::wholeNumber(params_.unlockLevel, 0, engine::json::range::kLevel, "game:unlockLevel"));
         level.size = 9;
         level.y = h * 0.12;
         Utils::createTextOption(batch.get(), level)->group()->setName("lobby.lock.level");

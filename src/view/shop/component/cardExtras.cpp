@@ -55,7 +55,7 @@ Look lookOf(const nlohmann::json& extra, bool specialForms) {
     if (currencyForm) look.icon += "_" + data;
 
     if (isDuration(type)) {
-        look.amount = Utils::timeleftToReadable2(jr::wholeNumber(amount));
+        look.amount = Utils::timeleftToReadable2(jr::wholeNumber(amount, 0, jr::range::kSeconds, "shop card:duration"));
     } else if (specialForms && type == "briefcaseLot") {
         look.amount = Utils::formatNumber(amount) + " x";
     } else {

@@ -252,7 +252,7 @@ std::shared_ptr<engine::Group> PaymentBarMainView::createLeftPanel(bool) {
 void PaymentBarMainView::tickCountdown(const std::weak_ptr<kit::TextObject>& text) {
     auto shown = text.lock();
     if (!shown || shown->group()->isRemoved()) return;
-    const auto endTime = engine::json::getInt(*record_, "endTime", 0, kContext);
+    const auto endTime = engine::json::getInt(*record_, "endTime", 0, kContext, engine::json::range::kTimeSeconds);
     const auto now = dataManager->getServerTime();
     shown->setText(countdownText(endTime, now));
     if (endTime <= 0 || endTime - now <= 0) return;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/tutorialManager.h"
@@ -63,7 +64,8 @@ void TaskPanel::update() {
     const auto* task = tutorialManager->getCurrentTask();
     if (!task) return;
     line_->setText(task->text);
-    progress_->setText(std::to_string(static_cast<int>(std::lround(std::min(task->progress, 1.0) * 100))) + " %");
+    const double percent = std::round(task->progress * 100);
+    progress_->setText(std::to_string(engine::json::wholeNumber(percent, 0, engine::json::range::kProgress)) + " %");
     if (!task->infoPointer.empty() && task->current < task->max && !pointer_.view &&
         pointerClosedFor_ != task->taskIndex) {
         std::weak_ptr<TaskPanel> weak = weak_from_this();

@@ -287,7 +287,7 @@ std::shared_ptr<engine::Group> RaffleDayComp::createUpComingLiveShowPrize(const 
     auto plate = kit::_newImg(frame, theme("/raffle/woodDateBG"));
     rise(plate, -62 + kPlateDrop);
     const std::string date = live ? textOr(".nowlive", "Now live")
-                                  : engine::formatTime("%d.%m.%Y", jr::getInt(raffle, "start", 0, kLog));
+                                  : engine::formatTime("%d.%m.%Y", jr::getInt(raffle, "start", 0, kLog, jr::range::kTimeSeconds));
     auto dateLabel = kit::Utils::createTextOption(frame.get(), label(date, 11, "FFFFFF", 0, 0));
     rise(dateLabel->group(), -62 + kPlateDrop);
     const std::string heading = live ? textOr(".liveshow", "Live show") : textOr(".next_draw", "Nächste Ziehung");

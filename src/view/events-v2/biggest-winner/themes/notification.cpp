@@ -4,6 +4,7 @@
 
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/fontManager.h"
@@ -69,7 +70,7 @@ void BigWinnerNotification::build(Banner& banner) {
 }
 
 void BigWinnerNotification::tick(Banner& banner) {
-    const auto remaining = static_cast<std::int64_t>(end_) - dataManager->getServerTime();
+    const auto remaining = engine::json::wholeNumber(end_, 0, engine::json::range::kTimeSeconds, "biggest winner:end") - dataManager->getServerTime();
     if (remaining > 0) return clock_->setText(kit::Utils::timeToClock(remaining));
     clock_->setText(kZero);
     if (countdown_) banner.tweens->stopTimer(countdown_);

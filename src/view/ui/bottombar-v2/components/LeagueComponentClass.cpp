@@ -29,7 +29,7 @@ LeagueComponentClass::LeagueComponentClass() {
     content_->setName(kModule);
     if (const auto& status = leagueManager->getUserStatusVO()) {
         division_ = static_cast<int>(engine::json::wholeNumber(status->division, 0, engine::json::range::kInt));
-        rank_ = std::to_string(engine::json::wholeNumber(status->rank));
+        rank_ = std::to_string(engine::json::wholeNumber(status->rank, 0, engine::json::range::kCount, "league:rank"));
     }
     auto icon = _newGrp();
     _newImg(icon, "league_internal/pp_liga_" + std::to_string(division_));

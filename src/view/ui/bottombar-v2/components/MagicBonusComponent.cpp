@@ -80,7 +80,8 @@ void MagicBonusComponent::tick() {
     const auto dueAt = record.is_object() && record.value("nextBookIn", nlohmann::json()).is_number()
                            ? record["nextBookIn"].get<double>()
                            : 0.0;
-    clock_->setText(manager.hasBonus() ? Utils::timestampToClock(engine::json::wholeNumber(dueAt)) : "");
+    const auto dueSeconds = engine::json::wholeNumber(dueAt, 0, engine::json::range::kTimeSeconds, "magic bonus:nextBookIn");
+    clock_->setText(manager.hasBonus() ? Utils::timestampToClock(dueSeconds) : "");
     clock_->group()->setVisible(true);
     label_->group()->setVisible(false);
     removeDueLook();

@@ -5,6 +5,7 @@
 
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/uiManager.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
@@ -32,7 +33,11 @@ void SpinsFillBar::updateFillbar(double amount, std::optional<double> timeLeft, 
     share_ = max > 0 ? std::clamp(amount / max, 0.0, 1.0) : 0;
     fill_->setXScale(share_);
     std::string text = kit::Utils::formatNumber(amount) + "/" + kit::Utils::formatNumber(max);
-    if (timeLeft) text += "  " + kit::Utils::timeToClock(static_cast<std::int64_t>(*timeLeft));
+    if (timeLeft) {
+        const auto seconds = std::max(0.0, *timeLeft);
+        text += "  " + kit::Utils::timeToClock(
+                           engine::json::wholeNumber(seconds, 0, engine::json::range::kSeconds, "spin points:timeLeft"));
+    }
     label_->setText(text);
 }
 

@@ -81,7 +81,8 @@ StarWallet::~StarWallet() {
 
 void StarWallet::refresh() {
     if (const auto* calendar = runningCalendar()) {
-        label_->setText(std::to_string(engine::json::wholeNumber(calendar->getStarCount())));
+        label_->setText(std::to_string(
+            engine::json::wholeNumber(calendar->getStarCount(), 0, engine::json::range::kAmount, "dbc:stars")));
     }
 }
 

@@ -71,7 +71,7 @@ bool startsMatchThree(const std::string& slug) {
 
 BuyFieldOverlay::BuyFieldOverlay(std::weak_ptr<CalendarHost> main, const json& params)
     : CalendarSubView(std::move(main), params) {
-    day_ = jr::wholeNumber(jr::getNumber(this->params(), "day", 0, "dbc"));
+    day_ = jr::wholeNumber(jr::getNumber(this->params(), "day", 0, "dbc"), 0, jr::range::kIndex, "dbc:day");
     cost_ = jsonvalues::toNumber(jr::field(this->params(), "prize")).value_or(0);
     hasTicketInside_ = jr::getBool(this->params(), "hasTicketInside", false, "dbc");
     background_ = kit::_newImg(view(), themeImage("popup/bg_big"));
@@ -88,7 +88,7 @@ BuyFieldOverlay::BuyFieldOverlay(std::weak_ptr<CalendarHost> main, const json& p
 
 BuyFieldOverlay::BuyFieldOverlay(std::weak_ptr<CalendarHost> main, const json& params, OwnLayout)
     : CalendarSubView(std::move(main), params) {
-    day_ = jr::wholeNumber(jr::getNumber(this->params(), "day", 0, "dbc"));
+    day_ = jr::wholeNumber(jr::getNumber(this->params(), "day", 0, "dbc"), 0, jr::range::kIndex, "dbc:day");
     cost_ = jsonvalues::toNumber(jr::field(this->params(), "prize")).value_or(0);
     hasTicketInside_ = jr::getBool(this->params(), "hasTicketInside", false, "dbc");
 }

@@ -141,7 +141,7 @@ void ThermometerTermsPage::addTickets(engine::Group& parent) {
         const double top = -(iconHeight + kCountGap + kCountSize) / 2;
         icon->setY(top + iconHeight / 2);
         const double count = jsonvalues::toNumber(jr::field(entry, "count")).value_or(0);
-        kit::Utils::createTextOption(item.get(), {.text = std::to_string(static_cast<long long>(count)),
+        kit::Utils::createTextOption(item.get(), {.text = std::to_string(jr::wholeNumber(count, 0, jr::range::kCount, "thermometer:count")),
                                                   .size = kCountSize, .font = UiManager::getBoldFont(),
                                                   .color = "FFFFFF",
                                                   .y = top + iconHeight + kCountGap + kCountSize / 2,

@@ -131,7 +131,7 @@ void ThermometerWinnersPage::showWinners(const json& winners) {
     if (!selected_ && count > 0) selected_ = count;
     if (selected_ && *selected_ >= 1 && *selected_ <= count) {
         const auto time = jsonvalues::toNumber(days[*selected_ - 1]).value_or(0);
-        day_->setText(engine::formatTime("%d.%m", static_cast<std::int64_t>(time)));
+        day_->setText(engine::formatTime("%d.%m", jr::wholeNumber(time, 0, jr::range::kTimeSeconds, "thermometer:winner day")));
     }
     const bool empty = !winners.is_array() || winners.empty();
     if (empty && !noData_) {
@@ -178,7 +178,8 @@ void ThermometerWinnersPage::addRow(const json& winner) {
     cell(*row, 0, 80);
     kit::_newImg(row, "thermometerevent/info_gewinner_lose")->setX(-20);
     const double tickets = jsonvalues::toNumber(jr::field(winner, "ticketcount")).value_or(0);
-    bold(*row, std::to_string(static_cast<long long>(tickets)), 11, "FFFFFF", 15, 0);
+    bold(*row, std::to_string(jr::wholeNumber(tickets, 0, jr::range::kAmount, "thermometer:ticketcount")), 11, "FFFFFF", 15,
+         0);
 
     auto prize = kit::_newImg(row, "thermometerevent/info_gewinner_bg");
     prize->setX(135);

@@ -34,7 +34,9 @@ void play(const std::string& sound) {
     if (auto* calendar = runningCalendar()) calendar->playSound(sound);
 }
 
-std::string priceText(double price) { return std::to_string(engine::json::wholeNumber(price)); }
+std::string priceText(double price) {
+    return std::to_string(engine::json::wholeNumber(price, 0, engine::json::range::kAmount, "dbc:ticket price"));
+}
 
 }  // namespace
 

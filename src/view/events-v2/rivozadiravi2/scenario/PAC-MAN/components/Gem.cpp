@@ -1,6 +1,7 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/components/Gem.h"
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/components/pacmanKit.h"
 #include "utils/kit/Anim.h"
@@ -54,7 +55,7 @@ void Gem::mark(double respawnDelayMs) {
 }
 
 void Gem::scheduleRespawn(double delayMs) {
-    tweens_->timerId(kRespawnTimer, static_cast<std::int64_t>(delayMs) + kRespawnExtraMs,
+    tweens_->timerId(kRespawnTimer, engine::json::wholeNumber(delayMs, 0, engine::json::range::kDelayMs, "pac-man:respawn") + kRespawnExtraMs,
                      [self = weak_from_this()] {
                          if (auto gem = self.lock()) gem->respawn();
                      });

@@ -54,7 +54,8 @@ void PlayerAvatar::checkOvertaken() {
     if (frozen_) return;
     frozen_ = true;
     overtakenAnimation();
-    tweens_->timer(engine::json::wholeNumber(left), [self = weak_from_this()] {
+    const auto frozenMs = engine::json::wholeNumber(left, 0, engine::json::range::kDelayMs, "pac-man:endTime");
+    tweens_->timer(frozenMs, [self = weak_from_this()] {
         if (auto avatar = self.lock()) {
             avatar->view_->setAlpha(1);
             avatar->frozen_ = false;

@@ -87,7 +87,7 @@ void SpinCupWinOverlay::present() {
 
     auto placeGroup = kit::_newGrp(group);
     placeGroup->setY(kPlaceY);
-    addPlace(*placeGroup, static_cast<int>(jr::getInt(data, "place", 0, kContext)));
+    addPlace(*placeGroup, static_cast<int>(jr::getInt(data, "place", 0, kContext, jr::range::kCount)));
     kit::_newImg(group, image("winlayer/sc_win_rankbg_gloss"));
 
     auto box = kit::_newGrp(group);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uimanager/UiBlockers.h"
@@ -70,7 +71,8 @@ void ReadyStartView::build() {
 
 void ReadyStartView::tick() {
     const double end = params().countDownEndTime.value_or(0);
-    const auto seconds = static_cast<std::int64_t>(std::max(0.0, std::floor((end - pacman::nowMs()) / 1000)));
+    const auto seconds =
+        engine::json::wholeNumber(std::max(0.0, std::floor((end - pacman::nowMs()) / 1000)), 0, engine::json::range::kSeconds, "pac-man:countdown");
     clock_->setText(kit::Utils::timeToClock(seconds, true));
     kit::Anim::hover(clockGroup_);
 }

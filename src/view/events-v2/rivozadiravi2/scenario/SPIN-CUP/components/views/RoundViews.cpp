@@ -113,7 +113,9 @@ void RoundView::draw() {
         "countdown", kTickMs,
         [this] {
             timeLeft_->setText(
-                kit::Utils::timeToClock(engine::json::wholeNumber(Rivozadiravi2->getSecondsTillGameEnd()), true));
+                kit::Utils::timeToClock(engine::json::wholeNumber(std::max(0.0, Rivozadiravi2->getSecondsTillGameEnd()),
+                                                                  0, engine::json::range::kSeconds, "spin cup:game end"),
+                                        true));
         },
         -1, true);
 }

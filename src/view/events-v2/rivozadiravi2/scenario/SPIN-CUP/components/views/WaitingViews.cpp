@@ -1,5 +1,6 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/SPIN-CUP/components/views/WaitingViews.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/display/Group.h"
@@ -81,6 +82,9 @@ ReadyStartView::ReadyStartView(const std::shared_ptr<TweenGroup>& tweenGroup, co
 void ReadyStartView::tick() {
     const double nowMs = static_cast<double>(dataManager->getServerTime()) * 1000;
     const double left = (params_.countDownEndTime.value_or(nowMs) - nowMs) / 1000;
-    clock_->setText(kit::Utils::timeToClock(engine::json::wholeNumber(left), true));
+    // A countdown that has run out shows zero; one beyond ten years is a broken start time.
+    clock_->setText(kit::Utils::timeToClock(
+        engine::json::wholeNumber(std::max(0.0, left), 0, engine::json::range::kSeconds, "spin cup:countDownEndTime"),
+        true));
     kit::Anim::hover(clockGroup_);
 }
