@@ -320,7 +320,11 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             // plates carry their word large enough to read.
             const bool small = w <= 40 || (h <= 60 && picture.path.find("/ingame/") != std::string::npos);
             const double size = small ? std::min(w * 0.45, h * 0.4) : h * 0.12;
-            fitWidth(*letter(g, picture.label, w / 2, h / 2, size, kWhite), w * 0.9);
+            // A side card's logo carries the card's info button on its upper
+            // right corner: its word keeps to the left of it.
+            const bool underInfo = picture.path.find("/ingame/logo/") != std::string::npos;
+            fitWidth(*letter(g, picture.label, underInfo ? w * 0.37 : w / 2, h / 2, size, kWhite),
+                     underInfo ? w * 0.66 : w * 0.9);
         });
     }
     ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront}});
