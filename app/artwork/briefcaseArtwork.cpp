@@ -312,7 +312,12 @@ bool drawBriefcaseContent(const std::filesystem::path& contentFolder) {
     const auto event = contentFolder / "events" / "deal-or-no-deal";
     return drawAll(event / "ingame",
                    {{"bg", 136, 300, card},
-                    {"logo/logo", 100, 60, plate(kLilac, rgb(120, 40, 150), "Deal")},
+                    // The card's info button stands on the logo's upper right corner.
+                    {"logo/logo", 100, 60,
+                     [](Group& g, double w, double h) {
+                         gradientPlate(kLilac, rgb(120, 40, 150), kDeepGold, 0.5)(g, w, h);
+                         fitWidth(*letter(g, "Deal", w * 0.42, h / 2, h * 0.5, kWhite), w * 0.62);
+                     }},
                     // The card lays its bar 8 below the plate's centre.
                     {"bg_count", 104, 56, withGroove(plate(rgb(50, 25, 70), rgb(25, 10, 40)), 52, 36, 96, 14)},
                     {"info_btn", 28, 28, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},

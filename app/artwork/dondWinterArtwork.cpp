@@ -281,7 +281,12 @@ bool drawDondWinterContent(const std::filesystem::path& contentFolder) {
     const auto event = contentFolder / "events" / "dond-winter";
     return drawAll(event / "ingame",
                    {{"bg", 136, 300, frosted},
-                    {"logo/logo", 100, 60, plate(kIce, rgb(60, 110, 190), "Winter")},
+                    // The card's info button stands on the logo's upper right corner.
+                    {"logo/logo", 100, 60,
+                     [](Group& g, double w, double h) {
+                         gradientPlate(kIce, rgb(60, 110, 190), kIce, 0.5)(g, w, h);
+                         fitWidth(*letter(g, "Winter", w * 0.42, h / 2, h * 0.5, kWhite), w * 0.62);
+                     }},
                     // The card lays its bar 8 below the plate's centre.
                     {"bg_count", 104, 56, withGroove(plate(rgb(40, 80, 150), kNight), 52, 36, 96, 14)},
                     {"info_btn", 28, 28, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},

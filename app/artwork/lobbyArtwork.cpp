@@ -316,11 +316,16 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
         ok &= draw(folder / picture.path, picture.width, picture.height, [&](Group& g) {
             const double w = picture.width, h = picture.height;
             plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16)(g, w, h);
-            // A small picture (a flag, a button) and the side cards' short
-            // plates carry their word large enough to read.
-            const bool small = w <= 40 || (h <= 60 && picture.path.find("/ingame/") != std::string::npos);
+            // A side card's logo carries the card's info button on its upper
+            // right corner: its word keeps to the left of it.
+            const bool underInfo = picture.path.find("/ingame/logo/") != std::string::npos;
+            // A small picture (a flag, a button), the side cards' short
+            // plates and their logos carry their word large enough to read.
+            const bool small =
+                w <= 40 || underInfo || (h <= 60 && picture.path.find("/ingame/") != std::string::npos);
             const double size = small ? std::min(w * 0.45, h * 0.4) : h * 0.12;
-            fitWidth(*letter(g, picture.label, w / 2, h / 2, size, kWhite), w * 0.9);
+            fitWidth(*letter(g, picture.label, underInfo ? w * 0.37 : w / 2, h / 2, size, kWhite),
+                     underInfo ? w * 0.66 : w * 0.9);
         });
     }
     ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront}});

@@ -1,6 +1,7 @@
 #include "app/artwork/scrapbookTeasersArtwork.h"
 
 #include <string>
+#include <vector>
 
 #include "app/artwork/ArtworkKit.h"
 
@@ -44,6 +45,69 @@ Paint infoButton() {
     return wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "i", rgb(60, 20, 0), 0.5);
 }
 
+// The Easter intro's scene in soft flat colours without rims, so it stays
+// behind the headline instead of competing with it.
+const engine::Color kFur = rgb(235, 228, 220), kFurShade = rgb(200, 188, 176), kEarPink = rgb(245, 175, 195);
+
+void fill(engine::Shape& shape, engine::Color colour) { shape.setFillColor(colour.r, colour.g, colour.b, colour.a); }
+
+// A cloud of three puffs.
+Paint cloud() {
+    return [](engine::Group& g, double w, double h) {
+        const engine::Color puff = rgb(205, 195, 235);
+        fill(*engine::Ellipse::create(&g, w * 0.3, h * 0.62, w * 0.45, h * 0.55), puff);
+        fill(*engine::Ellipse::create(&g, w * 0.52, h * 0.45, w * 0.5, h * 0.75), puff);
+        fill(*engine::Ellipse::create(&g, w * 0.74, h * 0.62, w * 0.42, h * 0.5), puff);
+    };
+}
+
+// A rabbit's head: two long ears over a round face with eyes and nose.
+Paint rabbitHead() {
+    return [](engine::Group& g, double w, double h) {
+        for (double side : {-1.0, 1.0}) {
+            const double x = w * (0.5 + side * 0.17);
+            fill(*engine::Ellipse::create(&g, x, h * 0.27, w * 0.22, h * 0.52), kFur);
+            fill(*engine::Ellipse::create(&g, x, h * 0.29, w * 0.1, h * 0.38), kEarPink);
+        }
+        auto face = engine::Ellipse::create(&g, w / 2, h * 0.7, w * 0.78, h * 0.56);
+        face->setFill(engine::LinearGradient{kFur, kFurShade});
+        for (double side : {-1.0, 1.0}) fill(*engine::Circle::create(&g, w * (0.5 + side * 0.14), h * 0.66, w * 0.045), rgb(50, 35, 45));
+        fill(*engine::Ellipse::create(&g, w / 2, h * 0.78, w * 0.1, h * 0.06), kEarPink);
+    };
+}
+
+// The rabbit's body with a lighter belly.
+Paint rabbitBody() {
+    return [](engine::Group& g, double w, double h) {
+        auto body = engine::Ellipse::create(&g, w / 2, h / 2, w - 4, h - 4);
+        body->setFill(engine::LinearGradient{kFur, kFurShade});
+        fill(*engine::Ellipse::create(&g, w / 2, h * 0.58, w * 0.5, h * 0.6), rgb(248, 244, 240));
+    };
+}
+
+// Three painted eggs side by side.
+Paint eggRow() {
+    return [](engine::Group& g, double w, double h) {
+        const engine::Color shells[] = {rgb(245, 160, 190), rgb(140, 200, 245), rgb(250, 215, 100)};
+        for (int i = 0; i < 3; ++i) {
+            const double x = w * (0.2 + 0.3 * i);
+            fill(*engine::Ellipse::create(&g, x, h / 2, w * 0.24, h * 0.92), shells[i]);
+            box(g, x, h / 2, w * 0.2, h * 0.12, rgb(255, 255, 255, 0.7));
+        }
+    };
+}
+
+// A strip of grass with a ragged top.
+Paint grassStrip() {
+    return [](engine::Group& g, double w, double h) {
+        std::vector<engine::Point> edge{{0, h}};
+        constexpr int kBlades = 30;
+        for (int i = 0; i <= kBlades; ++i) edge.push_back({w * i / kBlades, (i % 2 == 0) ? h * 0.35 : 0});
+        edge.push_back({w, h});
+        polygon(g, edge)->setFill(engine::LinearGradient{rgb(130, 215, 95), rgb(45, 125, 45)});
+    };
+}
+
 }  // namespace
 
 bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
@@ -75,7 +139,7 @@ bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
                         {"karneval2017Teaser/balloon2_left", 80, 160, balloon2},
                         {"oktoberfest2017Teaser/deko-garland", 400, 60,
                          gradientPlate(rgb(60, 150, 230), rgb(250, 250, 250), kWhite, 0.5)},
-                        {"easter2017teaser/cloud", 160, 80, wordedDisc(rgb(255, 255, 255), rgb(210, 220, 235), "")},
+                        {"easter2017teaser/cloud", 160, 80, cloud()},
                         {"easter2017teaser/parachute_egg", 60, 100,
                          wordedDisc(rgb(250, 150, 200), rgb(200, 80, 140), "")}});
     // The new-year intro's sky and rockets, in three colours.
@@ -128,11 +192,9 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
     }
     ok &= drawAll(easter, {{"rabbit_head", 55, 60, wordedDisc(rgb(240, 230, 220), rgb(190, 170, 150), "")}});
     // The Easter intro's rabbit scene; the intros' pictures show pixel for unit.
-    const auto fur = wordedDisc(rgb(240, 230, 220), rgb(190, 170, 150), "");
     ok &= drawAll(contentFolder / "scrapbook-events" / "easter2017-sb" / "intro",
-                  {{"body", 100, 110, fur}, {"head_behind", 65, 70, fur}, {"head_front", 75, 80, fur},
-                   {"eggs", 130, 45, wordedOn(bannerPlate(rgb(250, 200, 80), rgb(240, 110, 120)), "", kWhite, 0.3)},
-                   {"grass", 450, 45, gradientPlate(rgb(120, 210, 90), rgb(40, 120, 40), rgb(40, 120, 40), 0.2)}});
+                  {{"body", 100, 110, rabbitBody()}, {"head_behind", 65, 70, rabbitHead()},
+                   {"head_front", 75, 80, rabbitHead()}, {"eggs", 130, 45, eggRow()}, {"grass", 450, 45, grassStrip()}});
     // The intros' pictures per language: headline, chips and cards.
     const auto intros = contentFolder / "scrapbook-events";
     for (const auto& c : cards) {

@@ -17,13 +17,16 @@ using engine::Group;
 const Color kPurple = rgb(90, 30, 140);
 const Color kNight = rgb(30, 10, 60);
 
-// A rounded plate in the event's colours with a gold rim and a label.
-Paint panel(const std::string& label, Color fill = kPurple) {
-    return [label, fill](Group& g, double w, double h) {
+// A rounded plate in the event's colours with a gold rim and a label, in
+// the left `share` of the plate when a button stands on its right.
+Paint panel(const std::string& label, Color fill = kPurple, double share = 1) {
+    return [label, fill, share](Group& g, double w, double h) {
         auto r = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, std::min(w, h) / 5);
         r->setFillColor(fill.r, fill.g, fill.b, fill.a);
         r->setStroke(kGold, 2);
-        if (!label.empty()) fitWidth(*letter(g, label, w / 2, h / 2, std::min(h * 0.4, std::max(w * 0.18, 12.0)), kWhite), w * 0.85);
+        if (!label.empty())
+            fitWidth(*letter(g, label, w * share / 2, h / 2, std::min(h * 0.4, std::max(w * 0.18, 12.0)), kWhite),
+                     w * share * 0.85);
     };
 }
 
@@ -57,7 +60,8 @@ bool drawSpinRewardsContent(const std::filesystem::path& contentFolder) {
     const auto base = contentFolder / "events" / "spinrewards";
     bool ok = drawAll(base / "ingame", {
         {"bg", 136, 300, panel("", kNight)},
-        {"logo/logo", 100, 60, panel("Spin Rewards")},
+        // The card's info button stands on the logo's upper right corner.
+        {"logo/logo", 100, 60, panel("Spin Rewards", kPurple, 0.74)},
         {"bg_count", 104, 60, panel("")},
         {"info_btn", 36, 36, panel("i")},
         {"bar_fill", 100, 16, fill},

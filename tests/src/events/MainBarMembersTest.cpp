@@ -277,6 +277,16 @@ TEST_F(MainBarMembersTest, TheWorldCupStripCountsTicketsInPlaceOfTheLogoAndKeeps
     advance(200);
     EXPECT_EQ(requestsOf("events/cup/mainbar/symbol_3.png"), 1u);
 
+    // A long parts text grows right, away from the symbol.
+    collection["groups"]["3"] = {{"configId", 3}, {"status", 1}, {"parts", 8}, {"parts_hidden", 2}};
+    ASSERT_TRUE(loadScrapbook(collection));
+    ASSERT_EQ(text(teaser->partLabel()), "6/10 (+2)");
+    ASSERT_TRUE(teaser->symbol() && teaser->symbol()->isLoaded());
+    const auto label = teaser->partLabel()->group()->contentBounds();
+    const auto symbol = teaser->symbol()->getDisplayGroup()->contentBounds();
+    EXPECT_GE(label.xMin, symbol.xMax);
+    EXPECT_GT(label.width(), 0);
+
     frame->destroy();
     EXPECT_FALSE(scrapbookEventManager->hasUpdateListener("scrapbook-sbtopbarcup"));
 }

@@ -154,9 +154,10 @@ std::shared_ptr<kit::TextObject> MainBarTeaserBase::makeValueLabel(const LabelLo
     return kit::Utils::createTextOption(
         look.parent ? look.parent : content_.get(),
         {.text = "", .size = look.size, .font = FNT->numberCondensed(), .color = "FFFFFF",
-         .x = jr::getNumber(config, look.offsetKeyX, 0, "TeaserRecord"),
+         .x = look.x + jr::getNumber(config, look.offsetKeyX, 0, "TeaserRecord"),
          .y = look.y + jr::getNumber(config, look.offsetKeyY, 0, "TeaserRecord"), .shadowColor = "000000",
-         .shadowAlpha = 0.5, .maxWidth = look.maxWidth});
+         .shadowAlpha = 0.5, .maxWidth = look.maxWidth, .align = look.anchorX == 0 ? "left" : "center",
+         .anchorX = look.anchorX});
 }
 
 // The info button runs its own action when the record names one.

@@ -43,7 +43,9 @@ protected:
     struct LabelLook {
         double size = 14;
         double maxWidth = 56;
-        double y = 0;
+        double x = 0, y = 0;
+        // 0: the text starts at x and grows right; 0.5: centred on x.
+        double anchorX = 0.5;
         const char* offsetKeyX = "offset_label_x";
         const char* offsetKeyY = "offset_label_y";
         engine::Group* parent = nullptr;

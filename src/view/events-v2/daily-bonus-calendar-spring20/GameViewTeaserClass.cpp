@@ -36,6 +36,8 @@ constexpr double kCurrencyY = 14;
 constexpr double kCookiesY = 74;
 constexpr double kCalendarY = 124;
 constexpr double kBoosterRoom = 14;
+// Room left and right of the booster's words, clear of the card's and plate's rims.
+constexpr double kLabelMargin = 16;
 
 std::string wholeNumber(double value) { return std::to_string(engine::json::wholeNumber(std::floor(value), 0, engine::json::range::kSignedAmount)); }
 
@@ -224,7 +226,7 @@ void GameViewTeaserCalendar::buildCurrency(BulkImageList& list, engine::Group& p
     label_ = kit::Utils::createTextOption(words.get(), {.text = text(calendar, "booster_desc"),
                                                         .size = look_.labelSize, .font = smallFont(), .color = "ffffff",
                                                         .y = timerBack_->y() - timerBack_->height() / 2 - 6,
-                                                        .maxWidth = counter->width() - 6});
+                                                        .maxWidth = counter->width() - kLabelMargin});
     countdown_ = kit::Utils::createTextOption(words.get(), {.text = "-", .size = look_.countdownSize,
                                                             .font = smallFont(), .color = "ffe400",
                                                             .y = timerBack_->y(),
@@ -270,8 +272,8 @@ void GameViewTeaserCalendar::buildBoosterBlock(BulkImageList& list, engine::Grou
     const auto plate = placePicture(list, "event_display_booster_bg", *boosterBlock_);
     plate->setScale(0.6, 0.6);
     boosterBlock_->setY(plateY - 34);
-    // The plate's drawn width less a margin.
-    const double textWidth = plate->contentBounds().width() - 8;
+    // The plate's drawn width less a margin, so the words stay off its rim.
+    const double textWidth = plate->contentBounds().width() - kLabelMargin;
     label_ = kit::Utils::createTextOption(boosterBlock_.get(), {.text = "1h Elixir Booster!", .size = 10,
                                                                 .font = FNT->bold(), .color = "00ff00", .y = -6,
                                                                 .maxWidth = textWidth});

@@ -1,5 +1,6 @@
 #include "src/view/events-v2/scrapbook-impl-2/MainBarTeaserClass.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -23,7 +24,10 @@ namespace jr = engine::json;
 
 namespace {
 
-constexpr double kSymbolX = -24;
+// The field's symbol in a slot of its own, the parts text starting right
+// of it, so a longer text ("5/10 (+2)") grows away from the symbol.
+constexpr double kSymbolX = -24, kSymbolSize = 24, kLabelGap = 2, kLabelWidth = 44;
+constexpr double kLabelX = kSymbolX + kSymbolSize / 2 + kLabelGap;
 
 std::int64_t whole(const nlohmann::json& value, jr::Range range = jr::range::kAny, std::string_view what = {}) {
     return jr::wholeNumber(jsonvalues::toNumber(value).value_or(0), 0, range, what);
@@ -62,7 +66,18 @@ std::string MainBarTeaserScrapImpl2::partsText(const nlohmann::json& field, doub
 
 void MainBarTeaserScrapImpl2::onBuilt() {
     partGrp_ = kit::_newGrp(content());
-    partLabel_ = makeValueLabel({.size = 11, .maxWidth = 44, .parent = partGrp_.get()});
+    partGrp_->setX(partsX());
+    // The text ends before the info button, shrinking where the strip is short.
+    double width = kLabelWidth;
+    auto* bg = picture("bg");
+    auto* info = picture("btn_info");
+    if (bg && bg->group && info && info->group) {
+        const double infoLeft = bg->group->width() / 2 - info->group->width();
+        // Pictures too small to leave any room keep the full width.
+        if (const double room = infoLeft - kLabelGap - partsX() - kLabelX; room > 0) width = std::min(width, room);
+    }
+    partLabel_ = makeValueLabel(
+        {.size = 11, .maxWidth = width, .x = kLabelX, .anchorX = 0, .parent = partGrp_.get()});
     // Now and then the symbol asks for attention, while the parts show.
     std::weak_ptr<engine::Group> parts = partGrp_;
     std::weak_ptr<Teaser> weak = weak_from_this();
@@ -111,7 +126,10 @@ void MainBarTeaserScrapImpl2::showSymbol(std::int64_t fieldId) {
     currentFieldId_ = fieldId;
     if (symbolRemote_) symbolRemote_->destroy();
     symbolRemote_ = kit::RemoteSourceImage::create(
-        {.url = mainbarPicture("symbol_" + std::to_string(fieldId)), .fromContentServer = true});
+        {.url = mainbarPicture("symbol_" + std::to_string(fieldId)),
+         .width = kSymbolSize,
+         .height = kSymbolSize,
+         .fromContentServer = true});
     partGrp_->insert(symbolRemote_->getDisplayGroup());
     symbolRemote_->getDisplayGroup()->setX(kSymbolX);
 }

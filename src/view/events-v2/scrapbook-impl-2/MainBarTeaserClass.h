@@ -41,6 +41,8 @@ protected:
     // The active field's parts and, on a change of field, its symbol.
     void showParts();
     const std::shared_ptr<engine::Group>& partGroup() const { return partGrp_; }
+    // Where the symbol and its parts text stand, from the strip's centre.
+    virtual double partsX() const { return 0; }
 
 private:
     void showTicket();

@@ -16,10 +16,10 @@ namespace {
 // the count in a box of its own that a longer count is shrunk to fit, so it
 // ends before the parts' symbol.
 constexpr double kCountGap = 1, kCountWidth = 18;
-// The parts and their symbol right of the logo's place, which the tickets take.
-constexpr double kPartsX = 31;
-
 }  // namespace
+
+// Right of the logo's place, clear of the longest ticket count the tickets take.
+double MainBarTeaserWm2018::partsX() const { return 30; }
 
 std::shared_ptr<MainBarTeaserWm2018> MainBarTeaserWm2018::create(const std::string& slug) {
     auto teaser = std::make_shared<MainBarTeaserWm2018>(slug);
@@ -54,7 +54,6 @@ void MainBarTeaserWm2018::onBuilt() {
                                                                  .anchorX = 0});
     tickets_->setVisible(false);
     MainBarTeaserScrapImpl2::onBuilt();
-    if (partGroup()) partGroup()->setX(kPartsX);
 }
 
 void MainBarTeaserWm2018::refresh() {

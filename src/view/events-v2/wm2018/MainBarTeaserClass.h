@@ -24,6 +24,7 @@ protected:
     void addPictures(BulkImageList& list) const override;
     void onBuilt() override;
     void refresh() override;
+    double partsX() const override;
 
 private:
     std::shared_ptr<engine::Group> tickets_;

@@ -27,6 +27,9 @@ namespace {
 
 constexpr const char* kContext = "world-event teaser";
 constexpr double kCardY = 12;
+// The kind's title stands over the avatar, the name under it: the avatar
+// would otherwise hide the title's middle words.
+constexpr double kTitleY = -16;
 
 WorldEventTeaserSource& source() {
     static WorldEventTeaserSource linked;
@@ -139,7 +142,10 @@ void WorldEventLobbyTeaser::drawCard() {
     card_ = kit::_newGrp(view());
     card_->setY(kCardY);
     cardKind_ = kind;
-    if (auto title = list_->entries[kind].cloneGroup()) card_->insert(title);
+    if (auto title = list_->entries[kind].cloneGroup()) {
+        card_->insert(title);
+        title->setY(kTitleY);
+    }
     const std::string address = teaserAvatarAddress(contributor, kContext);
     if (address.empty()) {
         engine::log::info("world-event teaser: the contributor card shows no avatar");
