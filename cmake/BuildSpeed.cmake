@@ -178,9 +178,15 @@ function(_glimmora_pch_kind target out)
 endfunction()
 
 # The suites' own code (test bodies, fixtures, gtest's and gmock's templates)
-# is compiled with -O1: a quarter less compile time than -O2, while the
-# libraries they test keep the build type's optimization.
-set(_glimmora_suite_optimization $<$<NOT:$<CONFIG:Debug>>:-O1>)
+# is compiled without optimization: a quarter less compile time than -O1,
+# and the suites spend their time in the libraries they test, which keep
+# the build type's optimization. The sanitized build keeps its own level
+# for everything (its checks slow unoptimized code down several times).
+if(GLIMMORA_SANITIZE)
+  set(_glimmora_suite_optimization "")
+else()
+  set(_glimmora_suite_optimization $<$<NOT:$<CONFIG:Debug>>:-O0>)
+endif()
 
 # Unity sources. Most of a source's compile time goes into the templates of
 # the JSON library, fmt, gtest and gmock that it instantiates and optimizes
