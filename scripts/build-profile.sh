@@ -2,7 +2,8 @@
 # The cold build's cost: configures a fresh folder (default build-profile/,
 # or $PROFILE_DIR), builds it with the compiler cache off, and prints the
 # build's CPU time (user and system, all processes), its wall time, the
-# size of the folder and of the largest test executable, and the heaviest
+# size of the folder and of the largest test executable, the number of
+# translation units compiled with their own time, and the heaviest
 # steps by their own time (.ninja_log). A measurement, not a test: the
 # numbers depend on the machine and on what else runs on it.
 #   scripts/build-profile.sh [TOP]      TOP steps listed (default 25)
@@ -31,6 +32,10 @@ awk -v u="$user" -v s="$sys" -v w="$wall" 'BEGIN {
 echo "build-profile: folder $(du -sh "$dir" | cut -f1); largest test executable:" \
   "$(find "$dir/tests" -type f -executable -name '*_test*' -printf '%s %P\n' | sort -n | tail -1 |
     awk '{printf "%s (%.1f MB)", $2, $1 / 1048576}')"
+# The compiles alone: what batching sources together (unity sources) and
+# their flags decide, without the links.
+awk 'NR > 1 && $4 ~ /\.o$/ && !seen[$4]++ { n++; t += ($2 - $1) / 1000 }
+  END { printf "build-profile: %d translation units compiled, %.0f s of their own\n", n, t }' "$dir/.ninja_log"
 echo "build-profile: the $top heaviest steps (seconds of their own, as run in parallel):"
 # One line per command: the outputs of one command share start and end.
 awk 'NR > 1 && !seen[$1 " " $2]++ { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' "$dir/.ninja_log" |

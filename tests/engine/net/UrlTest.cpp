@@ -7,7 +7,7 @@ using engine::net::Url;
 
 namespace {
 
-struct UrlCase {
+struct UrlParseCase {
     const char* text;
     bool ok;
     const char* scheme = "";
@@ -19,10 +19,10 @@ struct UrlCase {
     const char* origin = "";
 };
 
-class UrlReadTest : public ::testing::TestWithParam<UrlCase> {};
+class UrlReadTest : public ::testing::TestWithParam<UrlParseCase> {};
 
 TEST_P(UrlReadTest, ReadsTheParts) {
-    const UrlCase& c = GetParam();
+    const UrlParseCase& c = GetParam();
     std::string error;
     auto url = Url::parse(c.text, &error);
     ASSERT_EQ(url.has_value(), c.ok) << c.text;
@@ -43,24 +43,24 @@ TEST_P(UrlReadTest, ReadsTheParts) {
 INSTANTIATE_TEST_SUITE_P(
     Urls, UrlReadTest,
     ::testing::Values(
-        UrlCase{"HTTPS://Api.Example/x/y?q=1#f", true, "https", "", "api.example", 0, "/x/y", "/x/y?q=1",
+        UrlParseCase{"HTTPS://Api.Example/x/y?q=1#f", true, "https", "", "api.example", 0, "/x/y", "/x/y?q=1",
                 "https://api.example"},
-        UrlCase{"http://h.example:8080", true, "http", "", "h.example", 8080, "", "/", "http://h.example:8080"},
-        UrlCase{"https://h.example?q", true, "https", "", "h.example", 0, "", "/?q", "https://h.example"},
-        UrlCase{"https://user:pw@h.example/p", true, "https", "user:pw", "h.example", 0, "/p", "/p",
+        UrlParseCase{"http://h.example:8080", true, "http", "", "h.example", 8080, "", "/", "http://h.example:8080"},
+        UrlParseCase{"https://h.example?q", true, "https", "", "h.example", 0, "", "/?q", "https://h.example"},
+        UrlParseCase{"https://user:pw@h.example/p", true, "https", "user:pw", "h.example", 0, "/p", "/p",
                 "https://h.example"},
-        UrlCase{"https://a@b@h.example/", true, "https", "a@b", "h.example", 0, "/", "/", "https://h.example"},
-        UrlCase{"ws://[::1]:9000/socket", true, "ws", "", "::1", 9000, "/socket", "/socket", "ws://[::1]:9000"},
-        UrlCase{"wss://[FE80::1]/", true, "wss", "", "fe80::1", 0, "/", "/", "wss://[fe80::1]"},
-        UrlCase{"https://h.example:/p", true, "https", "", "h.example", 0, "/p", "/p", "https://h.example"},
-        UrlCase{"mailto:someone@h.example", true, "mailto", "", "", 0, "someone@h.example", "someone@h.example",
+        UrlParseCase{"https://a@b@h.example/", true, "https", "a@b", "h.example", 0, "/", "/", "https://h.example"},
+        UrlParseCase{"ws://[::1]:9000/socket", true, "ws", "", "::1", 9000, "/socket", "/socket", "ws://[::1]:9000"},
+        UrlParseCase{"wss://[FE80::1]/", true, "wss", "", "fe80::1", 0, "/", "/", "wss://[fe80::1]"},
+        UrlParseCase{"https://h.example:/p", true, "https", "", "h.example", 0, "/p", "/p", "https://h.example"},
+        UrlParseCase{"mailto:someone@h.example", true, "mailto", "", "", 0, "someone@h.example", "someone@h.example",
                 "mailto://"},
-        UrlCase{"https://h.example:0/", false}, UrlCase{"https://h.example:65536/", false},
-        UrlCase{"https://h.example:8o/", false}, UrlCase{"https://[::1/", false}, UrlCase{"https://[::1]x/", false},
-        UrlCase{"https://[zz]/", false}, UrlCase{"no scheme", false}, UrlCase{"://h.example", false},
-        UrlCase{"1http://h.example", false}, UrlCase{"https://h.example/a b", false},
-        UrlCase{"https://h.example/\r\nX-Evil: 1", false}, UrlCase{"https://h.ex\tample/", false},
-        UrlCase{"https://h.example/\x7f", false}));
+        UrlParseCase{"https://h.example:0/", false}, UrlParseCase{"https://h.example:65536/", false},
+        UrlParseCase{"https://h.example:8o/", false}, UrlParseCase{"https://[::1/", false}, UrlParseCase{"https://[::1]x/", false},
+        UrlParseCase{"https://[zz]/", false}, UrlParseCase{"no scheme", false}, UrlParseCase{"://h.example", false},
+        UrlParseCase{"1http://h.example", false}, UrlParseCase{"https://h.example/a b", false},
+        UrlParseCase{"https://h.example/\r\nX-Evil: 1", false}, UrlParseCase{"https://h.ex\tample/", false},
+        UrlParseCase{"https://h.example/\x7f", false}));
 
 TEST(UrlResolve, ReferencesLeadWhereABrowserWouldGo) {
     auto base = Url::parse("https://h.example:8443/a/b/c?q=1");

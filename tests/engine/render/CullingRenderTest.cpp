@@ -21,8 +21,6 @@ using namespace engine;
 
 namespace {
 
-Group& scene() { return *stage().sceneLayer(); }
-
 // The largest channel difference over all pixels, in 1/255 steps.
 int largestDifference(const Picture& a, const Picture& b) {
     int worst = 0;

@@ -19,12 +19,6 @@
 using namespace engine;
 using engine::widgets::ScrollView;
 
-namespace {
-
-Group& scene() { return *stage().sceneLayer(); }
-
-}  // namespace
-
 TEST_F(RenderTest, PicturesShownAtHalfSizeAreScaledOnceAndThenCopied) {
     makeQuadrants("pics/quad.png", 80, 80);
     auto image = Image::create(&scene(), "pics/quad.png", BaseDir::Temporary, 40, 40);

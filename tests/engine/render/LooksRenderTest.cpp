@@ -24,8 +24,6 @@ using namespace engine;
 
 namespace {
 
-Group& scene() { return *stage().sceneLayer(); }
-
 struct Ink {
     int pixels = 0;
     int left = 1 << 20, right = -1;

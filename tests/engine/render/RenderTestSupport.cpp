@@ -4,8 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/display/Group.h"
 #include "engine/display/Stage.h"
 #include "engine/files/FileSystem.h"
+
+engine::Group& scene() { return *engine::stage().sceneLayer(); }
 
 std::shared_ptr<engine::Picture> RenderTest::draw(int w, int h, double scale) {
     engine::Viewport viewport{w, h, scale, scale, 0, 0};

@@ -11,6 +11,10 @@
 #include "engine/render/Renderer.h"
 #include "tests/support/AppTest.h"
 
+namespace engine {
+class Group;
+}
+
 // Picture tests: small scenes drawn headless and checked at a few pixels.
 class RenderTest : public AppTest {
 protected:
@@ -21,6 +25,9 @@ protected:
     // A w x h picture split into four coloured quadrants: red, green / blue, white.
     std::string makeQuadrants(const std::string& name, int w, int h);
 };
+
+// The stage's scene layer, where the pictures of a test are put.
+engine::Group& scene();
 
 // Channels compared with a tolerance of about 2/255.
 ::testing::AssertionResult colorNear(const engine::Color& actual, const engine::Color& expected, double tolerance = 0.02);

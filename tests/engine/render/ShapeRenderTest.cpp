@@ -12,12 +12,6 @@
 
 using namespace engine;
 
-namespace {
-
-Group& scene() { return *stage().sceneLayer(); }
-
-}  // namespace
-
 TEST_F(RenderTest, ShapesLandWhereTheirTransformsPutThem) {
     auto rect = Rect::create(&scene(), 20, 20, 20, 20);  // centred on (20, 20)
     rect->setFillColor(1, 0, 0);

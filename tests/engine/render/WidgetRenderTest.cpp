@@ -14,8 +14,6 @@ using namespace engine::widgets;
 
 namespace {
 
-Group& scene() { return *stage().sceneLayer(); }
-
 TEST_F(RenderTest, TheScrollBarShowsWhereTheContentStands) {
     auto view = ScrollView::create(&scene(), {.left = 0, .top = 0, .width = 100, .height = 100});
     view->setScrollHeight(1000);

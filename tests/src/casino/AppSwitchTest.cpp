@@ -26,8 +26,6 @@ using engine::platform::FakeNativePlugin;
 
 namespace {
 
-FakeNativePlugin& plugin() { return dynamic_cast<FakeNativePlugin&>(engine::platform::nativePlugin().backend()); }
-
 const json kSwitchConfig = {{"app_switch",
                              {{"active", true},
                               {"app_url", "glimmoranew://start"},

@@ -54,6 +54,11 @@ public:
 // The casino start against the test server with a logged-in player, the
 // fake plug-in, the empty main lobby, a fake splash and fake screens under
 // every path the start's features open.
+// The stand-in for the device's native side that the tests run on.
+inline engine::platform::FakeNativePlugin& plugin() {
+    return dynamic_cast<engine::platform::FakeNativePlugin&>(engine::platform::nativePlugin().backend());
+}
+
 class CasinoTest : public ServiceTest {
 public:
     static inline std::vector<std::pair<double, std::string>> splashProgress;

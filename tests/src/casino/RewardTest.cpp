@@ -23,8 +23,6 @@ using engine::platform::FakeNativePlugin;
 
 namespace {
 
-FakeNativePlugin& plugin() { return dynamic_cast<FakeNativePlugin&>(engine::platform::nativePlugin().backend()); }
-
 const json kChipRewards = {{"status", 200}, {"rewards", {{{"type", "currency"}, {"currency", "chips"}, {"amount", "250"}}}}};
 
 }  // namespace

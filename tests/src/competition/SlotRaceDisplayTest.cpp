@@ -54,7 +54,7 @@ using Lamp = SlotRaceStateLights::Lamp;
 
 namespace {
 
-constexpr int kUnknown = 0, kMatching = 1, kRunning = 2, kFinished = 3;
+constexpr int kRaceUnknown = 0, kRaceMatching = 1, kRaceRunning = 2, kRaceFinished = 3;
 
 // Steps at 10, 25 and 50 flags: chips, a scratch card, a booster without
 // its multiplier.
@@ -171,7 +171,7 @@ protected:
         }
         server().setReply("rivozadiravi2/getAvatarData", {{"status", 200}, {"getAvatarData", {{"data", data}}}});
         start_ = nowMs() - 1000;
-        frame(cf::game(start_, kRunning, {{"t1", users}}));
+        frame(cf::game(start_, kRaceRunning, {{"t1", users}}));
         const auto count = users.size();
         ASSERT_TRUE(engine::runtime().runUntil(
             [&] { return display->list()->getOwnCompUserDataVo() || !withMe; }, 5000));
@@ -183,7 +183,7 @@ protected:
             },
             5000));
     }
-    void finishGame() { frame(cf::game(start_, kFinished, {})); }
+    void finishGame() { frame(cf::game(start_, kRaceFinished, {})); }
 
     engine::AudioRecorder* recorder = nullptr;
     std::unique_ptr<SlotRaceEventDisplay> display;
@@ -235,7 +235,7 @@ TEST_F(SlotRaceDisplayTest, OnCreationTheLightsFlyInAndRunTheYellowLight) {
 TEST_F(SlotRaceDisplayTest, TheCountdownLightsRedFourThreeTwoThenGreenAndFliesOut) {
     open();
     advance(2000);
-    frame(cf::status(kUnknown));
+    frame(cf::status(kRaceUnknown));
     EXPECT_EQ(lights().style(), SlotRaceStateLights::kWait);
     EXPECT_EQ(plays("state_qualify"), 1u);
     EXPECT_TRUE(lights().description()->isVisible());
@@ -264,7 +264,7 @@ TEST_F(SlotRaceDisplayTest, TheCountdownLightsRedFourThreeTwoThenGreenAndFliesOu
     } cases[] = {{"lights in", true}, {"lights out", false}};
     for (const auto& c : cases) {
         if (!c.flownIn) {
-            frame(cf::status(kRunning));  // flies them out and forgets the style
+            frame(cf::status(kRaceRunning));  // flies them out and forgets the style
             advance(1000);
             ASSERT_FALSE(lights().isFlownIn()) << c.name;
         }
@@ -308,11 +308,11 @@ TEST_F(SlotRaceDisplayTest, TheCountdownLightsRedFourThreeTwoThenGreenAndFliesOu
 TEST_F(SlotRaceDisplayTest, ARunningStatusMidCountdownFliesTheLightsOutButTheStepsGoOn) {
     open();
     advance(2000);
-    frame(cf::status(kUnknown));
+    frame(cf::status(kRaceUnknown));
     countdown();
     atCountdown(1500);
     EXPECT_EQ(redLamps(), std::vector<int>{4});
-    frame(cf::status(kRunning));
+    frame(cf::status(kRaceRunning));
     EXPECT_FALSE(lights().isFlownIn());
     EXPECT_TRUE(lights().style().empty());
     EXPECT_TRUE(redLamps().empty());  // off at once
@@ -324,7 +324,7 @@ TEST_F(SlotRaceDisplayTest, ARunningStatusMidCountdownFliesTheLightsOutButTheSte
     EXPECT_TRUE(allGreen());
     EXPECT_EQ(plays("state_go"), 1u);
     // The next style flies in again and cleans what ran behind.
-    frame(cf::status(kUnknown));
+    frame(cf::status(kRaceUnknown));
     advance(SlotRaceStateLights::kFlyInDelayMs + SlotRaceStateLights::kFlyInMs);
     frameLater();
     EXPECT_TRUE(lights().isFlownIn());
@@ -368,7 +368,7 @@ TEST_F(SlotRaceDisplayTest, TheFirstCarOverTheLineShowsTheFinishOnceAndTheServer
     race({"r2"}, 10);
     EXPECT_TRUE(display->listButtonIn());
     ASSERT_TRUE(display->flag()->leftWave());
-    frame(cf::game(start_, kRunning, {{"t1", {{user, "1", "100"}, {"r2", "2", "40"}}}}));
+    frame(cf::game(start_, kRaceRunning, {{"t1", {{user, "1", "100"}, {"r2", "2", "40"}}}}));
     for (int i = 0; i < 120 && !display->finishShown(); ++i) advance(500);
     ASSERT_TRUE(display->finishShown());
     EXPECT_FALSE(display->listButtonIn());
@@ -416,7 +416,7 @@ TEST_F(SlotRaceDisplayTest, WithoutAFinishedCarTheFinishComesSixSecondsAfterTheE
         race({"r2", "r3"}, 10, c.withMe);
         finishGame();
         advance(SlotRaceEventDisplay::kFinishDelayMs - 1000);
-        if (c.resetBefore) frame(cf::status(kMatching));
+        if (c.resetBefore) frame(cf::status(kRaceMatching));
         advance(999);
         EXPECT_FALSE(display->finishShown()) << c.name;
         advance(1);
@@ -451,7 +451,7 @@ TEST_F(SlotRaceDisplayTest, DestroyRemovesTheObserversAndTheListenerAndClosesThe
     EXPECT_FALSE(Rivozadiravi2->hasSocket());
     EXPECT_TRUE(pumpUntil([&] { return openSockets().empty(); }));
     // Later events and change notifications find nothing of it.
-    frame(cf::status(kUnknown));
+    frame(cf::status(kRaceUnknown));
     setFlags(30);
     display.reset();
 }

@@ -28,7 +28,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int kMatching = 1, kRunning = 1, kFinished = 3;
+constexpr int kRoundMatching = 1, kRoundRunning = 1, kRoundFinished = 3;
 
 class SpinCupRoundTest : public SpinCupTest {
 protected:
@@ -79,16 +79,16 @@ protected:
 
 TEST_F(SpinCupRoundTest, AGameRunsFromTheCountdownThroughTheLeaderboardToOneRewardRequest) {
     start();
-    send(cf::status(kMatching));
+    send(cf::status(kRoundMatching));
     const double begin = nowMs() + 5000;
-    send(cf::game(begin, kRunning, teams(50)));
+    send(cf::game(begin, kRoundRunning, teams(50)));
     ASSERT_EQ(slug(), "ReadyStart");
     ASSERT_TRUE(pumpUntil([&] { return avatarsIn(); }));
     engine::runtime().runUntil([] { return false; }, 200);
     EXPECT_EQ(slug(), "ReadyStart") << "updates before the start are ignored";
 
     advance(5000);
-    send(cf::game(begin, kRunning, teams(50)));
+    send(cf::game(begin, kRoundRunning, teams(50)));
     ASSERT_EQ(slug(), "Round");
     auto& view = round();
     ASSERT_EQ(view.rows().size(), 6u);
@@ -106,7 +106,7 @@ TEST_F(SpinCupRoundTest, AGameRunsFromTheCountdownThroughTheLeaderboardToOneRewa
               kit::Utils::timeToClock(static_cast<std::int64_t>(Rivozadiravi2->getSecondsTillGameEnd()), true));
 
     // 5 -> 2: in front, 400 ms, then the top-2 look; the list back at its top.
-    send(cf::game(begin, kRunning, teams(95)));
+    send(cf::game(begin, kRoundRunning, teams(95)));
     EXPECT_EQ(view.list()->children().back(), own().view());
     EXPECT_DOUBLE_EQ(*view.scrollTarget(), RoundView::kListBaseY);
     advance(360);
@@ -120,7 +120,7 @@ TEST_F(SpinCupRoundTest, AGameRunsFromTheCountdownThroughTheLeaderboardToOneRewa
     EXPECT_DOUBLE_EQ(own().rewardLine()->alpha(), 1);
 
     // 2 -> 4: behind, the reward line gone in 200 ms, 350 ms, then the badge.
-    send(cf::game(begin, kRunning, teams(75)));
+    send(cf::game(begin, kRoundRunning, teams(75)));
     EXPECT_EQ(view.list()->children().front(), own().view());
     advance(230);
     EXPECT_DOUBLE_EQ(own().rewardLine()->alpha(), 0);
@@ -139,10 +139,10 @@ TEST_F(SpinCupRoundTest, AGameRunsFromTheCountdownThroughTheLeaderboardToOneRewa
     }
 
     // Two finishes a second apart: one request, 3000 ms after the second.
-    send(cf::game(begin, kFinished, teams(75)));
+    send(cf::game(begin, kRoundFinished, teams(75)));
     EXPECT_EQ(slug(), "RoundEnd");
     advance(1000);
-    send(cf::game(begin, kFinished, teams(75)));
+    send(cf::game(begin, kRoundFinished, teams(75)));
     advance(2999);
     EXPECT_EQ(overlayRequests(), 0u);
     advance(1);
@@ -153,18 +153,18 @@ TEST_F(SpinCupRoundTest, AGameRunsFromTheCountdownThroughTheLeaderboardToOneRewa
 
 TEST_F(SpinCupRoundTest, ADisplayMadeDuringAGameGoesStraightToTheLeaderboard) {
     start(false);
-    Rivozadiravi2->handleFrame(cf::game(nowMs() - 1000, kRunning, teams(50)));
+    Rivozadiravi2->handleFrame(cf::game(nowMs() - 1000, kRoundRunning, teams(50)));
     ASSERT_TRUE(pumpUntil([&] { return avatarsIn(); }));
     makeDisplay();
     EXPECT_EQ(slug(), "PrepareQueue");
-    send(cf::game(nowMs() - 1000, kRunning, teams(60)));
+    send(cf::game(nowMs() - 1000, kRoundRunning, teams(60)));
     EXPECT_TRUE(pumpUntil([&] { return slug() == "Round"; })) << slug();
 }
 
 TEST_F(SpinCupRoundTest, WithoutACurrentUserNoRewardIsAskedAndTheResultShowsADash) {
     start();
     cf::Team strangers{"t1", {{"a", "1", "10"}, {"b", "2", "5"}}};
-    send(cf::game(nowMs() - 1000, kFinished, {strangers}));
+    send(cf::game(nowMs() - 1000, kRoundFinished, {strangers}));
     ASSERT_EQ(slug(), "RoundEnd");
     auto* result = dynamic_cast<RoundEndView*>(panel().subView());
     ASSERT_TRUE(result);
@@ -185,7 +185,7 @@ TEST_F(SpinCupRoundTest, TheResultShowsThePlaceByLocaleInTheColoursOfItsRank) {
     auto tweens = TweenGroup::create();
     for (const auto& c : cases) {
         dataManager->setLocale(c.locale);
-        Rivozadiravi2->handleFrame(cf::game(nowMs() - 1000, kRunning, teams(c.mine)));
+        Rivozadiravi2->handleFrame(cf::game(nowMs() - 1000, kRoundRunning, teams(c.mine)));
         ASSERT_TRUE(pumpUntil([&] { return avatarsIn(); }));
         RoundEndView view(tweens, {});
         ASSERT_EQ(view.shownPlace(), c.place) << c.locale;
@@ -222,7 +222,7 @@ TEST_F(SpinCupRoundTest, AnEmptyListDrawsNothingUntilPlayersComeAndOddAvatarsKee
     RoundView view(tweens, {});
     EXPECT_TRUE(view.rows().empty());
     EXPECT_FALSE(view.timeLeft());
-    Rivozadiravi2->handleFrame(cf::game(nowMs() - 1000, kRunning, teams(50)));
+    Rivozadiravi2->handleFrame(cf::game(nowMs() - 1000, kRoundRunning, teams(50)));
     ASSERT_TRUE(pumpUntil([&] { return avatarsIn(); }));
     view.update();
     EXPECT_EQ(view.rows().size(), 6u);

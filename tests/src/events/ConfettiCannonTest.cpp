@@ -17,8 +17,6 @@
 
 namespace {
 
-void advance(std::int64_t ms) { engine::runtime().advance(ms); }
-
 class ConfettiCannonTest : public RemotePicturesTest {
 protected:
     void SetUp() override {

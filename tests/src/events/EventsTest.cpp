@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Runtime.h"
 #include "src/init/vuzidiStartup/checkAndLoadEventAssets.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
@@ -13,6 +14,8 @@
 #include "testserver/server.h"
 
 using nlohmann::json;
+
+void advance(std::int64_t ms) { engine::runtime().advance(ms); }
 
 void EventsTest::SetUp() {
     ServiceTest::SetUp();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,9 @@
 
 #include "engine/core/Log.h"
 #include "tests/src/manager/connection/ServiceTest.h"
+
+// Runs the app's clock `ms` ahead, with every timer due on the way.
+void advance(std::int64_t ms);
 
 // The live-event list fed by heartbeat replies of the test server, with the
 // event asset check linked as the app links it (switched off until a test

@@ -33,8 +33,6 @@ constexpr const char* kBiggestWin = "src.view.eventsystem.are-you-a-big-winner.s
 constexpr const char* kBallDrop = "src.view.eventsystem.vivudadar.superteaser";
 constexpr const char* kRiskyBar = "src.view.eventsystem.risky-bar.superteaser";
 
-void advance(std::int64_t ms) { engine::runtime().advance(ms); }
-
 json collection(const std::vector<int>& groupStatuses) {
     json groups = json::object();
     for (std::size_t i = 0; i < groupStatuses.size(); ++i) {

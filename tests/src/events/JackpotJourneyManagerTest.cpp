@@ -26,7 +26,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kGet = "journey3/journey/get";
+constexpr const char* kJourneyGet = "journey3/journey/get";
 
 json node(int number, const char* status, const char* type, int collected, const char* game = "") {
     return {{"slug", std::to_string(number)}, {"status", status}, {"type", type}, {"starsCollected", collected},
@@ -54,11 +54,11 @@ protected:
                 {"jokerPrices", {{"expireUnlock", 5}, {"taskFinish", 2}}}, {"nodes", std::move(nodes)}};
     }
     bool fetch(const json& data) {
-        reply(kGet, {{"status", 200}, {"data", data}});
+        reply(kJourneyGet, {{"status", 200}, {"data", data}});
         bool done = false;
-        const auto before = answersOf(kGet);
+        const auto before = answersOf(kJourneyGet);
         jackpotJourneyManager->serverJourneyGet([&done] { done = true; }, {});
-        return waitForAnswersOf(kGet, before + 1) && done;
+        return waitForAnswersOf(kJourneyGet, before + 1) && done;
     }
     std::vector<std::string> heard;
     int listener_ = 0;
@@ -81,12 +81,12 @@ TEST_F(JackpotJourneyTest, BeforeTheFirstJourneyTheGettersAnswerTheirDefaultsAnd
     EXPECT_EQ(answers(), 0u) << "nothing sent before the journey";
 
     // Without a map file the fallback names go out.
-    reply(kGet, {{"status", 200}, {"data", journey(3600, "locked")}});
+    reply(kJourneyGet, {{"status", 200}, {"data", journey(3600, "locked")}});
     bool done = false;
     m.init([&done] { done = true; });
-    ASSERT_TRUE(waitForAnswersOf(kGet, 1));
+    ASSERT_TRUE(waitForAnswersOf(kJourneyGet, 1));
     EXPECT_TRUE(done);
-    EXPECT_EQ(bodyOf(kGet)["maps"], json::array({"jackpot-journey", "jackpot-journey2"}));
+    EXPECT_EQ(bodyOf(kJourneyGet)["maps"], json::array({"jackpot-journey", "jackpot-journey2"}));
     EXPECT_EQ(m.getMapStatus(), "locked");
     EXPECT_EQ(m.getStarsTotal(), 30);
     EXPECT_EQ(m.getPriceToUnlockMap(), 5);
@@ -101,9 +101,9 @@ TEST_F(JackpotJourneyTest, TheCountdownTicksAtOnceAndRefetchesWithinItsSpreadAft
     EXPECT_NEAR(m.getExpireIn(), 2, 0.01) << "the first tick at once";
     engine::runtime().advance(2000);
     EXPECT_EQ(m.getExpireIn(), 0);
-    reply(kGet, {{"status", 200}, {"data", journey(-5, "finished")}});
+    reply(kJourneyGet, {{"status", 200}, {"data", journey(-5, "finished")}});
     engine::runtime().advance(JackpotJourneyManager::kRefetchSpreadMs);
-    ASSERT_TRUE(waitForAnswersOf(kGet, 2));
+    ASSERT_TRUE(waitForAnswersOf(kJourneyGet, 2));
     EXPECT_EQ(m.getMapStatus(), "finished");
     EXPECT_LT(m.getExpireIn(), 0) << "a journey that does not run keeps its time";
     EXPECT_FALSE(m.isCountingDown());
@@ -118,7 +118,7 @@ TEST_F(JackpotJourneyTest, ALogoutEndsTheCountdownAndItsRefetch) {
     ASSERT_TRUE(fetch(journey(2)));
     loginSession->end("test logout");
     engine::runtime().advance(10000);
-    EXPECT_EQ(answersOf(kGet), 1u);
+    EXPECT_EQ(answersOf(kJourneyGet), 1u);
 }
 
 TEST_F(JackpotJourneyTest, TheMapFileSkipsWhatItCannotPlaceAndTheReplyKeepsThePlaces) {
@@ -131,10 +131,10 @@ TEST_F(JackpotJourneyTest, TheMapFileSkipsWhatItCannotPlaceAndTheReplyKeepsThePl
     ASSERT_TRUE(engine::files().write(JackpotJourneyManager::kMapFile, config.dump(), engine::BaseDir::Temporary));
     json data = journey(600, "running", json::array({node(1, "running", "task-game", 0, "slot-a"), node(4, "locked", "task-game", 0)}));
     data["map"] = "forest";
-    reply(kGet, {{"status", 200}, {"data", data}});
+    reply(kJourneyGet, {{"status", 200}, {"data", data}});
     jackpotJourneyManager->init();
-    ASSERT_TRUE(waitForAnswersOf(kGet, 1));
-    EXPECT_EQ(bodyOf(kGet)["maps"], json::array({"forest", "coast"}));
+    ASSERT_TRUE(waitForAnswersOf(kJourneyGet, 1));
+    EXPECT_EQ(bodyOf(kJourneyGet)["maps"], json::array({"forest", "coast"}));
     auto& m = *jackpotJourneyManager;
     EXPECT_EQ(m.getNodeTotal(), 3u) << "nodes 1 and 2 of the file, 4 of the reply";
     ASSERT_TRUE(m.getNodeBySlug("1"));
@@ -186,7 +186,7 @@ TEST_F(JackpotJourneyTest, TheAutoStartTakesTheRunningGameNodeWithTheFewestColle
     const json nodes = json::array({node(1, "running", "task-game", 2, "slot-two"), node(2, "running", "task-video", 0),
                                     node(3, "running", "task-game", 0, "slot-none"), node(4, "running", "task-game", 1, "slot-one"),
                                     node(5, "finished", "task-game", 0, "slot-done")});
-    reply(kGet, {{"status", 200}, {"data", journey(600, "running", nodes)}});
+    reply(kJourneyGet, {{"status", 200}, {"data", journey(600, "running", nodes)}});
     jackpotJourneyManager->autoStartGame();
     const auto& calls = jackpotJourneyManager->calls;
     const auto started = [&calls] { return std::find(calls.begin(), calls.end(), R"(startSlot "slot-none")") != calls.end(); };

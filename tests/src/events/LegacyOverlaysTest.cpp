@@ -36,8 +36,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-void advance(std::int64_t ms) { engine::runtime().advance(ms); }
-
 class LegacyOverlaysTest : public RemotePicturesTest {
 protected:
     void SetUp() override {

@@ -54,8 +54,6 @@ constexpr const char* kSpinPoints = "src.view.eventsystem.generic.superteaser-sp
 constexpr const char* kAmericanDays = "src.view.eventsystem.american-days.superteaser";
 constexpr const char* kPresentHunter = "src.view.eventsystem.present-hunter.superteaser";
 
-void advance(std::int64_t ms) { engine::runtime().advance(ms); }
-
 class LegacyTeasersTest : public RemotePicturesTest {
 protected:
     void SetUp() override {

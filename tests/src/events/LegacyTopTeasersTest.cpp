@@ -50,8 +50,6 @@ constexpr const char* kFirstMay = "src.view.eventsystem.first-may-2017.topteaser
 constexpr const char* kSingle = "src.view.eventsystem.generic.singlesmallteaser";
 constexpr const char* kSplash = "src.view.eventsystem.generic.splashteaser";
 
-void advance(std::int64_t ms) { engine::runtime().advance(ms); }
-
 class LegacyTopTeasersTest : public RemotePicturesTest {
 protected:
     void SetUp() override {

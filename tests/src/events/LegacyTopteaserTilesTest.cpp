@@ -33,8 +33,6 @@ namespace {
 
 using nlohmann::json;
 
-void advance(std::int64_t ms) { engine::runtime().advance(ms); }
-
 std::string path(const char* folder) { return std::string("src.view.eventsystem.") + folder + ".topteaser"; }
 
 // Two stages of 40 parts (status 1 open, 3 collected), stage 1's ticket

@@ -43,8 +43,6 @@ constexpr const char* kOktoberfest = "src.view.eventsystem.oktoberfest2017-sb.in
 constexpr const char* kNewYear = "src.view.eventsystem.newyear2016-sb.infoteaser";
 constexpr const char* kEaster = "src.view.eventsystem.easter2017-sb-noprizes.infoteaser";
 
-void advance(std::int64_t ms) { engine::runtime().advance(ms); }
-
 class ScrapbookIntroTest : public RemotePicturesTest {
 protected:
     void SetUp() override {

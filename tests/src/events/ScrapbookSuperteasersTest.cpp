@@ -40,8 +40,6 @@ constexpr const char* kCarnival = "src.view.eventsystem.karneval2017-sb.supertea
 constexpr const char* kOktoberfest = "src.view.eventsystem.oktoberfest2017-sb.superteaser";
 constexpr const char* kEaster = "src.view.eventsystem.easter2017-sb-noprizes.superteaser";
 
-void advance(std::int64_t ms) { engine::runtime().advance(ms); }
-
 // One stage of 10 parts per field (status 1: open, 3: done) and the active field 1.
 json collection(int stageStatus, json field) {
     return {{"config",

@@ -27,12 +27,12 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::int64_t kNow = 100000;
+constexpr std::int64_t kServerNow = 100000;
 
 // A plain screen that keeps the parameters of its last opening.
-class ParamsOverlay : public Overlay {
+class DataKeepingOverlay : public Overlay {
 public:
-    explicit ParamsOverlay(json& last) : last_(last) {}
+    explicit DataKeepingOverlay(json& last) : last_(last) {}
     void init(const OverlayParams& params) override { last_ = params.data(); }
     void destroy() override {}
 
@@ -48,13 +48,13 @@ class SpinRewardsTest : public EventsTest {
 protected:
     void SetUp() override {
         EventsTest::SetUp();
-        dataManager->setServerTime(kNow);
+        dataManager->setServerTime(kServerNow);
         bannerQueueLink->forced = [this](notificationDataVO record, bool lock) {
             banners.push_back({record.p_notificationPath, record.p_notificationData.get(), lock,
                                spinRewardEventManager.exists() ? spinRewardEventManager->getTimeLeft() : -1});
         };
         for (const char* path : {SpinRewardEventManager::kMinBetOverlay, WinAndGainManager::kWinOverlay}) {
-            uiManager->overlays().add(path, [this] { return std::make_shared<ParamsOverlay>(lastParams); });
+            uiManager->overlays().add(path, [this] { return std::make_shared<DataKeepingOverlay>(lastParams); });
         }
         addPlainOverlay("other.overlay");
     }
@@ -66,7 +66,7 @@ protected:
     // One heartbeat listing the spin-rewards event, with these fields added.
     bool heartbeat(const json& fields) {
         // The reply's server time keeps the clock where the test put it.
-        json body = {{"status", 200}, {"time", kNow}, {"events", json::array({kSpinEvent})}};
+        json body = {{"status", 200}, {"time", kServerNow}, {"events", json::array({kSpinEvent})}};
         if (fields.is_object()) body.update(fields);
         reply("heartbeat", body);
         const auto before = answers();
@@ -122,17 +122,17 @@ TEST_F(SpinRewardsTest, TheHeartbeatStoresTheRecordAndAProgressPushEndsTheClaim)
 }
 
 TEST_F(SpinRewardsTest, ARecordAfterAPassedPeriodAsksTheRestartBannerBeforeItIsStored) {
-    ASSERT_TRUE(heartbeat({{"spinrewards", {{"expiry", kNow - 10}, {"reward", 100}}}}));
+    ASSERT_TRUE(heartbeat({{"spinrewards", {{"expiry", kServerNow - 10}, {"reward", 100}}}}));
     EXPECT_TRUE(banners.empty()) << "nothing was stored before";
-    ASSERT_TRUE(heartbeat({{"spinrewards", {{"expiry", kNow + 3600}, {"reward", "250"}}}}));
+    ASSERT_TRUE(heartbeat({{"spinrewards", {{"expiry", kServerNow + 3600}, {"reward", "250"}}}}));
     ASSERT_EQ(banners.size(), 1u);
     EXPECT_EQ(banners[0].path, SpinRewardEventManager::kRestartBanner);
     EXPECT_EQ(banners[0].data["winAmount"], 250);
-    EXPECT_EQ(banners[0].data["expiry"], kNow + 3600);
+    EXPECT_EQ(banners[0].data["expiry"], kServerNow + 3600);
     EXPECT_EQ(banners[0].data["theme"], "spinrewards");
     EXPECT_TRUE(banners[0].locked);
-    EXPECT_EQ(banners[0].expiryWhenAsked, kNow - 10);
-    EXPECT_EQ(spinRewardEventManager->getTimeLeft(), kNow + 3600);
+    EXPECT_EQ(banners[0].expiryWhenAsked, kServerNow - 10);
+    EXPECT_EQ(spinRewardEventManager->getTimeLeft(), kServerNow + 3600);
     // A record without an end time stores 0, which is no period: no banner
     // on every following heartbeat.
     ASSERT_TRUE(heartbeat({{"spinrewards", {{"reward", 1}}}}));
@@ -146,13 +146,13 @@ TEST_F(SpinRewardsTest, TheRestartBannerFallsBackToTheStoredValues) {
     ASSERT_EQ(banners.size(), 1u);
     EXPECT_TRUE(banners[0].data["winAmount"].is_null());
     EXPECT_EQ(banners[0].data["expiry"], 0);
-    ASSERT_TRUE(heartbeat({{"spinrewards", {{"expiry", kNow + 60}, {"reward", 40}}}}));
+    ASSERT_TRUE(heartbeat({{"spinrewards", {{"expiry", kServerNow + 60}, {"reward", 40}}}}));
     listen();
     spinRewardEventManager->showRestartNotification(json(75));
     spinRewardEventManager->showClaimNotification(50000);
     ASSERT_EQ(banners.size(), 3u);
     EXPECT_EQ(banners[1].data["winAmount"], 75);
-    EXPECT_EQ(banners[1].data["expiry"], kNow + 60);
+    EXPECT_EQ(banners[1].data["expiry"], kServerNow + 60);
     EXPECT_EQ(banners[2].path, SpinRewardEventManager::kClaimBanner);
     EXPECT_EQ(banners[2].data, (json{{"winAmount", 50000}, {"theme", "spinrewards"}}));
     EXPECT_EQ(told, 1) << "only the restart banner tells the listeners";
@@ -170,7 +170,7 @@ TEST_F(SpinRewardsTest, TheMinBetLayerShowsOncePerNewBetAndNeverStallsTheLaunch)
                           {json(), false, false}, {7000, true, false}, {7000, false, true}};
     for (const auto& s : steps) {
         SCOPED_TRACE(s.minBet.dump() + (s.block ? " blocked" : ""));
-        m.set({{"expiry", kNow + 60}, {"minBet", s.minBet}});
+        m.set({{"expiry", kServerNow + 60}, {"minBet", s.minBet}});
         // An overlay's opening blocks scene changes for a while: the
         // screen manager refuses the layer.
         if (s.block) uiManager->showOverlay("other.overlay");
@@ -198,29 +198,29 @@ TEST_F(SpinRewardsTest, AFailingListenerStopsNeitherTheOthersNorTheHeartbeat) {
     ASSERT_TRUE(heartbeat({}));
     spinRewardEventManager->addListenerCallback("a", [] { throw std::runtime_error("broken teaser"); });
     listen();
-    ASSERT_TRUE(heartbeat({{"spinrewards", {{"expiry", kNow + 60}}}}));
+    ASSERT_TRUE(heartbeat({{"spinrewards", {{"expiry", kServerNow + 60}}}}));
     EXPECT_EQ(told, 1);
     EXPECT_GT(linesWith("a listener failed: broken teaser"), 0u);
 }
 
 TEST_F(SpinRewardsTest, TheServicesStoreTheRecordTheyBringBack) {
     ASSERT_TRUE(heartbeat({}));
-    reply("spinrewards/claim", {{"status", 200}, {"balance", 123456}, {"spinrewards", {{"expiry", kNow + 90}, {"reward", 5}}}});
+    reply("spinrewards/claim", {{"status", 200}, {"balance", 123456}, {"spinrewards", {{"expiry", kServerNow + 90}, {"reward", 5}}}});
     std::vector<std::string> done;
     auto before = answers();
     spinRewardEventManager->claim([&](bool ok) { done.push_back(ok ? "claimed" : "none"); });
     ASSERT_TRUE(waitForAnswers(before + 1));
     EXPECT_EQ(dataManager->getWallet(), 123456);
-    EXPECT_EQ(spinRewardEventManager->getTimeLeft(), kNow + 90);
+    EXPECT_EQ(spinRewardEventManager->getTimeLeft(), kServerNow + 90);
     reply("spinrewards/claim", {{"status", 200}});
     before = answers();
     spinRewardEventManager->claim([&](bool ok) { done.push_back(ok ? "claimed" : "none"); });
     ASSERT_TRUE(waitForAnswers(before + 1));
-    reply("spinrewards/restart", {{"status", 200}, {"spinrewards", {{"expiry", kNow + 30}}}});
+    reply("spinrewards/restart", {{"status", 200}, {"spinrewards", {{"expiry", kServerNow + 30}}}});
     before = answers();
     spinRewardEventManager->restart([&] { done.push_back("restarted"); });
     ASSERT_TRUE(waitForAnswers(before + 1));
-    EXPECT_EQ(spinRewardEventManager->getTimeLeft(), kNow + 30);
+    EXPECT_EQ(spinRewardEventManager->getTimeLeft(), kServerNow + 30);
     EXPECT_EQ(done, (std::vector<std::string>{"claimed", "none", "restarted"}));
 }
 

@@ -265,7 +265,7 @@ public:
 };
 
 // An overlay that keeps what it was opened with.
-class ParamsOverlay : public BaseOverlay {
+class PresentingOverlay : public BaseOverlay {
 public:
     void init(const OverlayParams& params) override {
         BaseOverlay::init(params);
@@ -281,7 +281,7 @@ protected:
         gLaunch.starts.clear();
     }
     static void addParamsOverlay(const std::string& path) {
-        uiManager->overlays().add(path, [] { return std::make_shared<ParamsOverlay>(); });
+        uiManager->overlays().add(path, [] { return std::make_shared<PresentingOverlay>(); });
     }
     static void enterLobby() {
         engine::scenes().registry().add(kMainLobbyScene, [] { return std::make_unique<FakeLobby>(); });

@@ -41,8 +41,6 @@ using nlohmann::json;
 constexpr const char* kHalloween = "src.view.eventsystem.halloween2017-sb.infoteaser";
 constexpr const char* kHalloweenNoPrizes = "src.view.eventsystem.halloween2017-sb-noprizes.infoteaser";
 
-void advance(std::int64_t ms) { engine::runtime().advance(ms); }
-
 // Stands in for the ball-drop board: it records that it opened and stays.
 class StayingBoard : public Overlay {
 public:

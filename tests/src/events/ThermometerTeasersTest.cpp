@@ -43,12 +43,10 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kSuper = "src.view.eventsystem.thermometer.superteaser";
-constexpr const char* kTop = "src.view.eventsystem.thermometer.topteaser";
-constexpr const char* kSingle = "src.view.eventsystem.thermometer.singlesmallteaser";
-constexpr const char* kDual = "src.view.eventsystem.thermometer.dualsmallteaser";
-
-void advance(std::int64_t ms) { engine::runtime().advance(ms); }
+constexpr const char* kThermometerSuper = "src.view.eventsystem.thermometer.superteaser";
+constexpr const char* kThermometerTop = "src.view.eventsystem.thermometer.topteaser";
+constexpr const char* kThermometerSingle = "src.view.eventsystem.thermometer.singlesmallteaser";
+constexpr const char* kThermometerDual = "src.view.eventsystem.thermometer.dualsmallteaser";
 
 // Fifteen steps from 8 to 36 degrees, lit up to 22; lotteries at 8, 16, 24
 // and 32 (tickets for 8 only); the active degree carries `items`, and 22 is
@@ -123,7 +121,7 @@ protected:
     // The super teaser hosted and filled from that answer.
     std::shared_ptr<ThermometerSuperTeaser> superTeaser(const json& answer, LegacyTeaserHost& frame) {
         serve(answer);
-        frame.host(kSuper, {{"slug", "thermometer"}}, "thermometer");
+        frame.host(kThermometerSuper, {{"slug", "thermometer"}}, "thermometer");
         auto teaser = std::dynamic_pointer_cast<ThermometerSuperTeaser>(frame.teaser);
         if (!teaser) return nullptr;
         if (!pumpIoUntil([&frame] { return !frame.calls.empty(); })) return nullptr;
@@ -131,7 +129,7 @@ protected:
         return teaser;
     }
     std::shared_ptr<ThermometerTopTeaser> topTeaser(LegacyTeaserHost& frame) {
-        frame.host(kTop, {{"slug", "thermometer"}, {"action", "overlay"}, {"param", "plain.top"}}, "thermometer");
+        frame.host(kThermometerTop, {{"slug", "thermometer"}, {"action", "overlay"}, {"param", "plain.top"}}, "thermometer");
         return std::dynamic_pointer_cast<ThermometerTopTeaser>(frame.teaser);
     }
     static void inScene(const char* name) {
@@ -147,12 +145,12 @@ protected:
 };
 
 TEST_F(ThermometerTeasersTest, TheRegistryAnswersTheFivePathsAndTheWinLayer) {
-    for (const char* path : {kSuper, kTop, kSingle, kDual}) {
+    for (const char* path : {kThermometerSuper, kThermometerTop, kThermometerSingle, kThermometerDual}) {
         EXPECT_TRUE(legacyTeasers->make(path)) << path;
     }
     EXPECT_TRUE(legacyTeasers->isOverlay("src.view.eventsystem.thermometer.infoteaser"));
-    EXPECT_EQ(legacyTeasers->make(kSuper), legacyTeasers->make(kSuper)) << "one super teaser module";
-    EXPECT_NE(legacyTeasers->make(kTop), legacyTeasers->make(kTop));
+    EXPECT_EQ(legacyTeasers->make(kThermometerSuper), legacyTeasers->make(kThermometerSuper)) << "one super teaser module";
+    EXPECT_NE(legacyTeasers->make(kThermometerTop), legacyTeasers->make(kThermometerTop));
     EXPECT_TRUE(uiManager->overlays().contains(ThermometerLotteryWin::kPath));
 }
 
@@ -233,7 +231,7 @@ TEST_F(ThermometerTeasersTest, TheSuperTeaserKeepsItsViewAndAFailedLoadLeavesItH
 
     reply("thermometer/get", {{"@replies", {{{"http", 500}, {"body", {{"status", 500}}}}}}, {"@after", "last"}});
     LegacyTeaserHost failed;
-    failed.host(kSuper, {{"slug", "thermometer"}}, "thermometer");
+    failed.host(kThermometerSuper, {{"slug", "thermometer"}}, "thermometer");
     ASSERT_TRUE(waitForAnswersOf("thermometer/get", 2));
     advance(1000);
     EXPECT_TRUE(failed.calls.empty());
@@ -244,7 +242,7 @@ TEST_F(ThermometerTeasersTest, TheSuperTeaserKeepsItsViewAndAFailedLoadLeavesItH
 TEST_F(ThermometerTeasersTest, ARecordArrivingAfterTheTeaserWentFillsNothingAndTheNextInitBuildsAgain) {
     serve(body(scale(20, kAllItems)));
     LegacyTeaserHost frame;
-    frame.host(kSuper, {{"slug", "thermometer"}}, "thermometer");
+    frame.host(kThermometerSuper, {{"slug", "thermometer"}}, "thermometer");
     auto teaser = std::dynamic_pointer_cast<ThermometerSuperTeaser>(frame.teaser);
     ASSERT_TRUE(teaser);
     auto gone = teaser->view();
@@ -256,7 +254,7 @@ TEST_F(ThermometerTeasersTest, ARecordArrivingAfterTheTeaserWentFillsNothingAndT
     EXPECT_TRUE(gone->isRemoved());
 
     LegacyTeaserHost again;
-    again.host(kSuper, {{"slug", "thermometer"}}, "thermometer");
+    again.host(kThermometerSuper, {{"slug", "thermometer"}}, "thermometer");
     ASSERT_TRUE(pumpIoUntil([&again] { return !again.calls.empty(); }));
     advance(1000);
     EXPECT_NE(teaser->view(), gone);
@@ -290,7 +288,7 @@ TEST_F(ThermometerTeasersTest, CountdownsReadDaysHoursOrAClock) {
     }
     // The single small teaser counts to the event's end, two hours ahead.
     LegacyTeaserHost frame;
-    frame.host(kSingle, {{"slug", "thermometer"}, {"config", {{"countdown", {{"x", 10}, {"y", 5}, {"color", "FFCC00"}}}}}},
+    frame.host(kThermometerSingle, {{"slug", "thermometer"}, {"config", {{"countdown", {{"x", 10}, {"y", 5}, {"color", "FFCC00"}}}}}},
                "thermometer");
     advance(200);
     auto single = std::dynamic_pointer_cast<ThermometerSmallTeaser>(frame.teaser);
@@ -464,21 +462,21 @@ TEST_F(ThermometerTeasersTest, TheSmallTeasersTapRunsTheActionWhenReadyElseTheIn
         advance(100);
     };
     // No record yet: not ready, the info teaser opens as a button action.
-    for (const char* path : {kSingle, kDual}) tapOn(path);
+    for (const char* path : {kThermometerSingle, kThermometerDual}) tapOn(path);
     EXPECT_EQ(std::count(events.begin(), events.end(),
                          "ui.showOverlay src.view.events-v2.thermometer.helpteaser-overlay"),
               2);
     EXPECT_EQ(std::count(events.begin(), events.end(), "ui.showOverlay plain.small"), 0);
     load(body(scale(20, kAllItems)));
     ASSERT_TRUE(thermometerEventManager->isReady());
-    for (const char* path : {kSingle, kDual}) tapOn(path);
+    for (const char* path : {kThermometerSingle, kThermometerDual}) tapOn(path);
     EXPECT_EQ(std::count(events.begin(), events.end(), "ui.showOverlay plain.small"), 2);
 }
 
 TEST_F(ThermometerTeasersTest, WithoutAnInfoTeaserTheTapDoesNothing) {
     ASSERT_TRUE(heartbeatWith(json::array({{{"slug", "thermometer"}, {"end", dataManager->getServerTime() + 7200}}})));
     LegacyTeaserHost frame;
-    auto view = frame.host(kSingle, {{"slug", "thermometer"}, {"action", "overlay"}, {"param", "plain.small"}},
+    auto view = frame.host(kThermometerSingle, {{"slug", "thermometer"}, {"action", "overlay"}, {"param", "plain.small"}},
                            "thermometer");
     advance(200);
     const auto before = events.size();

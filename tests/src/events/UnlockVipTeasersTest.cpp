@@ -39,8 +39,6 @@ constexpr const char* kVipDual = "src.view.eventsystem.vip-slots.dualsmallteaser
 constexpr const char* kVipSingle = "src.view.eventsystem.vip-slots.singlesmallteaser";
 constexpr const char* kVipCard = "src.view.eventsystem.vip-slots.superteaser";
 
-void advance(std::int64_t ms) { engine::runtime().advance(ms); }
-
 // The main lobby's list as the teasers see it.
 class FakeLobby : public engine::Scene, public LobbyFilterHooks {
 public:

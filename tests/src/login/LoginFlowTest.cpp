@@ -35,8 +35,6 @@ namespace {
 
 using nlohmann::json;
 
-const json kPlayer = {{"id", "old-player"}, {"email", "player@example.com"}, {"level", 7}};
-
 class LoginFlowTest : public LoginTest {};
 
 TEST_F(LoginFlowTest, AFreshDeviceSignsUpAQuickPlayGuestAndStartsTheCasinoAsNewUser) {

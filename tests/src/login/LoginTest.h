@@ -20,6 +20,9 @@
 // ("splash:progress <label>", "splash:fallback <params>", "splash:banned",
 // "splash:hideFallback"), named analytics events ("firebase:<name>
 // <parameters>") and the alerts shown ("alert:<title>").
+// The player of an earlier session, as the login replies carry it.
+inline const nlohmann::json kPlayer = {{"id", "old-player"}, {"email", "player@example.com"}, {"level", 7}};
+
 class LoginTest : public AppTest {
 protected:
     void SetUp() override;

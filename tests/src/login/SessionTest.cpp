@@ -21,8 +21,6 @@ namespace {
 
 using nlohmann::json;
 
-const json kPlayer = {{"id", "old-player"}, {"email", "player@example.com"}, {"level", 7}};
-
 class SessionTest : public LoginTest {};
 
 // The overlays' trace lines ("show <path>", "refused <path>", ...), while a test observes them.

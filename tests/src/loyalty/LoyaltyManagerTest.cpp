@@ -25,7 +25,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-json surprise(const std::string& slug) {
+json levelSurprise(const std::string& slug) {
     return {{"level", 3}, {"details", {{"slug", slug}, {"items", json::array({json{{"type", "chips"}, {"amount", 1000}}})}}}};
 }
 
@@ -258,7 +258,7 @@ TEST_F(LoyaltyManagerTest, ALayerWhoseLoadAnswersFirstWaitsForTheLayerBeforeIt) 
     };
     loyaltyManager->setBlockServerOffers(false);
     loyaltyManager->openLoyaltyLayerByServer(offerLayer("level-dropped", "slow")["data"], "level-dropped");
-    loyaltyManager->openLoyaltyLayerByServer(surprise("june"), "monthly-surprise");
+    loyaltyManager->openLoyaltyLayerByServer(levelSurprise("june"), "monthly-surprise");
     loyaltyManager->openLoyaltyLayerByServer(offerLayer("regulation-offer", "quick")["data"], "regulation-offer");
     ASSERT_EQ(answersDue.size(), 2u);
     answersDue[1]();
@@ -282,7 +282,7 @@ TEST_F(LoyaltyManagerTest, ALayerWithoutASlugOrWithLoyaltyOffOpensNothing) {
 
     enableFeatures({{"leagueloyalty", false}});
     loyaltyManager->setBlockServerOffers(true);
-    loyaltyManager->openLoyaltyLayerByServer(surprise("s")["details"], "monthly-surprise");
+    loyaltyManager->openLoyaltyLayerByServer(levelSurprise("s")["details"], "monthly-surprise");
     EXPECT_EQ(loyaltyManager->queuedServerLayers(), 0u) << "dropped, not queued";
 }
 
@@ -341,22 +341,22 @@ TEST_F(LoyaltyManagerTest, AProductLoadThatAnswersAfterALogoutOpensNothing) {
 
 TEST_F(LoyaltyManagerTest, OneGiftOverlayPerSurpriseAndAgainAfterANewCasinoStart) {
     loadDetails();
-    ASSERT_TRUE(heartbeat({{"loyaltySurprise", surprise("may")}}));
-    ASSERT_TRUE(heartbeat({{"loyaltySurprise", surprise("may")}}));
+    ASSERT_TRUE(heartbeat({{"loyaltySurprise", levelSurprise("may")}}));
+    ASSERT_TRUE(heartbeat({{"loyaltySurprise", levelSurprise("may")}}));
     engine::runtime().advance(100);
     EXPECT_EQ(opened, Names{LoyaltyManager::kGiftOverlay});
     EXPECT_EQ(openedParams[0]["details"]["slug"], "may");
 
     loyaltyManager->resetRewards();  // the next casino start
-    ASSERT_TRUE(heartbeat({{"loyaltySurprise", surprise("may")}}));
+    ASSERT_TRUE(heartbeat({{"loyaltySurprise", levelSurprise("may")}}));
     closeOverlay();
     EXPECT_EQ(opened, (Names{LoyaltyManager::kGiftOverlay, LoyaltyManager::kGiftOverlay}));
 
     // The newer gift overlay opens once while it is shown or queued.
     enableFeatures({{"leagueloyalty", true}, {"new_vip_gift_overlay", true}});
-    loyaltyManager->setGifting(surprise("june"));
-    loyaltyManager->setGifting(surprise("july"));
-    loyaltyManager->openGiftOverlay(surprise("july"));
+    loyaltyManager->setGifting(levelSurprise("june"));
+    loyaltyManager->setGifting(levelSurprise("july"));
+    loyaltyManager->openGiftOverlay(levelSurprise("july"));
     closeOverlay();
     closeOverlay();
     EXPECT_EQ(opened, (Names{LoyaltyManager::kGiftOverlay, LoyaltyManager::kGiftOverlay,

@@ -35,19 +35,19 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-void collectTexts(const engine::DisplayObject* object, Names& out) {
+void collectShownTexts(const engine::DisplayObject* object, Names& out) {
     if (!object || !object->isVisible()) return;
     // The whole text also where it is drawn cut short.
     if (auto* text = dynamic_cast<const engine::Text*>(object)) out.push_back(text->wholeText());
     if (auto* group = dynamic_cast<const engine::Group*>(object)) {
-        for (const auto& child : group->children()) collectTexts(child.get(), out);
+        for (const auto& child : group->children()) collectShownTexts(child.get(), out);
     }
 }
 
 // Every shown text under root.
 Names texts(const std::shared_ptr<engine::Group>& root) {
     Names out;
-    collectTexts(root.get(), out);
+    collectShownTexts(root.get(), out);
     return out;
 }
 

@@ -33,8 +33,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kAll = "achievements/all";
-constexpr const char* kClaim = "achievements/claim";
+constexpr const char* kAchievementsAll = "achievements/all";
+constexpr const char* kAchievementsClaim = "achievements/claim";
 constexpr const char* kUpload = "user/uploadAvatar";
 
 json waiting(int id, double chips) {
@@ -129,7 +129,7 @@ TEST_F(ProfileTest, AchievementRowsAreBuiltOnceWaitingRewardsFirstThenNewOnes) {
 }
 
 TEST_F(ProfileTest, CollectAllClaimsEveryWaitingRow300msApartAndGoesAway) {
-    reply(kAll, {{"status", 200},
+    reply(kAchievementsAll, {{"status", 200},
                  {"achievements", {{"achievements", json::array()},
                                    {"unclaimed", json::array({waiting(1, 10), waiting(2, 20), waiting(3, 30)})}}}});
     auto tab = achievementsTab();
@@ -146,7 +146,7 @@ TEST_F(ProfileTest, CollectAllClaimsEveryWaitingRow300msApartAndGoesAway) {
     EXPECT_EQ(achievementManager->claims - before, 2);
     advance(300);
     EXPECT_EQ(achievementManager->claims - before, 3);
-    ASSERT_TRUE(waitForRequests(kClaim, 3));
+    ASSERT_TRUE(waitForRequests(kAchievementsClaim, 3));
     // A second tap collects nothing more.
     tab->collectAllButton()->deliverTap({});
     advance(1000);
@@ -154,23 +154,23 @@ TEST_F(ProfileTest, CollectAllClaimsEveryWaitingRow300msApartAndGoesAway) {
 }
 
 TEST_F(ProfileTest, ARowShowsTheNextStageOnlyAfterItsClaimWentThrough) {
-    reply(kAll, {{"status", 200},
+    reply(kAchievementsAll, {{"status", 200},
                  {"achievements", {{"achievements", json::array()}, {"unclaimed", json::array({waiting(5, 500)})}}}});
     auto tab = achievementsTab();
     ASSERT_TRUE(tab);
     auto row = tab->rows().front();
 
-    reply(kClaim, {{"status", 500}});
+    reply(kAchievementsClaim, {{"status", 500}});
     row->collectButton()->deliverTap({});
-    ASSERT_TRUE(waitForAnswersOf(kClaim, 1));
+    ASSERT_TRUE(waitForAnswersOf(kAchievementsClaim, 1));
     advance(1100);
     EXPECT_TRUE(row->record().unclaimed);
     EXPECT_TRUE(row->canCollect());
     EXPECT_TRUE(tab->collectAllButton()->isVisible());
 
-    reply(kClaim, {{"status", 200}, {"achievement", {{"balance", 7700}}}});
+    reply(kAchievementsClaim, {{"status", 200}, {"achievement", {{"balance", 7700}}}});
     row->collectButton()->deliverTap({});
-    ASSERT_TRUE(waitForAnswersOf(kClaim, 2));
+    ASSERT_TRUE(waitForAnswersOf(kAchievementsClaim, 2));
     EXPECT_FALSE(tab->collectAllButton()->isVisible());
     EXPECT_EQ(dataManager->getWallet(), 7700);
     advance(1100);

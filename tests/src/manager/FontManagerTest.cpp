@@ -9,8 +9,6 @@ namespace {
 
 using engine::GradientDirection;
 
-engine::Color hex(const char* text) { return theme::colourFromHex(text).value(); }
-
 class FontManagerTest : public ThemeTest {};
 
 TEST_F(FontManagerTest, FontsAreFixedInEveryEdition) {

@@ -13,8 +13,6 @@ namespace {
 
 using nlohmann::json;
 
-engine::Color hex(const char* text) { return theme::colourFromHex(text).value(); }
-
 struct LogoCase {
     const char* bundleId;
     bool android;

@@ -22,10 +22,11 @@ using pjptest::ok;
 
 namespace {
 
-constexpr const char* kGet = "my-jackpot/jackpot/get";
+using pjptest::kGet;
+using pjptest::kSpin;
+using pjptest::kChips;
+
 constexpr const char* kDrawInit = "my-jackpot/jackpot/draw/init";
-constexpr const char* kSpin = "my-jackpot/jackpot/draw/spin";
-constexpr const char* kChips = "my-jackpot/payout/collectChips";
 constexpr const char* kPrepare = "my-jackpot/payout/prepare";
 constexpr const char* kHistory = "my-jackpot/profile/all";
 

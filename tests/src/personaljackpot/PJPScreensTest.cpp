@@ -33,7 +33,8 @@ using pjptest::ok;
 
 namespace {
 
-constexpr const char* kChips = "my-jackpot/payout/collectChips";
+using pjptest::kChips;
+
 constexpr const char* kSolatium = "my-jackpot/payout/collectSolatium";
 
 void collectTexts(const engine::DisplayObject* object, std::vector<std::string>& out) {

@@ -13,6 +13,11 @@
 
 namespace pjptest {
 
+// The services the jackpot's manager and screens call.
+inline constexpr const char* kGet = "my-jackpot/jackpot/get";
+inline constexpr const char* kSpin = "my-jackpot/jackpot/draw/spin";
+inline constexpr const char* kChips = "my-jackpot/payout/collectChips";
+
 // The pack "personaljackpots" unpacked and complete, so the screens open at once.
 inline void packReady() {
     dataManager->setAssetConfigValue("assetfeaturepersonaljackpots", {{"featureName", "personaljackpots"},

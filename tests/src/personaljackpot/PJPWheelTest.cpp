@@ -54,9 +54,10 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kGet = "my-jackpot/jackpot/get";
+using pjptest::kGet;
+using pjptest::kSpin;
+
 constexpr const char* kInit = "my-jackpot/jackpot/draw/init";
-constexpr const char* kSpin = "my-jackpot/jackpot/draw/spin";
 
 json prizes() {
     json list = json::array();

@@ -27,7 +27,7 @@ using Form = sendPersonalInfoView::Form;
 
 namespace {
 
-std::vector<std::string> gTrace;
+std::vector<std::string> gFormTrace;
 
 class CashierFormsTest : public ShellTest {
 protected:
@@ -271,8 +271,8 @@ TEST_F(CashierFormsTest, AnAgeRefusalBlinksTheDateAndNamesTheMinimumAge) {
 TEST_F(CashierFormsTest, NothingTypedReachesALogLineOrTheTrace) {
     const auto traceFile = std::filesystem::temp_directory_path() / "cashier-forms-trace.jsonl";
     ASSERT_TRUE(engine::trace::open(traceFile.string()));
-    gTrace.clear();
-    engine::trace::setObserver([](const std::string& line) { gTrace.push_back(line); });
+    gFormTrace.clear();
+    engine::trace::setObserver([](const std::string& line) { gFormTrace.push_back(line); });
     server().setReply("real-money/setExchangeData",
                       {{"status", 200}, {"user", {{"forename", "Xaverine"}, {"surname", "Quellbrunn"},
                                                   {"email", "xq@mailhof.example"}, {"birthday", "07-08-1991"}}}});
@@ -284,10 +284,10 @@ TEST_F(CashierFormsTest, NothingTypedReachesALogLineOrTheTrace) {
     form->destroy(true);
     engine::runtime().advance(600);
     EXPECT_FALSE(form->getView()) << "gone after its slide";
-    ASSERT_FALSE(gTrace.empty());
+    ASSERT_FALSE(gFormTrace.empty());
     for (const char* secret : {"Xaverine", "Quellbrunn", "xq@mailhof", "07-08-1991"}) {
         for (const auto& line : logLines) EXPECT_EQ(line.find(secret), std::string::npos) << line;
-        for (const auto& line : gTrace) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        for (const auto& line : gFormTrace) EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
     engine::trace::close();
     std::filesystem::remove(traceFile);

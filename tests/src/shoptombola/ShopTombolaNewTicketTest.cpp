@@ -25,7 +25,7 @@ using Stack = ShopTombolaNewTicketOverlay;
 
 namespace {
 
-json tickets(int count) {
+json ticketLots(int count) {
     json lots = json::array();
     for (int i = 1; i <= count; ++i) lots.push_back({{"lot", "t" + std::to_string(i)}, {"created", 1}});
     return lots;
@@ -53,7 +53,7 @@ protected:
         registerShopTombolaScreens(uiManager->overlays());
     }
     std::shared_ptr<Stack> open(int count) {
-        if (uiManager->showOverlay(ShopTombolaManager::kNewTicketOverlay, tickets(count)) != OverlayResult::Opened)
+        if (uiManager->showOverlay(ShopTombolaManager::kNewTicketOverlay, ticketLots(count)) != OverlayResult::Opened)
             return nullptr;
         return std::dynamic_pointer_cast<Stack>(uiManager->getCurrentOverlay());
     }
@@ -109,7 +109,7 @@ TEST_F(ShopTombolaNewTicketTest, TwelveNeverShowMoreThanFiveAndOnlyTheLastStays)
 }
 
 TEST_F(ShopTombolaNewTicketTest, ClosingDuringTheStackStopsItAndTheTombolaHoldsEveryTicket) {
-    shopTombolaManager->updateLots(tickets(12));
+    shopTombolaManager->updateLots(ticketLots(12));
     advance(100);
     auto stack = std::dynamic_pointer_cast<Stack>(uiManager->getCurrentOverlay());
     ASSERT_TRUE(stack);
@@ -124,7 +124,7 @@ TEST_F(ShopTombolaNewTicketTest, ClosingDuringTheStackStopsItAndTheTombolaHoldsE
 TEST_F(ShopTombolaNewTicketTest, APushOverAnotherScreenWaitsInTheQueue) {
     uiManager->overlays().add("test.plain", [] { return std::make_shared<PlainOverlay>(); });
     ASSERT_EQ(uiManager->showOverlay("test.plain"), OverlayResult::Opened);
-    shopTombolaManager->updateLots(tickets(2));
+    shopTombolaManager->updateLots(ticketLots(2));
     advance(100);
     EXPECT_EQ(uiManager->queuedOverlayNames(), std::vector<std::string>{ShopTombolaManager::kNewTicketOverlay});
     uiManager->hideOverlay();
@@ -135,7 +135,7 @@ TEST_F(ShopTombolaNewTicketTest, APushOverAnotherScreenWaitsInTheQueue) {
 TEST_F(ShopTombolaNewTicketTest, TheDormantOverlayClosesWithoutLotsAndShowsTheirCountWithThem) {
     const char* path = "src.view.events-v2.shop-tombola.newLotsOverlay";
     const auto snapshots = engine::Snapshot::all().size();
-    ASSERT_EQ(uiManager->showOverlay(path, json{{"lots", tickets(4)}}), OverlayResult::Opened);
+    ASSERT_EQ(uiManager->showOverlay(path, json{{"lots", ticketLots(4)}}), OverlayResult::Opened);
     auto lots = std::dynamic_pointer_cast<BaseOverlay>(uiManager->getCurrentOverlay());
     ASSERT_TRUE(lots);
     EXPECT_TRUE(shows(lots->view(), kit::S_("shoptombola.collected_amount", {{"amount", 4}})));

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "src/theme/HexColour.h"
 #include "tests/support/AppTest.h"
 
 // A clean app with the log captured, for the themes' tests.
+// A colour the test writes as the themes write theirs ("#rrggbb").
+inline engine::Color hex(const char* text) { return theme::colourFromHex(text).value(); }
+
 class ThemeTest : public AppTest {
 protected:
     void SetUp() override {

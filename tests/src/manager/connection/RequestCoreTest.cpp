@@ -20,7 +20,7 @@ using nlohmann::json;
 
 namespace {
 
-ConnectionManager& cm() { return *connectionManager; }
+ConnectionManager& connections() { return *connectionManager; }
 engine::platform::Alerts& alerts() { return engine::platform::alerts(); }
 
 struct AnswerRow {
@@ -38,10 +38,10 @@ TEST_P(AnswerMatrixTest, DecidesByTheStatusInTheBody) {
     const auto& row = GetParam();
     reply("journey2/index", row.rule.contains("@replies") ? row.rule : steps({row.rule}));
     expectedReply = row.reply;
-    cm().doRequestService("journey2/index", {{"deviceId", "dev-1"}}, cb("cb"), cb("err"));
+    connections().doRequestService("journey2/index", {{"deviceId", "dev-1"}}, cb("cb"), cb("err"));
     ASSERT_TRUE(waitForAnswers(row.name == std::string("gatewayTimeoutThenOk") ? 2 : 1));
     EXPECT_EQ(events, row.events);
-    EXPECT_EQ(cm().serviceRetryCount(), 0);
+    EXPECT_EQ(connections().serviceRetryCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 class RequestCoreTest : public ServiceTest {};
 
 TEST_F(RequestCoreTest, PostsTheMessageAsGivenWithTheOneHeader) {
-    cm().getAppConfig(cb());
+    connections().getAppConfig(cb());
     ASSERT_TRUE(waitForAnswers(1));
     auto calls = server().requests("config");
     ASSERT_EQ(calls.size(), 1u);
@@ -87,14 +87,14 @@ TEST_F(RequestCoreTest, PostsTheMessageAsGivenWithTheOneHeader) {
     // Without a device id or session the ids are left out.
     dataManager->setDeviceId("");
     dataManager->setSession({{"id", ""}});
-    cm().resetTutorial();
+    connections().resetTutorial();
     ASSERT_TRUE(waitForAnswers(2));
     EXPECT_EQ(bodyOf("tutorial/reset"), json::object());
 }
 
 TEST_F(RequestCoreTest, ThreeTransportFailuresPostThreeTimesThenAlertUntilAnswered) {
     reply("daily/get", steps({{{"http", 504}, {"empty", true}}}));
-    cm().getDailyChallenges(cb());
+    connections().getDailyChallenges(cb());
     ASSERT_TRUE(waitForAnswers(3));
     EXPECT_EQ(server().requests("daily/get").size(), 3u);
     EXPECT_EQ(uiManager->badConnectionNotices, 1);
@@ -103,21 +103,21 @@ TEST_F(RequestCoreTest, ThreeTransportFailuresPostThreeTimesThenAlertUntilAnswer
                                                 "alert:|connection.service_not_available|"}));
     ASSERT_EQ(alerts().openAlerts().size(), 1u);
     EXPECT_EQ(alerts().openAlerts()[0].buttons, std::vector<std::string>{"|connection.bt_try_again|"});
-    EXPECT_EQ(cm().serviceRetryCount(), 3);
+    EXPECT_EQ(connections().serviceRetryCount(), 3);
 
     // Closing the alert resets the count and posts again; the next failure
     // counts as the first and asks for the notice again.
     events.clear();
     ASSERT_TRUE(alerts().answer(alerts().openAlerts()[0].id, 1));
-    EXPECT_EQ(cm().serviceRetryCount(), 0);
+    EXPECT_EQ(connections().serviceRetryCount(), 0);
     ASSERT_TRUE(waitForAnswers(4));
-    EXPECT_EQ(cm().serviceRetryCount(), 1);
+    EXPECT_EQ(connections().serviceRetryCount(), 1);
     EXPECT_EQ(uiManager->badConnectionNotices, 2);
 
     reply("daily/get", {{"status", 200}});
     expectedReply = {{"status", 200}};
     ASSERT_TRUE(engine::runtime().runUntil([&] { return !events.empty() && events.back() == "cb:reply"; }));
-    EXPECT_EQ(cm().serviceRetryCount(), 0);
+    EXPECT_EQ(connections().serviceRetryCount(), 0);
 }
 
 // A bet of chips carries no id the server could tell a repeat by: a gateway
@@ -130,12 +130,12 @@ TEST_F(RequestCoreTest, ASpendWithoutAReceiptIsPostedOnce) {
         reply("thewall/setRiskBet", steps({step}));
         expectedReply = servicewire::outcomeUnknownReply();
         const auto before = answers();
-        cm().theWallRiskBet(2, 5000, cb(), cb("err"));
+        connections().theWallRiskBet(2, 5000, cb(), cb("err"));
         ASSERT_TRUE(waitForAnswers(before + 1));
         engine::runtime().advance(3000);
         EXPECT_EQ(server().requests("thewall/setRiskBet").size(), 1u);
         EXPECT_EQ(events, std::vector<std::string>{"err:reply"});
-        EXPECT_EQ(cm().serviceRetryCount(), 0);
+        EXPECT_EQ(connections().serviceRetryCount(), 0);
         EXPECT_TRUE(alerts().openAlerts().empty());
     }
 }
@@ -146,7 +146,7 @@ TEST_F(RequestCoreTest, ALostSessionOfAnEndedLoginLogsNobodyOut) {
     const json lost = {{"status", 403}, {"errors", {{{"code", 6}}}}};
     reply("journey2/index", delayed(lost, 300));
     expectedReply = lost;
-    cm().doRequestService("journey2/index", {{"deviceId", "dev-1"}}, cb("cb"), cb("err"));
+    connections().doRequestService("journey2/index", {{"deviceId", "dev-1"}}, cb("cb"), cb("err"));
     ASSERT_TRUE(waitForRequests("journey2/index", 1));
     loginSession->end("logout");
     ASSERT_TRUE(waitForAnswers(1));
@@ -158,25 +158,25 @@ TEST_F(RequestCoreTest, TwoRequestsShareTheCountAndAnAnswerResetsIt) {
     // twice meanwhile: that is the third failure of the road.
     reply("daily/get", steps({{{"http", 504}, {"empty", true}}, {{"delayMs", 1500}, {"body", {{"status", 200}}}}}));
     reply("daily/completed", steps({{{"http", 504}, {"empty", true}}}));
-    cm().getDailyChallenges(cb("first"));
+    connections().getDailyChallenges(cb("first"));
     ASSERT_TRUE(waitForAnswers(1));
-    EXPECT_EQ(cm().serviceRetryCount(), 1);
-    cm().getDailyCurrentStatus(cb("second"));
+    EXPECT_EQ(connections().serviceRetryCount(), 1);
+    connections().getDailyCurrentStatus(cb("second"));
     ASSERT_TRUE(waitForAnswers(3));
-    EXPECT_EQ(cm().serviceRetryCount(), 3);
+    EXPECT_EQ(connections().serviceRetryCount(), 3);
     EXPECT_EQ(alerts().openAlerts().size(), 1u);
     EXPECT_EQ(uiManager->badConnectionNotices, 1);
 
     // The held answer of the first call returns the count to 0.
     ASSERT_TRUE(waitForAnswers(4));
-    EXPECT_EQ(cm().serviceRetryCount(), 0);
+    EXPECT_EQ(connections().serviceRetryCount(), 0);
     EXPECT_EQ(events.back(), R"(first:{"status":200})");
 }
 
 TEST_F(RequestCoreTest, MaintenanceWaitsForTheButtonEachTime) {
     reply("journey2/index", steps({{{"status", 406}}, {{"status", 406}}, {{"status", 200}}}));
     expectedReply = {{"status", 200}};
-    cm().getRoadToVegasIndex(cb("cb"), cb("err"));
+    connections().getRoadToVegasIndex(cb("cb"), cb("err"));
     ASSERT_TRUE(waitForAnswers(1));
     EXPECT_EQ(events, (std::vector<std::string>{"event:Init Maintenance", "ui.showMessageLayer |connection.con_maintenance|"}));
     ASSERT_EQ(uiManager->messageLayers.size(), 1u);
@@ -205,7 +205,7 @@ TEST_F(RequestCoreTest, InitRefusedShowsItsAlertAndCompletesOnlyAfterSuccess) {
     const json ok = {{"status", 200}, {"deviceId", "d-7"}};
     reply("init", steps({{{"http", 500}, {"body", {{"status", 500}}}}, {{"body", ok}}}));
     expectedReply = ok;
-    cm().initDeviceData(record, cb());
+    connections().initDeviceData(record, cb());
     ASSERT_TRUE(waitForAnswers(1));
     EXPECT_EQ(events, (std::vector<std::string>{"error:Request/Request Error 500/0", "event:Init Error",
                                                 "alert:Service not available!"}));
@@ -225,7 +225,7 @@ TEST_F(RequestCoreTest, InitRefusedShowsItsAlertAndCompletesOnlyAfterSuccess) {
 
 TEST_F(RequestCoreTest, PortalAlertCancelGivesUpAndTryAgainPostsAgain) {
     reply("directLink", {{"status", 500}});
-    cm().getPortalURL("faq", cb());
+    connections().getPortalURL("faq", cb());
     ASSERT_TRUE(waitForAnswers(1));
     ASSERT_EQ(alerts().openAlerts().size(), 1u);
     EXPECT_EQ(alerts().openAlerts()[0].buttons,
@@ -242,30 +242,30 @@ TEST_F(RequestCoreTest, PortalAlertCancelGivesUpAndTryAgainPostsAgain) {
 // Nothing is pumped in these two: the calls never reach the server and time
 // out on the virtual clock.
 TEST_F(RequestCoreTest, TimesOutAfterTwentySeconds) {
-    cm().getJourneyList(cb());
+    connections().getJourneyList(cb());
     engine::runtime().advance(19999);
-    EXPECT_EQ(cm().serviceRetryCount(), 0);
+    EXPECT_EQ(connections().serviceRetryCount(), 0);
     engine::runtime().advance(1);
-    EXPECT_EQ(cm().serviceRetryCount(), 1);
+    EXPECT_EQ(connections().serviceRetryCount(), 1);
     EXPECT_EQ(uiManager->badConnectionNotices, 1);
 }
 
 TEST_F(RequestCoreTest, AFirstAttemptWithoutTimeOutIsRepostedWithIt) {
-    cm().findPrizes(cb());
+    connections().findPrizes(cb());
     engine::runtime().advance(20000);
-    EXPECT_EQ(cm().serviceRetryCount(), 0);
+    EXPECT_EQ(connections().serviceRetryCount(), 0);
     engine::runtime().advance(10000);  // the HTTP client's own default
-    EXPECT_EQ(cm().serviceRetryCount(), 1);
+    EXPECT_EQ(connections().serviceRetryCount(), 1);
     engine::runtime().advance(19999);
-    EXPECT_EQ(cm().serviceRetryCount(), 1);
+    EXPECT_EQ(connections().serviceRetryCount(), 1);
     engine::runtime().advance(1);
-    EXPECT_EQ(cm().serviceRetryCount(), 2);
+    EXPECT_EQ(connections().serviceRetryCount(), 2);
     EXPECT_TRUE(events.empty() || events.back() != "cb:-1");
 }
 
 TEST_F(RequestCoreTest, ARefusedConnectionIsATransportFailure) {
     ASSERT_TRUE(appConfig->useServer("https://127.0.0.1:1"));
-    cm().getJourneyList(cb());
+    connections().getJourneyList(cb());
     ASSERT_TRUE(waitForAnswers(3));
     EXPECT_EQ(alerts().openAlerts().size(), 1u);
     EXPECT_EQ(uiManager->badConnectionNotices, 1);
@@ -274,7 +274,7 @@ TEST_F(RequestCoreTest, ARefusedConnectionIsATransportFailure) {
 
 TEST_F(RequestCoreTest, TenCallsInARowOpenAtMostTwoConnections) {
     for (std::size_t i = 1; i <= 10; ++i) {
-        cm().doRequestService("journey2/index", {{"n", i}}, cb("cb"), cb("err"));
+        connections().doRequestService("journey2/index", {{"n", i}}, cb("cb"), cb("err"));
         ASSERT_TRUE(waitForAnswers(i));
     }
     std::set<std::uint64_t> connections;
@@ -290,12 +290,12 @@ TEST_F(RequestCoreTest, ARedirectIsTheCallsFailureAndItsBodyGoesNowhereElse) {
         server().clearRequests();
         reply("quickSignup", steps({{{"http", status}, {"headers", {{"Location", server().plainUrl("/stolen")}}},
                                      {"empty", true}}}));
-        cm().doRequestService("quickSignup", {{"password", "hunter2"}}, cb("cb"), cb("err"));
+        connections().doRequestService("quickSignup", {{"password", "hunter2"}}, cb("cb"), cb("err"));
         ASSERT_TRUE(waitForAnswers(++answers)) << status;
         EXPECT_EQ(events, std::vector<std::string>{"err:null"}) << status;
         EXPECT_TRUE(server().requests("stolen").empty()) << status;
         EXPECT_EQ(server().requests("quickSignup").size(), 1u) << status;
-        EXPECT_EQ(cm().serviceRetryCount(), 0);
+        EXPECT_EQ(connections().serviceRetryCount(), 0);
     }
 }
 
@@ -304,20 +304,20 @@ TEST_F(RequestCoreTest, CacheIsFreshAtExactlyItsLifetime) {
     const json list = {{"status", 200}, {"achievements", {1, 2}}};
     reply("achievements/all", list);
     expectedReply = list;
-    cm().loadAchievements(cb());
+    connections().loadAchievements(cb());
     ASSERT_TRUE(waitForAnswers(1));
     ASSERT_EQ(events, std::vector<std::string>{"cb:reply"});
-    std::int64_t stored = cm().lastCachedRequests()["achievements/all"]["timestamp"];
+    std::int64_t stored = connections().lastCachedRequests()["achievements/all"]["timestamp"];
 
     // Up to the lifetime the stored reply answers before the call returns.
     engine::runtime().advance((stored + 20 - dataManager->getServerTime()) * 1000);
     ASSERT_EQ(dataManager->getServerTime(), stored + 20);
-    cm().doCachedRequest(20, "achievements/all", {{"other", "message"}}, cb());
+    connections().doCachedRequest(20, "achievements/all", {{"other", "message"}}, cb());
     EXPECT_EQ(events.size(), 2u);
     EXPECT_EQ(server().requests("achievements/all").size(), 1u);
 
     engine::runtime().advance(1000);
-    cm().loadAchievements(cb());
+    connections().loadAchievements(cb());
     EXPECT_EQ(events.size(), 2u);
     ASSERT_TRUE(waitForAnswers(2));
     EXPECT_EQ(server().requests("achievements/all").size(), 2u);
@@ -326,28 +326,28 @@ TEST_F(RequestCoreTest, CacheIsFreshAtExactlyItsLifetime) {
 
 TEST_F(RequestCoreTest, AFailedRefreshOrAClaimDropsTheEntry) {
     reply("achievements/all", steps({{{"status", 200}}, {{"status", 500}}, {{"status", 200}}}));
-    cm().loadAchievements(cb());
+    connections().loadAchievements(cb());
     ASSERT_TRUE(waitForAnswers(1));
-    cm().collectAchievement(3);
-    EXPECT_FALSE(cm().lastCachedRequests().contains("achievements/all"));
+    connections().collectAchievement(3);
+    EXPECT_FALSE(connections().lastCachedRequests().contains("achievements/all"));
     ASSERT_TRUE(waitForAnswers(2));
-    cm().loadAchievements(cb());
+    connections().loadAchievements(cb());
     ASSERT_TRUE(waitForAnswers(3));
-    EXPECT_FALSE(cm().lastCachedRequests().contains("achievements/all"));
-    cm().loadAchievements(cb());
+    EXPECT_FALSE(connections().lastCachedRequests().contains("achievements/all"));
+    connections().loadAchievements(cb());
     ASSERT_TRUE(waitForAnswers(4));
     EXPECT_EQ(server().requests("achievements/all").size(), 3u);
 }
 
 TEST_F(RequestCoreTest, PathsFromDataMustBePlainSegments) {
     for (const char* name : {"../config", "a/./b", "a//b", "a?b=1", "a#b", "", "/x", "a b", "a/b/"}) {
-        cm().callCustomService(name, "", nullptr, cb());
+        connections().callCustomService(name, "", nullptr, cb());
     }
-    cm().doRequestService("../../etc", nullptr, cb("cb"), cb("err"));
+    connections().doRequestService("../../etc", nullptr, cb("cb"), cb("err"));
     EXPECT_EQ(events, std::vector<std::string>{"err:null"});
     EXPECT_FALSE(engine::net::hasPending());
 
-    cm().callCustomService("event-2/claim_now", "", nullptr, cb());
+    connections().callCustomService("event-2/claim_now", "", nullptr, cb());
     ASSERT_TRUE(waitForAnswers(1));
     EXPECT_EQ(server().requests("event-2/claim_now").size(), 1u);
     EXPECT_EQ(server().requests("event-2/claim_now")[0].target, "//event-2/claim_now");
@@ -358,7 +358,7 @@ TEST_F(RequestCoreTest, PlayGameDropsJokerJackpotsAndUpdatesTheGameRecord) {
     reply("play", {{"status", 200},
                    {"gameSession", {{"url", "https://games.example/book"}, {"jackpots", {{{"type", "joker"}}}}}}});
     std::string url;
-    cm().playGame({{"id", 1}, {"slug", "book"}}, 100, nullptr, [&](const std::string& u, const json&) {
+    connections().playGame({{"id", 1}, {"slug", "book"}}, 100, nullptr, [&](const std::string& u, const json&) {
         url = u;
         events.push_back("ok");
     });
@@ -368,7 +368,7 @@ TEST_F(RequestCoreTest, PlayGameDropsJokerJackpotsAndUpdatesTheGameRecord) {
     EXPECT_FALSE(dataManager->getGameBySlug("book").contains("jackpots"));
 
     reply("play", {{"status", 200}, {"gameSession", {{"url", "u"}, {"jackpots", {{{"type", "mega"}, {"amount", 5}}}}}}});
-    cm().playGame({{"id", 2}, {"slug", "fruits"}}, 100, nullptr, [](const std::string&, const json&) {});
+    connections().playGame({{"id", 2}, {"slug", "fruits"}}, 100, nullptr, [](const std::string&, const json&) {});
     ASSERT_TRUE(waitForAnswers(2));
     EXPECT_EQ(dataManager->getGameBySlug("fruits")["jackpots"], json::array({{{"type", "mega"}, {"amount", 5}}}));
 }
@@ -382,7 +382,7 @@ TEST_F(RequestCoreTest, PlayGameFailingUnderTheSplashShowsNoAlert) {
     ASSERT_EQ(uiManager->showOverlay("src.view.scenes.splash"), OverlayResult::Opened);
     reply("play", {{"status", 404}});
     bool notOk = false;
-    cm().playGame({{"id", 1}, {"slug", "book"}}, 100, nullptr, {}, [&] { notOk = true; });
+    connections().playGame({{"id", 1}, {"slug", "book"}}, 100, nullptr, {}, [&] { notOk = true; });
     ASSERT_TRUE(waitForAnswers(1));
     EXPECT_TRUE(notOk);
     EXPECT_TRUE(alerts().openAlerts().empty());
@@ -400,7 +400,7 @@ TEST_F(RequestCoreTest, UserStatsNameTheStorePlatform) {
         engine::runtime().device().environment = "device";
         engine::runtime().device().platform = c.platform;
         engine::runtime().device().targetStore = c.store;
-        cm().updateUserStats("app", "tok");
+        connections().updateUserStats("app", "tok");
         ASSERT_TRUE(waitForAnswers(++n));
         EXPECT_EQ(bodyOf("user/setUserData", n - 1)["platform"], c.expected) << c.platform << "/" << c.store;
     }
