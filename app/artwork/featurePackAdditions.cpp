@@ -16,6 +16,24 @@ using tones::Voice;
 
 const engine::Color kViolet = rgb(110, 50, 170), kNight = rgb(30, 10, 55);
 
+// The board's help sign, 120 by 104 units placed by its centre: a "?" disc
+// up left on a post, and a plank down right where the board letters its
+// help word (28 units right of and 35 below the centre, 22 units high).
+Paint helpSign(engine::Color wood, engine::Color disc) {
+    return [=](engine::Group& g, double w, double /*h*/) {
+        const double u = w / 120;
+        const engine::Color dark{wood.r * 0.55, wood.g * 0.55, wood.b * 0.55, 1};
+        box(g, 85 * u, 70 * u, 8 * u, 64 * u, engine::LinearGradient{wood, dark, engine::GradientDirection::Right});
+        auto plank = engine::RoundedRect::create(&g, 88 * u, 87 * u, 62 * u, 28 * u, 5 * u);
+        plank->setFill(engine::LinearGradient{rgb(240, 205, 150), rgb(205, 160, 100)});
+        plank->setStroke(dark, 2 * u);
+        auto ring = engine::Ellipse::create(&g, 48 * u, 40 * u, 52 * u, 52 * u);
+        ring->setFill(engine::LinearGradient{disc, engine::Color{disc.r * 0.6, disc.g * 0.6, disc.b * 0.6, 1}});
+        ring->setStroke(kWhite, 3 * u);
+        letter(g, "?", 48 * u, 40 * u, 32 * u, kWhite);
+    };
+}
+
 std::vector<Picture> loyalty() {
     const std::string p = "loyalty/";
     std::vector<Picture> list = {
@@ -105,6 +123,9 @@ std::vector<PackAddition> featurePackAdditions() {
           // The interaction bar, wide enough for its progress section's
           // 180-unit texts beside the roll button.
           {"boardgametreasurehunt/interactionbar_bg", 1080, 220, panel(rgb(78, 50, 28), rgb(42, 26, 14))},
+          // The help sign, lit while the help layer may open and dim while it is busy.
+          {"boardgametreasurehunt/button_faqactiv", 240, 208, helpSign(rgb(150, 100, 55), rgb(70, 150, 230))},
+          {"boardgametreasurehunt/button_faqneutral", 240, 208, helpSign(rgb(110, 80, 50), rgb(60, 100, 150))},
           // The roll button's looks, 120 by 48 units: its face, greyed while
           // blocked, and lit while a roll is ready; the bar writes the count
           // and the label over them.

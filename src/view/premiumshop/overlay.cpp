@@ -140,6 +140,10 @@ void PremiumShopOverlay::renew(const std::string& slug) {
         if (auto c = weak.lock()) c->shine(50);
     });
     cards_[index] = card;
+    // The booking reply brought the new wallet: the screen's figure and the
+    // other cards' reach follow it now rather than keep the spent trophies
+    // until some later notification.
+    updateData();
 }
 
 void PremiumShopOverlay::setRefreshText() {

@@ -308,6 +308,7 @@ TEST_F(TrophyShopScreenTest, ABookingRenewsTheCardAndAFailureTurnsItBack) {
     engine::runtime().advance(2100);  // the card flies off and is renewed
     ASSERT_NE(shop.cards()[0], first);
     EXPECT_EQ(shop.cards()[0]->badgeText(), "1x");
+    EXPECT_EQ(shop.walletText()->text(), kit::Utils::formatNumber(1000)) << "the spent trophies leave the figure";
     EXPECT_EQ(sent(kBook), 1u);
 
     server().setReply(kBook, payload(json::object()));
