@@ -25,8 +25,9 @@ namespace {
 
 constexpr const char* kContext = "spin cup win";
 constexpr double kFlashX = 57, kPlaceY = -3, kRewardY = 100, kLogoY = -110, kIconGap = 15;
-// Inside the reward box (56 high): the title in its upper part, the amount below it.
-constexpr double kRewardTitleY = -16, kAmountY = 8, kCollectScale = 0.8, kCollectBelow = 14;
+// Inside the reward box (200 by 64): the title in its upper part, the amount
+// below it, each clear of the box's rims and of each other.
+constexpr double kRewardTitleY = -17, kAmountY = 10, kCollectScale = 0.8, kCollectBelow = 10;
 
 // The overlay's destroy list takes the ring with the rest.
 struct RingOnList : Destroyable {
