@@ -37,7 +37,7 @@ constexpr double kCookiesY = 74;
 constexpr double kCalendarY = 124;
 constexpr double kBoosterRoom = 14;
 // Room left and right of the booster's words, clear of the card's and plate's rims.
-constexpr double kLabelMargin = 16;
+constexpr double kLabelMargin = 16, kRoundEndMargin = 28;
 
 std::string wholeNumber(double value) { return std::to_string(engine::json::wholeNumber(std::floor(value), 0, engine::json::range::kSignedAmount)); }
 
@@ -272,11 +272,13 @@ void GameViewTeaserCalendar::buildBoosterBlock(BulkImageList& list, engine::Grou
     const auto plate = placePicture(list, "event_display_booster_bg", *boosterBlock_);
     plate->setScale(0.6, 0.6);
     boosterBlock_->setY(plateY - 34);
-    // The plate's drawn width less a margin, so the words stay off its rim.
+    // The plate's drawn width less a margin, so the words stay off its rim;
+    // its ends are half-round, so the upper line keeps clear of their curve too.
     const double textWidth = plate->contentBounds().width() - kLabelMargin;
+    const double headingWidth = plate->contentBounds().width() - kRoundEndMargin;
     label_ = kit::Utils::createTextOption(boosterBlock_.get(), {.text = "1h Elixir Booster!", .size = 10,
                                                                 .font = FNT->bold(), .color = "00ff00", .y = -6,
-                                                                .maxWidth = textWidth});
+                                                                .maxWidth = headingWidth});
     countdown_ = kit::Utils::createTextOption(boosterBlock_.get(), {.size = 12, .font = FNT->bold(), .color = "00ff00",
                                                                     .y = 7, .maxWidth = textWidth});
     timerBack_ = strip;
